@@ -1,0 +1,248 @@
+#include "app/BootClient.h"
+
+#include <clocale>
+#include <ctime>
+
+#include "app/BootObjects.h"
+#include "app/ClientCustomData.h"
+#include "app/DataFileHelpers.h"
+#include "app/DeploymentSettings.h"
+#include "app/ExitDiagnostics.h"
+#include "app/PacketKeyFiles.h"
+#include "app/PluginModule.h"
+#include "app/PosixStartupServices.h"
+#include "app/Preferences.h"
+#include "app/ClientWindowContext.h"
+#include "app/UiFonts.h"
+#include "assets/CharacterAttribute.h"
+#include "assets/GlobalBitmap.h"
+#include "assets/ModelManager.h"
+#include "audio/AudioService.h"
+#include "game/AIController.h"
+#include "graphics/GraphicsPresenter.h"
+#include "platform/ErrorReport.h"
+#include "platform/Random.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/TextConversion.h"
+#include "scenes/UIMng.h"
+#include "ui/NewUISystem.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+
+namespace qx::client {
+BootObjects g_BootObjects;
+}  // namespace qx::client
+
+namespace qx::startup {
+
+namespace {
+
+using qx::client::g_BootObjects;
+using qx::client::platform::Utf8ToWide;
+
+constexpr int kFirstReleasedModel = 270;
+constexpr int kLastReleasedModel = 12032;
+
+int FailStartup(ClientStartupServices& services) {
+  services.Shutdown();
+  return kExitStartupFailed;
+}
+
+void AllocateGameObjects() {
+  g_BootObjects.gateTable.assign(qx::client::kGateRecords * qx::client::kGateRecordSize, 0);
+  g_BootObjects.skillAttributeTable.assign(qx::client::kSkillRecords * qx::client::kSkillRecordSize, 0);
+  qx::world::CGMCharacter::GetInstance();
+  qx::assets::CGMModelManager::GetInstance();
+  qx::assets::CharacterAttr = new qx::assets::CharacterAttribute{};
+  qx::assets::CharacterAttribute::Init(*qx::assets::CharacterAttr);
+  qx::world::Hero = qx::world::GetCharacter(0);
+}
+
+}  // namespace
+
+int BootClient(const StartupArgs& args, ClientStartupServices& services) {
+  services.Step("read configuration");
+  std::string deploymentError;
+  if (!qx::client::LoadDeploymentSettings(deploymentError)) {
+    g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", qx::client::kDeploymentPath, deploymentError.c_str());
+    services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
+                                       qx::client::kDeploymentPath + "): " + deploymentError + "."),
+                            u"Erro");
+    return FailStartup(services);
+  }
+  if (!LoadConnectSettings(services)) {
+    const std::string path = qx::client::ModulePathJoin("Data\\Local\\Connect.msil");
+    services.ShowMessageBox(Utf8ToWide(path + " - não encontrado ou inválido!"), u"Erro");
+    services.RequestImmediateExit(kExitStartupFailed);
+  }
+  services.Step("configuration read");
+
+  services.InitProcess();
+  services.LogStartBanner();
+  if (!services.PreStartCheck()) return FailStartup(services);
+
+  if (!LoadPacketKeys()) {
+    services.ShowMessageBox(u"Não foi possível carregar os arquivos de conexão. Atualize o jogo pelo launcher.",
+                            u"QX Varnel");
+    return FailStartup(services);
+  }
+
+  services.Step("load preferences");
+  g_ErrorReport.Write("> To read config.ini.\r\n");
+  if (qx::client::LoadPreferences() == 0) {
+    g_ErrorReport.Write("config.ini read error\r\n");
+    return FailStartup(services);
+  }
+  const qx::client::ClientCustomData& customData = qx::client::GetClientCustomData();
+  if (customData.PluginEnabled()) {
+    std::string error;
+    if (!qx::client::LoadPluginModule(customData.PluginName(), error)) {
+      qx::client::platform::ShowMessageBoxS(error, "Error", qx::client::platform::kDialogError);
+      services.RequestImmediateExit(kExitStartupFailed);
+    }
+  }
+
+  services.Step("create language services");
+  g_BootObjects.languageService =
+      std::make_unique<qx::text::CLanguageService>(qx::client::g_Preferences.LanguageCode);
+
+  services.ShowSwitchFpsDialog(args);
+  if (qx::client::NativeTextInputMode == 1) services.ShowCursor(false);
+  if (!services.CreateMainWindow(args)) return FailStartup(services);
+
+  services.Step("initialize graphics and runtime");
+  if (!InitGraphicsAndRuntime(args, services, qx::client::g_Preferences.RenderState))
+    return FailStartup(services);
+
+  const int exitCode = services.RunMainLoop();
+  ShutdownClient();
+  services.Shutdown();
+  return exitCode;
+}
+
+bool LoadConnectSettings(ClientStartupServices&) { return qx::client::GetClientCustomData().Load(); }
+
+bool InitGraphicsAndRuntime(const StartupArgs& args, ClientStartupServices& services, int renderState) {
+  using qx::client::graphics::GraphicsPresenter;
+  GraphicsPresenter::SetModernRenderRequested(renderState == 1);
+  const qx::client::ClientWindowContext& context = qx::client::ClientWindowContext::Instance();
+  qx::client::graphics::GraphicsDeviceDesc desc;
+  desc.window = services.MainWindowHandle();
+  desc.instance = services.MainInstanceHandle();
+  desc.surface = services.MainSurfaceHandle();
+  desc.width = context.Width();
+  desc.height = context.Height();
+  desc.requestedMajor = 3;
+  desc.requestedMinor = 3;
+  desc.requestModern = GraphicsPresenter::IsModernRenderRequested();
+  desc.forceVSync = false;
+  desc.fullscreen = !services.IsWindowed();
+  if (!GraphicsPresenter::CreateDevice(desc)) return false;
+
+  services.ShowAndFocusMainWindow();
+  services.InitHtmlUi(desc.width, desc.height);
+  services.LogGlInitSuccess();
+  services.ShowMainWindow(args.showCommand);
+
+  services.Step("create input and interfaces");
+  std::setlocale(LC_ALL, "en_US");
+  services.InitInput(desc.width, desc.height);
+  qx::ui::CNewUISystem::GetInstance();
+  qx::ui::CNewUISystem::Create();
+
+  services.Step("initialize audio");
+  services.InitAudio(qx::client::g_Preferences.MusicOnOff != 0, qx::client::g_Preferences.SoundOnOff != 0);
+  services.StartTimers();
+
+  qx::client::SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+  for (int& angle : g_BootObjects.randomAngles) angle = qx::client::Rand() % 360;
+
+  services.Step("allocate game objects");
+  AllocateGameObjects();
+
+  services.Step("create UI services");
+  CreateUiServices();
+
+  services.Step("create runtime systems");
+  CreateRuntimeSystems(services);
+
+  services.InitImeAndLoginInputs();
+  services.DisableScreenSaver();
+  services.PostInit();
+  services.Step("runtime initialized");
+  return true;
+}
+
+void CreateUiServices() {
+  if (qx::client::NativeTextInputMode == 1) {
+    g_BootObjects.textInputBox = std::make_unique<qx::ui::CUITextInputBox>();
+    g_BootObjects.passwordInputBox = std::make_unique<qx::ui::CUITextInputBox>();
+  }
+  g_BootObjects.chatRoomConnections = std::make_unique<qx::ui::ChatRoomConnections>();
+  g_BootObjects.chatRoomConnections->Reset();
+  g_BootObjects.uiManager = std::make_unique<qx::ui::CUIManager>();
+  g_BootObjects.uiMapName = std::make_unique<qx::ui::CUIMapName>();
+  g_BootObjects.timer = std::make_unique<qx::client::CTimer>();
+}
+
+void CreateRuntimeSystems(IStartupDiagnosticsServices& diagnostics) {
+  diagnostics.Step("helper system");
+  qx::game::CAIController::GetInstance(qx::world::Hero);
+  diagnostics.Step("buff system");
+  qx::world::g_BuffStateSystem = qx::world::CreateBuffStateSystem();
+  diagnostics.Step("map systems");
+  qx::world::g_MapProcess = qx::world::CreateMapProcess();
+  diagnostics.Step("pet system");
+  qx::world::g_PetProcess = qx::world::CreatePetProcess();
+  diagnostics.Step("scene UI manager");
+  qx::scenes::CUIMng::GetInstance().Init();
+}
+
+void ShutdownClient() {
+  qx::client::SaveVolumeLevel();
+  qx::scenes::CUIMng::GetInstance().ReleaseWindows();
+  qx::audio::StopBackgroundVideo();
+  qx::client::DeleteUiFonts();
+
+  qx::world::ReleaseCharacterRenderData();
+  qx::world::CGMCharacter::GetInstance().DestroyAll();
+  qx::world::Hero = nullptr;
+
+  g_BootObjects.gateTable.clear();
+  g_BootObjects.skillAttributeTable.clear();
+  delete qx::assets::CharacterAttr;
+  qx::assets::CharacterAttr = nullptr;
+
+  qx::world::DeleteFollowerManager();
+  qx::world::GetMapManager().ClearWorldResources();
+
+  for (int index = kFirstReleasedModel; index <= kLastReleasedModel; ++index) {
+    qx::assets::BMD* model = qx::assets::GetModel(index);
+    if (model != nullptr && model->loaded) model->Release();
+  }
+  qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
+
+  g_BootObjects.textInputBox.reset();
+  g_BootObjects.passwordInputBox.reset();
+  if (g_BootObjects.chatRoomConnections) g_BootObjects.chatRoomConnections->Reset();
+  g_BootObjects.chatRoomConnections.reset();
+  g_BootObjects.uiMapName.reset();
+  g_BootObjects.timer.reset();
+  g_BootObjects.uiManager.reset();
+
+  g_BootObjects.languageService.reset();
+
+  qx::world::g_BuffStateSystem.reset();
+  qx::world::g_MapProcess.reset();
+  qx::world::g_PetProcess.reset();
+
+  g_ErrorReport.Write("Destroy");
+  qx::client::ExitDiagnosticsStaticCleanup();
+}
+
+int RunClientStartup(const StartupArgs& args) {
+  PosixStartupServices services;
+  return BootClient(args, services);
+}
+
+}  // namespace qx::startup

@@ -1,0 +1,119 @@
+#include "app/DataFileHelpers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/DataFileSystem.h"
+#include "platform/ExecutablePath.h"
+
+namespace qx::client {
+
+namespace {
+
+std::array<uint8_t, 3> g_xorMask3{};
+
+std::string& ModuleFolderCache() {
+  static std::string folder;
+  return folder;
+}
+
+uint32_t ReadLe32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint32_t RotateLeft(uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+
+// Our own build's version, reported for the running executable.
+constexpr FileVersion kClientVersion{1, 0, 0, 0};
+
+}  // namespace
+
+bool ReadDataFileText(const std::string& path, std::string& out) {
+  auto file = data::GetDataFileSystem().Open(path);
+  if (!file || !file->IsOpen()) return false;
+  const int size = file->Size();
+  std::string text(static_cast<size_t>(size), '\0');
+  if (size > 0 && file->Read(text.data(), size) != size) return false;
+  out = std::move(text);
+  return true;
+}
+
+std::string ModulePathJoin(const std::string& relative) {
+  std::string& folder = ModuleFolderCache();
+  if (folder.empty()) {
+    const std::string exe = platform::ExecutablePath();
+    const size_t cut = exe.find_last_of("/\\");
+    folder = cut == std::string::npos ? exe : exe.substr(0, cut + 1);
+  }
+  std::string joined = relative;
+  for (char& c : joined)
+    if (c == '\\') c = '/';
+  return folder + joined;
+}
+
+std::string FileNameFromPath(const std::string& path) {
+  const size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+void ConvertExtensionInPlace(std::string& path) {
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find_first_of("/\\", dot) != std::string::npos) return;
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const char* wrapped = nullptr;
+  if (ext == "jpg" || ext == "ozj") wrapped = "OZJ";
+  else if (ext == "tga" || ext == "ozt") wrapped = "OZT";
+  else if (ext == "bmp" || ext == "ozb") wrapped = "OZB";
+  if (wrapped != nullptr) path = path.substr(0, dot + 1) + wrapped;
+}
+
+bool ReadFileVersionInfo(const std::string& fileName, FileVersion& version, std::string& error) {
+  const std::string self = platform::ExecutablePath();
+  char* resolved = realpath(fileName.c_str(), nullptr);
+  const bool isSelf = resolved != nullptr && self == resolved;
+  std::free(resolved);
+  if (!isSelf) {
+    error = "Failed to get the size of version information.  " + fileName;
+    return false;
+  }
+  version = kClientVersion;
+  return true;
+}
+
+void SetXorMask3(const std::array<uint8_t, 3>& mask) { g_xorMask3 = mask; }
+
+void ApplyXorMask3(uint8_t* buffer, size_t length) {
+  for (size_t i = 0; i < length; ++i) buffer[i] ^= g_xorMask3[i % 3];
+}
+
+uint32_t ComputeDataChecksum(const uint8_t* buffer, size_t length, uint32_t key) {
+  const uint32_t key16 = key & 0xFFFFu;
+  uint32_t value = key16 * 0x9E3779B1u ^ 0x7F4A7C15u;
+  const size_t words = length / 4;
+  for (size_t i = 0; i < words; ++i) {
+    const uint32_t word = ReadLe32(buffer + 4 * i);
+    if (((key16 + i) & 1u) == 0)
+      value += word ^ (key16 << 16 | key16);
+    else
+      value ^= word * 0x01000193u + key16;
+    if ((i & 3u) == 3u) value = RotateLeft(value, 7) * 0x85EBCA6Bu + key16;
+  }
+  return value;
+}
+
+float PulseFromFrameTime(float speed, float phaseDegrees, double timeMs) {
+  if (speed == 0.0f) return 0.5f;
+  const int period = static_cast<int>(6283.1855f / speed);
+  if (period == 0) return 0.5f;
+  const double shifted = phaseDegrees * 3.14159265358979 / 180.0 * 1000.0 / speed + timeMs;
+  long long step = static_cast<long long>(shifted) % period;
+  if (step < 0) step += period < 0 ? -period : period;
+  const double angle = static_cast<double>(step) * 0.001 * speed;
+  const double c = std::cos(angle);
+  return static_cast<float>(angle < 3.14159265358979 ? (1.0 - c) / 2.0 : (1.0 + c) / 2.0);
+}
+
+}  // namespace qx::client

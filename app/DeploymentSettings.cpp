@@ -1,0 +1,78 @@
+#include "app/DeploymentSettings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "app/IniFile.h"
+#include "net/PacketCipher.h"
+
+namespace qx::client {
+
+namespace {
+
+// Splits "a, b, c" and parses each item as an unsigned number (decimal or
+// 0x hex) no larger than maxValue; false on any stray character.
+bool ParseNumberList(const std::string& text, unsigned long long maxValue, std::vector<unsigned long long>& out) {
+  out.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const char* begin = item.c_str();
+    while (*begin == ' ' || *begin == '\t') ++begin;
+    if (*begin == '\0' || *begin == '-' || *begin == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(begin, &end, 0);
+    while (*end == ' ' || *end == '\t') ++end;
+    if (errno != 0 || *end != '\0' || value > maxValue) return false;
+    out.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return true;
+}
+
+bool ReadList(const std::string& text, const char* section, const char* key, size_t count,
+              unsigned long long maxValue, std::vector<unsigned long long>& values, std::string& error) {
+  const std::string value = clientconfig::LookupIniValueInText(text, section, key, "");
+  if (value.empty()) {
+    error = std::string("[") + section + "] " + key + " is missing";
+    return false;
+  }
+  if (!ParseNumberList(value, maxValue, values) || values.size() != count) {
+    error = std::string("[") + section + "] " + key + " must hold " + std::to_string(count) + " numbers";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, std::string& error) {
+  DeploymentSettings parsed;
+  std::vector<unsigned long long> values;
+  if (!ReadList(text, "Net", "PacketKeyMask", 4, 0xFFFFFFFFull, values, error)) return false;
+  for (size_t i = 0; i < 4; ++i) parsed.packetKeyMask[i] = static_cast<uint32_t>(values[i]);
+  if (!ReadList(text, "Data", "XorMask3", 3, 0xFFull, values, error)) return false;
+  for (size_t i = 0; i < 3; ++i) parsed.xorMask3[i] = static_cast<uint8_t>(values[i]);
+  out = parsed;
+  return true;
+}
+
+bool LoadDeploymentSettings(std::string& error) {
+  std::string text;
+  if (!ReadDataFileText(kDeploymentPath, text)) {
+    error = "the file is missing";
+    return false;
+  }
+  DeploymentSettings settings;
+  if (!ParseDeploymentSettings(text, settings, error)) return false;
+  network::SetPacketKeyMask(settings.packetKeyMask);
+  SetXorMask3(settings.xorMask3);
+  return true;
+}
+
+}  // namespace qx::client

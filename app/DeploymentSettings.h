@@ -1,0 +1,26 @@
+// The deployment's own keys and masks, read once at start-up from
+// Data\Custom\deployment.ini. A deployment for other servers changes only
+// that file; nothing of it is compiled in.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qx::client {
+
+inline constexpr const char* kDeploymentPath = "Data\\Custom\\deployment.ini";
+
+struct DeploymentSettings {
+  // [Net] PacketKeyMask: four 32-bit words masking the stored packet key sets.
+  std::array<uint32_t, 4> packetKeyMask{};
+  // [Data] XorMask3: the three bytes of scrambled data records.
+  std::array<uint8_t, 3> xorMask3{};
+};
+
+// Parses the file's text. On failure error names the first missing or bad entry.
+bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, std::string& error);
+// Reads the file and hands each value to the component that owns it.
+bool LoadDeploymentSettings(std::string& error);
+
+}  // namespace qx::client

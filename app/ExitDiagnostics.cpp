@@ -1,0 +1,15 @@
+#include "app/ExitDiagnostics.h"
+
+namespace qx::client {
+
+namespace {
+std::string g_exitReason;
+}  // namespace
+
+void InstallCrashHandler() {}
+void StartExitDiagnostics() {}
+void MarkCleanExit(const std::string& reason) { g_exitReason = reason; }
+void ExitDiagnosticsStaticCleanup() {}
+const std::string& LastExitReason() { return g_exitReason; }
+
+}  // namespace qx::client

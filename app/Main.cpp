@@ -1,0 +1,19 @@
+// Process entry: the update helper when asked for, otherwise the client.
+#include <string>
+#include <vector>
+
+#include "app/BootClient.h"
+#include "updater/UpdateHelper.h"
+
+int main(int argc, char** argv) {
+  qx::startup::StartupArgs args;
+  args.commandLine = argc > 0 ? std::string("\"") + argv[0] + "\"" : std::string();
+  for (int i = 1; i < argc; ++i) {
+    args.arguments.emplace_back(argv[i]);
+    args.commandLine += ' ';
+    args.commandLine += argv[i];
+  }
+  int helperExitCode = 0;
+  if (qx::updater::RunUpdateHelperMode(args.arguments, helperExitCode)) return helperExitCode;
+  return qx::startup::RunClientStartup(args);
+}

@@ -1,0 +1,67 @@
+// The start-up services of this platform: owns the platform objects that live
+// exactly as long as the boot (dialog service, application and main window,
+// timer service) and tunes the process for a game.
+#pragma once
+
+#include <memory>
+
+#include "app/StartupServices.h"
+#include "platform/HeadlessPlatformApp.h"
+#include "platform/SdlUserDialogService.h"
+
+namespace qx::startup {
+
+class PosixStartupServices final : public ClientStartupServices {
+ public:
+  // Registers the dialog service; nothing else happens until the boot calls.
+  PosixStartupServices();
+  ~PosixStartupServices() override;
+  PosixStartupServices(const PosixStartupServices&) = delete;
+  PosixStartupServices& operator=(const PosixStartupServices&) = delete;
+
+  void InitProcess() override;
+  bool PreStartCheck() override;
+  void Shutdown() override;
+  [[noreturn]] void RequestImmediateExit(int exitCode) override;
+  int RunMainLoop() override;
+
+  void LogStartBanner() override;
+  void LogGlInitSuccess() override;
+  void ShowMessageBox(const std::u16string& text, const std::u16string& caption) override;
+
+  void ShowSwitchFpsDialog(const StartupArgs& args) override;
+  void ShowCursor(bool show) override;
+  bool CreateMainWindow(const StartupArgs& args) override;
+  qx::client::platform::NativeWindowHandle MainWindowHandle() override;
+  qx::client::platform::NativeInstanceHandle MainInstanceHandle() override;
+  qx::client::platform::NativeWindowHandle MainSurfaceHandle() override;
+  bool IsWindowed() override;
+  void ShowAndFocusMainWindow() override;
+  void ShowMainWindow(int showCommand) override;
+
+  bool InitHtmlUi(int width, int height) override;
+  bool InitInput(int width, int height) override;
+  bool InitAudio(bool musicOn, bool soundOn) override;
+  void StartTimers() override;
+  void InitImeAndLoginInputs() override;
+  void DisableScreenSaver() override;
+  void PostInit() override {}
+
+  // Closes the executable kept open by PreStartCheck.
+  void CloseExecutableHandle();
+
+ private:
+  qx::client::platform::SdlUserDialogService dialogs_;
+  std::unique_ptr<qx::client::platform::IPlatformApp> app_;
+  qx::client::platform::HeadlessTimerService timers_;
+  bool timersRegistered_ = false;
+  bool trimmerStarted_ = false;
+  int executableFd_ = -1;
+};
+
+// PerfBoost of [FPS]: any non-zero value counts as 1; read once per process.
+bool PerfBoostEnabled();
+// The version text of the start banner: "%d.%02d" and a letter for builds 1..26.
+std::string BannerVersionText(int major, int minor, int build);
+
+}  // namespace qx::startup

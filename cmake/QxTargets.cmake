@@ -1,0 +1,25 @@
+# Shared helpers for the project's targets: warnings, sanitizers and one
+# static library per top-level source folder.
+
+set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
+
+if(QX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# qx_add_library(<name> [DEPS <targets>...])
+# Builds every .cpp of the current folder (recursively) into the static
+# library qx_<name>; the project root is the include root, so headers are
+# included as "platform/ErrorReport.h".
+function(qx_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(qx_${name} STATIC ${sources})
+  target_include_directories(qx_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(qx_${name} PRIVATE ${QX_WARNINGS})
+  target_link_libraries(qx_${name} PUBLIC ${ARG_DEPS})
+endfunction()

@@ -1,0 +1,76 @@
+// The client log "QxError.log": one process-wide printf-style sink that every
+// component writes its diagnostic lines to.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#if defined(__GNUC__)
+#define QX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define QX_PRINTF_FORMAT(fmt, args)
+#endif
+
+class CErrorReport {
+ public:
+  // Opens "QxError.log" in the working directory.
+  CErrorReport();
+  // Opens nothing; tests give it a path through Open.
+  explicit CErrorReport(std::nullptr_t);
+  virtual ~CErrorReport();
+  CErrorReport(const CErrorReport&) = delete;
+  CErrorReport& operator=(const CErrorReport&) = delete;
+
+  // Opens the log at path. The previous run's log is kept beside it as
+  // "<name>.prev.log" (trimmed in place to its last runs when it cannot be
+  // renamed); a log held by another running client is left alone and this one
+  // writes nothing.
+  void Open(const char* path);
+  // Closes the file; later writes are dropped.
+  void Close();
+  // Whether lines currently reach a file.
+  bool IsOpen() const;
+  // The path given to the last Open.
+  const char* Path() const { return path_; }
+
+  // Formats into 1024 bytes (longer text is cut to 1023) and appends it. Never
+  // pass text from a file or packet as the format: use Write("%s", text).
+  void Write(const char* format, ...) QX_PRINTF_FORMAT(2, 3);
+  // Appends the bytes as they are (no formatting, no length limit).
+  void WriteRaw(const char* text, size_t length);
+  // 85 hyphens and a line end.
+  void WriteSeparator();
+  // "###### Log Begin ######" and a line end.
+  void WriteBeginMarker();
+  // Hex dump, 16 bytes a line in four groups.
+  void WriteHexDump(const void* buffer, int length);
+
+  static constexpr const char* kBeginMarker = "###### Log Begin ######";
+  // Longest stored path, its terminator included.
+  static constexpr size_t kMaxPath = 260;
+
+ private:
+  void WriteLocked(const char* text, size_t length);
+  void OpenLocked(const char* path);
+
+  int fd_ = -1;
+  char path_[kMaxPath] = {};
+};
+
+// The one client log of the process.
+extern CErrorReport g_ErrorReport;
+
+// Writes the local time as "YYYY/MM/DD hh:mm", then "\r\n" when lineEnd is set. Returns 0.
+int LogTimestamp(bool lineEnd);
+
+namespace qx::client::log {
+
+// Where a log that cannot be renamed aside is cut so that only the last four
+// runs (and at most the last 32767 bytes) stay. Returns the byte offset.
+size_t PreviousLogCutPoint(const std::string& text);
+
+// Formats a local time as LogTimestamp does, without the line end.
+std::string FormatTimestamp(int year, int month, int day, int hour, int minute);
+
+}  // namespace qx::client::log

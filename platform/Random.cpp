@@ -1,0 +1,10 @@
+#include "platform/Random.h"
+
+namespace qx::client {
+
+RandomGenerator& GameRandom() {
+  static RandomGenerator generator;
+  return generator;
+}
+
+}  // namespace qx::client

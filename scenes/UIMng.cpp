@@ -1,0 +1,10 @@
+#include "scenes/UIMng.h"
+
+namespace qx::scenes {
+
+CUIMng& CUIMng::GetInstance() {
+  static CUIMng manager;
+  return manager;
+}
+
+}  // namespace qx::scenes

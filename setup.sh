@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package the client needs, builds it and starts it in
+# the sample game folder (written when missing).
+#   ./setup.sh               install, build and run
+#   ./setup.sh --build-only  install and build
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri mesa-utils xvfb xauth
+  libjsoncpp-dev liblua5.4-dev libfreetype-dev libpng-dev zlib1g-dev libstb-dev
+  libpugixml-dev libcrypto++-dev libsndfile1-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  libcurl4-openssl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+[ "${1:-}" = "--build-only" ] && exit 0
+
+sample="build/sample-game"
+[ -d "$sample" ] || build/tools/make_sample_folder "$sample"
+cd "$sample"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec ../app/za2client
+fi
+QX_HEADLESS_DIALOGS=1 exec xvfb-run -a ../app/za2client

@@ -1,0 +1,53 @@
+#include "app/DeploymentSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/TestCaseName.h"
+
+namespace qx::client {
+namespace {
+
+TEST(DeploymentSettingsTest, TestFolderValuesParse) {
+  DeploymentSettings settings;
+  std::string error;
+  ASSERT_TRUE(ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
+  EXPECT_EQ(settings.packetKeyMask, test::TestPacketKeyMask());
+  EXPECT_EQ(settings.xorMask3, test::TestXorMask3());
+}
+
+struct BadDeploymentCase {
+  const char* name;
+  const char* text;
+  const char* errorMentions;
+};
+
+class BadDeploymentTest : public ::testing::TestWithParam<BadDeploymentCase> {};
+
+TEST_P(BadDeploymentTest, IsRefusedNamingTheEntry) {
+  const BadDeploymentCase& c = GetParam();
+  DeploymentSettings settings;
+  settings.xorMask3 = {9, 9, 9};
+  std::string error;
+  EXPECT_FALSE(ParseDeploymentSettings(c.text, settings, error));
+  EXPECT_NE(error.find(c.errorMentions), std::string::npos) << error;
+  EXPECT_EQ(settings.xorMask3, (std::array<uint8_t, 3>{9, 9, 9})) << "a refused file changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deployment, BadDeploymentTest,
+    ::testing::Values(
+        BadDeploymentCase{"EmptyFile", "", "PacketKeyMask"},
+        BadDeploymentCase{"ThreeMaskWords", "[Net]\nPacketKeyMask=1,2,3\n[Data]\nXorMask3=1,2,3\n", "PacketKeyMask"},
+        BadDeploymentCase{"MaskWordTooLarge", "[Net]\nPacketKeyMask=1,2,3,0x100000000\n[Data]\nXorMask3=1,2,3\n",
+                          "PacketKeyMask"},
+        BadDeploymentCase{"NegativeWord", "[Net]\nPacketKeyMask=1,2,3,-4\n[Data]\nXorMask3=1,2,3\n", "PacketKeyMask"},
+        BadDeploymentCase{"JunkAfterNumber", "[Net]\nPacketKeyMask=1,2,3,4x\n[Data]\nXorMask3=1,2,3\n",
+                          "PacketKeyMask"},
+        BadDeploymentCase{"EmptyItem", "[Net]\nPacketKeyMask=1,,3,4\n[Data]\nXorMask3=1,2,3\n", "PacketKeyMask"},
+        BadDeploymentCase{"XorByteTooLarge", "[Net]\nPacketKeyMask=1,2,3,4\n[Data]\nXorMask3=1,2,256\n", "XorMask3"},
+        BadDeploymentCase{"XorMaskMissing", "[Net]\nPacketKeyMask=1,2,3,4\n", "XorMask3"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace qx::client

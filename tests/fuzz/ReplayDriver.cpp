@@ -1,0 +1,49 @@
+// Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
+// from structured fragments (brackets, separators, numbers, bytes), so every
+// CI run exercises the same cases and a crash is reproducible.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+const char* const kFragments[] = {
+    "[", "]", "=", "\r\n", "\n", "\r", ";", "#", "\"", "'", " ", "\t", "\xEF\xBB\xBF",
+    "0", "-1", "2147483648", "-2147483649", "0x10", "abc", "Section", "Key", "|", "\\", "/",
+    "..", "\x00", "\xFF", "\xC3\xA3", "\xED\xA0\x80", "%s", "%n", "{", "}", ":", ",",
+};
+
+std::vector<uint8_t> MakeInput(std::mt19937& rng) {
+  std::vector<uint8_t> out;
+  const int pieces = static_cast<int>(rng() % 64);
+  for (int i = 0; i < pieces; ++i) {
+    if (rng() % 4 == 0) {
+      const int n = static_cast<int>(rng() % 8) + 1;
+      for (int k = 0; k < n; ++k) out.push_back(static_cast<uint8_t>(rng()));
+    } else {
+      const std::string f = kFragments[rng() % (sizeof(kFragments) / sizeof(kFragments[0]))];
+      // "\x00" collapses to an empty literal; push the byte explicitly.
+      if (f.empty()) out.push_back(0);
+      out.insert(out.end(), f.begin(), f.end());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+  std::mt19937 rng(20261216u);
+  LLVMFuzzerTestOneInput(nullptr, 0);
+  for (long i = 0; i < runs; ++i) {
+    const std::vector<uint8_t> input = MakeInput(rng);
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+  }
+  return 0;
+}

@@ -1,0 +1,273 @@
+#include "platform/RegistryStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+
+namespace qx::client::platform {
+namespace {
+
+constexpr const char* kConfigKey = "SOFTWARE\\Halvor\\Za2\\Config";
+
+class RegistryStoreTest : public ::testing::Test {
+ protected:
+  std::string RelativeFile() const { return "cfg/Halvor/Za2/registry.ini"; }
+  std::string FileText() const { return folder_.ReadText(RelativeFile()); }
+
+  qx::test::TempGameFolder folder_;
+  RegistryStore store_{folder_.PathOf("cfg/Halvor/Za2/registry.ini")};
+};
+
+unsigned ModeOf(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
+
+TEST_F(RegistryStoreTest, ThreeTypesRoundTripAndTypesDoNotMix) {
+  ASSERT_TRUE(store_.WriteDword(kConfigKey, "Width", 1024));
+  ASSERT_TRUE(store_.WriteDword(kConfigKey, "Max", 4294967295u));
+  ASSERT_TRUE(store_.WriteString(kConfigKey, "Name", "Jo\xC3\xA3o"));
+  ASSERT_TRUE(store_.WriteBinary(kConfigKey, "Blob", {0x00, 0x7F, 0xFF}));
+  ASSERT_TRUE(store_.WriteBinary(kConfigKey, "Empty", {}));
+
+  uint32_t dword = 0;
+  std::string text;
+  std::vector<uint8_t> bytes{1};
+  EXPECT_TRUE(store_.ReadDword(kConfigKey, "Width", dword));
+  EXPECT_EQ(dword, 1024u);
+  EXPECT_TRUE(store_.ReadDword(kConfigKey, "Max", dword));
+  EXPECT_EQ(dword, 4294967295u);
+  EXPECT_TRUE(store_.ReadString(kConfigKey, "Name", text));
+  EXPECT_EQ(text, "Jo\xC3\xA3o");
+  EXPECT_TRUE(store_.ReadBinary(kConfigKey, "Blob", bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x00, 0x7F, 0xFF}));
+  EXPECT_TRUE(store_.ReadBinary(kConfigKey, "Empty", bytes));
+  EXPECT_TRUE(bytes.empty());
+
+  EXPECT_FALSE(store_.ReadDword(kConfigKey, "Name", dword)) << "a string is not a DWORD";
+  EXPECT_FALSE(store_.ReadString(kConfigKey, "Width", text)) << "a DWORD is not a string";
+  EXPECT_FALSE(store_.ReadBinary(kConfigKey, "Width", bytes));
+  EXPECT_EQ(store_.ValueNames("Config"), (std::vector<std::string>{"Width", "Max", "Name", "Blob", "Empty"}))
+      << "a key path and its last component name the same section";
+  EXPECT_EQ(FileText(),
+            "[Config]\nWidth=dword:1024\nMax=dword:4294967295\nName=sz:Jo\xC3\xA3o\nBlob=hex:007fff\nEmpty=hex:\n");
+}
+
+TEST_F(RegistryStoreTest, NamesCompareCaseInsensitivelyAndKeepFirstSpelling) {
+  ASSERT_TRUE(store_.WriteDword("Config", "ScreenWidth", 1));
+  ASSERT_TRUE(store_.WriteDword("SOFTWARE\\Halvor\\Za2\\CONFIG", "SCREENWIDTH", 2));
+  uint32_t value = 0;
+  EXPECT_TRUE(store_.ReadDword("config", "screenwidth", value));
+  EXPECT_EQ(value, 2u);
+  EXPECT_EQ(store_.ValueNames("CONFIG"), std::vector<std::string>{"ScreenWidth"});
+  EXPECT_EQ(FileText(), "[Config]\nScreenWidth=dword:2\n");
+}
+
+struct EscapeCase {
+  const char* name;
+  std::string value;
+  const char* stored;  // what the file holds after "Value=sz:"
+};
+
+class RegistryEscapeTest : public RegistryStoreTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(RegistryEscapeTest, StringSurvivesOnOneLine) {
+  const EscapeCase& c = GetParam();
+  ASSERT_TRUE(store_.WriteString("Config", "Value", c.value));
+  EXPECT_EQ(FileText(), std::string("[Config]\nValue=sz:") + c.stored + "\n");
+  std::string read;
+  EXPECT_TRUE(store_.ReadString("Config", "Value", read));
+  EXPECT_EQ(read, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryEscapeTest,
+    ::testing::Values(EscapeCase{"Plain", "hello world", "hello world"},
+                      EscapeCase{"EmptyString", "", ""},
+                      EscapeCase{"NewlineWouldSplitLine", "line1\nline2", "line1\\nline2"},
+                      EscapeCase{"CarriageReturnAndTab", "a\r\tb", "a\\r\\tb"},
+                      EscapeCase{"BackslashDoubled", "C:\\Games\\", "C:\\\\Games\\\\"},
+                      EscapeCase{"EqualsSignsKeptAfterFirst", "a=b=c", "a=b=c"},
+                      EscapeCase{"OtherControlBytesAsHex", "\x01x\x1F", "\\x01x\\x1f"},
+                      EscapeCase{"EmbeddedNul", std::string("a\0b", 3), "a\\x00b"},
+                      EscapeCase{"HighBytesVerbatim", "S\xE3o", "S\xE3o"}),
+    qx::test::CaseName());
+
+TEST_F(RegistryStoreTest, MalformedLinesAreSkipped) {
+  folder_.WriteText(RelativeFile(),
+                    "stray=dword:1\n"
+                    "[Config]\r\n"
+                    "Good=dword:7\r\n"
+                    "garbage line\n"
+                    "=sz:unnamed\n"
+                    "Bad=dword:12x\n"
+                    "Negative=dword:-1\n"
+                    "Big=dword:4294967296\n"
+                    "Unknown=qword:5\n"
+                    "BadHex=hex:0g\n"
+                    "OddHex=hex:abc\n"
+                    "Good=dword:99\n"
+                    "Loose=sz:abc\\qdef\\\n"
+                    "[\n"
+                    "Kept=dword:8\n"
+                    "[]\n"
+                    "Orphan=dword:3\n");
+  uint32_t dword = 0;
+  std::string text;
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(store_.ReadDword("Config", "Good", dword));
+  EXPECT_EQ(dword, 7u) << "the first of repeated values wins";
+  EXPECT_TRUE(store_.ReadString("Config", "", text));
+  EXPECT_EQ(text, "unnamed");
+  EXPECT_TRUE(store_.ReadString("Config", "Loose", text));
+  EXPECT_EQ(text, "abc\\qdef\\") << "escapes never written are kept as they stand";
+  EXPECT_TRUE(store_.ReadDword("Config", "Kept", dword)) << "a lone '[' line does not end the section";
+  EXPECT_EQ(dword, 8u);
+
+  EXPECT_FALSE(store_.ReadDword("Config", "Bad", dword));
+  EXPECT_FALSE(store_.ReadDword("Config", "Negative", dword));
+  EXPECT_FALSE(store_.ReadDword("Config", "Big", dword));
+  EXPECT_FALSE(store_.ReadDword("Config", "Unknown", dword));
+  EXPECT_FALSE(store_.ReadString("Config", "Unknown", text));
+  EXPECT_FALSE(store_.ReadBinary("Config", "Unknown", bytes));
+  EXPECT_FALSE(store_.ReadBinary("Config", "BadHex", bytes));
+  EXPECT_FALSE(store_.ReadBinary("Config", "OddHex", bytes));
+  EXPECT_FALSE(store_.ReadDword("Config", "stray", dword)) << "values before any section belong nowhere";
+  EXPECT_FALSE(store_.ReadDword("Config", "Orphan", dword)) << "values after a nameless section belong nowhere";
+}
+
+TEST_F(RegistryStoreTest, MissingFileReadsAsMissingAndFirstWriteCreatesPrivateFile) {
+  uint32_t dword = 0;
+  EXPECT_FALSE(store_.ReadDword("Config", "Width", dword));
+  EXPECT_TRUE(store_.ValueNames("Config").empty());
+  EXPECT_FALSE(store_.DeleteValue("Config", "Width"));
+  EXPECT_FALSE(folder_.Exists("cfg")) << "reads and failed deletes create nothing";
+
+  ASSERT_TRUE(store_.WriteDword("Config", "Width", 800));
+  EXPECT_EQ(ModeOf(store_.FilePath()), 0600u);
+  EXPECT_EQ(ModeOf(folder_.PathOf("cfg")), 0700u);
+  EXPECT_EQ(ModeOf(folder_.PathOf("cfg/Halvor/Za2")), 0700u);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.PathOf("cfg/Halvor/Za2"))) {
+    entries.push_back(entry.path().filename());
+  }
+  EXPECT_EQ(entries, std::vector<std::string>{"registry.ini"}) << "no temporary file is left behind";
+  EXPECT_TRUE(store_.ReadDword("Config", "Width", dword));
+  EXPECT_EQ(dword, 800u);
+}
+
+TEST_F(RegistryStoreTest, WriteAndDeleteLeaveOtherSectionsUntouched) {
+  const std::string access = "[Access]\nToken=sz:abc\nFuture=qword:5\n";
+  folder_.WriteText(RelativeFile(), access + "\n[Config]\nWidth=dword:640\nHeight=dword:480\n");
+  ASSERT_TRUE(store_.WriteDword("Config", "Width", 1280));
+  ASSERT_TRUE(store_.WriteString("Config", "Lang", "pt"));
+  EXPECT_EQ(FileText(), access + "\n[Config]\nWidth=dword:1280\nHeight=dword:480\nLang=sz:pt\n");
+
+  EXPECT_TRUE(store_.DeleteValue("config", "HEIGHT"));
+  EXPECT_FALSE(store_.DeleteValue("Config", "Height")) << "already gone";
+  EXPECT_EQ(FileText(), access + "\n[Config]\nWidth=dword:1280\nLang=sz:pt\n");
+}
+
+TEST_F(RegistryStoreTest, NamesTheFormatCannotHoldAreRefused) {
+  EXPECT_FALSE(store_.WriteDword("Config", "a=b", 1));
+  EXPECT_FALSE(store_.WriteDword("Config", "two\nlines", 1));
+  EXPECT_FALSE(store_.WriteDword("Config", "[Section]", 1));
+  EXPECT_FALSE(store_.WriteDword("", "Width", 1));
+  EXPECT_FALSE(store_.WriteDword("Con\nfig", "Width", 1));
+  EXPECT_FALSE(folder_.Exists(RelativeFile()));
+}
+
+TEST_F(RegistryStoreTest, UnwritableLocationFailsWrites) {
+  folder_.WriteText("blocker", "a file where a folder should be");
+  RegistryStore blocked(folder_.PathOf("blocker/registry.ini"));
+  EXPECT_FALSE(blocked.WriteDword("Config", "Width", 1));
+}
+
+// Sets environment variables for one test and restores them afterwards.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  void Set(const std::string& name, const char* value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      setenv(name.c_str(), value, 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct DefaultPathCase {
+  const char* name;
+  const char* registryFile;
+  const char* configHome;
+  const char* home;
+  const char* expected;
+};
+
+class RegistryDefaultPathTest : public ::testing::TestWithParam<DefaultPathCase> {};
+
+TEST_P(RegistryDefaultPathTest, FollowsEnvironment) {
+  const DefaultPathCase& c = GetParam();
+  ScopedEnvironment environment;
+  environment.Set("QX_REGISTRY_FILE", c.registryFile);
+  environment.Set("XDG_CONFIG_HOME", c.configHome);
+  environment.Set("HOME", c.home);
+  EXPECT_EQ(RegistryStore::DefaultPath(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryDefaultPathTest,
+    ::testing::Values(
+        DefaultPathCase{"OverrideWins", "/tmp/test-registry.ini", "/xdg", "/home/u", "/tmp/test-registry.ini"},
+        DefaultPathCase{"ConfigHome", nullptr, "/xdg", "/home/u", "/xdg/Halvor/Za2/registry.ini"},
+        DefaultPathCase{"HomeConfigWithoutConfigHome", nullptr, nullptr, "/home/u",
+                        "/home/u/.config/Halvor/Za2/registry.ini"},
+        DefaultPathCase{"EmptyOverrideIgnored", "", "/xdg", "/home/u", "/xdg/Halvor/Za2/registry.ini"},
+        DefaultPathCase{"RelativeConfigHomeIgnored", nullptr, "relative", "/home/u",
+                        "/home/u/.config/Halvor/Za2/registry.ini"}),
+    qx::test::CaseName());
+
+struct SectionCase {
+  const char* name;
+  const char* keyPath;
+  const char* section;
+};
+
+class RegistrySectionTest : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(RegistrySectionTest, TakesLastComponent) {
+  EXPECT_EQ(RegistrySection(GetParam().keyPath), GetParam().section);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistrySectionTest,
+    ::testing::Values(SectionCase{"FullKeyPath", "SOFTWARE\\Halvor\\Za2\\Config", "Config"},
+                      SectionCase{"BareSection", "Access", "Access"},
+                      SectionCase{"TrailingSeparatorIgnored", "SOFTWARE\\Halvor\\Za2\\Access\\", "Access"},
+                      SectionCase{"Empty", "", ""}),
+    qx::test::CaseName());
+
+}  // namespace
+}  // namespace qx::client::platform

@@ -1,0 +1,35 @@
+// Little-endian byte writer for building binary fixtures field by field.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qx::test {
+
+class ByteWriter {
+ public:
+  ByteWriter& U8(uint8_t value) {
+    bytes_.push_back(value);
+    return *this;
+  }
+  ByteWriter& U16(uint16_t value) { return U8(static_cast<uint8_t>(value)).U8(static_cast<uint8_t>(value >> 8)); }
+  ByteWriter& U32(uint32_t value) {
+    return U16(static_cast<uint16_t>(value)).U16(static_cast<uint16_t>(value >> 16));
+  }
+  ByteWriter& Bytes(std::string_view text) {
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+  }
+  ByteWriter& Fill(uint8_t value, size_t count) {
+    bytes_.insert(bytes_.end(), count, value);
+    return *this;
+  }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace qx::test

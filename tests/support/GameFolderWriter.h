@@ -1,0 +1,30 @@
+// Writes the files of a minimal game folder with our test deployment values:
+// the deployment settings, the two packet key files and config.ini. Tests and
+// the sample folder tool share it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/PacketKeyFileWriter.h"
+
+namespace qx::test {
+
+// Our own deployment values for tests and the sample folder.
+const KeyWords4& TestPacketKeyMask();
+const std::array<uint8_t, 3>& TestXorMask3();
+
+// The text of Data/Custom/deployment.ini with the test values.
+std::string DeploymentIniText();
+// The text of Data/Custom/config.ini of the sample folder.
+std::string SampleConfigIniText();
+
+// Writes every file of the minimal game folder under root.
+void WriteMinimalGameFolder(const std::filesystem::path& root);
+
+// Writes one file under root (creating folders); relative paths use '/'.
+void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes);
+
+}  // namespace qx::test

@@ -1,0 +1,21 @@
+// Writes the sample game folder the README's run command starts the client in.
+// Usage: make_sample_folder <folder>
+#include <cstdio>
+#include <exception>
+
+#include "tests/support/GameFolderWriter.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    return 2;
+  }
+  try {
+    qx::test::WriteMinimalGameFolder(argv[1]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_sample_folder: %s\n", e.what());
+    return 1;
+  }
+  std::printf("sample game folder written to %s\n", argv[1]);
+  return 0;
+}

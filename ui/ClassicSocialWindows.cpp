@@ -1,0 +1,10 @@
+#include "ui/ClassicSocialWindows.h"
+
+namespace qx::ui {
+
+void ChatRoomConnections::Reset() {
+  byRoom_.clear();
+  byConnection_.clear();
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,22 @@
+#include "world/RuntimeSystems.h"
+
+namespace qx::world {
+
+std::shared_ptr<BuffStateSystem> g_BuffStateSystem;
+std::shared_ptr<MapProcess> g_MapProcess;
+std::shared_ptr<PetProcess> g_PetProcess;
+
+std::shared_ptr<BuffStateSystem> CreateBuffStateSystem() { return std::make_shared<BuffStateSystem>(); }
+std::shared_ptr<PetProcess> CreatePetProcess() { return std::make_shared<PetProcess>(); }
+std::shared_ptr<MapProcess> CreateMapProcess() { return std::make_shared<MapProcess>(); }
+
+void CMapManager::ClearWorldResources() {}
+
+CMapManager& GetMapManager() {
+  static CMapManager manager;
+  return manager;
+}
+
+void DeleteFollowerManager() {}
+
+}  // namespace qx::world
