@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
 
@@ -11,28 +12,31 @@ namespace {
 
 constexpr int kKeyFileSize = 54;
 constexpr uint16_t kKeyFileFormat = 0x1112;
-constexpr int kKeyBytes = 48;
 
 }  // namespace
 
-bool LoadPacketKeyFile(qx::network::PacketCipher& target, const std::string& path, bool sending) {
-  qx::client::data::DataFileReader reader;
-  if (!reader.Open(path) || reader.Size() != kKeyFileSize) return false;
-  uint8_t header[6];
-  if (!reader.ReadExact(header, sizeof(header))) return false;
-  const uint16_t format = static_cast<uint16_t>(header[0] | header[1] << 8);
-  const uint32_t size = static_cast<uint32_t>(header[2]) | static_cast<uint32_t>(header[3]) << 8 |
-                        static_cast<uint32_t>(header[4]) << 16 | static_cast<uint32_t>(header[5]) << 24;
-  if (format != kKeyFileFormat || size != kKeyFileSize) return false;
-  uint8_t keys[kKeyBytes];
-  if (!reader.ReadExact(keys, sizeof(keys))) return false;
+bool ParsePacketKeyFile(const uint8_t* bytes, size_t size, bool sending, qx::network::PacketCipher& target) {
+  if (size != kKeyFileSize) return false;
+  qx::client::ByteReader fields(bytes, size);
+  uint16_t format = 0;
+  uint32_t declaredSize = 0;
+  if (!fields.U16(format) || !fields.U32(declaredSize)) return false;
+  if (format != kKeyFileFormat || declaredSize != kKeyFileSize) return false;
 
   qx::network::PacketCipher cipher;
-  cipher.SetKeyGroups(keys, true, sending, !sending, true);
+  cipher.SetKeyGroups(fields.Current(), true, sending, !sending, true);
   for (uint32_t modulus : cipher.Moduli())
     if (modulus == 0) return false;
   target.SetKeyWords(cipher.KeyWords());
   return true;
+}
+
+bool LoadPacketKeyFile(qx::network::PacketCipher& target, const std::string& path, bool sending) {
+  qx::client::data::DataFileReader reader;
+  if (!reader.Open(path) || reader.Size() != kKeyFileSize) return false;
+  uint8_t bytes[kKeyFileSize];
+  if (!reader.ReadExact(bytes, sizeof(bytes))) return false;
+  return ParsePacketKeyFile(bytes, sizeof(bytes), sending, target);
 }
 
 bool LoadPacketKeys() {

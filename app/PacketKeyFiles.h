@@ -1,6 +1,8 @@
 // Loading of the two packet key files that key the game protocol's cipher.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "net/PacketCipher.h"
@@ -14,6 +16,9 @@ inline constexpr const char* kReceiveKeyFilePath = "Data\\Dec2.dat";
 // three masked key groups (M, E or D by the sending flag, X) whose moduli are
 // all non-zero, and copies the keys into target. Any other file leaves target untouched.
 bool LoadPacketKeyFile(qx::network::PacketCipher& target, const std::string& path, bool sending);
+
+// The same check over the file's bytes.
+bool ParsePacketKeyFile(const uint8_t* bytes, size_t size, bool sending, qx::network::PacketCipher& target);
 
 // Loads Data\Enc1.dat into the sending cipher, then Data\Dec2.dat into the
 // receiving one, and writes the outcome to the client log.

@@ -1,0 +1,22 @@
+// Packet key files and the deployment settings: any bytes are refused or
+// accepted without a crash, and a refused key file leaves the keys alone.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "app/DeploymentSettings.h"
+#include "app/PacketKeyFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qx::network::PacketCipher cipher;
+  const auto before = cipher.KeyWords();
+  for (bool sending : {true, false}) {
+    if (!qx::startup::ParsePacketKeyFile(data, size, sending, cipher) && cipher.KeyWords() != before) std::abort();
+  }
+  qx::client::DeploymentSettings settings;
+  std::string error;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (!qx::client::ParseDeploymentSettings(text, settings, error) && error.empty()) std::abort();
+  return 0;
+}
