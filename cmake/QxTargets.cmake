@@ -9,6 +9,9 @@ if(QX_SANITIZE)
 endif()
 
 # qx_add_library(<name> [DEPS <targets>...])
+# Subsystem libraries link qx_app for the shell services (settings, window
+# context, clock, input) while qx_app's boot links every subsystem: a cycle of
+# static libraries, which CMake resolves by repeating them on the link line.
 # Builds every .cpp of the current folder (recursively) into the static
 # library qx_<name>; the project root is the include root, so headers are
 # included as "platform/ErrorReport.h".
