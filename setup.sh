@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the client needs, builds it and starts it in
-# the sample game folder (written when missing).
+# the sample game folder (written when missing). Without a screen the client
+# runs for a few seconds on a virtual display and is then closed.
 #   ./setup.sh               install, build and run
 #   ./setup.sh --build-only  install and build
 set -euo pipefail
@@ -39,4 +40,8 @@ cd "$sample"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ../app/za2client
 fi
-QX_HEADLESS_DIALOGS=1 exec xvfb-run -a ../app/za2client
+# No screen: run on a virtual display for a few seconds, then close the
+# window the way the session would (SIGTERM reaches the client as a close).
+export QX_HEADLESS_DIALOGS=1
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c \
+  '../app/za2client & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'

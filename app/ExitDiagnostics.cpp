@@ -9,6 +9,8 @@ std::string g_exitReason;
 void InstallCrashHandler() {}
 void StartExitDiagnostics() {}
 void MarkCleanExit(const std::string& reason) { g_exitReason = reason; }
+void ExitDiagHeartbeat() {}
+void FinishExitDiagnostics() {}
 void ExitDiagnosticsStaticCleanup() {}
 const std::string& LastExitReason() { return g_exitReason; }
 

@@ -12,6 +12,10 @@ void InstallCrashHandler();
 void StartExitDiagnostics();
 // Records the reason of a requested end.
 void MarkCleanExit(const std::string& reason);
+// The periodic heartbeat of the exit diagnostics (window timer 1005).
+void ExitDiagHeartbeat();
+// Ends the heartbeat and removes its alive-state file.
+void FinishExitDiagnostics();
 // Releases what the exit diagnostics hold.
 void ExitDiagnosticsStaticCleanup();
 const std::string& LastExitReason();

@@ -9,6 +9,30 @@
 
 namespace qx::client {
 
+// Window timers the handler serves (the keep-alive 1000 and the heartbeat
+// 1005 are started by the start-up services; buff timers lie above 1005).
+inline constexpr unsigned kKeepAliveTimer = 1000;
+inline constexpr unsigned kFriendRefreshTimer = 1002;
+inline constexpr unsigned kSlideNoticeTimer = 1003;
+inline constexpr unsigned kExitHeartbeatTimer = 1005;
+
+// The tray icon's id and the message its clicks arrive as (WM_USER + 101).
+inline constexpr uintptr_t kTrayIconId = 1124;
+inline constexpr unsigned kTrayCallbackMessage = 1125;
+
+// Process-wide flags, main thread only.
+// Set once the client is shutting down; long loads stop when they see it.
+extern bool ClientQuitting;
+// Set while a native dialog needs the system pointer.
+extern bool SystemCursorVisible;
+// Set when the close came through the window's close command (X or Alt+F4).
+extern bool CloseBySysCommand;
+// Set when an Enter character arrived that no text field took.
+extern bool EnterCharArrived;
+
+void SetEnterCharArrived(bool arrived);
+bool GetEnterCharArrived();
+
 class MainWindowHandler {
  public:
   platform::PlatformEventResult HandleMessage(const platform::PlatformEvent& event);
@@ -30,6 +54,9 @@ class MainWindowHandler {
 };
 
 MainWindowHandler& GetMainWindowHandler();
+
+// The work of a window timer, timed under its profiler stage label.
+void HandleTimerMessage(uintptr_t timerId);
 
 // The window procedure of the main window.
 intptr_t MainWindowProc(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);

@@ -16,6 +16,9 @@
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
 #include "app/ExitDiagnostics.h"
+#include "app/ExitPaths.h"
+#include "app/FrameLoop.h"
+#include "app/MainWindowHandler.h"
 #include "app/IniFile.h"
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
@@ -68,10 +71,14 @@ std::string BannerVersionText(int major, int minor, int build) {
   return version;
 }
 
-PosixStartupServices::PosixStartupServices() { platform::SetUserDialogService(&dialogs_); }
+PosixStartupServices::PosixStartupServices() {
+  platform::SetUserDialogService(&dialogs_);
+  qx::client::SetExecutableHandleCloser([this] { CloseExecutableHandle(); });
+}
 
 PosixStartupServices::~PosixStartupServices() {
   Shutdown();
+  qx::client::SetExecutableHandleCloser(nullptr);
   CloseExecutableHandle();
 }
 
@@ -102,6 +109,10 @@ void PosixStartupServices::Shutdown() {
     platform::SetTimerService(nullptr);
     timersRegistered_ = false;
   }
+  if (imeRegistered_) {
+    platform::SetImeService(nullptr);
+    imeRegistered_ = false;
+  }
   qx::client::ClientWindowContext::Instance().Detach();
   if (&platform::GetUserDialogService() == &dialogs_) platform::SetUserDialogService(nullptr);
   app_.reset();
@@ -117,13 +128,13 @@ void PosixStartupServices::RequestImmediateExit(int exitCode) {
 
 int PosixStartupServices::RunMainLoop() {
   if (!app_) return 0;
-  platform::PlatformAppHooks hooks;
-  hooks.beforeMessages = [] {
+  qx::client::FrameStep frameStep;
+  qx::client::MainLoopContext context{*app_, frameStep, [] {
     const bool foreground = platform::IsMainWindowForeground();
     qx::client::ClientWindowContext::Instance().RefreshActiveFromForeground(foreground);
     qx::audio::GetAudioManager().SetMuted(!foreground);
-  };
-  return app_->Run(hooks);
+  }};
+  return qx::client::RunMainLoopBody(context);
 }
 
 void PosixStartupServices::LogStartBanner() {
@@ -161,11 +172,13 @@ void PosixStartupServices::ShowSwitchFpsDialog(const StartupArgs&) {
 void PosixStartupServices::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 bool PosixStartupServices::CreateMainWindow(const StartupArgs& args) {
-  auto app = std::make_unique<platform::HeadlessPlatformApp>();
+  std::unique_ptr<platform::SdlPlatformApp> app = platform::CreateSdlPlatformApp(qx::client::MainWindowProc);
+  if (!app) return false;
   qx::client::ClientWindowContext& context = qx::client::ClientWindowContext::Instance();
   const platform::WindowDesc desc = context.BuildWindowDesc(args.instance, context.Width(), context.Height());
   if (!app->CreateMainWindow(desc)) return false;
   app_ = std::move(app);
+  app_->AttachTimerService(&timers_);
   context.AttachApp(app_.get());
   timers_.SetWindow(app_->Window().NativeHandle());
   platform::SetTimerService(&timers_);
@@ -224,6 +237,8 @@ void PosixStartupServices::StartTimers() {
 }
 
 void PosixStartupServices::InitImeAndLoginInputs() {
+  platform::SetImeService(&ime_);
+  imeRegistered_ = true;
   if (qx::client::NativeTextInputMode != 1) return;
   qx::client::BootObjects& objects = qx::client::g_BootObjects;
   if (!objects.textInputBox || !objects.passwordInputBox) return;
@@ -233,10 +248,10 @@ void PosixStartupServices::InitImeAndLoginInputs() {
   objects.passwordInputBox->SetState(3);
   objects.textInputBox->SetFont(qx::client::UiFontNormal);
   objects.passwordInputBox->SetFont(qx::client::UiFontNormal);
-  qx::ui::g_ImeReady = false;
+  platform::SetImeReady(false);
   platform::GetImeService().CloseConversion(MainWindowHandle());
   qx::ui::SaveIMEStatus();
-  qx::ui::g_ImeReady = true;
+  platform::SetImeReady(true);
 }
 
 void PosixStartupServices::DisableScreenSaver() {

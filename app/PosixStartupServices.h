@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/StartupServices.h"
-#include "platform/HeadlessPlatformApp.h"
+#include "platform/SdlImeService.h"
+#include "platform/SdlPlatformApp.h"
+#include "platform/SdlTimerService.h"
 #include "platform/SdlUserDialogService.h"
 
 namespace qx::startup {
@@ -52,9 +54,11 @@ class PosixStartupServices final : public ClientStartupServices {
 
  private:
   qx::client::platform::SdlUserDialogService dialogs_;
-  std::unique_ptr<qx::client::platform::IPlatformApp> app_;
-  qx::client::platform::HeadlessTimerService timers_;
+  std::unique_ptr<qx::client::platform::SdlPlatformApp> app_;
+  qx::client::platform::SdlTimerService timers_;
+  qx::client::platform::SdlImeService ime_;
   bool timersRegistered_ = false;
+  bool imeRegistered_ = false;
   bool trimmerStarted_ = false;
   int executableFd_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "app/Preferences.h"
 
+#include "app/ClientWindowContext.h"
 #include "app/RegistryKeys.h"
 #include "platform/RegistryStore.h"
 #include "ui/NewUISystem.h"
@@ -12,6 +13,10 @@ int NativeTextInputMode = 0;
 int LoadPreferences() {
   g_Preferences = Preferences{};
   NativeTextInputMode = 1;
+  WindowMode = g_Preferences.WindowMode == 0 || g_Preferences.WindowMode == 2 ? g_Preferences.WindowMode : 1;
+  ClientWindowContext& context = ClientWindowContext::Instance();
+  context.SetResolutionSizedWindow(true);
+  context.ApplyResolution(g_Preferences.Resolution & 0xFF, true);
   return 1;
 }
 

@@ -18,4 +18,8 @@ bool GraphicsPresenter::CreateDevice(const GraphicsDeviceDesc&) {
 bool GraphicsPresenter::HasDevice() { return g_hasDevice; }
 void GraphicsPresenter::DestroyDevice() { g_hasDevice = false; }
 
+bool MakeGraphicsCurrent() { return GraphicsPresenter::HasDevice(); }
+void BeginGraphicsFrame() {}
+bool EndGraphicsFrame() { return true; }
+
 }  // namespace qx::client::graphics

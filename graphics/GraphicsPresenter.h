@@ -29,4 +29,11 @@ class GraphicsPresenter {
   static void DestroyDevice();
 };
 
+// Makes the device's context current for this frame; false without a device.
+bool MakeGraphicsCurrent();
+// Opens the device's frame; nothing without a device.
+void BeginGraphicsFrame();
+// Closes the device's frame; always true.
+bool EndGraphicsFrame();
+
 }  // namespace qx::client::graphics

@@ -9,4 +9,10 @@ CSciterHost& CSciterHost::Instance() {
 
 bool CSciterHost::Initialize(qx::client::platform::NativeWindowHandle, int, int) { return false; }
 
+bool CSciterHost::HandleWindowMessage(qx::client::platform::NativeWindowHandle, unsigned, uintptr_t, intptr_t) {
+  return false;
+}
+
+void CSciterHost::OnWindowResized(int, int) {}
+
 }  // namespace qx::html

@@ -3,6 +3,8 @@
 // path of an engine that failed to load.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/PlatformTypes.h"
 
 namespace qx::html {
@@ -13,6 +15,16 @@ class CSciterHost {
   // Starts the engine on the window; false when it cannot start.
   bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int height);
   bool IsStarted() const { return false; }
+  // Passes a window message to the engine's view; true when the view consumed it.
+  bool HandleWindowMessage(qx::client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
+                           intptr_t lParam);
+  // The result value of the last message the view consumed.
+  intptr_t LastResult() const { return lastResult_; }
+  // Resizes the engine's surface when the view exists and both sizes are positive.
+  void OnWindowResized(int width, int height);
+
+ private:
+  intptr_t lastResult_ = 0;
 };
 
 }  // namespace qx::html

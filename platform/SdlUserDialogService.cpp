@@ -7,6 +7,7 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/TextConversion.h"
+#include "platform/WindowDispatch.h"
 
 namespace qx::client::platform {
 
@@ -36,7 +37,8 @@ bool HeadlessDialogs() {
   return (display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0');
 }
 
-int ShowSystemMessageBox(const std::u16string& text, const std::u16string& caption, unsigned kind, bool yesNo) {
+int ShowSystemMessageBox(const std::u16string& text, const std::u16string& caption, unsigned kind, bool yesNo,
+                         NativeWindowHandle owner) {
   const std::string text8 = WideToUtf8(text);
   const std::string caption8 = WideToUtf8(caption);
   if (HeadlessDialogs()) return LogBox(caption8, text8, yesNo);
@@ -48,6 +50,8 @@ int ShowSystemMessageBox(const std::u16string& text, const std::u16string& capti
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kAnswerNo, "No"}};
   SDL_MessageBoxData data{};
   data.flags = SdlFlagsOf(kind);
+  // A handle of a window already destroyed must not reach SDL.
+  data.window = IsLiveWindow(owner) ? static_cast<SDL_Window*>(owner) : nullptr;
   data.title = caption8.c_str();
   data.message = text8.c_str();
   data.numbuttons = yesNo ? 2 : 1;
@@ -60,15 +64,15 @@ int ShowSystemMessageBox(const std::u16string& text, const std::u16string& capti
 }
 
 void SdlUserDialogService::ShowMessage(const std::u16string& text, const std::u16string& caption, unsigned kind) {
-  ShowSystemMessageBox(text, caption, kind, false);
+  ShowSystemMessageBox(text, caption, kind, false, owner_);
 }
 
 int SdlUserDialogService::AskYesNo(const std::u16string& text, const std::u16string& caption, unsigned kind) {
-  return ShowSystemMessageBox(text, caption, kind, true);
+  return ShowSystemMessageBox(text, caption, kind, true, owner_);
 }
 
 void SdlUserDialogService::ShowError(const std::u16string& text) {
-  ShowSystemMessageBox(text, u"MAIN", kDialogError, false);
+  ShowSystemMessageBox(text, u"MAIN", kDialogError, false, owner_);
 }
 
 }  // namespace qx::client::platform

@@ -10,17 +10,26 @@
 namespace qx::client::platform {
 
 // Shows a box with an OK button, or Yes/No buttons when yesNo is set; returns
-// the DialogAnswer (OK, or Yes/No; headless boxes answer OK or Yes).
-int ShowSystemMessageBox(const std::u16string& text, const std::u16string& caption, unsigned kind, bool yesNo);
+// the DialogAnswer (OK, or Yes/No; headless boxes answer OK or Yes). The owner
+// window, when it is a live window, is the box's parent.
+int ShowSystemMessageBox(const std::u16string& text, const std::u16string& caption, unsigned kind, bool yesNo,
+                         NativeWindowHandle owner = nullptr);
 
 // True when boxes go to the log instead of the screen.
 bool HeadlessDialogs();
 
 class SdlUserDialogService final : public IUserDialogService {
  public:
+  explicit SdlUserDialogService(NativeWindowHandle owner = nullptr) : owner_(owner) {}
+  // The window the boxes belong to; null for none.
+  void SetOwner(NativeWindowHandle owner) { owner_ = owner; }
+  NativeWindowHandle Owner() const { return owner_; }
   void ShowMessage(const std::u16string& text, const std::u16string& caption, unsigned kind) override;
   int AskYesNo(const std::u16string& text, const std::u16string& caption, unsigned kind) override;
   void ShowError(const std::u16string& text) override;
+
+ private:
+  NativeWindowHandle owner_ = nullptr;
 };
 
 }  // namespace qx::client::platform

@@ -104,8 +104,31 @@ inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_MINIMIZE = 6;
+inline constexpr int SW_SHOWMINNOACTIVE = 7;
 inline constexpr int SW_RESTORE = 9;
 inline constexpr int SW_SHOWDEFAULT = 10;
+
+// ---- System commands (wParam of WM_SYSCOMMAND; the low four bits are the system's) ----
+inline constexpr uintptr_t SC_CLOSE = 0xF060;
+inline constexpr uintptr_t SC_KEYMENU = 0xF100;
+inline constexpr uintptr_t SC_SCREENSAVE = 0xF140;
+
+// ---- WM_SIZE kinds (wParam) -----------------------------------------------------
+inline constexpr uintptr_t SIZE_RESTORED = 0;
+inline constexpr uintptr_t SIZE_MINIMIZED = 1;
+inline constexpr uintptr_t SIZE_MAXIMIZED = 2;
+
+// ---- WM_ACTIVATE states (low word of wParam) --------------------------------------
+inline constexpr unsigned WA_INACTIVE = 0;
+inline constexpr unsigned WA_ACTIVE = 1;
+inline constexpr unsigned WA_CLICKACTIVE = 2;
+
+// ---- WM_IME_COMPOSITION contents (lParam) -------------------------------------------
+inline constexpr intptr_t GCS_COMPSTR = 0x0008;
+inline constexpr intptr_t GCS_RESULTSTR = 0x0800;
+
+// One notch of the mouse wheel.
+inline constexpr int WHEEL_DELTA = 120;
 
 // ---- lParam / wParam packing ------------------------------------------------
 inline constexpr intptr_t MakeLParam(int low, int high) {

@@ -1,16 +1,204 @@
 #include "ui/TextInputBox.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/ClientWindowContext.h"
+#include "app/Preferences.h"
+#include "app/TextInputEditControl.h"
+#include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 
 namespace qx::ui {
 
-bool g_ImeReady = false;
 
-void CUITextInputBox::InitOnMainWindow(int width, int height, int maxLength, int option) {
+namespace {
+
+constexpr int kTextBufferLength = 256;
+constexpr unsigned kSingleLineStyle = qx::client::input::kEditStyleAutoHScroll;
+constexpr unsigned kMultiLineStyle = qx::client::input::kEditStyleVScroll | qx::client::input::kEditStyleAutoVScroll |
+                                     qx::client::input::kEditStyleMultiLine;
+
+int ScaledX(int units) { return static_cast<int>(static_cast<float>(units) * qx::client::UiScaleX); }
+int ScaledY(int units) { return static_cast<int>(static_cast<float>(units) * qx::client::UiScaleY); }
+
+uint32_t PackColour(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 | r;
+}
+
+// Decimal text to a signed 64-bit number: leading blanks, an optional sign,
+// digits up to the first other character; saturates on overflow; 0 without digits.
+long long ParseDecimal(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  unsigned long long magnitude = 0;
+  const unsigned long long limit = negative ? static_cast<unsigned long long>(LLONG_MAX) + 1 : LLONG_MAX;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    const unsigned digit = text[i] - u'0';
+    if (magnitude > (limit - digit) / 10) {
+      magnitude = limit;
+      break;
+    }
+    magnitude = magnitude * 10 + digit;
+  }
+  if (negative) return magnitude == limit ? LLONG_MIN : -static_cast<long long>(magnitude);
+  return static_cast<long long>(magnitude);
+}
+
+}  // namespace
+
+CUITextInputBox::CUITextInputBox() : control_(qx::client::input::CreateTextInputEditControl()) {}
+
+CUITextInputBox::~CUITextInputBox() {
+  if (control_) control_->Destroy();
+  FreeMirror();
+}
+
+// ---- Creation -------------------------------------------------------------------------
+
+void CUITextInputBox::Init(qx::client::platform::NativeWindowHandle parent, int width, int height, int maxLength,
+                           int passwordFlag) {
+  unsigned style = multiLine_ == 1 ? kMultiLineStyle : kSingleLineStyle;
+  if (passwordFlag == 1) style |= qx::client::input::kEditStylePassword;
+  maxLength_ = maxLength;
+  passwordFlag_ = passwordFlag;
+  x0_ = ScaledX(x_);
+  y0_ = ScaledY(y_);
+  if (control_) {
+    control_->Destroy();
+    if (parent != nullptr) {
+      qx::client::input::TextInputEditDesc desc;
+      desc.parent = parent;
+      desc.owner = this;
+      desc.controlId = 1;
+      desc.x = -x0_;
+      desc.y = -y0_;
+      desc.width = ScaledX(width);
+      desc.height = ScaledY(height);
+      desc.textLimit = maxLength;
+      desc.style = style;
+      control_->Create(desc);
+    }
+  }
+  SetSize(width, height);
+  initialised_ = 1;
+}
+
+void CUITextInputBox::InitOnMainWindow(int width, int height, int maxLength, int passwordFlag) {
+  Init(qx::client::platform::GetMainWindowHandle(), width, height, maxLength, passwordFlag);
+}
+
+bool CUITextInputBox::IsCreated() const { return control_ && control_->IsCreated(); }
+
+qx::client::platform::NativeWindowHandle CUITextInputBox::GetHandle() const {
+  return control_ ? control_->EditHandle() : nullptr;
+}
+
+// ---- State and geometry -------------------------------------------------------------------
+
+void CUITextInputBox::SetState(int state) {
+  if (!IsCreated()) return;
+  state_ = state;
+  control_->SetVisible(state != kTextBoxStateHidden);
+}
+
+void CUITextInputBox::SetSize(int width, int height) {
+  if ((width == 0 || height == 0) && width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  maxLength_ = maxLength;
-  option_ = option;
+  pixelWidth_ = ScaledX(width);
+  pixelHeight_ = ScaledY(height);
+  FreeMirror();
+  if (control_ && pixelWidth_ > 0 && pixelHeight_ > 0) {
+    if (!control_->CreateDibSurface(pixelWidth_, pixelHeight_, mirrorContext_, mirrorBitmap_, mirrorBits_)) {
+      mirrorContext_ = mirrorBitmap_ = mirrorBits_ = nullptr;
+    }
+  }
+}
+
+void CUITextInputBox::FreeMirror() {
+  if (control_ && (mirrorContext_ != nullptr || mirrorBitmap_ != nullptr)) {
+    control_->DestroyDibSurface(mirrorContext_, mirrorBitmap_);
+  }
+  mirrorContext_ = mirrorBitmap_ = mirrorBits_ = nullptr;
+}
+
+// ---- Keyboard -------------------------------------------------------------------------------
+
+void CUITextInputBox::GiveFocus(bool selectAll) {
+  if (!IsCreated()) return;
+  control_->Focus();
+  if (qx::client::NativeTextInputMode == 1 && qx::client::platform::MainWindowHasFocus() &&
+      (optionFlags_ & (kTextBoxDigitsOnly | kTextBoxUpperAlnum)) == 0) {
+    qx::client::platform::RestoreImeConversion();
+  }
+  control_->SetSelection(selectAll ? 0 : -2, -1);
+}
+
+bool CUITextInputBox::HaveFocus() const { return control_ && control_->HasFocus(); }
+
+void CUITextInputBox::SetFont(void* font) {
+  font_ = font;
+  if (IsCreated() && font != nullptr) control_->SetFont(font);
+}
+
+void CUITextInputBox::SetTextLimit(int characters) {
+  if (control_) control_->SetTextLimit(characters);
+}
+
+void CUITextInputBox::UpdateIMEPosition() {
+  if (initialised_ != 1 || !IsCreated()) return;
+  // The control has no place on screen: the composition window goes to the
+  // box's own position in the main window, at the caret when it is known.
+  int x = ScaledX(x_);
+  int y = ScaledY(y_);
+  int caretX = 0;
+  int caretY = 0;
+  if (control_->GetCaretPos(caretX, caretY)) {
+    x += caretX;
+    y += caretY;
+  }
+  qx::client::platform::GetImeService().SetCompositionPosition(control_->ParentHandle(), x, y);
+}
+
+void CUITextInputBox::ApplyNumberRange() {
+  if ((optionFlags_ & (kTextBoxDigitsOnly | kTextBoxSigned)) != (kTextBoxDigitsOnly | kTextBoxSigned)) return;
+  char16_t buffer[kTextBufferLength] = {};
+  GetTextW(buffer, kTextBufferLength);
+  const std::u16string_view text(buffer);
+  if (text.empty() || text == u"-") return;
+  const long long value = std::clamp(ParseDecimal(text), numberLow_, numberHigh_);
+  char printed[32];
+  std::snprintf(printed, sizeof(printed), "%lld", value);
+  const std::u16string wide(printed, printed + std::char_traits<char>::length(printed));
+  if (wide != text) SetTextW(wide.c_str());
+}
+
+// ---- Text -------------------------------------------------------------------------------------
+
+int CUITextInputBox::GetTextW(char16_t* out, int count) const {
+  if (out == nullptr) return 0;
+  if (control_) return control_->GetText(out, count);
+  if (count > 0) out[0] = 0;
+  return 0;
+}
+
+void CUITextInputBox::SetTextW(const char16_t* text) {
+  if (control_) control_->SetText(text != nullptr ? text : u"");
+}
+
+// ---- Colours ------------------------------------------------------------------------------------
+
+void CUITextInputBox::SetTextColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b) { textColor_ = PackColour(a, r, g, b); }
+void CUITextInputBox::SetBackColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b) { backColor_ = PackColour(a, r, g, b); }
+void CUITextInputBox::SetSelectBackColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+  selectBackColor_ = PackColour(a, r, g, b);
 }
 
 void SaveIMEStatus() { qx::client::platform::SaveAndDisableImeConversion(); }

@@ -1,30 +1,150 @@
-// The classic text input box: a native edit field owned by a window.
+// The classic text input box: a box of the classic windows that owns an
+// invisible text-edit control of the main window, keeps it focused and mirrors
+// it into the game picture.
 #pragma once
+
+#include <cstdint>
+#include <memory>
 
 #include "platform/PlatformTypes.h"
 
+namespace qx::client::input {
+class ITextInputEditControl;
+}
+
 namespace qx::ui {
+
+// Option flag bits of a box (written directly by the owning window).
+inline constexpr unsigned kTextBoxDigitsOnly = 0x01;
+inline constexpr unsigned kTextBoxUpperAlnum = 0x02;
+inline constexpr unsigned kTextBoxFramed = 0x08;
+inline constexpr unsigned kTextBoxRestricted = 0x10;
+inline constexpr unsigned kTextBoxSigned = 0x20;
+
+// Control states.
+inline constexpr int kTextBoxStateNormal = 0;
+inline constexpr int kTextBoxStateDragging = 2;
+inline constexpr int kTextBoxStateHidden = 3;
 
 class CUITextInputBox {
  public:
-  // Creates the edit field on the main window; option 1 makes it a password box.
-  void InitOnMainWindow(int width, int height, int maxLength, int option);
-  void SetState(int state) { state_ = state; }
+  CUITextInputBox();
+  virtual ~CUITextInputBox();
+  CUITextInputBox(const CUITextInputBox&) = delete;
+  CUITextInputBox& operator=(const CUITextInputBox&) = delete;
+
+  // ---- Creation -------------------------------------------------------------------
+  // Creates the edit control on the parent (sizes in UI units); passwordFlag 1
+  // makes it a password box. The control starts hidden.
+  void Init(qx::client::platform::NativeWindowHandle parent, int width, int height, int maxLength, int passwordFlag);
+  // Init on the main window.
+  void InitOnMainWindow(int width, int height, int maxLength, int passwordFlag);
+  // True once the edit control exists.
+  bool IsCreated() const;
+
+  // ---- Control state and geometry --------------------------------------------------
+  // Only once created: 3 hides the control (giving its focus back), any other state shows it.
+  void SetState(int state);
   int GetState() const { return state_; }
-  void SetFont(void* font) { font_ = font; }
+  void SetPosition(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
+  int GetX() const { return x_; }
+  int GetY() const { return y_; }
+  // Stores the size (UI units) and rebuilds the mirror surface at the UI scale.
+  void SetSize(int width, int height);
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  void SetOptionFlags(unsigned flags) { optionFlags_ = flags; }
+  unsigned GetOptionFlags() const { return optionFlags_; }
+  // 1 makes the next Init create a multi-line control.
+  void SetOption(int multiLine) { multiLine_ = multiLine; }
+  // A multi-line box takes Enter as a line break.
+  bool IsMultiLine() const { return multiLine_ == 1; }
+
+  // ---- Keyboard --------------------------------------------------------------------
+  // Focuses the control; selectAll selects the text, otherwise the caret goes to the end.
+  void GiveFocus(bool selectAll);
+  bool HaveFocus() const;
+  void SetFont(void* font);
+  void SetTextLimit(int characters);
+  // The box Tab moves to (not owned).
+  void SetTabTarget(CUITextInputBox* box) { tabTarget_ = box; }
+  CUITextInputBox* GetTabTarget() const { return tabTarget_; }
+  // 1: Enter goes into the control instead of submitting.
+  void SetSubmitBlocked(int flag) { submitBlocked_ = flag; }
+  int IsSubmitBlocked() const { return submitBlocked_; }
+  // The old social window (a chat room) the box types into; 0 for none.
+  void SetParentWindowId(int windowId) { parentWindowId_ = windowId; }
+  int GetParentWindowId() const { return parentWindowId_; }
+  // Ticks the box was drawn since the last key; the caret shows while counter mod 24 < 12.
+  int GetBlinkCounter() const { return blinkCounter_; }
+  void SetBlinkCounter(int counter) { blinkCounter_ = counter; }
+  // Places the IME composition window at the caret.
+  void UpdateIMEPosition();
+  // The commit of a signed numeric box (options 0x01 and 0x20): the text as a
+  // number limited to the box's range, written back as "%lld" when it differs.
+  void ApplyNumberRange();
+
+  // ---- Text --------------------------------------------------------------------------
+  // At most count − 1 characters and a terminator; returns the count copied.
+  int GetTextW(char16_t* out, int count) const;
+  // Null sets the empty text.
+  void SetTextW(const char16_t* text);
+
+  // ---- Colours (a, r, g, b bytes stored as 0xAABBGGRR) ----------------------------------
+  void SetTextColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void SetBackColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  void SetSelectBackColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+  uint32_t TextColor() const { return textColor_; }
+  uint32_t BackColor() const { return backColor_; }
+  uint32_t SelectBackColor() const { return selectBackColor_; }
+
+  // ---- The edit control ----------------------------------------------------------------
+  qx::client::input::ITextInputEditControl* GetNativeControl() const { return control_.get(); }
+  // The control's window handle; null before Init.
+  qx::client::platform::NativeWindowHandle GetHandle() const;
+  // The mirror surface of the box size in window pixels; null before one is built.
+  void* MirrorPixels() const { return mirrorBits_; }
+  int PixelWidth() const { return pixelWidth_; }
+  int PixelHeight() const { return pixelHeight_; }
 
  private:
-  int width_ = 0;
-  int height_ = 0;
+  void FreeMirror();
+
+  int blinkCounter_ = 0;
+  std::unique_ptr<qx::client::input::ITextInputEditControl> control_;
+  void* mirrorContext_ = nullptr;
+  void* mirrorBitmap_ = nullptr;
+  void* mirrorBits_ = nullptr;
+  CUITextInputBox* tabTarget_ = nullptr;
+  uint32_t textColor_ = 0xFFFFFFFFu;
+  uint32_t backColor_ = 0xFF000000u;
+  uint32_t selectBackColor_ = 0xFF969696u;
+  int submitBlocked_ = 0;
+  int initialised_ = 0;
+  int x0_ = 0;
+  int y0_ = 0;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  int multiLine_ = 0;
+  int parentWindowId_ = 0;
+  long long numberLow_ = 0;
+  long long numberHigh_ = 2147483647;
+
+  int x_ = 193;
+  int y_ = 422;
+  int width_ = 100;
+  int height_ = 100;
   int maxLength_ = 0;
-  int option_ = 0;
-  int state_ = 0;
+  int passwordFlag_ = 0;
+  unsigned optionFlags_ = 0;
+  int state_ = kTextBoxStateNormal;
   void* font_ = nullptr;
 };
 
 // Saves the main window's IME conversion status and switches the IME off.
 void SaveIMEStatus();
-// Set while the IME start-up is complete.
-extern bool g_ImeReady;
 
 }  // namespace qx::ui

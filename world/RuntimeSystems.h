@@ -2,11 +2,18 @@
 // per-map process registry, the map manager and the follower manager.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace qx::world {
 
-class BuffStateSystem {};
+// The buff states; it runs its own window timers (ids above 1005).
+class BuffStateSystem {
+ public:
+  virtual ~BuffStateSystem() = default;
+  // Offers a window message; true when it was one of the buff timers.
+  virtual bool HandleWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+};
 class PetProcess {};
 class MapProcess {};
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/RegistryKeys.h"
+#include "platform/SdlTimerService.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegistryStore.h"
 #include "ui/NewUISystem.h"
@@ -60,23 +61,42 @@ TEST_F(PosixStartupServicesTest, SoundOffLeavesTheRegistryAlone) {
   EXPECT_FALSE(Registry().ReadDword(qx::client::kConfigSection, "VolumeLevel", stored));
 }
 
+// Records the timers started on it.
+class RecordingTimers final : public platform::ITimerService {
+ public:
+  std::map<unsigned, unsigned> timers;
+  void SetTimer(unsigned id, unsigned intervalMs) override { timers[id] = intervalMs; }
+  void KillTimer(unsigned id) override { timers.erase(id); }
+};
+
+TEST_F(PosixStartupServicesTest, StartTimersStartsKeepAliveAndHeartbeat) {
+  RecordingTimers timers;
+  platform::SetTimerService(&timers);
+  PosixStartupServices services;
+  services.StartTimers();
+  platform::SetTimerService(nullptr);
+  const std::map<unsigned, unsigned> expected{{1000, 20000}, {1005, 5000}};
+  EXPECT_EQ(timers.timers, expected);
+}
+
 TEST_F(PosixStartupServicesTest, WindowRegistersAppAndTimersUntilShutdown) {
   PosixStartupServices services;
   EXPECT_EQ(services.RunMainLoop(), 0) << "no window yet";
-  ASSERT_TRUE(services.CreateMainWindow(StartupArgs{}));
+  if (!services.CreateMainWindow(StartupArgs{})) GTEST_SKIP() << "no display for a window";
   EXPECT_EQ(platform::GetPlatformApp().Window().ClientSize(), (platform::WindowSize{1024, 768}));
   EXPECT_NE(services.MainWindowHandle(), nullptr);
   EXPECT_TRUE(services.IsWindowed());
 
   services.StartTimers();
-  auto* timers = dynamic_cast<platform::HeadlessTimerService*>(&platform::GetTimerService());
+  auto* timers = dynamic_cast<platform::SdlTimerService*>(&platform::GetTimerService());
   ASSERT_NE(timers, nullptr);
-  const std::map<unsigned, unsigned> expected{{1000, 20000}, {1005, 5000}};
-  EXPECT_EQ(timers->Timers(), expected);
+  EXPECT_TRUE(timers->HasTimer(1000));
+  EXPECT_TRUE(timers->HasTimer(1005));
+  EXPECT_EQ(timers->Window(), services.MainWindowHandle());
 
   services.Shutdown();
   services.Shutdown();
-  EXPECT_EQ(dynamic_cast<platform::NullTimerService*>(&platform::GetTimerService()) != nullptr, true);
+  EXPECT_NE(dynamic_cast<platform::NullTimerService*>(&platform::GetTimerService()), nullptr);
   EXPECT_EQ(platform::GetPlatformApp().Window().NativeHandle(), nullptr);
   EXPECT_EQ(platform::GetUserDialogService().AskYesNo(u"", u"", 0), platform::kAnswerNo);
 }

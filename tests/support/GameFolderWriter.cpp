@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/support/IniWriter.h"
+#include "tests/support/ResolutionsXmlWriter.h"
 
 namespace qx::test {
 
@@ -51,6 +52,12 @@ std::string SampleConfigIniText() {
   return ini.Text();
 }
 
+std::string SampleResolutionsXmlText() {
+  ResolutionsXmlWriter xml;
+  xml.Resolution(0, "1024x768", 14).Resolution(1, "800x600", 13).Resolution(2, "1280x720", 15);
+  return xml.Text();
+}
+
 void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes) {
   const std::filesystem::path target = root / relative;
   std::filesystem::create_directories(target.parent_path());
@@ -63,6 +70,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
   WriteFileUnder(root, "Data/Custom/deployment.ini", text(DeploymentIniText()));
   WriteFileUnder(root, "Data/Custom/config.ini", text(SampleConfigIniText()));
+  WriteFileUnder(root, "Data/Resolutions.xml", text(SampleResolutionsXmlText()));
   WriteFileUnder(root, "Data/Enc1.dat", WritePacketKeyFile(TestPacketKeys(), true, TestPacketKeyMask()));
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
 }

@@ -1,5 +1,6 @@
 // Writes the files of a minimal game folder with our test deployment values:
-// the deployment settings, the two packet key files and config.ini. Tests and
+// the deployment settings, the two packet key files, config.ini and the
+// resolution list. Tests and
 // the sample folder tool share it.
 #pragma once
 
@@ -20,6 +21,9 @@ const std::array<uint8_t, 3>& TestXorMask3();
 std::string DeploymentIniText();
 // The text of Data/Custom/config.ini of the sample folder.
 std::string SampleConfigIniText();
+
+// The text of Data/Resolutions.xml of the sample folder (index 0 is 1024x768).
+std::string SampleResolutionsXmlText();
 
 // Writes every file of the minimal game folder under root.
 void WriteMinimalGameFolder(const std::filesystem::path& root);

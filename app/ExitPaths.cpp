@@ -1,0 +1,153 @@
+#include "app/ExitPaths.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "app/ClientWindowContext.h"
+#include "app/ExitDiagnostics.h"
+#include "app/MainWindowHandler.h"
+#include "app/Preferences.h"
+#include "net/SocketClient.h"
+#include "platform/DisplayModes.h"
+#include "platform/ErrorReport.h"
+#include "platform/MessageQueue.h"
+#include "platform/PlatformServices.h"
+#include "platform/SdlKeyMap.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/TextConversion.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
+
+namespace qx::client {
+
+namespace {
+
+constexpr const char* kQuitReason = "requestquit (menu sair, versao, login falhou, conexao perdida...)";
+constexpr size_t kMaxCloseReasonLength = 160;
+
+bool g_closeOriginLogged = false;
+ProcessTerminator g_terminator = nullptr;
+ExecutableHandleCloser g_executableCloser;
+
+const char* YesNo(bool value) { return value ? "SIM" : "NAO"; }
+
+unsigned DialogKindOf(unsigned kind) {
+  return kind >= platform::kDialogInformation && kind <= platform::kDialogError ? kind : platform::kDialogPlain;
+}
+
+void ShowQuitMessage(const std::u16string& text, const char16_t* caption, unsigned kind) {
+  platform::GetUserDialogService().ShowMessage(text, caption != nullptr ? caption : u"", DialogKindOf(kind));
+}
+
+void Terminate(int exitCode) {
+  if (g_terminator != nullptr) {
+    g_terminator(exitCode);
+    return;
+  }
+  _exit(exitCode);
+}
+
+}  // namespace
+
+void RequestQuit(int exitCode) {
+  g_ErrorReport.Write("[EXIT] requestquit(%d) \r\n", exitCode);
+  LogTimestamp(true);
+  MarkCleanExit(kQuitReason);
+  platform::GetPlatformApp().RequestQuit(exitCode);
+}
+
+void RequestQuitWithMessage(const char* text, const char16_t* caption, unsigned kind, int exitCode) {
+  ShowQuitMessage(text != nullptr ? platform::MultiByteToWideString(text, platform::kCodePageSystem) : u"", caption,
+                  kind);
+  RequestQuit(exitCode);
+}
+
+void RequestQuitWithMessageW(const char16_t* text, const char16_t* caption, unsigned kind, int exitCode) {
+  ShowQuitMessage(text != nullptr ? text : u"", caption, kind);
+  RequestQuit(exitCode);
+}
+
+void RequestQuitWithMessageS(const std::string& text, const char16_t* caption, unsigned kind, int exitCode) {
+  ShowQuitMessage(platform::MultiByteToWideString(text, platform::kCodePageSystem), caption, kind);
+  RequestQuit(exitCode);
+}
+
+void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  if (g_closeOriginLogged) return;
+  g_closeOriginLogged = true;
+  const bool altF4Held = platform::GetAsyncKeyState(platform::VK_MENU) < 0 &&
+                         platform::GetAsyncKeyState(platform::VK_F4) < 0;
+  // Messages only come from this thread's own queue here: nothing else can send one.
+  const bool sentFromElsewhere = false;
+  const char* messageName = message == platform::WM_CLOSE ? "WM_CLOSE" : "WM_DESTROY";
+
+  g_ErrorReport.Write("[EXIT] %s recebido na janela (hwnd=%p wParam=%u lParam=%d) \r\n", messageName, window,
+                      static_cast<unsigned>(wParam), static_cast<int>(lParam));
+  LogTimestamp(true);
+  g_ErrorReport.Write(
+      "[EXIT] origem: SC_CLOSE antes=%s (botao X/Alt+F4)  Alt+F4 pressionado agora=%s  InSendMessage=%s "
+      "(enviada por outra thread/processo)\r\n",
+      YesNo(CloseBySysCommand), YesNo(altF4Held), YesNo(sentFromElsewhere));
+
+  // Other programs' windows are nobody's business here: only whether the game is in front.
+  const bool gameInFront = platform::IsMainWindowForeground();
+  const platform::NativeWindowHandle foreground = gameInFront ? platform::GetMainWindowHandle() : nullptr;
+  g_ErrorReport.Write("[EXIT] janela em primeiro plano: hwnd=%p \"%s\" processo=%s %s\r\n", foreground, "", "",
+                      gameInFront ? "(o proprio jogo)" : "(OUTRA janela)");
+
+  const char* origin = CloseBySysCommand   ? "usuario: X/Alt+F4"
+                       : sentFromElsewhere ? "ENVIADO POR OUTRO PROCESSO/THREAD"
+                                           : "postado sem SC_CLOSE: provavel processo externo";
+  char reason[kMaxCloseReasonLength + 1];
+  std::snprintf(reason, sizeof(reason), "%s recebido na janela (%s)", messageName, origin);
+  MarkCleanExit(reason);
+}
+
+void ResetCloseOriginLog() { g_closeOriginLogged = false; }
+
+void SetProcessTerminator(ProcessTerminator terminator) { g_terminator = terminator; }
+
+void SetExecutableHandleCloser(ExecutableHandleCloser closer) { g_executableCloser = std::move(closer); }
+
+void MainWindowHandler::RequestShutdown(platform::NativeWindowHandle window) {
+  if (!shuttingDown_) {
+    g_ErrorReport.Write("[EXIT] RequestShutdown \r\n");
+    LogTimestamp(true);
+    shuttingDown_ = true;
+    window_ = window;
+    ClientQuitting = true;
+    network::GetSocketClient().Close();
+    ClientWindowContext::Instance().RemoveTrayIcon();
+  }
+  platform::PostQuitMessage(0);
+}
+
+void MainWindowHandler::FastExit(int exitCode) {
+  if (fastExitDone_) return;
+  shuttingDown_ = true;
+  fastExitDone_ = true;
+  ClientQuitting = true;
+  network::GetSocketClient().Close();
+
+  platform::ITimerService& timers = platform::GetTimerService();
+  for (unsigned timer : {kKeepAliveTimer, kExitHeartbeatTimer, kFriendRefreshTimer, kSlideNoticeTimer})
+    timers.KillTimer(timer);
+
+  ClientWindowContext& context = ClientWindowContext::Instance();
+  const platform::NativeWindowHandle window = window_ != nullptr ? window_ : context.NativeHandle();
+  context.RemoveTrayIcon();
+  SaveVolumeLevel();
+  if (window != nullptr) platform::GetPlatformApp().Window().Show(platform::SW_HIDE);
+  if (g_executableCloser) g_executableCloser();
+
+  g_ErrorReport.Write("[EXIT] [FASTEXIT] encerramento direto \r\n");
+  FinishExitDiagnostics();
+  // Nothing runs after the terminator: the log and the display are put right first.
+  g_ErrorReport.Close();
+  platform::ShutdownVideo();
+  Terminate(exitCode);
+}
+
+}  // namespace qx::client

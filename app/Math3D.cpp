@@ -1,0 +1,262 @@
+#include "app/Math3D.h"
+
+#include <cmath>
+
+#include "app/FrameClock.h"
+
+namespace qx::client {
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+struct SinCos {
+  float s[3];
+  float c[3];
+};
+
+SinCos SinCosOfDegrees(const float angles[3]) {
+  SinCos result{};
+  for (int i = 0; i < 3; ++i) {
+    const float radians = angles[i] * kDegreesToRadians;
+    result.s[i] = static_cast<float>(std::sin(static_cast<double>(radians)));
+    result.c[i] = static_cast<float>(std::cos(static_cast<double>(radians)));
+  }
+  return result;
+}
+
+void RotationRows(const SinCos& a, float r[3][3]) {
+  const float sx = a.s[0], sy = a.s[1], sz = a.s[2];
+  const float cx = a.c[0], cy = a.c[1], cz = a.c[2];
+  r[0][0] = cy * cz;
+  r[0][1] = sx * sy * cz - cx * sz;
+  r[0][2] = cx * sy * cz + sx * sz;
+  r[1][0] = cy * sz;
+  r[1][1] = sx * sy * sz + cx * cz;
+  r[1][2] = cx * sy * sz - sx * cz;
+  r[2][0] = -sy;
+  r[2][1] = sx * cy;
+  r[2][2] = cx * cy;
+}
+
+float TickFactor() { return static_cast<float>(GetTickFactor()); }
+
+}  // namespace
+
+void EulerDegreesToMatrix(const float angles[3], Matrix34 out) {
+  float r[3][3];
+  RotationRows(SinCosOfDegrees(angles), r);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) out[row][col] = r[row][col];
+    out[row][3] = 0.0f;
+  }
+}
+
+void EulerDegreesToMatrixTransposed(const float angles[3], Matrix34 out) {
+  float r[3][3];
+  RotationRows(SinCosOfDegrees(angles), r);
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) out[row][col] = r[col][row];
+    out[row][3] = 0.0f;
+  }
+}
+
+void EulerRadiansToQuaternion(const float angles[3], float out[4]) {
+  float s[3], c[3];
+  for (int i = 0; i < 3; ++i) {
+    const double half = static_cast<double>(angles[i] * 0.5f);
+    s[i] = static_cast<float>(std::sin(half));
+    c[i] = static_cast<float>(std::cos(half));
+  }
+  const float sx = s[0], sy = s[1], sz = s[2];
+  const float cx = c[0], cy = c[1], cz = c[2];
+  out[0] = sx * cy * cz - cx * sy * sz;
+  out[1] = cx * sy * cz + sx * cy * sz;
+  out[2] = cx * cy * sz - sx * sy * cz;
+  out[3] = cx * cy * cz + sx * sy * sz;
+}
+
+void QuaternionToMatrix(const float q[4], Matrix34 out) {
+  const float x = q[0], y = q[1], z = q[2], w = q[3];
+  out[0][0] = 1.0f - 2.0f * y * y - 2.0f * z * z;
+  out[0][1] = 2.0f * x * y - 2.0f * w * z;
+  out[0][2] = 2.0f * x * z + 2.0f * w * y;
+  out[1][0] = 2.0f * x * y + 2.0f * w * z;
+  out[1][1] = 1.0f - 2.0f * x * x - 2.0f * z * z;
+  out[1][2] = 2.0f * y * z - 2.0f * w * x;
+  out[2][0] = 2.0f * x * z - 2.0f * w * y;
+  out[2][1] = 2.0f * y * z + 2.0f * w * x;
+  out[2][2] = 1.0f - 2.0f * x * x - 2.0f * y * y;
+}
+
+void QuaternionSlerp(const float q1[4], float q2[4], float t, float out[4]) {
+  float apart = 0.0f, together = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const float d = q1[i] - q2[i];
+    const float s = q1[i] + q2[i];
+    apart += d * d;
+    together += s * s;
+  }
+  if (apart > together) {
+    for (int i = 0; i < 4; ++i) q2[i] = -q2[i];
+  }
+
+  const float cosTheta = q1[0] * q2[0] + q1[1] * q2[1] + q1[2] * q2[2] + q1[3] * q2[3];
+  const double cosine = cosTheta;
+  const double td = t;
+  if (1.0 + cosine > 1e-8) {
+    double a, b;
+    if (1.0 - cosine > 1e-8) {
+      const double theta = std::acos(cosine);
+      const double sinTheta = std::sin(theta);
+      a = std::sin((1.0 - td) * theta) / sinTheta;
+      b = std::sin(td * theta) / sinTheta;
+    } else {
+      a = 1.0 - td;
+      b = td;
+    }
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(a * q1[i] + b * q2[i]);
+    return;
+  }
+
+  // Opposite quaternions: no unique arc, so turn through a perpendicular one.
+  const float p[3] = {-q1[1], q1[0], -q1[3]};
+  const double a = std::sin((1.0 - td) * kHalfPi);
+  const double b = std::sin(td * kHalfPi);
+  const float w = q1[2];
+  for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(a * q1[i] + b * p[i]);
+  out[3] = w;
+}
+
+int QuaternionNearlyEqual(const float a[4], const float b[4]) {
+  for (int i = 0; i < 4; ++i) {
+    if (std::fabs(a[i] - b[i]) > 0.001f) return 0;
+  }
+  return 1;
+}
+
+void ConcatMatrix34(const Matrix34 a, const Matrix34 b, Matrix34 out) {
+  float result[3][4];
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      float sum = a[row][0] * b[0][col] + a[row][1] * b[1][col] + a[row][2] * b[2][col];
+      if (col == 3) sum += a[row][3];
+      result[row][col] = sum;
+    }
+  }
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) out[row][col] = result[row][col];
+}
+
+float* RotateVector(const float v[3], const Matrix34 m, float out[3]) {
+  const float x = v[0], y = v[1], z = v[2];
+  for (int row = 0; row < 3; ++row) out[row] = m[row][0] * x + m[row][1] * y + m[row][2] * z;
+  return out;
+}
+
+float* RotateVectorInverse(const float v[3], const Matrix34 m, float out[3]) {
+  const float x = v[0], y = v[1], z = v[2];
+  for (int col = 0; col < 3; ++col) out[col] = m[0][col] * x + m[1][col] * y + m[2][col] * z;
+  return out;
+}
+
+void TransformPoint(const float v[3], const Matrix34 m, float out[3]) {
+  if (!v || !m || !out) return;
+  RotateVector(v, m, out);
+  for (int row = 0; row < 3; ++row) out[row] += m[row][3];
+}
+
+void CrossProduct(const float a[3], const float b[3], float out[3]) {
+  const float x = a[1] * b[2] - a[2] * b[1];
+  const float y = a[2] * b[0] - a[0] * b[2];
+  const float z = a[0] * b[1] - a[1] * b[0];
+  out[0] = x;
+  out[1] = y;
+  out[2] = z;
+}
+
+void ComputeTriangleNormal(const float a[3], const float b[3], const float c[3], float out[3]) {
+  const float ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const float ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  float normal[3];
+  CrossProduct(ab, ac, normal);
+  if (NormalizeVector(normal) == 0.0f) return;
+  for (int i = 0; i < 3; ++i) out[i] = normal[i];
+}
+
+float NormalizeVector(float v[3]) {
+  const double x = v[0], y = v[1], z = v[2];
+  const float length = static_cast<float>(std::sqrt(x * x + y * y + z * z));
+  if (length == 0.0f) return 0.0f;
+  for (int i = 0; i < 3; ++i) v[i] /= length;
+  return length;
+}
+
+void DirectionBetween(const float a[3], const float b[3], float out[3]) {
+  if (a && b) {
+    for (int i = 0; i < 3; ++i) out[i] = b[i] - a[i];
+  }
+  NormalizeVector(out);
+}
+
+float VectorBetweenLength(const float a[3], const float b[3], float out[3]) {
+  if (a && b) {
+    for (int i = 0; i < 3; ++i) out[i] = b[i] - a[i];
+  }
+  const double x = out[0], y = out[1], z = out[2];
+  return static_cast<float>(std::sqrt(x * x + y * y + z * z));
+}
+
+float Distance2D(const float a[3], const float b[3]) {
+  const float dx = a[0] - b[0];
+  const float dy = a[1] - b[1];
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void AddScaled(const float a[3], float s, const float b[3], float out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = a[i] + s * b[i];
+}
+
+void ScaleVector(const float v[3], float s, float out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = s * v[i];
+}
+
+void DivideVectorInPlace(float v[3], float s) {
+  for (int i = 0; i < 3; ++i) v[i] /= s;
+}
+
+void MultiplyComponents(const float a[3], const float b[3], float out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = a[i] * b[i];
+}
+
+float* LerpByRatio(float out[3], const float a[3], const float b[3], float d, float t) {
+  const float ratio = t / d;
+  for (int i = 0; i < 3; ++i) out[i] = a[i] + (b[i] - a[i]) * ratio;
+  return out;
+}
+
+float* Vector2Set(float out[2], float u, float v) {
+  out[0] = u;
+  out[1] = v;
+  return out;
+}
+
+float AbsoluteValue(float x) { return std::fabs(x); }
+
+void AddScaledByTick(const float base[3], const float delta[3], float out[3]) {
+  const float factor = TickFactor();
+  for (int i = 0; i < 3; ++i) out[i] = base[i] + delta[i] * factor;
+}
+
+void SubScaledByTick(const float base[3], const float delta[3], float out[3]) {
+  const float factor = TickFactor();
+  for (int i = 0; i < 3; ++i) out[i] = base[i] - delta[i] * factor;
+}
+
+void AddScaledByTickInPlace(float v[3], const float delta[3]) {
+  if (!v || !delta) return;
+  const float factor = TickFactor();
+  for (int i = 0; i < 3; ++i) v[i] += delta[i] * factor;
+}
+
+}  // namespace qx::client

@@ -1,0 +1,426 @@
+#include "app/TextInputEditControl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/InputState.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageQueue.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowDispatch.h"
+#include "ui/TextInputBox.h"
+
+namespace qx::client::input {
+
+namespace {
+
+using platform::NativeWindowHandle;
+
+constexpr int kChatRoomSendMessage = 7;
+// What the edit field answers to WM_GETDLGCODE: characters, selection, arrows.
+constexpr intptr_t kEditDialogCode = 0x0080 | 0x0008 | DLGC_WANTARROWS;
+
+TextInputEditHooks g_hooks;
+std::set<const TextInputEditControl*> g_liveControls;
+TextInputEditControl* g_focused = nullptr;
+// Above 0 while a control hands a message to its parent.
+int g_parentSendDepth = 0;
+
+// A pixel surface made by CreateDibSurface; the context handle points at its
+// own record so that each of the two handles can be freed on its own.
+struct MirrorBitmap {
+  std::vector<uint8_t> pixels;
+};
+struct MirrorContext {
+  MirrorBitmap* bitmap = nullptr;
+};
+std::set<void*> g_mirrorBitmaps;
+std::set<void*> g_mirrorContexts;
+
+bool IsKeyMessage(unsigned message) {
+  return message == platform::WM_KEYDOWN || message == platform::WM_KEYUP || message == platform::WM_SYSKEYDOWN ||
+         message == platform::WM_SYSKEYUP;
+}
+
+// What the focus window of the parent receives instead of the parent.
+bool IsFocusWindowMessage(unsigned message) {
+  switch (message) {
+    case platform::WM_KEYDOWN:
+    case platform::WM_KEYUP:
+    case platform::WM_SYSKEYDOWN:
+    case platform::WM_SYSKEYUP:
+    case platform::WM_CHAR:
+    case platform::WM_DEADCHAR:
+    case platform::WM_SYSCHAR:
+    case platform::WM_IME_STARTCOMPOSITION:
+    case platform::WM_IME_ENDCOMPOSITION:
+    case platform::WM_IME_COMPOSITION:
+    case platform::WM_IME_NOTIFY:
+    case platform::WM_IME_CHAR:
+    case platform::WM_CUT:
+    case platform::WM_COPY:
+    case platform::WM_PASTE:
+    case platform::WM_CLEAR:
+    case platform::WM_UNDO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ArrowKeyPressed(const InputState& input) {
+  return input.WasKeyPressed(platform::VK_UP) != 0 || input.WasKeyPressed(platform::VK_DOWN) != 0 ||
+         input.WasKeyPressed(platform::VK_LEFT) != 0 || input.WasKeyPressed(platform::VK_RIGHT) != 0;
+}
+
+bool IsFocusedEditHandle(NativeWindowHandle window) {
+  return g_focused != nullptr && window != nullptr && g_focused->EditHandle() == window;
+}
+
+}  // namespace
+
+void SetTextInputEditHooks(const TextInputEditHooks& hooks) { g_hooks = hooks; }
+const TextInputEditHooks& GetTextInputEditHooks() { return g_hooks; }
+
+std::unique_ptr<ITextInputEditControl> CreateTextInputEditControl() { return std::make_unique<TextInputEditControl>(); }
+
+bool RouteMessageToTextInput(NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam,
+                             intptr_t& result) {
+  if (TextInputEditControl* control = TextInputEditControl::FromHandle(window)) {
+    result = control->WindowProc(message, wParam, lParam);
+    return true;
+  }
+  if (g_parentSendDepth > 0 || !IsFocusWindowMessage(message)) return false;
+  TextInputEditControl* focused = TextInputEditControl::Focused();
+  if (focused == nullptr || window == nullptr || focused->ParentHandle() != window) return false;
+  result = focused->WindowProc(message, wParam, lParam);
+  return true;
+}
+
+// ---- Lifetime ---------------------------------------------------------------------------
+
+TextInputEditControl::~TextInputEditControl() { Destroy(); }
+
+TextInputEditControl* TextInputEditControl::FromHandle(NativeWindowHandle handle) {
+  auto* control = static_cast<TextInputEditControl*>(handle);
+  return g_liveControls.count(control) != 0 ? control : nullptr;
+}
+
+TextInputEditControl* TextInputEditControl::Focused() { return g_focused; }
+
+bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
+  Destroy();
+  parent_ = desc.parent;
+  owner_ = desc.owner;
+  if (parent_ == nullptr || owner_ == nullptr) return false;
+  model_ = platform::TextEditModel();
+  model_.SetMaxLength(desc.textLimit > 0 ? static_cast<std::size_t>(desc.textLimit) : 0);
+  model_.SetPassword((desc.style & kEditStylePassword) != 0);
+  model_.SetMultiLine((desc.style & kEditStyleMultiLine) != 0);
+  created_ = true;
+  visible_ = false;
+  g_liveControls.insert(this);
+  // The fields are no windows of the platform: their messages and the
+  // focus questions about them come through these two slots.
+  platform::SetKeyboardFocusQuery(&IsFocusedEditHandle);
+  platform::SetWindowMessageRouter(&RouteMessageToTextInput);
+  return true;
+}
+
+void TextInputEditControl::Destroy() {
+  if (created_) {
+    if (g_focused == this) MoveFocus(nullptr);
+    g_liveControls.erase(this);
+    // Messages posted to the field (a pending selection) die with it.
+    platform::MainMessageQueue().DiscardWindow(EditHandle());
+    created_ = false;
+    visible_ = false;
+    model_ = platform::TextEditModel();
+  }
+  owner_ = nullptr;
+  parent_ = nullptr;
+}
+
+NativeWindowHandle TextInputEditControl::EditHandle() const {
+  return created_ ? const_cast<TextInputEditControl*>(this) : nullptr;
+}
+
+void TextInputEditControl::SetVisible(bool visible) {
+  if (!created_) return;
+  if (!visible && g_focused == this) MoveFocus(nullptr);
+  visible_ = visible;
+}
+
+// ---- Focus ------------------------------------------------------------------------------
+
+void TextInputEditControl::MoveFocus(TextInputEditControl* to) {
+  if (g_focused == to) return;
+  TextInputEditControl* from = g_focused;
+  g_focused = to;
+  if (from != nullptr) from->WindowProc(platform::WM_KILLFOCUS, reinterpret_cast<uintptr_t>(to), 0);
+  if (to != nullptr && g_focused == to) {
+    to->WindowProc(platform::WM_SETFOCUS, reinterpret_cast<uintptr_t>(from), 0);
+  }
+}
+
+void TextInputEditControl::Focus() {
+  if (created_) MoveFocus(this);
+}
+
+bool TextInputEditControl::HasFocus() const { return created_ && g_focused == this; }
+
+// ---- Text -------------------------------------------------------------------------------
+
+int TextInputEditControl::GetText(char16_t* buffer, int capacity) const {
+  if (buffer == nullptr || capacity <= 0) return 0;
+  buffer[0] = 0;
+  if (!created_) return 0;
+  const std::u16string& text = model_.Text();
+  std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
+  // A cut between the halves of a pair keeps neither.
+  if (count > 0 && count < text.size() && text[count - 1] >= 0xD800 && text[count - 1] <= 0xDBFF &&
+      text[count] >= 0xDC00 && text[count] <= 0xDFFF) {
+    --count;
+  }
+  std::copy_n(text.data(), count, buffer);
+  buffer[count] = 0;
+  return static_cast<int>(count);
+}
+
+void TextInputEditControl::SetText(const char16_t* text) {
+  if (created_) model_.SetText(text != nullptr ? std::u16string_view(text) : std::u16string_view());
+}
+
+void TextInputEditControl::SetTextLimit(int count) {
+  if (created_) model_.SetMaxLength(count > 0 ? static_cast<std::size_t>(count) : 0);
+}
+
+void TextInputEditControl::SetFont(void* font) {
+  if (created_ && font != nullptr) font_ = font;
+}
+
+void TextInputEditControl::SetSelection(int start, int end) {
+  if (!created_) return;
+  platform::PostWindowMessage(EditHandle(), EM_SETSEL, static_cast<uintptr_t>(static_cast<intptr_t>(start)),
+                              static_cast<intptr_t>(end));
+}
+
+void TextInputEditControl::ApplySelection(uintptr_t start, intptr_t end) {
+  // As the edit field reads them: unsigned, so negative values are past the end.
+  const auto first = static_cast<uint32_t>(start);
+  const auto last = static_cast<uint32_t>(end);
+  if (first == UINT32_MAX) {
+    model_.Select(model_.Caret(), model_.Caret());
+    return;
+  }
+  model_.Select(first, last);
+}
+
+bool TextInputEditControl::GetCaretPos(int& x, int& y) const {
+  if (!created_ || g_hooks.measureText == nullptr) return false;
+  const std::u16string shown = model_.DisplayText();
+  const std::size_t caret = model_.Caret();
+  const std::size_t newline = caret == 0 ? std::u16string::npos : shown.rfind(u'\n', caret - 1);
+  const std::size_t lineStart = newline == std::u16string::npos ? 0 : newline + 1;
+  const std::u16string_view prefix = std::u16string_view(shown).substr(lineStart, caret - lineStart);
+  x = g_hooks.measureText(font_, prefix).width;
+  y = (model_.LineOfIndex(caret) - model_.FirstVisibleLine()) * g_hooks.measureText(font_, u"Q").height;
+  return true;
+}
+
+// ---- Scrolling ----------------------------------------------------------------------------
+
+int TextInputEditControl::GetScrollPos() const { return created_ ? model_.FirstVisibleLine() : 0; }
+int TextInputEditControl::GetLineCount() const { return created_ ? model_.LineCount() : 0; }
+
+void TextInputEditControl::SetScrollPos(int position, bool redraw) {
+  if (created_) model_.SetFirstVisibleLine(position);
+}
+
+void TextInputEditControl::ScrollLineUp() {
+  if (created_) model_.ScrollLines(-1);
+}
+
+void TextInputEditControl::ScrollLineDown() {
+  if (created_) model_.ScrollLines(1);
+}
+
+void TextInputEditControl::ScrollPageUp() {
+  if (created_) model_.ScrollLines(-std::max(1, model_.VisibleLineCount()));
+}
+
+void TextInputEditControl::ScrollPageDown() {
+  if (created_) model_.ScrollLines(std::max(1, model_.VisibleLineCount()));
+}
+
+void TextInputEditControl::LineScroll(int columns, int lines) {
+  if (created_) model_.ScrollLines(lines);
+}
+
+// ---- Mirror surface -------------------------------------------------------------------------
+
+bool TextInputEditControl::CreateDibSurface(int width, int height, void*& deviceContext, void*& bitmap,
+                                            void*& bits) {
+  if (parent_ == nullptr || width <= 0 || height <= 0) return false;
+  const std::size_t stride = ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
+  auto* surface = new MirrorBitmap;
+  surface->pixels.assign(stride * static_cast<std::size_t>(height), 0);
+  auto* context = new MirrorContext{surface};
+  g_mirrorBitmaps.insert(surface);
+  g_mirrorContexts.insert(context);
+  deviceContext = context;
+  bitmap = surface;
+  bits = surface->pixels.data();
+  return true;
+}
+
+void TextInputEditControl::DestroyDibSurface(void* deviceContext, void* bitmap) {
+  if (deviceContext != nullptr && g_mirrorContexts.erase(deviceContext) != 0) {
+    delete static_cast<MirrorContext*>(deviceContext);
+  }
+  if (bitmap != nullptr && g_mirrorBitmaps.erase(bitmap) != 0) delete static_cast<MirrorBitmap*>(bitmap);
+}
+
+// ---- Window procedure ------------------------------------------------------------------------
+
+void TextInputEditControl::SendToParent(unsigned message, uintptr_t wParam, intptr_t lParam) {
+  ++g_parentSendDepth;
+  if (g_hooks.parentProcedure != nullptr) {
+    g_hooks.parentProcedure(parent_, message, wParam, lParam);
+  } else {
+    platform::SendWindowMessage(parent_, message, wParam, lParam);
+  }
+  --g_parentSendDepth;
+}
+
+intptr_t TextInputEditControl::WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) {
+  ui::CUITextInputBox* owner = owner_;
+  if (!created_ || owner == nullptr) return 0;
+
+  // The game's key state keeps seeing the keys typed into a box.
+  if (IsKeyMessage(message)) FeedInputMessage(EditHandle(), message, wParam, lParam);
+  const InputState& input = GetInputState();
+  if (ArrowKeyPressed(input)) owner->SetBlinkCounter(0);
+  // The owner writes its option flags directly; the filters follow them.
+  model_.SetFilterFlags(owner->GetOptionFlags());
+
+  switch (message) {
+    case platform::WM_KILLFOCUS:
+      owner->ApplyNumberRange();
+      return EditProc(message, wParam, lParam);
+    case WM_GETDLGCODE:
+      return EditProc(message, wParam, lParam) | DLGC_WANTARROWS;
+    case platform::WM_CHAR:
+      return HandleCharacter(wParam, lParam);
+    case platform::WM_SYSKEYDOWN:
+      return 0;
+    case platform::WM_IME_STARTCOMPOSITION:
+    case platform::WM_IME_ENDCOMPOSITION:
+    case platform::WM_IME_COMPOSITION:
+    case platform::WM_IME_NOTIFY:
+      owner->UpdateIMEPosition();
+      SendToParent(message, wParam, lParam);
+      if (!created_) return 0;
+      if (message == platform::WM_IME_NOTIFY && wParam == IMN_SETOPENSTATUS &&
+          (owner->GetOptionFlags() & (platform::kTextFilterDigits | platform::kTextFilterUpperAlnum)) != 0) {
+        platform::ForceImeAlphanumeric(1);
+      }
+      return EditProc(message, wParam, lParam);
+    default:
+      if (input.WasKeyPressed(platform::VK_F5) != 0 && g_hooks.openFriendListMode != nullptr) {
+        g_hooks.openFriendListMode();
+      }
+      return EditProc(message, wParam, lParam);
+  }
+}
+
+intptr_t TextInputEditControl::HandleCharacter(uintptr_t wParam, intptr_t lParam) {
+  ui::CUITextInputBox* owner = owner_;
+  owner->SetBlinkCounter(0);
+  if (wParam > 0xFFFF) {
+    // A character beyond the basic plane arrives as its two halves.
+    if (wParam > 0x10FFFF) return 0;
+    const uintptr_t offset = wParam - 0x10000;
+    HandleCharacter(0xD800 + (offset >> 10), lParam);
+    if (created_) HandleCharacter(0xDC00 + (offset & 0x3FF), lParam);
+    return 0;
+  }
+  const auto typed = static_cast<char16_t>(wParam);
+  switch (typed) {
+    case u'\t': {
+      ui::CUITextInputBox* next = owner->GetTabTarget();
+      if (next != nullptr && next->GetState() == 0) {
+        next->GiveFocus(true);
+        next->SetBlinkCounter(0);
+        return 0;
+      }
+      if (owner->GetParentWindowId() == 0) SendToParent(platform::WM_CHAR, wParam, lParam);
+      return 0;
+    }
+    case platform::kCharEnter: {
+      const bool listMode = g_hooks.friendListModeOn != nullptr && g_hooks.friendListModeOn();
+      if (listMode || owner->IsMultiLine() || owner->IsSubmitBlocked()) {
+        return EditProc(platform::WM_CHAR, wParam, lParam);
+      }
+      owner->ApplyNumberRange();
+      const int chatRoom = owner->GetParentWindowId();
+      if (chatRoom != 0) {
+        if (g_hooks.sendToSocialWindow != nullptr) g_hooks.sendToSocialWindow(chatRoom, kChatRoomSendMessage, 0, 0);
+      } else {
+        SendToParent(platform::WM_CHAR, wParam, lParam);
+      }
+      return 0;
+    }
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+      return 0;
+    default: {
+      const std::optional<char16_t> entered = model_.FilterCharacter(typed);
+      if (!entered) return 0;
+      return EditProc(platform::WM_CHAR, *entered, lParam);
+    }
+  }
+}
+
+intptr_t TextInputEditControl::EditProc(unsigned message, uintptr_t wParam, intptr_t lParam) {
+  platform::IClipboard& clipboard = platform::GetClipboard();
+  const InputState& input = GetInputState();
+  switch (message) {
+    case platform::WM_CHAR:
+      model_.ProcessCharacter(static_cast<char16_t>(wParam), clipboard);
+      return 0;
+    case platform::WM_KEYDOWN:
+      model_.HandleKey(static_cast<unsigned>(wParam), input.IsKeyDown(platform::VK_SHIFT) != 0,
+                       input.IsKeyDown(platform::VK_CONTROL) != 0, clipboard);
+      return 0;
+    case platform::WM_CUT:
+      model_.Cut(clipboard);
+      return 0;
+    case platform::WM_COPY:
+      model_.Copy(clipboard);
+      return 0;
+    case platform::WM_PASTE:
+      model_.Paste(clipboard);
+      return 0;
+    case platform::WM_CLEAR:
+      model_.DeleteSelection();
+      return 0;
+    case platform::WM_UNDO:
+      return model_.Undo() ? 1 : 0;
+    case EM_SETSEL:
+      ApplySelection(wParam, lParam);
+      return 0;
+    case WM_GETDLGCODE:
+      return kEditDialogCode;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace qx::client::input

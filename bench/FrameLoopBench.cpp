@@ -1,0 +1,86 @@
+// Cost of one idle pass of the main loop: the frame hook, the network and
+// update stages, the scene frame with its clock tick, and the presentation,
+// with no network, no messages pending and the frame limiter left out.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/ClientClock.h"
+#include "app/FrameClock.h"
+#include "app/FrameLoop.h"
+#include "app/FrameProfiler.h"
+#include "graphics/GraphicsPresenter.h"
+#include "net/NetworkPump.h"
+#include "platform/HeadlessPlatformApp.h"
+#include "scenes/SceneTick.h"
+
+namespace {
+
+using namespace qx::client;
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// Moves only when the benchmark advances it, so every pass sees one 60 Hz frame.
+class SteppedClock final : public IClockSource {
+ public:
+  double NowMs() override { return nowMs; }
+  void SleepUntilMs(double timeMs) override { nowMs = timeMs > nowMs ? timeMs : nowMs; }
+  void YieldSlice() override {}
+  void Pause() override {}
+  double nowMs = 1000.0;
+};
+
+void SceneFrameTickOnly() { SDKChrono::Instance().Tick(); }
+
+void RunIdleFrames(benchmark::State& state, bool profiling) {
+  if (profiling) {
+    setenv("QX_FRAME_PROFILER", "1", 1);
+  } else {
+    setenv("QX_FRAME_PROFILER", "0", 1);
+  }
+  ReloadFrameProfilerConfig();
+  ClearFrameStageTable();
+
+  SteppedClock clock;
+  SetClockSource(&clock);
+  ResetFrameClock();
+  platform::HeadlessPlatformApp app;
+  graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
+  qx::network::SetNetworkPumpStep(nullptr);
+  qx::scenes::SetCurrentSceneStep(SceneFrameTickOnly);
+
+  FrameStep frameStep;
+  int hookCalls = 0;
+  MainLoopContext context{app, frameStep, [&hookCalls] { ++hookCalls; }};
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    clock.nowMs += kFrameMs;
+    RunClientFrame(context);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  benchmark::DoNotOptimize(hookCalls);
+  // Share of a 60 Hz frame that one idle pass takes, in percent.
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["frame_share_pct"] = iterations > 0 ? 100.0 * (seconds * 1000.0 / iterations) / kFrameMs : 0.0;
+
+  qx::scenes::SetCurrentSceneStep(nullptr);
+  graphics::GraphicsPresenter::DestroyDevice();
+  SetClockSource(nullptr);
+  ResetFrameClock();
+  unsetenv("QX_FRAME_PROFILER");
+  ReloadFrameProfilerConfig();
+  ClearFrameStageTable();
+}
+
+void BM_IdleFrame(benchmark::State& state) {
+  RunIdleFrames(state, false);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameProfiled(benchmark::State& state) {
+  RunIdleFrames(state, true);
+}
+BENCHMARK(BM_IdleFrameProfiled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "game/SkillManager.h"
+
+namespace qx::game {
+
+// The hero has no skills until the skill tables exist.
+void CSkillManager::AdvanceCooldowns(int) {}
+
+}  // namespace qx::game

@@ -1,0 +1,73 @@
+#include "platform/SdlPlatformApp.h"
+
+#include <SDL.h>
+
+#include <new>
+#include <vector>
+
+#include "platform/MessageQueue.h"
+#include "platform/SdlEventTranslator.h"
+#include "platform/WindowDispatch.h"
+
+namespace qx::client::platform {
+
+namespace {
+
+SdlEventContext ContextOf(const SdlWindow& window) {
+  SdlEventContext context;
+  context.window = window.NativeHandle();
+  window.ScreenPosition(context.windowX, context.windowY);
+  context.modifiers = static_cast<Uint16>(SDL_GetModState());
+  context.mouseButtons = SDL_GetMouseState(nullptr, nullptr);
+  const WindowSize size = window.ClientSize();
+  context.clientWidth = size.width;
+  context.clientHeight = size.height;
+  auto* sdlWindow = static_cast<SDL_Window*>(window.NativeHandle());
+  context.maximized = sdlWindow != nullptr && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MAXIMIZED) != 0;
+  return context;
+}
+
+}  // namespace
+
+SdlPlatformApp::SdlPlatformApp(WindowProcedure procedure) : window_(procedure) {}
+
+int SdlPlatformApp::Run(const PlatformAppHooks& hooks) {
+  if (hooks.onStart) hooks.onStart();
+  MessageQueue& queue = MainMessageQueue();
+  for (;;) {
+    if (hooks.beforeMessages) hooks.beforeMessages();
+    PumpEvents();
+    if (timers_ != nullptr) timers_->PostDueTimers();
+    WindowMessage message;
+    while (queue.Take(message)) {
+      if (message.message == WM_QUIT) return static_cast<int>(static_cast<intptr_t>(message.wParam));
+      DispatchWindowMessage(message);
+    }
+    if (hooks.afterMessages1) hooks.afterMessages1();
+    if (hooks.afterMessages2) hooks.afterMessages2();
+  }
+}
+
+void SdlPlatformApp::RequestQuit(int exitCode) { PostQuitMessage(exitCode); }
+
+void SdlPlatformApp::PumpEvents() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+  MessageQueue& queue = MainMessageQueue();
+  std::vector<WindowMessage> messages;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    // Events of other windows, or arriving while no main window exists, have no receiver.
+    if (window_.NativeHandle() == nullptr) continue;
+    const Uint32 id = SdlEventWindowId(event);
+    if (id != 0 && id != window_.SdlWindowId()) continue;
+    messages.clear();
+    TranslateSdlEvent(event, ContextOf(window_), messages);
+    for (const WindowMessage& message : messages) queue.Post(message);
+  }
+}
+
+std::unique_ptr<SdlPlatformApp> CreateSdlPlatformApp(WindowProcedure procedure) {
+  return std::unique_ptr<SdlPlatformApp>(new (std::nothrow) SdlPlatformApp(procedure));
+}
+
+}  // namespace qx::client::platform

@@ -1,0 +1,7 @@
+#include "scenes/SceneState.h"
+
+namespace qx::scenes {
+
+int CurrentSceneId = kSceneNone;
+
+}  // namespace qx::scenes

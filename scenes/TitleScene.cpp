@@ -1,0 +1,9 @@
+#include "scenes/TitleScene.h"
+
+#include "scenes/SceneState.h"
+
+namespace qx::scenes {
+
+void OpenTitleScene() { CurrentSceneId = kSceneTitle; }
+
+}  // namespace qx::scenes

@@ -1,0 +1,66 @@
+// Starts the real client in a game folder and ends it as a user or the system would.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/TempGameFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ClientRunTest : public ::testing::Test {
+ protected:
+  std::map<std::string, std::string> Environment() const {
+    return {{"QX_HEADLESS_DIALOGS", "1"}, {"QX_REGISTRY_FILE", folder_.PathOf("registry.ini")},
+            {"SDL_AUDIODRIVER", "dummy"}};
+  }
+  // Waits until the client log holds the text.
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (folder_.ReadText("QxError.log").find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+
+  qx::test::TempGameFolder folder_;
+};
+
+TEST_F(ClientRunTest, EmptyFolderEndsTheStartUpWithExitCodeOne) {
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+  ASSERT_TRUE(client.WaitFor(20s));
+  EXPECT_EQ(client.ExitCode(), 1);
+  EXPECT_NE(folder_.ReadText("QxError.log").find("[DEPLOY] Data\\Custom\\deployment.ini: the file is missing"),
+            std::string::npos);
+}
+
+TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+  ASSERT_TRUE(client.Started());
+  if (!WaitForLog("> Start window success.", 20s)) {
+    client.WaitFor(5s);
+    if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
+    FAIL() << "the client did not open its window:\n" << folder_.ReadText("QxError.log");
+  }
+  // SDL turns the termination request into the window's close.
+  std::this_thread::sleep_for(300ms);
+  client.Signal(SIGTERM);
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the close";
+  EXPECT_EQ(client.ExitCode(), 0);
+  const std::string log = folder_.ReadText("QxError.log");
+  for (const char* line : {"[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n", "[EXIT] WM_CLOSE recebido na janela",
+                           "[EXIT] RequestShutdown \r\n", "[EXIT] [FASTEXIT] encerramento direto \r\n"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+}
+
+}  // namespace

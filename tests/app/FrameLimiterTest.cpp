@@ -1,0 +1,106 @@
+#include "app/FrameLimiter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/FrameClock.h"
+#include "app/FrameRateTarget.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
+
+namespace qx::client {
+namespace {
+
+using qx::test::FakeClockSource;
+
+constexpr double kPeriod = 20.0;
+
+class FrameLimiterTest : public ::testing::Test {
+ protected:
+  // The time the limiter spent awake (yielding or pausing) during the waits so far.
+  double SpinMs() const { return clock_.yields * clock_.yieldStepMs + clock_.pauses * clock_.pauseStepMs; }
+
+  FakeClockSource clock_{1000.0};
+  FrameLimiter limiter_;
+};
+
+TEST_F(FrameLimiterTest, SleepsUntilJustBeforeTheDeadlineAndSpinsOnlyForTheRest) {
+  const double waited = limiter_.WaitForNextFrame(kPeriod);
+  EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1020.0);
+  ASSERT_EQ(clock_.sleepTargets.size(), 1u);
+  EXPECT_DOUBLE_EQ(clock_.sleepTargets[0], 1020.0 - FrameLimiter::kSleepMarginMs);
+  EXPECT_GE(clock_.NowMs(), 1020.0);
+  EXPECT_NEAR(waited, clock_.NowMs() - 1000.0, 1e-9);
+  EXPECT_LE(SpinMs(), FrameLimiter::kSleepThresholdMs) << "the processor is kept busy for well under a millisecond";
+}
+
+TEST_F(FrameLimiterTest, ShortFramesKeepTheCadence) {
+  limiter_.WaitForNextFrame(kPeriod);
+  const std::vector<double> frameWork = {3.0, 7.5, 12.0, 0.5};
+  double expectedDeadline = 1020.0;
+  for (double work : frameWork) {
+    clock_.Advance(work);
+    limiter_.WaitForNextFrame(kPeriod);
+    expectedDeadline += kPeriod;
+    EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), expectedDeadline);
+    EXPECT_GE(clock_.NowMs(), expectedDeadline);
+    EXPECT_LT(clock_.NowMs(), expectedDeadline + 0.2);
+  }
+  EXPECT_LE(SpinMs(), FrameLimiter::kSleepThresholdMs * 5);
+}
+
+TEST_F(FrameLimiterTest, FrameThatOverranIsCaughtUpByTheNextOnes) {
+  limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
+  clock_.Advance(30.0);                // overran past the next deadline, 1040
+  EXPECT_EQ(limiter_.WaitForNextFrame(kPeriod), 0.0);
+  EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1040.0) << "the cadence is kept";
+  clock_.Advance(1.0);
+  limiter_.WaitForNextFrame(kPeriod);
+  EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1060.0);
+  EXPECT_GE(clock_.NowMs(), 1060.0);
+}
+
+TEST_F(FrameLimiterTest, FrameLateByMoreThanTwoPeriodsResynchronises) {
+  limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
+  clock_.Advance(100.0);               // now 1120, next deadline 1040 is 80 ms behind
+  EXPECT_EQ(limiter_.WaitForNextFrame(kPeriod), 0.0);
+  EXPECT_NEAR(limiter_.DeadlineMs(), 1120.0, 0.1) << "a new cadence starts now";
+  limiter_.WaitForNextFrame(kPeriod);
+  EXPECT_NEAR(limiter_.DeadlineMs(), 1140.0, 0.1);
+}
+
+TEST_F(FrameLimiterTest, LittleTimeLeftIsSpentWithoutSleeping) {
+  limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
+  clock_.Advance(19.5);                // the next deadline is 0.5 ms away
+  clock_.sleepTargets.clear();
+  limiter_.WaitForNextFrame(kPeriod);
+  EXPECT_TRUE(clock_.sleepTargets.empty());
+  EXPECT_GE(clock_.NowMs(), 1040.0);
+}
+
+TEST_F(FrameLimiterTest, NonPositivePeriodDoesNotWait) {
+  EXPECT_EQ(limiter_.WaitForNextFrame(0.0), 0.0);
+  EXPECT_EQ(limiter_.WaitForNextFrame(-5.0), 0.0);
+  EXPECT_TRUE(clock_.sleepTargets.empty());
+  EXPECT_DOUBLE_EQ(clock_.NowMs(), 1000.0);
+}
+
+TEST(FrameClockLimiterTest, WaitForNextFrameHoldsTheTargetRateAndRestartsTheFrame) {
+  qx::test::TempGameFolder folder;
+  FakeClockSource clock(1000.0);
+  ResetFrameRateTarget();
+  ResetFrameClock();
+  SDKChrono& chrono = SDKChrono::Instance();
+  chrono.Tick();
+  // No window is shown, so the target is 25 frames per second.
+  EXPECT_DOUBLE_EQ(chrono.TargetFramePeriodMs(), 40.0);
+  const double waited = chrono.WaitForNextFrame();
+  EXPECT_GE(waited, 40.0);
+  EXPECT_LT(waited, 40.2);
+  EXPECT_DOUBLE_EQ(chrono.TakeFrameStart(), clock.NowMs() - 1000.0) << "the frame starts after the wait";
+  ResetFrameClock();
+}
+
+}  // namespace
+}  // namespace qx::client

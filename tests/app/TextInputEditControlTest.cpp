@@ -1,0 +1,455 @@
+#include "app/TextInputEditControl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageQueue.h"
+#include "platform/PlatformServices.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowDispatch.h"
+#include "tests/support/TestCaseName.h"
+#include "ui/TextInputBox.h"
+
+namespace qx::client::input {
+namespace {
+
+using namespace qx::client::platform;
+using qx::ui::CUITextInputBox;
+
+int g_parentTag = 0;
+NativeWindowHandle const kParent = &g_parentTag;
+
+struct SentMessage {
+  unsigned message;
+  uintptr_t wParam;
+  bool operator==(const SentMessage&) const = default;
+};
+struct SocialSend {
+  int windowId;
+  int message;
+  bool operator==(const SocialSend&) const = default;
+};
+
+std::vector<SentMessage> g_parentMessages;
+std::vector<SocialSend> g_socialSends;
+bool g_listMode = false;
+int g_parentRouted = 0;
+
+// Stands in for the main window procedure, which offers every message to the
+// text-edit controls before the game handles it.
+intptr_t RecordingParentProc(NativeWindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+  intptr_t result = 0;
+  if (RouteMessageToTextInput(window, message, wParam, lParam, result)) {
+    ++g_parentRouted;
+    return result;
+  }
+  g_parentMessages.push_back({message, wParam});
+  return 0;
+}
+
+bool ListModeOn() { return g_listMode; }
+void RecordSocialSend(int windowId, int message, int, int) { g_socialSends.push_back({windowId, message}); }
+
+// Records the IME calls the boxes make.
+class RecordingImeService final : public IImeService {
+ public:
+  void SaveStatusAndClose(NativeWindowHandle) override {}
+  void RestoreStatus(NativeWindowHandle) override {}
+  void CloseConversion(NativeWindowHandle) override {}
+  void SuppressConversion(NativeWindowHandle, unsigned flags) override { suppressed.push_back(flags); }
+  void SetCompositionPosition(NativeWindowHandle, int x, int y) override { positions.push_back({x, y}); }
+  void SetCompositionWindow(NativeWindowHandle, int, int, int, int) override {}
+  void SetConversionStatus(NativeWindowHandle, unsigned, unsigned) override {}
+  void GetConversionStatus(NativeWindowHandle, unsigned& conversion, unsigned& sentence) override {
+    conversion = sentence = 0;
+  }
+  int CompositionState(NativeWindowHandle) override { return 0; }
+
+  std::vector<unsigned> suppressed;
+  std::vector<WindowSize> positions;
+};
+
+class TextInputEditControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedScale_[0] = UiScaleX;
+    savedScale_[1] = UiScaleY;
+    UiScaleX = UiScaleY = 1.0f;
+    g_parentMessages.clear();
+    g_socialSends.clear();
+    g_listMode = false;
+    g_parentRouted = 0;
+    savedHooks_ = GetTextInputEditHooks();
+    TextInputEditHooks hooks;
+    hooks.parentProcedure = &RecordingParentProc;
+    hooks.friendListModeOn = &ListModeOn;
+    hooks.sendToSocialWindow = &RecordSocialSend;
+    SetTextInputEditHooks(hooks);
+    SetClipboard(&clipboard_);
+    MainMessageQueue().Clear();
+    ResetInput();
+  }
+
+  void TearDown() override {
+    MainMessageQueue().Clear();
+    SetClipboard(nullptr);
+    SetTextInputEditHooks(savedHooks_);
+    ResetInput();
+    UiScaleX = savedScale_[0];
+    UiScaleY = savedScale_[1];
+  }
+
+  // A shown box on the parent.
+  static void Open(CUITextInputBox& box, int maxLength = 50, int password = 0) {
+    box.Init(kParent, 200, 20, maxLength, password);
+    box.SetState(0);
+  }
+
+  // A message as the main window gets it while a box has the focus.
+  static intptr_t Send(unsigned message, uintptr_t wParam, intptr_t lParam = 0) {
+    intptr_t result = -1;
+    RouteMessageToTextInput(kParent, message, wParam, lParam, result);
+    return result;
+  }
+  static void Type(std::u16string_view text) {
+    for (const char16_t c : text) Send(WM_CHAR, c);
+  }
+  // Runs the posted messages (selections) through the platform's dispatch, as
+  // the message loop does.
+  static void DrainQueue() {
+    WindowMessage posted;
+    while (MainMessageQueue().Take(posted)) DispatchWindowMessage(posted);
+  }
+  static std::u16string TextOf(const CUITextInputBox& box) {
+    char16_t buffer[256];
+    box.GetTextW(buffer, 256);
+    return buffer;
+  }
+  static TextEditModel& ModelOf(const CUITextInputBox& box) { return *box.GetNativeControl()->EditModel(); }
+
+  MemoryClipboard clipboard_;
+  TextInputEditHooks savedHooks_;
+  float savedScale_[2] = {};
+};
+
+// ---- Tab --------------------------------------------------------------------------
+
+struct TabCase {
+  std::string name;
+  bool hasNext;
+  int nextState;
+  int chatRoom;
+  bool focusMoves;
+  bool tabReachesGame;
+};
+
+class TextInputTabTest : public TextInputEditControlTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TextInputTabTest, TabMovesOnlyToANextBoxInStateZero) {
+  const TabCase& c = GetParam();
+  CUITextInputBox first;
+  CUITextInputBox next;
+  Open(first);
+  Open(next);
+  next.SetTextW(u"abc");
+  next.SetState(c.nextState);
+  if (c.hasNext) first.SetTabTarget(&next);
+  first.SetParentWindowId(c.chatRoom);
+  first.GiveFocus(false);
+  next.SetBlinkCounter(17);
+
+  Send(WM_CHAR, '\t');
+  DrainQueue();
+
+  EXPECT_EQ(next.HaveFocus(), c.focusMoves);
+  EXPECT_EQ(first.HaveFocus(), !c.focusMoves);
+  const bool tabSent = !g_parentMessages.empty() && g_parentMessages.back() == SentMessage{WM_CHAR, '\t'};
+  EXPECT_EQ(tabSent, c.tabReachesGame);
+  EXPECT_EQ(g_parentRouted, 0) << "what the box hands to the game is not routed back into it";
+  EXPECT_EQ(TextOf(first), u"") << "Tab never enters the text";
+  if (c.focusMoves) {
+    EXPECT_EQ(next.GetBlinkCounter(), 0);
+    EXPECT_EQ(ModelOf(next).SelectionStart(), 0u);
+    EXPECT_EQ(ModelOf(next).SelectionEnd(), 3u) << "the next box gets its text selected";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tab, TextInputTabTest,
+    ::testing::Values(TabCase{"NextBoxInStateZeroTakesTheFocus", true, 0, 0, true, false},
+                      TabCase{"HiddenNextBoxLeavesTheFocusAndTabGoesToTheGame", true, 3, 0, false, true},
+                      TabCase{"DraggingNextBoxLeavesTheFocus", true, 2, 0, false, true},
+                      TabCase{"NoNextBoxTabGoesToTheGame", false, 0, 0, false, true},
+                      TabCase{"ChatRoomBoxKeepsTabToItself", false, 0, 5, false, false},
+                      TabCase{"ChatRoomBoxStillMovesToItsNextBox", true, 0, 5, true, false}),
+    qx::test::CaseName());
+
+// ---- Enter ------------------------------------------------------------------------------
+
+struct EnterCase {
+  std::string name;
+  int multiLine;
+  int submitBlocked;
+  bool listMode;
+  int chatRoom;
+  bool enterReachesGame;
+  bool sentToChatRoom;
+  std::u16string text;
+};
+
+class TextInputEnterTest : public TextInputEditControlTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(TextInputEnterTest, EnterSubmitsOrStaysInTheBox) {
+  const EnterCase& c = GetParam();
+  CUITextInputBox box;
+  box.SetOption(c.multiLine);
+  Open(box);
+  box.SetSubmitBlocked(c.submitBlocked);
+  box.SetParentWindowId(c.chatRoom);
+  g_listMode = c.listMode;
+  box.GiveFocus(false);
+
+  Type(u"hi\r");
+
+  const bool enterSent = !g_parentMessages.empty() && g_parentMessages.back() == SentMessage{WM_CHAR, '\r'};
+  EXPECT_EQ(enterSent, c.enterReachesGame);
+  const bool sentToRoom = !g_socialSends.empty() && g_socialSends.back() == SocialSend{c.chatRoom, 7};
+  EXPECT_EQ(sentToRoom, c.sentToChatRoom);
+  EXPECT_EQ(TextOf(box), c.text);
+  EXPECT_TRUE(box.HaveFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enter, TextInputEnterTest,
+    ::testing::Values(EnterCase{"PlainBoxHandsEnterToTheGame", 0, 0, false, 0, true, false, u"hi"},
+                      EnterCase{"ChatRoomBoxSendsTheLineToTheRoomNotTheGame", 0, 0, false, 9, false, true, u"hi"},
+                      EnterCase{"SubmitBlockedSingleLineKeepsEnterAndInsertsNothing", 0, 1, false, 0, false, false,
+                                u"hi"},
+                      EnterCase{"MultiLineBoxTakesEnterAsLineBreak", 1, 0, false, 0, false, false, u"hi\r\n"},
+                      EnterCase{"FriendListModeKeepsEnterInTheBox", 0, 0, true, 9, false, false, u"hi"}),
+    qx::test::CaseName());
+
+TEST_F(TextInputEditControlTest, EnterCommitsTheNumberBeforeTheGameSeesIt) {
+  CUITextInputBox box;
+  Open(box);
+  box.SetOptionFlags(qx::ui::kTextBoxDigitsOnly | qx::ui::kTextBoxSigned);
+  box.GiveFocus(false);
+  Type(u"-5");
+  ASSERT_EQ(TextOf(box), u"-5");
+  Send(WM_CHAR, '\r');
+  EXPECT_EQ(TextOf(box), u"0");
+  ASSERT_FALSE(g_parentMessages.empty());
+  EXPECT_EQ(g_parentMessages.back(), (SentMessage{WM_CHAR, '\r'}));
+}
+
+// ---- Numeric commit -------------------------------------------------------------------------
+
+struct CommitCase {
+  std::string name;
+  unsigned flags;
+  std::u16string text;
+  std::u16string expected;
+};
+
+class TextInputCommitTest : public TextInputEditControlTest, public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(TextInputCommitTest, FocusLossClampsASignedNumber) {
+  const CommitCase& c = GetParam();
+  CUITextInputBox box;
+  Open(box);
+  box.SetOptionFlags(c.flags);
+  box.SetTextW(c.text.c_str());
+  box.GiveFocus(false);
+  box.SetState(qx::ui::kTextBoxStateHidden);  // hiding hands the focus back: focus lost
+  EXPECT_FALSE(box.HaveFocus());
+  EXPECT_EQ(TextOf(box), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commit, TextInputCommitTest,
+    ::testing::Values(CommitCase{"NegativeRaisedToZero", 0x21, u"-5", u"0"},
+                      CommitCase{"AboveRangeLoweredToMaximum", 0x21, u"99999999999", u"2147483647"},
+                      CommitCase{"BeyondSixtyFourBitsSaturates", 0x21, u"99999999999999999999999", u"2147483647"},
+                      CommitCase{"MaximumStays", 0x21, u"2147483647", u"2147483647"},
+                      CommitCase{"LeadingZerosRewritten", 0x21, u"007", u"7"},
+                      CommitCase{"LoneMinusLeftAlone", 0x21, u"-", u"-"},
+                      CommitCase{"EmptyLeftAlone", 0x21, u"", u""},
+                      CommitCase{"TextWithoutDigitsBecomesZero", 0x21, u"x", u"0"},
+                      CommitCase{"DigitsOnlyWithoutSignHasNoRange", 0x01, u"-5", u"-5"},
+                      CommitCase{"SignWithoutDigitsOnlyHasNoRange", 0x20, u"99999999999", u"99999999999"}),
+    qx::test::CaseName());
+
+// ---- Keys and characters --------------------------------------------------------------------
+
+TEST_F(TextInputEditControlTest, KeysReachTheGameKeyStateAndEditTheText) {
+  CUITextInputBox box;
+  Open(box);
+  box.GiveFocus(false);
+  Type(u"abc");
+  box.SetBlinkCounter(30);
+
+  Send(WM_KEYDOWN, VK_LEFT);
+  EXPECT_EQ(GetInputState().IsKeyDown(VK_LEFT), 1) << "keys typed into a box still drive the key table";
+  EXPECT_EQ(box.GetBlinkCounter(), 0) << "an arrow press shows the caret again";
+  Send(WM_KEYUP, VK_LEFT);
+  Send(WM_KEYDOWN, VK_SHIFT);
+  Send(WM_KEYDOWN, VK_HOME);
+  EXPECT_EQ(ModelOf(box).SelectionStart(), 0u);
+  EXPECT_EQ(ModelOf(box).SelectionEnd(), 2u) << "Shift+Home from before 'c'";
+  Send(WM_KEYUP, VK_SHIFT);
+  Type(u"X");
+  EXPECT_EQ(TextOf(box), u"Xc");
+  EXPECT_EQ(Send(WM_SYSKEYDOWN, VK_F4), 0);
+  EXPECT_EQ(GetInputState().IsKeyDown(VK_F4), 1);
+}
+
+TEST_F(TextInputEditControlTest, EscapeAndReservedControlCodesNeverReachTheText) {
+  CUITextInputBox box;
+  Open(box);
+  box.GiveFocus(false);
+  Type(u"a");
+  for (const char16_t c : {u'\x1B', u'\x19', u'\x1A', u'\x1C'}) Send(WM_CHAR, c);
+  Type(u"\uFF42");  // full-width b, folded
+  EXPECT_EQ(TextOf(box), u"ab");
+  EXPECT_TRUE(g_parentMessages.empty());
+}
+
+TEST_F(TextInputEditControlTest, DigitsBoxFiltersTypedAndPastedText) {
+  CUITextInputBox box;
+  Open(box, 4);
+  box.SetOptionFlags(qx::ui::kTextBoxDigitsOnly);
+  box.GiveFocus(false);
+  Type(u"1a\uFF12");
+  clipboard_.WriteText(u"9x");
+  Send(WM_PASTE, 0);
+  clipboard_.WriteText(u"98765");
+  Send(WM_CHAR, kCharPaste);
+  EXPECT_EQ(TextOf(box), u"1987") << "'a', the full-width 2 and \"9x\" refused; the limit cuts the rest";
+}
+
+TEST_F(TextInputEditControlTest, PasswordBoxRefusesCopyAndCut) {
+  CUITextInputBox box;
+  Open(box, 9, 1);
+  box.GiveFocus(true);
+  Type(u"secret");
+  clipboard_.WriteText(u"kept");
+  Send(WM_KEYDOWN, VK_CONTROL);
+  Send(WM_KEYDOWN, VK_A);
+  Send(WM_KEYUP, VK_CONTROL);
+  Send(WM_COPY, 0);
+  Send(WM_CUT, 0);
+  Send(WM_CHAR, kCharCut);
+  EXPECT_EQ(clipboard_.Text(), u"kept");
+  EXPECT_EQ(TextOf(box), u"secret");
+  EXPECT_EQ(ModelOf(box).DisplayText(), u"******");
+}
+
+TEST_F(TextInputEditControlTest, ImeMessagesPlaceTheCompositionAndKeepNumericBoxesAlphanumeric) {
+  RecordingImeService ime;
+  SetImeService(&ime);
+  CUITextInputBox letters;
+  CUITextInputBox digits;
+  Open(letters);
+  Open(digits);
+  letters.SetPosition(40, 30);
+  digits.SetOptionFlags(qx::ui::kTextBoxDigitsOnly);
+
+  letters.GiveFocus(false);
+  Send(WM_IME_NOTIFY, IMN_SETOPENSTATUS);
+  EXPECT_TRUE(ime.suppressed.empty()) << "a box without the digit or letter option leaves the IME alone";
+  ASSERT_FALSE(ime.positions.empty());
+  EXPECT_EQ(ime.positions.back(), (WindowSize{40, 30})) << "composition at the box, no caret measure given";
+
+  digits.GiveFocus(false);
+  Send(WM_IME_NOTIFY, IMN_SETOPENSTATUS);
+  Send(WM_IME_NOTIFY, IMN_SETOPENSTATUS + 1);
+  EXPECT_EQ(ime.suppressed, (std::vector<unsigned>{1}));
+  EXPECT_EQ(g_parentMessages.size(), 3u) << "the main window sees the IME messages too";
+  SetImeService(nullptr);
+}
+
+// ---- Focus and posted selection ----------------------------------------------------------------
+
+TEST_F(TextInputEditControlTest, SelectionTakesEffectAfterTheMessagesAlreadyQueued) {
+  CUITextInputBox box;
+  Open(box);
+  box.SetTextW(u"abc");
+  PostWindowMessage(kParent, WM_CHAR, 'x', 0);  // typed before the focus change was asked
+  box.GiveFocus(true);
+  EXPECT_FALSE(ModelOf(box).HasSelection()) << "posted, not applied at once";
+  DrainQueue();
+  EXPECT_EQ(TextOf(box), u"xabc");
+  EXPECT_EQ(ModelOf(box).SelectionStart(), 0u);
+  EXPECT_EQ(ModelOf(box).SelectionEnd(), 4u);
+
+  box.GiveFocus(false);
+  DrainQueue();
+  EXPECT_FALSE(ModelOf(box).HasSelection());
+  EXPECT_EQ(ModelOf(box).Caret(), 4u) << "without select-all the caret goes to the end";
+}
+
+TEST_F(TextInputEditControlTest, FocusIsReportedForTheEditHandleOnly) {
+  CUITextInputBox box;
+  Open(box);
+  box.GiveFocus(false);
+  EXPECT_TRUE(WindowHasKeyboardFocus(box.GetHandle()));
+  EXPECT_EQ(TextInputEditControl::Focused(), box.GetNativeControl());
+
+  box.SetState(qx::ui::kTextBoxStateHidden);
+  EXPECT_FALSE(WindowHasKeyboardFocus(box.GetHandle()));
+  intptr_t result = 0;
+  EXPECT_FALSE(RouteMessageToTextInput(kParent, WM_CHAR, 'a', 0, result)) << "no focused box: the game gets it";
+}
+
+TEST_F(TextInputEditControlTest, DestroyingTheFocusedBoxGivesTheFocusBack) {
+  auto box = std::make_unique<CUITextInputBox>();
+  Open(*box);
+  box->SetTextW(u"abc");
+  box->GiveFocus(true);
+  NativeWindowHandle handle = box->GetHandle();
+  box.reset();
+  EXPECT_EQ(TextInputEditControl::Focused(), nullptr);
+  EXPECT_EQ(TextInputEditControl::FromHandle(handle), nullptr);
+  EXPECT_EQ(MainMessageQueue().Size(), 0u) << "the posted selection died with the field";
+}
+
+TEST_F(TextInputEditControlTest, BoxWithoutParentIsNotCreatedAndIgnoresState) {
+  CUITextInputBox box;
+  box.Init(nullptr, 200, 20, 50, 0);
+  box.SetState(0);
+  box.GiveFocus(true);
+  EXPECT_FALSE(box.IsCreated());
+  EXPECT_FALSE(box.HaveFocus());
+  EXPECT_EQ(TextOf(box), u"");
+  TextInputEditControl control;
+  TextInputEditDesc desc;
+  desc.parent = kParent;
+  EXPECT_FALSE(control.Create(desc)) << "an owner is required";
+}
+
+TEST_F(TextInputEditControlTest, MirrorSurfaceHasPaddedRows) {
+  CUITextInputBox box;
+  Open(box);
+  ASSERT_NE(box.MirrorPixels(), nullptr);
+  void* context = nullptr;
+  void* bitmap = nullptr;
+  void* bits = nullptr;
+  ITextInputEditControl& control = *box.GetNativeControl();
+  EXPECT_FALSE(control.CreateDibSurface(0, 10, context, bitmap, bits));
+  ASSERT_TRUE(control.CreateDibSurface(5, 2, context, bitmap, bits));
+  // 5 pixels x 3 bytes = 15, padded to 16 per row.
+  const auto* pixels = static_cast<const uint8_t*>(bits);
+  EXPECT_EQ(pixels[31], 0);
+  control.DestroyDibSurface(context, bitmap);
+  control.DestroyDibSurface(context, bitmap);  // unknown handles are ignored
+}
+
+}  // namespace
+}  // namespace qx::client::input

@@ -1,0 +1,31 @@
+// The script window manager (window id 95): the HTML script windows and the
+// framework text field that has their keyboard focus.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::ui {
+
+// A framework text field that can hold the script windows' focus.
+class IScriptTextField {
+ public:
+  virtual ~IScriptTextField() = default;
+  // Takes a typed character; true when the field used it.
+  virtual bool TakeChar(uintptr_t character) = 0;
+};
+
+class CNewUIScriptWindowManager {
+ public:
+  // Passes the character to the focused text field; true when it took it.
+  bool HandleChar(uintptr_t character);
+  // The field that has the focus now; null when none has.
+  void SetFocusedField(IScriptTextField* field) { focused_ = field; }
+
+ private:
+  IScriptTextField* focused_ = nullptr;
+};
+
+// The manager of the window system; null while the window system does not exist.
+CNewUIScriptWindowManager* GetScriptWindowManager();
+
+}  // namespace qx::ui
