@@ -1,0 +1,69 @@
+#include "platform/SdlGLContext.h"
+
+#include <SDL.h>
+
+namespace qx::client::platform {
+
+namespace {
+SDL_Window* AsSdl(NativeWindowHandle window) { return static_cast<SDL_Window*>(window); }
+}  // namespace
+
+GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error) {
+  if (window == nullptr) {
+    error = "no window";
+    return nullptr;
+  }
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  if (request.versioned) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, request.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, request.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        request.compatibilityProfile ? SDL_GL_CONTEXT_PROFILE_COMPATIBILITY : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(AsSdl(window));
+  if (context == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return context;
+}
+
+bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context) {
+  if (window == nullptr || context == nullptr) return false;
+  return SDL_GL_MakeCurrent(AsSdl(window), static_cast<SDL_GLContext>(context)) == 0;
+}
+
+void ReleaseCurrentGLContext(NativeWindowHandle window) {
+  if (window != nullptr) SDL_GL_MakeCurrent(AsSdl(window), nullptr);
+}
+
+void DeleteGLContext(GLContextHandle context) {
+  if (context != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+}
+
+bool SwapGLWindow(NativeWindowHandle window) {
+  if (window == nullptr) return false;
+  SDL_GL_SwapWindow(AsSdl(window));
+  return true;
+}
+
+bool SetGLSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+void* GetGLProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+WindowSize GLDrawableSize(NativeWindowHandle window) {
+  if (window == nullptr) return {};
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(AsSdl(window), &width, &height);
+  return {width, height};
+}
+
+}  // namespace qx::client::platform

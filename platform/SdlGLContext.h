@@ -1,0 +1,37 @@
+// OpenGL contexts on the SDL main window: creation with a requested version
+// and profile, making current, swapping, swap interval and entry points.
+#pragma once
+
+#include <string>
+
+#include "platform/PlatformTypes.h"
+
+namespace qx::client::platform {
+
+using GLContextHandle = void*;
+
+struct GLContextRequest {
+  // False: a plain context with the driver's defaults (the legacy path).
+  bool versioned = false;
+  int major = 3;
+  int minor = 3;
+  bool compatibilityProfile = true;
+};
+
+// Creates a context on the window (created with OpenGL support) and makes it
+// current. Null on failure, with SDL's reason in error.
+GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error);
+bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context);
+// Makes no context current.
+void ReleaseCurrentGLContext(NativeWindowHandle window);
+void DeleteGLContext(GLContextHandle context);
+// Presents the back buffer.
+bool SwapGLWindow(NativeWindowHandle window);
+// 1 waits for the vertical blank, 0 does not; false when the driver refuses.
+bool SetGLSwapInterval(int interval);
+// An entry point of the current driver; null when missing.
+void* GetGLProcAddress(const char* name);
+// The drawable size in pixels.
+WindowSize GLDrawableSize(NativeWindowHandle window);
+
+}  // namespace qx::client::platform

@@ -1,0 +1,54 @@
+// A hidden SDL window with a current OpenGL context for tests that draw and
+// read pixels back. Tests skip themselves when no display is available.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "graphics/GL.h"
+#include "platform/SdlGLContext.h"
+#include "platform/SdlWindow.h"
+
+namespace qx::test {
+
+class GLTestContext {
+ public:
+  // A window of the size with a 3.3 compatibility context (or the driver's
+  // default context when versioned is false).
+  explicit GLTestContext(int width = 64, int height = 64, bool versioned = true) {
+    client::platform::WindowDesc desc;
+    desc.clientWidth = width;
+    desc.clientHeight = height;
+    desc.title = u"gl test";
+    if (!window_.Create(desc)) return;
+    client::platform::GLContextRequest request;
+    request.versioned = versioned;
+    std::string error;
+    context_ = client::platform::CreateGLContext(window_.NativeHandle(), request, error);
+    if (context_ == nullptr) return;
+    ready_ = gl::LoadEntryPoints();
+  }
+  ~GLTestContext() {
+    client::platform::ReleaseCurrentGLContext(window_.NativeHandle());
+    client::platform::DeleteGLContext(context_);
+  }
+  GLTestContext(const GLTestContext&) = delete;
+  GLTestContext& operator=(const GLTestContext&) = delete;
+
+  bool Ready() const { return ready_; }
+  client::platform::SdlWindow& Window() { return window_; }
+
+ private:
+  client::platform::SdlWindow window_;
+  client::platform::GLContextHandle context_ = nullptr;
+  bool ready_ = false;
+};
+
+// Opens a GL context for the test body or skips the test.
+#define QX_REQUIRE_GL(ctx)                                       \
+  ::qx::test::GLTestContext ctx;                                 \
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available"
+
+}  // namespace qx::test
