@@ -7,6 +7,7 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/PlatformServices.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -16,55 +17,9 @@ namespace {
 
 namespace pf = platform;
 
-class FakeWindow final : public pf::IWindow {
- public:
-  bool visible = true;
-  bool foreground = true;
-  std::vector<pf::WindowSize> resizes;
-
-  bool Create(const pf::WindowDesc&) override { return true; }
-  void Destroy() override {}
-  void Show(int) override {}
-  void SetVisible(bool value) override { visible = value; }
-  void Update() override {}
-  void Focus() override {}
-  void BringToFront() override {}
-  void SetTitle(const char16_t*) override {}
-  void ResizeClient(int width, int height) override { resizes.push_back({width, height}); }
-  pf::WindowSize ClientSize() const override { return {1024, 768}; }
-  bool IsFullscreen() const override { return false; }
-  bool IsVisible() const override { return visible; }
-  bool HasFocus() const override { return foreground; }
-  bool IsForeground() const override { return foreground; }
-  pf::NativeWindowHandle NativeHandle() const override { return const_cast<FakeWindow*>(this); }
-  pf::NativeInstanceHandle InstanceHandle() const override { return nullptr; }
-  pf::NativeWindowHandle SurfaceHandle() const override { return NativeHandle(); }
-};
-
-class FakeApp final : public pf::IPlatformApp {
- public:
-  FakeWindow window;
-  bool CreateMainWindow(const pf::WindowDesc&) override { return true; }
-  pf::IWindow& Window() override { return window; }
-  const pf::IWindow& Window() const override { return window; }
-  int Run(const pf::PlatformAppHooks&) override { return 0; }
-  void RequestQuit(int) override {}
-};
-
-class FakeTray final : public pf::INotificationService {
- public:
-  void AddTrayIcon(const pf::IWindow&) override { shown = true; }
-  void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
-  void RemoveTrayIcon() override { shown = false; }
-  bool shown = false;
-};
-
-class FakeDialogs final : public pf::IUserDialogService {
- public:
-  void ShowMessage(const std::u16string&, const std::u16string&, unsigned) override {}
-  int AskYesNo(const std::u16string&, const std::u16string&, unsigned) override { return pf::kAnswerNo; }
-  void ShowError(const std::u16string&) override {}
-};
+using test::FakeDialogs;
+using test::FakePlatformApp;
+using test::FakeTray;
 
 struct Placement {
   int x, y, width, height;
@@ -167,7 +122,7 @@ class ClientWindowContextTest : public ::testing::Test {
 
   test::TempGameFolder folder_;
   FakeDisplay display_;
-  FakeApp app_;
+  FakePlatformApp app_;
   FakeTray tray_;
   FakeDialogs dialogs_;
 };

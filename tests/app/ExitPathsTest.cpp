@@ -18,6 +18,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "ui/NewUISystem.h"
@@ -27,71 +28,10 @@ namespace {
 
 namespace pf = platform;
 
-class FakeWindow final : public pf::IWindow {
- public:
-  bool foreground = true;
-  std::vector<int> shows;
-
-  bool Create(const pf::WindowDesc&) override { return true; }
-  void Destroy() override {}
-  void Show(int command) override { shows.push_back(command); }
-  void SetVisible(bool) override {}
-  void Update() override {}
-  void Focus() override {}
-  void BringToFront() override {}
-  void SetTitle(const char16_t*) override {}
-  void ResizeClient(int, int) override {}
-  pf::WindowSize ClientSize() const override { return {800, 600}; }
-  bool IsFullscreen() const override { return false; }
-  bool IsVisible() const override { return true; }
-  bool HasFocus() const override { return foreground; }
-  bool IsForeground() const override { return foreground; }
-  pf::NativeWindowHandle NativeHandle() const override { return const_cast<FakeWindow*>(this); }
-  pf::NativeInstanceHandle InstanceHandle() const override { return nullptr; }
-  pf::NativeWindowHandle SurfaceHandle() const override { return NativeHandle(); }
-};
-
-class FakeApp final : public pf::IPlatformApp {
- public:
-  FakeWindow window;
-  std::vector<int> quits;
-  bool CreateMainWindow(const pf::WindowDesc&) override { return true; }
-  pf::IWindow& Window() override { return window; }
-  const pf::IWindow& Window() const override { return window; }
-  int Run(const pf::PlatformAppHooks&) override { return 0; }
-  void RequestQuit(int exitCode) override { quits.push_back(exitCode); }
-};
-
-class FakeTray final : public pf::INotificationService {
- public:
-  void AddTrayIcon(const pf::IWindow&) override { shown = true; }
-  void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
-  void RemoveTrayIcon() override { shown = false; }
-  bool shown = false;
-};
-
-struct Box {
-  std::string text;
-  std::string caption;
-  unsigned kind;
-};
-
-class FakeDialogs final : public pf::IUserDialogService {
- public:
-  std::vector<Box> boxes;
-  void ShowMessage(const std::u16string& text, const std::u16string& caption, unsigned kind) override {
-    boxes.push_back(Box{pf::WideToUtf8(text), pf::WideToUtf8(caption), kind});
-  }
-  int AskYesNo(const std::u16string&, const std::u16string&, unsigned) override { return pf::kAnswerNo; }
-  void ShowError(const std::u16string&) override {}
-};
-
-class FakeTimers final : public pf::ITimerService {
- public:
-  std::vector<unsigned> killed;
-  void SetTimer(unsigned, unsigned) override {}
-  void KillTimer(unsigned id) override { killed.push_back(id); }
-};
+using test::FakeDialogs;
+using test::FakePlatformApp;
+using test::FakeTimers;
+using test::FakeTray;
 
 std::vector<int> g_terminations;
 void RecordTermination(int exitCode) { g_terminations.push_back(exitCode); }
@@ -135,7 +75,7 @@ class ExitPathsTest : public ::testing::Test {
   }
 
   test::TempGameFolder folder_;
-  FakeApp app_;
+  FakePlatformApp app_;
   FakeTray tray_;
   FakeDialogs dialogs_;
   FakeTimers timers_;
@@ -146,14 +86,14 @@ class ExitPathsTest : public ::testing::Test {
 TEST_F(ExitPathsTest, QuitRequestLogsItsCodeMarksACleanExitAndAsksTheLoopToEndWithIt) {
   RequestQuit(5);
   EXPECT_TRUE(Logged("[EXIT] requestquit(5) \r\n"));
-  EXPECT_EQ(app_.quits, (std::vector<int>{5}));
+  EXPECT_EQ(app_.quitRequests, (std::vector<int>{5}));
   EXPECT_EQ(LastExitReason(), "requestquit (menu sair, versao, login falhou, conexao perdida...)");
 }
 
 TEST_F(ExitPathsTest, TwoQuitRequestsAskTwice) {
   RequestQuit(0);
   RequestQuit(2);
-  EXPECT_EQ(app_.quits, (std::vector<int>{0, 2}));
+  EXPECT_EQ(app_.quitRequests, (std::vector<int>{0, 2}));
 }
 
 struct QuitMessageCase {
@@ -167,11 +107,11 @@ class ExitPathsMessageKindTest : public ExitPathsTest, public ::testing::WithPar
 TEST_P(ExitPathsMessageKindTest, MessageIsShownWithItsKindBeforeTheQuit) {
   RequestQuitWithMessage("Data\\Item.bmd - Arquivo n\xE3o encontrado.", nullptr, GetParam().kind, 0);
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
-  EXPECT_EQ(dialogs_.boxes[0].text, "Data\\Item.bmd - Arquivo n\xC3\xA3o encontrado.")
+  EXPECT_EQ(pf::WideToUtf8(dialogs_.boxes[0].text), "Data\\Item.bmd - Arquivo n\xC3\xA3o encontrado.")
       << "the narrow text is in the system code page";
-  EXPECT_EQ(dialogs_.boxes[0].caption, "");
+  EXPECT_EQ(pf::WideToUtf8(dialogs_.boxes[0].caption), "");
   EXPECT_EQ(dialogs_.boxes[0].kind, GetParam().shownKind);
-  EXPECT_EQ(app_.quits, (std::vector<int>{0}));
+  EXPECT_EQ(app_.quitRequests, (std::vector<int>{0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExitPathsMessageKindTest,
@@ -186,10 +126,10 @@ TEST_F(ExitPathsTest, WideAndStringFormsShowTheirTextAndCaption) {
   RequestQuitWithMessageW(u"w\u00e9", u"Aviso", 2, 1);
   RequestQuitWithMessageS(std::string("s\xE9"), nullptr, 1, 4);
   ASSERT_EQ(dialogs_.boxes.size(), 2u);
-  EXPECT_EQ(dialogs_.boxes[0].text, "w\xC3\xA9");
-  EXPECT_EQ(dialogs_.boxes[0].caption, "Aviso");
-  EXPECT_EQ(dialogs_.boxes[1].text, "s\xC3\xA9");
-  EXPECT_EQ(app_.quits, (std::vector<int>{1, 4}));
+  EXPECT_EQ(pf::WideToUtf8(dialogs_.boxes[0].text), "w\xC3\xA9");
+  EXPECT_EQ(pf::WideToUtf8(dialogs_.boxes[0].caption), "Aviso");
+  EXPECT_EQ(pf::WideToUtf8(dialogs_.boxes[1].text), "s\xC3\xA9");
+  EXPECT_EQ(app_.quitRequests, (std::vector<int>{1, 4}));
 }
 
 // ---- Window close ---------------------------------------------------------------

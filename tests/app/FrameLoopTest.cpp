@@ -13,8 +13,8 @@
 #include "net/NetworkPump.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneTick.h"
-#include "tests/app/FakePlatformApp.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client {
@@ -85,7 +85,7 @@ class FrameLoopTest : public ::testing::Test {
 
   qx::test::TempGameFolder folder_;
   qx::test::FakeClockSource clock_;
-  qx::test::FakePlatformApp app_;
+  qx::test::FakePlatformApp app_{qx::test::AppSlot::kRegister};
   FrameStep frameStep_;
 };
 
@@ -142,12 +142,18 @@ TEST_F(FrameLoopTest, ProfilingOffRecordsNoStages) {
 // Runs the whole main loop over three passes and ends the process with its result.
 [[noreturn]] void RunMainLoopInChild() {
   qx::test::TempGameFolder folder;
-  qx::test::FakePlatformApp app;
+  qx::test::FakePlatformApp app{qx::test::AppSlot::kRegister};
   app.passes = 3;
   app.exitCode = 7;
-  app.reportAfterRun = true;
+  int frameHookCalls = 0;
+  // The process ends in the loop, so what the loop saw goes to stderr.
+  app.afterRun = [&frameHookCalls](const qx::test::FakePlatformApp& ran) {
+    std::fprintf(stderr, "starts=%d passes=%d frameHooks=%d scene=%d eventHook=%d afterHooks=%d\n", ran.starts,
+                 ran.passesRun, frameHookCalls, qx::scenes::CurrentSceneId, ran.hasEventHook ? 1 : 0,
+                 ran.hasAfterHooks ? 1 : 0);
+  };
   FrameStep frameStep;
-  MainLoopContext context{app, frameStep, [&app] { ++app.frameHookCalls; }};
+  MainLoopContext context{app, frameStep, [&frameHookCalls] { ++frameHookCalls; }};
   qx::scenes::CurrentSceneId = qx::scenes::kSceneNone;
   std::exit(RunMainLoopBody(context));
 }

@@ -10,8 +10,8 @@
 #include "app/IniFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
-#include "tests/app/FakePlatformApp.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -52,7 +52,7 @@ class FrameRateFixture {
 
   qx::test::TempGameFolder folder_;
   qx::test::FakeClockSource clock_;
-  qx::test::FakePlatformApp app_;
+  qx::test::FakePlatformApp app_{qx::test::AppSlot::kRegister};
   int savedCustomLimit_ = 25;
 };
 

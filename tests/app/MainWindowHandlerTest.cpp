@@ -21,6 +21,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
 #include "scenes/SceneTick.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "ui/NewUISystem.h"
@@ -32,51 +33,8 @@ namespace {
 
 namespace pf = platform;
 
-class FakeWindow final : public pf::IWindow {
- public:
-  bool visible = true;
-  bool foreground = true;
-  std::vector<int> shows;
-
-  bool Create(const pf::WindowDesc&) override { return true; }
-  void Destroy() override {}
-  void Show(int command) override {
-    shows.push_back(command);
-    visible = command != pf::SW_HIDE && command != pf::SW_MINIMIZE;
-  }
-  void SetVisible(bool value) override { visible = value; }
-  void Update() override {}
-  void Focus() override {}
-  void BringToFront() override {}
-  void SetTitle(const char16_t*) override {}
-  void ResizeClient(int, int) override {}
-  pf::WindowSize ClientSize() const override { return {1024, 768}; }
-  bool IsFullscreen() const override { return false; }
-  bool IsVisible() const override { return visible; }
-  bool HasFocus() const override { return foreground; }
-  bool IsForeground() const override { return foreground; }
-  pf::NativeWindowHandle NativeHandle() const override { return const_cast<FakeWindow*>(this); }
-  pf::NativeInstanceHandle InstanceHandle() const override { return nullptr; }
-  pf::NativeWindowHandle SurfaceHandle() const override { return NativeHandle(); }
-};
-
-class FakeApp final : public pf::IPlatformApp {
- public:
-  FakeWindow window;
-  bool CreateMainWindow(const pf::WindowDesc&) override { return true; }
-  pf::IWindow& Window() override { return window; }
-  const pf::IWindow& Window() const override { return window; }
-  int Run(const pf::PlatformAppHooks&) override { return 0; }
-  void RequestQuit(int) override {}
-};
-
-class FakeTray final : public pf::INotificationService {
- public:
-  void AddTrayIcon(const pf::IWindow&) override { shown = true; }
-  void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
-  void RemoveTrayIcon() override { shown = false; }
-  bool shown = false;
-};
+using test::FakePlatformApp;
+using test::FakeTray;
 
 // Answers like a display that offers 1280x720 at 32 bits and starts at 1920x1080.
 class FakeDisplay final : public pf::IDisplayService {
@@ -180,7 +138,7 @@ class MainWindowHandlerTest : public ::testing::Test {
   }
 
   test::TempGameFolder folder_;
-  FakeApp app_;
+  FakePlatformApp app_;
   FakeTray tray_;
   FakeDisplay display_;
   std::shared_ptr<RecordingBuffSystem> buffs_;

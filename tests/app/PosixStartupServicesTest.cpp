@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include "app/RegistryKeys.h"
 #include "platform/SdlTimerService.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegistryStore.h"
 #include "ui/NewUISystem.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::startup {
@@ -61,16 +63,8 @@ TEST_F(PosixStartupServicesTest, SoundOffLeavesTheRegistryAlone) {
   EXPECT_FALSE(Registry().ReadDword(qx::client::kConfigSection, "VolumeLevel", stored));
 }
 
-// Records the timers started on it.
-class RecordingTimers final : public platform::ITimerService {
- public:
-  std::map<unsigned, unsigned> timers;
-  void SetTimer(unsigned id, unsigned intervalMs) override { timers[id] = intervalMs; }
-  void KillTimer(unsigned id) override { timers.erase(id); }
-};
-
 TEST_F(PosixStartupServicesTest, StartTimersStartsKeepAliveAndHeartbeat) {
-  RecordingTimers timers;
+  qx::test::FakeTimers timers;
   platform::SetTimerService(&timers);
   PosixStartupServices services;
   services.StartTimers();

@@ -25,20 +25,35 @@ class ResolutionListTest : public ::testing::Test {
   test::TempGameFolder folder_;
 };
 
+// Every field, the built-in extras included.
+void ExpectEntry(const ResolutionInfo& entry, const ResolutionInfo& expected) {
+  EXPECT_EQ(entry.index, expected.index);
+  EXPECT_EQ(entry.name, expected.name);
+  EXPECT_EQ(entry.width, expected.width);
+  EXPECT_EQ(entry.height, expected.height);
+  EXPECT_EQ(entry.fontSize, expected.fontSize);
+  EXPECT_FLOAT_EQ(entry.viewFar, expected.viewFar);
+  EXPECT_FLOAT_EQ(entry.viewFarIncrease, expected.viewFarIncrease);
+  EXPECT_FLOAT_EQ(entry.widthFar, expected.widthFar);
+  EXPECT_FLOAT_EQ(entry.widthFarIncrease, expected.widthFarIncrease);
+  EXPECT_FLOAT_EQ(entry.widthNear, expected.widthNear);
+  EXPECT_FLOAT_EQ(entry.widthNearIncrease, expected.widthNearIncrease);
+  for (size_t i = 0; i < expected.extra.size(); ++i) EXPECT_FLOAT_EQ(entry.extra[i], expected.extra[i]) << i;
+}
+
 void ExpectBuiltIn(const ResolutionInfo& entry) {
-  EXPECT_EQ(entry.index, 0);
-  EXPECT_EQ(entry.name, "800x600");
-  EXPECT_EQ(entry.width, 800);
-  EXPECT_EQ(entry.height, 600);
-  EXPECT_EQ(entry.fontSize, 13);
-  EXPECT_FLOAT_EQ(entry.viewFar, 3200.0f);
-  EXPECT_FLOAT_EQ(entry.viewFarIncrease, 270.0f);
-  EXPECT_FLOAT_EQ(entry.widthFar, 1600.0f);
-  EXPECT_FLOAT_EQ(entry.widthFarIncrease, 95.0f);
-  EXPECT_FLOAT_EQ(entry.widthNear, 500.0f);
-  EXPECT_FLOAT_EQ(entry.widthNearIncrease, 55.0f);
-  EXPECT_FLOAT_EQ(entry.extra[2], 0.15f);
-  EXPECT_FLOAT_EQ(entry.extra[3], 0.5f);
+  ExpectEntry(entry, ResolutionInfo{.index = 0,
+                                    .name = "800x600",
+                                    .width = 800,
+                                    .height = 600,
+                                    .fontSize = 13,
+                                    .viewFar = 3200.0f,
+                                    .viewFarIncrease = 270.0f,
+                                    .widthFar = 1600.0f,
+                                    .widthFarIncrease = 95.0f,
+                                    .widthNear = 500.0f,
+                                    .widthNearIncrease = 55.0f,
+                                    .extra = {1.0f, 1.0f, 0.15f, 0.5f}});
 }
 
 TEST_F(ResolutionListTest, MissingFileLeavesOnlyTheBuiltInEntryForEveryIndexAndNoFontName) {
@@ -60,16 +75,17 @@ TEST_F(ResolutionListTest, EntriesAreReadInFileOrderWithEveryField) {
   EXPECT_EQ(table.FontName(), "Tahoma");
   const ResolutionInfo& wide = table.FindByIndex(2);
   EXPECT_EQ(&wide, &table.Entries()[0]);
-  EXPECT_EQ(wide.name, "1280x720");
-  EXPECT_EQ(wide.width, 1280);
-  EXPECT_EQ(wide.height, 720);
-  EXPECT_EQ(wide.fontSize, 15);
-  EXPECT_FLOAT_EQ(wide.viewFar, 3400.0f);
-  EXPECT_FLOAT_EQ(wide.viewFarIncrease, 280.0f);
-  EXPECT_FLOAT_EQ(wide.widthFar, 1700.0f);
-  EXPECT_FLOAT_EQ(wide.widthFarIncrease, 99.0f);
-  EXPECT_FLOAT_EQ(wide.widthNear, 520.0f);
-  EXPECT_FLOAT_EQ(wide.widthNearIncrease, 57.5f);
+  ExpectEntry(wide, ResolutionInfo{.index = 2,
+                                   .name = "1280x720",
+                                   .width = 1280,
+                                   .height = 720,
+                                   .fontSize = 15,
+                                   .viewFar = 3400.0f,
+                                   .viewFarIncrease = 280.0f,
+                                   .widthFar = 1700.0f,
+                                   .widthFarIncrease = 99.0f,
+                                   .widthNear = 520.0f,
+                                   .widthNearIncrease = 57.5f});
   EXPECT_EQ(table.FindByIndex(1).name, "1024x768");
   ExpectBuiltIn(table.FindByIndex(0));
 }

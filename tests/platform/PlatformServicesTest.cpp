@@ -4,6 +4,7 @@
 
 #include "platform/HeadlessPlatformApp.h"
 #include "platform/ServiceShortcuts.h"
+#include "tests/support/FakePlatform.h"
 
 namespace qx::client::platform {
 namespace {
@@ -55,29 +56,11 @@ TEST(PlatformServicesTest, MainWindowShortcutsFollowTheRegisteredApp) {
   EXPECT_EQ(GetMainWindowHandle(), nullptr);
 }
 
-// Records what reaches the dialog service.
-class RecordingDialogs final : public IUserDialogService {
- public:
-  std::u16string text, caption;
-  unsigned kind = 99;
-  int answer = kAnswerNo;
-  void ShowMessage(const std::u16string& t, const std::u16string& c, unsigned k) override {
-    text = t;
-    caption = c;
-    kind = k;
-  }
-  int AskYesNo(const std::u16string& t, const std::u16string& c, unsigned k) override {
-    ShowMessage(t, c, k);
-    return answer;
-  }
-  void ShowError(const std::u16string& t) override { ShowMessage(t, u"MAIN", kDialogError); }
-};
-
 class DialogShortcutsTest : public ::testing::Test {
  protected:
   void SetUp() override { SetUserDialogService(&dialogs_); }
   void TearDown() override { SetUserDialogService(nullptr); }
-  RecordingDialogs dialogs_;
+  qx::test::FakeDialogs dialogs_;
 };
 
 TEST_F(DialogShortcutsTest, KindsOutsideOneToThreeShowPlainBoxes) {
@@ -86,18 +69,18 @@ TEST_F(DialogShortcutsTest, KindsOutsideOneToThreeShowPlainBoxes) {
   } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {7, 0}};
   for (const auto& c : cases) {
     ShowMessageBoxA("text", "caption", c.given);
-    EXPECT_EQ(dialogs_.kind, c.shown) << c.given;
+    EXPECT_EQ(dialogs_.Last().kind, c.shown) << c.given;
   }
 }
 
 TEST_F(DialogShortcutsTest, NarrowTextsAreSystemCodePageAndNullCaptionIsEmpty) {
   ShowMessageBoxA("N\xE3o", nullptr, kDialogError);
-  EXPECT_EQ(dialogs_.text, u"N\u00E3o");
-  EXPECT_EQ(dialogs_.caption, u"");
+  EXPECT_EQ(dialogs_.Last().text, u"N\u00E3o");
+  EXPECT_EQ(dialogs_.Last().caption, u"");
   ShowErrorBoxA("x", "Error");
-  EXPECT_EQ(dialogs_.kind, static_cast<unsigned>(kDialogError));
+  EXPECT_EQ(dialogs_.Last().kind, static_cast<unsigned>(kDialogError));
   ShowMainErrorBoxA("boom");
-  EXPECT_EQ(dialogs_.caption, u"MAIN");
+  EXPECT_EQ(dialogs_.Last().caption, u"MAIN");
 }
 
 TEST_F(DialogShortcutsTest, OnlyYesCountsAsYes) {

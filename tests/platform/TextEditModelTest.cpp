@@ -30,6 +30,7 @@ struct TypingCase {
   unsigned flags;
   std::u16string typed;
   std::u16string expected;
+  std::size_t maxLength = 0;
 };
 
 class TextEditTypingTest : public ::testing::TestWithParam<TypingCase> {};
@@ -37,7 +38,7 @@ class TextEditTypingTest : public ::testing::TestWithParam<TypingCase> {};
 TEST_P(TextEditTypingTest, TypedCharactersGiveTheText) {
   const TypingCase& c = GetParam();
   MemoryClipboard clipboard;
-  TextEditModel model = MakeModel(c.flags);
+  TextEditModel model = MakeModel(c.flags, c.maxLength);
   TypeAll(model, c.typed, clipboard);
   EXPECT_EQ(model.Text(), c.expected);
   EXPECT_EQ(model.Caret(), model.Text().size());
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"ControlCharactersAreNeverText", 0x00, u"a\x01\x7F\x1B", u"a"},
         TypingCase{"LoneHighSurrogateIsDroppedBeforeOtherText", 0x00, u"\xD83Dx", u"x"},
         TypingCase{"SurrogateHalvesTypedInTurnMakeOnePair", 0x00, u"\xD83D\xDE00", u"\xD83D\xDE00"},
-        TypingCase{"FilteredBoxRefusesSurrogates", 0x10, u"\xD83D\xDE00", u""}),
+        TypingCase{"FilteredBoxRefusesSurrogates", 0x10, u"\xD83D\xDE00", u""},
+        TypingCase{"PairThatDoesNotFitTheLimitIsNotHalved", 0x00, u"ab\xD83D\xDE00", u"ab", 3}),
     qx::test::CaseName());
 
 TEST(TextEditModelTest, SignedMinusIsTakenAtTheStartWhileNoneExists) {
@@ -112,13 +114,6 @@ TEST(TextEditModelTest, LengthLimitRefusesTypingBeyondIt) {
   model.Select(1, 2);
   EXPECT_TRUE(model.TypeCharacter(u'x', clipboard)) << "replacing a selected unit keeps the length";
   EXPECT_EQ(model.Text(), u"axc");
-}
-
-TEST(TextEditModelTest, PairThatDoesNotFitTheLimitIsNotHalved) {
-  MemoryClipboard clipboard;
-  TextEditModel model = MakeModel(0, 3);
-  TypeAll(model, u"ab\xD83D\xDE00", clipboard);
-  EXPECT_EQ(model.Text(), u"ab");
 }
 
 TEST(TextEditModelTest, TypingReplacesTheSelection) {
