@@ -236,6 +236,7 @@ void ShutdownClient() {
   qx::world::g_MapProcess.reset();
   qx::world::g_PetProcess.reset();
 
+  qx::client::graphics::GraphicsPresenter::DestroyDevice();
   g_ErrorReport.Write("Destroy");
   qx::client::ExitDiagnosticsStaticCleanup();
 }

@@ -1,5 +1,7 @@
 #include "app/ExitPaths.h"
 
+#include "graphics/GraphicsPresenter.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -144,7 +146,8 @@ void MainWindowHandler::FastExit(int exitCode) {
 
   g_ErrorReport.Write("[EXIT] [FASTEXIT] encerramento direto \r\n");
   FinishExitDiagnostics();
-  // Nothing runs after the terminator: the log and the display are put right first.
+  // Nothing runs after the terminator: the device, the log and the display are put right first.
+  graphics::GraphicsPresenter::DestroyDevice();
   g_ErrorReport.Close();
   platform::ShutdownVideo();
   Terminate(exitCode);

@@ -11,6 +11,7 @@
 #include "app/FrameLoop.h"
 #include "app/FrameProfiler.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/HeadlessGraphicsContext.h"
 #include "net/NetworkPump.h"
 #include "platform/HeadlessPlatformApp.h"
 #include "scenes/SceneTick.h"
@@ -46,7 +47,9 @@ void RunIdleFrames(benchmark::State& state, bool profiling) {
   SetClockSource(&clock);
   ResetFrameClock();
   platform::HeadlessPlatformApp app;
-  graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
+  graphics::GraphicsPresenter::SetDeviceFactory(
+        [] { return std::make_unique<graphics::HeadlessGraphicsContext>(); });
+    graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
   qx::network::SetNetworkPumpStep(nullptr);
   qx::scenes::SetCurrentSceneStep(SceneFrameTickOnly);
 

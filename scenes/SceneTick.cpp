@@ -1,6 +1,8 @@
 #include "scenes/SceneTick.h"
 
 #include "app/FrameClock.h"
+#include "graphics/GraphicsContext.h"
+#include "graphics/GraphicsPresenter.h"
 
 namespace qx::scenes {
 
@@ -15,7 +17,10 @@ void TickCurrentScene() {
   // deadline once the scene's work is done.
   qx::client::SDKChrono& clock = qx::client::SDKChrono::Instance();
   clock.Tick();
+  namespace graphics = qx::client::graphics;
+  graphics::ClearGraphics(graphics::kClearColor | graphics::kClearDepth);
   if (g_step) g_step();
+  if (graphics::IsPresentEnabled()) graphics::PresentGraphics();
   clock.WaitForNextFrame();
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/BootObjects.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/HeadlessGraphicsContext.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/TextConversion.h"
@@ -92,9 +94,13 @@ class BootClientTest : public ::testing::Test {
     test::WriteMinimalGameFolder(folder_.Path());
     g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
     client::data::SetLoadingFileReporter([this](const std::string& path) { opened_.push_back(path); });
+    client::graphics::GraphicsPresenter::SetDeviceFactory(
+        [] { return std::make_unique<client::graphics::HeadlessGraphicsContext>(); });
   }
   void TearDown() override {
     client::data::SetLoadingFileReporter(nullptr);
+    client::graphics::GraphicsPresenter::DestroyDevice();
+    client::graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
     g_ErrorReport.Close();
   }
 

@@ -10,6 +10,7 @@
 #include "app/FrameProfiler.h"
 #include "app/StartupServices.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/HeadlessGraphicsContext.h"
 #include "net/NetworkPump.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneTick.h"
@@ -67,6 +68,8 @@ class FrameLoopTest : public ::testing::Test {
     g_clock = &clock_;
     qx::network::SetNetworkPumpStep(SlowNetwork);
     qx::scenes::SetCurrentSceneStep(RecordingScene);
+    graphics::GraphicsPresenter::SetDeviceFactory(
+        [] { return std::make_unique<graphics::HeadlessGraphicsContext>(); });
     graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
     // Sentinels that show whether the update and the render ran.
     frameStep_.time = -1.0;
@@ -75,6 +78,7 @@ class FrameLoopTest : public ::testing::Test {
   }
   void TearDown() override {
     graphics::GraphicsPresenter::DestroyDevice();
+    graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
     qx::scenes::SetCurrentSceneStep(nullptr);
     qx::network::SetNetworkPumpStep(nullptr);
     g_clock = nullptr;
