@@ -5,11 +5,10 @@
 
 #include "app/BootObjects.h"
 #include "app/ClientCustomData.h"
-#include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitDiagnostics.h"
 #include "app/PacketKeyFiles.h"
-#include "app/PluginModule.h"
+#include "app/ClientConfigPlatformService.h"
 #include "app/PosixStartupServices.h"
 #include "app/Preferences.h"
 #include "app/ClientWindowContext.h"
@@ -71,7 +70,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
     return FailStartup(services);
   }
   if (!LoadConnectSettings(services)) {
-    const std::string path = qx::client::ModulePathJoin("Data\\Local\\Connect.msil");
+    const std::string& path = qx::client::GetClientCustomData().FailedPath();
     services.ShowMessageBox(Utf8ToWide(path + " - não encontrado ou inválido!"), u"Erro");
     services.RequestImmediateExit(kExitStartupFailed);
   }
@@ -96,7 +95,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   const qx::client::ClientCustomData& customData = qx::client::GetClientCustomData();
   if (customData.PluginEnabled()) {
     std::string error;
-    if (!qx::client::LoadPluginModule(customData.PluginName(), error)) {
+    if (!qx::client::GetClientConfigPlatformService().LoadPluginModule(customData.PluginName().c_str(), error)) {
       qx::client::platform::ShowMessageBoxS(error, "Error", qx::client::platform::kDialogError);
       services.RequestImmediateExit(kExitStartupFailed);
     }

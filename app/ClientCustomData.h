@@ -3,33 +3,162 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/ConnectRecord.h"
+#include "app/CustomDataRecords.h"
 
 namespace qx::client {
+
+inline constexpr const char* kCustomDataPackPath = "Data\\av-code45.pak";
+// The text that follows the path of a file that is missing or refused.
+inline constexpr const char* kFileMissingOrInvalid = " - não encontrado ou inválido!";
+
+// Why a pack was refused.
+enum class PackResult {
+  kLoaded,
+  // Shorter than its check value and feature block.
+  kTooShort,
+  // The check value does not match the feature block.
+  kCorrupt,
+  // A section's count or records do not fit in the bytes left.
+  kSectionDoesNotFit,
+};
 
 class ClientCustomData {
  public:
   static constexpr size_t kFeatureBlockSize = 308;
-
-  // Loads the connection record and the custom data pack; false (after its
-  // own message) when either is missing or damaged.
-  bool Load();
   // Feature byte n is block byte 224 + n.
+  static constexpr size_t kFeatureByteOffset = 224;
+  static constexpr int kFeatureByteCount = 84;
+
+  // Defaults in force: the world feature record's defaults, empty tables.
+  ClientCustomData();
+  ~ClientCustomData();
+  ClientCustomData(const ClientCustomData&) = delete;
+  ClientCustomData& operator=(const ClientCustomData&) = delete;
+
+  // ---- Loading -------------------------------------------------------------
+
+  // Loads the connection record and the custom data pack of the game folder;
+  // false (after its own message) when either, or the deployment keys, is
+  // missing or refused.
+  bool Load();
+  // Reads the pack at path; the feature block goes to featureBlock (308
+  // bytes) and the tables to this object, only when the whole pack fits.
+  bool LoadSealedPack(const std::string& path, uint8_t* featureBlock);
+  // The same over bytes in memory, without messages; a null featureBlock is
+  // this object's own. failedSection names the section that did not fit.
+  PackResult ReadPack(const uint8_t* bytes, size_t size, uint8_t* featureBlock, std::string& failedSection);
+  // Fills the two stream key bytes from the connection record.
+  void ComputeStreamKey();
+  // Hands the tables to their owners at asset-loading time and releases the
+  // render group and render group link tables.
+  void ApplyCustomTables();
+  // The path (in the game folder) of the file the last failed Load stopped at.
+  const std::string& FailedPath() const { return failedPath_; }
+
+  // ---- Feature block -------------------------------------------------------
+
+  const std::array<uint8_t, kFeatureBlockSize>& FeatureBlock() const { return features_; }
+  // Feature byte 0..83; 0 outside.
   uint8_t FeatureByte(int n) const;
+  // A little-endian 32-bit word of the block; 0 when it does not fit.
+  uint32_t BlockWord(size_t offset) const;
   // The plug-in switch (block bytes 116..119) and library name (120..151).
   bool PluginEnabled() const;
   std::string PluginName() const;
-  // Whether the frame-rate dialog is shown at start.
-  bool ShowFpsDialog() const { return false; }
-  void SetFrameRateLimit(int fps) { frameRateLimit_ = fps; }
-  int FrameRateLimit() const { return frameRateLimit_; }
+  // Feature byte 79: the start-up frame-rate dialog is offered.
+  bool ShowFpsDialog() const { return FeatureByte(79) != 0; }
+  // Feature byte 80: the frame-rate limit (0..255 frames per second).
+  void SetFrameRateLimit(int fps);
+  int FrameRateLimit() const { return FeatureByte(80); }
+
+  int Mode16() const { return FeatureByte(16); }
+  bool Flag17() const { return FeatureByte(17) != 0; }
+  bool Flag18() const { return FeatureByte(18) != 0; }
+  int Mode19() const { return FeatureByte(19); }
+  bool Flag20() const { return FeatureByte(20) != 0; }
+  bool Flag23() const { return FeatureByte(23) != 0; }
+  bool Flag24() const { return FeatureByte(24) != 0; }
+  bool Flag25() const { return FeatureByte(25) != 0; }
+  bool Flag26() const { return FeatureByte(26) != 0; }
+  // The window is wider than 800 pixels and feature byte 15 is set.
+  bool WideHudExtras() const;
+  bool ReservedOption() const { return false; }
+  // For a slot value (class code mod 15) of 65535 or more writes 2 (slots
+  // 0, 2, 3, 4, 5) or 15 (others); otherwise leaves out as the caller set it.
+  void ClassRenderMode(int classCode, int& out) const;
+
+  // ---- Tables --------------------------------------------------------------
+
+  // The first valid record of the type before the first invalid one; null
+  // for a type above 8191 or none.
+  const CustomItem* FindCustomItem(int itemType) const;
+  // The first record of the item index; null for an index outside 0..511 or none.
+  const ItemEffectKey* FindItemEffectKey(int itemIndex) const;
+  // Copies the name (at most 35 characters and a zero, cut to outSize) of
+  // the first matching record before the first invalid one; a qualifier of
+  // -1 in the record matches any.
+  bool FindCustomName(int kind, char* out, size_t outSize, int firstQualifier, int secondQualifier) const;
+
+  const std::vector<CustomItemTexture>& ItemTextures() const { return itemTextures_; }
+  const std::vector<CustomItem>& Items() const { return items_; }
+  const std::vector<ItemEffectKey>& ItemEffectKeys() const { return itemEffectKeys_; }
+  const RawRecordTable& CustomMonsters() const { return monsters_; }
+  const std::vector<CustomName>& CustomNames() const { return names_; }
+  const RawRecordTable& RenderGroups() const { return renderGroups_; }
+  const RawRecordTable& SpareGroups() const { return spareGroups_; }
+  const RawRecordTable& MembershipOffers() const { return membershipOffers_; }
+  const RawRecordTable& CommandFilters() const { return commandFilters_; }
+  const RawRecordTable& SpareEntries() const { return spareEntries_; }
+  const RawRecordTable& RenderGroupLinks() const { return renderGroupLinks_; }
+  // Empties all tables.
+  void Clear();
+
+  // ---- Connection record copy ----------------------------------------------
+
+  const std::array<uint8_t, ConnectionRecord::kStoredSize>& ConnectRecordCopy() const { return connectRecord_; }
+  // Window title (UTF-8, at most 31 bytes).
+  std::string TitleText() const;
+  // Screenshot file-name format, at most 63 bytes; empty for the default.
+  std::string ScreenshotNameFormat() const;
+  std::u16string TitleWide() const;
+  // Empty when the title suffix is empty, else the title, a blank and the suffix.
+  std::string FullTitle() const;
+
+  const std::u16string& ModuleDirectory() const { return moduleDirectory_; }
+  const std::array<uint8_t, 2>& StreamKey() const { return streamKey_; }
 
  private:
+  std::array<uint8_t, ConnectionRecord::kStoredSize> connectRecord_{};
+  std::u16string moduleDirectory_;
+  std::array<uint8_t, 2> streamKey_{};
   std::array<uint8_t, kFeatureBlockSize> features_{};
-  int frameRateLimit_ = 25;
+
+  std::vector<CustomItemTexture> itemTextures_;
+  std::vector<CustomItem> items_;
+  std::vector<ItemEffectKey> itemEffectKeys_;
+  RawRecordTable monsters_{144};
+  std::vector<CustomName> names_;
+  RawRecordTable renderGroups_{40};
+  RawRecordTable spareGroups_{40};
+  RawRecordTable membershipOffers_{64};
+  RawRecordTable commandFilters_{244};
+  RawRecordTable spareEntries_{36};
+  RawRecordTable renderGroupLinks_{8};
+
+  std::string failedPath_;
 };
 
+// The one instance, built on first use.
 ClientCustomData& GetClientCustomData();
+
+// Copies server address, port, version tag and serial into the login values
+// (from the accepted connection record, else from the custom data's copy).
+void ApplyConnectSettings();
 
 }  // namespace qx::client

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/DataFileSystem.h"
 #include "platform/ExecutablePath.h"
@@ -24,6 +26,64 @@ uint32_t ReadLe32(const uint8_t* p) {
 }
 
 uint32_t RotateLeft(uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+
+std::array<uint32_t, 4> g_machineIdKey{};
+
+uint64_t RotateLeft64(uint64_t value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+
+// SipHash-2-4 of the bytes under the 128-bit key k0 (low) and k1 (high).
+uint64_t SipHash24(const uint8_t* data, size_t length, uint64_t k0, uint64_t k1) {
+  uint64_t v0 = 0x736F6D6570736575ull ^ k0;
+  uint64_t v1 = 0x646F72616E646F6Dull ^ k1;
+  uint64_t v2 = 0x6C7967656E657261ull ^ k0;
+  uint64_t v3 = 0x7465646279746573ull ^ k1;
+  auto round = [&] {
+    v0 += v1;
+    v1 = RotateLeft64(v1, 13);
+    v1 ^= v0;
+    v0 = RotateLeft64(v0, 32);
+    v2 += v3;
+    v3 = RotateLeft64(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = RotateLeft64(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = RotateLeft64(v1, 17);
+    v1 ^= v2;
+    v2 = RotateLeft64(v2, 32);
+  };
+  auto absorb = [&](uint64_t m) {
+    v3 ^= m;
+    round();
+    round();
+    v0 ^= m;
+  };
+  const size_t whole = length / 8 * 8;
+  for (size_t i = 0; i < whole; i += 8) {
+    uint64_t m = 0;
+    for (int b = 0; b < 8; ++b) m |= static_cast<uint64_t>(data[i + b]) << (8 * b);
+    absorb(m);
+  }
+  uint64_t last = static_cast<uint64_t>(length & 0xFF) << 56;
+  for (size_t b = 0; b < length - whole; ++b) last |= static_cast<uint64_t>(data[whole + b]) << (8 * b);
+  absorb(last);
+  v2 ^= 0xFF;
+  for (int i = 0; i < 4; ++i) round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+// The first line of the file without surrounding blanks; empty when unreadable.
+std::string ReadMachineIdFile(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  if (!in || !std::getline(in, line)) return {};
+  size_t begin = 0;
+  size_t end = line.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(line[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+  return line.substr(begin, end - begin);
+}
 
 // Our own build's version, reported for the running executable.
 constexpr FileVersion kClientVersion{1, 0, 0, 0};
@@ -114,6 +174,38 @@ float PulseFromFrameTime(float speed, float phaseDegrees, double timeMs) {
   const double angle = static_cast<double>(step) * 0.001 * speed;
   const double c = std::cos(angle);
   return static_cast<float>(angle < 3.14159265358979 ? (1.0 - c) / 2.0 : (1.0 + c) / 2.0);
+}
+
+void SetMachineIdKey(const std::array<uint32_t, 4>& key) { g_machineIdKey = key; }
+
+std::array<uint32_t, 4> MachineIdWords(std::string_view machineId, const std::array<uint32_t, 4>& key) {
+  const uint64_t k0 = static_cast<uint64_t>(key[1]) << 32 | key[0];
+  const uint64_t k1 = static_cast<uint64_t>(key[3]) << 32 | key[2];
+  // Two hashes told apart by a last domain byte give the 128 bits.
+  std::vector<uint8_t> message(machineId.begin(), machineId.end());
+  message.push_back(0);
+  const uint64_t first = SipHash24(message.data(), message.size(), k0, k1);
+  message.back() = 1;
+  const uint64_t second = SipHash24(message.data(), message.size(), k0, k1);
+  return {static_cast<uint32_t>(first >> 32), static_cast<uint32_t>(first), static_cast<uint32_t>(second >> 32),
+          static_cast<uint32_t>(second)};
+}
+
+bool BuildMachineIdFrom(const std::vector<std::string>& candidates, char* output, size_t size) {
+  if (output == nullptr || size < 36) return false;
+  for (const std::string& path : candidates) {
+    const std::string id = ReadMachineIdFile(path);
+    if (id.empty()) continue;
+    const std::array<uint32_t, 4> words = MachineIdWords(id, g_machineIdKey);
+    std::snprintf(output, size, "%08X-%08X-%08X-%08X", static_cast<unsigned>(words[0]),
+                  static_cast<unsigned>(words[1]), static_cast<unsigned>(words[2]), static_cast<unsigned>(words[3]));
+    return true;
+  }
+  return false;
+}
+
+bool BuildMachineId(char* output, size_t size) {
+  return BuildMachineIdFrom({"/etc/machine-id", "/var/lib/dbus/machine-id"}, output, size);
 }
 
 }  // namespace qx::client

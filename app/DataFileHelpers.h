@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::client {
 
@@ -40,5 +41,17 @@ uint32_t ComputeDataChecksum(const uint8_t* buffer, size_t length, uint32_t key)
 
 // 0..1 pulse of a glow effect at frame time timeMs (see the source for the shape).
 float PulseFromFrameTime(float speed, float phaseDegrees, double timeMs);
+
+// The 128-bit key of the machine identifier hash (a deployment value).
+void SetMachineIdKey(const std::array<uint32_t, 4>& key);
+// The four words of the identifier: a keyed hash (SipHash-2-4) of the machine
+// id text, so the id itself never leaves the machine.
+std::array<uint32_t, 4> MachineIdWords(std::string_view machineId, const std::array<uint32_t, 4>& key);
+// Writes the identifier as "%08X-%08X-%08X-%08X" (35 characters and a zero)
+// from the first readable, non-empty machine id of the candidate files
+// (/etc/machine-id, then /var/lib/dbus/machine-id). Leaves the output
+// unchanged and returns false when none can be read or size is below 36.
+bool BuildMachineId(char* output, size_t size);
+bool BuildMachineIdFrom(const std::vector<std::string>& candidates, char* output, size_t size);
 
 }  // namespace qx::client

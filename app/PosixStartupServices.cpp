@@ -17,6 +17,7 @@
 #include "app/DataFileHelpers.h"
 #include "app/ExitDiagnostics.h"
 #include "app/ExitPaths.h"
+#include "app/SwitchFpsDialog.h"
 #include "app/FrameLoop.h"
 #include "app/MainWindowHandler.h"
 #include "app/IniFile.h"
@@ -72,6 +73,7 @@ std::string BannerVersionText(int major, int minor, int build) {
 }
 
 PosixStartupServices::PosixStartupServices() {
+  qx::client::SetClientConfigPlatformService(&config_);
   platform::SetUserDialogService(&dialogs_);
   qx::client::SetExecutableHandleCloser([this] { CloseExecutableHandle(); });
 }
@@ -105,6 +107,7 @@ void PosixStartupServices::CloseExecutableHandle() {
 }
 
 void PosixStartupServices::Shutdown() {
+  if (&qx::client::GetClientConfigPlatformService() == &config_) qx::client::SetClientConfigPlatformService(nullptr);
   if (timersRegistered_) {
     platform::SetTimerService(nullptr);
     timersRegistered_ = false;
@@ -166,7 +169,7 @@ void PosixStartupServices::ShowMessageBox(const std::u16string& text, const std:
 
 void PosixStartupServices::ShowSwitchFpsDialog(const StartupArgs&) {
   // The frame-rate dialog only appears when the custom data asks for it.
-  if (!qx::client::GetClientCustomData().ShowFpsDialog()) return;
+  if (qx::client::GetClientCustomData().ShowFpsDialog()) qx::client::RunSwitchFpsDialog();
 }
 
 void PosixStartupServices::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/ClientConfigPlatformService.h"
 #include "app/StartupServices.h"
 #include "platform/SdlImeService.h"
 #include "platform/SdlPlatformApp.h"
@@ -53,6 +54,7 @@ class PosixStartupServices final : public ClientStartupServices {
   void CloseExecutableHandle();
 
  private:
+  qx::client::PosixClientConfigPlatformService config_;
   qx::client::platform::SdlUserDialogService dialogs_;
   std::unique_ptr<qx::client::platform::SdlPlatformApp> app_;
   qx::client::platform::SdlTimerService timers_;

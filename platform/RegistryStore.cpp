@@ -259,6 +259,11 @@ std::string RegistryStore::DefaultPath() {
 
 const std::string& RegistryStore::FilePath() const { return filePath_; }
 
+void RegistryStore::SetFilePath(std::string filePath) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  filePath_ = std::move(filePath);
+}
+
 bool RegistryStore::ReadRaw(std::string_view key, std::string_view name, std::string& raw) const {
   std::lock_guard<std::mutex> lock(mutex_);
   Document document = Parse(ReadWholeFile(filePath_));

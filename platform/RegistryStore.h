@@ -48,6 +48,8 @@ class RegistryStore {
   // Names of the section's values in file order; empty for a missing section.
   std::vector<std::string> ValueNames(std::string_view key) const;
   const std::string& FilePath() const;
+  // Points the store at another file (tests keep one store per test).
+  void SetFilePath(std::string filePath);
 
  private:
   bool ReadRaw(std::string_view key, std::string_view name, std::string& raw) const;

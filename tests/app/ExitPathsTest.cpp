@@ -21,6 +21,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "tests/support/TempRegistry.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::client {
@@ -38,8 +39,8 @@ void RecordTermination(int exitCode) { g_terminations.push_back(exitCode); }
 
 class ExitPathsTest : public ::testing::Test {
  protected:
+  qx::test::TempRegistry registry_;
   void SetUp() override {
-    std::remove(pf::GetRegistry().FilePath().c_str());
     OpenLog();
     g_terminations.clear();
     SetProcessTerminator(RecordTermination);

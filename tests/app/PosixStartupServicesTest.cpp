@@ -7,6 +7,7 @@
 
 #include "app/RegistryKeys.h"
 #include "platform/SdlTimerService.h"
+#include "tests/support/TempRegistry.h"
 #include "platform/PlatformServices.h"
 #include "platform/RegistryStore.h"
 #include "ui/NewUISystem.h"
@@ -20,14 +21,13 @@ namespace platform = qx::client::platform;
 
 class PosixStartupServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::remove(platform::GetRegistry().FilePath().c_str());
-    qx::ui::CNewUISystem::Create();
-  }
+  void SetUp() override { qx::ui::CNewUISystem::Create(); }
   void TearDown() override { qx::ui::CNewUISystem::Destroy(); }
 
   platform::RegistryStore& Registry() { return platform::GetRegistry(); }
   int OptionsVolume() { return qx::ui::CNewUISystem::GetInstance()->GetOptionWindow()->GetVolumeLevel(); }
+
+  qx::test::TempRegistry registry_;
 };
 
 TEST_F(PosixStartupServicesTest, MissingVolumeLevelIsUsedAndStoredAsFive) {

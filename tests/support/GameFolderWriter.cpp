@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 
@@ -35,6 +36,22 @@ const std::array<uint8_t, 3>& TestXorMask3() {
   return mask;
 }
 
+uint8_t TestCipherCheckSeed() { return 0x9Bu; }
+uint8_t TestCipherLengthMask() { return 0x3Du; }
+
+const StreamScrambleKeys& TestStreamScrambleKeys() {
+  static const StreamScrambleKeys keys{0x47u, 0xB2u};
+  return keys;
+}
+
+const std::array<uint8_t, 32>& TestRequestFilter() {
+  static const std::array<uint8_t, 32> table{0x1Fu, 0x8Au, 0x33u, 0xD4u, 0x06u, 0x71u, 0xE9u, 0x5Cu,
+                                             0xA2u, 0x17u, 0x6Bu, 0xF0u, 0x3Eu, 0x94u, 0x28u, 0xCDu,
+                                             0x51u, 0xB7u, 0x0Cu, 0x7Au, 0xE3u, 0x46u, 0x9Fu, 0x25u,
+                                             0xD8u, 0x6Eu, 0x12u, 0xABu, 0x59u, 0xC1u, 0x84u, 0x3Bu};
+  return table;
+}
+
 std::string DeploymentIniText() {
   const KeyWords4& mask = TestPacketKeyMask();
   const std::array<uint8_t, 3>& xor3 = TestXorMask3();
@@ -42,6 +59,13 @@ std::string DeploymentIniText() {
   ini.Line("; Deployment keys of the test and sample game folders.");
   ini.Section("Net").Key("PacketKeyMask",
                          Hex32(mask[0]) + "," + Hex32(mask[1]) + "," + Hex32(mask[2]) + "," + Hex32(mask[3]));
+  const StreamScrambleKeys& scramble = TestStreamScrambleKeys();
+  std::string filter;
+  for (uint8_t value : TestRequestFilter()) filter += (filter.empty() ? "" : ",") + Hex8(value);
+  ini.Key("CipherCheckSeed", Hex8(TestCipherCheckSeed()))
+      .Key("CipherLengthMask", Hex8(TestCipherLengthMask()))
+      .Key("StreamScramble", Hex8(scramble.add) + "," + Hex8(scramble.xorKey))
+      .Key("RequestFilter", filter);
   ini.Section("Data").Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]));
   return ini.Text();
 }
@@ -73,6 +97,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Resolutions.xml", text(SampleResolutionsXmlText()));
   WriteFileUnder(root, "Data/Enc1.dat", WritePacketKeyFile(TestPacketKeys(), true, TestPacketKeyMask()));
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
+  WriteCustomDataFiles(root);
 }
 
 }  // namespace qx::test

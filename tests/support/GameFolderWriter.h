@@ -1,7 +1,7 @@
 // Writes the files of a minimal game folder with our test deployment values:
 // the deployment settings, the two packet key files, config.ini and the
-// resolution list. Tests and
-// the sample folder tool share it.
+// resolution list. Tests, the loopback peer and the sample folder tool share
+// the values.
 #pragma once
 
 #include <array>
@@ -16,6 +16,17 @@ namespace qx::test {
 // Our own deployment values for tests and the sample folder.
 const KeyWords4& TestPacketKeyMask();
 const std::array<uint8_t, 3>& TestXorMask3();
+// The packet cipher's check seed and length mask.
+uint8_t TestCipherCheckSeed();
+uint8_t TestCipherLengthMask();
+// The stream scramble of game-server ports: add key, then XOR key.
+struct StreamScrambleKeys {
+  uint8_t add;
+  uint8_t xorKey;
+};
+const StreamScrambleKeys& TestStreamScrambleKeys();
+// The 32 bytes of the request filter.
+const std::array<uint8_t, 32>& TestRequestFilter();
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();

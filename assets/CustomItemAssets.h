@@ -1,0 +1,40 @@
+// Registration of the edition's custom item models and textures with the
+// model manager and the texture table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/CustomDataRecords.h"
+
+namespace qx::assets {
+
+// Custom item models are model number item type + this.
+inline constexpr int kCustomItemModelBase = 1304;
+
+struct RegisteredItemModel {
+  int modelNumber = 0;
+  std::string modelFolder;    // "Data\Item\"
+  std::string modelFile;
+  std::string textureFolder;  // "Item\"
+};
+
+struct RegisteredItemTexture {
+  int textureNumber = 0;
+  std::string path;  // "Item\Texture\" + file name
+  int filter = 0;
+  int wrapMode = 0;
+};
+
+// Registers the model and its textures of a valid record (type not -1, model
+// name not empty); an invalid record changes nothing.
+void RegisterCustomItemModel(const qx::client::CustomItem& item);
+// Loads the texture of a valid record (number not -1, name not empty) as its number.
+void LoadCustomItemTexture(const qx::client::CustomItemTexture& texture);
+
+// What has been registered so far.
+const std::vector<RegisteredItemModel>& RegisteredCustomItemModels();
+const std::vector<RegisteredItemTexture>& RegisteredCustomItemTextures();
+void ClearCustomItemAssets();
+
+}  // namespace qx::assets

@@ -1,0 +1,10 @@
+#include "net/LoginValues.h"
+
+namespace qx::network {
+
+LoginValues& GetLoginValues() {
+  static LoginValues values;
+  return values;
+}
+
+}  // namespace qx::network

@@ -1,0 +1,33 @@
+// The custom map table: the edition's per-map records of the custom data
+// pack, found by map index.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/ByteReader.h"
+
+namespace qx::world {
+
+class CustomMapTable {
+ public:
+  static constexpr size_t kRecordSize = 80;
+  using Record = std::array<uint8_t, kRecordSize>;
+
+  // The process-wide table, built on first use.
+  static CustomMapTable& Instance();
+  // Clears the table, then reads a uint32 count and that many scrambled
+  // 80-byte records (int32 map index first); a later record of the same
+  // index replaces an earlier one. False when the section does not fit.
+  bool ReadPackSection(qx::client::ByteReader& reader);
+  // The record of a map index, or null.
+  const Record* Find(int mapIndex) const;
+  size_t Count() const { return maps_.size(); }
+
+ private:
+  std::unordered_map<int, Record> maps_;
+};
+
+}  // namespace qx::world
