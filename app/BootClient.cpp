@@ -88,6 +88,9 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
 
   services.Step("load preferences");
   g_ErrorReport.Write("> To read config.ini.\r\n");
+  // The interface fonts are made whenever a resolution is applied, the first
+  // time by the preferences.
+  qx::client::InstallUiFontSetup();
   if (qx::client::LoadPreferences() == 0) {
     g_ErrorReport.Write("config.ini read error\r\n");
     return FailStartup(services);

@@ -1,17 +1,158 @@
 #include "app/UiFonts.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/FontRegistry.h"
+#include "app/IniFile.h"
+#include "platform/ErrorReport.h"
+#include "text/GlobalRenderText.h"
+#include "text/TextFontSettings.h"
+
 namespace qx::client {
 
-void* UiFontNormal = nullptr;
-void* UiFontBold = nullptr;
-void* UiFontLargeBold = nullptr;
-void* UiFontFixed = nullptr;
+UiFont* UiFontNormal = nullptr;
+UiFont* UiFontBold = nullptr;
+UiFont* UiFontLargeBold = nullptr;
+UiFont* UiFontFixed = nullptr;
+UiFont* UiFontTooltip = nullptr;
+UiFont* UiFontTooltipBold = nullptr;
+int FontGeneration = 0;
+int UiBaseFontPx = 0;
+bool UiFontForceReload = false;
+
+namespace {
+
+constexpr char kSection[] = "FONT";
+
+struct AppliedHeights {
+  int normal = -1;
+  int large = -1;
+  int fixed = -1;
+  int tooltip = -1;
+  bool operator==(const AppliedHeights&) const = default;
+};
+AppliedHeights g_applied;
+
+// Rounds to nearest, halves away from zero.
+int RoundPx(double value) { return static_cast<int>(std::lround(value)); }
+
+int ReadFontInt(const char* key, int defaultValue) {
+  return clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, key, defaultValue);
+}
+
+int ReadTooltipScale() { return std::clamp(ReadFontInt("TooltipScale", 100), 30, 200); }
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The face a request for the family would actually get; empty when none.
+std::string ProbeChosenFace(const std::string& face, int height) {
+  ResolvedFace resolved;
+  if (!FontRegistry::Instance().Resolve(face, 400, resolved)) return std::string();
+  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, std::max(height, 1))) return std::string();
+  return resolved.chosenFamily.substr(0, 32);
+}
+
+void DeleteFont(UiFont*& font) {
+  delete font;
+  font = nullptr;
+}
+
+}  // namespace
+
+UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& in) {
+  UiFontSizes out;
+  out.baseSize = in.userFontSize < 1 ? 22 : std::clamp(in.userFontSize, 13, 31);
+  const double scale = in.scale <= 0.1f ? 0.1 : static_cast<double>(in.scale);
+  const int base = out.baseSize;
+  out.basePx = std::max(9, RoundPx(base * scale / 1.6));
+  out.minPx = std::max(std::clamp(in.minPx, 0, 24), std::max(9, RoundPx(std::min(scale, 1.0) * 12.0)));
+  out.normal = std::max(out.minPx, RoundPx((in.bonus + base - 1) * scale / 1.6));
+  out.large = std::max(14, RoundPx((in.bonus + 2 * base - 2) * scale / 1.6));
+  out.fixed = in.fixFontSize < 1 ? out.normal : std::max(9, RoundPx(in.fixFontSize * scale / 1.6));
+  const int tip = std::clamp(in.tooltipScale, 30, 200);
+  out.tooltip = std::max(8, (tip * out.normal + 50) / 100);
+  return out;
+}
+
+UiFont* CreateUiFont(const std::string& face, int height, int weight) {
+  ResolvedFace resolved;
+  if (!FontRegistry::Instance().Resolve(face, weight, resolved)) return nullptr;
+  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, height)) return nullptr;
+  return new UiFont{face, resolved.path, resolved.faceIndex, height, weight};
+}
+
+void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry) {
+  const std::string path = clientconfig::kCustomConfigPath;
+  if (ReadFontInt("Defaults", 0) < 1) {
+    clientconfig::WriteIniValue(path, kSection, "UserFontSize", "0");
+    clientconfig::WriteIniValue(path, kSection, "Defaults", "1");
+  }
+  UiFontSizeInputs inputs;
+  inputs.userFontSize = ReadFontInt("UserFontSize", 0);
+  inputs.scale = UiScaleY;
+  inputs.bonus = text::GetTextSizeBonus();
+  inputs.minPx = ReadFontInt("MinPx", 14);
+  inputs.fixFontSize = ReadFontInt("FixFontSize", 0);
+  inputs.tooltipScale = ReadFontInt("TooltipScale", 100);
+  const UiFontSizes sizes = ComputeUiFontSizes(inputs);
+
+  entry.fontSize = fontSize;
+  const AppliedHeights heights{sizes.normal, sizes.large, sizes.fixed, sizes.tooltip};
+  if (heights == g_applied && !UiFontForceReload) return;
+
+  ++FontGeneration;
+  g_applied = heights;
+  UiFontForceReload = false;
+  DeleteUiFonts();
+  RegisterFontFiles();
+
+  std::string face = text::GetTextFontName();
+  if (face.empty()) face = defaultFace;
+  const std::string chosen = ProbeChosenFace(face, sizes.normal);
+  if (chosen.empty() || !EqualsNoCase(chosen, face)) {
+    g_ErrorReport.Write("[FREETYPE] fonte '%s' nao disponivel (Windows escolheu '%s'): usando Arial\r\n",
+                        face.c_str(), chosen.c_str());
+    face = "Arial";
+  }
+  UiFontNormal = CreateUiFont(face, sizes.normal, 400);
+  UiFontBold = CreateUiFont(face, sizes.normal, 700);
+  UiFontLargeBold = CreateUiFont(face, sizes.large, 700);
+  UiFontFixed = CreateUiFont(face, sizes.fixed, 400);
+  const int tooltip = std::max(8, (ReadTooltipScale() * sizes.normal + 50) / 100);
+  UiFontTooltip = CreateUiFont(face, tooltip, 400);
+  if (UiFontTooltip != nullptr) UiFontTooltipBold = CreateUiFont(face, tooltip, 700);
+  g_ErrorReport.Write("[FREETYPE] fontes globais: '%s' normal/negrito=%d grande=%d fixa=%d (base %u, bonus %d)\r\n",
+                      face.c_str(), sizes.normal, sizes.large, sizes.fixed, static_cast<unsigned>(sizes.basePx),
+                      inputs.bonus);
+  text::ClearFontFaceCache();
+
+  UiBaseFontPx = sizes.basePx;
+  text::GlobalRenderText::GetInstance().ResetInstances(std::max(sizes.basePx - 1, 1));
+}
+
+void InstallUiFontSetup() { ClientWindowContext::SetFontReloader(&LoadFontConfig); }
 
 void DeleteUiFonts() {
-  UiFontNormal = nullptr;
-  UiFontBold = nullptr;
-  UiFontLargeBold = nullptr;
-  UiFontFixed = nullptr;
+  DeleteFont(UiFontNormal);
+  DeleteFont(UiFontBold);
+  DeleteFont(UiFontLargeBold);
+  DeleteFont(UiFontFixed);
+  DeleteFont(UiFontTooltip);
+  DeleteFont(UiFontTooltipBold);
+}
+
+void ResetUiFonts() {
+  DeleteUiFonts();
+  g_applied = AppliedHeights{};
+  UiFontForceReload = false;
 }
 
 }  // namespace qx::client

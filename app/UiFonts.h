@@ -1,15 +1,77 @@
-// The GDI-style interface fonts shared by the classic windows.
+// The six interface fonts of the classic windows: their pixel heights from
+// [FONT] of the custom config file and the UI scale, and their creation from
+// the font files the process registered.
 #pragma once
+
+#include <string>
+
+#include "app/ResolutionList.h"
 
 namespace qx::client {
 
-// Opaque font handles; null until the fonts are created.
-extern void* UiFontNormal;
-extern void* UiFontBold;
-extern void* UiFontLargeBold;
-extern void* UiFontFixed;
+// A created interface font: the face it asked for, the file that backs it,
+// its pixel height and weight (400 normal, 700 bold).
+struct UiFont {
+  std::string face;
+  std::string path;
+  long faceIndex = 0;
+  int height = 0;
+  int weight = 400;
+};
+
+// The fonts, null until created (and each one null when its creation failed).
+extern UiFont* UiFontNormal;
+extern UiFont* UiFontBold;
+extern UiFont* UiFontLargeBold;
+extern UiFont* UiFontFixed;
+extern UiFont* UiFontTooltip;
+extern UiFont* UiFontTooltipBold;
+
+// Incremented every time the fonts are re-created (text renderers holding a
+// font compare it to see theirs is stale).
+extern int FontGeneration;
+// The base pixel size of interface text; 0 until the fonts exist.
+extern int UiBaseFontPx;
+// Makes the next LoadFontConfig re-create the fonts (the player changed the size).
+extern bool UiFontForceReload;
+
+// What the heights are computed from: [FONT] keys as read, the vertical UI
+// scale and the text layer's size bonus.
+struct UiFontSizeInputs {
+  int userFontSize = 0;
+  float scale = 1.0f;
+  int bonus = 0;
+  int minPx = 14;
+  int fixFontSize = 0;
+  int tooltipScale = 100;
+};
+struct UiFontSizes {
+  int baseSize = 0;
+  int basePx = 0;
+  int minPx = 0;
+  int normal = 0;
+  int large = 0;
+  int fixed = 0;
+  int tooltip = 0;
+};
+UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& inputs);
+
+// Creates a font of the face, height and weight; null when no file backs the
+// face or FreeType cannot size it.
+UiFont* CreateUiFont(const std::string& face, int height, int weight);
+
+// Computes the heights for the current UI scale, stores fontSize in the
+// entry and, when a height changed (or a reload is forced), re-creates the
+// six fonts and tells the text layer.
+void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry);
+
+// Makes LoadFontConfig the window context's font reloader.
+void InstallUiFontSetup();
 
 // Deletes every interface font that exists.
 void DeleteUiFonts();
+
+// Deletes the fonts and forgets the last applied heights (tests start over).
+void ResetUiFonts();
 
 }  // namespace qx::client

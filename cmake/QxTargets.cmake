@@ -25,4 +25,6 @@ function(qx_add_library name)
   target_include_directories(qx_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(qx_${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(qx_${name} PUBLIC ${ARG_DEPS})
+  # The app <-> subsystem cycle may need more than two passes over the group.
+  set_property(TARGET qx_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

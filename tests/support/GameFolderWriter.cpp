@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
@@ -98,6 +99,15 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Enc1.dat", WritePacketKeyFile(TestPacketKeys(), true, TestPacketKeyMask()));
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
+  // Free fonts for the interface, copied from the system when it has them.
+  for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
+    const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error)) continue;
+    std::filesystem::create_directories(root / "Data" / "Font", error);
+    std::filesystem::copy_file(source, root / "Data" / "Font" / name,
+                               std::filesystem::copy_options::overwrite_existing, error);
+  }
 }
 
 }  // namespace qx::test

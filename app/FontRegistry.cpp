@@ -1,0 +1,182 @@
+#include "app/FontRegistry.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/ErrorReport.h"
+#include "platform/GamePathResolver.h"
+
+namespace qx::client {
+
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// One FreeType library for the calls of one operation.
+class FreeTypeLibrary {
+ public:
+  FreeTypeLibrary() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+  }
+  ~FreeTypeLibrary() {
+    if (library_ != nullptr) FT_Done_FreeType(library_);
+  }
+  FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+  FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+  FT_Library Get() const { return library_; }
+
+ private:
+  FT_Library library_ = nullptr;
+};
+
+// Owns one open face.
+class OpenFace {
+ public:
+  OpenFace(FT_Library library, const std::string& path, long index) {
+    if (library == nullptr || FT_New_Face(library, path.c_str(), index, &face_) != 0) face_ = nullptr;
+  }
+  ~OpenFace() {
+    if (face_ != nullptr) FT_Done_Face(face_);
+  }
+  OpenFace(const OpenFace&) = delete;
+  OpenFace& operator=(const OpenFace&) = delete;
+  FT_Face Get() const { return face_; }
+
+ private:
+  FT_Face face_ = nullptr;
+};
+
+// System font names the interface asks for, and the family that stands in.
+struct StandInFamily {
+  const char* systemName;
+  bool fixedPitch;
+};
+constexpr StandInFamily kStandIns[] = {
+    {"Arial", false},         {"Arial Unicode MS", false}, {"Tahoma", false},      {"Verdana", false},
+    {"Segoe UI", false},      {"Microsoft Sans Serif", false}, {"MS Sans Serif", false},
+    {"Courier New", true},    {"Consolas", true},          {"Lucida Console", true},
+};
+
+constexpr char kProportionalFamily[] = "DejaVu Sans";
+constexpr char kFixedFamily[] = "DejaVu Sans Mono";
+constexpr char kSystemFontFolder[] = "/usr/share/fonts/truetype/dejavu/";
+
+const char* SystemStandInFile(bool fixedPitch, bool bold) {
+  if (fixedPitch) return bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf";
+  return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+}
+
+const StandInFamily* FindStandIn(std::string_view family) {
+  for (const StandInFamily& standIn : kStandIns) {
+    if (EqualsNoCase(standIn.systemName, family)) return &standIn;
+  }
+  return nullptr;
+}
+
+bool g_fontFilesRegistered = false;
+
+}  // namespace
+
+FontRegistry& FontRegistry::Instance() {
+  static FontRegistry registry;
+  return registry;
+}
+
+bool FontRegistry::AddFontFile(const std::string& diskPath) {
+  FreeTypeLibrary library;
+  OpenFace first(library.Get(), diskPath, 0);
+  if (first.Get() == nullptr) return false;
+  const long count = std::max<long>(1, first.Get()->num_faces);
+  for (long index = 0; index < count; ++index) {
+    OpenFace face(library.Get(), diskPath, index);
+    if (face.Get() == nullptr || face.Get()->family_name == nullptr) continue;
+    FontFaceEntry entry;
+    entry.family = face.Get()->family_name;
+    entry.path = diskPath;
+    entry.faceIndex = index;
+    entry.bold = (face.Get()->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    faces_.push_back(std::move(entry));
+  }
+  return true;
+}
+
+const FontFaceEntry* FontRegistry::FindFamily(std::string_view family, bool bold) const {
+  const FontFaceEntry* anyWeight = nullptr;
+  for (const FontFaceEntry& entry : faces_) {
+    if (!EqualsNoCase(entry.family, family)) continue;
+    if (entry.bold == bold) return &entry;
+    if (anyWeight == nullptr || !entry.bold) anyWeight = &entry;
+  }
+  return anyWeight;
+}
+
+bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& out) const {
+  const bool bold = weight >= 700;
+  if (const FontFaceEntry* entry = FindFamily(family, bold)) {
+    out = ResolvedFace{entry->family, entry->path, entry->faceIndex};
+    return true;
+  }
+  const StandInFamily* standIn = FindStandIn(family);
+  const bool known = standIn != nullptr;
+  if (!known) standIn = FindStandIn("Arial");
+  const char* standInFamily = standIn->fixedPitch ? kFixedFamily : kProportionalFamily;
+  if (const FontFaceEntry* entry = FindFamily(standInFamily, bold)) {
+    out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex};
+    return true;
+  }
+  const std::string systemFile = std::string(kSystemFontFolder) + SystemStandInFile(standIn->fixedPitch, bold);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(systemFile, error)) return false;
+  out = ResolvedFace{known ? std::string(family) : std::string(standInFamily), systemFile, 0};
+  return true;
+}
+
+void RegisterFontFiles() {
+  if (g_fontFilesRegistered) return;
+  g_fontFilesRegistered = true;
+  std::string folder;
+  if (!data::ResolveGamePath(".\\Data\\Font", folder)) return;
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const char* extension : {".ttf", ".otf"}) {
+    for (const std::string& name : names) {
+      if (!EndsWithNoCase(name, extension)) continue;
+      const bool added = FontRegistry::Instance().AddFontFile(folder + "/" + name);
+      g_ErrorReport.Write("[FONTS] %s: %s\r\n", name.c_str(), added ? "registrada" : "FALHOU");
+    }
+  }
+}
+
+void ForgetRegisteredFontFiles() {
+  g_fontFilesRegistered = false;
+  FontRegistry::Instance().Clear();
+}
+
+bool CanOpenFontFace(const std::string& diskPath, long faceIndex, int pixelHeight) {
+  FreeTypeLibrary library;
+  OpenFace face(library.Get(), diskPath, faceIndex);
+  if (face.Get() == nullptr || pixelHeight < 1) return false;
+  return FT_Set_Pixel_Sizes(face.Get(), 0, static_cast<FT_UInt>(pixelHeight)) == 0;
+}
+
+}  // namespace qx::client
