@@ -1,5 +1,7 @@
 #include "app/FrameLoop.h"
 
+#include "app/FrameProfilerReport.h"
+
 #include "app/FrameProfiler.h"
 #include "app/MainWindowHandler.h"
 #include "app/StartupServices.h"
@@ -61,10 +63,14 @@ void RunClientFrame(MainLoopContext& context) {
 
   if (!graphics::MakeGraphicsCurrent()) return;
   // The scene frame times its own phases.
+  BeginProfiledFrame();
   context.frameStep.Render(0.0);
-  FrameProfilerStage stage("loop_present");
-  graphics::BeginGraphicsFrame();
-  graphics::EndGraphicsFrame();
+  {
+    FrameProfilerStage stage("loop_present");
+    graphics::BeginGraphicsFrame();
+    graphics::EndGraphicsFrame();
+  }
+  FrameProfiler();
 }
 
 }  // namespace qx::client

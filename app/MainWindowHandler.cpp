@@ -1,5 +1,7 @@
 #include "app/MainWindowHandler.h"
 
+#include "graphics/GpuBenchmark.h"
+
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagnostics.h"
 #include "app/ExitPaths.h"
@@ -117,6 +119,8 @@ PlatformEventResult HandleWindowMessageTable(MainWindowHandler& handler, const P
       break;
     }
     case platform::WM_KEYDOWN:
+      graphics::OnBenchmarkHotKey(static_cast<unsigned>(event.wParam), platform::GetKeyState(platform::VK_CONTROL) < 0,
+                                  (event.lParam & (1 << 30)) != 0);
       if (event.wParam == platform::VK_F12 && platform::GetKeyState(platform::VK_CONTROL) >= 0)
         ClientWindowContext::Instance().ToggleWindowVisible();
       break;

@@ -18,6 +18,7 @@
 #include "app/ExitDiagnostics.h"
 #include "app/ExitPaths.h"
 #include "app/SwitchFpsDialog.h"
+#include "app/SystemInformation.h"
 #include "app/FrameLoop.h"
 #include "app/MainWindowHandler.h"
 #include "app/IniFile.h"
@@ -153,13 +154,19 @@ void PosixStartupServices::LogStartBanner() {
                       version.minor, version.build, version.revision);
   LogTimestamp(true);
   g_ErrorReport.WriteSeparator();
+  qx::client::SystemInfo info;
+  qx::client::CollectSystemInfo(info);
+  qx::client::WriteSystemInfo(g_ErrorReport, info);
   g_ErrorReport.WriteSeparator();
 }
 
 void PosixStartupServices::LogGlInitSuccess() {
   g_ErrorReport.Write("> OpenGL init success.\r\n");
   g_ErrorReport.WriteSeparator();
+  qx::client::WriteOpenGlInfo(g_ErrorReport);
   g_ErrorReport.WriteSeparator();
+  qx::client::WriteSoundInfo(g_ErrorReport);
+  qx::client::WriteImeInfo(g_ErrorReport);
   g_ErrorReport.WriteSeparator();
 }
 

@@ -1,10 +1,69 @@
 #include "graphics/GL.h"
 
+#include "app/ProfilerSections.h"
+
 namespace qx::gl {
 
 DrawCounters& Counters() {
   static DrawCounters counters;
   return counters;
+}
+
+uint64_t TrianglesPerInstance(GLenum mode, uint64_t count) {
+  switch (mode) {
+    case GL_TRIANGLES:
+      return count / 3;
+    case GL_TRIANGLE_STRIP:
+    case GL_TRIANGLE_FAN:
+      return count <= 2 ? 0 : count - 2;
+    case GL_QUADS:
+      return (count / 4) * 2;
+    default:
+      return 0;
+  }
+}
+
+DrawCategory CurrentDrawCategory() {
+  using namespace qx::client;
+  const int section = CurrentProfileSection();
+  switch (section) {
+    case kSectionTerrain:
+      return kDrawTerrain;
+    case kSectionObjects:
+      return kDrawObjects;
+    case kSectionChars:
+      return kDrawChars;
+    case kSectionItems:
+      return kDrawItems;
+    case kSectionEffects:
+      return kDrawEffects;
+    case kSectionUi:
+    case kSectionUiDesc:
+    case kSectionUiIface:
+    case kSectionUiSystem:
+    case kSectionUiInfo:
+    case kSectionUiCursor:
+      return kDrawUi;
+    case kSectionPhysics:
+      return kDrawPhysics;
+    default:
+      return kDrawOther;
+  }
+}
+
+void CountDraw(GLenum mode, uint64_t count, uint64_t instances, bool instanced) {
+  DrawCounters& c = Counters();
+  ++c.drawCalls;
+  if (instanced) {
+    ++c.instancedDraws;
+    c.instances += instances;
+  } else {
+    c.instances += 1;
+    if (count <= 6) ++c.smallDraws;
+  }
+  c.vertices += count * instances;
+  c.triangles += TrianglesPerInstance(mode, count) * instances;
+  ++c.categoryDraws[static_cast<size_t>(CurrentDrawCategory())];
 }
 
 bool LoadEntryPoints() {
