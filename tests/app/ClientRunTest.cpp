@@ -6,10 +6,12 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
 
 namespace {
 
@@ -62,5 +64,45 @@ TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   }
 }
+
+struct RenderPathCase {
+  const char* name;
+  int renderState;
+  std::vector<std::string> expectedLines;
+};
+
+class ClientRenderPathTest : public ClientRunTest, public ::testing::WithParamInterface<RenderPathCase> {};
+
+TEST_P(ClientRenderPathTest, RenderStatePreferenceChoosesTheContextAndSwitches) {
+  const RenderPathCase& c = GetParam();
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  folder_.WriteText("registry.ini", "[Config]\r\nRenderState=dword:" + std::to_string(c.renderState) + "\r\n");
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+  ASSERT_TRUE(client.Started());
+  if (!WaitForLog("> OpenGL init success.", 20s)) {
+    client.WaitFor(5s);
+    if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
+    FAIL() << "the client did not bring up graphics:\n" << folder_.ReadText("QxError.log");
+  }
+  client.Signal(SIGTERM);
+  ASSERT_TRUE(client.WaitFor(20s));
+  EXPECT_EQ(client.ExitCode(), 0);
+  const std::string log = folder_.ReadText("QxError.log");
+  for (const std::string& line : c.expectedLines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderPaths, ClientRenderPathTest,
+    ::testing::Values(
+        RenderPathCase{"ModernRequestedGivesA33ContextWithEverySwitchOn",
+                       1,
+                       {"OpenGL Make Current : [MODERM]", "OpenGL context mode: modern",
+                        "[GraphicsBackendServices] backend=OpenGL modernRender=enabled modelBatch=enabled",
+                        "compatibilityBatch=enabled terrainBufferCache=enabled"}},
+        RenderPathCase{"LegacyKeepsThePlainContextWithEverySwitchOff",
+                       0,
+                       {"OpenGL context mode: legacy", "[GraphicsBackendServices] backend=OpenGL modernRender=disabled",
+                        "compatibilityBatch=disabled terrainBufferCache=disabled"}}),
+    qx::test::CaseName());
 
 }  // namespace
