@@ -7,6 +7,8 @@
 #include "app/DataFileHelpers.h"
 #include "app/IniFile.h"
 #include "net/PacketCipher.h"
+#include "net/RequestFilterTable.h"
+#include "net/StreamScramble.h"
 
 namespace qx::client {
 
@@ -43,7 +45,8 @@ bool ReadList(const std::string& text, const char* section, const char* key, siz
     return false;
   }
   if (!ParseNumberList(value, maxValue, values) || values.size() != count) {
-    error = std::string("[") + section + "] " + key + " must hold " + std::to_string(count) + " numbers";
+    error = std::string("[") + section + "] " + key +
+            (count == 1 ? std::string(" must hold one number") : " must hold " + std::to_string(count) + " numbers");
     return false;
   }
   return true;
@@ -58,6 +61,15 @@ bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, s
   for (size_t i = 0; i < 4; ++i) parsed.packetKeyMask[i] = static_cast<uint32_t>(values[i]);
   if (!ReadList(text, "Data", "XorMask3", 3, 0xFFull, values, error)) return false;
   for (size_t i = 0; i < 3; ++i) parsed.xorMask3[i] = static_cast<uint8_t>(values[i]);
+  if (!ReadList(text, "Net", "CipherCheckSeed", 1, 0xFFull, values, error)) return false;
+  parsed.cipherCheckSeed = static_cast<uint8_t>(values[0]);
+  if (!ReadList(text, "Net", "CipherLengthMask", 1, 0xFFull, values, error)) return false;
+  parsed.cipherLengthMask = static_cast<uint8_t>(values[0]);
+  if (!ReadList(text, "Net", "StreamScramble", 2, 0xFFull, values, error)) return false;
+  parsed.streamScrambleAdd = static_cast<uint8_t>(values[0]);
+  parsed.streamScrambleXor = static_cast<uint8_t>(values[1]);
+  if (!ReadList(text, "Net", "RequestFilter", 32, 0xFFull, values, error)) return false;
+  for (size_t i = 0; i < 32; ++i) parsed.requestFilter[i] = static_cast<uint8_t>(values[i]);
   out = parsed;
   return true;
 }
@@ -72,6 +84,9 @@ bool LoadDeploymentSettings(std::string& error) {
   if (!ParseDeploymentSettings(text, settings, error)) return false;
   network::SetPacketKeyMask(settings.packetKeyMask);
   SetXorMask3(settings.xorMask3);
+  network::SetPacketCipherConstants(settings.cipherCheckSeed, settings.cipherLengthMask);
+  network::SetStreamScrambleKeys(settings.streamScrambleAdd, settings.streamScrambleXor);
+  network::SetRequestFilterTable(settings.requestFilter);
   return true;
 }
 

@@ -16,6 +16,16 @@ struct DeploymentSettings {
   std::array<uint32_t, 4> packetKeyMask{};
   // [Data] XorMask3: the three bytes of scrambled data records.
   std::array<uint8_t, 3> xorMask3{};
+  // [Net] CipherCheckSeed and CipherLengthMask: the check seed and the
+  // length mask of every packet cipher block.
+  uint8_t cipherCheckSeed = 0;
+  uint8_t cipherLengthMask = 0;
+  // [Net] StreamScramble: the add key and the XOR key of the byte stream on
+  // game-server ports.
+  uint8_t streamScrambleAdd = 0;
+  uint8_t streamScrambleXor = 0;
+  // [Net] RequestFilter: the 32 bytes of the request filter.
+  std::array<uint8_t, 32> requestFilter{};
 };
 
 // Parses the file's text. On failure error names the first missing or bad entry.

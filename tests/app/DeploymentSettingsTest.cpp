@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TestCaseName.h"
 
@@ -14,7 +16,51 @@ TEST(DeploymentSettingsTest, TestFolderValuesParse) {
   ASSERT_TRUE(ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
   EXPECT_EQ(settings.packetKeyMask, test::TestPacketKeyMask());
   EXPECT_EQ(settings.xorMask3, test::TestXorMask3());
+  EXPECT_EQ(settings.cipherCheckSeed, test::TestCipherCheckSeed());
+  EXPECT_EQ(settings.cipherLengthMask, test::TestCipherLengthMask());
+  EXPECT_EQ(settings.streamScrambleAdd, test::TestStreamScrambleKeys().add);
+  EXPECT_EQ(settings.streamScrambleXor, test::TestStreamScrambleKeys().xorKey);
+  EXPECT_EQ(settings.requestFilter, test::TestRequestFilter());
 }
+
+// The test folder's file with one [Net] entry replaced (or removed when value is null).
+std::string WithNetEntry(const std::string& key, const char* value) {
+  std::string text = test::DeploymentIniText();
+  const size_t start = text.find(key + "=");
+  const size_t end = text.find('\n', start);
+  text.erase(start, end + 1 - start);
+  if (value != nullptr) text.insert(start, key + "=" + value + "\r\n");
+  return text;
+}
+
+struct BadNetEntryCase {
+  const char* name;
+  const char* key;
+  const char* value;
+};
+
+class BadNetEntryTest : public ::testing::TestWithParam<BadNetEntryCase> {};
+
+TEST_P(BadNetEntryTest, IsRefusedNamingTheEntry) {
+  const BadNetEntryCase& c = GetParam();
+  DeploymentSettings settings;
+  std::string error;
+  EXPECT_FALSE(ParseDeploymentSettings(WithNetEntry(c.key, c.value), settings, error));
+  EXPECT_NE(error.find(c.key), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deployment, BadNetEntryTest,
+    ::testing::Values(BadNetEntryCase{"CheckSeedMissing", "CipherCheckSeed", nullptr},
+                      BadNetEntryCase{"CheckSeedAboveAByte", "CipherCheckSeed", "256"},
+                      BadNetEntryCase{"LengthMaskTwoNumbers", "CipherLengthMask", "1,2"},
+                      BadNetEntryCase{"ScrambleWithoutXorKey", "StreamScramble", "0x47"},
+                      BadNetEntryCase{"ScrambleMissing", "StreamScramble", nullptr},
+                      BadNetEntryCase{"FilterOneByteShort", "RequestFilter",
+                                      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
+                                      "29,30,31"},
+                      BadNetEntryCase{"FilterMissing", "RequestFilter", nullptr}),
+    test::CaseName());
 
 struct BadDeploymentCase {
   const char* name;

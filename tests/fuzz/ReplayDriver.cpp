@@ -1,9 +1,16 @@
 // Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
 // from structured fragments (brackets, separators, numbers, bytes), so every
-// CI run exercises the same cases and a crash is reproducible.
+// CI run exercises the same cases and a crash is reproducible; then every
+// file of the target's kept corpus (tests/fuzz/corpus/<name>, the name in
+// lower case with underscores: FuzzReceivePath -> receive_path), if it has one.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +42,39 @@ std::vector<uint8_t> MakeInput(std::mt19937& rng) {
   return out;
 }
 
+// "FuzzReceivePath" -> "receive_path".
+std::string CorpusName(std::string target) {
+  if (target.rfind("Fuzz", 0) == 0) target.erase(0, 4);
+  std::string name;
+  for (char c : target) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (std::isupper(byte) != 0 && !name.empty()) name += '_';
+    name += static_cast<char>(std::tolower(byte));
+  }
+  return name;
+}
+
+// The corpus folder beside this source file; none when the build gave no absolute path.
+std::filesystem::path CorpusFolder(const char* program) {
+  const std::filesystem::path source(__FILE__);
+  if (!source.is_absolute() || program == nullptr) return {};
+  return source.parent_path() / "corpus" / CorpusName(std::filesystem::path(program).filename().string());
+}
+
+int ReplayCorpus(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return 0;
+  int replayed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<uint8_t> input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+    ++replayed;
+  }
+  return replayed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,5 +85,8 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> input = MakeInput(rng);
     LLVMFuzzerTestOneInput(input.data(), input.size());
   }
+  const std::filesystem::path corpus = CorpusFolder(argc > 0 ? argv[0] : nullptr);
+  const int replayed = ReplayCorpus(corpus);
+  if (replayed > 0) std::printf("replayed %d corpus inputs from %s\n", replayed, corpus.string().c_str());
   return 0;
 }

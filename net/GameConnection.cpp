@@ -1,0 +1,120 @@
+#include "net/GameConnection.h"
+
+#include <cstring>
+
+#include "app/ClientClock.h"
+#include "app/ExitDiagEvents.h"
+#include "game/SpotMarkers.h"
+#include "net/SocketClient.h"
+#include "platform/ErrorReport.h"
+#include "scenes/MessageWindowPopups.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLogWindow.h"
+
+namespace qx::network {
+
+uint8_t g_bNetworkStarted = 0;
+uint8_t g_bAutoRetryInProgress = 0;
+uint8_t g_bAutoRetryPending = 0;
+int32_t g_iAutoRetryCount = 0;
+char g_szServerAddress[64] = {};
+uint16_t g_wServerPort = 0;
+uint32_t g_dwConnectTick = 0;
+int32_t g_bGameServerLink = 0;
+uint8_t g_byPacketSerialSend = 0;
+uint8_t g_byPacketSerialRecv = 0;
+
+void ResetGameConnectionState() {
+  g_bNetworkStarted = 0;
+  g_bAutoRetryInProgress = 0;
+  g_bAutoRetryPending = 0;
+  g_iAutoRetryCount = 0;
+  std::memset(g_szServerAddress, 0, sizeof(g_szServerAddress));
+  g_wServerPort = 0;
+  g_dwConnectTick = 0;
+  g_bGameServerLink = 0;
+  g_byPacketSerialSend = 0;
+  g_byPacketSerialRecv = 0;
+}
+
+int ConnectToServer(const char* address, uint16_t port) {
+  // The address may be g_szServerAddress itself (a retry): copy it first.
+  char target[sizeof(g_szServerAddress)] = {};
+  if (address != nullptr) std::strncpy(target, address, sizeof(target) - 1);
+
+  CWsctlc& link = *g_pNetworkClient;
+  if (g_bNetworkStarted != 0) {
+    SocketEventHub::RemoveHandler(kGameConnectionId);
+    link.Close();
+  } else {
+    g_bNetworkStarted = 1;
+    link.Startup();
+  }
+  g_ErrorReport.Write("[Connect to Server] ip address = %s, port = %d\r\n", target, static_cast<int>(port));
+  if (g_bAutoRetryInProgress == 0) g_iAutoRetryCount = 0;
+  g_bAutoRetryInProgress = 0;
+
+  std::memcpy(g_szServerAddress, target, sizeof(g_szServerAddress));
+  g_wServerPort = port;
+  g_dwConnectTick = client::GetClientTickCount();
+
+  int result = 1;
+  const bool created = link.CreateSocket(1);
+  SocketEventHub::SetHandler(kGameConnectionId, OnServerSocketEvent);
+  if (!created || !link.Connect(target, port, kGameConnectionId)) {
+    g_ErrorReport.Write("Failed to connect. ");
+    LogTimestamp(true);
+    scenes::PopUpMsgWin(kConnectFailedPopup);
+    result = 0;
+  }
+  g_byPacketSerialSend = 0;
+  g_byPacketSerialRecv = 0;
+  return result;
+}
+
+void DisconnectFromServer() {
+  game::ResetSpotMarkers();
+  SocketEventHub::RemoveHandler(kGameConnectionId);
+  g_pNetworkClient->Close();
+}
+
+void OnServerSocketEvent(const NetworkSocketEvent& event) {
+  switch (event.type) {
+    case SOCKET_EVENT_READABLE:
+      g_pNetworkClient->OnReadable();
+      return;
+    case SOCKET_EVENT_WRITABLE:
+      g_pNetworkClient->OnWritable();
+      return;
+    case SOCKET_EVENT_CLOSED:
+      break;
+    default:
+      return;
+  }
+  g_ErrorReport.Write("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=%d) \r\n", event.error);
+  LogTimestamp(true);
+  client::ExitDiagDumpEvents("conexao encerrada pelo servidor/rede");
+
+  g_pNetworkClient->Close();
+
+  const uint32_t sinceConnect = client::GetClientTickCount() - g_dwConnectTick;
+  if (g_bGameServerLink == 0 && g_wServerPort != 0 && sinceConnect < kAutoRetryWindowMs &&
+      g_iAutoRetryCount < kMaxAutoRetries) {
+    g_bAutoRetryPending = 1;
+    g_ErrorReport.Write("[AUTORETRY] queda imediata na conexao; reconectando sozinho (%d/%d)\r\n",
+                        g_iAutoRetryCount + 1, kMaxAutoRetries);
+    return;
+  }
+  ui::GetChatLogWindow()->AddText("", text::GetGlobalText(kConnectionLostText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  scenes::PopUpMsgWin(kConnectFailedPopup);
+}
+
+void RetryConnect() {
+  if (g_bAutoRetryPending == 0) return;
+  ++g_iAutoRetryCount;
+  g_bAutoRetryPending = 0;
+  g_bAutoRetryInProgress = 1;
+  ConnectToServer(g_szServerAddress, g_wServerPort);
+}
+
+}  // namespace qx::network

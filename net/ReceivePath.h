@@ -1,0 +1,24 @@
+// The receive path: turns the frames a connection queued into calls of the
+// protocol dispatchers, once per frame of the main loop and only on frames in
+// which a 40 ms logic tick elapsed. Enciphered frames (C3/C4) are deciphered,
+// their serial checked against the expected one and rebuilt as plain C1/C2
+// frames without the serial before anything else sees them.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::network {
+
+class CNetworkSocketClient;
+
+inline constexpr int kGameLinkKind = 0;
+inline constexpr int kChatLinkKind = 1;
+
+// Dispatches every queued frame of the client: kind 0 to the game-packet
+// dispatcher, kind 1 to the chat-server dispatcher for chatWindowId.
+void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId);
+
+// Reads 8 bytes as an unsigned 64-bit value, most significant byte first.
+uint64_t ReadBigEndian64(const uint8_t* bytes);
+
+}  // namespace qx::network
