@@ -37,38 +37,40 @@ bool ParseNumberList(const std::string& text, unsigned long long maxValue, std::
   return true;
 }
 
-bool ReadList(const std::string& text, const char* section, const char* key, size_t count,
-              unsigned long long maxValue, std::vector<unsigned long long>& values, std::string& error) {
+}  // namespace
+
+bool ReadDeploymentNumbers(const std::string& text, const char* section, const char* key, size_t count,
+                           unsigned long long maxValue, std::vector<unsigned long long>& values, std::string& error) {
   const std::string value = clientconfig::LookupIniValueInText(text, section, key, "");
   if (value.empty()) {
     error = std::string("[") + section + "] " + key + " is missing";
     return false;
   }
   if (!ParseNumberList(value, maxValue, values) || values.size() != count) {
-    error = std::string("[") + section + "] " + key +
-            (count == 1 ? std::string(" must hold one number") : " must hold " + std::to_string(count) + " numbers");
+    values.clear();
+    error = std::string("[") + section + "] " + key + " must hold " + std::to_string(count) +
+            (count == 1 ? " number" : " numbers") + " up to " + std::to_string(maxValue);
     return false;
   }
   return true;
 }
 
-}  // namespace
 
 bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, std::string& error) {
   DeploymentSettings parsed;
   std::vector<unsigned long long> values;
-  if (!ReadList(text, "Net", "PacketKeyMask", 4, 0xFFFFFFFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Net", "PacketKeyMask", 4, 0xFFFFFFFFull, values, error)) return false;
   for (size_t i = 0; i < 4; ++i) parsed.packetKeyMask[i] = static_cast<uint32_t>(values[i]);
-  if (!ReadList(text, "Data", "XorMask3", 3, 0xFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Data", "XorMask3", 3, 0xFFull, values, error)) return false;
   for (size_t i = 0; i < 3; ++i) parsed.xorMask3[i] = static_cast<uint8_t>(values[i]);
-  if (!ReadList(text, "Net", "CipherCheckSeed", 1, 0xFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Net", "CipherCheckSeed", 1, 0xFFull, values, error)) return false;
   parsed.cipherCheckSeed = static_cast<uint8_t>(values[0]);
-  if (!ReadList(text, "Net", "CipherLengthMask", 1, 0xFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Net", "CipherLengthMask", 1, 0xFFull, values, error)) return false;
   parsed.cipherLengthMask = static_cast<uint8_t>(values[0]);
-  if (!ReadList(text, "Net", "StreamScramble", 2, 0xFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Net", "StreamScramble", 2, 0xFFull, values, error)) return false;
   parsed.streamScrambleAdd = static_cast<uint8_t>(values[0]);
   parsed.streamScrambleXor = static_cast<uint8_t>(values[1]);
-  if (!ReadList(text, "Net", "RequestFilter", 32, 0xFFull, values, error)) return false;
+  if (!ReadDeploymentNumbers(text, "Net", "RequestFilter", 32, 0xFFull, values, error)) return false;
   for (size_t i = 0; i < 32; ++i) parsed.requestFilter[i] = static_cast<uint8_t>(values[i]);
   out = parsed;
   return true;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::client {
 
@@ -27,6 +28,11 @@ struct DeploymentSettings {
   // [Net] RequestFilter: the 32 bytes of the request filter.
   std::array<uint8_t, 32> requestFilter{};
 };
+
+// Reads key of section as count unsigned numbers (decimal or 0x hex, comma
+// separated) no larger than maxValue; on failure error names the entry.
+bool ReadDeploymentNumbers(const std::string& text, const char* section, const char* key, size_t count,
+                           unsigned long long maxValue, std::vector<unsigned long long>& values, std::string& error);
 
 // Parses the file's text. On failure error names the first missing or bad entry.
 bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, std::string& error);
