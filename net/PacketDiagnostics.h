@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "net/PacketQueue.h"
+
 namespace qx::network {
 
 struct PacketDiagEntry {
@@ -38,6 +40,13 @@ inline void RecordPacketDiag(const uint8_t* frame, int size) {
     if (tail > 0) std::memcpy(entry.last, frame + size - tail, static_cast<size_t>(tail));
   }
   g_nPacketDiagCount = count + 1;
+}
+// Records count frames cut one after the other: only the last 32 can stay in
+// the ring, so only those are written; all are counted.
+inline void RecordPacketDiagRun(const ReceivedPacketBlock* blocks, int count) {
+  const int skipped = count > kPacketDiagRingSize ? count - kPacketDiagRingSize : 0;
+  g_nPacketDiagCount += static_cast<uint32_t>(skipped);
+  for (int i = skipped; i < count; ++i) RecordPacketDiag(blocks[i].Frame(), blocks[i].Size());
 }
 // Forgets every recorded frame (tests).
 void ResetPacketDiagnostics();

@@ -38,24 +38,12 @@ uint8_t* PacketQueue::ReceiveArea(const uint8_t* carry, int carryBytes, size_t s
   return area;
 }
 
-void PacketQueue::CommitRun(const int* sizes, int count, int totalBytes) {
-  if (count <= 0 || chunks_.empty()) return;
-  Chunk& tail = chunks_.back();
-  const uint8_t* frame = tail.bytes.get() + tail.used;
-  for (int i = 0; i < count; ++i) {
-    ReceivedPacketBlock& record = records_.emplace_back();
-    record.frame_ = frame;
-    record.size_ = sizes[i];
-    frame += sizes[i];
-  }
-  tail.used += static_cast<size_t>(totalBytes);
-  tail.liveBlocks += static_cast<size_t>(count);
-  queuedCount_ += static_cast<size_t>(count);
-}
-
 void PacketQueue::FreeHandedOut() {
   size_t remaining = handedOut_;
-  records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(handedOut_));
+  if (queuedCount_ == 0)
+    records_.clear();
+  else
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(handedOut_));
   handedOut_ = 0;
   while (remaining > 0 && !chunks_.empty()) {
     Chunk& head = chunks_.front();

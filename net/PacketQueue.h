@@ -1,9 +1,10 @@
 // The received frames of one connection, oldest first, and the memory the
 // connection receives into: bytes are received straight into chunks that are
 // reused in arrival order, and the frames cut from them stay where they
-// arrived, each taking just its own size. A frame handed out by Pop stays
-// valid until the next FreeHandedOut (the connection's next receive pass) or
-// the queue's destruction.
+// arrived, each taking just its own size. The bytes of a frame handed out by
+// Pop stay valid until the next FreeHandedOut (the connection's next receive
+// pass) or the queue's destruction; the record Pop returns, until the next
+// frame is appended (the next receive).
 #pragma once
 
 #include <cstddef>
@@ -38,9 +39,16 @@ class PacketQueue {
   // carryBytes bytes at carry (the unfinished frame of the last receive),
   // moved there when they lie elsewhere.
   uint8_t* ReceiveArea(const uint8_t* carry, int carryBytes, size_t size);
-  // The first totalBytes of the receive area are count frames of the given
-  // sizes, in order; they join the queue.
-  void CommitRun(const int* sizes, int count, int totalBytes);
+  // The next size bytes of the receive area are a frame; it joins the queue.
+  void AppendFrame(int size) {
+    Chunk& tail = chunks_.back();
+    ReceivedPacketBlock& record = records_.emplace_back();
+    record.frame_ = tail.bytes.get() + tail.used;
+    record.size_ = size;
+    tail.used += static_cast<size_t>(size);
+    ++tail.liveBlocks;
+    ++queuedCount_;
+  }
   // Hands out the oldest queued frame; null when none is queued.
   const ReceivedPacketBlock* Pop() {
     if (queuedCount_ == 0) return nullptr;
@@ -54,6 +62,8 @@ class PacketQueue {
   }
   // Frees the frames handed out so far.
   void FreeHandedOut();
+  // The records of the last count frames appended, oldest first.
+  const ReceivedPacketBlock* LastAppended(size_t count) const { return records_.data() + records_.size() - count; }
   size_t QueuedCount() const { return queuedCount_; }
   size_t HandedOutCount() const { return handedOut_; }
 
@@ -71,7 +81,7 @@ class PacketQueue {
   std::deque<Chunk> chunks_;
   std::vector<Chunk> spare_;
   // The records of the frames not yet freed: the handed-out ones, then the queued ones.
-  std::deque<ReceivedPacketBlock> records_;
+  std::vector<ReceivedPacketBlock> records_;
   size_t handedOut_ = 0;
   size_t queuedCount_ = 0;
 };

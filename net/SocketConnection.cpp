@@ -90,8 +90,9 @@ int SocketConnection::ReceivePackets() {
 }
 
 bool SocketConnection::CutFrames(int lastRecv) {
+  // Frames stay where they arrived; what is left of the last one waits behind them.
   int offset = 0;
-  cutSizes_.clear();
+  int cut = 0;
   while (recvCount_ - offset > 2) {
     const uint8_t* frame = recvBuffer_ + offset;
     const int remaining = recvCount_ - offset;
@@ -99,6 +100,7 @@ bool SocketConnection::CutFrames(int lastRecv) {
     // 0xC1 and 0xC3 carry a one-byte size, 0xC2 and 0xC4 a two-byte one.
     const bool longFrame = (kind & 1) == 0;
     if (kind < 0xC1 || kind > 0xC4) {
+      RecordPacketDiagRun(queue_.LastAppended(static_cast<size_t>(cut)), cut);
       g_ErrorReport.Write("[Packet Error] Invalid header.\r\n");
       DumpPacketDiagnostics("invalid-header", recvBuffer_, offset, recvCount_, lastRecv);
       recvCount_ = 0;
@@ -108,6 +110,7 @@ bool SocketConnection::CutFrames(int lastRecv) {
     if (longFrame && remaining < 4) break;
     const int size = longFrame ? (frame[1] << 8 | frame[2]) : frame[1];
     if (size == 0 || size > kMaxFrameSize) {
+      RecordPacketDiagRun(queue_.LastAppended(static_cast<size_t>(cut)), cut);
       g_ErrorReport.Write("[Packet Error] Invalid packet size.\r\n");
       DumpPacketDiagnostics("invalid-size", recvBuffer_, offset, recvCount_, lastRecv);
       recvCount_ = 0;
@@ -115,16 +118,13 @@ bool SocketConnection::CutFrames(int lastRecv) {
       return false;
     }
     if (remaining < size) break;
-    cutSizes_.push_back(size);
-    RecordPacketDiag(frame, size);
+    queue_.AppendFrame(size);
+    ++cut;
     offset += size;
   }
-  if (offset > 0) {
-    // The frames stay where they arrived; the rest waits behind them.
-    queue_.CommitRun(cutSizes_.data(), static_cast<int>(cutSizes_.size()), offset);
-    recvBuffer_ += offset;
-    recvCount_ -= offset;
-  }
+  RecordPacketDiagRun(queue_.LastAppended(static_cast<size_t>(cut)), cut);
+  recvBuffer_ += offset;
+  recvCount_ -= offset;
   return true;
 }
 

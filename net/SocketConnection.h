@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "net/NetworkSocketBackend.h"
 #include "net/PacketQueue.h"
@@ -73,7 +72,6 @@ class SocketConnection {
   uint8_t* recvBuffer_ = nullptr;
   int recvCount_ = 0;
   PacketQueue queue_;
-  std::vector<int> cutSizes_;  // the sizes of the frames one receive cut
   uint32_t connectionId_ = 0;
 };
 
