@@ -1,10 +1,45 @@
 #include "graphics/GLCompatibilityForwarders.h"
 
 #include "graphics/GL.h"
+#include "graphics/IGLCompatibility.h"
 
 namespace qx::client::graphics {
 
-void CompatFlush() {}
+void CompatBegin(int primitiveType) { GetGLCompatibility().Begin(primitiveType); }
+void CompatEnd() { GetGLCompatibility().End(); }
+void CompatSetTexture(int textureIndex) { GetGLCompatibility().SetTexture(textureIndex); }
+void CompatFlushAndBindTexture(int textureIndex) { GetGLCompatibility().FlushAndBindTexture(textureIndex); }
+void CompatSetBlendMode(int mode) { GetGLCompatibility().SetBlendMode(mode); }
+int CompatGetBlendMode() { return GetGLCompatibility().GetBlendMode(); }
+void CompatSetSubmitOrder(int order) { GetGLCompatibility().SetSubmitOrder(order); }
+int CompatGetSubmitOrder() { return GetGLCompatibility().GetSubmitOrder(); }
+void CompatBlendAdditive() { GetGLCompatibility().BlendAdditive(); }
+void CompatOpaque() { GetGLCompatibility().Opaque(); }
+void CompatAlphaTest(bool depthWrite) { GetGLCompatibility().AlphaTest(depthWrite); }
+void CompatBlendSubtract() { GetGLCompatibility().BlendSubtract(); }
+void CompatBlendInverseAdd() { GetGLCompatibility().BlendInverseAdd(); }
+void CompatAlphaBlend() { GetGLCompatibility().AlphaBlend(); }
+void CompatBlendScreen() { GetGLCompatibility().BlendScreen(); }
+void CompatBlendMultiply() { GetGLCompatibility().BlendMultiply(); }
+void CompatSetDepthTest(bool on) { GetGLCompatibility().SetDepthTest(on); }
+void CompatSetDepthWrite(bool on) { GetGLCompatibility().SetDepthWrite(on); }
+void CompatSetCull(bool on) { GetGLCompatibility().SetCull(on); }
+void CompatSetTexture2D(bool on) { GetGLCompatibility().SetTexture2D(on); }
+void CompatSetFog(bool on) { GetGLCompatibility().SetFog(on); }
+void CompatColor3f(float r, float g, float b) { GetGLCompatibility().Color3f(r, g, b); }
+void CompatColor4f(float r, float g, float b, float a) { GetGLCompatibility().Color4f(r, g, b, a); }
+void CompatColor3fv(const float* rgb) { GetGLCompatibility().Color3fv(rgb); }
+void CompatColor4fv(const float* rgba) { GetGLCompatibility().Color4fv(rgba); }
+void CompatTexCoord2f(float u, float v) { GetGLCompatibility().TexCoord2f(u, v); }
+void CompatNormal3f(float x, float y, float z) { GetGLCompatibility().Normal3f(x, y, z); }
+void CompatNormal3fv(const float* xyz) { GetGLCompatibility().Normal3fv(xyz); }
+void CompatVertex2f(float x, float y) { GetGLCompatibility().Vertex2f(x, y); }
+void CompatVertex2fv(const float* xy) { GetGLCompatibility().Vertex2fv(xy); }
+void CompatVertex3f(float x, float y, float z) { GetGLCompatibility().Vertex3f(x, y, z); }
+void CompatVertex3fv(const float* xyz) { GetGLCompatibility().Vertex3fv(xyz); }
+void CompatFlush() { GetGLCompatibility().Flush(); }
+void CompatReset() { GetGLCompatibility().Reset(); }
+bool CompatIsEmpty() { return GetGLCompatibility().IsEmpty(); }
 
 void ResetShaderBindings() {
   glUseProgram(0);

@@ -49,7 +49,7 @@ void OpenGLBackendServices::Configure(const GraphicsBackendFlags& flags) {
   GetRender3DBackendHolder().SetBackend(&render3D_);
   OpenGLModelRenderExecutor& executor = OpenGLModelRenderExecutor::Instance();
   executor.SetEnabled(flags.modelBatch);
-  SetModelRenderExecutor(&executor);
+  qx::glmodel::SetModelRenderExecutor(&executor);
   SetCompatBatchingSwitch(flags.compatibilityBatch);
   g_ErrorReport.Write(
       "[GraphicsBackendServices] backend=%s modernRender=%s modelBatch=%s modelEngineCompiled=%s "

@@ -12,13 +12,18 @@ class OpenGLRender3DBackend final : public IRender3DBackend {
   void SetShaderEnabled(bool enabled) override;
 };
 
-// Draws the captured model commands when enabled.
-class OpenGLModelRenderExecutor final : public IModelRenderExecutor {
+// Drives the skinned-model programs.
+class OpenGLModelRenderExecutor final : public qx::glmodel::IModelRenderExecutor {
  public:
   // The process-wide executor.
   static OpenGLModelRenderExecutor& Instance();
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool IsEnabled() const override { return enabled_; }
+  void UseProgram(int) override {}
+  void SetMatrices(const float*, const float*) override {}
+  void SetDrawState(const render3d::ModelDrawCommand&, const float*) override {}
+  void SetUseInstanceBodyOrigin(bool) override {}
+  int BonesLocation() const override { return -1; }
 
  private:
   bool enabled_ = false;

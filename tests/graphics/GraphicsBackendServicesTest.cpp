@@ -18,7 +18,7 @@ class BackendServicesTest : public ::testing::Test {
   void TearDown() override {
     SetGraphicsBackendServices(nullptr);
     GetRender3DBackendHolder().SetBackend(nullptr);
-    SetModelRenderExecutor(nullptr);
+    qx::glmodel::SetModelRenderExecutor(nullptr);
     SetCompatBatchingSwitch(false);
     g_ErrorReport.Close();
   }
@@ -73,7 +73,7 @@ TEST_F(BackendServicesTest, DefaultConfigurationAppliesTheSwitchesLogsThemAndBec
   EXPECT_TRUE(services.Config()->modernRender);
   EXPECT_FALSE(services.Config()->terrainBufferCache);
   EXPECT_EQ(GetRender3DBackendHolder().Backend(), &backends::opengl::GetOpenGLBackendServices().Render3DBackend());
-  EXPECT_TRUE(GetModelRenderExecutor().IsEnabled()) << "the OpenGL executor follows modelBatch";
+  EXPECT_TRUE(qx::glmodel::GetModelRenderExecutor().IsEnabled()) << "the OpenGL executor follows modelBatch";
   EXPECT_NE(Log().find("[GraphicsBackendServices] backend=OpenGL modernRender=enabled modelBatch=enabled "
                        "modelEngineCompiled=yes compatibilityBatch=enabled terrainBufferCache=disabled\r\n"),
             std::string::npos);
@@ -87,7 +87,7 @@ TEST_F(BackendServicesTest, LegacySwitchesLogDisabledForAllFour) {
   EXPECT_NE(Log().find("[GraphicsBackendServices] backend=OpenGL modernRender=disabled modelBatch=disabled "
                        "modelEngineCompiled=yes compatibilityBatch=disabled terrainBufferCache=disabled\r\n"),
             std::string::npos);
-  EXPECT_FALSE(GetModelRenderExecutor().IsEnabled());
+  EXPECT_FALSE(qx::glmodel::GetModelRenderExecutor().IsEnabled());
   EXPECT_FALSE(IsCompatBatchingActive());
 }
 

@@ -1,0 +1,8 @@
+#include "net/answers/LoginFlowState.h"
+
+namespace qx::network {
+
+int g_iWaitingCode = 0;
+int g_iLoginState = 0;
+
+}  // namespace qx::network
