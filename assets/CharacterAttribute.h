@@ -7,6 +7,10 @@ namespace qx::assets {
 
 struct CharacterAttribute {
   uint16_t Level = 0;
+  // The speeds that set the play speed of the hero's attack and skill
+  // animations; the keep-alive request reports both.
+  int32_t AttackSpeed = 0;
+  int32_t MagicSpeed = 0;
   // Puts a zero-filled record into its start state.
   static void Init(CharacterAttribute& record);
 };

@@ -17,5 +17,7 @@ bool IsCompatShaderReady();
 void SetCompatShaderUniforms(const GLBatchKey& key);
 // Streams the triangle list into the shader's buffer and draws it.
 void DrawCompatShaderBatch(const std::vector<VertexGPU>& vertices);
+// Forgets the program and buffers without deleting them, for a new context.
+void ForgetCompatShaderObjects();
 
 }  // namespace qx::client::graphics

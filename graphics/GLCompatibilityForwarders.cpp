@@ -40,6 +40,15 @@ void CompatVertex3fv(const float* xyz) { GetGLCompatibility().Vertex3fv(xyz); }
 void CompatFlush() { GetGLCompatibility().Flush(); }
 void CompatReset() { GetGLCompatibility().Reset(); }
 bool CompatIsEmpty() { return GetGLCompatibility().IsEmpty(); }
+void CompatSetColor(float r, float g, float b, float a) { GetGLCompatibility().SetColor(r, g, b, a); }
+void CompatSubmit() { GetGLCompatibility().Submit(); }
+void CompatFlushInOrder() { GetGLCompatibility().FlushInOrder(); }
+void CompatSubmitInOrder() { GetGLCompatibility().SubmitInOrder(); }
+void CompatFlushGrouped() { GetGLCompatibility().FlushGrouped(); }
+void CompatSubmitGrouped() { GetGLCompatibility().SubmitGrouped(); }
+void CompatDiscardPrimitive() { GetGLCompatibility().DiscardPrimitive(); }
+void CompatClearBatches() { GetGLCompatibility().ClearBatches(); }
+bool CompatInPrimitive() { return GetGLCompatibility().InPrimitive(); }
 
 void ResetShaderBindings() {
   glUseProgram(0);

@@ -40,6 +40,16 @@ void CompatVertex3fv(const float* xyz);
 void CompatFlush();
 void CompatReset();
 bool CompatIsEmpty();
+void CompatSetColor(float r, float g, float b, float a);
+// Submission variants of the current layer (Submit* keep the batches).
+void CompatSubmit();
+void CompatFlushInOrder();
+void CompatSubmitInOrder();
+void CompatFlushGrouped();
+void CompatSubmitGrouped();
+void CompatDiscardPrimitive();
+void CompatClearBatches();
+bool CompatInPrimitive();
 // No shader program and no vertex or index buffer bound, so that
 // fixed-function drawing with client arrays works again.
 void ResetShaderBindings();

@@ -1,13 +1,16 @@
 // The backend services over OpenGL: textures through the upload and
 // anisotropy functions, the image table fed from video frames and other
-// pixel sources, the screen quad, and the render-path switches.
+// pixel sources, the screen quad, the render-path switches, and the drawers
+// that stream compatibility and terrain batches on a 3.3 context.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "graphics/CompatBatchDrawer.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLRender3DBackend.h"
+#include "graphics/TerrainBufferCache.h"
 
 namespace qx::client::graphics::backends::opengl {
 
@@ -43,12 +46,18 @@ class OpenGLBackendServices final : public IGraphicsBackendServices {
   const ImageRecord* FindImage(ImageHandle handle) const;
   // The model backend handed to the Render3D holder.
   OpenGLRender3DBackend& Render3DBackend() { return render3D_; }
+  // The streaming drawer of compatibility batch commands.
+  CompatBatchDrawer& BatchDrawer() { return batchDrawer_; }
+  // The buffer cache of terrain batch commands.
+  TerrainBufferCache& TerrainCache() { return terrainCache_; }
 
  private:
   void UploadImagePixels(ImageRecord& record, const ImageDesc& desc);
 
   GraphicsBackendFlags flags_;
   OpenGLRender3DBackend render3D_;
+  CompatBatchDrawer batchDrawer_;
+  TerrainBufferCache terrainCache_;
   std::vector<ImageRecord> images_;
   std::vector<ImageHandle> freeHandles_;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "net/StreamPacketEngine.h"
+
 namespace qx::network {
 
 namespace {
@@ -11,10 +13,14 @@ DecryptErrorReportObserver& Observer() {
 }
 }  // namespace
 
-// The request builder does not exist yet, so the report does not leave; an
-// observer still learns of it.
 void SendDecryptErrorReport(int code, int detail) {
   if (Observer()) Observer()(code, detail);
+  CStreamPacketEngine engine;
+  engine.Init(0xC1, kDecryptErrorReportHead);
+  engine.AddByte(kDecryptErrorReportSubCode);
+  engine.AddByte(static_cast<uint8_t>(code));
+  engine.AddByte(static_cast<uint8_t>(detail));
+  engine.Send(SendPath::kEncrypted);
 }
 
 void SetDecryptErrorReportObserver(DecryptErrorReportObserver observer) { Observer() = std::move(observer); }

@@ -1,18 +1,22 @@
 #include "net/KeepAlive.h"
 
+#include "app/ClientClock.h"
+#include "assets/CharacterAttribute.h"
+#include "net/GameConnection.h"
+#include "net/StreamPacketEngine.h"
+
 namespace qx::network {
 
-namespace {
-bool g_ready = false;
-}  // namespace
-
 void SendCheck() {
-  if (!g_ready) return;
-  // No game connection can be up until the transport exists, so there is
-  // nothing to send on yet.
+  if (g_bGameServerLink == 0) return;
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  CStreamPacketEngine engine;
+  engine.Init(0xC1, kKeepAliveHead);
+  engine.AddByte(0);
+  engine.AddDword(client::runtime::GetClockService().TickCount());
+  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->AttackSpeed : 0));
+  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->MagicSpeed : 0));
+  engine.Send(SendPath::kEncrypted);
 }
-
-void SetKeepAliveReady(bool ready) { g_ready = ready; }
-bool IsKeepAliveReady() { return g_ready; }
 
 }  // namespace qx::network

@@ -1,13 +1,15 @@
-// The keep-alive check request the main window's timer sends on the game
-// connection once that connection is up.
+// The keep-alive request: sent by the main window's 20-second timer and once
+// after a successful login, and only while the game link is a game-server link.
 #pragma once
+
+#include <cstdint>
 
 namespace qx::network {
 
-// Sends the keep-alive check; nothing while the connection is not ready.
+inline constexpr uint8_t kKeepAliveHead = 0x0E;
+
+// Sends the keep-alive (tick count and the hero's attack and magic speeds),
+// enciphered; nothing while the link is not a game-server link.
 void SendCheck();
-// Set once the game connection is up, cleared when it closes.
-void SetKeepAliveReady(bool ready);
-bool IsKeepAliveReady();
 
 }  // namespace qx::network

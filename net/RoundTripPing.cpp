@@ -1,8 +1,15 @@
 #include "net/RoundTripPing.h"
 
+#include "net/StreamPacketEngine.h"
+
 namespace qx::network {
 
-// No game connection exists yet, so there is nothing to send on.
-void SendRoundTripPingPacket(int) {}
+void SendRoundTripPingPacket(int sequence) {
+  CStreamPacketEngine engine;
+  engine.Init(0xC1, kRoundTripPingHead);
+  engine.AddByte(kRoundTripPingSubCode);
+  engine.AddDword(static_cast<uint32_t>(sequence));
+  engine.Send(SendPath::kPlain);
+}
 
 }  // namespace qx::network

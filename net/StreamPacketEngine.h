@@ -36,6 +36,9 @@ class CStreamPacketEngine {
   const uint8_t* Data() const { return buffer_; }
 
  private:
+  // Takes in the count bytes written at the end, filtering them when asked.
+  void Append(size_t count, bool filtered);
+
   uint16_t length_ = 0;
   uint8_t buffer_[kCapacity] = {};
 };

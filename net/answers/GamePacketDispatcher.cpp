@@ -2,16 +2,110 @@
 
 #include <utility>
 
+#include "app/FrameClock.h"
+#include "net/answers/AnswerReader.h"
+
 namespace qx::network {
 
 namespace {
+
 GamePacketHandler g_handler;
+
+// Where a head keeps its sub-code. Heads not listed keep it right behind the
+// head code (byte 3 of C1, byte 4 of C2), where a head has one at all.
+struct SubCodePosition {
+  uint8_t head;
+  bool alwaysByte3;
+  // A frame too short to hold the sub-code is malformed (0), not ignored.
+  bool shortIsMalformed;
+};
+
+constexpr SubCodePosition kSubCodePositions[] = {
+    {0xF1, true, false},  {0x99, true, false},  {0xF3, false, true},
+    {0xF4, false, false}, {0xB1, false, false}, {0xFE, false, false},
+};
+
+const SubCodePosition* FindSubCodePosition(uint8_t head) {
+  for (const SubCodePosition& position : kSubCodePositions) {
+    if (position.head == head) return &position;
+  }
+  return nullptr;
+}
+
+int SubCodeOffset(const SubCodePosition* position, const uint8_t* frame) {
+  if (position != nullptr && position->alwaysByte3) return 3;
+  if (position != nullptr) return frame[0] == 0xC1 ? 3 : 4;
+  return frame[0] == 0xC2 ? 4 : 3;
+}
+
+// ---- The frame clock's answer ------------------------------------------------
+
+constexpr uint8_t kRoundTripAnswerHead = 0x71;
+
+// The echo of a ping: its sequence number at byte 4.
+int ReceiveRoundTripAnswer(const uint8_t* packet, int size, bool) {
+  const AnswerReader reader(packet, size, "ReceiveRoundTripAnswer");
+  if (!reader.Has(4, 4)) return 1;
+  client::SDKChrono::Instance().OnRoundTripAnswer(static_cast<int>(reader.U32LE(4)));
+  return 1;
+}
+
+constexpr AnswerRoute kFrameClockRoutes[] = {
+    {kRoundTripAnswerHead, kAnyCode, 3, ReceiveRoundTripAnswer},
+};
+
+const GamePacketRouter& GameRouter() {
+  static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes)};
+  return router;
+}
+
 }  // namespace
 
-// No answer handler exists yet: every frame is taken as well-formed.
+GamePacketRouter::GamePacketRouter(std::initializer_list<std::span<const AnswerRoute>> tables) {
+  for (const std::span<const AnswerRoute> table : tables) {
+    for (const AnswerRoute& route : table) {
+      if (route.handler != nullptr) byHead_[route.head].push_back(route);
+    }
+  }
+}
+
+const AnswerRoute* GamePacketRouter::Find(uint8_t head, int sub) const {
+  const std::vector<AnswerRoute>& routes = byHead_[head];
+  if (sub != kAnyCode) {
+    for (const AnswerRoute& route : routes) {
+      if (route.sub == sub) return &route;
+    }
+  }
+  for (const AnswerRoute& route : routes) {
+    if (route.sub == kAnyCode) return &route;
+  }
+  return nullptr;
+}
+
+int GamePacketRouter::Dispatch(int head, const uint8_t* frame, int size, bool enciphered) const {
+  if (frame == nullptr || size < 3) return 0;
+  if (frame[0] == 0xC2 && size < 4) return 0;
+  const bool longSize = frame[0] == 0xC2 || frame[0] == 0xC4;
+  const int declared = longSize ? frame[1] * 256 + frame[2] : frame[1];
+  if (declared != size) return 0;
+  if (head < 0 || head > 0xFE) return 1;
+
+  const auto code = static_cast<uint8_t>(head);
+  const SubCodePosition* position = FindSubCodePosition(code);
+  const int offset = SubCodeOffset(position, frame);
+  if (offset >= size && position != nullptr && position->shortIsMalformed) return 0;
+  if (byHead_[code].empty()) return 1;
+  // A frame without a sub-code byte reaches only kAnyCode rows.
+  const int sub = offset < size ? frame[offset] : kAnyCode;
+  const AnswerRoute* route = Find(code, sub);
+  if (route == nullptr) return 1;
+  if (size < route->minSize) return 0;
+  return route->handler(frame, size, enciphered) == 0 ? 0 : 1;
+}
+
 int DispatchGamePacket(int head, const uint8_t* frame, int size, bool enciphered) {
   if (g_handler) return g_handler(head, frame, size, enciphered);
-  return 1;
+  return GameRouter().Dispatch(head, frame, size, enciphered);
 }
 
 void SetGamePacketHandler(GamePacketHandler handler) { g_handler = std::move(handler); }

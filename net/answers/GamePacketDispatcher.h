@@ -1,9 +1,15 @@
-// The game-packet dispatcher: hands every frame of the game link to the
-// answer handler of its head code.
+// The game-packet dispatcher: checks every frame of the game link and hands
+// it to the answer handler of its head code and sub-code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "net/answers/AnswerRoutes.h"
 
 namespace qx::network {
 
@@ -15,5 +21,22 @@ int DispatchGamePacket(int head, const uint8_t* frame, int size, bool enciphered
 // Takes every frame in place of the answer handlers; empty puts them back.
 using GamePacketHandler = std::function<int(int head, const uint8_t* frame, int size, bool enciphered)>;
 void SetGamePacketHandler(GamePacketHandler handler);
+
+// Route tables indexed by head code. DispatchGamePacket runs the game's own
+// tables through one of these; tests build one over tables of their own.
+class GamePacketRouter {
+ public:
+  explicit GamePacketRouter(std::initializer_list<std::span<const AnswerRoute>> tables);
+
+  // The frame checks, the route of (head, sub-code), its minimum size and
+  // the handler's result; unknown heads and sub-codes give 1.
+  int Dispatch(int head, const uint8_t* frame, int size, bool enciphered) const;
+  // The row for head and sub-code (kAnyCode: a head without one); rows of
+  // the exact sub-code before kAnyCode rows, each in table order. Null when none.
+  const AnswerRoute* Find(uint8_t head, int sub) const;
+
+ private:
+  std::array<std::vector<AnswerRoute>, 256> byHead_;
+};
 
 }  // namespace qx::network

@@ -2,6 +2,8 @@
 // the answers and the login windows: the waiting code and the login state.
 #pragma once
 
+#include <cstdint>
+
 namespace qx::network {
 
 // The step of the login and character flow reached or waited for (0 idle,
@@ -10,5 +12,7 @@ namespace qx::network {
 extern int g_iWaitingCode;
 // 0 not logged in, 1 login request sent, 2 logged in.
 extern int g_iLoginState;
+// The key of the hero's character on the game server, from every join result.
+extern uint16_t g_wHeroKey;
 
 }  // namespace qx::network

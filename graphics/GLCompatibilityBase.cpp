@@ -1,0 +1,283 @@
+#include "graphics/GLCompatibilityBase.h"
+
+#include <type_traits>
+
+#include "graphics/GLStateCache.h"
+#include "graphics/RenderCommandMetrics.h"
+#include "platform/ErrorReport.h"
+#include "world/TerrainNormalHook.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+bool g_outOfRangeBlendLogged = false;
+
+bool IsGroupedBlendMode(int mode) { return mode >= 0 && mode < kBlendModeCount; }
+
+// Room for extra more vertices, growing geometrically so that appending many
+// primitives stays linear.
+template <typename Vertex>
+void MakeRoom(std::vector<Vertex>& vertices, size_t extra) {
+  const size_t needed = vertices.size() + extra;
+  if (needed <= vertices.capacity()) return;
+  size_t grown = vertices.capacity() * 2;
+  if (grown < needed) grown = needed;
+  vertices.reserve(grown);
+}
+
+}  // namespace
+
+size_t PerBatchVertexReserve(size_t constructionSize) {
+  return constructionSize < 256 ? 64 : constructionSize / 4;
+}
+
+void ResetOutOfRangeBlendNoticeForTest() { g_outOfRangeBlendLogged = false; }
+
+template <typename Vertex>
+GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t constructionSize)
+    : passName_(passName), constructionSize_(constructionSize), perBatchReserve_(PerBatchVertexReserve(constructionSize)) {
+  primitive_.reserve(constructionSize);
+  batches_.reserve(kInitialBatchRecords);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SetPreset(int mode, bool depthWrite, bool cull, bool fog) {
+  blendMode_ = mode;
+  depthWrite_ = depthWrite;
+  cullFace_ = cull;
+  texture2D_ = true;
+  fog_ = fog;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::FlushAndBindTexture(int textureIndex) {
+  Flush();
+  texture_ = textureIndex;
+  BindTexture(textureIndex);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::Begin(int primitiveType) {
+  if (inPrimitive_) End();
+  primitiveType_ = primitiveType;
+  primitive_.clear();
+  inPrimitive_ = true;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
+  if (!inPrimitive_) return;
+  if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
+    primitive_.push_back(
+        {x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]});
+    world::ApplyTerrainVertexNormal(&primitive_.back().nx, x, y);
+  } else {
+    primitive_.push_back({x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]});
+  }
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::End() {
+  if (!inPrimitive_) return;
+  const size_t n = primitive_.size();
+  const Vertex* v = primitive_.data();
+  switch (primitiveType_) {
+    case kCompatTriangles:
+      if (n >= 3) {
+        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        out.insert(out.end(), v, v + 3 * (n / 3));
+      }
+      break;
+    case kCompatTriangleFan:
+      if (n >= 3) {
+        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        MakeRoom(out, 3 * (n - 2));
+        for (size_t k = 2; k < n; ++k) {
+          out.push_back(v[0]);
+          out.push_back(v[k - 1]);
+          out.push_back(v[k]);
+        }
+      }
+      break;
+    case kCompatQuads:
+      if (n >= 4) {
+        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        const size_t quads = n / 4;
+        MakeRoom(out, 6 * quads);
+        for (size_t q = 0; q < quads; ++q) {
+          const Vertex* a = v + 4 * q;
+          out.push_back(a[0]);
+          out.push_back(a[1]);
+          out.push_back(a[2]);
+          out.push_back(a[0]);
+          out.push_back(a[2]);
+          out.push_back(a[3]);
+        }
+      }
+      break;
+    default: break;
+  }
+  DiscardPrimitive();
+}
+
+template <typename Vertex>
+GLBatchKey GLCompatibilityBaseT<Vertex>::CurrentKey() const {
+  GLBatchKey key;
+  key.texture = texture2D_ ? texture_ : 0;
+  key.blendMode = blendMode_;
+  key.depthTest = depthTest_ ? 1 : 0;
+  key.depthWrite = depthWrite_ ? 1 : 0;
+  key.cullFace = cullFace_ ? 1 : 0;
+  key.texture2D = texture2D_ ? 1 : 0;
+  key.fog = fog_ ? 1 : 0;
+  return key;
+}
+
+template <typename Vertex>
+typename GLCompatibilityBaseT<Vertex>::Batch& GLCompatibilityBaseT<Vertex>::FindOrAddBatch() {
+  const GLBatchKey key = CurrentKey();
+  if (lastBatchValid_ && lastBatch_ < usedBatches_ && batches_[lastBatch_].key == key) return batches_[lastBatch_];
+  if (submitOrder_ != kSubmitInOrder) {
+    for (size_t i = 0; i < usedBatches_; ++i) {
+      if (batches_[i].key == key) {
+        lastBatch_ = i;
+        lastBatchValid_ = true;
+        return batches_[i];
+      }
+    }
+  }
+  if (usedBatches_ == batches_.size()) {
+    batches_.emplace_back();
+    batches_.back().vertices.reserve(perBatchReserve_);
+  }
+  Batch& batch = batches_[usedBatches_];
+  batch.key = key;
+  batch.vertices.clear();
+  if (batch.vertices.capacity() < perBatchReserve_) batch.vertices.reserve(perBatchReserve_);
+  lastBatch_ = usedBatches_;
+  lastBatchValid_ = true;
+  ++usedBatches_;
+  return batch;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SubmitOne(size_t index) {
+  const Batch& batch = batches_[index];
+  if (batch.vertices.empty()) return;
+  RecordMetricsBatch(passName_, static_cast<uint32_t>(batch.vertices.size()), batch.key.texture2D != 0);
+  Command command;
+  command.key = &batch.key;
+  command.vertices = &batch.vertices;
+  command.batchIndex = static_cast<int>(index);
+  Collector().Submit(command);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SubmitBatches(bool grouped) {
+  if (inPrimitive_) End();
+  if (usedBatches_ == 0) return;
+  if (IsRenderCommandMetricsEnabled()) {
+    size_t vertices = 0;
+    for (size_t i = 0; i < usedBatches_; ++i) vertices += batches_[i].vertices.size();
+    RecordMetricsFlush(passName_, grouped, static_cast<uint32_t>(usedBatches_), static_cast<uint32_t>(vertices));
+  }
+  if (!grouped) {
+    for (size_t i = 0; i < usedBatches_; ++i) SubmitOne(i);
+  } else {
+    bool outOfRange = false;
+    for (int mode = 0; mode < kBlendModeCount; ++mode) {
+      for (size_t i = 0; i < usedBatches_; ++i) {
+        const int batchMode = batches_[i].key.blendMode;
+        if (batchMode == mode) {
+          SubmitOne(i);
+        } else if (!IsGroupedBlendMode(batchMode)) {
+          outOfRange = true;
+        }
+      }
+    }
+    // A mode no pass takes would lose its batches: they follow the eight
+    // passes and the collectors draw them as opaque, as the direct layer does.
+    if (outOfRange) {
+      for (size_t i = 0; i < usedBatches_; ++i) {
+        const int batchMode = batches_[i].key.blendMode;
+        if (IsGroupedBlendMode(batchMode)) continue;
+        if (!g_outOfRangeBlendLogged && !batches_[i].vertices.empty()) {
+          g_outOfRangeBlendLogged = true;
+          g_ErrorReport.Write("[GLCompat] %s: batch with blend mode %d drawn as mode 0 after the grouped passes\r\n",
+                              passName_, batchMode);
+        }
+        SubmitOne(i);
+      }
+    }
+  }
+  ReportRenderCommandMetrics();
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::Flush() {
+  SubmitBatches(submitOrder_ != kSubmitInOrder);
+  ClearBatches();
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::Submit() {
+  SubmitBatches(submitOrder_ != kSubmitInOrder);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::FlushInOrder() {
+  SubmitBatches(false);
+  ClearBatches();
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SubmitInOrder() {
+  SubmitBatches(false);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::FlushGrouped() {
+  SubmitBatches(true);
+  ClearBatches();
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::SubmitGrouped() {
+  SubmitBatches(true);
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::Reset() {
+  DiscardPrimitive();
+  ClearBatches();
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::DiscardPrimitive() {
+  primitive_.clear();
+  primitiveType_ = kCompatNone;
+  inPrimitive_ = false;
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::ClearBatches() {
+  for (size_t i = 0; i < usedBatches_; ++i) batches_[i].vertices.clear();
+  usedBatches_ = 0;
+  lastBatch_ = 0;
+  lastBatchValid_ = false;
+}
+
+template <typename Vertex>
+bool GLCompatibilityBaseT<Vertex>::IsEmpty() const {
+  if (inPrimitive_ && !primitive_.empty()) return false;
+  for (size_t i = 0; i < usedBatches_; ++i) {
+    if (!batches_[i].vertices.empty()) return false;
+  }
+  return true;
+}
+
+template class GLCompatibilityBaseT<VertexGPU>;
+template class GLCompatibilityBaseT<VertexTerrainGPU>;
+
+}  // namespace qx::client::graphics

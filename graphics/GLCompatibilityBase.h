@@ -1,0 +1,160 @@
+// The batching compatibility layer: records immediate-mode primitives as
+// independent triangles into batches keyed by the drawing state and, at
+// flush time, hands each batch to the collector of the derived pipeline.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graphics/GLBatchTypes.h"
+#include "graphics/IGLCompatibility.h"
+
+namespace qx::client::graphics {
+
+// Submit orders.
+inline constexpr int kSubmitGrouped = 0;
+inline constexpr int kSubmitInOrder = 1;
+
+// Batches recorded per flush before the record array grows.
+inline constexpr size_t kInitialBatchRecords = 64;
+
+// The per-batch vertex reserve for a construction size: a quarter of it, but
+// 64 below 256.
+size_t PerBatchVertexReserve(size_t constructionSize);
+
+template <typename Vertex>
+class GLCompatibilityBaseT : public IGLCompatibility {
+ public:
+  using Command = RenderBatchCommand<Vertex>;
+  using CommandCollector = IRenderCommandCollector<Command>;
+
+  // One recorded batch; records keep their vertex storage when cleared.
+  struct Batch {
+    GLBatchKey key;
+    std::vector<Vertex> vertices;
+  };
+
+  // passName lives for the run (it is also the metrics collector name).
+  GLCompatibilityBaseT(const char* passName, size_t constructionSize);
+  ~GLCompatibilityBaseT() override = default;
+  GLCompatibilityBaseT(const GLCompatibilityBaseT&) = delete;
+  GLCompatibilityBaseT& operator=(const GLCompatibilityBaseT&) = delete;
+
+  void Begin(int primitiveType) override;
+  void End() override;
+  void SetTexture(int textureIndex) override { texture_ = textureIndex; }
+  void FlushAndBindTexture(int textureIndex) override;
+  void SetBlendMode(int mode) override { blendMode_ = mode; }
+  int GetBlendMode() const override { return blendMode_; }
+  void SetSubmitOrder(int order) override { submitOrder_ = order; }
+  int GetSubmitOrder() const override { return submitOrder_; }
+  void BlendAdditive() override { SetPreset(3, false, false, false); }
+  void Opaque() override { SetPreset(0, true, true, true); }
+  void AlphaTest(bool depthWrite) override { SetPreset(2, depthWrite, false, true); }
+  void BlendSubtract() override { SetPreset(4, false, false, true); }
+  void BlendInverseAdd() override { SetPreset(5, false, false, true); }
+  void AlphaBlend() override { SetPreset(6, false, false, true); }
+  void BlendScreen() override { SetPreset(7, false, false, true); }
+  void BlendMultiply() override { SetPreset(1, true, true, true); }
+  void SetDepthTest(bool on) override { depthTest_ = on; }
+  void SetDepthWrite(bool on) override { depthWrite_ = on; }
+  void SetCull(bool on) override { cullFace_ = on; }
+  void SetTexture2D(bool on) override { texture2D_ = on; }
+  void SetFog(bool on) override { fog_ = on; }
+  void SetColor(float r, float g, float b, float a) override {
+    color_[0] = r;
+    color_[1] = g;
+    color_[2] = b;
+    color_[3] = a;
+  }
+  void Color3f(float r, float g, float b) override { SetColor(r, g, b, 1.0f); }
+  void Color4f(float r, float g, float b, float a) override { SetColor(r, g, b, a); }
+  void Color3fv(const float* rgb) override { SetColor(rgb[0], rgb[1], rgb[2], 1.0f); }
+  void Color4fv(const float* rgba) override { SetColor(rgba[0], rgba[1], rgba[2], rgba[3]); }
+  void TexCoord2f(float u, float v) override {
+    u_ = u;
+    v_ = v;
+  }
+  void Normal3f(float x, float y, float z) override {
+    normal_[0] = x;
+    normal_[1] = y;
+    normal_[2] = z;
+  }
+  void Normal3fv(const float* xyz) override { Normal3f(xyz[0], xyz[1], xyz[2]); }
+  // z = 1, so 2D vertices land in front of a cleared depth range.
+  void Vertex2f(float x, float y) override { Vertex3f(x, y, 1.0f); }
+  void Vertex2fv(const float* xy) override { Vertex3f(xy[0], xy[1], 1.0f); }
+  void Vertex3f(float x, float y, float z) override;
+  void Vertex3fv(const float* xyz) override { Vertex3f(xyz[0], xyz[1], xyz[2]); }
+  void Flush() override;
+  void Submit() override;
+  void FlushInOrder() override;
+  void SubmitInOrder() override;
+  void FlushGrouped() override;
+  void SubmitGrouped() override;
+  void Reset() override;
+  void DiscardPrimitive() override;
+  void ClearBatches() override;
+  bool InPrimitive() const override { return inPrimitive_; }
+  bool IsEmpty() const override;
+
+  // The face the flushes hand their commands to.
+  virtual CommandCollector& Collector() = 0;
+
+  const char* PassName() const { return passName_; }
+  size_t ConstructionSize() const { return constructionSize_; }
+  size_t PerBatchReserve() const { return perBatchReserve_; }
+  // Batches of the current frame.
+  size_t UsedBatchCount() const { return usedBatches_; }
+  // Records kept, used or not.
+  size_t BatchRecordCount() const { return batches_.size(); }
+  const Batch& BatchAt(size_t index) const { return batches_[index]; }
+  // Vertices of the open primitive.
+  const std::vector<Vertex>& PrimitiveVertices() const { return primitive_; }
+
+ private:
+  void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
+  GLBatchKey CurrentKey() const;
+  Batch& FindOrAddBatch();
+  // Ends an open primitive, then submits the used batches (if any).
+  void SubmitBatches(bool grouped);
+  void SubmitOne(size_t index);
+
+  const char* passName_;
+  size_t constructionSize_;
+  size_t perBatchReserve_;
+
+  int primitiveType_ = kCompatNone;
+  bool inPrimitive_ = false;
+  float color_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  float u_ = 0.0f;
+  float v_ = 0.0f;
+  float normal_[3] = {0.0f, 0.0f, 1.0f};
+
+  int texture_ = 0;
+  int blendMode_ = 0;
+  bool depthTest_ = true;
+  bool depthWrite_ = true;
+  bool cullFace_ = true;
+  bool texture2D_ = true;
+  bool fog_ = true;
+  int submitOrder_ = kSubmitGrouped;
+
+  std::vector<Vertex> primitive_;
+  std::vector<Batch> batches_;
+  size_t usedBatches_ = 0;
+  size_t lastBatch_ = 0;
+  bool lastBatchValid_ = false;
+};
+
+extern template class GLCompatibilityBaseT<VertexGPU>;
+extern template class GLCompatibilityBaseT<VertexTerrainGPU>;
+
+// Grouped submission draws blend modes 0..7 in mode order; batches with any
+// other mode follow the eight passes (the collectors draw them as mode 0),
+// and the first one of the run writes a log line. Tests only: lets the next
+// one write the line again.
+void ResetOutOfRangeBlendNoticeForTest();
+
+}  // namespace qx::client::graphics

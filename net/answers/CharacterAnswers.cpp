@@ -1,0 +1,195 @@
+#include "net/answers/CharacterAnswers.h"
+
+#include <string>
+
+#include "net/answers/AnswerReader.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/answers/SelectSceneSlots.h"
+#include "platform/ErrorReport.h"
+#include "scenes/LoginFlowServices.h"
+#include "scenes/MessageWindowPopups.h"
+#include "scenes/SceneState.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLogWindow.h"
+
+namespace qx::network {
+
+namespace {
+
+constexpr int kCountOffset = 7;
+constexpr int kJoinMapEntryText = 484;
+constexpr uint32_t kMoneyShownLimit = 0x7FFFFFFF;
+
+bool IsEventWorld(int world) { return world >= 65 && world <= 68; }
+
+}  // namespace
+
+int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
+  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  services.ClearPerAccountState();
+  const AnswerReader fields(packet, size, "ReceiveCharacterList");
+  if (size <= 8) return 1;
+  const unsigned count = fields.U8(kCountOffset);
+  const int fit = fields.RecordsThatFit(kCharacterRecordOffset, kCharacterRecordSize);
+  if (count > kMaxListedCharacters || static_cast<int>(count) > fit) {
+    g_ErrorReport.Write("[CHARLIST] Pacote invalido: %u bytes, %u registros declarados.\r\n",
+                        static_cast<unsigned>(size), count);
+    return 1;
+  }
+  services.RefreshGuildRelationMarks();
+  services.SetCreationUnlock(fields.U8(5));
+  const int layout = services.SelectSceneLayout();
+  if (scenes::CurrentSceneId == scenes::kSceneLogin) services.SetCharacterSceneWorld(CharacterSceneWorld(layout));
+
+  for (unsigned i = 0; i < count; ++i) {
+    const int at = kCharacterRecordOffset + kCharacterRecordSize * static_cast<int>(i);
+    scenes::SelectCharacter character;
+    character.slot = fields.U8(at);
+    SlotPlace place;
+    if (!SelectSlotPlace(layout, character.slot, i == 0, place)) {
+      if (UnknownSlotEndsList(layout)) return 1;
+      continue;
+    }
+    character.name = fields.Text(at + 1, 10);
+    character.level = fields.U16LE(at + 12);
+    character.statusFlags = fields.U8(at + 14);
+    character.packedClass = fields.U8(at + 15);
+    for (size_t k = 0; k < character.appearance.size(); ++k) {
+      character.appearance[k] = fields.U8(at + 16 + static_cast<int>(k));
+    }
+    character.hasAppearance = true;
+    character.guildStatus = fields.U8(at + 68);
+    character.resetCount = fields.U32LE(at + 72);
+    character.masterResetCount = fields.U32LE(at + 76);
+    character.x = place.x;
+    character.y = place.y;
+    character.angle = place.angle;
+    if (layout == 4 && i == 0) services.SetSelectedSlot(character.slot);
+    services.CreateSelectCharacter(character);
+  }
+
+  g_ErrorReport.Write("[CHARLIST] %u registros recebidos.\r\n", count);
+  g_iWaitingCode = 51;
+  services.SetVaultExpansionActive(fields.U8(8) != 0);
+  services.ReconnectOnCharacterList();
+  return 1;
+}
+
+int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveCreateCharacter");
+  if (!fields.Has(0, kCreateResultSize)) return 0;
+  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  switch (fields.U8(4)) {
+    case 1: {
+      const int layout = services.SelectSceneLayout();
+      scenes::SelectCharacter character;
+      character.slot = fields.U8(15);
+      SlotPlace place;
+      // A slot outside 0..4 places nothing; the creation window still learns the result.
+      if (SelectSlotPlace(layout, character.slot, true, place)) {
+        if (layout == 4) {
+          services.ClearOtherSelectCharacters(character.slot);
+          services.SetSelectedSlot(character.slot);
+        }
+        character.name = fields.Text(5, 10);
+        character.level = fields.U16LE(16);
+        character.packedClass = fields.U8(18);
+        character.x = place.x;
+        character.y = place.y;
+        character.angle = place.angle;
+        services.CreateNewCharacter(character);
+      }
+      g_iWaitingCode = 53;
+      services.OnCharacterCreated();
+      break;
+    }
+    case 0:
+      scenes::PopUpMsgWin(54);
+      break;
+    case 2:
+      scenes::PopUpMsgWin(55);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int ReceiveDeleteCharacter(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveDeleteCharacter");
+  if (!fields.Has(4, 1)) return 0;
+  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  switch (fields.U8(4)) {
+    case 0:
+      scenes::PopUpMsgWin(146);
+      break;
+    case 1:
+      if (services.SelectedSlotHasCharacter()) {
+        scenes::PopUpMsgWin(96);
+        services.DeleteSelectedCharacter();
+      }
+      break;
+    case 3:
+      scenes::PopUpMsgWin(98);
+      break;
+    default:
+      scenes::PopUpMsgWin(137);
+      break;
+  }
+  return 1;
+}
+
+int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveJoinMapServer");
+  if (!fields.Has(0, kJoinMapAnswerSize)) return 0;
+  scenes::HeroJoinValues hero;
+  hero.gridX = fields.U8(4);
+  hero.gridY = fields.U8(5);
+  hero.world = fields.U8(6);
+  hero.angle = (static_cast<int>(fields.U8(7)) - 1) * 45.0f;
+  hero.experience = fields.U64BE(8);
+  hero.levelStartExperience = fields.U64BE(16);
+  hero.nextLevelExperience = fields.U64BE(24);
+  hero.levelUpPoints = fields.U32LE(32);
+  for (size_t k = 0; k < hero.stats.size(); ++k) hero.stats[k] = fields.U32LE(36 + 4 * static_cast<int>(k));
+  hero.life = fields.U32LE(56);
+  hero.maxLife = fields.U32LE(60);
+  hero.mana = fields.U32LE(64);
+  hero.maxMana = fields.U32LE(68);
+  hero.shield = fields.U32LE(72);
+  hero.maxShield = fields.U32LE(76);
+  hero.ag = fields.U32LE(80);
+  hero.maxAg = fields.U32LE(84);
+  const uint32_t moneyLow = fields.U32LE(88);
+  const uint32_t moneyHigh = fields.U32LE(92);
+  hero.money = static_cast<uint64_t>(moneyHigh) << 32 | moneyLow;
+  hero.shownMoney = moneyHigh != 0 || moneyLow > kMoneyShownLimit ? kMoneyShownLimit : moneyLow;
+  hero.pkLevel = fields.U8(96);
+  hero.statusFlags = fields.U8(97);
+  for (size_t k = 0; k < hero.valuesAfterAg.size(); ++k) {
+    hero.valuesAfterAg[k] = fields.U16LE(98 + 2 * static_cast<int>(k));
+  }
+  hero.inventoryExpansions = fields.U8(106);
+  hero.secondAttributeByte = fields.U8(107);
+  hero.valueAfterLevel = fields.U32LE(108);
+  hero.masterThreshold = fields.U32LE(112);
+  hero.expansionValue = fields.U32LE(116);
+  const uint32_t counter = fields.U32LE(120);
+  hero.heroCounter = counter == 0xFFFFFFFFu ? 0 : counter;
+
+  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  services.EnterWorld(hero);
+  g_iWaitingCode = 61;
+  if (!IsEventWorld(hero.world)) {
+    std::string line = text::GetGlobalText(kJoinMapEntryText);
+    if (line.empty() || line.back() != ' ') line += ' ';
+    line += services.WorldName(hero.world);
+    if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
+      chat->AddText("", line, ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+    }
+  }
+  services.FinishWorldEntry(hero.world);
+  return 1;
+}
+
+}  // namespace qx::network

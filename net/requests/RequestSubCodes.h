@@ -1,0 +1,37 @@
+// The sub-codes of the connect, login and character requests: those of head
+// 0xF4 are fixed by the connect server; the filtered ones are our choice and
+// must match what the game server expects.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::network {
+
+// Connect server (head 0xF4), sent plain and unfiltered.
+inline constexpr uint8_t kConnectServerHead = 0xF4;
+inline constexpr uint8_t kSubServerAddress = 0x03;
+inline constexpr uint8_t kSubGreeting = 0x04;
+inline constexpr uint8_t kSubServerList = 0x06;
+
+// Login and logout (head 0xF1).
+inline constexpr uint8_t kLoginHead = 0xF1;
+inline constexpr uint8_t kSubLogin = 0x01;
+inline constexpr uint8_t kSubLogOut = 0x02;
+
+// Offline acknowledgement (head 0x20): its byte 3 is the flag, not a sub-code.
+inline constexpr uint8_t kOfflineAckHead = 0x20;
+
+// Character requests (head 0xF3).
+inline constexpr uint8_t kCharacterHead = 0xF3;
+inline constexpr uint8_t kSubCharacterList = 0x00;
+inline constexpr uint8_t kSubCreateCharacter = 0x01;
+inline constexpr uint8_t kSubDeleteCharacter = 0x02;
+inline constexpr uint8_t kSubJoinMap = 0x03;
+
+// Server move (head 0xB1) and the item box request (head 0x3F).
+inline constexpr uint8_t kServerMoveHead = 0xB1;
+inline constexpr uint8_t kSubServerMove = 0x01;
+inline constexpr uint8_t kItemBoxHead = 0x3F;
+inline constexpr uint8_t kSubItemBox = 0x01;
+
+}  // namespace qx::network

@@ -1,0 +1,473 @@
+#include "graphics/GLCompatibilityBase.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ErrorReport.h"
+#include "tests/graphics/RecordingCompatLayer.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+
+namespace qx::client::graphics {
+namespace {
+
+using Layer = test::RecordingCompatLayer<VertexGPU>;
+
+// Vertex number i is given at x = i, so a batch is described by its xs.
+void Vertices(IGLCompatibility& layer, int first, int count) {
+  for (int i = first; i < first + count; ++i) layer.Vertex3f(static_cast<float>(i), 0.0f, 0.0f);
+}
+
+void Primitive(IGLCompatibility& layer, int type, int first, int count) {
+  layer.Begin(type);
+  Vertices(layer, first, count);
+  layer.End();
+}
+
+struct ExpectedBatch {
+  int texture;
+  int blendMode;
+  std::vector<float> xs;
+  int batchIndex;
+};
+
+struct RecordingCase {
+  const char* name;
+  void (*record)(IGLCompatibility& layer);
+  std::vector<ExpectedBatch> expected;  // in submission order, after Flush
+};
+void PrintTo(const RecordingCase& c, std::ostream* os) { *os << c.name; }
+
+const RecordingCase kRecordingCases[] = {
+    {"FanOfFiveGivesThreeTrianglesAroundTheFirstVertex",
+     [](IGLCompatibility& l) { Primitive(l, kCompatTriangleFan, 0, 5); },
+     {{0, 0, {0, 1, 2, 0, 2, 3, 0, 3, 4}, 0}}},
+    {"FanOfTwoGivesNothing", [](IGLCompatibility& l) { Primitive(l, kCompatTriangleFan, 0, 2); }, {}},
+    {"QuadsOfSevenGiveOneQuadAsTwoTriangles", [](IGLCompatibility& l) { Primitive(l, kCompatQuads, 0, 7); },
+     {{0, 0, {0, 1, 2, 0, 2, 3}, 0}}},
+    {"ThreeVerticesOfAQuadGiveNothing", [](IGLCompatibility& l) { Primitive(l, kCompatQuads, 0, 3); }, {}},
+    {"TrianglesOfEightDropTheIncompleteThird", [](IGLCompatibility& l) { Primitive(l, kCompatTriangles, 0, 8); },
+     {{0, 0, {0, 1, 2, 3, 4, 5}, 0}}},
+    {"UnknownPrimitiveTypeGivesNothing", [](IGLCompatibility& l) { Primitive(l, 7, 0, 6); }, {}},
+    {"VerticesOutsideBeginEndAreDropped",
+     [](IGLCompatibility& l) {
+       Vertices(l, 100, 3);
+       Primitive(l, kCompatTriangles, 0, 3);
+       Vertices(l, 200, 3);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2}, 0}}},
+    {"BeginInsideAPrimitiveClosesTheOpenOne",
+     [](IGLCompatibility& l) {
+       l.Begin(kCompatTriangles);
+       Vertices(l, 0, 3);
+       l.Begin(kCompatTriangles);
+       Vertices(l, 3, 3);
+       l.End();
+     },
+     {{0, 0, {0, 1, 2, 3, 4, 5}, 0}}},
+    {"GroupedOrderJoinsEqualKeysAndDrawsOpaqueFirst",
+     [](IGLCompatibility& l) {
+       l.SetTexture(5);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetBlendMode(3);
+       Primitive(l, kCompatTriangles, 3, 3);
+       l.SetBlendMode(0);
+       Primitive(l, kCompatTriangles, 6, 3);
+     },
+     {{5, 0, {0, 1, 2, 6, 7, 8}, 0}, {5, 3, {3, 4, 5}, 1}}},
+    {"RecordingOrderKeepsTheDrawingOrder",
+     [](IGLCompatibility& l) {
+       l.SetSubmitOrder(kSubmitInOrder);
+       l.SetTexture(5);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetBlendMode(3);
+       Primitive(l, kCompatTriangles, 3, 3);
+       l.SetBlendMode(0);
+       Primitive(l, kCompatTriangles, 6, 3);
+     },
+     {{5, 0, {0, 1, 2}, 0}, {5, 3, {3, 4, 5}, 1}, {5, 0, {6, 7, 8}, 2}}},
+    {"GroupedOrderSubmitsByModeNotByCreation",
+     [](IGLCompatibility& l) {
+       l.SetBlendMode(6);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetBlendMode(1);
+       Primitive(l, kCompatTriangles, 3, 3);
+       l.SetBlendMode(0);
+       Primitive(l, kCompatTriangles, 6, 3);
+     },
+     {{0, 0, {6, 7, 8}, 2}, {0, 1, {3, 4, 5}, 1}, {0, 6, {0, 1, 2}, 0}}},
+    {"TextureOffMakesDifferentTexturesShareTextureZero",
+     [](IGLCompatibility& l) {
+       l.SetTexture2D(false);
+       l.SetTexture(5);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(7);
+       Primitive(l, kCompatTriangles, 3, 3);
+     },
+     {{0, 0, {0, 1, 2, 3, 4, 5}, 0}}},
+    {"TextureOnKeysBatchesByTexture",
+     [](IGLCompatibility& l) {
+       l.SetTexture(5);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(7);
+       Primitive(l, kCompatTriangles, 3, 3);
+     },
+     {{5, 0, {0, 1, 2}, 0}, {7, 0, {3, 4, 5}, 1}}},
+    {"StateChangeInsideAPrimitiveAppliesToAllOfIt",
+     [](IGLCompatibility& l) {
+       l.Begin(kCompatTriangles);
+       Vertices(l, 0, 1);
+       l.SetBlendMode(3);
+       Vertices(l, 1, 2);
+       l.End();
+     },
+     {{0, 3, {0, 1, 2}, 0}}},
+    {"StateChangeAfterEndAppliesOnlyToLaterPrimitives",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetTexture(9);
+       Primitive(l, kCompatTriangles, 3, 3);
+     },
+     {{0, 0, {0, 1, 2}, 0}, {9, 0, {3, 4, 5}, 1}}},
+    {"OpenPrimitiveIsEndedByTheFlush",
+     [](IGLCompatibility& l) {
+       l.Begin(kCompatQuads);
+       Vertices(l, 0, 4);
+     },
+     {{0, 0, {0, 1, 2, 0, 2, 3}, 0}}},
+    {"BlendModeOutsideTheEightPassesFollowsThemInsteadOfBeingLost",
+     [](IGLCompatibility& l) {
+       l.SetBlendMode(9);
+       Primitive(l, kCompatTriangles, 0, 3);
+       l.SetBlendMode(7);
+       Primitive(l, kCompatTriangles, 3, 3);
+       l.SetBlendMode(-1);
+       Primitive(l, kCompatTriangles, 6, 3);
+     },
+     {{0, 7, {3, 4, 5}, 1}, {0, 9, {0, 1, 2}, 0}, {0, -1, {6, 7, 8}, 2}}},
+};
+
+class RecordingTest : public ::testing::TestWithParam<RecordingCase> {
+ protected:
+  // The out-of-range case writes a log line; keep it out of the tree.
+  RecordingTest() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  ~RecordingTest() override { g_ErrorReport.Close(); }
+  test::TempGameFolder folder_;
+};
+
+TEST_P(RecordingTest, FlushSubmitsTheExpectedBatches) {
+  const RecordingCase& c = GetParam();
+  Layer layer;
+  c.record(layer);
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), c.expected.size());
+  for (size_t i = 0; i < c.expected.size(); ++i) {
+    const auto& got = layer.recorded[i];
+    const ExpectedBatch& want = c.expected[i];
+    SCOPED_TRACE("batch " + std::to_string(i));
+    EXPECT_EQ(got.key.texture, want.texture);
+    EXPECT_EQ(got.key.blendMode, want.blendMode);
+    EXPECT_EQ(got.batchIndex, want.batchIndex);
+    std::vector<float> xs;
+    for (const VertexGPU& v : got.vertices) xs.push_back(v.x);
+    EXPECT_EQ(xs, want.xs);
+  }
+  EXPECT_TRUE(layer.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, RecordingTest, ::testing::ValuesIn(kRecordingCases), test::CaseName());
+
+// ---- Presets ----------------------------------------------------------------
+
+struct PresetCase {
+  const char* name;
+  void (*apply)(IGLCompatibility& layer);
+  GLBatchKey expected;
+};
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
+// Depth test is not a preset switch: it stays off as set before.
+const PresetCase kPresetCases[] = {
+    {"AdditiveWritesNoDepthAndHasNoFog", [](IGLCompatibility& l) { l.BlendAdditive(); }, {0, 3, 0, 0, 0, 1, 0}},
+    {"OpaqueTurnsEverythingOn", [](IGLCompatibility& l) { l.Opaque(); }, {0, 0, 0, 1, 1, 1, 1}},
+    {"AlphaTestTakesDepthWriteFromItsArgument", [](IGLCompatibility& l) { l.AlphaTest(true); }, {0, 2, 0, 1, 0, 1, 1}},
+    {"AlphaTestWithoutDepthWrite", [](IGLCompatibility& l) { l.AlphaTest(false); }, {0, 2, 0, 0, 0, 1, 1}},
+    {"SubtractKeepsFog", [](IGLCompatibility& l) { l.BlendSubtract(); }, {0, 4, 0, 0, 0, 1, 1}},
+    {"InverseAdd", [](IGLCompatibility& l) { l.BlendInverseAdd(); }, {0, 5, 0, 0, 0, 1, 1}},
+    {"AlphaBlend", [](IGLCompatibility& l) { l.AlphaBlend(); }, {0, 6, 0, 0, 0, 1, 1}},
+    {"Screen", [](IGLCompatibility& l) { l.BlendScreen(); }, {0, 7, 0, 0, 0, 1, 1}},
+    {"MultiplyWritesDepthAndCulls", [](IGLCompatibility& l) { l.BlendMultiply(); }, {0, 1, 0, 1, 1, 1, 1}},
+};
+
+class PresetTest : public ::testing::TestWithParam<PresetCase> {};
+
+// From every switch on and from every switch off: a preset's key does not
+// depend on what was set before it.
+TEST_P(PresetTest, PresetSetsModeAndSwitchesWhateverCameBefore) {
+  const PresetCase& c = GetParam();
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before ? "from all on" : "from all off");
+    Layer layer;
+    layer.SetDepthTest(false);
+    layer.SetDepthWrite(before);
+    layer.SetCull(before);
+    layer.SetTexture2D(before);
+    layer.SetFog(before);
+    c.apply(layer);
+    EXPECT_EQ(layer.GetBlendMode(), c.expected.blendMode);
+    Primitive(layer, kCompatTriangles, 0, 3);
+    layer.Flush();
+    ASSERT_EQ(layer.recorded.size(), 1u);
+    EXPECT_EQ(layer.recorded[0].key, c.expected);
+  }
+}
+
+TEST(GLCompatibilityBaseTest, SetBlendModeStoresOnlyTheMode) {
+  Layer layer;
+  layer.SetDepthWrite(false);
+  layer.SetFog(false);
+  layer.SetBlendMode(6);
+  EXPECT_EQ(layer.GetBlendMode(), 6);
+  Primitive(layer, kCompatTriangles, 0, 3);
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  EXPECT_EQ(layer.recorded[0].key, (GLBatchKey{0, 6, 1, 0, 1, 1, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetTest, ::testing::ValuesIn(kPresetCases), test::CaseName());
+
+// ---- Vertex attributes ------------------------------------------------------
+
+TEST(GLCompatibilityBaseTest, EachVertexTakesTheAttributesCurrentWhenItIsGiven) {
+  Layer layer;
+  layer.Begin(kCompatTriangles);
+  layer.Color3f(0.5f, 0.25f, 0.125f);
+  layer.TexCoord2f(0.1f, 0.2f);
+  layer.Vertex3f(1, 2, 3);
+  const float rgba[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+  layer.Color4fv(rgba);
+  layer.TexCoord2f(0.7f, 0.8f);
+  layer.Vertex2f(3, 4);
+  const float xy[2] = {5, 6};
+  layer.Vertex2fv(xy);
+  layer.End();
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  const std::vector<VertexGPU>& v = layer.recorded[0].vertices;
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ((std::vector<float>{v[0].x, v[0].y, v[0].z, v[0].u, v[0].v, v[0].r, v[0].g, v[0].b, v[0].a}),
+            (std::vector<float>{1, 2, 3, 0.1f, 0.2f, 0.5f, 0.25f, 0.125f, 1.0f}));
+  // Vertex2f gives z = 1 (GL's own glVertex2f would give 0).
+  EXPECT_EQ((std::vector<float>{v[1].x, v[1].y, v[1].z, v[1].u, v[1].v, v[1].r, v[1].g, v[1].b, v[1].a}),
+            (std::vector<float>{3, 4, 1, 0.7f, 0.8f, 0.1f, 0.2f, 0.3f, 0.4f}));
+  EXPECT_EQ(v[2].z, 1.0f);
+}
+
+TEST(GLCompatibilityBaseTest, StartsWhiteAtTextureOriginWithEverySwitchOn) {
+  Layer layer;
+  Primitive(layer, kCompatTriangles, 0, 3);
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  const VertexGPU& v = layer.recorded[0].vertices[0];
+  EXPECT_EQ((std::vector<float>{v.u, v.v, v.r, v.g, v.b, v.a}), (std::vector<float>{0, 0, 1, 1, 1, 1}));
+  EXPECT_EQ(layer.recorded[0].key, (GLBatchKey{0, 0, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(layer.GetSubmitOrder(), kSubmitGrouped);
+}
+
+TEST(GLCompatibilityBaseTest, TerrainVerticesCarryTheCurrentNormal) {
+  test::RecordingCompatLayer<VertexTerrainGPU> layer("Terrain", 16384);
+  layer.Begin(kCompatTriangles);
+  layer.Vertex3f(0, 0, 0);
+  layer.Normal3f(0.0f, 1.0f, 0.0f);
+  layer.Color4f(0.2f, 0.4f, 0.6f, 0.8f);
+  layer.Vertex3f(1, 0, 0);
+  const float n[3] = {1.0f, 0.0f, 0.0f};
+  layer.Normal3fv(n);
+  layer.Vertex3f(2, 0, 0);
+  layer.End();
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  const auto& v = layer.recorded[0].vertices;
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ((std::vector<float>{v[0].nx, v[0].ny, v[0].nz}), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ((std::vector<float>{v[1].nx, v[1].ny, v[1].nz, v[1].r, v[1].g, v[1].b, v[1].a}),
+            (std::vector<float>{0, 1, 0, 0.2f, 0.4f, 0.6f, 0.8f}));
+  EXPECT_EQ((std::vector<float>{v[2].nx, v[2].ny, v[2].nz}), (std::vector<float>{1, 0, 0}));
+}
+
+// ---- Submission variants ----------------------------------------------------
+
+class SubmissionTest : public ::testing::Test {
+ protected:
+  // Two batches: blend 3 recorded first, then blend 0.
+  void RecordTwoBatches() {
+    layer_.SetBlendMode(3);
+    Primitive(layer_, kCompatTriangles, 0, 3);
+    layer_.SetBlendMode(0);
+    Primitive(layer_, kCompatTriangles, 3, 3);
+  }
+  std::vector<int> SubmittedModes() const {
+    std::vector<int> modes;
+    for (const auto& r : layer_.recorded) modes.push_back(r.key.blendMode);
+    return modes;
+  }
+  Layer layer_;
+};
+
+TEST_F(SubmissionTest, SubmitKeepsTheBatchesSoAFollowingFlushSubmitsThemAgain) {
+  RecordTwoBatches();
+  layer_.Submit();
+  EXPECT_FALSE(layer_.IsEmpty());
+  layer_.Flush();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{0, 3, 0, 3}));
+  EXPECT_TRUE(layer_.IsEmpty());
+}
+
+TEST_F(SubmissionTest, FlushTwiceSubmitsOnce) {
+  RecordTwoBatches();
+  layer_.Flush();
+  layer_.Flush();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{0, 3}));
+}
+
+TEST_F(SubmissionTest, ExplicitOrderVariantsIgnoreTheStoredOrder) {
+  RecordTwoBatches();
+  layer_.SubmitInOrder();
+  layer_.SubmitGrouped();
+  layer_.FlushInOrder();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{3, 0, 0, 3, 3, 0}));
+  RecordTwoBatches();
+  layer_.SetSubmitOrder(kSubmitInOrder);
+  layer_.FlushGrouped();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{3, 0, 0, 3, 3, 0, 0, 3}));
+}
+
+TEST_F(SubmissionTest, StoredRecordingOrderDrivesFlushAndSubmit) {
+  layer_.SetSubmitOrder(kSubmitInOrder);
+  RecordTwoBatches();
+  layer_.Submit();
+  layer_.Flush();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{3, 0, 3, 0}));
+}
+
+TEST_F(SubmissionTest, ResetDropsEverythingWithoutSubmitting) {
+  RecordTwoBatches();
+  layer_.Begin(kCompatTriangles);
+  Vertices(layer_, 10, 2);
+  layer_.Reset();
+  EXPECT_FALSE(layer_.InPrimitive());
+  EXPECT_TRUE(layer_.IsEmpty());
+  EXPECT_EQ(layer_.UsedBatchCount(), 0u);
+  layer_.Flush();
+  EXPECT_TRUE(layer_.recorded.empty());
+}
+
+TEST_F(SubmissionTest, ClearBatchesLeavesTheOpenPrimitive) {
+  RecordTwoBatches();
+  layer_.Begin(kCompatTriangles);
+  layer_.ClearBatches();
+  EXPECT_TRUE(layer_.IsEmpty()) << "an open primitive without vertices holds nothing";
+  Vertices(layer_, 10, 3);
+  EXPECT_FALSE(layer_.IsEmpty());
+  EXPECT_TRUE(layer_.InPrimitive());
+  layer_.Flush();
+  ASSERT_EQ(layer_.recorded.size(), 1u);
+  EXPECT_EQ(layer_.recorded[0].vertices[0].x, 10.0f);
+}
+
+TEST_F(SubmissionTest, DiscardPrimitiveDropsOnlyTheOpenPrimitive) {
+  RecordTwoBatches();
+  layer_.Begin(kCompatTriangles);
+  Vertices(layer_, 10, 3);
+  layer_.DiscardPrimitive();
+  EXPECT_FALSE(layer_.InPrimitive());
+  layer_.End();
+  layer_.Flush();
+  EXPECT_EQ(SubmittedModes(), (std::vector<int>{0, 3}));
+}
+
+TEST(OutOfRangeBlendTest, LogsOncePerRunAndStillSubmits) {
+  test::TempGameFolder folder;
+  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ResetOutOfRangeBlendNoticeForTest();
+  Layer layer("OutOfRange");
+  for (int frame = 0; frame < 2; ++frame) {
+    layer.SetBlendMode(9);
+    Primitive(layer, kCompatTriangles, 0, 3);
+    layer.Flush();
+  }
+  g_ErrorReport.Close();
+  EXPECT_EQ(layer.recorded.size(), 2u);
+  const std::string log = folder.ReadText("QxError.log");
+  const std::string line = "[GLCompat] OutOfRange: batch with blend mode 9 drawn as mode 0 after the grouped passes\r\n";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged more than once";
+}
+
+// ---- Storage ----------------------------------------------------------------
+
+struct ReserveCase {
+  const char* name;
+  size_t constructionSize;
+  size_t perBatch;
+};
+void PrintTo(const ReserveCase& c, std::ostream* os) { *os << c.name; }
+
+const ReserveCase kReserveCases[] = {
+    {"SmallPassesReserveAQuarterOf8192", 8192, 2048},
+    {"LargePassesReserveAQuarterOf16384", 16384, 4096},
+    {"At256TheQuarterIs64", 256, 64},
+    {"Below256TheReserveIs64NotAQuarter", 100, 64},
+    {"ZeroStillReserves64", 0, 64},
+};
+
+class ReserveTest : public ::testing::TestWithParam<ReserveCase> {};
+
+TEST_P(ReserveTest, PrimitiveAndBatchesAreReservedFromTheConstructionSize) {
+  const ReserveCase& c = GetParam();
+  EXPECT_EQ(PerBatchVertexReserve(c.constructionSize), c.perBatch);
+  Layer layer("Reserve", c.constructionSize);
+  EXPECT_GE(layer.PrimitiveVertices().capacity(), c.constructionSize);
+  Primitive(layer, kCompatTriangles, 0, 3);
+  ASSERT_EQ(layer.UsedBatchCount(), 1u);
+  EXPECT_GE(layer.BatchAt(0).vertices.capacity(), c.perBatch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reserves, ReserveTest, ::testing::ValuesIn(kReserveCases), test::CaseName());
+
+TEST(GLCompatibilityBaseStorageTest, RecordsGrowPast64AndKeepTheirStorageAcrossFrames) {
+  Layer layer("Storage", 1024);
+  auto frame = [&layer] {
+    for (int t = 0; t < 70; ++t) {
+      layer.SetTexture(t + 1);
+      Primitive(layer, kCompatTriangles, 0, 3);
+    }
+  };
+  frame();
+  EXPECT_EQ(layer.UsedBatchCount(), 70u);
+  std::vector<const VertexGPU*> storage;
+  for (size_t i = 0; i < layer.UsedBatchCount(); ++i) storage.push_back(layer.BatchAt(i).vertices.data());
+  layer.Flush();
+  EXPECT_EQ(layer.BatchRecordCount(), 70u);
+  frame();
+  for (size_t i = 0; i < storage.size(); ++i) {
+    EXPECT_EQ(layer.BatchAt(i).vertices.data(), storage[i]) << "record " << i << " reallocated";
+  }
+}
+
+TEST(GLCompatibilityBaseStorageTest, ABatchGrowsBeyondItsReserve) {
+  Layer layer("Growth", 100);
+  for (int i = 0; i < 50; ++i) Primitive(layer, kCompatQuads, 4 * i, 4);
+  layer.Flush();
+  ASSERT_EQ(layer.recorded.size(), 1u);
+  ASSERT_EQ(layer.recorded[0].vertices.size(), 300u);
+  EXPECT_EQ(layer.recorded[0].vertices[299].x, 199.0f);
+}
+
+}  // namespace
+}  // namespace qx::client::graphics

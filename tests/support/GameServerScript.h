@@ -1,0 +1,79 @@
+// The game server's side of the login flow for the loopback peer: the join
+// result, login result, character list and join-map answers built on their
+// own, the login request read back as the server reads it (deciphered by
+// the peer, request filter and data-file coder removed with the test
+// deployment's values), and the script that plays a whole login.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/PeerFrames.h"
+
+namespace qx::test {
+
+// 0xF1/0x00: result, hero key (high byte first), the server's five version bytes.
+Bytes MakeJoinResult(uint8_t result, uint16_t heroKey, const std::array<uint8_t, 5>& version);
+// 0xF1/0x01; with limits, bytes 5 and 6 (connections in use, limit) follow.
+Bytes MakeLoginResult(uint8_t result);
+Bytes MakeLoginResult(uint8_t result, uint8_t inUse, uint8_t limit);
+
+struct ListedCharacter {
+  uint8_t slot = 0;
+  std::string name;  // at most 10 bytes
+  uint16_t level = 1;
+  uint8_t statusFlags = 0;
+  uint8_t packedClass = 0;
+  uint8_t guildStatus = 255;
+  uint32_t resetCount = 0;
+  uint32_t masterResetCount = 0;
+};
+// 0xF3/0x00 (C2): unlock value at 5, count at 7, vault flag at 8, 80-byte records from 9.
+Bytes MakeCharacterList(const std::vector<ListedCharacter>& characters, uint8_t unlock = 0, uint8_t vaultFlag = 0,
+                        int declaredCount = -1);
+
+struct JoinMapFields {
+  uint8_t gridX = 0;
+  uint8_t gridY = 0;
+  uint8_t world = 0;
+  uint8_t direction = 1;
+  uint64_t experience = 0;
+  uint32_t life = 0;
+  uint32_t maxLife = 0;
+  uint32_t moneyLow = 0;
+  uint32_t moneyHigh = 0;
+  uint32_t heroCounter = 0;
+};
+// 0xF3/0x03 (C1, 128 bytes); fields not given are zero.
+Bytes MakeJoinMapAnswer(const JoinMapFields& fields);
+
+// A filtered request body ([head, data...] as the peer deciphered it, data
+// from frame position 3) with the request filter of the test deployment removed.
+Bytes UnfilterRequestBody(const Bytes& body);
+
+// The login request as the game server reads it.
+struct LoginRequestFields {
+  bool valid = false;  // 96-byte frame of head 0xF1
+  uint8_t subCode = 0;
+  std::string account;
+  std::string password;
+  std::string machineId;
+  Bytes codedAccount;  // the 10 bytes as sent, before the coder is removed
+  uint32_t tick = 0;
+  std::array<uint8_t, 5> version{};
+  std::array<uint8_t, 16> serial{};
+  uint8_t languageId = 0;
+};
+LoginRequestFields ReadLoginRequest(const PeerFrame& frame);
+
+// Accept; join result out (accepted, with the version given); login request
+// in, login result 1 out; keep-alive in; character-list request in, the
+// list out; join-map request in, the join-map answer out; then wait until
+// the client closes the link.
+void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                           const std::vector<ListedCharacter>& characters, const JoinMapFields& world);
+
+}  // namespace qx::test
