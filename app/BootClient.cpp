@@ -15,6 +15,7 @@
 #include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GlobalBitmap.h"
+#include "assets/ModelCipherKeys.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "game/AIController.h"
@@ -66,6 +67,12 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
     g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", qx::client::kDeploymentPath, deploymentError.c_str());
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + "): " + deploymentError + "."),
+                            u"Erro");
+    return FailStartup(services);
+  }
+  if (!qx::assets::LoadModelCipherKeys()) {
+    services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
+                                       qx::client::kDeploymentPath + ")."),
                             u"Erro");
     return FailStartup(services);
   }
@@ -220,7 +227,7 @@ void ShutdownClient() {
 
   for (int index = kFirstReleasedModel; index <= kLastReleasedModel; ++index) {
     qx::assets::BMD* model = qx::assets::GetModel(index);
-    if (model != nullptr && model->loaded) model->Release();
+    if (model != nullptr && model->Loaded) model->Release();
   }
   qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
 

@@ -1,11 +1,9 @@
 #include "assets/BitmapEntry.h"
 
+#include "assets/GlobalBitmap.h"
+
 namespace qx::assets {
 
-const BitmapEntry* GetTextureRecord(int number) {
-  static BitmapEntry errorRecord;
-  errorRecord = BitmapEntry{};
-  return &errorRecord;
-}
+const BitmapEntry* GetTextureRecord(int number) { return CGlobalBitmap::GetInstance().GetTexture(number); }
 
 }  // namespace qx::assets

@@ -5,6 +5,7 @@ namespace qx::audio {
 namespace {
 bool g_musicOn = false;
 bool g_soundOn = false;
+std::string g_currentMusic;
 }  // namespace
 
 AudioManager& GetAudioManager() {
@@ -28,5 +29,14 @@ void SetMasterVolumeLevel(int level) {
 }
 
 void StopBackgroundVideo() {}
+
+void PlayMusicTrack(const std::string& path) { g_currentMusic = path; }
+
+void StopMusicTrack(const std::string& path, bool force) {
+  if (!force && !path.empty() && path != g_currentMusic) return;
+  g_currentMusic.clear();
+}
+
+const std::string& CurrentMusicPath() { return g_currentMusic; }
 
 }  // namespace qx::audio

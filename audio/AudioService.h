@@ -1,6 +1,8 @@
 // The sound start-up and the few audio facade operations the shell uses.
 #pragma once
 
+#include <string>
+
 namespace qx::audio {
 
 class AudioManager {
@@ -26,5 +28,14 @@ bool IsSoundOn();
 void SetMasterVolumeLevel(int level);
 // Destroys the background video and closes every video player.
 void StopBackgroundVideo();
+
+// Starts the music file as the current music (the mixer is not built yet:
+// only the current path is kept).
+void PlayMusicTrack(const std::string& path);
+// Stops the current music when the path is the playing one or empty, or when
+// forced, and clears the current path; otherwise nothing.
+void StopMusicTrack(const std::string& path, bool force);
+// The path of the music playing; empty when none.
+const std::string& CurrentMusicPath();
 
 }  // namespace qx::audio

@@ -2,6 +2,7 @@
 
 #include "graphics/GLCompatibilityFixedPipeline.h"
 #include "graphics/GLCompatibilityTerrainFixedPipeline.h"
+#include "graphics/InstancingShared.h"
 
 namespace qx::client::graphics {
 
@@ -19,9 +20,22 @@ struct Pipelines {
   GLCompatibilityTerrainFixedPipeline terrain{"Terrain", kLargePass};
 };
 
+// The instancing passes read the bound pipeline's key and colour.
+LayerDrawState ReadPipelineState(const IGLCompatibility& layer) {
+  LayerDrawState state;
+  if (const auto* batching = dynamic_cast<const GLCompatibilityBaseT<VertexGPU>*>(&layer)) {
+    state.key = batching->CurrentKey();
+    const float* color = batching->CurrentColor();
+    for (int i = 0; i < 4; ++i) state.color[i] = color[i];
+  }
+  return state;
+}
+
 // Built on first use, so other start-up globals may already reach them.
 Pipelines& AllPipelines() {
   static Pipelines pipelines;
+  static const bool readerSet = (SetLayerDrawStateReader(ReadPipelineState), true);
+  (void)readerSet;
   return pipelines;
 }
 

@@ -138,7 +138,7 @@ template <typename Vertex>
 typename GLCompatibilityBaseT<Vertex>::Batch& GLCompatibilityBaseT<Vertex>::FindOrAddBatch() {
   const GLBatchKey key = CurrentKey();
   if (lastBatchValid_ && lastBatch_ < usedBatches_ && batches_[lastBatch_].key == key) return batches_[lastBatch_];
-  if (submitOrder_ != kSubmitInOrder) {
+  if (submitOrder_ == kSubmitGrouped) {
     for (size_t i = 0; i < usedBatches_; ++i) {
       if (batches_[i].key == key) {
         lastBatch_ = i;

@@ -112,10 +112,13 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   const Batch& BatchAt(size_t index) const { return batches_[index]; }
   // Vertices of the open primitive.
   const std::vector<Vertex>& PrimitiveVertices() const { return primitive_; }
+  // The key the next primitive would be recorded under.
+  GLBatchKey CurrentKey() const;
+  // The current colour, r, g, b, a.
+  const float* CurrentColor() const { return color_; }
 
  private:
   void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
-  GLBatchKey CurrentKey() const;
   Batch& FindOrAddBatch();
   // Ends an open primitive, then submits the used batches (if any).
   void SubmitBatches(bool grouped);

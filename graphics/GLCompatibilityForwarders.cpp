@@ -51,9 +51,12 @@ void CompatClearBatches() { GetGLCompatibility().ClearBatches(); }
 bool CompatInPrimitive() { return GetGLCompatibility().InPrimitive(); }
 
 void ResetShaderBindings() {
-  glUseProgram(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  // Without a loaded context the entry points are null.
+  if (glUseProgram) glUseProgram(0);
+  if (glBindBuffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  }
 }
 
 }  // namespace qx::client::graphics

@@ -12,6 +12,8 @@ void CreateTextureFromPixels(GLuint& name, int components, int width, int height
                              GLenum filter, GLenum wrap) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
+  // Pixel rows are tightly packed; RGB rows of 1 or 2 texels are not 4-byte aligned.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, components, width, height, 0, components == 4 ? GL_RGBA : GL_RGB,
                GL_UNSIGNED_BYTE, pixels);
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

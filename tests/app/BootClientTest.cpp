@@ -220,6 +220,17 @@ TEST_F(BootClientTest, MissingDeploymentSettingsStopBeforeProcessTuning) {
   EXPECT_NE(Log().find("[DEPLOY] Data\\Custom\\deployment.ini: the file is missing\r\n"), std::string::npos);
 }
 
+TEST_F(BootClientTest, DeploymentFileWithoutModelKeysStopsBeforeProcessTuning) {
+  std::string text = test::DeploymentIniText();
+  text.erase(text.find("[Model]"));
+  folder_.WriteText("Data/Custom/deployment.ini", text);
+  client::data::ClearPathCache();
+  EXPECT_EQ(Boot(), kExitStartupFailed);
+  EXPECT_FALSE(services_.Called("InitProcess"));
+  ASSERT_EQ(services_.boxes.size(), 1u);
+  EXPECT_NE(Log().find("[DEPLOY] Data\\Custom\\deployment.ini: [Model]"), std::string::npos);
+}
+
 TEST_F(BootClientTest, WindowThatCannotBeCreatedEndsTheStartUpWithoutGraphics) {
   services_.createWindowResult = false;
   EXPECT_EQ(Boot(), kExitStartupFailed);

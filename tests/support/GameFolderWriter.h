@@ -28,6 +28,19 @@ const StreamScrambleKeys& TestStreamScrambleKeys();
 // The 32 bytes of the request filter.
 const std::array<uint8_t, 32>& TestRequestFilter();
 
+// The [Model] keys: the cipher container's fixed key (32 printable
+// characters) and the two byte scrambles of protected model files.
+const std::array<uint8_t, 32>& TestModelCipherKey();
+struct ModelScrambleValues {
+  std::array<uint8_t, 16> key;
+  uint8_t seed;
+  uint8_t step;  // scramble A only
+};
+const ModelScrambleValues& TestModelScrambleA();
+const ModelScrambleValues& TestModelScrambleB();
+// [Data] ItemDisplayKey: the checksum key of the item display table.
+inline constexpr uint16_t kTestItemDisplayKey = 0x5A3C;
+
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();
 // The text of Data/Custom/config.ini of the sample folder.

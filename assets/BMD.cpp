@@ -1,0 +1,407 @@
+#include "assets/BMD.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "app/Math3D.h"
+#include "assets/GlobalBitmap.h"
+#include "assets/ModelFileReader.h"
+#include "assets/TextureNameFlags.h"
+#include "graphics/Render3DBackendHolder.h"
+#include "platform/ByteReader.h"
+#include "platform/ErrorReport.h"
+
+namespace qx::assets {
+
+namespace {
+
+// Shared scratch of CreateBoundingBox (main thread only).
+Vector3 BoundsMin[kMaxModelBones];
+Vector3 BoundsMax[kMaxModelBones];
+uint16_t BoundsVertexCount[kMaxModelBones];
+
+// Skin placeholders that the texture loader never acquired for the model.
+bool IsUnreleasedSkinPlaceholder(int32_t texture) {
+  return texture == 30501 || texture == 30623 || texture == 30684 || texture == 30745;
+}
+
+constexpr size_t kBodyHeaderSize = 38;
+constexpr size_t kMeshHeaderSize = 10;
+constexpr size_t kFileVertexSize = 16;
+constexpr size_t kFileNormalSize = 20;
+constexpr size_t kFileTexCoordSize = 8;
+constexpr size_t kFileTriangleSize = 64;
+constexpr size_t kFileKeySize = 12;
+
+// Little-endian loads from records whose whole size was checked first.
+int16_t LoadI16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
+
+float LoadF32(const uint8_t* p) {
+  const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                        (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  float value;
+  std::memcpy(&value, &bits, sizeof(value));
+  return value;
+}
+
+void LoadVector3(const uint8_t* p, Vector3& out) {
+  out[0] = LoadF32(p);
+  out[1] = LoadF32(p + 4);
+  out[2] = LoadF32(p + 8);
+}
+
+int16_t RepairIndex(int16_t index, int16_t count) { return (index < 0 || index >= count) ? 0 : index; }
+
+// Takes count records of size bytes from in; null when they do not fit.
+const uint8_t* TakeRecords(client::ByteReader& in, int count, size_t size) {
+  if (!in.CanHold(static_cast<uint64_t>(count), size)) return nullptr;
+  const uint8_t* records = in.Current();
+  in.Skip(static_cast<size_t>(count) * size);
+  return records;
+}
+
+void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
+  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+  LoadVector3(p + 4, out.Position);
+}
+
+void LoadNormal(const uint8_t* p, int16_t numBones, ModelNormal& out) {
+  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+  LoadVector3(p + 4, out.Normal);
+  std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
+}
+
+void LoadTriangle(const uint8_t* p, const ModelMesh& mesh, ModelTriangle& out) {
+  out.CornerCount = p[0];
+  if (out.CornerCount != 3 && out.CornerCount != 4) out.CornerCount = 3;
+  for (int c = 0; c < 4; ++c) {
+    out.VertexIndex[c] = RepairIndex(LoadI16(p + 2 + 2 * c), mesh.NumVertices);
+    out.NormalIndex[c] = RepairIndex(LoadI16(p + 10 + 2 * c), mesh.NumNormals);
+    out.TexCoordIndex[c] = RepairIndex(LoadI16(p + 18 + 2 * c), mesh.NumTexCoords);
+  }
+  std::memcpy(out.Extra.data(), p + 26, out.Extra.size());
+}
+
+}  // namespace
+
+ModelMesh::ModelMesh() = default;
+ModelMesh::~ModelMesh() = default;
+ModelMesh::ModelMesh(ModelMesh&&) noexcept = default;
+ModelMesh& ModelMesh::operator=(ModelMesh&&) noexcept = default;
+
+ModelGpuMesh::ModelGpuMesh() = default;
+ModelGpuMesh::~ModelGpuMesh() = default;
+ModelGpuMesh::ModelGpuMesh(ModelGpuMesh&&) noexcept = default;
+ModelGpuMesh& ModelGpuMesh::operator=(ModelGpuMesh&&) noexcept = default;
+
+BMD::BMD() = default;
+
+BMD::~BMD() {
+  Release();
+  GpuMeshes.clear();
+}
+
+bool BMD::Open(const std::string& folder, const std::string& fileName, bool reload) {
+  if (Loaded) {
+    if (!reload) return true;
+    Release();
+  }
+  const std::string path = folder + fileName;
+  std::vector<uint8_t> bytes;
+  // The data file reader reports the path to the loading screen.
+  if (!ReadModelFileBytes(path, bytes)) {
+    Loaded = false;
+    return false;
+  }
+  // Names longer than the field keep their first 63 characters.
+  const size_t nameLength = std::min(fileName.size(), sizeof(FileName) - 1);
+  std::memset(FileName, 0, sizeof(FileName));
+  std::memcpy(FileName, fileName.data(), nameLength);
+  Version = bytes[3];
+
+  ModelBodyRange range;
+  if (!DecodeModelBody(bytes, range) || !ReadBody(bytes.data(), range.offset, range.bound)) {
+    Loaded = false;
+    return false;
+  }
+  CreateBoundingBox();
+  Loaded = true;
+  GpuState = 1;
+  return true;
+}
+
+void BMD::ClearBody() {
+  Meshs.clear();
+  Meshs.shrink_to_fit();
+  Bones.clear();
+  Bones.shrink_to_fit();
+  Actions.clear();
+  Actions.shrink_to_fit();
+  Textures.clear();
+  Textures.shrink_to_fit();
+  TextureIds.clear();
+  TextureIds.shrink_to_fit();
+  SkinKind.clear();
+  SkinKind.shrink_to_fit();
+  NumBones = 0;
+  NumMeshs = 0;
+  NumActions = 0;
+  Loaded = false;
+  GpuState = 0;
+}
+
+bool BMD::FailRead() {
+  ClearBody();
+  return false;
+}
+
+bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
+  ClearBody();
+  if (data == nullptr || offset > bound) return false;
+  client::ByteReader in(data + offset, bound - offset);
+  const char* file = FileName;
+
+  if (!in.CanHold(1, kBodyHeaderSize)) return FailRead();
+  int16_t meshes = 0;
+  int16_t bones = 0;
+  int16_t actions = 0;
+  in.Bytes(Name, sizeof(Name));
+  in.I16(meshes);
+  in.I16(bones);
+  in.I16(actions);
+  if (meshes < 0 || bones < 0 || actions < 0) return FailRead();
+  if (meshes > kMaxModelMeshes || bones > kMaxModelBones || actions > kMaxModelActions) {
+    g_ErrorReport.Write("[BMD] %s: %d meshes, %d bones, %d actions exceed the limits %d, %d, %d\r\n", file, meshes,
+                        bones, actions, kMaxModelMeshes, kMaxModelBones, kMaxModelActions);
+    return FailRead();
+  }
+  NumMeshs = meshes;
+  NumBones = bones;
+  NumActions = actions;
+
+  const size_t meshSlots = static_cast<size_t>(std::max<int>(meshes, 1));
+  Meshs.resize(meshSlots);
+  Bones.resize(static_cast<size_t>(std::max<int>(bones, 1)));
+  Actions.resize(static_cast<size_t>(std::max<int>(actions, 1)));
+  Textures.assign(meshSlots, TextureName{});
+  TextureIds.assign(meshSlots, 0);
+  SkinKind.assign(meshSlots, 0);
+
+  for (int i = 0; i < meshes; ++i) {
+    ModelMesh& mesh = Meshs[static_cast<size_t>(i)];
+    if (!in.CanHold(1, kMeshHeaderSize)) return FailRead();
+    int16_t counts[4] = {};
+    for (int16_t& count : counts) in.I16(count);
+    in.I16(mesh.Texture);
+    const int16_t vertices = counts[0], normals = counts[1], texCoords = counts[2], triangles = counts[3];
+    if (vertices < 0 || normals < 0 || texCoords < 0 || triangles < 0) return FailRead();
+    if (vertices > kMaxMeshVertices || normals > kMaxMeshNormals || texCoords > kMaxMeshTexCoords ||
+        triangles > kMaxMeshTriangles) {
+      g_ErrorReport.Write("[BMD] %s: mesh %d holds %d vertices, %d normals, %d texture coordinates, %d polygons; "
+                          "the limits are %d, %d, %d, %d\r\n",
+                          file, i, vertices, normals, texCoords, triangles, kMaxMeshVertices, kMaxMeshNormals,
+                          kMaxMeshTexCoords, kMaxMeshTriangles);
+      return FailRead();
+    }
+    if (mesh.Texture < 0 || mesh.Texture >= meshes) mesh.Texture = static_cast<int16_t>(i);
+    mesh.ChromeOff = 0;
+    mesh.NumVertices = vertices;
+    mesh.NumNormals = normals;
+    mesh.NumTexCoords = texCoords;
+    mesh.NumTriangles = triangles;
+
+    const uint8_t* records = TakeRecords(in, vertices, kFileVertexSize);
+    if (records == nullptr) return FailRead();
+    mesh.Vertices.resize(static_cast<size_t>(vertices));
+    for (ModelVertex& v : mesh.Vertices) {
+      LoadVertex(records, bones, v);
+      records += kFileVertexSize;
+    }
+
+    if ((records = TakeRecords(in, normals, kFileNormalSize)) == nullptr) return FailRead();
+    mesh.Normals.resize(static_cast<size_t>(normals));
+    for (ModelNormal& n : mesh.Normals) {
+      LoadNormal(records, bones, n);
+      records += kFileNormalSize;
+    }
+
+    if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return FailRead();
+    mesh.TexCoords.resize(static_cast<size_t>(texCoords));
+    for (ModelTexCoord& t : mesh.TexCoords) {
+      t.U = LoadF32(records);
+      t.V = LoadF32(records + 4);
+      records += kFileTexCoordSize;
+    }
+
+    // Only the first 36 bytes of each 64-byte polygon record are kept.
+    if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return FailRead();
+    mesh.Triangles.resize(static_cast<size_t>(triangles));
+    int corners = 0;
+    for (ModelTriangle& t : mesh.Triangles) {
+      LoadTriangle(records, mesh, t);
+      corners += t.CornerCount;
+      records += kFileTriangleSize;
+    }
+    if (corners > kMaxMeshCorners) {
+      g_ErrorReport.Write("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
+                          kMaxMeshCorners);
+      return FailRead();
+    }
+
+    TextureName& name = Textures[static_cast<size_t>(i)];
+    if (!in.Bytes(name.data(), name.size())) return FailRead();
+    name.back() = '\0';
+    // The parser takes a zeroed six-byte record; the sixth byte says whether
+    // the mesh keeps it.
+    assets::TextureFlags flags{};
+    if (ParseTextureFlags(name.data(), flags)) mesh.TextureFlags = std::make_unique<assets::TextureFlags>(flags);
+  }
+
+  for (int a = 0; a < actions; ++a) {
+    ModelAction& action = Actions[static_cast<size_t>(a)];
+    action.HoldLastKey = 0;
+    if (!in.I16(action.NumKeys) || !in.U8(action.HasRootPositions)) return FailRead();
+    if (action.NumKeys < 0) {
+      action.NumKeys = 0;
+      return FailRead();
+    }
+    if (action.NumKeys > kMaxActionKeys) {
+      g_ErrorReport.Write("[BMD] %s: action %d holds %d keys; the limit is %d\r\n", file, a, action.NumKeys,
+                          kMaxActionKeys);
+      return FailRead();
+    }
+    if (action.HasRootPositions != 0) {
+      const uint8_t* records = TakeRecords(in, action.NumKeys, kFileKeySize);
+      if (records == nullptr) return FailRead();
+      action.Positions.resize(static_cast<size_t>(action.NumKeys));
+      for (Vector3& p : action.Positions) {
+        LoadVector3(records, p);
+        records += kFileKeySize;
+      }
+    }
+  }
+
+  for (int b = 0; b < bones; ++b) {
+    ModelBone& bone = Bones[static_cast<size_t>(b)];
+    if (!in.U8(bone.EmptyBone)) return FailRead();
+    if (bone.EmptyBone != 0) continue;
+    if (!in.CanHold(1, sizeof(bone.Name) + 2)) return FailRead();
+    in.Bytes(bone.Name, sizeof(bone.Name));
+    in.I16(bone.Parent);
+    if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
+    bone.BoneKeys.resize(Actions.size());
+    for (int a = 0; a < actions; ++a) {
+      const int16_t keys = Actions[static_cast<size_t>(a)].NumKeys;
+      // All positions of the action, then all its rotations.
+      const uint8_t* records = TakeRecords(in, keys, 2 * kFileKeySize);
+      if (records == nullptr) return FailRead();
+      BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
+      k.Positions.resize(static_cast<size_t>(keys));
+      k.Rotations.resize(static_cast<size_t>(keys));
+      k.Quaternions.resize(static_cast<size_t>(keys));
+      for (Vector3& p : k.Positions) {
+        LoadVector3(records, p);
+        records += kFileKeySize;
+      }
+      for (size_t key = 0; key < k.Rotations.size(); ++key) {
+        LoadVector3(records, k.Rotations[key]);
+        records += kFileKeySize;
+        client::EulerRadiansToQuaternion(k.Rotations[key].data(), k.Quaternions[key].data());
+      }
+    }
+  }
+  return true;
+}
+
+void BMD::Release() {
+  for (ModelMesh& mesh : Meshs) {
+    if (TextureIds.empty() || mesh.Texture < 0 || static_cast<size_t>(mesh.Texture) >= TextureIds.size()) continue;
+    const int32_t texture = TextureIds[static_cast<size_t>(mesh.Texture)];
+    if (!IsUnreleasedSkinPlaceholder(texture)) CGlobalBitmap::GetInstance().UnloadImage(texture, false);
+  }
+  ClearBody();
+  if (!GpuMeshes.empty()) {
+    client::graphics::GetRender3DBackendHolder().ReleaseModelBuffers(this);
+    GpuMeshes.clear();
+  }
+}
+
+void BMD::CreateBoundingBox() {
+  ReadResetValue = 0;
+  HeadBone = -1;
+  StreamMesh = 255;
+  const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
+  for (int b = 0; b < bones; ++b) {
+    BoundsMin[b] = {9999.0f, 9999.0f, 9999.0f};
+    BoundsMax[b] = {-9999.0f, -9999.0f, -9999.0f};
+    BoundsVertexCount[b] = 0;
+  }
+  for (int m = 0; m < NumMeshs; ++m) {
+    for (const ModelVertex& v : Meshs[static_cast<size_t>(m)].Vertices) {
+      const int b = v.BoneIndex;
+      if (b < 0 || b >= bones) continue;
+      for (int c = 0; c < 3; ++c) {
+        BoundsMin[b][c] = std::min(BoundsMin[b][c], v.Position[c]);
+        BoundsMax[b][c] = std::max(BoundsMax[b][c], v.Position[c]);
+      }
+      ++BoundsVertexCount[b];
+    }
+  }
+  for (int b = 0; b < bones; ++b) {
+    ModelBone& bone = Bones[static_cast<size_t>(b)];
+    bone.HasBounds = BoundsVertexCount[b] != 0 ? 1 : 0;
+    const Vector3& lo = BoundsMin[b];
+    const Vector3& hi = BoundsMax[b];
+    bone.BoundCorners = {{{hi[0], hi[1], hi[2]},
+                          {hi[0], hi[1], lo[2]},
+                          {hi[0], lo[1], hi[2]},
+                          {hi[0], lo[1], lo[2]},
+                          {lo[0], hi[1], hi[2]},
+                          {lo[0], hi[1], lo[2]},
+                          {lo[0], lo[1], hi[2]},
+                          {lo[0], lo[1], lo[2]}}};
+  }
+}
+
+ModelAction* BMD::GetAction(int index) {
+  if (index < 0 || index >= NumActions) return nullptr;
+  return &Actions[static_cast<size_t>(index)];
+}
+
+ModelMesh* BMD::GetMesh(int index) {
+  if (index < 0 || index >= NumMeshs) return nullptr;
+  return &Meshs[static_cast<size_t>(index)];
+}
+
+int BMD::FindBone(const char* name) const {
+  if (name == nullptr || NumBones <= 0) return -1;
+  const size_t length = std::strlen(name);
+  for (int b = 0; b < NumBones; ++b) {
+    const char* boneName = Bones[static_cast<size_t>(b)].Name;
+    bool match = true;
+    for (size_t i = 0; i < length; ++i) {
+      // The bone name field is not always terminated; never read past it.
+      const char c = i < sizeof(Bones[0].Name) ? boneName[i] : '\0';
+      if (std::tolower(static_cast<unsigned char>(c)) != std::tolower(static_cast<unsigned char>(name[i]))) {
+        match = false;
+        break;
+      }
+    }
+    if (match) return b;
+  }
+  return -1;
+}
+
+void BMD::SetBodyLight(float r, float g, float b) {
+  BodyLight[0] = r;
+  BodyLight[1] = g;
+  BodyLight[2] = b;
+}
+
+void BMD::SetBodyLight(const float* rgb) {
+  if (rgb == nullptr) return;
+  SetBodyLight(rgb[0], rgb[1], rgb[2]);
+}
+
+}  // namespace qx::assets

@@ -1,0 +1,41 @@
+// Effects scattered over the skinned corners of one mesh: stone pieces,
+// gate and wall rubble, skin shells, sparks, spirit beams and bubbles, each
+// spawned by chance at a corner of the last transformed model.
+#pragma once
+
+#include "assets/BMD.h"
+#include "world/CharacterPool.h"
+
+namespace qx::assets {
+
+// Effect kinds that RenderMeshEffect understands, and the kinds it spawns.
+enum MeshEffectKind : int {
+  MODEL_STONE_COFFIN = 435,
+  MODEL_GATE = 437,
+  MODEL_BIG_STONE_PART1 = 470,
+  MODEL_BIG_STONE_PART2 = 471,
+  MODEL_WALL_PART1 = 472,
+  MODEL_WALL_PART2 = 473,
+  MODEL_GATE_PART1 = 474,
+  MODEL_GATE_PART2 = 475,
+  MODEL_GATE_PART3 = 476,
+  MODEL_SKIN_SHELL = 480,
+  MODEL_GOLEM_STONE = 485,
+  BITMAP_LIGHT = 32002,
+  BITMAP_BUBBLE = 32214,
+  BITMAP_JOINT_SPIRIT = 32220,
+};
+
+// Spawn passes that MODEL_GOLEM_STONE makes at most in one call.
+inline constexpr int kGolemStoneMaxPasses = 20;
+// BITMAP_LIGHT sub-type 1 spawns only on every this-many-th polygon.
+inline constexpr int kSpiritPolygonStep = 22;
+
+// Walks every corner of mesh meshIndex in SkinnedPositions and spawns the
+// kind's effects by chance through the effect spawner. ownerAngle and owner
+// are read only by BITMAP_LIGHT sub-type 1 (both may be null otherwise; that
+// kind spawns nothing without an owner).
+void RenderMeshEffect(const BMD& model, int meshIndex, int kind, int subType, const float* ownerAngle = nullptr,
+                      world::OBJECT* owner = nullptr);
+
+}  // namespace qx::assets

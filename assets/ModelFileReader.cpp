@@ -1,0 +1,100 @@
+#include "assets/ModelFileReader.h"
+
+#include "assets/DataFileCipher.h"
+#include "platform/DataFileSystem.h"
+
+namespace qx::assets {
+
+namespace {
+
+ModelScrambleKey g_scrambleA;
+ModelScrambleKey g_scrambleB;
+
+int32_t ReadInt32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+}  // namespace
+
+void SetModelScrambleKeys(const ModelScrambleKey& scrambleA, const ModelScrambleKey& scrambleB) {
+  g_scrambleA = scrambleA;
+  g_scrambleB = scrambleB;
+}
+
+const ModelScrambleKey& GetModelScrambleKeyA() { return g_scrambleA; }
+const ModelScrambleKey& GetModelScrambleKeyB() { return g_scrambleB; }
+
+// Each stored byte is read before the plain byte of the same index is written,
+// and plain never runs ahead of stored, so the forward loop works in place.
+void UnscrambleModelA(const uint8_t* stored, uint8_t* plain, size_t n) {
+  const ModelScrambleKey& k = g_scrambleA;
+  uint8_t running = k.seed;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t s = stored[i];
+    plain[i] = static_cast<uint8_t>((s ^ k.key[i % 16]) - running);
+    running = static_cast<uint8_t>(s + k.step);
+  }
+}
+
+void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n) {
+  const ModelScrambleKey& k = g_scrambleB;
+  uint8_t running = k.seed;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t s = stored[i];
+    const uint8_t key = k.key[i % 16];
+    plain[i] = static_cast<uint8_t>(static_cast<uint8_t>(s - running) ^ key);
+    running = static_cast<uint8_t>(i + key + s);
+  }
+}
+
+bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  client::data::DataFileReader file;
+  if (!file.Open(path)) return false;
+  const int size = file.Size();
+  if (size < static_cast<int>(kModelMinimumFileSize)) return false;
+  bytes.resize(static_cast<size_t>(size));
+  if (!file.ReadExact(bytes.data(), size)) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool DecodeModelBody(std::vector<uint8_t>& bytes, ModelBodyRange& range) {
+  range = {};
+  if (bytes.size() < kModelMinimumFileSize) return false;
+  const uint8_t version = bytes[3];
+  if (version != kModelVersionScrambleA && version != kModelVersionCipher && version != kModelVersionScrambleB) {
+    range.offset = kModelFileHeader;
+    range.bound = bytes.size();
+    return true;
+  }
+  const int32_t n = ReadInt32(bytes.data() + kModelFileHeader);
+  if (n < 0 || static_cast<size_t>(n) > bytes.size() - kModelProtectedHeader) return false;
+  uint8_t* start = bytes.data();
+  const uint8_t* stored = start + kModelProtectedHeader;
+  const size_t length = static_cast<size_t>(n);
+  switch (version) {
+    case kModelVersionScrambleA:
+      UnscrambleModelA(stored, start, length);
+      range.bound = length;
+      break;
+    case kModelVersionScrambleB:
+      UnscrambleModelB(stored, start, length);
+      range.bound = length;
+      break;
+    default:
+      // The payload is the body; the container's header is not part of it,
+      // so the body's bound is the payload length, not n.
+      if (n < kCipherContainerHeader) return false;
+      GetDataFileCipher().DecryptModel(start, start + kModelProtectedHeader, n);
+      range.bound = length - kCipherContainerHeader;
+      break;
+  }
+  range.offset = 0;
+  return true;
+}
+
+}  // namespace qx::assets

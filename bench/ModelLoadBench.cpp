@@ -1,0 +1,211 @@
+// Model loading from a file in a temporary game folder, beside a plain read of
+// the same bytes: a plain version-10 file and version-14 files inside the
+// cipher container, one per payload cipher. A large model of many meshes, bones and keys; the bytes
+// per second are the file's bytes.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "assets/BMD.h"
+#include "assets/DataFileCipher.h"
+#include "assets/ModelFileReader.h"
+#include "platform/DataFileSystem.h"
+
+namespace {
+
+constexpr int kMeshes = 12;
+constexpr int kVerticesPerMesh = 2000;
+constexpr int kTrianglesPerMesh = 3500;
+constexpr int kBones = 40;
+constexpr int kActions = 24;
+constexpr int kKeys = 30;
+
+struct Writer {
+  std::vector<uint8_t> bytes;
+  void U8(uint8_t v) { bytes.push_back(v); }
+  void I16(int v) {
+    U8(static_cast<uint8_t>(v));
+    U8(static_cast<uint8_t>(v >> 8));
+  }
+  void F32(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, 4);
+    for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(bits >> (8 * i)));
+  }
+  void Text(const std::string& s, size_t size) {
+    for (size_t i = 0; i < size; ++i) U8(i < s.size() ? static_cast<uint8_t>(s[i]) : 0);
+  }
+};
+
+std::vector<uint8_t> LargeModelBody() {
+  Writer w;
+  w.Text("BenchModel", 32);
+  w.I16(kMeshes);
+  w.I16(kBones);
+  w.I16(kActions);
+  for (int m = 0; m < kMeshes; ++m) {
+    w.I16(kVerticesPerMesh);
+    w.I16(kVerticesPerMesh);
+    w.I16(kVerticesPerMesh);
+    w.I16(kTrianglesPerMesh);
+    w.I16(m);
+    for (int v = 0; v < kVerticesPerMesh; ++v) {
+      w.I16(v % kBones);
+      w.I16(0);
+      for (int c = 0; c < 3; ++c) w.F32(float(v * 3 + c) * 0.01f);
+    }
+    for (int v = 0; v < kVerticesPerMesh; ++v) {
+      w.I16(v % kBones);
+      w.I16(0);
+      for (int c = 0; c < 3; ++c) w.F32(c == 2 ? 1.0f : 0.0f);
+      w.F32(0.0f);
+    }
+    for (int v = 0; v < kVerticesPerMesh; ++v) {
+      w.F32(float(v) / kVerticesPerMesh);
+      w.F32(1.0f - float(v) / kVerticesPerMesh);
+    }
+    for (int t = 0; t < kTrianglesPerMesh; ++t) {
+      w.U8(3);
+      w.U8(0);
+      for (int group = 0; group < 3; ++group)
+        for (int c = 0; c < 4; ++c) w.I16((t + c) % kVerticesPerMesh);
+      for (int i = 0; i < 38; ++i) w.U8(0);
+    }
+    w.Text("mesh" + std::to_string(m) + ".jpg", 32);
+  }
+  for (int a = 0; a < kActions; ++a) {
+    w.I16(kKeys);
+    w.U8(a % 2);
+    if (a % 2 != 0)
+      for (int k = 0; k < kKeys * 3; ++k) w.F32(float(k));
+  }
+  for (int b = 0; b < kBones; ++b) {
+    w.U8(0);
+    w.Text("Bone" + std::to_string(b), 32);
+    w.I16(b - 1);
+    for (int a = 0; a < kActions; ++a)
+      for (int k = 0; k < kKeys * 6; ++k) w.F32(float(k % 7) * 0.1f);
+  }
+  return w.bytes;
+}
+
+std::vector<uint8_t> WithHeader(uint8_t version, const std::vector<uint8_t>& rest, bool withLength) {
+  std::vector<uint8_t> file = {'B', 'M', 'D', version};
+  if (withLength)
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(rest.size() >> (8 * i)));
+  file.insert(file.end(), rest.begin(), rest.end());
+  return file;
+}
+
+// Enciphers in the order the container's reader undoes: payload, then segments.
+std::vector<uint8_t> Container(const std::vector<uint8_t>& payload, uint8_t payloadIndex,
+                               const std::array<uint8_t, 32>& fixedKey) {
+  const uint8_t segmentIndex = 0;  // TEA
+  std::array<uint8_t, 32> payloadKey{};
+  for (size_t i = 0; i < payloadKey.size(); ++i) payloadKey[i] = static_cast<uint8_t>('A' + i % 26);
+  std::vector<uint8_t> c(34 + payload.size());
+  c[0] = payloadIndex;
+  c[1] = segmentIndex;
+  std::memcpy(c.data() + 2, payloadKey.data(), 32);
+  std::memcpy(c.data() + 34, payload.data(), payload.size());
+  const int length = static_cast<int>(payload.size());
+  auto payloadCipher = qx::assets::CreateCipher(payloadIndex);
+  payloadCipher->SetKey(payloadKey.data(), 32);
+  const int whole = length - length % payloadCipher->BlockSize();
+  payloadCipher->Encrypt(c.data() + 34, whole, c.data() + 34);
+  auto segmentCipher = qx::assets::CreateCipher(segmentIndex);
+  segmentCipher->SetKey(fixedKey.data(), 32);
+  const int segment = qx::assets::CipherSegmentLength(segmentIndex);
+  segmentCipher->Encrypt(c.data() + 2, segment, c.data() + 2);
+  segmentCipher->Encrypt(c.data() + c.size() - segment, segment, c.data() + c.size() - segment);
+  segmentCipher->Encrypt(c.data() + 2 + length / 2, segment, c.data() + 2 + length / 2);
+  return c;
+}
+
+// A temporary game folder holding the two files; the working directory while it lives.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    char pattern[] = "/tmp/qx-model-bench-XXXXXX";
+    path_ = mkdtemp(pattern);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+    std::filesystem::create_directories("Data/Monster");
+    std::array<uint8_t, 32> fixedKey{};
+    for (size_t i = 0; i < fixedKey.size(); ++i) fixedKey[i] = static_cast<uint8_t>('!' + i);
+    qx::assets::GetDataFileCipher().SetFixedKey(fixedKey);
+    const std::vector<uint8_t> body = LargeModelBody();
+    Write("Data/Monster/Plain.bmd", WithHeader(10, body, false));
+    for (uint8_t index = 0; index < 8; ++index)
+      Write(CipheredName(index).c_str(), WithHeader(14, Container(body, index, fixedKey), true));
+  }
+  ~BenchFolder() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(path_);
+  }
+  static std::string CipheredName(int index) { return "Data/Monster/Cipher" + std::to_string(index) + ".bmd"; }
+  static size_t SizeOf(const char* name) { return std::filesystem::file_size(std::string("Data/Monster/") + name); }
+
+ private:
+  static void Write(const char* path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+BenchFolder& Folder() {
+  static BenchFolder folder;
+  return folder;
+}
+
+void RawRead(benchmark::State& state, const char* name) {
+  Folder();
+  const std::string path = std::string("Data\\Monster\\") + name;
+  std::vector<uint8_t> bytes;
+  for (auto _ : state) {
+    qx::assets::ReadModelFileBytes(path, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
+}
+
+void Load(benchmark::State& state, const char* name) {
+  Folder();
+  qx::assets::BMD model;
+  for (auto _ : state) {
+    if (!model.Open("Data\\Monster\\", name, true)) {
+      state.SkipWithError("the model did not load");
+      break;
+    }
+    benchmark::DoNotOptimize(model.NumMeshs);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
+}
+
+void BM_RawReadPlainFile(benchmark::State& state) { RawRead(state, "Plain.bmd"); }
+void BM_LoadPlainModel(benchmark::State& state) { Load(state, "Plain.bmd"); }
+// The argument is the payload cipher index (0 TEA ... 7 GOST).
+void BM_RawReadCipheredFile(benchmark::State& state) {
+  RawRead(state, ("Cipher" + std::to_string(state.range(0)) + ".bmd").c_str());
+}
+void BM_LoadCipheredModel(benchmark::State& state) {
+  Load(state, ("Cipher" + std::to_string(state.range(0)) + ".bmd").c_str());
+}
+
+}  // namespace
+
+BENCHMARK(BM_RawReadPlainFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlainModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadCipheredFile)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCipheredModel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);

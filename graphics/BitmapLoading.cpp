@@ -1,0 +1,88 @@
+#include "graphics/BitmapLoading.h"
+
+#include "app/ExitPaths.h"
+#include "assets/GlobalBitmap.h"
+#include "assets/StbImage.h"
+#include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
+#include "platform/PlatformTypes.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/TextConversion.h"
+#include "world/WrappedImageFile.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+constexpr size_t kMaxPathLength = 255;
+constexpr const char* kCaption = "ErrorCheckBox";
+
+std::string DataPath(const std::string& name) {
+  std::string path = "Data\\" + name;
+  if (path.size() > kMaxPathLength) path.resize(kMaxPathLength);
+  return path;
+}
+
+}  // namespace
+
+bool LoadBitmap(const std::string& name, int32_t index, int filter, int wrap, bool reportFailure, bool fullPath) {
+  std::string path = fullPath ? name : DataPath(name);
+  if (path.size() > kMaxPathLength) path.resize(kMaxPathLength);
+  data::ReportLoadingFile(path);
+  const bool loaded = assets::CGlobalBitmap::GetInstance().LoadImage(index, path, filter, wrap);
+  if (!loaded && reportFailure) {
+    ShowErrorCheckBox("LoadBitmap Failed: " + path, true);
+    return false;
+  }
+  return loaded;
+}
+
+int32_t LoadBitmapAutoIndex(const std::string& name, int filter, int wrap, bool reportFailure) {
+  const std::string path = DataPath(name);
+  const int32_t index = assets::CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, filter, wrap);
+  if (index == assets::BITMAP_UNKNOWN && reportFailure) ShowErrorCheckBox("LoadBitmap Failed: " + path, true);
+  return index;
+}
+
+void DeleteBitmap(int32_t index, bool force) { assets::CGlobalBitmap::GetInstance().UnloadImage(index, force); }
+
+bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
+  const std::string path = DataPath(name);
+  std::vector<uint8_t> bytes;
+  if (!world::ReadImageFile(path, bytes)) {
+    const std::string text = world::GetWrappedImageName(path) + " - Arquivo não encontrado.";
+    g_ErrorReport.Write("%s\r\n", text.c_str());
+    RequestQuitWithMessageW(platform::Utf8ToWide(text).c_str(), u"", 0, 0);
+    return false;
+  }
+  assets::DecodedImage image;
+  if (assets::DecodeImage(bytes.data(), bytes.size(), 3, assets::kMaxTextureDimension, image) !=
+      assets::ImageDecodeResult::kOk) {
+    return false;
+  }
+  // Any other size would land its rows at the wrong cells of the map.
+  if (image.width != kLightMapSize || image.height != kLightMapSize) {
+    g_ErrorReport.Write("[LightMap] %s: %dx%d is not %dx%d, refused\r\n", path.c_str(), image.width, image.height,
+                        kLightMapSize, kLightMapSize);
+    return false;
+  }
+  out.assign(kLightMapFloats, 0.0f);
+  const size_t rowBytes = static_cast<size_t>(kLightMapSize) * 3;
+  // Bottom row first, as the map is addressed from the world's origin.
+  for (size_t row = 0; row < static_cast<size_t>(kLightMapSize); ++row) {
+    const uint8_t* source = image.pixels.data() + (static_cast<size_t>(kLightMapSize) - 1 - row) * rowBytes;
+    float* target = out.data() + row * rowBytes;
+    for (size_t i = 0; i < rowBytes; ++i) target[i] = static_cast<float>(source[i]) / 255.0f;
+  }
+  return true;
+}
+
+bool ShowErrorCheckBox(const std::string& text, bool messageOnly) {
+  if (messageOnly) {
+    platform::ShowMessageBoxS(text, kCaption, platform::kDialogError);
+    return false;
+  }
+  return platform::AskYesNoS(text, kCaption, platform::kDialogError);
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,71 @@
+#include "graphics/WorldScreenProjection.h"
+
+#include <algorithm>
+
+#include "app/ClientWindowContext.h"
+#include "app/Math3D.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/ScreenProjection.h"
+#include "graphics/VirtualScreen.h"
+
+namespace qx::client::graphics {
+
+namespace {
+
+// The default depth of a point picked without the far flag.
+constexpr float kNearPickDepth = 2000.0f;
+
+}  // namespace
+
+void WorldToScreenPixelF(const float world[3], float& x, float& y) {
+  const ScreenProjection& screen = GetScreenProjection();
+  float c[3] = {};
+  TransformPoint(world, CameraMatrix, c);
+  x = static_cast<float>(screen.centerX) - c[0] / screen.tangentFactorX / c[2];
+  y = c[1] / screen.tangentFactorY / c[2] + static_cast<float>(screen.centerY);
+}
+
+void WorldToScreenPixel(const float world[3], int& x, int& y) {
+  const ScreenProjection& screen = GetScreenProjection();
+  float c[3] = {};
+  TransformPoint(world, CameraMatrix, c);
+  x = screen.centerX - static_cast<int>(c[0] / screen.tangentFactorX / c[2]);
+  y = static_cast<int>(c[1] / screen.tangentFactorY / c[2]) + screen.centerY;
+}
+
+void WorldToScreen(const float world[3], int& x, int& y) {
+  WorldToScreenPixel(world, x, y);
+  x = static_cast<int>(static_cast<float>(x) / UiScaleX);
+  y = static_cast<int>(static_cast<float>(y) / UiScaleY);
+}
+
+void ScreenToWorld(int x, int y, float* out, bool far, bool stretched) {
+  const ScreenProjection& screen = GetScreenProjection();
+  const float ratio = std::clamp(GetCameraZoomRatio(), 1.0f, GetMaxCameraZoomRatio());
+  const float depth = ratio * GetRendererCamera().farPlane;
+
+  int pixelX = 0;
+  int pixelY = 0;
+  if (stretched) {
+    pixelX = static_cast<int>(static_cast<float>(x) * static_cast<float>(WindowPixelWidth) / kVirtualScreenWidth);
+    pixelY = static_cast<int>(static_cast<float>(y) * static_cast<float>(WindowPixelHeight) / kVirtualScreenHeight);
+  } else {
+    pixelX = static_cast<int>(static_cast<float>(x) * UiScaleX);
+    pixelY = static_cast<int>(static_cast<float>(y) * UiScaleY);
+  }
+  const float dx = static_cast<float>(pixelX - screen.centerX);
+  const float dy = static_cast<float>(pixelY - screen.centerY);
+
+  const float d = far ? depth : kNearPickDepth;
+  const float cameraPoint[3] = {dx * d * screen.tangentFactorX, -dy * d * screen.tangentFactorY, -d};
+
+  const float minusTranslation[3] = {-CameraMatrix[0][3], -CameraMatrix[1][3], -CameraMatrix[2][3]};
+  RotateVectorInverse(minusTranslation, CameraMatrix, CameraPosition);
+
+  if (out == nullptr) return;
+  float rotated[3] = {};
+  RotateVectorInverse(cameraPoint, CameraMatrix, rotated);
+  for (int i = 0; i < 3; ++i) out[i] = rotated[i] + CameraPosition[i];
+}
+
+}  // namespace qx::client::graphics

@@ -1,0 +1,9 @@
+#include "platform/CurrentGLContext.h"
+
+#include <SDL.h>
+
+namespace qx::client::platform {
+
+bool HasCurrentGLContext() { return SDL_GL_GetCurrentContext() != nullptr; }
+
+}  // namespace qx::client::platform

@@ -1,0 +1,446 @@
+#include "assets/BMD.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/ModelCipherKeys.h"
+#include "assets/TextureNameFlags.h"
+#include "platform/ErrorReport.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/ModelFileWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+
+namespace qx::assets {
+namespace {
+
+constexpr const char* kFolder = "Data\\Monster\\";
+constexpr const char* kFile = "Sample.bmd";
+constexpr const char* kDiskPath = "Data/Monster/Sample.bmd";
+
+// A game folder with the test deployment keys applied and a client log.
+class BMDTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.WriteText("Data/Custom/deployment.ini", test::DeploymentIniText());
+    ASSERT_TRUE(LoadModelCipherKeys());
+    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  }
+  void TearDown() override { g_ErrorReport.Close(); }
+
+  bool OpenBytes(BMD& model, const std::vector<uint8_t>& bytes) {
+    folder_.WriteFile(kDiskPath, bytes);
+    return model.Open(kFolder, kFile, true);
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  test::TempGameFolder folder_;
+};
+
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+// Counts, names, vertices, triangles, actions and bone keys equal the spec.
+void ExpectModelEquals(const BMD& model, const test::ModelSpec& spec) {
+  ASSERT_EQ(model.NumMeshs, static_cast<int>(spec.meshes.size()));
+  ASSERT_EQ(model.NumBones, static_cast<int>(spec.bones.size()));
+  ASSERT_EQ(model.NumActions, static_cast<int>(spec.actions.size()));
+  EXPECT_EQ(FieldText(model.Name, sizeof(model.Name)), spec.name);
+  for (size_t m = 0; m < spec.meshes.size(); ++m) {
+    const ModelMesh& mesh = model.Meshs[m];
+    const test::ModelSpecMesh& want = spec.meshes[m];
+    ASSERT_EQ(mesh.NumVertices, static_cast<int>(want.vertices.size())) << m;
+    ASSERT_EQ(mesh.NumNormals, static_cast<int>(want.normals.size())) << m;
+    ASSERT_EQ(mesh.NumTexCoords, static_cast<int>(want.texCoords.size())) << m;
+    ASSERT_EQ(mesh.NumTriangles, static_cast<int>(want.triangles.size())) << m;
+    EXPECT_EQ(mesh.Texture, want.texture) << m;
+    EXPECT_EQ(std::string(model.Textures[m].data()), want.textureName) << m;
+    for (size_t v = 0; v < want.vertices.size(); ++v) {
+      EXPECT_EQ(mesh.Vertices[v].BoneIndex, want.vertices[v].bone);
+      EXPECT_EQ(mesh.Vertices[v].Position, want.vertices[v].position);
+    }
+    for (size_t n = 0; n < want.normals.size(); ++n) {
+      EXPECT_EQ(mesh.Normals[n].BoneIndex, want.normals[n].bone);
+      EXPECT_EQ(mesh.Normals[n].Normal, want.normals[n].normal);
+      EXPECT_EQ(mesh.Normals[n].Extra, want.normals[n].extra);
+    }
+    for (size_t t = 0; t < want.texCoords.size(); ++t) {
+      EXPECT_EQ(mesh.TexCoords[t].U, want.texCoords[t][0]);
+      EXPECT_EQ(mesh.TexCoords[t].V, want.texCoords[t][1]);
+    }
+    for (size_t t = 0; t < want.triangles.size(); ++t) {
+      EXPECT_EQ(mesh.Triangles[t].CornerCount, want.triangles[t].corners);
+      EXPECT_EQ(mesh.Triangles[t].VertexIndex, want.triangles[t].vertex);
+      EXPECT_EQ(mesh.Triangles[t].NormalIndex, want.triangles[t].normal);
+      EXPECT_EQ(mesh.Triangles[t].TexCoordIndex, want.triangles[t].texCoord);
+      EXPECT_EQ(mesh.Triangles[t].Extra, want.triangles[t].extra);
+    }
+  }
+  for (size_t a = 0; a < spec.actions.size(); ++a) {
+    EXPECT_EQ(model.Actions[a].NumKeys, spec.actions[a].numKeys);
+    EXPECT_EQ(model.Actions[a].HasRootPositions != 0, spec.actions[a].hasRootPositions);
+    EXPECT_EQ(model.Actions[a].Positions, spec.actions[a].rootPositions);
+  }
+  for (size_t b = 0; b < spec.bones.size(); ++b) {
+    const ModelBone& bone = model.Bones[b];
+    const test::ModelSpecBone& want = spec.bones[b];
+    ASSERT_EQ(bone.EmptyBone != 0, want.dummy) << b;
+    if (want.dummy) continue;
+    EXPECT_EQ(FieldText(bone.Name, sizeof(bone.Name)), want.name);
+    EXPECT_EQ(bone.Parent, want.parent);
+    ASSERT_EQ(bone.BoneKeys.size(), std::max<size_t>(spec.actions.size(), 1));
+    for (size_t a = 0; a < want.positions.size(); ++a) {
+      EXPECT_EQ(bone.BoneKeys[a].Positions, want.positions[a]) << b << "/" << a;
+      EXPECT_EQ(bone.BoneKeys[a].Rotations, want.rotations[a]) << b << "/" << a;
+      ASSERT_EQ(bone.BoneKeys[a].Quaternions.size(), want.rotations[a].size());
+    }
+  }
+}
+
+const test::ModelSpec& SampleSpec() {
+  static const test::ModelSpec spec = test::SampleModelSpec(5, 9, 4, 6);
+  return spec;
+}
+
+// ---- Every form of the format ----------------------------------------------
+
+struct FormCase {
+  std::string name;
+  std::vector<uint8_t> (*write)(const test::ModelSpec&, int);
+  int argument;
+};
+
+std::vector<uint8_t> WritePlain(const test::ModelSpec& spec, int version) {
+  return test::WritePlainModelFile(spec, static_cast<uint8_t>(version));
+}
+std::vector<uint8_t> WriteScrambled(const test::ModelSpec& spec, int version) {
+  return test::WriteScrambledModelFile(spec, static_cast<uint8_t>(version));
+}
+// Payload cipher i with segment cipher 7 - i, so every index meets both layers.
+std::vector<uint8_t> WriteCiphered(const test::ModelSpec& spec, int index) {
+  return test::WriteCipheredModelFile(spec, static_cast<uint8_t>(index), static_cast<uint8_t>(7 - index));
+}
+
+std::vector<FormCase> AllForms() {
+  std::vector<FormCase> cases;
+  for (int version : {0, 10, 11, 13, 15, 17})
+    cases.push_back({"PlainVersion" + std::to_string(version), WritePlain, version});
+  cases.push_back({"ScrambleAVersion12", WriteScrambled, 12});
+  cases.push_back({"ScrambleBVersion16", WriteScrambled, 16});
+  for (int index = 0; index < 8; ++index)
+    cases.push_back({"CipherVersion14Index" + std::to_string(index), WriteCiphered, index});
+  return cases;
+}
+
+class ModelFormTest : public BMDTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(ModelFormTest, ReadsBackTheGeneratedModel) {
+  const FormCase& c = GetParam();
+  const std::vector<uint8_t> bytes = c.write(SampleSpec(), c.argument);
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, bytes));
+  EXPECT_TRUE(model.Loaded);
+  EXPECT_EQ(model.GpuState, 1);
+  EXPECT_EQ(model.Version, bytes[3]);
+  EXPECT_STREQ(model.FileName, kFile);
+  ExpectModelEquals(model, SampleSpec());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllForms, ModelFormTest, ::testing::ValuesIn(AllForms()), test::CaseName());
+
+TEST_F(BMDTest, LargeCipheredModelTakesAllThreeSegments) {
+  const test::ModelSpec spec = test::SampleModelSpec(12, 40, 8, 20);
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WriteCipheredModelFile(spec, 3, 1)));
+  ExpectModelEquals(model, spec);
+}
+
+TEST_F(BMDTest, MagicBytesAreNotTested) {
+  std::vector<uint8_t> bytes = test::WritePlainModelFile(SampleSpec(), 10);
+  bytes[0] = 'X';
+  bytes[1] = 'Y';
+  bytes[2] = 'Z';
+  BMD model;
+  EXPECT_TRUE(OpenBytes(model, bytes));
+}
+
+// ---- Limits: counts beyond what the loader and the drawing buffers hold ----
+
+struct LimitCase {
+  std::string name;
+  test::ModelSpec spec;
+  bool loads;
+  const char* logText;  // expected in the log when refused
+};
+
+test::ModelSpec WithMeshes(int count) { return test::SampleModelSpec(count, 2, 1, 1); }
+test::ModelSpec WithBones(int count) { return test::SampleModelSpec(1, count, 1, 1); }
+test::ModelSpec WithActions(int count) { return test::SampleModelSpec(1, 2, count, 0); }
+test::ModelSpec WithKeys(int count) { return test::SampleModelSpec(1, 2, 1, count); }
+
+test::ModelSpec WithMeshCounts(int vertices, int normals, int texCoords, int triangles, uint8_t corners = 3) {
+  test::ModelSpec spec = test::SampleModelSpec(1, 2, 1, 1);
+  test::ModelSpecMesh& mesh = spec.meshes[0];
+  mesh.vertices.resize(static_cast<size_t>(vertices));
+  mesh.normals.resize(static_cast<size_t>(normals));
+  mesh.texCoords.resize(static_cast<size_t>(texCoords));
+  mesh.triangles.assign(static_cast<size_t>(triangles), test::ModelSpecTriangle{corners, {}, {}, {}, {}});
+  return spec;
+}
+
+std::vector<LimitCase> LimitCases() {
+  return {
+      {"Meshes50Load", WithMeshes(50), true, nullptr},
+      {"Meshes51Refused", WithMeshes(51), false, "51 meshes"},
+      {"Bones200Load", WithBones(200), true, nullptr},
+      {"Bones201Refused", WithBones(201), false, "201 bones"},
+      {"Actions1024Load", WithActions(kMaxModelActions), true, nullptr},
+      {"Actions1025Refused", WithActions(kMaxModelActions + 1), false, "1025 actions"},
+      {"Keys4096Load", WithKeys(kMaxActionKeys), true, nullptr},
+      {"Keys4097Refused", WithKeys(kMaxActionKeys + 1), false, "4097 keys"},
+      {"Vertices15000Load", WithMeshCounts(15000, 4, 4, 1), true, nullptr},
+      {"Vertices15001Refused", WithMeshCounts(15001, 4, 4, 1), false, "15001 vertices"},
+      {"Normals15001OverrunLightBuffersRefused", WithMeshCounts(4, 15001, 4, 1), false, "15001 normals"},
+      {"TexCoords15001Refused", WithMeshCounts(4, 4, 15001, 1), false, "15001 texture coordinates"},
+      {"Triangles15000Load", WithMeshCounts(4, 4, 4, 15000), true, nullptr},
+      {"Triangles15001Refused", WithMeshCounts(4, 4, 4, 15001), false, "15001 polygons"},
+      {"Quads11250Fill45000CornersLoad", WithMeshCounts(4, 4, 4, 11250, 4), true, nullptr},
+      {"Quads11251OverrunCornerBuffersRefused", WithMeshCounts(4, 4, 4, 11251, 4), false, "45004 corners"},
+  };
+}
+
+class ModelLimitTest : public BMDTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ModelLimitTest, LoadsWithinAndRefusesBeyondWithALogLine) {
+  const LimitCase& c = GetParam();
+  BMD model;
+  EXPECT_EQ(OpenBytes(model, test::WritePlainModelFile(c.spec, 10)), c.loads);
+  if (c.loads) {
+    ExpectModelEquals(model, c.spec);
+    return;
+  }
+  EXPECT_FALSE(model.Loaded);
+  EXPECT_EQ(model.NumMeshs, 0);
+  EXPECT_EQ(model.NumBones, 0);
+  EXPECT_EQ(model.GetMesh(0), nullptr);
+  g_ErrorReport.Close();
+  EXPECT_NE(Log().find(c.logText), std::string::npos) << Log();
+  EXPECT_NE(Log().find(kFile), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ModelLimitTest, ::testing::ValuesIn(LimitCases()), test::CaseName());
+
+TEST_F(BMDTest, NegativeCountsAreRefused) {
+  // NumActions = -1 in the header.
+  std::vector<uint8_t> bytes = test::WritePlainModelFile(SampleSpec(), 10);
+  bytes[4 + 36] = 0xFF;
+  bytes[4 + 37] = 0xFF;
+  BMD model;
+  EXPECT_FALSE(OpenBytes(model, bytes));
+  EXPECT_EQ(model.NumActions, 0);
+}
+
+// ---- Truncated and damaged files -------------------------------------------
+
+TEST_F(BMDTest, EveryTruncationOfEveryFormIsRefusedWithoutACrash) {
+  const test::ModelSpec spec = test::SampleModelSpec(2, 3, 2, 2);
+  const std::vector<std::vector<uint8_t>> forms = {test::WritePlainModelFile(spec, 10),
+                                                   test::WriteScrambledModelFile(spec, 12),
+                                                   test::WriteScrambledModelFile(spec, 16)};
+  for (const std::vector<uint8_t>& full : forms) {
+    for (size_t size = 0; size < full.size(); ++size) {
+      std::vector<uint8_t> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+      // The protected forms keep a consistent length field, so the body itself is short.
+      if (size >= 8 && full[3] != 10) {
+        const uint32_t n = static_cast<uint32_t>(size - 8);
+        for (int i = 0; i < 4; ++i) bytes[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(n >> (8 * i));
+      }
+      BMD model;
+      EXPECT_FALSE(OpenBytes(model, bytes)) << "version " << int(full[3]) << " size " << size;
+      EXPECT_FALSE(model.Loaded);
+    }
+  }
+}
+
+TEST_F(BMDTest, CipheredBodyIsBoundedByItsPayloadNotTheContainer) {
+  // The body lacks its last 20 bytes; the 34 bytes of the container header
+  // left behind the payload must not make up for them.
+  std::vector<uint8_t> body = test::WriteModelBody(SampleSpec());
+  body.resize(body.size() - 20);
+  const std::vector<uint8_t> bytes =
+      test::WrapProtectedModel(14, test::MakeCipherContainer(body, 0, 0, test::TestPayloadKey()));
+  BMD model;
+  EXPECT_FALSE(OpenBytes(model, bytes));
+}
+
+struct ProtectedLengthCase {
+  const char* name;
+  uint8_t version;
+  int delta;  // stored length minus (size - 8)
+  bool loads;
+};
+
+class ProtectedLengthTest : public BMDTest, public ::testing::WithParamInterface<ProtectedLengthCase> {};
+
+TEST_P(ProtectedLengthTest, LengthMustFitTheFile) {
+  const ProtectedLengthCase& c = GetParam();
+  std::vector<uint8_t> bytes = c.version == 14 ? test::WriteCipheredModelFile(SampleSpec(), 2, 5)
+                                               : test::WriteScrambledModelFile(SampleSpec(), c.version);
+  const int64_t n = static_cast<int64_t>(bytes.size()) - 8 + c.delta;
+  const uint32_t stored = c.delta == -100000 ? 0u : static_cast<uint32_t>(n);
+  for (int i = 0; i < 4; ++i) bytes[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(stored >> (8 * i));
+  BMD model;
+  EXPECT_EQ(OpenBytes(model, bytes), c.loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ProtectedLengthTest,
+                         ::testing::Values(ProtectedLengthCase{"Version12WholeFileAccepted", 12, 0, true},
+                                           ProtectedLengthCase{"Version12OneBeyondRefused", 12, 1, false},
+                                           ProtectedLengthCase{"Version12ZeroFailsInHeader", 12, -100000, false},
+                                           ProtectedLengthCase{"Version16OneBeyondRefused", 16, 1, false},
+                                           ProtectedLengthCase{"Version14OneBeyondRefused", 14, 1, false},
+                                           ProtectedLengthCase{"Version14ZeroRefused", 14, -100000, false}),
+                         test::CaseName());
+
+TEST_F(BMDTest, ShortOrMissingFileIsRefused) {
+  BMD model;
+  EXPECT_FALSE(OpenBytes(model, {'B', 'M', 'D', 10, 0, 0, 0}));
+  EXPECT_FALSE(model.Open(kFolder, "Missing.bmd", false));
+  EXPECT_FALSE(model.Loaded);
+}
+
+// ---- Repairs of index faults ------------------------------------------------
+
+TEST_F(BMDTest, IndexFaultsAreRepairedSilently) {
+  test::ModelSpec spec = test::SampleModelSpec(3, 4, 1, 1);
+  spec.meshes[0].texture = -1;   // becomes its own index 0
+  spec.meshes[1].texture = 3;    // = NumMeshs, becomes 1
+  spec.meshes[2].vertices[0].bone = 4;  // = NumBones, becomes 0
+  spec.meshes[2].normals[0].bone = -3;
+  test::ModelSpecTriangle& t = spec.meshes[2].triangles[0];
+  t.corners = 5;  // read as 3 corners
+  t.vertex = {static_cast<int16_t>(spec.meshes[2].vertices.size()), -1, 2, 99};
+  t.normal = {-5, 1, 2, static_cast<int16_t>(spec.meshes[2].normals.size())};
+  t.texCoord = {1, static_cast<int16_t>(spec.meshes[2].texCoords.size()), 2, 0};
+  spec.bones[1].parent = -2;
+  spec.bones[2].parent = 4;  // = NumBones
+  spec.bones[0].parent = -1;
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
+  EXPECT_EQ(model.Meshs[0].Texture, 0);
+  EXPECT_EQ(model.Meshs[1].Texture, 1);
+  EXPECT_EQ(model.Meshs[2].Vertices[0].BoneIndex, 0);
+  EXPECT_EQ(model.Meshs[2].Normals[0].BoneIndex, 0);
+  const ModelTriangle& read = model.Meshs[2].Triangles[0];
+  EXPECT_EQ(read.CornerCount, 3);
+  EXPECT_EQ(read.VertexIndex, (std::array<int16_t, 4>{0, 0, 2, 0}));
+  EXPECT_EQ(read.NormalIndex, (std::array<int16_t, 4>{0, 1, 2, 0}));
+  EXPECT_EQ(read.TexCoordIndex, (std::array<int16_t, 4>{1, 0, 2, 0}));
+  EXPECT_EQ(model.Bones[0].Parent, -1);
+  EXPECT_EQ(model.Bones[1].Parent, -1);
+  EXPECT_EQ(model.Bones[2].Parent, -1);
+}
+
+TEST_F(BMDTest, ModelWithoutActionsGivesEveryBoneOneEmptyKeyEntry) {
+  const test::ModelSpec spec = test::SampleModelSpec(1, 3, 0, 0);
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
+  EXPECT_EQ(model.GetAction(0), nullptr);
+  for (int b = 0; b < 3; ++b) {
+    ASSERT_EQ(model.Bones[static_cast<size_t>(b)].BoneKeys.size(), 1u);
+    EXPECT_TRUE(model.Bones[static_cast<size_t>(b)].BoneKeys[0].Positions.empty());
+  }
+}
+
+TEST_F(BMDTest, TextureNamesKeep31CharactersAndCarryTheirFlags) {
+  test::ModelSpec spec = test::SampleModelSpec(2, 2, 1, 1);
+  spec.meshes[0].textureName = "hair_R.jpg";
+  spec.meshes[1].textureName = std::string(32, 'a');
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
+  ASSERT_NE(model.Meshs[0].TextureFlags, nullptr);
+  EXPECT_EQ(model.Meshs[0].TextureFlags->SelfBlend, 1);
+  EXPECT_EQ(std::string(model.Textures[1].data()), std::string(31, 'a'));
+  EXPECT_EQ(model.Meshs[1].TextureFlags, nullptr);
+}
+
+// ---- Record life cycle -----------------------------------------------------
+
+TEST_F(BMDTest, SecondOpenWithoutReloadReadsNothing) {
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(SampleSpec(), 10)));
+  std::filesystem::remove(folder_.PathOf(kDiskPath));
+  EXPECT_TRUE(model.Open(kFolder, kFile, false));
+  EXPECT_EQ(model.NumMeshs, 5);
+  EXPECT_FALSE(model.Open(kFolder, kFile, true)) << "reload reads again and finds no file";
+  EXPECT_FALSE(model.Loaded);
+}
+
+TEST_F(BMDTest, ReleaseEmptiesTheRecordButKeepsItsNames) {
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(SampleSpec(), 10)));
+  model.ModelIndex = 42;
+  model.Release();
+  EXPECT_FALSE(model.Loaded);
+  EXPECT_EQ(model.GpuState, 0);
+  EXPECT_EQ(model.NumMeshs, 0);
+  EXPECT_EQ(model.NumBones, 0);
+  EXPECT_EQ(model.NumActions, 0);
+  EXPECT_EQ(model.GetAction(0), nullptr);
+  EXPECT_EQ(model.GetMesh(0), nullptr);
+  EXPECT_STREQ(model.FileName, kFile);
+  EXPECT_EQ(FieldText(model.Name, sizeof(model.Name)), SampleSpec().name);
+  EXPECT_EQ(model.ModelIndex, 42);
+}
+
+TEST_F(BMDTest, BoneBoxesSpanTheirVerticesAndUnboundBonesKeepTheSentinel) {
+  test::ModelSpec spec = test::SampleModelSpec(1, 3, 1, 1);
+  test::ModelSpecMesh& mesh = spec.meshes[0];
+  mesh.vertices = {{0, {1.0f, -2.0f, 3.0f}}, {0, {-4.0f, 5.0f, 0.5f}}, {1, {7.0f, 7.0f, 7.0f}}};
+  BMD model;
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(spec, 10)));
+  const ModelBone& bone0 = model.Bones[0];
+  EXPECT_EQ(bone0.HasBounds, 1);
+  EXPECT_EQ(bone0.BoundCorners[0], (Vector3{1.0f, 5.0f, 3.0f}));   // max, max, max
+  EXPECT_EQ(bone0.BoundCorners[3], (Vector3{1.0f, -2.0f, 0.5f}));  // max, min, min
+  EXPECT_EQ(bone0.BoundCorners[7], (Vector3{-4.0f, -2.0f, 0.5f})); // min, min, min
+  EXPECT_EQ(model.Bones[1].BoundCorners[0], (Vector3{7.0f, 7.0f, 7.0f}));
+  const ModelBone& unbound = model.Bones[2];
+  EXPECT_EQ(unbound.HasBounds, 0);
+  EXPECT_EQ(unbound.BoundCorners[0], (Vector3{-9999.0f, -9999.0f, -9999.0f}));
+  EXPECT_EQ(unbound.BoundCorners[7], (Vector3{9999.0f, 9999.0f, 9999.0f}));
+  EXPECT_EQ(model.HeadBone, -1);
+  EXPECT_EQ(model.StreamMesh, 255);
+}
+
+TEST_F(BMDTest, FindBoneMatchesANamePrefixIgnoringCase) {
+  BMD model;
+  EXPECT_EQ(model.FindBone("Bone"), -1) << "no bones yet";
+  ASSERT_TRUE(OpenBytes(model, test::WritePlainModelFile(SampleSpec(), 10)));
+  EXPECT_EQ(model.FindBone("bone2"), 2);
+  EXPECT_EQ(model.FindBone("BONE"), 0);
+  EXPECT_EQ(model.FindBone("Bone5"), 5);
+  EXPECT_EQ(model.FindBone("Bone3"), -1) << "bone 3 is a dummy without a name";
+  EXPECT_EQ(model.FindBone("Head"), -1);
+}
+
+TEST(BMDRecordTest, ConstructedEmptyAndBodyLightSetters) {
+  BMD model;
+  EXPECT_FALSE(model.Loaded);
+  EXPECT_EQ(model.GpuState, 0);
+  EXPECT_EQ(model.ModelIndex, -1);
+  EXPECT_EQ(model.FileName[0], '\0');
+  model.SetBodyLight(0.25f, 0.5f, 0.75f);
+  model.SetBodyLight(nullptr);
+  EXPECT_EQ(model.BodyLight[2], 0.75f);
+  const float light[3] = {1.0f, 0.0f, 0.5f};
+  model.SetBodyLight(light);
+  EXPECT_EQ(model.BodyLight[0], 1.0f);
+}
+
+}  // namespace
+}  // namespace qx::assets

@@ -1,0 +1,108 @@
+#include "assets/ModelFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/support/TestCaseName.h"
+
+namespace qx::assets {
+namespace {
+
+class ScrambleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelScrambleKey a;
+    a.key = {0x0F, 0xF0};
+    a.seed = 5;
+    a.step = 3;
+    ModelScrambleKey b;
+    b.key = {0x0F, 0xF0};
+    b.seed = 5;
+    SetModelScrambleKeys(a, b);
+  }
+  void TearDown() override { SetModelScrambleKeys({}, {}); }
+};
+
+TEST_F(ScrambleTest, ScrambleAKnownAnswer) {
+  // plain = (stored ^ key) - r, then r = stored + step, all in 8 bits.
+  const uint8_t stored[2] = {0x10, 0x20};
+  uint8_t plain[2] = {};
+  UnscrambleModelA(stored, plain, 2);
+  EXPECT_EQ(plain[0], 0x1A);  // (0x10 ^ 0x0F) - 5
+  EXPECT_EQ(plain[1], 0xBD);  // (0x20 ^ 0xF0) - (0x10 + 3)
+}
+
+TEST_F(ScrambleTest, ScrambleBKnownAnswer) {
+  // plain = (stored - r) ^ key, then r = i + key + stored, all in 8 bits.
+  const uint8_t stored[2] = {0x10, 0x20};
+  uint8_t plain[2] = {};
+  UnscrambleModelB(stored, plain, 2);
+  EXPECT_EQ(plain[0], 0x04);  // (0x10 - 5) ^ 0x0F
+  EXPECT_EQ(plain[1], 0xF1);  // (0x20 - (0 + 0x0F + 0x10)) ^ 0xF0
+}
+
+TEST_F(ScrambleTest, InPlaceEightBytesAheadMatchesSeparateBuffers) {
+  std::vector<uint8_t> stored(300);
+  for (size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (auto unscramble : {&UnscrambleModelA, &UnscrambleModelB}) {
+    std::vector<uint8_t> expected(stored.size());
+    unscramble(stored.data(), expected.data(), stored.size());
+    std::vector<uint8_t> buffer(8 + stored.size());
+    std::copy(stored.begin(), stored.end(), buffer.begin() + 8);
+    unscramble(buffer.data() + 8, buffer.data(), stored.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
+  }
+}
+
+struct RangeCase {
+  const char* name;
+  uint8_t version;
+  bool decodes;
+  size_t offset;
+  size_t bound;
+};
+
+class BodyRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(BodyRangeTest, TellsWhereTheBodyLies) {
+  const RangeCase& c = GetParam();
+  // 100 bytes: "BMD", version, a length of 92 (the rest of the file).
+  std::vector<uint8_t> bytes(100, 0);
+  bytes[3] = c.version;
+  bytes[4] = 92;
+  ModelBodyRange range;
+  EXPECT_EQ(DecodeModelBody(bytes, range), c.decodes);
+  if (!c.decodes) return;
+  EXPECT_EQ(range.offset, c.offset);
+  EXPECT_EQ(range.bound, c.bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, BodyRangeTest,
+    ::testing::Values(RangeCase{"PlainVersion10AtOffset4", 10, true, 4, 100},
+                      RangeCase{"Version13IsPlain", 13, true, 4, 100},
+                      RangeCase{"ScrambleAMovedToTheStart", 12, true, 0, 92},
+                      RangeCase{"ScrambleBMovedToTheStart", 16, true, 0, 92},
+                      RangeCase{"CipherBoundedByItsPayload", 14, true, 0, 92 - 34}),
+    test::CaseName());
+
+TEST(BodyRangeTest, ContainerTooShortForItsHeaderIsRefused) {
+  std::vector<uint8_t> bytes(8 + 33, 0);
+  bytes[3] = 14;
+  bytes[4] = 33;
+  ModelBodyRange range;
+  EXPECT_FALSE(DecodeModelBody(bytes, range));
+}
+
+TEST(BodyRangeTest, NegativeStoredLengthIsRefused) {
+  std::vector<uint8_t> bytes(64, 0);
+  bytes[3] = 12;
+  bytes[4] = bytes[5] = bytes[6] = bytes[7] = 0xFF;
+  ModelBodyRange range;
+  EXPECT_FALSE(DecodeModelBody(bytes, range));
+}
+
+}  // namespace
+}  // namespace qx::assets

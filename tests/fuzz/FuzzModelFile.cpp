@@ -1,0 +1,122 @@
+// Model files from arbitrary bytes: taken as a whole file (every version, the
+// protected forms included), and as damage laid over a generated model so
+// that most inputs get past the header checks. The reader must never read
+// past its bound, and every model it accepts must hold counts within the
+// limits and indices inside its own arrays; a refused model is left empty.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "assets/BMD.h"
+#include "assets/ModelCipherKeys.h"
+#include "assets/ModelFileReader.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/ModelFileWriter.h"
+
+namespace {
+
+using qx::assets::BMD;
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "FuzzModelFile: %s\n", what);
+  std::abort();
+}
+
+void CheckAccepted(const BMD& model) {
+  if (model.NumMeshs < 0 || model.NumMeshs > qx::assets::kMaxModelMeshes) Fail("mesh count outside the limit");
+  if (model.NumBones < 0 || model.NumBones > qx::assets::kMaxModelBones) Fail("bone count outside the limit");
+  if (model.NumActions < 0 || model.NumActions > qx::assets::kMaxModelActions) Fail("action count outside the limit");
+  if (model.Meshs.size() < static_cast<size_t>(model.NumMeshs)) Fail("fewer meshes than counted");
+  if (model.TextureIds.size() != model.Meshs.size()) Fail("texture slots do not match the meshes");
+  for (int m = 0; m < model.NumMeshs; ++m) {
+    const qx::assets::ModelMesh& mesh = model.Meshs[static_cast<size_t>(m)];
+    if (mesh.Texture < 0 || mesh.Texture >= model.NumMeshs) Fail("texture slot outside the model");
+    if (mesh.NumVertices > qx::assets::kMaxMeshVertices || mesh.NumNormals > qx::assets::kMaxMeshNormals ||
+        mesh.NumTriangles > qx::assets::kMaxMeshTriangles)
+      Fail("mesh count outside the limit");
+    if (mesh.Vertices.size() != static_cast<size_t>(mesh.NumVertices)) Fail("vertex array does not match its count");
+    for (const qx::assets::ModelVertex& v : mesh.Vertices)
+      if (v.BoneIndex < 0 || (model.NumBones > 0 && v.BoneIndex >= model.NumBones)) Fail("vertex bone outside");
+    int corners = 0;
+    for (const qx::assets::ModelTriangle& t : mesh.Triangles) {
+      if (t.CornerCount != 3 && t.CornerCount != 4) Fail("corner count not 3 or 4");
+      corners += t.CornerCount;
+      for (int c = 0; c < 4; ++c) {
+        if (t.VertexIndex[c] < 0 || (mesh.NumVertices > 0 && t.VertexIndex[c] >= mesh.NumVertices))
+          Fail("corner vertex outside the mesh");
+        if (t.NormalIndex[c] < 0 || (mesh.NumNormals > 0 && t.NormalIndex[c] >= mesh.NumNormals))
+          Fail("corner normal outside the mesh");
+      }
+    }
+    if (corners > qx::assets::kMaxMeshCorners) Fail("more corners than the drawing buffers hold");
+  }
+  for (int b = 0; b < model.NumBones; ++b) {
+    const qx::assets::ModelBone& bone = model.Bones[static_cast<size_t>(b)];
+    if (bone.Parent < -1 || bone.Parent >= model.NumBones) Fail("parent outside the model");
+    if (bone.EmptyBone != 0) continue;
+    for (int a = 0; a < model.NumActions; ++a) {
+      const size_t keys = static_cast<size_t>(model.Actions[static_cast<size_t>(a)].NumKeys);
+      const qx::assets::BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
+      if (k.Positions.size() != keys || k.Rotations.size() != keys || k.Quaternions.size() != keys)
+        Fail("bone keys do not match the action");
+    }
+  }
+}
+
+void Check(std::vector<uint8_t> file) {
+  BMD model;
+  qx::assets::ModelBodyRange range;
+  if (!qx::assets::DecodeModelBody(file, range)) return;
+  if (range.bound > file.size()) Fail("the body bound lies beyond the file");
+  // Parse a copy of exactly the bound, so any read past it is a heap overflow.
+  std::vector<uint8_t> body(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(range.bound));
+  if (model.ReadBody(body.data(), range.offset, body.size())) {
+    model.CreateBoundingBox();
+    CheckAccepted(model);
+  } else if (model.NumMeshs != 0 || model.NumBones != 0 || model.NumActions != 0 || !model.Meshs.empty()) {
+    Fail("a refused model kept its arrays");
+  }
+}
+
+uint8_t At(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
+
+// The reader takes the keys the writer uses, so generated protected files decode.
+void UseTestKeys() {
+  qx::assets::ModelCipherKeys keys;
+  keys.cipherKey = qx::test::TestModelCipherKey();
+  keys.scrambleA = {qx::test::TestModelScrambleA().key, qx::test::TestModelScrambleA().seed,
+                    qx::test::TestModelScrambleA().step};
+  keys.scrambleB = {qx::test::TestModelScrambleB().key, qx::test::TestModelScrambleB().seed, 0};
+  qx::assets::ApplyModelCipherKeys(keys);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool keysApplied = (UseTestKeys(), true);
+  (void)keysApplied;
+  if (data == nullptr) size = 0;
+  Check(std::vector<uint8_t>(data, data + size));
+
+  // A small generated model in the form the first byte picks, then damaged:
+  // pairs of (position, value) from the rest of the input.
+  static const qx::test::ModelSpec spec = qx::test::SampleModelSpec(3, 5, 3, 2);
+  std::vector<uint8_t> file;
+  switch (At(data, size, 0) % 4) {
+    case 0: file = qx::test::WritePlainModelFile(spec, 10); break;
+    case 1: file = qx::test::WriteScrambledModelFile(spec, 12); break;
+    case 2: file = qx::test::WriteScrambledModelFile(spec, 16); break;
+    default: file = qx::test::WriteCipheredModelFile(spec, At(data, size, 1), At(data, size, 2)); break;
+  }
+  for (size_t i = 3; i + 2 < size; i += 3) {
+    const size_t position = (static_cast<size_t>(data[i]) << 8 | data[i + 1]) % file.size();
+    file[position] = data[i + 2];
+  }
+  Check(file);
+  // And the same file cut anywhere.
+  file.resize((static_cast<size_t>(At(data, size, 1)) << 8 | At(data, size, 2)) % (file.size() + 1));
+  Check(file);
+  return 0;
+}

@@ -1,0 +1,32 @@
+// The paced creation services of the effect and particle systems that model
+// drawing calls: effects, joints, particles and sprites spawned at a point.
+// Until those systems exist a null spawner drops every request.
+#pragma once
+
+#include "world/CharacterPool.h"
+
+namespace qx::world {
+
+class IEffectSpawner {
+ public:
+  virtual ~IEffectSpawner() = default;
+  // Creates an effect on ticking frames (nothing on other frames).
+  virtual void SpawnEffectPaced(int type, const float position[3], const float angle[3], const float light[3],
+                                int subType, OBJECT* owner) = 0;
+  // Creates a joint from start towards target on ticking frames.
+  virtual void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3],
+                               int subType, OBJECT* owner, float scale) = 0;
+  // Creates a particle on ticking frames.
+  virtual void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3],
+                                  int subType, float scale) = 0;
+  // Creates a sprite at once.
+  virtual void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner,
+                           float angle, int subType) = 0;
+};
+
+// Registers the spawner (not owned); null restores the null spawner.
+void SetEffectSpawner(IEffectSpawner* spawner);
+// The registered spawner; never null.
+IEffectSpawner& GetEffectSpawner();
+
+}  // namespace qx::world
