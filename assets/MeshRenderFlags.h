@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "assets/TextureNumbers.h"
+
 namespace qx::assets {
 
 namespace RenderFlag {
@@ -48,25 +50,6 @@ enum MeshRenderType : int32_t {
   kRenderTypeGloss = 0x8000,
   kRenderTypeChrome8 = 0x80000,
 };
-
-// Texture placeholders of TextureIds.
-inline constexpr int32_t BITMAP_WATER = 30338;
-inline constexpr int32_t kWaterFrames = 32;
-inline constexpr int32_t BITMAP_SKIN = 30501;
-inline constexpr int32_t BITMAP_HAIR = 30562;
-inline constexpr int32_t BITMAP_HQSKIN = 30623;
-inline constexpr int32_t BITMAP_HQSKIN2 = 30684;
-inline constexpr int32_t BITMAP_HQSKIN3 = 30745;
-inline constexpr int32_t BITMAP_HQHAIR = 30806;
-inline constexpr int32_t BITMAP_HIDE = 30882;
-
-// Default effect textures of the generated-coordinate modes.
-inline constexpr int32_t BITMAP_CHROME = 32042;
-inline constexpr int32_t BITMAP_SHINY = 32113;
-inline constexpr int32_t BITMAP_CHROME2 = 32216;
-inline constexpr int32_t BITMAP_CHROME6 = 32268;
-inline constexpr int32_t BITMAP_2LINE = 32274;
-inline constexpr int32_t BITMAP_FLAME_CHROME1 = 34002;
 
 // Alpha at or above this counts as opaque.
 inline constexpr float kOpaqueAlpha = 0.99f;

@@ -7,17 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace qx::assets {
+#include "assets/TextureNumbers.h"
 
-// Placeholders the mesh drawing resolves by the model's skin variant.
-inline constexpr int32_t BITMAP_SKIN = 30501;
-inline constexpr int32_t BITMAP_HAIR = 30562;
-inline constexpr int32_t BITMAP_HQSKIN = 30623;
-inline constexpr int32_t BITMAP_HQSKIN2 = 30684;
-inline constexpr int32_t BITMAP_HQSKIN3 = 30745;
-inline constexpr int32_t BITMAP_HQHAIR = 30806;
-// Never drawn.
-inline constexpr int32_t BITMAP_HIDE = 30882;
+namespace qx::assets {
 
 enum SkinKindValue : int32_t {
   kSkinNone = 0,

@@ -16,6 +16,7 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
+#include "tests/graphics/ShaderTestScene.h"
 
 namespace {
 
@@ -55,16 +56,6 @@ class HiddenGLWindow {
 };
 
 bool NoBufferStorage() { return false; }
-
-render3d::PackedBatchKey PlainKey() {
-  render3d::PackedBatchKey key;
-  key.depthTest = 0;
-  key.depthWrite = 0;
-  key.cullFace = 0;
-  key.texture2D = 0;
-  key.fog = 0;
-  return key;
-}
 
 // One quad per batch, each at its own place so the batches differ.
 std::vector<std::vector<VertexGPU>> MakeBatches() {
@@ -119,7 +110,7 @@ void SubmitCompatBatches(benchmark::State& state, bool withBufferStorage) {
     for (const std::vector<VertexGPU>& vertices : batches) {
       render3d::RenderCommandList list;
       render3d::BatchCommand command;
-      command.key = PlainKey();
+      command.key = qx::test::SwitchesOffKey();
       command.vertices = vertices.data();
       command.vertexCount = static_cast<uint32_t>(vertices.size());
       list.AppendBatchCommand(command);
@@ -157,7 +148,7 @@ void BM_CommandPathTerrainCacheHits(benchmark::State& state) {
     for (size_t i = 0; i < batches.size(); ++i) {
       render3d::RenderCommandList list;
       render3d::TerrainCommand command;
-      command.key = PlainKey();
+      command.key = qx::test::SwitchesOffKey();
       command.vertices = batches[i].data();
       command.vertexCount = static_cast<uint32_t>(batches[i].size());
       command.batchIndex = static_cast<uint32_t>(i);

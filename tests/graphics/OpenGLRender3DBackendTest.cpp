@@ -16,16 +16,6 @@ namespace {
 
 using render3d::RenderCommandList;
 
-render3d::PackedBatchKey PlainKey() {
-  render3d::PackedBatchKey key;
-  key.depthTest = 0;
-  key.depthWrite = 0;
-  key.cullFace = 0;
-  key.texture2D = 0;
-  key.fog = 0;
-  return key;
-}
-
 // The global services configured with the switches, their drawers fresh for
 // this test's context.
 class CommandListScene : public ::testing::Test {
@@ -59,14 +49,14 @@ class CommandListScene : public ::testing::Test {
 
   render3d::BatchCommand Batch() const {
     render3d::BatchCommand command;
-    command.key = PlainKey();
+    command.key = test::SwitchesOffKey();
     command.vertices = quad_.data();
     command.vertexCount = static_cast<uint32_t>(quad_.size());
     return command;
   }
   render3d::TerrainCommand Terrain() const {
     render3d::TerrainCommand command;
-    command.key = PlainKey();
+    command.key = test::SwitchesOffKey();
     command.vertices = terrainQuad_.data();
     command.vertexCount = static_cast<uint32_t>(terrainQuad_.size());
     return command;

@@ -12,11 +12,23 @@
 #include "graphics/GLBatchTypes.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/ProjectionState.h"
+#include "graphics/Render3DCommandList.h"
 
 namespace qx::test {
 
 // The viewport the tests draw into and the pixel they read.
 inline constexpr int kSceneSize = 16;
+
+// A packed key with every switch off (texture 0, opaque).
+inline client::graphics::render3d::PackedBatchKey SwitchesOffKey() {
+  client::graphics::render3d::PackedBatchKey key;
+  key.depthTest = 0;
+  key.depthWrite = 0;
+  key.cullFace = 0;
+  key.texture2D = 0;
+  key.fog = 0;
+  return key;
+}
 inline constexpr int kSceneCentre = 8;
 
 using Rgba8 = std::array<int, 4>;

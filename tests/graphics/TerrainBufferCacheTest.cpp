@@ -19,19 +19,9 @@ namespace {
 
 using render3d::TerrainCommand;
 
-render3d::PackedBatchKey PlainKey() {
-  render3d::PackedBatchKey key;
-  key.depthTest = 0;
-  key.depthWrite = 0;
-  key.cullFace = 0;
-  key.texture2D = 0;
-  key.fog = 0;
-  return key;
-}
-
 TerrainCommand CommandFor(const std::vector<VertexTerrainGPU>& vertices, uint32_t batchIndex = 0) {
   TerrainCommand command;
-  command.key = PlainKey();
+  command.key = test::SwitchesOffKey();
   command.vertices = vertices.data();
   command.vertexCount = static_cast<uint32_t>(vertices.size());
   command.batchIndex = batchIndex;
