@@ -35,7 +35,8 @@ cmake --build build
 [ "${1:-}" = "--build-only" ] && exit 0
 
 sample="build/sample-game"
-[ -d "$sample" ] || build/tools/make_sample_folder "$sample"
+# Rewritten on every run, so the folder follows the keys this build reads.
+build/tools/make_sample_folder "$sample"
 cd "$sample"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ../app/za2client

@@ -20,6 +20,7 @@
 #include "audio/AudioService.h"
 #include "game/AIController.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/Render3DBackendHolder.h"
 #include "platform/ErrorReport.h"
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
@@ -171,6 +172,8 @@ bool InitGraphicsAndRuntime(const StartupArgs& args, ClientStartupServices& serv
 
   services.Step("create UI services");
   CreateUiServices();
+  // The skinned-model programs, when the device left the model shader on.
+  if (qx::glmodel::GetModelRenderExecutor().IsEnabled()) qx::client::graphics::GetRender3DBackendHolder().InitShaders();
 
   services.Step("create runtime systems");
   CreateRuntimeSystems(services);

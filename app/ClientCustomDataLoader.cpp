@@ -280,7 +280,8 @@ void ClientCustomData::ComputeStreamKey() {
 }
 
 void ClientCustomData::ApplyCustomTables() {
-  assets::CGMMonsterMng::GetInstance().SetCustomMonsters(monsters_.bytes.data(), static_cast<int>(monsters_.Count()));
+  assets::CGMMonsterMng::GetInstance().SetCustomMonsters(monsters_.bytes.data(), monsters_.bytes.size(),
+                                                        static_cast<int>(monsters_.Count()));
   assets::CGMRenderGroupMesh& groups = assets::CGMRenderGroupMesh::GetInstance();
   groups.SetGroups(0, renderGroups_.bytes.data(), static_cast<int>(renderGroups_.Count()));
   groups.SetGroupLinks(renderGroupLinks_.bytes.data(), static_cast<int>(renderGroupLinks_.Count()));

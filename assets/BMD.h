@@ -169,6 +169,10 @@ struct BMD {
   void SetBodyLight(float r, float g, float b);
   // Does nothing for a null vector.
   void SetBodyLight(const float* rgb);
+  // Rebuilds GpuMeshes from the meshes (one record per mesh) and sets GpuState 2.
+  void BuildGpuMeshes();
+  // Fills the vertices, indices and bone list of one record from a mesh.
+  void BuildGpuMesh(const ModelMesh& mesh, ModelGpuMesh& record) const;
 
   char FileName[kModelFileNameLength] = {};
   char Name[kModelNameLength] = {};

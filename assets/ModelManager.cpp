@@ -5,6 +5,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
+#include "graphics/ModelGpuBuffers.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
@@ -51,6 +52,8 @@ CGMModelManager& CGMModelManager::GetInstance() {
   // GPU buffers back to them when destroyed.
   CGlobalBitmap::GetInstance();
   client::graphics::GetRender3DBackendHolder();
+  client::graphics::GetModelGpuRegistry();
+  client::graphics::IsResIndexOn();
   static CGMModelManager manager;
   return manager;
 }

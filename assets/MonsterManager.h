@@ -1,23 +1,42 @@
-// The monster model manager: here the custom monsters of the edition.
+// The custom monster list: which model each custom monster type uses,
+// loading it on first need with its textures and action speeds, creating
+// the monster's character on a spawn, and its name and kind answers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "assets/CustomMonsterModels.h"
+#include "world/CharacterPool.h"
+
 namespace qx::assets {
 
 class CGMMonsterMng {
  public:
-  static constexpr size_t kCustomMonsterSize = 144;
+  static constexpr size_t kCustomMonsterSize = CustomMonster::kPackSize;
 
   static CGMMonsterMng& GetInstance();
-  // Takes count custom monster records of 144 bytes (copied).
+  // Decodes count records of 144 bytes and keeps those in use.
   void SetCustomMonsters(const uint8_t* records, int count);
-  size_t CustomMonsterCount() const { return monsters_.size() / kCustomMonsterSize; }
+  // The same, never reading more than size bytes whatever count says.
+  void SetCustomMonsters(const uint8_t* records, size_t size, int count);
+  // Replaces the list by the records in use, in order.
+  void SetEntries(const CustomMonster* records, int count);
+  size_t CustomMonsterCount() const { return entries_.size(); }
+
+  // The first record of the type; null when none.
+  CustomMonster* FindEntry(int type);
+  // A record of the type exists and its kind is 2.
+  bool IsKindTwo(int type);
+  // Loads the record's model when needed and sets its model field.
+  void EnsureModel(int type, CustomMonster* record);
+  // The character of a spawned custom monster; null when the type is not
+  // custom or its model cannot be loaded.
+  world::CHARACTER* CreateMonster(int type, int x, int y, int key);
 
  private:
-  std::vector<uint8_t> monsters_;
+  std::vector<CustomMonster> entries_;
 };
 
 }  // namespace qx::assets

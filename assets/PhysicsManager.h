@@ -1,30 +1,79 @@
-// The physics (cloth and cape) manager: here the cape list of the custom data pack.
+// The physics (cloth and cape) manager: the cape list of the custom data pack
+// and of the cape text file, the cape textures, the cloth presets of a worn
+// cape and the drawing of the cape item's remaining meshes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "assets/CapeCloth.h"
+#include "assets/CapeList.h"
+#include "assets/ModelDrawSink.h"
 #include "platform/ByteReader.h"
+#include "world/CharacterPool.h"
+#include "world/PhysicsCloth.h"
 
 namespace qx::assets {
 
+inline constexpr uint32_t kCapeTextureBase = 33801;
+inline constexpr int kItemModelBase = 1304;
+
 class CGMPhysicsManager {
  public:
-  // Until the cape entries have their own layout the section is a count and
-  // scrambled records of this size.
-  static constexpr size_t kCapeRecordSize = 16;
+  static constexpr size_t kCapeRecordSize = kCapeEntrySize;
+  // Loads "Item\Texture\" + name into the index (linear, repeat, failures reported).
+  using TextureLoader = std::function<void(const std::string& path, uint32_t index)>;
 
   static CGMPhysicsManager& GetInstance();
-  // Reads and keeps the cape section of the pack; false when it does not fit.
+  // Reads the cape block (count and masked records), then lets a complete,
+  // valid cape text file replace or extend it. False, with the list and the
+  // reader unchanged, when the block's count does not fit in the bytes left.
   bool LoadCapeList(qx::client::ByteReader& reader);
-  // Puts the kept cape entries into effect.
-  void ApplyCapeSection() { applied_ = true; }
-  size_t CapeCount() const { return capes_.size() / kCapeRecordSize; }
+  // Reads the cape text file alone into the list (the second step of LoadCapeList).
+  void LoadCapeFile();
+  // Puts the kept cape entries into effect: loads the cape textures.
+  void ApplyCapeSection();
+  // Gives kind-0 entries their texture indices from their file names.
+  void LoadCapeTextures();
+  // A new index from the cape texture counter, loaded from the name.
+  uint32_t LoadCapeTexture(const std::string& name);
+
+  // True when an entry's Type is value - 1304 (isModel) or value.
+  bool FindCape(int value, bool isModel) const;
+  // The entry of the item type; null when none.
+  const CapeEntry* FindEntry(int32_t itemType) const;
+  // The cloth plan for a character wearing the wing model; none without an
+  // entry or for kinds without cloth.
+  std::optional<CapeClothPlan> PlanCapeCloth(int wingModelNumber, int baseClass) const;
+  // The cloth objects of the cape a character of the base class wears with
+  // the wing model, set up from the presets; count = their number. Null
+  // (count untouched) without an entry or for kinds without cloth.
+  std::unique_ptr<world::CPhysicsCloth[]> CreateCapeCloth(int wingModelNumber, int baseClass, const void* owner,
+                                                          int& count) const;
+  // True when the item is a cape and one of the set-up cloths wears its main texture.
+  bool HasCapeCloth(int itemType, const world::CPhysicsCloth* cloths, int count) const;
+  // Draws the item model's meshes that stay visible when worn as a cape.
+  bool RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
+                        IModelDrawSink& sink = DefaultModelDrawSink()) const;
+
+  size_t CapeCount() const { return capes_.size(); }
+  const std::vector<CapeEntry>& Capes() const { return capes_; }
   bool Applied() const { return applied_; }
+  uint32_t NextCapeTexture() const { return textureCounter_; }
+
+  void SetTextureLoaderForTests(TextureLoader loader) { loader_ = std::move(loader); }
+  // Empty list, counter back to its base, default loader.
+  void ResetForTests();
 
  private:
-  std::vector<uint8_t> capes_;
+  std::vector<CapeEntry> capes_;
+  uint32_t textureCounter_ = kCapeTextureBase;
+  TextureLoader loader_;
   bool applied_ = false;
 };
 

@@ -1,28 +1,15 @@
 #include "graphics/OpenGLRender3DBackend.h"
 
+#include "assets/BMD.h"
+#include "graphics/MeshDrawArgs.h"
+#include "graphics/ModelDrawCommand.h"
+#include "graphics/ModelGpuBuffers.h"
 #include "graphics/OpenGLBackendServices.h"
+#include "graphics/PoseBankRuntime.h"
+#include "graphics/SkinnedModelShader.h"
 
 namespace qx::client::graphics::backends::opengl {
 
-namespace {
-
-// The skinned-model shader and the pose-bank runtime belong to the model
-// renderer; until it exists the shader keeps only its enabled byte and mode,
-// and the runtime holds no resources, captures nothing and draws nothing.
-struct SkinnedModelShaderSeam {
-  bool enabled = false;
-  int mode = -1;
-};
-
-SkinnedModelShaderSeam& SkinnedShader() {
-  static SkinnedModelShaderSeam shader;
-  return shader;
-}
-
-bool PoseBankRuntimeReady() { return false; }
-bool PoseBankRuntimeCapturing() { return false; }
-
-}  // namespace
 
 // ---- Render command lists --------------------------------------------------
 
@@ -57,25 +44,36 @@ bool OpenGLRender3DBackend::ExecuteCommandList(const render3d::RenderCommandList
 // What a model command in a list would draw is not defined; every one fails.
 bool OpenGLRender3DBackend::DrawModelCommand(const render3d::ModelCommand&) { return false; }
 bool OpenGLRender3DBackend::DrawAuxCommand(const void*) { return false; }
-bool OpenGLRender3DBackend::DrawMeshNow(const render3d::ModelDrawCommand&) { return PoseBankRuntimeReady(); }
+bool OpenGLRender3DBackend::DrawMeshNow(const render3d::ModelDrawCommand& command) {
+  return GetPoseBankRuntime().DrawSingle(command);
+}
 bool OpenGLRender3DBackend::IsAvailable() const { return IsReady(); }
 void OpenGLRender3DBackend::SetShaderEnabled(bool on) { OpenGLModelRenderExecutor::Instance().SetEnabled(on); }
 bool OpenGLRender3DBackend::IsReady() const {
-  return OpenGLModelRenderExecutor::Instance().IsEnabled() && PoseBankRuntimeReady();
+  // Without a linked main program nothing captured could be drawn, so model
+  // drawing keeps the immediate path until InitShaders succeeded.
+  return OpenGLModelRenderExecutor::Instance().IsEnabled() && GetPoseBankRuntime().IsEnabled() &&
+         GetSkinnedModelShader().MainProgram() != 0;
 }
-bool OpenGLRender3DBackend::IsCapturing() const { return PoseBankRuntimeCapturing(); }
-void OpenGLRender3DBackend::InitShaders() {}
-void OpenGLRender3DBackend::QueueModelUpload(int) {}
-void OpenGLRender3DBackend::ProcessUploadQueue() {}
-void OpenGLRender3DBackend::ReleaseModelBuffers(assets::BMD*) {}
-bool OpenGLRender3DBackend::BeginCapture() { return false; }
-void OpenGLRender3DBackend::Flush() {}
-void OpenGLRender3DBackend::EndCapture() {}
-void OpenGLRender3DBackend::ResetFrameState() {}
+bool OpenGLRender3DBackend::IsCapturing() const { return GetPoseBankRuntime().IsCapturing(); }
+void OpenGLRender3DBackend::InitShaders() { GetSkinnedModelShader().InitPrograms(); }
+void OpenGLRender3DBackend::QueueModelUpload(int modelNumber) { GetSkinnedModelShader().QueueModelUpload(modelNumber); }
+void OpenGLRender3DBackend::ProcessUploadQueue() { GetSkinnedModelShader().ProcessUploadQueue(); }
+void OpenGLRender3DBackend::ReleaseModelBuffers(assets::BMD* model) { graphics::ReleaseModelBuffers(model); }
+bool OpenGLRender3DBackend::BeginCapture() { return GetPoseBankRuntime().BeginCapture(); }
+void OpenGLRender3DBackend::Flush() { GetPoseBankRuntime().Flush(); }
+void OpenGLRender3DBackend::EndCapture() { GetPoseBankRuntime().EndCapture(); }
+void OpenGLRender3DBackend::ResetFrameState() { GetPoseBankRuntime().ResetBoundState(); }
 void OpenGLRender3DBackend::ResetExecutorMode() { OpenGLModelRenderExecutor::Instance().UseProgram(-1); }
 const void* OpenGLRender3DBackend::GetStatistics() const { return nullptr; }
-void OpenGLRender3DBackend::TransformOnGpu(assets::BMD*, const float*, bool) {}
-void OpenGLRender3DBackend::SubmitModel(assets::BMD*, const render3d::MeshDrawArgs&) {}
+void OpenGLRender3DBackend::TransformOnGpu(assets::BMD* model, const float* boneMatrices, bool useBodyOrigin) {
+  GetPoseBankRuntime().TransformOnGpu(model, boneMatrices, useBodyOrigin ? 1 : 0);
+}
+void OpenGLRender3DBackend::SubmitModel(assets::BMD* model, const render3d::MeshDrawArgs& args) {
+  GetPoseBankRuntime().SubmitModel(model, args.meshIndex, args.renderFlags, args.alpha, args.blendMesh,
+                                   args.blendMeshLight, args.blendMeshTexCoordU, args.blendMeshTexCoordV,
+                                   args.texture);
+}
 
 // ---- Executor --------------------------------------------------------------
 
@@ -84,17 +82,18 @@ OpenGLModelRenderExecutor& OpenGLModelRenderExecutor::Instance() {
   return executor;
 }
 
-void OpenGLModelRenderExecutor::SetEnabled(bool on) { SkinnedShader().enabled = on; }
-bool OpenGLModelRenderExecutor::IsEnabled() const { return SkinnedShader().enabled; }
-void OpenGLModelRenderExecutor::UseProgram(int mode) {
-  // The shader has no programs yet, so only the mode is tracked.
-  SkinnedModelShaderSeam& shader = SkinnedShader();
-  if (shader.mode == mode) return;
-  shader.mode = mode;
+void OpenGLModelRenderExecutor::SetEnabled(bool on) { GetSkinnedModelShader().SetEnabled(on ? 1 : 0); }
+bool OpenGLModelRenderExecutor::IsEnabled() const { return GetSkinnedModelShader().IsEnabled() != 0; }
+void OpenGLModelRenderExecutor::UseProgram(int mode) { GetSkinnedModelShader().UseProgram(mode); }
+void OpenGLModelRenderExecutor::SetMatrices(const float* projection, const float* view) {
+  GetSkinnedModelShader().SetMatrices(projection, view);
 }
-void OpenGLModelRenderExecutor::SetMatrices(const float*, const float*) {}
-void OpenGLModelRenderExecutor::SetDrawState(const render3d::ModelDrawCommand&, const float*) {}
-void OpenGLModelRenderExecutor::SetUseInstanceBodyOrigin(bool) {}
-int OpenGLModelRenderExecutor::BonesLocation() const { return -1; }
+void OpenGLModelRenderExecutor::SetDrawState(const render3d::ModelDrawCommand& command, const float* bodyOrigin) {
+  GetSkinnedModelShader().SetDrawState(command, bodyOrigin);
+}
+void OpenGLModelRenderExecutor::SetUseInstanceBodyOrigin(bool on) {
+  GetSkinnedModelShader().SetUseInstanceBodyOrigin(on ? 1 : 0);
+}
+int OpenGLModelRenderExecutor::BonesLocation() const { return GetSkinnedModelShader().BonesLocation(); }
 
 }  // namespace qx::client::graphics::backends::opengl

@@ -23,16 +23,6 @@ TEST(DeploymentSettingsTest, TestFolderValuesParse) {
   EXPECT_EQ(settings.requestFilter, test::TestRequestFilter());
 }
 
-// The test folder's file with one [Net] entry replaced (or removed when value is null).
-std::string WithNetEntry(const std::string& key, const char* value) {
-  std::string text = test::DeploymentIniText();
-  const size_t start = text.find(key + "=");
-  const size_t end = text.find('\n', start);
-  text.erase(start, end + 1 - start);
-  if (value != nullptr) text.insert(start, key + "=" + value + "\r\n");
-  return text;
-}
-
 struct BadNetEntryCase {
   const char* name;
   const char* key;
@@ -45,7 +35,7 @@ TEST_P(BadNetEntryTest, IsRefusedNamingTheEntry) {
   const BadNetEntryCase& c = GetParam();
   DeploymentSettings settings;
   std::string error;
-  EXPECT_FALSE(ParseDeploymentSettings(WithNetEntry(c.key, c.value), settings, error));
+  EXPECT_FALSE(ParseDeploymentSettings(test::DeploymentIniWithEntry(c.key, c.value), settings, error));
   EXPECT_NE(error.find(c.key), std::string::npos) << error;
 }
 

@@ -24,16 +24,6 @@ TEST(ModelCipherKeysTest, TestFolderValuesParse) {
   EXPECT_EQ(keys.scrambleB.seed, test::TestModelScrambleB().seed);
 }
 
-// The test folder's file with one [Model] entry replaced (or removed when value is null).
-std::string WithModelEntry(const std::string& key, const char* value) {
-  std::string text = test::DeploymentIniText();
-  const size_t start = text.find(key + "=");
-  const size_t end = text.find('\n', start);
-  text.erase(start, end + 1 - start);
-  if (value != nullptr) text.insert(start, key + "=" + value + "\r\n");
-  return text;
-}
-
 struct BadEntryCase {
   const char* name;
   const char* key;
@@ -47,7 +37,7 @@ TEST_P(BadModelEntryTest, IsRefusedNamingTheEntry) {
   ModelCipherKeys keys;
   keys.scrambleA.seed = 77;
   std::string error;
-  EXPECT_FALSE(ParseModelCipherKeys(WithModelEntry(c.key, c.value), keys, error));
+  EXPECT_FALSE(ParseModelCipherKeys(test::DeploymentIniWithEntry(c.key, c.value), keys, error));
   EXPECT_NE(error.find(c.key), std::string::npos) << error;
   EXPECT_EQ(keys.scrambleA.seed, 77) << "the output stays untouched";
 }
@@ -89,7 +79,7 @@ TEST_F(LoadModelCipherKeysTest, MissingFileIsRefusedWithALogLine) {
 }
 
 TEST_F(LoadModelCipherKeysTest, IncompleteSectionIsRefusedWithALogLine) {
-  folder_.WriteText("Data/Custom/deployment.ini", WithModelEntry("ScrambleKeyB", nullptr));
+  folder_.WriteText("Data/Custom/deployment.ini", test::DeploymentIniWithEntry("ScrambleKeyB", nullptr));
   EXPECT_FALSE(LoadModelCipherKeys());
   EXPECT_NE(Log().find("[Model] ScrambleKeyB is missing"), std::string::npos) << Log();
 }

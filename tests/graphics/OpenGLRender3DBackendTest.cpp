@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "graphics/OpenGLBackendServices.h"
+#include "graphics/PoseBankRuntime.h"
+#include "graphics/SkinnedModelShader.h"
 #include "platform/ErrorReport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/ShaderTestScene.h"
@@ -133,18 +135,22 @@ TEST_F(CommandListScene, TheWalkStopsAtTheFirstFailureAndKeepsWhatWasDrawn) {
   EXPECT_EQ(Draws() - before, 1u) << "only the entry before the model command";
 }
 
-TEST(OpenGLRender3DBackendTest, TheShaderSwitchGoesToTheExecutorButTheRuntimeIsNotReadyYet) {
+TEST(OpenGLRender3DBackendTest, NotReadyWhileTheProgramsAreNotLinked) {
   OpenGLRender3DBackend backend;
   OpenGLModelRenderExecutor& executor = OpenGLModelRenderExecutor::Instance();
   const bool saved = executor.IsEnabled();
+  GetSkinnedModelShader().ResetForTests();
   backend.SetShaderEnabled(true);
   EXPECT_TRUE(executor.IsEnabled());
-  EXPECT_FALSE(backend.IsReady()) << "the pose-bank runtime holds no resources";
+  EXPECT_FALSE(backend.IsReady()) << "InitShaders has not run";
+  backend.BeginCapture();
+  EXPECT_TRUE(backend.IsCapturing());
+  backend.EndCapture();
   EXPECT_FALSE(backend.IsCapturing());
-  EXPECT_FALSE(backend.BeginCapture());
   backend.SetShaderEnabled(false);
   EXPECT_FALSE(executor.IsEnabled());
   executor.SetEnabled(saved);
+  GetPoseBankRuntime().ResetForTests();
 }
 
 }  // namespace

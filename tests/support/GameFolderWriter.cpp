@@ -152,4 +152,14 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   }
 }
 
+std::string DeploymentIniWithEntry(const std::string& key, const char* value) {
+  std::string text = DeploymentIniText();
+  const size_t start = text.find(key + "=");
+  if (start == std::string::npos) return text;
+  const size_t end = text.find('\n', start);
+  text.erase(start, end + 1 - start);
+  if (value != nullptr) text.insert(start, key + "=" + value + "\r\n");
+  return text;
+}
+
 }  // namespace qx::test

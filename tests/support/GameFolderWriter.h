@@ -43,6 +43,8 @@ inline constexpr uint16_t kTestItemDisplayKey = 0x5A3C;
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();
+// DeploymentIniText with one entry replaced, or removed when value is null.
+std::string DeploymentIniWithEntry(const std::string& key, const char* value);
 // The text of Data/Custom/config.ini of the sample folder.
 std::string SampleConfigIniText();
 

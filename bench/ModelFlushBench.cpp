@@ -1,0 +1,137 @@
+// 100 captured skinned-model commands through the flush, each with its own
+// pose, beside the same 100 mesh draws on the immediate path: commands per
+// second (items_per_second) of each.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "assets/MeshDrawing.h"
+#include "graphics/GL.h"
+#include "graphics/GLContextInfo.h"
+#include "graphics/ModelGpuBuffers.h"
+#include "graphics/OpenGLRender3DBackend.h"
+#include "graphics/PoseBankRuntime.h"
+#include "graphics/SkinnedModelShader.h"
+#include "platform/SdlGLContext.h"
+#include "platform/SdlWindow.h"
+#include "scenes/SceneState.h"
+#include "tests/assets/MeshTestModel.h"
+
+namespace {
+
+using namespace qx::client;
+using namespace qx::client::graphics;
+namespace RenderFlag = qx::assets::RenderFlag;
+
+constexpr int kCommands = 100;
+
+// A hidden window with a current 3.3 compatibility context.
+class HiddenGLWindow {
+ public:
+  HiddenGLWindow() {
+    platform::WindowDesc desc;
+    desc.clientWidth = 64;
+    desc.clientHeight = 64;
+    desc.title = u"model flush bench";
+    if (!window_.Create(desc)) return;
+    platform::GLContextRequest request;
+    request.versioned = true;
+    std::string error;
+    context_ = platform::CreateGLContext(window_.NativeHandle(), request, error);
+    if (context_ == nullptr) return;
+    ready_ = qx::gl::LoadEntryPoints();
+  }
+  ~HiddenGLWindow() {
+    platform::ReleaseCurrentGLContext(window_.NativeHandle());
+    platform::DeleteGLContext(context_);
+  }
+  HiddenGLWindow(const HiddenGLWindow&) = delete;
+  HiddenGLWindow& operator=(const HiddenGLWindow&) = delete;
+  bool Ready() const { return ready_; }
+
+ private:
+  platform::SdlWindow window_;
+  platform::GLContextHandle context_ = nullptr;
+  bool ready_ = false;
+};
+
+// A one-bone model of a grid of squares (about 200 triangles), drawn untextured.
+void BuildModel(qx::test::MeshTestModel& m) {
+  m.AddMesh(0, 5);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const float x0 = -1.0f + 0.2f * static_cast<float>(x);
+      const float y0 = -1.0f + 0.2f * static_cast<float>(y);
+      m.AddSquare(0, x0, y0, x0 + 0.18f, y0 + 0.18f, 0.0f);
+    }
+  }
+  m.model.NumBones = 1;
+  m.model.Bones.resize(1);
+}
+
+void BM_ModelFlush(benchmark::State& state) {
+  HiddenGLWindow window;
+  if (!window.Ready()) {
+    state.SkipWithError("no OpenGL display available");
+    return;
+  }
+  GetGLContextInfo().Refresh();
+  qx::scenes::CurrentSceneId = qx::scenes::kSceneLogin;
+  backends::opengl::OpenGLRender3DBackend backend;
+  qx::glmodel::SetModelRenderExecutor(&backends::opengl::OpenGLModelRenderExecutor::Instance());
+  backend.SetShaderEnabled(true);
+  GetSkinnedModelShader().ResetForTests();
+  backend.InitShaders();
+  qx::test::MeshTestModel m;
+  BuildModel(m);
+  GetSkinnedModelShader().UploadModel(&m.model);
+  if (m.model.GpuState != 4) {
+    state.SkipWithError("model upload failed");
+    return;
+  }
+  // One pose per command, so no command repeats the one before it.
+  std::vector<std::array<float, 12>> poses(kCommands);
+  for (int i = 0; i < kCommands; ++i) {
+    poses[static_cast<size_t>(i)] = {1, 0, 0, 0.001f * static_cast<float>(i), 0, 1, 0, 0, 0, 0, 1, 0};
+  }
+  PoseBankRuntime& runtime = GetPoseBankRuntime();
+  for (auto _ : state) {
+    runtime.BeginCapture();
+    for (int i = 0; i < kCommands; ++i) {
+      runtime.TransformOnGpu(&m.model, poses[static_cast<size_t>(i)].data(), 0);
+      runtime.SubmitModel(&m.model, 0, RenderFlag::Color, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+    }
+    runtime.Flush();
+    runtime.EndCapture();
+    glFinish();
+  }
+  state.SetItemsProcessed(state.iterations() * kCommands);
+  ReleaseModelBuffers(&m.model);
+  backend.SetShaderEnabled(false);
+  qx::glmodel::SetModelRenderExecutor(nullptr);
+}
+BENCHMARK(BM_ModelFlush)->Unit(benchmark::kMicrosecond);
+
+void BM_ModelImmediate(benchmark::State& state) {
+  HiddenGLWindow window;
+  if (!window.Ready()) {
+    state.SkipWithError("no OpenGL display available");
+    return;
+  }
+  GetGLContextInfo().Refresh();
+  GetRender3DBackendHolder().SetBackend(nullptr);
+  qx::test::MeshTestModel m;
+  BuildModel(m);
+  for (auto _ : state) {
+    for (int i = 0; i < kCommands; ++i) {
+      qx::assets::RenderMesh(m.model, 0, RenderFlag::Color, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+    }
+    glFinish();
+  }
+  state.SetItemsProcessed(state.iterations() * kCommands);
+}
+BENCHMARK(BM_ModelImmediate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "graphics/ThreadLanePool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "app/ConfigCache.h"
+
+namespace qx::client::graphics {
+
+unsigned ChooseThreadLaneCount(unsigned hardwareThreads, int configuredLanes) {
+  const unsigned hardware = hardwareThreads == 0 ? 4u : hardwareThreads;
+  unsigned lanes = hardware;
+  if (configuredLanes > 0 && static_cast<unsigned>(configuredLanes) < hardware) {
+    lanes = static_cast<unsigned>(configuredLanes);
+  }
+  return std::min(lanes, kMaxThreadLanes);
+}
+
+uint32_t ThreadLaneChunkSize(uint32_t n, unsigned lanes) {
+  const uint64_t pieces = static_cast<uint64_t>(std::max(lanes, 1u)) * 8u;
+  return std::max<uint32_t>(static_cast<uint32_t>(n / pieces), 1u);
+}
+
+unsigned ThreadLaneJobStats::PickLanes(unsigned laneCount) {
+  if (bestLanes == 0 || bestLanes > laneCount) bestLanes = laneCount;
+  ++calls;
+  if (calls % 16 != 0) return bestLanes;
+  const unsigned candidate = probeUp ? bestLanes + 1 : bestLanes - 1;
+  probeUp = !probeUp;
+  return (candidate < 1 || candidate > laneCount) ? bestLanes : candidate;
+}
+
+void ThreadLaneJobStats::Record(unsigned lanes, double ms) {
+  if (lanes == 0 || lanes > kMaxThreadLanes || std::isnan(ms) || ms < 0.0) return;
+  if (samples[lanes] == 0) {
+    averageMs[lanes] = ms;
+    samples[lanes] = 1;
+  } else {
+    averageMs[lanes] = 0.75 * averageMs[lanes] + 0.25 * ms;
+    if (samples[lanes] < 1000) ++samples[lanes];
+  }
+  if (lanes != bestLanes && bestLanes != 0 && samples[lanes] >= 3 && samples[bestLanes] >= 3 &&
+      averageMs[lanes] < 0.95 * averageMs[bestLanes]) {
+    bestLanes = lanes;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// ThreadLaneJob
+
+ThreadLaneJob::ThreadLaneJob(ThreadLaneJob&& other) noexcept
+    : pool_(std::exchange(other.pool_, nullptr)),
+      submit_(std::move(other.submit_)),
+      active_(std::exchange(other.active_, false)) {}
+
+ThreadLaneJob& ThreadLaneJob::operator=(ThreadLaneJob&& other) noexcept {
+  if (this != &other) {
+    Wait();
+    pool_ = std::exchange(other.pool_, nullptr);
+    submit_ = std::move(other.submit_);
+    active_ = std::exchange(other.active_, false);
+  }
+  return *this;
+}
+
+void ThreadLaneJob::Wait() {
+  if (active_) {
+    pool_->WaitForWorkers();
+    active_ = false;
+  }
+  if (submit_.owns_lock()) submit_.unlock();
+  pool_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// ThreadLanePool
+
+ThreadLanePool::ThreadLanePool() {
+  const int configured = clientconfig::ReadConfigIntCached("FPS", "ThreadLanes", 0);
+  StartWorkers(ChooseThreadLaneCount(std::thread::hardware_concurrency(), configured));
+}
+
+ThreadLanePool::ThreadLanePool(unsigned lanes) { StartWorkers(std::clamp(lanes, 1u, kMaxThreadLanes)); }
+
+ThreadLanePool::~ThreadLanePool() { StopWorkers(); }
+
+void ThreadLanePool::StartWorkers(unsigned lanes) {
+  workers.reserve(lanes - 1);
+  for (unsigned lane = 1; lane < lanes; ++lane) {
+    if (!StartWorker(lane)) {
+      // A pool that cannot start all of its workers runs everything inline.
+      StopWorkers();
+      laneCount = 1;
+      return;
+    }
+  }
+  laneCount = lanes;
+}
+
+bool ThreadLanePool::StartWorker(unsigned lane) {
+  try {
+    workers.emplace_back(&ThreadLanePool::WorkerLoop, this, lane);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
+
+void ThreadLanePool::StopWorkers() {
+  {
+    std::lock_guard<std::mutex> lock(jobLock);
+    stopping = true;
+  }
+  workCondition.notify_all();
+  for (std::thread& worker : workers) worker.join();
+  workers.clear();
+  std::lock_guard<std::mutex> lock(jobLock);
+  stopping = false;
+}
+
+void ThreadLanePool::WorkerLoop(unsigned lane) {
+  std::unique_lock<std::mutex> lock(jobLock);
+  uint32_t seen = 0;
+  for (;;) {
+    workCondition.wait(lock, [&] { return stopping || generation != seen; });
+    if (stopping) return;
+    seen = generation;
+    if (lane >= jobLanes) continue;
+
+    const ThreadLaneFunction fn = jobFunction;
+    void* const user = jobUser;
+    const uint32_t n = jobCount;
+    const uint32_t chunk = chunkSize;
+    const std::fenv_t env = jobFloatEnv;
+    lock.unlock();
+    std::fesetenv(&env);
+    RunChunks(n, chunk, fn, user);
+    lock.lock();
+    if (--pendingWorkers == 0) doneCondition.notify_one();
+  }
+}
+
+void ThreadLanePool::RunChunks(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user) {
+  for (;;) {
+    const uint32_t start = nextIndex.fetch_add(chunk);
+    // Callback indices are ints, so n stays far enough below 2^32 that the
+    // few fetches past the end cannot wrap the counter.
+    if (start >= n) return;
+    const uint32_t end = std::min<uint64_t>(static_cast<uint64_t>(start) + chunk, n);
+    for (uint32_t i = start; i < end; ++i) fn(user, static_cast<int>(i));
+  }
+}
+
+ThreadLaneJobStats& ThreadLanePool::StatsFor(ThreadLaneFunction fn) {
+  for (ThreadLaneJobStats& slot : stats) {
+    if (slot.function == fn) return slot;
+  }
+  for (ThreadLaneJobStats& slot : stats) {
+    if (slot.function == nullptr) {
+      slot.function = fn;
+      return slot;
+    }
+  }
+  return stats[0];
+}
+
+void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user, unsigned lanes,
+                             const std::fenv_t& env) {
+  jobFunction = fn;
+  jobUser = user;
+  jobCount = n;
+  jobFloatEnv = env;
+  chunkSize = chunk;
+  jobLanes = lanes;
+  nextIndex.store(0);
+  ++generation;
+  pendingWorkers = lanes - 1;
+}
+
+void ThreadLanePool::WaitForWorkers() {
+  std::unique_lock<std::mutex> lock(jobLock);
+  doneCondition.wait(lock, [&] { return pendingWorkers == 0; });
+  jobFunction = nullptr;
+  jobUser = nullptr;
+}
+
+unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* user) {
+  if (n == 0 || fn == nullptr) return 0;
+  std::lock_guard<std::mutex> submit(submitLock);
+
+  ThreadLaneJobStats& slot = StatsFor(fn);
+  const unsigned use = std::min<uint64_t>(slot.PickLanes(laneCount), n);
+  const auto started = std::chrono::steady_clock::now();
+  const auto msPerItem = [&] {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started);
+    return static_cast<double>(elapsed.count()) / 1000000.0 / static_cast<double>(n);
+  };
+
+  std::fenv_t env;
+  if (use < 2 || std::fegetenv(&env) != 0) {
+    for (uint32_t i = 0; i < n; ++i) fn(user, static_cast<int>(i));
+    slot.Record(1, msPerItem());
+    lastLanes = 1;
+    return 1;
+  }
+
+  const uint32_t chunk = ThreadLaneChunkSize(n, use);
+  {
+    std::lock_guard<std::mutex> lock(jobLock);
+    Publish(n, chunk, fn, user, use, env);
+  }
+  workCondition.notify_all();
+  RunChunks(n, chunk, fn, user);
+  WaitForWorkers();
+
+  slot.Record(use, msPerItem());
+  lastLanes = use;
+  return use;
+}
+
+ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* user) {
+  ThreadLaneJob job;
+  std::fenv_t env;
+  if (laneCount < 2 || n < laneCount || fn == nullptr || std::fegetenv(&env) != 0) return job;
+  std::unique_lock<std::mutex> submit(submitLock, std::try_to_lock);
+  if (!submit.owns_lock()) return job;
+
+  job.pool_ = this;
+  job.submit_ = std::move(submit);
+  {
+    std::lock_guard<std::mutex> lock(jobLock);
+    Publish(n, ThreadLaneChunkSize(n, laneCount - 1), fn, user, laneCount, env);
+    job.active_ = true;
+  }
+  workCondition.notify_all();
+  return job;
+}
+
+ThreadLaneJobStats ThreadLanePool::JobStatsSlot(unsigned slot) {
+  std::lock_guard<std::mutex> submit(submitLock);
+  return slot < kThreadLaneStatSlots ? stats[slot] : ThreadLaneJobStats{};
+}
+
+// ---------------------------------------------------------------------------
+// Pool instances: built on first use, joined at process exit.
+
+ThreadLanePool& GetModelLanePool() {
+  static ThreadLanePool pool;
+  return pool;
+}
+
+ThreadLanePool& GetPoseLanePool() {
+  static ThreadLanePool pool;
+  return pool;
+}
+
+ThreadLanePool& GetClothLanePool() {
+  static ThreadLanePool pool;
+  return pool;
+}
+
+ThreadLanePool& GetJointLanePool() {
+  static ThreadLanePool pool;
+  return pool;
+}
+
+}  // namespace qx::client::graphics

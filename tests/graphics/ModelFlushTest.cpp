@@ -1,0 +1,355 @@
+// The skinned-model GPU path end to end: programs, uploads, capture inside a
+// model batch and the flushed image against the immediate path.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "assets/MeshDrawing.h"
+#include "assets/ModelManager.h"
+#include "graphics/GL.h"
+#include "graphics/LegacyModelMetrics.h"
+#include "graphics/ModelEffectsOption.h"
+#include "graphics/ModelGpuBuffers.h"
+#include "graphics/OpenGLRender3DBackend.h"
+#include "graphics/PoseBankRuntime.h"
+#include "graphics/SkinnedModelShader.h"
+#include "platform/ErrorReport.h"
+#include "scenes/SceneState.h"
+#include "tests/assets/MeshDrawSupport.h"
+#include "tests/assets/MeshTestModel.h"
+#include "tests/graphics/GLTestContext.h"
+
+namespace qx::client::graphics {
+namespace {
+
+namespace RenderFlag = assets::RenderFlag;
+using backends::opengl::OpenGLModelRenderExecutor;
+using backends::opengl::OpenGLRender3DBackend;
+
+constexpr int32_t kRed = 7001;
+constexpr int32_t kGreen = 7002;
+
+// A one-bone model of one mesh: a square covering the middle of the view.
+struct SquareModel {
+  explicit SquareModel(int32_t texture = kRed) {
+    m.AddMesh(0, texture);
+    m.AddSquare(0, -0.5f, -0.5f, 0.5f, 0.5f, 0.0f);
+    m.model.NumBones = 1;
+    m.model.Bones.resize(1);
+  }
+  test::MeshTestModel m;
+  // Identity bone moved by (dx, dy).
+  std::array<float, 12> bone{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+};
+
+std::vector<std::array<int, 4>> ReadView() {
+  std::vector<std::array<int, 4>> pixels;
+  for (int y = 0; y < test::kViewSize; ++y) {
+    for (int x = 0; x < test::kViewSize; ++x) pixels.push_back(test::ReadPixel(x, y));
+  }
+  return pixels;
+}
+
+class ModelGpuScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = std::make_unique<test::GLTestContext>();
+    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    services_ = std::make_unique<test::ActiveOpenGLServices>();
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kRed, 1, 1, 3, {200, 30, 30}));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kGreen, 1, 1, 3, {30, 200, 30}));
+    GetSkinnedModelShader().ResetForTests();
+    GetPoseBankRuntime().ResetForTests();
+    GetLegacyModelMetrics().Reset();
+    ForgetWhiteTextureForTests();
+    ClearModelEffectsOption();
+    qx::glmodel::SetModelRenderExecutor(&OpenGLModelRenderExecutor::Instance());
+    backend_.SetShaderEnabled(true);
+    backend_.InitShaders();
+    scenes::CurrentSceneId = scenes::kSceneLogin;
+    test::ResetMeshScene();
+  }
+  void TearDown() override {
+    if (!context_->Ready()) return;
+    GetRender3DBackendHolder().SetBackend(nullptr);
+    backend_.SetShaderEnabled(false);
+    qx::glmodel::SetModelRenderExecutor(nullptr);
+    GetPoseBankRuntime().ResetForTests();
+    services_.reset();
+    g_ErrorReport.Close();
+    scenes::CurrentSceneId = scenes::kSceneNone;
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  // Draws the model's mesh 0 inside a model batch through the backend.
+  void DrawBatched(SquareModel& s, int32_t flags = RenderFlag::Texture) {
+    GetRender3DBackendHolder().SetBackend(&backend_);
+    BeginModelBatch();
+    backend_.TransformOnGpu(&s.m.model, s.bone.data(), false);
+    assets::RenderMesh(s.m.model, 0, flags, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+    drawsWhileCapturing_ = gl::Counters().drawCalls;
+    EndModelBatch();
+    GetRender3DBackendHolder().SetBackend(nullptr);
+  }
+
+  test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> context_;
+  std::unique_ptr<test::ActiveOpenGLServices> services_;
+  OpenGLRender3DBackend backend_;
+  uint64_t drawsWhileCapturing_ = 0;
+};
+
+TEST_F(ModelGpuScene, BothProgramsLinkWithThePoseBankAndTheLogSaysSo) {
+  SkinnedModelShader& shader = GetSkinnedModelShader();
+  EXPECT_NE(shader.MainProgram(), 0u);
+  EXPECT_NE(shader.ShadowProgram(), 0u);
+  EXPECT_TRUE(shader.HasPoseBank());
+  EXPECT_TRUE(shader.HasPoseTable());
+  EXPECT_TRUE(shader.HasPoseRecord());
+  EXPECT_TRUE(shader.HasShadowPoseBank());
+  EXPECT_TRUE(shader.HasInstanceLight());
+  EXPECT_TRUE(backend_.IsReady()) << "enabled and linked";
+  EXPECT_GE(shader.MainLocations().uBones, 0);
+  EXPECT_GE(shader.ShadowLocations().uBones, 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[PoseBankInit] glew330=1 variantBytes="), std::string::npos) << log;
+  EXPECT_EQ(log.find("variantBytes=0 "), std::string::npos) << log;
+  EXPECT_NE(log.find("[PoseBankShadowInit] program="), std::string::npos) << log;
+  EXPECT_EQ(log.find("mode=-1"), std::string::npos) << "every pose-bank uniform found: " << log;
+}
+
+TEST_F(ModelGpuScene, PoseBankSwitchesReportWhatTheProgramAllows) {
+  SkinnedModelShader& shader = GetSkinnedModelShader();
+  shader.UseProgram(0);
+  EXPECT_FALSE(shader.SetPoseBank(1, 0, -1)) << "enabling needs a stride";
+  EXPECT_TRUE(shader.SetPoseBank(1, 8, -1));
+  EXPECT_TRUE(shader.SetPoseBank(0, 0, 5)) << "disabling always works";
+  EXPECT_TRUE(shader.SetUseRecord(1));
+  EXPECT_TRUE(shader.SetUseRecord(0));
+  shader.UseProgram(1);
+  EXPECT_FALSE(shader.SetUseRecord(1)) << "the shadow program has no record input";
+  EXPECT_TRUE(shader.SetUseRecord(0));
+  EXPECT_FALSE(shader.SetUseInstanceLight(1)) << "main program only";
+  shader.UseProgram(-1);
+  EXPECT_FALSE(shader.SetPoseBank(0, 0, -1)) << "no program in use";
+}
+
+TEST_F(ModelGpuScene, UploadMakesTheModelResidentWithOnePartPerMesh) {
+  SquareModel s;
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  EXPECT_EQ(s.m.model.GpuState, 4);
+  const ModelGpuPart* part = GetModelMeshParts(&s.m.model, 0);
+  ASSERT_NE(part, nullptr);
+  EXPECT_NE(part->vertexArray, 0u);
+  EXPECT_EQ(part->indexCount, 6);
+  EXPECT_TRUE(s.m.model.GpuMeshes[0].Vertices.empty()) << "CPU copy freed after upload";
+  EXPECT_EQ(s.m.model.GpuMeshes[0].Bones.size(), 1u) << "the palette stays";
+  EXPECT_EQ(GetModelMeshParts(&s.m.model, 1), nullptr);
+  EXPECT_EQ(GetModelMeshParts(&s.m.model, -1), nullptr);
+
+  const uint32_t generation = GpuBufferGeneration();
+  EXPECT_EQ(ReleaseModelBuffers(&s.m.model), 1);
+  EXPECT_EQ(GpuBufferGeneration(), generation + 1);
+  EXPECT_EQ(GetModelMeshParts(&s.m.model, 0), nullptr);
+}
+
+TEST_F(ModelGpuScene, FailedUploadLeavesTheModelOnTheImmediatePath) {
+  SquareModel s;
+  s.m.model.Meshs[0].Triangles[1].VertexIndex[2] = 40;  // names no vertex
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  EXPECT_EQ(s.m.model.GpuState, 1) << "not resident";
+  EXPECT_EQ(GetModelMeshParts(&s.m.model, 0), nullptr);
+  EXPECT_EQ(GetModelGpuRegistry().Find(&s.m.model), nullptr);
+  EXPECT_NE(Log().find("[UploadModel] upload failed"), std::string::npos);
+
+  // Mesh drawing now takes the immediate path: nothing is captured.
+  GetRender3DBackendHolder().SetBackend(&backend_);
+  BeginModelBatch();
+  assets::RenderMesh(s.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+  EXPECT_TRUE(GetPoseBankRuntime().Commands().empty());
+  EndModelBatch();
+  GetRender3DBackendHolder().SetBackend(nullptr);
+}
+
+TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  const int numbers[3] = {11001, 11002, 11003};
+  std::vector<test::MeshTestModel> sources(3);
+  for (int i = 0; i < 3; ++i) {
+    assets::BMD* model = manager.TableRecord(numbers[i]);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    model->Meshs.clear();
+    sources[static_cast<size_t>(i)].AddMesh(0, kRed);
+    sources[static_cast<size_t>(i)].AddSquare(0, 0, 0, 1, 1, 0);
+    model->Meshs = std::move(sources[static_cast<size_t>(i)].model.Meshs);
+    model->NumMeshs = 1;
+    model->NumBones = 1;
+    model->Loaded = true;
+    model->GpuState = 1;
+  }
+  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  SkinnedModelShader& shader = GetSkinnedModelShader();
+  for (int n : numbers) shader.QueueModelUpload(n);
+  shader.QueueModelUpload(numbers[0]);  // already queued: state 3
+  EXPECT_EQ(shader.QueuedModels(), 3u);
+  EXPECT_EQ(manager.TableRecord(numbers[0])->GpuState, 3);
+
+  manager.TableRecord(numbers[1])->GpuState = 0;  // released while queued
+  shader.ProcessUploadQueue();
+  EXPECT_EQ(manager.TableRecord(numbers[0])->GpuState, 4);
+  EXPECT_EQ(manager.TableRecord(numbers[1])->GpuState, 0) << "dropped, but counted towards the two";
+  EXPECT_EQ(manager.TableRecord(numbers[2])->GpuState, 3);
+  shader.ProcessUploadQueue();
+  EXPECT_EQ(manager.TableRecord(numbers[2])->GpuState, 4);
+  shader.QueueModelUpload(numbers[2]);
+  EXPECT_EQ(shader.QueuedModels(), 0u) << "a resident model is not queued again";
+
+  for (int n : numbers) {
+    ReleaseModelBuffers(manager.TableRecord(n));
+    manager.TableRecord(n)->Release();
+  }
+}
+
+TEST_F(ModelGpuScene, BatchedDrawIsCapturedAndFlushedToTheImmediateImage) {
+  SquareModel immediate;
+  assets::RenderMesh(immediate.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+  const auto expected = ReadView();
+  ASSERT_TRUE(test::PixelNear(expected[8 * test::kViewSize + 8], 200, 30, 30)) << "the immediate path drew";
+
+  test::ResetMeshScene();
+  SquareModel s;
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  ASSERT_EQ(s.m.model.GpuState, 4);
+  const uint64_t before = gl::Counters().drawCalls;
+  DrawBatched(s);
+  EXPECT_EQ(drawsWhileCapturing_, before) << "no GL draw while the batch is open";
+  EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "one draw at the end of the batch";
+  const auto flushed = ReadView();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(test::PixelNear(flushed[i], expected[i][0], expected[i][1], expected[i][2], 6))
+        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
+  }
+  ReleaseModelBuffers(&s.m.model);
+}
+
+TEST_F(ModelGpuScene, BoneMatricesMoveTheMeshOnTheGpu) {
+  SquareModel s;
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  s.bone[3] = 0.5f;  // x translation of the only bone
+  DrawBatched(s);
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(14, 8), 200, 30, 30)) << "moved right";
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(2, 8), 0, 0, 0)) << "left side uncovered";
+  ReleaseModelBuffers(&s.m.model);
+}
+
+TEST_F(ModelGpuScene, ReducedEffectsDropBrightDrawsAtCapture) {
+  ModelEffectsOption option;
+  option.windowPresent = true;
+  option.renderLevel = 0;
+  SetModelEffectsOption(option);
+  SquareModel s;
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  PoseBankRuntime& runtime = GetPoseBankRuntime();
+  runtime.BeginCapture();
+  runtime.TransformOnGpu(&s.m.model, s.bone.data(), 0);
+  runtime.SubmitModel(&s.m.model, 0, RenderFlag::Texture | RenderFlag::Bright, 1.0f, -1, 1.0f, 0, 0, -1);
+  EXPECT_TRUE(runtime.Commands().empty());
+  EXPECT_EQ(GetLegacyModelMetrics().pruned, 1u);
+  runtime.SubmitModel(&s.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  EXPECT_EQ(runtime.Commands().size(), 1u);
+  runtime.Flush();
+  runtime.EndCapture();
+  ReleaseModelBuffers(&s.m.model);
+}
+
+TEST_F(ModelGpuScene, FlushCullsARepeatOfTheCommandJustDrawn) {
+  SquareModel a;
+  SquareModel b(kGreen);
+  GetSkinnedModelShader().UploadModel(&a.m.model);
+  GetSkinnedModelShader().UploadModel(&b.m.model);
+  PoseBankRuntime& runtime = GetPoseBankRuntime();
+  runtime.BeginCapture();
+  runtime.TransformOnGpu(&a.m.model, a.bone.data(), 0);
+  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);  // repeat: culled
+  runtime.TransformOnGpu(&b.m.model, b.bone.data(), 0);
+  runtime.SubmitModel(&b.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  runtime.TransformOnGpu(&a.m.model, a.bone.data(), 0);
+  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);  // after another: drawn
+  ASSERT_EQ(runtime.Commands().size(), 4u);
+  const uint64_t before = gl::Counters().drawCalls;
+  runtime.Flush();
+  runtime.EndCapture();
+  EXPECT_EQ(gl::Counters().drawCalls - before, 3u);
+  EXPECT_EQ(GetLegacyModelMetrics().culled, 1u);
+  EXPECT_TRUE(runtime.Commands().empty());
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(8, 8), 200, 30, 30)) << "the last draw was the red model";
+  ReleaseModelBuffers(&a.m.model);
+  ReleaseModelBuffers(&b.m.model);
+}
+
+TEST_F(ModelGpuScene, PaletteOfMoreThan128BonesIsNotDrawn) {
+  for (int bones : {128, 129}) {
+    SquareModel s;
+    s.m.model.NumBones = static_cast<int16_t>(bones);
+    s.m.model.Bones.resize(static_cast<size_t>(bones));
+    // One vertex per bone, so the mesh palette has that many entries.
+    assets::ModelMesh& mesh = s.m.model.Meshs[0];
+    for (int i = 0; i < bones; ++i) mesh.Vertices.push_back({static_cast<int16_t>(i), {0, 0, 0}});
+    mesh.NumVertices = static_cast<int16_t>(mesh.Vertices.size());
+    GetSkinnedModelShader().UploadModel(&s.m.model);
+    ASSERT_EQ(s.m.model.GpuMeshes[0].Bones.size(), static_cast<size_t>(bones));
+    std::vector<float> matrices(static_cast<size_t>(bones) * 12, 0.0f);
+    for (int i = 0; i < bones; ++i) {
+      matrices[static_cast<size_t>(i) * 12 + 0] = matrices[static_cast<size_t>(i) * 12 + 5] =
+          matrices[static_cast<size_t>(i) * 12 + 10] = 1.0f;
+    }
+    PoseBankRuntime& runtime = GetPoseBankRuntime();
+    runtime.BeginCapture();
+    runtime.TransformOnGpu(&s.m.model, matrices.data(), 0);
+    runtime.SubmitModel(&s.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+    ASSERT_EQ(runtime.Commands().size(), 1u);
+    const bool eligible = CheckDrawEligibility(runtime, runtime.Commands()[0], runtime.Commands()[0].renderState);
+    EXPECT_EQ(eligible, bones == 128) << bones << " bones";
+    runtime.Flush();
+    runtime.EndCapture();
+    ReleaseModelBuffers(&s.m.model);
+  }
+  EXPECT_EQ(GetLegacyModelMetrics().dropped, 1u);
+}
+
+TEST_F(ModelGpuScene, MeshesOfOneHandOverShareSnapshotAndHash) {
+  SquareModel s;
+  s.m.AddMesh(0, kRed);
+  s.m.AddSquare(1, 0, 0, 1, 1, 0);
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  PoseBankRuntime& runtime = GetPoseBankRuntime();
+  runtime.BeginCapture();
+  runtime.TransformOnGpu(&s.m.model, s.bone.data(), 0);
+  runtime.SubmitModel(&s.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  runtime.SubmitModel(&s.m.model, 1, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  std::array<float, 12> other = s.bone;
+  other[3] = 0.25f;
+  runtime.TransformOnGpu(&s.m.model, other.data(), 0);
+  runtime.SubmitModel(&s.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
+  std::vector<render3d::ModelDrawCommand> list = runtime.Commands();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].boneSnapshot.get(), list[1].boneSnapshot.get());
+  EXPECT_NE(list[0].boneSnapshot.get(), list[2].boneSnapshot.get());
+  EXPECT_EQ(list[0].boneCount, 1);
+  HashDeferredPoses(list);
+  EXPECT_EQ(list[0].poseHash, list[1].poseHash);
+  EXPECT_NE(list[0].poseHash, list[2].poseHash);
+  EXPECT_EQ(list[0].poseHash, HashPose(s.bone.data(), 12));
+  list.clear();
+  runtime.Flush();
+  runtime.EndCapture();
+  ReleaseModelBuffers(&s.m.model);
+}
+
+}  // namespace
+}  // namespace qx::client::graphics

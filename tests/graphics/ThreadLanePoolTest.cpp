@@ -1,0 +1,447 @@
+#include "graphics/ThreadLanePool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cfenv>
+#include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/ConfigCache.h"
+#include "platform/Random.h"
+#include "tests/support/IniWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+
+namespace qx::client::graphics {
+namespace {
+
+// Counts the visits of every index.
+struct VisitCounts {
+  explicit VisitCounts(uint32_t n) : hits(n) {}
+  std::vector<std::atomic<int>> hits;
+  static void Visit(void* user, int index) { static_cast<VisitCounts*>(user)->hits[index].fetch_add(1); }
+  int Missed() const {
+    int wrong = 0;
+    for (const auto& h : hits) wrong += h.load() == 1 ? 0 : 1;
+    return wrong;
+  }
+};
+
+void NeverCalled(void* user, int) { static_cast<std::atomic<int>*>(user)->fetch_add(1); }
+
+// ---------------------------------------------------------------------------
+// Lane count and chunk size
+
+struct LaneCountCase {
+  const char* name;
+  unsigned hardware;
+  int key;
+  unsigned lanes;
+};
+
+class LaneCountTest : public ::testing::TestWithParam<LaneCountCase> {};
+
+TEST_P(LaneCountTest, KeyCanOnlyLowerTheHardwareCount) {
+  EXPECT_EQ(ChooseThreadLaneCount(GetParam().hardware, GetParam().key), GetParam().lanes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreadLanePool, LaneCountTest,
+    ::testing::Values(LaneCountCase{"NoKeyUsesHardware", 8, 0, 8}, LaneCountCase{"NegativeKeyUsesHardware", 8, -3, 8},
+                      LaneCountCase{"KeyBelowHardwareWins", 8, 3, 3},
+                      LaneCountCase{"KeyEqualToHardwareUsesHardware", 8, 8, 8},
+                      LaneCountCase{"KeyAboveHardwareCannotRaise", 4, 12, 4},
+                      LaneCountCase{"UnknownHardwareCountsAsFour", 0, 0, 4},
+                      LaneCountCase{"KeyOneMeansNoWorkers", 8, 1, 1},
+                      LaneCountCase{"TwentyThreadsCappedAtSixteen", 20, 0, 16},
+                      LaneCountCase{"KeyBelowCapOnBigMachine", 20, 10, 10}),
+    qx::test::CaseName());
+
+TEST(ThreadLanePool, ChunkGivesAboutEightPiecesPerLaneAndAtLeastOne) {
+  EXPECT_EQ(ThreadLaneChunkSize(100, 4), 3u);
+  EXPECT_EQ(ThreadLaneChunkSize(10, 4), 1u);
+  EXPECT_EQ(ThreadLaneChunkSize(64000, 8), 1000u);
+}
+
+TEST(ThreadLanePool, ConfigKeyThreadLanesOneStartsNoWorkers) {
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Custom/config.ini", qx::test::IniWriter().Section("FPS").Key("ThreadLanes", 1).Text());
+  clientconfig::ClearConfigIntCache();
+  ThreadLanePool pool;
+  clientconfig::ClearConfigIntCache();
+  EXPECT_EQ(pool.LaneCount(), 1u);
+  VisitCounts counts(500);
+  EXPECT_EQ(pool.ParallelFor(500, &VisitCounts::Visit, &counts), 1u);
+  EXPECT_EQ(counts.Missed(), 0);
+}
+
+TEST(ThreadLanePool, ConfigKeyLowersTheLaneCount) {
+  if (std::thread::hardware_concurrency() <= 2) GTEST_SKIP() << "needs more than 2 hardware threads";
+  qx::test::TempGameFolder folder;
+  folder.WriteText("Data/Custom/config.ini", qx::test::IniWriter().Section("FPS").Key("ThreadLanes", 2).Text());
+  clientconfig::ClearConfigIntCache();
+  ThreadLanePool pool;
+  clientconfig::ClearConfigIntCache();
+  EXPECT_EQ(pool.LaneCount(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// ParallelFor
+
+struct CoverageCase {
+  const char* name;
+  unsigned lanes;
+  uint32_t n;
+};
+
+class ParallelForCoverageTest : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(ParallelForCoverageTest, VisitsEveryIndexExactlyOnce) {
+  ThreadLanePool pool(GetParam().lanes);
+  ASSERT_EQ(pool.LaneCount(), GetParam().lanes);
+  // Repeated calls go through the probe calls (every 16th) as well.
+  for (int call = 0; call < 40; ++call) {
+    VisitCounts counts(GetParam().n);
+    const unsigned used = pool.ParallelFor(GetParam().n, &VisitCounts::Visit, &counts);
+    ASSERT_EQ(counts.Missed(), 0) << "call " << call;
+    EXPECT_GE(used, 1u);
+    EXPECT_LE(used, std::min<uint32_t>(GetParam().lanes, GetParam().n));
+    EXPECT_EQ(pool.LastLanes(), used);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreadLanePool, ParallelForCoverageTest,
+                         ::testing::Values(CoverageCase{"OneLaneRunsInline", 1, 1000},
+                                           CoverageCase{"TwoLanes", 2, 1000},
+                                           CoverageCase{"EightLanes", 8, 1000},
+                                           CoverageCase{"EightLanesFewerItemsThanLanes", 8, 5},
+                                           CoverageCase{"EightLanesUnevenChunks", 8, 67},
+                                           CoverageCase{"EightLanesLargeRange", 8, 100000}),
+                         qx::test::CaseName());
+
+TEST(ThreadLanePool, EmptyRangeOrNullCallbackCallsNothingAndChangesNothing) {
+  ThreadLanePool pool(4);
+  std::atomic<int> calls{0};
+  EXPECT_EQ(pool.ParallelFor(0, &NeverCalled, &calls), 0u);
+  EXPECT_EQ(pool.ParallelFor(100, nullptr, &calls), 0u);
+  EXPECT_EQ(calls.load(), 0);
+  EXPECT_EQ(pool.LastLanes(), 0u);
+  EXPECT_EQ(pool.JobStatsSlot(0).function, nullptr);
+
+  pool.ParallelFor(3, &NeverCalled, &calls);
+  const unsigned lanesBefore = pool.LastLanes();
+  const ThreadLaneJobStats before = pool.JobStatsSlot(0);
+  EXPECT_EQ(pool.ParallelFor(0, &NeverCalled, &calls), 0u);
+  EXPECT_EQ(pool.LastLanes(), lanesBefore);
+  EXPECT_EQ(pool.JobStatsSlot(0).calls, before.calls);
+}
+
+TEST(ThreadLanePool, SingleItemRunsInlineOnTheCallerAndRecordsUnderOneLane) {
+  ThreadLanePool pool(4);
+  struct Probe {
+    std::thread::id ranOn;
+    static void Run(void* user, int) { static_cast<Probe*>(user)->ranOn = std::this_thread::get_id(); }
+  } probe;
+  EXPECT_EQ(pool.ParallelFor(1, &Probe::Run, &probe), 1u);
+  EXPECT_EQ(probe.ranOn, std::this_thread::get_id());
+  EXPECT_EQ(pool.LastLanes(), 1u);
+  const ThreadLaneJobStats slot = pool.JobStatsSlot(0);
+  EXPECT_EQ(slot.function, &Probe::Run);
+  EXPECT_EQ(slot.samples[1], 1u);
+  EXPECT_EQ(slot.samples[4], 0u);
+}
+
+template <int K>
+void DistinctJob(void* user, int) {
+  static_cast<std::atomic<int>*>(user)->fetch_add(1);
+}
+
+TEST(ThreadLanePool, NinthFunctionSharesSlotZeroWithoutTakingItOver) {
+  ThreadLanePool pool(2);
+  std::atomic<int> calls{0};
+  const ThreadLaneFunction jobs[9] = {&DistinctJob<0>, &DistinctJob<1>, &DistinctJob<2>,
+                                      &DistinctJob<3>, &DistinctJob<4>, &DistinctJob<5>,
+                                      &DistinctJob<6>, &DistinctJob<7>, &DistinctJob<8>};
+  for (ThreadLaneFunction job : jobs) pool.ParallelFor(10, job, &calls);
+  EXPECT_EQ(calls.load(), 90);
+  for (unsigned slot = 0; slot < kThreadLaneStatSlots; ++slot) {
+    EXPECT_EQ(pool.JobStatsSlot(slot).function, jobs[slot]) << slot;
+  }
+  EXPECT_EQ(pool.JobStatsSlot(0).calls, 2u);
+  EXPECT_EQ(pool.JobStatsSlot(1).calls, 1u);
+}
+
+TEST(ThreadLanePool, CallableOverloadVisitsEveryIndex) {
+  ThreadLanePool pool(8);
+  std::vector<std::atomic<int>> hits(777);
+  auto body = [&](int i) { hits[i].fetch_add(1); };
+  pool.ParallelFor(777, body);
+  for (const auto& h : hits) ASSERT_EQ(h.load(), 1);
+}
+
+// Per-index generators make the results independent of the lane count.
+TEST(ThreadLanePool, PerJobGeneratorsGiveTheSameResultsOnEveryLaneCount) {
+  constexpr uint32_t kItems = 4096;
+  auto fill = [](unsigned lanes) {
+    ThreadLanePool pool(lanes);
+    std::vector<int> out(kItems);
+    auto body = [&](int i) {
+      RandomGenerator random(0x9E3779B9u ^ static_cast<uint32_t>(i));
+      int sum = 0;
+      for (int k = 0; k < 16; ++k) sum += random.Next() % 100;
+      out[i] = sum;
+    };
+    pool.ParallelFor(kItems, body);
+    return out;
+  };
+  const std::vector<int> one = fill(1);
+  EXPECT_EQ(fill(2), one);
+  EXPECT_EQ(fill(8), one);
+}
+
+TEST(ThreadLanePool, WorkersRunWithTheCallersRoundingMode) {
+  ThreadLanePool pool(4);
+  struct Seen {
+    std::vector<int> rounding = std::vector<int>(4000, -1);
+    static void Run(void* user, int i) { static_cast<Seen*>(user)->rounding[i] = std::fegetround(); }
+  } seen;
+  const int previous = std::fegetround();
+  ASSERT_EQ(std::fesetround(FE_DOWNWARD), 0);
+  const unsigned used = pool.ParallelFor(4000, &Seen::Run, &seen);
+  std::fesetround(previous);
+  ASSERT_GE(used, 2u);
+  for (int mode : seen.rounding) ASSERT_EQ(mode, FE_DOWNWARD);
+
+  // The next job carries the caller's restored mode to the same workers.
+  pool.ParallelFor(4000, &Seen::Run, &seen);
+  for (int mode : seen.rounding) ASSERT_EQ(mode, previous);
+}
+
+// Holds a callback inside the pool until released, so a test can act while
+// the pool is busy.
+struct Gate {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+  static void Hold(void* user, int index) {
+    auto* gate = static_cast<Gate*>(user);
+    if (index != 0) return;
+    std::unique_lock<std::mutex> l(gate->lock);
+    gate->entered = true;
+    gate->changed.notify_all();
+    gate->changed.wait(l, [&] { return gate->released; });
+  }
+  void WaitEntered() {
+    std::unique_lock<std::mutex> l(lock);
+    changed.wait(l, [&] { return entered; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> l(lock);
+    released = true;
+    changed.notify_all();
+  }
+};
+
+TEST(ThreadLanePool, TwoThreadsOnOnePoolAreServedOneAfterTheOther) {
+  ThreadLanePool pool(4);
+  Gate gate;
+  std::thread holder([&] { pool.ParallelFor(64, &Gate::Hold, &gate); });
+  gate.WaitEntered();
+
+  // The second caller queues behind the held job's submit lock.
+  VisitCounts counts(300);
+  std::thread second([&] { pool.ParallelFor(300, &VisitCounts::Visit, &counts); });
+  gate.Release();
+  holder.join();
+  second.join();
+  EXPECT_EQ(counts.Missed(), 0);
+}
+
+TEST(ThreadLanePool, ConcurrentCallersEachGetEveryIndexOnce) {
+  ThreadLanePool pool(8);
+  auto run = [&](int* missed) {
+    for (int call = 0; call < 30; ++call) {
+      VisitCounts counts(257);
+      pool.ParallelFor(257, &VisitCounts::Visit, &counts);
+      *missed += counts.Missed();
+    }
+  };
+  int missedA = 0, missedB = 0;
+  std::thread a(run, &missedA);
+  std::thread b(run, &missedB);
+  a.join();
+  b.join();
+  EXPECT_EQ(missedA, 0);
+  EXPECT_EQ(missedB, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Launch
+
+TEST(ThreadLanePool, LaunchRunsEveryIndexOnTheWorkersOnly) {
+  ThreadLanePool pool(4);
+  struct Record {
+    std::vector<std::atomic<int>> hits = std::vector<std::atomic<int>>(1000);
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> onCaller{0};
+    static void Run(void* user, int i) {
+      auto* r = static_cast<Record*>(user);
+      r->hits[i].fetch_add(1);
+      if (std::this_thread::get_id() == r->caller) r->onCaller.fetch_add(1);
+    }
+  } record;
+  {
+    ThreadLaneJob job = pool.Launch(1000, &Record::Run, &record);
+    ASSERT_TRUE(job.Active());
+  }
+  for (const auto& h : record.hits) ASSERT_EQ(h.load(), 1);
+  EXPECT_EQ(record.onCaller.load(), 0);
+  // Launched jobs leave the statistics alone.
+  EXPECT_EQ(pool.JobStatsSlot(0).function, nullptr);
+}
+
+TEST(ThreadLanePool, LaunchGivesAnEmptyHandleWhenItCannotStart) {
+  std::atomic<int> calls{0};
+  ThreadLanePool single(1);
+  EXPECT_FALSE(single.Launch(100, &NeverCalled, &calls).Active());
+
+  ThreadLanePool pool(4);
+  EXPECT_FALSE(pool.Launch(3, &NeverCalled, &calls).Active()) << "fewer items than lanes";
+  EXPECT_FALSE(pool.Launch(100, nullptr, &calls).Active());
+  EXPECT_EQ(calls.load(), 0);
+
+  {
+    ThreadLaneJob first = pool.Launch(100, &NeverCalled, &calls);
+    ASSERT_TRUE(first.Active());
+    EXPECT_FALSE(pool.Launch(100, &NeverCalled, &calls).Active()) << "own launched job still open";
+  }
+  EXPECT_EQ(calls.load(), 100);
+  EXPECT_TRUE(pool.Launch(100, &NeverCalled, &calls).Active()) << "free again after the wait";
+}
+
+TEST(ThreadLanePool, LaunchWhileAnotherThreadsParallelForRunsIsRefused) {
+  ThreadLanePool pool(4);
+  Gate gate;
+  std::thread holder([&] { pool.ParallelFor(64, &Gate::Hold, &gate); });
+  gate.WaitEntered();
+  std::atomic<int> calls{0};
+  EXPECT_FALSE(pool.Launch(100, &NeverCalled, &calls).Active());
+  gate.Release();
+  holder.join();
+  EXPECT_EQ(calls.load(), 0);
+}
+
+TEST(ThreadLanePool, MovedHandleWaitsOnce) {
+  ThreadLanePool pool(2);
+  VisitCounts counts(50);
+  ThreadLaneJob job = pool.Launch(50, &VisitCounts::Visit, &counts);
+  ThreadLaneJob moved = std::move(job);
+  EXPECT_FALSE(job.Active());
+  EXPECT_TRUE(moved.Active());
+  moved.Wait();
+  EXPECT_FALSE(moved.Active());
+  EXPECT_EQ(counts.Missed(), 0);
+}
+
+TEST(ThreadLanePool, AccessorsHandOutFourLastingPools) {
+  ThreadLanePool* pools[] = {&GetModelLanePool(), &GetPoseLanePool(), &GetClothLanePool(), &GetJointLanePool()};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) EXPECT_NE(pools[i], pools[j]);
+  }
+  EXPECT_EQ(&GetModelLanePool(), pools[0]);
+  EXPECT_GE(GetModelLanePool().LaneCount(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Lane choice per job function
+
+TEST(ThreadLaneJobStats, StartsOnAllLanesAndProbesEverySixteenthCall) {
+  ThreadLaneJobStats s;
+  for (int call = 1; call <= 15; ++call) ASSERT_EQ(s.PickLanes(4), 4u) << call;
+  EXPECT_EQ(s.PickLanes(4), 3u) << "16th call tries one lane fewer";
+  for (int call = 17; call <= 31; ++call) ASSERT_EQ(s.PickLanes(4), 4u) << call;
+  EXPECT_EQ(s.PickLanes(4), 4u) << "32nd call would try 5 lanes on a 4-lane pool";
+  EXPECT_EQ(s.bestLanes, 4u);
+}
+
+TEST(ThreadLaneJobStats, ProbeBelowOneLaneIsDroppedThenTheNextTriesTwo) {
+  ThreadLaneJobStats s;
+  s.bestLanes = 1;
+  for (int call = 1; call <= 15; ++call) s.PickLanes(4);
+  EXPECT_EQ(s.PickLanes(4), 1u);
+  for (int call = 17; call <= 31; ++call) s.PickLanes(4);
+  EXPECT_EQ(s.PickLanes(4), 2u);
+}
+
+TEST(ThreadLaneJobStats, BestAboveThePoolFallsBackToAllLanes) {
+  ThreadLaneJobStats s;
+  s.bestLanes = 9;
+  EXPECT_EQ(s.PickLanes(4), 4u);
+  EXPECT_EQ(s.bestLanes, 4u);
+}
+
+TEST(ThreadLaneJobStats, RecordKeepsARunningAverageAndIgnoresBadValues) {
+  ThreadLaneJobStats s;
+  s.Record(2, 4.0);
+  EXPECT_DOUBLE_EQ(s.averageMs[2], 4.0);
+  s.Record(2, 8.0);
+  EXPECT_DOUBLE_EQ(s.averageMs[2], 5.0);
+  EXPECT_EQ(s.samples[2], 2u);
+
+  s.Record(2, -1.0);
+  s.Record(2, std::nan(""));
+  s.Record(0, 1.0);
+  s.Record(17, 1.0);
+  EXPECT_DOUBLE_EQ(s.averageMs[2], 5.0);
+  EXPECT_EQ(s.samples[2], 2u);
+  EXPECT_EQ(s.samples[0], 0u);
+
+  for (int i = 0; i < 1200; ++i) s.Record(3, 1.0);
+  EXPECT_EQ(s.samples[3], 1000u);
+}
+
+struct MoveCase {
+  const char* name;
+  unsigned bestSamples;
+  unsigned candidateSamples;
+  double bestMs;
+  double candidateMs;
+  bool moves;
+};
+
+class LaneMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(LaneMoveTest, MovesOnlyWhenMoreThanFivePercentFasterOnEnoughSamples) {
+  const MoveCase& c = GetParam();
+  ThreadLaneJobStats s;
+  s.bestLanes = 4;
+  for (unsigned i = 0; i < c.bestSamples; ++i) s.Record(4, c.bestMs);
+  for (unsigned i = 0; i < c.candidateSamples; ++i) s.Record(3, c.candidateMs);
+  EXPECT_EQ(s.bestLanes, c.moves ? 3u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreadLaneJobStats, LaneMoveTest,
+                         ::testing::Values(MoveCase{"TenPercentFasterMoves", 3, 3, 1.0, 0.9, true},
+                                           MoveCase{"FourPercentFasterStays", 3, 3, 1.0, 0.96, false},
+                                           MoveCase{"SlowerStays", 5, 5, 1.0, 1.5, false},
+                                           MoveCase{"TwoCandidateSamplesStay", 3, 2, 1.0, 0.5, false},
+                                           MoveCase{"TwoBestSamplesStay", 2, 3, 1.0, 0.5, false}),
+                         qx::test::CaseName());
+
+TEST(ThreadLaneJobStats, NoMoveBeforeTheFirstCallChoseALaneCount) {
+  ThreadLaneJobStats s;
+  for (int i = 0; i < 5; ++i) {
+    s.Record(1, 0.1);
+    s.Record(2, 1.0);
+  }
+  EXPECT_EQ(s.bestLanes, 0u);
+}
+
+}  // namespace
+}  // namespace qx::client::graphics
