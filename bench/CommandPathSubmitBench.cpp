@@ -17,6 +17,7 @@
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
 #include "tests/graphics/ShaderTestScene.h"
+#include "bench/HiddenGLWindow.h"
 
 namespace {
 
@@ -25,35 +26,6 @@ using namespace qx::client::graphics;
 
 constexpr int kBatches = 1000;
 
-// A hidden window with a current 3.3 compatibility context.
-class HiddenGLWindow {
- public:
-  HiddenGLWindow() {
-    platform::WindowDesc desc;
-    desc.clientWidth = 64;
-    desc.clientHeight = 64;
-    desc.title = u"command path bench";
-    if (!window_.Create(desc)) return;
-    platform::GLContextRequest request;
-    request.versioned = true;
-    std::string error;
-    context_ = platform::CreateGLContext(window_.NativeHandle(), request, error);
-    if (context_ == nullptr) return;
-    ready_ = qx::gl::LoadEntryPoints();
-  }
-  ~HiddenGLWindow() {
-    platform::ReleaseCurrentGLContext(window_.NativeHandle());
-    platform::DeleteGLContext(context_);
-  }
-  HiddenGLWindow(const HiddenGLWindow&) = delete;
-  HiddenGLWindow& operator=(const HiddenGLWindow&) = delete;
-  bool Ready() const { return ready_; }
-
- private:
-  platform::SdlWindow window_;
-  platform::GLContextHandle context_ = nullptr;
-  bool ready_ = false;
-};
 
 bool NoBufferStorage() { return false; }
 
@@ -96,7 +68,7 @@ void FinishBackend() {
 }
 
 void SubmitCompatBatches(benchmark::State& state, bool withBufferStorage) {
-  HiddenGLWindow window;
+  qx::bench::HiddenGLWindow window(u"command path bench");
   if (!window.Ready()) {
     state.SkipWithError("no OpenGL display available");
     return;
@@ -131,7 +103,7 @@ void BM_CommandPathOrphanUpload(benchmark::State& state) { SubmitCompatBatches(s
 BENCHMARK(BM_CommandPathOrphanUpload)->Unit(benchmark::kMillisecond);
 
 void BM_CommandPathTerrainCacheHits(benchmark::State& state) {
-  HiddenGLWindow window;
+  qx::bench::HiddenGLWindow window(u"command path bench");
   if (!window.Ready()) {
     state.SkipWithError("no OpenGL display available");
     return;

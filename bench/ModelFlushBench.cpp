@@ -18,6 +18,7 @@
 #include "platform/SdlWindow.h"
 #include "scenes/SceneState.h"
 #include "tests/assets/MeshTestModel.h"
+#include "bench/HiddenGLWindow.h"
 
 namespace {
 
@@ -27,35 +28,6 @@ namespace RenderFlag = qx::assets::RenderFlag;
 
 constexpr int kCommands = 100;
 
-// A hidden window with a current 3.3 compatibility context.
-class HiddenGLWindow {
- public:
-  HiddenGLWindow() {
-    platform::WindowDesc desc;
-    desc.clientWidth = 64;
-    desc.clientHeight = 64;
-    desc.title = u"model flush bench";
-    if (!window_.Create(desc)) return;
-    platform::GLContextRequest request;
-    request.versioned = true;
-    std::string error;
-    context_ = platform::CreateGLContext(window_.NativeHandle(), request, error);
-    if (context_ == nullptr) return;
-    ready_ = qx::gl::LoadEntryPoints();
-  }
-  ~HiddenGLWindow() {
-    platform::ReleaseCurrentGLContext(window_.NativeHandle());
-    platform::DeleteGLContext(context_);
-  }
-  HiddenGLWindow(const HiddenGLWindow&) = delete;
-  HiddenGLWindow& operator=(const HiddenGLWindow&) = delete;
-  bool Ready() const { return ready_; }
-
- private:
-  platform::SdlWindow window_;
-  platform::GLContextHandle context_ = nullptr;
-  bool ready_ = false;
-};
 
 // A one-bone model of a grid of squares (about 200 triangles), drawn untextured.
 void BuildModel(qx::test::MeshTestModel& m) {
@@ -72,7 +44,7 @@ void BuildModel(qx::test::MeshTestModel& m) {
 }
 
 void BM_ModelFlush(benchmark::State& state) {
-  HiddenGLWindow window;
+  qx::bench::HiddenGLWindow window(u"model flush bench");
   if (!window.Ready()) {
     state.SkipWithError("no OpenGL display available");
     return;
@@ -115,7 +87,7 @@ void BM_ModelFlush(benchmark::State& state) {
 BENCHMARK(BM_ModelFlush)->Unit(benchmark::kMicrosecond);
 
 void BM_ModelImmediate(benchmark::State& state) {
-  HiddenGLWindow window;
+  qx::bench::HiddenGLWindow window(u"model flush bench");
   if (!window.Ready()) {
     state.SkipWithError("no OpenGL display available");
     return;

@@ -93,23 +93,6 @@ GroupingScratch& Scratch() {
   return scratch;
 }
 
-bool SameRenderState(const ModelRenderState& a, const ModelRenderState& b) {
-  return a.kind == b.kind && a.renderFlags == b.renderFlags && a.effectFlag == b.effectFlag && a.texture == b.texture &&
-         a.chromeVariant == b.chromeVariant && a.blendClass == b.blendClass && a.depthTest == b.depthTest &&
-         a.depthWrite == b.depthWrite && a.translucent == b.translucent && a.textured == b.textured &&
-         a.lit == b.lit && a.additive == b.additive && a.subtractive == b.subtractive &&
-         a.depthTestOff == b.depthTestOff && a.extraEffect == b.extraEffect && a.flag31 == b.flag31 &&
-         a.flag18 == b.flag18;
-}
-
-template <size_t N>
-bool SameFloats(const float (&a)[N], const float (&b)[N]) {
-  for (size_t i = 0; i < N; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // Matrices compare as bit patterns: the uniform upload sees the words.
 template <size_t N>
 bool SameWords(const float (&a)[N], const float (&b)[N]) {
@@ -208,7 +191,7 @@ bool CanShareInstances(const ModelDrawCommand& a, const ModelDrawCommand& b, con
   if (!opaquePair && !additivePair) return false;
   // Without the pose bank every instance of a call shares one palette.
   if (!switches.poseInstancing && (a.poseHash == 0 || a.poseHash != b.poseHash)) return false;
-  if (a.boneCount != b.boneCount || !SameRenderState(a.renderState, b.renderState)) return false;
+  if (a.boneCount != b.boneCount || !(a.renderState == b.renderState)) return false;
   if (a.model != b.model || a.mesh != b.mesh || a.renderFlag != b.renderFlag || a.texture != b.texture ||
       a.spareIndex != b.spareIndex || a.blendMesh != b.blendMesh || a.chromeMode != b.chromeMode ||
       a.alpha != b.alpha || a.blendMeshLight != b.blendMeshLight ||

@@ -2,6 +2,7 @@
 // without looking back at the game state of the moment of capture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -70,5 +71,14 @@ ModelRenderState ClassifyModelRenderState(const ModelDrawCommand& command);
 // Kind Texture, textured, no additive/subtractive/depth-off/extra effect and
 // a blend class outside 2..5.
 bool IsPlainOpaqueTextureState(const ModelRenderState& state);
+
+// The two float arrays hold the same values.
+template <size_t N>
+bool SameFloats(const float (&a)[N], const float (&b)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
 
 }  // namespace qx::client::graphics::render3d

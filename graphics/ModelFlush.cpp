@@ -28,23 +28,6 @@ double MsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool SameRenderState(const ModelRenderState& a, const ModelRenderState& b) {
-  return a.kind == b.kind && a.renderFlags == b.renderFlags && a.effectFlag == b.effectFlag && a.texture == b.texture &&
-         a.chromeVariant == b.chromeVariant && a.blendClass == b.blendClass && a.depthTest == b.depthTest &&
-         a.depthWrite == b.depthWrite && a.translucent == b.translucent && a.textured == b.textured &&
-         a.lit == b.lit && a.additive == b.additive && a.subtractive == b.subtractive &&
-         a.depthTestOff == b.depthTestOff && a.extraEffect == b.extraEffect && a.flag31 == b.flag31 &&
-         a.flag18 == b.flag18;
-}
-
-template <size_t N>
-bool SameFloats(const float (&a)[N], const float (&b)[N]) {
-  for (size_t i = 0; i < N; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 bool FilteredOut(const ModelDrawCommand& c) {
   return c.renderStateValid != 0 && !render3d::IsPlainOpaqueTextureState(c.renderState);
 }
@@ -66,13 +49,13 @@ PoseBankStats& Stats() {
 bool IsDuplicateCommand(const ModelDrawCommand& a, const ModelDrawCommand& b) {
   if (!render3d::IsOpaqueCrowdCandidate(a) || !render3d::IsOpaqueCrowdCandidate(b)) return false;
   if (a.boneCount != b.boneCount || CommandBoneData(a) != CommandBoneData(b)) return false;
-  if (!SameRenderState(a.renderState, b.renderState)) return false;
+  if (!(a.renderState == b.renderState)) return false;
   if (a.model != b.model || a.mesh != b.mesh || a.renderFlag != b.renderFlag || a.texture != b.texture ||
       a.spareIndex != b.spareIndex || a.blendMesh != b.blendMesh || a.chromeMode != b.chromeMode ||
-      a.alpha != b.alpha || a.blendMeshLight != b.blendMeshLight || !SameFloats(a.blendMeshTexCoord, b.blendMeshTexCoord) ||
-      a.wave1 != b.wave1 || a.wave2 != b.wave2 || !SameFloats(a.bodyLight, b.bodyLight) ||
-      !SameFloats(a.bodyOrigin, b.bodyOrigin) || !SameFloats(a.chromeL, b.chromeL) ||
-      !SameFloats(a.lightPosition, b.lightPosition) || a.spareInt != b.spareInt || a.spareShort != b.spareShort ||
+      a.alpha != b.alpha || a.blendMeshLight != b.blendMeshLight || !render3d::SameFloats(a.blendMeshTexCoord, b.blendMeshTexCoord) ||
+      a.wave1 != b.wave1 || a.wave2 != b.wave2 || !render3d::SameFloats(a.bodyLight, b.bodyLight) ||
+      !render3d::SameFloats(a.bodyOrigin, b.bodyOrigin) || !render3d::SameFloats(a.chromeL, b.chromeL) ||
+      !render3d::SameFloats(a.lightPosition, b.lightPosition) || a.spareInt != b.spareInt || a.spareShort != b.spareShort ||
       a.spareByte != b.spareByte || a.modelScale != b.modelScale || a.vertexScale != b.vertexScale) {
     return false;
   }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "assets/TextureNumbers.h"
+
 namespace qx::client::graphics::render3d {
 
 enum class ModelRenderStateKind : uint8_t {
@@ -38,12 +40,12 @@ enum ModelBlendClass : uint32_t {
 };
 
 // Default effect textures of the chrome-like kinds.
-inline constexpr int32_t kBitmapChrome = 32042;
-inline constexpr int32_t kBitmapShiny = 32113;
-inline constexpr int32_t kBitmapChrome2 = 32216;
-inline constexpr int32_t kBitmapChrome6 = 32268;
-inline constexpr int32_t kBitmap2Line = 32274;
-inline constexpr int32_t kBitmapFlameChrome1 = 34002;
+inline constexpr int32_t kBitmapChrome = assets::BITMAP_CHROME;
+inline constexpr int32_t kBitmapShiny = assets::BITMAP_SHINY;
+inline constexpr int32_t kBitmapChrome2 = assets::BITMAP_CHROME2;
+inline constexpr int32_t kBitmapChrome6 = assets::BITMAP_CHROME6;
+inline constexpr int32_t kBitmap2Line = assets::BITMAP_2LINE;
+inline constexpr int32_t kBitmapFlameChrome1 = assets::BITMAP_FLAME_CHROME1;
 
 struct ModelRenderState {
   ModelRenderStateKind kind = ModelRenderStateKind::Unknown;
@@ -63,6 +65,8 @@ struct ModelRenderState {
   uint8_t extraEffect = 0;   // flag 0x400 or 0x10000000
   uint8_t flag31 = 0;        // flag 0x80000000
   uint8_t flag18 = 0;        // flag 0x40000
+
+  friend bool operator==(const ModelRenderState&, const ModelRenderState&) = default;
 };
 
 // What the classification reads of one captured draw.
