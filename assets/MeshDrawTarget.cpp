@@ -1,5 +1,6 @@
 #include "assets/MeshDrawTarget.h"
 
+#include "assets/BoneAnimation.h"
 #include "assets/MeshDrawing.h"
 #include "graphics/ModelBatch.h"
 
@@ -22,6 +23,8 @@ class MeshDrawingTarget final : public IMeshDrawTarget {
   void SetBatchColor(float r, float g, float b, float a) override {
     client::graphics::SetModelBatchColor(r, g, b, a);
   }
+  void BeginRender(float) override { assets::BeginRender(); }
+  void EndRender() override { assets::EndRender(); }
 };
 
 MeshDrawingTarget g_meshDrawing;

@@ -19,6 +19,10 @@ class IMeshDrawTarget {
                         float blendMeshTexCoordU, float blendMeshTexCoordV, int32_t hiddenMesh, int32_t texture) = 0;
   // Sets the colour of the model draws that follow (SetModelBatchColor).
   virtual void SetBatchColor(float r, float g, float b, float a) = 0;
+  // Opens and closes a pass of draws with the model's matrix (BeginRender /
+  // EndRender); nothing by default.
+  virtual void BeginRender(float /*alpha*/) {}
+  virtual void EndRender() {}
 };
 
 // The current target; never null (the mesh drawing until another is set).

@@ -139,13 +139,13 @@ bool CGMPhysicsManager::HasCapeCloth(int itemType, const world::CPhysicsCloth* c
 }
 
 bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
-                                         IModelDrawSink& sink) const {
+                                         IMeshDrawTarget& sink) const {
   const CapeEntry* entry = FindEntry(modelNumber - kItemModelBase);
   if (entry == nullptr) return false;
   if (IsWhite(model.BodyLight)) {
     model.SetBodyLight(1.0f, 1.0f, 1.0f);
     sink.SetBatchColor(1.0f, 1.0f, 1.0f, 1.0f);
-    sink.RenderBody(model, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
+    sink.DrawBody(model, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
                     object.BlendMeshTexCoordV, object.HiddenMesh, -1);
     return true;
   }
@@ -153,7 +153,7 @@ bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, BMD& model, const worl
   model.SetBodyLight(1.0f, 1.0f, 1.0f);
   sink.SetBatchColor(1.0f, 1.0f, 1.0f, 1.0f);
   for (int mesh : MeshesOfKind(*entry, model.NumMeshs))
-    sink.RenderMesh(model, mesh, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
+    sink.DrawMesh(model, mesh, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,
                     object.BlendMeshTexCoordV, -1);
   return true;
 }

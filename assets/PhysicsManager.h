@@ -13,7 +13,7 @@
 
 #include "assets/CapeCloth.h"
 #include "assets/CapeList.h"
-#include "assets/ModelDrawSink.h"
+#include "assets/MeshDrawTarget.h"
 #include "platform/ByteReader.h"
 #include "world/CharacterPool.h"
 #include "world/PhysicsCloth.h"
@@ -59,7 +59,7 @@ class CGMPhysicsManager {
   bool HasCapeCloth(int itemType, const world::CPhysicsCloth* cloths, int count) const;
   // Draws the item model's meshes that stay visible when worn as a cape.
   bool RenderCapeMeshes(int modelNumber, BMD& model, const world::OBJECT& object,
-                        IModelDrawSink& sink = DefaultModelDrawSink()) const;
+                        IMeshDrawTarget& sink = GetMeshDrawTarget()) const;
 
   size_t CapeCount() const { return capes_.size(); }
   const std::vector<CapeEntry>& Capes() const { return capes_; }

@@ -191,9 +191,9 @@ void CGMRenderGroupMesh::BatchColorOfModel(const BMD& model, const world::OBJECT
 }
 
 void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, const world::OBJECT& object) {
-  IModelDrawSink& sink = Sink();
+  IMeshDrawTarget& sink = Sink();
   if (r.RenderFlag <= 0) {
-    sink.RenderBody(model, -r.RenderFlag, object.Alpha, object.BlendMesh, object.BlendMeshLight,
+    sink.DrawBody(model, -r.RenderFlag, object.Alpha, object.BlendMesh, object.BlendMeshLight,
                     object.BlendMeshTexCoordU, object.BlendMeshTexCoordV, object.HiddenMesh, r.Texture);
     return;
   }
@@ -209,7 +209,7 @@ void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, con
   }
   sink.SetBatchColor(colour[0], colour[1], colour[2], 1.0f);
   const GroupAnimation a = AnimateGroupRecord(r, object, client::WorldTimeMs);
-  sink.RenderMesh(model, r.GroupId, r.RenderFlag, object.Alpha, blendMesh, a.light, a.u, a.v, r.Texture);
+  sink.DrawMesh(model, r.GroupId, r.RenderFlag, object.Alpha, blendMesh, a.light, a.u, a.v, r.Texture);
 }
 
 bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::OBJECT& object, float alpha,
@@ -220,7 +220,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
     return true;
   }
   LoadGroupFile();
-  IModelDrawSink& sink = Sink();
+  IMeshDrawTarget& sink = Sink();
   if (const std::vector<GroupRecord>* records = FindGroups(type)) {
     sink.BeginRender(alpha);
     BatchColorOfModel(model, object);
@@ -229,7 +229,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
       if (IsAnchorWing(type) && (!PassesAnchorFilter(type, r.GroupId) || r.RenderFlag != 2)) continue;
       if (r.RenderType == 99 && !IsWhite(model.BodyLight)) continue;
       const GroupAnimation a = AnimateGroupRecord(r, object, client::WorldTimeMs);
-      sink.RenderMesh(model, r.GroupId, renderFlags, alpha, object.BlendMesh, object.BlendMeshLight, a.u, a.v,
+      sink.DrawMesh(model, r.GroupId, renderFlags, alpha, object.BlendMesh, object.BlendMeshLight, a.u, a.v,
                       texture);
     }
     sink.EndRender();
@@ -294,11 +294,11 @@ bool CGMRenderGroupMesh::RenderObjectGroups(int itemType, BMD& model, const worl
 
 void CGMRenderGroupMesh::PreviewGroups(BMD& model, const world::OBJECT& object, float alpha, int renderFlags,
                                        int texture) {
-  IModelDrawSink& sink = Sink();
+  IMeshDrawTarget& sink = Sink();
   sink.BeginRender(alpha);
   BatchColorOfModel(model, object);
   auto draw = [&](int32_t mesh) {
-    sink.RenderMesh(model, mesh, renderFlags, alpha, object.BlendMesh, object.BlendMeshLight,
+    sink.DrawMesh(model, mesh, renderFlags, alpha, object.BlendMesh, object.BlendMeshLight,
                     object.BlendMeshTexCoordU, object.BlendMeshTexCoordV, texture);
   };
   if (!editList_.empty()) {
@@ -319,13 +319,13 @@ void CGMRenderGroupMesh::PreviewEffects(BMD& model, const world::OBJECT& object)
     RenderGroupRecord(working_, model, object);
     return;
   }
-  IModelDrawSink& sink = Sink();
+  IMeshDrawTarget& sink = Sink();
   for (int mesh = 0; mesh < model.NumMeshs; ++mesh) {
     sink.SetBatchColor(model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f);
     if (mesh == working_.GroupId)
       RenderGroupRecord(working_, model, object);
     else
-      sink.RenderMesh(model, mesh, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight,
+      sink.DrawMesh(model, mesh, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight,
                       object.BlendMeshTexCoordU, object.BlendMeshTexCoordV, -1);
   }
 }

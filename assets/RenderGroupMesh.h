@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "assets/ModelDrawSink.h"
+#include "assets/MeshDrawTarget.h"
 #include "assets/RenderGroupFiles.h"
 #include "world/CharacterPool.h"
 
@@ -89,7 +89,7 @@ class CGMRenderGroupMesh {
   void Update() {}
   bool IsBlockingInput() const { return false; }
 
-  void SetDrawSinkForTests(IModelDrawSink* sink) { sink_ = sink; }
+  void SetDrawSinkForTests(IMeshDrawTarget* sink) { sink_ = sink; }
   void SetTextureLoaderForTests(TextureLoader loader) { loader_ = std::move(loader); }
   void SetRecipeDrawersForTests(RecipeDrawer normal, RecipeEffectDrawer effect) {
     recipeDrawer_ = std::move(normal);
@@ -99,7 +99,7 @@ class CGMRenderGroupMesh {
   void ResetForTests();
 
  private:
-  IModelDrawSink& Sink() const { return sink_ != nullptr ? *sink_ : DefaultModelDrawSink(); }
+  IMeshDrawTarget& Sink() const { return sink_ != nullptr ? *sink_ : GetMeshDrawTarget(); }
   bool IsPreviewed(int32_t type) const { return editorOpen_ && type == working_.Type; }
   void PreviewGroups(BMD& model, const world::OBJECT& object, float alpha, int renderFlags, int texture);
   void PreviewEffects(BMD& model, const world::OBJECT& object);
@@ -115,7 +115,7 @@ class CGMRenderGroupMesh {
   GroupRecord working_{0};
   std::vector<GroupRecord> editList_;
 
-  IModelDrawSink* sink_ = nullptr;
+  IMeshDrawTarget* sink_ = nullptr;
   TextureLoader loader_;
   RecipeDrawer recipeDrawer_;
   RecipeEffectDrawer recipeEffectDrawer_;

@@ -285,15 +285,15 @@ TEST_F(CapeListTest, CreatedClothsCarryThePresetAndAnswerHasCapeCloth) {
   EXPECT_EQ(cloths[3].Flags(), 0x1000u);
 }
 
-class RecordingSink final : public IModelDrawSink {
+class RecordingSink final : public IMeshDrawTarget {
  public:
   void BeginRender(float) override { calls.push_back("begin"); }
   void EndRender() override { calls.push_back("end"); }
   void SetBatchColor(float, float, float, float) override { calls.push_back("color"); }
-  void RenderMesh(BMD&, int32_t mesh, int32_t, float, int32_t, float, float, float, int32_t) override {
+  void DrawMesh(BMD&, int32_t mesh, int32_t, float, int32_t, float, float, float, int32_t) override {
     calls.push_back("mesh " + std::to_string(mesh));
   }
-  void RenderBody(BMD&, int32_t flags, float, int32_t, float, float, float, int32_t hidden, int32_t) override {
+  void DrawBody(BMD&, int32_t flags, float, int32_t, float, float, float, int32_t hidden, int32_t) override {
     calls.push_back("body " + std::to_string(flags) + " " + std::to_string(hidden));
   }
   std::vector<std::string> calls;

@@ -17,7 +17,7 @@ namespace {
 using test::GroupLineFields;
 using test::RenderGroupFileWriter;
 
-class RecordingSink final : public IModelDrawSink {
+class RecordingSink final : public IMeshDrawTarget {
  public:
   void BeginRender(float) override { calls.push_back("begin"); }
   void EndRender() override { calls.push_back("end"); }
@@ -26,14 +26,14 @@ class RecordingSink final : public IModelDrawSink {
                     std::to_string(static_cast<int>(g * 255 + 0.5f)) + "," +
                     std::to_string(static_cast<int>(b * 255 + 0.5f)));
   }
-  void RenderMesh(BMD&, int32_t mesh, int32_t flags, float, int32_t, float light, float, float v,
+  void DrawMesh(BMD&, int32_t mesh, int32_t flags, float, int32_t, float light, float, float v,
                   int32_t texture) override {
     calls.push_back("mesh " + std::to_string(mesh) + " flags " + std::to_string(flags) + " tex " +
                     std::to_string(texture));
     lights.push_back(light);
     vs.push_back(v);
   }
-  void RenderBody(BMD&, int32_t flags, float, int32_t, float, float, float, int32_t, int32_t texture) override {
+  void DrawBody(BMD&, int32_t flags, float, int32_t, float, float, float, int32_t, int32_t texture) override {
     calls.push_back("body " + std::to_string(flags) + " tex " + std::to_string(texture));
   }
   std::vector<std::string> calls;
