@@ -44,7 +44,7 @@ class BMDTest : public ::testing::Test {
 
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// Counts, names, vertices, triangles, actions and bone keys equal the spec.
+// Counts, names, vertices, triangles, actions and bone keys equal what was written.
 void ExpectModelEquals(const BMD& model, const test::ModelSpec& spec) {
   ASSERT_EQ(model.NumMeshs, static_cast<int>(spec.meshes.size()));
   ASSERT_EQ(model.NumBones, static_cast<int>(spec.bones.size()));
