@@ -14,7 +14,7 @@ namespace qx::assets {
 namespace {
 
 constexpr int kGlNearest = 9728;
-constexpr int kGlLinear = 9729;
+constexpr int kTextureLinear = 9729;
 constexpr int kGlClampToEdge = 33071;
 constexpr char kPlayerFolder[] = "Data\\Player\\";
 
@@ -171,7 +171,7 @@ int CGMModelManager::LoadModelTextures(int n, const std::string& folder, int wra
         texture = bitmaps.LoadImageAutoIndex(path, kGlNearest, wrap);
       } else if (letter == 'j') {
         const bool coin = IsCoinTexture(n, name);
-        texture = bitmaps.LoadImageAutoIndex(path, coin ? kGlLinear : filter, wrap);
+        texture = bitmaps.LoadImageAutoIndex(path, coin ? kTextureLinear : filter, wrap);
         if (coin && texture != BITMAP_UNKNOWN) ApplyCoinFiltering(texture);
       }
     }

@@ -11,7 +11,7 @@ namespace qx::assets {
 namespace {
 
 constexpr int kLinearFilter = 0x2601;
-constexpr int kRepeatWrap = 0x2901;
+constexpr int kCapeRepeatWrap = 0x2901;
 
 bool IsWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
 
@@ -72,7 +72,7 @@ uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
   if (loader_)
     loader_(path, index);
   else
-    client::graphics::LoadBitmap(path, static_cast<int32_t>(index), kLinearFilter, kRepeatWrap, true);
+    client::graphics::LoadBitmap(path, static_cast<int32_t>(index), kLinearFilter, kCapeRepeatWrap, true);
   return index;
 }
 

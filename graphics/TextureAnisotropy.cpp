@@ -20,7 +20,7 @@ struct AnisotropyState {
   RenderContextHandle driverMaximumContext = nullptr;
 };
 
-AnisotropyState& State() {
+AnisotropyState& Anisotropy() {
   static AnisotropyState state;
   return state;
 }
@@ -28,7 +28,7 @@ AnisotropyState& State() {
 // The driver maximum of the context the device published; read again when a
 // different context is published.
 float DriverMaximum() {
-  AnisotropyState& state = State();
+  AnisotropyState& state = Anisotropy();
   const RenderContextHandle context = MainGLContext();
   if (!state.driverMaximumRead || state.driverMaximumContext != context) {
     GLfloat maximum = 1.0f;
@@ -65,17 +65,17 @@ void TrackMipmappedTexture(GLuint name, GLenum baseFilter) {
   TrackedTexture entry;
   entry.baseMinFilter = baseFilter;
   entry.baseMagFilter = baseFilter;
-  State().tracked[name] = entry;
-  State().dirty = true;
+  Anisotropy().tracked[name] = entry;
+  Anisotropy().dirty = true;
 }
 
 const TrackedTexture* FindTrackedTexture(GLuint name) {
-  const auto found = State().tracked.find(name);
-  return found == State().tracked.end() ? nullptr : &found->second;
+  const auto found = Anisotropy().tracked.find(name);
+  return found == Anisotropy().tracked.end() ? nullptr : &found->second;
 }
 
 void SetTextureAnisotropy(int requested) {
-  AnisotropyState& state = State();
+  AnisotropyState& state = Anisotropy();
   const int level = ClampAnisotropyRequest(requested);
   if (level == state.lastRequested && !state.dirty) return;
   state.lastRequested = level;
@@ -115,10 +115,10 @@ float GetEffectiveAnisotropy(int requested) { return Effective(ClampAnisotropyRe
 
 void DeleteTrackedTexture(GLuint* name) {
   if (name == nullptr) return;
-  State().tracked.erase(*name);
+  Anisotropy().tracked.erase(*name);
   glDeleteTextures(1, name);
 }
 
-void ResetTextureAnisotropyState() { State() = AnisotropyState{}; }
+void ResetTextureAnisotropyState() { Anisotropy() = AnisotropyState{}; }
 
 }  // namespace qx::client::graphics

@@ -9,8 +9,8 @@ namespace qx::client::platform {
 
 namespace {
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogateUnit(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogateUnit(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsWordSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -91,7 +91,7 @@ bool TextEditModel::IsBoundary(std::size_t index) const {
   if (index == 0 || index >= text_.size()) return true;
   const char16_t before = text_[index - 1];
   const char16_t after = text_[index];
-  if (IsHighSurrogate(before) && IsLowSurrogate(after)) return false;
+  if (IsHighSurrogateUnit(before) && IsLowSurrogateUnit(after)) return false;
   if (before == u'\r' && after == u'\n') return false;
   return true;
 }
@@ -248,17 +248,17 @@ bool TextEditModel::ProcessCharacter(char16_t c, IClipboard& clipboard) {
   if (pendingHighSurrogate_ != 0) {
     const char16_t high = pendingHighSurrogate_;
     pendingHighSurrogate_ = 0;
-    if (IsLowSurrogate(c)) {
+    if (IsLowSurrogateUnit(c)) {
       const char16_t pair[2] = {high, c};
       return InsertTyped(std::u16string_view(pair, 2));
     }
     // A high half without its low half is dropped.
   }
-  if (IsHighSurrogate(c)) {
+  if (IsHighSurrogateUnit(c)) {
     pendingHighSurrogate_ = c;
     return false;
   }
-  if (IsLowSurrogate(c)) return false;
+  if (IsLowSurrogateUnit(c)) return false;
 
   switch (c) {
     case kCharBackspace:
@@ -348,14 +348,14 @@ bool TextEditModel::PasteText(std::u16string_view source) {
       const std::optional<char16_t> entered = filter(source[i]);
       if (!entered) return false;
       units[0] = *entered;
-      if (IsHighSurrogate(units[0])) {
-        if (i + 1 >= source.size() || !IsLowSurrogate(source[i + 1])) continue;  // lone half: dropped
+      if (IsHighSurrogateUnit(units[0])) {
+        if (i + 1 >= source.size() || !IsLowSurrogateUnit(source[i + 1])) continue;  // lone half: dropped
         const std::optional<char16_t> low = filter(source[i + 1]);
         if (!low) return false;
         ++i;
         units[1] = *low;
         count = 2;
-      } else if (IsLowSurrogate(units[0]) || IsControlCharacter(units[0])) {
+      } else if (IsLowSurrogateUnit(units[0]) || IsControlCharacter(units[0])) {
         continue;
       }
     }

@@ -24,7 +24,7 @@ constexpr size_t kPasswordField = 20;
 std::string g_keptAccount;
 bool g_logOutRequested = false;
 
-void AddSystemLine(int textId) {
+void AddLoginSystemLine(int textId) {
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
     chat->AddText("", text::GetGlobalText(textId), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
   }
@@ -62,8 +62,8 @@ void SendRequestLogin(const std::string& account, const std::string& password, u
   explicit_bzero(codedPassword, sizeof(codedPassword));
   explicit_bzero(const_cast<uint8_t*>(packet.Data()), packet.Length());
 
-  AddSystemLine(472);
-  AddSystemLine(473);
+  AddLoginSystemLine(472);
+  AddLoginSystemLine(473);
 }
 
 void SendRequestLogOut(uint8_t kind) {

@@ -12,14 +12,14 @@
 namespace qx::assets {
 namespace {
 
-struct RecipeCase {
+struct TableRecipeCase {
   std::string name;
   int32_t recipe;
   std::vector<int32_t> meshes;
   bool objectAlpha;
 };
 
-std::vector<RecipeCase> RecipeCases() {
+std::vector<TableRecipeCase> TableRecipeCases() {
   return {
       {"Recipe0DrawsTheFirstThreeMeshes", 0, {0, 1, 2}, false},
       {"Recipe63SharesTheFirstThreeMeshes", 63, {0, 1, 2}, false},
@@ -44,10 +44,10 @@ std::vector<RecipeCase> RecipeCases() {
   };
 }
 
-class MeshDrawRecipeTest : public ::testing::TestWithParam<RecipeCase> {};
+class MeshDrawRecipeTest : public ::testing::TestWithParam<TableRecipeCase> {};
 
 TEST_P(MeshDrawRecipeTest, DrawsTheRecipesMeshesInOrder) {
-  const RecipeCase& c = GetParam();
+  const TableRecipeCase& c = GetParam();
   test::RecordingMeshDrawTarget target;
   BMD model;
   world::OBJECT object;
@@ -75,7 +75,7 @@ TEST_P(MeshDrawRecipeTest, DrawsTheRecipesMeshesInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MeshDrawRecipeTest, ::testing::ValuesIn(RecipeCases()), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, MeshDrawRecipeTest, ::testing::ValuesIn(TableRecipeCases()), test::CaseName());
 
 TEST(MeshDrawRecipeTableTest, EveryRecipeNumberHasOneRow) {
   std::set<int32_t> seen;

@@ -20,7 +20,7 @@ constexpr int32_t kRed = 32500;
 constexpr int32_t kAmber = 32501;
 constexpr int32_t kRedBlue = 32502;
 constexpr int32_t kRgba = 32503;
-constexpr int32_t kWhite = 32504;
+constexpr int32_t kWhiteTexel = 32504;
 
 // ---- Capture path: the per-model and glow-list rules, seen without GL -------
 
@@ -159,7 +159,7 @@ class MeshDrawingGLTest : public ::testing::Test {
     ASSERT_TRUE(test::LoadTestTexture(folder_, kAmber, 1, 1, 3, {128, 64, 0}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRedBlue, 2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}));
     ASSERT_TRUE(test::LoadTestTexture(folder_, kRgba, 1, 1, 4, {90, 90, 90, 255}));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kWhite, 1, 1, 3, {255, 255, 255}));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kWhiteTexel, 1, 1, 3, {255, 255, 255}));
     test::ResetMeshScene();
   }
   void TearDown() override {
@@ -213,7 +213,7 @@ TEST_F(MeshDrawingGLTest, ChromeCoordinatesComeFromTheTransformedNormals) {
 }
 
 TEST_F(MeshDrawingGLTest, PerVertexLightTintsTheTexture) {
-  MakeSquare(kWhite);
+  MakeSquare(kWhiteTexel);
   Model().PerVertexLight = 1;
   Model().SetBodyLight(1.0f, 0.5f, 1.0f);
   for (int v = 0; v < 6; ++v) VertexLightLevels[0][v] = 0.5f;

@@ -24,7 +24,7 @@ void Triangle(IGLCompatibility& layer, float x) {
   layer.End();
 }
 
-struct PathCase {
+struct CollectorPathCase {
   const char* name;
   const char* pass;
   const char* glVersion;
@@ -32,9 +32,9 @@ struct PathCase {
   bool toBackend;  // otherwise drawn by the fixed path
   int spriteFlag;
 };
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CollectorPathCase& c, std::ostream* os) { *os << c.name; }
 
-const PathCase kPathCases[] = {
+const CollectorPathCase kCollectorPathCases[] = {
     {"ParticlesGoToTheBackendAsSprites", "Particles", "3.3.0", true, true, 1},
     {"SpritesGoToTheBackendAsSprites", "Sprite", "4.5 (Compatibility Profile) Mesa", true, true, 1},
     {"JointsGoToTheBackendWithoutTheSpriteFlag", "Joint", "3.3.0", true, true, 0},
@@ -45,10 +45,10 @@ const PathCase kPathCases[] = {
     {"SwitchOffDrawsItselfOnAModernContext", "Particles", "4.6.0", false, false, 0},
 };
 
-class CollectorPathTest : public test::CollectorPathFixture, public ::testing::WithParamInterface<PathCase> {};
+class CollectorPathTest : public test::CollectorPathFixture, public ::testing::WithParamInterface<CollectorPathCase> {};
 
 TEST_P(CollectorPathTest, BatchTakesThePathOfPassContextAndSwitch) {
-  const PathCase& c = GetParam();
+  const CollectorPathCase& c = GetParam();
   Configure(c.glVersion, c.compatibilityBatch, false);
   test::ProbedFixedPipeline pipeline(c.pass, 8192);
   pipeline.SetTexture2D(false);
@@ -67,7 +67,7 @@ TEST_P(CollectorPathTest, BatchTakesThePathOfPassContextAndSwitch) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CollectorPathTest, ::testing::ValuesIn(kPathCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Paths, CollectorPathTest, ::testing::ValuesIn(kCollectorPathCases), test::CaseName());
 
 using CollectorCommandTest = test::CollectorPathFixture;
 

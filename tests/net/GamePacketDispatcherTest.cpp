@@ -25,49 +25,49 @@ struct Call {
   bool enciphered = false;
 };
 
-std::vector<Call>& Calls() {
+std::vector<Call>& RoutedCalls() {
   static std::vector<Call> calls;
   return calls;
 }
 
 int RecordLogin(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"login", size, enciphered});
+  RoutedCalls().push_back({"login", size, enciphered});
   return 1;
 }
 int RecordCreation(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"creation", size, enciphered});
+  RoutedCalls().push_back({"creation", size, enciphered});
   return 1;
 }
 int RejectJoinMap(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"joinMap", size, enciphered});
+  RoutedCalls().push_back({"joinMap", size, enciphered});
   return 0;
 }
 int RecordServerList(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"serverList", size, enciphered});
+  RoutedCalls().push_back({"serverList", size, enciphered});
   return 1;
 }
 int RecordSiege(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"siege", size, enciphered});
+  RoutedCalls().push_back({"siege", size, enciphered});
   return 1;
 }
 int RecordSkill(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"skill", size, enciphered});
+  RoutedCalls().push_back({"skill", size, enciphered});
   return 1;
 }
 int RejectShop(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"shop", size, enciphered});
+  RoutedCalls().push_back({"shop", size, enciphered});
   return 0;
 }
 int RecordGuildAny(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"guildAny", size, enciphered});
+  RoutedCalls().push_back({"guildAny", size, enciphered});
   return 1;
 }
 int RecordGuildTwo(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"guildTwo", size, enciphered});
+  RoutedCalls().push_back({"guildTwo", size, enciphered});
   return 1;
 }
 int RecordNever(const uint8_t*, int size, bool enciphered) {
-  Calls().push_back({"never", size, enciphered});
+  RoutedCalls().push_back({"never", size, enciphered});
   return 1;
 }
 
@@ -114,7 +114,7 @@ struct RouteCase {
 
 class GamePacketRouterTest : public ::testing::TestWithParam<RouteCase> {
  protected:
-  void SetUp() override { Calls().clear(); }
+  void SetUp() override { RoutedCalls().clear(); }
 };
 
 TEST_P(GamePacketRouterTest, RoutesByHeadSubCodeAndMinimumSize) {
@@ -122,12 +122,12 @@ TEST_P(GamePacketRouterTest, RoutesByHeadSubCodeAndMinimumSize) {
   const GamePacketRouter router{std::span<const AnswerRoute>(kLoginRows), std::span<const AnswerRoute>(kWorldRows)};
   EXPECT_EQ(router.Dispatch(c.head, c.frame.data(), static_cast<int>(c.frame.size()), true), c.result);
   if (c.handler == nullptr) {
-    EXPECT_TRUE(Calls().empty()) << Calls().front().handler;
+    EXPECT_TRUE(RoutedCalls().empty()) << RoutedCalls().front().handler;
   } else {
-    ASSERT_EQ(Calls().size(), 1u);
-    EXPECT_EQ(Calls()[0].handler, c.handler);
-    EXPECT_EQ(Calls()[0].size, static_cast<int>(c.frame.size()));
-    EXPECT_TRUE(Calls()[0].enciphered) << "the enciphered flag is passed on";
+    ASSERT_EQ(RoutedCalls().size(), 1u);
+    EXPECT_EQ(RoutedCalls()[0].handler, c.handler);
+    EXPECT_EQ(RoutedCalls()[0].size, static_cast<int>(c.frame.size()));
+    EXPECT_TRUE(RoutedCalls()[0].enciphered) << "the enciphered flag is passed on";
   }
 }
 

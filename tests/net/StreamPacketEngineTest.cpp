@@ -17,7 +17,7 @@ using testing::Bytes;
 using testing::RemoveRequestFilter;
 using testing::SentRequestTest;
 
-Bytes Data(size_t count, uint8_t first = 0x20) {
+Bytes Payload(size_t count, uint8_t first = 0x20) {
   Bytes data(count);
   for (size_t i = 0; i < count; ++i) data[i] = static_cast<uint8_t>(first + 7 * i);
   return data;
@@ -48,7 +48,7 @@ TEST_F(SentRequestTest, AHeadOnlyRequestIsItsHeaderWithTheSizeWritten) {
 TEST_F(SentRequestTest, AC2SizeFieldIsHighByteFirst) {
   CStreamPacketEngine engine;
   engine.Init(0xC2, 0x4E);
-  engine.AddData(Data(296).data(), 296, false);
+  engine.AddData(Payload(296).data(), 296, false);
   engine.Send(SendPath::kPlain);
   const Bytes sent = SentBytes();
   ASSERT_EQ(sent.size(), 300u);
@@ -141,7 +141,7 @@ TEST_P(StreamPacketEngineFilterTest, TheServerRemovesTheFilterWithTheSameTable) 
   engine.Init(c.kind, 0x3C);
   Bytes data;
   for (size_t count : c.pieces) {
-    const Bytes piece = Data(count, static_cast<uint8_t>(data.size()));
+    const Bytes piece = Payload(count, static_cast<uint8_t>(data.size()));
     engine.AddData(piece.data(), piece.size());
     data.insert(data.end(), piece.begin(), piece.end());
   }
@@ -202,7 +202,7 @@ TEST_P(StreamPacketEngineEncipherTest, TheServerDeciphersSerialHeadAndData) {
   g_byPacketSerialSend = 0x41;
   CStreamPacketEngine engine;
   engine.Init(c.kind, 0x19);
-  const Bytes data = Data(c.dataCount);
+  const Bytes data = Payload(c.dataCount);
   engine.AddData(data.data(), data.size());
   const Bytes frame = Built(engine);
   engine.Send(c.path);
