@@ -153,6 +153,13 @@ void main() {
 
 namespace {
 
+// A uniform a program must have, and the console text when it is absent.
+struct Lookup {
+  GLint UniformLocations::*field;
+  const char* name;
+  const char* message;
+};
+
 constexpr const char* kBonesDeclaration = "uniform mat4 u_Bones[200];";
 constexpr const char* kBoneLine = "mat4 bone = u_Bones[idx];";
 constexpr const char* kOriginLine = "worldPos.xyz += u_UseInstanceBodyOrigin ? aInstanceBodyOrigin : u_BodyOrigin;";
@@ -343,11 +350,6 @@ void SkinnedModelShader::PoseBankInit() {
     }
   }
 
-  struct Lookup {
-    GLint UniformLocations::*field;
-    const char* name;
-    const char* message;
-  };
   static constexpr Lookup kMain[] = {
       {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc01.ProjMatrix"},
       {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc01.ViewMatrix"},
@@ -400,11 +402,6 @@ void SkinnedModelShader::PoseBankShadowInit() {
   g_ErrorReport.Write("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, use, stride,
                       sampler);
   RegisterPoseBank(shadowBank_, shadowProgram_, use, stride, sampler, table);
-  struct Lookup {
-    GLint UniformLocations::*field;
-    const char* name;
-    const char* message;
-  };
   static constexpr Lookup kShadow[] = {
       {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc02..ProjMatrix"},
       {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc02..ViewMatrix"},

@@ -9,6 +9,10 @@
 
 namespace qx::client::platform {
 
+// UTF-16 surrogate halves.
+inline bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 // Code page numbers as the game's data and settings name them.
 constexpr unsigned kCodePageSystem = 0;  // the system code page (Windows-1252 here)
 constexpr unsigned kCodePageUtf8 = 65001;

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/Clipboard.h"
+#include "platform/TextConversion.h"
 #include "platform/VirtualKeys.h"
 
 namespace qx::client::platform {
 
 namespace {
 
-bool IsHighSurrogateUnit(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogateUnit(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsWordSeparator(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -91,7 +90,7 @@ bool TextEditModel::IsBoundary(std::size_t index) const {
   if (index == 0 || index >= text_.size()) return true;
   const char16_t before = text_[index - 1];
   const char16_t after = text_[index];
-  if (IsHighSurrogateUnit(before) && IsLowSurrogateUnit(after)) return false;
+  if (IsHighSurrogate(before) && IsLowSurrogate(after)) return false;
   if (before == u'\r' && after == u'\n') return false;
   return true;
 }
@@ -248,17 +247,17 @@ bool TextEditModel::ProcessCharacter(char16_t c, IClipboard& clipboard) {
   if (pendingHighSurrogate_ != 0) {
     const char16_t high = pendingHighSurrogate_;
     pendingHighSurrogate_ = 0;
-    if (IsLowSurrogateUnit(c)) {
+    if (IsLowSurrogate(c)) {
       const char16_t pair[2] = {high, c};
       return InsertTyped(std::u16string_view(pair, 2));
     }
     // A high half without its low half is dropped.
   }
-  if (IsHighSurrogateUnit(c)) {
+  if (IsHighSurrogate(c)) {
     pendingHighSurrogate_ = c;
     return false;
   }
-  if (IsLowSurrogateUnit(c)) return false;
+  if (IsLowSurrogate(c)) return false;
 
   switch (c) {
     case kCharBackspace:
@@ -348,14 +347,14 @@ bool TextEditModel::PasteText(std::u16string_view source) {
       const std::optional<char16_t> entered = filter(source[i]);
       if (!entered) return false;
       units[0] = *entered;
-      if (IsHighSurrogateUnit(units[0])) {
-        if (i + 1 >= source.size() || !IsLowSurrogateUnit(source[i + 1])) continue;  // lone half: dropped
+      if (IsHighSurrogate(units[0])) {
+        if (i + 1 >= source.size() || !IsLowSurrogate(source[i + 1])) continue;  // lone half: dropped
         const std::optional<char16_t> low = filter(source[i + 1]);
         if (!low) return false;
         ++i;
         units[1] = *low;
         count = 2;
-      } else if (IsLowSurrogateUnit(units[0]) || IsControlCharacter(units[0])) {
+      } else if (IsLowSurrogate(units[0]) || IsControlCharacter(units[0])) {
         continue;
       }
     }
