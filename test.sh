@@ -5,3 +5,21 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The worker lane pool's tests under ThreadSanitizer, in a small build of
+# their own (a race report fails the run). Older TSan runtimes cannot map
+# their shadow memory under high address randomisation; such a run is
+# repeated with randomisation off.
+cmake -S tests/tsan -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build/tsan
+tsan_log=build/tsan/last-run.log
+if ! build/tsan/thread_lane_pool_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
+  if grep -q "unexpected memory mapping" "$tsan_log"; then
+    setarch "$(uname -m)" -R build/tsan/thread_lane_pool_tsan_tests --gtest_brief=1
+  else
+    cat "$tsan_log"
+    exit 1
+  fi
+else
+  cat "$tsan_log"
+fi

@@ -20,7 +20,7 @@ std::string& ModuleFolderCache() {
   return folder;
 }
 
-uint32_t ReadLe32(const uint8_t* p) {
+uint32_t ReadDataLe32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
          static_cast<uint32_t>(p[3]) << 24;
 }
@@ -154,7 +154,7 @@ uint32_t ComputeDataChecksum(const uint8_t* buffer, size_t length, uint32_t key)
   uint32_t value = key16 * 0x9E3779B1u ^ 0x7F4A7C15u;
   const size_t words = length / 4;
   for (size_t i = 0; i < words; ++i) {
-    const uint32_t word = ReadLe32(buffer + 4 * i);
+    const uint32_t word = ReadDataLe32(buffer + 4 * i);
     if (((key16 + i) & 1u) == 0)
       value += word ^ (key16 << 16 | key16);
     else

@@ -30,14 +30,14 @@ struct LowSpecSettings {
 
 LowSpecSettings g_lowSpec;
 
-constexpr char kSection[] = "LOWSPEC";
+constexpr char kLowSpecSection[] = "LOWSPEC";
 
 int ReadClamped(const char* key, int defaultValue, int low, int high) {
-  const int value = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, key, defaultValue);
+  const int value = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kLowSpecSection, key, defaultValue);
   return std::clamp(value, low, high);
 }
 
-bool EqualsNoCase(const char* text, const char* word) {
+bool LowSpecEqualsNoCase(const char* text, const char* word) {
   for (; *text != '\0' && *word != '\0'; ++text, ++word) {
     if (std::tolower(static_cast<unsigned char>(*text)) != std::tolower(static_cast<unsigned char>(*word)))
       return false;
@@ -125,15 +125,15 @@ void DecideLowSpecMode(std::string_view rendererView, std::string_view versionVi
                        bool softwareRenderer) {
   g_lowSpec = LowSpecSettings{};
   char enable[16];
-  clientconfig::ReadIniString(clientconfig::kCustomConfigPath, kSection, "Enable", "0", enable, sizeof(enable));
+  clientconfig::ReadIniString(clientconfig::kCustomConfigPath, kLowSpecSection, "Enable", "0", enable, sizeof(enable));
   char reason[128];
   WriteReason(reason, sizeof(reason), "forcado pelo config.ini");
   const std::string renderer(rendererView);
   const std::string version(versionView);
   const char* rendererShown = renderer.empty() ? "?" : renderer.c_str();
 
-  bool on = EqualsNoCase(enable, "1") || EqualsNoCase(enable, "true") || EqualsNoCase(enable, "on");
-  if (!on && EqualsNoCase(enable, "auto"))
+  bool on = LowSpecEqualsNoCase(enable, "1") || LowSpecEqualsNoCase(enable, "true") || LowSpecEqualsNoCase(enable, "on");
+  if (!on && LowSpecEqualsNoCase(enable, "auto"))
     on = ClassifyGpuForLowSpec(rendererView, versionView, videoMemoryMiB, softwareRenderer, reason, sizeof(reason));
   if (!on) {
     g_ErrorReport.Write("[LOWSPEC] desligado (Enable=%s, GPU '%s', VRAM %u MB)\r\n", enable, rendererShown,
@@ -144,11 +144,11 @@ void DecideLowSpecMode(std::string_view rendererView, std::string_view versionVi
   LowSpecSettings& s = g_lowSpec;
   s.active = true;
   s.renderLevel = ReadClamped("RenderLevel", 0, -1, 4);
-  s.grassDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, "Grass", 0) == 0;
-  s.clothDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, "Cloth", 0) == 0;
+  s.grassDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kLowSpecSection, "Grass", 0) == 0;
+  s.clothDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kLowSpecSection, "Cloth", 0) == 0;
   s.dynamicLightDisabled =
-      clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, "DynamicLight", 0) == 0;
-  s.leavesDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, "Leaves", 0) == 0;
+      clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kLowSpecSection, "DynamicLight", 0) == 0;
+  s.leavesDisabled = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kLowSpecSection, "Leaves", 0) == 0;
   s.maxEffects = ReadClamped("MaxEffects", 60, 10, 200);
   s.maxParticles = ReadClamped("MaxParticles", 800, 100, 3000);
   s.maxJoints = ReadClamped("MaxJoints", 150, 20, 500);

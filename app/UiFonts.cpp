@@ -26,7 +26,7 @@ bool UiFontForceReload = false;
 
 namespace {
 
-constexpr char kSection[] = "FONT";
+constexpr char kUiFontSection[] = "FONT";
 
 struct AppliedHeights {
   int normal = -1;
@@ -41,12 +41,12 @@ AppliedHeights g_applied;
 int RoundPx(double value) { return static_cast<int>(std::lround(value)); }
 
 int ReadFontInt(const char* key, int defaultValue) {
-  return clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kSection, key, defaultValue);
+  return clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, kUiFontSection, key, defaultValue);
 }
 
 int ReadTooltipScale() { return std::clamp(ReadFontInt("TooltipScale", 100), 30, 200); }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
+bool UiFontEqualsNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
@@ -92,8 +92,8 @@ UiFont* CreateUiFont(const std::string& face, int height, int weight) {
 void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry) {
   const std::string path = clientconfig::kCustomConfigPath;
   if (ReadFontInt("Defaults", 0) < 1) {
-    clientconfig::WriteIniValue(path, kSection, "UserFontSize", "0");
-    clientconfig::WriteIniValue(path, kSection, "Defaults", "1");
+    clientconfig::WriteIniValue(path, kUiFontSection, "UserFontSize", "0");
+    clientconfig::WriteIniValue(path, kUiFontSection, "Defaults", "1");
   }
   UiFontSizeInputs inputs;
   inputs.userFontSize = ReadFontInt("UserFontSize", 0);
@@ -117,7 +117,7 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   std::string face = text::GetTextFontName();
   if (face.empty()) face = defaultFace;
   const std::string chosen = ProbeChosenFace(face, sizes.normal);
-  if (chosen.empty() || !EqualsNoCase(chosen, face)) {
+  if (chosen.empty() || !UiFontEqualsNoCase(chosen, face)) {
     g_ErrorReport.Write("[FREETYPE] fonte '%s' nao disponivel (Windows escolheu '%s'): usando Arial\r\n",
                         face.c_str(), chosen.c_str());
     face = "Arial";

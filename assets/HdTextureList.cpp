@@ -15,18 +15,18 @@ namespace {
 constexpr size_t kPieceLength = 255;
 constexpr size_t kMaxNameLength = 199;
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsHdListSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "<name> <int>" the way a "%199s %d" scan reads it; false when either is missing.
 bool ScanEntry(std::string_view line, std::string& name, int& factor) {
   size_t pos = 0;
-  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  while (pos < line.size() && IsHdListSpace(line[pos])) ++pos;
   const size_t nameStart = pos;
-  while (pos < line.size() && !IsSpace(line[pos]) && pos - nameStart < kMaxNameLength) ++pos;
+  while (pos < line.size() && !IsHdListSpace(line[pos]) && pos - nameStart < kMaxNameLength) ++pos;
   if (pos == nameStart) return false;
   name.assign(line.substr(nameStart, pos - nameStart));
-  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  while (pos < line.size() && IsHdListSpace(line[pos])) ++pos;
   bool negative = false;
   if (pos < line.size() && (line[pos] == '+' || line[pos] == '-')) {
     negative = line[pos] == '-';

@@ -48,7 +48,7 @@ bool IsValidFileName(const std::string& name) {
   return true;
 }
 
-bool ReadRecord(client::ByteReader& reader, ModelCatalogRecord& record) {
+bool ReadCatalogRecord(client::ByteReader& reader, ModelCatalogRecord& record) {
   uint8_t folder[kModelCatalogFolderSize];
   uint8_t fileName[kModelCatalogFileNameSize];
   uint32_t maskLow = 0, maskHigh = 0;
@@ -95,7 +95,7 @@ bool ParseModelCatalog(const std::vector<uint8_t>& bytes, ModelCatalog& out) {
   ModelCatalog catalog;
   for (uint32_t i = 0; i < count; ++i) {
     ModelCatalogRecord record;
-    if (!ReadRecord(reader, record)) return false;
+    if (!ReadCatalogRecord(reader, record)) return false;
     if (!catalog.emplace(record.ItemKey, std::move(record)).second) return false;
   }
   out = std::move(catalog);

@@ -10,7 +10,7 @@ namespace qx::assets {
 
 namespace {
 
-constexpr int kRepeatWrap = 10497;   // GL_REPEAT
+constexpr int kMonsterRepeatWrap = 10497;   // GL_REPEAT
 constexpr int kNearestFilter = 9728;  // GL_NEAREST
 
 // Kind-2 monsters play their first seven actions at these speeds; the
@@ -85,7 +85,7 @@ void CGMMonsterMng::EnsureModel(int type, CustomMonster* record) {
   models.LoadModel(n, "Data\\" + folder, record->file.data(), -1);
   if (model->NumMeshs <= 0 || !model->Loaded) return;
   record->model = n;
-  models.LoadModelTextures(n, folder, kRepeatWrap, kNearestFilter, true);
+  models.LoadModelTextures(n, folder, kMonsterRepeatWrap, kNearestFilter, true);
   SetActionSpeeds(*model, *record);
 }
 

@@ -10,10 +10,10 @@ namespace qx::assets {
 
 namespace {
 
-constexpr int kLinearFilter = 0x2601;
+constexpr int kCapeLinearFilter = 0x2601;
 constexpr int kCapeRepeatWrap = 0x2901;
 
-bool IsWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
+bool IsCapeWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
 
 std::vector<int> MeshesOfKind(const CapeEntry& entry, int meshCount) {
   switch (entry.Kind) {
@@ -72,7 +72,7 @@ uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
   if (loader_)
     loader_(path, index);
   else
-    client::graphics::LoadBitmap(path, static_cast<int32_t>(index), kLinearFilter, kCapeRepeatWrap, true);
+    client::graphics::LoadBitmap(path, static_cast<int32_t>(index), kCapeLinearFilter, kCapeRepeatWrap, true);
   return index;
 }
 
@@ -142,7 +142,7 @@ bool CGMPhysicsManager::RenderCapeMeshes(int modelNumber, BMD& model, const worl
                                          IMeshDrawTarget& sink) const {
   const CapeEntry* entry = FindEntry(modelNumber - kItemModelBase);
   if (entry == nullptr) return false;
-  if (IsWhite(model.BodyLight)) {
+  if (IsCapeWhite(model.BodyLight)) {
     model.SetBodyLight(1.0f, 1.0f, 1.0f);
     sink.SetBatchColor(1.0f, 1.0f, 1.0f, 1.0f);
     sink.DrawBody(model, 2, object.Alpha, object.BlendMesh, object.BlendMeshLight, object.BlendMeshTexCoordU,

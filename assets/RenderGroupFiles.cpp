@@ -33,7 +33,7 @@ void PutF32(uint8_t* p, float f) {
   PutI32(p, bits);
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsGroupFileSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
@@ -54,7 +54,7 @@ class Fields {
 
   // A whitespace-delimited token, or a double-quoted text (no escapes).
   bool Token(std::string& out, bool allowQuotes = false) {
-    while (pos_ < line_.size() && IsSpace(line_[pos_])) ++pos_;
+    while (pos_ < line_.size() && IsGroupFileSpace(line_[pos_])) ++pos_;
     if (pos_ >= line_.size()) return false;
     if (allowQuotes && line_[pos_] == '"') {
       const size_t close = line_.find('"', pos_ + 1);
@@ -64,7 +64,7 @@ class Fields {
       return true;
     }
     const size_t start = pos_;
-    while (pos_ < line_.size() && !IsSpace(line_[pos_])) ++pos_;
+    while (pos_ < line_.size() && !IsGroupFileSpace(line_[pos_])) ++pos_;
     out = std::string(line_.substr(start, pos_ - start));
     return true;
   }
@@ -97,7 +97,7 @@ class Fields {
 bool ScanThreeInts(std::string_view line, int32_t (&values)[3]) {
   size_t pos = 0;
   for (int32_t& value : values) {
-    while (pos < line.size() && IsSpace(line[pos])) ++pos;
+    while (pos < line.size() && IsGroupFileSpace(line[pos])) ++pos;
     bool negative = false;
     if (pos < line.size() && (line[pos] == '-' || line[pos] == '+')) negative = line[pos++] == '-';
     if (pos >= line.size() || !std::isdigit(static_cast<unsigned char>(line[pos]))) return false;
@@ -112,7 +112,7 @@ bool ScanThreeInts(std::string_view line, int32_t (&values)[3]) {
   return true;
 }
 
-uint32_t ColorByte(float value) { return static_cast<uint32_t>(static_cast<int32_t>(value * 255.0f)) & 0xFF; }
+uint32_t GroupColorByte(float value) { return static_cast<uint32_t>(static_cast<int32_t>(value * 255.0f)) & 0xFF; }
 
 }  // namespace
 
@@ -148,7 +148,7 @@ RenderGroupLink DecodeRecipeLink(const uint8_t* bytes) { return {I32(bytes), I32
 
 uint32_t GroupColor(float red, float green, float blue) {
   if (red < 0.0f) return 0;
-  return 0xFF000000u + ColorByte(blue) * 0x10000u + ColorByte(green) * 0x100u + ColorByte(red);
+  return 0xFF000000u + GroupColorByte(blue) * 0x10000u + GroupColorByte(green) * 0x100u + GroupColorByte(red);
 }
 
 std::vector<RenderGroupLink> ParseRecipeFile(std::string_view text) {

@@ -15,14 +15,14 @@ namespace qx::assets {
 
 namespace {
 
-constexpr int kLinearFilter = 0x2601;
-constexpr int kRepeatWrap = 0x2901;
+constexpr int kMeshLinearFilter = 0x2601;
+constexpr int kMeshRepeatWrap = 0x2901;
 constexpr int32_t kUnknownTexture = 30000;
-constexpr int kItemModelBase = 1304;
+constexpr int kMeshItemModelBase = 1304;
 
 bool IsAnchorWing(int32_t type) { return type >= 6324 && type <= 6330; }
 bool IsPulseMode(int32_t mode) { return mode == 97 || mode == 98 || (mode >= 1000 && mode <= 1359); }
-bool IsWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
+bool IsMeshWhite(const float* light) { return light[0] == 1.0f && light[1] == 1.0f && light[2] == 1.0f; }
 
 // The meshes of the anchor wings drawn in the normal pass.
 bool PassesAnchorFilter(int32_t type, int32_t mesh) {
@@ -165,7 +165,7 @@ void CGMRenderGroupMesh::LoadGroupFile() {
     if (line.textureFile != "-1") {
       const std::string path = "Data\\" + line.textureFile;
       const int32_t texture = loader_ ? loader_(path)
-                                      : CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kLinearFilter, kRepeatWrap);
+                                      : CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kMeshLinearFilter, kMeshRepeatWrap);
       if (texture == kUnknownTexture) continue;
       line.record.Texture = texture;
     }
@@ -214,7 +214,7 @@ void CGMRenderGroupMesh::RenderGroupRecord(const GroupRecord& r, BMD& model, con
 
 bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::OBJECT& object, float alpha,
                                       int renderFlags, int texture) {
-  const int32_t type = modelNumber - kItemModelBase;
+  const int32_t type = modelNumber - kMeshItemModelBase;
   if (IsPreviewed(type)) {
     PreviewGroups(model, object, alpha, renderFlags, texture);
     return true;
@@ -227,7 +227,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
     for (const GroupRecord& r : *records) {
       if (r.GlowLevel != 1) continue;
       if (IsAnchorWing(type) && (!PassesAnchorFilter(type, r.GroupId) || r.RenderFlag != 2)) continue;
-      if (r.RenderType == 99 && !IsWhite(model.BodyLight)) continue;
+      if (r.RenderType == 99 && !IsMeshWhite(model.BodyLight)) continue;
       const GroupAnimation a = AnimateGroupRecord(r, object, client::WorldTimeMs);
       sink.DrawMesh(model, r.GroupId, renderFlags, alpha, object.BlendMesh, object.BlendMeshLight, a.u, a.v,
                       texture);
@@ -249,7 +249,7 @@ bool CGMRenderGroupMesh::RenderGroups(int modelNumber, BMD& model, const world::
 
 bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const world::OBJECT& object,
                                             bool capeClothWorn) {
-  const int32_t type = modelNumber - kItemModelBase;
+  const int32_t type = modelNumber - kMeshItemModelBase;
   float saved[3] = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2]};
   if (IsPreviewed(type)) {
     PreviewEffects(model, object);
@@ -262,7 +262,7 @@ bool CGMRenderGroupMesh::RenderGroupEffects(int modelNumber, BMD& model, const w
       if (capeClothWorn && IsAnchorWing(type) &&
           ((type == 6330 && r.GroupId == 0) || (type == 6328 && (r.GroupId == 0 || r.GroupId == 7))))
         continue;
-      if (r.RenderType == 99 && !IsWhite(saved)) continue;
+      if (r.RenderType == 99 && !IsMeshWhite(saved)) continue;
       if (IsAnchorWing(type)) model.SetBodyLight(saved);
       RenderGroupRecord(r, model, object);
     }

@@ -8,7 +8,7 @@ namespace qx::assets {
 
 namespace {
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+bool FlagStartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
@@ -36,7 +36,7 @@ bool ParseTextureFlags(std::string_view name, TextureFlags& flags) {
   if (const size_t nul = name.find('\0'); nul != std::string_view::npos) name = name.substr(0, nul);
 
   for (std::string_view entry : kSelfBlendTextureNames) {
-    if (StartsWithIgnoringCase(name, entry)) {
+    if (FlagStartsWithIgnoringCase(name, entry)) {
       flags.SelfBlend = 1;
       return true;
     }

@@ -22,12 +22,12 @@ struct CompatShaderState {
   GLBatchKey currentKey;
 };
 
-CompatShaderState& State() {
+CompatShaderState& CompatState() {
   static CompatShaderState state;
   return state;
 }
 
-void SetVertexGPUAttributes() {
+void SetShaderVertexAttributes() {
   SetBasicVertexAttributes(sizeof(VertexGPU), offsetof(VertexGPU, x), offsetof(VertexGPU, u),
                            offsetof(VertexGPU, r));
 }
@@ -35,7 +35,7 @@ void SetVertexGPUAttributes() {
 }  // namespace
 
 bool EnsureCompatShader() {
-  CompatShaderState& state = State();
+  CompatShaderState& state = CompatState();
   if (state.built) return true;
   if (state.failed) return false;
   state.program = CompileBasicShader();
@@ -52,7 +52,7 @@ bool EnsureCompatShader() {
   }
   qx::gl::BindVertexArray(state.vertexArray);
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, state.buffer);
-  SetVertexGPUAttributes();
+  SetShaderVertexAttributes();
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   qx::gl::BindVertexArray(0);
   state.built = true;
@@ -60,12 +60,12 @@ bool EnsureCompatShader() {
 }
 
 bool IsCompatShaderReady() {
-  const CompatShaderState& state = State();
+  const CompatShaderState& state = CompatState();
   return state.built && !state.failed;
 }
 
 void SetCompatShaderUniforms(const GLBatchKey& key) {
-  CompatShaderState& state = State();
+  CompatShaderState& state = CompatState();
   if (!IsCompatShaderReady()) return;
   state.currentKey = key;
   const bool texture2D = key.texture2D != 0;
@@ -80,20 +80,20 @@ void SetCompatShaderUniforms(const GLBatchKey& key) {
 }
 
 void DrawCompatShaderBatch(const std::vector<VertexGPU>& vertices) {
-  CompatShaderState& state = State();
+  CompatShaderState& state = CompatState();
   if (vertices.empty() || !IsCompatShaderReady()) return;
   // The program is in use since SetCompatShaderUniforms.
   qx::gl::BindVertexArray(state.vertexArray);
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, state.buffer);
   const StreamedVertices placed =
       StreamVertices(state.ring, state.buffer, vertices.size(), sizeof(VertexGPU), vertices.data());
-  if (placed.rebound) SetVertexGPUAttributes();
+  if (placed.rebound) SetShaderVertexAttributes();
   qx::gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(placed.first), static_cast<GLsizei>(vertices.size()));
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   qx::gl::BindVertexArray(0);
   qx::gl::UseProgram(0);
 }
 
-void ForgetCompatShaderObjects() { State() = CompatShaderState{}; }
+void ForgetCompatShaderObjects() { CompatState() = CompatShaderState{}; }
 
 }  // namespace qx::client::graphics

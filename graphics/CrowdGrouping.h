@@ -29,8 +29,8 @@ struct CrowdSortSwitches {
 
 // Which commands of a flush list have a row in the current crowd table.
 struct CrowdTableRows {
-  const std::vector<uint8_t>* rows = nullptr;  // null: no table this flush
-  bool Has(size_t index) const { return rows != nullptr && index < rows->size() && (*rows)[index] != 0; }
+  const std::vector<int32_t>* rows = nullptr;  // texel of each command's palette, -1 for none; null: no table
+  bool Has(size_t index) const { return rows != nullptr && index < rows->size() && (*rows)[index] >= 0; }
 };
 
 // The compact record a keyed sort compares instead of whole commands.

@@ -4,7 +4,7 @@ namespace qx::client::graphics {
 
 namespace {
 
-void SetCapability(GLenum capability, GLboolean on) {
+void SetSnapshotCapability(GLenum capability, GLboolean on) {
   if (on) {
     glEnable(capability);
   } else {
@@ -66,10 +66,10 @@ void GLStateSnapshot::Restore() {
                       static_cast<GLenum>(blendSrcAlpha_), static_cast<GLenum>(blendDstAlpha_));
   glBlendEquationSeparate(static_cast<GLenum>(blendEquationRgb_), static_cast<GLenum>(blendEquationAlpha_));
   glDepthFunc(static_cast<GLenum>(depthFunc_));
-  SetCapability(GL_BLEND, blend_);
-  SetCapability(GL_CULL_FACE, cullFace_);
-  SetCapability(GL_DEPTH_TEST, depthTest_);
-  SetCapability(GL_ALPHA_TEST, alphaTest_);
+  SetSnapshotCapability(GL_BLEND, blend_);
+  SetSnapshotCapability(GL_CULL_FACE, cullFace_);
+  SetSnapshotCapability(GL_DEPTH_TEST, depthTest_);
+  SetSnapshotCapability(GL_ALPHA_TEST, alphaTest_);
   glDepthMask(depthMask_);
   gl::BindBuffer(GL_PIXEL_UNPACK_BUFFER, static_cast<GLuint>(unpackBuffer_));
   glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment_);

@@ -50,7 +50,7 @@ struct BenchState {
   BenchSceneInputs inputs;
 };
 
-BenchState& State() {
+BenchState& BenchmarkState() {
   static BenchState state;
   return state;
 }
@@ -273,7 +273,7 @@ void AddFrameCounters(gl::DrawCounters& totals, const gl::DrawCounters& frame) {
 }
 
 void ToggleBenchmark() {
-  BenchState& s = State();
+  BenchState& s = BenchmarkState();
   s.configRead = true;
   s.enabled = !s.enabled;
   ResetBenchFrameCounters();
@@ -288,14 +288,14 @@ bool OnBenchmarkHotKey(unsigned virtualKey, bool ctrlDown, bool repeat) {
   return true;
 }
 
-bool IsBenchmarkEnabled() { return State().enabled; }
+bool IsBenchmarkEnabled() { return BenchmarkState().enabled; }
 
-BenchSceneInputs& GetBenchSceneInputs() { return State().inputs; }
+BenchSceneInputs& GetBenchSceneInputs() { return BenchmarkState().inputs; }
 
-const BenchReport& GetBenchReport() { return State().report; }
+const BenchReport& GetBenchReport() { return BenchmarkState().report; }
 
 void BenchFrameHook() {
-  BenchState& s = State();
+  BenchState& s = BenchmarkState();
   if (!s.configRead) {
     s.configRead = true;
     s.enabled = qx::clientconfig::ReadConfigIntCached("FPS", "Bench", 0) != 0;
@@ -330,7 +330,7 @@ void BenchFrameHook() {
 }
 
 void MarkGpuTimestamp(int phase) {
-  BenchState& s = State();
+  BenchState& s = BenchmarkState();
   if (phase < 0 || phase >= kPhaseCount || !s.enabled || !s.open || !s.timestamps) return;
   QuerySlot& slot = s.slots[static_cast<size_t>(s.current)];
   glQueryCounter(slot.stamps[static_cast<size_t>(phase)], GL_TIMESTAMP);

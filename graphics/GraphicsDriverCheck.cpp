@@ -17,7 +17,7 @@ const char* OrUnavailable(const char* text) { return (text && *text) ? text : "u
 
 std::string OrUnknown(std::string_view text) { return text.empty() ? std::string("unknown") : std::string(text); }
 
-const char* GLText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+const char* DriverGLText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
 unsigned long long ToMiB(uint64_t bytes) { return static_cast<unsigned long long>(bytes >> 20); }
 
@@ -128,10 +128,10 @@ void WriteOpenGLDiagnostics(const OpenGLDiagnosticTexts& texts, const char* mode
 
 void LogOpenGLDiagnostics(const char* modeText, int pixelFormatIndex) {
   OpenGLDiagnosticTexts texts;
-  texts.vendor = GLText(GL_VENDOR);
-  texts.renderer = GLText(GL_RENDERER);
-  texts.version = GLText(GL_VERSION);
-  texts.glsl = GLText(GL_SHADING_LANGUAGE_VERSION);
+  texts.vendor = DriverGLText(GL_VENDOR);
+  texts.renderer = DriverGLText(GL_RENDERER);
+  texts.version = DriverGLText(GL_VERSION);
+  texts.glsl = DriverGLText(GL_SHADING_LANGUAGE_VERSION);
   WriteOpenGLDiagnostics(texts, modeText, pixelFormatIndex, IsGdiGenericRenderer());
 }
 

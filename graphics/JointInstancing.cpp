@@ -100,19 +100,19 @@ struct JointInstancingState {
   size_t lastBatch = 0;
 };
 
-JointInstancingState& State() {
+JointInstancingState& JointState() {
   static JointInstancingState state;
   return state;
 }
 
-void Unbind(JointInstancingState& s) {
+void UnbindJoints(JointInstancingState& s) {
   s.layer = nullptr;
   SetJointInstanceBatchLayer(nullptr);
 }
 
 bool LayerIsCurrent(const JointInstancingState& s) { return s.layer != nullptr && s.layer == &GetGLCompatibility(); }
 
-JointBatch& FindBatch(JointInstancingState& s, uint8_t form, const GLBatchKey& key) {
+JointBatch& FindJointBatch(JointInstancingState& s, uint8_t form, const GLBatchKey& key) {
   if (s.lastBatch < s.activeBatches) {
     JointBatch& last = s.batches[s.lastBatch];
     if (last.form == form && last.key == key) return last;
@@ -200,8 +200,8 @@ void DrawBatches(JointInstancingState& s, size_t totalFloats) {
 }  // namespace
 
 void BeginJointInstancing(IGLCompatibility* layer) {
-  JointInstancingState& s = State();
-  Unbind(s);
+  JointInstancingState& s = JointState();
+  UnbindJoints(s);
   s.activeBatches = 0;
   const bool sprites = SpriteInstancingSwitch();
   if (layer == nullptr || !HasLayerDrawStateReader() || (!sprites && !JointInstancingSwitch()) ||
@@ -224,15 +224,15 @@ void BeginJointInstancing(IGLCompatibility* layer) {
   SetJointInstanceBatchLayer(layer);
 }
 
-bool IsJointInstancingActive() { return LayerIsCurrent(State()); }
+bool IsJointInstancingActive() { return LayerIsCurrent(JointState()); }
 
-uint8_t IsTrailSmoothEnabled() { return State().smoothTrails; }
+uint8_t IsTrailSmoothEnabled() { return JointState().smoothTrails; }
 
 bool AppendJointQuad(const float* p0, const float* p1, const float* p2, const float* p3, const float uv[8]) {
-  JointInstancingState& s = State();
+  JointInstancingState& s = JointState();
   if (!LayerIsCurrent(s)) return false;
   const LayerDrawState state = ReadLayerDrawState(*s.layer);
-  std::vector<float>& floats = FindBatch(s, kJointPlainQuad, state.key).floats;
+  std::vector<float>& floats = FindJointBatch(s, kJointPlainQuad, state.key).floats;
   const size_t offset = Grow(floats, kJointQuadFloats);
   float* out = floats.data() + offset;
   Put3(out, p0);
@@ -247,10 +247,10 @@ bool AppendJointQuad(const float* p0, const float* p1, const float* p2, const fl
 bool AppendSmoothSegment(const float* a0, const float* a1, const float* a2, const float* a3, const float* b0,
                          const float* b1, const float* b2, const float* b3, float startU, float endU, float vA,
                          float vB) {
-  JointInstancingState& s = State();
+  JointInstancingState& s = JointState();
   if (!LayerIsCurrent(s) || s.smoothTrails == 0) return false;
   const LayerDrawState state = ReadLayerDrawState(*s.layer);
-  std::vector<float>& floats = FindBatch(s, kJointSmoothSegment, state.key).floats;
+  std::vector<float>& floats = FindJointBatch(s, kJointSmoothSegment, state.key).floats;
   const size_t offset = Grow(floats, kSmoothSegmentFloats);
   float* out = floats.data() + offset;
   for (const float* p : {a0, a1, a2, a3, b0, b1, b2, b3}) Put3(out, p);
@@ -263,10 +263,10 @@ bool AppendSmoothSegment(const float* a0, const float* a1, const float* a2, cons
 }
 
 bool ReserveJointQuadsAt(size_t n, size_t* batchIndex, size_t* floatOffset, float* colorOut) {
-  JointInstancingState& s = State();
+  JointInstancingState& s = JointState();
   if (!LayerIsCurrent(s) || n == 0) return false;
   const LayerDrawState state = ReadLayerDrawState(*s.layer);
-  JointBatch& batch = FindBatch(s, kJointPlainQuad, state.key);
+  JointBatch& batch = FindJointBatch(s, kJointPlainQuad, state.key);
   const size_t offset = Grow(batch.floats, n * kJointQuadFloats);
   if (batchIndex != nullptr) *batchIndex = static_cast<size_t>(&batch - s.batches.data());
   if (floatOffset != nullptr) *floatOffset = offset;
@@ -282,13 +282,13 @@ float* ReserveJointQuads(size_t n, float* colorOut) {
 }
 
 float* JointInstanceData(size_t batchIndex, size_t floatOffset) {
-  JointInstancingState& s = State();
+  JointInstancingState& s = JointState();
   if (batchIndex >= s.activeBatches || floatOffset >= s.batches[batchIndex].floats.size()) return nullptr;
   return s.batches[batchIndex].floats.data() + floatOffset;
 }
 
 void FlushJointQuads() {
-  JointInstancingState& s = State();
+  JointInstancingState& s = JointState();
   if (s.layer == nullptr || s.activeBatches == 0) return;
   const bool profiling = GetFrameProfilerConfig().enabled;
   const int64_t startNs = profiling ? ProfilerNowNs() : 0;
@@ -307,14 +307,14 @@ void FlushJointQuads() {
 
 void EndJointInstancing() {
   FlushJointQuads();
-  Unbind(State());
+  UnbindJoints(JointState());
 }
 
-size_t ActiveJointBatchCount() { return State().activeBatches; }
+size_t ActiveJointBatchCount() { return JointState().activeBatches; }
 
 void ResetJointInstancingForTests() {
-  JointInstancingState& s = State();
-  Unbind(s);
+  JointInstancingState& s = JointState();
+  UnbindJoints(s);
   s = JointInstancingState{};
 }
 

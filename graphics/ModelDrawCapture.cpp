@@ -63,7 +63,7 @@ bool IsSkinPlaceholder(int32_t tex) {
          tex == assets::BITMAP_HQSKIN2 || tex == assets::BITMAP_HQSKIN3 || tex == assets::BITMAP_HQHAIR;
 }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
+double CaptureMsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -113,7 +113,7 @@ void PoseBankRuntime::SubmitModel(assets::BMD* model, int32_t meshIndex, int32_t
     bool on;
     std::chrono::steady_clock::time_point start;
     ~CaptureTiming() {
-      if (on) AccumulateNamedTiming("m_capture", MsSince(start), 1);
+      if (on) AccumulateNamedTiming("m_capture", CaptureMsSince(start), 1);
     }
   } timing{profiling, start};
 
@@ -264,12 +264,12 @@ void PoseBankRuntime::SubmitModel(assets::BMD* model, int32_t meshIndex, int32_t
 
   if (reducedEffects_ && !render3d::IsPlainOpaqueTextureState(render3d::ClassifyModelRenderState(head))) {
     GetLegacyModelMetrics().RecordPruned(static_cast<uint32_t>(head.renderFlag));
-    GetLegacyModelMetrics().RecordCaptureTime(profiling ? MsSince(start) : 0.0);
+    GetLegacyModelMetrics().RecordCaptureTime(profiling ? CaptureMsSince(start) : 0.0);
     return;
   }
   FillCommandContext(head);
   PushCommand(head);
-  GetLegacyModelMetrics().RecordCaptureTime(profiling ? MsSince(start) : 0.0);
+  GetLegacyModelMetrics().RecordCaptureTime(profiling ? CaptureMsSince(start) : 0.0);
 }
 
 void PoseBankRuntime::FillCommandContext(ModelDrawCommand& head) {

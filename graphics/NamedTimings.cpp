@@ -34,4 +34,8 @@ void AccumulateNamedTiming(const char* name, double value, uint8_t timeFlag) {
   }
 }
 
+void AccumulateWhileProfiling(const char* name, double value, uint8_t timeFlag) {
+  if (GetFrameProfilerConfig().enabled) AccumulateNamedTiming(name, value, timeFlag);
+}
+
 }  // namespace qx::client::graphics

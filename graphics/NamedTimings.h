@@ -2,6 +2,7 @@
 // profiler's stage table that the frame reports read and reset.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace qx::client::graphics {
@@ -10,5 +11,28 @@ namespace qx::client::graphics {
 // with timeFlag 0. Pass the same string constant every time: names are found
 // by pointer first. Dropped when the table holds 192 other names.
 void AccumulateNamedTiming(const char* name, double value, uint8_t timeFlag);
+
+// AccumulateNamedTiming, only while the frame profiler is enabled.
+void AccumulateWhileProfiling(const char* name, double value, uint8_t timeFlag);
+
+// Steady-clock milliseconds since start.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Adds the milliseconds of its scope to a named timing (flag 1) on every way
+// out, while the frame profiler is enabled.
+class NamedTimingScope {
+ public:
+  explicit NamedTimingScope(const char* name) : name_(name), start_(std::chrono::steady_clock::now()) {}
+  ~NamedTimingScope() { AccumulateWhileProfiling(name_, Elapsed(), 1); }
+  NamedTimingScope(const NamedTimingScope&) = delete;
+  NamedTimingScope& operator=(const NamedTimingScope&) = delete;
+  double Elapsed() const { return MsSince(start_); }
+
+ private:
+  const char* name_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace qx::client::graphics

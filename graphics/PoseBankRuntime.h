@@ -3,6 +3,7 @@
 // each command with the skinned program.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,23 @@
 namespace qx::client::graphics {
 
 struct ModelGpuPart;
+struct BonePrepHolder;
+
+// Per-thread counters of the flush statistics line.
+struct PoseBankStats {
+  uint64_t flushes = 0, ready = 0, commands = 0, opaque = 0, bankDraws = 0, instances = 0, smallRuns = 0;
+  std::chrono::steady_clock::time_point lastReport = std::chrono::steady_clock::now();
+  void Zero() { flushes = ready = commands = opaque = bankDraws = instances = smallRuns = 0; }
+};
+PoseBankStats& GetPoseBankStats();
+
+// Per-instance vertex buffers of the instanced draws, reused draw after draw.
+struct InstanceBuffers {
+  unsigned originBuffer = 0;
+  std::vector<float> origins;  // x, y, z per instance (attribute 4)
+  unsigned lightBuffer = 0;
+  std::vector<float> lights;  // bodyLight rgba, lightPosition xyzw per instance (attributes 5, 6)
+};
 
 // What the last bone upload left in one skinned program's u_Bones.
 struct BoundBoneState {
@@ -57,12 +75,35 @@ class PoseBankRuntime {
   // ---- Single draw ----
   bool DrawSingle(const render3d::ModelDrawCommand& command);
 
+  // ---- Crowd paths (each false / start when it drew nothing) ----
+  using CommandList = std::vector<render3d::ModelDrawCommand>;
+  // Builds the flush's crowd table from list; preparation may be null.
+  void BuildCrowdTables(const CommandList& list, const BonePrepHolder* preparation);
+  // Draws list[start..end) as instances of list[start].
+  bool DrawInstanced(const CommandList& list, size_t start, size_t end);
+  // The same for a run of Shadow commands with the shadow program.
+  bool DrawShadowInstanced(const CommandList& list, size_t start, size_t end);
+  // Draws the crowd runs from start in one indirect call; the index after
+  // the last command drawn.
+  size_t DrawCrowdMDI(const CommandList& list, size_t start, bool filterOn);
+  // The end of the instanced run from start under the flush's switches and
+  // crowd table; counts shrunk runs in the statistics.
+  uint32_t FindInstanceRunEnd(const CommandList& list, size_t start, bool filterOn);
+
+  // ---- State the draw paths share ----
+  BoundBoneState& MainBound() { return mainBound_; }
+  BoundBoneState& ShadowBound() { return shadowBound_; }
+  // Binds the vertex array unless it is the one bound last.
+  void BindVertexArrayCached(unsigned vertexArray);
+  InstanceBuffers& Instances() { return instances_; }
+
   // Back to the state after construction (tests).
   void ResetForTests();
 
  private:
   friend bool DrawSingleVariant(PoseBankRuntime&, const render3d::ModelDrawCommand&, const render3d::ModelRenderState&,
                                 const float*, uint16_t, uint64_t);
+  void FlushCommands(std::chrono::steady_clock::time_point start);
   void PushCommand(const render3d::ModelDrawCommand& head);
   void FillCommandContext(render3d::ModelDrawCommand& head);
 
@@ -83,12 +124,16 @@ class PoseBankRuntime {
   float captureProjection_[16] = {};
   float captureView_[16] = {};
   unsigned boundVertexArray_ = 0;
+  InstanceBuffers instances_;
 };
 
 PoseBankRuntime& GetPoseBankRuntime();
 
 // ---- Rules shared by the flush and the draw paths ----
 
+// The cache's bone data is data: the same address, or equal bytes under the
+// same nonzero pose hash.
+bool SameBoundBoneData(const BoundBoneState& cache, const float* data, uint16_t count, uint64_t hash);
 // The command's bone data: its snapshot's floats, else boneMatrices.
 const float* CommandBoneData(const render3d::ModelDrawCommand& command);
 // The command repeats b exactly (the same pixels would be painted again).
@@ -100,15 +145,6 @@ bool CheckDrawEligibility(const PoseBankRuntime& runtime, const render3d::ModelD
 uint64_t HashPose(const float* data, size_t floatCount);
 // Fills the pose hash of every command that has a snapshot and no hash yet.
 void HashDeferredPoses(std::vector<render3d::ModelDrawCommand>& list);
-
-// Writes the P 4x4 column-major matrices of a palette; false for an invalid palette.
-bool FillPaletteMatrices(const float* boneData, const uint16_t* palette, int paletteSize, int boneCount,
-                         uint8_t useBodyOrigin, const float* origin, float bodyScale, uint8_t hasVertexScale,
-                         float vertexScale, uint8_t translate, float* out);
-// Sends a mesh's palette to u_Bones at location; false (nothing sent) for an invalid palette.
-bool UploadBonePalette(const std::vector<uint16_t>& palette, int location, const float* boneData, int boneCount,
-                       uint8_t useBodyOrigin, const float* origin, float bodyScale, uint8_t hasVertexScale,
-                       float vertexScale, uint8_t translate);
 
 // The [FPS] switches the runtime reads once.
 struct PoseBankSwitches {

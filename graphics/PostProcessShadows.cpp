@@ -3,11 +3,11 @@
 namespace qx::client::graphics {
 
 namespace {
-bool g_active = false;
+bool g_shadowsActive = false;
 }  // namespace
 
-bool PostProcessShadowsActive() { return g_active; }
+bool PostProcessShadowsActive() { return g_shadowsActive; }
 
-void SetPostProcessShadowsActive(bool active) { g_active = active; }
+void SetPostProcessShadowsActive(bool active) { g_shadowsActive = active; }
 
 }  // namespace qx::client::graphics

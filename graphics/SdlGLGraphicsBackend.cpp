@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kInstallDriverText[] = "Install the latest graphics card driver.";
 
-std::string GLText(GLenum name) {
+std::string BackendGLText(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? std::string(text) : std::string();
 }
@@ -180,10 +180,10 @@ SdlGLGraphicsBackend::UpgradeResult SdlGLGraphicsBackend::UpgradeToModernContext
 }
 
 void SdlGLGraphicsBackend::ReadContextDetails() {
-  vendor_ = GLText(GL_VENDOR);
-  renderer_ = GLText(GL_RENDERER);
-  version_ = GLText(GL_VERSION);
-  glslVersion_ = GLText(GL_SHADING_LANGUAGE_VERSION);
+  vendor_ = BackendGLText(GL_VENDOR);
+  renderer_ = BackendGLText(GL_RENDERER);
+  version_ = BackendGLText(GL_VERSION);
+  glslVersion_ = BackendGLText(GL_SHADING_LANGUAGE_VERSION);
   isES_ = version_.size() >= 9 && version_.find("OpenGL ES") != std::string::npos;
   maxTextureSize_ = GLInteger(GL_MAX_TEXTURE_SIZE);
   maxVertexAttribs_ = GLInteger(GL_MAX_VERTEX_ATTRIBS);

@@ -12,7 +12,10 @@
 #include "graphics/LegacyModelMetrics.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/NamedTimings.h"
+#include "graphics/BonePalette.h"
+#include "graphics/PoseBankBuffer.h"
 #include "graphics/PoseBankRuntime.h"
+#include "graphics/ShadowCasterCapture.h"
 #include "graphics/Render3DBackendHolder.h"
 
 namespace qx::client::graphics {
@@ -27,60 +30,17 @@ constexpr size_t kMaxDrawPalette = 128;
 
 bool IsAdditiveChromeKind(int kind) { return kind == 6 || kind == 7 || kind == 8 || kind == 10 || kind == 11; }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+}  // namespace
 
-bool SameBoneData(const BoundBoneState& cache, const float* data, uint16_t count, uint64_t hash) {
+bool SameBoundBoneData(const BoundBoneState& cache, const float* data, uint16_t count, uint64_t hash) {
   if (cache.boneData == data) return true;
   return cache.boneCount == count && hash != 0 && cache.poseHash == hash && cache.boneData != nullptr &&
          data != nullptr && std::memcmp(cache.boneData, data, 48u * count) == 0;
 }
 
-}  // namespace
-
 const float* CommandBoneData(const ModelDrawCommand& command) {
   if (command.boneSnapshot && !command.boneSnapshot->empty()) return command.boneSnapshot->data();
   return command.boneMatrices;
-}
-
-bool FillPaletteMatrices(const float* boneData, const uint16_t* palette, int paletteSize, int boneCount,
-                         uint8_t useBodyOrigin, const float* origin, float bodyScale, uint8_t hasVertexScale,
-                         float vertexScale, uint8_t translate, float* out) {
-  if (boneData == nullptr || palette == nullptr || boneCount <= 0 || paletteSize <= 0 || paletteSize > 200) {
-    return false;
-  }
-  for (int k = 0; k < paletteSize; ++k) {
-    if (palette[k] >= boneCount) return false;
-  }
-  const float e = useBodyOrigin != 0 ? bodyScale : 1.0f;
-  const float f = hasVertexScale != 0 ? e * vertexScale : e;
-  float t[3] = {0.0f, 0.0f, 0.0f};
-  if (useBodyOrigin != 0 && translate != 0 && origin != nullptr) std::memcpy(t, origin, sizeof(t));
-  for (int k = 0; k < paletteSize; ++k) {
-    const float* B = boneData + static_cast<size_t>(palette[k]) * 12;
-    float* m = out + static_cast<size_t>(k) * 16;
-    m[0] = f * B[0]; m[1] = f * B[4]; m[2] = f * B[8]; m[3] = 0.0f;
-    m[4] = f * B[1]; m[5] = f * B[5]; m[6] = f * B[9]; m[7] = 0.0f;
-    m[8] = f * B[2]; m[9] = f * B[6]; m[10] = f * B[10]; m[11] = 0.0f;
-    m[12] = e * B[3] + t[0]; m[13] = e * B[7] + t[1]; m[14] = e * B[11] + t[2]; m[15] = 1.0f;
-  }
-  return true;
-}
-
-bool UploadBonePalette(const std::vector<uint16_t>& palette, int location, const float* boneData, int boneCount,
-                       uint8_t useBodyOrigin, const float* origin, float bodyScale, uint8_t hasVertexScale,
-                       float vertexScale, uint8_t translate) {
-  static float scratch[200 * 16];
-  if (palette.empty() || palette.size() > 200) return false;
-  const auto start = std::chrono::steady_clock::now();
-  if (!FillPaletteMatrices(boneData, palette.data(), static_cast<int>(palette.size()), boneCount, useBodyOrigin,
-                           origin, bodyScale, hasVertexScale, vertexScale, translate, scratch)) {
-    return false;
-  }
-  if (location >= 0) glUniformMatrix4fv(location, static_cast<GLsizei>(palette.size()), GL_FALSE, scratch);
-  GetLegacyModelMetrics().RecordBoneUpload(static_cast<uint32_t>(palette.size()), MsSince(start));
-  return true;
 }
 
 void PoseBankRuntime::ResetBoundState() {
@@ -154,8 +114,7 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
     const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
     hasAlpha = record != nullptr && record->Components == 4;
     blendMesh = state.kind == ModelRenderStateKind::Texture &&
-                (command.blendMesh < -1 ||
-                 model->GpuMeshes[static_cast<size_t>(command.mesh)].Texture == command.blendMesh);
+                IsBlendMeshOf(command, model->GpuMeshes[static_cast<size_t>(command.mesh)]);
     if (state.subtractive != 0) EnableBlendSubtract();
     else if (blendMesh || state.additive != 0 || IsAdditiveChromeKind(kind)) EnableBlendAdditive();
     else if (state.translucent != 0 || hasAlpha) EnableAlphaTest(true);
@@ -185,14 +144,15 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   const int location = executor.BonesLocation();
   BoundBoneState& cache = shadow ? runtime.shadowBound_ : runtime.mainBound_;
   const bool reuse = cache.valid && cache.mode == mode && cache.location == location && cache.palette == &palette &&
-                     SameBoneData(cache, boneData, boneCount, poseHash) &&
+                     SameBoundBoneData(cache, boneData, boneCount, poseHash) &&
                      cache.useBodyOrigin == command.useBodyOrigin && cache.bodyScale == command.modelScale &&
                      cache.vertexScale == vertexScale && cache.hasVertexScale == hasVertexScale &&
                      (!shadow || std::memcmp(cache.origin, origin, sizeof(cache.origin)) == 0);
   if (reuse) {
     GetLegacyModelMetrics().RecordBoneReuse(static_cast<uint32_t>(palette.size()));
   } else {
-    if (!UploadBonePalette(palette, location, boneData, boneCount, command.useBodyOrigin, origin, command.modelScale,
+    if (!UploadBonePalette(model->GpuMeshes[static_cast<size_t>(command.mesh)], location, boneData, boneCount,
+                           command.useBodyOrigin, origin, command.modelScale,
                            hasVertexScale, vertexScale, shadow ? 1 : 0)) {
       runtime.ResetBoundState();
       undoDepth();
@@ -225,6 +185,13 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
                         GL_UNSIGNED_INT, nullptr);
   if (brightNoDepthWrite) {
     if (depthWrites) EnableDepthMask(); else DisableDepthMask();
+  }
+  const bool textured = !shadow && state.kind != ModelRenderStateKind::Color && state.kind != ModelRenderStateKind::Bright;
+  if (textured && IsShadowCasterCandidate(command, state, blendMesh)) {
+    const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
+    SubmitShadowCaster(part->vertexArray, part->indexCount, GetCapturedPaletteStart(),
+                       static_cast<int>(palette.size()), lightOrigin, origin, nullptr, 0,
+                       record != nullptr ? record->GlTexture : 0, state.translucent != 0 || hasAlpha);
   }
   GetLegacyModelMetrics().RecordDrawCall(static_cast<uint64_t>(part->vertexCount),
                                          static_cast<uint64_t>(part->indexCount), 1,

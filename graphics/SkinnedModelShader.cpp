@@ -154,7 +154,7 @@ void main() {
 namespace {
 
 // A uniform a program must have, and the console text when it is absent.
-struct Lookup {
+struct UniformLookup {
   GLint UniformLocations::*field;
   const char* name;
   const char* message;
@@ -350,7 +350,7 @@ void SkinnedModelShader::PoseBankInit() {
     }
   }
 
-  static constexpr Lookup kMain[] = {
+  static constexpr UniformLookup kMain[] = {
       {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc01.ProjMatrix"},
       {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc01.ViewMatrix"},
       {&UniformLocations::uBones, "u_Bones", "ERROR EN LA CARGA loc01.uBones"},
@@ -374,7 +374,7 @@ void SkinnedModelShader::PoseBankInit() {
       {&UniformLocations::uFogEnd, "u_fog_end", "ERROR EN LA CARGA loc01.FogEnd"},
   };
   mainLocations_ = UniformLocations{};
-  for (const Lookup& lookup : kMain) {
+  for (const UniformLookup& lookup : kMain) {
     mainLocations_.*lookup.field = FindUniform(mainProgram_, lookup.name);
     if (mainLocations_.*lookup.field < 0) DebugConsoleWrite(GetDebugConsole(), 5, "%s", lookup.message);
   }
@@ -402,7 +402,7 @@ void SkinnedModelShader::PoseBankShadowInit() {
   g_ErrorReport.Write("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, use, stride,
                       sampler);
   RegisterPoseBank(shadowBank_, shadowProgram_, use, stride, sampler, table);
-  static constexpr Lookup kShadow[] = {
+  static constexpr UniformLookup kShadow[] = {
       {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc02..ProjMatrix"},
       {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc02..ViewMatrix"},
       {&UniformLocations::uBones, "u_Bones", "ERROR EN LA CARGA loc02..uBones"},
@@ -412,7 +412,7 @@ void SkinnedModelShader::PoseBankShadowInit() {
        "ERROR EN LA CARGA loc02..uUseInstanceBodyOrigin"},
   };
   shadowLocations_ = UniformLocations{};
-  for (const Lookup& lookup : kShadow) {
+  for (const UniformLookup& lookup : kShadow) {
     shadowLocations_.*lookup.field = FindUniform(shadowProgram_, lookup.name);
     if (shadowLocations_.*lookup.field < 0) DebugConsoleWrite(GetDebugConsole(), 5, "%s", lookup.message);
   }

@@ -60,7 +60,7 @@ struct SpriteInstancingState {
   std::vector<float> staging;
 };
 
-SpriteInstancingState& State() {
+SpriteInstancingState& SpriteState() {
   static SpriteInstancingState state;
   return state;
 }
@@ -91,7 +91,7 @@ SpriteBatch& FindBatch(SpriteInstancingState& s, const GLBatchKey& key) {
 }  // namespace
 
 void BeginSpriteInstancing(IGLCompatibility* layer) {
-  SpriteInstancingState& s = State();
+  SpriteInstancingState& s = SpriteState();
   Unbind(s);
   s.activeBatches = 0;
   if (layer == nullptr || !HasLayerDrawStateReader() || !SpriteInstancingSwitch() ||
@@ -108,11 +108,11 @@ void BeginSpriteInstancing(IGLCompatibility* layer) {
   SetSpriteInstanceBatchLayer(layer);
 }
 
-bool IsSpriteInstancingBound() { return State().layer != nullptr; }
+bool IsSpriteInstancingBound() { return SpriteState().layer != nullptr; }
 
 bool AppendSpriteInstance(const float centre[3], float halfWidth, float halfHeight, float angleDegrees,
                           const float color[4], float leftU, float topV, float rightU, float bottomV) {
-  SpriteInstancingState& s = State();
+  SpriteInstancingState& s = SpriteState();
   if (s.layer == nullptr || s.layer != &GetGLCompatibility()) return false;
   std::vector<float>& floats = FindBatch(s, ReadLayerDrawState(*s.layer).key).floats;
   float cosine = 1.0f;
@@ -129,7 +129,7 @@ bool AppendSpriteInstance(const float centre[3], float halfWidth, float halfHeig
 }
 
 void FlushSpriteInstances() {
-  SpriteInstancingState& s = State();
+  SpriteInstancingState& s = SpriteState();
   if (s.layer == nullptr) return;
   Unbind(s);
   if (s.activeBatches == 0) return;
@@ -170,10 +170,10 @@ void FlushSpriteInstances() {
   s.activeBatches = 0;
 }
 
-size_t ActiveSpriteBatchCount() { return State().activeBatches; }
+size_t ActiveSpriteBatchCount() { return SpriteState().activeBatches; }
 
 void ResetSpriteInstancingForTests() {
-  SpriteInstancingState& s = State();
+  SpriteInstancingState& s = SpriteState();
   Unbind(s);
   s = SpriteInstancingState{};
 }

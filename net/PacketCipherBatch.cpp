@@ -28,7 +28,7 @@ QX_AVX2 inline __m256i HighHalves(__m256i a, __m256i b) {
 }
 
 // A travelling 18-bit field (bits 7..0, 15..8, 17..16 of the value) back to the value.
-QX_AVX2 inline __m256i ValueOfField(__m256i f) {
+QX_AVX2 inline __m256i BatchValueOfField(__m256i f) {
   const __m256i low = _mm256_and_si256(_mm256_srli_epi32(f, 10), Broadcast(0xFFu));
   const __m256i high = _mm256_and_si256(_mm256_slli_epi32(f, 6), Broadcast(0xFF00u));
   const __m256i top = _mm256_and_si256(_mm256_slli_epi32(f, 16), Broadcast(0x30000u));
@@ -108,11 +108,11 @@ QX_AVX2 __attribute__((always_inline)) inline __m256i DecipherEight(const LaneKe
   const __m256i middle = LowHalves(_mm256_srli_epi64(first, 28), _mm256_srli_epi64(second, 28));
   const __m256i fieldMask = Broadcast(0x3FFFFu);
   const __m256i byteMask = Broadcast(0xFFu);
-  const __m256i v0 = ValueOfField(_mm256_srli_epi32(high, 14));
-  const __m256i v1 = ValueOfField(_mm256_and_si256(middle, fieldMask));
-  const __m256i v2 = ValueOfField(_mm256_and_si256(_mm256_srli_epi32(low, 10), fieldMask));
+  const __m256i v0 = BatchValueOfField(_mm256_srli_epi32(high, 14));
+  const __m256i v1 = BatchValueOfField(_mm256_and_si256(middle, fieldMask));
+  const __m256i v2 = BatchValueOfField(_mm256_and_si256(_mm256_srli_epi32(low, 10), fieldMask));
   const __m256i b8 = _mm256_and_si256(_mm256_srli_epi32(tail, 8), byteMask);
-  const __m256i v3 = ValueOfField(_mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(low, Broadcast(0x3FFu)), 8), b8));
+  const __m256i v3 = BatchValueOfField(_mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(low, Broadcast(0x3FFu)), 8), b8));
 
   const __m256i low16 = Broadcast(0xFFFFu);
   const __m256i c3 = v3;

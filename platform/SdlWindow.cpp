@@ -12,7 +12,7 @@ namespace qx::client::platform {
 namespace {
 
 constexpr Uint32 kSdlSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
-constexpr int kPrimaryDisplay = 0;
+constexpr int kWindowPrimaryDisplay = 0;
 
 // Each live window holds one reference on SDL's subsystems (SDL counts them),
 // so video goes down with the last window.
@@ -32,7 +32,7 @@ void ReleaseSdlVideo() { SDL_QuitSubSystem(kSdlSubsystems); }
 // The desktop area without panels; the whole display when SDL cannot tell.
 SDL_Rect UsableBounds() {
   SDL_Rect bounds{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(kPrimaryDisplay, &bounds) != 0) SDL_GetDisplayBounds(kPrimaryDisplay, &bounds);
+  if (SDL_GetDisplayUsableBounds(kWindowPrimaryDisplay, &bounds) != 0) SDL_GetDisplayBounds(kWindowPrimaryDisplay, &bounds);
   return bounds;
 }
 
@@ -52,7 +52,7 @@ bool SdlWindow::Create(const WindowDesc& desc) {
   SDL_Rect frame{0, 0, desc.clientWidth, desc.clientHeight};
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (fullscreen_) {
-    SDL_GetDisplayBounds(kPrimaryDisplay, &frame);
+    SDL_GetDisplayBounds(kWindowPrimaryDisplay, &frame);
     flags |= SDL_WINDOW_BORDERLESS;
   } else {
     // Centred, not clamped: a window larger than the area starts off-screen.

@@ -5,18 +5,18 @@
 namespace qx::ui {
 
 namespace {
-std::unique_ptr<CUIWindowMgr>& Instance() {
+std::unique_ptr<CUIWindowMgr>& WindowMgrInstance() {
   static std::unique_ptr<CUIWindowMgr> instance;
   return instance;
 }
 }  // namespace
 
-CUIWindowMgr* CUIWindowMgr::GetInstance() { return Instance().get(); }
+CUIWindowMgr* CUIWindowMgr::GetInstance() { return WindowMgrInstance().get(); }
 
 void CUIWindowMgr::Create() {
-  if (!Instance()) Instance() = std::make_unique<CUIWindowMgr>();
+  if (!WindowMgrInstance()) WindowMgrInstance() = std::make_unique<CUIWindowMgr>();
 }
 
-void CUIWindowMgr::Destroy() { Instance().reset(); }
+void CUIWindowMgr::Destroy() { WindowMgrInstance().reset(); }
 
 }  // namespace qx::ui

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kAddressOffset = 4;
 constexpr int kPortOffset = 20;
-constexpr int kCountOffset = 5;
+constexpr int kServerCountOffset = 5;
 
 // A host name or dotted address: letters, digits, '.', '-' and nothing else.
 bool IsHostText(const std::string& text) {
@@ -77,13 +77,13 @@ int ReceiveServerListPrompt(const uint8_t*, int, bool) {
 
 int ReceiveServerList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveServerList");
-  if (!fields.Has(kCountOffset, 2)) return 0;
+  if (!fields.Has(kServerCountOffset, 2)) return 0;
   scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
   const bool refresh = services.ConsumeServerListRefresh();
   if (refresh && (!services.IsServerSelectShown() || services.IsLoginWindowShown())) return 1;
 
   // A count beyond the frame takes the entries that are there (and logs it).
-  const CountedList list = fields.List(fields.U16BE(kCountOffset), kServerListHeaderSize, kServerListEntrySize);
+  const CountedList list = fields.List(fields.U16BE(kServerCountOffset), kServerListHeaderSize, kServerListEntrySize);
   services.ResetServerList(list.count);
   for (int i = 0; i < list.count; ++i) {
     const int entry = list.RecordOffset(i);

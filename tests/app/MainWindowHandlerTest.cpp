@@ -37,7 +37,7 @@ using test::FakePlatformApp;
 using test::FakeTray;
 
 // Answers like a display that offers 1280x720 at 32 bits and starts at 1920x1080.
-class FakeDisplay final : public pf::IDisplayService {
+class FakeHandlerDisplay final : public pf::IDisplayService {
  public:
   bool fullscreen = false;
   int restores = 0;
@@ -140,7 +140,7 @@ class MainWindowHandlerTest : public ::testing::Test {
   test::TempGameFolder folder_;
   FakePlatformApp app_;
   FakeTray tray_;
-  FakeDisplay display_;
+  FakeHandlerDisplay display_;
   std::shared_ptr<RecordingBuffSystem> buffs_;
 };
 

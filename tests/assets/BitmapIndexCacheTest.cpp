@@ -17,15 +17,15 @@
 namespace qx::assets {
 namespace {
 
-constexpr int kLinear = 9729;
-constexpr int kRepeat = 10497;
+constexpr int kCacheLinear = 9729;
+constexpr int kCacheRepeat = 10497;
 
 class IndexCacheFixture : public ::testing::Test {
  protected:
   // Loads a small image held in memory at the number.
   void Load(int32_t number) {
-    ASSERT_TRUE(bitmaps_.LoadImageFromMemory(number, png_.data(), png_.size(), "n" + std::to_string(number), kLinear,
-                                             kRepeat));
+    ASSERT_TRUE(bitmaps_.LoadImageFromMemory(number, png_.data(), png_.size(), "n" + std::to_string(number), kCacheLinear,
+                                             kCacheRepeat));
   }
 
   std::vector<uint8_t> png_ = qx::test::EncodePng(2, 2, 4, qx::test::PatternPixels(2, 2, 4));

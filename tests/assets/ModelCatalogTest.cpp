@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordCase{"SeventhNegative", [](E& e) { e.display[6] = -0.1f; }}),
     qx::test::CaseName());
 
-struct BadFileCase {
+struct BadCatalogCase {
   const char* name;
   std::vector<uint8_t> (*make)();
 };
 
-class BadFileTest : public ::testing::TestWithParam<BadFileCase> {};
+class BadFileTest : public ::testing::TestWithParam<BadCatalogCase> {};
 
 TEST_P(BadFileTest, IsRefused) {
   ModelCatalog catalog;
@@ -106,23 +106,23 @@ std::vector<uint8_t> OneRecord() { return qx::test::WriteModelCatalogRecord(Vali
 INSTANTIATE_TEST_SUITE_P(
     Headers, BadFileTest,
     ::testing::Values(
-        BadFileCase{"ShorterThanTheHeader", [] { return std::vector<uint8_t>(19, 0); }},
-        BadFileCase{"WrongMagic",
+        BadCatalogCase{"ShorterThanTheHeader", [] { return std::vector<uint8_t>(19, 0); }},
+        BadCatalogCase{"WrongMagic",
                     [] {
                       auto file = qx::test::SealModelCatalog(OneRecord(), 1);
                       file[7] = '2';
                       return file;
                     }},
-        BadFileCase{"VersionTwo", [] { return qx::test::SealModelCatalog(OneRecord(), 1, 2); }},
-        BadFileCase{"CountAboveTheLimit", [] { return qx::test::SealModelCatalog({}, 8191); }},
-        BadFileCase{"CountWithoutItsRecords", [] { return qx::test::SealModelCatalog(OneRecord(), 2); }},
-        BadFileCase{"TrailingByte",
+        BadCatalogCase{"VersionTwo", [] { return qx::test::SealModelCatalog(OneRecord(), 1, 2); }},
+        BadCatalogCase{"CountAboveTheLimit", [] { return qx::test::SealModelCatalog({}, 8191); }},
+        BadCatalogCase{"CountWithoutItsRecords", [] { return qx::test::SealModelCatalog(OneRecord(), 2); }},
+        BadCatalogCase{"TrailingByte",
                     [] {
                       auto records = OneRecord();
                       records.push_back(0);
                       return qx::test::SealModelCatalog(records, 1);
                     }},
-        BadFileCase{"HashMismatch",
+        BadCatalogCase{"HashMismatch",
                     [] {
                       auto file = qx::test::SealModelCatalog(OneRecord(), 1);
                       file[16] ^= 0xFF;

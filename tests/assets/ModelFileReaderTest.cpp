@@ -56,7 +56,7 @@ TEST_F(ScrambleTest, InPlaceEightBytesAheadMatchesSeparateBuffers) {
   }
 }
 
-struct RangeCase {
+struct ReaderRangeCase {
   const char* name;
   uint8_t version;
   bool decodes;
@@ -64,10 +64,10 @@ struct RangeCase {
   size_t bound;
 };
 
-class BodyRangeTest : public ::testing::TestWithParam<RangeCase> {};
+class BodyRangeTest : public ::testing::TestWithParam<ReaderRangeCase> {};
 
 TEST_P(BodyRangeTest, TellsWhereTheBodyLies) {
-  const RangeCase& c = GetParam();
+  const ReaderRangeCase& c = GetParam();
   // 100 bytes: "BMD", version, a length of 92 (the rest of the file).
   std::vector<uint8_t> bytes(100, 0);
   bytes[3] = c.version;
@@ -81,11 +81,11 @@ TEST_P(BodyRangeTest, TellsWhereTheBodyLies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, BodyRangeTest,
-    ::testing::Values(RangeCase{"PlainVersion10AtOffset4", 10, true, 4, 100},
-                      RangeCase{"Version13IsPlain", 13, true, 4, 100},
-                      RangeCase{"ScrambleAMovedToTheStart", 12, true, 0, 92},
-                      RangeCase{"ScrambleBMovedToTheStart", 16, true, 0, 92},
-                      RangeCase{"CipherBoundedByItsPayload", 14, true, 0, 92 - 34}),
+    ::testing::Values(ReaderRangeCase{"PlainVersion10AtOffset4", 10, true, 4, 100},
+                      ReaderRangeCase{"Version13IsPlain", 13, true, 4, 100},
+                      ReaderRangeCase{"ScrambleAMovedToTheStart", 12, true, 0, 92},
+                      ReaderRangeCase{"ScrambleBMovedToTheStart", 16, true, 0, 92},
+                      ReaderRangeCase{"CipherBoundedByItsPayload", 14, true, 0, 92 - 34}),
     test::CaseName());
 
 TEST(BodyRangeTest, ContainerTooShortForItsHeaderIsRefused) {

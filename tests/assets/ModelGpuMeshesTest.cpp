@@ -9,13 +9,13 @@
 namespace qx::assets {
 namespace {
 
-struct Corner {
+struct MeshCorner {
   int16_t v, t, n;
 };
 
 // A mesh of vertexCount vertices (vertex i at (i, 0, 0) on bones[i]), as many
 // normals and texture coordinates, and the polygons given by corners.
-ModelMesh MakeMesh(const std::vector<int16_t>& bones, const std::vector<std::array<Corner, 3>>& polygons) {
+ModelMesh MakeMesh(const std::vector<int16_t>& bones, const std::vector<std::array<MeshCorner, 3>>& polygons) {
   ModelMesh mesh;
   const int count = static_cast<int>(bones.size());
   for (int i = 0; i < count; ++i) {
@@ -39,7 +39,7 @@ ModelMesh MakeMesh(const std::vector<int16_t>& bones, const std::vector<std::arr
 
 struct SharingCase {
   const char* name;
-  std::vector<std::array<Corner, 3>> polygons;
+  std::vector<std::array<MeshCorner, 3>> polygons;
   std::vector<uint32_t> indices;
   size_t vertexCount;
 };

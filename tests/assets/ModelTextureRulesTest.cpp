@@ -21,9 +21,9 @@
 namespace qx::assets {
 namespace {
 
-constexpr int kNearest = 9728;
-constexpr int kLinear = 9729;
-constexpr int kRepeat = 10497;
+constexpr int kRulesNearest = 9728;
+constexpr int kRulesLinear = 9729;
+constexpr int kRulesRepeat = 10497;
 constexpr int kClamp = 33071;
 constexpr int kPlainModel = 3000;
 constexpr int kPlayerPartModel = 9690;
@@ -125,7 +125,7 @@ class ModelTextureRulesTest : public ::testing::Test {
   }
   // Writes Data/Item/Model.bmd with one mesh per name, opens it as model n
   // and loads its textures from "Item\".
-  BMD* Load(int n, const std::vector<std::string>& names, int filter = kLinear, bool notice = false) {
+  BMD* Load(int n, const std::vector<std::string>& names, int filter = kRulesLinear, bool notice = false) {
     qx::test::ModelSpec spec = qx::test::SampleModelSpec(static_cast<int>(names.size()), 2, 1, 2);
     for (size_t m = 0; m < names.size(); ++m) {
       spec.meshes[m].texture = static_cast<int16_t>(m);
@@ -135,7 +135,7 @@ class ModelTextureRulesTest : public ::testing::Test {
     client::data::ClearPathCache();
     used_.push_back(n);
     manager_.OpenModel(n, "Data\\Item\\", "Model", -1);
-    EXPECT_EQ(manager_.LoadModelTextures(n, "Item\\", kRepeat, filter, notice), static_cast<int>(names.size()));
+    EXPECT_EQ(manager_.LoadModelTextures(n, "Item\\", kRulesRepeat, filter, notice), static_cast<int>(names.size()));
     return manager_.TableRecord(n);
   }
   const BitmapEntry* Texture(int32_t number) { return CGlobalBitmap::GetInstance().FindTexture(number); }
@@ -148,21 +148,21 @@ class ModelTextureRulesTest : public ::testing::Test {
 
 TEST_F(ModelTextureRulesTest, JpegUsesTheCallersFilterAndWrap) {
   WriteJpeg("Data/Item/body.OZJ");
-  BMD* model = Load(kPlainModel, {"body.jpg"}, kLinear);
+  BMD* model = Load(kPlainModel, {"body.jpg"}, kRulesLinear);
   const BitmapEntry* texture = Texture(model->TextureIds[0]);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->FullName, "Data\\Item\\body.jpg");
-  EXPECT_EQ(texture->Filter, kLinear);
-  EXPECT_EQ(texture->Wrap, kRepeat);
+  EXPECT_EQ(texture->Filter, kRulesLinear);
+  EXPECT_EQ(texture->Wrap, kRulesRepeat);
   EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(ModelTextureRulesTest, TgaAlwaysLoadsWithNearestFiltering) {
   WriteTga("Data/Item/glow.OZT");
-  BMD* model = Load(kPlainModel, {"glow.tga"}, kLinear);
+  BMD* model = Load(kPlainModel, {"glow.tga"}, kRulesLinear);
   const BitmapEntry* texture = Texture(model->TextureIds[0]);
   ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(texture->Filter, kNearest);
+  EXPECT_EQ(texture->Filter, kRulesNearest);
 }
 
 TEST_F(ModelTextureRulesTest, HiddenMeshGetsThePlaceholderWithoutAFile) {
@@ -186,7 +186,7 @@ TEST_F(ModelTextureRulesTest, PlayerPartModelResolvesItsSkinFromThePlayerFolder)
   const BitmapEntry* texture = Texture(part->TextureIds[0]);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->FullName, "Data\\Player\\HQskinarm.jpg") << "the '_' after HQskin is dropped";
-  EXPECT_EQ(texture->Filter, kNearest);
+  EXPECT_EQ(texture->Filter, kRulesNearest);
   EXPECT_EQ(texture->Wrap, kClamp);
   EXPECT_EQ(part->SkinKind[0], kSkinNude);
 
@@ -203,7 +203,7 @@ TEST_F(ModelTextureRulesTest, UnresolvableSkinKeepsItsPlaceholderSilently) {
 
 TEST_F(ModelTextureRulesTest, MissingTextureLoadedFromAnotherFolderIsShared) {
   WriteJpeg("Data/Other/Deep/shared.OZJ");
-  const int32_t first = CGlobalBitmap::GetInstance().LoadImageAutoIndex("Data\\Other\\Deep\\shared.jpg", kLinear, kRepeat);
+  const int32_t first = CGlobalBitmap::GetInstance().LoadImageAutoIndex("Data\\Other\\Deep\\shared.jpg", kRulesLinear, kRulesRepeat);
   ASSERT_NE(first, BITMAP_UNKNOWN);
   BMD* model = Load(kPlainModel, {"shared.jpg"});
   EXPECT_EQ(model->TextureIds[0], first);
@@ -213,7 +213,7 @@ TEST_F(ModelTextureRulesTest, MissingTextureLoadedFromAnotherFolderIsShared) {
 
 TEST_F(ModelTextureRulesTest, MissingTextureIsReportedAndLoadingGoesOn) {
   WriteJpeg("Data/Item/second.OZJ");
-  BMD* model = Load(kPlainModel, {"missing.jpg", "second.jpg"}, kLinear, false);
+  BMD* model = Load(kPlainModel, {"missing.jpg", "second.jpg"}, kRulesLinear, false);
   EXPECT_EQ(model->TextureIds[0], BITMAP_UNKNOWN);
   EXPECT_NE(model->TextureIds[1], BITMAP_UNKNOWN);
   ASSERT_EQ(boxes_.boxes.size(), 1u);
@@ -222,18 +222,18 @@ TEST_F(ModelTextureRulesTest, MissingTextureIsReportedAndLoadingGoesOn) {
   EXPECT_EQ(boxes_.boxes[0].kind, 3u);
   EXPECT_TRUE(boxes_.boxes[0].question) << "without the notice flag the box asks Yes or No";
 
-  Load(kPlainModel + 1, {"missing.jpg"}, kLinear, true);
+  Load(kPlainModel + 1, {"missing.jpg"}, kRulesLinear, true);
   ASSERT_EQ(boxes_.boxes.size(), 2u);
   EXPECT_FALSE(boxes_.boxes[1].question) << "the notice flag shows an OK box";
 }
 
 TEST_F(ModelTextureRulesTest, CoinTextureOfItsModelIgnoresTheCallersFilter) {
   WriteJpeg("Data/Item/Texture/nwcoin_prata.OZJ");
-  BMD* coin = Load(8733, {"Texture\\nwcoin_prata.jpg"}, kNearest);
-  EXPECT_EQ(Texture(coin->TextureIds[0])->Filter, kLinear);
+  BMD* coin = Load(8733, {"Texture\\nwcoin_prata.jpg"}, kRulesNearest);
+  EXPECT_EQ(Texture(coin->TextureIds[0])->Filter, kRulesLinear);
   CGlobalBitmap::GetInstance().UnloadAllImages();
-  BMD* other = Load(kPlainModel, {"Texture\\nwcoin_prata.jpg"}, kNearest);
-  EXPECT_EQ(Texture(other->TextureIds[0])->Filter, kNearest);
+  BMD* other = Load(kPlainModel, {"Texture\\nwcoin_prata.jpg"}, kRulesNearest);
+  EXPECT_EQ(Texture(other->TextureIds[0])->Filter, kRulesNearest);
 }
 
 TEST_F(ModelTextureRulesTest, CoinTextureGetsLinearMipmapFiltering) {
@@ -241,7 +241,7 @@ TEST_F(ModelTextureRulesTest, CoinTextureGetsLinearMipmapFiltering) {
   client::graphics::backends::opengl::OpenGLBackendServices services;
   client::graphics::SetGraphicsBackendServices(&services);
   WriteJpeg("Data/Item/Texture/nwcoin_ouro.OZJ");
-  BMD* coin = Load(8734, {"Texture\\nwcoin_ouro.jpg"}, kNearest);
+  BMD* coin = Load(8734, {"Texture\\nwcoin_ouro.jpg"}, kRulesNearest);
   const BitmapEntry* texture = Texture(coin->TextureIds[0]);
   ASSERT_NE(texture, nullptr);
   ASSERT_NE(texture->GlTexture, 0u);
@@ -260,8 +260,8 @@ TEST_F(ModelTextureRulesTest, CoinTextureGetsLinearMipmapFiltering) {
 }
 
 TEST_F(ModelTextureRulesTest, ModelWithoutMeshesLoadsNothing) {
-  EXPECT_EQ(manager_.LoadModelTextures(kPlainModel + 2, "Item\\", kRepeat, kLinear, false), 0);
-  EXPECT_EQ(manager_.LoadModelTextures(12033, "Item\\", kRepeat, kLinear, false), 0);
+  EXPECT_EQ(manager_.LoadModelTextures(kPlainModel + 2, "Item\\", kRulesRepeat, kRulesLinear, false), 0);
+  EXPECT_EQ(manager_.LoadModelTextures(12033, "Item\\", kRulesRepeat, kRulesLinear, false), 0);
 }
 
 TEST_F(ModelTextureRulesTest, SkinCandidatesAreTriedInOrder) {

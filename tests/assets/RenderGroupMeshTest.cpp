@@ -17,7 +17,7 @@ namespace {
 using test::GroupLineFields;
 using test::RenderGroupFileWriter;
 
-class RecordingSink final : public IMeshDrawTarget {
+class RecordingMeshSink final : public IMeshDrawTarget {
  public:
   void BeginRender(float) override { calls.push_back("begin"); }
   void EndRender() override { calls.push_back("end"); }
@@ -68,7 +68,7 @@ class RenderGroupMeshTest : public ::testing::Test {
 
   test::TempGameFolder folder_;
   CGMRenderGroupMesh& groups_ = CGMRenderGroupMesh::GetInstance();
-  RecordingSink sink_;
+  RecordingMeshSink sink_;
   std::vector<std::string> loaded_;
   BMD model_;
   world::OBJECT object_;

@@ -362,7 +362,7 @@ TEST(CrowdGrouping, MixedPosesAreCappedByThePaletteButOnePoseIsNot) {
 
 TEST(CrowdGrouping, RunWithTableRowsEndsAtTheFirstCommandWithoutARow) {
   const auto list = RunOfPoses({1, 2, 3, 4});
-  const std::vector<uint8_t> rows = {1, 1, 0, 1};
+  const std::vector<int32_t> rows = {0, 0, -1, 4};
   uint32_t smallRuns = 0;
   EXPECT_EQ(FindInstanceRunEnd(list, 0, false, CrowdSortSwitches{}, CrowdTableRows{&rows}, &smallRuns), 2u);
   EXPECT_EQ(smallRuns, 0u) << "rows of the table are not a small run";

@@ -86,7 +86,7 @@ TEST_P(DdsValidTest, ReadsFormatLevelsAndTheirBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DdsValidTest, ::testing::ValuesIn(ValidCases()), qx::test::CaseName());
 
-struct RefusedCase {
+struct RefusedDdsCase {
   std::string name;
   std::vector<uint8_t> file;
   DdsResult result;
@@ -97,7 +97,7 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t drop) {
   return bytes;
 }
 
-std::vector<RefusedCase> RefusedCases() {
+std::vector<RefusedDdsCase> RefusedCases() {
   DdsSpec cube = Spec("DXT1", 4, 4, 1, 8);
   cube.caps2 = 0x200 | 0xFC00;
   DdsSpec volume = Spec("DXT1", 4, 4, 1, 8);
@@ -145,10 +145,10 @@ std::vector<RefusedCase> RefusedCases() {
   };
 }
 
-class DdsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+class DdsRefusedTest : public ::testing::TestWithParam<RefusedDdsCase> {};
 
 TEST_P(DdsRefusedTest, GivesItsResultAndAnEmptyTexture) {
-  const RefusedCase& c = GetParam();
+  const RefusedDdsCase& c = GetParam();
   DdsTexture texture;
   texture.levels.push_back({});  // left over from an earlier read
   EXPECT_EQ(ReadDds(c.file, texture), c.result) << DdsResultText(ReadDds(c.file, texture));

@@ -16,7 +16,7 @@
 namespace qx::client::graphics {
 namespace {
 
-void Triangle(IGLCompatibility& layer, float x) {
+void DrawPipelineTriangle(IGLCompatibility& layer, float x) {
   layer.Begin(kCompatTriangles);
   layer.Vertex3f(x, 0, 0);
   layer.Vertex3f(x + 1, 0, 0);
@@ -52,7 +52,7 @@ TEST_P(CollectorPathTest, BatchTakesThePathOfPassContextAndSwitch) {
   Configure(c.glVersion, c.compatibilityBatch, false);
   test::ProbedFixedPipeline pipeline(c.pass, 8192);
   pipeline.SetTexture2D(false);
-  Triangle(pipeline, 0);
+  DrawPipelineTriangle(pipeline, 0);
   pipeline.Flush();
   if (c.toBackend) {
     ASSERT_EQ(backend_.batches.size(), 1u);
@@ -78,10 +78,10 @@ TEST_F(CollectorCommandTest, CommandCarriesKeyVerticesAndIndexAndMapsBlendNineTo
   pipeline.SetTexture(12);
   pipeline.SetDepthTest(false);
   pipeline.SetFog(false);
-  Triangle(pipeline, 0);
+  DrawPipelineTriangle(pipeline, 0);
   pipeline.SetBlendMode(9);
   pipeline.SetCull(false);
-  Triangle(pipeline, 10);
+  DrawPipelineTriangle(pipeline, 10);
   pipeline.Flush();
   ASSERT_EQ(backend_.batches.size(), 2u);
   const auto& first = backend_.batches[0];
@@ -118,7 +118,7 @@ TEST_F(CollectorCommandTest, WithoutABackendTheBatchIsDrawnByTheFixedPath) {
   GetRender3DBackendHolder().SetBackend(nullptr);
   test::ProbedFixedPipeline pipeline("Particles", 16384);
   pipeline.SetTexture2D(false);
-  Triangle(pipeline, 0);
+  DrawPipelineTriangle(pipeline, 0);
   pipeline.Flush();
   EXPECT_EQ(pipeline.drawn, (std::vector<size_t>{3}));
 }
@@ -128,7 +128,7 @@ TEST_F(CollectorCommandTest, OutOfRangeBlendDrawnOnTheFixedPathAsOpaque) {
   test::ProbedFixedPipeline pipeline("2DUI", 8192);
   pipeline.SetTexture2D(false);
   pipeline.SetBlendMode(-4);
-  Triangle(pipeline, 0);
+  DrawPipelineTriangle(pipeline, 0);
   pipeline.Flush();
   ASSERT_EQ(pipeline.drawn.size(), 1u) << "the batch is not lost";
   EXPECT_EQ(pipeline.prepared[0].blendMode, -4);
@@ -202,7 +202,7 @@ TEST_F(CollectorCommandTest, RefusedCommandUnbindsTheProgramAndDrawsOnceByTheFix
   backend_.accept = false;
   test::ProbedFixedPipeline pipeline("Particles", 16384);
   pipeline.SetTexture2D(false);
-  Triangle(pipeline, 0);
+  DrawPipelineTriangle(pipeline, 0);
   const GLuint program = BuildTrivialProgram();
   glUseProgram(program);
   GLint current = 0;

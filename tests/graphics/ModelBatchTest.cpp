@@ -151,16 +151,16 @@ TEST_F(ModelBatchTest, ColourIsReportedOnlyAfterItWasSet) {
   EXPECT_FALSE(GetModelBatchColor(colour));
 }
 
-struct SwitchCase {
+struct BatchSwitchCase {
   const char* name;
   int batch, objects, character, frame;
   bool expectBatch, expectObjects, expectCharacter, expectFrame;
 };
 
-class ModelBatchSwitchTest : public ModelBatchTest, public ::testing::WithParamInterface<SwitchCase> {};
+class ModelBatchSwitchTest : public ModelBatchTest, public ::testing::WithParamInterface<BatchSwitchCase> {};
 
 TEST_P(ModelBatchSwitchTest, EffectiveValuesCombineTheKeys) {
-  const SwitchCase& c = GetParam();
+  const BatchSwitchCase& c = GetParam();
   WriteSwitches(c.batch, c.objects, c.character, c.frame);
   EXPECT_EQ(IsModelBatchEnabled(), c.expectBatch);
   EXPECT_EQ(IsModelBatchObjectsEnabled(), c.expectObjects);
@@ -170,11 +170,11 @@ TEST_P(ModelBatchSwitchTest, EffectiveValuesCombineTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ModelBatchSwitchTest,
-    ::testing::Values(SwitchCase{"AllOn", 1, 1, 1, 1, true, true, true, true},
-                      SwitchCase{"BatchOffTurnsEveryOtherSwitchOff", 0, 1, 1, 1, false, false, false, false},
-                      SwitchCase{"FrameNeedsCharacter", 1, 1, 0, 1, true, true, false, false},
-                      SwitchCase{"ObjectsOffLeavesCharacterAndFrame", 1, 0, 1, 1, true, false, true, true},
-                      SwitchCase{"AnyNonZeroIsOn", 7, -1, 2, 3, true, true, true, true}),
+    ::testing::Values(BatchSwitchCase{"AllOn", 1, 1, 1, 1, true, true, true, true},
+                      BatchSwitchCase{"BatchOffTurnsEveryOtherSwitchOff", 0, 1, 1, 1, false, false, false, false},
+                      BatchSwitchCase{"FrameNeedsCharacter", 1, 1, 0, 1, true, true, false, false},
+                      BatchSwitchCase{"ObjectsOffLeavesCharacterAndFrame", 1, 0, 1, 1, true, false, true, true},
+                      BatchSwitchCase{"AnyNonZeroIsOn", 7, -1, 2, 3, true, true, true, true}),
     qx::test::CaseName());
 
 TEST_F(ModelBatchTest, MissingConfigLeavesEverySwitchOn) {

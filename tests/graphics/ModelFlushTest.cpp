@@ -20,20 +20,20 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/graphics/SkinnedModelScene.h"
 
 namespace qx::client::graphics {
+namespace model_flush_test {
 namespace {
 
 namespace RenderFlag = assets::RenderFlag;
-using backends::opengl::OpenGLModelRenderExecutor;
-using backends::opengl::OpenGLRender3DBackend;
 
-constexpr int32_t kRed = 7001;
-constexpr int32_t kGreen = 7002;
+constexpr int32_t kFlushRed = 7001;
+constexpr int32_t kFlushGreen = 7002;
 
 // A one-bone model of one mesh: a square covering the middle of the view.
-struct SquareModel {
-  explicit SquareModel(int32_t texture = kRed) {
+struct FlushSquareModel {
+  explicit FlushSquareModel(int32_t texture = kFlushRed) {
     m.AddMesh(0, texture);
     m.AddSquare(0, -0.5f, -0.5f, 0.5f, 0.5f, 0.0f);
     m.model.NumBones = 1;
@@ -44,48 +44,17 @@ struct SquareModel {
   std::array<float, 12> bone{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 };
 
-std::vector<std::array<int, 4>> ReadView() {
-  std::vector<std::array<int, 4>> pixels;
-  for (int y = 0; y < test::kViewSize; ++y) {
-    for (int x = 0; x < test::kViewSize; ++x) pixels.push_back(test::ReadPixel(x, y));
-  }
-  return pixels;
-}
-
-class ModelGpuScene : public ::testing::Test {
+class ModelGpuScene : public test::SkinnedModelScene {
  protected:
   void SetUp() override {
-    context_ = std::make_unique<test::GLTestContext>();
-    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
-    services_ = std::make_unique<test::ActiveOpenGLServices>();
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kRed, 1, 1, 3, {200, 30, 30}));
-    ASSERT_TRUE(test::LoadTestTexture(folder_, kGreen, 1, 1, 3, {30, 200, 30}));
-    GetSkinnedModelShader().ResetForTests();
-    GetPoseBankRuntime().ResetForTests();
-    GetLegacyModelMetrics().Reset();
-    ForgetWhiteTextureForTests();
-    ClearModelEffectsOption();
-    qx::glmodel::SetModelRenderExecutor(&OpenGLModelRenderExecutor::Instance());
-    backend_.SetShaderEnabled(true);
-    backend_.InitShaders();
-    scenes::CurrentSceneId = scenes::kSceneLogin;
-    test::ResetMeshScene();
+    SkinnedModelScene::SetUp();
+    if (Unusable()) return;
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kFlushRed, 1, 1, 3, {200, 30, 30}));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kFlushGreen, 1, 1, 3, {30, 200, 30}));
   }
-  void TearDown() override {
-    if (!context_->Ready()) return;
-    GetRender3DBackendHolder().SetBackend(nullptr);
-    backend_.SetShaderEnabled(false);
-    qx::glmodel::SetModelRenderExecutor(nullptr);
-    GetPoseBankRuntime().ResetForTests();
-    services_.reset();
-    g_ErrorReport.Close();
-    scenes::CurrentSceneId = scenes::kSceneNone;
-  }
-  std::string Log() const { return folder_.ReadText("QxError.log"); }
 
   // Draws the model's mesh 0 inside a model batch through the backend.
-  void DrawBatched(SquareModel& s, int32_t flags = RenderFlag::Texture) {
+  void DrawBatched(FlushSquareModel& s, int32_t flags = RenderFlag::Texture) {
     GetRender3DBackendHolder().SetBackend(&backend_);
     BeginModelBatch();
     backend_.TransformOnGpu(&s.m.model, s.bone.data(), false);
@@ -95,10 +64,6 @@ class ModelGpuScene : public ::testing::Test {
     GetRender3DBackendHolder().SetBackend(nullptr);
   }
 
-  test::TempGameFolder folder_;
-  std::unique_ptr<test::GLTestContext> context_;
-  std::unique_ptr<test::ActiveOpenGLServices> services_;
-  OpenGLRender3DBackend backend_;
   uint64_t drawsWhileCapturing_ = 0;
 };
 
@@ -138,7 +103,7 @@ TEST_F(ModelGpuScene, PoseBankSwitchesReportWhatTheProgramAllows) {
 }
 
 TEST_F(ModelGpuScene, UploadMakesTheModelResidentWithOnePartPerMesh) {
-  SquareModel s;
+  FlushSquareModel s;
   GetSkinnedModelShader().UploadModel(&s.m.model);
   EXPECT_EQ(s.m.model.GpuState, 4);
   const ModelGpuPart* part = GetModelMeshParts(&s.m.model, 0);
@@ -157,7 +122,7 @@ TEST_F(ModelGpuScene, UploadMakesTheModelResidentWithOnePartPerMesh) {
 }
 
 TEST_F(ModelGpuScene, FailedUploadLeavesTheModelOnTheImmediatePath) {
-  SquareModel s;
+  FlushSquareModel s;
   s.m.model.Meshs[0].Triangles[1].VertexIndex[2] = 40;  // names no vertex
   GetSkinnedModelShader().UploadModel(&s.m.model);
   EXPECT_EQ(s.m.model.GpuState, 1) << "not resident";
@@ -183,7 +148,7 @@ TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
     ASSERT_NE(model, nullptr);
     model->Release();
     model->Meshs.clear();
-    sources[static_cast<size_t>(i)].AddMesh(0, kRed);
+    sources[static_cast<size_t>(i)].AddMesh(0, kFlushRed);
     sources[static_cast<size_t>(i)].AddSquare(0, 0, 0, 1, 1, 0);
     model->Meshs = std::move(sources[static_cast<size_t>(i)].model.Meshs);
     model->NumMeshs = 1;
@@ -215,13 +180,13 @@ TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
 }
 
 TEST_F(ModelGpuScene, BatchedDrawIsCapturedAndFlushedToTheImmediateImage) {
-  SquareModel immediate;
+  FlushSquareModel immediate;
   assets::RenderMesh(immediate.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
   const auto expected = ReadView();
   ASSERT_TRUE(test::PixelNear(expected[8 * test::kViewSize + 8], 200, 30, 30)) << "the immediate path drew";
 
   test::ResetMeshScene();
-  SquareModel s;
+  FlushSquareModel s;
   GetSkinnedModelShader().UploadModel(&s.m.model);
   ASSERT_EQ(s.m.model.GpuState, 4);
   const uint64_t before = gl::Counters().drawCalls;
@@ -237,7 +202,7 @@ TEST_F(ModelGpuScene, BatchedDrawIsCapturedAndFlushedToTheImmediateImage) {
 }
 
 TEST_F(ModelGpuScene, BoneMatricesMoveTheMeshOnTheGpu) {
-  SquareModel s;
+  FlushSquareModel s;
   GetSkinnedModelShader().UploadModel(&s.m.model);
   s.bone[3] = 0.5f;  // x translation of the only bone
   DrawBatched(s);
@@ -251,7 +216,7 @@ TEST_F(ModelGpuScene, ReducedEffectsDropBrightDrawsAtCapture) {
   option.windowPresent = true;
   option.renderLevel = 0;
   SetModelEffectsOption(option);
-  SquareModel s;
+  FlushSquareModel s;
   GetSkinnedModelShader().UploadModel(&s.m.model);
   PoseBankRuntime& runtime = GetPoseBankRuntime();
   runtime.BeginCapture();
@@ -266,35 +231,38 @@ TEST_F(ModelGpuScene, ReducedEffectsDropBrightDrawsAtCapture) {
   ReleaseModelBuffers(&s.m.model);
 }
 
-TEST_F(ModelGpuScene, FlushCullsARepeatOfTheCommandJustDrawn) {
-  SquareModel a;
-  SquareModel b(kGreen);
+// The flush sorts adjacent opaque candidates together, so the three draws of
+// the red model meet: they are either one instanced call or one draw and two
+// culled repeats. Either way the red model is painted by one call.
+TEST_F(ModelGpuScene, RepeatsOfTheCommandJustDrawnAreNotPaintedAgain) {
+  FlushSquareModel a;
+  FlushSquareModel b(kFlushGreen);
+  b.bone[3] = 4.0f;  // the green square lies outside the view
   GetSkinnedModelShader().UploadModel(&a.m.model);
   GetSkinnedModelShader().UploadModel(&b.m.model);
   PoseBankRuntime& runtime = GetPoseBankRuntime();
   runtime.BeginCapture();
   runtime.TransformOnGpu(&a.m.model, a.bone.data(), 0);
   runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
-  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);  // repeat: culled
+  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
   runtime.TransformOnGpu(&b.m.model, b.bone.data(), 0);
   runtime.SubmitModel(&b.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
   runtime.TransformOnGpu(&a.m.model, a.bone.data(), 0);
-  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);  // after another: drawn
+  runtime.SubmitModel(&a.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0, 0, -1);
   ASSERT_EQ(runtime.Commands().size(), 4u);
   const uint64_t before = gl::Counters().drawCalls;
   runtime.Flush();
   runtime.EndCapture();
-  EXPECT_EQ(gl::Counters().drawCalls - before, 3u);
-  EXPECT_EQ(GetLegacyModelMetrics().culled, 1u);
+  EXPECT_EQ(gl::Counters().drawCalls - before, 2u) << GetLegacyModelMetrics().drawCalls << " " << GetLegacyModelMetrics().culled;
   EXPECT_TRUE(runtime.Commands().empty());
-  EXPECT_TRUE(test::PixelNear(test::ReadPixel(8, 8), 200, 30, 30)) << "the last draw was the red model";
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(8, 8), 200, 30, 30));
   ReleaseModelBuffers(&a.m.model);
   ReleaseModelBuffers(&b.m.model);
 }
 
 TEST_F(ModelGpuScene, PaletteOfMoreThan128BonesIsNotDrawn) {
   for (int bones : {128, 129}) {
-    SquareModel s;
+    FlushSquareModel s;
     s.m.model.NumBones = static_cast<int16_t>(bones);
     s.m.model.Bones.resize(static_cast<size_t>(bones));
     // One vertex per bone, so the mesh palette has that many entries.
@@ -323,8 +291,8 @@ TEST_F(ModelGpuScene, PaletteOfMoreThan128BonesIsNotDrawn) {
 }
 
 TEST_F(ModelGpuScene, MeshesOfOneHandOverShareSnapshotAndHash) {
-  SquareModel s;
-  s.m.AddMesh(0, kRed);
+  FlushSquareModel s;
+  s.m.AddMesh(0, kFlushRed);
   s.m.AddSquare(1, 0, 0, 1, 1, 0);
   GetSkinnedModelShader().UploadModel(&s.m.model);
   PoseBankRuntime& runtime = GetPoseBankRuntime();
@@ -352,4 +320,5 @@ TEST_F(ModelGpuScene, MeshesOfOneHandOverShareSnapshotAndHash) {
 }
 
 }  // namespace
+}  // namespace model_flush_test
 }  // namespace qx::client::graphics

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kStride = 36;
 
-bool NoBufferStorage() { return false; }
+bool RingWithoutBufferStorage() { return false; }
 
 // A context whose driver has buffer storage, with a ring and the caller's
 // buffer name the ring replaces.
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RingWithoutBufferStorageTest, EveryAppendIsRefusedAndNoBufferIsMade) {
   QX_REQUIRE_GL(gl);
   PersistentVertexRing ring;
-  ring.SetCapabilityCheck(&NoBufferStorage);
+  ring.SetCapabilityCheck(&RingWithoutBufferStorage);
   GLuint buffer = 0;
   size_t first = 5;
   bool rebound = true;
@@ -151,7 +151,7 @@ TEST(RingWithoutBufferStorageTest, EveryAppendIsRefusedAndNoBufferIsMade) {
 TEST(StreamVerticesTest, WithoutBufferStorageBatchesAreOrphanUploadedAndStartAtVertexZero) {
   QX_REQUIRE_GL(gl);
   PersistentVertexRing ring;
-  ring.SetCapabilityCheck(&NoBufferStorage);
+  ring.SetCapabilityCheck(&RingWithoutBufferStorage);
   GLuint buffer = 0;
   glGenBuffers(1, &buffer);
   const GLuint original = buffer;

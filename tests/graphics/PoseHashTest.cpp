@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/BonePalette.h"
 #include "graphics/PoseBankRuntime.h"
 
 namespace qx::client::graphics {

@@ -46,14 +46,14 @@ class MetricsFixture {
   test::TempGameFolder folder_;
 };
 
-struct SwitchCase {
+struct MetricsSwitchCase {
   const char* name;
   std::optional<const char*> value;
   bool enabled;
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MetricsSwitchCase& c, std::ostream* os) { *os << c.name; }
 
-const SwitchCase kSwitchCases[] = {
+const MetricsSwitchCase kMetricsSwitchCases[] = {
     {"UnsetIsOff", std::nullopt, false},
     {"ZeroIsOff", "0", false},
     {"LowerFalseIsOff", "false", false},
@@ -67,10 +67,10 @@ const SwitchCase kSwitchCases[] = {
     {"OffWithTrailingSpaceIsOn", "off ", true},
 };
 
-class MetricsSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
+class MetricsSwitchTest : public ::testing::TestWithParam<MetricsSwitchCase> {};
 
 TEST_P(MetricsSwitchTest, SwitchDecidesWhetherAnythingIsCountedOrLogged) {
-  const SwitchCase& c = GetParam();
+  const MetricsSwitchCase& c = GetParam();
   MetricsFixture fixture(c.value);
   EXPECT_EQ(IsRenderCommandMetricsEnabled(), c.enabled);
   RecordMetricsFlush("Switch", true, 1, 3);
@@ -82,7 +82,7 @@ TEST_P(MetricsSwitchTest, SwitchDecidesWhetherAnythingIsCountedOrLogged) {
   EXPECT_EQ(fixture.Log().find("[RenderCommandMetrics]") != std::string::npos, c.enabled) << fixture.Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, MetricsSwitchTest, ::testing::ValuesIn(kSwitchCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Switches, MetricsSwitchTest, ::testing::ValuesIn(kMetricsSwitchCases), test::CaseName());
 
 TEST(RenderCommandMetricsTest, ReportWaitsFiveSecondsThenLogsAndRestartsTheCounters) {
   MetricsFixture fixture("1");

@@ -346,16 +346,16 @@ TEST_F(RenderPassesTest, LowViewportKeepsTheWindowHeightInTheVerticalFactor) {
 
 // ---- Fog ---------------------------------------------------------------------
 
-struct FogCase {
+struct PassFogCase {
   const char* name;
   bool fogSwitch;
   float zoomRatio;
   float startFactor;  // of the far plane
   float endFactor;
 };
-void PrintTo(const FogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassFogCase& c, std::ostream* os) { *os << c.name; }
 
-const FogCase kFogCases[] = {
+const PassFogCase kFogCases[] = {
     {"SwitchOffDisablesFog", false, 1.0f, 0, 0},
     {"NormalZoomRunsFrom97To108Percent", true, 1.0f, 0.97f, 1.08f},
     {"HalfwayZoomMovesTheFogOut", true, 1.7f, 1.7f * 0.945f, 1.7f * 1.10f},
@@ -363,11 +363,11 @@ const FogCase kFogCases[] = {
     {"ZoomBeyond2_4IsClamped", true, 4.0f, 2.4f * 0.92f, 2.4f * 1.12f},
 };
 
-class PerspectiveFogTest : public RenderPassesTest, public ::testing::WithParamInterface<FogCase> {};
+class PerspectiveFogTest : public RenderPassesTest, public ::testing::WithParamInterface<PassFogCase> {};
 
 TEST_P(PerspectiveFogTest, PlacesTheLinearFogByTheZoom) {
   QX_REQUIRE_GL(ctx);
-  const FogCase& c = GetParam();
+  const PassFogCase& c = GetParam();
   SetZoomRatio(c.zoomRatio);
   GetGLStateCache().fogSwitch = c.fogSwitch;
   GetRendererCamera().farPlane = 2000.0f;

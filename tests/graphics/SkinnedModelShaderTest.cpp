@@ -33,12 +33,12 @@ TEST(PoseBankSource, ShadowTextReadsBonesFromTheBankButKeepsItsOrigin) {
   EXPECT_EQ(Count(out, "u_PoseTable + vlRecord * 3).xyz"), 0u);
 }
 
-struct RefusedCase {
+struct RefusedShaderCase {
   const char* name;
   std::string text;
 };
 
-class PoseBankSourceRefused : public ::testing::TestWithParam<RefusedCase> {};
+class PoseBankSourceRefused : public ::testing::TestWithParam<RefusedShaderCase> {};
 
 TEST_P(PoseBankSourceRefused, GivesAnEmptyForm) {
   EXPECT_TRUE(BuildPoseBankShaderSource(GetParam().text.c_str()).empty());
@@ -46,15 +46,15 @@ TEST_P(PoseBankSourceRefused, GivesAnEmptyForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoseBankSourceRefused,
-    ::testing::Values(RefusedCase{"NoBoneLine", "uniform mat4 u_Bones[200];\nvoid main() {}\n"},
-                      RefusedCase{"NoDeclaration", "void main() { mat4 bone = u_Bones[idx]; }\n"},
-                      RefusedCase{"DeclarationTwice",
+    ::testing::Values(RefusedShaderCase{"NoBoneLine", "uniform mat4 u_Bones[200];\nvoid main() {}\n"},
+                      RefusedShaderCase{"NoDeclaration", "void main() { mat4 bone = u_Bones[idx]; }\n"},
+                      RefusedShaderCase{"DeclarationTwice",
                                   "uniform mat4 u_Bones[200];\nuniform mat4 u_Bones[200];\n"
                                   "void main() { mat4 bone = u_Bones[idx]; }\n"},
-                      RefusedCase{"BoneLineTwice",
+                      RefusedShaderCase{"BoneLineTwice",
                                   "uniform mat4 u_Bones[200];\n"
                                   "void main() { mat4 bone = u_Bones[idx]; mat4 bone = u_Bones[idx]; }\n"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<RefusedShaderCase>& param) { return std::string(param.param.name); });
 
 TEST(PoseBankSource, NullTextGivesAnEmptyForm) { EXPECT_TRUE(BuildPoseBankShaderSource(nullptr).empty()); }
 

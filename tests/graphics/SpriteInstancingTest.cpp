@@ -23,7 +23,7 @@ struct Sprite {
   GLuint texture;
 };
 
-void SetLayerState(IGLCompatibility& layer, const Sprite& s) {
+void SetSpriteLayerState(IGLCompatibility& layer, const Sprite& s) {
   layer.SetTexture(-static_cast<int>(s.texture));
   if (s.additive) {
     layer.BlendAdditive();
@@ -91,7 +91,7 @@ TEST_F(SpriteInstancingTest, InstancedSpritesMatchTheSpritesDrawnOneByOne) {
   ASSERT_TRUE(IsSpriteInstancingBound());
   EXPECT_TRUE(IsSpriteInstanceBatchBound());
   for (const Sprite& s : sprites) {
-    SetLayerState(scene_->layer, s);
+    SetSpriteLayerState(scene_->layer, s);
     ASSERT_TRUE(Append(s));
   }
   EXPECT_EQ(ActiveSpriteBatchCount(), 2u);

@@ -76,7 +76,7 @@ GLint LevelWidth(GLuint texture, int level) {
   return value;
 }
 
-GLuint MakeTexture(GLenum filter) {
+GLuint MakeFilteredTexture(GLenum filter) {
   const std::vector<uint8_t> pixels(8 * 8 * 4, 200);
   GLuint name = 0;
   CreateTextureFromPixels(name, 4, 8, 8, pixels.data(), filter, GL_REPEAT);
@@ -92,7 +92,7 @@ class AnisotropyGLTest : public ::testing::Test {
 TEST_F(AnisotropyGLTest, RaisingTheLevelBuildsMipmapsAndSwitchesToTrilinear) {
   QX_REQUIRE_GL(gl);
   if (!HasAnisotropicFiltering()) GTEST_SKIP() << "driver without anisotropic filtering";
-  const GLuint texture = MakeTexture(GL_LINEAR_MIPMAP_LINEAR);
+  const GLuint texture = MakeFilteredTexture(GL_LINEAR_MIPMAP_LINEAR);
   EXPECT_EQ(MinFilter(texture), GL_LINEAR) << "sampled from its base level until the level is raised";
   EXPECT_EQ(LevelWidth(texture, 1), 0) << "no mipmaps built at creation";
 
@@ -115,7 +115,7 @@ TEST_F(AnisotropyGLTest, RaisingTheLevelBuildsMipmapsAndSwitchesToTrilinear) {
 
 TEST_F(AnisotropyGLTest, NearestMipmapFiltersFallBackToNearest) {
   QX_REQUIRE_GL(gl);
-  const GLuint texture = MakeTexture(GL_NEAREST_MIPMAP_LINEAR);
+  const GLuint texture = MakeFilteredTexture(GL_NEAREST_MIPMAP_LINEAR);
   EXPECT_EQ(MinFilter(texture), GL_NEAREST);
   EXPECT_EQ(MagFilter(texture), GL_NEAREST);
   SetTextureAnisotropy(8);
@@ -127,7 +127,7 @@ TEST_F(AnisotropyGLTest, NearestMipmapFiltersFallBackToNearest) {
 TEST_F(AnisotropyGLTest, RepeatedLevelDoesNoWorkUntilANewTextureIsTracked) {
   QX_REQUIRE_GL(gl);
   if (!HasAnisotropicFiltering()) GTEST_SKIP() << "driver without anisotropic filtering";
-  const GLuint first = MakeTexture(GL_LINEAR_MIPMAP_NEAREST);
+  const GLuint first = MakeFilteredTexture(GL_LINEAR_MIPMAP_NEAREST);
   SetTextureAnisotropy(2);
   // A change behind the set's back shows whether the next call touches the texture.
   glBindTexture(GL_TEXTURE_2D, first);
@@ -135,7 +135,7 @@ TEST_F(AnisotropyGLTest, RepeatedLevelDoesNoWorkUntilANewTextureIsTracked) {
   SetTextureAnisotropy(2);
   EXPECT_EQ(MinFilter(first), GL_NEAREST) << "same level, no new texture: nothing applied";
 
-  const GLuint second = MakeTexture(GL_LINEAR_MIPMAP_NEAREST);
+  const GLuint second = MakeFilteredTexture(GL_LINEAR_MIPMAP_NEAREST);
   SetTextureAnisotropy(2);
   EXPECT_EQ(MinFilter(second), GL_LINEAR_MIPMAP_LINEAR) << "the new texture gets the level";
   EXPECT_EQ(MinFilter(first), GL_NEAREST) << "a texture that has the level is left alone";
@@ -143,7 +143,7 @@ TEST_F(AnisotropyGLTest, RepeatedLevelDoesNoWorkUntilANewTextureIsTracked) {
 
 TEST_F(AnisotropyGLTest, RestoresTheActiveUnitAndItsBinding) {
   QX_REQUIRE_GL(gl);
-  MakeTexture(GL_LINEAR_MIPMAP_LINEAR);
+  MakeFilteredTexture(GL_LINEAR_MIPMAP_LINEAR);
   GLuint bound = 0;
   glGenTextures(1, &bound);
   glActiveTexture(GL_TEXTURE0);
@@ -161,8 +161,8 @@ TEST_F(AnisotropyGLTest, RestoresTheActiveUnitAndItsBinding) {
 
 TEST_F(AnisotropyGLTest, DeletingForgetsTrackedAndUntrackedTextures) {
   QX_REQUIRE_GL(gl);
-  GLuint tracked = MakeTexture(GL_LINEAR_MIPMAP_LINEAR);
-  GLuint plain = MakeTexture(GL_LINEAR);
+  GLuint tracked = MakeFilteredTexture(GL_LINEAR_MIPMAP_LINEAR);
+  GLuint plain = MakeFilteredTexture(GL_LINEAR);
   EXPECT_NE(FindTrackedTexture(tracked), nullptr);
   EXPECT_EQ(FindTrackedTexture(plain), nullptr) << "a filter without mipmapping is not tracked";
   const GLuint trackedName = tracked;

@@ -100,7 +100,7 @@ struct CompressedCase {
   GLenum internalFormat;
 };
 
-qx::test::DdsSpec Spec(const char* fourCC, uint32_t dxgi, uint32_t width, uint32_t height, uint32_t mips,
+qx::test::DdsSpec UploadSpec(const char* fourCC, uint32_t dxgi, uint32_t width, uint32_t height, uint32_t mips,
                        uint32_t blockBytes) {
   qx::test::DdsSpec spec;
   spec.fourCC = fourCC;
@@ -155,10 +155,10 @@ TEST_P(CompressedFileTest, UploadsEveryStoredLevelAsItIs) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, CompressedFileTest,
     ::testing::ValuesIn(std::vector<CompressedCase>{
-        {"Dxt1WithFullMipChain", Spec("DXT1", 0, 16, 16, 5, 8), GL_COMPRESSED_RGBA_S3TC_DXT1_EXT},
-        {"Dxt5SingleLevel", Spec("DXT5", 0, 8, 8, 1, 16), GL_COMPRESSED_RGBA_S3TC_DXT5_EXT},
-        {"Bc7ThroughDx10WithMips", Spec("DX10", 98, 16, 8, 3, 16), GL_COMPRESSED_RGBA_BPTC_UNORM},
-        {"Bc5ThroughAti2", Spec("ATI2", 0, 8, 8, 2, 16), GL_COMPRESSED_RG_RGTC2},
+        {"Dxt1WithFullMipChain", UploadSpec("DXT1", 0, 16, 16, 5, 8), GL_COMPRESSED_RGBA_S3TC_DXT1_EXT},
+        {"Dxt5SingleLevel", UploadSpec("DXT5", 0, 8, 8, 1, 16), GL_COMPRESSED_RGBA_S3TC_DXT5_EXT},
+        {"Bc7ThroughDx10WithMips", UploadSpec("DX10", 98, 16, 8, 3, 16), GL_COMPRESSED_RGBA_BPTC_UNORM},
+        {"Bc5ThroughAti2", UploadSpec("ATI2", 0, 8, 8, 2, 16), GL_COMPRESSED_RG_RGTC2},
     }),
     qx::test::CaseName());
 
@@ -172,7 +172,7 @@ class TextureFileTest : public ::testing::Test {
 
 TEST_F(TextureFileTest, SolidRedBlockDecodesToRed) {
   QX_REQUIRE_GL(gl);
-  qx::test::DdsSpec spec = Spec("DXT1", 0, 4, 4, 1, 8);
+  qx::test::DdsSpec spec = UploadSpec("DXT1", 0, 4, 4, 1, 8);
   spec.levels = {qx::test::SolidBc1Block(0xF800)};
   folder_.WriteFile("red.dds", qx::test::WriteDds(spec));
   GLuint name = 0;
@@ -200,7 +200,7 @@ TEST_F(TextureFileTest, MissingFileCreatesNothing) {
 
 TEST_F(TextureFileTest, TruncatedFileIsRefusedWithAReason) {
   QX_REQUIRE_GL(gl);
-  std::vector<uint8_t> file = qx::test::WriteDds(Spec("DXT1", 0, 8, 8, 4, 8));
+  std::vector<uint8_t> file = qx::test::WriteDds(UploadSpec("DXT1", 0, 8, 8, 4, 8));
   file.resize(file.size() - 3);
   folder_.WriteFile("cut.dds", file);
   GLuint name = 0;

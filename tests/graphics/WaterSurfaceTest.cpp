@@ -210,7 +210,7 @@ TEST_F(WaterSurfaceTest, DropFallsEveryTwoAndAHalfSecondsOfTheClientClock) {
 
 // ---- Both paths draw the same patch ------------------------------------------
 
-constexpr int kSize = 128;
+constexpr int kWaterSize = 128;
 
 class WaterPathsTest : public ::testing::Test {
  protected:
@@ -264,14 +264,14 @@ class WaterPathsTest : public ::testing::Test {
   // fixed-function matrices and the projection state.
   void SetUpCamera() {
     ProjectionState state;
-    MakePerspectiveProjectionState(state, 0, 0, kSize, kSize, 60.0f, 100.0f, 20000.0f);
+    MakePerspectiveProjectionState(state, 0, 0, kWaterSize, kWaterSize, 60.0f, 100.0f, 20000.0f);
     SetIdentityMatrix(state.view);
     state.view[12] = -((68.0f + 179.0f) * 0.5f * 50.0f);
     state.view[13] = -((78.0f + 189.0f) * 0.5f * 50.0f);
     state.view[14] = -4800.0f;
     MultiplyMatrix(state.viewProjection, state.projection, state.view);
     PushProjectionState(state);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, kWaterSize, kWaterSize);
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(state.projection);
     glMatrixMode(GL_MODELVIEW);
@@ -283,9 +283,9 @@ class WaterPathsTest : public ::testing::Test {
     glAlphaFunc(GL_GREATER, 0.0f);
   }
   std::vector<uint8_t> Frame() {
-    std::vector<uint8_t> pixels(kSize * kSize * 4);
+    std::vector<uint8_t> pixels(kWaterSize * kWaterSize * 4);
     glFinish();
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, kWaterSize, kWaterSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
   }
   void Clear() {
@@ -293,7 +293,7 @@ class WaterPathsTest : public ::testing::Test {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  test::GLTestContext ctx_{kSize, kSize};
+  test::GLTestContext ctx_{kWaterSize, kWaterSize};
   test::TempGameFolder folder_;
   std::unique_ptr<WaterSurface> water_;
 };
@@ -318,10 +318,10 @@ TEST_F(WaterPathsTest, ClassicAndGpuPathsDrawTheSamePatch) {
     }
     if (classic[i] + classic[i + 1] + classic[i + 2] > 8) ++lit;
   }
-  const double mean = totalDifference / (kSize * kSize * 3);
-  EXPECT_GT(lit, kSize * kSize * 9 / 10) << "the patch fills the view";
+  const double mean = totalDifference / (kWaterSize * kWaterSize * 3);
+  EXPECT_GT(lit, kWaterSize * kWaterSize * 9 / 10) << "the patch fills the view";
   EXPECT_LT(mean, 6.0) << "mean difference per channel";
-  EXPECT_LT(farOff, kSize * kSize * 3 / 50) << "channels more than 32 apart";
+  EXPECT_LT(farOff, kWaterSize * kWaterSize * 3 / 50) << "channels more than 32 apart";
   EXPECT_FALSE(water_->GpuPathFailed());
 }
 

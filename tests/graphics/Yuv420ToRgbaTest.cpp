@@ -11,7 +11,7 @@
 namespace qx::client::graphics {
 namespace {
 
-struct ColourCase {
+struct YuvColourCase {
   std::string name;
   uint8_t y;
   uint8_t u;
@@ -19,17 +19,17 @@ struct ColourCase {
   std::array<uint8_t, 4> rgba;
 };
 
-class YuvColourTest : public ::testing::TestWithParam<ColourCase> {};
+class YuvColourTest : public ::testing::TestWithParam<YuvColourCase> {};
 
 TEST_P(YuvColourTest, ConvertsLimitedRangeBt601) {
-  const ColourCase& c = GetParam();
+  const YuvColourCase& c = GetParam();
   std::array<uint8_t, 4> out{};
   ConvertYuv420ToRgba(&c.y, 1, &c.u, 1, &c.v, 1, 1, 1, out.data());
   EXPECT_EQ(out, c.rgba);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, YuvColourTest,
-                         ::testing::ValuesIn(std::vector<ColourCase>{
+                         ::testing::ValuesIn(std::vector<YuvColourCase>{
                              {"NominalWhite", 235, 128, 128, {255, 255, 255, 255}},
                              {"NominalBlack", 16, 128, 128, {0, 0, 0, 255}},
                              {"LumaBelowSixteenIsBlack", 0, 128, 128, {0, 0, 0, 255}},

@@ -44,7 +44,7 @@ class SocketConnectionTest : public ::testing::Test {
   std::unique_ptr<SocketConnection> connection_;
 };
 
-Bytes Frame(size_t size, uint8_t kind = 0xC1) {
+Bytes SizedFrame(size_t size, uint8_t kind = 0xC1) {
   Bytes frame(size, 0x5A);
   frame[0] = kind;
   if (kind == 0xC1 || kind == 0xC3) {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0xC1, 0x05}, {0x07, 0x08}, {0x09}},
                 {0, 0, 1},
                 {{0xC1, 0x05, 0x07, 0x08, 0x09}}},
-        CutCase{"FrameOfTheLargestSizeIsAccepted", {Frame(16384, 0xC2)}, {1}, {Frame(16384, 0xC2)}},
+        CutCase{"FrameOfTheLargestSizeIsAccepted", {SizedFrame(16384, 0xC2)}, {1}, {SizedFrame(16384, 0xC2)}},
         CutCase{"RestOfAFrameWaitsBehindACompleteOne",
                 {{0xC1, 0x03, 0x01, 0xC4, 0x00}, {0x04, 0x09}},
                 {1, 2},
@@ -181,7 +181,7 @@ TEST_F(SocketConnectionTest, ManyFramesOverManyPassesComeBackIntact) {
     const int frames = static_cast<int>(rng() % 6);
     for (int i = 0; i < frames; ++i) {
       const size_t size = rng() % 4 == 0 ? 256 + rng() % 3000 : 3 + rng() % 200;
-      Bytes frame = Frame(size, size > 255 ? 0xC2 : 0xC1);
+      Bytes frame = SizedFrame(size, size > 255 ? 0xC2 : 0xC1);
       for (size_t b = 3; b < size; ++b) frame[b] = static_cast<uint8_t>(rng());
       sent.push_back(frame);
       chunk.insert(chunk.end(), frame.begin(), frame.end());

@@ -9,23 +9,23 @@
 namespace qx::network {
 namespace {
 
-struct PortCase {
+struct ScramblePortCase {
   const char* name;
   uint16_t port;
   bool scrambled;
 };
 
-class GameServerPortTest : public ::testing::TestWithParam<PortCase> {};
+class GameServerPortTest : public ::testing::TestWithParam<ScramblePortCase> {};
 
 TEST_P(GameServerPortTest, OnlyTheRange55901To56000IsScrambled) {
   EXPECT_EQ(IsGameServerPortNumber(GetParam().port), GetParam().scrambled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ports, GameServerPortTest,
-                         ::testing::Values(PortCase{"JustBelow", 55900, false}, PortCase{"First", 55901, true},
-                                           PortCase{"ChatRooms", 55980, true}, PortCase{"Last", 56000, true},
-                                           PortCase{"JustAbove", 56001, false}, PortCase{"Zero", 0, false},
-                                           PortCase{"Highest", 65535, false}, PortCase{"ConnectServer", 44405, false}),
+                         ::testing::Values(ScramblePortCase{"JustBelow", 55900, false}, ScramblePortCase{"First", 55901, true},
+                                           ScramblePortCase{"ChatRooms", 55980, true}, ScramblePortCase{"Last", 56000, true},
+                                           ScramblePortCase{"JustAbove", 56001, false}, ScramblePortCase{"Zero", 0, false},
+                                           ScramblePortCase{"Highest", 65535, false}, ScramblePortCase{"ConnectServer", 44405, false}),
                          test::CaseName());
 
 TEST(StreamScrambleTest, SendingAddsThenXorsAndReceivingUndoesIt) {

@@ -12,8 +12,8 @@
 namespace qx::client::platform {
 namespace {
 
-int windowTag = 0;
-NativeWindowHandle const kWindow = &windowTag;
+int translatorWindowTag = 0;
+NativeWindowHandle const kWindow = &translatorWindowTag;
 
 struct Message {
   unsigned message;

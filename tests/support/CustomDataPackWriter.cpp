@@ -14,7 +14,7 @@ namespace qx::test {
 
 namespace {
 
-void PutText(ByteWriter& out, std::string_view text, size_t size) {
+void PutPackText(ByteWriter& out, std::string_view text, size_t size) {
   const size_t length = std::min(text.size(), size);
   out.Bytes(text.substr(0, length));
   out.Fill(0, size - length);
@@ -54,7 +54,7 @@ CustomDataPackWriter& CustomDataPackWriter::ItemTexture(int32_t number, std::str
                                                         int32_t wrapMode) {
   ByteWriter out;
   PutI32(out, number);
-  PutText(out, fileName, 32);
+  PutPackText(out, fileName, 32);
   PutI32(out, filter);
   PutI32(out, wrapMode);
   return Records(PackSection::kItemTextures, out.Bytes(), 1);
@@ -71,8 +71,8 @@ CustomDataPackWriter& CustomDataPackWriter::Item(int32_t itemType, int16_t subst
   uint32_t bits = 0;
   std::memcpy(&bits, &scale, sizeof(bits));
   out.U32(bits);
-  PutText(out, modelFile, 16);
-  PutText(out, secondName, 16);
+  PutPackText(out, modelFile, 16);
+  PutPackText(out, secondName, 16);
   return Records(PackSection::kItems, out.Bytes(), 1);
 }
 
@@ -89,7 +89,7 @@ CustomDataPackWriter& CustomDataPackWriter::Name(int32_t kind, int32_t firstQual
   PutI32(out, kind);
   PutI32(out, firstQualifier);
   PutI32(out, secondQualifier);
-  PutText(out, name, 36);
+  PutPackText(out, name, 36);
   return Records(PackSection::kNames, out.Bytes(), 1);
 }
 

@@ -12,7 +12,7 @@ void PutLE32(Bytes& frame, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) frame[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void PutText(Bytes& frame, size_t at, const std::string& text, size_t width) {
+void PutScriptText(Bytes& frame, size_t at, const std::string& text, size_t width) {
   std::copy_n(text.begin(), std::min(text.size(), width), frame.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
@@ -55,7 +55,7 @@ Bytes MakeCharacterList(const std::vector<ListedCharacter>& characters, uint8_t 
     const ListedCharacter& character = characters[i];
     const size_t at = 9 + 80 * i;
     frame[at] = character.slot;
-    PutText(frame, at + 1, character.name, 10);
+    PutScriptText(frame, at + 1, character.name, 10);
     frame[at + 12] = static_cast<uint8_t>(character.level & 0xFF);
     frame[at + 13] = static_cast<uint8_t>(character.level >> 8);
     frame[at + 14] = character.statusFlags;

@@ -1,0 +1,57 @@
+// Multi-draw-indirect crowds: meshes copied once into two shared buffers so
+// that consecutive crowd runs of different meshes draw in one indirect call,
+// each instance finding its crowd-table record through attribute 7.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "graphics/GL.h"
+
+namespace qx::client::graphics {
+
+struct ModelGpuPart;
+
+inline constexpr uint32_t kCrowdMDIMaxVertices = 1048576;
+inline constexpr uint32_t kCrowdMDIMaxIndices = 3145728;
+
+struct PackedMesh {
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  uint32_t vertexCount = 0;
+  uint32_t indexCount = 0;
+  uint32_t vertexBase = 0;
+  uint32_t indexBase = 0;
+};
+
+struct CrowdMDIState {
+  const void* context = nullptr;
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLuint recordBuffer = 0;
+  GLuint indirectBuffer = 0;
+  uint32_t usedVertices = 0;
+  uint32_t usedIndices = 0;
+  uint32_t recordCapacity = 0;
+  uint32_t indirectCapacity = 0;
+  uint32_t indirectOffset = 0;
+  uint32_t generation = 0;
+  uint8_t full = 0;
+  uint8_t unavailable = 0;
+  std::unordered_map<const ModelGpuPart*, PackedMesh> meshes;
+};
+
+CrowdMDIState& GetCrowdMDIState();
+
+// Prepares the shared buffers for a flush of commandCount commands; false
+// when multi-draw-indirect cannot be used.
+bool InitCrowdMDI(uint32_t commandCount);
+// Makes sure the mesh is in the shared buffers and gives its place.
+bool PackMeshForMDI(const ModelGpuPart* part, PackedMesh& out);
+// Forgets the state (a new context in tests).
+void ResetCrowdMDIForTests();
+// Makes the driver look as if it lacked the indirect entry points (tests).
+void SetCrowdMDIEntryPointsMissingForTests(bool missing);
+
+}  // namespace qx::client::graphics

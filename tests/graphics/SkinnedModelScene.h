@@ -1,0 +1,98 @@
+// The GL scene of the skinned-model tests: a context, the client log, the
+// OpenGL backend with both skinned programs built, and every process-wide
+// piece of the model flush reset before and after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/CrowdMDI.h"
+#include "graphics/CrowdSwitches.h"
+#include "graphics/CrowdTable.h"
+#include "graphics/GL.h"
+#include "graphics/LegacyModelMetrics.h"
+#include "graphics/ModelEffectsOption.h"
+#include "graphics/ModelGpuBuffers.h"
+#include "graphics/OpenGLRender3DBackend.h"
+#include "graphics/PoseBankBuffer.h"
+#include "graphics/PoseBankRuntime.h"
+#include "graphics/ShadowCasterCapture.h"
+#include "graphics/SkinnedModelShader.h"
+#include "platform/ErrorReport.h"
+#include "scenes/SceneState.h"
+#include "tests/assets/MeshDrawSupport.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/TempGameFolder.h"
+
+namespace qx::test {
+
+class SkinnedModelScene : public ::testing::Test {
+ protected:
+  // Derived fixtures call this first and stop when Unusable().
+  void SetUp() override {
+    using namespace client::graphics;
+    context_ = std::make_unique<GLTestContext>();
+    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    services_ = std::make_unique<ActiveOpenGLServices>();
+    GetSkinnedModelShader().ResetForTests();
+    GetPoseBankRuntime().ResetForTests();
+    GetLegacyModelMetrics().Reset();
+    GetPoseBankStats().Zero();
+    ForgetWhiteTextureForTests();
+    ClearModelEffectsOption();
+    ResetCrowdMDIForTests();
+    ResetCrowdTableForTests();
+    ResetPoseBankForTests();
+    SetCrowdMDIEntryPointsMissingForTests(false);
+    savedSwitches_ = CurrentCrowdSwitches();
+    qx::glmodel::SetModelRenderExecutor(&backends::opengl::OpenGLModelRenderExecutor::Instance());
+    backend_.SetShaderEnabled(true);
+    backend_.InitShaders();
+    scenes::CurrentSceneId = scenes::kSceneLogin;
+    ResetMeshScene();
+  }
+  void TearDown() override {
+    using namespace client::graphics;
+    if (!context_ || !context_->Ready()) return;
+    if (GetCrowdTableState().valid != 0) EndCrowdTable();
+    gl::BindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
+    GetRender3DBackendHolder().SetBackend(nullptr);
+    SetCrowdSwitchKeysForTests(nullptr);
+    SetCurrentCrowdSwitches(savedSwitches_);
+    SetCrowdMDIEntryPointsMissingForTests(false);
+    SetSkinCaptureActive(false);
+    ResetCrowdMDIForTests();
+    ResetCrowdTableForTests();
+    ResetPoseBankForTests();
+    backend_.SetShaderEnabled(false);
+    qx::glmodel::SetModelRenderExecutor(nullptr);
+    GetPoseBankRuntime().ResetForTests();
+    services_.reset();
+    g_ErrorReport.Close();
+    scenes::CurrentSceneId = scenes::kSceneNone;
+  }
+  bool Unusable() const { return IsSkipped() || HasFatalFailure(); }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  // The kViewSize x kViewSize view, row by row.
+  static std::vector<std::array<int, 4>> ReadView() {
+    std::vector<std::array<int, 4>> pixels;
+    for (int y = 0; y < kViewSize; ++y) {
+      for (int x = 0; x < kViewSize; ++x) pixels.push_back(ReadPixel(x, y));
+    }
+    return pixels;
+  }
+
+  TempGameFolder folder_;
+  std::unique_ptr<GLTestContext> context_;
+  std::unique_ptr<ActiveOpenGLServices> services_;
+  client::graphics::backends::opengl::OpenGLRender3DBackend backend_;
+  client::graphics::CrowdSwitches savedSwitches_;
+};
+
+}  // namespace qx::test
