@@ -21,26 +21,13 @@ constexpr int kCharacters = 400;
 constexpr int kAnimationFrames = 16;
 constexpr uint64_t kSeed = 400;
 
-CrowdSwitchKeys KeysFor(bool instancing) {
-  CrowdSwitchKeys keys;
-  if (!instancing) {
-    keys.crowdInstancing = false;
-    keys.crowdAdditive = false;
-    keys.crowdShadow = false;
-    keys.poseInstancing = false;
-    keys.crowdTable = false;
-    keys.crowdMDI = false;
-  }
-  return keys;
-}
-
 void BM_CrowdFlush(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"crowd flush bench");
   if (!window.Ready()) {
     state.SkipWithError("no OpenGL display available");
     return;
   }
-  const CrowdSwitchKeys keys = KeysFor(state.range(0) != 0);
+  const CrowdSwitchKeys keys = state.range(0) != 0 ? CrowdSwitchKeys{} : qx::test::AllCrowdPathsOff();
   qx::test::CrowdScene scene;
   if (!scene.Ready()) {
     state.SkipWithError("crowd scene set-up failed");

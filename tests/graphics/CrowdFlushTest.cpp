@@ -40,18 +40,6 @@ constexpr int kMaxDifferentPixels = 20;
 
 constexpr char kNoMdiLine[] = "[CrowdMDI] indisponivel (OpenGL sem multi-draw indirect)";
 
-// Every crowd path off: each command is drawn by the single draw.
-CrowdSwitchKeys SingleDrawKeys() {
-  CrowdSwitchKeys keys;
-  keys.crowdInstancing = false;
-  keys.crowdAdditive = false;
-  keys.crowdShadow = false;
-  keys.poseInstancing = false;
-  keys.crowdTable = false;
-  keys.crowdMDI = false;
-  return keys;
-}
-
 ::testing::AssertionResult SameImage(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
   if (got.size() != want.size()) return ::testing::AssertionFailure() << "image sizes differ";
   int different = 0;
@@ -115,7 +103,7 @@ class CrowdFlushScene : public ::testing::Test {
 
 TEST_F(CrowdFlushScene, SingleDrawReferenceDrawsEveryCommandAndFillsTheView) {
   std::vector<uint8_t> image;
-  const CrowdFrame frame = Render(SingleDrawKeys(), 0, image);
+  const CrowdFrame frame = Render(test::AllCrowdPathsOff(), 0, image);
   EXPECT_EQ(frame.commands, kCommands) << "every mesh of every character captured";
   EXPECT_EQ(frame.drawCalls, kCommands) << "one draw per command";
   size_t covered = 0;
@@ -176,7 +164,7 @@ TEST_P(CrowdPathScene, DrawsTheSingleDrawImageInFewCalls) {
   // table and bank buffers, indirect offsets).
   for (int frame : {0, 1}) {
     std::vector<uint8_t> reference;
-    Render(SingleDrawKeys(), frame, reference);
+    Render(test::AllCrowdPathsOff(), frame, reference);
     std::vector<uint8_t> image;
     const CrowdFrame drawn = Render(c.keys, frame, image);
     ASSERT_EQ(drawn.commands, kCommands);
@@ -191,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, CrowdPathScene, ::testing::ValuesIn(kCrowdPathCa
 
 TEST_F(CrowdFlushScene, DriverWithoutMultiDrawIndirectIsLoggedOnceAndKeepsTheImage) {
   std::vector<uint8_t> reference;
-  Render(SingleDrawKeys(), 0, reference);
+  Render(test::AllCrowdPathsOff(), 0, reference);
   SetCrowdMDIEntryPointsMissingForTests(true);
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<uint8_t> image;

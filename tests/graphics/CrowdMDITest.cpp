@@ -369,11 +369,7 @@ TEST_F(CrowdMDIScene, TwoMeshesRunsAreOneIndirectCallPaintingWhatSingleDrawsPain
   EXPECT_EQ(GetCrowdMDIState().indirectOffset, 40u) << "two indirect commands appended";
   EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u);
   EXPECT_EQ(GetLegacyModelMetrics().instances, 4u);
-  const auto drawn = ReadView();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_TRUE(test::PixelNear(drawn[i], expected[i][0], expected[i][1], expected[i][2], 6))
-        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
-  }
+  EXPECT_TRUE(SameView(ReadView(), expected));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -393,11 +389,7 @@ TEST_F(CrowdMDIScene, SingleRunIsDrawnByTheBaseInstanceCall) {
   EXPECT_EQ(GetPoseBankRuntime().DrawCrowdMDI(list, 0, false), 2u);
   EXPECT_EQ(gl::Counters().drawCalls, before + 1);
   EXPECT_EQ(GetCrowdMDIState().indirectOffset, 0u) << "the indirect buffer is not used for one run";
-  const auto drawn = ReadView();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_TRUE(test::PixelNear(drawn[i], expected[i][0], expected[i][1], expected[i][2], 6))
-        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
-  }
+  EXPECT_TRUE(SameView(ReadView(), expected));
 }
 
 TEST_F(CrowdMDIScene, RunOfAnotherTextureEndsTheCallAndIsDrawnNext) {
@@ -419,11 +411,7 @@ TEST_F(CrowdMDIScene, RunOfAnotherTextureEndsTheCallAndIsDrawnNext) {
   PoseBankRuntime& runtime = GetPoseBankRuntime();
   EXPECT_EQ(runtime.DrawCrowdMDI(list, 0, false), 2u) << "the green run needs another texture";
   EXPECT_EQ(runtime.DrawCrowdMDI(list, 2, false), 4u);
-  const auto drawn = ReadView();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_TRUE(test::PixelNear(drawn[i], expected[i][0], expected[i][1], expected[i][2], 6))
-        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
-  }
+  EXPECT_TRUE(SameView(ReadView(), expected));
 }
 
 TEST_F(CrowdMDIScene, MeshThatDoesNotFitEndsTheCallAfterTheRunsBeforeIt) {
@@ -479,11 +467,7 @@ TEST_F(CrowdMDIScene, GroupedFlushDrawsACrowdOfTwoModelsInOneCall) {
   EXPECT_EQ(gl::Counters().drawCalls - before, 1u);
   EXPECT_EQ(GetLegacyModelMetrics().instancedDraws, 2u) << "one run per model";
   EXPECT_EQ(GetLegacyModelMetrics().instances, 64u);
-  const auto drawn = ReadView();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_TRUE(test::PixelNear(drawn[i], expected[i][0], expected[i][1], expected[i][2], 6))
-        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
-  }
+  EXPECT_TRUE(SameView(ReadView(), expected));
 }
 
 TEST_F(CrowdMDIScene, BoundPoseBankOrCommandWithoutRowDrawsNothing) {

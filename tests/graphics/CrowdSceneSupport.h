@@ -153,6 +153,18 @@ inline std::vector<CrowdInstance> MakeCrowd(int count, uint64_t seed, int frame)
   return crowd;
 }
 
+// Every crowd path off: each command is drawn by the single draw.
+inline client::graphics::CrowdSwitchKeys AllCrowdPathsOff() {
+  client::graphics::CrowdSwitchKeys keys;
+  keys.crowdInstancing = false;
+  keys.crowdAdditive = false;
+  keys.crowdShadow = false;
+  keys.poseInstancing = false;
+  keys.crowdTable = false;
+  keys.crowdMDI = false;
+  return keys;
+}
+
 // Back to a fresh start for every crowd path and the model renderer (a new
 // GL context in each test); the switch overrides go back to the config.
 inline void ResetCrowdPathsForTests() {

@@ -193,11 +193,7 @@ TEST_F(ModelGpuScene, BatchedDrawIsCapturedAndFlushedToTheImmediateImage) {
   DrawBatched(s);
   EXPECT_EQ(drawsWhileCapturing_, before) << "no GL draw while the batch is open";
   EXPECT_EQ(gl::Counters().drawCalls, before + 1) << "one draw at the end of the batch";
-  const auto flushed = ReadView();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_TRUE(test::PixelNear(flushed[i], expected[i][0], expected[i][1], expected[i][2], 6))
-        << "pixel " << i % test::kViewSize << "," << i / test::kViewSize;
-  }
+  EXPECT_TRUE(SameView(ReadView(), expected));
   ReleaseModelBuffers(&s.m.model);
 }
 

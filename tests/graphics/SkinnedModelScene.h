@@ -88,6 +88,17 @@ class SkinnedModelScene : public ::testing::Test {
     return pixels;
   }
 
+  // Every pixel of got is within tolerance of want.
+  static ::testing::AssertionResult SameView(const std::vector<std::array<int, 4>>& got,
+                                             const std::vector<std::array<int, 4>>& want, int tolerance = 6) {
+    if (got.size() != want.size()) return ::testing::AssertionFailure() << "views of different sizes";
+    for (size_t i = 0; i < got.size(); ++i) {
+      ::testing::AssertionResult near = PixelNear(got[i], want[i][0], want[i][1], want[i][2], tolerance);
+      if (!near) return near << " at pixel " << i % kViewSize << "," << i / kViewSize;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
   TempGameFolder folder_;
   std::unique_ptr<GLTestContext> context_;
   std::unique_ptr<ActiveOpenGLServices> services_;
