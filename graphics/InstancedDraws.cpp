@@ -228,7 +228,6 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
 
   // 2. Texture and blending.
   const bool bright = state.kind == ModelRenderStateKind::Bright;
-  const int kind = static_cast<int>(state.kind);
   bool blendMesh = false;
   bool hasAlpha = false;
   if (bright) {
@@ -246,8 +245,7 @@ bool DrawInstancedRun(PoseBankRuntime& runtime, const std::vector<ModelDrawComma
     BindTexture(state.texture);
     const assets::BitmapEntry* record = assets::CGlobalBitmap::GetInstance().FindTexture(state.texture);
     hasAlpha = record != nullptr && record->Components == 4;
-    const bool chromeAdditive = kind == 6 || kind == 7 || kind == 8 || kind == 10 || kind == 11;
-    if (blendMesh || state.additive != 0 || chromeAdditive) EnableBlendAdditive();
+    if (blendMesh || state.additive != 0 || render3d::IsAdditiveChromeKind(state.kind)) EnableBlendAdditive();
     else if (state.translucent != 0 || hasAlpha) EnableAlphaTest(true);
     else DisableAlphaBlend();
   }

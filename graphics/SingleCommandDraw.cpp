@@ -13,6 +13,7 @@
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/NamedTimings.h"
 #include "graphics/BonePalette.h"
+#include "graphics/CrowdGrouping.h"
 #include "graphics/PoseBankBuffer.h"
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/ShadowCasterCapture.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr size_t kMaxDrawPalette = 128;
 
-bool IsAdditiveChromeKind(int kind) { return kind == 6 || kind == 7 || kind == 8 || kind == 10 || kind == 11; }
 
 }  // namespace
 
@@ -49,13 +49,12 @@ void PoseBankRuntime::ResetBoundState() {
 }
 
 bool CheckDrawEligibility(const PoseBankRuntime&, const ModelDrawCommand& command, const ModelRenderState& state) {
-  const int kind = static_cast<int>(state.kind);
-  const bool chrome = kind >= 4 && kind <= 14;
+  const bool chrome = render3d::IsChromeKind(state.kind);
   if (!(state.kind == ModelRenderStateKind::Texture || state.kind == ModelRenderStateKind::Color ||
         state.kind == ModelRenderStateKind::Shadow || state.kind == ModelRenderStateKind::Bright || chrome)) {
     return false;
   }
-  if (chrome && (state.subtractive != 0 || state.depthTestOff != 0 || (state.additive == 0 && !IsAdditiveChromeKind(kind)))) {
+  if (chrome && (state.subtractive != 0 || state.depthTestOff != 0 || (state.additive == 0 && !render3d::IsAdditiveChromeKind(state.kind)))) {
     return false;
   }
   const bool textured = state.kind == ModelRenderStateKind::Texture || chrome;
@@ -79,7 +78,6 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
   const std::vector<uint16_t>& palette = model->GpuMeshes[static_cast<size_t>(command.mesh)].Bones;
   if (part == nullptr || part->indexCount == 0 || palette.empty() || boneCount == 0) return false;
 
-  const int kind = static_cast<int>(state.kind);
   const bool shadow = state.kind == ModelRenderStateKind::Shadow;
   bool depthTestChanged = false;
   bool depthMaskChanged = false;
@@ -116,7 +114,7 @@ bool DrawSingleVariant(PoseBankRuntime& runtime, const ModelDrawCommand& command
     blendMesh = state.kind == ModelRenderStateKind::Texture &&
                 IsBlendMeshOf(command, model->GpuMeshes[static_cast<size_t>(command.mesh)]);
     if (state.subtractive != 0) EnableBlendSubtract();
-    else if (blendMesh || state.additive != 0 || IsAdditiveChromeKind(kind)) EnableBlendAdditive();
+    else if (blendMesh || state.additive != 0 || render3d::IsAdditiveChromeKind(state.kind)) EnableBlendAdditive();
     else if (state.translucent != 0 || hasAlpha) EnableAlphaTest(true);
     else DisableAlphaBlend();
     if (state.depthTestOff != 0) {
