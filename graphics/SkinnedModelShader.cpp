@@ -322,26 +322,51 @@ void RegisterPoseBank(PoseBankRegistration& bank, GLuint program, GLint use, GLi
   }
 }
 
+// The pose-bank uniforms of a linked program.
+struct PoseBankUniforms {
+  GLint use = -1, stride = -1, sampler = -1, table = -1;
+};
+
+// Links a skinned program and makes it current; 0 (logged) on failure.
+GLuint LinkSkinnedProgram(const char* vertexText, const char* fragmentText, size_t& variantBytes,
+                          PoseBankUniforms& uniforms) {
+  const GLuint program = LinkWithFallback(vertexText, fragmentText, variantBytes);
+  if (program == 0) {
+    DebugConsoleWrite(GetDebugConsole(), 5, "ERROR EN LA CARGA SHADER");
+    g_ErrorReport.Write("ERROR EN LA CARGA SHADER\r\n");
+    return 0;
+  }
+  gl::UseProgram(program);
+  uniforms.use = FindUniform(program, "u_UsePoseBank");
+  uniforms.stride = FindUniform(program, "u_PoseStride");
+  uniforms.sampler = FindUniform(program, "u_PoseBones");
+  uniforms.table = FindUniform(program, "u_PoseTable");
+  return program;
+}
+
+// Looks every uniform of the table up; a missing one is told on the console.
+template <size_t N>
+UniformLocations FindLocations(GLuint program, const UniformLookup (&lookups)[N]) {
+  UniformLocations locations;
+  for (const UniformLookup& lookup : lookups) {
+    locations.*lookup.field = FindUniform(program, lookup.name);
+    if (locations.*lookup.field < 0) DebugConsoleWrite(GetDebugConsole(), 5, "%s", lookup.message);
+  }
+  return locations;
+}
+
 }  // namespace
 
 void SkinnedModelShader::PoseBankInit() {
   mainBank_ = PoseBankRegistration{};
   size_t variantBytes = 0;
-  mainProgram_ = LinkWithFallback(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes);
-  if (mainProgram_ == 0) {
-    DebugConsoleWrite(GetDebugConsole(), 5, "ERROR EN LA CARGA SHADER");
-    g_ErrorReport.Write("ERROR EN LA CARGA SHADER\r\n");
-    return;
-  }
-  gl::UseProgram(mainProgram_);
-  const GLint use = FindUniform(mainProgram_, "u_UsePoseBank");
-  const GLint stride = FindUniform(mainProgram_, "u_PoseStride");
-  const GLint sampler = FindUniform(mainProgram_, "u_PoseBones");
-  const GLint table = FindUniform(mainProgram_, "u_PoseTable");
+  PoseBankUniforms bank;
+  mainProgram_ = LinkSkinnedProgram(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes, bank);
+  if (mainProgram_ == 0) return;
   g_ErrorReport.Write("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d\r\n",
-                      GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram_, use, stride,
-                      sampler);
-  RegisterPoseBank(mainBank_, mainProgram_, use, stride, sampler, table);
+                      GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram_, bank.use,
+                      bank.stride, bank.sampler);
+  RegisterPoseBank(mainBank_, mainProgram_, bank.use, bank.stride, bank.sampler, bank.table);
   if (mainBank_.program != 0 && mainBank_.poseTable >= 0) {
     const GLint record = FindUniform(mainProgram_, "u_UseRecord");
     if (record >= 0) {
@@ -373,11 +398,7 @@ void SkinnedModelShader::PoseBankInit() {
       {&UniformLocations::uFogStart, "u_fog_start", "ERROR EN LA CARGA loc01.FogStart"},
       {&UniformLocations::uFogEnd, "u_fog_end", "ERROR EN LA CARGA loc01.FogEnd"},
   };
-  mainLocations_ = UniformLocations{};
-  for (const UniformLookup& lookup : kMain) {
-    mainLocations_.*lookup.field = FindUniform(mainProgram_, lookup.name);
-    if (mainLocations_.*lookup.field < 0) DebugConsoleWrite(GetDebugConsole(), 5, "%s", lookup.message);
-  }
+  mainLocations_ = FindLocations(mainProgram_, kMain);
   instanceLightLocation_ = FindUniform(mainProgram_, "u_UseInstanceLight");
   if (instanceLightLocation_ >= 0) glUniform1i(instanceLightLocation_, 0);
   cachedInstanceLight_ = 0;
@@ -388,20 +409,12 @@ void SkinnedModelShader::PoseBankInit() {
 void SkinnedModelShader::PoseBankShadowInit() {
   shadowBank_ = PoseBankRegistration{};
   size_t variantBytes = 0;
-  shadowProgram_ = LinkWithFallback(kSkinnedShadowVertexSource, kSkinnedShadowFragmentSource, variantBytes);
-  if (shadowProgram_ == 0) {
-    DebugConsoleWrite(GetDebugConsole(), 5, "ERROR EN LA CARGA SHADER");
-    g_ErrorReport.Write("ERROR EN LA CARGA SHADER\r\n");
-    return;
-  }
-  gl::UseProgram(shadowProgram_);
-  const GLint use = FindUniform(shadowProgram_, "u_UsePoseBank");
-  const GLint stride = FindUniform(shadowProgram_, "u_PoseStride");
-  const GLint sampler = FindUniform(shadowProgram_, "u_PoseBones");
-  const GLint table = FindUniform(shadowProgram_, "u_PoseTable");
-  g_ErrorReport.Write("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, use, stride,
-                      sampler);
-  RegisterPoseBank(shadowBank_, shadowProgram_, use, stride, sampler, table);
+  PoseBankUniforms bank;
+  shadowProgram_ = LinkSkinnedProgram(kSkinnedShadowVertexSource, kSkinnedShadowFragmentSource, variantBytes, bank);
+  if (shadowProgram_ == 0) return;
+  g_ErrorReport.Write("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, bank.use,
+                      bank.stride, bank.sampler);
+  RegisterPoseBank(shadowBank_, shadowProgram_, bank.use, bank.stride, bank.sampler, bank.table);
   static constexpr UniformLookup kShadow[] = {
       {&UniformLocations::uProj, "uProj", "ERROR EN LA CARGA loc02..ProjMatrix"},
       {&UniformLocations::uView, "uView", "ERROR EN LA CARGA loc02..ViewMatrix"},
@@ -411,11 +424,7 @@ void SkinnedModelShader::PoseBankShadowInit() {
       {&UniformLocations::uUseInstanceBodyOrigin, "u_UseInstanceBodyOrigin",
        "ERROR EN LA CARGA loc02..uUseInstanceBodyOrigin"},
   };
-  shadowLocations_ = UniformLocations{};
-  for (const UniformLookup& lookup : kShadow) {
-    shadowLocations_.*lookup.field = FindUniform(shadowProgram_, lookup.name);
-    if (shadowLocations_.*lookup.field < 0) DebugConsoleWrite(GetDebugConsole(), 5, "%s", lookup.message);
-  }
+  shadowLocations_ = FindLocations(shadowProgram_, kShadow);
   gl::UseProgram(0);
   currentMode_ = -1;
 }
