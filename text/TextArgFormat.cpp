@@ -1,10 +1,10 @@
-#include "net/answers/TextArgFormat.h"
+#include "text/TextArgFormat.h"
 
 #include <vector>
 
-namespace qx::network {
+namespace qx::text {
 
-std::string FormatTextArgs(const std::string& format, std::initializer_list<TextArg> args) {
+std::string FormatTextArgs(std::string_view format, std::initializer_list<TextArg> args) {
   const std::vector<TextArg> list(args);
   size_t next = 0;
   std::string out;
@@ -21,7 +21,10 @@ std::string FormatTextArgs(const std::string& format, std::initializer_list<Text
       continue;
     }
     const bool number = conversion == 'd' || conversion == 'i' || conversion == 'u';
-    if ((!number && conversion != 's') || next >= list.size()) {
+    // A text whose conversions do not match what the caller passes (a
+    // damaged or retranslated table) shows them as they stand.
+    const bool matches = next < list.size() && (number ? !list[next].isText : conversion == 's' && list[next].isText);
+    if (!matches) {
       out += c;
       continue;
     }
@@ -32,4 +35,4 @@ std::string FormatTextArgs(const std::string& format, std::initializer_list<Text
   return out;
 }
 
-}  // namespace qx::network
+}  // namespace qx::text
