@@ -31,10 +31,11 @@ void AppendCodePoint(std::u16string& out, uint32_t codePoint) {
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
 
-// Decodes one sequence starting at text[i] (a non-ASCII byte) and advances i.
-// An ill-formed sequence gives U+FFFD for its longest valid prefix (at least
-// one byte), so the next sequence starts at the first byte that broke it.
-void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
+// Decodes one sequence starting at text[i] (a non-ASCII byte) and advances i;
+// false when it is ill-formed. An ill-formed sequence gives U+FFFD for its
+// longest valid prefix (at least one byte), so the next sequence starts at
+// the first byte that broke it.
+bool DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
   const unsigned char lead = static_cast<unsigned char>(text[i]);
   int length;
   uint32_t codePoint;
@@ -56,7 +57,7 @@ void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
   } else {
     out.push_back(kReplacement);
     ++i;
-    return;
+    return false;
   }
   size_t next = i + 1;
   for (int k = 1; k < length; ++k, ++next) {
@@ -65,12 +66,13 @@ void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
     if (next >= text.size() || !InRange(static_cast<unsigned char>(text[next]), low, high)) {
       out.push_back(kReplacement);
       i = next;
-      return;
+      return false;
     }
     codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
   }
   AppendCodePoint(out, codePoint);
   i = next;
+  return true;
 }
 
 void AppendUtf8(std::string& out, uint32_t codePoint) {
@@ -282,20 +284,15 @@ unsigned ActualCodePage(unsigned codePage) { return codePage == kCodePageSystem 
 }  // namespace
 
 bool IsWellFormedUtf8(std::string_view text) {
+  std::u16string scratch;
   size_t i = 0;
   while (i < text.size()) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
     }
-    std::u16string decoded;
-    const size_t start = i;
-    DecodeUtf8Sequence(text, i, decoded);
-    // A well-formed sequence decodes to a character other than U+FFFD from
-    // more than one byte; U+FFFD written in UTF-8 (EF BF BD) is also fine.
-    if (decoded.size() == 1 && decoded[0] == kReplacement && text.substr(start, i - start) != "\xEF\xBF\xBD")
-      return false;
+    scratch.clear();
+    if (!DecodeUtf8Sequence(text, i, scratch)) return false;
   }
   return true;
 }

@@ -93,13 +93,20 @@ TEST_F(TranslationTableTest, AByteOrderMarkBelongsToTheFirstLine) {
   EXPECT_EQ(table.Translate("\xEF\xBB\xBF;Hello"), "comment?") << "after the mark the line is no comment";
 }
 
-TEST_F(TranslationTableTest, PorIsNeverReadInAnyLetterCase) {
+TEST_F(TranslationTableTest, PorIsNeverOpenedInAnyLetterCase) {
+  std::vector<std::string> opened;
+  client::data::SetLoadingFileReporter([&opened](const std::string& path) { opened.push_back(path); });
   for (const char* code : {"Por", "POR", "por", "pOr"}) {
     TranslationTable table = Loaded(test::VarnelWriter().Entry("Hello", "Oi").Text(), code);
     EXPECT_EQ(table.Translate("Hello"), "Hello") << code;
     EXPECT_EQ(table.State(), TranslationTable::kOff) << code;
     EXPECT_EQ(table.CacheSize(), 0u) << code;
   }
+  EXPECT_TRUE(opened.empty()) << opened.front();
+  TranslationTable other = Loaded(test::VarnelWriter().Entry("Hello", "Oi").Text(), "Eng");
+  EXPECT_EQ(other.Translate("Hello"), "Oi");
+  client::data::SetLoadingFileReporter({});
+  EXPECT_EQ(opened.size(), 1u) << "another language opens its table once";
 }
 
 TEST_F(TranslationTableTest, MissingEmptyOrTooLargeFilesLeaveTheTableOff) {
@@ -131,6 +138,8 @@ TEST_F(TranslationTableTest, AnOverlongLineIsReadAsSeveralLines) {
 
 TEST_F(TranslationTableTest, TheCacheIsClearedWhenAMissFindsItAboveItsLimit) {
   TranslationTable table = Loaded(SampleVarnel());
+  table.Translate("12/20");
+  EXPECT_EQ(table.CacheSize(), 0u) << "a text without letters is never cached";
   const std::string kept = table.Translate("Level 1");
   for (size_t i = 0; table.CacheSize() <= TranslationTable::kCacheLimit; ++i)
     table.Translate("Text " + std::string(i / 26 + 1, 'a') + char('a' + i % 26));
