@@ -129,6 +129,8 @@ TEST_F(ConversionTest, AnInvalidCodePageFallsBackToUtf8OneWayAndFailsTheOther) {
             "A"
             "b")
       << "UTF-8 input keeps UTF-8 for a language other than 3";
+  service->NormalizeWidth(narrow, "a\xE9");
+  EXPECT_EQ(narrow, "") << "text in the broken page cannot be written back";
 }
 
 TEST_F(ConversionTest, ToMultiByteWritesTheGivenPageWithQuestionMarksForTheRest) {
