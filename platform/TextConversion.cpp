@@ -31,10 +31,11 @@ void AppendCodePoint(std::u16string& out, uint32_t codePoint) {
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
 
-// Decodes one sequence starting at text[i] (a non-ASCII byte) and advances i.
-// An ill-formed sequence gives U+FFFD for its longest valid prefix (at least
-// one byte), so the next sequence starts at the first byte that broke it.
-void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
+// Decodes one sequence starting at text[i] (a non-ASCII byte) and advances i;
+// false when it is ill-formed. An ill-formed sequence gives U+FFFD for its
+// longest valid prefix (at least one byte), so the next sequence starts at
+// the first byte that broke it.
+bool DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
   const unsigned char lead = static_cast<unsigned char>(text[i]);
   int length;
   uint32_t codePoint;
@@ -56,7 +57,7 @@ void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
   } else {
     out.push_back(kReplacement);
     ++i;
-    return;
+    return false;
   }
   size_t next = i + 1;
   for (int k = 1; k < length; ++k, ++next) {
@@ -65,12 +66,13 @@ void DecodeUtf8Sequence(std::string_view text, size_t& i, std::u16string& out) {
     if (next >= text.size() || !InRange(static_cast<unsigned char>(text[next]), low, high)) {
       out.push_back(kReplacement);
       i = next;
-      return;
+      return false;
     }
     codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
   }
   AppendCodePoint(out, codePoint);
   i = next;
+  return true;
 }
 
 void AppendUtf8(std::string& out, uint32_t codePoint) {
@@ -101,6 +103,17 @@ struct CodePageName {
   bool singleByte;
 };
 
+// The five bytes Windows-1252 leaves undefined. iconv refuses them; Windows
+// maps each to the C1 control of the same value, both ways, so texts that
+// carry them survive a round trip.
+constexpr unsigned char kCp1252Holes[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
+bool IsCp1252Hole(unsigned char byte) {
+  for (const unsigned char hole : kCp1252Holes)
+    if (hole == byte) return true;
+  return false;
+}
+
 constexpr CodePageName kCodePageNames[] = {
     {874, "CP874", true},     {932, "CP932", false},    {936, "CP936", false},   {949, "CP949", false},
     {950, "CP950", false},    {1250, "CP1250", true},   {1251, "CP1251", true},  {1252, "CP1252", true},
@@ -118,7 +131,9 @@ const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
 class CodePageConverter {
  public:
   explicit CodePageConverter(const CodePageName& name)
-      : toWide_(iconv_open(kWideName, name.iconvName)), fromWide_(iconv_open(name.iconvName, kWideName)) {
+      : toWide_(iconv_open(kWideName, name.iconvName)),
+        fromWide_(iconv_open(name.iconvName, kWideName)),
+        codePage_(name.codePage) {
     if (name.singleByte && Valid()) BuildTables();
   }
   ~CodePageConverter() {
@@ -164,6 +179,7 @@ class CodePageConverter {
       const char narrow = static_cast<char>(byte);
       std::u16string wide;
       DecodeLocked(std::string_view(&narrow, 1), wide);
+      if (codePage_ == 1252 && IsCp1252Hole(static_cast<unsigned char>(byte))) wide.assign(1, static_cast<char16_t>(byte));
       if (wide.size() != 1) return;  // not a plain single-byte page after all
       decodeTable_[static_cast<size_t>(byte)] = wide[0];
       if (wide[0] != kReplacement) encodeTable_.emplace(wide[0], narrow);
@@ -239,6 +255,7 @@ class CodePageConverter {
 
   iconv_t toWide_;
   iconv_t fromWide_;
+  unsigned codePage_;
   std::mutex mutex_;
   bool hasTables_ = false;
   std::array<char16_t, 256> decodeTable_{};
@@ -265,6 +282,33 @@ CodePageConverter* ConverterFor(unsigned codePage) {
 unsigned ActualCodePage(unsigned codePage) { return codePage == kCodePageSystem ? kSystemCodePage : codePage; }
 
 }  // namespace
+
+bool IsWellFormedUtf8(std::string_view text) {
+  std::u16string scratch;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    scratch.clear();
+    if (!DecodeUtf8Sequence(text, i, scratch)) return false;
+  }
+  return true;
+}
+
+bool IsLeadByteOf(unsigned codePage, unsigned char byte) {
+  switch (codePage) {
+    case 932:
+      return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+      return byte >= 0x81 && byte <= 0xFE;
+    default:
+      return false;
+  }
+}
 
 std::u16string Utf8ToWide(std::string_view text) {
   std::u16string out;

@@ -26,6 +26,16 @@ std::u16string MultiByteToWideString(std::string_view text, unsigned codePage);
 // UTF-8, as do lone surrogates); an unknown code page gives an empty string.
 std::string WideToMultiByteString(std::u16string_view text, unsigned codePage);
 
+// Strict UTF-8 test: no overlongs (C0, C1, E0 80..9F, F0 80..8F), no
+// surrogates (ED A0..BF), nothing above U+10FFFF, no stray or missing
+// continuation bytes. The empty text passes.
+bool IsWellFormedUtf8(std::string_view text);
+
+// True when byte begins a two-byte character of the double-byte code pages
+// 932, 936, 949 and 950 (as Windows reports their lead-byte ranges); false
+// for every byte of single-byte pages and UTF-8.
+bool IsLeadByteOf(unsigned codePage, unsigned char byte);
+
 std::u16string Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::u16string_view text);
 

@@ -1,9 +1,16 @@
 #include "scenes/TitleScene.h"
 
+#include "app/Preferences.h"
 #include "scenes/SceneState.h"
+#include "text/GlobalText.h"
 
 namespace qx::scenes {
 
-void OpenTitleScene() { CurrentSceneId = kSceneTitle; }
+void OpenTitleScene() {
+  // The first scene loads the interface data; every window after it reads
+  // its texts from these tables.
+  text::LoadTextTables(client::g_Preferences.LanguageCode);
+  CurrentSceneId = kSceneTitle;
+}
 
 }  // namespace qx::scenes

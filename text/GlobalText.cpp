@@ -1,27 +1,53 @@
 #include "text/GlobalText.h"
 
-#include <unordered_map>
 #include <utility>
+
+#include "text/RegionTextTable.h"
 
 namespace qx::text {
 
 namespace {
 
-std::unordered_map<int, std::string>& Table() {
-  static std::unordered_map<int, std::string> table;
-  return table;
-}
+// The regions of bit 0 ("USA", "CAN") and bit 31 ("FRN").
+constexpr uint32_t kTextTableRegions = 0x80000001u;
 
 }  // namespace
 
-std::string GetGlobalText(int id) {
-  const auto found = Table().find(id);
-  if (found == Table().end() || found->second.empty()) return "TEXT_NOT_FOUND_" + std::to_string(id);
-  return found->second;
+bool NumberedTextTable::Insert(int32_t number, std::string text) {
+  return texts_.emplace(number, std::move(text)).second;
 }
 
-void SetGlobalText(int id, std::string text) { Table()[id] = std::move(text); }
+const std::string* NumberedTextTable::Find(int32_t number) const {
+  const auto found = texts_.find(number);
+  return found != texts_.end() ? &found->second : nullptr;
+}
 
-void ClearGlobalTexts() { Table().clear(); }
+NumberedTextTable& MainTextTable() {
+  static NumberedTextTable table;
+  return table;
+}
+
+NumberedTextTable& GlobalTextTable() {
+  static NumberedTextTable table;
+  return table;
+}
+
+std::string GetGlobalText(const NumberedTextTable& table, int number) {
+  const std::string* text = table.Find(number);
+  if (text == nullptr || text->empty()) return "TEXT_NOT_FOUND_" + std::to_string(number);
+  return *text;
+}
+
+std::string GetGlobalText(int number) { return GetGlobalText(MainTextTable(), number); }
+
+void LoadTextTables(const std::string& languageCode) {
+  const std::string folder = "Data\\Local\\" + languageCode + "\\";
+  LoadNumberedTextTable(MainTextTable(), folder + "Text.bmd", kTextTableRegions);
+  LoadNumberedTextTable(GlobalTextTable(), folder + "GlobalText.bmd", kTextTableRegions);
+}
+
+void SetGlobalText(int number, std::string text) { MainTextTable().Replace(number, std::move(text)); }
+
+void ClearGlobalTexts() { MainTextTable().Clear(); }
 
 }  // namespace qx::text

@@ -5,7 +5,7 @@
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
-#include "net/answers/TextArgFormat.h"
+#include "text/TextArgFormat.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ErrorReport.h"
 #include "scenes/LoginFlowServices.h"
@@ -64,7 +64,7 @@ int ReceiveServerConnect(const uint8_t* packet, int size, bool) {
   if (ConnectToServer(address, port) == 1) g_bGameServerLink = 1;
 
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
-    chat->AddText("", FormatTextArgs(text::GetGlobalText(481), {address, static_cast<int>(port)}),
+    chat->AddText("", text::FormatTextArgs(text::GetGlobalText(481), {address, static_cast<int>(port)}),
                   ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
   }
   return 1;

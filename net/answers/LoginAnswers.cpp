@@ -9,7 +9,7 @@
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
-#include "net/answers/TextArgFormat.h"
+#include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ErrorReport.h"
@@ -58,10 +58,10 @@ void ConnectionLimitPopup(const AnswerReader& fields, uint8_t result) {
   const char* word = result == 0xC2 ? "IP" : "PC";
   std::string text;
   if (fields.U8(1) >= 7 && fields.Has(6, 1) && fields.U8(6) != 0) {
-    text = FormatTextArgs("Conexões %d/%d excedidas por %s.",
+    text = text::FormatTextArgs("Conexões %d/%d excedidas por %s.",
                           {static_cast<int>(fields.U8(5)), static_cast<int>(fields.U8(6)), word});
   } else {
-    text = FormatTextArgs("Limite de conexões por %s excedido.", {word});
+    text = text::FormatTextArgs("Limite de conexões por %s excedido.", {word});
   }
   scenes::GetLoginFlowServices().PopUpWithText(kConnectionLimitPopup, text);
 }

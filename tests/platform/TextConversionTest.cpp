@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"PortugueseAccentsCp1252", "S\xE3o Jo\xE3o a\xE7\xE3o \xE9", 1252, u"São João ação é"},
         DecodeCase{"SystemPageMeansCp1252", "\xE3\x80", kCodePageSystem, u"ã\u20AC"},
         DecodeCase{"EuroSignCp1252", "\x80", 1252, u"\u20AC"},
-        DecodeCase{"UndefinedCp1252ByteReplacedRestKept", "a\x81" "b", 1252, Units({u'a', kFffd, u'b'})},
+        DecodeCase{"Cp1252HolesBecomeTheirC1Controls", "a\x81\x8D\x8F\x90\x9D" "b", 1252,
+                   Units({u'a', 0x81, 0x8D, 0x8F, 0x90, 0x9D, u'b'})},
         DecodeCase{"Latin1HighBytes", "\xE3\x80", 28591, Units({0xE3, 0x80})},
         DecodeCase{"AsciiPageRejectsHighBytes", "a\xE3", 20127, Units({u'a', kFffd})},
         DecodeCase{"Utf8Accents", "S\xC3\xA3o", kCodePageUtf8, u"São"},
@@ -103,15 +104,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Round trips ----
 
-TEST(TextConversionRoundTrip, EveryDefinedCp1252ByteSurvives) {
+TEST(TextConversionRoundTrip, EveryCp1252ByteSurvivesTheFiveHolesIncluded) {
   for (int byte = 0; byte < 256; ++byte) {
-    if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) continue;  // undefined
     const std::string narrow(1, static_cast<char>(byte));
     const std::u16string wide = MultiByteToWideString(narrow, 1252);
     ASSERT_EQ(wide.size(), 1u) << "byte " << byte;
     EXPECT_NE(wide[0], kFffd) << "byte " << byte;
     EXPECT_EQ(WideToMultiByteString(wide, 1252), narrow) << "byte " << byte;
   }
+}
+
+// ---- Strict UTF-8 test and lead bytes ----
+
+struct Utf8TestCase {
+  const char* name;
+  std::string bytes;
+  bool wellFormed;
+};
+
+class Utf8WellFormedTest : public ::testing::TestWithParam<Utf8TestCase> {};
+
+TEST_P(Utf8WellFormedTest, JudgesTheBytes) { EXPECT_EQ(IsWellFormedUtf8(GetParam().bytes), GetParam().wellFormed); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8WellFormedTest,
+    ::testing::Values(Utf8TestCase{"Empty", "", true}, Utf8TestCase{"Ascii", "Hello", true},
+                      Utf8TestCase{"TwoByte", "a\xC3\xA9", true}, Utf8TestCase{"Emoji", "\xF0\x9F\x98\x80", true},
+                      Utf8TestCase{"ReplacementCharacterItself", "\xEF\xBF\xBD", true},
+                      Utf8TestCase{"OverlongC0", "\xC0\x80", false},
+                      Utf8TestCase{"OverlongE0", "\xE0\x80\x80", false},
+                      Utf8TestCase{"Surrogate", "\xED\xA0\x80", false},
+                      Utf8TestCase{"AboveMaximum", "\xF4\x90\x80\x80", false},
+                      Utf8TestCase{"LeadF5", "\xF5\x80\x80\x80", false},
+                      Utf8TestCase{"StrayContinuation", "a\x80", false},
+                      Utf8TestCase{"Cp1252ByteAlone", "\xE9", false},
+                      Utf8TestCase{"CutShortAtEnd", "\xE4\xB8", false}),
+    qx::test::CaseName());
+
+TEST(LeadBytes, DoubleBytePagesAnswerTheirRangesAndOtherPagesNone) {
+  struct Case {
+    unsigned codePage;
+    unsigned char byte;
+    bool lead;
+  };
+  const Case cases[] = {
+      {932, 0x81, true},  {932, 0x9F, true},   {932, 0xA0, false},  {932, 0xDF, false}, {932, 0xE0, true},
+      {932, 0xFC, true},  {932, 0xFD, false},  {936, 0x80, false},  {936, 0x81, true},  {936, 0xFE, true},
+      {936, 0xFF, false}, {949, 0xB0, true},   {950, 0xA4, true},   {950, 0x7F, false}, {1252, 0xE9, false},
+      {65001, 0xE4, false}, {0, 0x81, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsLeadByteOf(c.codePage, c.byte), c.lead) << "page " << c.codePage << " byte " << int(c.byte);
 }
 
 TEST(TextConversionRoundTrip, Cp949HangulSurvives) {

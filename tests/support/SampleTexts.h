@@ -1,0 +1,16 @@
+// The numbered texts of the sample game folder: those the login road shows,
+// in Portuguese and UTF-8 (the folder's "Por" has no config.ini).
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "tests/support/TextTableWriter.h"
+
+namespace qx::test {
+
+std::vector<TextTableRecord> SampleLoginRoadTexts();
+// Writes Data/Local/Por/Text.bmd and GlobalText.bmd under root.
+void WriteSampleTextTables(const std::filesystem::path& root);
+
+}  // namespace qx::test

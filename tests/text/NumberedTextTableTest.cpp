@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/SampleTexts.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+#include "tests/support/TextTableWriter.h"
+#include "text/GlobalText.h"
+#include "text/RegionTextTable.h"
+
+namespace qx::text {
+namespace {
+
+constexpr uint32_t kAssetRegions = 0x80000001u;
+
+// ---- Region codes ----
+
+TEST(TextRegions, TheTableGivesEachRegionItsBitAndCode) {
+  struct Row {
+    int bit;
+    const char* name;
+    uint16_t code;
+  };
+  const Row expected[] = {{0, "USA", 130}, {0, "CAN", 130}, {1, "JPN", 450}, {2, "TPE", 471},
+                          {3, "PHI", 480}, {4, "CHN", 690}, {5, "BRA", 789}, {6, "KOR", 880},
+                          {7, "THA", 885}, {8, "VIE", 893}, {31, "FRN", 995}};
+  size_t count = 0;
+  const TextRegion* rows = TextRegions(count);
+  ASSERT_EQ(count, std::size(expected));
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(rows[i].bit, expected[i].bit) << i;
+    EXPECT_STREQ(rows[i].name, expected[i].name) << i;
+    EXPECT_EQ(rows[i].code, expected[i].code) << i;
+    EXPECT_EQ(GetRegionCode(expected[i].name), expected[i].code);
+  }
+  EXPECT_EQ(GetRegionCode("XYZ"), 0);
+  EXPECT_EQ(GetRegionCode("usa"), 0) << "names compare exactly";
+}
+
+TEST(TextRegions, TheCodeIsTheThirdToFifthDigitOfTheNineDigitNumber) {
+  struct Case {
+    uint32_t number;
+    uint32_t mask;
+    bool kept;
+  };
+  const Case cases[] = {
+      {11300001, kAssetRegions, true},    // "011300001": 130, bit 0
+      {11300001, 0x2, false},             // ... but not for Japan alone
+      {29950000, kAssetRegions, true},    // "029950000": 995, bit 31
+      {13000001, kAssetRegions, false},   // "013000001": 300, no region
+      {4500000, 0x2, true},               // "004500000": 450, bit 1
+      {9999, kAssetRegions, false},       // "000009999": 0, no region has it
+      {4294967295u, 0xFFFFFFFFu, false},  // "429496729" (first nine digits): 949
+      {1189300000u, 0x100, true},         // "118930000": 893, bit 8
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTextInRegions(c.number, c.mask), c.kept) << c.number;
+  EXPECT_EQ(GetTextRegionCode("001300000"), 130);
+  EXPECT_EQ(GetTextRegionCode("0"), 0) << "shorter than two characters";
+}
+
+// ---- Loading ----
+
+class NumberedTextLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    client::SetXorMask3(test::TestXorMask3());
+    client::data::ClearPathCache();
+  }
+  void TearDown() override { g_ErrorReport.Close(); }
+
+  bool Load(const test::TextTableFile& file, NumberedTextTable& table) {
+    folder_.WriteFile("Data/Local/Eng/Text.bmd", test::WriteTextTable(file, test::TestXorMask3()));
+    client::data::ClearPathCache();
+    return LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions);
+  }
+  std::string Log() {
+    g_ErrorReport.Close();
+    return folder_.ReadText("QxError.log");
+  }
+
+  test::TempGameFolder folder_;
+};
+
+TEST_F(NumberedTextLoadTest, KeepsLowNumbersAndTheAskedRegionsAndTheFirstOfTwins) {
+  test::TextTableFile file;
+  file.records = {{9998, "low", {}},
+                  {9999, "region zero", {}},
+                  {11300001, "usa", {}},
+                  {13000001, "dropped", {}},
+                  {5, "first", {}},
+                  {5, "second", {}},
+                  {7, std::string("cut\0tail", 8), {}},
+                  {8, "", {}}};
+  NumberedTextTable table;
+  ASSERT_TRUE(Load(file, table));
+  EXPECT_EQ(table.Size(), 5u);
+  EXPECT_EQ(GetGlobalText(table, 9998), "low");
+  EXPECT_EQ(GetGlobalText(table, 9999), "TEXT_NOT_FOUND_9999");
+  EXPECT_EQ(GetGlobalText(table, 11300001), "usa");
+  EXPECT_EQ(GetGlobalText(table, 13000001), "TEXT_NOT_FOUND_13000001");
+  EXPECT_EQ(GetGlobalText(table, 5), "first") << "a number listed twice keeps its first text";
+  EXPECT_EQ(GetGlobalText(table, 7), "cut") << "a text ends at its first zero byte";
+  EXPECT_EQ(GetGlobalText(table, 8), "TEXT_NOT_FOUND_8") << "an empty text reads as missing";
+}
+
+TEST_F(NumberedTextLoadTest, DamagedFilesLoadAsFarAsTheyFit) {
+  struct Case {
+    const char* name;
+    test::TextTableFile file;
+    bool complete;
+    size_t texts;
+  };
+  test::TextTableFile truncated{{{1, "one", {}}, {2, "two", {}}}, 21575, 3};
+  test::TextTableFile oversized{{{1, "one", {}}, {2, "two", 0x7FFFFFF0u}}, 21575, {}};
+  test::TextTableFile hugeCount{{{1, "one", {}}}, 21575, 0x7FFFFFFF};
+  test::TextTableFile wrongMagic{{{1, "one", {}}}, 0x4754 ^ 0x0101, {}};
+  test::TextTableFile zeroCount{{{1, "one", {}}}, 21575, 0};
+  test::TextTableFile negativeCount{{{1, "one", {}}}, 21575, -3};
+  const Case cases[] = {
+      {"TruncatedTail", truncated, false, 2},        {"OversizedLength", oversized, false, 1},
+      {"CountBeyondTheFile", hugeCount, false, 1},   {"WrongMagic", wrongMagic, false, 0},
+      {"ZeroCountLoadsNothing", zeroCount, true, 0}, {"NegativeCountLoadsNothing", negativeCount, true, 0},
+  };
+  for (const Case& c : cases) {
+    NumberedTextTable table;
+    EXPECT_EQ(Load(c.file, table), c.complete) << c.name;
+    EXPECT_EQ(table.Size(), c.texts) << c.name;
+  }
+  EXPECT_NE(Log().find("does not fit in the file"), std::string::npos);
+}
+
+TEST_F(NumberedTextLoadTest, AMissingFileOrHeaderLoadsNothing) {
+  NumberedTextTable table;
+  EXPECT_FALSE(LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions));
+  folder_.WriteFile("Data/Local/Eng/Text.bmd", {0x47, 0x54, 1});
+  client::data::ClearPathCache();
+  EXPECT_FALSE(LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions));
+  EXPECT_EQ(table.Size(), 0u);
+}
+
+TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
+  test::WriteSampleTextTables(folder_.Path());
+  client::data::ClearPathCache();
+  MainTextTable().Clear();
+  GlobalTextTable().Clear();
+  LoadTextTables("Por");
+  for (const test::TextTableRecord& record : test::SampleLoginRoadTexts())
+    EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
+  EXPECT_EQ(GlobalTextTable().Size(), 0u);
+  // A second load adds nothing and replaces nothing.
+  SetGlobalText(470, "changed");
+  LoadTextTables("Por");
+  EXPECT_EQ(GetGlobalText(470), "changed");
+  MainTextTable().Clear();
+}
+
+TEST(GlobalTextLookup, AMissGivesAnOwnedPlaceholderNamingTheNumber) {
+  NumberedTextTable empty;
+  EXPECT_EQ(GetGlobalText(empty, 3405), "TEXT_NOT_FOUND_3405");
+  const std::string first = GetGlobalText(empty, -5);
+  const std::string second = GetGlobalText(empty, 6);
+  EXPECT_EQ(first, "TEXT_NOT_FOUND_-5") << "an earlier placeholder survives the next miss";
+  EXPECT_EQ(second, "TEXT_NOT_FOUND_6");
+}
+
+}  // namespace
+}  // namespace qx::text
