@@ -113,7 +113,7 @@ TEST_F(CustomMonsterTest, KindTwoMonsterTakesItsModelSevenActionSpeedsAndName) {
 
   world::CHARACTER* ogre = monsters_.CreateMonster(600, 10, 20, 77);
   ASSERT_NE(ogre, nullptr) << Log();
-  EXPECT_EQ(ogre->Model, 10006);
+  EXPECT_EQ(ogre->Object.Type, 10006);
   EXPECT_EQ(ogre->Key, 77);
   EXPECT_TRUE(ogre->Object.Live);
   EXPECT_EQ(ogre->Object.Kind, 2);
@@ -173,7 +173,7 @@ TEST_F(CustomMonsterTest, AMissingModelIsTriedAgainOnTheNextSpawn) {
   client::data::ClearPathCache();
   world::CHARACTER* late = monsters_.CreateMonster(604, 1, 1, 1);
   ASSERT_NE(late, nullptr);
-  EXPECT_EQ(late->Model, 604 + kCustomMonsterModelBase);
+  EXPECT_EQ(late->Object.Type, 604 + kCustomMonsterModelBase);
 }
 
 TEST_F(CustomMonsterTest, EntriesKeepOnlyRecordsInUseInOrder) {
