@@ -26,7 +26,7 @@ void BoneLinkRegistry::RemoveOwner(const CHARACTER& character) {
 
 void AddBoneLink(CHARACTER* character, const std::string& name, int bone) {
   if (character == nullptr) return;
-  const assets::BMD* model = assets::GetModel(character->Object.Type);
+  const assets::BMD* model = FindLoadedModel(character->Object.Type);
   if (model == nullptr) return;
   BoneLinkRegistry& registry = BoneLinkRegistry::GetInstance();
   registry.RemoveLink(*character, name);

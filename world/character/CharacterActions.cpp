@@ -221,7 +221,7 @@ void SetObjectAction(OBJECT& o, int action, int keep) {
 }
 
 bool AnimateCharacterObject(CHARACTER& c, OBJECT& o) {
-  assets::BMD* model = assets::GetModel(o.Type);
+  assets::BMD* model = FindLoadedModel(o.Type);
   if (model == nullptr) return false;
   const int a = o.CurrentAction;
   float speed = 0.0f;

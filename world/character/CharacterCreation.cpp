@@ -229,7 +229,7 @@ void SetupCharacter(CHARACTER& c, int type, int x, int y, float angle) {
   for (const BoxRow& row : kBoxes)
     if (type >= row.first && type <= row.last) SetBox(o, row.min, row.max);
 
-  if (const assets::BMD* model = assets::GetModel(type)) o.AllocateBoneTransform(model->NumBones);
+  if (const assets::BMD* model = FindLoadedModel(type)) o.AllocateBoneTransform(model->NumBones);
 
   for (const LinkBoneRow& row : kLinkBones) {
     if (row.type != type) continue;
@@ -305,7 +305,8 @@ CHARACTER* CreateNamedSummon(int number, int key, int type, int x, int y, bool w
   r->LookVariant = static_cast<int16_t>(type - 151);
   const char* name = CharacterNeighbours().MonsterName(type);
   char base[sizeof r->Name] = {};
-  std::strncpy(base, name != nullptr ? name : r->Name, sizeof base - 1);
+  const char* source = name != nullptr ? name : r->Name;
+  std::memcpy(base, source, strnlen(source, sizeof base - 1));
   // At most 32 bytes of the numbered name go back into the name field.
   FormatSummonName(base, number, r->Name, 33);
   if (r->LookVariant == 7) r->Object.SubType = 1;

@@ -29,6 +29,12 @@ bool IsMarkedSkillFamily(int skill) {
 
 }  // namespace
 
+assets::BMD* FindLoadedModel(int type) {
+  assets::BMD* model = assets::GetModel(type);
+  if (model == nullptr || !(model->Loaded || model->NumBones > 0 || model->NumActions > 0)) return nullptr;
+  return model;
+}
+
 int64_t SteadyClockNow() { return static_cast<int64_t>(client::GetClockSource().NowMs() * 1'000'000.0); }
 
 void SampleVectorCurve(float out[3], float t, const VectorCurve& curve) {

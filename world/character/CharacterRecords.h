@@ -14,6 +14,10 @@
 #include "world/PhysicsCloth.h"
 #include "world/character/Buff.h"
 
+namespace qx::assets {
+struct BMD;
+}
+
 namespace qx::world {
 
 // ---- Model numbers ---------------------------------------------------------
@@ -44,6 +48,10 @@ inline constexpr int MODEL_BODY_PANTS = 9804;
 inline constexpr int MODEL_BODY_GLOVES = 9864;
 inline constexpr int MODEL_BODY_BOOTS = 9924;
 inline constexpr int MODEL_MONSTER = 777;
+
+// The model record of a type when it was loaded (has bones, actions or its
+// loaded flag); null otherwise.
+assets::BMD* FindLoadedModel(int type);
 
 // The monotonic clock in nanoseconds (the injectable client clock).
 int64_t SteadyClockNow();
