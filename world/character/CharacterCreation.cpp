@@ -103,12 +103,11 @@ void RemoveCharacterSteps(CHARACTER* c, OBJECT& o) {
     }
   }
   o.Live = 0;
-  if (c == nullptr) return;
-  RemoveBoneLinks(*c);
+  if (c != nullptr) RemoveBoneLinks(*c);
   CharacterNeighbours().RemoveFollowers(o);
-  CharacterNeighbours().RemoveDarkSpirit(*c);
+  if (c != nullptr) CharacterNeighbours().RemoveDarkSpirit(*c);
   DeleteCloth(c, &o, nullptr);
-  DeleteCharacterParts(*c);
+  if (c != nullptr) DeleteCharacterParts(*c);
 }
 
 }  // namespace

@@ -186,6 +186,17 @@ TEST_F(CharacterCreationTest, ClearCharactersKeepsOneKeyButReleasesEveryonesBelo
   EXPECT_EQ(BoneLinkRegistry::GetInstance().Count(), 1u) << "the kept character keeps its links";
 }
 
+TEST_F(CharacterCreationTest, RemovingABareObjectFreesItsCloth) {
+  OBJECT o;
+  o.Live = 1;
+  o.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
+  o.m_byNumCloth = 1;
+  DeleteCharacterRecord(nullptr, &o);
+  EXPECT_EQ(o.Live, 0);
+  EXPECT_EQ(o.m_pCloth, nullptr);
+  EXPECT_EQ(neighbours_.followerRemovals, 1);
+}
+
 TEST_F(CharacterCreationTest, DeleteClothOfOnePart) {
   _PART_t part;
   part.m_pCloth[0] = std::make_unique<CPhysicsCloth>();
