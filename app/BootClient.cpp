@@ -217,7 +217,7 @@ void ShutdownClient() {
   qx::client::DeleteUiFonts();
 
   qx::world::ReleaseCharacterRenderData();
-  qx::world::CGMCharacter::GetInstance().DestroyAll();
+  qx::world::CGMCharacter::Release();
   qx::world::Hero = nullptr;
 
   g_BootObjects.gateTable.clear();

@@ -323,8 +323,8 @@ void WriteGameState() {
     Line("SceneFlag     : %d   World/mapa: %d   janela: %ux%u", scenes::CurrentSceneId,
          world::GetMapManager().WorldActive, WindowPixelWidth, WindowPixelHeight);
     if (const world::CHARACTER* hero = world::Hero) {
-      Line("Personagem    : '%.*s' classe %d pos (%d,%d) level %d", static_cast<int>(sizeof hero->ID),
-           hero->ID, hero->Class, hero->PositionX, hero->PositionY,
+      Line("Personagem    : '%.*s' classe %d pos (%d,%d) level %d", static_cast<int>(sizeof hero->Name),
+           hero->Name, hero->Class, hero->PositionX, hero->PositionY,
            assets::CharacterAttr != nullptr ? assets::CharacterAttr->Level : -1);
     } else {
       Line("%s", "Personagem    : (Hero nulo - antes de entrar no jogo)");

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "assets/InventoryItem.h"
+
 namespace qx::assets {
 
 struct CharacterAttribute {
@@ -11,6 +13,15 @@ struct CharacterAttribute {
   // animations; the keep-alive request reports both.
   int32_t AttackSpeed = 0;
   int32_t MagicSpeed = 0;
+  // The equipped items by inventory position, then the appearance overrides.
+  ITEM Equipment[kEquipmentSlots];
+  // Cleared when the hero dies.
+  uint32_t ActionState = 0;
+  // Recomputations asked for since start-up (the derived values come with the
+  // attribute tables).
+  int RecalculateCount = 0;
+  // Recomputes the hero's derived values from the equipment.
+  void Recalculate() { ++RecalculateCount; }
   // Puts a zero-filled record into its start state.
   static void Init(CharacterAttribute& record);
 };

@@ -5,6 +5,7 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/ModelManager.h"
+#include "world/character/CharacterCreation.h"
 
 namespace qx::assets {
 
@@ -95,15 +96,14 @@ world::CHARACTER* CGMMonsterMng::CreateMonster(int type, int x, int y, int key) 
   EnsureModel(type, record);
   if (record->model != type + kCustomMonsterModelBase) return nullptr;
   world::CHARACTER* character = world::CreateCharacter(key, record->model, x, y, 0.0f);
-  if (character == nullptr) return nullptr;
 
   world::OBJECT& object = character->Object;
   object.Live = true;
-  object.SetupFlag = 0;
+  object.StatusByte = 0;
   object.Kind = static_cast<uint8_t>(record->kind & 0xFF);
   object.Scale = record->scale;
-  character->MonsterType = type;
-  character->HeroSlot = world::CharacterSlot(world::Hero);
+  character->MonsterIndex = static_cast<int16_t>(type);
+  character->TargetIndex = static_cast<int16_t>(world::GetCharacterIndex(world::Hero));
   if (record->name[0] != '\0') {
     std::strncpy(character->Name, record->name.data(), sizeof character->Name - 1);
     character->Name[sizeof character->Name - 1] = '\0';

@@ -1,50 +1,80 @@
 #include "world/CharacterPool.h"
 
-#include <array>
-#include <cstddef>
+#include "world/character/CharacterActions.h"
 
 namespace qx::world {
 
 namespace {
-std::array<CHARACTER, kMaxCharacters>& Pool() {
-  static std::array<CHARACTER, kMaxCharacters> pool;
-  return pool;
-}
+CGMCharacter* g_pool = nullptr;
 }  // namespace
 
 CHARACTER* Hero = nullptr;
 
+CGMCharacter::CGMCharacter() : records_(new CHARACTER[kMaxCharacters + 1]) {}
+
+CGMCharacter::~CGMCharacter() = default;
+
 CGMCharacter& CGMCharacter::GetInstance() {
-  static CGMCharacter owner;
-  Pool();
-  return owner;
-}
-
-void CGMCharacter::DestroyAll() { Pool().fill(CHARACTER{}); }
-
-CHARACTER* GetCharacter(int slot) {
-  if (slot < 0 || slot >= kMaxCharacters) return nullptr;
-  return &Pool()[static_cast<std::size_t>(slot)];
-}
-
-CHARACTER* CreateCharacter(int key, int model, int x, int y, float angle) {
-  for (CHARACTER& slot : Pool()) {
-    if (slot.Object.Live) continue;
-    slot = CHARACTER{};
-    slot.Key = key;
-    slot.Model = model;
-    slot.PositionX = x;
-    slot.PositionY = y;
-    slot.Object.Angle[2] = angle;
-    return &slot;
+  if (g_pool == nullptr) {
+    AssertCharacterThread();
+    g_pool = new CGMCharacter();
   }
-  return nullptr;
+  return *g_pool;
 }
 
-int CharacterSlot(const CHARACTER* character) {
-  const CHARACTER* first = Pool().data();
-  if (character < first || character >= first + kMaxCharacters) return -1;
-  return static_cast<int>(character - first);
+void CGMCharacter::Release() {
+  delete g_pool;
+  g_pool = nullptr;
+}
+
+CHARACTER* GetCharacter(int index) {
+  if (static_cast<unsigned>(index) >= static_cast<unsigned>(kMaxCharacters)) return nullptr;
+  return &CGMCharacter::GetInstance().Records()[index];
+}
+
+int GetCharacterIndex(const CHARACTER* record) {
+  if (g_pool == nullptr || record == nullptr) return kNoCharacter;
+  const CHARACTER* first = g_pool->Records();
+  if (record < first || record >= first + kMaxCharacters) return kNoCharacter;
+  return static_cast<int>(record - first);
+}
+
+int FindCharacterIndex(int key) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    const CHARACTER* c = GetCharacter(i);
+    if (c != nullptr && c->Object.Live && c->Key == key) return i;
+  }
+  return kNoCharacter;
+}
+
+int FindCharacterIndexByMonsterIndex(int monsterIndex) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    const CHARACTER* c = GetCharacter(i);
+    if (c != nullptr && c->Object.Live && c->MonsterIndex == monsterIndex) return i;
+  }
+  return kNoCharacter;
+}
+
+int FindCharacterIndexClearingFlag(int key) {
+  int found = kNoCharacter;
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    CHARACTER* c = GetCharacter(i);
+    if (c == nullptr) break;
+    c->OverheadParts.PartKind = 0;
+    if (c->Object.Live && c->Key == key) found = i;
+  }
+  return found;
+}
+
+void SetAllPlayersAction(int action) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    CHARACTER* c = GetCharacter(i);
+    if (c == nullptr || !c->Object.Live || c->Object.Type != MODEL_PLAYER) continue;
+    c->Object.Angle[0] = 0.0f;
+    c->Object.Angle[1] = 0.0f;
+    c->Object.Angle[2] = 180.0f;
+    SetObjectAction(c->Object, action, 1);
+  }
 }
 
 void ReleaseCharacterRenderData() {}

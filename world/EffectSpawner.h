@@ -22,6 +22,15 @@ class IEffectSpawner {
   // Creates a sprite at once.
   virtual void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner,
                            float angle, int subType) = 0;
+  // The same at once, on every frame (character reactions, death and dust effects).
+  virtual void SpawnEffect(int /*type*/, const float* /*position*/, const float* /*angle*/, const float* /*light*/,
+                           int /*subType*/, OBJECT* /*owner*/) {}
+  virtual void SpawnJoint(int /*type*/, const float* /*start*/, const float* /*target*/, const float* /*angle*/,
+                          int /*subType*/, OBJECT* /*owner*/, float /*scale*/) {}
+  virtual void SpawnParticle(int /*type*/, const float* /*position*/, const float* /*angle*/,
+                             const float* /*light*/, int /*subType*/, float /*scale*/) {}
+  // The death burst at the model's death bone.
+  virtual void SpawnDeathBurst(OBJECT& /*object*/) {}
 };
 
 // Registers the spawner (not owned); null restores the null spawner.

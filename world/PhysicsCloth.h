@@ -44,6 +44,15 @@ class CPhysicsCloth {
     maxBrightness_ = maxBrightness;
   }
 
+  // Frees the simulation's particles and springs before the cloth is deleted.
+  void Release() {
+    spheres_.clear();
+    columns_ = 0;
+    rows_ = 0;
+    released_ = true;
+  }
+  bool Released() const { return released_; }
+
   // 0 until the cloth is set up.
   int VertexCount() const { return columns_ * rows_; }
   int Texture() const { return texture_; }
@@ -78,6 +87,7 @@ class CPhysicsCloth {
   float pulseSpeed_ = 0.0f;
   float minBrightness_ = 0.0f;
   float maxBrightness_ = 0.0f;
+  bool released_ = false;
 };
 
 }  // namespace qx::world

@@ -38,13 +38,13 @@ class CharacterSlotsTest : public ::testing::Test {
     for (int slot = 0; slot < 11; ++slot) {
       qx::world::CHARACTER* character = qx::world::GetCharacter(slot);
       ASSERT_NE(character, nullptr);
-      character->Object = qx::world::OBJECT{};
+      character->Object.Initialize();
       character->Object.Live = slot != 3;
       character->Object.Position[2] = 170.0f;
     }
   }
   void TearDown() override {
-    for (int slot = 0; slot < 11; ++slot) qx::world::GetCharacter(slot)->Object = qx::world::OBJECT{};
+    for (int slot = 0; slot < 11; ++slot) qx::world::GetCharacter(slot)->Object.Initialize();
   }
   static const qx::world::OBJECT& Object(int slot) { return qx::world::GetCharacter(slot)->Object; }
 };

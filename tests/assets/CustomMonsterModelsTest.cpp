@@ -64,7 +64,7 @@ class CustomMonsterTest : public ::testing::Test {
     spec.meshes[0].textureName = "ogre.jpg";
     folder_.WriteFile(kModelPath, test::WritePlainModelFile(spec));
     client::data::ClearPathCache();
-    world::CGMCharacter::GetInstance().DestroyAll();
+    world::CGMCharacter::Release();
     world::Hero = world::GetCharacter(3);
     world::Hero->Object.Live = true;
   }
@@ -72,7 +72,7 @@ class CustomMonsterTest : public ::testing::Test {
     for (int n = 10000; n < 10020; ++n)
       if (BMD* model = CGMModelManager::GetInstance().TableRecord(n)) model->Release();
     CGMMonsterMng::GetInstance().SetEntries(nullptr, 0);
-    world::CGMCharacter::GetInstance().DestroyAll();
+    world::CGMCharacter::Release();
     world::Hero = nullptr;
     client::GetClientCustomData().Clear();
     CGlobalBitmap::GetInstance().UnloadAllImages();
@@ -113,13 +113,13 @@ TEST_F(CustomMonsterTest, KindTwoMonsterTakesItsModelSevenActionSpeedsAndName) {
 
   world::CHARACTER* ogre = monsters_.CreateMonster(600, 10, 20, 77);
   ASSERT_NE(ogre, nullptr) << Log();
-  EXPECT_EQ(ogre->Model, 10006);
+  EXPECT_EQ(ogre->Object.Type, 10006);
   EXPECT_EQ(ogre->Key, 77);
   EXPECT_TRUE(ogre->Object.Live);
   EXPECT_EQ(ogre->Object.Kind, 2);
   EXPECT_FLOAT_EQ(ogre->Object.Scale, 1.5f);
-  EXPECT_EQ(ogre->MonsterType, 600);
-  EXPECT_EQ(ogre->HeroSlot, 3);
+  EXPECT_EQ(ogre->MonsterIndex, 600);
+  EXPECT_EQ(ogre->TargetIndex, 3);
   EXPECT_STREQ(ogre->Name, "Ogre");
   EXPECT_EQ(monsters_.FindEntry(600)->model, 10006);
   EXPECT_TRUE(monsters_.IsKindTwo(600));
@@ -173,7 +173,7 @@ TEST_F(CustomMonsterTest, AMissingModelIsTriedAgainOnTheNextSpawn) {
   client::data::ClearPathCache();
   world::CHARACTER* late = monsters_.CreateMonster(604, 1, 1, 1);
   ASSERT_NE(late, nullptr);
-  EXPECT_EQ(late->Model, 604 + kCustomMonsterModelBase);
+  EXPECT_EQ(late->Object.Type, 604 + kCustomMonsterModelBase);
 }
 
 TEST_F(CustomMonsterTest, EntriesKeepOnlyRecordsInUseInOrder) {

@@ -1,0 +1,37 @@
+#include "world/character/CharacterNeighbours.h"
+
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterGround.h"
+
+namespace qx::world {
+
+namespace {
+
+ICharacterNeighbours g_nullNeighbours;
+ICharacterNeighbours* g_neighbours = &g_nullNeighbours;
+
+class OpenGround final : public ICharacterGround {
+ public:
+  uint16_t CellAttribute(int, int) override { return 0; }
+  float Height(float x, float y) override { return GetTerrainHeight(x, y); }
+};
+
+OpenGround g_openGround;
+ICharacterGround* g_ground = &g_openGround;
+
+}  // namespace
+
+ICharacterNeighbours& CharacterNeighbours() { return *g_neighbours; }
+void SetCharacterNeighbours(ICharacterNeighbours* neighbours) {
+  g_neighbours = neighbours != nullptr ? neighbours : &g_nullNeighbours;
+}
+
+ICharacterGround& CharacterGround() { return *g_ground; }
+void SetCharacterGround(ICharacterGround* ground) { g_ground = ground != nullptr ? ground : &g_openGround; }
+
+float GetCharacterGroundHeight(int world, int helperModel, bool safeZone, float terrainHeight) {
+  if (world < 0 || helperModel != 7963 || safeZone) return terrainHeight;
+  return terrainHeight + ((world == 8 || world == 10) ? 90.0f : 30.0f);
+}
+
+}  // namespace qx::world

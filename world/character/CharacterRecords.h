@@ -1,0 +1,376 @@
+// The three records every visible thing of the world is made of: the world
+// object (`OBJECT`), one equipment part slot (`_PART_t`) and one player,
+// monster or NPC (`CHARACTER`, which embeds its object). Records live in fixed
+// pools, are built in place and are never copied or moved.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/FrameStepRange.h"
+#include "app/Math3D.h"
+#include "assets/AttachedParts.h"
+#include "world/PhysicsCloth.h"
+#include "world/character/Buff.h"
+
+namespace qx::assets {
+struct BMD;
+}
+
+namespace qx::world {
+
+// ---- Model numbers ---------------------------------------------------------
+
+inline constexpr int MODEL_FACE = 278;
+inline constexpr int MODEL_FACE_LAST = 292;
+inline constexpr int MODEL_PLAYER = 1296;
+inline constexpr int MODEL_ITEM = 1304;
+inline constexpr int MODEL_SWORD = 1304;
+inline constexpr int MODEL_AXE = 1816;
+inline constexpr int MODEL_MACE = 2328;
+inline constexpr int MODEL_SPEAR = 2840;
+inline constexpr int MODEL_BOW = 3352;
+inline constexpr int MODEL_STAFF = 3864;
+inline constexpr int MODEL_SHIELD = 4376;
+inline constexpr int MODEL_HELM = 4888;
+inline constexpr int MODEL_ARMOR = 5400;
+inline constexpr int MODEL_PANTS = 5912;
+inline constexpr int MODEL_GLOVES = 6424;
+inline constexpr int MODEL_BOOTS = 6936;
+inline constexpr int MODEL_WING = 7448;
+inline constexpr int MODEL_HELPER = 7960;
+inline constexpr int MODEL_POTION = 8472;
+inline constexpr int MODEL_ETC = 8984;
+inline constexpr int MODEL_BODY_HELM = 9684;
+inline constexpr int MODEL_BODY_ARMOR = 9744;
+inline constexpr int MODEL_BODY_PANTS = 9804;
+inline constexpr int MODEL_BODY_GLOVES = 9864;
+inline constexpr int MODEL_BODY_BOOTS = 9924;
+inline constexpr int MODEL_MONSTER = 777;
+
+// The model record of a type when it was loaded (has bones, actions or its
+// loaded flag); null otherwise.
+assets::BMD* FindLoadedModel(int type);
+
+// The monotonic clock in nanoseconds (the injectable client clock).
+int64_t SteadyClockNow();
+
+// One key of a curve: from..to between the times start..end.
+struct VectorCurveKey {
+  float Start = 0.0f;
+  float End = 0.0f;
+  float From[3] = {};
+  float To[3] = {};
+};
+struct FloatCurveKey {
+  float Start = 0.0f;
+  float End = 0.0f;
+  float From = 0.0f;
+  float To = 0.0f;
+};
+using VectorCurve = std::vector<VectorCurveKey>;
+using FloatCurve = std::vector<FloatCurveKey>;
+
+// The first key with start <= t < end writes its interpolated value; no key, nothing written.
+void SampleVectorCurve(float out[3], float t, const VectorCurve& curve);
+void SampleFloatCurve(float* out, float t, const FloatCurve& curve);
+
+// ---- Part slot ----------------------------------------------------------
+
+// The plain values of a part slot; zero by default.
+struct PartState {
+  int16_t Type = 0;
+  uint8_t Level = 0;
+  uint8_t ExcellentOption = 0;
+  uint8_t AncientOption = 0;
+  uint8_t LinkBone = 0;
+  uint8_t CurrentAction = 0;
+  uint16_t PriorAction = 0;
+  float AnimationFrame = 0.0f;
+  float PriorAnimationFrame = 0.0f;
+  float PlaySpeed = 0.0f;
+  uint8_t m_byNumCloth = 0;
+};
+
+class _PART_t : public PartState {
+ public:
+  _PART_t() = default;
+  virtual ~_PART_t() = default;
+  _PART_t(const _PART_t&) = delete;
+  _PART_t& operator=(const _PART_t&) = delete;
+
+  // The part's cloth simulations; released by DeleteCloth.
+  std::unique_ptr<CPhysicsCloth> m_pCloth[2];
+};
+
+// ---- World object ---------------------------------------------------------
+
+// The plain values of an object; Initialize puts them back to these.
+struct ObjectState {
+  uint8_t Live = 0;
+  uint8_t CastShadow = 0;
+  uint8_t DrawAsShadow = 0;
+  uint8_t LightEnable = 0;
+  uint8_t EventFlag = 0;
+  uint8_t DrawAfter = 0;
+  uint8_t Visible = 0;
+  uint8_t StateFlagB = 0;
+  uint16_t CurrentAction = 0;
+  uint16_t PriorAction = 0;
+  uint8_t StatusByte = 0;
+  uint8_t FadeState = 0;
+  uint8_t Kind = 0;
+  uint8_t m_byNumCloth = 0;
+  uint8_t ShockTicks = 0;
+  uint8_t WeaponLevel = 0;
+  uint8_t EffectState = 0;
+  uint8_t JointVariant = 0;
+  uint16_t EventState = 0;
+  int16_t WeaponItemType = 0;
+  int32_t Type = 0;
+  int32_t SubType = 0;
+  int32_t SubType2 = 0;
+  int32_t HiddenMesh = 0;
+  client::FrameStepRange AuxTimer;
+  int32_t BlendMesh = 0;
+  uint32_t SpawnFrame = 0;
+  uint32_t CreateTime = 0;
+  float Scale = 0.0f;
+  float BlendMeshLight = 0.0f;
+  float BlendMeshTexCoordU = 0.0f;
+  float BlendMeshTexCoordV = 0.0f;
+  float Timer = 0.0f;
+  float OutlineScale = 0.0f;
+  float AnimationSpeed = 0.0f;
+  float CullRadius = 0.0f;
+  float Gravity = 0.0f;
+  float PhaseOffset = 0.0f;
+  float AnimationFrame = 0.0f;
+  float PriorAnimationFrame = 0.0f;
+  float AuxScale = 0.0f;
+  float Alpha = 0.0f;
+  float Light[3] = {};
+  float Direction[3] = {};
+  float StrikePoint[3] = {};
+  float TrailOrigin[3] = {};
+  float BoundingBoxMin[3] = {};
+  float BoundingBoxMax[3] = {};
+  float FlightAngle[3] = {};
+  float StartPosition[3] = {};
+  float Position[3] = {};
+  float Angle[3] = {};
+  float HeadTurn[3] = {};
+  float HeadTurnTarget[2] = {};
+  float BoneAnchor[6][3] = {};
+  float WorldBox[12] = {};
+  void* Owner = nullptr;
+  class OBJECT* NextInBlock = nullptr;
+  uint16_t LinkedTargetIndex = 0;
+  uint32_t PartStyle = 0;
+  int32_t ShotLock = 0;
+  int32_t MountKind = 0;
+  int64_t LastSkillTime = 0;
+};
+
+class OBJECT : public ObjectState {
+ public:
+  OBJECT();
+  virtual ~OBJECT();
+  OBJECT(const OBJECT&) = delete;
+  OBJECT& operator=(const OBJECT&) = delete;
+
+  // Every plain field to 0, MountKind -1, LinkedTargetIndex kept, LastSkillTime now.
+  void Initialize();
+
+  // Frees any old buffer and makes one 3 × 4 matrix per bone.
+  client::Matrix34* AllocateBoneTransform(int count);
+  // The matrix of a bone below the model's bone count and the buffer's; null otherwise.
+  client::Matrix34* GetBoneTransform(int bone);
+  const client::Matrix34* GetBoneTransform(int bone) const;
+  client::Matrix34* GetBoneBuffer() { return BoneTransform.get(); }
+  const client::Matrix34* GetBoneBuffer() const { return BoneTransform.get(); }
+  int BoneBufferCount() const { return boneCount_; }
+
+  float GetBoundingRadius() const;
+  float GetCellX() const { return Position[0] * 0.01f; }
+  float GetCellY() const { return Position[1] * 0.01f; }
+
+  // Remembers when a player used a skill that counts for the recent-skill test.
+  void MarkSkillUse(int skill);
+  // A player whose last marked skill use is less than 2 seconds old.
+  bool UsedSkillRecently() const;
+
+  // False only for a player model in an action of the table.
+  bool IsPlayerFreeAction() const;
+  bool IsPlayerMoveAction() const;
+  bool IsPlayerInterruptibleAction() const;
+  bool IsFlyRideWalkAction() const;
+  bool IsFlyRideRunAction() const;
+
+  std::unique_ptr<client::Matrix34[]> BoneTransform;
+  // The object's own cloth array; released by DeleteCloth.
+  std::unique_ptr<CPhysicsCloth[]> m_pCloth;
+  Buff Buffs;
+  VectorCurve VectorCurves[2];
+  FloatCurve FloatCurves[2];
+
+ private:
+  int boneCount_ = 0;
+};
+
+// ---- Character --------------------------------------------------------------
+
+class CSPetDarkSpirit;
+
+struct CharacterPath {
+  uint16_t Count = 0;
+  uint8_t Step = 0;
+  uint8_t X[15] = {};
+  uint8_t Y[15] = {};
+  uint32_t Time = 0;
+  uint16_t SubStep = 0;
+  uint32_t Flags = 0;
+};
+
+struct PetInfoRecord {
+  int32_t PetType = 0;
+  int32_t Level = 0;
+  int32_t Life = 0;
+  int64_t Experience = 0;
+};
+
+struct RepeatShotRecord {
+  uint8_t Flag = 0;
+  int32_t Remaining = 0;
+};
+
+// The plain values of a character; Initialize puts them back to these.
+struct CharacterState {
+  uint8_t DeathEffectDone = 0;
+  uint8_t SkillBuffFlag = 0;
+  uint32_t FixedFlag = 0;
+  uint16_t ActionStep = 0;
+  uint8_t SafeZone = 0;
+  uint8_t Transformed = 0;
+  uint8_t LookFlag = 0;
+  uint8_t Class = 0;
+  uint8_t Skin = 0;
+  uint8_t HelperAncientOption = 0;
+  uint8_t GuildStatus = 0;
+  uint8_t GuildType = 0;
+  uint8_t GuildRelationship = 0;
+  uint8_t BattleTeam = 0;
+  uint8_t PKLevel = 0;
+  uint8_t AttackVariant = 0;
+  client::FrameStepRange AttackTimer;
+  uint8_t FacingDirection = 0;
+  uint8_t CurrentSkillSlot = 0;
+  client::FrameStepRange DieTimer;
+  client::FrameStepRange RunCounter;
+  uint16_t Skill = 0;
+  uint8_t SwingCount = 0;
+  uint8_t DeathKind = 0;
+  uint8_t SpinTicks = 0;
+  uint8_t SlideStep = 0;
+  uint8_t TargetX = 0;
+  uint8_t TargetY = 0;
+  uint8_t SkillTargetX = 0;
+  uint8_t SkillTargetY = 0;
+  float PathStartDelay = 0.0f;
+  uint16_t MonsterSkill = 0;
+  char Name[64] = {};
+  uint8_t Movement = 0;
+  int16_t GuildMarkIndex = 0;
+  uint16_t Key = 0;
+  int16_t TargetIndex = 0;
+  int16_t LookVariant = 0;
+  int16_t MonsterIndex = 0;
+  int16_t SkillSerial = 0;
+  uint32_t ShowsHitBlood = 0;
+  int16_t MoveSpeed = 0;
+  double HelperEffectTimer[2] = {};
+  int32_t PendingActionValue = 0;
+  int32_t PositionX = 0;
+  int32_t PositionY = 0;
+  client::FrameStepRange DeleteCountdown;
+  float MarkEffectTime = 0.0f;
+  float DecayCounter = 0.0f;
+  float DeathFade = 0.0f;
+  float SkillTargetPosition[2] = {};
+  float PartLight[3] = {};
+  CharacterPath Path;
+  CSPetDarkSpirit* DarkSpirit = nullptr;
+  PetInfoRecord PetInfo[2] = {};
+  double WeaponBuffTimer[2] = {};
+  int32_t AttackSpeed = 0;
+  int32_t MagicSpeed = 0;
+  uint8_t BowAttackPending = 0;
+  int32_t GsValue = 0;
+};
+
+class CHARACTER : public CharacterState {
+ public:
+  CHARACTER();
+  virtual ~CHARACTER() = default;
+  CHARACTER(const CHARACTER&) = delete;
+  CHARACTER& operator=(const CHARACTER&) = delete;
+
+  // Resets a record that holds neither a companion nor repeated shots.
+  void Initialize();
+
+  int GetBaseClass() const { return Class & 0x0F; }
+  int GetClassStepIndex() const;
+  int GetClassTableIndex() const;
+  int GetEvolutionStage() const;
+  bool IsHighEvolution() const { return (Class & 0x60) != 0; }
+  bool IsFirstEvolved() const { return (Class & 0x10) != 0; }
+  int GetBodyArmorModel(int n) const { return MODEL_BODY_ARMOR + 15 * n + GetBaseClass(); }
+  int GetKind() const { return Object.Kind; }
+  bool IsLive() const { return Object.Live != 0; }
+  int GetCurrentAction() const { return Object.CurrentAction; }
+  int GetMountKind() const { return Object.MountKind; }
+  bool IsVisible() const { return Object.Visible != 0; }
+  void SetVisible(int b) { Object.Visible = b != 0 ? 1 : 0; }
+  float GetPositionX() const { return Object.Position[0]; }
+  float GetPositionY() const { return Object.Position[1]; }
+  bool UsedSkillRecently() const { return Object.UsedSkillRecently(); }
+
+  PetInfoRecord& GetPetInfo(int i) { return PetInfo[i & 1]; }
+  void ClearPetInfo(int i);
+
+  void StartRepeatShots(int count);
+  bool HasRepeatShots() const { return RepeatShots != nullptr; }
+  bool ConsumeRepeatShot();
+
+  bool IsRidingHelper2() const;
+  bool IsRidingHelper3() const;
+  bool IsRidingHelper4() const;
+  bool IsRidingHelper37() const;
+  bool IsRidingHelper() const;
+
+  uint32_t GetPKColor() const;
+  uint32_t GetGuildColor() const;
+
+  // The overhead part objects (OverheadPart, ExtraOverheadPart and their kind).
+  assets::PartCarrier OverheadParts;
+  _PART_t BodyPart[6];
+  _PART_t Weapon[2];
+  _PART_t Wing;
+  _PART_t Helper;
+  _PART_t ExtraPart[2];
+  _PART_t ExtraPart12;
+  _PART_t ExtraPart11;
+  std::unique_ptr<RepeatShotRecord> RepeatShots;
+  OBJECT Object;
+};
+
+// Name plate guild line colours for the relationship code r.
+uint32_t GetGuildPlateBackColor(int r);
+uint32_t GetGuildPlateTextColor(int r);
+
+// Debug builds stop when the shared character scratch values are touched off
+// the thread that built the pool.
+void AssertCharacterThread();
+
+}  // namespace qx::world
