@@ -8,6 +8,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
+#include "tests/support/TerrainFileWriter.h"
 
 namespace qx::test {
 
@@ -110,7 +111,7 @@ std::string DeploymentIniText() {
       .Key("ScrambleStepA", Hex8(scrambleA.step))
       .Key("ScrambleKeyB", byteList(scrambleB.key.data(), scrambleB.key.size()))
       .Key("ScrambleSeedB", Hex8(scrambleB.seed));
-  return ini.Text();
+  return ini.Text() + WorldDeploymentSection();
 }
 
 std::string SampleConfigIniText() {
@@ -141,6 +142,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Enc1.dat", WritePacketKeyFile(TestPacketKeys(), true, TestPacketKeyMask()));
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
+  // World 1, so a scene that enters a world has ground to stand on.
+  WriteSampleWorld(root, 1, 2);
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;
