@@ -26,10 +26,23 @@ void ChangeCellBits(int cx, int cy, uint16_t bits, bool set) {
 
 TerrainGrid& Terrain() { return g_terrain; }
 
-void ResetTerrainGrid() { g_terrain = TerrainGrid{}; }
-
-bool IsCellCoordinateUsable(float cellCoordinate) {
-  return std::isfinite(cellCoordinate) && cellCoordinate > -2147483520.0f && cellCoordinate < 2147483520.0f;
+void ResetTerrainGrid() {
+  // In place: a fresh grid is megabytes, too big for a temporary on the stack.
+  TerrainGrid& g = g_terrain;
+  g.TerrainHeights.fill(0.0f);
+  g.TerrainAttributes.fill(0);
+  g.TerrainLayer1.fill(0);
+  g.TerrainLayer2.fill(0);
+  g.TerrainAlpha.fill(0.0f);
+  for (TerrainRgbMap* map : {&g.TerrainBaseLight, &g.TerrainNormals, &g.TerrainLitLight, &g.TerrainFrameLight}) {
+    map->fill({0.0f, 0.0f, 0.0f});
+  }
+  g.TerrainGrassRowOffset.fill(0.0f);
+  g.TerrainWaterWaveX.fill(0.0f);
+  g.TerrainWaterWaveY.fill(0.0f);
+  g.DefaultTerrainHeight = kStartDefaultTerrainHeight;
+  g.TerrainHeightLoaded = false;
+  g.TerrainGrassAllowed = true;
 }
 
 int WorldToCell(float v) {
@@ -72,12 +85,12 @@ void SetTerrainSceneSource(TerrainSceneSource source) { g_sceneSource = source; 
 int CurrentTerrainScene() { return g_sceneSource != nullptr ? g_sceneSource() : 0; }
 
 bool IsTerrainScene() {
-  const auto& features = client::GetClientCustomData().FeatureBlock();
+  // The game scene asks most often and needs no look.
   switch (CurrentTerrainScene()) {
     case 2:
-      return features[kLoginLookByte] != 1;
+      return client::GetClientCustomData().FeatureBlock()[kLoginLookByte] != 1;
     case 4:
-      return features[kCharacterLookByte] != 1;
+      return client::GetClientCustomData().FeatureBlock()[kCharacterLookByte] != 1;
     case 5:
       return true;
     default:

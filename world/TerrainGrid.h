@@ -71,8 +71,12 @@ inline bool IsTerrainCellInside(int cx, int cy) { return cx >= 0 && cx <= 255 &&
 int WorldToCell(float v);
 // The world coordinate of a cell's centre.
 inline float TerrainCellCenter(int c) { return (static_cast<float>(c) + 0.5f) * kTerrainCellSize; }
-// True when v / 100 is finite and its truncation fits an int.
-bool IsCellCoordinateUsable(float cellCoordinate);
+// True when a cell coordinate (a world coordinate / 100) is finite and its
+// truncation fits an int.
+inline bool IsCellCoordinateUsable(float cellCoordinate) {
+  // NaN fails both comparisons; the bounds are the floats nearest the int range.
+  return cellCoordinate > -2147483520.0f && cellCoordinate < 2147483520.0f;
+}
 
 // ---- Attributes ---------------------------------------------------------------
 

@@ -237,4 +237,36 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
   WriteFileUnder(root, folder + "/TerrainLight.OZJ", TerrainLightJpeg(light));
 }
 
+void WriteWorldFuzzSeeds(const std::filesystem::path& corpusRoot) {
+  const std::filesystem::path objects = corpusRoot / "world_object_file";
+  WorldObjectSpec spec;
+  spec.type = 12;
+  spec.position = {1250.0f, 3300.0f, 120.0f};
+  spec.angle = {0.0f, 0.0f, 90.0f};
+  spec.lightEnable = 1;
+  spec.flag3 = 0x80;
+  spec.light = {0.5f, 0.25f, 1.0f};
+  for (uint8_t version : {0, 1, 2, 3, 7}) {
+    WriteFileUnder(objects, "version" + std::to_string(version), WorldObjectPlainBytes(version, 4, {spec, spec}));
+  }
+  std::vector<uint8_t> cut = WorldObjectPlainBytes(3, 4, {spec, spec});
+  cut.resize(cut.size() - 3);
+  WriteFileUnder(objects, "cut_record", cut);
+  WriteFileUnder(objects, "negative_count", WorldObjectPlainBytes(0, 4, {}, 0x8000));
+  WriteFileUnder(objects, "empty_list", WorldObjectPlainBytes(0, 4, {}));
+
+  const std::filesystem::path terrain = corpusRoot / "terrain_files";
+  TerrainAttributeSpec attributes;
+  attributes.longForm = false;
+  attributes.cells = CheckedAttributeCells(1, 0x04);
+  WriteFileUnder(terrain, "attribute_short", TerrainAttributePayload(attributes));
+  WriteFileUnder(terrain, "attribute_header", {0x00, 0x01, 0xFF, 0xFF, 0x05, 0x01, 0x81, 0x40});
+  std::vector<uint8_t> pixels(kCells);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 251);
+  WriteFileUnder(terrain, "height_bitmap", TerrainHeightBitmap(pixels));
+  std::vector<uint8_t> light(static_cast<size_t>(kCells) * 3, 180);
+  WriteFileUnder(terrain, "light_jpeg", TerrainLightJpeg(light));
+  WriteFileUnder(terrain, "wrapped_header", {'M', 'A', 'P', 1, 3, 3, 'k', 'e', 'y'});
+}
+
 }  // namespace qx::test

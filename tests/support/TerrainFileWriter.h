@@ -102,4 +102,10 @@ std::vector<uint8_t> WorldObjectFile(uint8_t version, uint8_t mapNumber, const s
 // of 8-bit heights, a few objects, a warm light picture and walls round the edge.
 void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumber, bool maps = false);
 
+// ---- Fuzz seeds ---------------------------------------------------------------------
+
+// Writes the seed inputs of the world object file and terrain file fuzz
+// targets into corpusRoot/world_object_file and corpusRoot/terrain_files.
+void WriteWorldFuzzSeeds(const std::filesystem::path& corpusRoot);
+
 }  // namespace qx::test
