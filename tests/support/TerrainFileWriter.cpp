@@ -12,7 +12,7 @@
 
 namespace qx::test {
 
-namespace {
+namespace terrain_file_writer {
 
 std::string Hex8(uint8_t value) {
   char text[8];
@@ -34,7 +34,7 @@ void BitmapHeaders(ByteWriter& out, uint32_t dataOffset, uint16_t bitsPerPixel) 
   out.U32(bitsPerPixel == 8 ? 256 : 0).U32(0);
 }
 
-}  // namespace
+}  // namespace terrain_file_writer
 
 const WorldScrambleValues& TestTerrainScramble() {
   static const WorldScrambleValues values{{0x6Bu, 0x12u, 0xC7u, 0x3Au, 0x95u, 0x08u, 0xE4u, 0x5Fu, 0x21u, 0xBCu,
@@ -64,17 +64,17 @@ std::string WorldDeploymentSection() {
   std::string values;
   for (const AttributeCheckValue& check : TestAttributeChecks()) {
     cells += (cells.empty() ? "" : ",") + std::to_string(check.cell);
-    values += (values.empty() ? "" : ",") + Hex8(check.value);
+    values += (values.empty() ? "" : ",") + terrain_file_writer::Hex8(check.value);
   }
   const WorldScrambleValues& terrain = TestTerrainScramble();
   const WorldScrambleValues& object = TestObjectScramble();
   ini.Section("World")
-      .Key("TerrainScrambleKey", ByteList(terrain.key.data(), terrain.key.size()))
-      .Key("TerrainScrambleSeed", Hex8(terrain.seed))
-      .Key("TerrainScrambleStep", Hex8(terrain.step))
-      .Key("ObjectScrambleKey", ByteList(object.key.data(), object.key.size()))
-      .Key("ObjectScrambleSeed", Hex8(object.seed))
-      .Key("ObjectScrambleStep", Hex8(object.step))
+      .Key("TerrainScrambleKey", terrain_file_writer::ByteList(terrain.key.data(), terrain.key.size()))
+      .Key("TerrainScrambleSeed", terrain_file_writer::Hex8(terrain.seed))
+      .Key("TerrainScrambleStep", terrain_file_writer::Hex8(terrain.step))
+      .Key("ObjectScrambleKey", terrain_file_writer::ByteList(object.key.data(), object.key.size()))
+      .Key("ObjectScrambleSeed", terrain_file_writer::Hex8(object.seed))
+      .Key("ObjectScrambleStep", terrain_file_writer::Hex8(object.step))
       .Key("AttributeCheckCells", cells)
       .Key("AttributeCheckValues", values);
   return ini.Text();
@@ -139,7 +139,7 @@ std::vector<uint16_t> CheckedAttributeCells(int world, uint16_t fill) {
 std::vector<uint8_t> TerrainHeightBitmap(const std::vector<uint8_t>& pixels) {
   ByteWriter out;
   out.Fill(0, 4);
-  BitmapHeaders(out, 1080, 8);
+  terrain_file_writer::BitmapHeaders(out, 1080, 8);
   for (int i = 0; i < 256; ++i) out.U8(static_cast<uint8_t>(i)).U8(static_cast<uint8_t>(i)).U8(static_cast<uint8_t>(i)).U8(0);
   out.Fill(0, 2);
   std::vector<uint8_t> bytes = out.Take();
@@ -150,7 +150,7 @@ std::vector<uint8_t> TerrainHeightBitmap(const std::vector<uint8_t>& pixels) {
 std::vector<uint8_t> TerrainWideHeightBitmap(const std::vector<int>& heights) {
   ByteWriter out;
   out.Fill(0, 4);
-  BitmapHeaders(out, 54, 24);
+  terrain_file_writer::BitmapHeaders(out, 54, 24);
   for (int height : heights) {
     const uint32_t value = static_cast<uint32_t>(height + 500);
     out.U8(static_cast<uint8_t>(value >> 16)).U8(static_cast<uint8_t>(value >> 8)).U8(static_cast<uint8_t>(value));
@@ -161,7 +161,7 @@ std::vector<uint8_t> TerrainWideHeightBitmap(const std::vector<int>& heights) {
 std::vector<uint8_t> TerrainLightBitmap(const std::vector<std::array<uint8_t, 3>>& rgb) {
   ByteWriter out;
   out.Fill(0, 4);
-  BitmapHeaders(out, 54, 24);
+  terrain_file_writer::BitmapHeaders(out, 54, 24);
   for (const auto& pixel : rgb) out.U8(pixel[2]).U8(pixel[1]).U8(pixel[0]);
   return out.Take();
 }
@@ -216,9 +216,9 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
       if (x < 2 || y < 2 || x > 253 || y > 253) cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
       // The picture's first row is the grid's last.
       const size_t p = static_cast<size_t>((255 - y) * 256 + x) * 3;
-      light[p] = static_cast<uint8_t>(200 + x % 56);
-      light[p + 1] = static_cast<uint8_t>(180 + y % 64);
-      light[p + 2] = 150;
+      light[p] = static_cast<uint8_t>(200 + x * 40 / 255);
+      light[p + 1] = static_cast<uint8_t>(170 + y * 40 / 255);
+      light[p + 2] = 140;
     }
   }
   TerrainAttributeSpec attributes;
