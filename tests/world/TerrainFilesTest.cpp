@@ -9,6 +9,7 @@
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/support/WrappedImageWriter.h"
@@ -156,6 +157,14 @@ TEST_F(TerrainFilesTest, GrassIsRefusedInSomeWorlds) {
     ASSERT_EQ(LoadTerrainMapping("Data\\a.map"), 1);
     EXPECT_EQ(Terrain().TerrainGrassAllowed, allowed) << world;
   }
+  test::IniWriter ini;
+  ini.Section("LOWSPEC").Key("Enable", "1").Key("Grass", "0");
+  const std::string config = ini.Text();
+  Write("Data/Custom/config.ini", std::vector<uint8_t>(config.begin(), config.end()));
+  client::DecideLowSpecMode("GPU X", "4.6", 4096, false);
+  GetMapManager().WorldActive = 0;
+  ASSERT_EQ(LoadTerrainMapping("Data\\a.map"), 1);
+  EXPECT_FALSE(Terrain().TerrainGrassAllowed) << "low-spec mode switches grass off";
 }
 
 // ---- Attributes -------------------------------------------------------------------
