@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ExitPaths.h"
-#include "platform/ErrorReport.h"
-#include "platform/TextConversion.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectFile.h"
@@ -41,11 +38,7 @@ std::string FormatInFolder(const char* format, const char* folder, int number) {
   return path;
 }
 
-void ReportCorruptFile(const std::string& path) {
-  const std::string text = path + " - arquivo corrompido.";
-  g_ErrorReport.Write("%s\r\n", text.c_str());
-  qx::client::RequestQuitWithMessageW(qx::client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
-}
+void ReportCorruptFile(const std::string& path) { QuitShowingTerrainText(path + " - arquivo corrompido."); }
 
 }  // namespace
 

@@ -34,20 +34,16 @@ constexpr size_t kHeightPrefix = 4;
 constexpr int kNoGrassWorld = 190;
 constexpr int kDoubleHeightWorld = 55;
 
-void QuitWithText(const std::string& text) {
-  client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
-}
-
-void QuitReportingMissing(const std::string& text) {
-  g_ErrorReport.Write("%s\r\n", text.c_str());
-  QuitWithText(text);
-}
-
 bool AttributeHeaderIsBad(const std::vector<uint8_t>& payload) {
   return payload[0] != 0 || payload[2] != 0xFF || payload[3] != 0xFF;
 }
 
 }  // namespace
+
+void QuitShowingTerrainText(const std::string& text) {
+  g_ErrorReport.Write("%s\r\n", text.c_str());
+  client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
+}
 
 bool ReadTerrainFile(const std::string& path, char m0, char m1, char m2, uint8_t version,
                      std::vector<uint8_t>& out) {
@@ -115,7 +111,8 @@ int LoadTerrainAttribute(const std::string& path, bool* quitShown) {
   }
   if (bad) {
     g_ErrorReport.Write("[TERRAIN] %s: the attribute file is damaged\r\n", path.c_str());
-    QuitWithText(text::GetGlobalText(kBadAttributeFileText));
+    // Game texts are bytes in the system code page, not UTF-8.
+    client::RequestQuitWithMessageS(text::GetGlobalText(kBadAttributeFileText), u"", 0, 0);
     if (quitShown != nullptr) *quitShown = true;
     return -1;
   }
@@ -142,7 +139,7 @@ bool LoadTerrainHeight(const std::string& path) {
   const std::string name = TerrainBitmapName(path);
   client::data::DataFileReader file;
   if (!file.Open(name)) {
-    QuitReportingMissing(name + " - arquivo não encontrado.");
+    QuitShowingTerrainText(name + " - arquivo não encontrado.");
     return false;
   }
   std::vector<uint8_t> bytes(kTerrainHeightRead, 0);
@@ -204,7 +201,7 @@ bool LoadTerrainLightBitmap(const std::string& path) {
   const std::string name = TerrainBitmapName(path);
   std::vector<uint8_t> bytes;
   if (!client::data::ReadDataFile(name, bytes) || bytes.size() <= kTerrainBitmapPixels) {
-    QuitReportingMissing(name + " - Arquivo não encontrado.");
+    QuitShowingTerrainText(name + " - Arquivo não encontrado.");
     return false;
   }
   TerrainRgbMap& base = Terrain().TerrainBaseLight;

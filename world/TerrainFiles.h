@@ -20,6 +20,10 @@ inline constexpr size_t kTerrainBitmapPixels = 58;
 // The text shown for a bad attribute file.
 inline constexpr int kBadAttributeFileText = 11;
 
+// Writes text (UTF-8) to the client log, shows it in a message box and asks
+// the client to quit.
+void QuitShowingTerrainText(const std::string& text);
+
 // Reads a terrain data file into out (emptied first). A file that begins with
 // the magic letters and the version is a cipher container after those four
 // bytes; any other file is the legacy scramble over all its bytes. False for a

@@ -111,7 +111,24 @@ std::string DeploymentIniText() {
       .Key("ScrambleStepA", Hex8(scrambleA.step))
       .Key("ScrambleKeyB", byteList(scrambleB.key.data(), scrambleB.key.size()))
       .Key("ScrambleSeedB", Hex8(scrambleB.seed));
-  return ini.Text() + WorldDeploymentSection();
+  std::string cells;
+  std::string values;
+  for (const AttributeCheckValue& check : TestAttributeChecks()) {
+    cells += (cells.empty() ? "" : ",") + std::to_string(check.cell);
+    values += (values.empty() ? "" : ",") + Hex8(check.value);
+  }
+  const WorldScrambleValues& terrain = TestTerrainScramble();
+  const WorldScrambleValues& object = TestObjectScramble();
+  ini.Section("World")
+      .Key("TerrainScrambleKey", byteList(terrain.key.data(), terrain.key.size()))
+      .Key("TerrainScrambleSeed", Hex8(terrain.seed))
+      .Key("TerrainScrambleStep", Hex8(terrain.step))
+      .Key("ObjectScrambleKey", byteList(object.key.data(), object.key.size()))
+      .Key("ObjectScrambleSeed", Hex8(object.seed))
+      .Key("ObjectScrambleStep", Hex8(object.step))
+      .Key("AttributeCheckCells", cells)
+      .Key("AttributeCheckValues", values);
+  return ini.Text();
 }
 
 std::string SampleConfigIniText() {

@@ -1,30 +1,16 @@
 #include "tests/support/TerrainFileWriter.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
-#include "tests/support/IniWriter.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
 namespace qx::test {
 
 namespace terrain_file_writer {
-
-std::string Hex8(uint8_t value) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "0x%02X", value);
-  return text;
-}
-
-std::string ByteList(const uint8_t* bytes, size_t count) {
-  std::string list;
-  for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);
-  return list;
-}
 
 // The 14-byte file header and 40-byte info header of a bottom-up bitmap.
 void BitmapHeaders(ByteWriter& out, uint32_t dataOffset, uint16_t bitsPerPixel) {
@@ -56,28 +42,6 @@ const std::array<AttributeCheckValue, 5>& TestAttributeChecks() {
   static const std::array<AttributeCheckValue, 5> checks{
       {{33410, 0x01}, {33411, 0x01}, {32896, 0x01}, {40000, 0x05}, {41234, 0x04}}};
   return checks;
-}
-
-std::string WorldDeploymentSection() {
-  IniWriter ini;
-  std::string cells;
-  std::string values;
-  for (const AttributeCheckValue& check : TestAttributeChecks()) {
-    cells += (cells.empty() ? "" : ",") + std::to_string(check.cell);
-    values += (values.empty() ? "" : ",") + terrain_file_writer::Hex8(check.value);
-  }
-  const WorldScrambleValues& terrain = TestTerrainScramble();
-  const WorldScrambleValues& object = TestObjectScramble();
-  ini.Section("World")
-      .Key("TerrainScrambleKey", terrain_file_writer::ByteList(terrain.key.data(), terrain.key.size()))
-      .Key("TerrainScrambleSeed", terrain_file_writer::Hex8(terrain.seed))
-      .Key("TerrainScrambleStep", terrain_file_writer::Hex8(terrain.step))
-      .Key("ObjectScrambleKey", terrain_file_writer::ByteList(object.key.data(), object.key.size()))
-      .Key("ObjectScrambleSeed", terrain_file_writer::Hex8(object.seed))
-      .Key("ObjectScrambleStep", terrain_file_writer::Hex8(object.step))
-      .Key("AttributeCheckCells", cells)
-      .Key("AttributeCheckValues", values);
-  return ini.Text();
 }
 
 std::vector<uint8_t> ScrambleWorldBytes(const WorldScrambleValues& key, const std::vector<uint8_t>& plain) {

@@ -2,7 +2,7 @@
 // legacy-scrambled terrain data files, mapping and attribute payloads, the
 // 8-bit and wide height bitmaps, the light bitmap and JPEG, the scrambled
 // world object file, and a whole small world folder. The [World] deployment
-// values of the test and sample folders live here.
+// values of the test and sample folders live here (GameFolderWriter writes them).
 #pragma once
 
 #include <array>
@@ -28,8 +28,6 @@ struct AttributeCheckValue {
   uint8_t value;
 };
 const std::array<AttributeCheckValue, 5>& TestAttributeChecks();
-// The [World] section's lines (for the deployment file's text).
-std::string WorldDeploymentSection();
 
 // ---- Terrain data files ------------------------------------------------------
 
