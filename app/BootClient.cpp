@@ -25,10 +25,13 @@
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+#include "world/WorldFileKeys.h"
 
 namespace qx::client {
 BootObjects g_BootObjects;
@@ -57,6 +60,8 @@ void AllocateGameObjects() {
   qx::assets::CharacterAttr = new qx::assets::CharacterAttribute{};
   qx::assets::CharacterAttribute::Init(*qx::assets::CharacterAttr);
   qx::world::Hero = qx::world::GetCharacter(0);
+  // The terrain answers by scene; the scene machine sits above it.
+  qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
                             u"Erro");
     return FailStartup(services);
   }
-  if (!qx::assets::LoadModelCipherKeys()) {
+  if (!qx::assets::LoadModelCipherKeys() || !qx::world::LoadWorldFileKeys()) {
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + ")."),
                             u"Erro");

@@ -30,8 +30,8 @@ std::string TextAt(const std::array<uint8_t, ConnectionRecord::kStoredSize>& rec
 }  // namespace
 
 ClientCustomData::ClientCustomData() : moduleDirectory_(GetClientConfigPlatformService().ModuleDirectory()) {
-  world::ResetWorldFeatureRecord();
-  features_ = world::GetWorldFeatureRecord();
+  world::ResetClientFeatureBlock();
+  features_ = world::GetClientFeatureBlock();
 }
 
 ClientCustomData::~ClientCustomData() { Clear(); }

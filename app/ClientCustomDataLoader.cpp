@@ -152,7 +152,7 @@ bool ClientCustomData::Load() {
   }
   features_[kFeatureByteOffset + kLoginSceneVariant] = kLatestSceneVariant;
   features_[kFeatureByteOffset + kCharacterSceneVariant] = kLatestSceneVariant;
-  world::SetWorldFeatureRecord(features_.data());
+  world::SetClientFeatureBlock(features_.data());
   ComputeStreamKey();
   return true;
 }

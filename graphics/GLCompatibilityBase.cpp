@@ -71,7 +71,7 @@ void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
   if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
     primitive_.push_back(
         {x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]});
-    world::ApplyTerrainVertexNormal(&primitive_.back().nx, x, y);
+    world::FillTerrainVertexNormal(x, y, &primitive_.back().nx);
   } else {
     primitive_.push_back({x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]});
   }

@@ -29,4 +29,15 @@ const CustomMapTable::Record* CustomMapTable::Find(int mapIndex) const {
   return found == maps_.end() ? nullptr : &found->second;
 }
 
+int CustomMapTable::GetBaseWorld(int mapIndex) const {
+  if (mapIndex == 132 || mapIndex == -1 || mapIndex < 82) return mapIndex;
+  const Record* record = Find(mapIndex);
+  return record != nullptr ? qx::client::RecordInt32(record->data(), 4) : -1;
+}
+
+bool CustomMapTable::HasExtendedHeightMap(int mapIndex) const {
+  const Record* record = Find(mapIndex);
+  return record != nullptr && qx::client::RecordInt32(record->data(), 12) != 0;
+}
+
 }  // namespace qx::world

@@ -25,6 +25,11 @@ class CustomMapTable {
   // The record of a map index, or null.
   const Record* Find(int mapIndex) const;
   size_t Count() const { return maps_.size(); }
+  // The world a map stands for: 132, -1 and worlds below 82 are themselves;
+  // a custom map gives its record's base world, or -1 without a record.
+  int GetBaseWorld(int mapIndex) const;
+  // A record exists for the map and asks for the wide height file.
+  bool HasExtendedHeightMap(int mapIndex) const;
 
  private:
   std::unordered_map<int, Record> maps_;

@@ -29,6 +29,15 @@ extern std::shared_ptr<PetProcess> g_PetProcess;
 class CMapManager {
  public:
   int WorldActive = -1;
+  // World tests; -1 asks about the current world.
+  bool IsSiegeWorld(int world = -1) const;
+  // The collapsing-floor match worlds, 18 to 23 and 53.
+  bool IsChaosCastleWorld(int world = -1) const;
+  // Reads the terrain files of the current world into the grid, in order:
+  // mapping, attributes, objects, height, light. A corrupt mapping, attribute
+  // or object file shows "<path> - arquivo corrompido." and asks the client to
+  // quit; false then, and the load stops.
+  bool LoadTerrainFiles();
   // Releases the world's models, object blocks, textures and effect pools.
   void ClearWorldResources();
 };

@@ -1,9 +1,12 @@
 #include "world/TerrainNormalHook.h"
 
+#include "graphics/PostProcessLighting.h"
+#include "world/TerrainHeight.h"
+
 namespace qx::world {
 
-// No terrain grid and no post-processing settings exist yet, so the setting
-// reads as off and the recorded normal stays.
-void ApplyTerrainVertexNormal(float* /*normal*/, float /*x*/, float /*y*/) {}
+void FillTerrainVertexNormal(float x, float y, float* out) {
+  if (client::graphics::GetPostProcessConfig().enabled) SampleTerrainNormal(x, y, out);
+}
 
 }  // namespace qx::world

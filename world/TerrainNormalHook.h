@@ -1,12 +1,12 @@
 // The terrain's hook on the normals of terrain vertices recorded by the
-// compatibility layer: with the cinematic lighting setting on, a vertex takes
-// the terrain's own normal at its position.
+// compatibility layer: while post-processing is on, a vertex takes the
+// terrain's own normal at its position.
 #pragma once
 
 namespace qx::world {
 
-// Overwrites normal (3 floats) with the terrain normal at world x, y when the
-// cinematic lighting setting asks for it; otherwise leaves it.
-void ApplyTerrainVertexNormal(float* normal, float x, float y);
+// Writes the terrain normal at world (x, y) into out (3 floats) when the
+// post-processing configuration is enabled; otherwise leaves out untouched.
+void FillTerrainVertexNormal(float x, float y, float* out);
 
 }  // namespace qx::world

@@ -8,28 +8,35 @@ namespace {
 
 WorldFeatureBytes Defaults() {
   WorldFeatureBytes bytes{};
-  for (size_t i = 224; i <= 240; ++i) bytes[i] = 1;
-  for (size_t i = 244; i <= 247; ++i) bytes[i] = 1;
-  bytes[254] = 1;
-  bytes[255] = 2;
-  bytes[269] = 1;
-  bytes[270] = 1;
+  InitClientFeatureBlock(bytes.data());
   return bytes;
 }
 
-WorldFeatureBytes& Record() {
-  static WorldFeatureBytes record = Defaults();
-  return record;
+WorldFeatureBytes& Block() {
+  static WorldFeatureBytes block = Defaults();
+  return block;
 }
 
 }  // namespace
 
-const WorldFeatureBytes& GetWorldFeatureRecord() { return Record(); }
+uint8_t* InitClientFeatureBlock(uint8_t* record) {
+  if (record == nullptr) return record;
+  std::memset(record, 0, kWorldFeatureRecordSize);
+  for (size_t i = 224; i <= 240; ++i) record[i] = 1;
+  for (size_t i = 244; i <= 247; ++i) record[i] = 1;
+  record[254] = 1;
+  record[255] = 2;
+  record[269] = 1;
+  record[270] = 1;
+  return record;
+}
 
-void ResetWorldFeatureRecord() { Record() = Defaults(); }
+const WorldFeatureBytes& GetClientFeatureBlock() { return Block(); }
 
-void SetWorldFeatureRecord(const uint8_t* source) {
-  if (source != nullptr) std::memcpy(Record().data(), source, kWorldFeatureRecordSize);
+void ResetClientFeatureBlock() { Block() = Defaults(); }
+
+void SetClientFeatureBlock(const uint8_t* source) {
+  if (source != nullptr) std::memcpy(Block().data(), source, kWorldFeatureRecordSize);
 }
 
 }  // namespace qx::world

@@ -231,6 +231,18 @@ TEST_F(BootClientTest, DeploymentFileWithoutModelKeysStopsBeforeProcessTuning) {
   EXPECT_NE(Log().find("[DEPLOY] Data\\Custom\\deployment.ini: [Model]"), std::string::npos);
 }
 
+TEST_F(BootClientTest, DeploymentFileWithoutWorldKeysStopsBeforeProcessTuning) {
+  std::string text = test::DeploymentIniText();
+  text.erase(text.find("[World]"));
+  folder_.WriteText("Data/Custom/deployment.ini", text);
+  client::data::ClearPathCache();
+  EXPECT_EQ(Boot(), 1);
+  EXPECT_FALSE(services_.Called("InitProcess"));
+  ASSERT_EQ(services_.boxes.size(), 1u);
+  EXPECT_NE(Log().find("[DEPLOY] Data\\Custom\\deployment.ini: [World] TerrainScrambleKey is missing"),
+            std::string::npos);
+}
+
 TEST_F(BootClientTest, WindowThatCannotBeCreatedEndsTheStartUpWithoutGraphics) {
   services_.createWindowResult = false;
   EXPECT_EQ(Boot(), kExitStartupFailed);

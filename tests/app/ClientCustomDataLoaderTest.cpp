@@ -99,8 +99,8 @@ TEST_F(ClientCustomDataLoaderTest, SceneVariantsAreAlways4AndTheBlockReachesTheW
   EXPECT_EQ(data_.FeatureByte(45), 4);
   EXPECT_EQ(data_.FeatureByte(46), 4);
   EXPECT_EQ(data_.Mode16(), 3);
-  EXPECT_EQ(world::GetWorldFeatureRecord()[224 + 16], 3);
-  EXPECT_EQ(world::GetWorldFeatureRecord()[224 + 45], 4);
+  EXPECT_EQ(world::GetClientFeatureBlock()[224 + 16], 3);
+  EXPECT_EQ(world::GetClientFeatureBlock()[224 + 45], 4);
 }
 
 TEST_F(ClientCustomDataLoaderTest, MissingConnectionRecordNamesItsPathAndStopsBeforeThePack) {

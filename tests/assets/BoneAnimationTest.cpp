@@ -15,7 +15,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/RuntimeSystems.h"
-#include "world/TerrainHeight.h"
+#include "world/TerrainGrid.h"
 
 namespace qx::assets {
 namespace {
@@ -507,15 +507,17 @@ TEST_F(BoneAnimationTest, LerpMovesOnlyTheTranslation) {
 }
 
 TEST_F(BoneAnimationTest, ShadowPointFallsAwayFromTheLightOntoTheGround) {
-  world::SetTerrainHeightSource([](float, float) { return 40.0f; });
-  const float origin[3] = {0, 0, 0};
-  const float v[3] = {100, 7, 2000};
+  world::SetTerrainSceneSource([] { return 5; });
+  world::Terrain().TerrainHeights.fill(40.0f);
+  const float origin[3] = {5000, 0, 0};
+  const float v[3] = {5100, 7, 2000};
   float out[3];
   ProjectShadowPoint(v, origin, 2000.0f, 4000.0f, out);
-  EXPECT_FLOAT_EQ(out[0], 100.0f + 2100.0f * 2000.0f / (2000.0f - 4000.0f));
+  EXPECT_FLOAT_EQ(out[0], 5100.0f + 2100.0f * 2000.0f / (2000.0f - 4000.0f));
   EXPECT_FLOAT_EQ(out[1], 7.0f);
   EXPECT_FLOAT_EQ(out[2], 45.0f) << "terrain height plus 5";
-  world::SetTerrainHeightSource(nullptr);
+  world::ResetTerrainGrid();
+  world::SetTerrainSceneSource(nullptr);
 }
 
 TEST_F(BoneAnimationTest, ClothGridOfThreeByThreeGivesEightTriangles) {

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "assets/TextureNameFlags.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/RecordingTextureBackend.h"
+#include "tests/support/MemoryDataFileSystem.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "world/WrappedImageFile.h"
 
@@ -33,48 +32,6 @@ void Fail(const char* what) {
   std::fprintf(stderr, "FuzzWrappedImage: %s\n", what);
   std::abort();
 }
-
-class MemoryFile final : public data::IDataFile {
- public:
-  explicit MemoryFile(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-  void Close() override { open_ = false; }
-  bool IsOpen() const override { return open_; }
-  int Size() const override { return open_ ? static_cast<int>(bytes_.size()) : 0; }
-  int Tell() const override { return open_ ? position_ : -1; }
-  bool Seek(int offset, int origin) override {
-    const int base = origin == 0 ? 0 : origin == 1 ? position_ : origin == 2 ? Size() : -1;
-    if (!open_ || base < 0 || base + offset < 0) return false;
-    position_ = base + offset;
-    return true;
-  }
-  int Read(void* buffer, int count) override {
-    if (!open_ || count <= 0 || position_ >= Size()) return 0;
-    const int n = std::min(count, Size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
-    position_ += n;
-    return n;
-  }
-
- private:
-  const std::vector<uint8_t>& bytes_;
-  bool open_ = true;
-  int position_ = 0;
-};
-
-class MemoryFileSystem final : public data::IDataFileSystem {
- public:
-  bool Exists(const std::string& path) override { return files.count(path) != 0; }
-  std::unique_ptr<data::IDataFile> Open(const std::string& path) override {
-    const auto it = files.find(path);
-    return it == files.end() ? nullptr : std::make_unique<MemoryFile>(it->second);
-  }
-  bool WriteAll(const std::string& path, const void* bytes, int count) override {
-    const auto* begin = static_cast<const uint8_t*>(bytes);
-    files[path].assign(begin, begin + count);
-    return true;
-  }
-  std::map<std::string, std::vector<uint8_t>> files;
-};
 
 bool IsPowerOfTwo(float value) {
   const int v = static_cast<int>(value);
@@ -145,7 +102,7 @@ void CheckText(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (bytes == nullptr) size = 0;
   const std::vector<uint8_t> input(bytes, bytes + size);
-  MemoryFileSystem files;
+  qx::test::MemoryDataFileSystem files;
   data::SetDataFileSystem(&files);
   qx::test::RecordingTextureBackend backend;
   {

@@ -54,11 +54,17 @@ std::string CorpusName(std::string target) {
   return name;
 }
 
-// The corpus folder beside this source file; none when the build gave no absolute path.
+// The corpus folder the build names (a compiler cache may make __FILE__
+// relative), else the one beside this source file; none when neither is an
+// absolute path.
 std::filesystem::path CorpusFolder(const char* program) {
-  const std::filesystem::path source(__FILE__);
-  if (!source.is_absolute() || program == nullptr) return {};
-  return source.parent_path() / "corpus" / CorpusName(std::filesystem::path(program).filename().string());
+#ifdef QX_FUZZ_CORPUS_ROOT
+  const std::filesystem::path root(QX_FUZZ_CORPUS_ROOT);
+#else
+  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "corpus";
+#endif
+  if (!root.is_absolute() || program == nullptr) return {};
+  return root / CorpusName(std::filesystem::path(program).filename().string());
 }
 
 int ReplayCorpus(const std::filesystem::path& folder) {

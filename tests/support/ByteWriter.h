@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ class ByteWriter {
   ByteWriter& U16(uint16_t value) { return U8(static_cast<uint8_t>(value)).U8(static_cast<uint8_t>(value >> 8)); }
   ByteWriter& U32(uint32_t value) {
     return U16(static_cast<uint16_t>(value)).U16(static_cast<uint16_t>(value >> 16));
+  }
+  ByteWriter& F32(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return U32(bits);
   }
   ByteWriter& Bytes(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());

@@ -9,6 +9,7 @@
 #include "tests/support/IniWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
+#include "tests/support/TerrainFileWriter.h"
 
 namespace qx::test {
 
@@ -111,6 +112,23 @@ std::string DeploymentIniText() {
       .Key("ScrambleStepA", Hex8(scrambleA.step))
       .Key("ScrambleKeyB", byteList(scrambleB.key.data(), scrambleB.key.size()))
       .Key("ScrambleSeedB", Hex8(scrambleB.seed));
+  std::string cells;
+  std::string values;
+  for (const AttributeCheckValue& check : TestAttributeChecks()) {
+    cells += (cells.empty() ? "" : ",") + std::to_string(check.cell);
+    values += (values.empty() ? "" : ",") + Hex8(check.value);
+  }
+  const WorldScrambleValues& terrain = TestTerrainScramble();
+  const WorldScrambleValues& object = TestObjectScramble();
+  ini.Section("World")
+      .Key("TerrainScrambleKey", byteList(terrain.key.data(), terrain.key.size()))
+      .Key("TerrainScrambleSeed", Hex8(terrain.seed))
+      .Key("TerrainScrambleStep", Hex8(terrain.step))
+      .Key("ObjectScrambleKey", byteList(object.key.data(), object.key.size()))
+      .Key("ObjectScrambleSeed", Hex8(object.seed))
+      .Key("ObjectScrambleStep", Hex8(object.step))
+      .Key("AttributeCheckCells", cells)
+      .Key("AttributeCheckValues", values);
   return ini.Text();
 }
 
@@ -143,6 +161,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
   WriteSampleTextTables(root);
+  // World 1, so a scene that enters a world has ground to stand on.
+  WriteSampleWorld(root, 1, 2);
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

@@ -1,0 +1,102 @@
+#include "world/WorldFolders.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/GamePathResolver.h"
+#include "world/WrappedImageFile.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr size_t kMaxFirstComponent = 63;
+
+void FormatInto(char* buffer, int size, const char* format, int number) {
+  if (buffer == nullptr || size <= 0) return;
+  std::snprintf(buffer, static_cast<size_t>(size), format, number);
+}
+
+std::string Cut(std::string text, size_t limit) {
+  if (text.size() > limit) text.resize(limit);
+  return text;
+}
+
+// A name that is joined under Data\ must stay under it.
+bool StaysInsideData(const std::string& name) {
+  if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = name.find_first_of("\\/", start);
+    const std::string component = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (component == "..") return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+void CopyOut(const std::string& text, char* buffer, int size, size_t limit) {
+  const size_t room = static_cast<size_t>(size) - 1;
+  const size_t n = std::min({text.size(), room, limit});
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
+}  // namespace
+
+int GetWorldFileNumber(int world) {
+  if ((world >= 11 && world <= 17) || world == 52) return 12;
+  if ((world >= 24 && world <= 29) || world == 36) return 25;
+  if ((world >= 18 && world <= 23) || world == 53) return 19;
+  if (world >= 45 && world <= 50) return 47;
+  return world + 1;
+}
+
+void FormatWorldFolderName(int number, char* buffer, int size) { FormatInto(buffer, size, "World%d", number); }
+
+void FormatObjectFolderName(int number, char* buffer, int size) { FormatInto(buffer, size, "Object%d\\", number); }
+
+bool IsDirectoryPath(const std::string& path) {
+  if (path.empty()) return false;
+  std::string disk;
+  if (!client::data::ResolveGamePath(path, disk)) return false;
+  struct stat status {};
+  return ::stat(disk.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+AssetFolderPair ResolveAssetFolder(const std::string& name) {
+  if (name.empty() || !StaysInsideData(name)) return {};
+  const std::string mapsFolder = Cut("Data\\Maps\\" + name, 255);
+  if (IsDirectoryPath(mapsFolder)) {
+    return {Cut(mapsFolder, kMaxFullFolder), Cut("Maps\\" + name, kMaxRelativeFolder)};
+  }
+  return {Cut("Data\\" + name, kMaxFullFolder), Cut(name, kMaxRelativeFolder)};
+}
+
+void ResolveMapFolder(const std::string& name, char* dataFolder, int dataSize, char* textureFolder,
+                      int textureSize) {
+  if (dataFolder == nullptr || textureFolder == nullptr || dataSize <= 0 || textureSize <= 0) return;
+  const AssetFolderPair pair = ResolveAssetFolder(name);
+  CopyOut(pair.full, dataFolder, dataSize, kMaxFullFolder);
+  CopyOut(pair.relative, textureFolder, textureSize, kMaxRelativeFolder);
+}
+
+std::string MapWorldAssetPath(const std::string& path) {
+  if (path.empty()) return {};
+  const size_t slash = path.find('\\');
+  if (slash == std::string::npos) return path;
+  // A first component longer than its buffer cannot name a map folder.
+  if (slash + 1 > kMaxFirstComponent) return path;
+  const std::string first = path.substr(0, slash + 1);
+  const std::string lower = ToLowerAscii(first);
+  if (lower.rfind("object", 0) != 0 && lower.rfind("world", 0) != 0) return path;
+  const AssetFolderPair pair = ResolveAssetFolder(first);
+  if (pair.relative.empty()) return path;
+  return pair.relative + path.substr(slash + 1);
+}
+
+}  // namespace qx::world
