@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/ByteWriter.h"
@@ -49,7 +50,11 @@ std::string FfmpegProgram() {
 
 bool RunFfmpeg(const std::vector<std::string>& arguments) {
   const std::string program = FfmpegProgram();
-  if (program.empty()) return false;
+  if (program.empty() || arguments.empty()) return false;
+  // The output is the last argument; its folder may not exist yet.
+  const std::filesystem::path folder = std::filesystem::path(arguments.back()).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
   std::vector<std::string> all{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   ChildProcess child(program, all, ".");
