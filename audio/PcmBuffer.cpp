@@ -14,9 +14,18 @@ void StereoResampler::Reset() {
   lastRight_ = 0.0f;
 }
 
+namespace {
+// Float sound files may hold any value, NaN and infinities included; the mix
+// must only ever see -1..1.
+float Sane(float value) {
+  if (!(value >= -1.0f)) return value > 1.0f ? 1.0f : (value < -1.0f ? -1.0f : 0.0f);
+  return value > 1.0f ? 1.0f : value;
+}
+}  // namespace
+
 void StereoResampler::Frame(const float* frame, float& left, float& right) const {
-  left = frame[0];
-  right = channels_ >= 2 ? frame[1] : frame[0];
+  left = Sane(frame[0]);
+  right = channels_ >= 2 ? Sane(frame[1]) : left;
 }
 
 void StereoResampler::Push(const float* frames, size_t count, std::vector<float>& out) {

@@ -51,6 +51,7 @@ void SdlAudioBackend::ShutdownEngine() {
   namedSounds_.clear();
   for (auto& [id, entry] : legacySounds_) ReleaseEntrySounds(entry);
   legacySounds_.clear();
+  sounding_.clear();
   soundsGroupReady_ = false;
   ambientGroupReady_ = false;
   musicGroupReady_ = false;
@@ -128,7 +129,16 @@ int SdlAudioBackend::ActiveVoices(int id) {
 }
 
 void SdlAudioBackend::ReapFinishedSounds() {
-  for (auto& [id, entry] : legacySounds_) RefreshVoices(entry);
+  for (size_t i = 0; i < sounding_.size();) {
+    LegacySoundEntry& entry = *sounding_[i];
+    if (CountActiveVoices(entry) > 0) {
+      ++i;
+      continue;
+    }
+    entry.sounding = false;
+    sounding_[i] = sounding_.back();
+    sounding_.pop_back();
+  }
   for (size_t i = 0; i < oneShots_.size();) {
     const AudioMixer::VoiceId voice = oneShots_[i].voice;
     if (mixer_->ReachedEnd(voice) && !mixer_->IsPlaying(voice)) {
@@ -140,7 +150,19 @@ void SdlAudioBackend::ReapFinishedSounds() {
   }
 }
 
+void SdlAudioBackend::ForgetSounding(LegacySoundEntry& entry) {
+  if (!entry.sounding) return;
+  entry.sounding = false;
+  for (size_t i = 0; i < sounding_.size(); ++i) {
+    if (sounding_[i] != &entry) continue;
+    sounding_[i] = sounding_.back();
+    sounding_.pop_back();
+    return;
+  }
+}
+
 void SdlAudioBackend::ReleaseEntrySounds(LegacySoundEntry& entry) {
+  ForgetSounding(entry);
   if (mixer_)
     for (LegacyVoice& voice : entry.voices) mixer_->RemoveVoice(voice.voice);
   entry.voices.clear();
@@ -191,6 +213,10 @@ bool SdlAudioBackend::StartVoice(LegacySoundEntry& entry, LegacyVoice& voice, fl
   voice.looping = loop;
   voice.playing = true;
   mixer_->Start(voice.voice, loop, EffectiveVolume(SoundCategory::kSounds, voice.volume));
+  if (!entry.sounding) {
+    entry.sounding = true;
+    sounding_.push_back(&entry);
+  }
   const uint64_t now = EngineTime();
   if (now != entry.lastStartTime) {
     entry.lastStartTime = now;

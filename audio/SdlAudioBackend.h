@@ -74,6 +74,7 @@ class SdlAudioBackend final : public IAudioBackend {
     int maxStartsPerPeriod = 1;
     uint64_t lastStartTime = ~uint64_t{0};
     int startsAtLastTime = 0;
+    bool sounding = false;  // listed in sounding_
   };
   struct OneShotSound {
     std::string alias;
@@ -94,6 +95,7 @@ class SdlAudioBackend final : public IAudioBackend {
   void ReapFinishedSounds();
   bool StartVoice(LegacySoundEntry& entry, LegacyVoice& voice, float volume, bool loop);
   void ReleaseEntrySounds(LegacySoundEntry& entry);
+  void ForgetSounding(LegacySoundEntry& entry);
   void ReleaseStream(StreamSlot& slot);
   bool PlayStream(StreamSlot& slot, SoundCategory category, const char* name, const std::string& path, bool loop,
                   float volume);
@@ -111,6 +113,10 @@ class SdlAudioBackend final : public IAudioBackend {
   float soundsVolume_ = 1.0f;
   bool muted_ = false;
   std::unordered_map<int, LegacySoundEntry> legacySounds_;
+  // The entries that may have a playing voice: the reap before every play
+  // refreshes these only, so its cost follows the sounds playing, not the
+  // table (the map's entries do not move).
+  std::vector<LegacySoundEntry*> sounding_;
   std::unordered_map<std::string, LegacySoundEntry> namedSounds_;
   std::vector<OneShotSound> oneShots_;
   StreamSlot music_;

@@ -73,7 +73,10 @@ int SoundFileReader::Open(std::unique_ptr<IDataFile> file) {
     file_.reset();
     return kAudioFormatUnsupported;
   }
-  if (info.channels <= 0 || info.channels > 256 || info.samplerate <= 0 || info.samplerate > 768000) {
+  // Below kMinSampleRate one decoded chunk would expand past the length cap
+  // before the cap could be checked.
+  if (info.channels <= 0 || info.channels > 256 || info.samplerate < kMinSampleRate ||
+      info.samplerate > kMaxSampleRate) {
     Close();
     return kAudioFormatUnsupported;
   }

@@ -16,6 +16,9 @@ namespace qx::audio {
 // Longest sound decoded in full (about six minutes at 48 kHz): a file that
 // expands beyond it is refused instead of filling memory.
 inline constexpr size_t kMaxDecodedFrames = size_t{1} << 24;
+// Sample rates a sound file may declare.
+inline constexpr int kMinSampleRate = 1000;
+inline constexpr int kMaxSampleRate = 768000;
 
 class SoundFileReader {
  public:

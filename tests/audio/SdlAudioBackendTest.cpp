@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -312,6 +313,42 @@ TEST_F(SdlAudioBackendTest, ShutdownEmptiesEverythingAndAStartBeginsFresh) {
   EXPECT_EQ(backend_.ActiveVoices(1), -1);
   EXPECT_EQ(backend_.Mixer()->VoiceCount(), 0u);
   EXPECT_NE(Log().find("[Audio] MiniAudio backend shut down.\r\n"), std::string::npos);
+}
+
+// The device thread mixes while the game thread plays, stops, releases and
+// changes volumes (the ThreadSanitizer build runs this too).
+TEST_F(StreamTest, MixingOnAnotherThreadWhileTheGameCalls) {
+  ASSERT_TRUE(backend_.Initialize());
+  for (int id = 0; id < 8; ++id) ASSERT_TRUE(backend_.RegisterLegacySound(id, "Data\\Sound\\short.wav", 1 + id % 4, 0));
+  ASSERT_TRUE(backend_.LoadSound("chime", "Data\\Sound\\short.wav"));
+  std::atomic<bool> stop{false};
+  std::atomic<int> periods{0};
+  AudioMixer* mixer = backend_.Mixer();
+  std::thread device([&] {
+    std::vector<float> out(kPeriod * 2);
+    while (!stop.load()) {
+      mixer->Render(out.data(), kPeriod);
+      periods.fetch_add(1);
+    }
+  });
+  for (int i = 0; i < 2000; ++i) {
+    const int id = i % 8;
+    backend_.PlayLegacySound(id, 0.5f, i % 5 == 0);
+    if (i % 7 == 0) backend_.StopLegacySound(id);
+    if (i % 11 == 0) backend_.PlaySound("chime", 0.3f);
+    if (i % 13 == 0) backend_.SetMuted(i % 2 == 0);
+    if (i % 17 == 0) backend_.SetSoundsVolume(static_cast<float>(i % 10) / 10.0f);
+    if (i % 97 == 0) backend_.PlayMusic("Data\\Sound\\long.wav", true, 1.0f);
+    if (i % 101 == 0) {
+      backend_.ReleaseLegacySound(id);
+      ASSERT_TRUE(backend_.RegisterLegacySound(id, "Data\\Sound\\ramp.wav", 2, 0));
+    }
+  }
+  while (periods.load() < 10) std::this_thread::yield();
+  stop = true;
+  device.join();
+  backend_.Shutdown();
+  EXPECT_EQ(backend_.Mixer(), nullptr);
 }
 
 }  // namespace

@@ -95,6 +95,17 @@ TEST_F(SoundFileReaderTest, MonoPlaysOnBothSidesAtTheSameRateUnchanged) {
   }
 }
 
+TEST_F(SoundFileReaderTest, FloatFilesReachTheMixOnlyWithinOne) {
+  test::WavSpec spec;
+  spec.floatSamples = {0.25f, NAN, INFINITY, -INFINITY, 3.0f, -3.0f, -0.5f, 1.0f};
+  Write("wild.wav", test::WriteWav(spec));
+  PcmBuffer pcm;
+  ASSERT_EQ(DecodeSoundFile("wild.wav", 48000, pcm), kAudioOk);
+  std::vector<float> left;
+  for (size_t i = 0; i < pcm.FrameCount(); ++i) left.push_back(pcm.samples[i * 2]);
+  EXPECT_EQ(left, (std::vector<float>{0.25f, 0.0f, 1.0f, -1.0f, 1.0f, -1.0f, -0.5f, 1.0f}));
+}
+
 TEST_F(SoundFileReaderTest, RefusalsCarryTheirCodes) {
   folder_.WriteText("empty.wav", "");
   folder_.WriteText("text.wav", "this is not a sound file at all, only words");

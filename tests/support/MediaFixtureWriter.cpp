@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "tests/support/ByteWriter.h"
@@ -14,16 +16,26 @@
 namespace qx::test {
 
 std::vector<uint8_t> WriteWav(const WavSpec& spec) {
+  const bool isFloat = !spec.floatSamples.empty();
+  const uint32_t width = isFloat ? 4 : 2;
   const uint32_t channels = static_cast<uint32_t>(spec.channels);
-  const uint32_t frames = channels > 0 ? static_cast<uint32_t>(spec.samples.size() / channels) : 0;
+  const size_t count = isFloat ? spec.floatSamples.size() : spec.samples.size();
+  const uint32_t frames = channels > 0 ? static_cast<uint32_t>(count / channels) : 0;
   const uint32_t declared = spec.declaredFrames != 0 ? spec.declaredFrames : frames;
-  const uint32_t dataBytes = declared * channels * 2;
+  const uint32_t dataBytes = declared * channels * width;
   ByteWriter w;
   w.Bytes("RIFF").U32(36 + dataBytes).Bytes("WAVE");
-  w.Bytes("fmt ").U32(16).U16(1).U16(static_cast<uint16_t>(channels)).U32(static_cast<uint32_t>(spec.sampleRate));
-  w.U32(static_cast<uint32_t>(spec.sampleRate) * channels * 2).U16(static_cast<uint16_t>(channels * 2)).U16(16);
+  w.Bytes("fmt ").U32(16).U16(isFloat ? 3 : 1).U16(static_cast<uint16_t>(channels));
+  w.U32(static_cast<uint32_t>(spec.sampleRate)).U32(static_cast<uint32_t>(spec.sampleRate) * channels * width);
+  w.U16(static_cast<uint16_t>(channels * width)).U16(static_cast<uint16_t>(width * 8));
   w.Bytes("data").U32(dataBytes);
-  for (int16_t sample : spec.samples) w.U16(static_cast<uint16_t>(sample));
+  for (int16_t sample : spec.samples)
+    if (!isFloat) w.U16(static_cast<uint16_t>(sample));
+  for (float sample : spec.floatSamples) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &sample, sizeof(bits));
+    w.U32(bits);
+  }
   return w.Take();
 }
 
@@ -86,6 +98,26 @@ bool WriteMpegVideo(const std::string& outputPath, const MpegVideoSpec& spec) {
   source << "testsrc=size=" << spec.width << "x" << spec.height << ":rate=" << spec.framesPerSecond;
   return RunFfmpeg({"-f", "lavfi", "-i", source.str(), "-frames:v", std::to_string(spec.frames), "-c:v",
                     "mpeg1video", "-g", "5", "-bf", "0", "-f", "mpeg", outputPath});
+}
+
+bool WriteSampleSounds(const std::string& root) {
+  static const char* const kInterfaceSounds[] = {
+      "iDuelWindow",   "iDuelStart",    "iTitle",    "iButtonMove", "iButtonClick",
+      "iButtonError",  "iCreateWindow", "iRepair",   "iWhisper",    "iFMSGAlert",
+      "iFMailAlert",   "iFLogInAlert",  "iEvent3min", "iEventStart"};
+  std::filesystem::create_directories(std::filesystem::path(root) / "Data" / "Sound");
+  double frequency = 330.0;
+  for (const char* name : kInterfaceSounds) {
+    WavSpec spec;
+    spec.sampleRate = 22050;
+    spec.samples = SineSamples(2205, 1, frequency, 22050, 6000);
+    const std::vector<uint8_t> bytes = WriteWav(spec);
+    std::ofstream out(std::filesystem::path(root) / "Data" / "Sound" / (std::string(name) + ".wav"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    frequency += 40.0;
+  }
+  if (FfmpegProgram().empty()) return false;
+  return WriteToneMp3((std::filesystem::path(root) / "Data" / "Music" / "login_theme.mp3").string(), 3.0, 220.0);
 }
 
 }  // namespace qx::test

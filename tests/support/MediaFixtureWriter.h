@@ -13,6 +13,8 @@ struct WavSpec {
   int sampleRate = 48000;
   int channels = 1;
   std::vector<int16_t> samples;  // interleaved
+  // When not empty: a 32-bit IEEE float file of these samples instead.
+  std::vector<float> floatSamples;
   // The frame count the data chunk declares; 0 declares what is there.
   uint32_t declaredFrames = 0;
 };
@@ -40,5 +42,10 @@ struct MpegVideoSpec {
 };
 // An MPEG program stream with an MPEG-1 video stream of moving test pictures.
 bool WriteMpegVideo(const std::string& outputPath, const MpegVideoSpec& spec);
+
+// The sample game folder's sounds: a short tone for every interface sound
+// the start-up load registers, and data\music\login_theme.mp3 (when the
+// ffmpeg program is installed). Returns false when the music could not be made.
+bool WriteSampleSounds(const std::string& root);
 
 }  // namespace qx::test
