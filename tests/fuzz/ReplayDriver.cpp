@@ -54,11 +54,18 @@ std::string CorpusName(std::string target) {
   return name;
 }
 
-// The corpus folder beside this source file; none when the build gave no absolute path.
+// The corpus folder beside this source file (named by the build, or found
+// from an absolute __FILE__).
 std::filesystem::path CorpusFolder(const char* program) {
+  if (program == nullptr) return {};
+#ifdef QX_FUZZ_CORPUS_ROOT
+  const std::filesystem::path root(QX_FUZZ_CORPUS_ROOT);
+#else
   const std::filesystem::path source(__FILE__);
-  if (!source.is_absolute() || program == nullptr) return {};
-  return source.parent_path() / "corpus" / CorpusName(std::filesystem::path(program).filename().string());
+  if (!source.is_absolute()) return {};
+  const std::filesystem::path root = source.parent_path() / "corpus";
+#endif
+  return root / CorpusName(std::filesystem::path(program).filename().string());
 }
 
 int ReplayCorpus(const std::filesystem::path& folder) {
