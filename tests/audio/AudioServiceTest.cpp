@@ -97,6 +97,13 @@ TEST_F(AudioServiceTest, FailedStartLeavesEveryIdUnregistered) {
   EXPECT_EQ(backend_.destroyed, 0);
 }
 
+TEST_F(AudioServiceTest, NoBackEndIsACreationFailure) {
+  SetAudioBackendFactory([] { return std::unique_ptr<IAudioBackend>(); });
+  EXPECT_FALSE(InitSound(true, true));
+  EXPECT_EQ(Log(), "[Audio] Failed to create audio backend.\r\n[Audio] Failed to initialize AudioManager.\r\n");
+  EXPECT_FALSE(GetAudioManager().IsInitialized());
+}
+
 TEST_F(AudioServiceTest, FirstRegistrationWinsAndVoiceCountsStartAtOne) {
   Start();
   std::vector<std::string> reported;

@@ -146,14 +146,14 @@ TEST_F(SoundFileReaderTest, SeeksBeyondThirtyTwoBitsAreInvalidArguments) {
 
 TEST(StereoResampler, ChunksJoinWithoutASeam) {
   std::vector<float> source;
-  for (int i = 0; i < 1000; ++i) source.push_back(static_cast<float>(i));
+  for (int i = 0; i < 1000; ++i) source.push_back(static_cast<float>(i) / 1000.0f);
   std::vector<float> whole, chunked;
   StereoResampler one(44100, 1, 48000);
   one.Push(source.data(), source.size(), whole);
   StereoResampler many(44100, 1, 48000);
   for (size_t at = 0; at < source.size(); at += 37) many.Push(source.data() + at, std::min<size_t>(37, source.size() - at), chunked);
   ASSERT_EQ(whole.size(), chunked.size());
-  for (size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(whole[i], chunked[i], 1e-3) << i;
+  for (size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(whole[i], chunked[i], 1e-6) << i;
   EXPECT_NEAR(whole.size() / 2.0, 1000.0 * 48000 / 44100, 2.0);
   // A rising ramp stays a rising ramp.
   for (size_t i = 2; i < whole.size(); i += 2) ASSERT_GT(whole[i], whole[i - 2]);
