@@ -1,7 +1,6 @@
-#include <SDL.h>
-
 #include "audio/AudioOutput.h"
 #include "audio/AudioResult.h"
+#include "platform/SdlAudioDevice.h"
 
 namespace qx::audio {
 
@@ -11,45 +10,17 @@ constexpr int kPeriodFrames = 1024;
 
 class SdlAudioOutput final : public IAudioOutput {
  public:
-  ~SdlAudioOutput() override { Close(); }
-
   int Open(AudioMixer& mixer) override {
-    Close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return kAudioDeviceFailed;
-    subsystem_ = true;
-    SDL_AudioSpec want{};
-    want.freq = mixer.SampleRate();
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = kPeriodFrames;
-    want.callback = &SdlAudioOutput::Callback;
-    want.userdata = &mixer;
-    SDL_AudioSpec have{};
-    // No allowed changes: SDL converts to whatever the hardware takes.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-      Close();
-      return kAudioDeviceFailed;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-    return kAudioOk;
+    return device_.Open(mixer.SampleRate(), kPeriodFrames, &SdlAudioOutput::Render, &mixer) ? kAudioOk
+                                                                                              : kAudioDeviceFailed;
   }
-
-  void Close() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystem_ = false;
-  }
+  void Close() override { device_.Close(); }
 
  private:
-  static void Callback(void* user, Uint8* stream, int length) {
-    const size_t frames = static_cast<size_t>(length) / (2 * sizeof(float));
-    static_cast<AudioMixer*>(user)->Render(reinterpret_cast<float*>(stream), frames);
-  }
+  // The device thread only mixes: it never reads a file or waits on the facade.
+  static void Render(void* mixer, float* out, size_t frames) { static_cast<AudioMixer*>(mixer)->Render(out, frames); }
 
-  SDL_AudioDeviceID device_ = 0;
-  bool subsystem_ = false;
+  client::platform::SdlAudioDevice device_;
 };
 
 }  // namespace
