@@ -315,6 +315,17 @@ TEST_F(SdlAudioBackendTest, ShutdownEmptiesEverythingAndAStartBeginsFresh) {
   EXPECT_NE(Log().find("[Audio] MiniAudio backend shut down.\r\n"), std::string::npos);
 }
 
+TEST_F(SdlAudioBackendTest, SampleFolderSoundsAndMusicDecode) {
+  const bool music = test::WriteSampleSounds(folder_.Path());
+  client::data::ClearPathCache();
+  ASSERT_TRUE(backend_.Initialize());
+  int id = 0;
+  for (const char* name : {"iTitle", "iButtonMove", "iButtonClick", "iButtonError", "iEventStart"})
+    EXPECT_TRUE(backend_.RegisterLegacySound(id++, std::string("Data\\Sound\\") + name + ".wav", 1, 0)) << name;
+  if (!music) GTEST_SKIP() << "no login music without the ffmpeg program";
+  EXPECT_TRUE(backend_.PlayMusic("data\\music\\login_theme.mp3", true, 1.0f));
+}
+
 // The device thread mixes while the game thread plays, stops, releases and
 // changes volumes (the ThreadSanitizer build runs this too).
 TEST_F(StreamTest, MixingOnAnotherThreadWhileTheGameCalls) {
