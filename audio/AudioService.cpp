@@ -123,7 +123,7 @@ bool IsMusicTrackEnded() { return false; }
 int GetMusicTrackState() { return 0; }
 void UpdateSound() {}
 
-void StopBackgroundVideo() { CloseAllVideoPlayers(); }
+void StopBackgroundVideo() { video::CloseAllVideoPlayers(); }
 
 const std::string& CurrentMusicPath() { return g_currentMusic; }
 

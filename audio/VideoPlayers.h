@@ -25,7 +25,3 @@ double GetVideoDuration(int handle);
 bool IsVideoFinished(int handle);
 
 }  // namespace qx::video
-
-namespace qx::audio {
-using video::CloseAllVideoPlayers;
-}

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,17 +47,6 @@ void BM_MixPeriodOf64Voices(benchmark::State& state) {
 }
 BENCHMARK(BM_MixPeriodOf64Voices)->Unit(benchmark::kMicrosecond);
 
-class MemoryFileSystem final : public qx::client::data::IDataFileSystem {
- public:
-  bool Exists(const std::string& path) override { return files.count(path) != 0; }
-  std::unique_ptr<qx::client::data::IDataFile> Open(const std::string& path) override {
-    const auto it = files.find(path);
-    return it == files.end() ? nullptr : std::make_unique<qx::test::MemoryDataFile>(it->second);
-  }
-  bool WriteAll(const std::string&, const void*, int) override { return false; }
-  std::map<std::string, std::vector<uint8_t>> files;
-};
-
 class NoOutput final : public IAudioOutput {
  public:
   int Open(AudioMixer&) override { return kAudioOk; }
@@ -68,7 +56,7 @@ class NoOutput final : public IAudioOutput {
 // Plays cycle through the ids; a period is mixed every 16 plays, so voices
 // start, end and are reaped as in a running game.
 double TimePlays(benchmark::State& state, int ids) {
-  MemoryFileSystem files;
+  qx::test::MemoryDataFileSystem files;
   qx::test::WavSpec spec;
   spec.samples = qx::test::SineSamples(2400, 1, 440.0, 48000);
   files.files["sound.wav"] = qx::test::WriteWav(spec);

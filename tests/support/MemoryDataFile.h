@@ -1,10 +1,14 @@
-// A data file over bytes in memory (the bytes must outlive it), for fuzz
-// targets and tests that feed a reader without touching the disk.
+// A data file over bytes in memory (the bytes must outlive it) and a file
+// system of them, for fuzz targets, benchmarks and tests that feed a reader
+// without touching the disk.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DataFileSystem.h"
@@ -36,6 +40,19 @@ class MemoryDataFile final : public client::data::IDataFile {
   const std::vector<uint8_t>& bytes_;
   bool open_ = true;
   int position_ = 0;
+};
+
+// Named files in memory; writes are refused.
+class MemoryDataFileSystem final : public client::data::IDataFileSystem {
+ public:
+  bool Exists(const std::string& path) override { return files.count(path) != 0; }
+  std::unique_ptr<client::data::IDataFile> Open(const std::string& path) override {
+    const auto it = files.find(path);
+    return it == files.end() ? nullptr : std::make_unique<MemoryDataFile>(it->second);
+  }
+  bool WriteAll(const std::string&, const void*, int) override { return false; }
+
+  std::map<std::string, std::vector<uint8_t>> files;
 };
 
 }  // namespace qx::test
