@@ -23,3 +23,12 @@ if ! build/tsan/thread_lane_pool_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; 
 else
   cat "$tsan_log"
 fi
+
+# The audio mixer and back end under ThreadSanitizer (same build, same rule).
+tsan_log=build/tsan/audio-last-run.log
+if ! build/tsan/audio_mixer_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
+  grep -q "unexpected memory mapping" "$tsan_log" || { cat "$tsan_log"; exit 1; }
+  setarch "$(uname -m)" -R build/tsan/audio_mixer_tsan_tests --gtest_brief=1
+else
+  cat "$tsan_log"
+fi

@@ -11,6 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "app/MainWindowHandler.h"
 #include "app/Preferences.h"
+#include "audio/AudioService.h"
 #include "net/SocketClient.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorReport.h"
@@ -146,6 +147,7 @@ void MainWindowHandler::FastExit(int exitCode) {
 
   g_ErrorReport.Write("[EXIT] [FASTEXIT] encerramento direto \r\n");
   FinishExitDiagnostics();
+  qx::audio::ShutdownSound();
   // Nothing runs after the terminator: the device, the log and the display are put right first.
   graphics::GraphicsPresenter::DestroyDevice();
   g_ErrorReport.Close();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/MediaFixtureWriter.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   }
   try {
     qx::test::WriteMinimalGameFolder(argv[1]);
+    if (!qx::test::WriteSampleSounds(argv[1])) std::fprintf(stderr, "make_sample_folder: no login music (ffmpeg)\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_sample_folder: %s\n", e.what());
     return 1;

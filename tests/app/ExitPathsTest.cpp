@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "app/MainWindowHandler.h"
 #include "app/RegistryKeys.h"
+#include "audio/AudioService.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorReport.h"
 #include "platform/MessageQueue.h"
@@ -19,6 +21,7 @@
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/support/TempRegistry.h"
@@ -201,8 +204,15 @@ TEST_F(ExitPathsTest, FastExitEndsWithTheLoopsExitCodeAfterPuttingEverythingAway
   ui::CNewUISystem::GetInstance()->GetOptionWindow()->SetVolumeLevel(7);
   int closedExecutable = 0;
   SetExecutableHandleCloser([&closedExecutable] { ++closedExecutable; });
+  test::RecordingAudioBackend::Shared audio;
+  qx::audio::SetAudioBackendFactory([&audio] { return std::make_unique<test::RecordingAudioBackend>(audio); });
+  ASSERT_TRUE(qx::audio::InitSound(true, true));
 
   GetMainWindowHandler().FastExit(3);
+  qx::audio::SetAudioBackendFactory(nullptr);
+  EXPECT_EQ(audio.calls.back(), "Shutdown") << "the audio device is closed on the way out";
+  EXPECT_EQ(audio.destroyed, 1);
+  EXPECT_TRUE(Logged("[Audio] Audio shut down.\r\n"));
 
   EXPECT_EQ(g_terminations, (std::vector<int>{3})) << "the exit code reaches the process end";
   EXPECT_EQ(timers_.killed, (std::vector<unsigned>{1000, 1005, 1002, 1003}));

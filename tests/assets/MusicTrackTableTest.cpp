@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "audio/AudioService.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/RecordingAudioBackend.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
@@ -42,16 +47,29 @@ TEST(MusicTrackTable, SharedEntriesPointAtOneText) {
 }
 
 TEST(MusicTrackTable, StopAllStopsAnyTableTrackButNotOtherMusic) {
+  test::TempGameFolder folder;
+  test::RecordingAudioBackend::Shared backend;
+  audio::SetAudioBackendFactory([&] { return std::make_unique<test::RecordingAudioBackend>(backend); });
+  ASSERT_TRUE(audio::InitSound(true, false));
+  auto play = [&](const char* path) {
+    std::string file = path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    folder.WriteText(file, "music");
+    client::data::ClearPathCache();
+    return audio::PlayMusicTrack(path);
+  };
   for (size_t index : {size_t{0}, size_t{21}, size_t{41}, size_t{46}}) {
-    audio::PlayMusicTrack(MusicTrackTable[index]);
+    ASSERT_TRUE(play(MusicTrackTable[index]));
     StopAllMusicTracks();
     EXPECT_EQ(audio::CurrentMusicPath(), "") << "track " << index;
   }
-  audio::PlayMusicTrack("data\\music\\elsewhere.mp3");
+  ASSERT_TRUE(play("data\\music\\elsewhere.mp3"));
   StopAllMusicTracks();
   EXPECT_EQ(audio::CurrentMusicPath(), "data\\music\\elsewhere.mp3");
   audio::StopMusicTrack("", false);
   EXPECT_EQ(audio::CurrentMusicPath(), "");
+  audio::ShutdownSound();
+  audio::SetAudioBackendFactory(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "audio/VideoPlayers.h"
+
+#include <memory>
+#include <vector>
+
+#include "audio/FfmpegVideoDecoder.h"
+
+namespace qx::video {
+
+namespace {
+
+std::vector<std::unique_ptr<IVideoDecoder>>& Players() {
+  static std::vector<std::unique_ptr<IVideoDecoder>> players;
+  return players;
+}
+
+// Negative handles are as bad as 0: nothing below the table is indexed.
+IVideoDecoder* Find(int handle) {
+  if (handle <= 0 || static_cast<size_t>(handle) > Players().size()) return nullptr;
+  return Players()[static_cast<size_t>(handle) - 1].get();
+}
+
+}  // namespace
+
+int OpenVideoPlayer(const std::string& path) {
+  std::unique_ptr<IVideoDecoder> decoder = CreateVideoDecoder(path);
+  if (!decoder) return 0;
+  auto& players = Players();
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (!players[i]) {
+      players[i] = std::move(decoder);
+      return static_cast<int>(i) + 1;
+    }
+  }
+  players.push_back(std::move(decoder));
+  return static_cast<int>(players.size());
+}
+
+void CloseVideoPlayer(int handle) {
+  if (Find(handle) != nullptr) Players()[static_cast<size_t>(handle) - 1].reset();
+}
+
+void CloseAllVideoPlayers() { Players().clear(); }
+
+const VideoFrame* GetVideoFrame(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr ? player->Frame() : nullptr;
+}
+
+void PlayVideo(int handle) {
+  if (IVideoDecoder* player = Find(handle)) player->Play();
+}
+
+void PauseVideo(int handle) {
+  if (IVideoDecoder* player = Find(handle)) player->Pause();
+}
+
+void RewindVideo(int handle) {
+  if (IVideoDecoder* player = Find(handle)) player->Rewind();
+}
+
+void UpdateVideo(int handle, float dt) {
+  if (IVideoDecoder* player = Find(handle)) player->Update(dt);
+}
+
+bool TakeVideoFrameChanged(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr && player->TakeFrameChanged();
+}
+
+int GetVideoWidth(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr ? player->Width() : 0;
+}
+
+int GetVideoHeight(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr ? player->Height() : 0;
+}
+
+double GetVideoDuration(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr ? player->Duration() : 0.0;
+}
+
+bool IsVideoFinished(int handle) {
+  IVideoDecoder* player = Find(handle);
+  return player != nullptr && player->IsFinished();
+}
+
+}  // namespace qx::video
