@@ -8,7 +8,7 @@
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "assets/MonsterSkillTable.h"
-#include "audio/SoundEffects.h"
+#include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"

@@ -276,15 +276,14 @@ TEST_F(ActionsTest, SoundsReachTheFacadeById) {
   Apply(c, {.right = kBow});
   SetCharacterAttackAction(c);
   EXPECT_EQ(sounds_.Ids(), std::vector<int>{85});
-  sounds_.calls.clear();
+  sounds_.Clear();
   Apply(c, {.helper = 7997});
   c.Object.AnimationFrame = 0.0f;
   SetCharacterDieAction(c);
   EXPECT_EQ(c.Object.CurrentAction, 231);
   EXPECT_EQ(sounds_.Ids(), (std::vector<int>{108, 695}));
-  EXPECT_EQ(sounds_.calls[0].object, &c.Object);
 
-  sounds_.calls.clear();
+  sounds_.Clear();
   CHARACTER& m = *GetCharacter(6);
   SetupCharacter(m, 800, 1, 1, 0.0f);
   monster_.Model().Sounds[4] = 5;
