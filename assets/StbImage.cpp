@@ -1,10 +1,33 @@
 #include "assets/StbImage.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+
+namespace qx::assets {
+namespace {
+
+// The largest block the decoder asked for on this thread since the last reset.
+thread_local size_t g_largestDecodeAllocation = 0;
+
+void* DecoderMalloc(size_t size) {
+  if (size > g_largestDecodeAllocation) g_largestDecodeAllocation = size;
+  return std::malloc(size);
+}
+
+void* DecoderRealloc(void* block, size_t size) {
+  if (size > g_largestDecodeAllocation) g_largestDecodeAllocation = size;
+  return std::realloc(block, size);
+}
+
+}  // namespace
+}  // namespace qx::assets
 
 // The one definition of the decoder in the program, limited to the formats
 // the client loads.
+#define STBI_MALLOC(size) qx::assets::DecoderMalloc(size)
+#define STBI_REALLOC(block, size) qx::assets::DecoderRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
@@ -52,21 +75,50 @@ bool JpegHuffmanTablesFit(const uint8_t* data, size_t size) {
 
 bool IsJpeg(const uint8_t* data, size_t size) { return size >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
 
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+bool IsPng(const uint8_t* data, size_t size) { return size >= 8 && std::memcmp(data, kPngSignature, 8) == 0; }
+
+// The PNG decoder grows its compressed-data buffer to a chunk's stated length
+// before it reads the chunk, so a few bytes claiming a 2 GB chunk cost a 2 GB
+// allocation. Every chunk up to the end marker must lie within the file; a
+// file where one does not would fail to decode anyway.
+bool PngChunksFit(const uint8_t* data, size_t size) {
+  size_t at = 8;
+  while (at + 8 <= size) {
+    const size_t length = (static_cast<size_t>(data[at]) << 24) | (static_cast<size_t>(data[at + 1]) << 16) |
+                          (static_cast<size_t>(data[at + 2]) << 8) | data[at + 3];
+    if (length > size - at - 8) return false;
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + length;  // length, type, data and check sum
+  }
+  return true;
+}
+
+// A top-down BMP reports a negative height, and a damaged header any sign;
+// the decoder allocates for the magnitude, so the magnitude is what is checked.
+long long Magnitude(int value) { return value < 0 ? -static_cast<long long>(value) : value; }
+
 }  // namespace
+
+size_t LargestDecodeAllocation() { return g_largestDecodeAllocation; }
+
+void ResetLargestDecodeAllocation() { g_largestDecodeAllocation = 0; }
 
 ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, int maxDimension, DecodedImage& out) {
   out = DecodedImage{};
   if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return ImageDecodeResult::kUndecodable;
   const int length = static_cast<int>(size);
   if (IsJpeg(data, size) && !JpegHuffmanTablesFit(data, size)) return ImageDecodeResult::kUndecodable;
+  if (IsPng(data, size) && !PngChunksFit(data, size)) return ImageDecodeResult::kUndecodable;
   int width = 0;
   int height = 0;
   int stored = 0;
-  // Refuse oversized images before their pixels are allocated.
-  if (stbi_info_from_memory(data, length, &width, &height, &stored) != 0 &&
-      (width > maxDimension || height > maxDimension)) {
-    return ImageDecodeResult::kTooLarge;
-  }
+  // The header must tell the size before any pixel is decoded, so the decoded
+  // size is bounded by maxDimension squared texels: an image whose size is
+  // unknown or too large is refused without allocating for it.
+  if (stbi_info_from_memory(data, length, &width, &height, &stored) == 0) return ImageDecodeResult::kUndecodable;
+  if (Magnitude(width) > maxDimension || Magnitude(height) > maxDimension) return ImageDecodeResult::kTooLarge;
   stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &stored, components);
   if (pixels == nullptr) return ImageDecodeResult::kUndecodable;
   if (width < 1 || height < 1 || width > maxDimension || height > maxDimension) {

@@ -1,7 +1,7 @@
 // Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
 // from structured fragments (brackets, separators, numbers, bytes), so every
 // CI run exercises the same cases and a crash is reproducible; then every
-// file of the target's kept corpus (tests/fuzz/corpus/<name>, the name in
+// file of the target's kept corpus (tests/fuzz/corpus/<target>, or the name in
 // lower case with underscores: FuzzReceivePath -> receive_path), if it has one.
 #include <cctype>
 #include <cstddef>
@@ -54,11 +54,16 @@ std::string CorpusName(std::string target) {
   return name;
 }
 
-// The corpus folder beside this source file; none when the build gave no absolute path.
+// The corpus folder beside this source file, named as the target or in the
+// older lower-case form; none when the build gave no absolute path.
 std::filesystem::path CorpusFolder(const char* program) {
   const std::filesystem::path source(__FILE__);
   if (!source.is_absolute() || program == nullptr) return {};
-  return source.parent_path() / "corpus" / CorpusName(std::filesystem::path(program).filename().string());
+  const std::string target = std::filesystem::path(program).filename().string();
+  std::error_code error;
+  const std::filesystem::path named = source.parent_path() / "corpus" / target;
+  if (std::filesystem::is_directory(named, error)) return named;
+  return source.parent_path() / "corpus" / CorpusName(target);
 }
 
 int ReplayCorpus(const std::filesystem::path& folder) {
