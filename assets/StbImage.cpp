@@ -95,6 +95,35 @@ bool PngChunksFit(const uint8_t* data, size_t size) {
   return true;
 }
 
+uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
+uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
+
+// The decoder reads bytes past the end of a BMP or TGA as zeros, so a header
+// of a few dozen bytes claiming 4096 x 4096 costs a full decode of nothing.
+// The stored pixels (at least one byte per 128 texels of a run-length TGA)
+// must be in the file; a file without them is truncated.
+bool StoredPixelsFit(const uint8_t* data, size_t size, long long width, long long height) {
+  stbi__context context;
+  stbi__start_mem(&context, data, static_cast<int>(size));
+  if (stbi__jpeg_test(&context) != 0 || stbi__png_test(&context) != 0) return true;
+  const long long texels = width * height;
+  if (stbi__bmp_test(&context) != 0) {
+    if (size < 30) return false;
+    const long long bits = Le16(data + 28);
+    const long long needed = Le32(data + 10) + (width * bits + 7) / 8 * height;
+    return static_cast<long long>(size) >= needed;
+  }
+  if (stbi__tga_test(&context) != 0) {
+    if (size < 18) return false;
+    const long long palette = data[1] == 1 ? Le16(data + 5) * ((data[7] + 7) / 8) : 0;
+    const long long pixelBytes = (data[16] + 7) / 8;
+    const bool runLength = data[2] >= 8;
+    const long long needed = 18 + data[0] + palette + (runLength ? (texels + 127) / 128 : texels * pixelBytes);
+    return static_cast<long long>(size) >= needed;
+  }
+  return true;
+}
+
 // A top-down BMP reports a negative height, and a damaged header any sign;
 // the decoder allocates for the magnitude, so the magnitude is what is checked.
 long long Magnitude(int value) { return value < 0 ? -static_cast<long long>(value) : value; }
@@ -119,6 +148,7 @@ ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, 
   // unknown or too large is refused without allocating for it.
   if (stbi_info_from_memory(data, length, &width, &height, &stored) == 0) return ImageDecodeResult::kUndecodable;
   if (Magnitude(width) > maxDimension || Magnitude(height) > maxDimension) return ImageDecodeResult::kTooLarge;
+  if (!StoredPixelsFit(data, size, Magnitude(width), Magnitude(height))) return ImageDecodeResult::kUndecodable;
   stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &stored, components);
   if (pixels == nullptr) return ImageDecodeResult::kUndecodable;
   if (width < 1 || height < 1 || width > maxDimension || height > maxDimension) {

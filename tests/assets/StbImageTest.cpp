@@ -62,9 +62,10 @@ TEST(StbImageTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
   EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
 }
 
-// An 8x8 24-bit BMP (246 bytes) whose width and height fields say otherwise.
-std::vector<uint8_t> BmpClaiming(int32_t width, int32_t height) {
-  std::vector<uint8_t> bmp = EncodeBmp(8, 8, 3, PatternPixels(8, 8, 3));
+// An 8-wide 24-bit BMP of storedRows rows (8 rows: 246 bytes) whose width
+// and height fields say otherwise.
+std::vector<uint8_t> BmpClaiming(int32_t width, int32_t height, int storedRows = 8) {
+  std::vector<uint8_t> bmp = EncodeBmp(8, storedRows, 3, PatternPixels(8, storedRows, 3));
   for (int i = 0; i < 4; ++i) {
     bmp[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * i));
     bmp[22 + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * i));
@@ -76,25 +77,28 @@ struct BmpSizeCase {
   std::string name;
   int32_t width;
   int32_t height;
+  int storedRows;
   ImageDecodeResult result;
 };
 
 // A negative height means rows stored top-down; its magnitude is the height.
-// A header claiming millions of rows once slipped past the limit and made the
-// decoder allocate and fill gigabytes from a 246-byte file.
-TEST(StbImageTest, BmpHeightsAreCheckedAsMagnitudesBeforeAnyPixelIsAllocated) {
+// A 246-byte header claiming millions of rows once slipped past the limit and
+// made the decoder allocate and fill gigabytes, and one claiming more rows
+// than it stores made the decoder fill the rest from nothing.
+TEST(StbImageTest, BmpSizesAreCheckedAsMagnitudesAgainstTheBytesBeforeAnyPixelIsAllocated) {
   const std::vector<BmpSizeCase> cases = {
-      {"TopDownEightRowsDecodes", 8, -8, ImageDecodeResult::kOk},
-      {"TopDownAtTheLimitDecodes", 8, -16, ImageDecodeResult::kOk},
-      {"TopDownOneRowAboveTheLimit", 8, -17, ImageDecodeResult::kTooLarge},
-      {"TopDownAMillionRows", 8, -(1 << 20), ImageDecodeResult::kTooLarge},
-      {"TopDownMostNegativeHeight", 8, INT32_MIN, ImageDecodeResult::kTooLarge},
-      {"BottomUpAMillionRows", 8, 1 << 20, ImageDecodeResult::kTooLarge},
+      {"TopDownEightRowsDecodes", 8, -8, 8, ImageDecodeResult::kOk},
+      {"TopDownAtTheLimitDecodes", 8, -16, 16, ImageDecodeResult::kOk},
+      {"TopDownOneRowAboveTheLimit", 8, -17, 17, ImageDecodeResult::kTooLarge},
+      {"TopDownAMillionRows", 8, -(1 << 20), 8, ImageDecodeResult::kTooLarge},
+      {"TopDownMostNegativeHeight", 8, INT32_MIN, 8, ImageDecodeResult::kTooLarge},
+      {"BottomUpAMillionRows", 8, 1 << 20, 8, ImageDecodeResult::kTooLarge},
+      {"MoreRowsThanStored", 8, -16, 8, ImageDecodeResult::kUndecodable},
+      {"WiderThanStored", 16, 8, 8, ImageDecodeResult::kUndecodable},
   };
   for (const BmpSizeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> bmp = BmpClaiming(c.width, c.height);
-    ASSERT_EQ(bmp.size(), 246u);
+    const std::vector<uint8_t> bmp = BmpClaiming(c.width, c.height, c.storedRows);
     DecodedImage image;
     ResetLargestDecodeAllocation();
     EXPECT_EQ(DecodeImage(bmp.data(), bmp.size(), 4, 16, image), c.result);
@@ -105,6 +109,24 @@ TEST(StbImageTest, BmpHeightsAreCheckedAsMagnitudesBeforeAnyPixelIsAllocated) {
     } else {
       EXPECT_TRUE(image.pixels.empty());
     }
+  }
+}
+
+// A TGA header claiming far more texels than its bytes hold, stored plainly
+// or run-length coded, is truncated; the decoder would make them up.
+TEST(StbImageTest, TgaClaimingMoreTexelsThanItStoresIsRefused) {
+  for (const bool runLength : {false, true}) {
+    SCOPED_TRACE(runLength ? "run-length" : "plain");
+    std::vector<uint8_t> tga = qx::test::EncodeTga(4, 4, 4, PatternPixels(4, 4, 4), runLength);
+    DecodedImage image;
+    ASSERT_EQ(DecodeImage(tga.data(), tga.size(), 4, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
+    tga[12] = 0x00;
+    tga[13] = 0x10;  // 4096 wide
+    tga[14] = 0x00;
+    tga[15] = 0x10;  // 4096 high
+    ResetLargestDecodeAllocation();
+    EXPECT_EQ(DecodeImage(tga.data(), tga.size(), 4, 4096, image), ImageDecodeResult::kUndecodable);
+    EXPECT_LE(LargestDecodeAllocation(), 64u * 1024u);
   }
 }
 

@@ -54,16 +54,21 @@ std::string CorpusName(std::string target) {
   return name;
 }
 
-// The corpus folder beside this source file, named as the target or in the
-// older lower-case form; none when the build gave no absolute path.
+// The corpus folders beside this source file (the build names them, as
+// __FILE__ may be relative), named as the target or in the older lower-case
+// form; none when the build gave no absolute path.
 std::filesystem::path CorpusFolder(const char* program) {
-  const std::filesystem::path source(__FILE__);
-  if (!source.is_absolute() || program == nullptr) return {};
+#ifdef QX_FUZZ_CORPUS_DIR
+  const std::filesystem::path corpus(QX_FUZZ_CORPUS_DIR);
+#else
+  const std::filesystem::path corpus = std::filesystem::path(__FILE__).parent_path() / "corpus";
+#endif
+  if (!corpus.is_absolute() || program == nullptr) return {};
   const std::string target = std::filesystem::path(program).filename().string();
   std::error_code error;
-  const std::filesystem::path named = source.parent_path() / "corpus" / target;
+  const std::filesystem::path named = corpus / target;
   if (std::filesystem::is_directory(named, error)) return named;
-  return source.parent_path() / "corpus" / CorpusName(target);
+  return corpus / CorpusName(target);
 }
 
 int ReplayCorpus(const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "assets/MeshDrawing.h"
@@ -137,6 +138,49 @@ TEST_F(ModelGpuScene, FailedUploadLeavesTheModelOnTheImmediatePath) {
   EXPECT_TRUE(GetPoseBankRuntime().Commands().empty());
   EndModelBatch();
   GetRender3DBackendHolder().SetBackend(nullptr);
+}
+
+// What a driver out of memory leaves behind: a buffer without a store.
+void FailingAllocation(GLenum target, GLsizeiptr, const void*, GLenum usage) {
+  glBufferData(target, 0, nullptr, usage);
+}
+
+struct FailingAllocationScope {
+  FailingAllocationScope() { SetModelBufferAllocatorForTests(FailingAllocation); }
+  ~FailingAllocationScope() { SetModelBufferAllocatorForTests(nullptr); }
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// A buffer the driver could not allocate once left the model marked resident,
+// so its draws went to empty buffers and the model vanished.
+TEST_F(ModelGpuScene, BufferTheDriverCannotAllocateLeavesTheModelOnTheImmediatePath) {
+  FlushSquareModel immediate;
+  assets::RenderMesh(immediate.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+  const auto expected = ReadView();
+  test::ResetMeshScene();
+
+  FlushSquareModel s;
+  {
+    FailingAllocationScope failing;
+    GetSkinnedModelShader().UploadModel(&s.m.model);
+  }
+  EXPECT_EQ(s.m.model.GpuState, 1) << "not resident";
+  EXPECT_EQ(GetModelGpuRegistry().Find(&s.m.model), nullptr) << "no half-made record";
+  EXPECT_EQ(Occurrences(Log(), "[UploadModel] upload failed"), 1u) << Log();
+
+  DrawBatched(s);
+  EXPECT_TRUE(GetPoseBankRuntime().Commands().empty());
+  EXPECT_TRUE(SameView(ReadView(), expected)) << "drawn by the immediate path";
+
+  // With memory back, the next upload makes it resident.
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  EXPECT_EQ(s.m.model.GpuState, 4);
+  ReleaseModelBuffers(&s.m.model);
 }
 
 TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
