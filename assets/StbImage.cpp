@@ -108,8 +108,11 @@ bool StoredPixelsFit(const uint8_t* data, size_t size, long long width, long lon
   if (stbi__jpeg_test(&context) != 0 || stbi__png_test(&context) != 0) return true;
   const long long texels = width * height;
   if (stbi__bmp_test(&context) != 0) {
-    if (size < 30) return false;
-    const long long bits = Le16(data + 28);
+    // The bit count follows the sizes, which take 2 bytes each in the oldest header form.
+    if (size < 18) return false;
+    const size_t bitsAt = Le32(data + 14) == 12 ? 24 : 28;
+    if (size < bitsAt + 2) return false;
+    const long long bits = Le16(data + bitsAt);
     const long long needed = Le32(data + 10) + (width * bits + 7) / 8 * height;
     return static_cast<long long>(size) >= needed;
   }

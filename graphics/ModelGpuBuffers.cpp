@@ -29,9 +29,9 @@ ModelBufferAllocator g_allocate = AllocateWithDriver;
 // failed allocation leaves the buffer without a store of that size).
 bool AllocateBuffer(GLenum target, size_t bytes, const void* data, GLenum usage) {
   g_allocate(target, static_cast<GLsizeiptr>(bytes), data, usage);
-  GLint64 size = -1;
-  glGetBufferParameteri64v(target, GL_BUFFER_SIZE, &size);
-  return size == static_cast<GLint64>(bytes);
+  GLint size = -1;  // a mesh's buffers stay far below 2 GB
+  glGetBufferParameteriv(target, GL_BUFFER_SIZE, &size);
+  return size >= 0 && static_cast<size_t>(size) == bytes;
 }
 
 // Every index of the mesh names one of its vertices.
