@@ -75,6 +75,67 @@ bool JpegHuffmanTablesFit(const uint8_t* data, size_t size) {
 
 bool IsJpeg(const uint8_t* data, size_t size) { return size >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
 
+// The JPEG decoder of this release also decodes a scan with a Huffman table
+// that no table segment defined, reading its uninitialised offsets as
+// indices far outside the table (seen under AddressSanitizer). The segments
+// are walked as the decoder walks them, and every table a scan decodes with
+// must have been defined before it: DC and AC tables in sequential files;
+// in progressive files the DC table of a first DC scan and the AC table of
+// an AC scan. Where the walk loses its way the decoder fails anyway.
+bool JpegScansUseDefinedTables(const uint8_t* data, size_t size) {
+  const auto at = [&](size_t i) -> unsigned { return i < size ? data[i] : 0u; };
+  bool defined[2][4] = {};
+  bool progressive = false;
+  size_t pos = 2;
+  while (pos + 4 <= size) {
+    if (data[pos] != 0xFF) return true;
+    while (pos + 1 < size && data[pos + 1] == 0xFF) ++pos;  // fill bytes
+    const unsigned marker = at(pos + 1);
+    if (marker == 0xD9) return true;
+    if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      pos += 2;
+      continue;
+    }
+    const size_t length = (at(pos + 2) << 8) | at(pos + 3);
+    const size_t segment = pos + 4;
+    const size_t end = pos + 2 + length;
+    if (length < 2) return true;
+    if (marker == 0xC2) progressive = true;
+    if (marker == 0xC4) {
+      for (size_t p = segment; p + 17 <= end && p + 17 <= size;) {
+        const unsigned table = at(p);
+        if ((table >> 4) < 2 && (table & 15) < 4) defined[table >> 4][table & 15] = true;
+        unsigned codes = 0;
+        for (size_t k = 1; k <= 16; ++k) codes += at(p + k);
+        p += 17 + codes;
+      }
+    }
+    if (marker == 0xDA) {
+      const unsigned components = at(segment);
+      const unsigned spectralStart = at(segment + 1 + 2 * components);
+      const unsigned approximationHigh = at(segment + 3 + 2 * components) >> 4;
+      for (unsigned c = 0; c < components; ++c) {
+        const unsigned tables = at(segment + 2 + 2 * c);
+        const unsigned dc = tables >> 4;
+        const unsigned ac = tables & 15;
+        if (dc > 3 || ac > 3) return true;  // refused by the decoder itself
+        const bool needsDc = !progressive || (spectralStart == 0 && approximationHigh == 0);
+        const bool needsAc = !progressive || spectralStart != 0;
+        if ((needsDc && !defined[0][dc]) || (needsAc && !defined[1][ac])) return false;
+      }
+      // Entropy-coded data runs to the next marker; 0xFF 0x00 is a stuffed byte.
+      pos = end;
+      while (pos + 1 < size && !(data[pos] == 0xFF && data[pos + 1] != 0x00 &&
+                                 !(data[pos + 1] >= 0xD0 && data[pos + 1] <= 0xD7))) {
+        ++pos;
+      }
+      continue;
+    }
+    pos = end;
+  }
+  return true;
+}
+
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 bool IsPng(const uint8_t* data, size_t size) { return size >= 8 && std::memcmp(data, kPngSignature, 8) == 0; }
@@ -141,7 +202,9 @@ ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, 
   out = DecodedImage{};
   if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) return ImageDecodeResult::kUndecodable;
   const int length = static_cast<int>(size);
-  if (IsJpeg(data, size) && !JpegHuffmanTablesFit(data, size)) return ImageDecodeResult::kUndecodable;
+  if (IsJpeg(data, size) && (!JpegHuffmanTablesFit(data, size) || !JpegScansUseDefinedTables(data, size))) {
+    return ImageDecodeResult::kUndecodable;
+  }
   if (IsPng(data, size) && !PngChunksFit(data, size)) return ImageDecodeResult::kUndecodable;
   int width = 0;
   int height = 0;

@@ -130,6 +130,27 @@ TEST(StbImageTest, TgaClaimingMoreTexelsThanItStoresIsRefused) {
   }
 }
 
+// A scan naming Huffman table 2, which no table segment defines: the decoder
+// would decode with an uninitialised table and index far outside it. The file
+// is refused before the decoder allocates its 256 x 256 component planes.
+TEST(StbImageTest, JpegScanWithAnUndefinedHuffmanTableIsRefused) {
+  std::vector<uint8_t> jpeg = EncodeJpeg(256, 256, 3, PatternPixels(256, 256, 3));
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
+  size_t sos = 0;
+  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
+      sos = i;
+      break;
+    }
+  }
+  ASSERT_NE(sos, 0u);
+  jpeg[sos + 6] = 0x22;  // first component: DC table 2, AC table 2
+  ResetLargestDecodeAllocation();
+  EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+  EXPECT_LT(LargestDecodeAllocation(), 256u * 256u);
+}
+
 // A 4x4 PNG whose data chunk claims about 2 GB: the decoder would allocate
 // that much before finding the file short.
 TEST(StbImageTest, PngChunkLongerThanTheFileIsRefusedBeforeAllocating) {
