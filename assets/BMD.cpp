@@ -315,9 +315,11 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
 }
 
 void BMD::Release() {
-  for (ModelMesh& mesh : Meshs) {
-    if (TextureIds.empty() || mesh.Texture < 0 || static_cast<size_t>(mesh.Texture) >= TextureIds.size()) continue;
-    const int32_t texture = TextureIds[static_cast<size_t>(mesh.Texture)];
+  // The texture loader takes one holder per mesh, in TextureIds[mesh], even
+  // where meshes draw a shared slot; hand back exactly those.
+  const size_t acquired = std::min(TextureIds.size(), static_cast<size_t>(std::max<int>(NumMeshs, 0)));
+  for (size_t i = 0; i < acquired; ++i) {
+    const int32_t texture = TextureIds[i];
     if (!IsUnreleasedSkinPlaceholder(texture)) CGlobalBitmap::GetInstance().UnloadImage(texture, false);
   }
   ClearBody();

@@ -31,6 +31,23 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool SamePathCharacter(char a, char b) {
+  if ((a == '\\' || a == '/') && (b == '\\' || b == '/')) return true;
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// True when the last path components of name are text ("Data\Item\arm.jpg"
+// ends with "arm.jpg" and "item/ARM.jpg", not with "rm.jpg"), letter case and
+// separator kind ignored.
+bool EndsWithWholeName(std::string_view name, std::string_view text) {
+  if (text.empty() || text.size() > name.size()) return false;
+  const size_t start = name.size() - text.size();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!SamePathCharacter(name[start + i], text[i])) return false;
+  }
+  return start == 0 || name[start - 1] == '\\' || name[start - 1] == '/';
+}
+
 // The lower-cased text after the last '.' of the file part; empty when none.
 std::string FileExtension(const std::string& name) {
   const size_t slash = name.find_last_of("\\/");
@@ -136,8 +153,9 @@ BitmapEntry* CGlobalBitmap::GetTexture(int32_t number) {
 }
 
 BitmapEntry* CGlobalBitmap::FindTextureByName(const std::string& text) {
+  // Whole names only: a missing "arm.jpg" must not take a loaded "farm.jpg".
   for (const auto& [name, number] : names_) {
-    if (name.find(text) == std::string::npos) continue;
+    if (!EndsWithWholeName(name, text)) continue;
     const auto it = bitmaps_.find(number);
     return it == bitmaps_.end() ? nullptr : it->second.get();
   }

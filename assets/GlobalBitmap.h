@@ -46,7 +46,8 @@ class CGlobalBitmap {
   BitmapEntry* GetTexture(int32_t number);
   // The record of a number; null when it is not loaded.
   BitmapEntry* FindTexture(int32_t number);
-  // The first loaded texture whose name contains text (name map order); null when none.
+  // The first loaded texture (name map order) whose name ends with text as
+  // whole path components, ignoring letter case and '\\' against '/'; null when none.
   BitmapEntry* FindTextureByName(const std::string& text);
 
   // Loads a file into a fixed number by its extension (jpg, tga, craftpix,

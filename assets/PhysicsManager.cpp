@@ -5,6 +5,7 @@
 #include "app/PackSections.h"
 #include "graphics/BitmapLoading.h"
 #include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
 
 namespace qx::assets {
 
@@ -67,6 +68,11 @@ void CGMPhysicsManager::ApplyCapeSection() {
 }
 
 uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
+  if (textureCounter_ >= kCapeTextureEnd) {
+    g_ErrorReport.Write("[Cape] texture numbers %u..%u used up; reusing the oldest from %u\r\n", kCapeTextureBase,
+                        kCapeTextureEnd - 1, kCapeTextureBase);
+    textureCounter_ = kCapeTextureBase;
+  }
   const uint32_t index = textureCounter_++;
   const std::string path = "Item\\Texture\\" + name;
   if (loader_)

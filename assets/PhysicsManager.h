@@ -21,6 +21,9 @@
 namespace qx::assets {
 
 inline constexpr uint32_t kCapeTextureBase = 33801;
+// The fixed start-up and item-effect textures begin here (34002 and on), so
+// cape textures take numbers below it and then reuse the oldest.
+inline constexpr uint32_t kCapeTextureEnd = 34002;
 inline constexpr int kItemModelBase = 1304;
 
 class CGMPhysicsManager {
@@ -40,7 +43,8 @@ class CGMPhysicsManager {
   void ApplyCapeSection();
   // Gives kind-0 entries their texture indices from their file names.
   void LoadCapeTextures();
-  // A new index from the cape texture counter, loaded from the name.
+  // A new index from the cape texture counter, loaded from the name; when the
+  // range is used up the counter starts again at its base, with a log line.
   uint32_t LoadCapeTexture(const std::string& name);
 
   // True when an entry's Type is value - 1304 (isModel) or value.

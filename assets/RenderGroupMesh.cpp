@@ -10,6 +10,8 @@
 #include "assets/MeshDrawRecipes.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
+#include "platform/GamePathResolver.h"
 
 namespace qx::assets {
 
@@ -164,6 +166,11 @@ void CGMRenderGroupMesh::LoadGroupFile() {
     if (groups_.count(line.record.Type) != 0) continue;
     if (line.textureFile != "-1") {
       const std::string path = "Data\\" + line.textureFile;
+      // The name comes from an editable file; it may only name files of the game folder.
+      if (!client::data::StaysInGameFolder(path)) {
+        g_ErrorReport.Write("[RenderGroup] texture outside the game folder refused: %s\r\n", path.c_str());
+        continue;
+      }
       const int32_t texture = loader_ ? loader_(path)
                                       : CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, kMeshLinearFilter, kMeshRepeatWrap);
       if (texture == kUnknownTexture) continue;

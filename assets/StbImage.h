@@ -22,8 +22,14 @@ enum class ImageDecodeResult : uint8_t {
 };
 
 // Decodes data into components (3 or 4) bytes per texel, refusing images
-// with a width or height above maxDimension. On any result but kOk the image
-// is left empty.
+// with a width or height above maxDimension (sign ignored) before decoding,
+// and images whose header does not tell their size. On any result but kOk
+// the image is left empty.
 ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, int maxDimension, DecodedImage& out);
+
+// The largest block the decoder requested on the calling thread since the
+// last reset, so tests can show that a refused image was never allocated.
+size_t LargestDecodeAllocation();
+void ResetLargestDecodeAllocation();
 
 }  // namespace qx::assets

@@ -19,6 +19,21 @@ double MsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_cl
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+void AllocateWithDriver(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+  gl::BufferData(target, size, data, usage);
+}
+
+ModelBufferAllocator g_allocate = AllocateWithDriver;
+
+// Allocates the bound buffer's store; false when the driver could not (a
+// failed allocation leaves the buffer without a store of that size).
+bool AllocateBuffer(GLenum target, size_t bytes, const void* data, GLenum usage) {
+  g_allocate(target, static_cast<GLsizeiptr>(bytes), data, usage);
+  GLint size = -1;  // a mesh's buffers stay far below 2 GB
+  glGetBufferParameteriv(target, GL_BUFFER_SIZE, &size);
+  return size >= 0 && static_cast<size_t>(size) == bytes;
+}
+
 // Every index of the mesh names one of its vertices.
 bool IndicesInRange(const assets::ModelGpuMesh& mesh) {
   for (uint32_t index : mesh.Indices) {
@@ -128,14 +143,19 @@ ModelGpuRecord* UploadModelBuffers(assets::BMD& model) {
     if (vertexBytes != 0) {
       glGenBuffers(1, &part.vertexBuffer);
       gl::BindBuffer(GL_ARRAY_BUFFER, part.vertexBuffer);
-      gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, GL_DYNAMIC_DRAW);
-      gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh.Vertices.data());
+      if (AllocateBuffer(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_DYNAMIC_DRAW)) {
+        gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), mesh.Vertices.data());
+      } else {
+        failed = true;
+      }
     }
     glGenBuffers(1, &part.indexBuffer);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, part.indexBuffer);
     const size_t indexBytes = mesh.Indices.size() * sizeof(uint32_t);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes),
-                   indexBytes != 0 ? mesh.Indices.data() : nullptr, GL_STATIC_DRAW);
+    if (!AllocateBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexBytes != 0 ? mesh.Indices.data() : nullptr,
+                        GL_STATIC_DRAW)) {
+      failed = true;
+    }
     constexpr GLsizei kStride = sizeof(assets::GpuVertex);
     for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(0));
@@ -181,6 +201,10 @@ bool UploadModelGpu(assets::BMD& model) {
                                        MsBetween(start, prepared), MsBetween(prepared, uploaded),
                                        MsBetween(start, uploaded));
   return true;
+}
+
+void SetModelBufferAllocatorForTests(ModelBufferAllocator allocator) {
+  g_allocate = allocator != nullptr ? allocator : AllocateWithDriver;
 }
 
 const ModelGpuPart* GetModelMeshParts(const assets::BMD* model, int meshIndex) {

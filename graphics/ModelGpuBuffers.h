@@ -64,7 +64,8 @@ uint32_t GpuBufferGeneration();
 // and no record, so mesh drawing keeps the immediate path. False on failure.
 bool UploadModelGpu(assets::BMD& model);
 // Creates the GL objects of every mesh; null when a mesh cannot be uploaded
-// (an index naming no vertex, or GL giving no object name).
+// (an index naming no vertex, GL giving no object name, or a buffer store
+// the driver could not allocate).
 ModelGpuRecord* UploadModelBuffers(assets::BMD& model);
 // Deletes the model's GL objects and removes its record.
 void ReleaseModelGpu(assets::BMD* model);
@@ -72,6 +73,10 @@ void ReleaseModelGpu(assets::BMD* model);
 int ReleaseModelBuffers(assets::BMD* model);
 // The first part of a mesh of a ready model, or null.
 const ModelGpuPart* GetModelMeshParts(const assets::BMD* model, int meshIndex);
+// Allocates the store of the bound buffer (glBufferData's arguments).
+using ModelBufferAllocator = void (*)(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+// Replaces the driver allocation of model buffers; null restores it.
+void SetModelBufferAllocatorForTests(ModelBufferAllocator allocator);
 // The 1x1 white texture, created on first use.
 GLuint GetWhiteTexture();
 // Forgets the white texture (a new context in tests).

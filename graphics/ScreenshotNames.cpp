@@ -86,9 +86,13 @@ std::string BuildScreenshotPath(const char* format) {
 
 std::string FormatScreenshotName(std::string_view format, const ScreenshotTime& time, int counter) {
   const int values[kMaxConversions] = {time.month, time.day, time.hour, time.minute, counter};
-  std::string out;
+  // The folders in front come from the install place, not from the pattern:
+  // a '%' in them is a plain character.
+  const size_t separator = format.find_last_of("/\\");
+  const size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+  std::string out(format.substr(0, nameStart));
   int next = 0;
-  for (size_t i = 0; i < format.size();) {
+  for (size_t i = nameStart; i < format.size();) {
     if (format[i] != '%') {
       out += format[i++];
       continue;

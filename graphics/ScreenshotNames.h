@@ -35,8 +35,10 @@ bool IsAcceptedScreenshotFormat(std::string_view format);
 // null, empty or refused format, otherwise kScreenshotFolder + format.
 std::string BuildScreenshotPath(const char* format);
 
-// Fills the %d conversions in order with month, day, hour, minute and the
-// counter; "%%" gives '%'. Only called with accepted or default formats.
+// Fills the %d conversions of the file name (after the last '/' or '\')
+// in order with month, day, hour, minute and the counter; "%%" gives '%'.
+// The folders before it are kept as they are. Only called with accepted or
+// default formats.
 std::string FormatScreenshotName(std::string_view format, const ScreenshotTime& time, int counter);
 
 }  // namespace qx::client::graphics

@@ -88,9 +88,20 @@ bool IsAbsolute(std::string_view path) {
 
 }  // namespace
 
+bool StaysInGameFolder(std::string_view gamePath) {
+  if (IsAbsolute(gamePath)) return false;
+  size_t start = 0;
+  for (size_t i = 0; i <= gamePath.size(); ++i) {
+    if (i < gamePath.size() && gamePath[i] != '/' && gamePath[i] != '\\') continue;
+    if (gamePath.substr(start, i - start) == "..") return false;
+    start = i + 1;
+  }
+  return true;
+}
+
 bool ResolveGamePath(const std::string& gamePath, std::string& diskPath) {
   diskPath.clear();
-  if (IsAbsolute(gamePath)) return false;
+  if (!StaysInGameFolder(gamePath)) return false;
   std::vector<std::string> components;
   std::string component;
   for (size_t i = 0; i <= gamePath.size(); ++i) {
@@ -99,7 +110,6 @@ bool ResolveGamePath(const std::string& gamePath, std::string& diskPath) {
       component.push_back(c);
       continue;
     }
-    if (component == "..") return false;
     if (!component.empty() && component != ".") components.push_back(component);
     component.clear();
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qx::client::data {
 
@@ -14,6 +15,10 @@ namespace qx::client::data {
 // files can be named. An empty path gives ".". Returns false for paths that
 // are absolute ('/', '\' or a drive letter) or contain "..".
 bool ResolveGamePath(const std::string& gamePath, std::string& diskPath);
+
+// False for the paths ResolveGamePath refuses: absolute, or with a ".."
+// component. Looks at the text only.
+bool StaysInGameFolder(std::string_view gamePath);
 
 // Forgets the cached folder listings (after files were created or removed
 // behind the file system's back).

@@ -2,11 +2,13 @@
 // all, the cape textures, the cloth presets and the cape mesh drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/DataFileHelpers.h"
 #include "assets/PhysicsManager.h"
+#include "platform/ErrorReport.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/TempGameFolder.h"
@@ -208,6 +210,25 @@ TEST_F(CapeListTest, TexturesTakeNewIndicesOnlyForKindZeroAndDropSidesWithoutAFi
   EXPECT_EQ(loads_[0].index, 33801u);
   EXPECT_EQ(loads_[4].path, "Item\\Texture\\main.jpg") << "a name loaded before takes a new index";
   EXPECT_EQ(loads_[4].index, 33805u);
+}
+
+// Hundreds of configurable capes once pushed the counter into the fixed
+// item-effect textures, replacing them. The counter stays below them and,
+// once its range is used up, a cape takes the oldest number again.
+TEST_F(CapeListTest, CapeTextureNumbersStayBelowTheFixedTexturesAndReuseTheOldest) {
+  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  const uint32_t range = kCapeTextureEnd - kCapeTextureBase;
+  std::vector<uint32_t> numbers;
+  for (uint32_t i = 0; i < range + 99; ++i) numbers.push_back(manager_.LoadCapeTexture("cape.jpg"));
+  g_ErrorReport.Close();
+  for (uint32_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i], kCapeTextureBase + i % range) << "cape " << i;
+  }
+  EXPECT_LT(*std::max_element(numbers.begin(), numbers.end()), 34002u) << "34002 and on are fixed textures";
+  const std::string log = folder_.ReadText("QxError.log");
+  const std::string line = "[Cape] texture numbers 33801..34001 used up; reusing the oldest from 33801";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line), log.rfind(line)) << "one line for the one time the range ran out";
 }
 
 TEST_F(CapeListTest, ClothPlanSlotsAndCountsByClass) {

@@ -395,6 +395,34 @@ TEST_F(GlobalBitmapTest, FindTextureByNameTakesALoadedNameThatContainsTheText) {
   EXPECT_EQ(bitmaps_.FindTextureByName("sword01.jpg"), nullptr);
 }
 
+// A mesh whose own texture is missing borrows a loaded one of the same name;
+// a name that only contains the wanted one is another texture.
+TEST_F(GlobalBitmapTest, FindTextureByNameMatchesWholeNamesOnly) {
+  WriteJpeg("Data/Player/farm.OZJ", 2, 2);
+  const int32_t farm = bitmaps_.LoadImageAutoIndex("Data\\Player\\farm.jpg", kLinear, kRepeat);
+  ASSERT_NE(farm, BITMAP_UNKNOWN);
+  const struct {
+    const char* text;
+    bool found;
+  } cases[] = {
+      {"arm.jpg", false},          // the tail of another name
+      {"rm.jpg", false},
+      {"farm.jp", false},          // the head of it
+      {"", false},                 // an empty mesh texture name
+      {"farm.jpg", true},
+      {"FARM.JPG", true},          // letter case ignored
+      {"Player\\farm.jpg", true},  // whole components
+      {"player/farm.jpg", true},   // either separator
+      {"ayer\\farm.jpg", false},
+      {"Data\\Player\\farm.jpg", true},
+  };
+  for (const auto& c : cases) {
+    const BitmapEntry* found = bitmaps_.FindTextureByName(c.text);
+    EXPECT_EQ(found != nullptr, c.found) << "\"" << c.text << "\"";
+    if (found != nullptr) EXPECT_EQ(found->Index, farm);
+  }
+}
+
 TEST_F(GlobalBitmapTest, UnloadAllFreesEverythingWithoutDeletingAndRestartsNumbering) {
   WriteJpeg("a.OZJ", 2, 2);
   ASSERT_EQ(bitmaps_.LoadImageAutoIndex("a.jpg", kLinear, kRepeat), 35577);

@@ -125,10 +125,12 @@ class ModelTextureRulesTest : public ::testing::Test {
   }
   // Writes Data/Item/Model.bmd with one mesh per name, opens it as model n
   // and loads its textures from "Item\".
-  BMD* Load(int n, const std::vector<std::string>& names, int filter = kRulesLinear, bool notice = false) {
+  // Mesh m draws texture slot slots[m] when given, else its own slot m.
+  BMD* Load(int n, const std::vector<std::string>& names, int filter = kRulesLinear, bool notice = false,
+            const std::vector<int16_t>& slots = {}) {
     qx::test::ModelSpec spec = qx::test::SampleModelSpec(static_cast<int>(names.size()), 2, 1, 2);
     for (size_t m = 0; m < names.size(); ++m) {
-      spec.meshes[m].texture = static_cast<int16_t>(m);
+      spec.meshes[m].texture = m < slots.size() ? slots[m] : static_cast<int16_t>(m);
       spec.meshes[m].textureName = names[m];
     }
     folder_.WriteFile("Data/Item/Model.bmd", qx::test::WritePlainModelFile(spec));
@@ -209,6 +211,29 @@ TEST_F(ModelTextureRulesTest, MissingTextureLoadedFromAnotherFolderIsShared) {
   EXPECT_EQ(model->TextureIds[0], first);
   EXPECT_EQ(Texture(first)->RefCount, 2u) << "one more holder";
   EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+// The loader takes one holder of each mesh's own texture; meshes that draw
+// another mesh's slot must not make the release free that slot's texture
+// twice (taking it from its other holders) and leak their own.
+TEST_F(ModelTextureRulesTest, ReleaseHandsBackExactlyTheHoldersTheLoaderTook) {
+  WriteJpeg("Data/Item/first.OZJ");
+  WriteJpeg("Data/Item/second.OZJ");
+  CGlobalBitmap& bitmaps = CGlobalBitmap::GetInstance();
+  const int32_t first = bitmaps.LoadImageAutoIndex("Data\\Item\\first.jpg", kRulesLinear, kRulesRepeat);
+  ASSERT_NE(first, BITMAP_UNKNOWN);
+  BMD* model = Load(kPlainModel, {"first.jpg", "second.jpg", "second.jpg"}, kRulesLinear, false, {0, 0, 0});
+  ASSERT_EQ(model->TextureIds[0], first);
+  const int32_t second = model->TextureIds[1];
+  ASSERT_EQ(model->TextureIds[2], second);
+  ASSERT_EQ(Texture(first)->RefCount, 2u) << "the outside holder and mesh 0";
+  ASSERT_EQ(Texture(second)->RefCount, 2u) << "meshes 1 and 2";
+
+  model->Release();
+  ASSERT_NE(Texture(first), nullptr) << "the outside holder still has it";
+  EXPECT_EQ(Texture(first)->RefCount, 1u);
+  EXPECT_EQ(Texture(second), nullptr) << "no holder left";
+  EXPECT_EQ(bitmaps.Count(), 1);
 }
 
 TEST_F(ModelTextureRulesTest, MissingTextureIsReportedAndLoadingGoesOn) {

@@ -8,6 +8,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/RenderGroupMesh.h"
+#include "platform/ErrorReport.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -113,6 +114,34 @@ TEST_F(RenderGroupMeshTest, GroupFileSkipsBadLinesAndTypesThePackAlreadyHas) {
   folder_.WriteText("Data/Custom/Talven21RenderMesh.txt", RenderGroupFileWriter().Group(second).Text());
   groups_.LoadGroupFile();
   EXPECT_EQ(groups_.FindGroups(6174)->size(), 2u) << "read once per run";
+}
+
+// Texture names come from a text file anyone can edit: a name that climbs out
+// of the game folder is refused with a log line and its line skipped.
+TEST_F(RenderGroupMeshTest, GroupTextureOutsideTheGameFolderIsRefused) {
+  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  GroupLineFields escaping;
+  escaping.index = 30;
+  escaping.texture = "..\\..\\secret.jpg";
+  GroupLineFields climbing = escaping;
+  climbing.index = 31;
+  climbing.texture = "Item/../../../secret.jpg";
+  GroupLineFields inside = escaping;
+  inside.index = 32;
+  inside.texture = "Item\\..x.jpg";  // dots inside a name are fine
+  folder_.WriteText("Data/Custom/Talven21RenderMesh.txt",
+                    RenderGroupFileWriter().Group(escaping).Group(climbing).Group(inside).Text());
+  groups_.LoadGroupFile();
+  g_ErrorReport.Close();
+  EXPECT_EQ(groups_.FindGroups(6174), nullptr);
+  EXPECT_EQ(groups_.FindGroups(6175), nullptr);
+  ASSERT_NE(groups_.FindGroups(6176), nullptr);
+  EXPECT_EQ(loaded_, (std::vector<std::string>{"Data\\Item\\..x.jpg"})) << "refused names are never opened";
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("[RenderGroup] texture outside the game folder refused: Data\\..\\..\\secret.jpg"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("refused: Data\\Item/../../../secret.jpg"), std::string::npos) << log;
 }
 
 TEST_F(RenderGroupMeshTest, RecipeFileKeepsEarlierLinks) {

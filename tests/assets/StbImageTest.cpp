@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/support/WrappedImageWriter.h"
@@ -9,6 +11,7 @@
 namespace qx::assets {
 namespace {
 
+using qx::test::EncodeBmp;
 using qx::test::EncodeJpeg;
 using qx::test::EncodePng;
 using qx::test::PatternPixels;
@@ -57,6 +60,126 @@ TEST(StbImageTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
   for (size_t k = 0; k < 16; ++k) jpeg[dht + 5 + k] = 0x20;  // 512 codes
   DecodedImage image;
   EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+}
+
+// An 8-wide 24-bit BMP of storedRows rows (8 rows: 246 bytes) whose width
+// and height fields say otherwise.
+std::vector<uint8_t> BmpClaiming(int32_t width, int32_t height, int storedRows = 8) {
+  std::vector<uint8_t> bmp = EncodeBmp(8, storedRows, 3, PatternPixels(8, storedRows, 3));
+  for (int i = 0; i < 4; ++i) {
+    bmp[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * i));
+    bmp[22 + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * i));
+  }
+  return bmp;
+}
+
+struct BmpSizeCase {
+  std::string name;
+  int32_t width;
+  int32_t height;
+  int storedRows;
+  ImageDecodeResult result;
+};
+
+// A negative height means rows stored top-down; its magnitude is the height.
+// A 246-byte header claiming millions of rows once slipped past the limit and
+// made the decoder allocate and fill gigabytes, and one claiming more rows
+// than it stores made the decoder fill the rest from nothing.
+TEST(StbImageTest, BmpSizesAreCheckedAsMagnitudesAgainstTheBytesBeforeAnyPixelIsAllocated) {
+  const std::vector<BmpSizeCase> cases = {
+      {"TopDownEightRowsDecodes", 8, -8, 8, ImageDecodeResult::kOk},
+      {"TopDownAtTheLimitDecodes", 8, -16, 16, ImageDecodeResult::kOk},
+      {"TopDownOneRowAboveTheLimit", 8, -17, 17, ImageDecodeResult::kTooLarge},
+      {"TopDownAMillionRows", 8, -(1 << 20), 8, ImageDecodeResult::kTooLarge},
+      {"TopDownMostNegativeHeight", 8, INT32_MIN, 8, ImageDecodeResult::kTooLarge},
+      {"BottomUpAMillionRows", 8, 1 << 20, 8, ImageDecodeResult::kTooLarge},
+      {"MoreRowsThanStored", 8, -16, 8, ImageDecodeResult::kUndecodable},
+      {"WiderThanStored", 16, 8, 8, ImageDecodeResult::kUndecodable},
+  };
+  for (const BmpSizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bmp = BmpClaiming(c.width, c.height, c.storedRows);
+    DecodedImage image;
+    ResetLargestDecodeAllocation();
+    EXPECT_EQ(DecodeImage(bmp.data(), bmp.size(), 4, 16, image), c.result);
+    // The decoder's own bookkeeping (about 18 KB) and at most 16x16 RGBA texels.
+    EXPECT_LE(LargestDecodeAllocation(), 64u * 1024u);
+    if (c.result == ImageDecodeResult::kOk) {
+      EXPECT_EQ(image.height, -c.height);
+    } else {
+      EXPECT_TRUE(image.pixels.empty());
+    }
+  }
+}
+
+// A TGA header claiming far more texels than its bytes hold, stored plainly
+// or run-length coded, is truncated; the decoder would make them up.
+TEST(StbImageTest, TgaClaimingMoreTexelsThanItStoresIsRefused) {
+  for (const bool runLength : {false, true}) {
+    SCOPED_TRACE(runLength ? "run-length" : "plain");
+    std::vector<uint8_t> tga = qx::test::EncodeTga(4, 4, 4, PatternPixels(4, 4, 4), runLength);
+    DecodedImage image;
+    ASSERT_EQ(DecodeImage(tga.data(), tga.size(), 4, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
+    tga[12] = 0x00;
+    tga[13] = 0x10;  // 4096 wide
+    tga[14] = 0x00;
+    tga[15] = 0x10;  // 4096 high
+    ResetLargestDecodeAllocation();
+    EXPECT_EQ(DecodeImage(tga.data(), tga.size(), 4, 4096, image), ImageDecodeResult::kUndecodable);
+    EXPECT_LE(LargestDecodeAllocation(), 64u * 1024u);
+  }
+}
+
+// A scan naming Huffman table 2, which no table segment defines: the decoder
+// would decode with an uninitialised table and index far outside it. The file
+// is refused before the decoder allocates its 256 x 256 component planes.
+TEST(StbImageTest, JpegScanWithAnUndefinedHuffmanTableIsRefused) {
+  std::vector<uint8_t> jpeg = EncodeJpeg(256, 256, 3, PatternPixels(256, 256, 3));
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
+  size_t sos = 0;
+  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
+      sos = i;
+      break;
+    }
+  }
+  ASSERT_NE(sos, 0u);
+  jpeg[sos + 6] = 0x22;  // first component: DC table 2, AC table 2
+  ResetLargestDecodeAllocation();
+  EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+  EXPECT_LT(LargestDecodeAllocation(), 256u * 256u);
+}
+
+// A 4x4 PNG whose data chunk claims about 2 GB: the decoder would allocate
+// that much before finding the file short.
+TEST(StbImageTest, PngChunkLongerThanTheFileIsRefusedBeforeAllocating) {
+  std::vector<uint8_t> png = EncodePng(4, 4, 4, PatternPixels(4, 4, 4));
+  size_t idat = 0;
+  for (size_t i = 8; i + 4 <= png.size(); ++i) {
+    if (std::memcmp(png.data() + i, "IDAT", 4) == 0) {
+      idat = i - 4;
+      break;
+    }
+  }
+  ASSERT_NE(idat, 0u);
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(png.data(), png.size(), 4, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
+  const uint8_t claimed[4] = {0x7E, 0x00, 0x00, 0x9E};
+  std::memcpy(png.data() + idat, claimed, 4);
+  ResetLargestDecodeAllocation();
+  EXPECT_EQ(DecodeImage(png.data(), png.size(), 4, 4096, image), ImageDecodeResult::kUndecodable);
+  EXPECT_LE(LargestDecodeAllocation(), 64u * 1024u);
+}
+
+TEST(StbImageTest, TopDownBmpKeepsItsFirstStoredRowAtTheTop) {
+  // The writer stores rows bottom-up; negating the height reads them top-down,
+  // so the image comes out flipped.
+  const std::vector<uint8_t> pixels = PatternPixels(8, 8, 3);
+  const std::vector<uint8_t> bmp = BmpClaiming(8, -8);
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(bmp.data(), bmp.size(), 3, 4096, image), ImageDecodeResult::kOk);
+  EXPECT_EQ(std::memcmp(image.pixels.data(), pixels.data() + 7 * 8 * 3, 8 * 3), 0) << "last row first";
 }
 
 }  // namespace

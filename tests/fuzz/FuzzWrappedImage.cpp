@@ -2,7 +2,9 @@
 // the bytes as they are (behind each wrapped extension and as a craftpix
 // file), and valid generated images of every format damaged and cut where
 // the input says. A load may fail but never crash, and every texture it makes
-// is padded to powers of two no larger than 4096 with the pixels uploaded.
+// is padded to powers of two no larger than 4096 with the pixels uploaded; no
+// single decoder allocation exceeds a 4096 x 4096 RGBA image (plus its own
+// bookkeeping), however large the header says the image is.
 // The same bytes also go through the HD list parser and the texture-name
 // flag parser as text.
 #include <cctype>
@@ -17,6 +19,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "assets/HdTextureList.h"
+#include "assets/StbImage.h"
 #include "assets/TextureNameFlags.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/RecordingTextureBackend.h"
@@ -105,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   qx::test::MemoryDataFileSystem files;
   data::SetDataFileSystem(&files);
   qx::test::RecordingTextureBackend backend;
+  qx::assets::ResetLargestDecodeAllocation();
   {
     qx::assets::CGlobalBitmap bitmaps(&backend);
     files.files["raw.OZJ"] = input;
@@ -132,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (backend.deleted.size() != backend.uploads.size()) Fail("a release did not delete its texture");
   }
   data::SetDataFileSystem(nullptr);
+  constexpr size_t kLargestImageBytes = size_t{4096} * 4096 * 4 + 64 * 1024;
+  if (qx::assets::LargestDecodeAllocation() > kLargestImageBytes) Fail("the decoder allocated beyond the image limit");
   CheckText(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
   return 0;
 }

@@ -1,7 +1,7 @@
 // Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
 // from structured fragments (brackets, separators, numbers, bytes), so every
 // CI run exercises the same cases and a crash is reproducible; then every
-// file of the target's kept corpus (tests/fuzz/corpus/<name>, the name in
+// file of the target's kept corpus (tests/fuzz/corpus/<target>, or the name in
 // lower case with underscores: FuzzReceivePath -> receive_path), if it has one.
 #include <cctype>
 #include <cstddef>
@@ -54,17 +54,21 @@ std::string CorpusName(std::string target) {
   return name;
 }
 
-// The corpus folder the build names (a compiler cache may make __FILE__
-// relative), else the one beside this source file; none when neither is an
-// absolute path.
+// The corpus folders beside this source file (the build names them, as
+// __FILE__ may be relative), named as the target or in the older lower-case
+// form; none when the build gave no absolute path.
 std::filesystem::path CorpusFolder(const char* program) {
-#ifdef QX_FUZZ_CORPUS_ROOT
-  const std::filesystem::path root(QX_FUZZ_CORPUS_ROOT);
+#ifdef QX_FUZZ_CORPUS_DIR
+  const std::filesystem::path corpus(QX_FUZZ_CORPUS_DIR);
 #else
-  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "corpus";
+  const std::filesystem::path corpus = std::filesystem::path(__FILE__).parent_path() / "corpus";
 #endif
-  if (!root.is_absolute() || program == nullptr) return {};
-  return root / CorpusName(std::filesystem::path(program).filename().string());
+  if (!corpus.is_absolute() || program == nullptr) return {};
+  const std::string target = std::filesystem::path(program).filename().string();
+  std::error_code error;
+  const std::filesystem::path named = corpus / target;
+  if (std::filesystem::is_directory(named, error)) return named;
+  return corpus / CorpusName(target);
 }
 
 int ReplayCorpus(const std::filesystem::path& folder) {

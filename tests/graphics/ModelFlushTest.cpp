@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "assets/BoneAnimation.h"
 #include "assets/MeshDrawing.h"
 #include "assets/ModelManager.h"
 #include "graphics/GL.h"
 #include "graphics/LegacyModelMetrics.h"
+#include "graphics/ModelColor.h"
 #include "graphics/ModelEffectsOption.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/OpenGLRender3DBackend.h"
 #include "graphics/PoseBankRuntime.h"
+#include "graphics/ProjectionState.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/ErrorReport.h"
 #include "scenes/SceneState.h"
@@ -21,6 +27,7 @@
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/SkinnedModelScene.h"
+#include "tests/support/WrappedImageWriter.h"
 
 namespace qx::client::graphics {
 namespace model_flush_test {
@@ -139,6 +146,49 @@ TEST_F(ModelGpuScene, FailedUploadLeavesTheModelOnTheImmediatePath) {
   GetRender3DBackendHolder().SetBackend(nullptr);
 }
 
+// What a driver out of memory leaves behind: a buffer without a store.
+void FailingAllocation(GLenum target, GLsizeiptr, const void*, GLenum usage) {
+  glBufferData(target, 0, nullptr, usage);
+}
+
+struct FailingAllocationScope {
+  FailingAllocationScope() { SetModelBufferAllocatorForTests(FailingAllocation); }
+  ~FailingAllocationScope() { SetModelBufferAllocatorForTests(nullptr); }
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// A buffer the driver could not allocate once left the model marked resident,
+// so its draws went to empty buffers and the model vanished.
+TEST_F(ModelGpuScene, BufferTheDriverCannotAllocateLeavesTheModelOnTheImmediatePath) {
+  FlushSquareModel immediate;
+  assets::RenderMesh(immediate.m.model, 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+  const auto expected = ReadView();
+  test::ResetMeshScene();
+
+  FlushSquareModel s;
+  {
+    FailingAllocationScope failing;
+    GetSkinnedModelShader().UploadModel(&s.m.model);
+  }
+  EXPECT_EQ(s.m.model.GpuState, 1) << "not resident";
+  EXPECT_EQ(GetModelGpuRegistry().Find(&s.m.model), nullptr) << "no half-made record";
+  EXPECT_EQ(Occurrences(Log(), "[UploadModel] upload failed"), 1u) << Log();
+
+  DrawBatched(s);
+  EXPECT_TRUE(GetPoseBankRuntime().Commands().empty());
+  EXPECT_TRUE(SameView(ReadView(), expected)) << "drawn by the immediate path";
+
+  // With memory back, the next upload makes it resident.
+  GetSkinnedModelShader().UploadModel(&s.m.model);
+  EXPECT_EQ(s.m.model.GpuState, 4);
+  ReleaseModelBuffers(&s.m.model);
+}
+
 TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   const int numbers[3] = {11001, 11002, 11003};
@@ -196,6 +246,174 @@ TEST_F(ModelGpuScene, BatchedDrawIsCapturedAndFlushedToTheImmediateImage) {
   EXPECT_TRUE(SameView(ReadView(), expected));
   ReleaseModelBuffers(&s.m.model);
 }
+
+// ---- The flushed image against the immediate one ---------------------------
+
+constexpr int32_t kFlushPattern = 7003;
+constexpr int kPosedView = 64;
+
+// Two squares on two posed bones and a strip whose corners hang on both, so
+// the skinning of either path shows in the image; a 4x4 patterned texture, so
+// texture coordinates show too.
+struct TwoBoneModel {
+  TwoBoneModel() {
+    m.AddMesh(0, kFlushPattern);
+    m.AddSquare(0, -0.6f, -0.6f, 0.6f, 0.6f, 0.0f);   // bone 0
+    m.AddSquare(0, -0.5f, -0.5f, 0.5f, 0.5f, 0.0f);   // bone 1
+    m.AddSquare(0, 0.55f, -0.1f, 0.95f, 0.3f, 0.0f);  // right edge on bone 0, left edge on bone 1
+    assets::ModelMesh& mesh = m.model.Meshs[0];
+    for (size_t v = 6; v < 12; ++v) mesh.Vertices[v].BoneIndex = 1;
+    for (size_t v : {12u, 15u, 17u}) mesh.Vertices[v].BoneIndex = 1;  // the corners at x = 0.55
+    m.model.NumBones = 2;
+    m.model.Bones.resize(2);
+  }
+  test::MeshTestModel m;
+};
+
+// Bone 0 turned about z and moved left; bone 1 tilted about x (so its square
+// recedes in depth) and moved right and back.
+void PoseTwoBones(client::Matrix34* bones) {
+  const float a = 0.35f;
+  const float b = 0.6f;
+  const float pose[2][12] = {
+      {std::cos(a), -std::sin(a), 0.0f, -0.55f, std::sin(a), std::cos(a), 0.0f, 0.15f, 0.0f, 0.0f, 1.0f, 0.0f},
+      {1.0f, 0.0f, 0.0f, 0.7f, 0.0f, std::cos(b), -std::sin(b), -0.25f, 0.0f, std::sin(b), std::cos(b), -0.6f},
+  };
+  std::memcpy(bones, pose, sizeof(pose));
+}
+
+// A perspective camera four units back, turned a little about y, given to
+// both the fixed-function stacks (immediate path) and the projection state
+// (the skinned programs).
+class PerspectiveCamera {
+ public:
+  PerspectiveCamera() {
+    ProjectionState state;
+    MakePerspectiveProjectionState(state, 0, 0, kPosedView, kPosedView, 50.0f, 0.5f, 50.0f);
+    const float turn = 0.3f;
+    const float view[16] = {std::cos(turn), 0.0f, -std::sin(turn), 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                            std::sin(turn), 0.0f, std::cos(turn),  0.0f, 0.0f, 0.0f, -4.0f, 1.0f};
+    std::memcpy(state.view, view, sizeof(view));
+    MultiplyMatrix(state.viewProjection, state.projection, state.view);
+    PushProjectionState(state);
+    glViewport(0, 0, kPosedView, kPosedView);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(state.projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(state.view);
+  }
+  ~PerspectiveCamera() {
+    PopProjectionState();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+  PerspectiveCamera(const PerspectiveCamera&) = delete;
+  PerspectiveCamera& operator=(const PerspectiveCamera&) = delete;
+};
+
+std::vector<std::array<int, 4>> ReadPosedView() {
+  std::vector<uint8_t> bytes(static_cast<size_t>(kPosedView) * kPosedView * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, kPosedView, kPosedView, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  std::vector<std::array<int, 4>> pixels(static_cast<size_t>(kPosedView) * kPosedView);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    for (size_t c = 0; c < 4; ++c) pixels[i][c] = bytes[i * 4 + c];
+  }
+  return pixels;
+}
+
+struct PosedDrawCase {
+  std::string name;
+  int32_t flags;
+  float alpha;
+  std::array<float, 3> tint;
+};
+
+void PrintTo(const PosedDrawCase& c, std::ostream* os) { *os << c.name; }
+
+class PosedFlushTest : public ModelGpuScene, public ::testing::WithParamInterface<PosedDrawCase> {
+ protected:
+  static constexpr float kBackground = 0.25f;
+
+  void SetUp() override {
+    ModelGpuScene::SetUp();
+    if (Unusable()) return;
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kFlushPattern, 4, 4, 3, test::PatternPixels(4, 4, 3)));
+  }
+
+  // Poses, tints and draws the model through Transform and RenderMesh; with
+  // the backend registered and the model resident that is the model batch's
+  // capture and flush, otherwise the immediate path.
+  std::vector<std::array<int, 4>> Draw(TwoBoneModel& s, bool batched) {
+    const PosedDrawCase& c = GetParam();
+    test::ResetMeshScene(kBackground);
+    PerspectiveCamera camera;
+    glClear(GL_COLOR_BUFFER_BIT);
+    s.m.model.SetBodyLight(c.tint[0], c.tint[1], c.tint[2]);
+    client::Matrix34 bones[2];
+    PoseTwoBones(bones);
+    const float boxMin[3] = {-2, -2, -2};
+    const float boxMax[3] = {2, 2, 2};
+    assets::OrientedBox box;
+    if (batched) {
+      GetRender3DBackendHolder().SetBackend(&backend_);
+      BeginModelBatch();
+    }
+    // As a caller does: the tint and opacity through the model colour call,
+    // which is the GL colour on the immediate path and the batch colour while
+    // a batch captures.
+    ModelColor4f(c.tint[0], c.tint[1], c.tint[2], c.alpha < assets::kOpaqueAlpha ? c.alpha : 1.0f);
+    assets::Transform(s.m.model, bones, boxMin, boxMax, box, false, 1.0f);
+    assets::RenderMesh(s.m.model, 0, c.flags, c.alpha, -1, 1.0f, 0.0f, 0.0f, -1);
+    if (batched) {
+      capturedCommands_ = GetPoseBankRuntime().Commands().size();
+      EndModelBatch();
+      GetRender3DBackendHolder().SetBackend(nullptr);
+    }
+    return ReadPosedView();
+  }
+
+  size_t capturedCommands_ = 0;
+};
+
+TEST_P(PosedFlushTest, FlushedImageEqualsTheImmediateImagePixelByPixel) {
+  TwoBoneModel immediate;
+  const auto expected = Draw(immediate, false);
+  const int background = static_cast<int>(kBackground * 255.0f + 0.5f);
+  size_t covered = 0;
+  for (const auto& pixel : expected) {
+    if (!test::PixelNear(pixel, background, background, background, 2)) ++covered;
+  }
+  ASSERT_GT(covered, 400u) << "the immediate path drew the posed model large enough to compare";
+
+  TwoBoneModel gpu;
+  GetSkinnedModelShader().UploadModel(&gpu.m.model);
+  ASSERT_EQ(gpu.m.model.GpuState, 4);
+  const auto got = Draw(gpu, true);
+  EXPECT_EQ(capturedCommands_, 1u) << "the draw went through the capture";
+  size_t differing = 0;
+  std::string first;
+  for (size_t i = 0; i < got.size(); ++i) {
+    const ::testing::AssertionResult near = test::PixelNear(got[i], expected[i][0], expected[i][1], expected[i][2], 6);
+    if (near) continue;
+    if (differing++ == 0) first = std::string(near.message()) + " at " + std::to_string(i % kPosedView) + "," +
+                                  std::to_string(i / kPosedView);
+  }
+  EXPECT_EQ(differing, 0u) << "of " << covered << " covered pixels; first: " << first;
+  ReleaseModelBuffers(&gpu.m.model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PosedFlushTest,
+    ::testing::Values(PosedDrawCase{"Opaque", RenderFlag::Texture, 1.0f, {1.0f, 1.0f, 1.0f}},
+                      PosedDrawCase{"Tinted", RenderFlag::Texture, 1.0f, {1.0f, 0.55f, 0.25f}},
+                      PosedDrawCase{"Translucent", RenderFlag::Texture, 0.5f, {1.0f, 1.0f, 1.0f}},
+                      PosedDrawCase{"TintedTranslucent", RenderFlag::Texture, 0.6f, {0.4f, 0.8f, 1.0f}},
+                      PosedDrawCase{"Bright", RenderFlag::Texture | RenderFlag::Bright, 1.0f, {0.8f, 0.6f, 1.0f}},
+                      PosedDrawCase{"BrightFaded", RenderFlag::Texture | RenderFlag::Bright, 0.5f, {1.0f, 1.0f, 1.0f}}),
+    [](const ::testing::TestParamInfo<PosedDrawCase>& info) { return info.param.name; });
 
 TEST_F(ModelGpuScene, BoneMatricesMoveTheMeshOnTheGpu) {
   FlushSquareModel s;

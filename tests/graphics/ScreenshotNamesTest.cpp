@@ -28,6 +28,15 @@ TEST(ScreenshotNames, AcceptedCustomFormatStaysInTheScreenshotFolder) {
             ModulePathJoin("ScreenShot\\3.3 14% 05-0042.jpg"));
 }
 
+// The executable may live in a folder whose name looks like a pattern; the
+// shot must still land in its ScreenShot folder, not in a new one.
+TEST(ScreenshotNames, OnlyTheFileNameIsFormatted) {
+  EXPECT_EQ(FormatScreenshotName("/games/pct%02d/ScreenShot/Screen(%02d_%02d-%02d_%02d)-%04d.jpg", kThirdOfMarch, 1),
+            "/games/pct%02d/ScreenShot/Screen(03_03-14_05)-0001.jpg");
+  EXPECT_EQ(FormatScreenshotName("C:\\100%%\\ScreenShot\\Shot-%d.jpg", kThirdOfMarch, 1), "C:\\100%%\\ScreenShot\\Shot-3.jpg");
+  EXPECT_EQ(FormatScreenshotName("%d-%04d.jpg", kThirdOfMarch, 2), "3-0003.jpg") << "a bare name is all file name";
+}
+
 struct FormatCase {
   std::string name;
   std::string format;
