@@ -44,6 +44,7 @@ GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::SetPreset(int mode, bool depthWrite, bool cull, bool fog) {
   blendMode_ = mode;
+  stateChanged_ = true;
   depthWrite_ = depthWrite;
   cullFace_ = cull;
   texture2D_ = true;
@@ -54,6 +55,7 @@ template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::FlushAndBindTexture(int textureIndex) {
   Flush();
   texture_ = textureIndex;
+  stateChanged_ = true;
   BindTexture(textureIndex);
 }
 
@@ -105,14 +107,19 @@ void GLCompatibilityBaseT<Vertex>::End() {
         std::vector<Vertex>& out = FindOrAddBatch().vertices;
         const size_t quads = n / 4;
         MakeRoom(out, 6 * quads);
-        for (size_t q = 0; q < quads; ++q) {
+        // One size change for the whole primitive, then plain stores: far
+        // cheaper than a capacity check per vertex.
+        const size_t at = out.size();
+        out.resize(at + 6 * quads);
+        Vertex* w = out.data() + at;
+        for (size_t q = 0; q < quads; ++q, w += 6) {
           const Vertex* a = v + 4 * q;
-          out.push_back(a[0]);
-          out.push_back(a[1]);
-          out.push_back(a[2]);
-          out.push_back(a[0]);
-          out.push_back(a[2]);
-          out.push_back(a[3]);
+          w[0] = a[0];
+          w[1] = a[1];
+          w[2] = a[2];
+          w[3] = a[0];
+          w[4] = a[2];
+          w[5] = a[3];
         }
       }
       break;
@@ -136,6 +143,8 @@ GLBatchKey GLCompatibilityBaseT<Vertex>::CurrentKey() const {
 
 template <typename Vertex>
 typename GLCompatibilityBaseT<Vertex>::Batch& GLCompatibilityBaseT<Vertex>::FindOrAddBatch() {
+  if (!stateChanged_ && lastBatchValid_ && lastBatch_ < usedBatches_) return batches_[lastBatch_];
+  stateChanged_ = false;
   const GLBatchKey key = CurrentKey();
   if (lastBatchValid_ && lastBatch_ < usedBatches_ && batches_[lastBatch_].key == key) return batches_[lastBatch_];
   if (submitOrder_ == kSubmitGrouped) {

@@ -43,9 +43,15 @@ class GLCompatibilityBaseT : public IGLCompatibility {
 
   void Begin(int primitiveType) override;
   void End() override;
-  void SetTexture(int textureIndex) override { texture_ = textureIndex; }
+  void SetTexture(int textureIndex) override {
+    texture_ = textureIndex;
+    stateChanged_ = true;
+  }
   void FlushAndBindTexture(int textureIndex) override;
-  void SetBlendMode(int mode) override { blendMode_ = mode; }
+  void SetBlendMode(int mode) override {
+    blendMode_ = mode;
+    stateChanged_ = true;
+  }
   int GetBlendMode() const override { return blendMode_; }
   void SetSubmitOrder(int order) override { submitOrder_ = order; }
   int GetSubmitOrder() const override { return submitOrder_; }
@@ -57,11 +63,26 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   void AlphaBlend() override { SetPreset(6, false, false, true); }
   void BlendScreen() override { SetPreset(7, false, false, true); }
   void BlendMultiply() override { SetPreset(1, true, true, true); }
-  void SetDepthTest(bool on) override { depthTest_ = on; }
-  void SetDepthWrite(bool on) override { depthWrite_ = on; }
-  void SetCull(bool on) override { cullFace_ = on; }
-  void SetTexture2D(bool on) override { texture2D_ = on; }
-  void SetFog(bool on) override { fog_ = on; }
+  void SetDepthTest(bool on) override {
+    depthTest_ = on;
+    stateChanged_ = true;
+  }
+  void SetDepthWrite(bool on) override {
+    depthWrite_ = on;
+    stateChanged_ = true;
+  }
+  void SetCull(bool on) override {
+    cullFace_ = on;
+    stateChanged_ = true;
+  }
+  void SetTexture2D(bool on) override {
+    texture2D_ = on;
+    stateChanged_ = true;
+  }
+  void SetFog(bool on) override {
+    fog_ = on;
+    stateChanged_ = true;
+  }
   void SetColor(float r, float g, float b, float a) override {
     color_[0] = r;
     color_[1] = g;
@@ -143,6 +164,9 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   bool texture2D_ = true;
   bool fog_ = true;
   int submitOrder_ = kSubmitGrouped;
+  // Set by every change of the key's state: until then the next primitive
+  // goes to the batch the last one went to, without building the key.
+  bool stateChanged_ = true;
 
   std::vector<Vertex> primitive_;
   std::vector<Batch> batches_;
