@@ -1,5 +1,6 @@
 #include "graphics/GLCompatibilityBase.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "graphics/GLStateCache.h"
@@ -37,7 +38,8 @@ void ResetOutOfRangeBlendNoticeForTest() { g_outOfRangeBlendLogged = false; }
 template <typename Vertex>
 GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t constructionSize)
     : passName_(passName), constructionSize_(constructionSize), perBatchReserve_(PerBatchVertexReserve(constructionSize)) {
-  primitive_.reserve(constructionSize);
+  primitive_.reset(new Vertex[constructionSize]);
+  primitiveCapacity_ = constructionSize;
   batches_.reserve(kInitialBatchRecords);
 }
 
@@ -63,27 +65,38 @@ template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::Begin(int primitiveType) {
   if (inPrimitive_) End();
   primitiveType_ = primitiveType;
-  primitive_.clear();
+  primitiveSize_ = 0;
   inPrimitive_ = true;
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
   if (!inPrimitive_) return;
+  if (primitiveSize_ == primitiveCapacity_) [[unlikely]]
+    GrowPrimitive();
+  Vertex& out = primitive_[primitiveSize_++];
   if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
-    primitive_.push_back(
-        {x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]});
-    world::ApplyTerrainVertexNormal(&primitive_.back().nx, x, y);
+    out = Vertex{x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]};
+    world::ApplyTerrainVertexNormal(&out.nx, x, y);
   } else {
-    primitive_.push_back({x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]});
+    out = Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
   }
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::GrowPrimitive() {
+  const size_t grown = primitiveCapacity_ * 2 + 4;
+  std::unique_ptr<Vertex[]> bigger(new Vertex[grown]);
+  std::copy(primitive_.get(), primitive_.get() + primitiveSize_, bigger.get());
+  primitive_ = std::move(bigger);
+  primitiveCapacity_ = grown;
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::End() {
   if (!inPrimitive_) return;
-  const size_t n = primitive_.size();
-  const Vertex* v = primitive_.data();
+  const size_t n = primitiveSize_;
+  const Vertex* v = primitive_.get();
   switch (primitiveType_) {
     case kCompatTriangles:
       if (n >= 3) {
@@ -264,7 +277,7 @@ void GLCompatibilityBaseT<Vertex>::Reset() {
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::DiscardPrimitive() {
-  primitive_.clear();
+  primitiveSize_ = 0;
   primitiveType_ = kCompatNone;
   inPrimitive_ = false;
 }
@@ -279,7 +292,7 @@ void GLCompatibilityBaseT<Vertex>::ClearBatches() {
 
 template <typename Vertex>
 bool GLCompatibilityBaseT<Vertex>::IsEmpty() const {
-  if (inPrimitive_ && !primitive_.empty()) return false;
+  if (inPrimitive_ && primitiveSize_ != 0) return false;
   for (size_t i = 0; i < usedBatches_; ++i) {
     if (!batches_[i].vertices.empty()) return false;
   }

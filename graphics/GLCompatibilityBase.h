@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "graphics/GLBatchTypes.h"
@@ -131,8 +132,9 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // Records kept, used or not.
   size_t BatchRecordCount() const { return batches_.size(); }
   const Batch& BatchAt(size_t index) const { return batches_[index]; }
-  // Vertices of the open primitive.
-  const std::vector<Vertex>& PrimitiveVertices() const { return primitive_; }
+  // Vertices of the open primitive, and the room for them.
+  size_t PrimitiveVertexCount() const { return primitiveSize_; }
+  size_t PrimitiveCapacity() const { return primitiveCapacity_; }
   // The key the next primitive would be recorded under.
   GLBatchKey CurrentKey() const;
   // The current colour, r, g, b, a.
@@ -168,7 +170,12 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // goes to the batch the last one went to, without building the key.
   bool stateChanged_ = true;
 
-  std::vector<Vertex> primitive_;
+  // The open primitive: a plain array (no capacity check per element, as a
+  // vector's push_back would make), doubled when full.
+  void GrowPrimitive();
+  std::unique_ptr<Vertex[]> primitive_;
+  size_t primitiveSize_ = 0;
+  size_t primitiveCapacity_ = 0;
   std::vector<Batch> batches_;
   size_t usedBatches_ = 0;
   size_t lastBatch_ = 0;

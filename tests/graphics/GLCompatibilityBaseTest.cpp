@@ -514,7 +514,7 @@ TEST_P(ReserveTest, PrimitiveAndBatchesAreReservedFromTheConstructionSize) {
   const ReserveCase& c = GetParam();
   EXPECT_EQ(PerBatchVertexReserve(c.constructionSize), c.perBatch);
   Layer layer("Reserve", c.constructionSize);
-  EXPECT_GE(layer.PrimitiveVertices().capacity(), c.constructionSize);
+  EXPECT_GE(layer.PrimitiveCapacity(), c.constructionSize);
   Primitive(layer, kCompatTriangles, 0, 3);
   ASSERT_EQ(layer.UsedBatchCount(), 1u);
   EXPECT_GE(layer.BatchAt(0).vertices.capacity(), c.perBatch);
