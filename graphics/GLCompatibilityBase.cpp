@@ -1,6 +1,8 @@
 #include "graphics/GLCompatibilityBase.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "graphics/GLStateCache.h"
@@ -26,6 +28,36 @@ void MakeRoom(std::vector<Vertex>& vertices, size_t extra) {
   if (grown < needed) grown = needed;
   vertices.reserve(grown);
 }
+
+// The corners of consecutive quads as two triangles each (0 1 2, 0 2 3),
+// read in place from the quads' vertices.
+template <typename Vertex>
+struct QuadCorners {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Vertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Vertex*;
+  using reference = const Vertex&;
+  static constexpr uint8_t kCorner[6] = {0, 1, 2, 0, 2, 3};
+
+  const Vertex* quads;
+  size_t index;
+
+  reference operator*() const { return quads[4 * (index / 6) + kCorner[index % 6]]; }
+  QuadCorners& operator++() {
+    ++index;
+    return *this;
+  }
+  QuadCorners operator++(int) {
+    QuadCorners before = *this;
+    ++index;
+    return before;
+  }
+  friend bool operator==(const QuadCorners& a, const QuadCorners& b) { return a.index == b.index; }
+  friend difference_type operator-(const QuadCorners& a, const QuadCorners& b) {
+    return static_cast<difference_type>(a.index) - static_cast<difference_type>(b.index);
+  }
+};
 
 }  // namespace
 
@@ -100,13 +132,13 @@ void GLCompatibilityBaseT<Vertex>::End() {
   switch (primitiveType_) {
     case kCompatTriangles:
       if (n >= 3) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         out.insert(out.end(), v, v + 3 * (n / 3));
       }
       break;
     case kCompatTriangleFan:
       if (n >= 3) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         MakeRoom(out, 3 * (n - 2));
         for (size_t k = 2; k < n; ++k) {
           out.push_back(v[0]);
@@ -117,23 +149,12 @@ void GLCompatibilityBaseT<Vertex>::End() {
       break;
     case kCompatQuads:
       if (n >= 4) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         const size_t quads = n / 4;
+        // Both triangles of every quad in one append: a single capacity
+        // check and no value-initialisation of the new vertices.
         MakeRoom(out, 6 * quads);
-        // One size change for the whole primitive, then plain stores: far
-        // cheaper than a capacity check per vertex.
-        const size_t at = out.size();
-        out.resize(at + 6 * quads);
-        Vertex* w = out.data() + at;
-        for (size_t q = 0; q < quads; ++q, w += 6) {
-          const Vertex* a = v + 4 * q;
-          w[0] = a[0];
-          w[1] = a[1];
-          w[2] = a[2];
-          w[3] = a[0];
-          w[4] = a[2];
-          w[5] = a[3];
-        }
+        out.insert(out.end(), QuadCorners<Vertex>{v, 0}, QuadCorners<Vertex>{v, 6 * quads});
       }
       break;
     default: break;
@@ -156,7 +177,6 @@ GLBatchKey GLCompatibilityBaseT<Vertex>::CurrentKey() const {
 
 template <typename Vertex>
 typename GLCompatibilityBaseT<Vertex>::Batch& GLCompatibilityBaseT<Vertex>::FindOrAddBatch() {
-  if (!stateChanged_ && lastBatchValid_ && lastBatch_ < usedBatches_) return batches_[lastBatch_];
   stateChanged_ = false;
   const GLBatchKey key = CurrentKey();
   if (lastBatchValid_ && lastBatch_ < usedBatches_ && batches_[lastBatch_].key == key) return batches_[lastBatch_];

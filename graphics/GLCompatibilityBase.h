@@ -143,6 +143,12 @@ class GLCompatibilityBaseT : public IGLCompatibility {
  private:
   void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
   Batch& FindOrAddBatch();
+  // The batch the primitive being ended goes to: the last one while no
+  // state changed, else the one FindOrAddBatch finds or adds.
+  Batch& BatchForPrimitive() {
+    if (!stateChanged_ && lastBatchValid_ && lastBatch_ < usedBatches_) return batches_[lastBatch_];
+    return FindOrAddBatch();
+  }
   // Ends an open primitive, then submits the used batches (if any).
   void SubmitBatches(bool grouped);
   void SubmitOne(size_t index);
