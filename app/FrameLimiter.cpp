@@ -20,12 +20,13 @@ double FrameLimiter::WaitForNextFrame(double periodMs) {
     return 0.0;
   }
 
+  // A wake-up comes a little after the deadline rather than early; that is
+  // cheaper than spinning towards it, and the cadence does not drift since
+  // deadlines move by whole periods. Only a wait that starts (or a signal
+  // that wakes it) within the spin window pauses the processor.
   while (deadlineMs_ > now) {
-    const double remaining = deadlineMs_ - now;
-    if (remaining > kSleepThresholdMs) {
-      clock.SleepUntilMs(deadlineMs_ - kSleepMarginMs);
-    } else if (remaining > kYieldThresholdMs) {
-      clock.YieldSlice();
+    if (deadlineMs_ - now > kSpinWindowMs) {
+      clock.SleepUntilMs(deadlineMs_);
     } else {
       clock.Pause();
     }

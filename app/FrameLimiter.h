@@ -1,5 +1,7 @@
 // The frame limiter: holds a steady cadence of one frame per period by
-// sleeping until each frame's deadline on the current clock source.
+// sleeping until each frame's deadline on the current clock source; only the
+// last fraction of a millisecond, when there is no more time to sleep, is
+// spent spinning.
 #pragma once
 
 namespace qx::client {
@@ -13,12 +15,10 @@ class FrameLimiter {
   double DeadlineMs() const { return deadlineMs_; }
   void Reset() { deadlineMs_ = 0.0; }
 
-  // Below this much remaining time the limiter stops sleeping and yields.
-  static constexpr double kSleepThresholdMs = 0.7;
-  // A sleep aims this far before the deadline, since wake-ups come late.
-  static constexpr double kSleepMarginMs = 0.5;
-  // Below this much remaining time the limiter only pauses the processor.
-  static constexpr double kYieldThresholdMs = 0.2;
+  // Below this much remaining time the limiter pauses the processor instead
+  // of sleeping; otherwise it sleeps until the deadline itself. A spin of
+  // this length costs about one percent of a core at 60 frames per second.
+  static constexpr double kSpinWindowMs = 0.2;
 
  private:
   double deadlineMs_ = 0.0;

@@ -1,8 +1,13 @@
 // Recording 100 000 vertices into the batching compatibility layer and
 // flushing them to a collector that draws nothing: the vertices per second
-// the layer sustains (items_per_second). The aim is 50 million or more.
+// the layer sustains (items_per_second; the aim is 50 million or more). Each
+// iteration also pushes the same vertices, as the triangles the layer makes
+// of them, onto a plain vector with push_back, timed apart: "ratio" is the
+// push_back's time over the layer's (the aim is 0.7 or more); the time
+// reported is the layer's alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "graphics/GLCompatibilityBase.h"
@@ -66,24 +71,69 @@ void RecordFrameThroughForwarders() {
   CompatFlush();
 }
 
-void BM_CompatBatching100kVertices(benchmark::State& state) {
-  CountingLayer layer;
-  RecordFrame(layer);  // warm-up: batch storage reaches its steady size
-  for (auto _ : state) RecordFrame(layer);
-  benchmark::DoNotOptimize(layer.vertices);
+// The baseline: the same quads as independent triangles pushed onto one
+// vector that keeps its storage, the least any recording of them costs.
+void PushBackFrame(std::vector<VertexGPU>& out) {
+  out.clear();
+  for (int q = 0; q < kQuads; ++q) {
+    const float x = static_cast<float>(q);
+    const VertexGPU a{x, 0, 0, 0, 0, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU b{x + 1, 0, 0, 1, 0, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU c{x + 1, 1, 0, 1, 1, 1.0f, 0.5f, 0.25f, 1.0f};
+    const VertexGPU d{x, 1, 0, 0, 1, 1.0f, 0.5f, 0.25f, 1.0f};
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    out.push_back(a);
+    out.push_back(c);
+    out.push_back(d);
+  }
+  benchmark::DoNotOptimize(out.data());
+  benchmark::ClobberMemory();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <typename Record>
+void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record record) {
+  std::vector<VertexGPU> plain;
+  PushBackFrame(plain);  // warm-up: the vector reaches its steady size
+  record();              // warm-up: batch storage reaches its steady size
+  layer.vertices = 0;
+  double plainSeconds = 0.0;
+  double layerSeconds = 0.0;
+  for (auto _ : state) {
+    const auto plainStart = std::chrono::steady_clock::now();
+    PushBackFrame(plain);
+    plainSeconds += SecondsSince(plainStart);
+
+    const auto start = std::chrono::steady_clock::now();
+    record();
+    benchmark::DoNotOptimize(layer.vertices);
+    const double seconds = SecondsSince(start);
+    layerSeconds += seconds;
+    state.SetIterationTime(seconds);
+  }
+  if (layer.vertices != static_cast<size_t>(state.iterations()) * plain.size())
+    state.SkipWithError("the layer did not hand over every triangle");
+  if (layerSeconds > 0.0) state.counters["ratio"] = plainSeconds / layerSeconds;
   state.SetItemsProcessed(state.iterations() * kVertices);
 }
-BENCHMARK(BM_CompatBatching100kVertices);
+
+void BM_CompatBatching100kVertices(benchmark::State& state) {
+  CountingLayer layer;
+  TimeAgainstPushBack(state, layer, [&layer] { RecordFrame(layer); });
+}
+BENCHMARK(BM_CompatBatching100kVertices)->UseManualTime();
 
 void BM_CompatBatching100kVerticesThroughForwarders(benchmark::State& state) {
   CountingLayer layer;
   SetGLCompatibility(&layer);
-  RecordFrameThroughForwarders();
-  for (auto _ : state) RecordFrameThroughForwarders();
+  TimeAgainstPushBack(state, layer, [] { RecordFrameThroughForwarders(); });
   SetGLCompatibility(nullptr);
-  benchmark::DoNotOptimize(layer.vertices);
-  state.SetItemsProcessed(state.iterations() * kVertices);
 }
-BENCHMARK(BM_CompatBatching100kVerticesThroughForwarders);
+BENCHMARK(BM_CompatBatching100kVerticesThroughForwarders)->UseManualTime();
 
 }  // namespace

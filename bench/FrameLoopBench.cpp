@@ -1,6 +1,8 @@
 // Cost of one idle pass of the main loop: the frame hook, the network and
 // update stages, the scene frame with its clock tick, and the presentation,
-// with no network, no messages pending and the frame limiter left out.
+// with no network, no messages pending and the frame limiter left out: the
+// stepped clock puts every timed frame past its deadline, so the limiter
+// returns without waiting (counted, and an error if it waits).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,14 +24,24 @@ using namespace qx::client;
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// Moves only when the benchmark advances it, so every pass sees one 60 Hz frame.
+// Moves when the benchmark advances it, and when the frame limiter waits on
+// it: a sleep ends at its target, a pause moves it a little, so a wait always
+// ends. The benchmark advances it past each frame's deadline, so the limiter
+// finds every timed frame late and returns at once; the waits are counted.
 class SteppedClock final : public IClockSource {
  public:
   double NowMs() override { return nowMs; }
-  void SleepUntilMs(double timeMs) override { nowMs = timeMs > nowMs ? timeMs : nowMs; }
-  void YieldSlice() override {}
-  void Pause() override {}
+  void SleepUntilMs(double timeMs) override {
+    ++waits;
+    nowMs = timeMs > nowMs ? timeMs : nowMs;
+  }
+  void YieldSlice() override { Pause(); }
+  void Pause() override {
+    ++waits;
+    nowMs += 0.05;
+  }
   double nowMs = 1000.0;
+  int waits = 0;
 };
 
 void SceneFrameTickOnly() { SDKChrono::Instance().Tick(); }
@@ -56,12 +68,19 @@ void RunIdleFrames(benchmark::State& state, bool profiling) {
   FrameStep frameStep;
   int hookCalls = 0;
   MainLoopContext context{app, frameStep, [&hookCalls] { ++hookCalls; }};
+  // The first frame starts the limiter's cadence and waits for its deadline.
+  RunClientFrame(context);
+  // A little more than the limiter's period per frame: every deadline has
+  // passed when the frame reaches the limiter.
+  const double stepMs = SDKChrono::Instance().TargetFramePeriodMs() + 0.01;
+  clock.waits = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    clock.nowMs += kFrameMs;
+    clock.nowMs += stepMs;
     RunClientFrame(context);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (clock.waits != 0) state.SkipWithError("the frame limiter waited inside a timed frame");
   benchmark::DoNotOptimize(hookCalls);
   // Share of a 60 Hz frame that one idle pass takes, in percent.
   const double iterations = static_cast<double>(state.iterations());

@@ -1,12 +1,14 @@
 // Model loading from a file in a temporary game folder, beside a plain read of
 // the same bytes: a plain version-10 file and version-14 files inside the
 // cipher container, one per payload cipher. A large model of many meshes, bones and keys; the bytes
-// per second are the file's bytes.
+// per second are the file's bytes. Every load is timed beside a raw read of
+// its own file in the same iterations ("ratio").
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -180,16 +182,41 @@ void RawRead(benchmark::State& state, const char* name) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration reads the file's bytes as they are, then loads the model
+// from the same file, each timed apart: "ratio" is the raw read's time over
+// the load's, both under the same load of the machine; the time reported is
+// the load's alone.
 void Load(benchmark::State& state, const char* name) {
   Folder();
+  const std::string path = std::string("Data\\Monster\\") + name;
+  std::vector<uint8_t> bytes;
   qx::assets::BMD model;
+  double readSeconds = 0.0;
+  double loadSeconds = 0.0;
   for (auto _ : state) {
-    if (!model.Open("Data\\Monster\\", name, true)) {
+    const auto readStart = std::chrono::steady_clock::now();
+    qx::assets::ReadModelFileBytes(path, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
+    readSeconds += SecondsSince(readStart);
+
+    const auto loadStart = std::chrono::steady_clock::now();
+    const bool loaded = model.Open("Data\\Monster\\", name, true);
+    benchmark::DoNotOptimize(model.NumMeshs);
+    benchmark::ClobberMemory();
+    const double seconds = SecondsSince(loadStart);
+    loadSeconds += seconds;
+    state.SetIterationTime(seconds);
+    if (!loaded) {
       state.SkipWithError("the model did not load");
       break;
     }
-    benchmark::DoNotOptimize(model.NumMeshs);
   }
+  if (loadSeconds > 0.0) state.counters["ratio"] = readSeconds / loadSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 
@@ -206,6 +233,6 @@ void BM_LoadCipheredModel(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RawReadPlainFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadPlainModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlainModel)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadCipheredFile)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCipheredModel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCipheredModel)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -138,9 +138,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // Every receive as the pump runs it: one readable event, then the receive
 // pass. Each iteration also copies the stream with memcpy as often, timed
-// apart, so the share of memcpy's speed ("of_memcpy") compares runs made
-// under the same load of the machine; the time reported is the receive
-// path's alone.
+// apart, so the share of memcpy's speed ("ratio": memcpy's time over the
+// receive path's) compares runs made under the same load of the machine;
+// the time reported is the receive path's alone.
 void ReceiveStream(benchmark::State& state, const std::vector<uint8_t>& stream, size_t frames) {
   constexpr int kRounds = 8;
   SetUpReceiver();
@@ -177,7 +177,7 @@ void ReceiveStream(benchmark::State& state, const std::vector<uint8_t>& stream, 
   if (g_dispatched != frames) state.SkipWithError("not every frame was dispatched");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRounds * static_cast<int64_t>(stream.size()));
   state.counters["frames"] = static_cast<double>(frames);
-  if (receiveSeconds > 0.0) state.counters["of_memcpy"] = memcpySeconds / receiveSeconds;
+  if (receiveSeconds > 0.0) state.counters["ratio"] = memcpySeconds / receiveSeconds;
   qx::network::SetGamePacketHandler(nullptr);
 }
 

@@ -1,5 +1,8 @@
 #include "graphics/GLCompatibilityBase.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "graphics/GLStateCache.h"
@@ -26,6 +29,36 @@ void MakeRoom(std::vector<Vertex>& vertices, size_t extra) {
   vertices.reserve(grown);
 }
 
+// The corners of consecutive quads as two triangles each (0 1 2, 0 2 3),
+// read in place from the quads' vertices.
+template <typename Vertex>
+struct QuadCorners {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Vertex;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Vertex*;
+  using reference = const Vertex&;
+  static constexpr uint8_t kCorner[6] = {0, 1, 2, 0, 2, 3};
+
+  const Vertex* quads;
+  size_t index;
+
+  reference operator*() const { return quads[4 * (index / 6) + kCorner[index % 6]]; }
+  QuadCorners& operator++() {
+    ++index;
+    return *this;
+  }
+  QuadCorners operator++(int) {
+    QuadCorners before = *this;
+    ++index;
+    return before;
+  }
+  friend bool operator==(const QuadCorners& a, const QuadCorners& b) { return a.index == b.index; }
+  friend difference_type operator-(const QuadCorners& a, const QuadCorners& b) {
+    return static_cast<difference_type>(a.index) - static_cast<difference_type>(b.index);
+  }
+};
+
 }  // namespace
 
 size_t PerBatchVertexReserve(size_t constructionSize) {
@@ -37,13 +70,15 @@ void ResetOutOfRangeBlendNoticeForTest() { g_outOfRangeBlendLogged = false; }
 template <typename Vertex>
 GLCompatibilityBaseT<Vertex>::GLCompatibilityBaseT(const char* passName, size_t constructionSize)
     : passName_(passName), constructionSize_(constructionSize), perBatchReserve_(PerBatchVertexReserve(constructionSize)) {
-  primitive_.reserve(constructionSize);
+  primitive_.reset(new Vertex[constructionSize]);
+  primitiveCapacity_ = constructionSize;
   batches_.reserve(kInitialBatchRecords);
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::SetPreset(int mode, bool depthWrite, bool cull, bool fog) {
   blendMode_ = mode;
+  stateChanged_ = true;
   depthWrite_ = depthWrite;
   cullFace_ = cull;
   texture2D_ = true;
@@ -54,6 +89,7 @@ template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::FlushAndBindTexture(int textureIndex) {
   Flush();
   texture_ = textureIndex;
+  stateChanged_ = true;
   BindTexture(textureIndex);
 }
 
@@ -61,37 +97,48 @@ template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::Begin(int primitiveType) {
   if (inPrimitive_) End();
   primitiveType_ = primitiveType;
-  primitive_.clear();
+  primitiveSize_ = 0;
   inPrimitive_ = true;
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
   if (!inPrimitive_) return;
+  if (primitiveSize_ == primitiveCapacity_) [[unlikely]]
+    GrowPrimitive();
+  Vertex& out = primitive_[primitiveSize_++];
   if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
-    primitive_.push_back(
-        {x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]});
-    world::FillTerrainVertexNormal(x, y, &primitive_.back().nx);
+    out = Vertex{x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]};
+    world::FillTerrainVertexNormal(x, y, &out.nx);
   } else {
-    primitive_.push_back({x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]});
+    out = Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
   }
+}
+
+template <typename Vertex>
+void GLCompatibilityBaseT<Vertex>::GrowPrimitive() {
+  const size_t grown = primitiveCapacity_ * 2 + 4;
+  std::unique_ptr<Vertex[]> bigger(new Vertex[grown]);
+  std::copy(primitive_.get(), primitive_.get() + primitiveSize_, bigger.get());
+  primitive_ = std::move(bigger);
+  primitiveCapacity_ = grown;
 }
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::End() {
   if (!inPrimitive_) return;
-  const size_t n = primitive_.size();
-  const Vertex* v = primitive_.data();
+  const size_t n = primitiveSize_;
+  const Vertex* v = primitive_.get();
   switch (primitiveType_) {
     case kCompatTriangles:
       if (n >= 3) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         out.insert(out.end(), v, v + 3 * (n / 3));
       }
       break;
     case kCompatTriangleFan:
       if (n >= 3) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         MakeRoom(out, 3 * (n - 2));
         for (size_t k = 2; k < n; ++k) {
           out.push_back(v[0]);
@@ -102,18 +149,12 @@ void GLCompatibilityBaseT<Vertex>::End() {
       break;
     case kCompatQuads:
       if (n >= 4) {
-        std::vector<Vertex>& out = FindOrAddBatch().vertices;
+        std::vector<Vertex>& out = BatchForPrimitive().vertices;
         const size_t quads = n / 4;
+        // Both triangles of every quad in one append: a single capacity
+        // check and no value-initialisation of the new vertices.
         MakeRoom(out, 6 * quads);
-        for (size_t q = 0; q < quads; ++q) {
-          const Vertex* a = v + 4 * q;
-          out.push_back(a[0]);
-          out.push_back(a[1]);
-          out.push_back(a[2]);
-          out.push_back(a[0]);
-          out.push_back(a[2]);
-          out.push_back(a[3]);
-        }
+        out.insert(out.end(), QuadCorners<Vertex>{v, 0}, QuadCorners<Vertex>{v, 6 * quads});
       }
       break;
     default: break;
@@ -136,6 +177,7 @@ GLBatchKey GLCompatibilityBaseT<Vertex>::CurrentKey() const {
 
 template <typename Vertex>
 typename GLCompatibilityBaseT<Vertex>::Batch& GLCompatibilityBaseT<Vertex>::FindOrAddBatch() {
+  stateChanged_ = false;
   const GLBatchKey key = CurrentKey();
   if (lastBatchValid_ && lastBatch_ < usedBatches_ && batches_[lastBatch_].key == key) return batches_[lastBatch_];
   if (submitOrder_ == kSubmitGrouped) {
@@ -255,7 +297,7 @@ void GLCompatibilityBaseT<Vertex>::Reset() {
 
 template <typename Vertex>
 void GLCompatibilityBaseT<Vertex>::DiscardPrimitive() {
-  primitive_.clear();
+  primitiveSize_ = 0;
   primitiveType_ = kCompatNone;
   inPrimitive_ = false;
 }
@@ -270,7 +312,7 @@ void GLCompatibilityBaseT<Vertex>::ClearBatches() {
 
 template <typename Vertex>
 bool GLCompatibilityBaseT<Vertex>::IsEmpty() const {
-  if (inPrimitive_ && !primitive_.empty()) return false;
+  if (inPrimitive_ && primitiveSize_ != 0) return false;
   for (size_t i = 0; i < usedBatches_; ++i) {
     if (!batches_[i].vertices.empty()) return false;
   }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "graphics/GLBatchTypes.h"
@@ -43,9 +44,15 @@ class GLCompatibilityBaseT : public IGLCompatibility {
 
   void Begin(int primitiveType) override;
   void End() override;
-  void SetTexture(int textureIndex) override { texture_ = textureIndex; }
+  void SetTexture(int textureIndex) override {
+    texture_ = textureIndex;
+    stateChanged_ = true;
+  }
   void FlushAndBindTexture(int textureIndex) override;
-  void SetBlendMode(int mode) override { blendMode_ = mode; }
+  void SetBlendMode(int mode) override {
+    blendMode_ = mode;
+    stateChanged_ = true;
+  }
   int GetBlendMode() const override { return blendMode_; }
   void SetSubmitOrder(int order) override { submitOrder_ = order; }
   int GetSubmitOrder() const override { return submitOrder_; }
@@ -57,11 +64,26 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   void AlphaBlend() override { SetPreset(6, false, false, true); }
   void BlendScreen() override { SetPreset(7, false, false, true); }
   void BlendMultiply() override { SetPreset(1, true, true, true); }
-  void SetDepthTest(bool on) override { depthTest_ = on; }
-  void SetDepthWrite(bool on) override { depthWrite_ = on; }
-  void SetCull(bool on) override { cullFace_ = on; }
-  void SetTexture2D(bool on) override { texture2D_ = on; }
-  void SetFog(bool on) override { fog_ = on; }
+  void SetDepthTest(bool on) override {
+    depthTest_ = on;
+    stateChanged_ = true;
+  }
+  void SetDepthWrite(bool on) override {
+    depthWrite_ = on;
+    stateChanged_ = true;
+  }
+  void SetCull(bool on) override {
+    cullFace_ = on;
+    stateChanged_ = true;
+  }
+  void SetTexture2D(bool on) override {
+    texture2D_ = on;
+    stateChanged_ = true;
+  }
+  void SetFog(bool on) override {
+    fog_ = on;
+    stateChanged_ = true;
+  }
   void SetColor(float r, float g, float b, float a) override {
     color_[0] = r;
     color_[1] = g;
@@ -110,8 +132,9 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   // Records kept, used or not.
   size_t BatchRecordCount() const { return batches_.size(); }
   const Batch& BatchAt(size_t index) const { return batches_[index]; }
-  // Vertices of the open primitive.
-  const std::vector<Vertex>& PrimitiveVertices() const { return primitive_; }
+  // Vertices of the open primitive, and the room for them.
+  size_t PrimitiveVertexCount() const { return primitiveSize_; }
+  size_t PrimitiveCapacity() const { return primitiveCapacity_; }
   // The key the next primitive would be recorded under.
   GLBatchKey CurrentKey() const;
   // The current colour, r, g, b, a.
@@ -120,6 +143,12 @@ class GLCompatibilityBaseT : public IGLCompatibility {
  private:
   void SetPreset(int mode, bool depthWrite, bool cull, bool fog);
   Batch& FindOrAddBatch();
+  // The batch the primitive being ended goes to: the last one while no
+  // state changed, else the one FindOrAddBatch finds or adds.
+  Batch& BatchForPrimitive() {
+    if (!stateChanged_ && lastBatchValid_ && lastBatch_ < usedBatches_) return batches_[lastBatch_];
+    return FindOrAddBatch();
+  }
   // Ends an open primitive, then submits the used batches (if any).
   void SubmitBatches(bool grouped);
   void SubmitOne(size_t index);
@@ -143,8 +172,16 @@ class GLCompatibilityBaseT : public IGLCompatibility {
   bool texture2D_ = true;
   bool fog_ = true;
   int submitOrder_ = kSubmitGrouped;
+  // Set by every change of the key's state: until then the next primitive
+  // goes to the batch the last one went to, without building the key.
+  bool stateChanged_ = true;
 
-  std::vector<Vertex> primitive_;
+  // The open primitive: a plain array (no capacity check per element, as a
+  // vector's push_back would make), doubled when full.
+  void GrowPrimitive();
+  std::unique_ptr<Vertex[]> primitive_;
+  size_t primitiveSize_ = 0;
+  size_t primitiveCapacity_ = 0;
   std::vector<Batch> batches_;
   size_t usedBatches_ = 0;
   size_t lastBatch_ = 0;

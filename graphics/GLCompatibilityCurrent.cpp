@@ -8,12 +8,13 @@ namespace {
 // Constant-initialised, so drawing code run by other start-up globals finds
 // the direct layer already in place.
 constinit GLCompatibilityPrimitive g_direct;
-IGLCompatibility* g_current = &g_direct;
 
 }  // namespace
 
-void SetGLCompatibility(IGLCompatibility* layer) { g_current = layer ? layer : &g_direct; }
+namespace compat_detail {
+constinit IGLCompatibility* g_currentLayer = &g_direct;
+}  // namespace compat_detail
 
-IGLCompatibility& GetGLCompatibility() { return *g_current; }
+void SetGLCompatibility(IGLCompatibility* layer) { compat_detail::g_currentLayer = layer ? layer : &g_direct; }
 
 }  // namespace qx::client::graphics

@@ -5,9 +5,6 @@
 
 namespace qx::client::graphics {
 
-void CompatBegin(int primitiveType) { GetGLCompatibility().Begin(primitiveType); }
-void CompatEnd() { GetGLCompatibility().End(); }
-void CompatSetTexture(int textureIndex) { GetGLCompatibility().SetTexture(textureIndex); }
 void CompatFlushAndBindTexture(int textureIndex) { GetGLCompatibility().FlushAndBindTexture(textureIndex); }
 void CompatSetBlendMode(int mode) { GetGLCompatibility().SetBlendMode(mode); }
 int CompatGetBlendMode() { return GetGLCompatibility().GetBlendMode(); }
@@ -26,17 +23,6 @@ void CompatSetDepthWrite(bool on) { GetGLCompatibility().SetDepthWrite(on); }
 void CompatSetCull(bool on) { GetGLCompatibility().SetCull(on); }
 void CompatSetTexture2D(bool on) { GetGLCompatibility().SetTexture2D(on); }
 void CompatSetFog(bool on) { GetGLCompatibility().SetFog(on); }
-void CompatColor3f(float r, float g, float b) { GetGLCompatibility().Color3f(r, g, b); }
-void CompatColor4f(float r, float g, float b, float a) { GetGLCompatibility().Color4f(r, g, b, a); }
-void CompatColor3fv(const float* rgb) { GetGLCompatibility().Color3fv(rgb); }
-void CompatColor4fv(const float* rgba) { GetGLCompatibility().Color4fv(rgba); }
-void CompatTexCoord2f(float u, float v) { GetGLCompatibility().TexCoord2f(u, v); }
-void CompatNormal3f(float x, float y, float z) { GetGLCompatibility().Normal3f(x, y, z); }
-void CompatNormal3fv(const float* xyz) { GetGLCompatibility().Normal3fv(xyz); }
-void CompatVertex2f(float x, float y) { GetGLCompatibility().Vertex2f(x, y); }
-void CompatVertex2fv(const float* xy) { GetGLCompatibility().Vertex2fv(xy); }
-void CompatVertex3f(float x, float y, float z) { GetGLCompatibility().Vertex3f(x, y, z); }
-void CompatVertex3fv(const float* xyz) { GetGLCompatibility().Vertex3fv(xyz); }
 void CompatFlush() { GetGLCompatibility().Flush(); }
 void CompatReset() { GetGLCompatibility().Reset(); }
 bool CompatIsEmpty() { return GetGLCompatibility().IsEmpty(); }

@@ -1,12 +1,15 @@
 // Forwarders to the current GL compatibility layer (GetGLCompatibility): the
-// calls the legacy drawing code makes instead of immediate-mode GL.
+// calls the legacy drawing code makes instead of immediate-mode GL. The
+// per-vertex ones are inline: each is one virtual call on the current layer.
 #pragma once
+
+#include "graphics/IGLCompatibility.h"
 
 namespace qx::client::graphics {
 
-void CompatBegin(int primitiveType);
-void CompatEnd();
-void CompatSetTexture(int textureIndex);
+inline void CompatBegin(int primitiveType) { GetGLCompatibility().Begin(primitiveType); }
+inline void CompatEnd() { GetGLCompatibility().End(); }
+inline void CompatSetTexture(int textureIndex) { GetGLCompatibility().SetTexture(textureIndex); }
 void CompatFlushAndBindTexture(int textureIndex);
 void CompatSetBlendMode(int mode);
 int CompatGetBlendMode();
@@ -25,17 +28,17 @@ void CompatSetDepthWrite(bool on);
 void CompatSetCull(bool on);
 void CompatSetTexture2D(bool on);
 void CompatSetFog(bool on);
-void CompatColor3f(float r, float g, float b);
-void CompatColor4f(float r, float g, float b, float a);
-void CompatColor3fv(const float* rgb);
-void CompatColor4fv(const float* rgba);
-void CompatTexCoord2f(float u, float v);
-void CompatNormal3f(float x, float y, float z);
-void CompatNormal3fv(const float* xyz);
-void CompatVertex2f(float x, float y);
-void CompatVertex2fv(const float* xy);
-void CompatVertex3f(float x, float y, float z);
-void CompatVertex3fv(const float* xyz);
+inline void CompatColor3f(float r, float g, float b) { GetGLCompatibility().Color3f(r, g, b); }
+inline void CompatColor4f(float r, float g, float b, float a) { GetGLCompatibility().Color4f(r, g, b, a); }
+inline void CompatColor3fv(const float* rgb) { GetGLCompatibility().Color3fv(rgb); }
+inline void CompatColor4fv(const float* rgba) { GetGLCompatibility().Color4fv(rgba); }
+inline void CompatTexCoord2f(float u, float v) { GetGLCompatibility().TexCoord2f(u, v); }
+inline void CompatNormal3f(float x, float y, float z) { GetGLCompatibility().Normal3f(x, y, z); }
+inline void CompatNormal3fv(const float* xyz) { GetGLCompatibility().Normal3fv(xyz); }
+inline void CompatVertex2f(float x, float y) { GetGLCompatibility().Vertex2f(x, y); }
+inline void CompatVertex2fv(const float* xy) { GetGLCompatibility().Vertex2fv(xy); }
+inline void CompatVertex3f(float x, float y, float z) { GetGLCompatibility().Vertex3f(x, y, z); }
+inline void CompatVertex3fv(const float* xyz) { GetGLCompatibility().Vertex3fv(xyz); }
 // Draws what the current layer has recorded; the direct layer records nothing.
 void CompatFlush();
 void CompatReset();

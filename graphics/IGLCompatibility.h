@@ -72,7 +72,12 @@ class IGLCompatibility {
 
 // Makes the layer current; null selects the direct implementation.
 void SetGLCompatibility(IGLCompatibility* layer);
+namespace compat_detail {
+// The current layer; constant-initialised to the direct layer, never null.
+extern IGLCompatibility* g_currentLayer;
+}  // namespace compat_detail
+
 // The current layer; never null.
-IGLCompatibility& GetGLCompatibility();
+inline IGLCompatibility& GetGLCompatibility() { return *compat_detail::g_currentLayer; }
 
 }  // namespace qx::client::graphics

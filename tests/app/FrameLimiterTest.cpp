@@ -25,14 +25,36 @@ class FrameLimiterTest : public ::testing::Test {
   FrameLimiter limiter_;
 };
 
-TEST_F(FrameLimiterTest, SleepsUntilJustBeforeTheDeadlineAndSpinsOnlyForTheRest) {
+TEST_F(FrameLimiterTest, SleepsUntilTheDeadlineWithoutSpinning) {
   const double waited = limiter_.WaitForNextFrame(kPeriod);
   EXPECT_DOUBLE_EQ(limiter_.DeadlineMs(), 1020.0);
   ASSERT_EQ(clock_.sleepTargets.size(), 1u);
-  EXPECT_DOUBLE_EQ(clock_.sleepTargets[0], 1020.0 - FrameLimiter::kSleepMarginMs);
+  EXPECT_DOUBLE_EQ(clock_.sleepTargets[0], 1020.0);
   EXPECT_GE(clock_.NowMs(), 1020.0);
   EXPECT_NEAR(waited, clock_.NowMs() - 1000.0, 1e-9);
-  EXPECT_LE(SpinMs(), FrameLimiter::kSleepThresholdMs) << "the processor is kept busy for well under a millisecond";
+  EXPECT_EQ(clock_.yields, 0);
+  EXPECT_EQ(clock_.pauses, 0) << "a sleep that wakes on time leaves nothing to spin";
+}
+
+// Sleeps that wake early (a signal, a coarse timer): what is left beyond the
+// spin window is slept again, only the rest is spun, and never by yielding.
+TEST(FrameLimiterWakeUpTest, EarlyWakeUpsSleepAgainAndSpinOnlyTheLastFraction) {
+  struct Case {
+    double wakesEarlyMs;
+    size_t sleeps;
+  };
+  for (const Case& c : {Case{0.15, 1}, Case{0.5, 2}, Case{3.0, 2}}) {
+    SCOPED_TRACE(c.wakesEarlyMs);
+    FakeClockSource clock(1000.0);
+    clock.earlyWakeUpsMs = {c.wakesEarlyMs};
+    FrameLimiter limiter;
+    limiter.WaitForNextFrame(kPeriod);
+    EXPECT_EQ(clock.sleepTargets.size(), c.sleeps);
+    for (double target : clock.sleepTargets) EXPECT_DOUBLE_EQ(target, 1020.0);
+    EXPECT_GE(clock.NowMs(), 1020.0);
+    EXPECT_EQ(clock.yields, 0);
+    EXPECT_LE(clock.pauses * clock.pauseStepMs, FrameLimiter::kSpinWindowMs + clock.pauseStepMs);
+  }
 }
 
 TEST_F(FrameLimiterTest, ShortFramesKeepTheCadence) {
@@ -47,7 +69,7 @@ TEST_F(FrameLimiterTest, ShortFramesKeepTheCadence) {
     EXPECT_GE(clock_.NowMs(), expectedDeadline);
     EXPECT_LT(clock_.NowMs(), expectedDeadline + 0.2);
   }
-  EXPECT_LE(SpinMs(), FrameLimiter::kSleepThresholdMs * 5);
+  EXPECT_DOUBLE_EQ(SpinMs(), 0.0);
 }
 
 TEST_F(FrameLimiterTest, FrameThatOverranIsCaughtUpByTheNextOnes) {
@@ -70,13 +92,25 @@ TEST_F(FrameLimiterTest, FrameLateByMoreThanTwoPeriodsResynchronises) {
   EXPECT_NEAR(limiter_.DeadlineMs(), 1140.0, 0.1);
 }
 
-TEST_F(FrameLimiterTest, LittleTimeLeftIsSpentWithoutSleeping) {
+TEST_F(FrameLimiterTest, TimeLeftWithinTheSpinWindowIsSpentWithoutSleeping) {
+  limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
+  clock_.Advance(19.9);                // the next deadline is 0.1 ms away
+  clock_.sleepTargets.clear();
+  limiter_.WaitForNextFrame(kPeriod);
+  EXPECT_TRUE(clock_.sleepTargets.empty());
+  EXPECT_EQ(clock_.yields, 0);
+  EXPECT_GT(clock_.pauses, 0);
+  EXPECT_GE(clock_.NowMs(), 1040.0);
+}
+
+TEST_F(FrameLimiterTest, TimeLeftBeyondTheSpinWindowIsSlept) {
   limiter_.WaitForNextFrame(kPeriod);  // deadline 1020
   clock_.Advance(19.5);                // the next deadline is 0.5 ms away
   clock_.sleepTargets.clear();
   limiter_.WaitForNextFrame(kPeriod);
-  EXPECT_TRUE(clock_.sleepTargets.empty());
-  EXPECT_GE(clock_.NowMs(), 1040.0);
+  ASSERT_EQ(clock_.sleepTargets.size(), 1u);
+  EXPECT_DOUBLE_EQ(clock_.sleepTargets[0], 1040.0);
+  EXPECT_EQ(clock_.pauses, 0);
 }
 
 TEST_F(FrameLimiterTest, NonPositivePeriodDoesNotWait) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ErrorReport.h"
@@ -48,6 +49,12 @@ const RecordingCase kRecordingCases[] = {
     {"FanOfTwoGivesNothing", [](IGLCompatibility& l) { Primitive(l, kCompatTriangleFan, 0, 2); }, {}},
     {"QuadsOfSevenGiveOneQuadAsTwoTriangles", [](IGLCompatibility& l) { Primitive(l, kCompatQuads, 0, 7); },
      {{0, 0, {0, 1, 2, 0, 2, 3}, 0}}},
+    {"QuadsOfEightGiveTwoQuadsBehindWhatTheBatchHeld",
+     [](IGLCompatibility& l) {
+       Primitive(l, kCompatTriangles, 20, 3);
+       Primitive(l, kCompatQuads, 0, 8);
+     },
+     {{0, 0, {20, 21, 22, 0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, 0}}},
     {"ThreeVerticesOfAQuadGiveNothing", [](IGLCompatibility& l) { Primitive(l, kCompatQuads, 0, 3); }, {}},
     {"TrianglesOfEightDropTheIncompleteThird", [](IGLCompatibility& l) { Primitive(l, kCompatTriangles, 0, 8); },
      {{0, 0, {0, 1, 2, 3, 4, 5}, 0}}},
@@ -225,6 +232,81 @@ TEST_P(PresetTest, PresetSetsModeAndSwitchesWhateverCameBefore) {
     EXPECT_EQ(layer.recorded[0].key, c.expected);
   }
 }
+
+// ---- Key changes between primitives ------------------------------------------
+
+struct KeyChangeCase {
+  const char* name;
+  void (*change)(IGLCompatibility& layer);
+};
+void PrintTo(const KeyChangeCase& c, std::ostream* os) { *os << c.name; }
+
+// Every way the drawing state changes, to another value and to the same one.
+const KeyChangeCase kKeyChangeCases[] = {
+    {"OtherTexture", [](IGLCompatibility& l) { l.SetTexture(4); }},
+    {"SameTexture", [](IGLCompatibility& l) { l.SetTexture(0); }},
+    {"OtherBlendMode", [](IGLCompatibility& l) { l.SetBlendMode(2); }},
+    {"SameBlendMode", [](IGLCompatibility& l) { l.SetBlendMode(0); }},
+    {"DepthTestOff", [](IGLCompatibility& l) { l.SetDepthTest(false); }},
+    {"DepthWriteOff", [](IGLCompatibility& l) { l.SetDepthWrite(false); }},
+    {"CullOff", [](IGLCompatibility& l) { l.SetCull(false); }},
+    {"Texture2DOff", [](IGLCompatibility& l) { l.SetTexture2D(false); }},
+    {"FogOff", [](IGLCompatibility& l) { l.SetFog(false); }},
+    {"SameSwitchesAgain",
+     [](IGLCompatibility& l) {
+       l.SetDepthTest(true);
+       l.SetDepthWrite(true);
+       l.SetCull(true);
+       l.SetTexture2D(true);
+       l.SetFog(true);
+     }},
+    {"Opaque", [](IGLCompatibility& l) { l.Opaque(); }},
+    {"Additive", [](IGLCompatibility& l) { l.BlendAdditive(); }},
+    {"AlphaTest", [](IGLCompatibility& l) { l.AlphaTest(false); }},
+    {"Multiply", [](IGLCompatibility& l) { l.BlendMultiply(); }},
+    {"ColourAndCoordinatesOnly",
+     [](IGLCompatibility& l) {
+       l.Color4f(0.5f, 0.5f, 0.5f, 0.5f);
+       l.TexCoord2f(1.0f, 1.0f);
+     }},
+    {"SubmitOrderOnly", [](IGLCompatibility& l) { l.SetSubmitOrder(kSubmitInOrder); }},
+};
+
+class KeyChangeTest : public ::testing::TestWithParam<KeyChangeCase> {};
+
+// A primitive recorded after a change goes to a batch of the new key; after
+// no change of the key it joins the batch before, even after a flush
+// emptied the batches in between.
+TEST_P(KeyChangeTest, NextPrimitiveGoesToTheBatchOfTheCurrentKey) {
+  const KeyChangeCase& c = GetParam();
+  for (bool flushBetween : {false, true}) {
+    SCOPED_TRACE(flushBetween ? "flushed between" : "same frame");
+    Layer layer;
+    Primitive(layer, kCompatTriangles, 0, 3);
+    const GLBatchKey before = layer.CurrentKey();
+    if (flushBetween) layer.Flush();
+    c.change(layer);
+    const GLBatchKey after = layer.CurrentKey();
+    Primitive(layer, kCompatTriangles, 3, 3);
+    layer.Flush();
+    std::vector<std::pair<GLBatchKey, std::vector<float>>> got;
+    for (const auto& batch : layer.recorded) {
+      std::vector<float> xs;
+      for (const VertexGPU& v : batch.vertices) xs.push_back(v.x);
+      got.emplace_back(batch.key, xs);
+    }
+    if (before == after && !flushBetween) {
+      ASSERT_EQ(got.size(), 1u);
+      EXPECT_EQ(got[0].first, before);
+      EXPECT_EQ(got[0].second, (std::vector<float>{0, 1, 2, 3, 4, 5}));
+      continue;
+    }
+    ASSERT_EQ(got.size(), 2u);
+    for (const auto& [key, xs] : got) EXPECT_EQ(key, xs.front() == 0.0f ? before : after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeyChangeTest, ::testing::ValuesIn(kKeyChangeCases), test::CaseName());
 
 TEST(GLCompatibilityBaseTest, SetBlendModeStoresOnlyTheMode) {
   Layer layer;
@@ -432,7 +514,7 @@ TEST_P(ReserveTest, PrimitiveAndBatchesAreReservedFromTheConstructionSize) {
   const ReserveCase& c = GetParam();
   EXPECT_EQ(PerBatchVertexReserve(c.constructionSize), c.perBatch);
   Layer layer("Reserve", c.constructionSize);
-  EXPECT_GE(layer.PrimitiveVertices().capacity(), c.constructionSize);
+  EXPECT_GE(layer.PrimitiveCapacity(), c.constructionSize);
   Primitive(layer, kCompatTriangles, 0, 3);
   ASSERT_EQ(layer.UsedBatchCount(), 1u);
   EXPECT_GE(layer.BatchAt(0).vertices.capacity(), c.perBatch);

@@ -22,7 +22,12 @@ class FakeClockSource final : public qx::client::IClockSource {
   double NowMs() override { return nowMs_; }
   void SleepUntilMs(double timeMs) override {
     sleepTargets.push_back(timeMs);
-    nowMs_ = std::max(nowMs_, timeMs + oversleepMs);
+    double late = oversleepMs;
+    if (!earlyWakeUpsMs.empty()) {
+      late = -earlyWakeUpsMs.front();
+      earlyWakeUpsMs.erase(earlyWakeUpsMs.begin());
+    }
+    nowMs_ = std::max(nowMs_, timeMs + late);
   }
   void YieldSlice() override {
     ++yields;
@@ -37,6 +42,9 @@ class FakeClockSource final : public qx::client::IClockSource {
   double oversleepMs = 0.05;
   double yieldStepMs = 0.1;
   double pauseStepMs = 0.02;
+  // How early each of the next sleeps wakes (a signal, a coarse timer), in
+  // order; sleeps after them wake oversleepMs late again.
+  std::vector<double> earlyWakeUpsMs;
 
   std::vector<double> sleepTargets;
   int yields = 0;

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the real client idle in a fresh sample game folder on a virtual display
+# and prints the processor share of its main thread and of the whole process
+# (percent of one core) over the measured time. Usage:
+#   tools/idle_cpu.sh [build dir]      (default: build)
+# QX_IDLE_SECONDS (default 60) is the measured time, QX_IDLE_WARMUP (default 5)
+# the start-up time left out before it. Needs xvfb-run, and the client and
+# make_sample_folder built in the build dir.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$(cd "${1:-build}" && pwd)"
+seconds="${QX_IDLE_SECONDS:-60}"
+warmup="${QX_IDLE_WARMUP:-5}"
+client="$build/app/za2client"
+writer="$build/tools/make_sample_folder"
+for tool in "$client" "$writer"; do
+  [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
+done
+
+work="$(mktemp -d /tmp/qx-idle-cpu-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+"$writer" "$work/game" > /dev/null
+mkdir -p "$work/config"
+
+# Runs inside the virtual display: starts the client, reads its processor
+# ticks from /proc before and after the measured time, then closes it.
+measure='
+  cd "$QX_WORK/game"
+  "$QX_CLIENT" & pid=$!
+  sleep "$QX_WARMUP"
+  kill -0 $pid 2>/dev/null || { echo "the client ended during start-up" >&2; exit 1; }
+  # Fields 14 and 15 of a stat line (after the parenthesised name) are the
+  # user and system ticks.
+  ticks() { sed "s/.*) //" "$1" | awk "{ print \$12 + \$13 }"; }
+  t0=$(date +%s.%N); main0=$(ticks /proc/$pid/task/$pid/stat); all0=$(ticks /proc/$pid/stat)
+  sleep "$QX_SECONDS"
+  t1=$(date +%s.%N); main1=$(ticks /proc/$pid/task/$pid/stat); all1=$(ticks /proc/$pid/stat)
+  threads=$(ls /proc/$pid/task | wc -l)
+  kill -TERM $pid 2>/dev/null; wait $pid || true
+  hz=$(getconf CLK_TCK)
+  awk -v t0="$t0" -v t1="$t1" -v m0="$main0" -v m1="$main1" -v a0="$all0" -v a1="$all1" -v hz="$hz" -v n="$threads" "BEGIN {
+    wall = t1 - t0
+    printf \"measured %.1f s of the idle client (%d threads)\\n\", wall, n
+    printf \"main thread: %.2f %% of a core\\n\", 100 * (m1 - m0) / hz / wall
+    printf \"process:     %.2f %% of a core\\n\", 100 * (a1 - a0) / hz / wall
+  }"
+'
+QX_WORK="$work" QX_CLIENT="$client" QX_SECONDS="$seconds" QX_WARMUP="$warmup" \
+  QX_HEADLESS_DIALOGS=1 HOME="$work/config" XDG_CONFIG_HOME="$work/config" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c "$measure"
