@@ -145,8 +145,8 @@ bool ClientCustomData::Load() {
   }
   std::memcpy(connectRecord_.data(), record.Bytes(), ConnectionRecord::kStoredSize);
 
+  // The pack reader has already told the player why; a second box would only repeat it.
   if (!LoadSealedPack(kCustomDataPackPath, features_.data())) {
-    ShowMissingOrInvalid(kCustomDataPackPath);
     failedPath_ = GameFolderPath(kCustomDataPackPath);
     return false;
   }
@@ -167,6 +167,7 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max(reader.Size(), 0)));
   if (!bytes.empty() && !reader.ReadExact(bytes.data(), static_cast<int>(bytes.size()))) {
     g_ErrorReport.Write("[CUSTOMDATA] %s: cannot be read\r\n", path.c_str());
+    ShowMissingOrInvalid(path);
     return false;
   }
   reader.Close();
@@ -177,6 +178,7 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
       return true;
     case PackResult::kTooShort:
       g_ErrorReport.Write("[CUSTOMDATA] %s: shorter than its feature block\r\n", path.c_str());
+      ShowMissingOrInvalid(path);
       return false;
     case PackResult::kCorrupt:
       g_ErrorReport.Write("[CUSTOMDATA] %s: check value does not match\r\n", path.c_str());
@@ -186,6 +188,7 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
     case PackResult::kSectionDoesNotFit:
       g_ErrorReport.Write("[CUSTOMDATA] %s: section \"%s\" does not fit the file\r\n", path.c_str(),
                           failedSection.c_str());
+      ShowMissingOrInvalid(path);
       return false;
   }
   return false;
