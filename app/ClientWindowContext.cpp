@@ -268,6 +268,7 @@ platform::WindowDesc ClientWindowContext::BuildWindowDesc(platform::NativeInstan
   platform::WindowDesc desc;
   desc.instance = instance;
   desc.className = u"QxClass";
+  title_ = GetClientCustomData().TitleWide();
   desc.title = title_;
   desc.clientWidth = width;
   desc.clientHeight = height;

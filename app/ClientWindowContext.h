@@ -117,7 +117,8 @@ class ClientWindowContext {
   int Width() const { return static_cast<int>(WindowPixelWidth); }
   int Height() const { return static_cast<int>(WindowPixelHeight); }
 
-  // The creation description for the main window; remembers the instance and title.
+  // The creation description for the main window, titled with the custom
+  // data's title; remembers the instance and the title.
   platform::WindowDesc BuildWindowDesc(platform::NativeInstanceHandle instance, int width, int height);
   // Binds the application once its window exists: style, placement, services, tray icon.
   void AttachApp(platform::IPlatformApp* app);
