@@ -3,7 +3,11 @@
 
 #include <signal.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +48,17 @@ TEST_F(ClientRunTest, EmptyFolderEndsTheStartUpWithExitCodeOne) {
             std::string::npos);
 }
 
-TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
+// Another program (or the terminal) asking the client to end: the clean
+// shutdown runs, and the log tells it apart from the player closing the window.
+struct EndSignalCase {
+  const char* name;
+  int signal;
+};
+
+class ClientEndSignalTest : public ClientRunTest, public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(ClientEndSignalTest, EndsThroughTheCleanShutdownLoggedAsAnOutsideRequest) {
+  const EndSignalCase& c = GetParam();
   qx::test::WriteMinimalGameFolder(folder_.Path());
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
   ASSERT_TRUE(client.Started());
@@ -53,16 +67,102 @@ TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
     if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
     FAIL() << "the client did not open its window:\n" << folder_.ReadText("QxError.log");
   }
-  // SDL turns the termination request into the window's close.
   std::this_thread::sleep_for(300ms);
-  client.Signal(SIGTERM);
-  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the close";
+  client.Signal(c.signal);
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the signal";
   EXPECT_EQ(client.ExitCode(), 0);
   const std::string log = folder_.ReadText("QxError.log");
-  for (const char* line : {"[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n", "[EXIT] WM_CLOSE recebido na janela",
-                           "[EXIT] RequestShutdown \r\n", "[EXIT] [FASTEXIT] encerramento direto \r\n"}) {
+  for (const std::string line :
+       {std::string("[EXIT] ") + c.name + " received: an outside request to end \r\n",
+        std::string("[EXIT] WM_CLOSE recebido na janela"), std::string("[EXIT] RequestShutdown \r\n"),
+        std::string("[EXIT] [FASTEXIT] encerramento direto \r\n")}) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   }
+  EXPECT_EQ(log.find("SC_CLOSE (usuario clicou no X"), std::string::npos) << "nobody clicked the close button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClientEndSignalTest,
+                         ::testing::Values(EndSignalCase{"SIGTERM", SIGTERM}, EndSignalCase{"SIGHUP", SIGHUP},
+                                           EndSignalCase{"SIGINT", SIGINT}),
+                         qx::test::CaseName());
+
+TEST_F(ClientRunTest, WithoutAnyDisplayTheStartEndsWithExitCodeOne) {
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = "";
+  environment["WAYLAND_DISPLAY"] = "";
+  environment["SDL_VIDEODRIVER"] = "";
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client runs on without a display";
+  EXPECT_EQ(client.ExitCode(), 1);
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("[SDL] no display was found (neither X nor Wayland)"), std::string::npos) << log;
+  EXPECT_NE(log.find("[MessageBox] Erro: Nenhuma tela foi encontrada"), std::string::npos) << log;
+  EXPECT_EQ(log.find("> Start window success."), std::string::npos) << log;
+}
+
+TEST_F(ClientRunTest, OffscreenDriverAskedForOnPurposeStillStarts) {
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = "";
+  environment["WAYLAND_DISPLAY"] = "";
+  environment["SDL_VIDEODRIVER"] = "offscreen";
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(client.Started());
+  EXPECT_TRUE(WaitForLog("> Start window success.", 20s)) << folder_.ReadText("QxError.log");
+  client.Signal(SIGTERM);
+  ASSERT_TRUE(client.WaitFor(20s));
+}
+
+// An X server of the test's own, which the test can take away under the client.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    if (access(kXvfb, X_OK) != 0) return;
+    for (int number = 150 + getpid() % 50; number < 400 && !server_; number += 7) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
+      auto server = std::make_unique<qx::test::ChildProcess>(
+          kXvfb, std::vector<std::string>{":" + std::to_string(number), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+          "/");
+      const auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (std::chrono::steady_clock::now() < deadline && access(socket.c_str(), F_OK) != 0 && !server->WaitFor(0ms))
+        std::this_thread::sleep_for(20ms);
+      if (access(socket.c_str(), F_OK) != 0) continue;
+      server_ = std::move(server);
+      display_ = ":" + std::to_string(number);
+    }
+  }
+  bool Running() const { return server_ != nullptr; }
+  const std::string& Display() const { return display_; }
+  // Ends the server the way a crashed or stopped X session goes away.
+  bool Stop() {
+    server_->Signal(SIGKILL);
+    return server_->WaitFor(10s);
+  }
+
+ private:
+  static constexpr const char* kXvfb = "/usr/bin/Xvfb";
+  std::unique_ptr<qx::test::ChildProcess> server_;
+  std::string display_;
+};
+
+TEST_F(ClientRunTest, LosingTheDisplayEndsWithALogLineAndExitCodeOne) {
+  PrivateXServer server;
+  if (!server.Running()) GTEST_SKIP() << "no Xvfb to start";
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = server.Display();
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(WaitForLog("> OpenGL init success.", 20s)) << folder_.ReadText("QxError.log");
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(server.Stop());
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end without its display";
+  EXPECT_EQ(client.ExitCode(), 1);
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("[SDL] the connection to the display was lost; the client ends\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("[EXITDIAG] encerramento concluido (display connection lost)"), std::string::npos) << log;
 }
 
 struct RenderPathCase {
