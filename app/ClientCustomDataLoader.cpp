@@ -173,8 +173,11 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
   reader.Close();
 
   std::string failedSection;
-  switch (ReadPack(bytes.data(), bytes.size(), featureBlock, failedSection)) {
+  size_t unread = 0;
+  switch (ReadPack(bytes.data(), bytes.size(), featureBlock, failedSection, &unread)) {
     case PackResult::kLoaded:
+      if (unread != 0)
+        g_ErrorReport.Write("[CUSTOMDATA] %s: %zu bytes after the last section are ignored\r\n", path.c_str(), unread);
       return true;
     case PackResult::kTooShort:
       g_ErrorReport.Write("[CUSTOMDATA] %s: shorter than its feature block\r\n", path.c_str());
@@ -195,7 +198,7 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
 }
 
 PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t* featureBlock,
-                                      std::string& failedSection) {
+                                      std::string& failedSection, size_t* unread) {
   ByteReader reader(bytes, size);
   uint32_t checkValue = 0;
   std::array<uint8_t, kFeatureBlockSize> block{};
@@ -270,6 +273,7 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
   commandFilters_ = std::move(commandFilters);
   spareEntries_ = std::move(spareEntries);
   renderGroupLinks_ = std::move(renderGroupLinks);
+  if (unread != nullptr) *unread = reader.Remaining();
   return PackResult::kLoaded;
 }
 

@@ -145,6 +145,24 @@ TEST_F(ClientCustomDataLoaderTest, PackWithABadCheckValueOnlyWarnsOfCorruption) 
   EXPECT_EQ(data_.FailedPath(), folder_.PathOf("Data/av-code45.pak"));
 }
 
+TEST_F(ClientCustomDataLoaderTest, BytesAfterTheRecordOrThePackAreLoggedAsIgnored) {
+  std::vector<uint8_t> record =
+      test::WriteConnectRecordFile(test::ConnectRecordFields{}, test::TestXorMask3(), test::TestConnectRecordKey());
+  record.insert(record.end(), {1, 2, 3});
+  folder_.WriteFile("Data/Local/Connect.msil", record);
+  std::vector<uint8_t> pack = Pack().Bytes();
+  pack.insert(pack.end(), 5, 0xEE);
+  WritePack(pack);
+  ASSERT_TRUE(data_.Load()) << Log();
+  EXPECT_NE(Log().find("[CONNECT] Data\\Local\\Connect.msil: 3 bytes after the record are ignored\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_NE(Log().find("[CUSTOMDATA] Data\\av-code45.pak: 5 bytes after the last section are ignored\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_TRUE(dialogs_.boxes.empty());
+}
+
 TEST_F(ClientCustomDataLoaderTest, MissingDeploymentKeysStopTheLoadWithTheirName) {
   test::IniWriter ini;
   ini.Section("Data").Key("XorMask3", "0x5E,0xA3,0x17");
