@@ -154,7 +154,8 @@ class ClientWindowContext {
 
   // Shows or hides the main window.
   void ShowWindow(bool visible);
-  // Hides the window when visible, shows it otherwise.
+  // Hides the window when visible, shows it otherwise; where the tray shows
+  // no icon, minimises it when shown and restores it otherwise.
   void ToggleWindowVisible();
   void RemoveTrayIcon();
   // Passes the window's client size to the HTML hosts when both sides are non-zero.

@@ -3,17 +3,15 @@
 
 #include <signal.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <map>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -114,42 +112,8 @@ TEST_F(ClientRunTest, OffscreenDriverAskedForOnPurposeStillStarts) {
   ASSERT_TRUE(client.WaitFor(20s));
 }
 
-// An X server of the test's own, which the test can take away under the client.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    if (access(kXvfb, X_OK) != 0) return;
-    for (int number = 150 + getpid() % 50; number < 400 && !server_; number += 7) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
-      auto server = std::make_unique<qx::test::ChildProcess>(
-          kXvfb, std::vector<std::string>{":" + std::to_string(number), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-          "/");
-      const auto deadline = std::chrono::steady_clock::now() + 10s;
-      while (std::chrono::steady_clock::now() < deadline && access(socket.c_str(), F_OK) != 0 && !server->WaitFor(0ms))
-        std::this_thread::sleep_for(20ms);
-      if (access(socket.c_str(), F_OK) != 0) continue;
-      server_ = std::move(server);
-      display_ = ":" + std::to_string(number);
-    }
-  }
-  bool Running() const { return server_ != nullptr; }
-  const std::string& Display() const { return display_; }
-  // Ends the server the way a crashed or stopped X session goes away.
-  bool Stop() {
-    server_->Signal(SIGKILL);
-    return server_->WaitFor(10s);
-  }
-
- private:
-  static constexpr const char* kXvfb = "/usr/bin/Xvfb";
-  std::unique_ptr<qx::test::ChildProcess> server_;
-  std::string display_;
-};
-
 TEST_F(ClientRunTest, LosingTheDisplayEndsWithALogLineAndExitCodeOne) {
-  PrivateXServer server;
+  qx::test::PrivateXServer server;
   if (!server.Running()) GTEST_SKIP() << "no Xvfb to start";
   qx::test::WriteMinimalGameFolder(folder_.Path());
   std::map<std::string, std::string> environment = Environment();

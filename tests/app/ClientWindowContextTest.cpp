@@ -511,6 +511,17 @@ TEST_F(ClientWindowContextTest, ToggleHidesAVisibleWindowAndShowsAHiddenOne) {
   EXPECT_TRUE(app_.window.visible);
 }
 
+TEST_F(ClientWindowContextTest, WithoutAVisibleTrayIconToggleMinimisesAndRestores) {
+  tray_.showsIcon = false;
+  context().AttachApp(&app_);
+  context().ToggleWindowVisible();
+  EXPECT_EQ(app_.window.shows, (std::vector<int>{pf::SW_MINIMIZE})) << "hidden, nothing could bring it back";
+  display_.minimized = true;
+  context().ToggleWindowVisible();
+  EXPECT_EQ(app_.window.shows, (std::vector<int>{pf::SW_MINIMIZE, pf::SW_RESTORE}));
+  EXPECT_TRUE(app_.window.visible);
+}
+
 TEST(BuildDateTextTest, IsTheExecutablesTimeAsDayMonthYearHourMinute) {
   const std::string text = GetBuildDateText();
   ASSERT_EQ(text.size(), 16u) << text;
