@@ -266,12 +266,18 @@ FileRead ReadWholeFile(const std::string& path, std::string& text, int& error) {
   return FileRead::kRead;
 }
 
+// The temporary file of a write: the file's name, this suffix and six
+// characters of mkstemp.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+
 // A write killed between its temporary file and the rename leaves
-// "registry.ini.XXXXXX" beside the file; nothing else has that name.
+// "registry.ini.tmp-XXXXXX" beside the file; nothing else has that name.
 void RemoveLeftoverTemporaries(const std::string& filePath) {
   const size_t slash = filePath.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : filePath.substr(0, std::max<size_t>(slash, 1));
-  const std::string prefix = (slash == std::string::npos ? filePath : filePath.substr(slash + 1)) + ".";
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : filePath.substr(0, std::max<size_t>(slash, 1));
+  const std::string prefix =
+      (slash == std::string::npos ? filePath : filePath.substr(slash + 1)) + std::string(kTemporarySuffix);
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {
@@ -301,7 +307,7 @@ bool CreateParentFolders(const std::string& filePath) {
 // Writes beside the file and renames over it, so a crash keeps the old file.
 bool WriteFileAtomically(const std::string& filePath, const std::string& text) {
   if (!CreateParentFolders(filePath)) return false;
-  std::string tempPath = filePath + ".XXXXXX";
+  std::string tempPath = filePath + std::string(kTemporarySuffix) + "XXXXXX";
   const int fd = mkstemp(tempPath.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, 0600) == 0;

@@ -245,17 +245,17 @@ TEST_F(RegistryDamageTest, WellFormedFileIsNeitherMovedNorLogged) {
 
 TEST_F(RegistryDamageTest, TemporaryFilesOfAKilledWriteAreRemovedAtTheFirstRead) {
   folder_.WriteText(RelativeFile(), "[Config]\nWidth=dword:640\n");
-  folder_.WriteText(RelativeFile() + ".Ab12Cd", "[Config]\nWid");
+  folder_.WriteText(RelativeFile() + ".tmp-Ab12Cd", "[Config]\nWid");
   folder_.WriteText(RelativeFile() + ".bad", "kept by hand");
-  folder_.WriteText(RelativeFile() + ".notes", "someone else's");
-  folder_.WriteText("cfg/Halvor/Za2/other.ini.Ab12Cd", "not ours");
+  folder_.WriteText(RelativeFile() + ".backup", "someone else's");
+  folder_.WriteText("cfg/Halvor/Za2/other.ini.tmp-Ab12Cd", "not ours");
   uint32_t dword = 0;
   EXPECT_TRUE(store_.ReadDword("Config", "Width", dword));
-  EXPECT_FALSE(folder_.Exists(RelativeFile() + ".Ab12Cd"));
+  EXPECT_FALSE(folder_.Exists(RelativeFile() + ".tmp-Ab12Cd"));
   EXPECT_TRUE(folder_.Exists(RelativeFile() + ".bad"));
-  EXPECT_TRUE(folder_.Exists(RelativeFile() + ".notes"));
-  EXPECT_TRUE(folder_.Exists("cfg/Halvor/Za2/other.ini.Ab12Cd"));
-  EXPECT_NE(Log().find("[REGISTRY] removed " + store_.FilePath() + ".Ab12Cd, left by an interrupted write"),
+  EXPECT_TRUE(folder_.Exists(RelativeFile() + ".backup"));
+  EXPECT_TRUE(folder_.Exists("cfg/Halvor/Za2/other.ini.tmp-Ab12Cd"));
+  EXPECT_NE(Log().find("[REGISTRY] removed " + store_.FilePath() + ".tmp-Ab12Cd, left by an interrupted write"),
             std::string::npos)
       << Log();
 }
