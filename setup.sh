@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri mesa-utils xvfb xauth
+  libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri mesa-utils xvfb xauth libxtst6
   libjsoncpp-dev liblua5.4-dev libfreetype-dev libpng-dev zlib1g-dev libstb-dev
   libpugixml-dev libcrypto++-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg

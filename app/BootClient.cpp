@@ -82,11 +82,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
                             u"Erro");
     return FailStartup(services);
   }
-  if (!LoadConnectSettings(services)) {
-    const std::string& path = qx::client::GetClientCustomData().FailedPath();
-    services.ShowMessageBox(Utf8ToWide(path + " - não encontrado ou inválido!"), u"Erro");
-    services.RequestImmediateExit(kExitStartupFailed);
-  }
+  // The custom data has shown its one message for what failed.
+  if (!LoadConnectSettings(services)) services.RequestImmediateExit(kExitStartupFailed);
   services.Step("configuration read");
 
   services.InitProcess();

@@ -51,8 +51,10 @@ class ClientCustomData {
   // bytes) and the tables to this object, only when the whole pack fits.
   bool LoadSealedPack(const std::string& path, uint8_t* featureBlock);
   // The same over bytes in memory, without messages; a null featureBlock is
-  // this object's own. failedSection names the section that did not fit.
-  PackResult ReadPack(const uint8_t* bytes, size_t size, uint8_t* featureBlock, std::string& failedSection);
+  // this object's own. failedSection names the section that did not fit;
+  // unread, when given, receives the count of bytes after the last section.
+  PackResult ReadPack(const uint8_t* bytes, size_t size, uint8_t* featureBlock, std::string& failedSection,
+                      size_t* unread = nullptr);
   // Fills the two stream key bytes from the connection record.
   void ComputeStreamKey();
   // Hands the tables to their owners at asset-loading time and releases the

@@ -145,8 +145,8 @@ bool ClientCustomData::Load() {
   }
   std::memcpy(connectRecord_.data(), record.Bytes(), ConnectionRecord::kStoredSize);
 
+  // The pack reader has already told the player why; a second box would only repeat it.
   if (!LoadSealedPack(kCustomDataPackPath, features_.data())) {
-    ShowMissingOrInvalid(kCustomDataPackPath);
     failedPath_ = GameFolderPath(kCustomDataPackPath);
     return false;
   }
@@ -167,16 +167,21 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max(reader.Size(), 0)));
   if (!bytes.empty() && !reader.ReadExact(bytes.data(), static_cast<int>(bytes.size()))) {
     g_ErrorReport.Write("[CUSTOMDATA] %s: cannot be read\r\n", path.c_str());
+    ShowMissingOrInvalid(path);
     return false;
   }
   reader.Close();
 
   std::string failedSection;
-  switch (ReadPack(bytes.data(), bytes.size(), featureBlock, failedSection)) {
+  size_t unread = 0;
+  switch (ReadPack(bytes.data(), bytes.size(), featureBlock, failedSection, &unread)) {
     case PackResult::kLoaded:
+      if (unread != 0)
+        g_ErrorReport.Write("[CUSTOMDATA] %s: %zu bytes after the last section are ignored\r\n", path.c_str(), unread);
       return true;
     case PackResult::kTooShort:
       g_ErrorReport.Write("[CUSTOMDATA] %s: shorter than its feature block\r\n", path.c_str());
+      ShowMissingOrInvalid(path);
       return false;
     case PackResult::kCorrupt:
       g_ErrorReport.Write("[CUSTOMDATA] %s: check value does not match\r\n", path.c_str());
@@ -186,13 +191,14 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
     case PackResult::kSectionDoesNotFit:
       g_ErrorReport.Write("[CUSTOMDATA] %s: section \"%s\" does not fit the file\r\n", path.c_str(),
                           failedSection.c_str());
+      ShowMissingOrInvalid(path);
       return false;
   }
   return false;
 }
 
 PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t* featureBlock,
-                                      std::string& failedSection) {
+                                      std::string& failedSection, size_t* unread) {
   ByteReader reader(bytes, size);
   uint32_t checkValue = 0;
   std::array<uint8_t, kFeatureBlockSize> block{};
@@ -267,6 +273,7 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
   commandFilters_ = std::move(commandFilters);
   spareEntries_ = std::move(spareEntries);
   renderGroupLinks_ = std::move(renderGroupLinks);
+  if (unread != nullptr) *unread = reader.Remaining();
   return PackResult::kLoaded;
 }
 

@@ -14,6 +14,7 @@
 #include "html/SciterHost.h"
 #include "platform/ExecutablePath.h"
 #include "platform/TextConversion.h"
+#include "platform/WindowMessages.h"
 
 namespace qx::client {
 
@@ -268,6 +269,7 @@ platform::WindowDesc ClientWindowContext::BuildWindowDesc(platform::NativeInstan
   platform::WindowDesc desc;
   desc.instance = instance;
   desc.className = u"QxClass";
+  title_ = GetClientCustomData().TitleWide();
   desc.title = title_;
   desc.clientWidth = width;
   desc.clientHeight = height;
@@ -377,7 +379,17 @@ void ClientWindowContext::ShowWindow(bool visible) {
 void ClientWindowContext::ToggleWindowVisible() {
   if (app_ == nullptr) return;
   platform::IWindow& window = app_->Window();
-  window.SetVisible(!window.IsVisible());
+  if (tray_->ShowsIcon()) {
+    window.SetVisible(!window.IsVisible());
+    return;
+  }
+  // A hidden window gets no keys and, without a tray icon, nothing would
+  // bring it back: it is minimised instead, and the window manager's task
+  // list or a second F12 restores it.
+  if (!window.IsVisible() || Display().IsMinimized(window.NativeHandle()))
+    window.Show(platform::SW_RESTORE);
+  else
+    window.Show(platform::SW_MINIMIZE);
 }
 
 void ClientWindowContext::RemoveTrayIcon() { tray_->RemoveTrayIcon(); }

@@ -117,7 +117,8 @@ class ClientWindowContext {
   int Width() const { return static_cast<int>(WindowPixelWidth); }
   int Height() const { return static_cast<int>(WindowPixelHeight); }
 
-  // The creation description for the main window; remembers the instance and title.
+  // The creation description for the main window, titled with the custom
+  // data's title; remembers the instance and the title.
   platform::WindowDesc BuildWindowDesc(platform::NativeInstanceHandle instance, int width, int height);
   // Binds the application once its window exists: style, placement, services, tray icon.
   void AttachApp(platform::IPlatformApp* app);
@@ -153,7 +154,8 @@ class ClientWindowContext {
 
   // Shows or hides the main window.
   void ShowWindow(bool visible);
-  // Hides the window when visible, shows it otherwise.
+  // Hides the window when visible, shows it otherwise; where the tray shows
+  // no icon, minimises it when shown and restores it otherwise.
   void ToggleWindowVisible();
   void RemoveTrayIcon();
   // Passes the window's client size to the HTML hosts when both sides are non-zero.

@@ -43,6 +43,9 @@ bool ConnectionRecord::LoadFromFile(const std::string& path) {
     g_ErrorReport.Write("[CONNECT] %s: %s\r\n", path.c_str(), reason.c_str());
     return false;
   }
+  if (bytes.size() > kFileSize)
+    g_ErrorReport.Write("[CONNECT] %s: %zu bytes after the record are ignored\r\n", path.c_str(),
+                        bytes.size() - kFileSize);
   return true;
 }
 

@@ -58,6 +58,9 @@ struct CrashFacts {
   bool hasAccess = false;
   int accessKind = 0;
   const void* accessAddress = nullptr;
+  // Sent by another process (or raised on purpose), not a fault of ours.
+  bool sent = false;
+  pid_t sender = 0;
   bool hasContext = false;
   ucontext_t context;
   void* frames[kMaxFrames + 8];
@@ -240,6 +243,7 @@ void WriteException(const CrashFacts& facts) {
     Line("Endereco      : 0x%016llX  (fora de qualquer modulo - provavel salto para memoria invalida)",
          Hex(facts.address));
   }
+  if (facts.sent) Line("Origem        : sent by pid %d", static_cast<int>(facts.sender));
   if (facts.hasAccess) {
     const char* kind = facts.accessKind == 0   ? "LEITURA"
                        : facts.accessKind == 1 ? "ESCRITA"
@@ -494,7 +498,11 @@ void CrashSignalHandler(int signal, siginfo_t* info, void* rawContext) {
     facts.hasContext = true;
     facts.address = reinterpret_cast<const void*>(ContextPc(facts.context));
   }
-  if ((signal == SIGSEGV || signal == SIGBUS) && info != nullptr) {
+  // A sent signal carries the sender's pid where a fault carries its address.
+  facts.sent = info != nullptr && (info->si_code == SI_USER || info->si_code == SI_TKILL || info->si_code == SI_QUEUE);
+  facts.sender = facts.sent ? info->si_pid : 0;
+  facts.hasAccess = false;
+  if ((signal == SIGSEGV || signal == SIGBUS) && info != nullptr && !facts.sent) {
     facts.hasAccess = true;
     facts.accessAddress = info->si_addr;
 #if defined(__x86_64__)

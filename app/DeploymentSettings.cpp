@@ -9,6 +9,7 @@
 #include "net/PacketCipher.h"
 #include "net/RequestFilterTable.h"
 #include "net/StreamScramble.h"
+#include "platform/ErrorReport.h"
 
 namespace qx::client {
 
@@ -84,6 +85,10 @@ bool LoadDeploymentSettings(std::string& error) {
   }
   DeploymentSettings settings;
   if (!ParseDeploymentSettings(text, settings, error)) return false;
+  const clientconfig::IgnoredIniLines ignored = clientconfig::FindIgnoredIniLines(text);
+  if (ignored.count != 0)
+    g_ErrorReport.Write("[DEPLOY] %s: %zu line(s) that are no section, key or comment are ignored (first: line %zu)\r\n",
+                        kDeploymentPath, ignored.count, ignored.firstLine);
   network::SetPacketKeyMask(settings.packetKeyMask);
   SetXorMask3(settings.xorMask3);
   network::SetPacketCipherConstants(settings.cipherCheckSeed, settings.cipherLengthMask);

@@ -138,13 +138,31 @@ bool FontRegistry::Resolve(std::string_view family, int weight, ResolvedFace& ou
   const char* standInFamily = standIn->fixedPitch ? kFixedFamily : kProportionalFamily;
   if (const FontFaceEntry* entry = FindFamily(standInFamily, bold)) {
     out = ResolvedFace{known ? std::string(family) : entry->family, entry->path, entry->faceIndex};
+    ReportMissingFamily(family, entry->path.c_str());
     return true;
   }
   const std::string systemFile = std::string(kSystemFontFolder) + SystemStandInFile(standIn->fixedPitch, bold);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(systemFile, error)) return false;
+  if (!std::filesystem::is_regular_file(systemFile, error)) {
+    ReportMissingFamily(family, nullptr);
+    return false;
+  }
   out = ResolvedFace{known ? std::string(family) : std::string(standInFamily), systemFile, 0};
+  ReportMissingFamily(family, systemFile.c_str());
   return true;
+}
+
+void FontRegistry::ReportMissingFamily(std::string_view family, const char* standInPath) const {
+  if (reportedMissing_.find(family) != reportedMissing_.end()) return;
+  reportedMissing_.emplace(family);
+  const std::string name(family);
+  if (standInPath != nullptr)
+    g_ErrorReport.Write("[FONTS] '%s' is not among the game's fonts (Data\\Font); drawn with %s instead\r\n",
+                        name.c_str(), standInPath);
+  else
+    g_ErrorReport.Write("[FONTS] '%s' is not among the game's fonts (Data\\Font) and no stand-in font is "
+                        "installed; its text cannot be drawn\r\n",
+                        name.c_str());
 }
 
 void RegisterFontFiles() {

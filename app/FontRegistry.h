@@ -2,6 +2,7 @@
 // folder, and how a requested face name is answered by a font file.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +40,20 @@ class FontRegistry {
   // first, then the system's own file); otherwise the stand-in of "Arial"
   // under its own family name. False when no file can back the request.
   bool Resolve(std::string_view family, int weight, ResolvedFace& out) const;
+  // One log line per family that is not registered: what stands in, or that nothing does.
+  void ReportMissingFamily(std::string_view family, const char* standInPath) const;
   // Forgets every registered face.
-  void Clear() { faces_.clear(); }
+  void Clear() {
+    faces_.clear();
+    reportedMissing_.clear();
+  }
 
  private:
   FontRegistry() = default;
   const FontFaceEntry* FindFamily(std::string_view family, bool bold) const;
   std::vector<FontFaceEntry> faces_;
+  // Families already reported missing from the game's fonts (one log line each).
+  mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
 // Registers every ".\Data\Font\*.ttf" and then every "*.otf" file for the

@@ -131,6 +131,9 @@ void SDKChrono::Tick() {
       const int sequence = pingSequence_++;
       qx::network::SendRoundTripPingPacket(sequence);
       pingSendTimes_[sequence] = GetMonotonicMs();
+      // A server that never echoes must not grow the table for the whole session;
+      // a ping this old would give a meaningless round trip anyway.
+      pingSendTimes_.erase(sequence - kMaxPendingPings);
     }
   }
 

@@ -60,6 +60,9 @@ class SDKChrono {
   double TargetFramePeriodMs() const;
   // The answer to ping `sequence` arrived: measures the round trip.
   void OnRoundTripAnswer(int sequence);
+  // Pings still waiting for their answer; the oldest beyond kMaxPendingPings are dropped.
+  static constexpr int kMaxPendingPings = 64;
+  size_t PendingPingCount() const { return pingSendTimes_.size(); }
   // True on average once per n ticks, scaled by the frame's tick factor.
   bool ChancePerTick(int n);
 

@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
 
 namespace qx::clientconfig {
 
@@ -98,9 +101,31 @@ std::string JoinIniLines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> ReadIniLines(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!qx::client::data::ReadDataFile(path, bytes)) return {};
+  if (!qx::client::data::ReadDataFile(path, bytes)) {
+    static std::mutex reportedMutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(reportedMutex);
+    if (reported.insert(path).second) {
+      const bool exists = qx::client::data::GetDataFileSystem().Exists(path);
+      g_ErrorReport.Write("[INI] %s %s; its settings take their defaults\r\n", path.c_str(),
+                          exists ? "cannot be read" : "is missing");
+    }
+    return {};
+  }
   return SplitIniLines(
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+IgnoredIniLines FindIgnoredIniLines(std::string_view text) {
+  IgnoredIniLines ignored;
+  const std::vector<std::string> lines = SplitIniLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view trimmed = Trim(lines[i]);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
+    if (ParseLine(lines[i]).kind != LineKind::kOther) continue;
+    if (ignored.count++ == 0) ignored.firstLine = i + 1;
+  }
+  return ignored;
 }
 
 std::string LookupIniValue(const std::vector<std::string>& lines, std::string_view section,

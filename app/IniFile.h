@@ -16,8 +16,17 @@ std::vector<std::string> SplitIniLines(std::string_view text);
 // Joins lines, each followed by "\r\n" (the last one too).
 std::string JoinIniLines(const std::vector<std::string>& lines);
 
-// Lines of a data file; empty when the file is missing or unreadable.
+// Lines of a data file; empty when the file is missing or unreadable, which
+// the client log tells once per path (its settings take their defaults).
 std::vector<std::string> ReadIniLines(const std::string& path);
+
+// Lines that are neither blank, a comment, a section nor a key: how many,
+// and the number (from 1) of the first; 0 and 0 when every line is read.
+struct IgnoredIniLines {
+  std::size_t count = 0;
+  std::size_t firstLine = 0;
+};
+IgnoredIniLines FindIgnoredIniLines(std::string_view text);
 
 // The value of key in section (names compare case-insensitively, first
 // match wins, one pair of enclosing quotes is dropped), or defaultText.

@@ -28,6 +28,7 @@
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
 #include "html/SciterHost.h"
+#include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
@@ -181,7 +182,23 @@ void PosixStartupServices::ShowSwitchFpsDialog(const StartupArgs&) {
 
 void PosixStartupServices::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+namespace {
+
+// The display went away under a running client: its own exit diagnostics
+// and log are finished, and nothing else runs, neither SDL's shutdown (it
+// would talk to the dead display) nor the static destructors of a program
+// stopped in the middle of a frame.
+[[noreturn]] void EndOnLostDisplay() {
+  qx::client::MarkCleanExit("display connection lost");
+  qx::client::ExitDiagnosticsStaticCleanup();
+  g_ErrorReport.Close();
+  _exit(platform::kExitNoDisplay);
+}
+
+}  // namespace
+
 bool PosixStartupServices::CreateMainWindow(const StartupArgs& args) {
+  platform::SetDisplayLostHandler(&EndOnLostDisplay);
   std::unique_ptr<platform::SdlPlatformApp> app = platform::CreateSdlPlatformApp(qx::client::MainWindowProc);
   if (!app) return false;
   qx::client::ClientWindowContext& context = qx::client::ClientWindowContext::Instance();

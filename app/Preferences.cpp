@@ -96,7 +96,7 @@ bool PreferencesKeyOpens(const platform::RegistryStore& registry) {
   const std::filesystem::path folder = file.parent_path();
   if (folder.empty()) return true;
   if (std::filesystem::is_directory(folder, ec)) return true;
-  return std::filesystem::create_directories(folder, ec) && !ec;
+  return registry.CreateFolders();
 }
 
 int LoadPreferences() { return LoadPreferencesFrom(platform::GetRegistry()); }

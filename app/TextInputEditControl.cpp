@@ -25,7 +25,12 @@ constexpr int kChatRoomSendMessage = 7;
 constexpr intptr_t kEditDialogCode = 0x0080 | 0x0008 | DLGC_WANTARROWS;
 
 TextInputEditHooks g_hooks;
-std::set<const TextInputEditControl*> g_liveControls;
+// Controls owned by other static objects are destroyed at process exit in an
+// order no file decides, so the registries they leave are never destroyed.
+std::set<const TextInputEditControl*>& LiveControls() {
+  static auto* controls = new std::set<const TextInputEditControl*>;
+  return *controls;
+}
 TextInputEditControl* g_focused = nullptr;
 // Above 0 while a control hands a message to its parent.
 int g_parentSendDepth = 0;
@@ -38,8 +43,14 @@ struct MirrorBitmap {
 struct MirrorContext {
   MirrorBitmap* bitmap = nullptr;
 };
-std::set<void*> g_mirrorBitmaps;
-std::set<void*> g_mirrorContexts;
+std::set<void*>& MirrorBitmaps() {
+  static auto* bitmaps = new std::set<void*>;
+  return *bitmaps;
+}
+std::set<void*>& MirrorContexts() {
+  static auto* contexts = new std::set<void*>;
+  return *contexts;
+}
 
 bool IsKeyMessage(unsigned message) {
   return message == platform::WM_KEYDOWN || message == platform::WM_KEYUP || message == platform::WM_SYSKEYDOWN ||
@@ -107,7 +118,7 @@ TextInputEditControl::~TextInputEditControl() { Destroy(); }
 
 TextInputEditControl* TextInputEditControl::FromHandle(NativeWindowHandle handle) {
   auto* control = static_cast<TextInputEditControl*>(handle);
-  return g_liveControls.count(control) != 0 ? control : nullptr;
+  return LiveControls().count(control) != 0 ? control : nullptr;
 }
 
 TextInputEditControl* TextInputEditControl::Focused() { return g_focused; }
@@ -123,7 +134,7 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   model_.SetMultiLine((desc.style & kEditStyleMultiLine) != 0);
   created_ = true;
   visible_ = false;
-  g_liveControls.insert(this);
+  LiveControls().insert(this);
   // The fields are no windows of the platform: their messages and the
   // focus questions about them come through these two slots.
   platform::SetKeyboardFocusQuery(&IsFocusedEditHandle);
@@ -134,7 +145,7 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
 void TextInputEditControl::Destroy() {
   if (created_) {
     if (g_focused == this) MoveFocus(nullptr);
-    g_liveControls.erase(this);
+    LiveControls().erase(this);
     // Messages posted to the field (a pending selection) die with it.
     platform::MainMessageQueue().DiscardWindow(EditHandle());
     created_ = false;
@@ -270,8 +281,8 @@ bool TextInputEditControl::CreateDibSurface(int width, int height, void*& device
   auto* surface = new MirrorBitmap;
   surface->pixels.assign(stride * static_cast<std::size_t>(height), 0);
   auto* context = new MirrorContext{surface};
-  g_mirrorBitmaps.insert(surface);
-  g_mirrorContexts.insert(context);
+  MirrorBitmaps().insert(surface);
+  MirrorContexts().insert(context);
   deviceContext = context;
   bitmap = surface;
   bits = surface->pixels.data();
@@ -279,10 +290,10 @@ bool TextInputEditControl::CreateDibSurface(int width, int height, void*& device
 }
 
 void TextInputEditControl::DestroyDibSurface(void* deviceContext, void* bitmap) {
-  if (deviceContext != nullptr && g_mirrorContexts.erase(deviceContext) != 0) {
+  if (deviceContext != nullptr && MirrorContexts().erase(deviceContext) != 0) {
     delete static_cast<MirrorContext*>(deviceContext);
   }
-  if (bitmap != nullptr && g_mirrorBitmaps.erase(bitmap) != 0) delete static_cast<MirrorBitmap*>(bitmap);
+  if (bitmap != nullptr && MirrorBitmaps().erase(bitmap) != 0) delete static_cast<MirrorBitmap*>(bitmap);
 }
 
 // ---- Window procedure ------------------------------------------------------------------------

@@ -62,8 +62,11 @@ unsigned LargestDedicatedVideoMemoryMiB(const std::vector<DxgiAdapterInfo>& adap
 }
 
 bool IsGdiGenericRenderer(std::string_view vendor, std::string_view renderer, std::string_view version) {
-  return ContainsLowercase(vendor, "microsoft") || ContainsLowercase(renderer, "gdi generic") ||
-         StartsWithLowercase(version, "1.1");
+  // The vendor alone says nothing: Mesa's D3D12 driver also reports
+  // "Microsoft Corporation" and runs the client well. The generic renderer
+  // gives itself away by its name and by its OpenGL 1.1.
+  static_cast<void>(vendor);
+  return ContainsLowercase(renderer, "gdi generic") || StartsWithLowercase(version, "1.1");
 }
 
 bool IsGdiGenericRenderer() {

@@ -36,8 +36,8 @@ bool HasKnownGpuAdapter();
 // The largest dedicated video memory of the adapters in MiB; 0 without any.
 unsigned LargestDedicatedVideoMemoryMiB(const std::vector<DxgiAdapterInfo>& adapters);
 
-// The generic software renderer of the other platform's GL: a vendor naming
-// "microsoft", a renderer naming "gdi generic" or a version beginning "1.1".
+// The generic software renderer of the other platform's GL: a renderer
+// naming "gdi generic" or a version beginning "1.1", whatever the vendor.
 bool IsGdiGenericRenderer(std::string_view vendor, std::string_view renderer, std::string_view version);
 // The same test on the texts of the GL context record.
 bool IsGdiGenericRenderer();

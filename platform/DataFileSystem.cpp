@@ -117,10 +117,14 @@ bool StdioDataFileSystem::WriteAll(const std::string& path, const void* data, in
   const std::string tempPath = diskPath + ".tmp-" + std::to_string(getpid());
   FILE* stream = std::fopen(tempPath.c_str(), "wb");
   if (stream == nullptr) return false;
+  // The new file takes the old one's place and keeps its permissions (a
+  // config.ini the player made read-only to others stays so).
+  struct stat old {};
+  bool ok = stat(diskPath.c_str(), &old) != 0 || fchmod(fileno(stream), old.st_mode & 07777) == 0;
   size_t written = 0;
   if (count > 0) written = std::fwrite(data, 1, static_cast<size_t>(count), stream);
   // The bytes must be on disk before the rename makes them the file.
-  bool ok = written == static_cast<size_t>(count) && std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+  ok = ok && written == static_cast<size_t>(count) && std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
   ok = std::fclose(stream) == 0 && ok;
   ok = ok && std::rename(tempPath.c_str(), diskPath.c_str()) == 0;
   if (!ok) std::remove(tempPath.c_str());

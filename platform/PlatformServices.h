@@ -81,6 +81,9 @@ class INotificationService {
   virtual void ShowBalloon(const std::u16string& title, const std::u16string& text, int kind) = 0;
   // Removes the tray icon.
   virtual void RemoveTrayIcon() = 0;
+  // True when the icon is shown where the player can click it (a window
+  // hidden to the tray can then be brought back).
+  virtual bool ShowsIcon() const = 0;
 };
 
 // Modal message boxes.
@@ -165,6 +168,7 @@ class NullNotificationService final : public INotificationService {
   void AddTrayIcon(const IWindow&) override {}
   void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
   void RemoveTrayIcon() override {}
+  bool ShowsIcon() const override { return false; }
 };
 
 class NullUserDialogService final : public IUserDialogService {

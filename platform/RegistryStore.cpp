@@ -1,15 +1,21 @@
 #include "platform/RegistryStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
+
+#include "platform/ErrorReport.h"
 
 namespace qx::client::platform {
 
@@ -24,34 +30,58 @@ struct StoredValue {
   std::string raw;  // the text after '=', type prefix included
 };
 
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Names are looked up through a hash of their lower-case form, so a file of
+// many values is read in one pass however long it is.
 struct Section {
   std::string name;
   std::vector<StoredValue> values;
+  std::unordered_map<std::string, size_t> index;
+
+  StoredValue* Find(std::string_view valueName) {
+    const auto found = index.find(LowerCase(valueName));
+    return found == index.end() ? nullptr : &values[found->second];
+  }
+  void Add(std::string valueName, std::string raw) {
+    index.emplace(LowerCase(valueName), values.size());
+    values.push_back(StoredValue{std::move(valueName), std::move(raw)});
+  }
+  bool Erase(std::string_view valueName) {
+    const auto found = index.find(LowerCase(valueName));
+    if (found == index.end()) return false;
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(found->second));
+    index.clear();
+    for (size_t i = 0; i < values.size(); ++i) index.emplace(LowerCase(values[i].name), i);
+    return true;
+  }
 };
 
-using Document = std::vector<Section>;
+}  // namespace
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
+struct RegistryDocument {
+  std::vector<Section> sections;
+  std::unordered_map<std::string, size_t> index;
 
-Section* FindSection(Document& document, std::string_view name) {
-  for (Section& section : document) {
-    if (EqualsIgnoreCase(section.name, name)) return &section;
+  Section* Find(std::string_view sectionName) {
+    const auto found = index.find(LowerCase(sectionName));
+    return found == index.end() ? nullptr : &sections[found->second];
   }
-  return nullptr;
-}
+  Section& FindOrAdd(std::string_view sectionName) {
+    if (Section* section = Find(sectionName)) return *section;
+    index.emplace(LowerCase(sectionName), sections.size());
+    sections.push_back(Section{std::string(sectionName), {}, {}});
+    return sections.back();
+  }
+};
 
-StoredValue* FindValue(Section& section, std::string_view name) {
-  for (StoredValue& value : section.values) {
-    if (EqualsIgnoreCase(value.name, name)) return &value;
-  }
-  return nullptr;
-}
+namespace {
+
+using Document = RegistryDocument;
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -62,46 +92,64 @@ bool IsStorableValueName(std::string_view name) {
   return name.find('=') == std::string_view::npos && !HasLineBreak(name) && (name.empty() || name[0] != '[');
 }
 
-// Lines that are neither a section nor a value inside one are dropped; the
+// Lines that are neither a section nor a value inside one are dropped, and
+// the number of the first such line is kept in firstBadLine (0: none); the
 // first of repeated sections or values wins.
-Document Parse(std::string_view text) {
+Document Parse(std::string_view text, size_t& firstBadLine) {
   Document document;
+  firstBadLine = 0;
   Section* current = nullptr;
   size_t start = 0;
+  size_t lineNumber = 0;
+  const auto bad = [&] {
+    if (firstBadLine == 0) firstBadLine = lineNumber;
+  };
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
+    if (line.find('\0') != std::string_view::npos) {
+      bad();
+      continue;
+    }
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       const std::string_view name = line.substr(1, line.size() - 2);
       current = nullptr;
-      if (name.empty()) continue;
-      current = FindSection(document, name);
-      if (current == nullptr) {
-        document.push_back(Section{std::string(name), {}});
-        current = &document.back();
+      if (name.empty()) {
+        bad();
+        continue;
       }
+      current = &document.FindOrAdd(name);
       continue;
     }
     const size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string_view::npos) continue;
+    if (current == nullptr || equals == std::string_view::npos) {
+      bad();
+      continue;
+    }
     const std::string_view name = line.substr(0, equals);
-    if (FindValue(*current, name) != nullptr) continue;
-    current->values.push_back(StoredValue{std::string(name), std::string(line.substr(equals + 1))});
+    if (current->Find(name) != nullptr) continue;
+    current->Add(std::string(name), std::string(line.substr(equals + 1)));
   }
   return document;
 }
 
 std::string Serialize(const Document& document) {
   std::string text;
-  for (const Section& section : document) {
+  for (const Section& section : document.sections) {
     if (section.values.empty()) continue;
     if (!text.empty()) text += '\n';
     text += '[' + section.name + "]\n";
-    for (const StoredValue& value : section.values) text += value.name + '=' + value.raw + '\n';
+    for (const StoredValue& value : section.values) {
+      text += value.name;
+      text += '=';
+      text += value.raw;
+      text += '\n';
+    }
   }
   return text;
 }
@@ -190,22 +238,68 @@ bool ParseHex(std::string_view text, std::vector<uint8_t>& out) {
   return true;
 }
 
-// A missing or unreadable file reads as empty.
-std::string ReadWholeFile(const std::string& path) {
-  std::string text;
-  FILE* stream = std::fopen(path.c_str(), "rb");
-  if (stream == nullptr) return text;
-  char buffer[4096];
-  size_t count;
-  while ((count = std::fread(buffer, 1, sizeof(buffer), stream)) > 0) text.append(buffer, count);
-  std::fclose(stream);
-  return text;
+enum class FileRead { kRead, kMissing, kFailed };
+
+// The whole file in one read; error holds errno when it fails.
+FileRead ReadWholeFile(const std::string& path, std::string& text, int& error) {
+  text.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return error == ENOENT ? FileRead::kMissing : FileRead::kFailed;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof(buffer));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      close(fd);
+      return FileRead::kFailed;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return FileRead::kRead;
+}
+
+// The temporary file of a write: the file's name, this suffix and six
+// characters of mkstemp.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+
+// A write killed between its temporary file and the rename leaves
+// "registry.ini.tmp-XXXXXX" beside the file; nothing else has that name.
+void RemoveLeftoverTemporaries(const std::string& filePath) {
+  const size_t slash = filePath.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : filePath.substr(0, std::max<size_t>(slash, 1));
+  const std::string prefix =
+      (slash == std::string::npos ? filePath : filePath.substr(slash + 1)) + std::string(kTemporarySuffix);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    const std::string_view suffix = name.substr(prefix.size());
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string path = folder + "/" + std::string(name);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0)
+      g_ErrorReport.Write("[REGISTRY] removed %s, left by an interrupted write\r\n", path.c_str());
+  }
+  closedir(dir);
 }
 
 bool CreateParentFolders(const std::string& filePath) {
   for (size_t slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1)) {
     const std::string folder = filePath.substr(0, slash);
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (mkdir(folder.c_str(), 0700) == 0) continue;
+    struct stat info {};
+    if (errno != EEXIST || stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   }
   return true;
 }
@@ -213,7 +307,7 @@ bool CreateParentFolders(const std::string& filePath) {
 // Writes beside the file and renames over it, so a crash keeps the old file.
 bool WriteFileAtomically(const std::string& filePath, const std::string& text) {
   if (!CreateParentFolders(filePath)) return false;
-  std::string tempPath = filePath + ".XXXXXX";
+  std::string tempPath = filePath + std::string(kTemporarySuffix) + "XXXXXX";
   const int fd = mkstemp(tempPath.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, 0600) == 0;
@@ -247,6 +341,8 @@ std::string HomeFolder() {
 
 RegistryStore::RegistryStore(std::string filePath) : filePath_(std::move(filePath)) {}
 
+RegistryStore::~RegistryStore() = default;
+
 std::string RegistryStore::DefaultPath() {
   const char* overridePath = std::getenv("QX_REGISTRY_FILE");
   if (overridePath != nullptr && overridePath[0] != '\0') return overridePath;
@@ -262,14 +358,41 @@ const std::string& RegistryStore::FilePath() const { return filePath_; }
 void RegistryStore::SetFilePath(std::string filePath) {
   std::lock_guard<std::mutex> lock(mutex_);
   filePath_ = std::move(filePath);
+  document_.reset();
+}
+
+RegistryDocument& RegistryStore::Loaded() const {
+  if (document_) return *document_;
+  RemoveLeftoverTemporaries(filePath_);
+  std::string text;
+  int error = 0;
+  const FileRead read = ReadWholeFile(filePath_, text, error);
+  size_t firstBadLine = 0;
+  document_ = std::make_unique<RegistryDocument>(Parse(text, firstBadLine));
+  if (read == FileRead::kMissing || (read == FileRead::kRead && firstBadLine == 0)) return *document_;
+
+  // What cannot be read is moved aside before a write could replace it, so
+  // the player's settings can still be recovered by hand.
+  const std::string keptPath = filePath_ + ".bad";
+  const bool kept = std::rename(filePath_.c_str(), keptPath.c_str()) == 0;
+  if (read == FileRead::kFailed) {
+    g_ErrorReport.Write("[REGISTRY] %s cannot be read (%s); %s\r\n", filePath_.c_str(), std::strerror(error),
+                        kept ? ("kept as " + keptPath + ", settings start from their defaults").c_str()
+                             : "settings start from their defaults");
+    return *document_;
+  }
+  g_ErrorReport.Write("[REGISTRY] %s is damaged from line %zu on; %s\r\n", filePath_.c_str(), firstBadLine,
+                      kept ? ("kept as " + keptPath + ", the values that could be read stay").c_str()
+                           : "the values that could be read stay");
+  if (kept && !document_->sections.empty()) WriteFileAtomically(filePath_, Serialize(*document_));
+  return *document_;
 }
 
 bool RegistryStore::ReadRaw(std::string_view key, std::string_view name, std::string& raw) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  Document document = Parse(ReadWholeFile(filePath_));
-  Section* section = FindSection(document, RegistrySection(key));
+  Section* section = Loaded().Find(RegistrySection(key));
   if (section == nullptr) return false;
-  const StoredValue* value = FindValue(*section, name);
+  const StoredValue* value = section->Find(name);
   if (value == nullptr) return false;
   raw = value->raw;
   return true;
@@ -279,18 +402,13 @@ bool RegistryStore::WriteRaw(std::string_view key, std::string_view name, std::s
   const std::string sectionName = RegistrySection(key);
   if (!IsStorableSection(sectionName) || !IsStorableValueName(name)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  Document document = Parse(ReadWholeFile(filePath_));
-  Section* section = FindSection(document, sectionName);
-  if (section == nullptr) {
-    document.push_back(Section{sectionName, {}});
-    section = &document.back();
-  }
-  if (StoredValue* value = FindValue(*section, name)) {
+  Section& section = Loaded().FindOrAdd(sectionName);
+  if (StoredValue* value = section.Find(name)) {
     value->raw = std::move(raw);
   } else {
-    section->values.push_back(StoredValue{std::string(name), std::move(raw)});
+    section.Add(std::string(name), std::move(raw));
   }
-  return WriteFileAtomically(filePath_, Serialize(document));
+  return WriteFileAtomically(filePath_, Serialize(*document_));
 }
 
 bool RegistryStore::ReadDword(std::string_view key, std::string_view name, uint32_t& out) const {
@@ -328,23 +446,17 @@ bool RegistryStore::WriteBinary(std::string_view key, std::string_view name, con
 
 bool RegistryStore::DeleteValue(std::string_view key, std::string_view name) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Document document = Parse(ReadWholeFile(filePath_));
-  Section* section = FindSection(document, RegistrySection(key));
-  if (section == nullptr) return false;
-  for (auto it = section->values.begin(); it != section->values.end(); ++it) {
-    if (EqualsIgnoreCase(it->name, name)) {
-      section->values.erase(it);
-      return WriteFileAtomically(filePath_, Serialize(document));
-    }
-  }
-  return false;
+  Section* section = Loaded().Find(RegistrySection(key));
+  if (section == nullptr || !section->Erase(name)) return false;
+  return WriteFileAtomically(filePath_, Serialize(*document_));
 }
+
+bool RegistryStore::CreateFolders() const { return CreateParentFolders(filePath_); }
 
 std::vector<std::string> RegistryStore::ValueNames(std::string_view key) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  Document document = Parse(ReadWholeFile(filePath_));
   std::vector<std::string> names;
-  if (const Section* section = FindSection(document, RegistrySection(key))) {
+  if (const Section* section = Loaded().Find(RegistrySection(key))) {
     for (const StoredValue& value : section->values) names.push_back(value.name);
   }
   return names;

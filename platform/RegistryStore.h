@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qx::client::platform {
+
+struct RegistryDocument;
 
 // File format, one item a line:
 //   [Section]
@@ -22,6 +25,7 @@ class RegistryStore {
  public:
   // filePath: absolute path of registry.ini.
   explicit RegistryStore(std::string filePath);
+  ~RegistryStore();
   RegistryStore(const RegistryStore&) = delete;
   RegistryStore& operator=(const RegistryStore&) = delete;
 
@@ -35,6 +39,10 @@ class RegistryStore {
   // False when the value is missing or not binary.
   bool ReadBinary(std::string_view key, std::string_view name, std::vector<uint8_t>& out) const;
 
+  // The file is read at the first call and kept; a damaged or unreadable file
+  // is moved aside to registry.ini.bad (with a log line) before any write,
+  // and temporary files of an interrupted write are removed.
+  //
   // Each write rewrites the whole file (temporary file renamed over it),
   // creating its folders; false when the file cannot be written, the key names
   // no section, or the name cannot be stored (it contains '=' or a line break,
@@ -44,6 +52,10 @@ class RegistryStore {
   bool WriteBinary(std::string_view key, std::string_view name, const std::vector<uint8_t>& value);
   // False when the value did not exist or the file cannot be rewritten.
   bool DeleteValue(std::string_view key, std::string_view name);
+
+  // Makes the file's missing folders, private to the user (mode 0700): the
+  // saved-password key lives beside the file. False when they cannot be made.
+  bool CreateFolders() const;
 
   // Names of the section's values in file order; empty for a missing section.
   std::vector<std::string> ValueNames(std::string_view key) const;
@@ -55,7 +67,11 @@ class RegistryStore {
   bool ReadRaw(std::string_view key, std::string_view name, std::string& raw) const;
   bool WriteRaw(std::string_view key, std::string_view name, std::string raw);
 
+  // The document read from the file, read at first use.
+  RegistryDocument& Loaded() const;
+
   std::string filePath_;
+  mutable std::unique_ptr<RegistryDocument> document_;
   // Serialises the load-change-rewrite of writes made from several threads.
   mutable std::mutex mutex_;
 };

@@ -5,6 +5,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/EndRequestSignals.h"
+#include "platform/ErrorReport.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/WindowDispatch.h"
@@ -53,6 +55,12 @@ void SdlPlatformApp::RequestQuit(int exitCode) { PostQuitMessage(exitCode); }
 void SdlPlatformApp::PumpEvents() {
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
   MessageQueue& queue = MainMessageQueue();
+  // An outside request to end closes the window like a program asking it to
+  // would on Windows: WM_CLOSE without the user's SC_CLOSE before it.
+  if (const int signal = TakeEndRequestSignal(); signal != 0 && window_.NativeHandle() != nullptr) {
+    g_ErrorReport.Write("[EXIT] %s received: an outside request to end \r\n", EndRequestSignalName(signal));
+    queue.Post(WindowMessage{window_.NativeHandle(), WM_CLOSE, 0, 0});
+  }
   std::vector<WindowMessage> messages;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {

@@ -18,6 +18,8 @@ class SdlTrayNotificationService final : public INotificationService {
   // The same with the caller's notice flags, which change nothing here.
   void ShowBalloonWithFlags(const std::u16string& title, const std::u16string& text, unsigned infoFlags);
   void RemoveTrayIcon() override { registered_ = false; }
+  // SDL has no tray: nothing shows the icon, so nothing could restore a hidden window.
+  bool ShowsIcon() const override { return false; }
 
   bool IsRegistered() const { return registered_; }
   const std::u16string& Tip() const { return tip_; }

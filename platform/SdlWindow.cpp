@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/DisplayConnection.h"
+#include "platform/EndRequestSignals.h"
 #include "platform/ErrorReport.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextConversion.h"
@@ -20,10 +22,20 @@ bool AcquireSdlVideo() {
   // Closing the last window must reach the window procedure as a close, not
   // also as a separate quit request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL would turn SIGTERM and SIGINT into the same quit event as the close
+  // button; ours tell the loop which signal asked (and catch SIGHUP too).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSdlSubsystems) != 0) {
     g_ErrorReport.Write("[SDL] video init failed: %s\r\n", SDL_GetError());
     return false;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!AcceptVideoDriver(driver)) {
+    SDL_QuitSubSystem(kSdlSubsystems);
+    return false;
+  }
+  WatchDisplayConnection(driver);
+  CatchEndRequestSignals();
   return true;
 }
 

@@ -124,25 +124,43 @@ TEST_F(ClientCustomDataLoaderTest, RefusedConnectionRecordIsReportedLikeAMissing
   EXPECT_NE(Log().find("[CONNECT] Data\\Local\\Connect.msil: a required field is empty"), std::string::npos);
 }
 
-TEST_F(ClientCustomDataLoaderTest, MissingPackIsNamedTwiceAndBecomesTheFailedPath) {
+TEST_F(ClientCustomDataLoaderTest, MissingPackIsNamedOnceAndBecomesTheFailedPath) {
   std::remove(folder_.PathOf("Data/av-code45.pak").c_str());
   data::ClearPathCache();
   EXPECT_FALSE(data_.Load());
-  ASSERT_EQ(dialogs_.boxes.size(), 2u);
-  for (const test::DialogRecord& box : dialogs_.boxes) EXPECT_EQ(box.text, MissingText("Data/av-code45.pak"));
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, MissingText("Data/av-code45.pak"));
   EXPECT_EQ(data_.FailedPath(), folder_.PathOf("Data/av-code45.pak"));
 }
 
-TEST_F(ClientCustomDataLoaderTest, PackWithABadCheckValueWarnsOfCorruptionThenNamesThePack) {
+TEST_F(ClientCustomDataLoaderTest, PackWithABadCheckValueOnlyWarnsOfCorruption) {
   const std::vector<uint8_t> good = Pack().Bytes();
   const uint32_t stored = good[0] | good[1] << 8 | good[2] << 16 | static_cast<uint32_t>(good[3]) << 24;
   WritePack(Pack().CheckValue(stored + 1).Bytes());
   EXPECT_FALSE(data_.Load());
-  ASSERT_EQ(dialogs_.boxes.size(), 2u);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
   EXPECT_EQ(dialogs_.boxes[0].text, u"Data\\av-code45.pak - Arquivo corrompido.");
   EXPECT_EQ(dialogs_.boxes[0].caption, u"RazOveradave");
   EXPECT_EQ(dialogs_.boxes[0].kind, platform::kDialogWarning);
-  EXPECT_EQ(dialogs_.boxes[1].text, MissingText("Data/av-code45.pak"));
+  EXPECT_EQ(data_.FailedPath(), folder_.PathOf("Data/av-code45.pak"));
+}
+
+TEST_F(ClientCustomDataLoaderTest, BytesAfterTheRecordOrThePackAreLoggedAsIgnored) {
+  std::vector<uint8_t> record =
+      test::WriteConnectRecordFile(test::ConnectRecordFields{}, test::TestXorMask3(), test::TestConnectRecordKey());
+  record.insert(record.end(), {1, 2, 3});
+  folder_.WriteFile("Data/Local/Connect.msil", record);
+  std::vector<uint8_t> pack = Pack().Bytes();
+  pack.insert(pack.end(), 5, 0xEE);
+  WritePack(pack);
+  ASSERT_TRUE(data_.Load()) << Log();
+  EXPECT_NE(Log().find("[CONNECT] Data\\Local\\Connect.msil: 3 bytes after the record are ignored\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_NE(Log().find("[CUSTOMDATA] Data\\av-code45.pak: 5 bytes after the last section are ignored\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(ClientCustomDataLoaderTest, MissingDeploymentKeysStopTheLoadWithTheirName) {
@@ -155,6 +173,7 @@ TEST_F(ClientCustomDataLoaderTest, MissingDeploymentKeysStopTheLoadWithTheirName
             std::string::npos)
       << Log();
   EXPECT_EQ(data_.FailedPath(), folder_.PathOf("Data/Custom/deployment.ini"));
+  EXPECT_EQ(dialogs_.boxes.size(), 1u);
 }
 
 // Packs that do not fit are refused whole: the start stops with the pack's name.
@@ -194,8 +213,8 @@ class BadPackTest : public ClientCustomDataLoaderTest, public ::testing::WithPar
 TEST_P(BadPackTest, IsRefusedWithThePacksName) {
   WritePack(GetParam().bytes);
   EXPECT_FALSE(data_.Load());
-  ASSERT_FALSE(dialogs_.boxes.empty());
-  EXPECT_EQ(dialogs_.boxes.back().text, MissingText("Data/av-code45.pak"));
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, MissingText("Data/av-code45.pak"));
   EXPECT_NE(Log().find(GetParam().logText), std::string::npos) << Log();
   EXPECT_TRUE(data_.Items().empty()) << "nothing of a refused pack is kept";
 }

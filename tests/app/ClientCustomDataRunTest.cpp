@@ -13,6 +13,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
 
 namespace {
 
@@ -39,24 +40,45 @@ class ClientCustomDataRunTest : public ::testing::Test {
   qx::test::TempGameFolder folder_;
 };
 
-TEST_F(ClientCustomDataRunTest, FolderWithoutTheConnectionRecordEndsWithBothMessagesAndExitCodeOne) {
+size_t CountOf(const std::string& text, const std::string& needle) {
+  size_t count = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++count;
+  return count;
+}
+
+// A broken edition file ends the start with exit code 1 and one message box
+// naming it: the player has to click each box away, so repeats only annoy.
+struct BrokenFileCase {
+  const char* name;
+  const char* file;
+  bool removed;  // removed, else cut to four bytes
+};
+
+class BrokenCustomDataRunTest : public ClientCustomDataRunTest,
+                                public ::testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(BrokenCustomDataRunTest, EndsWithOneMessageNamingTheFileAndExitCodeOne) {
+  const BrokenFileCase& c = GetParam();
   qx::test::WriteMinimalGameFolder(folder_.Path());
-  std::remove(folder_.PathOf("Data/Local/Connect.msil").c_str());
+  if (c.removed)
+    std::remove(folder_.PathOf(c.file).c_str());
+  else
+    folder_.WriteText(c.file, "abcd");
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
   ASSERT_TRUE(client.WaitFor(20s));
   EXPECT_EQ(client.ExitCode(), 1);
   const std::string log = Log();
-  const std::string customDataBox =
-      "[MessageBox] : " + folder_.PathOf("Data/Local/Connect.msil") + kMissingOrInvalid + "\r\n";
-  const size_t first = log.find(customDataBox);
-  ASSERT_NE(first, std::string::npos) << log;
-  const size_t second = log.find("[MessageBox] Erro: ", first);
-  ASSERT_NE(second, std::string::npos) << log;
-  const std::string bootLine = log.substr(second, log.find("\r\n", second) - second);
-  EXPECT_NE(bootLine.find(std::string("Data/Local/Connect.msil") + kMissingOrInvalid), std::string::npos)
-      << bootLine;
+  EXPECT_EQ(CountOf(log, "[MessageBox]"), 1u) << log;
+  EXPECT_NE(log.find("[MessageBox] : " + folder_.PathOf(c.file) + kMissingOrInvalid + "\r\n"), std::string::npos)
+      << log;
   EXPECT_EQ(log.find("> To read config.ini."), std::string::npos) << "the start ends before the preferences";
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenCustomDataRunTest,
+                         ::testing::Values(BrokenFileCase{"MissingConnectionRecord", "Data/Local/Connect.msil", true},
+                                           BrokenFileCase{"MissingPack", "Data/av-code45.pak", true},
+                                           BrokenFileCase{"CutPack", "Data/av-code45.pak", false}),
+                         qx::test::CaseName());
 
 TEST_F(ClientCustomDataRunTest, SampleFolderPassesTheCustomDataToThePreferences) {
   qx::test::WriteMinimalGameFolder(folder_.Path());

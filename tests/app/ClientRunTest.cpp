@@ -4,12 +4,14 @@
 #include <signal.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -44,7 +46,17 @@ TEST_F(ClientRunTest, EmptyFolderEndsTheStartUpWithExitCodeOne) {
             std::string::npos);
 }
 
-TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
+// Another program (or the terminal) asking the client to end: the clean
+// shutdown runs, and the log tells it apart from the player closing the window.
+struct EndSignalCase {
+  const char* name;
+  int signal;
+};
+
+class ClientEndSignalTest : public ClientRunTest, public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(ClientEndSignalTest, EndsThroughTheCleanShutdownLoggedAsAnOutsideRequest) {
+  const EndSignalCase& c = GetParam();
   qx::test::WriteMinimalGameFolder(folder_.Path());
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
   ASSERT_TRUE(client.Started());
@@ -53,16 +65,68 @@ TEST_F(ClientRunTest, ClosingTheWindowEndsThroughTheExitPathWithCodeZero) {
     if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
     FAIL() << "the client did not open its window:\n" << folder_.ReadText("QxError.log");
   }
-  // SDL turns the termination request into the window's close.
   std::this_thread::sleep_for(300ms);
-  client.Signal(SIGTERM);
-  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the close";
+  client.Signal(c.signal);
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the signal";
   EXPECT_EQ(client.ExitCode(), 0);
   const std::string log = folder_.ReadText("QxError.log");
-  for (const char* line : {"[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n", "[EXIT] WM_CLOSE recebido na janela",
-                           "[EXIT] RequestShutdown \r\n", "[EXIT] [FASTEXIT] encerramento direto \r\n"}) {
+  for (const std::string line :
+       {std::string("[EXIT] ") + c.name + " received: an outside request to end \r\n",
+        std::string("[EXIT] WM_CLOSE recebido na janela"), std::string("[EXIT] RequestShutdown \r\n"),
+        std::string("[EXIT] [FASTEXIT] encerramento direto \r\n")}) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   }
+  EXPECT_EQ(log.find("SC_CLOSE (usuario clicou no X"), std::string::npos) << "nobody clicked the close button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClientEndSignalTest,
+                         ::testing::Values(EndSignalCase{"SIGTERM", SIGTERM}, EndSignalCase{"SIGHUP", SIGHUP},
+                                           EndSignalCase{"SIGINT", SIGINT}),
+                         qx::test::CaseName());
+
+TEST_F(ClientRunTest, WithoutAnyDisplayTheStartEndsWithExitCodeOne) {
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = "";
+  environment["WAYLAND_DISPLAY"] = "";
+  environment["SDL_VIDEODRIVER"] = "";
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client runs on without a display";
+  EXPECT_EQ(client.ExitCode(), 1);
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("[SDL] no display was found (neither X nor Wayland)"), std::string::npos) << log;
+  EXPECT_NE(log.find("[MessageBox] Erro: Nenhuma tela foi encontrada"), std::string::npos) << log;
+  EXPECT_EQ(log.find("> Start window success."), std::string::npos) << log;
+}
+
+TEST_F(ClientRunTest, OffscreenDriverAskedForOnPurposeStillStarts) {
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = "";
+  environment["WAYLAND_DISPLAY"] = "";
+  environment["SDL_VIDEODRIVER"] = "offscreen";
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(client.Started());
+  EXPECT_TRUE(WaitForLog("> Start window success.", 20s)) << folder_.ReadText("QxError.log");
+  client.Signal(SIGTERM);
+  ASSERT_TRUE(client.WaitFor(20s));
+}
+
+TEST_F(ClientRunTest, LosingTheDisplayEndsWithALogLineAndExitCodeOne) {
+  qx::test::PrivateXServer server;
+  if (!server.Running()) GTEST_SKIP() << "no Xvfb to start";
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  std::map<std::string, std::string> environment = Environment();
+  environment["DISPLAY"] = server.Display();
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), environment);
+  ASSERT_TRUE(WaitForLog("> OpenGL init success.", 20s)) << folder_.ReadText("QxError.log");
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(server.Stop());
+  ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end without its display";
+  EXPECT_EQ(client.ExitCode(), 1);
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("[SDL] the connection to the display was lost; the client ends\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("[EXITDIAG] encerramento concluido (display connection lost)"), std::string::npos) << log;
 }
 
 struct RenderPathCase {

@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
+#include "app/DataFileHelpers.h"
+#include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
 #include "platform/PlatformServices.h"
+#include "tests/support/ConnectRecordWriter.h"
+#include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/GameFolderWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -432,15 +438,32 @@ TEST_F(ClientWindowContextTest, CentringSkipsCaptionedMinimisedAndMissingWindows
 }
 
 TEST_F(ClientWindowContextTest, WindowDescriptionNamesTheClassAndKeepsTheSize) {
-  context().SetTitle(u"Jogo");
   const pf::WindowDesc desc = context().BuildWindowDesc(this, 1280, 720);
   EXPECT_EQ(desc.className, u"QxClass");
-  EXPECT_EQ(desc.title, u"Jogo");
   EXPECT_EQ(desc.instance, this);
   EXPECT_EQ(desc.clientWidth, 1280);
   EXPECT_EQ(desc.clientHeight, 720);
   EXPECT_FALSE(desc.fullscreen);
+}
+
+TEST_F(ClientWindowContextTest, WindowIsTitledFromTheConnectionRecord) {
+  test::WriteMinimalGameFolder(folder_.Path());
+  test::ConnectRecordFields fields;
+  fields.title = "Terra Média";
+  folder_.WriteFile("Data/Local/Connect.msil",
+                    test::WriteConnectRecordFile(fields, test::TestXorMask3(), test::TestConnectRecordKey()));
+  data::ClearPathCache();
+  SetXorMask3(test::TestXorMask3());
+  ConnectionRecord::Instance().Reset();
+  test::FakeDialogs loadDialogs;
+  pf::SetUserDialogService(&loadDialogs);
+  ASSERT_TRUE(GetClientCustomData().Load()) << folder_.ReadText("QxError.log");
+  pf::SetUserDialogService(nullptr);
+
   context().SetTitle(u"");
+  EXPECT_EQ(context().BuildWindowDesc(this, 1280, 720).title, u"Terra Média");
+  EXPECT_EQ(context().Title(), u"Terra Média") << "the tray tooltip and the title refresh use it too";
+  EXPECT_EQ(BuildWindowTitle().rfind("Terra Média [build ", 0), 0u) << BuildWindowTitle();
 }
 
 TEST_F(ClientWindowContextTest, AttachRegistersTheServicesAndDetachPutsTheNullOnesBack) {
@@ -485,6 +508,17 @@ TEST_F(ClientWindowContextTest, ToggleHidesAVisibleWindowAndShowsAHiddenOne) {
   context().ToggleWindowVisible();
   EXPECT_FALSE(app_.window.visible);
   context().ToggleWindowVisible();
+  EXPECT_TRUE(app_.window.visible);
+}
+
+TEST_F(ClientWindowContextTest, WithoutAVisibleTrayIconToggleMinimisesAndRestores) {
+  tray_.showsIcon = false;
+  context().AttachApp(&app_);
+  context().ToggleWindowVisible();
+  EXPECT_EQ(app_.window.shows, (std::vector<int>{pf::SW_MINIMIZE})) << "hidden, nothing could bring it back";
+  display_.minimized = true;
+  context().ToggleWindowVisible();
+  EXPECT_EQ(app_.window.shows, (std::vector<int>{pf::SW_MINIMIZE, pf::SW_RESTORE}));
   EXPECT_TRUE(app_.window.visible);
 }
 

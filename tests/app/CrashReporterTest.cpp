@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <dirent.h>
 #include <optional>
@@ -88,6 +89,7 @@ TEST_F(CrashReporterTest, NullReadLeavesAReportWithItsSectionsAndALogLine) {
   EXPECT_NE(report.find("Codigo        : 0xC0000005  ACCESS_VIOLATION\r\n"), std::string::npos);
   EXPECT_NE(report.find("Acesso        : LEITURA no endereco 0x0000000000000000  <- ponteiro nulo / quase nulo"),
             std::string::npos);
+  EXPECT_EQ(report.find("sent by pid"), std::string::npos);
   for (const char* section :
        {"EXCECAO", "PILHA (thread do crash)", "ESTADO DO JOGO", "EVENTOS RECENTES (ExitDiag)", "THREADS",
         "MODULOS CARREGADOS", "ARQUIVOS"}) {
@@ -105,6 +107,22 @@ TEST_F(CrashReporterTest, NullReadLeavesAReportWithItsSectionsAndALogLine) {
   ASSERT_NE(dir, nullptr);
   while (dirent* entry = readdir(dir)) EXPECT_EQ(std::string(entry->d_name).find(".alive"), std::string::npos);
   closedir(dir);
+}
+
+TEST_F(CrashReporterTest, SignalSentByAProcessNamesTheSenderInsteadOfAFaultingAddress) {
+  EXPECT_EXIT(
+      {
+        StartClientInSharedFolder();
+        kill(getpid(), SIGSEGV);
+        pause();
+      },
+      ::testing::ExitedWithCode(128 + SIGSEGV), "");
+  const std::string report = Report();
+  ASSERT_FALSE(report.empty());
+  const size_t origin = report.find("Origem        : sent by pid ");
+  ASSERT_NE(origin, std::string::npos) << report;
+  EXPECT_NE(std::isdigit(static_cast<unsigned char>(report[origin + 28])), 0) << report.substr(origin, 40);
+  EXPECT_EQ(report.find("Acesso        :"), std::string::npos) << "a sent signal touched no memory";
 }
 
 TEST_F(CrashReporterTest, AbortIsReportedAsTheRuntimeAbortCode) {

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::client {
@@ -21,6 +24,24 @@ TEST(DeploymentSettingsTest, TestFolderValuesParse) {
   EXPECT_EQ(settings.streamScrambleAdd, test::TestStreamScrambleKeys().add);
   EXPECT_EQ(settings.streamScrambleXor, test::TestStreamScrambleKeys().xorKey);
   EXPECT_EQ(settings.requestFilter, test::TestRequestFilter());
+}
+
+TEST(DeploymentSettingsTest, LinesThatAreNoEntryAreLoggedAsIgnored) {
+  test::TempGameFolder folder;
+  folder.WriteText("Data/Custom/deployment.ini",
+                   test::DeploymentIniText() + "; a comment is fine\r\n\r\n" + std::string("\0\0\0\r\nstray\r\n", 10));
+  data::ClearPathCache();
+  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  std::string error;
+  const bool loaded = LoadDeploymentSettings(error);
+  g_ErrorReport.Close();
+  ASSERT_TRUE(loaded) << error;
+  const std::string log = folder.ReadText("QxError.log");
+  EXPECT_NE(log.find("[DEPLOY] Data\\Custom\\deployment.ini: 2 line(s) that are no section, key or comment are "
+                     "ignored (first: line "),
+            std::string::npos)
+      << log;
+  data::ClearPathCache();
 }
 
 struct BadNetEntryCase {

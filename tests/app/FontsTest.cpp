@@ -200,6 +200,20 @@ TEST_F(FontSetupTest, UnknownFaceFallsBackToArialWithALogLine) {
   EXPECT_EQ(UiFontNormal->face, "Arial");
 }
 
+TEST_F(FontSetupTest, FontMissingFromTheGameIsLoggedOnceWithWhatStandsIn) {
+  if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
+  LoadFontConfig(0, "Tahoma", entry_);
+  ASSERT_NE(UiFontNormal, nullptr);
+  // The text font's default family, which no game folder of the tests holds.
+  const std::string line =
+      std::string("[FONTS] 'Arial Unicode MS' is not among the game's fonts (Data\\Font); drawn with ") + kSystemSans +
+      " instead\r\n";
+  const std::string log = Log();
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("[FONTS] 'Arial Unicode MS'", first + 1), std::string::npos) << "one line for the family";
+}
+
 TEST_F(FontSetupTest, EmptyFaceNameTakesTheCallersDefault) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
   test::IniWriter ini;

@@ -161,6 +161,18 @@ TEST_F(FrameClockTest, InTheMainGameAPingIsSentEverySecondAndItsAnswerGivesTheRo
   EXPECT_EQ(chrono().RoundTripMs(), 37) << "an answered ping is forgotten";
 }
 
+TEST_F(FrameClockTest, UnansweredPingsAreForgottenBeyondTheNewestSixtyFour) {
+  qx::scenes::CurrentSceneId = qx::scenes::kSceneMainGame;
+  Start();
+  for (int second = 0; second < 1000; ++second) Frame(1000);
+  EXPECT_EQ(chrono().PendingPingCount(), static_cast<size_t>(SDKChrono::kMaxPendingPings));
+  clock_.Advance(12);
+  chrono().OnRoundTripAnswer(999 - SDKChrono::kMaxPendingPings);
+  EXPECT_EQ(chrono().RoundTripMs(), 0) << "a ping older than the newest 64 is gone";
+  chrono().OnRoundTripAnswer(999);
+  EXPECT_EQ(chrono().RoundTripMs(), 12);
+}
+
 TEST_F(FrameClockTest, OutsideTheMainGameNoPingIsSent) {
   qx::scenes::CurrentSceneId = qx::scenes::kSceneLogin;
   Start();

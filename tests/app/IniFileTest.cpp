@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::clientconfig {
@@ -183,6 +184,39 @@ TEST_F(IniFileTest, ReadsLinesAndTextThroughTheGamePath) {
 TEST_F(IniFileTest, MissingFileGivesNoLinesAndDefaults) {
   EXPECT_TRUE(ReadIniLines(kPath).empty());
   EXPECT_EQ(ReadIniText(kPath, "S", "K", kDefault), kDefault);
+}
+
+TEST_F(IniFileTest, MissingFileIsLoggedOnceAsTakingItsDefaults) {
+  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  const std::string path = ".\\Data\\Custom\\never-written.ini";
+  EXPECT_EQ(ReadIniText(path, "S", "K", kDefault), kDefault);
+  EXPECT_EQ(ReadIniText(path, "S", "Other", kDefault), kDefault);
+  g_ErrorReport.Close();
+  const std::string log = folder_.ReadText("QxError.log");
+  const std::string line = "[INI] " + path + " is missing; its settings take their defaults\r\n";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once per file";
+}
+
+TEST(IniIgnoredLinesTest, CountsLinesThatAreNoSectionKeyOrComment) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t count;
+    size_t firstLine;
+  };
+  const Case cases[] = {
+      {"EveryKindOfReadLine", "[S]\r\n; note\r\n# note\r\n\r\n  \r\nK=V\r\n", 0, 0},
+      {"StrayWordAfterAKey", "[S]\nK=V\nstray\n", 1, 3},
+      {"PaddingOfZeroBytes", std::string("[S]\nK=V\n\0\0\0\0", 12), 1, 3},
+      {"KeyWithoutName", "[S]\n=V\nword\n", 2, 2},
+  };
+  for (const Case& c : cases) {
+    const IgnoredIniLines ignored = FindIgnoredIniLines(c.text);
+    EXPECT_EQ(ignored.count, c.count) << c.name;
+    EXPECT_EQ(ignored.firstLine, c.firstLine) << c.name;
+  }
 }
 
 TEST_F(IniFileTest, ReadIniStringTruncatesAndAlwaysTerminates) {

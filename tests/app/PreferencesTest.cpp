@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "app/ClientCustomData.h"
@@ -73,6 +75,9 @@ TEST_F(PreferencesTest, WithoutAStoreTheDefaultsBeforeReadingHold) {
 
 TEST_F(PreferencesTest, WithAnEmptyStoreTheValuesOfAMissingEntryHold) {
   ASSERT_EQ(LoadPreferencesFrom(registry_), 1);
+  struct stat folder {};
+  ASSERT_EQ(stat(folder_.PathOf("user").c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u) << "the store's folder will hold the saved-password key";
   EXPECT_EQ(g_Preferences.SoundOnOff, 1);
   EXPECT_EQ(g_Preferences.MusicOnOff, 0);
   EXPECT_EQ(g_Preferences.Resolution, 1);

@@ -65,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<std::string> lines = SplitIniLines(text);
   if (SplitIniLines(JoinIniLines(lines)) != lines) Fail("join and split changed the lines");
+  const IgnoredIniLines ignored = FindIgnoredIniLines(text);
+  if (ignored.count > lines.size() || (ignored.count == 0) != (ignored.firstLine == 0) ||
+      ignored.firstLine > lines.size())
+    Fail("ignored lines out of range");
 
   const std::string_view section = Pick(kSections, std::size(kSections), data, size, 0);
   const std::string_view key = Pick(kKeys, std::size(kKeys), data, size, 1);

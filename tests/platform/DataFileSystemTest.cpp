@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -139,6 +141,18 @@ TEST_F(DataFileSystemTest, OnlyRegularFilesInsideTheGameFolderOpen) {
   EXPECT_FALSE(files.Exists("Data\\..\\Data\\Sub\\file.txt"));
   EXPECT_EQ(files.Open(folder_.PathOf("Data/Sub/file.txt")), nullptr) << "absolute paths are refused";
   EXPECT_FALSE(files.WriteAll("..\\escape.txt", "x", 1));
+}
+
+TEST_F(DataFileSystemTest, RewrittenFileKeepsItsPermissions) {
+  folder_.WriteText("Data/Custom/config.ini", "[FPS]\nLimit=60\n");
+  const std::string path = folder_.PathOf("Data/Custom/config.ini");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  StdioDataFileSystem files;
+  ASSERT_TRUE(files.WriteAll("Data\\Custom\\config.ini", "[FPS]\nLimit=30\n", 15));
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder_.ReadText("Data/Custom/config.ini"), "[FPS]\nLimit=30\n");
 }
 
 struct OffsetCase {

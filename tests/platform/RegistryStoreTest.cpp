@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ErrorReport.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -184,6 +185,87 @@ TEST_F(RegistryStoreTest, NamesTheFormatCannotHoldAreRefused) {
   EXPECT_FALSE(store_.WriteDword("", "Width", 1));
   EXPECT_FALSE(store_.WriteDword("Con\nfig", "Width", 1));
   EXPECT_FALSE(folder_.Exists(RelativeFile()));
+}
+
+TEST_F(RegistryStoreTest, FileIsReadOnceAndLaterReadsAnswerFromMemory) {
+  folder_.WriteText(RelativeFile(), "[Config]\nWidth=dword:640\nHeight=dword:480\n");
+  uint32_t dword = 0;
+  ASSERT_TRUE(store_.ReadDword("Config", "Width", dword));
+  std::filesystem::remove(store_.FilePath());
+  EXPECT_TRUE(store_.ReadDword("Config", "Height", dword));
+  EXPECT_EQ(dword, 480u);
+  EXPECT_EQ(store_.ValueNames("Config"), (std::vector<std::string>{"Width", "Height"}));
+  ASSERT_TRUE(store_.WriteDword("Config", "Depth", 32));
+  EXPECT_EQ(FileText(), "[Config]\nWidth=dword:640\nHeight=dword:480\nDepth=dword:32\n")
+      << "a write keeps every value read at the start";
+}
+
+// The store's log lines go to a client log of the test's own.
+class RegistryDamageTest : public RegistryStoreTest {
+ protected:
+  RegistryDamageTest() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  ~RegistryDamageTest() override { g_ErrorReport.Close(); }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+};
+
+TEST_F(RegistryDamageTest, DamagedFileIsKeptAsBadAndItsReadableValuesStay) {
+  const std::string damaged = "[Config]\nWidth=dword:640\n\x01\x7f\xfe garbage\nHeight=dword:480\n";
+  folder_.WriteText(RelativeFile(), damaged);
+  uint32_t dword = 0;
+  EXPECT_TRUE(store_.ReadDword("Config", "Height", dword));
+  EXPECT_EQ(dword, 480u);
+  EXPECT_EQ(folder_.ReadText(RelativeFile() + ".bad"), damaged) << "the file as it was, for recovery by hand";
+  EXPECT_EQ(FileText(), "[Config]\nWidth=dword:640\nHeight=dword:480\n");
+  EXPECT_NE(Log().find("[REGISTRY] " + store_.FilePath() + " is damaged from line 3 on; kept as " +
+                       store_.FilePath() + ".bad"),
+            std::string::npos)
+      << Log();
+
+  ASSERT_TRUE(store_.WriteDword("Config", "Depth", 32));
+  EXPECT_EQ(folder_.ReadText(RelativeFile() + ".bad"), damaged) << "later writes leave the kept file alone";
+}
+
+TEST_F(RegistryDamageTest, FileThatCannotBeReadIsMovedAsideBeforeAWriteReplacesIt) {
+  // A folder where the file should be: opening succeeds, reading fails.
+  std::filesystem::create_directories(folder_.PathOf(RelativeFile() + "/inside"));
+  uint32_t dword = 0;
+  EXPECT_FALSE(store_.ReadDword("Config", "Width", dword));
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.PathOf(RelativeFile() + ".bad/inside")));
+  EXPECT_NE(Log().find("[REGISTRY] " + store_.FilePath() + " cannot be read ("), std::string::npos) << Log();
+  EXPECT_TRUE(store_.WriteDword("Config", "Width", 800));
+}
+
+TEST_F(RegistryDamageTest, WellFormedFileIsNeitherMovedNorLogged) {
+  folder_.WriteText(RelativeFile(), "[Config]\r\nWidth=dword:640\r\n\r\n[Access]\r\nToken=sz:a\r\n");
+  uint32_t dword = 0;
+  EXPECT_TRUE(store_.ReadDword("Config", "Width", dword));
+  EXPECT_FALSE(folder_.Exists(RelativeFile() + ".bad"));
+  EXPECT_EQ(Log().find("[REGISTRY]"), std::string::npos) << Log();
+}
+
+TEST_F(RegistryDamageTest, TemporaryFilesOfAKilledWriteAreRemovedAtTheFirstRead) {
+  folder_.WriteText(RelativeFile(), "[Config]\nWidth=dword:640\n");
+  folder_.WriteText(RelativeFile() + ".tmp-Ab12Cd", "[Config]\nWid");
+  folder_.WriteText(RelativeFile() + ".bad", "kept by hand");
+  folder_.WriteText(RelativeFile() + ".backup", "someone else's");
+  folder_.WriteText("cfg/Halvor/Za2/other.ini.tmp-Ab12Cd", "not ours");
+  uint32_t dword = 0;
+  EXPECT_TRUE(store_.ReadDword("Config", "Width", dword));
+  EXPECT_FALSE(folder_.Exists(RelativeFile() + ".tmp-Ab12Cd"));
+  EXPECT_TRUE(folder_.Exists(RelativeFile() + ".bad"));
+  EXPECT_TRUE(folder_.Exists(RelativeFile() + ".backup"));
+  EXPECT_TRUE(folder_.Exists("cfg/Halvor/Za2/other.ini.tmp-Ab12Cd"));
+  EXPECT_NE(Log().find("[REGISTRY] removed " + store_.FilePath() + ".tmp-Ab12Cd, left by an interrupted write"),
+            std::string::npos)
+      << Log();
+}
+
+TEST_F(RegistryStoreTest, CreatedFoldersArePrivateAndAFileInTheWayIsRefused) {
+  ASSERT_TRUE(store_.CreateFolders());
+  EXPECT_EQ(ModeOf(folder_.PathOf("cfg/Halvor")), 0700u);
+  EXPECT_EQ(ModeOf(folder_.PathOf("cfg/Halvor/Za2")), 0700u);
+  folder_.WriteText("blocker", "a file where a folder should be");
+  EXPECT_FALSE(RegistryStore(folder_.PathOf("blocker/registry.ini")).CreateFolders());
 }
 
 TEST_F(RegistryStoreTest, UnwritableLocationFailsWrites) {

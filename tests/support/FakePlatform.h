@@ -112,8 +112,11 @@ class FakeTray final : public qx::client::platform::INotificationService {
   void AddTrayIcon(const qx::client::platform::IWindow&) override { shown = true; }
   void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
   void RemoveTrayIcon() override { shown = false; }
+  bool ShowsIcon() const override { return showsIcon && shown; }
 
   bool shown = false;
+  // Whether the icon, once added, can be seen (a desktop with a tray).
+  bool showsIcon = true;
 };
 
 // One message box as the dialog service was asked to show it.

@@ -1,0 +1,28 @@
+// An X server (Xvfb) of one test's own, on a display number nobody uses:
+// windows of tests running side by side cannot take its focus, and the test
+// can take the display away under the client.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/support/ChildProcess.h"
+
+namespace qx::test {
+
+class PrivateXServer {
+ public:
+  // Starts the server and waits for its socket; Running() tells whether it came up.
+  PrivateXServer();
+  bool Running() const { return server_ != nullptr; }
+  // ":N", for DISPLAY.
+  const std::string& Display() const { return display_; }
+  // Kills the server the way a crashed X session goes away; true once it ended.
+  bool Stop();
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+};
+
+}  // namespace qx::test
