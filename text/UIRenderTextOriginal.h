@@ -104,6 +104,7 @@ class CUIRenderTextOriginal final : public IUIRenderText {
   bool FontBold() const { return bold_; }
   const client::UiFont* CurrentFont() const { return currentFont_; }
   size_t LayoutCacheSize() const { return layoutCache_.size(); }
+  void ClearLayoutCache() { layoutCache_.clear(); }
   // Measuring and text-out go through device instead of the text context
   // (null: the text context again); tests measure with fixed advances.
   void SetTextDevice(ITextDevice* device) { device_ = device; }
