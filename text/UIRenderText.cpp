@@ -7,6 +7,8 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "graphics/BitmapLoading.h"
+#include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
 #include "platform/ErrorReport.h"
 #include "text/FreeTypeTextBackend.h"
@@ -64,6 +66,12 @@ uint32_t MakeRainbowColor(float a, float b, float c, uint8_t phaseR, uint8_t pha
   const uint32_t green = RainbowChannel(b, phaseG, centre, amplitude, frequency);
   const uint32_t blue = RainbowChannel(c, phaseB, centre, amplitude, frequency);
   return 0xFF000000u | blue << 16 | green << 8 | red;
+}
+
+bool LoadClassicTextRenderer() {
+  // Without the strip texture texts are measured but not shown; the renderer is made either way.
+  client::graphics::LoadBitmap("Interface\\FontInput.tga", kFontInputTexture, GL_NEAREST, GL_CLAMP_TO_EDGE, false);
+  return CUIRenderText::GetInstance().Create(0);
 }
 
 CUIRenderText& CUIRenderText::GetInstance() {

@@ -24,6 +24,10 @@ void ResetTextRenderDisableMode();
 uint32_t MakeRainbowColor(float a, float b, float c, uint8_t phaseR, uint8_t phaseG, uint8_t phaseB, uint8_t centre,
                           uint8_t amplitude, uint8_t frequency);
 
+// The start-up step of the interface data: loads the strip texture
+// "Interface\FontInput.tga" into texture 30002 and creates the back end.
+bool LoadClassicTextRenderer();
+
 class CUIRenderText {
  public:
   static CUIRenderText& GetInstance();

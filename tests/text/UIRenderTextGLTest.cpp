@@ -220,5 +220,31 @@ TEST_F(ClassicTextDrawTest, LineFeedTextDrawsAClearedRasterNotThePreviousText) {
     for (int x = 0; x < kWindowWidth; ++x) ASSERT_LE(Red(window, x, y), kTolerance) << x << "," << y;
 }
 
+TEST_F(ClassicTextDrawTest, StripsReadNothingBeyondTheRastersRightEdge) {
+  // A virtual screen narrower than the text: its raster holds only the head.
+  client::UiMetrics narrow{100.0f, 40.0f};
+  client::RegisterUiMetrics(&narrow);
+  const bool created = CUIRenderText::GetInstance().Create(0);
+  CUIRenderText::GetInstance().SetFont(font_);
+  const std::string wide(20, 'W');
+  TextExtent out;
+  CUIRenderText::GetInstance().RenderText(0, 0, wide.c_str(), 0, 0, 0, &out);
+  const std::vector<uint8_t> window = ReadWindow();
+  client::UnregisterUiMetrics(&narrow);
+  ASSERT_TRUE(created);
+  ASSERT_GT(out.cx, 200);
+  int lit = 0;
+  for (int y = 0; y < out.cy; ++y) {
+    for (int x = 0; x < kWindowWidth; ++x) {
+      if (x >= 100) {
+        ASSERT_LE(Red(window, x, y), kTolerance) << "beyond the raster at " << x << "," << y;
+      } else {
+        lit += Red(window, x, y) > kTolerance;
+      }
+    }
+  }
+  EXPECT_GT(lit, 50);
+}
+
 }  // namespace
 }  // namespace qx::text
