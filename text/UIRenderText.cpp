@@ -109,6 +109,8 @@ void CUIRenderText::SetFont(const client::UiFont* font) {
 
 const client::UiFont* CUIRenderText::GetFont() {
   if (!backend_ || backend_->GetFontDC() == nullptr) return nullptr;
+  // Selecting nothing lets the back end let go of a font a rebuild deleted.
+  backend_->SetFont(nullptr);
   return backend_->GetFontDC()->Font();
 }
 

@@ -123,11 +123,21 @@ void CUIRenderTextOriginal::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_
 void CUIRenderTextOriginal::SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { bgColor_ = PackColor(r, g, b, a); }
 
 void CUIRenderTextOriginal::SetFont(const client::UiFont* font) {
+  DropStaleFont();
   if (font == nullptr) return;
   if (font == currentFont_ && fontGeneration_ == client::FontGeneration) return;
   fontGeneration_ = client::FontGeneration;
   if (dc_) dc_->SelectFont(font);
   currentFont_ = font;
+  DescribeFont();
+}
+
+void CUIRenderTextOriginal::DropStaleFont() {
+  // A rebuilt font set deletes the fonts; the one still selected would dangle.
+  if (fontGeneration_ == client::FontGeneration) return;
+  fontGeneration_ = client::FontGeneration;
+  currentFont_ = client::UiFontNormal;
+  if (dc_) dc_->SelectFont(currentFont_);
   DescribeFont();
 }
 
@@ -158,6 +168,7 @@ bool CUIRenderTextOriginal::MeasureDirectW(const char16_t* text, int length, Tex
 }
 
 void CUIRenderTextOriginal::MeasureText(const char* text, TextExtent& out) {
+  DropStaleFont();
   if (text == nullptr || *text == '\0') text = "0";
   char prefix[48];
   std::snprintf(prefix, sizeof prefix, "%p|%u|", static_cast<const void*>(currentFont_),
@@ -174,6 +185,7 @@ void CUIRenderTextOriginal::MeasureText(const char* text, TextExtent& out) {
 }
 
 bool CUIRenderTextOriginal::GetTextExtentPointW(const char16_t* text, int length, TextExtent* size) {
+  DropStaleFont();
   if (!dc_ || text == nullptr) {
     if (size != nullptr) *size = TextExtent{};
     return false;
@@ -195,6 +207,7 @@ bool CUIRenderTextOriginal::GetTextExtentPointW(const char16_t* text, int length
 }
 
 bool CUIRenderTextOriginal::GetTextExtentPointA(const char* text, int length, TextExtent* size) {
+  DropStaleFont();
   if (!dc_ || text == nullptr) {
     if (size != nullptr) *size = TextExtent{};
     return false;
@@ -237,7 +250,7 @@ void CUIRenderTextOriginal::RenderTextF(float x, float y, const char* text, floa
 
 void CUIRenderTextOriginal::Render(float x, float y, const char* text, float boxWidth, float boxHeight, int alignment,
                                    TextExtent* outSize, bool shadow, Units units) {
-  if (text == nullptr || (*text == '\0' && boxWidth == 0.0f)) return;
+  if (!dc_ || text == nullptr || (*text == '\0' && boxWidth == 0.0f)) return;
   const float sx = client::UiScaleX;
   const float sy = client::UiScaleY;
   TextExtent measured;

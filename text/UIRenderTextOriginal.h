@@ -114,6 +114,7 @@ class CUIRenderTextOriginal final : public IUIRenderText {
   void Render(float x, float y, const char* text, float boxWidth, float boxHeight, int alignment,
               TextExtent* outSize, bool shadow, Units units);
   ITextDevice* Device();
+  void DropStaleFont();
   bool MeasureDirectA(const char* text, int length, TextExtent& size);
   bool MeasureDirectW(const char16_t* text, int length, TextExtent& size);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,23 @@ TEST_F(ClassicRendererTest, ForwardersPackColoursAndDoNothingWithoutABackEnd) {
   EXPECT_EQ(out.cx, 7) << "untouched without a back end";
   EXPECT_FALSE(renderer.GetTextExtentPoint("abc", 3, &out));
   EXPECT_EQ(out.cx, 0);
+}
+
+TEST_F(ClassicRendererTest, FontsOfARebuiltSetAreNeverUsedAgain) {
+  CUIRenderText& renderer = CUIRenderText::GetInstance();
+  auto old = std::make_unique<client::UiFont>(*MakeFont("DejaVu Sans", 24));
+  renderer.SetFont(old.get());
+  ASSERT_EQ(renderer.GetFont(), old.get());
+  // The font set-up deletes the fonts and makes new ones under a new generation.
+  old.reset();
+  const client::UiFont* fresh = MakeFont("DejaVu Sans", 18);
+  client::UiFont* savedNormal = client::UiFontNormal;
+  client::UiFontNormal = const_cast<client::UiFont*>(fresh);
+  ++client::FontGeneration;
+  TextExtent size;
+  backend_->GetTextExtentPointA("abc", 3, &size);
+  EXPECT_EQ(renderer.GetFont(), fresh) << "the stale font gave way to the new normal font";
+  client::UiFontNormal = savedNormal;
 }
 
 TEST(RainbowColorTest, ChannelsFollowASineAroundTheCentre) {
