@@ -56,15 +56,15 @@ struct GlyphPlace {
   int advance = 0;
 };
 
-bool IsFaceBold(FT_Face face) {
+int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+bool IsFreeTypeFaceBold(FT_FaceRec_* face) {
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   if (os2 != nullptr && os2->version != 0xFFFF && os2->usWeightClass != 0) return os2->usWeightClass >= 600;
   return (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
 }
-
-int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
-
-}  // namespace
 
 struct UiFontFace {
   bool tried = false;
@@ -113,7 +113,7 @@ struct UiFontFace {
     metrics.internalLeading = cell - em;
     metrics.weight = font.weight;
     metrics.italic = font.italic;
-    synthBold = font.weight >= 600 && !IsFaceBold(f);
+    synthBold = font.weight >= 600 && !IsFreeTypeFaceBold(f);
     synthItalic = font.italic && (f->style_flags & FT_STYLE_FLAG_ITALIC) == 0;
     usable = true;
     return true;

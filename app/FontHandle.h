@@ -10,7 +10,13 @@
 
 #include "app/UiFonts.h"
 
+struct FT_FaceRec_;
+
 namespace qx::client {
+
+// Whether a FreeType face is bold: its OS/2 weight class of 600 or more when
+// the table gives one, else its style flag.
+bool IsFreeTypeFaceBold(FT_FaceRec_* face);
 
 // The metrics of a font in pixels.
 struct FontTextMetrics {

@@ -1,7 +1,5 @@
 #include "text/FreeTypeTextBackend.h"
 
-#include FT_TRUETYPE_TABLES_H
-
 #include <algorithm>
 #include <cstring>
 
@@ -41,12 +39,6 @@ std::u16string RegistryKey(const std::u16string& faceName, uint32_t tag, uint32_
   std::u16string key = faceName;
   for (const char* c = numbers; *c != '\0'; ++c) key.push_back(static_cast<char16_t>(*c));
   return key;
-}
-
-bool FaceIsBold(FT_Face face) {
-  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-  if (os2 != nullptr && os2->version != 0xFFFF && os2->usWeightClass != 0) return os2->usWeightClass >= 600;
-  return (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
 }
 
 }  // namespace
@@ -228,7 +220,7 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
     g_ErrorReport.Write("[FREETYPE] '%s' nao e escalavel: GDI\r\n", name.c_str());
     return fail();
   }
-  const bool faceBold = FaceIsBold(entry->face);
+  const bool faceBold = client::IsFreeTypeFaceBold(entry->face);
   const bool faceItalic = (entry->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
   if (faceBold != wantBold || faceItalic != wantItalic) {
     g_ErrorReport.Write(
