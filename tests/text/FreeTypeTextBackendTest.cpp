@@ -160,6 +160,23 @@ TEST_F(FreeTypeRasterTest, SeventeenthFontEmptiesTheFaceCache) {
   EXPECT_EQ(GetFreeTypeTextBackend().CachedFaces(), 1u);
 }
 
+TEST_F(FreeTypeRasterTest, GlyphCacheIsEmptiedPastItsLimitAndMissesAreNotKept) {
+  ASSERT_TRUE(GetFreeTypeTextBackend().EnsureInitialized());
+  const client::UiFont* font = MakeFont("DejaVu Sans", 12);
+  client::FontTextMetrics metrics;
+  ASSERT_TRUE(client::GetFontTextMetrics(font, metrics));
+  FreeTypeFaceEntry* entry = GetFreeTypeTextBackend().GetFace(&dc_, metrics, *font, client::GetFontFaceName(font));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(GetFreeTypeTextBackend().GetGlyph(*entry, 0x4E2D), nullptr) << "in neither face";
+  EXPECT_TRUE(entry->glyphs.empty()) << "a miss is looked up again next time";
+  size_t stored = 0;
+  for (char16_t unit = 0x21; unit < 0xFFFF && stored <= kMaxCachedGlyphs; ++unit) {
+    if (GetFreeTypeTextBackend().GetGlyph(*entry, unit) != nullptr) ++stored;
+  }
+  ASSERT_EQ(stored, kMaxCachedGlyphs + 1);
+  EXPECT_EQ(entry->glyphs.size(), 1u) << "emptied at 2048, then the next glyph stored";
+}
+
 TEST_F(FreeTypeRasterTest, MissingStarComesFromTheSymbolFaceCentredInItsCell) {
   const client::UiFont* font = MakeFont("DejaVu Serif", 20);
   ASSERT_NE(font, nullptr);
