@@ -33,9 +33,9 @@ const void* g_currentWindow = nullptr;
 std::vector<RecentNumber> g_recent;
 uint32_t g_lastPrune = 0;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsNumberChar(char c) { return c == ',' || c == '.' || IsDigit(c); }
+bool IsNumberChar(char c) { return c == ',' || c == '.' || IsAsciiDigit(c); }
 
 double EaseOut(double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -128,16 +128,16 @@ std::string AnimateNumbersInText(const std::string& keyPrefix, const std::string
   int animatedIndex = 0;
   size_t i = 0;
   while (i < n) {
-    if (!IsDigit(text[i])) {
+    if (!IsAsciiDigit(text[i])) {
       out.push_back(text[i++]);
       continue;
     }
     const size_t start = i;
     size_t end = i;
     while (end < n) {
-      if (IsDigit(text[end])) {
+      if (IsAsciiDigit(text[end])) {
         ++end;
-      } else if ((text[end] == '.' || text[end] == ',') && end + 1 < n && IsDigit(text[end + 1])) {
+      } else if ((text[end] == '.' || text[end] == ',') && end + 1 < n && IsAsciiDigit(text[end + 1])) {
         ++end;
       } else {
         break;
@@ -155,7 +155,7 @@ std::string AnimateNumbersInText(const std::string& keyPrefix, const std::string
     std::vector<std::string> groups(1);
     std::string separators;
     for (char c : token) {
-      if (IsDigit(c)) {
+      if (IsAsciiDigit(c)) {
         groups.back().push_back(c);
       } else {
         separators.push_back(c);
@@ -230,7 +230,7 @@ std::string ApplyNumberAnimation(const char* text, int x, int y, int width) {
   if (g_currentWindow == nullptr || InputBoxDrawDepth > 0 || BoxedTextDrawDepth > 0 || original.empty()) {
     return original;
   }
-  if (std::none_of(original.begin(), original.end(), IsDigit) || !HasAnimatableNumber(text)) return original;
+  if (std::none_of(original.begin(), original.end(), IsAsciiDigit) || !HasAnimatableNumber(text)) return original;
   char prefix[96];
   std::snprintf(prefix, sizeof prefix, "w%p:%d:%d:%d", g_currentWindow, x, y, width);
   std::string result = AnimateNumbersInText(prefix, original);

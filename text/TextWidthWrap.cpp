@@ -13,7 +13,7 @@ namespace qx::text {
 
 namespace {
 
-constexpr int kUtf8CodePage = 65001;
+constexpr int kWrapUtf8CodePage = 65001;
 constexpr int kWrapMarginPixels = 5;
 
 // Bytes of the character at text (2 for a lead byte followed by a non-NUL byte).
@@ -44,7 +44,7 @@ int WrapTextToWidth(const char* text, char* lines, int width, int maxLines, int 
   if (text == nullptr || lines == nullptr || lineSize < 2) return 0;
   const CLanguageService* language = CLanguageService::Global();
   if (language == nullptr) return 0;
-  const int codePage = CLanguageService::IsUtf8(text) ? kUtf8CodePage : language->GetCodePage();
+  const int codePage = CLanguageService::IsUtf8(text) ? kWrapUtf8CodePage : language->GetCodePage();
   std::u16string rest;
   language->ToWide(rest, text);
   const int limit = static_cast<int>(static_cast<float>(width) * client::UiScaleX) - kWrapMarginPixels;

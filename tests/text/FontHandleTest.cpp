@@ -11,7 +11,7 @@
 #include "tests/text/ClassicTextFixture.h"
 
 namespace qx::text {
-namespace {
+namespace font_handle_test {
 
 using FontHandleTest = testing::ClassicTextFixture;
 
@@ -95,5 +95,5 @@ TEST_F(FontHandleTest, TextOutFillsTheCellsBlackAndClipsToTheRaster) {
   EXPECT_FALSE(dc.CreateRaster(0, 10));
 }
 
-}  // namespace
+}  // namespace font_handle_test
 }  // namespace qx::text

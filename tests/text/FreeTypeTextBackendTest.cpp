@@ -13,7 +13,7 @@
 #include "tests/text/ClassicTextFixture.h"
 
 namespace qx::text {
-namespace {
+namespace free_type_text_backend_test {
 
 using testing::ClassicTextFixture;
 
@@ -213,5 +213,5 @@ TEST_F(FreeTypeRasterTest, WithoutASymbolFaceTheStarIsRefusedAndTheSearchLogged)
   EXPECT_EQ(Count(Log(), "[FREETYPE] nenhuma fonte de simbolos encontrada\r\n"), 1u) << "searched once";
 }
 
-}  // namespace
+}  // namespace free_type_text_backend_test
 }  // namespace qx::text

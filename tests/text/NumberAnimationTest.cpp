@@ -10,7 +10,7 @@
 #include "tests/support/TestCaseName.h"
 
 namespace qx::text {
-namespace {
+namespace number_animation_test {
 
 const int kWindow = 0;
 
@@ -145,5 +145,5 @@ TEST(GroupSeparatorTest, GroupsFromTheRight) {
   EXPECT_EQ(FormatWithGroupSeparator(-1234567, ','), "-1,234,567");
 }
 
-}  // namespace
+}  // namespace number_animation_test
 }  // namespace qx::text

@@ -19,7 +19,7 @@
 #include "tests/text/ClassicTextFixture.h"
 
 namespace qx::text {
-namespace {
+namespace ui_render_text_gl_test {
 
 namespace gfx = qx::client::graphics;
 
@@ -246,5 +246,5 @@ TEST_F(ClassicTextDrawTest, StripsReadNothingBeyondTheRastersRightEdge) {
   EXPECT_GT(lit, 50);
 }
 
-}  // namespace
+}  // namespace ui_render_text_gl_test
 }  // namespace qx::text

@@ -17,7 +17,7 @@
 #include "text/TextWidthWrap.h"
 
 namespace qx::text {
-namespace {
+namespace ui_render_text_test {
 
 constexpr int kAdvance = 10;
 constexpr int kLineHeight = 16;
@@ -365,5 +365,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"SmallSecondBufferCutsTheRest", "0123456789", 2, 64, 4, "01", "234"}),
     test::CaseName());
 
-}  // namespace
+}  // namespace ui_render_text_test
 }  // namespace qx::text
