@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
@@ -82,11 +83,19 @@ UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& in) {
   return out;
 }
 
-UiFont* CreateUiFont(const std::string& face, int height, int weight) {
+UiFont* CreateUiFont(const std::string& face, int height, int weight, bool italic) {
   ResolvedFace resolved;
   if (!FontRegistry::Instance().Resolve(face, weight, resolved)) return nullptr;
-  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, height)) return nullptr;
-  return new UiFont{face, resolved.path, resolved.faceIndex, height, weight};
+  if (!CanOpenFontFace(resolved.path, resolved.faceIndex, std::abs(height))) return nullptr;
+  auto* font = new UiFont();
+  font->face = face;
+  font->path = resolved.path;
+  font->faceIndex = resolved.faceIndex;
+  font->height = height;
+  font->weight = weight;
+  font->italic = italic;
+  font->chosenFace = resolved.chosenFamily;
+  return font;
 }
 
 void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo& entry) {

@@ -3,20 +3,29 @@
 // the font files the process registered.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/ResolutionList.h"
 
 namespace qx::client {
 
-// A created interface font: the face it asked for, the file that backs it,
-// its pixel height and weight (400 normal, 700 bold).
+// What the font-handle layer (app/FontHandle) loads for a font on first use.
+struct UiFontFace;
+
+// A created interface font, what a font handle is to the text code: the face
+// it asked for, the file that backs it, its pixel height (positive: the cell
+// height, negative: the em height) and weight (400 normal, 700 bold), whether
+// it is italic, and the face name the request was answered with.
 struct UiFont {
   std::string face;
   std::string path;
   long faceIndex = 0;
   int height = 0;
   int weight = 400;
+  bool italic = false;
+  std::string chosenFace;
+  std::shared_ptr<UiFontFace> loaded;
 };
 
 // The fonts, null until created (and each one null when its creation failed).
@@ -58,7 +67,7 @@ UiFontSizes ComputeUiFontSizes(const UiFontSizeInputs& inputs);
 
 // Creates a font of the face, height and weight; null when no file backs the
 // face or FreeType cannot size it.
-UiFont* CreateUiFont(const std::string& face, int height, int weight);
+UiFont* CreateUiFont(const std::string& face, int height, int weight, bool italic = false);
 
 // Computes the heights for the current UI scale, stores fontSize in the
 // entry and, when a height changed (or a reload is forced), re-creates the

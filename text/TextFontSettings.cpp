@@ -1,38 +1,70 @@
 #include "text/TextFontSettings.h"
 
+#include <algorithm>
+
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "platform/ErrorReport.h"
+#include "text/FreeTypeTextBackend.h"
 
 namespace qx::text {
 
 namespace {
 
+constexpr int kMinSizeBonus = -4;
+constexpr int kMaxSizeBonus = 8;
+constexpr size_t kMaxFontNameLength = 63;
+
 struct TextFontSettings {
   bool read = false;
+  int freeType = 1;
   std::string faceName;
-  int sizeBonus = 0;
+  int sizeBonus = 2;
+  int overrideSwitch = -1;
 };
 
 TextFontSettings g_settings;
 int g_faceCacheClears = 0;
 
 const TextFontSettings& Settings() {
-  if (!g_settings.read) {
-    g_settings.faceName =
-        clientconfig::ReadIniText(clientconfig::kCustomConfigPath, "FONT", "FontName", "Arial Unicode MS");
-    g_settings.sizeBonus = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FONT", "SizeBonus", 0);
-    g_settings.read = true;
-  }
+  LoadFreeTypeConfig();
   return g_settings;
 }
 
 }  // namespace
 
-const std::string& GetTextFontName() { return Settings().faceName; }
-int GetTextSizeBonus() { return Settings().sizeBonus; }
+void LoadFreeTypeConfig() {
+  if (g_settings.read) return;
+  const std::string path = clientconfig::kCustomConfigPath;
+  g_settings.read = true;
+  g_settings.freeType = clientconfig::ReadIniInt(path, "FONT", "FreeType", 1);
+  std::string name = clientconfig::ReadIniText(path, "FONT", "FontName", "Arial Unicode MS");
+  if (name.size() > kMaxFontNameLength) name.resize(kMaxFontNameLength);
+  g_settings.faceName = name;
+  g_settings.sizeBonus =
+      std::clamp(clientconfig::ReadIniInt(path, "FONT", "SizeBonus", 2), kMinSizeBonus, kMaxSizeBonus);
+  g_ErrorReport.Write("[FREETYPE] config: FreeType=%d FontName=%s SizeBonus=%d (ENABLE_FREETYPE_TEXT=%d)\r\n",
+                      g_settings.freeType, g_settings.faceName.c_str(), g_settings.sizeBonus, 1);
+}
 
-// No faces are loaded by the text layer yet; the count lets callers see the release.
-void ClearFontFaceCache() { ++g_faceCacheClears; }
+bool IsFreeTypeTextEnabled() {
+  const TextFontSettings& settings = Settings();
+  if (settings.overrideSwitch >= 0) return settings.overrideSwitch == 1;
+  return settings.freeType != 0;
+}
+
+void SetFreeTypeOverride(int type) {
+  LoadFreeTypeConfig();
+  g_settings.overrideSwitch = type == 1 ? 1 : 0;
+}
+
+const std::string& GetFreeTypeFontName() { return Settings().faceName; }
+int GetFontSizeBonus() { return Settings().sizeBonus; }
+
+void ClearFontFaceCache() {
+  ++g_faceCacheClears;
+  GetFreeTypeTextBackend().ClearFaces();
+}
 int FontFaceCacheClears() { return g_faceCacheClears; }
 
 void ResetTextFontSettings() { g_settings = TextFontSettings{}; }

@@ -154,7 +154,7 @@ TEST_F(FontSetupTest, FaceFromTheFontFolderBacksEveryFont) {
   if (!HaveSystemSans()) GTEST_SKIP() << kSystemSans << " is not installed";
   CopySystemSans("DejaVuSans.ttf");
   test::IniWriter ini;
-  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans");
+  ini.Section("FONT").Key("Defaults", 1).Key("FontName", "dejavu sans").Key("SizeBonus", 0);
   WriteConfig(ini);
   LoadFontConfig(0, "Tahoma", entry_);
 

@@ -10,6 +10,7 @@
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/TerrainFileWriter.h"
+#include "tests/support/WrappedImageWriter.h"
 
 namespace qx::test {
 
@@ -163,6 +164,9 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleTextTables(root);
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
+  // The strip texture of the classic text renderer: 256 x 32, transparent.
+  WriteFileUnder(root, "Data/Interface/FontInput.OZT",
+                 WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

@@ -1,0 +1,467 @@
+#include "text/UIRenderTextOriginal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/IniFile.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/GL.h"
+#include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/QuadPrimitives.h"
+#include "platform/ErrorReport.h"
+#include "text/FreeTypeTextBackend.h"
+
+namespace qx::text {
+
+namespace {
+
+int g_measureCacheEnabled = -1;
+
+const CLanguageService* Language() { return CLanguageService::Global(); }
+
+size_t WideLength(const char16_t* text, int length) { return length < 0 ? 0 : static_cast<size_t>(length); }
+
+uint32_t PackColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
+}
+
+// The strip texture's record with an RGBA pixel buffer of width x height
+// texels; a record loaded from a picture without alpha is widened once.
+assets::BitmapEntry* StripTexture() {
+  assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kFontInputTexture);
+  if (entry == nullptr) return nullptr;
+  const auto width = static_cast<size_t>(entry->Width);
+  const auto height = static_cast<size_t>(entry->Height);
+  if (width < static_cast<size_t>(kStripWidth) || height < 1) return nullptr;
+  if (entry->Components == 3 && entry->RetainedPixels.size() == width * height * 3) {
+    std::vector<uint8_t> rgba(width * height * 4, 0);
+    entry->RetainedPixels.swap(rgba);
+    entry->Components = 4;
+    if (entry->GlTexture != 0) {
+      gl::BindTexture(GL_TEXTURE_2D, entry->GlTexture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, entry->RetainedPixels.data());
+      client::graphics::GetGLStateCache().lastBoundTexture = client::graphics::kTextureRebindMarker;
+    }
+  }
+  if (entry->RetainedPixels.size() < width * height * 4) entry->RetainedPixels.assign(width * height * 4, 0);
+  return entry;
+}
+
+}  // namespace
+
+bool IsMeasureCacheEnabled() {
+  if (g_measureCacheEnabled < 0) {
+    g_measureCacheEnabled =
+        clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FPS", "MeasureCache", 1) != 0 ? 1 : 0;
+  }
+  return g_measureCacheEnabled == 1;
+}
+
+void SetMeasureCacheEnabledForTest(int enabled) { g_measureCacheEnabled = enabled < 0 ? -1 : (enabled != 0); }
+
+std::unordered_map<std::string, TextExtent>& GetSharedMeasureCache() {
+  static std::unordered_map<std::string, TextExtent> cache;
+  return cache;
+}
+
+std::string BuildMeasureKey(const client::UiFont* font, char kind, const void* bytes, size_t byteCount) {
+  std::string key;
+  key.reserve(sizeof font + 9 + byteCount);
+  const auto pointer = reinterpret_cast<uintptr_t>(font);
+  key.append(reinterpret_cast<const char*>(&pointer), sizeof pointer);
+  const int32_t generation = client::FontGeneration;
+  key.append(reinterpret_cast<const char*>(&generation), sizeof generation);
+  const int32_t codePage = Language() != nullptr ? Language()->GetCodePage() : 0;
+  key.append(reinterpret_cast<const char*>(&codePage), sizeof codePage);
+  key.push_back(kind);
+  if (byteCount > 0) key.append(static_cast<const char*>(bytes), byteCount);
+  return key;
+}
+
+CUIRenderTextOriginal::CUIRenderTextOriginal() = default;
+
+CUIRenderTextOriginal::~CUIRenderTextOriginal() { Release(); }
+
+ITextDevice* CUIRenderTextOriginal::Device() { return device_ != nullptr ? device_ : dc_.get(); }
+
+bool CUIRenderTextOriginal::Create(const void* /*graphicsDC*/) {
+  dc_ = std::make_unique<TextDeviceContext>();
+  const int width = static_cast<int>(client::GetScreenWidth());
+  const int height = static_cast<int>(client::GetScreenHeight());
+  const bool raster = dc_->CreateRaster(width, height);
+  dibWidth_ = raster ? width : 0;
+  dibHeight_ = raster ? height : 0;
+  dc_->SelectFont(client::UiFontNormal);
+  currentFont_ = client::UiFontNormal;
+  fontGeneration_ = client::FontGeneration;
+  layoutCache_.clear();
+  DescribeFont();
+  bgColor_ = 0;
+  textColor_ = 0xFFFFFFFFu;
+  if (raster) return true;
+  Release();
+  return false;
+}
+
+void CUIRenderTextOriginal::Release() {
+  dc_.reset();
+  dibWidth_ = 0;
+  dibHeight_ = 0;
+}
+
+void CUIRenderTextOriginal::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  textColor_ = PackColor(r, g, b, a);
+}
+
+void CUIRenderTextOriginal::SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { bgColor_ = PackColor(r, g, b, a); }
+
+void CUIRenderTextOriginal::SetFont(const client::UiFont* font) {
+  DropStaleFont();
+  if (font == nullptr) return;
+  if (font == currentFont_ && fontGeneration_ == client::FontGeneration) return;
+  fontGeneration_ = client::FontGeneration;
+  if (dc_) dc_->SelectFont(font);
+  currentFont_ = font;
+  DescribeFont();
+}
+
+void CUIRenderTextOriginal::DropStaleFont() {
+  // A rebuilt font set deletes the fonts; the one still selected would dangle.
+  if (fontGeneration_ == client::FontGeneration) return;
+  fontGeneration_ = client::FontGeneration;
+  currentFont_ = client::UiFontNormal;
+  if (dc_) dc_->SelectFont(currentFont_);
+  DescribeFont();
+}
+
+void CUIRenderTextOriginal::DescribeFont() {
+  emSize_ = 0;
+  bold_ = false;
+  fontFile_.clear();
+  noSyntheticBold_ = false;
+  client::FontTextMetrics metrics;
+  if (!dc_ || !client::GetFontTextMetrics(dc_->Font(), metrics)) return;
+  emSize_ = metrics.height - metrics.internalLeading;
+  bold_ = metrics.weight >= 600;
+}
+
+bool CUIRenderTextOriginal::DrawWithGlobalText(const char* /*text*/, TextExtent /*size*/, float /*x*/, float /*y*/,
+                                               int /*width*/, int /*skip*/, int /*alignment*/, bool /*shadow*/) {
+  return false;
+}
+
+bool CUIRenderTextOriginal::MeasureDirectA(const char* text, int length, TextExtent& size) {
+  size = TextExtent{};
+  return Language() != nullptr && Language()->GetTextExtentPoint(Device(), text, length, size);
+}
+
+bool CUIRenderTextOriginal::MeasureDirectW(const char16_t* text, int length, TextExtent& size) {
+  size = TextExtent{};
+  return CLanguageService::GetTextExtentPointW(Device(), text, length, size);
+}
+
+void CUIRenderTextOriginal::MeasureText(const char* text, TextExtent& out) {
+  DropStaleFont();
+  if (text == nullptr || *text == '\0') text = "0";
+  char prefix[48];
+  std::snprintf(prefix, sizeof prefix, "%p|%u|", static_cast<const void*>(currentFont_),
+                static_cast<unsigned>(client::FontGeneration));
+  std::string key = prefix;
+  key += text;
+  if (auto found = layoutCache_.find(key); found != layoutCache_.end()) {
+    out = found->second;
+    return;
+  }
+  MeasureDirectA(text, static_cast<int>(std::strlen(text)), out);
+  if (layoutCache_.size() > kMeasureCacheLimit) layoutCache_.clear();
+  layoutCache_[key] = out;
+}
+
+bool CUIRenderTextOriginal::GetTextExtentPointW(const char16_t* text, int length, TextExtent* size) {
+  DropStaleFont();
+  if (!dc_ || text == nullptr) {
+    if (size != nullptr) *size = TextExtent{};
+    return false;
+  }
+  if (size == nullptr) return false;
+  if (!IsMeasureCacheEnabled() || length < 0 || currentFont_ == nullptr) return MeasureDirectW(text, length, *size);
+  auto& cache = GetSharedMeasureCache();
+  const std::string key = BuildMeasureKey(currentFont_, 'w', text, 2 * WideLength(text, length));
+  if (auto found = cache.find(key); found != cache.end()) {
+    *size = found->second;
+    return true;
+  }
+  const bool measured = MeasureDirectW(text, length, *size);
+  if (measured) {
+    if (cache.size() > kMeasureCacheLimit) cache.clear();
+    cache[key] = *size;
+  }
+  return measured;
+}
+
+bool CUIRenderTextOriginal::GetTextExtentPointA(const char* text, int length, TextExtent* size) {
+  DropStaleFont();
+  if (!dc_ || text == nullptr) {
+    if (size != nullptr) *size = TextExtent{};
+    return false;
+  }
+  if (size == nullptr) return false;
+  if (!IsMeasureCacheEnabled() || length < 0 || currentFont_ == nullptr) return MeasureDirectA(text, length, *size);
+  auto& cache = GetSharedMeasureCache();
+  // The narrow measure takes the whole text whatever the length says, so the
+  // key holds the whole text: a shorter length must not file its width under
+  // a shorter text.
+  const std::string key = BuildMeasureKey(currentFont_, 'a', text, std::strlen(text));
+  if (auto found = cache.find(key); found != cache.end()) {
+    *size = found->second;
+    return true;
+  }
+  const bool measured = MeasureDirectA(text, length, *size);
+  if (measured) {
+    if (cache.size() > kMeasureCacheLimit) cache.clear();
+    cache[key] = *size;
+  }
+  return measured;
+}
+
+void CUIRenderTextOriginal::RenderText(int x, int y, const char* text, int boxWidth, int boxHeight, int alignment,
+                                       TextExtent* outSize, bool shadow) {
+  Render(static_cast<float>(x), static_cast<float>(y), text, static_cast<float>(boxWidth),
+         static_cast<float>(boxHeight), alignment, outSize, shadow, Units::kUi);
+}
+
+void CUIRenderTextOriginal::RenderTextNoShadow(int x, int y, const char* text, int boxWidth, int boxHeight,
+                                               int alignment, TextExtent* outSize) {
+  Render(static_cast<float>(x), static_cast<float>(y), text, static_cast<float>(boxWidth),
+         static_cast<float>(boxHeight), alignment, outSize, false, Units::kUiNoShadow);
+}
+
+void CUIRenderTextOriginal::RenderTextF(float x, float y, const char* text, float boxWidth, float boxHeight,
+                                        int alignment, TextExtent* outSize) {
+  Render(x, y, text, boxWidth, boxHeight, alignment, outSize, false, Units::kPixels);
+}
+
+void CUIRenderTextOriginal::Render(float x, float y, const char* text, float boxWidth, float boxHeight, int alignment,
+                                   TextExtent* outSize, bool shadow, Units units) {
+  if (!dc_ || text == nullptr || (*text == '\0' && boxWidth == 0.0f)) return;
+  const float sx = client::UiScaleX;
+  const float sy = client::UiScaleY;
+  TextExtent measured;
+  MeasureText(text, measured);
+  const auto tw = static_cast<float>(measured.cx);
+  const auto th = static_cast<float>(measured.cy);
+  const bool ui = units != Units::kPixels;
+  float X = ui ? x * sx : x;
+  float Y = ui ? y * sy : y;
+  float BW = ui ? boxWidth * sx : boxWidth;
+  float BH = ui ? boxHeight * sy : boxHeight;
+  if (BW == 0.0f) BW = tw;
+  if (BH != 0.0f) {
+    Y += (BH - th) / 2.0f;
+  } else {
+    BH = th;
+  }
+  const bool fits = tw <= BW;
+  float C = 0.0f;
+  float D = 0.0f;
+  float W = tw;
+  auto centre = [&] {
+    if (fits) {
+      C = (BW - tw) / 2.0f;
+    } else {
+      D = (tw - BW) / 2.0f;
+      W = BW;
+    }
+  };
+  auto right = [&] {
+    if (fits) {
+      C = BW - tw;
+    } else {
+      D = tw - BW;
+      W = BW;
+    }
+  };
+  switch (alignment) {
+    case 1: W = std::min(BW, tw); break;
+    case 2:
+      if (!fits) {
+        D = tw - BW;
+        W = BW;
+      }
+      break;
+    case 3: centre(); break;
+    case 4: right(); break;
+    case 7:
+      X -= BW;
+      right();
+      break;
+    case 8:
+      X -= BW / 2.0f;
+      centre();
+      break;
+    case 9:
+      X -= BW / 2.0f;
+      Y -= BH / 2.0f;
+      centre();
+      break;
+    default: break;
+  }
+  C = std::trunc(C);
+  D = std::trunc(D);
+
+  if (bgColor_ != 0) {
+    namespace g = client::graphics;
+    g::EnableAlphaTest(true);
+    g::CompatColor4f((bgColor_ & 0xFF) / 255.0f, ((bgColor_ >> 8) & 0xFF) / 255.0f,
+                     ((bgColor_ >> 16) & 0xFF) / 255.0f, ((bgColor_ >> 24) & 0xFF) / 255.0f);
+    const float safeX = sx > 0.0f ? sx : 1.0f;
+    const float safeY = sy > 0.0f ? sy : 1.0f;
+    switch (units) {
+      case Units::kUi: g::RenderColorRect(X / safeX - 1.0f, Y / safeY, BW / safeX + 2.0f, BH / safeY, 0.0f, -1, true); break;
+      case Units::kUiNoShadow: g::RenderColorRect(X / safeX, y, BW / safeX, BH / safeY, 0.0f, -1, true); break;
+      case Units::kPixels: g::RenderColorRect(X - 2.0f, Y, BW + 4.0f, BH, 0.0f, -1, false); break;
+    }
+    g::EnableAlphaTestWhite();
+  }
+
+  if (*text != '\0' && !DrawWithGlobalText(text, measured, X + C, Y, static_cast<int>(W), static_cast<int>(D),
+                                           alignment, shadow)) {
+    if (text[0] != '\n') {
+      RasterizeText(text, measured);
+    } else if (dc_ && dc_->Pixels() != nullptr) {
+      // Nothing is rasterised for such a text; the strips below must not show
+      // whatever the previous text left in the raster.
+      const int rows = std::min(measured.cy, dibHeight_);
+      const int columns = std::min(measured.cx, dibWidth_);
+      const int stride = dc_->Raster().Stride();
+      for (int row = 0; row < rows; ++row) std::memset(dc_->Pixels() + row * stride, 0, 3 * std::max(columns, 0));
+    }
+    const int drawn = static_cast<int>(W);
+    const int strips = drawn / kStripWidth + 1;
+    for (int i = 0; i < strips; ++i) {
+      const int width = i == strips - 1 ? drawn % kStripWidth : kStripWidth;
+      CopyStripToTexture(static_cast<int>(D) + kStripWidth * i, width, static_cast<int>(th));
+      DrawStrip(static_cast<int>(kStripWidth * i + X + C), static_cast<int>(Y), width, static_cast<int>(th),
+                shadow);
+    }
+  }
+
+  if (outSize != nullptr) {
+    if (ui) {
+      *outSize = TextExtent{static_cast<int>(W / sx), static_cast<int>(th / sy)};
+    } else {
+      *outSize = TextExtent{static_cast<int>(W), static_cast<int>(th)};
+    }
+  }
+}
+
+void CUIRenderTextOriginal::RasterizeText(const char* text, TextExtent size) {
+  if (!dc_ || text == nullptr) return;
+  const CLanguageService* language = Language();
+  if (language == nullptr) return;
+  FreeTypeTextBackend& freeType = GetFreeTypeTextBackend();
+  if (device_ == nullptr && freeType.IsReady() && dc_->Pixels() != nullptr) {
+    std::u16string wide;
+    language->ToWide(wide, text);
+    if (!wide.empty() && dibWidth_ > 0 && dibHeight_ > 0 &&
+        freeType.RenderText(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), dc_->Pixels(), dibWidth_,
+                            dibHeight_, size.cx, size.cy)) {
+      return;
+    }
+  }
+  language->TextOut(Device(), 0, 0, text, static_cast<int>(std::strlen(text)));
+}
+
+void CUIRenderTextOriginal::CopyStripToTexture(int sourceColumn, int width, int rows) {
+  assets::BitmapEntry* strip = StripTexture();
+  if (strip == nullptr || !dc_ || dc_->Pixels() == nullptr) return;
+  const uint8_t* pixels = dc_->Pixels();
+  const int stride = dc_->Raster().Stride();
+  const size_t textureRow = static_cast<size_t>(strip->Width) * 4;
+  const size_t limit = std::min(strip->RetainedPixels.size(), textureRow * static_cast<size_t>(strip->Height));
+  const uint32_t alpha = textColor_ >> 24;
+  for (int k = 0; k < rows && k < dibHeight_; ++k) {
+    for (int j = 0; j < width; ++j) {
+      const int column = sourceColumn + j;
+      const size_t offset = static_cast<size_t>(k) * textureRow + 4 * static_cast<size_t>(j);
+      if (offset + 4 > limit) return;
+      uint8_t* texel = strip->RetainedPixels.data() + offset;
+      // Columns outside the raster hold no text.
+      uint8_t coverage = 0;
+      if (column >= 0 && column < dibWidth_) {
+        const uint8_t* source = pixels + static_cast<size_t>(k) * stride + 3 * static_cast<size_t>(column);
+        coverage = std::max({source[0], source[1], source[2]});
+      }
+      if (coverage == 0) {
+        std::memset(texel, 0, 4);
+        continue;
+      }
+      texel[0] = static_cast<uint8_t>(textColor_ & 0xFF);
+      texel[1] = static_cast<uint8_t>((textColor_ >> 8) & 0xFF);
+      texel[2] = static_cast<uint8_t>((textColor_ >> 16) & 0xFF);
+      texel[3] = static_cast<uint8_t>(alpha * coverage / 255);
+    }
+  }
+}
+
+void CUIRenderTextOriginal::DrawStrip(int x, int y, int width, int height, bool shadow) {
+  namespace g = client::graphics;
+  assets::BitmapEntry* strip = StripTexture();
+  if (strip == nullptr) return;
+  const float TW = strip->Width;
+  const float TH = strip->Height;
+  const auto windowWidth = static_cast<int>(client::WindowPixelWidth);
+  const auto windowHeight = static_cast<int>(client::WindowPixelHeight);
+  float u = 0.0f;
+  float v = 0.0f;
+  int visibleWidth = width;
+  int visibleHeight = height;
+  if (x < 0) {
+    u = (0.01f - static_cast<float>(x)) / TW;
+    visibleWidth = x + width;
+    x = 0;
+  } else if (x + width > windowWidth) {
+    visibleWidth = windowWidth - x;
+  }
+  if (y < 0) {
+    v = (0.01f - static_cast<float>(y)) / TH;
+    visibleHeight = y + height;
+    y = 0;
+  } else if (y + height > windowHeight) {
+    visibleHeight = windowHeight - y;
+  }
+  if (visibleWidth <= 0 || visibleHeight <= 0) return;
+  // Draws batched before this strip read the texture as it is now.
+  g::CompatFlush();
+  gl::BindTexture(GL_TEXTURE_2D, strip->GlTexture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(TW), static_cast<GLsizei>(TH), GL_RGBA,
+                  GL_UNSIGNED_BYTE, strip->RetainedPixels.data());
+  g::GetGLStateCache().lastBoundTexture = g::kTextureRebindMarker;
+  const float uw = (static_cast<float>(visibleWidth) + 0.01f) / TW;
+  const float vh = (static_cast<float>(visibleHeight) + 0.01f) / TH;
+  const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+  if (alphaTest) glDisable(GL_ALPHA_TEST);
+  const auto fx = static_cast<float>(x);
+  const auto fy = static_cast<float>(y);
+  const auto fw = static_cast<float>(visibleWidth);
+  const auto fh = static_cast<float>(visibleHeight);
+  if (shadow) {
+    GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    g::CompatColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    g::RenderBitmap(kFontInputTexture, fx + 1.0f, fy + 1.0f, fw, fh, u, v, uw, vh, false, false, 0.0f);
+    g::CompatColor4f(colour[0], colour[1], colour[2], colour[3]);
+  }
+  g::RenderBitmap(kFontInputTexture, fx, fy, fw, fh, u, v, uw, vh, false, false, 0.0f);
+  g::CompatFlush();
+  if (alphaTest) glEnable(GL_ALPHA_TEST);
+}
+
+}  // namespace qx::text
