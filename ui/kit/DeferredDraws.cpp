@@ -1,0 +1,92 @@
+#include "ui/kit/DeferredDraws.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "graphics/QuadPrimitives.h"
+#include "ui/UIOrigin.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui {
+namespace {
+
+std::vector<DeferredDraw>& Queue() {
+  static std::vector<DeferredDraw> queue;
+  return queue;
+}
+
+NumberRenderer& Numbers() {
+  static NumberRenderer renderer;
+  return renderer;
+}
+
+float Scale(float factor) { return factor > 0.0f ? factor : 1.0f; }
+
+}  // namespace
+
+void QueueDeferredDraw(DeferredDraw draw) {
+  std::vector<DeferredDraw>& queue = Queue();
+  if (queue.size() >= kMaxDeferredDraws || !draw) return;
+  const float ox = GetUIOriginX();
+  const float oy = GetUIOriginY();
+  if (ox == 0.0f && oy == 0.0f) {
+    queue.push_back(std::move(draw));
+    return;
+  }
+  queue.push_back([inner = std::move(draw), ox, oy] {
+    PushUIOrigin(ox, oy);
+    inner();
+    PopUIOrigin();
+  });
+}
+
+void RunDeferredDraws() {
+  if (Queue().empty()) return;
+  IKitDrawLayer& layer = KitDraw();
+  layer.Flush();
+  std::vector<DeferredDraw> running = std::move(Queue());
+  Queue().clear();
+  for (DeferredDraw& draw : running) {
+    draw();
+    KitDraw().Flush();
+  }
+  KitDraw().SetColor(1, 1, 1, 1);
+}
+
+size_t DeferredDrawCount() { return Queue().size(); }
+void ClearDeferredDraws() { Queue().clear(); }
+
+void RenderTooltipBox(int x, int y, const char* text) {
+  if (text == nullptr || text[0] == '\0') return;
+  IKitTextRenderer& renderer = KitText();
+  renderer.SetFont(kKitFontNormal);
+  const KitTextExtent size = renderer.GetTextExtentPoint(text);
+  const int width = static_cast<int>(static_cast<float>(size.cx) / Scale(client::UiScaleX)) + 6;
+  const int height = static_cast<int>(static_cast<float>(size.cy) / Scale(client::UiScaleY)) + 6;
+  const int ox = static_cast<int>(GetUIOriginX());
+  const int oy = static_cast<int>(GetUIOriginY());
+  int ax = x + ox;
+  int ay = y + oy;
+  const int screenW = static_cast<int>(client::GetScreenWidth());
+  const int screenH = static_cast<int>(client::GetScreenHeight());
+  if (ax + width > screenW) ax = screenW - width;
+  if (ax < 3) ax = 3;
+  if (ay + height > screenH) ay = screenH - height;
+  if (ay < 4) ay = 4;
+  QueueDeferredDraw([bx = ax - ox, by = ay - oy, copy = std::string(text)] { RenderBoxedText(bx, by, copy.c_str()); });
+}
+
+float RenderNumber(float x, float y, int value, float scale) {
+  if (Numbers()) return Numbers()(x, y, value, scale);
+  if (scale < 0.3f) return x;
+  const float digit = (scale - 0.3f) * 12.0f;
+  return client::graphics::RenderNumberCentered(x, y, value, digit, digit * 1.5f);
+}
+
+void SetNumberRenderer(NumberRenderer renderer) { Numbers() = std::move(renderer); }
+
+}  // namespace qx::ui
