@@ -10,6 +10,8 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/GlobalBitmap.h"
+#include "tests/support/WrappedImageWriter.h"
 #include "audio/SoundEffects.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/kit/KeyStates.h"
@@ -106,6 +108,16 @@ class FixedAdvanceText final : public IKitTextRenderer {
   uint32_t bgColor = 0;
   std::vector<TextCall> calls;
 };
+
+// Puts a solid picture of the size under the number of the process's texture
+// table; its stored size is padded to powers of two.
+inline bool LoadTestTexture(int32_t number, int width, int height, std::vector<uint8_t> texel = {255, 255, 255, 255}) {
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(number, true);
+  const std::vector<uint8_t> png = test::EncodePng(width, height, 4, test::SolidPixels(width, height, texel));
+  return table.LoadImageFromMemory(number, png.data(), png.size(), "kit_test_" + std::to_string(number) + ".png",
+                                   0x2600, 0x812F);
+}
 
 class RecordingSounds final : public audio::ISoundEffectSink {
  public:
