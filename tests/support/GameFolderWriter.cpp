@@ -7,6 +7,7 @@
 
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/KitPictureWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 
@@ -143,6 +144,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
   WriteSampleTextTables(root);
+  WriteKitPictures(root);
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

@@ -1,0 +1,29 @@
+#include "ui/kit/KitPictures.h"
+
+#include "assets/GlobalBitmap.h"
+#include "graphics/BitmapLoading.h"
+#include "platform/ErrorReport.h"
+
+namespace qx::ui {
+namespace {
+constexpr int kGlLinear = 0x2601;
+constexpr int kGlClampToEdge = 0x812F;
+}  // namespace
+
+int LoadKitPictures() {
+  int loaded = 0;
+  for (const KitPicture& picture : kKitOwnPictures) {
+    if (assets::CGlobalBitmap::GetInstance().FindTexture(picture.texture) != nullptr) {
+      ++loaded;
+      continue;
+    }
+    if (client::graphics::LoadBitmap(picture.name, picture.texture, kGlLinear, kGlClampToEdge, false)) {
+      ++loaded;
+    } else {
+      g_ErrorReport.Write("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);
+    }
+  }
+  return loaded;
+}
+
+}  // namespace qx::ui
