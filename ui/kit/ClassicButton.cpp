@@ -17,22 +17,18 @@ uint32_t ButtonPressOwnerId = 0;
 
 namespace {
 
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlClampToEdge = 0x812F;
 constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
 
 bool CollectionsAtlasReady() {
   static bool attempted = false;
   if (!attempted) {
     attempted = true;
-    client::graphics::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kGlLinear,
-                                 kGlClampToEdge, false);
+    client::graphics::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kKitFilterLinear,
+                                 kKitWrapClampToEdge, false);
   }
   const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture);
   return entry != nullptr && entry->GlTexture != 0;
 }
-
-float Scale(float factor) { return factor > 0.0f ? factor : 1.0f; }
 
 }  // namespace
 
@@ -144,9 +140,9 @@ void CUIButton::RenderClassicLook() {
     const KitTextExtent size = text.GetTextExtentPoint(caption_.c_str());
     text.SetTextColor(Rgba(230, 220, 200, 255));
     text.SetBgColor(0);
-    const int tx = static_cast<int>((w - static_cast<float>(size.cx) / Scale(client::UiScaleX) + 0.5f) * 0.5f + x +
+    const int tx = static_cast<int>((w - static_cast<float>(size.cx) / KitScaleX() + 0.5f) * 0.5f + x +
                                     static_cast<float>(ox));
-    const int ty = static_cast<int>((h - static_cast<float>(size.cy) / Scale(client::UiScaleY) + 0.5f) * 0.5f + y +
+    const int ty = static_cast<int>((h - static_cast<float>(size.cy) / KitScaleY() + 0.5f) * 0.5f + y +
                                     static_cast<float>(oy));
     text.RenderText(tx, ty, caption_.c_str(), 0, 0, 1);
   }

@@ -14,7 +14,7 @@
 namespace qx::ui {
 namespace {
 
-std::vector<DeferredDraw>& Queue() {
+std::vector<DeferredDraw>& DeferredQueue() {
   static std::vector<DeferredDraw> queue;
   return queue;
 }
@@ -24,12 +24,10 @@ NumberRenderer& Numbers() {
   return renderer;
 }
 
-float Scale(float factor) { return factor > 0.0f ? factor : 1.0f; }
-
 }  // namespace
 
 void QueueDeferredDraw(DeferredDraw draw) {
-  std::vector<DeferredDraw>& queue = Queue();
+  std::vector<DeferredDraw>& queue = DeferredQueue();
   if (queue.size() >= kMaxDeferredDraws || !draw) return;
   const float ox = GetUIOriginX();
   const float oy = GetUIOriginY();
@@ -45,11 +43,11 @@ void QueueDeferredDraw(DeferredDraw draw) {
 }
 
 void RunDeferredDraws() {
-  if (Queue().empty()) return;
+  if (DeferredQueue().empty()) return;
   IKitDrawLayer& layer = KitDraw();
   layer.Flush();
-  std::vector<DeferredDraw> running = std::move(Queue());
-  Queue().clear();
+  std::vector<DeferredDraw> running = std::move(DeferredQueue());
+  DeferredQueue().clear();
   for (DeferredDraw& draw : running) {
     draw();
     KitDraw().Flush();
@@ -57,16 +55,16 @@ void RunDeferredDraws() {
   KitDraw().SetColor(1, 1, 1, 1);
 }
 
-size_t DeferredDrawCount() { return Queue().size(); }
-void ClearDeferredDraws() { Queue().clear(); }
+size_t DeferredDrawCount() { return DeferredQueue().size(); }
+void ClearDeferredDraws() { DeferredQueue().clear(); }
 
 void RenderTooltipBox(int x, int y, const char* text) {
   if (text == nullptr || text[0] == '\0') return;
   IKitTextRenderer& renderer = KitText();
   renderer.SetFont(kKitFontNormal);
   const KitTextExtent size = renderer.GetTextExtentPoint(text);
-  const int width = static_cast<int>(static_cast<float>(size.cx) / Scale(client::UiScaleX)) + 6;
-  const int height = static_cast<int>(static_cast<float>(size.cy) / Scale(client::UiScaleY)) + 6;
+  const int width = static_cast<int>(static_cast<float>(size.cx) / KitScaleX()) + 6;
+  const int height = static_cast<int>(static_cast<float>(size.cy) / KitScaleY()) + 6;
   const int ox = static_cast<int>(GetUIOriginX());
   const int oy = static_cast<int>(GetUIOriginY());
   int ax = x + ox;

@@ -13,6 +13,9 @@ inline constexpr uint8_t kKeyRelease = 1;
 inline constexpr uint8_t kKeyPress = 2;
 inline constexpr uint8_t kKeyRepeat = 3;
 
+// The left mouse button's code in the table.
+inline constexpr int kKeyLeftButton = 1;
+
 using KeyStateTable = std::array<uint8_t, 256>;
 
 // The table, zero-filled on first use.

@@ -1,5 +1,6 @@
 #include "ui/kit/KitDrawLayer.h"
 
+#include "app/ClientWindowContext.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
@@ -46,5 +47,8 @@ void SetKitColorBytes(int r, int g, int b, int a) {
   KitDraw().SetColor(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
                      static_cast<float>(a) / 255.0f);
 }
+
+float KitScaleX() { return client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f; }
+float KitScaleY() { return client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f; }
 
 }  // namespace qx::ui

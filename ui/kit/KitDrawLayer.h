@@ -43,4 +43,12 @@ void SetKitDrawLayer(IKitDrawLayer* layer);
 // The colour bytes as the current drawing colour.
 void SetKitColorBytes(int r, int g, int b, int a);
 
+// Window pixels per UI unit, 1 while a scale is not set.
+float KitScaleX();
+float KitScaleY();
+
+// GL filter and wrap values of the kit's own picture loads.
+inline constexpr int kKitFilterLinear = 0x2601;
+inline constexpr int kKitWrapClampToEdge = 0x812F;
+
 }  // namespace qx::ui

@@ -10,7 +10,7 @@ int BaseWindowRenderDepth = 0;
 
 namespace {
 
-KitNeighbourHooks DefaultHooks() {
+KitNeighbourHooks DefaultNeighbourHooks() {
   KitNeighbourHooks hooks;
   hooks.hudLook = [] { return static_cast<int>(client::GetClientCustomData().FeatureByte(16)); };
   hooks.boxedText = [](int x, int y, const char* text) {
@@ -19,32 +19,32 @@ KitNeighbourHooks DefaultHooks() {
   return hooks;
 }
 
-KitNeighbourHooks& Hooks() {
-  static KitNeighbourHooks hooks = DefaultHooks();
+KitNeighbourHooks& NeighbourHooks() {
+  static KitNeighbourHooks hooks = DefaultNeighbourHooks();
   return hooks;
 }
 
 }  // namespace
 
-KitNeighbourHooks& GetKitNeighbourHooks() { return Hooks(); }
-void ResetKitNeighbourHooks() { Hooks() = DefaultHooks(); }
+KitNeighbourHooks& GetKitNeighbourHooks() { return NeighbourHooks(); }
+void ResetKitNeighbourHooks() { NeighbourHooks() = DefaultNeighbourHooks(); }
 
-int GetHudLook() { return Hooks().hudLook ? Hooks().hudLook() : 0; }
+int GetHudLook() { return NeighbourHooks().hudLook ? NeighbourHooks().hudLook() : 0; }
 
 void RenderAtlasBorderBox(int texture, int x, int y, int w, int h) {
-  if (Hooks().atlasBorderBox) Hooks().atlasBorderBox(texture, x, y, w, h);
+  if (NeighbourHooks().atlasBorderBox) NeighbourHooks().atlasBorderBox(texture, x, y, w, h);
 }
 void RenderWindowFrame(float x, float y, float w, float h) {
-  if (Hooks().windowFrame) Hooks().windowFrame(x, y, w, h);
+  if (NeighbourHooks().windowFrame) NeighbourHooks().windowFrame(x, y, w, h);
 }
 void RenderWindowBack(int x, int y, int lineY) {
-  if (Hooks().windowBack) Hooks().windowBack(x, y, lineY);
+  if (NeighbourHooks().windowBack) NeighbourHooks().windowBack(x, y, lineY);
 }
 void RenderHudLookMessageBox(int height, int x, int y) {
-  if (Hooks().hudLookMessageBox) Hooks().hudLookMessageBox(height, x, y);
+  if (NeighbourHooks().hudLookMessageBox) NeighbourHooks().hudLookMessageBox(height, x, y);
 }
 void RenderBoxedText(int x, int y, const char* text) {
-  if (Hooks().boxedText) Hooks().boxedText(x, y, text);
+  if (NeighbourHooks().boxedText) NeighbourHooks().boxedText(x, y, text);
 }
 
 void SetPresetColor(int preset, float alpha) {

@@ -3,13 +3,9 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/BitmapLoading.h"
 #include "platform/ErrorReport.h"
+#include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui {
-namespace {
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlClampToEdge = 0x812F;
-}  // namespace
-
 int LoadKitPictures() {
   int loaded = 0;
   for (const KitPicture& picture : kKitOwnPictures) {
@@ -17,7 +13,7 @@ int LoadKitPictures() {
       ++loaded;
       continue;
     }
-    if (client::graphics::LoadBitmap(picture.name, picture.texture, kGlLinear, kGlClampToEdge, false)) {
+    if (client::graphics::LoadBitmap(picture.name, picture.texture, kKitFilterLinear, kKitWrapClampToEdge, false)) {
       ++loaded;
     } else {
       g_ErrorReport.Write("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);

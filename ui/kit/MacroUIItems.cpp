@@ -9,10 +9,6 @@
 #include "ui/kit/KitText.h"
 
 namespace qx::ui {
-namespace {
-constexpr int kLeftButton = 1;
-}
-
 void CCheckBox::Initialize() {
   font_ = client::UiFontNormal;
   texture_ = 0;
@@ -38,7 +34,7 @@ bool CCheckBox::Create(int texture, int x, int y, int width, int height, const s
 }
 
 bool CCheckBox::IsClicked() const {
-  return IsKeyRelease(kLeftButton) && CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_),
+  return IsKeyRelease(kKeyLeftButton) && CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_),
                                                    static_cast<float>(width_), static_cast<float>(height_), true);
 }
 
@@ -121,7 +117,7 @@ bool CSlideBar::UpdateMouseEvent() {
   const float left = static_cast<float>(x_ - step);
   const bool inside = CheckMouseIn(left, static_cast<float>(y_), static_cast<float>(width_ + step),
                                    static_cast<float>(height_), true);
-  if (IsKeyRepeat(kLeftButton) && inside) {
+  if (IsKeyRepeat(kKeyLeftButton) && inside) {
     const int offset = static_cast<int>(client::PointerX - static_cast<float>(x_));
     value_ = offset < minimum_ ? minimum_ : static_cast<int16_t>(offset * maximum_ / width_ + 1);
   }

@@ -5,16 +5,15 @@
 #include "assets/GlobalBitmap.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
 namespace qx::ui {
 namespace {
 
-constexpr int kLeftButton = 1;
 constexpr uint32_t kTooltipBackground = 0xB4000000u;
 
 float Whole(float v) { return static_cast<float>(static_cast<int>(v)); }
-float Scale(float factor) { return factor > 0.0f ? factor : 1.0f; }
 
 // Codes 2 and 3 both draw bold: the big font is never used for captions.
 void SelectCaptionFont(int code) {
@@ -30,8 +29,8 @@ void SelectCaptionFont(int code) {
 // The text's size in whole UI units.
 void MeasureUi(const std::string& text, int& tw, int& th) {
   const KitTextExtent size = KitText().GetTextExtentPoint(text.c_str());
-  tw = static_cast<int>(static_cast<float>(size.cx) / Scale(client::UiScaleX));
-  th = static_cast<int>(static_cast<float>(size.cy) / Scale(client::UiScaleY));
+  tw = static_cast<int>(static_cast<float>(size.cx) / KitScaleX());
+  th = static_cast<int>(static_cast<float>(size.cy) / KitScaleY());
 }
 
 void TextureSizeOf(int texture, int16_t& w, int16_t& h) {
@@ -144,11 +143,11 @@ bool CNewUIButton::UpdateMouseEvent() {
   const int before = state_;
   const bool over = CheckMouseIn(x_, y_, width_, height_, true);
   bool clicked = false;
-  if (IsKeyNone(kLeftButton) && over) {
+  if (IsKeyNone(kKeyLeftButton) && over) {
     state_ = kNewButtonOver;
-  } else if (IsKeyRepeat(kLeftButton) && over) {
+  } else if (IsKeyRepeat(kKeyLeftButton) && over) {
     state_ = kNewButtonPressed;
-  } else if (IsKeyRelease(kLeftButton) && over) {
+  } else if (IsKeyRelease(kKeyLeftButton) && over) {
     state_ = kNewButtonNormal;
     clicked = true;
   } else {
@@ -280,7 +279,7 @@ bool CNewUIRadioButton::Render() {
 }
 
 bool CNewUIRadioButton::TogglePress() {
-  if (!(IsKeyPress(kLeftButton) && CheckMouseIn(x_, y_, width_, height_, true))) return false;
+  if (!(IsKeyPress(kKeyLeftButton) && CheckMouseIn(x_, y_, width_, height_, true))) return false;
   const bool selected = state_ != 1;
   state_ = selected ? 1 : 0;
   ApplyRecord();

@@ -11,7 +11,7 @@ namespace {
 constexpr float kPickedItemThreshold = 0.0f;
 constexpr float kNormalThreshold = 0.25f;
 
-Item3DHooks DefaultHooks() {
+Item3DHooks DefaultItemHooks() {
   Item3DHooks hooks;
   hooks.beginPass = [](int width, int height) { client::graphics::BeginUIItem3DPass(width, height); };
   hooks.endPass = [] { client::graphics::EndUIItem3DPass(); };
@@ -19,26 +19,26 @@ Item3DHooks DefaultHooks() {
   return hooks;
 }
 
-Item3DHooks& Hooks() {
-  static Item3DHooks hooks = DefaultHooks();
+Item3DHooks& ItemHooks() {
+  static Item3DHooks hooks = DefaultItemHooks();
   return hooks;
 }
 
 void BeginPass(int width, int height) {
-  if (Hooks().beginPass) Hooks().beginPass(width, height);
+  if (ItemHooks().beginPass) ItemHooks().beginPass(width, height);
 }
 void EndPass() {
-  if (Hooks().endPass) Hooks().endPass();
+  if (ItemHooks().endPass) ItemHooks().endPass();
 }
-bool BeginOwner(const void* object) { return Hooks().beginOwnerDraw && Hooks().beginOwnerDraw(object); }
+bool BeginOwner(const void* object) { return ItemHooks().beginOwnerDraw && ItemHooks().beginOwnerDraw(object); }
 void EndOwner() {
-  if (Hooks().endOwnerDraw) Hooks().endOwnerDraw();
+  if (ItemHooks().endOwnerDraw) ItemHooks().endOwnerDraw();
 }
 
 }  // namespace
 
-Item3DHooks& GetItem3DHooks() { return Hooks(); }
-void ResetItem3DHooks() { Hooks() = DefaultHooks(); }
+Item3DHooks& GetItem3DHooks() { return ItemHooks(); }
+void ResetItem3DHooks() { ItemHooks() = DefaultItemHooks(); }
 
 // ---- Camera ------------------------------------------------------------------
 
@@ -141,7 +141,7 @@ void CNewUI3DRenderMng::RenderUI2DEffect(float depth, UI2DEffectFunction functio
                                          int argument1, int argument2) {
   for (auto& camera : cameras_) {
     if (camera->GetDepth() != depth) continue;
-    if (Hooks().registerDrawOwner) Hooks().registerDrawOwner(object);
+    if (ItemHooks().registerDrawOwner) ItemHooks().registerDrawOwner(object);
     camera->QueueEffect({function, object, argument1, argument2});
     return;
   }
@@ -167,9 +167,9 @@ void RenderItemCentered(float x, float y, float width, float height, int itemTyp
                         int option2, bool flag) {
   int pw = 0;
   int ph = 0;
-  if (!Hooks().itemPixelSize || !Hooks().itemPixelSize(itemType, pw, ph)) return;
-  if (!Hooks().renderItemClipped) return;
-  Hooks().renderItemClipped(x + (width - static_cast<float>(pw)) / 2, y + (height - static_cast<float>(ph)) / 2,
+  if (!ItemHooks().itemPixelSize || !ItemHooks().itemPixelSize(itemType, pw, ph)) return;
+  if (!ItemHooks().renderItemClipped) return;
+  ItemHooks().renderItemClipped(x + (width - static_cast<float>(pw)) / 2, y + (height - static_cast<float>(ph)) / 2,
                             static_cast<float>(pw), static_cast<float>(ph), itemType, level, option1, option2, flag);
 }
 
@@ -182,11 +182,11 @@ void RenderItem3D(float x, float y, float width, float height, int itemType, int
 
 void RenderPickedItem3D(INewUI3DRenderObj* pickedItem) {
   if (pickedItem == nullptr || !pickedItem->IsVisible3D()) return;
-  if (Hooks().alphaThreshold) Hooks().alphaThreshold(kPickedItemThreshold);
+  if (ItemHooks().alphaThreshold) ItemHooks().alphaThreshold(kPickedItemThreshold);
   BeginItem3DRender();
   pickedItem->Render3D();
   EndItem3DRender();
-  if (Hooks().alphaThreshold) Hooks().alphaThreshold(kNormalThreshold);
+  if (ItemHooks().alphaThreshold) ItemHooks().alphaThreshold(kNormalThreshold);
 }
 
 }  // namespace qx::ui
