@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowMessages.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
 
@@ -12,6 +13,18 @@ namespace qx::ui {
 namespace keystates_test {
 
 using kittest::KitFixture;
+
+int g_windowTag = 0;
+
+// The window message a key or the left mouse button sends when it goes down or up.
+void SendKey(int key, bool down) {
+  using namespace client::platform;
+  if (key == kKeyLeftButton) {
+    client::FeedInputMessage(&g_windowTag, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, MakeLParam(10, 10));
+  } else {
+    client::FeedInputMessage(&g_windowTag, down ? WM_KEYDOWN : WM_KEYUP, static_cast<uintptr_t>(key), 0);
+  }
+}
 
 constexpr int kKey = 0x41;  // 'A'
 constexpr int kEnter = 13;
@@ -36,15 +49,14 @@ class KeySequenceTest : public KitFixture, public ::testing::WithParamInterface<
 
 TEST_P(KeySequenceTest, AdvancesThroughTheStates) {
   const SequenceCase& c = GetParam();
-  client::InputState& input = client::GetInputState();
   for (size_t i = 0; i < c.frames.size(); ++i) {
     const Frame& f = c.frames[i];
     Window().foreground = f.foreground;
     if (f.tapBetween) {
-      input.SetKey(static_cast<unsigned>(c.key), true);
-      input.SetKey(static_cast<unsigned>(c.key), false);
+      SendKey(c.key, true);
+      SendKey(c.key, false);
     }
-    if (f.down >= 0) input.SetKey(static_cast<unsigned>(c.key), f.down == 1);
+    if (f.down >= 0) SendKey(c.key, f.down == 1);
     if (f.inject != 0) InjectedKeyPress = f.inject;
     if (f.enterChar) client::EnterCharReceived = true;
     UpdateKeyStates();
@@ -63,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {-1, false, 0, false, true, 3},
                       {0, false, 0, false, true, 1},
                       {-1, false, 0, false, true, 0}}},
+        SequenceCase{"LeftButtonClickIsPressRepeatRelease",
+                     kKeyLeftButton,
+                     {{1, false, 0, false, true, 2}, {-1, false, 0, false, true, 3}, {0, false, 0, false, true, 1}}},
+        SequenceCase{"LeftButtonTapBetweenFrames",
+                     kKeyLeftButton,
+                     {{-1, true, 0, false, true, 2}, {-1, false, 0, false, true, 1}}},
         SequenceCase{"TapBetweenFramesGivesOnePressThenOneRelease",
                      kKey,
                      {{-1, true, 0, false, true, 2}, {-1, false, 0, false, true, 1}, {-1, false, 0, false, true, 0}}},
