@@ -91,8 +91,22 @@ TEST_F(DeferredDrawsTest, MovedWindowTooltipLandsUnderItsOriginAndIsStillClamped
   EXPECT_FLOAT_EQ(GetUIOriginX(), 0.0f);
 }
 
-TEST_F(DeferredDrawsTest, NumbersBelowTheSmallestScaleDrawNothing) {
+TEST_F(DeferredDrawsTest, NumbersAreCentredDigitsOfTheDigitPicture) {
+  ASSERT_TRUE(kittest::LoadTestTexture(kNumberDigitsTexture, 120, 16));  // stored 128 x 16
   EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 0.2f), 50.0f);
+  EXPECT_TRUE(draw.Quads().empty());
+  // Digits 12 x 16 units at scale 1.3: three of them centred on 50.
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 1.3f), 68.0f);
+  const auto quads = draw.Quads();
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_FLOAT_EQ(quads[0].x, 32.0f);
+  EXPECT_FLOAT_EQ(quads[0].w, 12.0f);
+  EXPECT_FLOAT_EQ(quads[0].h, 16.0f);
+  EXPECT_FLOAT_EQ(quads[2].u * 128, 36.5f);  // digit 3
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kNumberDigitsTexture, true);
+}
+
+TEST_F(DeferredDrawsTest, RegisteredNumberRendererTakesOver) {
   std::vector<int> values;
   SetNumberRenderer([&](float x, float, int value, float) {
     values.push_back(value);

@@ -21,7 +21,7 @@ constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return
 
 bool CollectionsAtlasReady() {
   static bool attempted = false;
-  if (!attempted) {
+  if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture) == nullptr) {
     attempted = true;
     client::graphics::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kKitFilterLinear,
                                  kKitWrapClampToEdge, false);
