@@ -31,10 +31,8 @@ namespace qx::client {
 bool ClientQuitting = false;
 bool SystemCursorVisible = false;
 bool CloseBySysCommand = false;
-bool EnterCharArrived = false;
-
-void SetEnterCharArrived(bool arrived) { EnterCharArrived = arrived; }
-bool GetEnterCharArrived() { return EnterCharArrived; }
+void SetEnterCharArrived(bool arrived) { EnterCharReceived = arrived; }
+bool GetEnterCharArrived() { return EnterCharReceived; }
 
 namespace {
 

@@ -27,9 +27,7 @@ extern bool ClientQuitting;
 extern bool SystemCursorVisible;
 // Set when the close came through the window's close command (X or Alt+F4).
 extern bool CloseBySysCommand;
-// Set when an Enter character arrived that no text field took.
-extern bool EnterCharArrived;
-
+// EnterCharReceived of the input state (app/InputState).
 void SetEnterCharArrived(bool arrived);
 bool GetEnterCharArrived();
 

@@ -8,7 +8,7 @@
 #include "graphics/BitmapLoading.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
-#include "ui/ScaledImage.h"
+#include "ui/kit/ImageHelpers.h"
 
 namespace qx::scenes {
 

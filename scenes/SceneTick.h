@@ -9,8 +9,13 @@ using SceneStep = void (*)();
 // Installs the current scene's step; null removes it.
 void SetCurrentSceneStep(SceneStep step);
 
-// Ticks the frame clock, runs the current scene's step, when there is one,
-// and waits for the next frame deadline. Loading code inside it may
+// True for the scenes whose frame advances the key state table (login,
+// character selection, main game; not the title and loading scenes).
+bool SceneAdvancesKeyStates(int sceneId);
+
+// Ticks the frame clock, advances the key state table in the scenes that
+// use it, runs the current scene's step, when there is one, and waits for
+// the next frame deadline. Loading code inside it may
 // throw qx::startup::Canceled when the client quits meanwhile.
 void TickCurrentScene();
 

@@ -4,6 +4,8 @@
 #include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
+#include "ui/kit/KitClassicText.h"
+#include "ui/kit/KitPictures.h"
 
 namespace qx::scenes {
 
@@ -12,6 +14,8 @@ void OpenTitleScene() {
   // its texts from these tables.
   text::LoadTextTables(client::g_Preferences.LanguageCode);
   text::LoadClassicTextRenderer();
+  ui::RegisterClassicKitText();
+  ui::LoadKitPictures();
   CurrentSceneId = kSceneTitle;
 }
 

@@ -1,8 +1,13 @@
-// The manager of the older social windows, as far as the network pump sees
-// it: the chat rooms, each with its own chat-server link and chat window.
+// The manager of the older social windows, as far as the network pump and
+// the classic controls see it: the chat rooms, each with its own chat-server
+// link and chat window, and the windows registered by id, to which controls
+// post their UI messages.
 #pragma once
 
+#include <cstdint>
 #include <map>
+
+#include "ui/kit/UIControl.h"
 
 namespace qx::network {
 class CWsctlc;
@@ -18,7 +23,7 @@ struct ChatRoomConnection {
   int chatWindowId = 0;
 };
 
-class CUIWindowMgr {
+class CUIWindowMgr : public CUIMessage {
  public:
   // The manager of the friend window; null while it does not exist.
   static CUIWindowMgr* GetInstance();
@@ -31,8 +36,18 @@ class CUIWindowMgr {
   void AddChatRoom(const ChatRoomConnection& room) { rooms_[room.roomNumber] = room; }
   void RemoveChatRoom(int roomNumber) { rooms_.erase(roomNumber); }
 
+  // Registers a window (not owned) under its control id; the first one wins.
+  void AddWindow(CUIBaseWindow* window);
+  void RemoveWindow(uint32_t windowId) { windows_.erase(windowId); }
+  // The window registered under the id, or null.
+  CUIBaseWindow* FindWindow(uint32_t windowId) const;
+  bool HasWindow(uint32_t windowId) const { return windows_.count(windowId) != 0; }
+  // Queues the message on the window registered under the id; no window, no message.
+  static void SendToWindow(uint32_t windowId, int messageId, int param1, int param2);
+
  private:
   std::map<int, ChatRoomConnection> rooms_;
+  std::map<uint32_t, CUIBaseWindow*> windows_;
 };
 
 }  // namespace qx::ui

@@ -87,7 +87,7 @@ TEST_F(LoadingProgressBarTest, ProgressIsClampedAndTinyFillsAreSkipped) {
   ASSERT_EQ(v.size(), 6u);
   EXPECT_FLOAT_EQ(v[0].x, 10.0f);
   EXPECT_FLOAT_EQ(v[2].x, 746.0f);
-  EXPECT_FLOAT_EQ(v[0].v, 132.0f / 256.0f);
+  EXPECT_FLOAT_EQ(v[0].v, 132.5f / 256.0f);  // half-texel inset
   EXPECT_FLOAT_EQ(v[2].u, 368.0f / 512.0f);
 
   // Progress 2 is a full fill at (x + 3 sx, y + 2 sy), 362 sx by 24 sy, sx = sy = 2.

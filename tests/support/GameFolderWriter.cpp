@@ -7,6 +7,7 @@
 
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/KitPictureWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -167,6 +168,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
+  WriteKitPictures(root);
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

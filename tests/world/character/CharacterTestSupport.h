@@ -12,11 +12,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "audio/AudioManager.h"
-#include "audio/AudioService.h"
-#include "platform/DataFileSystem.h"
-#include "tests/support/RecordingAudioBackend.h"
-#include "tests/support/TempGameFolder.h"
+#include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/character/BoneLinks.h"
@@ -56,40 +52,6 @@ class ScopedModel {
 
  private:
   int number_;
-};
-
-// Sounds the character code plays, through the real audio facade over a
-// recording back end. Every id the character code may use is registered, so
-// each play reaches the back end as a "Play <id> ..." line.
-class RecordingSounds {
- public:
-  RecordingSounds() {
-    audio::SetAudioBackendFactory([this] { return std::make_unique<RecordingAudioBackend>(backend_); });
-    folder_.WriteText("Data/Sound/x.wav", "x");
-    client::data::ClearPathCache();
-    audio::InitSound(false, true);
-    for (int id = 0; id < kRegisteredIds; ++id) audio::LoadSoundEffect(id, "Data\\Sound\\x.wav");
-    backend_.calls.clear();
-  }
-  ~RecordingSounds() {
-    audio::ShutdownSound();
-    audio::SetAudioBackendFactory(nullptr);
-  }
-  RecordingSounds(const RecordingSounds&) = delete;
-  RecordingSounds& operator=(const RecordingSounds&) = delete;
-  // The ids played since construction or the last Clear, in order.
-  std::vector<int> Ids() const {
-    std::vector<int> ids;
-    for (const std::string& call : backend_.calls)
-      if (call.rfind("Play ", 0) == 0) ids.push_back(std::atoi(call.c_str() + 5));
-    return ids;
-  }
-  void Clear() { backend_.calls.clear(); }
-
- private:
-  static constexpr int kRegisteredIds = 2048;
-  TempGameFolder folder_;
-  RecordingAudioBackend::Shared backend_;
 };
 
 struct SpawnCall {

@@ -1,0 +1,64 @@
+#include "tests/support/KitPictureWriter.h"
+
+#include <algorithm>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+
+namespace qx::test {
+
+const std::vector<KitPictureFile>& KitPictureFiles() {
+  static const std::vector<KitPictureFile> files = {
+      {"Data/Interface/newui_msgbox_top.OZT", 256, 67, false},
+      {"Data/Interface/newui_msgbox_middle.OZT", 256, 15, false},
+      {"Data/Interface/newui_msgbox_bottom.OZT", 256, 50, false},
+      {"Data/Interface/newui_msgbox_back.OZJ", 256, 512, true},
+      {"Data/Interface/newui_item_back01.OZT", 190, 64, false},
+      {"Data/Interface/newui_item_back04.OZT", 190, 64, false},
+      {"Data/Interface/newui_item_back02-L.OZT", 21, 320, false},
+      {"Data/Interface/newui_item_back02-R.OZT", 21, 320, false},
+      {"Data/Interface/newui_item_back03.OZT", 190, 45, false},
+      {"Data/Interface/HUD/newui_msgbox_back.OZT", 256, 512, false},
+      {"Data/Interface/HUD/newui_msgbox_border.OZT", 228, 252, false},
+      {"Data/Interface/newui_myquest_Line.OZT", 188, 21, false},
+      {"Data/Interface/Quest_bt_L.OZT", 17, 36, false},
+      {"Data/Interface/Quest_bt_R.OZT", 17, 36, false},
+      {"Data/Interface/HUD/hudPlayerName_I1.OZT", 24, 24, false},
+      {"Data/Interface/Collections/collections_ui.OZT", 1280, 320, false},
+      {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
+      {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},
+      {"Data/Interface/Kit/PanelFrameAlt.OZT", 1015, 950, false},
+  };
+  return files;
+}
+
+std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  const auto lighter = [](uint8_t c) { return static_cast<uint8_t>(std::min(255, c + 80)); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
+      pixels.insert(pixels.end(), {edge ? lighter(r) : r, edge ? lighter(g) : g, edge ? lighter(b) : b, 255});
+    }
+  }
+  return pixels;
+}
+
+void WriteKitPictures(const std::filesystem::path& root) {
+  uint8_t shade = 40;
+  for (const KitPictureFile& file : KitPictureFiles()) {
+    shade = static_cast<uint8_t>(shade + 23);
+    const std::vector<uint8_t> rgba = PanelPixels(file.width, file.height, shade, 60, static_cast<uint8_t>(120 - shade / 4));
+    if (file.jpeg) {
+      std::vector<uint8_t> rgb;
+      for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+      WriteFileUnder(root, file.relative, WrapImage(EncodeJpeg(file.width, file.height, 3, rgb), kOzjPrefix));
+    } else {
+      WriteFileUnder(root, file.relative,
+                     WrapImage(EncodeTga(file.width, file.height, 4, rgba, true), kOztPrefix));
+    }
+  }
+}
+
+}  // namespace qx::test

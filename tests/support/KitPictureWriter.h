@@ -1,0 +1,28 @@
+// Writes the pictures of the classic control kit into a game folder, wrapped
+// as the client reads them: the window, message-box and panel artwork under
+// their interface names and our own frame pictures under Interface/Kit/.
+// Each is a generated panel: a flat fill inside a lighter two-texel edge.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+struct KitPictureFile {
+  std::string relative;  // '/'-separated, the wrapped file under the folder
+  int width;
+  int height;
+  bool jpeg;
+};
+
+// Every picture the kit draws that the sample folder carries.
+const std::vector<KitPictureFile>& KitPictureFiles();
+// width x height RGBA texels of the generated panel in the fill colour.
+std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b);
+// Writes every picture of KitPictureFiles under root.
+void WriteKitPictures(const std::filesystem::path& root);
+
+}  // namespace qx::test

@@ -1,0 +1,121 @@
+#include "ui/kit/DeferredDraws.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/KitTestSupport.h"
+#include "ui/UIOrigin.h"
+
+namespace qx::ui {
+namespace deferreddraws_test {
+
+struct Boxed {
+  int x, y;
+  float originX;
+  std::string text;
+};
+
+class DeferredDrawsTest : public kittest::KitFixture {
+ protected:
+  DeferredDrawsTest() {
+    ClearDeferredDraws();
+    metrics_.width = 640;
+    metrics_.height = 480;
+    client::RegisterUiMetrics(&metrics_);
+    GetKitNeighbourHooks().boxedText = [this](int x, int y, const char* t) {
+      boxes.push_back({x, y, GetUIOriginX(), t});
+    };
+  }
+  ~DeferredDrawsTest() override {
+    client::UnregisterUiMetrics(&metrics_);
+    ClearDeferredDraws();
+  }
+  std::vector<Boxed> boxes;
+
+ private:
+  client::UiMetrics metrics_;
+};
+
+TEST_F(DeferredDrawsTest, ListHoldsThirtyTwoAndRunsThemInOrder) {
+  std::vector<int> order;
+  for (int i = 0; i < 33; ++i) QueueDeferredDraw([&order, i] { order.push_back(i); });
+  EXPECT_EQ(DeferredDrawCount(), kMaxDeferredDraws);
+  RunDeferredDraws();
+  ASSERT_EQ(order.size(), 32u);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+  EXPECT_EQ(draw.OfKind("flush").size(), 33u);  // before, then after each
+  EXPECT_EQ(draw.calls.back().kind, "setcolor");
+  EXPECT_EQ(DeferredDrawCount(), 0u);
+}
+
+TEST_F(DeferredDrawsTest, DrawQueuedWhileRunningWaitsForTheNextFrame) {
+  int inner = 0;
+  QueueDeferredDraw([&] { QueueDeferredDraw([&] { ++inner; }); });
+  RunDeferredDraws();
+  EXPECT_EQ(inner, 0);
+  EXPECT_EQ(DeferredDrawCount(), 1u);
+  RunDeferredDraws();
+  EXPECT_EQ(inner, 1);
+}
+
+TEST_F(DeferredDrawsTest, TooltipIsClampedIntoTheScreen) {
+  RenderTooltipBox(600, 100, "ABCDEFGHI");  // 72 pixels + 6 = 78 wide
+  RenderTooltipBox(-20, -20, "A");
+  RenderTooltipBox(10, 470, "A");
+  RenderTooltipBox(10, 10, "");
+  RenderTooltipBox(10, 10, nullptr);
+  RunDeferredDraws();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].x, 640 - 78);
+  EXPECT_EQ(boxes[1].x, 3);
+  EXPECT_EQ(boxes[1].y, 4);
+  EXPECT_EQ(boxes[2].y, 480 - 18);
+  EXPECT_EQ(boxes[0].text, "ABCDEFGHI");
+}
+
+TEST_F(DeferredDrawsTest, MovedWindowTooltipLandsUnderItsOriginAndIsStillClamped) {
+  PushUIOrigin(100, 0);
+  RenderTooltipBox(50, 100, "ABCDEFGHI");
+  RenderTooltipBox(500, 100, "ABCDEFGHI");
+  PopUIOrigin();
+  EXPECT_FLOAT_EQ(GetUIOriginX(), 0.0f);
+  RunDeferredDraws();
+  ASSERT_EQ(boxes.size(), 2u);
+  // Drawn under the window's origin: absolute x = 100 + 50.
+  EXPECT_FLOAT_EQ(boxes[0].originX, 100.0f);
+  EXPECT_EQ(boxes[0].x, 50);
+  // 600 + 78 passes the edge: absolute 562, so 462 under the origin.
+  EXPECT_EQ(boxes[1].x, 462);
+  EXPECT_FLOAT_EQ(GetUIOriginX(), 0.0f);
+}
+
+TEST_F(DeferredDrawsTest, NumbersAreCentredDigitsOfTheDigitPicture) {
+  ASSERT_TRUE(kittest::LoadTestTexture(kNumberDigitsTexture, 120, 16));  // stored 128 x 16
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 0.2f), 50.0f);
+  EXPECT_TRUE(draw.Quads().empty());
+  // Digits 12 x 16 units at scale 1.3: three of them centred on 50.
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 1.3f), 68.0f);
+  const auto quads = draw.Quads();
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_FLOAT_EQ(quads[0].x, 32.0f);
+  EXPECT_FLOAT_EQ(quads[0].w, 12.0f);
+  EXPECT_FLOAT_EQ(quads[0].h, 16.0f);
+  EXPECT_FLOAT_EQ(quads[2].u * 128, 36.5f);  // digit 3
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kNumberDigitsTexture, true);
+}
+
+TEST_F(DeferredDrawsTest, RegisteredNumberRendererTakesOver) {
+  std::vector<int> values;
+  SetNumberRenderer([&](float x, float, int value, float) {
+    values.push_back(value);
+    return x + 30;
+  });
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 1.0f), 80.0f);
+  SetNumberRenderer(nullptr);
+  EXPECT_EQ(values, (std::vector<int>{123}));
+}
+
+}  // namespace deferreddraws_test
+}  // namespace qx::ui

@@ -1,0 +1,115 @@
+#include "ui/kit/DeferredDraws.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/BitmapLoading.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/UIOrigin.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui {
+namespace {
+
+std::vector<DeferredDraw>& DeferredQueue() {
+  static std::vector<DeferredDraw> queue;
+  return queue;
+}
+
+NumberRenderer& Numbers() {
+  static NumberRenderer renderer;
+  return renderer;
+}
+
+}  // namespace
+
+void QueueDeferredDraw(DeferredDraw draw) {
+  std::vector<DeferredDraw>& queue = DeferredQueue();
+  if (queue.size() >= kMaxDeferredDraws || !draw) return;
+  const float ox = GetUIOriginX();
+  const float oy = GetUIOriginY();
+  if (ox == 0.0f && oy == 0.0f) {
+    queue.push_back(std::move(draw));
+    return;
+  }
+  queue.push_back([inner = std::move(draw), ox, oy] {
+    PushUIOrigin(ox, oy);
+    inner();
+    PopUIOrigin();
+  });
+}
+
+void RunDeferredDraws() {
+  if (DeferredQueue().empty()) return;
+  IKitDrawLayer& layer = KitDraw();
+  layer.Flush();
+  std::vector<DeferredDraw> running = std::move(DeferredQueue());
+  DeferredQueue().clear();
+  for (DeferredDraw& draw : running) {
+    draw();
+    KitDraw().Flush();
+  }
+  KitDraw().SetColor(1, 1, 1, 1);
+}
+
+size_t DeferredDrawCount() { return DeferredQueue().size(); }
+void ClearDeferredDraws() { DeferredQueue().clear(); }
+
+void RenderTooltipBox(int x, int y, const char* text) {
+  if (text == nullptr || text[0] == '\0') return;
+  IKitTextRenderer& renderer = KitText();
+  renderer.SetFont(kKitFontNormal);
+  const KitTextExtent size = renderer.GetTextExtentPoint(text);
+  const int width = static_cast<int>(static_cast<float>(size.cx) / KitScaleX()) + 6;
+  const int height = static_cast<int>(static_cast<float>(size.cy) / KitScaleY()) + 6;
+  const int ox = static_cast<int>(GetUIOriginX());
+  const int oy = static_cast<int>(GetUIOriginY());
+  int ax = x + ox;
+  int ay = y + oy;
+  const int screenW = static_cast<int>(client::GetScreenWidth());
+  const int screenH = static_cast<int>(client::GetScreenHeight());
+  if (ax + width > screenW) ax = screenW - width;
+  if (ax < 3) ax = 3;
+  if (ay + height > screenH) ay = screenH - height;
+  if (ay < 4) ay = 4;
+  QueueDeferredDraw([bx = ax - ox, by = ay - oy, copy = std::string(text)] { RenderBoxedText(bx, by, copy.c_str()); });
+}
+
+float DrawDigitPicture(float x, float y, int value, float scale) {
+  if (scale < 0.3f) return x;
+  static bool attempted = false;
+  if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(kNumberDigitsTexture) == nullptr) {
+    attempted = true;
+    client::graphics::LoadBitmap("Interface\\newui_number1.tga", kNumberDigitsTexture, kKitFilterLinear,
+                                 kKitWrapClampToEdge, false);
+  }
+  // The picture holds the ten digits side by side.
+  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().GetTexture(kNumberDigitsTexture);
+  const float cellW = static_cast<float>(entry->ImageWidth) / 10.0f;
+  const float cellH = static_cast<float>(entry->ImageHeight);
+  const float digitW = (scale - 0.3f) * 12.0f;
+  const float digitH = cellW > 0.0f ? digitW * cellH / cellW : digitW;
+  const std::string digits = std::to_string(value);
+  float left = x - digitW * static_cast<float>(digits.size()) / 2.0f;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9')
+      RenderImageScaled(kNumberDigitsTexture, left, y, digitW, digitH, static_cast<float>(c - '0') * cellW, 0, cellW,
+                        cellH);
+    left += digitW;
+  }
+  return left;
+}
+
+float RenderNumber(float x, float y, int value, float scale) {
+  if (Numbers()) return Numbers()(x, y, value, scale);
+  return DrawDigitPicture(x, y, value, scale);
+}
+
+void SetNumberRenderer(NumberRenderer renderer) { Numbers() = std::move(renderer); }
+
+}  // namespace qx::ui

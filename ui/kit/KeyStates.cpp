@@ -1,0 +1,72 @@
+#include "ui/kit/KeyStates.h"
+
+#include <cmath>
+
+#include "app/InputState.h"
+#include "platform/ServiceShortcuts.h"
+
+namespace qx::ui {
+
+int InjectedKeyPress = 0;
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+// Codes outside the table read as "none" instead of reading past it.
+uint8_t StateOf(int vk) {
+  if (vk < 0 || vk > 255) return kKeyNone;
+  return GetKeyStateTable()[static_cast<size_t>(vk)];
+}
+
+bool StateIs(int vk, uint8_t state) {
+  if (!client::platform::IsMainWindowForeground()) return false;
+  return StateOf(vk) == state;
+}
+
+}  // namespace
+
+KeyStateTable& GetKeyStateTable() {
+  static KeyStateTable table{};
+  return table;
+}
+
+void UpdateKeyStates() {
+  if (!client::platform::IsMainWindowForeground()) return;
+  client::InputState& input = client::GetInputState();
+  KeyStateTable& table = GetKeyStateTable();
+  for (unsigned code = 0; code < 256; ++code) {
+    const bool down = input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;
+    uint8_t& state = table[code];
+    if (down) {
+      state = (state == kKeyNone || state == kKeyRelease) ? kKeyPress : kKeyRepeat;
+    } else {
+      state = (state == kKeyPress || state == kKeyRepeat) ? kKeyRelease : kKeyNone;
+    }
+  }
+  if (InjectedKeyPress >= 1 && InjectedKeyPress <= 255) table[static_cast<size_t>(InjectedKeyPress)] = kKeyPress;
+  InjectedKeyPress = 0;
+  if (client::platform::IsMainWindowForeground() && table[kEnterKey] == kKeyPress && !client::EnterCharReceived)
+    table[kEnterKey] = kKeyNone;
+  input.ClearPressed();
+  client::EnterCharReceived = false;
+}
+
+bool IsKeyNone(int vk) { return StateIs(vk, kKeyNone); }
+bool IsKeyPress(int vk) { return StateIs(vk, kKeyPress); }
+bool IsKeyRelease(int vk) { return StateIs(vk, kKeyRelease); }
+bool IsKeyRepeat(int vk) { return StateIs(vk, kKeyRepeat); }
+
+bool CheckMouseIn(float x, float y, float width, float height, bool uiUnits) {
+  if (uiUnits) {
+    const int mx = static_cast<int>(client::PointerX);
+    const int my = static_cast<int>(client::PointerY);
+    return x <= static_cast<float>(mx) && mx < static_cast<int>(x + width) && static_cast<int>(y) <= my &&
+           my < static_cast<int>(y + height);
+  }
+  const float px = client::PointerPixelX;
+  const float py = client::PointerPixelY;
+  return x <= px && px < x + width && y <= py && py < y + height;
+}
+
+}  // namespace qx::ui

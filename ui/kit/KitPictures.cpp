@@ -1,0 +1,25 @@
+#include "ui/kit/KitPictures.h"
+
+#include "assets/GlobalBitmap.h"
+#include "graphics/BitmapLoading.h"
+#include "platform/ErrorReport.h"
+#include "ui/kit/KitDrawLayer.h"
+
+namespace qx::ui {
+int LoadKitPictures() {
+  int loaded = 0;
+  for (const KitPicture& picture : kKitOwnPictures) {
+    if (assets::CGlobalBitmap::GetInstance().FindTexture(picture.texture) != nullptr) {
+      ++loaded;
+      continue;
+    }
+    if (client::graphics::LoadBitmap(picture.name, picture.texture, kKitFilterLinear, kKitWrapClampToEdge, false)) {
+      ++loaded;
+    } else {
+      g_ErrorReport.Write("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);
+    }
+  }
+  return loaded;
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,47 @@
+// The classic text drawing the control kit needs: font, colours, drawing in
+// UI units and measuring in window pixels. The classic text renderer
+// registers itself here; until it does, nothing is drawn and every text
+// measures 0 x 0. Tests register a fixed-advance fake.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::ui {
+
+// Font codes of the kit.
+inline constexpr int kKitFontNormal = 1;
+inline constexpr int kKitFontBold = 2;
+inline constexpr int kKitFontBig = 3;
+inline constexpr int kKitFontFixed = 4;
+
+struct KitTextExtent {
+  int cx = 0;  // window pixels
+  int cy = 0;
+};
+
+class IKitTextRenderer {
+ public:
+  virtual ~IKitTextRenderer() = default;
+  // Selects one of the kit's font codes.
+  virtual void SetFont(int fontCode) = 0;
+  virtual void SetTextColor(uint32_t color) = 0;
+  virtual void SetBgColor(uint32_t color) = 0;
+  virtual uint32_t GetTextColor() const = 0;
+  virtual uint32_t GetBgColor() const = 0;
+  // Draws the narrow text in the box (UI units; 0 = the text's own size) with
+  // the classic alignment code.
+  virtual void RenderText(int x, int y, const char* text, int boxWidth, int boxHeight, int alignment) = 0;
+  // The text's size in window pixels in the current font.
+  virtual KitTextExtent GetTextExtentPoint(const char* text) = 0;
+};
+
+// The registered renderer, or one that draws nothing and measures 0.
+IKitTextRenderer& KitText();
+// Registers a renderer (not owned); null restores the silent one.
+void SetKitTextRenderer(IKitTextRenderer* renderer);
+
+// Draws with the given colours and restores the renderer's own afterwards.
+void RenderTextWithColors(const char* text, int x, int y, int w, int h, uint32_t textColor, uint32_t bgColor,
+                          int alignment);
+
+}  // namespace qx::ui
