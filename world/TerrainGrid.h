@@ -50,7 +50,14 @@ struct TerrainGrid {
   bool TerrainHeightLoaded = false;
   // Whether the grass passes may draw; decided by the mapping load.
   bool TerrainGrassAllowed = true;
+  // Advanced by the grid services whenever they change heights or the
+  // attribute bits the GPU ground reads (TerrainGpuDataBits); never by the
+  // per-frame character marks. Loads do not advance it: they reach the GPU
+  // ground through the sampled hash.
+  uint32_t TerrainChangeCounter = 0;
 };
+// Attribute bits the GPU ground data depends on.
+inline constexpr uint16_t kTerrainGpuDataBits = kTerrainWall | kTerrainNoGround | kTerrainWater | kTerrainNoHeight;
 
 // The one grid of the client, alive for the whole run.
 TerrainGrid& Terrain();

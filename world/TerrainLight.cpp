@@ -155,6 +155,7 @@ void AddTerrainLight(float x, float y, const float colour[3], int range, Terrain
 
 void AddTerrainHeightRadial(float x, float y, float amount, int range, TerrainFloatMap& map) {
   ForEachDiscCell(x, y, range, [&](uint16_t index, float weight) { map[index] += weight * amount; });
+  if (&map == &Terrain().TerrainHeights && amount != 0.0f) ++Terrain().TerrainChangeCounter;
 }
 
 }  // namespace qx::world
