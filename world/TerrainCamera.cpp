@@ -45,7 +45,9 @@ GroundPolygonShape SelectGroundPolygonShape(const TerrainCameraContext& c) {
       case 3: return {3300, 627, 1551, 1500 * r1, 580 * r1};
       case 4:
       case 5: return {3400, 646, 1598, 1600 * r1, 660 * r1};
-      default: break;
+      case 0: break;
+      // A step the zoom input never sets leaves the shape empty: a point.
+      default: return {};
     }
   }
   const auto styled = [&c]() -> GroundPolygonShape {
@@ -84,7 +86,6 @@ void CreateTerrainGroundPolygon(const TerrainCameraContext& c, const float* orig
     s.u *= z;
     s.v *= z;
   }
-  // A zoom step outside the table leaves the shape empty: the polygon is a point.
   const float corners[4][3] = {
       {-s.e, s.t - s.v, 0}, {s.e, s.t - s.v, 0}, {s.g, s.u - s.v, 0}, {-s.g, s.u - s.v, 0}};
   const auto& a = g_camera.angles;

@@ -404,6 +404,17 @@ void DrawTerrainBlocks(bool pickOnly) {
   }
 }
 
+void UpdateTerrainWaterPhase() {
+  const double t = g_context.timeMs;
+  if (g_context.world == 8) {
+    g_waterPhase = static_cast<float>(std::fmod(t, 40000.0) * 0.000025);
+  } else if (g_context.world == 42) {
+    g_waterPhase = static_cast<float>(std::fmod(t, 50000.0) * 0.00002);
+  } else {
+    g_waterPhase = static_cast<float>(std::fmod(t, 20000.0) * 0.00005);
+  }
+}
+
 void RenderTerrain(bool pickOnly) {
   if (pickOnly) {
     g_pick = TerrainPickResult{};
@@ -419,14 +430,7 @@ void RenderTerrain(bool pickOnly) {
   }
   const int world = g_context.world;
   if (world == 132) return;
-  const double t = g_context.timeMs;
-  if (world == 8) {
-    g_waterPhase = static_cast<float>(std::fmod(t, 40000.0) * 0.000025);
-  } else if (world == 42) {
-    g_waterPhase = static_cast<float>(std::fmod(t, 50000.0) * 0.00002);
-  } else {
-    g_waterPhase = static_cast<float>(std::fmod(t, 20000.0) * 0.00005);
-  }
+  UpdateTerrainWaterPhase();
   const bool gpuDrew = g_hooks.renderGpuTerrain != nullptr && g_hooks.renderGpuTerrain();
   gfx::IGLCompatibility& terrain = gfx::GetCompatPipeline(gfx::CompatPass::kTerrain);
   gfx::IGLCompatibility* previous = &gfx::GetGLCompatibility();

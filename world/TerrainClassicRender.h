@@ -54,6 +54,9 @@ const TerrainPickResult& GetTerrainPickResult();
 // 0 ground pass, 2 grass pass.
 int GetTerrainDrawMode();
 float GetTerrainWaterPhase();
+// The water phase of the frame from the world clock (the drawing form of
+// RenderTerrain sets it first).
+void UpdateTerrainWaterPhase();
 
 // The alpha-tested tile of a world.
 int AlphaTestedTerrainTile(int world);
