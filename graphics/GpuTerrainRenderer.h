@@ -81,6 +81,7 @@ class GpuTerrainRenderer {
   bool HasGrassArray() const { return grassArray_ != 0; }
   GLuint EnvironmentMap() const { return envMap_; }
   GLuint HeightTexture() const { return dataTextures_[0]; }
+  GLuint LightTexture() const { return dataTextures_[1]; }
 
   // ---- Programs ---------------------------------------------------------------
   // Builds the program once; a compile or link failure logs "[GPUTERRAIN]

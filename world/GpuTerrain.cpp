@@ -84,7 +84,9 @@ void UploadFrameLight() {
   g_status.lastDynLight = true;
   const auto& range = GetTerrainVisibleRange();
   const int x0 = std::max(range.firstColumn, 0), y0 = std::max(range.firstRow, 0);
-  const int x1 = std::min(range.lastColumn + 4, 255), y1 = std::min(range.lastRow + 4, 255);
+  // The frame light is fresh only where this frame copied it (last + 3); a
+  // wider rectangle would upload a stale row and column as a bright seam.
+  const int x1 = std::min(range.lastColumn + 3, 255), y1 = std::min(range.lastRow + 3, 255);
   if (x1 < x0 || y1 < y0) return;
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;
   std::vector<uint8_t> rect(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
@@ -207,12 +209,6 @@ bool GetTerrainEnvironmentTextures(uint32_t& envMap, uint32_t& heightTexture) {
   envMap = renderer.EnvironmentMap();
   heightTexture = renderer.HeightTexture();
   return true;
-}
-
-void InstallGpuTerrain() {
-  auto& hooks = GetTerrainDrawHooks();
-  hooks.renderGpuTerrain = &RenderGpuTerrain;
-  hooks.gpuGrassDrawn = [] { return g_status.grassDrawn; };
 }
 
 void ResetGpuTerrain() {

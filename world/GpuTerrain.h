@@ -34,8 +34,6 @@ void RenderGpuGrass(const float* projection, const float* view);
 bool RefreshGpuTerrainResources(int environmentQuality);
 // The environment map and height texture of the last GPU frame.
 bool GetTerrainEnvironmentTextures(uint32_t& envMap, uint32_t& heightTexture);
-// Registers the GPU ground with RenderTerrain.
-void InstallGpuTerrain();
 // Forgets every GL object and version (tests, between contexts).
 void ResetGpuTerrain();
 

@@ -9,6 +9,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/TerrainGroundState.h"
+#include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainFrustum.h"
@@ -431,7 +432,7 @@ void RenderTerrain(bool pickOnly) {
   const int world = g_context.world;
   if (world == 132) return;
   UpdateTerrainWaterPhase();
-  const bool gpuDrew = g_hooks.renderGpuTerrain != nullptr && g_hooks.renderGpuTerrain();
+  const bool gpuDrew = RenderGpuTerrain();
   gfx::IGLCompatibility& terrain = gfx::GetCompatPipeline(gfx::CompatPass::kTerrain);
   gfx::IGLCompatibility* previous = &gfx::GetGLCompatibility();
   gfx::SetGLCompatibility(&terrain);
@@ -442,7 +443,7 @@ void RenderTerrain(bool pickOnly) {
   if (!gpuDrew) DrawTerrainBlocks(false);
   terrain.Flush();
   terrain.AlphaTest(true);
-  const bool gpuGrass = gpuDrew && g_hooks.gpuGrassDrawn != nullptr && g_hooks.gpuGrassDrawn();
+  const bool gpuGrass = gpuDrew && GetGpuTerrainStatus().grassDrawn;
   if (Terrain().TerrainGrassAllowed && world != 7 && world != 67 && (!gpuDrew || !gpuGrass)) {
     gfx::SetGroundAlphaReference(0.12f);
     g_drawMode = 2;

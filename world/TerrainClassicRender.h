@@ -34,12 +34,10 @@ struct TerrainDrawContext {
 TerrainDrawContext& GetTerrainDrawContext();
 
 // Seams of the neighbours: the world module's per-cell hook, the click
-// pointers drawn after the ground, and the GPU path tried first.
+// pointers drawn after the ground and the match worlds' test.
 struct TerrainDrawHooks {
   void (*cellHook)(int x, int y) = nullptr;
   void (*drawClickPointers)() = nullptr;
-  bool (*renderGpuTerrain)() = nullptr;
-  bool (*gpuGrassDrawn)() = nullptr;
   // The Vurir Arozuz match worlds (their map module knows them); none until it registers.
   bool (*isVurirArozuzWorld)(int world) = nullptr;
 };

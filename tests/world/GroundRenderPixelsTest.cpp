@@ -2,6 +2,7 @@
 // on a real context, read back and compared.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tests/world/GroundTestScene.h"
 #include "world/GpuTerrain.h"
 #include "world/TerrainClassicRender.h"
+#include "world/RuntimeSystems.h"
 #include "world/TerrainLight.h"
 
 namespace qx::world {
@@ -127,6 +129,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(state.view);
     glDisable(GL_FOG);
+    glDepthFunc(GL_LEQUAL);  // as every 3D view starts
     gfx::GetGLStateCache() = gfx::GLStateCache{};
     gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
     gfx::ForcePerspectivePassState();
@@ -158,11 +161,19 @@ class GroundRenderPixelsTest : public ::testing::Test {
   static void SaveShot(const std::vector<uint8_t>& frame, const char* name) {
     const char* dir = std::getenv("QX_GROUND_SHOT_DIR");
     if (dir == nullptr) return;
-    gfx::SavePng(std::string(dir) + "/" + name, kSize, kSize, frame.data(), kSize * 4);
+    // Four times larger, for a person to look at.
+    constexpr int kScale = 4, kOut = kSize * kScale;
+    std::vector<uint8_t> big(static_cast<size_t>(kOut) * kOut * 4);
+    for (int y = 0; y < kOut; ++y) {
+      for (int x = 0; x < kOut; ++x) {
+        const size_t from = static_cast<size_t>(((y / kScale) * kSize + x / kScale) * 4);
+        for (int c = 0; c < 4; ++c) big[static_cast<size_t>((y * kOut + x) * 4 + c)] = frame[from + static_cast<size_t>(c)];
+      }
+    }
+    gfx::SavePng(std::string(dir) + "/" + name, kOut, kOut, big.data(), kOut * 4);
   }
   static void EnableGpu() {
     clientconfig::GetConfigIntCache()["GRAPHICS|GpuTerrain"] = 1;
-    InstallGpuTerrain();
   }
   std::string Log() const { return textures_->Folder().ReadText("QxError.log"); }
   static size_t Count(const std::string& text, const std::string& what) {
@@ -208,6 +219,26 @@ TEST_F(GroundRenderPixelsTest, GpuPathMatchesTheClassicPathAndLeavesTheGLStateAs
   EXPECT_LT(far, kSize * 8) << "channels far apart (cell edges may differ by a pixel)";
   ExpectNear(CellColour(gpu, testing::kHoleX, testing::kHoleY), {255, 0, 255}, 2, "the hole in the GPU path");
   ExpectNear(CellColour(gpu, testing::kPondX, testing::kPondY), test::TerrainTileColours()[5], 12, "GPU water");
+}
+
+TEST_F(GroundRenderPixelsTest, LightUploadTakesOnlyTheFrameLightThisFrameCopied) {
+  SetTerrainVisibleRange({0, 12, 0, 12});
+  // Row and column 16 lie past the copy (last + 3 = 15): their frame light is
+  // last frame's and must not reach the light texture.
+  for (int k = 0; k < 20; ++k) {
+    Terrain().TerrainFrameLight[static_cast<size_t>(GetTerrainIndex(k, 16))] = {0, 0, 0};
+    Terrain().TerrainFrameLight[static_cast<size_t>(GetTerrainIndex(16, k))] = {0, 0, 0};
+  }
+  Terrain().TerrainFrameLight[static_cast<size_t>(GetTerrainIndex(15, 15))] = {0.5f, 0.5f, 0.5f};
+  EnableGpu();
+  Frame();
+  std::vector<uint8_t> light(256 * 256 * 4);
+  glBindTexture(GL_TEXTURE_2D, gfx::GetGpuTerrainRenderer().LightTexture());
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, light.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  EXPECT_EQ(light[static_cast<size_t>(GetTerrainIndex(15, 15)) * 4], 128) << "the copied frame light";
+  EXPECT_EQ(light[static_cast<size_t>(GetTerrainIndex(5, 16)) * 4], 255) << "row 16 keeps the lit light";
+  EXPECT_EQ(light[static_cast<size_t>(GetTerrainIndex(16, 5)) * 4], 255) << "column 16 keeps the lit light";
 }
 
 TEST_F(GroundRenderPixelsTest, DecliningLeavesTheStateAndTheClassicPathDraws) {
@@ -271,6 +302,54 @@ TEST_F(GroundRenderPixelsTest, BakeRunsOncePerDataVersionAndGridServicesRebuildO
   Frame();
   EXPECT_EQ(GetGpuTerrainStatus().tileRebuilds, s0.tileRebuilds + 1);
   EXPECT_EQ(Count(Log(), "[Duvadiru325]"), 3u) << Log();
+}
+
+// The sample world of the README, loaded from its generated files (tiles and
+// grass included), seen in perspective over its hill: both paths agree.
+TEST_F(GroundRenderPixelsTest, SampleWorldLooksTheSameThroughBothPaths) {
+  test::WriteSampleWorld(textures_->Folder().Path(), 1, 2);
+  client::data::ClearPathCache();
+  GetMapManager().WorldActive = 1;
+  ASSERT_TRUE(GetMapManager().LoadTerrainFiles()) << Log();
+  ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(kTerrainGrassTextureBase)->GlTexture, 0u);
+  GetTerrainDrawContext().world = 1;
+  GetTerrainDrawContext().timeMs = 4321.0;
+  SetTerrainVisibleRange({96, 156, 84, 148});
+  CopyLitLightToFrameLight();
+  UpdateTerrainWaves();
+
+  gfx::ProjectionState state;
+  gfx::MakePerspectiveProjectionState(state, 0, 0, kSize, kSize, 55.0f, 20.0f, 20000.0f);
+  // From (12800, 9300, 2600) looking north and 35 degrees down.
+  const float c = std::cos(55.0f * 0.017453292f), s = std::sin(55.0f * 0.017453292f);
+  const float rot[16] = {1, 0, 0, 0, 0, c, -s, 0, 0, s, c, 0, 0, 0, 0, 1};
+  const float eye[3] = {12800, 9300, 2600};
+  for (int i = 0; i < 16; ++i) state.view[i] = rot[i];
+  for (int r = 0; r < 3; ++r) state.view[12 + r] = -(rot[r] * eye[0] + rot[4 + r] * eye[1] + rot[8 + r] * eye[2]);
+  gfx::MultiplyMatrix(state.viewProjection, state.projection, state.view);
+  gfx::SetProjectionState(state);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(state.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(state.view);
+
+  const auto classic = Frame();
+  SaveShot(classic, "sample_classic.png");
+  EnableGpu();
+  const auto gpu = Frame();
+  SaveShot(gpu, "sample_gpu.png");
+  EXPECT_TRUE(GetGpuTerrainStatus().grassDrawn);
+  // The classic path stops at the visible range, the GPU mesh covers the
+  // grid: compare where the classic path drew.
+  long total = 0;
+  int ground = 0;
+  for (size_t i = 0; i < classic.size(); i += 4) {
+    if (classic[i] == 255 && classic[i + 1] == 0 && classic[i + 2] == 255) continue;
+    ++ground;
+    for (size_t k = 0; k < 3; ++k) total += std::abs(static_cast<int>(classic[i + k]) - static_cast<int>(gpu[i + k]));
+  }
+  EXPECT_GT(ground, kSize * kSize / 3) << "the ground fills the lower part of the view";
+  EXPECT_LT(static_cast<double>(total) / (ground * 3), 12.0) << "mean channel difference";
 }
 
 }  // namespace
