@@ -10,6 +10,7 @@
 #include "graphics/GpuTerrainRenderer.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/ProjectionState.h"
+#include "graphics/TerrainGroundState.h"
 #include "graphics/TextureAnisotropy.h"
 #include "platform/ErrorReport.h"
 #include "world/RuntimeSystems.h"
@@ -150,7 +151,7 @@ bool RenderGpuTerrain() {
   const bool enabled = clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 || quality >= 2;
   auto& renderer = gfx::GetGpuTerrainRenderer();
   if (!enabled || renderer.TerrainFailed() || !c.mainScene || c.specialPass != 0 || ExcludedWorld(c.world)) return false;
-  if (!c.terrainOption) return true;
+  if (!gfx::IsTerrainOptionOn()) return true;
   gfx::GpuTerrainStateGuard guard;
   if (!renderer.EnsureTerrainProgram()) return false;
   renderer.EnsureMesh();

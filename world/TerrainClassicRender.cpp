@@ -64,7 +64,7 @@ void EmitFan(const TileUV& uv, const float colour[4][4]) {
 }
 
 void DrawTileFace(int tile, const TileUV& uv) {
-  if (!g_context.terrainOption) return;
+  if (!gfx::IsTerrainOptionOn()) return;
   const int world = g_context.world;
   auto& layer = Layer();
   if (world == 39) {
@@ -174,7 +174,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   if (second == 255) return;
   const bool secondWater = second == kTerrainWaterTile ? water : false;
   if (!ComputeTileUV(second, x, y, size, secondWater, false, waveA, waveB, uv)) return;
-  if (!g_context.terrainOption) return;
+  if (!gfx::IsTerrainOptionOn()) return;
   layer.AlphaTest(true);
   layer.SetTexture(kTerrainTileTextureBase + second);
   float colour[4][4];

@@ -23,7 +23,6 @@ struct TerrainDrawContext {
   bool hasHero = false;
   float heroPosition[3] = {};
   bool freeCamera = false;     // the admin tool's free camera
-  bool terrainOption = true;   // "#terrain" of the option window
   float cullOffset = 0;        // camera controller offset added to the block margin
   int specialPass = 0;         // the renderer's special-pass word; non-zero keeps the GPU ground off
   int anisotropyRequest = 1;   // the post-processing anisotropy setting

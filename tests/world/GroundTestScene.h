@@ -10,6 +10,7 @@
 #include "app/ConfigCache.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/TerrainGroundState.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -99,6 +100,7 @@ inline void ResetGroundScene() {
   GetTerrainDrawHooks() = TerrainDrawHooks{};
   GetTerrainCameraState() = TerrainCameraState{};
   clientconfig::ClearConfigIntCache();
+  client::graphics::SetTerrainOption(true);
 }
 
 }  // namespace qx::world::testing

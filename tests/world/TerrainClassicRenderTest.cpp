@@ -104,6 +104,17 @@ TEST_F(TerrainClassicRenderTest, ATileWithoutATextureIsSkippedInsteadOfDividingB
   }
 }
 
+TEST_F(TerrainClassicRenderTest, TheTerrainOptionOffHidesTheTilesButStillPicks) {
+  gfx::SetTerrainOption(false);
+  OneBlock();
+  EXPECT_TRUE(Record([] { DrawTerrainBlocks(false); }).empty());
+  auto& ctx = GetTerrainDrawContext();
+  ctx.rayStart[0] = 137, ctx.rayStart[1] = 161, ctx.rayStart[2] = 5000;
+  ctx.rayEnd[0] = 137, ctx.rayEnd[1] = 161, ctx.rayEnd[2] = -5000;
+  RenderTerrain(true);
+  EXPECT_TRUE(GetTerrainPickResult().picked);
+}
+
 TEST_F(TerrainClassicRenderTest, NoHeightCornersTakeTheDefaultHeight) {
   Terrain().TerrainAttributes[static_cast<size_t>(GetTerrainIndex(2, 2))] |= kTerrainNoHeight;
   OneBlock();
