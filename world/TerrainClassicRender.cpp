@@ -9,6 +9,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/TerrainGroundState.h"
+#include "platform/Random.h"
 #include "world/GpuTerrain.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
@@ -159,7 +160,7 @@ void DrawTerrainLayers(int x, int y, int cx, int cy, int size) {
   auto& layer = Layer();
   if ((world == 7 || world == 67) && grid.TerrainLayer2[c0] == 5) {
     // The animated water overlay of these worlds; its frame belongs to the map classes.
-    const int frame = 0;
+    const int frame = g_hooks.waterAnimationFrame != nullptr ? g_hooks.waterAnimationFrame() : 0;
     if (ComputeTileUV(82 + frame, x, y, size, false, true, waveA, waveB, uv)) {
       layer.BlendAdditive();
       layer.SetTexture(30338 + frame);
@@ -260,6 +261,13 @@ bool ComputeTileUV(int tile, int x, int y, int size, bool water, bool fine, floa
   if (tile == kTerrainWaterTile && g_context.world == 30) u -= g_waterPhase; else u += g_waterPhase;
   const float m = fine ? 0.008f : 0.002f;
   const float a = waveA * m, b = waveB * m;
+  if (g_context.world == 34 && tile == kTerrainWaterTile && g_hooks.createParticle != nullptr &&
+      client::Rand() % 50 == 0) {
+    const float position[3] = {static_cast<float>(x) * 100.0f + static_cast<float>(client::Rand() % 100),
+                               static_cast<float>(y) * 100.0f + static_cast<float>(client::Rand() % 100),
+                               g_context.heroPosition[2] + 10.0f};
+    g_hooks.createParticle(32153, position);
+  }
   uv = {{{u, v + a}, {u + du, v + b}, {u + du, v + dv + b}, {u, v + dv + a}}};
   return true;
 }

@@ -37,6 +37,10 @@ TerrainDrawContext& GetTerrainDrawContext();
 struct TerrainDrawHooks {
   void (*cellHook)(int x, int y) = nullptr;
   void (*drawClickPointers)() = nullptr;
+  // The frame of the animated water the map classes keep (worlds 7 and 67).
+  int (*waterAnimationFrame)() = nullptr;
+  // Creates a particle of the type at the position (the particle system).
+  void (*createParticle)(int type, const float position[3]) = nullptr;
   // The Vurir Arozuz match worlds (their map module knows them); none until it registers.
   bool (*isVurirArozuzWorld)(int world) = nullptr;
 };

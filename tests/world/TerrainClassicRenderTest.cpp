@@ -11,6 +11,7 @@
 #include "app/Math3D.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/RendererCamera.h"
+#include "platform/Random.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/world/GroundTestScene.h"
 #include "world/TerrainCamera.h"
@@ -177,6 +178,30 @@ INSTANTIATE_TEST_SUITE_P(Worlds, TerrainWaterTest,
                          ::testing::Values(WaterCase{"world0_forward", 0, 1234.0, 1.0f},
                                            WaterCase{"world30_water_runs_back", 30, 1234.0, -1.0f}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+int g_bubbles = 0;
+bool g_bubbleInCell = true;
+
+TEST_F(TerrainClassicRenderTest, WaterInWorld34RaisesABubbleAboutOnceIn50Faces) {
+  client::SeedRandom(77);
+  g_bubbles = 0;
+  g_bubbleInCell = true;
+  GetTerrainDrawHooks().createParticle = [](int type, const float p[3]) {
+    ++g_bubbles;
+    g_bubbleInCell = g_bubbleInCell && type == 32153 && p[0] >= 400 && p[0] < 500 && p[1] >= 200 && p[1] < 300 &&
+                     p[2] == 60.0f;
+  };
+  GetTerrainDrawContext().heroPosition[2] = 50.0f;
+  TileUV uv;
+  GetTerrainDrawContext().world = 0;
+  for (int k = 0; k < 1000; ++k) ComputeTileUV(5, 4, 2, 1, true, false, 0, 0, uv);
+  EXPECT_EQ(g_bubbles, 0) << "other worlds raise none";
+  GetTerrainDrawContext().world = 34;
+  for (int k = 0; k < 1000; ++k) ComputeTileUV(5, 4, 2, 1, true, false, 0, 0, uv);
+  EXPECT_GT(g_bubbles, 5);
+  EXPECT_LT(g_bubbles, 50);
+  EXPECT_TRUE(g_bubbleInCell);
+}
 
 TEST_F(TerrainClassicRenderTest, WavesFollowTheWorldsFormula) {
   struct Case {
