@@ -27,8 +27,6 @@ namespace gfx = client::graphics;
 GpuTerrainStatus g_status;
 gfx::GpuTerrainTileTables g_tables;
 
-bool IsVashmir(int world) { return world == 80 || world == 81; }
-
 bool ExcludedWorld(int world) {
   switch (world) {
     case 7: case 39: case 113: case 132: case 34: case 66: case 67: case 63: return true;
@@ -102,7 +100,7 @@ void UploadFrameLight() {
 
 float WindSpeed(const TerrainDrawContext& c) { return TerrainWavePhase(c.timeMs, c.serverEvent); }
 
-float WindK(int world) { return (world == 8 || IsVashmir(world) || world == 57 || world == 58) ? 50.0f : 5.0f; }
+float WindK(int world) { return (world == 8 || IsVashmirWorld(world) || world == 57 || world == 58) ? 50.0f : 5.0f; }
 
 }  // namespace
 
@@ -197,8 +195,8 @@ void RenderGpuGrass(const float* projection, const float* view) {
   frame.projection = projection;
   frame.view = view;
   frame.rowOffsets = Terrain().TerrainGrassRowOffset.data();
-  frame.windSpeed = IsVashmir(c.world) ? static_cast<float>(std::fmod(c.timeMs, 36000.0) * 0.008) : WindSpeed(c);
-  frame.windScale = IsVashmir(c.world) ? 15.0f : ((c.world == 57 || c.world == 58) ? 60.0f : 10.0f);
+  frame.windSpeed = IsVashmirWorld(c.world) ? static_cast<float>(std::fmod(c.timeMs, 36000.0) * 0.008) : WindSpeed(c);
+  frame.windScale = IsVashmirWorld(c.world) ? 15.0f : ((c.world == 57 || c.world == 58) ? 60.0f : 10.0f);
   frame.windK = WindK(c.world);
   renderer.DrawGrass(frame, g_tables);
   g_status.grassDrawn = true;

@@ -29,7 +29,6 @@ TerrainPickResult g_pick;
 int g_drawMode = 0;
 float g_waterPhase = 0.0f;
 
-bool IsVashmirWorld(int world) { return world == 80 || world == 81; }
 bool IsPkOrDoppelganger2(int world) { return world == 63 || world == 66; }
 bool IsRazozUdezovWorld(int world) { return GetMapManager().IsChaosCastleWorld(world); }
 bool IsVurirArozuzWorld(int world) { return g_hooks.isVurirArozuzWorld != nullptr && g_hooks.isVurirArozuzWorld(world); }
@@ -205,6 +204,8 @@ TerrainDrawHooks& GetTerrainDrawHooks() { return g_hooks; }
 const TerrainPickResult& GetTerrainPickResult() { return g_pick; }
 int GetTerrainDrawMode() { return g_drawMode; }
 float GetTerrainWaterPhase() { return g_waterPhase; }
+
+bool IsVashmirWorld(int world) { return world == 80 || world == 81; }
 
 int AlphaTestedTerrainTile(int world) {
   if (world >= 45 && world <= 50) return 4;

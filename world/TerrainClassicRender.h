@@ -59,6 +59,8 @@ float GetTerrainWaterPhase();
 // RenderTerrain sets it first).
 void UpdateTerrainWaterPhase();
 
+// The Vashmir worlds (80, 81), whose water and grass sway differently.
+bool IsVashmirWorld(int world);
 // The alpha-tested tile of a world.
 int AlphaTestedTerrainTile(int world);
 
