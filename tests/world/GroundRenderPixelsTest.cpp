@@ -221,6 +221,34 @@ TEST_F(GroundRenderPixelsTest, GpuPathMatchesTheClassicPathAndLeavesTheGLStateAs
   ExpectNear(CellColour(gpu, testing::kPondX, testing::kPondY), test::TerrainTileColours()[5], 12, "GPU water");
 }
 
+// Only tile 0 has a grass texture: its columns change when grass is on, the
+// others do not, in both paths.
+TEST_F(GroundRenderPixelsTest, GrassStandsOnTilesWithAGrassTextureInBothPaths) {
+  const auto bare = Frame();
+  Terrain().TerrainGrassAllowed = true;
+  const auto classic = Frame();
+  EnableGpu();
+  const auto gpu = Frame();
+  EXPECT_TRUE(GetGpuTerrainStatus().grassDrawn);
+  SaveShot(classic, "grass_classic.png");
+  SaveShot(gpu, "grass_gpu.png");
+  const auto changed = [&bare](const std::vector<uint8_t>& frame, int x0, int x1) {
+    int n = 0;
+    for (int y = 8; y < kSize - 8; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const size_t i = static_cast<size_t>((y * kSize + x) * 4);
+        n += (frame[i] != bare[i] || frame[i + 1] != bare[i + 1] || frame[i + 2] != bare[i + 2]) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  // Blades lean 48 units to -x, so keep clear of the tile boundary at column 4.
+  EXPECT_GT(changed(classic, 0, 28), 100) << "classic grass on tile 0";
+  EXPECT_GT(changed(gpu, 0, 28), 100) << "GPU grass on tile 0";
+  EXPECT_EQ(changed(classic, 72, kSize), 0) << "no grass texture for tile 2";
+  EXPECT_EQ(changed(gpu, 72, kSize), 0) << "no grass texture for tile 2";
+}
+
 TEST_F(GroundRenderPixelsTest, LightUploadTakesOnlyTheFrameLightThisFrameCopied) {
   SetTerrainVisibleRange({0, 12, 0, 12});
   // Row and column 16 lie past the copy (last + 3 = 15): their frame light is
