@@ -50,10 +50,9 @@ struct TerrainGrid {
   bool TerrainHeightLoaded = false;
   // Whether the grass passes may draw; decided by the mapping load.
   bool TerrainGrassAllowed = true;
-  // Advanced by the grid services whenever they change heights or the
-  // attribute bits the GPU ground reads (TerrainGpuDataBits); never by the
-  // per-frame character marks. Loads do not advance it: they reach the GPU
-  // ground through the sampled hash.
+  // Advanced by the grid services whenever they change heights, the lit
+  // light or the attribute bits the GPU ground reads (kTerrainGpuDataBits);
+  // never by the per-frame character marks or the frame light.
   uint32_t TerrainChangeCounter = 0;
 };
 // Attribute bits the GPU ground data depends on.

@@ -158,6 +158,7 @@ TEST_F(TerrainGpuDataTest, ChangeCounterMovesForDataBitsAndHeightsButNotCharacte
       {"safe_zone", [] { AddTerrainAttributeBits(5, 5, kTerrainSafeZone); }, false},
       {"bit_already_clear", [] { RemoveTerrainAttributeBits(6, 6, kTerrainWall); }, false},
       {"crater", [] { AddTerrainHeightRadial(1000, 1000, -50, 3, Terrain().TerrainHeights); }, true},
+      {"lit_light", [] { RecomputeTerrainLitLightLocal(10, 10); }, true},
       {"light_disc", [] {
          const float c[3] = {1, 1, 1};
          AddTerrainLight(1000, 1000, c, 3, Terrain().TerrainFrameLight);
