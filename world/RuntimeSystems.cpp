@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/TerrainFiles.h"
+#include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectFile.h"
 
@@ -19,7 +20,7 @@ std::shared_ptr<BuffStateSystem> CreateBuffStateSystem() { return std::make_shar
 std::shared_ptr<PetProcess> CreatePetProcess() { return std::make_shared<PetProcess>(); }
 std::shared_ptr<MapProcess> CreateMapProcess() { return std::make_shared<MapProcess>(); }
 
-void CMapManager::ClearWorldResources() {}
+void CMapManager::ClearWorldResources() { ReleaseTerrainTileTextures(); }
 
 bool CMapManager::IsSiegeWorld(int world) const {
   return (world == -1 ? WorldActive : world) == 30;
@@ -69,6 +70,7 @@ bool CMapManager::LoadTerrainFiles() {
   }
   LoadTerrainHeightFile(std::string(folder) + "\\TerrainHeight.bmp", UsesWideTerrainHeight(WorldActive));
   LoadTerrainLight(std::string(folder) + "\\TerrainLight.jpg");
+  LoadTerrainTileTextures(folder, WorldActive);
   return true;
 }
 

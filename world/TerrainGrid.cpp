@@ -19,7 +19,9 @@ void ChangeCellBits(int cx, int cy, uint16_t bits, bool set) {
   if (static_cast<unsigned>(cx) >= 256u || static_cast<unsigned>(cy) >= 256u) return;
   uint16_t& word = g_terrain.TerrainAttributes[static_cast<size_t>(GetTerrainIndex(cx, cy))];
   const uint16_t low = static_cast<uint16_t>(bits & 0xFF);
+  const uint16_t before = word;
   word = set ? static_cast<uint16_t>(word | low) : static_cast<uint16_t>(word & ~low);
+  if (((before ^ word) & kTerrainGpuDataBits) != 0) ++g_terrain.TerrainChangeCounter;
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ TerrainGrid& Terrain() { return g_terrain; }
 void ResetTerrainGrid() {
   // In place: a fresh grid is megabytes, too big for a temporary on the stack.
   TerrainGrid& g = g_terrain;
+  ++g.TerrainChangeCounter;
   g.TerrainHeights.fill(0.0f);
   g.TerrainAttributes.fill(0);
   g.TerrainLayer1.fill(0);
@@ -71,13 +74,17 @@ void SetAsideTerrainCells(std::vector<int>& list, bool restore) {
     for (int index : list) {
       if (index >= 0 && index < kTerrainCells) words[static_cast<size_t>(index)] = kTerrainWater;
     }
+    if (!list.empty()) ++g_terrain.TerrainChangeCounter;
     return;
   }
+  bool changed = false;
   for (int index = 0; index < kTerrainCells; ++index) {
     if ((words[static_cast<size_t>(index)] & kTerrainWater) == 0) continue;
     words[static_cast<size_t>(index)] = 0;
     list.push_back(index);
+    changed = true;
   }
+  if (changed) ++g_terrain.TerrainChangeCounter;
 }
 
 void SetTerrainSceneSource(TerrainSceneSource source) { g_sceneSource = source; }

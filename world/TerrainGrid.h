@@ -50,7 +50,13 @@ struct TerrainGrid {
   bool TerrainHeightLoaded = false;
   // Whether the grass passes may draw; decided by the mapping load.
   bool TerrainGrassAllowed = true;
+  // Advanced by the grid services whenever they change heights, the lit
+  // light or the attribute bits the GPU ground reads (kTerrainGpuDataBits);
+  // never by the per-frame character marks or the frame light.
+  uint32_t TerrainChangeCounter = 0;
 };
+// Attribute bits the GPU ground data depends on.
+inline constexpr uint16_t kTerrainGpuDataBits = kTerrainWall | kTerrainNoGround | kTerrainWater | kTerrainNoHeight;
 
 // The one grid of the client, alive for the whole run.
 TerrainGrid& Terrain();

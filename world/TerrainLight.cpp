@@ -109,6 +109,7 @@ void RecomputeTerrainNormals() {
 void RecomputeTerrainLitLight() {
   const SunFactors& sun = GetMapManager().IsSiegeWorld() ? kSiegeSun : kStandardSun;
   for (size_t i = 0; i < static_cast<size_t>(kTerrainCells); ++i) ComputeCellLitLight(i, sun);
+  ++Terrain().TerrainChangeCounter;
 }
 
 void RecomputeTerrainNormalsLocal(int cx, int cy) {
@@ -119,6 +120,7 @@ void RecomputeTerrainNormalsLocal(int cx, int cy) {
 }
 
 void RecomputeTerrainLitLightLocal(int cx, int cy) {
+  ++Terrain().TerrainChangeCounter;
   const Window w = LocalWindow(cx, cy);
   for (int y = w.firstRow; y <= w.lastRow; ++y) {
     for (int x = w.firstColumn; x <= w.lastColumn; ++x) {
@@ -155,6 +157,7 @@ void AddTerrainLight(float x, float y, const float colour[3], int range, Terrain
 
 void AddTerrainHeightRadial(float x, float y, float amount, int range, TerrainFloatMap& map) {
   ForEachDiscCell(x, y, range, [&](uint16_t index, float weight) { map[index] += weight * amount; });
+  if (&map == &Terrain().TerrainHeights && amount != 0.0f) ++Terrain().TerrainChangeCounter;
 }
 
 }  // namespace qx::world

@@ -1,6 +1,8 @@
 #include "tests/support/TerrainFileWriter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
@@ -199,6 +201,45 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
   WriteFileUnder(root, stem + ".obj", WorldObjectFile(0, mapNumber, objects));
   WriteFileUnder(root, folder + "/TerrainHeight.OZB", TerrainHeightBitmap(heights));
   WriteFileUnder(root, folder + "/TerrainLight.OZJ", TerrainLightJpeg(light));
+  WriteTerrainTileTextures(root / folder);
+}
+
+const std::array<std::array<uint8_t, 3>, 6>& TerrainTileColours() {
+  static const std::array<std::array<uint8_t, 3>, 6> colours = {{
+      {70, 150, 60}, {110, 170, 70}, {150, 110, 70}, {130, 130, 120}, {0, 0, 0}, {40, 90, 200}}};
+  return colours;
+}
+
+std::vector<uint8_t> TerrainTileJpeg(const std::array<uint8_t, 3>& colour) {
+  std::vector<uint8_t> pixels(64 * 64 * 3);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const int shade = ((x / 8 + y / 8) % 2 == 0) ? 6 : -6;
+      for (int c = 0; c < 3; ++c) {
+        pixels[static_cast<size_t>((y * 64 + x) * 3 + c)] =
+            static_cast<uint8_t>(std::clamp(colour[static_cast<size_t>(c)] + shade, 0, 255));
+      }
+    }
+  }
+  return WrapImage(EncodeJpeg(64, 64, 3, pixels), kOzjPrefix);
+}
+
+void WriteTerrainTileTextures(const std::filesystem::path& folder) {
+  static const char* const kNames[6] = {"TileGrass01", "TileGrass02", "TileGround01", "TileGround02", nullptr,
+                                        "TileWater01"};
+  for (size_t t = 0; t < 6; ++t) {
+    if (kNames[t] == nullptr) continue;
+    WriteFileUnder(folder, std::string(kNames[t]) + ".OZJ", TerrainTileJpeg(TerrainTileColours()[t]));
+  }
+  // Grass blades: opaque stripes over transparent texels.
+  std::vector<uint8_t> blades(32 * 32 * 4, 0);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; x += 4) {
+      uint8_t* p = &blades[static_cast<size_t>((y * 32 + x) * 4)];
+      p[0] = 90, p[1] = 200, p[2] = 60, p[3] = 255;
+    }
+  }
+  WriteFileUnder(folder, "TileGrass01.OZT", WrapImage(EncodeTga(32, 32, 4, blades), kOztPrefix));
 }
 
 void WriteWorldFuzzSeeds(const std::filesystem::path& corpusRoot) {

@@ -98,7 +98,19 @@ std::vector<uint8_t> WorldObjectFile(uint8_t version, uint8_t mapNumber, const s
 // Writes the five terrain files of a world under root/Data/<folder> (folder
 // "World<file number>", or under Data/Maps when maps is set): a gentle hill
 // of 8-bit heights, a few objects, a warm light picture and walls round the edge.
+// The world also gets its ground tiles (tiles 0 to 3 and water 5) and one
+// grass texture (WriteTerrainTileTextures).
 void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumber, bool maps = false);
+
+// A 64 x 64 ground tile: the colour with a faint checker, so the texture's
+// repeat shows; returns the wrapped JPEG (.OZJ).
+std::vector<uint8_t> TerrainTileJpeg(const std::array<uint8_t, 3>& colour);
+// Tiles 0, 1, 2, 3 and 5 (TileGrass01, TileGrass02, TileGround01,
+// TileGround02, TileWater01) and the grass blades TileGrass01.tga under
+// root/<folder>.
+void WriteTerrainTileTextures(const std::filesystem::path& folder);
+// The colours of those tiles, for tests that read the ground back.
+const std::array<std::array<uint8_t, 3>, 6>& TerrainTileColours();
 
 // ---- Fuzz seeds ---------------------------------------------------------------------
 

@@ -1,0 +1,89 @@
+// The classic ground: the grid drawn tile by tile through the "Terrain"
+// compatibility pipeline with its two layers, water, waves, grass and level
+// of detail, and the ground pick under the mouse.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace qx::world {
+
+// Ground tiles use texture 30256 + tile, grass 30307 + tile.
+inline constexpr int kTerrainTileTextureBase = 30256;
+inline constexpr int kTerrainGrassTextureBase = 30307;
+inline constexpr int kTerrainWaterTile = 5;
+
+// What the ground drawing asks of the scene around it. The scene render
+// fills it; tests set it directly.
+struct TerrainDrawContext {
+  int world = 0;
+  bool mainScene = true;
+  double timeMs = 0;
+  bool serverEvent = false;  // the game server's event word is non-zero
+  bool hasHero = false;
+  float heroPosition[3] = {};
+  bool freeCamera = false;     // the admin tool's free camera
+  float cullOffset = 0;        // camera controller offset added to the block margin
+  int specialPass = 0;         // the renderer's special-pass word; non-zero keeps the GPU ground off
+  int anisotropyRequest = 1;   // the post-processing anisotropy setting
+  // Mouse ray of the pick (segment start and end).
+  float rayStart[3] = {};
+  float rayEnd[3] = {};
+};
+TerrainDrawContext& GetTerrainDrawContext();
+
+// Seams of the neighbours: the world module's per-cell hook, the click
+// pointers drawn after the ground and the match worlds' test.
+struct TerrainDrawHooks {
+  void (*cellHook)(int x, int y) = nullptr;
+  void (*drawClickPointers)() = nullptr;
+  // The frame of the animated water the map classes keep (worlds 7 and 67).
+  int (*waterAnimationFrame)() = nullptr;
+  // Creates a particle of the type at the position (the particle system).
+  void (*createParticle)(int type, const float position[3]) = nullptr;
+  // The Vurir Arozuz match worlds (their map module knows them); none until it registers.
+  bool (*isVurirArozuzWorld)(int world) = nullptr;
+};
+TerrainDrawHooks& GetTerrainDrawHooks();
+
+struct TerrainPickResult {
+  bool picked = false;
+  float x = 0, y = 0;
+};
+const TerrainPickResult& GetTerrainPickResult();
+
+// 0 ground pass, 2 grass pass.
+int GetTerrainDrawMode();
+float GetTerrainWaterPhase();
+// The water phase of the frame from the world clock (the drawing form of
+// RenderTerrain sets it first).
+void UpdateTerrainWaterPhase();
+
+// The Vashmir worlds (80, 81), whose water and grass sway differently.
+bool IsVashmirWorld(int world);
+// The alpha-tested tile of a world.
+int AlphaTestedTerrainTile(int world);
+
+// The water wave phase of the frame; the grass sway of the GPU path uses it too.
+float TerrainWavePhase(double timeMs, bool serverEvent);
+// Writes the waves of the visible cells (after the light copy).
+void UpdateTerrainWaves();
+
+void RenderTerrain(bool pickOnly);
+void DrawTerrainBlocks(bool pickOnly);
+void DrawTerrainBlock(int column, int row, bool pickOnly);
+bool CanMergeTerrainBlock(int column, int row, int step);
+struct UniformTile {
+  int tile = 0;
+  int layer = 1;
+};
+bool GetUniformTileCorners(int x, int y, UniformTile& out);
+bool IsTerrainPatchFlat(int x, int y, int step);
+void DrawTerrainTile(int x, int y, int cx, int cy, int size, int step, bool pickOnly);
+using TileUV = std::array<std::array<float, 2>, 4>;
+// The four corner UVs of a tile face; waveA and waveB are the waves of
+// corners (x, y) and (x + size, y). False when the tile's texture slot is
+// missing or has no size: nothing is drawn then.
+bool ComputeTileUV(int tile, int x, int y, int size, bool water, bool fine, float waveA, float waveB, TileUV& uv);
+
+}  // namespace qx::world

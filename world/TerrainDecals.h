@@ -1,0 +1,20 @@
+// Textures laid flat on the ground around a world position, cell by cell
+// along the height map: shadows, rings, ground marks and click pointers.
+#pragma once
+
+namespace qx::world {
+
+// sizeX, sizeY in cells (the texture spans the larger), angle in degrees
+// about the centre; heightOffset is added to the ground height, or is the
+// height itself without followHeight. Draws through the current
+// compatibility layer with the caller's blend state. A size or position
+// that is zero, negative or not finite draws nothing.
+void RenderTerrainBitmap(int texture, float x, float y, float sizeX, float sizeY, const float colour[3], float angle,
+                         float alpha, float heightOffset, bool followHeight);
+
+// One cell's fan with its four texture coordinates; cells outside 0..254
+// are skipped.
+void DrawTerrainBitmapCell(float cx, float cy, float size, int step, const float uv[4][2], bool useLight, float alpha,
+                           float heightOffset, bool followHeight);
+
+}  // namespace qx::world

@@ -1,0 +1,74 @@
+#include "world/TerrainTileTextures.h"
+
+#include <cstdio>
+
+#include "graphics/BitmapLoading.h"
+
+namespace qx::world {
+namespace {
+
+// GL enumerants of the loads (the world floor does not include GL).
+constexpr int kNearestMipmapNearest = 0x2700;
+constexpr int kLinearMipmapLinear = 0x2703;
+constexpr int kRepeat = 0x2901;
+
+struct TileFile {
+  int slot;
+  const char* file;
+};
+
+constexpr TileFile kBaseTiles[] = {
+    {30256, "TileGrass01.jpg"}, {30257, "TileGrass02.jpg"}, {30258, "TileGround01.jpg"},
+    {30259, "TileGround02.jpg"}, {30260, "TileGround03.jpg"}, {30261, "TileWater01.jpg"},
+    {30262, "TileWood01.jpg"},  {30263, "TileRock01.jpg"},  {30264, "TileRock02.jpg"},
+    {30265, "TileRock03.jpg"},  {30266, "TileRock04.jpg"},  {30267, "TileRock05.jpg"},
+    {30268, "TileRock06.jpg"},  {30269, "TileRock07.jpg"},
+};
+
+// The worlds that take another file for a base slot.
+const char* BaseTileAlternative(int slot, int world) {
+  switch (slot) {
+    case 30258: return (world == 51 || world == 77 || world == 78) ? "AlphaTileGround01.Tga" : nullptr;
+    case 30259: return world == 39 ? "AlphaTileGround02.Tga" : nullptr;
+    case 30260: return (world >= 45 && world <= 50) ? "AlphaTileGround03.Tga" : nullptr;
+    case 30265: return (world == 91 || world == 92) ? "AlphaTile01.tga" : nullptr;
+    case 30266: return (world == 73 || world == 74) ? "AlphaTile01.Tga" : nullptr;
+    case 30268: return (world == 80 || world == 81) ? "AlphaTile01.Tga" : nullptr;
+    default: return nullptr;
+  }
+}
+
+void Load(const std::string& folder, const char* file, int slot, int filter = kNearestMipmapNearest) {
+  client::graphics::LoadBitmap(folder + "\\" + file, slot, filter, kRepeat, false, false);
+}
+
+}  // namespace
+
+void LoadTerrainTileTextures(const std::string& folder, int world) {
+  for (const TileFile& tile : kBaseTiles) {
+    if (tile.slot == 30267 && (world == 63 || world == 66)) {
+      client::graphics::LoadBitmap("Object64\\song_lava1.jpg", tile.slot, kNearestMipmapNearest, kRepeat, false, false);
+      continue;
+    }
+    const char* alternative = BaseTileAlternative(tile.slot, world);
+    Load(folder, alternative != nullptr ? alternative : tile.file, tile.slot);
+  }
+  if (world == 190) return;
+  Load(folder, "AlphaTile01.Tga", 30270);
+  for (int i = 1; i <= 35; ++i) {
+    if (world == 132 && i == 1) continue;
+    char name[32];
+    std::snprintf(name, sizeof(name), "ExtTile%02d.jpg", i);
+    Load(folder, name, 30269 + i);
+  }
+  Load(folder, (world == 63 || world == 66) ? "TileGrass01_R.jpg" : "TileGrass01.tga", 30307, kLinearMipmapLinear);
+  if (world != 37) Load(folder, "TileGrass02.tga", 30308, kLinearMipmapLinear);
+  Load(folder, "TileGrass03.tga", 30309, kLinearMipmapLinear);
+  if (world >= 69 && world <= 74) Load(folder, "AlphaTile01.Tga", 30266);
+}
+
+void ReleaseTerrainTileTextures() {
+  for (int slot = 30256; slot <= 30374; ++slot) client::graphics::DeleteBitmap(slot, false);
+}
+
+}  // namespace qx::world
