@@ -76,7 +76,9 @@ void TuneActions(int type, assets::BMD& model) {
   if (std::find(stops.begin(), stops.end(), type) != stops.end()) SetStop(model, 1);
 }
 
-void SetSlots(int model, const SoundSlots& s) { SetModelSounds(model, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]); }
+void SetSlots(int model, const SoundSlots& s) {
+  SetModelSounds(model, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
+}
 
 void LoadExtraTextures(int type, bool beforeSounds) {
   for (const MonsterExtraTexture& t : MonsterExtraTextures())
@@ -88,7 +90,8 @@ void SetSoundsAndExtras(int type, assets::BMD& model) {
   LoadExtraTextures(type, true);
   const MonsterSoundRow* sounds = FindMonsterSoundRow(type);
   if (sounds != nullptr) {
-    for (const SoundFile& f : sounds->files) audio::LoadSoundEffect(f.id, "Data\\Sound\\" + f.file, sounds->voices, sounds->flag);
+    for (const SoundFile& f : sounds->files)
+      audio::LoadSoundEffect(f.id, "Data\\Sound\\" + f.file, sounds->voices, sounds->flag);
     if (sounds->setsSlots) {
       SetSlots(ModelOfType(type), sounds->slots);
       if (sounds->alsoType >= 0) SetSlots(ModelOfType(sounds->alsoType), sounds->alsoSlots);

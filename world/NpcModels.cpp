@@ -1,8 +1,9 @@
 #include "world/NpcModels.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
@@ -38,7 +39,8 @@ void OpenBodySet(const NpcModelRow& row) {
   const NpcBodySet* set = FindNpcBodySet(row.model);
   if (set == nullptr) return;
   for (int variant = 1; variant <= 2; ++variant) {
-    for (const NpcPartKind& part : set->parts) Manager().OpenModel(part.firstModel + variant - 1, row.dataFolder, part.baseName, variant);
+    for (const NpcPartKind& part : set->parts)
+      Manager().OpenModel(part.firstModel + variant - 1, row.dataFolder, part.baseName, variant);
     for (const NpcPartKind& part : set->parts)
       Manager().LoadModelTextures(part.firstModel + variant - 1, "Npc\\", kGlRepeat, kGlNearest, true);
   }

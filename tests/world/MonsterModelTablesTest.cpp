@@ -78,7 +78,8 @@ TEST(MonsterModelTablesTest, FactorsStopsAndHeadBones) {
   const auto heads = MonsterHeadBoneRows();
   EXPECT_EQ(heads.size(), 43u);
   EXPECT_TRUE(Unique(TypesOf(heads)));
-  const std::pair<int, int> samples[] = {{41, 3}, {1, 5}, {27, 6}, {46, 7}, {24, 16}, {39, 19}, {12, 20}, {13, 20}, {72, 20}};
+  const std::pair<int, int> samples[] = {{41, 3},  {1, 5},   {27, 6},  {46, 7}, {24, 16},
+                                         {39, 19}, {12, 20}, {13, 20}, {72, 20}};
   for (const auto& [type, bone] : samples) {
     ASSERT_NE(FindMonsterHeadBone(type), nullptr) << type;
     EXPECT_EQ(FindMonsterHeadBone(type)->bone, bone) << type;
@@ -112,8 +113,9 @@ TEST(MonsterModelTablesTest, SoundRowsOnePerType) {
 TEST(MonsterModelTablesTest, SoundSampleRowsAndSharedFiles) {
   const MonsterSoundRow* goblin = FindMonsterSoundRow(156);
   ASSERT_NE(goblin, nullptr);
-  EXPECT_EQ(FilesOf(*goblin), (std::vector<std::string>{"282 mGoblin1.wav", "283 mGoblin2.wav", "284 mGoblinAttack1.wav",
-                                                         "285 mGoblinAttack2.wav", "286 mGoblinDie.wav"}));
+  EXPECT_EQ(FilesOf(*goblin),
+            (std::vector<std::string>{"282 mGoblin1.wav", "283 mGoblin2.wav", "284 mGoblinAttack1.wav",
+                                      "285 mGoblinAttack2.wav", "286 mGoblinDie.wav"}));
   EXPECT_EQ(goblin->slots, (SoundSlots{72, 73, 74, 75, 76, -1, -1, -1, -1, -1}));
   EXPECT_EQ(FilesOf(*FindMonsterSoundRow(36)), FilesOf(*FindMonsterSoundRow(40)));
   EXPECT_EQ(FilesOf(*FindMonsterSoundRow(0)), FilesOf(*FindMonsterSoundRow(30)));

@@ -7,6 +7,7 @@
 
 #include "tests/support/TestCaseName.h"
 #include "tests/world/MonsterNpcModelScene.h"
+#include "world/NpcModels.h"
 
 namespace qx::world {
 namespace {
@@ -287,6 +288,25 @@ TEST_F(MonsterModelsTest, SetModelSoundsWritesTenSlotsAndIgnoresMissingRecords) 
   EXPECT_EQ(SlotsOf(1000), (Slots{9, 8, 7, 6, 5, N, N, N, N, N}));
   SetModelSounds(-1, 1, 1, 1, 1, 1);
   SetModelSounds(20000, 1, 1, 1, 1, 1);
+}
+
+}  // namespace
+}  // namespace qx::world
+
+namespace qx::world {
+namespace {
+
+TEST_F(MonsterModelsTest, SampleFolderModelsOpenWithTheirTextures) {
+  qx::test::WriteSampleMonsterAndNpcModels(folder_.Path());
+  client::data::ClearPathCache();
+  OpenMonsterModel(qx::test::kSampleMonsterType);
+  const int m = 777 + qx::test::kSampleMonsterType;
+  ASSERT_TRUE(Model(m).Loaded);
+  EXPECT_GE(Model(m).NumActions, 7);
+  EXPECT_EQ(TextureFile(m), "Data\\Monster\\bull.jpg");
+  OpenNpcModel(1181);
+  ASSERT_TRUE(Model(1181).Loaded);
+  EXPECT_EQ(TextureFile(1181), "Data\\Npc\\smith.jpg");
 }
 
 }  // namespace
