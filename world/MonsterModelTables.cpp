@@ -5,11 +5,6 @@
 namespace qx::world {
 namespace {
 
-constexpr int kGlNearest = 0x2600;
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlRepeat = 0x2901;
-constexpr int kGlClampToEdge = 0x812F;
-
 // Sixteen types register five sounds "m<name>1.wav", "m<name>2.wav",
 // "m<name>Attack1.wav", "m<name>Attack2.wav", "m<name>Die.wav" under the ids
 // firstId..firstId+4 and store them as their five slots.
@@ -24,7 +19,7 @@ struct PatternRow {
 // take id 244 from type 8's death sound whenever type 148 is opened first,
 // so that registration is left out.
 // clang-format off
-const std::vector<MonsterSpeedRow> kSpeedRows = {
+const std::vector<MonsterSpeedRow> kMonsterSpeedRows = {
     {2, {{2, 0.7f}}},
     {6, {{2, 0.6f}}},
     {8, {{2, 0.7f}}},
@@ -328,7 +323,7 @@ const Row* FindByType(std::span<const Row> rows, int type) {
 
 }  // namespace
 
-std::span<const MonsterSpeedRow> MonsterSpeedRows() { return kSpeedRows; }
+std::span<const MonsterSpeedRow> MonsterSpeedRows() { return kMonsterSpeedRows; }
 std::span<const int16_t> MonsterStopOnActionOneTypes() { return kStopOnActionOne; }
 std::span<const MonsterHeadBoneRow> MonsterHeadBoneRows() { return kHeadBoneRows; }
 std::span<const MonsterSoundRow> MonsterSoundRows() {

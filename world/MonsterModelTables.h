@@ -15,6 +15,12 @@ inline constexpr int kMonsterModelBase = 777;
 inline constexpr int kMonsterTypeCount = 400;  // types 0..399, models 777..1176
 inline constexpr int kMonsterSoundBase = 210;
 
+// The GL texture modes the monster and NPC loaders pass on.
+inline constexpr int kGlNearest = 0x2600;
+inline constexpr int kGlLinear = 0x2601;
+inline constexpr int kGlRepeat = 0x2901;
+inline constexpr int kGlClampToEdge = 0x812F;
+
 struct ActionSpeed {
   int16_t action;
   float speed;

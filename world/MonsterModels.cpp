@@ -14,10 +14,6 @@
 namespace qx::world {
 namespace {
 
-constexpr int kGlNearest = 0x2600;
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlRepeat = 0x2901;
-
 constexpr int kIceGiantType = 147;
 constexpr int kIceGiantFirstPart = 597;  // parts 1..6 are models 597..602
 constexpr int kIceGiantParts = 6;

@@ -9,7 +9,7 @@ constexpr const char* kNpc = "Data\\Npc\\";
 constexpr const char* kNpcTex = "Npc\\";
 
 // clang-format off
-const std::vector<NpcModelRow> kRows = {
+const std::vector<NpcModelRow> kNpcRows = {
     {1178, NpcStep::kBodySet, kNpc, "Female", 1, nullptr},
     {1179, NpcStep::kBodySet, kNpc, "Man", 1, nullptr},
     {1180, NpcStep::kBodySet, kNpc, "Girl", 1, nullptr},
@@ -105,7 +105,7 @@ const std::vector<NpcBodySet> kBodySets = {
     {1180, {{"GirlHead", 1211}, {"GirlUpper", 1213}, {"GirlLower", 1215}}},
 };
 
-const std::vector<NpcSpeedRow> kSpeedRows = {
+const std::vector<NpcSpeedRow> kNpcSpeedRows = {
     {1274, {{2, 0.9f}}},
     {1282, {{6, 0.1f}}},
     {1283, {{6, 0.1f}}},
@@ -133,9 +133,9 @@ const Row* FindByModel(std::span<const Row> rows, int model) {
 
 }  // namespace
 
-std::span<const NpcModelRow> NpcModelRows() { return kRows; }
+std::span<const NpcModelRow> NpcModelRows() { return kNpcRows; }
 std::span<const NpcBodySet> NpcBodySets() { return kBodySets; }
-std::span<const NpcSpeedRow> NpcSpeedRows() { return kSpeedRows; }
+std::span<const NpcSpeedRow> NpcSpeedRows() { return kNpcSpeedRows; }
 std::span<const SoundFile> SnowmanSounds() { return kSnowmanSounds; }
 
 const NpcModelRow* FindNpcModelRow(int model) { return FindByModel(NpcModelRows(), model); }

@@ -14,9 +14,6 @@
 namespace qx::world {
 namespace {
 
-constexpr int kGlNearest = 0x2600;
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlRepeat = 0x2901;
 constexpr float kNpcSpeed = 0.25f;
 constexpr int kFirstSantaModel = 1265;  // the digit is model - 1265
 constexpr char kSantaStem[] = "xmassanta";

@@ -9,7 +9,7 @@
 #include "world/NpcModelTables.h"
 
 namespace qx::world {
-namespace {
+namespace monster_model_tables_test {
 
 template <typename Rows>
 std::vector<int> TypesOf(const Rows& rows) {
@@ -98,7 +98,9 @@ TEST(MonsterModelTablesTest, SoundRowsOnePerType) {
     }
     // Types that store slots register two voices with flag 1; the later ones
     // register one or four voices and store none.
-    if (r.type < 128) EXPECT_TRUE(r.setsSlots) << r.type;
+    if (r.type < 128) {
+      EXPECT_TRUE(r.setsSlots) << r.type;
+    }
     if (r.setsSlots) {
       EXPECT_EQ(r.voices, 2) << r.type;
       EXPECT_EQ(r.flag, 1) << r.type;
@@ -174,5 +176,5 @@ TEST(NpcModelTablesTest, BodySetsSpeedsAndSnowmanSounds) {
   EXPECT_EQ(SnowmanSounds()[0].id, 853);
 }
 
-}  // namespace
+}  // namespace monster_model_tables_test
 }  // namespace qx::world

@@ -10,7 +10,7 @@
 #include "world/NpcModels.h"
 
 namespace qx::world {
-namespace {
+namespace monster_models_test {
 
 using qx::test::MonsterModelPath;
 using Slots = std::vector<int16_t>;
@@ -290,12 +290,6 @@ TEST_F(MonsterModelsTest, SetModelSoundsWritesTenSlotsAndIgnoresMissingRecords) 
   SetModelSounds(20000, 1, 1, 1, 1, 1);
 }
 
-}  // namespace
-}  // namespace qx::world
-
-namespace qx::world {
-namespace {
-
 TEST_F(MonsterModelsTest, SampleFolderModelsOpenWithTheirTextures) {
   qx::test::WriteSampleMonsterAndNpcModels(folder_.Path());
   client::data::ClearPathCache();
@@ -309,5 +303,5 @@ TEST_F(MonsterModelsTest, SampleFolderModelsOpenWithTheirTextures) {
   EXPECT_EQ(TextureFile(1181), "Data\\Npc\\smith.jpg");
 }
 
-}  // namespace
+}  // namespace monster_models_test
 }  // namespace qx::world

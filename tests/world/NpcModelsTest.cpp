@@ -10,7 +10,7 @@
 #include "tests/world/MonsterNpcModelScene.h"
 
 namespace qx::world {
-namespace {
+namespace npc_models_test {
 
 class NpcModelsTest : public qx::test::MonsterNpcModelScene {};
 
@@ -224,5 +224,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 "xmassanta_0123456789abcdefg.jpg"}),
     qx::test::CaseName());
 
-}  // namespace
+}  // namespace npc_models_test
 }  // namespace qx::world
