@@ -191,8 +191,10 @@ struct BMD {
   uint8_t PerVertexLight = 0;
   float BodyLight[3] = {0.0f, 0.0f, 0.0f};
   int32_t HeadBone = -1;
-  // Sound numbers: 0 and 1 idle or step, 2 and 3 attack and pain, 4 death; -1 none.
-  int16_t Sounds[5] = {-1, -1, -1, -1, -1};
+  // Sound numbers: 0 and 1 idle or step, 2 and 3 attack and pain, 4 death; 5 to
+  // 9 a second set in the same order (monsters with two looks); -1 none.
+  static constexpr int kSoundSlots = 10;
+  int16_t Sounds[kSoundSlots] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   float ModelScale = 1.0f;
   float BodyOrigin[3] = {0.0f, 0.0f, 0.0f};
   float RootAngle[3] = {0.0f, 0.0f, 0.0f};  // degrees

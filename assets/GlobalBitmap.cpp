@@ -115,6 +115,10 @@ CGlobalBitmap& CGlobalBitmap::GetInstance() {
   return bitmaps;
 }
 
+void CGlobalBitmap::SetTextureBackend(ITextureBackend* backend) {
+  backend_ = backend != nullptr ? backend : &GetGraphicsServicesTextureBackend();
+}
+
 void CGlobalBitmap::ResetErrorRecord() { WriteErrorRecord(errorRecord_); }
 
 // ---- Lookup ----

@@ -40,6 +40,10 @@ class CGlobalBitmap {
 
   // The process-wide table, created on first use.
   static CGlobalBitmap& GetInstance();
+  // Uploads through backend from now on (not owned; tests give the
+  // process-wide table a recording one); null restores the graphics backend
+  // services. Textures already loaded keep their names.
+  void SetTextureBackend(ITextureBackend* backend);
 
   // The record of a number, never null: an unknown number gives the error
   // record (Index 0, Name "CGlobalBitmap::GetTexture Error!!!", GL texture 0).

@@ -8,6 +8,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -165,6 +166,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleTextTables(root);
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
+  // The model of the monster type the sample server shows, and one NPC.
+  WriteSampleMonsterAndNpcModels(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

@@ -1,0 +1,29 @@
+// Model files for the monster and NPC model loaders: a small generated model
+// with a given number of actions and one textured mesh, written where the
+// loaders look for it, and the monster and NPC models of the sample folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+// The bytes of a plain model file: meshes meshes (each named textureName),
+// two bones and actions actions of three keys.
+std::vector<uint8_t> MonsterModelBytes(int actions, const std::string& textureName, int meshes = 1);
+// "Data/Monster/Monster%02d.bmd" of a monster type (file number type + 1).
+std::string MonsterModelPath(int type);
+// A wrapped JPEG (".OZJ" beside a name ending in ".jpg") or TGA (".OZT") of
+// 4 x 4 pixels for a texture path relative to the game folder ('/').
+std::vector<uint8_t> SmallWrappedTexture(const std::string& imageName);
+std::string WrappedTexturePath(const std::string& imagePath);
+
+// The monster type the sample game folder carries a model of, and its NPC.
+inline constexpr int kSampleMonsterType = 0;
+inline constexpr const char* kSampleNpcModelFile = "Data/Npc/Smith01.bmd";
+// Writes that monster's and that NPC's models and textures under root.
+void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
+
+}  // namespace qx::test
