@@ -49,7 +49,7 @@ void LogShortFile(const char* path, int records, int expected) {
   g_ErrorReport.Write("[DataTables] %s ends after %d of %d records\r\n", path, records, expected);
 }
 
-void CopyText(char* target, const uint8_t* source, size_t size) {
+void CopyTableText(char* target, const uint8_t* source, size_t size) {
   std::memcpy(target, source, size);
   target[size - 1] = '\0';  // a reader never runs past its field
 }
@@ -95,7 +95,7 @@ void LoadFilterList(const char* path, FilterList& list, bool checked) {
   for (int i = 0; i < list.Capacity; ++i) {
     uint8_t* record = block.data() + static_cast<size_t>(i) * kFilterWordSize;
     client::ApplyXorMask3(record, kFilterWordSize);
-    CopyText(list.Words[i], record, kFilterWordSize);
+    CopyTableText(list.Words[i], record, kFilterWordSize);
     if (list.Words[i][0] == '\0') {
       list.Count = i;
       break;
@@ -178,12 +178,12 @@ void LoadDialogTable(const char* path) {
     }
     client::ApplyXorMask3(record, kDialogRecordSize);
     DialogRecord& d = g_dialogs[page];
-    CopyText(d.Text, record, sizeof(d.Text));
+    CopyTableText(d.Text, record, sizeof(d.Text));
     client::ByteReader reader(record + 300, kDialogRecordSize - 300);
     reader.I32(d.AnswerCount);
     for (int32_t& next : d.NextPage) reader.I32(next);
     for (int32_t& action : d.Action) reader.I32(action);
-    for (int i = 0; i < kDialogAnswers; ++i) CopyText(d.Answers[i], record + 384 + 64 * i, 64);
+    for (int i = 0; i < kDialogAnswers; ++i) CopyTableText(d.Answers[i], record + 384 + 64 * i, 64);
   }
 }
 

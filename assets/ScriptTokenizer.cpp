@@ -18,18 +18,18 @@ struct ScriptReaderState {
   int lastToken = kTokenEnd;
 };
 
-ScriptReaderState& State() {
+ScriptReaderState& ScriptState() {
   static ScriptReaderState state;
   return state;
 }
 
-void ClearPushBack(ScriptReaderState& s) {
+void ClearScriptPushBackScriptChar(ScriptReaderState& s) {
   s.hasPushBack = false;
   s.pushBack = -1;
 }
 
 // The next character, -1 at the end of data.
-int NextChar(ScriptReaderState& s) {
+int NextScriptChar(ScriptReaderState& s) {
   if (s.hasPushBack) {
     s.hasPushBack = false;
     return s.pushBack;
@@ -39,25 +39,25 @@ int NextChar(ScriptReaderState& s) {
   return byte;
 }
 
-void PushBack(ScriptReaderState& s, int c) {
+void PushBackScriptChar(ScriptReaderState& s, int c) {
   s.hasPushBack = true;
   s.pushBack = c;
 }
 
-bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsScriptSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsScriptDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsScriptLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Skips white space and comments; returns the first character of a token or -1.
-int SkipToToken(ScriptReaderState& s) {
+int SkipToScriptToken(ScriptReaderState& s) {
   for (;;) {
-    int c = NextChar(s);
-    while (c != -1 && IsSpace(c)) c = NextChar(s);
+    int c = NextScriptChar(s);
+    while (c != -1 && IsScriptSpace(c)) c = NextScriptChar(s);
     if (c != '/') return c;
-    c = NextChar(s);
+    c = NextScriptChar(s);
     // A lone slash is dropped; whatever follows it starts the token.
     if (c != '/') return c;
-    while (c != -1 && c != '\n') c = NextChar(s);
+    while (c != -1 && c != '\n') c = NextScriptChar(s);
     if (c == -1) return -1;
   }
 }
@@ -65,28 +65,28 @@ int SkipToToken(ScriptReaderState& s) {
 }  // namespace
 
 bool OpenScriptFile(const char* path) {
-  ScriptReaderState& s = State();
-  ClearPushBack(s);
+  ScriptReaderState& s = ScriptState();
+  ClearScriptPushBackScriptChar(s);
   s.reader.Close();
   if (path == nullptr) return false;
   return s.reader.Open(path);
 }
 
 void CloseScriptFile() {
-  ScriptReaderState& s = State();
+  ScriptReaderState& s = ScriptState();
   s.reader.Close();
-  ClearPushBack(s);
+  ClearScriptPushBackScriptChar(s);
 }
 
 int GetScriptToken() {
-  ScriptReaderState& s = State();
+  ScriptReaderState& s = ScriptState();
   s.token[0] = '\0';
-  const int c = SkipToToken(s);
+  const int c = SkipToScriptToken(s);
   if (c == -1) return kTokenEnd;
 
   if (c == '"') {
     size_t length = 0;
-    for (int q = NextChar(s); q != -1 && q != '"'; q = NextChar(s)) {
+    for (int q = NextScriptChar(s); q != -1 && q != '"'; q = NextScriptChar(s)) {
       if (length < kScriptTokenCapacity) s.token[length++] = static_cast<char>(q);
     }
     s.token[length] = '\0';
@@ -94,11 +94,11 @@ int GetScriptToken() {
   }
   if (c == '#' || c == ',' || c == ';' || c == '{' || c == '}') return s.lastToken = c;
 
-  if (c == '-' || c == '.' || IsDigit(c)) {
+  if (c == '-' || c == '.' || IsScriptDigit(c)) {
     char digits[kScriptNumberCapacity + 1] = {};
     size_t length = 0;
     // The character that ends the number is consumed with it.
-    for (int d = c; d != -1 && (d == '.' || d == '-' || IsDigit(d)); d = NextChar(s)) {
+    for (int d = c; d != -1 && (d == '.' || d == '-' || IsScriptDigit(d)); d = NextScriptChar(s)) {
       if (length < kScriptNumberCapacity) digits[length++] = static_cast<char>(d);
     }
     digits[length] = '\0';
@@ -106,14 +106,14 @@ int GetScriptToken() {
     return s.lastToken = kTokenNumber;
   }
 
-  if (IsLetter(c)) {
+  if (IsScriptLetter(c)) {
     size_t length = 0;
     s.token[length++] = static_cast<char>(c);
     for (;;) {
-      const int n = NextChar(s);
+      const int n = NextScriptChar(s);
       if (n == -1) break;
-      if (!IsLetter(n) && !IsDigit(n) && n != '.' && n != '_') {
-        PushBack(s, n);
+      if (!IsScriptLetter(n) && !IsScriptDigit(n) && n != '.' && n != '_') {
+        PushBackScriptChar(s, n);
         break;
       }
       if (length < kScriptTokenCapacity) s.token[length++] = static_cast<char>(n);
@@ -124,8 +124,8 @@ int GetScriptToken() {
   return s.lastToken = kTokenOther;
 }
 
-const char* ScriptTokenText() { return State().token; }
-float ScriptNumber() { return State().number; }
-int ScriptLastToken() { return State().lastToken; }
+const char* ScriptTokenText() { return ScriptState().token; }
+float ScriptNumber() { return ScriptState().number; }
+int ScriptLastToken() { return ScriptState().lastToken; }
 
 }  // namespace qx::assets

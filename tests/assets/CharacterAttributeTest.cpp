@@ -11,7 +11,7 @@
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
-namespace {
+namespace character_attribute_test {
 
 struct Published {
   std::string name;
@@ -201,5 +201,5 @@ TEST(CharacterAttributeRangeTest, DisplayRanges) {
   EXPECT_EQ(max, 8);
 }
 
-}  // namespace
+}  // namespace character_attribute_test
 }  // namespace qx::assets

@@ -19,7 +19,7 @@
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::assets {
-namespace {
+namespace game_data_tables_test {
 
 const test::Mask3& Mask() { return test::TestXorMask3(); }
 
@@ -334,5 +334,5 @@ TEST_F(GameDataTablesTest, ChecksumKeysComeFromTheDeploymentFile) {
   EXPECT_NE(error.find("FilterNameKey"), std::string::npos) << error;
 }
 
-}  // namespace
+}  // namespace game_data_tables_test
 }  // namespace qx::assets

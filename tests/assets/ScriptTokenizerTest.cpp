@@ -11,7 +11,7 @@
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
-namespace {
+namespace script_tokenizer_test {
 
 // A token as the test spells it: kind, then the text of a name or the value of a number.
 struct Token {
@@ -125,5 +125,5 @@ TEST(ScriptTokenizerFileTest, ReopeningDropsThePushedBackCharacter) {
   CloseScriptFile();
 }
 
-}  // namespace
+}  // namespace script_tokenizer_test
 }  // namespace qx::assets

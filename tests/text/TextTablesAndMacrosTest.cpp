@@ -21,7 +21,7 @@
 #include "text/TextTemplate.h"
 
 namespace qx::text {
-namespace {
+namespace text_tables_and_macros_test {
 
 class TextTablesAndMacrosTest : public ::testing::Test {
  protected:
@@ -143,5 +143,5 @@ TEST(HeroTextVariablesTest, InitPublishesVariablesThatExpandToTheLiveValues) {
   assets::SetTextVariablePublisher(nullptr);
 }
 
-}  // namespace
+}  // namespace text_tables_and_macros_test
 }  // namespace qx::text
