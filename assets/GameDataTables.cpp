@@ -65,14 +65,13 @@ bool EnsureKeys() {
 // Reads a block of records and the u32 behind it; false (reported as
 // corrupt) when the file holds less.
 bool ReadBlock(client::data::DataFileReader& file, const char* path, std::vector<uint8_t>& block, uint32_t& trailer) {
-  if (!file.ReadExact(block.data(), static_cast<int>(block.size())) || !file.ReadExact(&trailer, 4)) {
+  uint8_t tail[4] = {};
+  if (!file.ReadExact(block.data(), static_cast<int>(block.size())) || !file.ReadExact(tail, 4)) {
     g_ErrorReport.Write("[DataTables] %s is shorter than its %zu-byte block\r\n", path, block.size() + 4);
     ReportDataTableCorrupt(path);
     return false;
   }
-  uint8_t* b = reinterpret_cast<uint8_t*>(&trailer);
-  trailer = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-            static_cast<uint32_t>(b[3]) << 24;
+  client::ByteReader(tail, 4).U32(trailer);
   return true;
 }
 

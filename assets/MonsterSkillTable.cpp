@@ -39,8 +39,8 @@ void LoadMonsterSkillTable(const char* path) {
     g_ErrorReport.Write("[DataTables] %s has no record count\r\n", path);
     return;
   }
-  const uint32_t count = static_cast<uint32_t>(head[0]) | static_cast<uint32_t>(head[1]) << 8 |
-                         static_cast<uint32_t>(head[2]) << 16 | static_cast<uint32_t>(head[3]) << 24;
+  uint32_t count = 0;
+  client::ByteReader(head, 4).U32(count);
   const uint32_t fits = static_cast<uint32_t>(std::max(file.Size() - 4, 0)) / kMonsterSkillRecordSize;
   if (count > fits) {
     g_ErrorReport.Write("[DataTables] %s ends after %u of %u records\r\n", path, fits, count);
