@@ -14,6 +14,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelCipherKeys.h"
 #include "assets/ModelManager.h"
@@ -27,6 +28,7 @@
 #include "platform/TextConversion.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "text/TextTemplate.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -53,12 +55,14 @@ int FailStartup(ClientStartupServices& services) {
 }
 
 void AllocateGameObjects() {
-  g_BootObjects.gateTable.assign(qx::client::kGateRecords * qx::client::kGateRecordSize, 0);
-  g_BootObjects.skillAttributeTable.assign(qx::client::kSkillRecords * qx::client::kSkillRecordSize, 0);
+  qx::assets::AllocateGameDataTables();
   qx::world::CGMCharacter::GetInstance();
   qx::assets::CGMModelManager::GetInstance();
   qx::assets::CharacterAttr = new qx::assets::CharacterAttribute{};
-  qx::assets::CharacterAttribute::Init(*qx::assets::CharacterAttr);
+  qx::assets::SetTextVariablePublisher([](const char* name, const void* address, int typeCode) {
+    qx::text::GetTextTemplate().Bind(name, address, static_cast<qx::text::TemplateValueKind>(typeCode));
+  });
+  qx::assets::CharacterAttr->Init();
   qx::world::Hero = qx::world::GetCharacter(0);
   // The terrain answers by scene; the scene machine sits above it.
   qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });
@@ -76,7 +80,10 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
                             u"Erro");
     return FailStartup(services);
   }
-  if (!qx::assets::LoadModelCipherKeys() || !qx::world::LoadWorldFileKeys()) {
+  std::string tableKeyError;
+  if (!qx::assets::LoadModelCipherKeys() || !qx::world::LoadWorldFileKeys() ||
+      !qx::assets::LoadGameDataTableKeys(tableKeyError)) {
+    if (!tableKeyError.empty()) g_ErrorReport.Write("[DEPLOY] %s\r\n", tableKeyError.c_str());
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + ")."),
                             u"Erro");
@@ -222,8 +229,7 @@ void ShutdownClient() {
   qx::world::CGMCharacter::Release();
   qx::world::Hero = nullptr;
 
-  g_BootObjects.gateTable.clear();
-  g_BootObjects.skillAttributeTable.clear();
+  qx::assets::ReleaseGameDataTables();
   delete qx::assets::CharacterAttr;
   qx::assets::CharacterAttr = nullptr;
 

@@ -1,6 +1,5 @@
 // The objects the boot creates and owns until shutdown: language service,
-// login input boxes, classic UI managers, the zero-filled data tables and the
-// random angle table.
+// login input boxes, classic UI managers and the random angle table.
 #pragma once
 
 #include <array>
@@ -15,10 +14,6 @@
 
 namespace qx::client {
 
-inline constexpr size_t kGateRecords = 1024;
-inline constexpr size_t kGateRecordSize = 14;
-inline constexpr size_t kSkillRecords = 650;
-inline constexpr size_t kSkillRecordSize = 88;
 inline constexpr size_t kRandomAngles = 100;
 
 struct BootObjects {
@@ -29,9 +24,6 @@ struct BootObjects {
   std::unique_ptr<ui::CUIManager> uiManager;
   std::unique_ptr<ui::CUIMapName> uiMapName;
   std::unique_ptr<CTimer> timer;
-  // Filled by the data-table loaders; zero until then.
-  std::vector<uint8_t> gateTable;
-  std::vector<uint8_t> skillAttributeTable;
   // Angles 0..359 for world objects, drawn once per run.
   std::array<int, kRandomAngles> randomAngles{};
 };

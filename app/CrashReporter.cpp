@@ -329,7 +329,7 @@ void WriteGameState() {
     if (const world::CHARACTER* hero = world::Hero) {
       Line("Personagem    : '%.*s' classe %d pos (%d,%d) level %d", static_cast<int>(sizeof hero->Name),
            hero->Name, hero->Class, hero->PositionX, hero->PositionY,
-           assets::CharacterAttr != nullptr ? assets::CharacterAttr->Level : -1);
+           assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : -1);
     } else {
       Line("%s", "Personagem    : (Hero nulo - antes de entrar no jogo)");
     }

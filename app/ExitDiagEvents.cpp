@@ -194,7 +194,7 @@ void FormatExitDiagState(ExitDiagSink sink, void* context) {
   sink(line, context);
 
   if (const world::CHARACTER* hero = world::Hero) {
-    const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->Level : -1;
+    const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : -1;
     snprintf(line, sizeof line, "personagem='%.*s' classe=%d pos=(%d,%d) level=%d",
              static_cast<int>(sizeof hero->Name), hero->Name, hero->Class, hero->PositionX,
              hero->PositionY, level);

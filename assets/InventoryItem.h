@@ -12,6 +12,7 @@ struct ITEM {
   uint8_t AncientOption = 0;
   uint8_t TwoHand = 0;  // copied from the item table
   uint8_t Kind = 0;     // 8 and 9 the ranged weapon kinds
+  uint8_t Durability = 0;
 };
 
 // Equipped positions 0..18; the appearance override of position n lies at n + 22.

@@ -2,6 +2,7 @@
 // the first ten the skill numbers of that monster's skill positions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx::assets {
@@ -17,5 +18,12 @@ struct MonsterSkillRow {
 MonsterSkillRow* GetMonsterSkillRow(int monsterIndex);
 // Empties every row.
 void ClearMonsterSkillTable();
+
+inline constexpr size_t kMonsterSkillRecordSize = 48;
+// Reads the monster skill file (a u32 count, then scrambled 48-byte records
+// naming their row) after filling row 0 with 0xFF bytes. A count larger than
+// the file holds reads only the records that are there; a record naming a
+// row outside the table is skipped.
+void LoadMonsterSkillTable(const char* path);
 
 }  // namespace qx::assets

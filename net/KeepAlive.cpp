@@ -14,8 +14,8 @@ void SendCheck() {
   engine.Init(0xC1, kKeepAliveHead);
   engine.AddByte(0);
   engine.AddDword(client::runtime::GetClockService().TickCount());
-  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->AttackSpeed : 0));
-  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->MagicSpeed : 0));
+  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->attack_speed : 0));
+  engine.AddDword(static_cast<uint32_t>(hero != nullptr ? hero->magic_speed : 0));
   engine.Send(SendPath::kEncrypted);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "text/ChatMacros.h"
 #include "text/RegionTextTable.h"
 
 namespace qx::text {
@@ -44,6 +45,7 @@ void LoadTextTables(const std::string& languageCode) {
   const std::string folder = "Data\\Local\\" + languageCode + "\\";
   LoadNumberedTextTable(MainTextTable(), folder + "Text.bmd", kTextTableRegions);
   LoadNumberedTextTable(GlobalTextTable(), folder + "GlobalText.bmd", kTextTableRegions);
+  LoadMacroFile(kMacroFilePath);
 }
 
 void SetGlobalText(int number, std::string text) { MainTextTable().Replace(number, std::move(text)); }

@@ -39,7 +39,8 @@ std::string GetGlobalText(int number);
 
 // Fills the main table from "Data\Local\<code>\Text.bmd" and then the global
 // table from "Data\Local\<code>\GlobalText.bmd", both for the regions of
-// bits 0 and 31. A missing or damaged file leaves its table as far as it got.
+// bits 0 and 31, then reads the chat macros. A missing or damaged file leaves
+// its table as far as it got.
 void LoadTextTables(const std::string& languageCode);
 
 // Stores a text in the main table, replacing any earlier one (tests and tools).

@@ -3,6 +3,7 @@
 // window's title.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ class TextTemplate {
   // Binds "$" + name to a live variable, which must outlive the binding; a
   // second binding of the name replaces the first.
   void Bind(std::string_view name, const void* address, TemplateValueKind kind);
+  // Bind with type code 4 (a 32-bit integer) and 5 (unsigned 32-bit).
+  void RegisterInt(std::string_view name, const int32_t* address) { Bind(name, address, TemplateValueKind::U32); }
+  void RegisterUInt(std::string_view name, const uint32_t* address) { Bind(name, address, TemplateValueKind::Counter); }
   // The template with each "{...}" replaced by FormatValue of its body.
   std::string Expand(std::string_view text) const;
   // One placeholder body: "$Name", or "MODIFIER($Name)" with UPPER, LOWER,

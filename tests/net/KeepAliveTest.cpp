@@ -21,8 +21,8 @@ class KeepAliveTest : public testing::SentRequestTest {
  protected:
   void SetUp() override {
     SentRequestTest::SetUp();
-    hero_.AttackSpeed = 0x01020304;
-    hero_.MagicSpeed = 250;
+    hero_.attack_speed = 0x01020304;
+    hero_.magic_speed = 250;
     savedHero_ = assets::CharacterAttr;
     assets::CharacterAttr = &hero_;
   }

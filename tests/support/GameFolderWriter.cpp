@@ -100,7 +100,9 @@ std::string DeploymentIniText() {
       .Key("RequestFilter", filter);
   ini.Section("Data")
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
-      .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey));
+      .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
+      .Key("SkillKey", std::to_string(kTestSkillKey))
+      .Key("FilterNameKey", std::to_string(kTestFilterNameKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);

@@ -40,6 +40,9 @@ const ModelScrambleValues& TestModelScrambleA();
 const ModelScrambleValues& TestModelScrambleB();
 // [Data] ItemDisplayKey: the checksum key of the item display table.
 inline constexpr uint16_t kTestItemDisplayKey = 0x5A3C;
+// [Data] SkillKey and FilterNameKey: the checksum keys of Skill.bmd and FilterName.bmd.
+inline constexpr uint16_t kTestSkillKey = 0x3C71;
+inline constexpr uint16_t kTestFilterNameKey = 0x61D4;
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();

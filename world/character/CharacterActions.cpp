@@ -512,8 +512,8 @@ void SetCharacterAttackSpeed(CHARACTER& c) {
   int a = c.AttackSpeed;
   int m = c.MagicSpeed;
   if (IsHero(c) && assets::CharacterAttr != nullptr) {
-    a = assets::CharacterAttr->AttackSpeed;
-    m = assets::CharacterAttr->MagicSpeed;
+    a = assets::CharacterAttr->attack_speed;
+    m = assets::CharacterAttr->magic_speed;
   }
   const float ca = static_cast<float>(a) * 0.004f;
   const float cm = static_cast<float>(m) * 0.0019f;

@@ -147,7 +147,7 @@ void ApplyHeroEquipment(CHARACTER& c) {
   if (c.Object.Type != MODEL_PLAYER || assets::CharacterAttr == nullptr) return;
   AssertCharacterThread();
   ICharacterNeighbours& n = CharacterNeighbours();
-  const assets::ITEM* e = assets::CharacterAttr->Equipment;
+  const assets::ITEM* e = assets::CharacterAttr->equipment;
   const assets::ITEM* o = e + assets::kAppearanceOverrideOffset;
   const int classIndex = c.GetClassTableIndex();
 
@@ -255,7 +255,7 @@ bool CheckFullSet(CHARACTER& c) {
     int type = -1;
     int level = 0;
     if (hero) {
-      const assets::ITEM& item = assets::CharacterAttr->Equipment[part + 1];
+      const assets::ITEM& item = assets::CharacterAttr->equipment[part + 1];
       type = item.Type;
       level = ItemLevel(item);
     } else {

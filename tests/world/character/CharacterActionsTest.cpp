@@ -263,7 +263,7 @@ TEST_F(ActionsTest, AttackSpeedWritesThePlayerModelSpeeds) {
   for (const auto& e : expected) EXPECT_NEAR(m.GetAction(e.action)->PlaySpeed, e.speed, 1e-5f) << e.action;
 
   assets::CharacterAttribute attributes;
-  attributes.AttackSpeed = 50;
+  attributes.attack_speed = 50;
   assets::CharacterAttr = &attributes;
   Hero->Object.Type = MODEL_PLAYER;
   SetCharacterAttackSpeed(*Hero);

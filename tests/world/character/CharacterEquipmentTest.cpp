@@ -69,8 +69,8 @@ class EquipmentTest : public test::FreshPool {
     item.AncientOption = ancient;
     return item;
   }
-  assets::ITEM* E() { return attributes_->Equipment; }
-  assets::ITEM* O() { return attributes_->Equipment + assets::kAppearanceOverrideOffset; }
+  assets::ITEM* E() { return attributes_->equipment; }
+  assets::ITEM* O() { return attributes_->equipment + assets::kAppearanceOverrideOffset; }
 
   test::ScopedModel player_{MODEL_PLAYER, 300, 2};
   test::RecordingNeighbours neighbours_;
@@ -157,7 +157,7 @@ TEST_F(EquipmentTest, HeroEquipmentWithOverridesAndInUseItems) {
        }, -1, -1, MODEL_BODY_ARMOR + 1, -1, 7452},
   };
   for (const HeroCase& c : cases) {
-    for (assets::ITEM& item : attributes_->Equipment) item = assets::ITEM{};
+    for (assets::ITEM& item : attributes_->equipment) item = assets::ITEM{};
     neighbours_.crow = assets::ITEM{};
     neighbours_.riding = assets::ITEM{};
     Hero->Class = 1;

@@ -1,0 +1,158 @@
+#include "tests/support/GameDataTableWriter.h"
+
+#include <algorithm>
+
+#include "tests/support/ByteWriter.h"
+#include "tests/support/DataFileScrambler.h"
+#include "tests/support/GameFolderWriter.h"
+
+namespace qx::test {
+
+namespace {
+
+// A zero-padded text field of size bytes.
+void Text(ByteWriter& out, const std::string& text, size_t size) {
+  const size_t n = std::min(text.size(), size);
+  out.Bytes(std::string_view(text).substr(0, n)).Fill(0, size - n);
+}
+
+// Scrambles every record of recordSize bytes from begin.
+void ScrambleRecords(std::vector<uint8_t>& bytes, size_t begin, size_t end, size_t recordSize, const Mask3& mask) {
+  for (size_t offset = begin; offset < end; offset += recordSize) ScrambleXor3(bytes, offset, recordSize, mask);
+}
+
+std::vector<uint8_t> WordBlock(const std::vector<std::string>& words, size_t capacity, const Mask3& mask) {
+  ByteWriter block;
+  for (size_t i = 0; i < capacity; ++i) Text(block, i < words.size() ? words[i] : std::string(), 20);
+  std::vector<uint8_t> bytes = block.Take();
+  ScrambleRecords(bytes, 0, bytes.size(), 20, mask);
+  return bytes;
+}
+
+void AppendU32(std::vector<uint8_t>& bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+}  // namespace
+
+std::vector<uint8_t> WriteDialogTable(const std::vector<DialogPageRow>& pages, const Mask3& mask,
+                                      std::optional<int> recordCount) {
+  const int count = recordCount.value_or(200);
+  ByteWriter out;
+  for (int page = 0; page < count; ++page) {
+    const DialogPageRow row = page < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(page)] : DialogPageRow{};
+    Text(out, row.text, 300);
+    out.U32(static_cast<uint32_t>(row.answerCount));
+    for (int32_t next : row.nextPage) out.U32(static_cast<uint32_t>(next));
+    for (int32_t action : row.action) out.U32(static_cast<uint32_t>(action));
+    for (const std::string& answer : row.answers) Text(out, answer, 64);
+  }
+  std::vector<uint8_t> bytes = out.Take();
+  ScrambleRecords(bytes, 0, bytes.size(), 1024, mask);
+  return bytes;
+}
+
+std::vector<uint8_t> WriteGateTable(const std::vector<GateRow>& rows, const Mask3& mask,
+                                    std::optional<int> recordCount) {
+  const int count = recordCount.value_or(1024);
+  ByteWriter out;
+  for (int gate = 0; gate < count; ++gate) {
+    const GateRow row = gate < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(gate)] : GateRow{};
+    out.U8(row.kind).U8(row.world).U8(row.x1).U8(row.y1).U8(row.x2).U8(row.y2);
+    out.U16(row.target).U16(row.carried1).U16(row.level).U16(row.carried2);
+  }
+  std::vector<uint8_t> bytes = out.Take();
+  ScrambleRecords(bytes, 0, bytes.size(), 14, mask);
+  return bytes;
+}
+
+std::vector<uint8_t> WriteFilterTable(const std::vector<std::string>& words, const Mask3& mask, uint32_t trailer) {
+  std::vector<uint8_t> bytes = WordBlock(words, 1000, mask);
+  AppendU32(bytes, trailer);
+  return bytes;
+}
+
+std::vector<uint8_t> WriteFilterNameTable(const std::vector<std::string>& words, const Mask3& mask, uint16_t key) {
+  std::vector<uint8_t> bytes = WordBlock(words, 500, mask);
+  AppendU32(bytes, DataChecksum(bytes.data(), bytes.size(), key));
+  return bytes;
+}
+
+std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Mask3& mask, uint16_t key) {
+  std::vector<uint8_t> bytes(650 * 88, 0);
+  for (const SkillRow& row : rows) {
+    if (row.index < 0 || row.index >= 650) continue;
+    uint8_t* record = bytes.data() + static_cast<size_t>(row.index) * 88;
+    std::copy_n(row.name.begin(), std::min<size_t>(row.name.size(), 32), record);
+    record[55] = row.masterMark;
+    record[74] = row.useType;
+  }
+  ScrambleRecords(bytes, 0, bytes.size(), 88, mask);
+  AppendU32(bytes, DataChecksum(bytes.data(), bytes.size(), key));
+  return bytes;
+}
+
+std::vector<uint8_t> WriteMonsterSkillTable(const std::vector<MonsterSkillFileRow>& rows, const Mask3& mask,
+                                            std::optional<uint32_t> countOverride) {
+  ByteWriter out;
+  out.U32(countOverride.value_or(static_cast<uint32_t>(rows.size())));
+  for (const MonsterSkillFileRow& row : rows) {
+    out.U32(static_cast<uint32_t>(row.row));
+    for (int32_t skill : row.skills) out.U32(static_cast<uint32_t>(skill));
+    out.U32(static_cast<uint32_t>(row.extra));
+  }
+  std::vector<uint8_t> bytes = out.Take();
+  ScrambleRecords(bytes, 4, bytes.size(), 48, mask);
+  return bytes;
+}
+
+std::string WriteNpcNameText(const std::vector<NpcNameRow>& rows) {
+  std::string text = "// type\tkind\tname\n";
+  for (const NpcNameRow& row : rows) text += std::to_string(row.type) + "\t0\t\"" + row.name + "\"\n";
+  return text + "end\n";
+}
+
+std::string WriteMonsterLevelText(const std::vector<std::pair<int, int>>& levels) {
+  std::string text = "// type\tlevel\n";
+  for (const auto& [type, level] : levels) text += std::to_string(type) + "\t" + std::to_string(level) + "\n";
+  return text + "end\n";
+}
+
+std::string WriteMacroText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+void WriteSampleGameDataTables(const std::filesystem::path& root, const std::string& languageCode) {
+  const Mask3& mask = TestXorMask3();
+  auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  const std::string local = "Data/Local/" + languageCode + "/";
+
+  DialogPageRow greeting;
+  greeting.text = "Bem-vindo, viajante.";
+  greeting.answerCount = 2;
+  greeting.nextPage = {1, 0};
+  greeting.action = {0, 1};
+  greeting.answers = {"Quem é você?", "Até logo."};
+  DialogPageRow second;
+  second.text = "Sou o guardião desta vila.";
+  WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
+  WriteFileUnder(root, local + "NpcName.txt",
+                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}})));
+  WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
+  WriteFileUnder(root, local + "Skill.bmd",
+                 WriteSkillTable({{1, "Golpe", 0, 0}, {2, "Bola de fogo", 1, 0}, {3, "Escudo", 3, 1}}, mask,
+                                 kTestSkillKey));
+  WriteFileUnder(root, "Data/Gate.bmd",
+                 WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0}, {0, 1, 10, 10, 12, 12, 0, 0, 10, 0}}, mask));
+  WriteFileUnder(root, "Data/Local/Filter.bmd", WriteFilterTable({"palavrao", "ofensa"}, mask));
+  WriteFileUnder(root, "Data/Local/FilterName.bmd",
+                 WriteFilterNameTable({"admin", "gm"}, mask, kTestFilterNameKey));
+  MonsterSkillFileRow goblin;
+  goblin.row = 1;
+  goblin.skills = {2, 3};
+  WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
+}
+
+}  // namespace qx::test
