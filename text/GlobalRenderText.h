@@ -106,6 +106,7 @@ TooltipTextTransform& GetTooltipTextTransform();
 // its reader, (0, 0) until then.
 using UIOriginReader = void (*)(float& x, float& y);
 void SetTextUIOriginReader(UIOriginReader reader);
+void GetTextUIOrigin(float& x, float& y);
 
 // The process-wide notes of the text paths, each text once, in order.
 void NoteOnce(const char* note);

@@ -213,6 +213,12 @@ TooltipTextTransform& GetTooltipTextTransform() { return g_tooltip; }
 
 void SetTextUIOriginReader(UIOriginReader reader) { g_originReader = reader; }
 
+void GetTextUIOrigin(float& x, float& y) {
+  x = 0.0f;
+  y = 0.0f;
+  if (g_originReader != nullptr) g_originReader(x, y);
+}
+
 // ---- Quads ------------------------------------------------------------------------
 
 // One quad of a glyph: where it lands and the part of its page it shows.
@@ -421,7 +427,7 @@ void GlobalRenderText::BuildProjection(float m[16]) const {
   if (h == 0.0f) h = 480.0f;
   float ox = 0.0f;
   float oy = 0.0f;
-  if (g_originReader != nullptr) g_originReader(ox, oy);
+  GetTextUIOrigin(ox, oy);
   std::fill(m, m + 16, 0.0f);
   m[0] = 2.0f / w;
   m[5] = -2.0f / h;

@@ -256,6 +256,17 @@ bool CUIRenderText::GetTextExtentPointW(const char16_t* text, int length, TextEx
   return backend_->GetTextExtentPointW(text, length, size);
 }
 
-int CUIRenderText::GetGlobalTextWidth(const char* /*text*/) { return -1; }
+GlobalRenderText* CUIRenderText::GetGlobalTextRenderer() {
+  auto* original = dynamic_cast<CUIRenderTextOriginal*>(backend_.get());
+  return original != nullptr ? original->GlobalTextRenderer() : nullptr;
+}
+
+int CUIRenderText::GetGlobalTextWidth(const char* text) {
+  GlobalRenderText* atlas = GetGlobalTextRenderer();
+  if (atlas == nullptr || text == nullptr || *text == '\0') return -1;
+  TextSize size;
+  atlas->GetTextExtent(text, static_cast<int>(std::strlen(text)), &size);
+  return size.cx;
+}
 
 }  // namespace qx::text

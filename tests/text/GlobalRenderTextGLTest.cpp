@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
@@ -17,6 +18,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "text/GlobalRenderText.h"
 
@@ -43,6 +45,13 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
     gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
     client::WindowPixelWidth = kWidth;
     client::WindowPixelHeight = kHeight;
+    // Instances of earlier tests hold pages of a context that is gone.
+    GlobalRenderText::GetInstance().ResetFontInstances(14);
+    folder_.WriteFile("Data/Interface/FontInput.OZT",
+                      test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
+    client::data::ClearPathCache();
+    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(kFontInputTexture, "Data\\Interface\\FontInput.tga",
+                                                               GL_NEAREST, GL_CLAMP_TO_EDGE));
     ASSERT_TRUE(CUIRenderText::GetInstance().Create(0));
     CUIRenderText::GetInstance().SetTextColor(0xFFFFFFFFu);
     glViewport(0, 0, kWidth, kHeight);
@@ -62,7 +71,9 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
   void TearDown() override {
     if (gl_ && gl_->Ready()) {
       text_.reset();
+      GlobalRenderText::GetInstance().ResetFontInstances(14);
       CUIRenderText::GetInstance().Destroy();
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kFontInputTexture, true);
       gfx::SetGraphicsBackendServices(nullptr);
     }
     gl_.reset();
@@ -249,6 +260,117 @@ TEST_F(AtlasDrawTest, RainbowPrefixesStopAtTheLastWholeCharacterWithin255Bytes) 
   }
   GlobalRenderText::FlushBatches();
   EXPECT_EQ(shadowVertices, 127u * 6) << "the first prefix holds 127 whole characters and no broken one";
+}
+
+// The lit box of a window: left, top, right, bottom; all -1 when dark.
+struct LitBox {
+  int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+LitBox FindLitBox(const std::vector<uint8_t>& window) {
+  LitBox box;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (window[(static_cast<size_t>(y) * kWidth + x) * 4] < 100) continue;
+      if (box.left < 0 || x < box.left) box.left = x;
+      if (box.top < 0) box.top = y;
+      box.right = std::max(box.right, x);
+      box.bottom = y;
+    }
+  }
+  return box;
+}
+
+class ClassicAtlasTest : public AtlasDrawTest {
+ protected:
+  void DrawClassic(bool atlas, const char* text) {
+    WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("UIGlobalFont", atlas ? 1 : 0));
+    CUIRenderText::GetInstance().SetFont(font_);
+    Clear();
+    gfx::GetGLStateCache() = gfx::GLStateCache{};
+    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    gfx::EnableAlphaTest(false);
+    glColor4f(1, 1, 1, 1);
+    CUIRenderText::GetInstance().SetTextColor(0xFFFFFFFFu);
+    CUIRenderText::GetInstance().SetBgColor(0);
+    CUIRenderText::GetInstance().RenderText(20, 16, text, 0, 0, 1, nullptr);
+  }
+  CUIRenderTextOriginal* Backend() { return static_cast<CUIRenderTextOriginal*>(CUIRenderText::GetInstance().Backend()); }
+  void SetUp() override {
+    AtlasDrawTest::SetUp();
+    if (IsSkipped()) return;
+    font_ = MakeFont("Arial Unicode MS", 20);
+    ASSERT_NE(font_, nullptr);
+  }
+  const client::UiFont* font_ = nullptr;
+};
+
+TEST_F(ClassicAtlasTest, ClassicTextsGoThroughTheAtlasWithinTwoPixelsOfTheRasterPath) {
+  const char* text = "Classic caf\xC3\xA9 \xC3\x9C" "ber";
+  DrawClassic(false, text);
+  const LitBox raster = FindLitBox(ReadWindow());
+  const size_t before = GlobalRenderText::FontInstanceCount();
+  DrawClassic(true, text);
+  const std::vector<uint8_t> window = ReadWindow();
+  SaveScreenshot(window, "-classic-atlas");
+  const LitBox atlas = FindLitBox(window);
+  EXPECT_GT(GlobalRenderText::FontInstanceCount(), before) << "the atlas instance of the font was made";
+  ASSERT_GE(raster.left, 0);
+  EXPECT_NEAR(atlas.left, raster.left, 2);
+  EXPECT_NEAR(atlas.right, raster.right, 2);
+  EXPECT_NEAR(atlas.top, raster.top, 2);
+  EXPECT_NEAR(atlas.bottom, raster.bottom, 2 + 1) << "the atlas shadow reaches one row lower";
+  EXPECT_GT(CUIRenderText::GetInstance().GetGlobalTextWidth(text), 100);
+}
+
+TEST_F(ClassicAtlasTest, ACharacterTheAtlasLacksKeepsTheRasterPath) {
+  WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("UIGlobalFont", 1));
+  CUIRenderText::GetInstance().SetFont(font_);
+  GlobalRenderText* atlas = CUIRenderText::GetInstance().GetGlobalTextRenderer();
+  ASSERT_NE(atlas, nullptr);
+  // U+E000 is in no face of the chain.
+  const char* text = "Private \xEE\x80\x80";
+  const size_t layouts = atlas->LayoutCount();
+  EXPECT_FALSE(Backend()->DrawWithGlobalText(text, TextExtent{100, 20}, 20, 16, 100, 0, 1, false));
+  EXPECT_EQ(atlas->LayoutCount(), layouts) << "nothing was laid out in the atlas";
+  EXPECT_TRUE(Backend()->DrawWithGlobalText("Plain", TextExtent{60, 20}, 20, 16, 60, 0, 1, false));
+  WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1).Key("UIGlobalFont", 0));
+  EXPECT_EQ(CUIRenderText::GetInstance().GetGlobalTextRenderer(), nullptr);
+  EXPECT_EQ(CUIRenderText::GetInstance().GetGlobalTextWidth("Plain"), -1);
+}
+
+TEST_F(ClassicAtlasTest, FaceTableGivesTheFontFileAndTheSyntheticBoldFlag) {
+  struct Case {
+    const char* face;
+    int weight;
+    const char* file;
+    bool noSyntheticBold;
+  };
+  const Case cases[] = {
+      {"PT Root UI", 700, ".\\Data\\Font\\pt root ui_bold.otf", true},
+      {"PT Root UI", 800, ".\\Data\\Font\\pt root ui_bold.otf", false},
+      {"pt root ui", 400, ".\\Data\\Font\\pt root ui_regular.otf", false},
+      {"PT Root UI Bold", 400, ".\\Data\\Font\\pt root ui_bold.otf", true},
+      {"Heiti SC", 700, ".\\Data\\Font\\heiti sc_medium.ttf", false},
+      {"DejaVu Sans", 400, "", false},
+  };
+  for (const Case& c : cases) {
+    std::string file;
+    bool noSyntheticBold = true;
+    ChooseFaceFile(client::platform::Utf8ToWide(c.face), c.weight, file, noSyntheticBold);
+    EXPECT_EQ(file, c.file) << c.face << " " << c.weight;
+    EXPECT_EQ(noSyntheticBold, c.noSyntheticBold) << c.face << " " << c.weight;
+  }
+  // The DejaVu copies answer as DejaVu Sans: bold from the weight, no face file.
+  CUIRenderText::GetInstance().SetFont(MakeFont("PT Root UI", 18, 700));
+  EXPECT_TRUE(Backend()->FontBold());
+  EXPECT_EQ(Backend()->FontEmSize() > 0, true);
+}
+
+TEST_F(ClassicAtlasTest, AHalfTransparentGLColourHalvesTheTextAlpha) {
+  EXPECT_EQ(ScaleColorByte(255, 0.5f), 128);
+  EXPECT_EQ(ScaleColorByte(200, 2.0f), 255);
+  EXPECT_EQ(ScaleColorByte(10, -1.0f), 0);
 }
 
 }  // namespace global_render_text_gl_test
