@@ -9,7 +9,7 @@
 #include FT_BITMAP_H
 #include FT_SYNTHESIS_H
 
-#include "platform/DataFileSystem.h"
+#include "text/SdfText.h"
 #include "text/GlyphAtlasUploader.h"
 
 namespace qx::text {
@@ -34,11 +34,7 @@ bool GlobalRenderText::AddFace(const std::string& path, int pixelSize) {
   }
   FontFace face;
   face.path = path;
-  std::string_view gamePath = path;
-  if (gamePath.rfind(".\\", 0) == 0 || gamePath.rfind("./", 0) == 0) gamePath.remove_prefix(2);
-  if (!client::data::ReadDataFile(std::string(gamePath), face.bytes) || face.bytes.empty() ||
-      FT_New_Memory_Face(library_, face.bytes.data(), static_cast<FT_Long>(face.bytes.size()), 0, &face.face) != 0) {
-    face.face = nullptr;
+  if (!LoadFaceFromDataFile(library_, path, face.bytes, &face.face)) {
     std::printf("-Error: no se pudo cargar la fuente '%s'\n", path.c_str());
     return false;
   }
