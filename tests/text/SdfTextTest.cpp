@@ -17,12 +17,16 @@ namespace sdf_text_test {
 class SdfTextTest : public testing::GlyphAtlasFixture {
  protected:
   void SetUp() override {
+    savedWidth_ = client::WindowPixelWidth;
+    savedHeight_ = client::WindowPixelHeight;
     recording_ = false;
     GlyphAtlasFixture::SetUp();
     if (IsSkipped()) return;
     SdfText::ResetForTest();
   }
   void TearDown() override {
+    client::WindowPixelWidth = savedWidth_;
+    client::WindowPixelHeight = savedHeight_;
     SdfText::ResetForTest();
     GlyphAtlasFixture::TearDown();
   }
@@ -31,6 +35,8 @@ class SdfTextTest : public testing::GlyphAtlasFixture {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
   }
+  unsigned savedWidth_ = 0;
+  unsigned savedHeight_ = 0;
 };
 
 TEST_F(SdfTextTest, BuildsUnderTheDriverAndDrawsLitDigits) {
