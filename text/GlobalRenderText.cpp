@@ -375,15 +375,17 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
     case 2:
       if (size.cx > bw) x += size.cx - bw;
       break;
+    // A text wider than its box moves right by its overflow (half of it when
+    // centred) instead of being cropped.
     case 3:
-      x += (bw - size.cx) / 2;
+      x += size.cx > bw ? (size.cx - bw) / 2 : (bw - size.cx) / 2;
       break;
     case 4:
     case 7:
       x -= size.cx;
       break;
     case 8:
-      x = x - bw / 2 + (bw - size.cx) / 2;
+      x = x - bw / 2 + (size.cx > bw ? (size.cx - bw) / 2 : (bw - size.cx) / 2);
       break;
     default:
       break;

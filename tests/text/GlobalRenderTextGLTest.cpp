@@ -223,6 +223,24 @@ TEST_F(AtlasDrawTest, DrawOffsetsCopyEveryGlyphOncePerOffsetAndNeverUnshifted) {
   GlobalRenderText::FlushBatches();
 }
 
+TEST_F(AtlasDrawTest, AColourGlyphCastsNoShadowButMovesTheShadowPen) {
+  GlobalRenderText::BeginBatch();
+  text_->RenderText(10, 20, "a\xF0\x9F\x98\x80" "b", 0, 0, 1, nullptr, true);
+  const TextBatchEntry* shadow = nullptr;
+  const TextBatchEntry* plain = nullptr;
+  for (const auto& entry : GlobalRenderText::BatchEntries()) {
+    if (text_->Pages()[entry.page].colour) continue;
+    (entry.colour[0] == 0.0f ? shadow : plain) = &entry;
+  }
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_EQ(shadow->positions.size(), plain->positions.size()) << "a and b only";
+  // The shadow of b sits one pixel right and down of b itself.
+  EXPECT_FLOAT_EQ(shadow->positions[12], plain->positions[12] + 1.0f);
+  EXPECT_FLOAT_EQ(shadow->positions[13], plain->positions[13] + 1.0f);
+  GlobalRenderText::FlushBatches();
+}
+
 TEST_F(AtlasDrawTest, VertexBufferGrowsByDoubling) {
   ASSERT_TRUE(text_->EnsureTextProgram());
   EXPECT_EQ(text_->VertexCapacity(), GlobalRenderText::kTextVertexCapacity);
