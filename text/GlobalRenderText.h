@@ -107,6 +107,9 @@ TooltipTextTransform& GetTooltipTextTransform();
 using UIOriginReader = void (*)(float& x, float& y);
 void SetTextUIOriginReader(UIOriginReader reader);
 void GetTextUIOrigin(float& x, float& y);
+// The orthographic projection of the text programs: window pixels, y down,
+// shifted by the UI origin (640 x 480 while the window size is unknown).
+void BuildTextProjection(float out[16]);
 
 // The process-wide notes of the text paths, each text once, in order.
 void NoteOnce(const char* note);
@@ -213,7 +216,6 @@ class GlobalRenderText {
   void BatchGlyphs(const TextLayout& layout, int x, int y, bool shadowPass);
   void BatchOutline(const TextLayout& layout, int x, int y, bool shadowPass);
   void DrawImmediate(std::u16string_view text, int x, int y, bool shadowPass);
-  void BuildProjection(float out[16]) const;
 
   int pixelSize_ = 14;
   bool bold_ = false;

@@ -14,6 +14,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
 #include "text/GlobalRenderText.h"
+#include "text/TextShaderBuild.h"
 
 namespace qx::text {
 namespace {
@@ -212,17 +213,10 @@ bool BuildAtlas(SdfState& s) {
 }
 
 GLuint CompileSdfShader(GLenum type, const char* source) {
-  const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  char log[1024] = {};
-  glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-  g_ErrorReport.Write("[SdfText] shader: %s\r\n", log);
-  glDeleteShader(shader);
-  return 0;
+  std::string log;
+  const GLuint shader = CompileTextShader(type, source, &log);
+  if (shader == 0) g_ErrorReport.Write("[SdfText] shader: %s\r\n", log.c_str());
+  return shader;
 }
 
 bool BuildProgram(SdfState& s) {
@@ -234,19 +228,8 @@ bool BuildProgram(SdfState& s) {
     glDeleteShader(vs);
     return false;
   }
-  s.program = glCreateProgram();
-  glAttachShader(s.program, vs);
-  glAttachShader(s.program, fs);
-  glLinkProgram(s.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(s.program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    glDeleteProgram(s.program);
-    s.program = 0;
-    return false;
-  }
+  s.program = LinkTextProgram(vs, fs);
+  if (s.program == 0) return false;
   s.projection = glGetUniformLocation(s.program, "u_Projection");
   s.sampler = glGetUniformLocation(s.program, "u_Texture");
   s.pxRange = glGetUniformLocation(s.program, "u_PxRange");
@@ -354,15 +337,8 @@ void SdfText::Flush() {
   const bool depth = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
   const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
 
-  float w = static_cast<float>(client::WindowPixelWidth);
-  float h = static_cast<float>(client::WindowPixelHeight);
-  if (w == 0.0f) w = 640.0f;
-  if (h == 0.0f) h = 480.0f;
-  float ox = 0.0f;
-  float oy = 0.0f;
-  GetTextUIOrigin(ox, oy);
-  const float projection[16] = {2.0f / w, 0, 0, 0, 0, -2.0f / h, 0, 0, 0, 0, -1, 0,
-                                2.0f * ox / w - 1.0f, 1.0f - 2.0f * oy / h, 0, 1};
+  float projection[16];
+  BuildTextProjection(projection);
   glActiveTexture(GL_TEXTURE0);
   client::graphics::BindTexture(-static_cast<int32_t>(s.texture));
   glEnable(GL_BLEND);

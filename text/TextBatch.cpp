@@ -9,6 +9,7 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "text/GlobalRenderText.h"
+#include "text/TextShaderBuild.h"
 #include "text/UIRenderText.h"
 
 namespace qx::text {
@@ -132,44 +133,19 @@ void UnpackColour(uint32_t packed, float out[4]) {
 
 bool SameColour(const float a[4], const float b[4]) { return std::memcmp(a, b, sizeof(float) * 4) == 0; }
 
-GLuint CompileShader(GLenum type, const char* source) {
-  const GLuint shader = glCreateShader(type);
-  if (shader == 0) return 0;
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-// Builds a program from two sources; 0 with the reason when it fails.
+// Builds a program from two sources; 0 when it fails, with compileFailed
+// telling a compile failure from a link failure.
 GLuint BuildProgram(const char* vertex, const char* fragment, bool& compileFailed) {
   compileFailed = false;
-  const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
-  const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+  const GLuint vs = CompileTextShader(GL_VERTEX_SHADER, vertex);
+  const GLuint fs = CompileTextShader(GL_FRAGMENT_SHADER, fragment);
   if (vs == 0 || fs == 0) {
     if (vs != 0) glDeleteShader(vs);
     if (fs != 0) glDeleteShader(fs);
     compileFailed = true;
     return 0;
   }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
+  return LinkTextProgram(vs, fs);
 }
 
 // Blending enabled here bypasses the cached blend toggles, so the cache must
@@ -420,7 +396,7 @@ void GlobalRenderText::DrawPageFixed(int page) {
   if (alphaTest) glEnable(GL_ALPHA_TEST);
 }
 
-void GlobalRenderText::BuildProjection(float m[16]) const {
+void BuildTextProjection(float m[16]) {
   float w = static_cast<float>(client::WindowPixelWidth);
   float h = static_cast<float>(client::WindowPixelHeight);
   if (w == 0.0f) w = 640.0f;
@@ -452,7 +428,7 @@ bool GlobalRenderText::DrawPageShader(int page, const float colour[4]) {
     interleaved_[i * 4 + 3] = pendingTexCoords_[i * 2 + 1];
   }
   float projection[16];
-  BuildProjection(projection);
+  BuildTextProjection(projection);
   glActiveTexture(GL_TEXTURE0);
   BindPage(pages_[page].texture);
   const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
@@ -580,7 +556,7 @@ bool GlobalRenderText::DrawOutlineBatch(TextBatchEntry& entry) {
     std::copy(&entry.rects[i * 4], &entry.rects[i * 4] + 4, v + 4);
   }
   float projection[16];
-  entry.owner->BuildProjection(projection);
+  BuildTextProjection(projection);
   glActiveTexture(GL_TEXTURE0);
   BindPage(page.texture);
   const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
