@@ -16,6 +16,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
+#include "bench/EmptyTga.h"
 #include "bench/HiddenGLWindow.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
@@ -32,18 +33,6 @@ using qx::text::CUIRenderText;
 using qx::text::GlobalRenderText;
 
 constexpr int kTexts = 300;
-
-std::vector<uint8_t> EmptyTga(int width, int height) {
-  std::vector<uint8_t> tga(18 + static_cast<size_t>(width) * height * 4, 0);
-  tga[2] = 2;
-  tga[12] = static_cast<uint8_t>(width & 0xFF);
-  tga[13] = static_cast<uint8_t>(width >> 8);
-  tga[14] = static_cast<uint8_t>(height & 0xFF);
-  tga[15] = static_cast<uint8_t>(height >> 8);
-  tga[16] = 32;
-  tga[17] = 0x28;
-  return tga;
-}
 
 std::vector<std::string> NamePlates() {
   const char* names[] = {"Aldric", "Bérénice", "Caío", "Dunmar", "Élodie", "Fjörn", "Gaspar", "Hélio", "Ingrid", "Jõao"};
@@ -110,7 +99,7 @@ void BM_NamePlateTextFrame(benchmark::State& state) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   qx::text::CLanguageService language("Por");
-  const std::vector<uint8_t> tga = EmptyTga(256, 32);
+  const std::vector<uint8_t> tga = qx::bench::EmptyTga(256, 32);
   qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::text::kFontInputTexture, tga.data(), tga.size(),
                                                                "Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE);
