@@ -21,6 +21,7 @@
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "text/GlobalRenderText.h"
+#include "text/GlyphAtlasUploader.h"
 
 namespace qx::text {
 namespace global_render_text_gl_test {
@@ -239,6 +240,28 @@ TEST_F(AtlasDrawTest, AColourGlyphCastsNoShadowButMovesTheShadowPen) {
   EXPECT_FLOAT_EQ(shadow->positions[12], plain->positions[12] + 1.0f);
   EXPECT_FLOAT_EQ(shadow->positions[13], plain->positions[13] + 1.0f);
   GlobalRenderText::FlushBatches();
+}
+
+TEST_F(AtlasDrawTest, NewGLPagesStartCleared) {
+  // A page of the same size filled and deleted first, so a reused allocation would show.
+  {
+    const std::vector<uint8_t> full(1024 * 1024 * 4, 0xFF);
+    IGlyphAtlasUploader& gl = GetGLGlyphAtlasUploader();
+    const uint32_t dirty = gl.CreatePage(true, 1024, 1024);
+    gl.UploadGlyph(dirty, true, 0, 0, 1024, 1024, full.data());
+    gl.DeletePage(dirty);
+  }
+  for (bool colour : {false, true}) {
+    const uint32_t page = GetGLGlyphAtlasUploader().CreatePage(colour, 1024, 1024);
+    ASSERT_NE(page, 0u);
+    std::vector<uint8_t> texels(1024 * 1024 * 4, 0x55);
+    glBindTexture(GL_TEXTURE_2D, page);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, colour ? GL_RGBA : GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+    const size_t bytes = colour ? texels.size() : texels.size() / 4;
+    EXPECT_EQ(std::count(texels.begin(), texels.begin() + static_cast<ptrdiff_t>(bytes), 0), static_cast<ptrdiff_t>(bytes));
+    GetGLGlyphAtlasUploader().DeletePage(page);
+  }
 }
 
 TEST_F(AtlasDrawTest, VertexBufferGrowsByDoubling) {
