@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "graphics/GL.h"
+#include "graphics/ImageFileWriters.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/text/GlyphAtlasFixture.h"
 #include "text/SdfText.h"
@@ -60,6 +63,9 @@ TEST_F(SdfTextTest, BuildsUnderTheDriverAndDrawsLitDigits) {
   EXPECT_EQ(SdfText::PendingVertexCount(), 0u);
   std::vector<uint8_t> pixels(64 * 64 * 4);
   glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (const char* path = std::getenv("QX_TEXT_SCREENSHOT")) {
+    client::graphics::SavePng(std::string(path) + "-sdf.png", 64, 64, pixels.data(), 64 * 4);
+  }
   int lit = 0;
   for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 200;
   EXPECT_GT(lit, 100);
