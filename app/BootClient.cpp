@@ -28,8 +28,10 @@
 #include "platform/TextConversion.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "text/GlobalRenderText.h"
 #include "text/TextTemplate.h"
 #include "ui/NewUISystem.h"
+#include "ui/UIOrigin.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -108,6 +110,11 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // The interface fonts are made whenever a resolution is applied, the first
   // time by the preferences.
   qx::client::InstallUiFontSetup();
+  // The text programs draw against the interface origin the window manager moves.
+  qx::text::SetTextUIOriginReader([](float& x, float& y) {
+    x = qx::ui::GetUIOriginPixelX();
+    y = qx::ui::GetUIOriginPixelY();
+  });
   if (qx::client::LoadPreferences() == 0) {
     g_ErrorReport.Write("config.ini read error\r\n");
     return FailStartup(services);

@@ -144,7 +144,7 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   text::ClearFontFaceCache();
 
   UiBaseFontPx = sizes.basePx;
-  text::GlobalRenderText::GetInstance().ResetInstances(std::max(sizes.basePx - 1, 1));
+  text::GlobalRenderText::GetInstance().ResetFontInstances(std::max(sizes.basePx - 1, 1));
 }
 
 void InstallUiFontSetup() { ClientWindowContext::SetFontReloader(&LoadFontConfig); }

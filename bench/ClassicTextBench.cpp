@@ -14,6 +14,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
+#include "bench/EmptyTga.h"
 #include "bench/HiddenGLWindow.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
@@ -27,19 +28,6 @@ namespace gfx = qx::client::graphics;
 using qx::text::CUIRenderText;
 
 constexpr int kTexts = 300;
-
-// An uncompressed 32-bit TGA of width x height, all transparent.
-std::vector<uint8_t> EmptyTga(int width, int height) {
-  std::vector<uint8_t> tga(18 + static_cast<size_t>(width) * height * 4, 0);
-  tga[2] = 2;
-  tga[12] = static_cast<uint8_t>(width & 0xFF);
-  tga[13] = static_cast<uint8_t>(width >> 8);
-  tga[14] = static_cast<uint8_t>(height & 0xFF);
-  tga[15] = static_cast<uint8_t>(height >> 8);
-  tga[16] = 32;
-  tga[17] = 0x28;
-  return tga;
-}
 
 std::vector<std::string> FrameTexts() {
   const char* words[] = {"Olá", "ação", "Zen", "Inventário", "Guilda", "Nível", "Força", "Missão", "Loja", "★"};
@@ -96,7 +84,7 @@ void BM_ClassicTextFrame(benchmark::State& state) {
   qx::client::UiScaleX = 1.0f;
   qx::client::UiScaleY = 1.0f;
   qx::text::CLanguageService language("Por");
-  const std::vector<uint8_t> tga = EmptyTga(256, 32);
+  const std::vector<uint8_t> tga = qx::bench::EmptyTga(256, 32);
   qx::assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(qx::text::kFontInputTexture, tga.data(), tga.size(),
                                                                "Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE);

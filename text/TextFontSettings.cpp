@@ -21,6 +21,7 @@ struct TextFontSettings {
   std::string faceName;
   int sizeBonus = 2;
   int overrideSwitch = -1;
+  int uiGlobalFont = -1;
 };
 
 TextFontSettings g_settings;
@@ -52,6 +53,15 @@ bool IsFreeTypeTextEnabled() {
   if (settings.overrideSwitch >= 0) return settings.overrideSwitch == 1;
   return settings.freeType != 0;
 }
+
+bool IsUIGlobalFontEnabled() {
+  if (g_settings.uiGlobalFont < 0) {
+    g_settings.uiGlobalFont = clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "FONT", "UIGlobalFont", 1) != 0;
+  }
+  return g_settings.uiGlobalFont == 1;
+}
+
+bool IsUIGlobalShadowEnabled() { return clientconfig::ReadConfigIntCached("FONT", "UIGlobalShadow", 1) != 0; }
 
 void SetFreeTypeOverride(int type) {
   LoadFreeTypeConfig();

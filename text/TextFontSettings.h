@@ -22,6 +22,12 @@ int GetFontSizeBonus();
 inline const std::string& GetTextFontName() { return GetFreeTypeFontName(); }
 inline int GetTextSizeBonus() { return GetFontSizeBonus(); }
 
+// [FONT] UIGlobalFont (default 1), read once: classic texts may go through
+// the glyph atlas.
+bool IsUIGlobalFontEnabled();
+// [FONT] UIGlobalShadow (default 1): atlas-drawn classic texts always get a shadow.
+bool IsUIGlobalShadowEnabled();
+
 // Releases every font face the FreeType rasteriser has loaded.
 void ClearFontFaceCache();
 // How many times the face cache was cleared.

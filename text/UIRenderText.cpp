@@ -7,11 +7,13 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "app/UiFonts.h"
 #include "graphics/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
 #include "platform/ErrorReport.h"
 #include "text/FreeTypeTextBackend.h"
+#include "text/GlobalRenderText.h"
 #include "text/NumberAnimation.h"
 #include "text/TextFontSettings.h"
 #include "text/TranslationTable.h"
@@ -71,6 +73,7 @@ uint32_t MakeRainbowColor(float a, float b, float c, uint8_t phaseR, uint8_t pha
 bool LoadClassicTextRenderer() {
   // Without the strip texture texts are measured but not shown; the renderer is made either way.
   client::graphics::LoadBitmap("Interface\\FontInput.tga", kFontInputTexture, GL_NEAREST, GL_CLAMP_TO_EDGE, false);
+  GlobalRenderText::GetInstance().LoadFontChain(std::max(client::UiBaseFontPx - 1, 1));
   return CUIRenderText::GetInstance().Create(0);
 }
 
@@ -253,6 +256,17 @@ bool CUIRenderText::GetTextExtentPointW(const char16_t* text, int length, TextEx
   return backend_->GetTextExtentPointW(text, length, size);
 }
 
-int CUIRenderText::GetGlobalTextWidth(const char* /*text*/) { return -1; }
+GlobalRenderText* CUIRenderText::GetGlobalTextRenderer() {
+  auto* original = dynamic_cast<CUIRenderTextOriginal*>(backend_.get());
+  return original != nullptr ? original->GlobalTextRenderer() : nullptr;
+}
+
+int CUIRenderText::GetGlobalTextWidth(const char* text) {
+  GlobalRenderText* atlas = GetGlobalTextRenderer();
+  if (atlas == nullptr || text == nullptr || *text == '\0') return -1;
+  TextSize size;
+  atlas->GetTextExtent(text, static_cast<int>(std::strlen(text)), &size);
+  return size.cx;
+}
 
 }  // namespace qx::text

@@ -28,6 +28,8 @@ uint32_t MakeRainbowColor(float a, float b, float c, uint8_t phaseR, uint8_t pha
 // "Interface\FontInput.tga" into texture 30002 and creates the back end.
 bool LoadClassicTextRenderer();
 
+class GlobalRenderText;
+
 class CUIRenderText {
  public:
   static CUIRenderText& GetInstance();
@@ -80,7 +82,9 @@ class CUIRenderText {
   bool GetTextExtentPoint(const char* text, int length, TextExtent* size);
   // The back end's wide measure, window pixels.
   bool GetTextExtentPointW(const char16_t* text, int length, TextExtent* size);
-  // The glyph atlas does not exist yet: -1.
+  // The glyph-atlas instance of the back end's current font, or null.
+  GlobalRenderText* GetGlobalTextRenderer();
+  // The atlas width of a text in window pixels; -1 without an atlas instance or text.
   int GetGlobalTextWidth(const char* text);
 
  private:

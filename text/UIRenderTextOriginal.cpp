@@ -1,6 +1,7 @@
 #include "text/UIRenderTextOriginal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,11 @@
 #include "graphics/QuadPrimitives.h"
 #include "platform/ErrorReport.h"
 #include "text/FreeTypeTextBackend.h"
+#include "app/FontHandle.h"
+#include "graphics/IGLCompatibility.h"
+#include "platform/DataFileSystem.h"
+#include "text/TextFontSettings.h"
+#include "text/GlobalRenderText.h"
 
 namespace qx::text {
 
@@ -141,6 +147,68 @@ void CUIRenderTextOriginal::DropStaleFont() {
   DescribeFont();
 }
 
+namespace {
+
+bool g_globalTextSuppressed = false;
+
+struct FaceFiles {
+  const char* face;
+  const char* regular;
+  const char* bold;
+};
+
+// The interface faces that ship a font file of their own.
+constexpr FaceFiles kFaceFiles[] = {
+    {"Arial Unicode MS", ".\\Data\\Font\\arial unicode ms.ttf", ".\\Data\\Font\\arial unicode ms bold.ttf"},
+    {"Heiti SC", ".\\Data\\Font\\heiti sc_medium.ttf", nullptr},
+    {"PT Root UI", ".\\Data\\Font\\pt root ui_regular.otf", ".\\Data\\Font\\pt root ui_bold.otf"},
+    {"PT Root UI Bold", nullptr, ".\\Data\\Font\\pt root ui_bold.otf"},
+};
+
+bool SameFaceName(std::u16string_view a, const char* b) {
+  const size_t length = std::strlen(b);
+  if (a.size() != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    const char16_t c = a[i] < 128 ? static_cast<char16_t>(std::tolower(static_cast<unsigned char>(a[i]))) : a[i];
+    if (c != static_cast<char16_t>(std::tolower(static_cast<unsigned char>(b[i])))) return false;
+  }
+  return true;
+}
+
+bool FaceFileExists(const char* path) {
+  static std::unordered_map<std::string, bool> known;
+  auto found = known.find(path);
+  if (found != known.end()) return found->second;
+  return known[path] = client::data::DataFileExists(std::string(path).substr(2));
+}
+
+}  // namespace
+
+void ChooseFaceFile(std::u16string_view face, int weight, std::string& file, bool& noSyntheticBold) {
+  file.clear();
+  noSyntheticBold = false;
+  if (face.empty()) return;
+  const FaceFiles* row = nullptr;
+  for (const FaceFiles& candidate : kFaceFiles) {
+    if (SameFaceName(face, candidate.face)) {
+      row = &candidate;
+      break;
+    }
+  }
+  if (row == nullptr) return;
+  const bool bold = weight >= 600;
+  const char* chosen = bold && row->bold != nullptr ? row->bold : (row->regular != nullptr ? row->regular : row->bold);
+  if (chosen == nullptr || !FaceFileExists(chosen)) return;
+  file = chosen;
+  noSyntheticBold = chosen == row->bold && weight < 800;
+}
+
+void SetGlobalTextSuppressed(bool suppressed) { g_globalTextSuppressed = suppressed; }
+
+uint8_t ScaleColorByte(uint8_t byte, float factor) {
+  return static_cast<uint8_t>(std::clamp(static_cast<int>(static_cast<float>(byte) * factor + 0.5f), 0, 255));
+}
+
 void CUIRenderTextOriginal::DescribeFont() {
   emSize_ = 0;
   bold_ = false;
@@ -150,11 +218,96 @@ void CUIRenderTextOriginal::DescribeFont() {
   if (!dc_ || !client::GetFontTextMetrics(dc_->Font(), metrics)) return;
   emSize_ = metrics.height - metrics.internalLeading;
   bold_ = metrics.weight >= 600;
+  ChooseFaceFile(client::GetFontFaceName(dc_->Font()), metrics.weight, fontFile_, noSyntheticBold_);
 }
 
-bool CUIRenderTextOriginal::DrawWithGlobalText(const char* /*text*/, TextExtent /*size*/, float /*x*/, float /*y*/,
-                                               int /*width*/, int /*skip*/, int /*alignment*/, bool /*shadow*/) {
-  return false;
+GlobalRenderText* CUIRenderTextOriginal::GlobalTextRenderer() {
+  if (!IsUIGlobalFontEnabled() || emSize_ <= 0) return nullptr;
+  return GlobalRenderText::GetForFont(emSize_, bold_ ? 1 : 0, fontFile_, noSyntheticBold_ ? 1 : 0);
+}
+
+bool CUIRenderTextOriginal::DrawWithGlobalText(const char* text, TextExtent size, float x, float y, int width,
+                                               int skip, int alignment, bool shadow) {
+  if (g_globalTextSuppressed || text == nullptr || *text == '\0' || *text == '\n' || width <= 0) return false;
+  GlobalRenderText* atlas = GlobalTextRenderer();
+  if (atlas == nullptr || Language() == nullptr) return false;
+  std::u16string wide;
+  Language()->ToWide(wide, text);
+  if (wide.empty() || !atlas->CanRenderAll(wide)) return false;
+  if (IsUIGlobalShadowEnabled()) shadow = true;
+  std::string utf8;
+  CLanguageService::ToMultiByte(utf8, wide, 65001);
+  if (utf8.empty()) return false;
+  TextSize measured;
+  atlas->GetTextExtent(utf8.c_str(), static_cast<int>(utf8.size()), &measured);
+  const int lineHeight = atlas->GetLineHeight();
+  float weight = 0.0f;
+  switch (alignment) {
+    case 2: weight = skip > 0 ? 1.0f : 0.0f; break;
+    case 3:
+    case 8:
+    case 9: weight = 0.5f; break;
+    case 4:
+    case 7: weight = 1.0f; break;
+    default: break;
+  }
+  const int gx = static_cast<int>(std::floor(static_cast<float>(size.cx - measured.cx) * weight + (x - skip) + 0.5f));
+  const int gy = atlas->AlignTextTop(static_cast<float>(size.cy) * 0.5f + y);
+
+  const uint32_t savedColour = textColor_;
+  float current[4] = {1, 1, 1, 1};
+  glGetFloatv(GL_CURRENT_COLOR, current);
+  if (current[0] < 0.999f || current[1] < 0.999f || current[2] < 0.999f || current[3] < 0.999f) {
+    const uint32_t c = textColor_;
+    textColor_ = static_cast<uint32_t>(ScaleColorByte(c >> 24, current[3])) << 24 |
+                 static_cast<uint32_t>(ScaleColorByte((c >> 16) & 0xFF, current[2])) << 16 |
+                 static_cast<uint32_t>(ScaleColorByte((c >> 8) & 0xFF, current[1])) << 8 |
+                 ScaleColorByte(c & 0xFF, current[0]);
+  }
+  namespace g = client::graphics;
+  g::IGLCompatibility* previous = &g::GetGLCompatibility();
+  g::CompatFlush();
+  g::SetGLCompatibility(nullptr);
+  const bool alphaTest = g::GetGLStateCache().alphaTest;
+  if (alphaTest) glDisable(GL_ALPHA_TEST);
+
+  const bool clip = width < size.cx;
+  GLboolean scissorWasOn = GL_FALSE;
+  GLint box[4] = {0, 0, 0, 0};
+  if (clip) {
+    scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    float originX = 0.0f;
+    float originY = 0.0f;
+    GetTextUIOrigin(originX, originY);
+    const int windowHeight = static_cast<int>(client::WindowPixelHeight);
+    int left = static_cast<int>(x) + static_cast<int>(originX);
+    int right = left + width;
+    int bottom = windowHeight - 2 * lineHeight - gy - static_cast<int>(originY);
+    int top = windowHeight - gy + lineHeight - static_cast<int>(originY);
+    if (scissorWasOn == GL_TRUE) {
+      left = std::max(left, box[0]);
+      right = std::min(right, box[0] + box[2]);
+      bottom = std::max(bottom, box[1]);
+      top = std::min(top, box[1] + box[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+  }
+  atlas->RenderText(gx, gy, utf8.c_str(), 0, 0, 1, nullptr, shadow);
+
+  textColor_ = savedColour;
+  if (clip) {
+    if (scissorWasOn == GL_TRUE) {
+      glScissor(box[0], box[1], box[2], box[3]);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
+  if (alphaTest) glEnable(GL_ALPHA_TEST);
+  if (g::GetGLStateCache().blendMode != g::kBlendAlphaTest) g::GetGLStateCache().blendMode = g::kBlendModeUnknown;
+  g::SetGLCompatibility(previous);
+  return true;
 }
 
 bool CUIRenderTextOriginal::MeasureDirectA(const char* text, int length, TextExtent& size) {

@@ -64,6 +64,17 @@ std::unordered_map<std::string, TextExtent>& GetSharedMeasureCache();
 // font handle, font generation, code page, kind ('w' or 'a'), then the bytes.
 std::string BuildMeasureKey(const client::UiFont* font, char kind, const void* bytes, size_t byteCount);
 
+// The font file of the face table for a face name and weight (empty when the
+// face has none or the file is absent), and whether that file already is the
+// bold weight.
+void ChooseFaceFile(std::u16string_view face, int weight, std::string& file, bool& noSyntheticBold);
+// The byte the main frame's HUD sets around texts that must keep the raster path.
+void SetGlobalTextSuppressed(bool suppressed);
+// (int)(byte x factor + 0.5), clamped to 0..255.
+uint8_t ScaleColorByte(uint8_t byte, float factor);
+
+class GlobalRenderText;
+
 class CUIRenderTextOriginal final : public IUIRenderText {
  public:
   CUIRenderTextOriginal();
@@ -96,10 +107,14 @@ class CUIRenderTextOriginal final : public IUIRenderText {
   void DrawStrip(int x, int y, int width, int height, bool shadow);
   // The font description of the glyph-atlas path.
   void DescribeFont();
-  // The glyph-atlas path; it draws nothing until the glyph atlas exists.
+  // Draws a laid-out text through the glyph atlas; false leaves it to the raster path.
   bool DrawWithGlobalText(const char* text, TextExtent size, float x, float y, int width, int skip, int alignment,
                           bool shadow);
 
+  // The glyph-atlas instance of the current font, or null.
+  GlobalRenderText* GlobalTextRenderer();
+  const std::string& FontFile() const { return fontFile_; }
+  bool FontNoSyntheticBold() const { return noSyntheticBold_; }
   int FontEmSize() const { return emSize_; }
   bool FontBold() const { return bold_; }
   const client::UiFont* CurrentFont() const { return currentFont_; }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
@@ -183,6 +184,28 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
     std::filesystem::copy_file(source, root / "Data" / "Font" / name,
                                std::filesystem::copy_options::overwrite_existing, error);
   }
+  CopyGlyphAtlasFonts(root);
+}
+
+bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {
+  const std::filesystem::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+  const std::pair<std::filesystem::path, std::string> copies[] = {
+      {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Data/Engine/Fonts/NotoColorEmoji.ttf"},
+      {dejaVu / "DejaVuSans.ttf", "Data/Engine/Fonts/Fonts_all.ttf"},
+      {dejaVu / "DejaVuSans.ttf", "Data/Font/arial unicode ms.ttf"},
+      {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/arial unicode ms bold.ttf"},
+      {dejaVu / "DejaVuSans.ttf", "Data/Font/heiti sc_medium.ttf"},
+      {dejaVu / "DejaVuSans.ttf", "Data/Font/pt root ui_regular.otf"},
+      {dejaVu / "DejaVuSans-Bold.ttf", "Data/Font/pt root ui_bold.otf"},
+  };
+  bool all = true;
+  for (const auto& [source, relative] : copies) {
+    std::error_code error;
+    const std::filesystem::path target = root / relative;
+    std::filesystem::create_directories(target.parent_path(), error);
+    all = std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error) && all;
+  }
+  return all;
 }
 
 std::string DeploymentIniWithEntry(const std::string& key, const char* value) {

@@ -56,6 +56,10 @@ std::string SampleResolutionsXmlText();
 
 // Writes every file of the minimal game folder under root.
 void WriteMinimalGameFolder(const std::filesystem::path& root);
+// The glyph atlas's fonts from the system: the colour emoji face and DejaVu
+// Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
+// interface face files of Data/Font. False when one could not be copied.
+bool CopyGlyphAtlasFonts(const std::filesystem::path& root);
 
 // Writes one file under root (creating folders); relative paths use '/'.
 void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes);

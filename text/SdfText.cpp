@@ -1,0 +1,377 @@
+#include "text/SdfText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include FT_MODULE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include "app/ClientWindowContext.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
+#include "text/GlobalRenderText.h"
+#include "text/TextShaderBuild.h"
+
+namespace qx::text {
+namespace {
+
+constexpr char kSdfFontPath[] = ".\\Data\\Font\\pt root ui_bold.otf";
+constexpr size_t kMaxFontBytes = 67108864;
+constexpr int kFloatsPerVertex = 10;
+
+const char* const kSdfVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 i_Position;
+layout(location = 1) in vec2 i_TexCoord;
+layout(location = 2) in vec4 i_Color;
+layout(location = 3) in vec2 i_Outline;
+uniform mat4 u_Projection;
+out vec2 v_TexCoord;
+out vec4 v_Color;
+out vec2 v_Outline;
+void main() {
+  v_TexCoord = i_TexCoord;
+  v_Color = i_Color;
+  v_Outline = i_Outline;
+  gl_Position = u_Projection * vec4(i_Position, 0.0, 1.0);
+}
+)";
+
+const char* const kSdfFragmentShader = R"(#version 330 core
+uniform sampler2D u_Texture;
+uniform float u_PxRange;
+in vec2 v_TexCoord;
+in vec4 v_Color;
+in vec2 v_Outline;
+out vec4 o_Color;
+void main() {
+  vec2 unitRange = vec2(u_PxRange) / vec2(1024.0);
+  vec2 screenTexSize = vec2(1.0) / fwidth(v_TexCoord);
+  float screenPxRange = max(0.5 * dot(unitRange, screenTexSize), 1.0);
+  float sd = texture(u_Texture, v_TexCoord).r;
+  float d = screenPxRange * (sd - 0.5);
+  float fillAlpha = clamp(d + 0.5, 0.0, 1.0) * v_Color.a;
+  float lineAlpha = clamp(d + v_Outline.x + 0.5, 0.0, 1.0) * v_Outline.y;
+  float a = fillAlpha + lineAlpha * (1.0 - fillAlpha);
+  if (a < 0.004) discard;
+  o_Color = vec4(v_Color.rgb * fillAlpha / a, a);
+}
+)";
+
+struct SdfState {
+  bool done = false;
+  bool ready = false;
+  std::array<SdfGlyph, 256> glyphs{};
+  float digitTop = 0.0f;
+  float lineHeightRatio = 1.25f;
+  GLuint texture = 0;
+  GLuint program = 0;
+  GLuint vertexArray = 0;
+  GLuint buffer = 0;
+  int capacity = 0;
+  GLint projection = -1, sampler = -1, pxRange = -1;
+  std::vector<float> pending;
+};
+
+SdfState& State() {
+  static SdfState state;
+  return state;
+}
+
+bool BuildAtlas(SdfState& s) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return false;
+  std::vector<uint8_t> bytes;
+  FT_Face face = nullptr;
+  if (!LoadFaceFromDataFile(library, kSdfFontPath, bytes, &face)) {
+    FT_Done_FreeType(library);
+    return false;
+  }
+  if (FT_Set_Pixel_Sizes(face, 0, SdfText::kFontPixels) != 0) {
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return false;
+  }
+  FT_UInt spread = 10;
+  FT_Property_Set(library, "sdf", "spread", &spread);
+  float height = 0.0f;
+  if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+      os2 != nullptr && os2->usWinAscent + os2->usWinDescent != 0) {
+    height = static_cast<float>(os2->usWinAscent + os2->usWinDescent);
+  } else {
+    height = static_cast<float>(face->ascender - face->descender);
+  }
+  if (face->units_per_EM != 0 && height > 0.0f) s.lineHeightRatio = height / static_cast<float>(face->units_per_EM);
+
+  std::vector<uint8_t> image(static_cast<size_t>(SdfText::kAtlasSize) * SdfText::kAtlasSize, 0);
+  int penX = 2;
+  int penY = 2;
+  int rowHeight = 0;
+  bool invert = false;
+  constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+  bool full = false;
+  for (int code = 32; code <= 255 && !full; ++code) {
+    if (code >= 127 && code <= 159) continue;
+    const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+    if (index == 0) continue;
+    if (code == '0') {
+      if (FT_Load_Glyph(face, index, kLoadFlags) == 0) {
+        FT_GlyphSlot_Embolden(face->glyph);
+        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+          const FT_Bitmap& normal = face->glyph->bitmap;
+          const int normalLeft = face->glyph->bitmap_left;
+          const int normalTop = face->glyph->bitmap_top;
+          s.digitTop = static_cast<float>(normalTop);
+          int foundRow = -1;
+          int foundColumn = -1;
+          for (unsigned row = 0; row < normal.rows && foundRow < 0; ++row) {
+            for (unsigned column = 0; column < normal.width; ++column) {
+              if (normal.buffer[row * normal.pitch + column] == 255) {
+                foundRow = static_cast<int>(row);
+                foundColumn = static_cast<int>(column);
+                break;
+              }
+            }
+          }
+          if (foundRow >= 0 && FT_Load_Glyph(face, index, kLoadFlags) == 0) {
+            FT_GlyphSlot_Embolden(face->glyph);
+            if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
+              const FT_Bitmap& sdf = face->glyph->bitmap;
+              const int column = foundColumn + normalLeft - face->glyph->bitmap_left;
+              const int row = foundRow + face->glyph->bitmap_top - normalTop;
+              if (column >= 0 && row >= 0 && column < static_cast<int>(sdf.width) && row < static_cast<int>(sdf.rows)) {
+                invert = sdf.buffer[row * sdf.pitch + column] < 128;
+              }
+            }
+          }
+        }
+      }
+    }
+    if (FT_Load_Glyph(face, index, kLoadFlags) != 0) continue;
+    FT_GlyphSlot_Embolden(face->glyph);
+    SdfGlyph& glyph = s.glyphs[code];
+    glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
+    if (code == ' ' || face->glyph->outline.n_points == 0) {
+      glyph.valid = true;
+      continue;
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
+      g_ErrorReport.Write("[SdfText] FT_RENDER_MODE_SDF indisponivel; numeros no modo antigo.\r\n");
+      FT_Done_Face(face);
+      FT_Done_FreeType(library);
+      return false;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const int w = static_cast<int>(bitmap.width);
+    const int h = static_cast<int>(bitmap.rows);
+    if (penX + w + 2 > SdfText::kAtlasSize) {
+      penX = 2;
+      penY += rowHeight + 2;
+      rowHeight = 0;
+    }
+    if (penY + h + 2 > SdfText::kAtlasSize) {
+      full = true;
+      break;
+    }
+    for (int row = 0; row < h; ++row) {
+      std::copy_n(bitmap.buffer + row * bitmap.pitch, w,
+                  image.begin() + static_cast<ptrdiff_t>(penY + row) * SdfText::kAtlasSize + penX);
+    }
+    constexpr float kInv = 1.0f / SdfText::kAtlasSize;
+    glyph.valid = true;
+    glyph.ua = penX * kInv;
+    glyph.va = penY * kInv;
+    glyph.ub = (penX + w) * kInv;
+    glyph.vb = (penY + h) * kInv;
+    glyph.width = static_cast<float>(w);
+    glyph.height = static_cast<float>(h);
+    glyph.left = static_cast<float>(face->glyph->bitmap_left);
+    glyph.top = static_cast<float>(face->glyph->bitmap_top);
+    penX += w + 2;
+    rowHeight = std::max(rowHeight, h);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  if (!s.glyphs['0'].valid || s.digitTop <= 0.0f) return false;
+  if (invert) {
+    for (uint8_t& value : image) value = static_cast<uint8_t>(255 - value);
+  }
+  glGenTextures(1, &s.texture);
+  client::graphics::BindTexture(-static_cast<int32_t>(s.texture));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SdfText::kAtlasSize, SdfText::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               image.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+GLuint CompileSdfShader(GLenum type, const char* source) {
+  std::string log;
+  const GLuint shader = CompileTextShader(type, source, &log);
+  if (shader == 0) g_ErrorReport.Write("[SdfText] shader: %s\r\n", log.c_str());
+  return shader;
+}
+
+bool BuildProgram(SdfState& s) {
+  if (glCreateShader == nullptr) return false;
+  const GLuint vs = CompileSdfShader(GL_VERTEX_SHADER, kSdfVertexShader);
+  if (vs == 0) return false;
+  const GLuint fs = CompileSdfShader(GL_FRAGMENT_SHADER, kSdfFragmentShader);
+  if (fs == 0) {
+    glDeleteShader(vs);
+    return false;
+  }
+  s.program = LinkTextProgram(vs, fs);
+  if (s.program == 0) return false;
+  s.projection = glGetUniformLocation(s.program, "u_Projection");
+  s.sampler = glGetUniformLocation(s.program, "u_Texture");
+  s.pxRange = glGetUniformLocation(s.program, "u_PxRange");
+  GLint previousArray = 0;
+  GLint previousBuffer = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previousArray);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &previousBuffer);
+  glGenVertexArrays(1, &s.vertexArray);
+  glGenBuffers(1, &s.buffer);
+  gl::BindVertexArray(s.vertexArray);
+  gl::BindBuffer(GL_ARRAY_BUFFER, s.buffer);
+  s.capacity = SdfText::kStartCapacity;
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.capacity) * 40, nullptr, GL_STREAM_DRAW);
+  const int offsets[4] = {0, 8, 16, 32};
+  const int sizes[4] = {2, 2, 4, 2};
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, 40, reinterpret_cast<const void*>(static_cast<intptr_t>(offsets[i])));
+  }
+  gl::BindVertexArray(static_cast<GLuint>(previousArray));
+  gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(previousBuffer));
+  return true;
+}
+
+}  // namespace
+
+bool LoadFaceFromDataFile(FT_Library library, const std::string& path, std::vector<uint8_t>& bytes, FT_Face* face) {
+  *face = nullptr;
+  std::string gamePath = path;
+  if (gamePath.rfind(".\\", 0) == 0 || gamePath.rfind("./", 0) == 0) gamePath.erase(0, 2);
+  bytes.clear();
+  std::vector<uint8_t> read;
+  if (!client::data::ReadDataFile(gamePath, read) || read.empty() || read.size() > kMaxFontBytes) return false;
+  bytes = std::move(read);
+  if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, face) != 0) {
+    *face = nullptr;
+    std::fill(bytes.begin(), bytes.end(), 0);
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
+bool SdfText::Initialize() {
+  SdfState& s = State();
+  if (s.done) return s.ready;
+  s.done = true;
+  s.ready = BuildAtlas(s) && BuildProgram(s);
+  g_ErrorReport.Write("[SdfText] %s\r\n", s.ready ? "pronto" : "falhou; numeros no modo antigo");
+  return s.ready;
+}
+
+void SdfText::DrawText(const char* text, float x, float y, float size, float spacing, const float colour[4],
+                       float outlineWidth, float outlineOpacity) {
+  SdfState& s = State();
+  if (!s.ready || text == nullptr) return;
+  const float scale = size / static_cast<float>(kFontPixels);
+  const float baseline = y + s.digitTop * scale / 2.0f;
+  float pen = x;
+  for (const char* p = text; *p != '\0'; ++p) {
+    const SdfGlyph& g = s.glyphs[static_cast<unsigned char>(*p)];
+    if (!g.valid) continue;
+    if (g.width > 0.0f) {
+      const float x0 = pen + g.left * scale;
+      const float y0 = baseline - g.top * scale;
+      const float x1 = x0 + g.width * scale;
+      const float y1 = y0 + g.height * scale;
+      const float corners[6][4] = {{x0, y0, g.ua, g.va}, {x1, y0, g.ub, g.va}, {x1, y1, g.ub, g.vb},
+                                   {x0, y0, g.ua, g.va}, {x1, y1, g.ub, g.vb}, {x0, y1, g.ua, g.vb}};
+      for (const auto& c : corners) {
+        const float vertex[kFloatsPerVertex] = {c[0],      c[1],      c[2],      c[3],         colour[0],
+                                                colour[1], colour[2], colour[3], outlineWidth, outlineOpacity};
+        s.pending.insert(s.pending.end(), vertex, vertex + kFloatsPerVertex);
+      }
+    }
+    pen += g.advance * scale + spacing;
+  }
+}
+
+float SdfText::MeasureText(const char* text, float size, float spacing) {
+  if (text == nullptr || *text == '\0') return 0.0f;
+  const SdfState& s = State();
+  float width = 0.0f;
+  size_t count = 0;
+  for (const char* p = text; *p != '\0'; ++p, ++count) {
+    const SdfGlyph& g = s.glyphs[static_cast<unsigned char>(*p)];
+    if (g.valid) width += g.advance * size / static_cast<float>(kFontPixels);
+  }
+  if (count > 1) width += spacing * static_cast<float>(count - 1);
+  return width;
+}
+
+float SdfText::SizeForLineHeight(float height) { return height / State().lineHeightRatio; }
+
+void SdfText::Flush() {
+  SdfState& s = State();
+  if (!s.ready || s.pending.empty()) return;
+  GLint program = 0, vertexArray = 0, buffer = 0, srcRgb = 0, dstRgb = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+  glGetIntegerv(GL_BLEND_SRC_RGB, &srcRgb);
+  glGetIntegerv(GL_BLEND_DST_RGB, &dstRgb);
+  const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+  const bool depth = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+  const bool alphaTest = glIsEnabled(GL_ALPHA_TEST) == GL_TRUE;
+
+  float projection[16];
+  BuildTextProjection(projection);
+  glActiveTexture(GL_TEXTURE0);
+  client::graphics::BindTexture(-static_cast<int32_t>(s.texture));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  if (alphaTest) glDisable(GL_ALPHA_TEST);
+  gl::UseProgram(s.program);
+  glUniformMatrix4fv(s.projection, 1, GL_FALSE, projection);
+  glUniform1i(s.sampler, 0);
+  glUniform1f(s.pxRange, 20.0f);
+  gl::BindVertexArray(s.vertexArray);
+  gl::BindBuffer(GL_ARRAY_BUFFER, s.buffer);
+  const int n = static_cast<int>(s.pending.size() / kFloatsPerVertex);
+  if (n > s.capacity) {
+    s.capacity = 2 * n;
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.capacity) * 40, nullptr, GL_STREAM_DRAW);
+  }
+  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n) * 40, s.pending.data());
+  gl::DrawArrays(GL_TRIANGLES, 0, n);
+  s.pending.clear();
+  gl::BindVertexArray(static_cast<GLuint>(vertexArray));
+  gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));
+  gl::UseProgram(static_cast<GLuint>(program));
+  glBlendFunc(static_cast<GLenum>(srcRgb), static_cast<GLenum>(dstRgb));
+  if (!blend) glDisable(GL_BLEND);
+  if (depth) glEnable(GL_DEPTH_TEST);
+  if (alphaTest) glEnable(GL_ALPHA_TEST);
+}
+
+const SdfGlyph& SdfText::Glyph(unsigned char byte) { return State().glyphs[byte]; }
+size_t SdfText::PendingVertexCount() { return State().pending.size() / kFloatsPerVertex; }
+int SdfText::VertexCapacity() { return State().capacity; }
+float SdfText::DigitTop() { return State().digitTop; }
+void SdfText::ResetForTest() { State() = SdfState{}; }
+
+}  // namespace qx::text
