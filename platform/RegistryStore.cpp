@@ -73,7 +73,9 @@ Document Parse(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every carriage return before the line end goes: the rewrite ends lines
+    // with '\n' alone, so one kept here would be lost on the next write.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       const std::string_view name = line.substr(1, line.size() - 2);

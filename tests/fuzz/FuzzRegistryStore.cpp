@@ -1,0 +1,46 @@
+// The per-user registry file from arbitrary bytes: every read answers or
+// refuses without a crash, and a value written into the damaged file reads
+// back as written, with the values read before it unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/RegistryStore.h"
+#include "tests/fuzz/FuzzFolder.h"
+
+namespace {
+
+using qx::client::platform::RegistryStore;
+
+constexpr const char* kKeys[] = {"SOFTWARE\\Halvor\\Za2\\Config", "Access", "Config", ""};
+constexpr const char* kNames[] = {"VolumeLevel", "ID", "RenderState", "Password", "Mode", ""};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path file = qx::fuzz::EnterFuzzFolder() / "registry.ini";
+  qx::fuzz::WriteFuzzFile(file, data, size);
+  RegistryStore store(file.string());
+
+  uint32_t dword = 0;
+  std::string text;
+  std::vector<uint8_t> bytes;
+  for (const char* key : kKeys) {
+    for (const std::string& name : store.ValueNames(key)) {
+      store.ReadDword(key, name, dword);
+      store.ReadString(key, name, text);
+      store.ReadBinary(key, name, bytes);
+    }
+  }
+  const bool hadAccount = store.ReadString("Config", "ID", text);
+  const std::string account = text;
+
+  const uint32_t written = size > 0 ? data[0] * 0x01010101u : 7u;
+  if (!store.WriteDword("Config", "VolumeLevel", written)) std::abort();
+  if (!store.ReadDword("Config", "VolumeLevel", dword) || dword != written) std::abort();
+  std::string after;
+  if (hadAccount && (!store.ReadString("Config", "ID", after) || after != account)) std::abort();
+  return 0;
+}
