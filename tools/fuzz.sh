@@ -19,7 +19,7 @@ cmake --build build-fuzz --target "${targets[@]}"
 mkdir -p build-fuzz/crashes build-fuzz/logs
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export QX_HEADLESS_DIALOGS=1 SDL_AUDIODRIVER=dummy
 # The targets that read settings keep their files in a temporary folder of
 # their own; HOME and the registry file point into the build tree too.
