@@ -73,7 +73,14 @@ bool JpegHuffmanTablesFit(const uint8_t* data, size_t size) {
   return true;
 }
 
-bool IsJpeg(const uint8_t* data, size_t size) { return size >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
+// The decoder takes a JPEG after any number of 0xFF fill bytes before the
+// start marker, so the table check must too.
+bool IsJpeg(const uint8_t* data, size_t size) {
+  if (size < 2 || data[0] != 0xFF) return false;
+  size_t i = 1;
+  while (i < size && data[i] == 0xFF) ++i;
+  return i < size && data[i] == 0xD8;
+}
 
 // The JPEG decoder of this release also decodes a scan with a Huffman table
 // that no table segment defined, reading its uninitialised offsets as

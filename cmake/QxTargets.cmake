@@ -15,9 +15,11 @@ if(QX_SANITIZE)
 endif()
 
 # qx_add_library(<name> [DEPS <targets>...])
-# Subsystem libraries link qx_app for the shell services (settings, window
-# context, clock, input) while qx_app's boot links every subsystem: a cycle of
-# static libraries, which CMake resolves by repeating them on the link line.
+# Subsystem libraries link qx_app_shell for the shell services (settings,
+# window context, clock, input); the roof qx_app (the boot) links every
+# subsystem. Where the shell still calls up into a subsystem the static
+# libraries form a cycle, which CMake resolves by repeating them on the link
+# line (app/CMakeLists.txt lists those arrows).
 # Builds every .cpp of the current folder (recursively) into the static
 # library qx_<name>; the project root is the include root, so headers are
 # included as "platform/ErrorReport.h".
@@ -31,6 +33,6 @@ function(qx_add_library name)
   target_include_directories(qx_${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(qx_${name} PRIVATE ${QX_WARNINGS})
   target_link_libraries(qx_${name} PUBLIC ${ARG_DEPS})
-  # The app <-> subsystem cycle may need more than two passes over the group.
+  # The shell <-> subsystem cycle may need more than two passes over the group.
   set_property(TARGET qx_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

@@ -102,6 +102,9 @@ bool StaysInGameFolder(std::string_view gamePath) {
 bool ResolveGamePath(const std::string& gamePath, std::string& diskPath) {
   diskPath.clear();
   if (!StaysInGameFolder(gamePath)) return false;
+  // The operating system would stop the name at the NUL; the folder cache
+  // would keep a listing under every such spelling of one folder.
+  if (gamePath.find('\0') != std::string::npos) return false;
   std::vector<std::string> components;
   std::string component;
   for (size_t i = 0; i <= gamePath.size(); ++i) {

@@ -13,7 +13,7 @@ namespace qx::client::data {
 // for it (the exact name, else the only case-insensitive match). A component
 // that matches nothing (or several names equally) is kept as written, so new
 // files can be named. An empty path gives ".". Returns false for paths that
-// are absolute ('/', '\' or a drive letter) or contain "..".
+// are absolute ('/', '\' or a drive letter), contain ".." or a NUL byte.
 bool ResolveGamePath(const std::string& gamePath, std::string& diskPath);
 
 // False for the paths ResolveGamePath refuses: absolute, or with a ".."

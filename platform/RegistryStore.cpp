@@ -110,7 +110,9 @@ Document Parse(std::string_view text, size_t& firstBadLine) {
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every carriage return before the line end goes: the rewrite ends lines
+    // with '\n' alone, so one kept here would be lost on the next write.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
     if (line.find('\0') != std::string_view::npos) {
       bad();

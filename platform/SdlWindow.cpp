@@ -1,5 +1,7 @@
 #include "platform/SdlWindow.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/DisplayConnection.h"
@@ -164,7 +166,7 @@ intptr_t SdlWindow::CallProcedure(unsigned message, uintptr_t wParam, intptr_t l
   return procedure(window_, message, wParam, lParam);
 }
 
-Uint32 SdlWindow::SdlWindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+uint32_t SdlWindow::SdlWindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
 void SdlWindow::ScreenPosition(int& x, int& y) const {
   x = 0;

@@ -3,13 +3,14 @@
 // fullscreen. Its window procedure receives the messages addressed to it.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
 #include "platform/PlatformServices.h"
 #include "platform/WindowMessages.h"
+
+// Only the handle is held here; the SDL headers stay in the sources that call SDL.
+struct SDL_Window;
 
 namespace qx::client::platform {
 
@@ -51,7 +52,7 @@ class SdlWindow final : public IWindow {
   // The class name the window was created with ("QxClass" by default).
   const std::u16string& ClassName() const { return className_; }
   // SDL's id of the window; 0 without a window.
-  Uint32 SdlWindowId() const;
+  uint32_t SdlWindowId() const;
   // Screen position of the client area; (0, 0) without a window.
   void ScreenPosition(int& x, int& y) const;
 

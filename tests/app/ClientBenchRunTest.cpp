@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/app/DisplayCheck.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -29,6 +30,8 @@ std::string WithProfilerAndBench(std::string text) {
 }
 
 TEST(ClientBenchRunTest, ProfilerAndBenchmarkLinesAppearWhileTheClientRuns) {
+  std::string why;
+  if (!qx::test::CanOpenDisplay(&why)) GTEST_SKIP() << "no display: " << why;
   qx::test::TempGameFolder folder;
   qx::test::WriteMinimalGameFolder(folder.Path());
   folder.WriteText("Data/Custom/config.ini", WithProfilerAndBench(folder.ReadText("Data/Custom/config.ini")));
@@ -44,7 +47,6 @@ TEST(ClientBenchRunTest, ProfilerAndBenchmarkLinesAppearWhileTheClientRuns) {
   }
   if (folder.ReadText("QxError.log").find("> Start window success.") == std::string::npos) {
     client.WaitFor(5s);
-    if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
     FAIL() << "the client did not open its window:\n" << folder.ReadText("QxError.log");
   }
   // About three one-second benchmark windows; a loaded machine gets longer

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/app/DisplayCheck.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/PrivateXServer.h"
@@ -35,6 +36,12 @@ class ClientRunTest : public ::testing::Test {
     return false;
   }
 
+  // Skips the test when no display can be opened at all.
+  void RequireDisplay() {
+    std::string why;
+    if (!qx::test::CanOpenDisplay(&why)) GTEST_SKIP() << "no display: " << why;
+  }
+
   qx::test::TempGameFolder folder_;
 };
 
@@ -57,12 +64,13 @@ class ClientEndSignalTest : public ClientRunTest, public ::testing::WithParamInt
 
 TEST_P(ClientEndSignalTest, EndsThroughTheCleanShutdownLoggedAsAnOutsideRequest) {
   const EndSignalCase& c = GetParam();
+  RequireDisplay();
+  if (IsSkipped()) return;
   qx::test::WriteMinimalGameFolder(folder_.Path());
   qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
   ASSERT_TRUE(client.Started());
   if (!WaitForLog("> Start window success.", 20s)) {
     client.WaitFor(5s);
-    if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
     FAIL() << "the client did not open its window:\n" << folder_.ReadText("QxError.log");
   }
   std::this_thread::sleep_for(300ms);
@@ -138,6 +146,8 @@ struct RenderPathCase {
 class ClientRenderPathTest : public ClientRunTest, public ::testing::WithParamInterface<RenderPathCase> {};
 
 TEST_P(ClientRenderPathTest, RenderStatePreferenceChoosesTheContextAndSwitches) {
+  RequireDisplay();
+  if (IsSkipped()) return;
   const RenderPathCase& c = GetParam();
   qx::test::WriteMinimalGameFolder(folder_.Path());
   folder_.WriteText("registry.ini", "[Config]\r\nRenderState=dword:" + std::to_string(c.renderState) + "\r\n");
@@ -145,7 +155,6 @@ TEST_P(ClientRenderPathTest, RenderStatePreferenceChoosesTheContextAndSwitches) 
   ASSERT_TRUE(client.Started());
   if (!WaitForLog("> OpenGL init success.", 20s)) {
     client.WaitFor(5s);
-    if (client.ExitCode() == 1) GTEST_SKIP() << "no display for a window";
     FAIL() << "the client did not bring up graphics:\n" << folder_.ReadText("QxError.log");
   }
   client.Signal(SIGTERM);

@@ -60,6 +60,17 @@ TEST(StbImageTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
   for (size_t k = 0; k < 16; ++k) jpeg[dht + 5 + k] = 0x20;  // 512 codes
   DecodedImage image;
   EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+  // The decoder also takes the file behind 0xFF fill bytes.
+  jpeg.insert(jpeg.begin(), 3, 0xFF);
+  EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+}
+
+TEST(StbImageTest, AJpegBehindFillBytesStillDecodes) {
+  std::vector<uint8_t> jpeg = EncodeJpeg(8, 8, 3, PatternPixels(8, 8, 3));
+  jpeg.insert(jpeg.begin(), 2, 0xFF);
+  DecodedImage image;
+  EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kOk);
+  EXPECT_EQ(image.width, 8);
 }
 
 // An 8-wide 24-bit BMP of storedRows rows (8 rows: 246 bytes) whose width

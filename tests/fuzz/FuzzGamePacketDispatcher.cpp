@@ -3,9 +3,11 @@
 // a frame below its minimum or of a wrong size, and a handler reading its
 // fields and counted lists through the answer reader stays inside the frame.
 //
+// Every frame then goes through the game's own answer routes as well.
+//
 // Input: byte 0 flags (bit 0 enciphered, bit 1 keep the size field as given,
 // bit 2 C2 frame, bit 3 hand over another head than the frame's, bit 4 put
-// the row's sub-code where the dispatcher looks for it), byte 1 the row (mod
+// the row's sub-code where the dispatcher looks for it, bit 5 logged in), byte 1 the row (mod
 // 16; 14 and 15 take byte 2 as the head), byte 2 the head handed over with
 // bit 3; the rest follows the head.
 #include <cstddef>
@@ -17,7 +19,10 @@
 #include <utility>
 
 #include "net/answers/AnswerReader.h"
+#include "net/GameConnection.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/requests/ConnectServerRequests.h"
 
 namespace {
 
@@ -121,7 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (declared != length) std::abort();
   }
 
-  // The game's own dispatcher, for the heads that only it routes.
-  if (head == 0x71) qx::network::DispatchGamePacket(0x71, frame.get(), static_cast<int>(frameSize), enciphered);
+  // The same frame through the game's own answer routes (rows 14 and 15 take
+  // any head from the input, so the fuzzer reaches every table), with no
+  // server choice, so no answer connects anywhere.
+  qx::network::g_iLoginState = (flags & 32) != 0 ? 2 : 0;
+  qx::network::ResetServerChoice();
+  const int routed = qx::network::DispatchGamePacket(handedHead, frame.get(), static_cast<int>(frameSize), enciphered);
+  if (routed != 0 && routed != 1) std::abort();
+  if (qx::network::g_wServerPort != 0) std::abort();
   return 0;
 }

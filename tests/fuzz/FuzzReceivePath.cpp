@@ -3,8 +3,14 @@
 // deciphered, checked and dispatched without a crash, and every frame that
 // reaches the dispatcher is a plain frame no larger than the block it came in.
 //
+// The frames go through the game's own answer routes and the chat
+// dispatcher; with bit 2 of byte 0 a checking handler takes them instead and
+// proves what reaches a dispatcher (no logged-in state, no server choice, so
+// nothing connects anywhere).
+//
 // Input: byte 0 chooses the link (bit 0: scrambled game port, bit 1: chat
-// link), byte 1 the size of one receive (1 + 64 * value); the rest is the stream.
+// link, bit 2: the checking handler), byte 1 the size of one receive
+// (1 + 64 * value); the rest is the stream.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +26,8 @@
 #include "net/StreamScramble.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/requests/ConnectServerRequests.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/PacketKeyFileWriter.h"
 
@@ -53,6 +61,17 @@ void SetUpOnce() {
   qx::network::g_PacketCipherRecv.SetKeyWords(words);
   qx::network::SetPacketCipherConstants(qx::test::TestCipherCheckSeed(), qx::test::TestCipherLengthMask());
   qx::network::SetStreamScrambleKeys(qx::test::TestStreamScrambleKeys().add, qx::test::TestStreamScrambleKeys().xorKey);
+}
+
+void UseCheckingHandlers(bool checking) {
+  static bool installed = false;
+  if (checking == installed) return;
+  installed = checking;
+  if (!checking) {
+    qx::network::SetGamePacketHandler({});
+    qx::network::SetChatServerPacketHandler({});
+    return;
+  }
   qx::network::SetGamePacketHandler(CheckFrame);
   qx::network::SetChatServerPacketHandler([](int, int head, const uint8_t* frame) {
     if (frame[0] != 0xC1 && frame[0] != 0xC2) std::abort();
@@ -69,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool scrambled = (data[0] & 1) != 0;
   const int kind = (data[0] & 2) != 0 ? qx::network::kChatLinkKind : qx::network::kGameLinkKind;
   const size_t chunk = 1 + 64 * static_cast<size_t>(data[1]);
+  UseCheckingHandlers((data[0] & 4) != 0);
+  qx::network::g_iLoginState = 0;
+  qx::network::ResetServerChoice();
 
   qx::network::g_byPacketSerialRecv = 0;
   auto backend = std::make_unique<MemorySocketBackend>(scrambled, chunk);
@@ -81,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qx::network::ProcessReceivedPackets(&client, kind, 1);
   }
   qx::network::TakeSocketEvents();
+  if (qx::network::g_wServerPort != 0) std::abort();  // an answer connected without a server choice
 
   // The cipher on its own, over the raw bytes.
   std::vector<uint8_t> plain(static_cast<size_t>(qx::network::g_PacketCipherRecv.Decrypt(nullptr, data, static_cast<int>(size))));

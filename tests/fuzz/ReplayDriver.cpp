@@ -1,9 +1,10 @@
 // Runs a fuzz target without libFuzzer: a fixed-seed stream of inputs built
 // from structured fragments (brackets, separators, numbers, bytes), so every
 // CI run exercises the same cases and a crash is reproducible; then every
-// file of the target's kept corpus (tests/fuzz/corpus/<target>, or the name in
-// lower case with underscores: FuzzReceivePath -> receive_path), if it has one.
-#include <cctype>
+// file of the corpus folder given as the second argument
+// (tests/fuzz/corpus/<target>: the seeds tools/make_fuzz_corpus writes and
+// the inputs kept from fuzzing runs).
+//   FuzzXxx <generated runs> [corpus folder]
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,38 +43,9 @@ std::vector<uint8_t> MakeInput(std::mt19937& rng) {
   return out;
 }
 
-// "FuzzReceivePath" -> "receive_path".
-std::string CorpusName(std::string target) {
-  if (target.rfind("Fuzz", 0) == 0) target.erase(0, 4);
-  std::string name;
-  for (char c : target) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (std::isupper(byte) != 0 && !name.empty()) name += '_';
-    name += static_cast<char>(std::tolower(byte));
-  }
-  return name;
-}
-
-// The corpus folders beside this source file (the build names them, as
-// __FILE__ may be relative), named as the target or in the older lower-case
-// form; none when the build gave no absolute path.
-std::filesystem::path CorpusFolder(const char* program) {
-#ifdef QX_FUZZ_CORPUS_DIR
-  const std::filesystem::path corpus(QX_FUZZ_CORPUS_DIR);
-#else
-  const std::filesystem::path corpus = std::filesystem::path(__FILE__).parent_path() / "corpus";
-#endif
-  if (!corpus.is_absolute() || program == nullptr) return {};
-  const std::string target = std::filesystem::path(program).filename().string();
-  std::error_code error;
-  const std::filesystem::path named = corpus / target;
-  if (std::filesystem::is_directory(named, error)) return named;
-  return corpus / CorpusName(target);
-}
-
 int ReplayCorpus(const std::filesystem::path& folder) {
   std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return 0;
+  if (!std::filesystem::is_directory(folder, error)) return 0;
   int replayed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (!entry.is_regular_file()) continue;
@@ -95,8 +67,15 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> input = MakeInput(rng);
     LLVMFuzzerTestOneInput(input.data(), input.size());
   }
-  const std::filesystem::path corpus = CorpusFolder(argc > 0 ? argv[0] : nullptr);
-  const int replayed = ReplayCorpus(corpus);
-  if (replayed > 0) std::printf("replayed %d corpus inputs from %s\n", replayed, corpus.string().c_str());
+  if (argc > 2) {
+    // A named corpus that is missing or empty is a broken set-up, not a pass.
+    const std::filesystem::path corpus = argv[2];
+    const int replayed = ReplayCorpus(corpus);
+    if (replayed == 0) {
+      std::fprintf(stderr, "no corpus inputs in %s\n", corpus.string().c_str());
+      return 1;
+    }
+    std::printf("replayed %d corpus inputs from %s\n", replayed, corpus.string().c_str());
+  }
   return 0;
 }

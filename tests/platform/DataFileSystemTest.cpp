@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"DriveRelativeRefused", "c:Data", false, ""}),
     qx::test::CaseName());
 
+TEST_F(DataFileSystemTest, PathWithANulByteIsRefused) {
+  folder_.WriteText("DATA/Local/x", "x");
+  std::string diskPath = "stale";
+  // The file system would see "DATA" and "DATA/Local": another file than named.
+  EXPECT_FALSE(ResolveGamePath(std::string("Data\0\\x", 7), diskPath));
+  EXPECT_FALSE(ResolveGamePath(std::string("Data\\Local\0x", 12), diskPath));
+  EXPECT_TRUE(diskPath.empty());
+}
+
 TEST_F(DataFileSystemTest, FileWrittenThroughFileSystemIsFoundInCachedFolder) {
   folder_.WriteText("DATA/Local/old.bin", "o");
   ASSERT_TRUE(DataFileExists("data\\local\\old.bin"));  // caches the folder's listing

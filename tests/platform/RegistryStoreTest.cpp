@@ -178,6 +178,19 @@ TEST_F(RegistryStoreTest, WriteAndDeleteLeaveOtherSectionsUntouched) {
   EXPECT_EQ(FileText(), access + "\n[Config]\nWidth=dword:1280\nLang=sz:pt\n");
 }
 
+TEST_F(RegistryStoreTest, StrayCarriageReturnsAtLineEndsDoNotChangeValuesOnRewrite) {
+  folder_.WriteText(RelativeFile(), "[Config]\r\nID=sz:player\r\r\nLang=sz:pt\r\r\r\n");
+  std::string before;
+  ASSERT_TRUE(store_.ReadString("Config", "ID", before));
+  ASSERT_TRUE(store_.WriteDword("Config", "Width", 640));
+  std::string after;
+  ASSERT_TRUE(store_.ReadString("Config", "ID", after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(after, "player");
+  ASSERT_TRUE(store_.ReadString("Config", "Lang", after));
+  EXPECT_EQ(after, "pt");
+}
+
 TEST_F(RegistryStoreTest, NamesTheFormatCannotHoldAreRefused) {
   EXPECT_FALSE(store_.WriteDword("Config", "a=b", 1));
   EXPECT_FALSE(store_.WriteDword("Config", "two\nlines", 1));

@@ -1,5 +1,7 @@
 #include "platform/SdlWindow.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

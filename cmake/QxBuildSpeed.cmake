@@ -1,0 +1,118 @@
+# What keeps rebuilds and relinks cheap as the tree grows: a fast linker,
+# debug info the linker does not have to copy, and a compiler cache that
+# hits from a fresh clone in another folder.
+
+include(CheckLinkerFlag)
+
+option(QX_FAST_LINKER "Link with mold, or lld, when installed" ON)
+if(QX_FAST_LINKER)
+  foreach(linker mold lld)
+    check_linker_flag(CXX "-fuse-ld=${linker}" QX_LINKER_${linker})
+    if(QX_LINKER_${linker})
+      add_link_options(-fuse-ld=${linker})
+      message(STATUS "Linking with ${linker}")
+      break()
+    endif()
+  endforeach()
+endif()
+
+# The debug info stays in .dwo files beside the objects; the linker only
+# sees a small skeleton per object, which is most of a test link's time.
+option(QX_SPLIT_DWARF "Keep debug info out of the link (-gsplit-dwarf)" ON)
+if(QX_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Paths under the source tree are hashed relative to the build folder and
+  # the working directory is not hashed, so a clone in another folder (same
+  # layout, build/ inside it) reuses the objects of this one. Objects taken
+  # from the cache name the folder they were first built in in their debug
+  # info; nothing else depends on it.
+  set(launcher env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+# Unity batches that include their sources by the path below the project
+# root ("app/IniFile.cpp", found through the include root every target has),
+# not by absolute path as CMake's own unity build does: an absolute path in a
+# batch would make every batch a cache miss in a clone in another folder.
+# Called once at the end of the top-level CMakeLists, over every target.
+function(qx_collect_targets directory out)
+  get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    qx_collect_targets("${child}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(qx_apply_unity_batches)
+  if(NOT QX_UNITY_BUILD)
+    return()
+  endif()
+  qx_collect_targets("${PROJECT_SOURCE_DIR}" targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(merged)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.cpp$" OR source MATCHES "\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${source}")
+        set(source "${source_dir}/${source}")
+      endif()
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      if(NOT relative MATCHES "^\\.\\.")
+        list(APPEND merged "${source}")
+      endif()
+    endforeach()
+    list(LENGTH merged count)
+    if(count LESS 2)
+      continue()
+    endif()
+    set(batches)
+    set(content "")
+    set(in_batch 0)
+    set(index 0)
+    foreach(source IN LISTS merged)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      string(APPEND content "#include \"${relative}\"\n")
+      math(EXPR in_batch "${in_batch} + 1")
+      if(QX_UNITY_BATCH_SIZE GREATER 0 AND in_batch EQUAL QX_UNITY_BATCH_SIZE)
+        set(batch "${PROJECT_BINARY_DIR}/unity/${target}/batch_${index}.cpp")
+        file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}" @ONLY)
+        list(APPEND batches "${batch}")
+        math(EXPR index "${index} + 1")
+        set(content "")
+        set(in_batch 0)
+      endif()
+    endforeach()
+    if(in_batch GREATER 0)
+      set(batch "${PROJECT_BINARY_DIR}/unity/${target}/batch_${index}.cpp")
+      file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}" @ONLY)
+      list(APPEND batches "${batch}")
+    endif()
+    # The target's own source list changes, not the files' properties: a
+    # source may also belong to another target that builds it on its own.
+    set(kept)
+    foreach(source IN LISTS sources)
+      set(absolute "${source}")
+      if(NOT IS_ABSOLUTE "${absolute}" AND NOT absolute MATCHES "\\$<")
+        set(absolute "${source_dir}/${source}")
+      endif()
+      if(NOT absolute IN_LIST merged)
+        list(APPEND kept "${source}")
+      endif()
+    endforeach()
+    set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${batches})
+  endforeach()
+endfunction()

@@ -1,0 +1,340 @@
+// Writes the seed corpus of every fuzz target, tests/fuzz/corpus/<target>/,
+// with the fixture writers of tests/support: well-formed inputs of each
+// format (with the control bytes a target reads first), so replay and
+// fuzzing start past the format checks. Seeds are named "seed-*" and are
+// rewritten on every run; other files in a folder (inputs kept from fuzzing
+// runs) stay.
+//   make_fuzz_corpus [corpus folder]   (default tests/fuzz/corpus)
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/ByteWriter.h"
+#include "tests/support/CapeListWriter.h"
+#include "tests/support/ConnectRecordWriter.h"
+#include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/DdsWriter.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/IniWriter.h"
+#include "tests/support/ItemDisplayTableWriter.h"
+#include "tests/support/ModelCatalogWriter.h"
+#include "tests/support/ModelFileWriter.h"
+#include "tests/support/PacketKeyFileWriter.h"
+#include "tests/support/PeerCipher.h"
+#include "tests/support/PeerFrames.h"
+#include "tests/support/RenderGroupFileWriter.h"
+#include "tests/support/ResolutionsXmlWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Seeds = std::map<std::string, Bytes>;
+
+Bytes FromText(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// Frames of the login flow as the servers send them (head, sub-code, body).
+std::vector<Bytes> LoginFlowFrames() {
+  using qx::test::MakeC1Frame;
+  using qx::test::MakeC2Frame;
+  std::vector<Bytes> frames;
+  frames.push_back(MakeC1Frame(0xF1, {0x00, 0x01, 0x00, 0x10, 0x31, 0x30, 0x34, 0x30, 0x34}));  // join result
+  frames.push_back(MakeC1Frame(0xF1, {0x01, 0x01}));                                               // login result
+  frames.push_back(MakeC2Frame(0xF4, {0x06, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00}));   // server list
+  frames.push_back(MakeC1Frame(0xF4, Join({{0x03}, FromText("127.0.0.1"), Bytes(7, 0), {0x75, 0xAD}})));
+  frames.push_back(MakeC1Frame(0xF3, Join({{0x00, 0x02, 0x00, 0x00}, Bytes(40, 0x20)})));        // character list
+  frames.push_back(MakeC1Frame(0xF3, Join({{0x03}, Bytes(60, 0x01)})));                           // joined map
+  frames.push_back(MakeC1Frame(0x71, {0x00, 0x10, 0x20}));                                        // ping answer
+  frames.push_back(MakeC1Frame(0x99, {0x00, 0x00}));
+  return frames;
+}
+
+Seeds ReceivePathSeeds() {
+  Seeds seeds;
+  const Bytes frames = [] {
+    Bytes all;
+    for (const Bytes& frame : LoginFlowFrames()) all.insert(all.end(), frame.begin(), frame.end());
+    return all;
+  }();
+  // Plain, then in one-byte and in large receives, through the real routes and the checking handler.
+  seeds["seed-plain-frames"] = Join({{0x00, 0x10}, frames});
+  seeds["seed-plain-frames-bytewise"] = Join({{0x04, 0x00}, frames});
+  // Enciphered frames with the serial the receive path expects (0 first).
+  Bytes enciphered;
+  uint8_t serial = 0;
+  for (const Bytes& frame : LoginFlowFrames()) {
+    const Bytes c3 = qx::test::EncipherFrame(qx::test::TestPeerCipherKeys(), frame, serial++);
+    enciphered.insert(enciphered.end(), c3.begin(), c3.end());
+  }
+  seeds["seed-enciphered-frames"] = Join({{0x00, 0x01}, enciphered});
+  // The same stream scrambled as a game port in the scrambled range sends it.
+  Bytes scrambled = frames;
+  qx::test::ScrambleBytes(scrambled);
+  seeds["seed-scrambled-frames"] = Join({{0x01, 0x02}, scrambled});
+  seeds["seed-chat-frames"] = Join({{0x02, 0x10}, frames});
+  return seeds;
+}
+
+Seeds DispatcherSeeds() {
+  Seeds seeds;
+  int n = 0;
+  for (const Bytes& frame : LoginFlowFrames()) {
+    // Rows 14 and 15 take the head from byte 2; the frame's body follows the head.
+    const size_t header = frame[0] == 0xC2 ? 3 : 2;
+    const uint8_t flags = frame[0] == 0xC2 ? 0x04 : 0x00;
+    Bytes seed{flags, 14, frame[header]};
+    seed.insert(seed.end(), frame.begin() + static_cast<std::ptrdiff_t>(header) + 1, frame.end());
+    seeds["seed-route-" + std::to_string(n++)] = seed;
+    seed[0] |= 0x20;  // logged in
+    seeds["seed-route-" + std::to_string(n++)] = seed;
+  }
+  for (int row = 0; row < 14; ++row) {
+    Bytes seed{0x10, static_cast<uint8_t>(row), 0};
+    seed.insert(seed.end(), 40, static_cast<uint8_t>(row + 1));
+    seeds["seed-row-" + std::to_string(row)] = seed;
+  }
+  return seeds;
+}
+
+Seeds LoginFlowAnswerSeeds() {
+  Seeds seeds;
+  for (int row = 0; row < 12; ++row) {
+    Bytes seed{0x00, static_cast<uint8_t>(row)};
+    seed.insert(seed.end(), {0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01});
+    seed.insert(seed.end(), 40, 0x20);
+    seeds["seed-row-" + std::to_string(row)] = seed;
+    seed[0] = 0x03;  // C2 where the head allows it, logged in
+    seeds["seed-row-" + std::to_string(row) + "-c2"] = seed;
+  }
+  return seeds;
+}
+
+Seeds StartupFileSeeds() {
+  const qx::test::PacketKeySet& keys = qx::test::TestPacketKeys();
+  return {{"seed-send-keys", qx::test::WritePacketKeyFile(keys, true, qx::test::TestPacketKeyMask())},
+          {"seed-receive-keys", qx::test::WritePacketKeyFile(keys, false, qx::test::TestPacketKeyMask())},
+          {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
+}
+
+Seeds DeploymentSectionSeeds() {
+  Seeds seeds{{"seed-whole-file", FromText(qx::test::DeploymentIniText())},
+              {"seed-custom-data", FromText(qx::test::CustomDataKeysIniText())}};
+  // Line picks into the valid file, with values of each kind.
+  for (uint8_t line : {1, 3, 6, 9, 12, 15}) {
+    seeds["seed-line-" + std::to_string(line)] = Join({{line}, FromText("0x12,0x34,-1,99999999999")});
+  }
+  return seeds;
+}
+
+Seeds RegistrySeeds() {
+  const std::string text =
+      "[Config]\r\nVolumeLevel=dword:5\r\nID=sz:player\\r\\n\\x01\r\nRenderState=dword:1\r\n"
+      "[Access]\r\nPassword=hex:00ff10\r\n";
+  return {{"seed-registry", FromText(text)}, {"seed-empty-section", FromText("[Config]\r\n[]\r\n=dword:\r\n")}};
+}
+
+Seeds SettingValueSeeds() {
+  qx::test::IniWriter ini;
+  ini.Section("FONT").Key("UserFontSize", 3).Key("MinPx", 14).Key("FixFontSize", 1).Key("TooltipScale", 150);
+  ini.Section("FPS").Key("Limit", 240).Key("Monitor", 1);
+  ini.Section("LOGIN").Key("Version", "1.04b");
+  ini.Section("Config").Key("ID", "sz:player").Key("Resolution", "dword:3").Key("FrameRateLimit", "dword:2");
+  ini.Key("LangSelection", "sz:Eng").Key("WindowMode", "dword:2");
+  return {{"seed-settings", FromText(ini.Text())}, {"seed-sample-config", FromText(qx::test::SampleConfigIniText())}};
+}
+
+Seeds GamePathSeeds() {
+  return {{"seed-local", FromText("Data\\Local\\Connect.msil")},
+          {"seed-dot", FromText(".\\data\\CUSTOM\\config.ini")},
+          {"seed-climb", FromText("Data\\..\\..\\etc\\passwd")},
+          {"seed-drive", FromText("C:\\Windows\\x")},
+          {"seed-nul", FromText(std::string("Data\0Local\\x", 12))}};
+}
+
+Seeds ScreenshotNameSeeds() {
+  return {{"seed-default", FromText("Screen(%02d_%02d-%02d_%02d)-%04d.jpg")},
+          {"seed-percent", FromText("Shot%%%d.jpg")},
+          {"seed-refused", FromText("..\\%s%n.jpg")}};
+}
+
+Seeds IniSeeds() {
+  return {{"seed-config", FromText(qx::test::SampleConfigIniText())},
+          {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
+}
+
+Seeds ConnectRecordSeeds() {
+  return {{"seed-record", qx::test::WriteConnectRecordFile(qx::test::SampleConnectRecord(), qx::test::TestXorMask3(),
+                                                           qx::test::TestConnectRecordKey())},
+          {"seed-plain", qx::test::ConnectRecordPlainBytes(qx::test::SampleConnectRecord())}};
+}
+
+Seeds CustomDataPackSeeds() {
+  qx::test::CustomDataPackWriter pack(qx::test::TestXorMask3(), qx::test::TestPackKey());
+  pack.ItemTexture(1, "item.jpg", 9729, 10497).Item(7, 1, 2, 3, 1.5f, "item.bmd", "ItemTwo").EffectKey(2, 4).Name(1, 0, 0, "Name");
+  return {{"seed-pack", pack.Bytes()}};
+}
+
+Seeds DdsSeeds() {
+  Seeds seeds;
+  qx::test::DdsSpec bc1;
+  bc1.mipCount = 3;
+  bc1.width = bc1.height = 4;
+  seeds["seed-bc1"] = qx::test::WriteDds(bc1);
+  qx::test::DdsSpec dx10;
+  dx10.fourCC = "DX10";
+  dx10.dxgiFormat = 98;  // BC7
+  dx10.blockBytes = 16;
+  seeds["seed-dx10"] = qx::test::WriteDds(dx10);
+  return seeds;
+}
+
+Seeds ItemDisplaySeeds() {
+  qx::test::ItemDisplayRow row;
+  row.itemType = 12;
+  row.scale = 1.0f;
+  // The fuzz target checks tables against its own key.
+  return {{"seed-table", qx::test::WriteItemDisplayTable({row, row}, qx::test::TestXorMask3(), 0x2C41)}};
+}
+
+Seeds ModelCatalogSeeds() {
+  qx::test::ModelCatalogEntry entry;
+  entry.itemKey = 12;
+  return {{"seed-catalog", qx::test::WriteModelCatalog({entry, entry})}};
+}
+
+Seeds ModelFileSeeds() {
+  const qx::test::ModelSpec spec = qx::test::SampleModelSpec(2, 3, 2, 2);
+  return {{"seed-plain-10", qx::test::WritePlainModelFile(spec, 10)},
+          {"seed-scrambled-12", qx::test::WriteScrambledModelFile(spec, 12)},
+          {"seed-ciphered", qx::test::WriteCipheredModelFile(spec, 1, 2)},
+          {"seed-damage-picks", {0x03, 0x01, 0x02, 0x00, 0x10, 0xFF}}};
+}
+
+Seeds CapeListSeeds() {
+  qx::test::CapeListWriter list;
+  list.Entry({}).Entry({12, 30, 1, 1, 0, 1, "a.jpg", "b.jpg", "c.jpg", "d.jpg"}).End();
+  qx::test::CapeListWriter windows;
+  windows.WindowsLineEnds().Entry({}).End();
+  return {{"seed-list", FromText(list.Text())}, {"seed-windows", FromText(windows.Text())},
+          {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
+}
+
+Seeds RenderGroupSeeds() {
+  qx::test::RenderGroupFileWriter file;
+  file.Group({}).Recipe(12, 29, 3).Line("end");
+  return {{"seed-groups", FromText(file.Text())}, {"seed-record", qx::test::GroupPackRecord(12 * 512 + 29, 1, 2, 3)}};
+}
+
+Seeds RenderEffectSeeds() {
+  Bytes record = qx::test::GroupPackRecord(12 * 512 + 29, 1, 2, 3);
+  record.resize(64, 0);
+  return {{"seed-record", record}, {"seed-text", FromText("12 29 0 2 -1 1 0.5 0 1 -1 0 0 1\n")}};
+}
+
+Seeds ResolutionSeeds() {
+  qx::test::ResolutionsXmlWriter xml;
+  xml.FontName("Arial").Resolution(0, "640x480", 12).Resolution(3, "1280x1024", 14);
+  return {{"seed-resolutions", FromText(xml.Text())}, {"seed-sample", FromText(qx::test::SampleResolutionsXmlText())}};
+}
+
+Seeds TextSeeds() {
+  return {{"seed-utf8", FromText("Caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80")},
+          {"seed-cp1252", FromText("Ol\xE1 \x80 \x9F")},
+          {"seed-surrogate", FromText("\xED\xA0\x80\xED\xB0\x80")}};
+}
+
+Seeds CharacterPartSeeds() {
+  // Thirteen packed part values of a look packet (little-endian), then the
+  // bytes are also read as a summon's name.
+  const auto packed = [](std::initializer_list<uint32_t> values) {
+    qx::test::ByteWriter out;
+    for (uint32_t value : values) out.U32(value);
+    for (size_t i = values.size(); i < 13; ++i) out.U32(0);
+    return out.Take();
+  };
+  return {{"seed-bare", packed({})},
+          {"seed-dressed", packed({0x00010203, 0x0F3F0307, 0x11223344, 0x00FF00FF, 0x80000001, 7, 9, 12})},
+          {"seed-all-set", Bytes(52, 0xFF)},
+          {"seed-summon-name", FromText("Summoned %d of the hero")}};
+}
+
+Seeds TextEditSeeds() {
+  // Setup, length limit, then operations with their characters.
+  return {{"seed-typing", {0x00, 0x08, 0x00, 'a', 0x00, 'b', 0x02, 0x03, 'x', 'y', 'z', 0x05, 0x06, 0x07}},
+          {"seed-password", {0x41, 0x00, 0x00, '1', 0x01, '2', 0x03, 0x04, 0x05}},
+          {"seed-multiline", {0x80, 0x10, 0x00, '\r', 0x00, 'q', 0x02, 0x02, 'a', '\n'}}};
+}
+
+Seeds WrappedImageSeeds() {
+  const Bytes pixels = qx::test::PatternPixels(4, 4, 3);
+  const Bytes jpeg = qx::test::EncodeJpeg(4, 4, 3, pixels);
+  const Bytes tga = qx::test::EncodeTga(4, 4, 3, pixels);
+  return {{"seed-ozj", qx::test::WrapImage(jpeg, qx::test::kOzjPrefix)},
+          {"seed-ozt", qx::test::WrapImage(tga, qx::test::kOztPrefix)},
+          {"seed-png", qx::test::EncodePng(4, 4, 3, pixels)},
+          {"seed-hd-list", FromText("item.jpg 2\r\nsky.tga 4\r\n")}};
+}
+
+const std::map<std::string, Seeds (*)()>& Targets() {
+  static const std::map<std::string, Seeds (*)()> targets = {
+      {"FuzzCapeList", CapeListSeeds},
+      {"FuzzCharacterParts", CharacterPartSeeds},
+      {"FuzzConnectRecord", ConnectRecordSeeds},
+      {"FuzzCustomDataPack", CustomDataPackSeeds},
+      {"FuzzDdsReader", DdsSeeds},
+      {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzGamePacketDispatcher", DispatcherSeeds},
+      {"FuzzGamePathResolver", GamePathSeeds},
+      {"FuzzIniFile", IniSeeds},
+      {"FuzzItemDisplayTable", ItemDisplaySeeds},
+      {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
+      {"FuzzModelCatalog", ModelCatalogSeeds},
+      {"FuzzModelFile", ModelFileSeeds},
+      {"FuzzReceivePath", ReceivePathSeeds},
+      {"FuzzRegistryStore", RegistrySeeds},
+      {"FuzzRenderEffectTable", RenderEffectSeeds},
+      {"FuzzRenderGroupFiles", RenderGroupSeeds},
+      {"FuzzResolutions", ResolutionSeeds},
+      {"FuzzScreenshotName", ScreenshotNameSeeds},
+      {"FuzzSettingValues", SettingValueSeeds},
+      {"FuzzStartupFiles", StartupFileSeeds},
+      {"FuzzTextConversion", TextSeeds},
+      {"FuzzTextEditModel", TextEditSeeds},
+      {"FuzzWrappedImage", WrappedImageSeeds},
+  };
+  return targets;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path root = argc > 1 ? argv[1] : "tests/fuzz/corpus";
+  for (const auto& [target, make] : Targets()) {
+    const std::filesystem::path folder = root / target;
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().rfind("seed-", 0) == 0) std::filesystem::remove(entry.path());
+    }
+    const Seeds seeds = make();
+    for (const auto& [name, bytes] : seeds) {
+      std::ofstream out(folder / name, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", (folder / name).string().c_str());
+        return 1;
+      }
+    }
+    std::printf("%s: %zu seeds\n", target.c_str(), seeds.size());
+  }
+  return 0;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Measures what the build costs on a chosen number of cores, in a build
+# folder of its own configured as the README's (the compiler cache off, so
+# every figure is real compile work):
+#   clean build, test run, rebuild after touching one widely used .cpp, and
+#   rebuild after touching one widely included header.
+#   tools/measure_build.sh [cores, default 2] [build folder, default build-measure]
+# QX_MEASURE_CCACHE=1 keeps the compiler cache on (the figure of a fresh clone);
+# QX_MEASURE_CMAKE_ARGS adds configure options (e.g. -DQX_UNITY_BUILD=OFF).
+# The machine's load is printed with the figures: compare runs under like load.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cores=${1:-2}
+dir=${2:-build-measure}
+touched_cpp=${QX_MEASURE_CPP:-platform/ErrorReport.cpp}
+touched_header=${QX_MEASURE_HEADER:-platform/ErrorReport.h}
+[ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
+
+seconds() { local start=$1; echo $(( $(date +%s) - start )); }
+timed_build() {
+  local start
+  start=$(date +%s)
+  cmake --build "$dir" -j"$cores" > "$dir/last-build.log" 2>&1 || { tail -20 "$dir/last-build.log"; exit 1; }
+  seconds "$start"
+}
+steps() { grep -c '^\[' "$dir/last-build.log" || true; }
+
+rm -rf "$dir"
+echo "load before: $(uptime)"
+# shellcheck disable=SC2086
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QX_MEASURE_CMAKE_ARGS:-} > /dev/null
+clean=$(timed_build)
+clean_steps=$(steps)
+
+start=$(date +%s)
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
+  grep -E "tests passed|Failed|\*\*\*" "$dir/last-test.log" | tail -20
+}
+tests=$(seconds "$start")
+
+touch "$touched_cpp"
+cpp=$(timed_build)
+cpp_steps=$(steps)
+
+touch "$touched_header"
+header=$(timed_build)
+header_steps=$(steps)
+
+echo "load after: $(uptime)"
+printf 'cores: %s\n' "$cores"
+printf 'clean build:              %4d s  (%s steps)\n' "$clean" "$clean_steps"
+printf 'test run:                 %4d s  (%s)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" || echo 'see last-test.log')"
+printf 'clean build + tests:      %4d s\n' $(( clean + tests ))
+printf 'touch %-20s%4d s  (%s steps)\n' "$touched_cpp:" "$cpp" "$cpp_steps"
+printf 'touch %-20s%4d s  (%s steps)\n' "$touched_header:" "$header" "$header_steps"
