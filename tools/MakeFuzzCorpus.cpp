@@ -282,6 +282,9 @@ Seeds WrappedImageSeeds() {
   return {{"seed-ozj", qx::test::WrapImage(jpeg, qx::test::kOzjPrefix)},
           {"seed-ozt", qx::test::WrapImage(tga, qx::test::kOztPrefix)},
           {"seed-png", qx::test::EncodePng(4, 4, 3, pixels)},
+          {"seed-jpeg", jpeg},
+          {"seed-tga", tga},
+          {"seed-bmp", qx::test::EncodeBmp(4, 4, 3, pixels)},
           {"seed-hd-list", FromText("item.jpg 2\r\nsky.tga 4\r\n")}};
 }
 

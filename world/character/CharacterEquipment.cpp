@@ -29,6 +29,16 @@ constexpr int kBodyPartBases[5] = {MODEL_BODY_HELM, MODEL_BODY_ARMOR, MODEL_BODY
                                    MODEL_BODY_BOOTS};
 // 9564 + 60 × n is the default block of appearance slot n = 2..6.
 constexpr int kDefaultBodyBlock = 9564;
+// Each body block holds one model per class table entry.
+constexpr int kBodyBlockSize = 60;
+
+// The class table index of the character for its body models. A class code
+// from a packet with base class 15 has no entry, and its index would reach
+// into the next block's models: such a character wears the first class's.
+int BodyClassIndex(const CHARACTER& c) {
+  const int index = c.GetClassTableIndex();
+  return index >= 0 && index < kBodyBlockSize ? index : 0;
+}
 
 bool IsHeroRecord(const CHARACTER& c) { return &c == Hero; }
 
@@ -115,7 +125,7 @@ void ChangeCharacterParts(int slot, const uint32_t v[kAppearanceSlots], CHARACTE
   if (c == nullptr || c->Object.Type != MODEL_PLAYER) return;
   AssertCharacterThread();
   ICharacterNeighbours& n = CharacterNeighbours();
-  const int classIndex = c->GetClassTableIndex();
+  const int classIndex = BodyClassIndex(*c);
   for (int i = 0; i < kAppearanceSlots; ++i) SetPartFromPacked(i, AppearancePart(*c, i), v[i], i == 12 ? 0 : classIndex);
   if (IsAngelPlayerNpc(*c)) n.ResetAngelNpc(*c);
   if (c->Weapon[1].Type == 7965) n.CreateDarkSpirit(*c);
@@ -149,7 +159,7 @@ void ApplyHeroEquipment(CHARACTER& c) {
   ICharacterNeighbours& n = CharacterNeighbours();
   const assets::ITEM* e = assets::CharacterAttr->equipment;
   const assets::ITEM* o = e + assets::kAppearanceOverrideOffset;
-  const int classIndex = c.GetClassTableIndex();
+  const int classIndex = BodyClassIndex(c);
 
   SetPartFromItem(c.Weapon[0], e[0]);
   SetPartFromItem(c.Weapon[1], e[1]);
@@ -209,7 +219,7 @@ void UpdatePlayerLook(CHARACTER& c) {
   static constexpr int kHeadHelms[] = {4888, 4890, 4898, 4899, 4900, 4901, 4951, 4953, 4956, 4958};
   const int helm = c.BodyPart[1].Type;
   const bool showsHead = std::find(std::begin(kHeadHelms), std::end(kHeadHelms), helm) != std::end(kHeadHelms);
-  c.BodyPart[0].Type = static_cast<int16_t>(showsHead ? MODEL_BODY_HELM + c.GetClassTableIndex() : -1);
+  c.BodyPart[0].Type = static_cast<int16_t>(showsHead ? MODEL_BODY_HELM + BodyClassIndex(c) : -1);
 
   const int b = c.GetBaseClass();
   if (b > 6) return;
@@ -228,7 +238,7 @@ void UpdatePlayerLook(CHARACTER& c) {
 void ResetDefaultBodyParts(CHARACTER& c) {
   if (c.Object.Type != MODEL_PLAYER) return;
   if (OutsideActionRanges(c.Object.CurrentAction)) SetCharacterStandAction(c);
-  const int classIndex = c.GetClassTableIndex();
+  const int classIndex = BodyClassIndex(c);
   for (int i = 0; i < 5; ++i) {
     _PART_t& part = c.BodyPart[i + 1];
     if (part.Type < kBodyPartBases[i]) continue;
