@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "assets/GlobalBitmap.h"
+#include "platform/GamePathResolver.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/KitTestSupport.h"
 
 namespace qx::ui {
@@ -179,6 +183,24 @@ TEST_F(ScrollBarTest, PlainBarHasANarrowGreyThumbAndItsOwnResults) {
   LeftFrame(true);
   EXPECT_FALSE(bar.UpdateMouseEvent()) << "a track click";
   EXPECT_FLOAT_EQ(bar.GetPercent(), 1.0f);
+}
+
+TEST_F(ScrollBarTest, SampleFolderPicturesLoadAndTheDestructorReleasesThem) {
+  test::TempGameFolder folder;
+  test::WriteKitPictures(folder.Path());
+  client::data::ClearPathCache();
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  {
+    CNewUIScrollBar bar;
+    bar.Create(0, 0, 110);
+    const assets::BitmapEntry* thumb = table.FindTexture(kScrollBarThumbOnTexture);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->ImageWidth, 15);
+    EXPECT_EQ(thumb->ImageHeight, 30);
+    for (int32_t n = kScrollBarTopTexture; n <= kScrollBarThumbOffTexture; ++n) EXPECT_NE(table.FindTexture(n), nullptr) << n;
+  }
+  for (int32_t n = kScrollBarTopTexture; n <= kScrollBarThumbOffTexture; ++n) EXPECT_EQ(table.FindTexture(n), nullptr) << n;
+  client::data::ClearPathCache();
 }
 
 }  // namespace scroll_bar_test
