@@ -147,16 +147,8 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
   }
   // With QX_UI_SNAPSHOT set, the frame is written there as a PNG.
   static void Snapshot(const std::vector<uint8_t>& frame, const char* suffix) {
-    const char* path = std::getenv("QX_UI_SNAPSHOT");
-    if (path == nullptr) return;
-    std::vector<uint8_t> flipped(frame.size());
-    const size_t row = static_cast<size_t>(kWidth) * 4;
-    for (int y = 0; y < kHeight; ++y)
-      std::copy_n(frame.begin() + static_cast<long>(static_cast<size_t>(kHeight - 1 - y) * row), row,
-                  flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
-    const std::vector<uint8_t> png = test::EncodePng(kWidth, kHeight, 4, flipped);
-    std::ofstream(std::string(path) + suffix + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (const char* path = std::getenv("QX_UI_SNAPSHOT"))
+      kittest::WriteFramePng(frame, kWidth, kHeight, std::string(path) + suffix + ".png");
   }
   // Some pixel of the rectangle is bright (text drawn there).
   static bool AnyBright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
