@@ -150,6 +150,20 @@ TEST_F(WindowManagerTest, KeysFollowTheOwnerWindowsFocus) {
   client::platform::SetKeyboardFocusQuery(nullptr);
 }
 
+TEST_F(WindowManagerTest, CurrentRenderWindowIsSetExceptForHiddenIds) {
+  const std::pair<unsigned, bool> cases[] = {{13, true}, {2, false}, {100, false}, {121, false}, {122, true}};
+  for (const auto& [id, seen] : cases) {
+    CNewUIObjManager own;
+    FakeWindow w{log, "w", 10.5f};
+    INewUIBase* during = &w;
+    w.onRender = [&] { during = GetCurrentRenderWindow(); };
+    own.AddUIObj(id, &w);
+    own.Render();
+    EXPECT_EQ(during, seen ? &w : nullptr) << id;
+    EXPECT_EQ(GetCurrentRenderWindow(), nullptr) << id;
+  }
+}
+
 // ---- Managed windows and the mouse ----------------------------------------------
 
 class ManagedMouseTest : public WindowManagerTest {
