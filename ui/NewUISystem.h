@@ -1,6 +1,7 @@
 // The owner of every in-game window; other code reaches windows through it.
 #pragma once
 
+#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
 

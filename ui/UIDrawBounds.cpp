@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/UIWindowPlacement.h"
+
 namespace qx::ui {
 
 namespace {
@@ -15,7 +17,11 @@ UIDrawBoundsRecorder& Recorder() {
 
 void RecordUIDrawBounds(float x, float y, float width, float height) {
   const UIDrawBoundsRecorder& recorder = Recorder();
-  if (recorder) recorder(x, y, width, height);
+  if (recorder) {
+    recorder(x, y, width, height);
+    return;
+  }
+  AddUIDrawnRect(x, y, width, height);
 }
 
 void SetUIDrawBoundsRecorder(UIDrawBoundsRecorder recorder) { Recorder() = std::move(recorder); }

@@ -1,7 +1,6 @@
-// The draw-bounds report of the classic quads: while a window's bounds
-// recorder is active, each drawn pixel rectangle grows that window's
-// on-screen extent. Until the window manager records bounds, a registered
-// recorder receives the rectangles (none by default).
+// The draw-bounds report of the classic quads: each drawn pixel rectangle
+// grows the on-screen rectangle of the window being drawn (the placement
+// registry's AddUIDrawnRect). Tests may register their own recorder instead.
 #pragma once
 
 #include <functional>
@@ -10,9 +9,10 @@ namespace qx::ui {
 
 using UIDrawBoundsRecorder = std::function<void(float x, float y, float width, float height)>;
 
-// Hands the pixel rectangle to the active recorder; nothing without one.
+// Hands the pixel rectangle to the registered recorder, else to the
+// placement registry.
 void RecordUIDrawBounds(float x, float y, float width, float height);
-// Installs the recorder; an empty one stops recording.
+// Installs a recorder in place of the registry; an empty one restores it.
 void SetUIDrawBoundsRecorder(UIDrawBoundsRecorder recorder);
 
 }  // namespace qx::ui

@@ -28,6 +28,11 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/Kit/PanelFrame.OZT", 1015, 950, false},
       {"Data/Interface/Kit/CornerFrame.OZT", 118, 54, false},
       {"Data/Interface/Kit/PanelFrameAlt.OZT", 1015, 950, false},
+      {"Data/Interface/newui_scrollbar_up.OZT", 7, 3, false},
+      {"Data/Interface/newui_scrollbar_m.OZT", 7, 15, false},
+      {"Data/Interface/newui_scrollbar_down.OZT", 7, 3, false},
+      {"Data/Interface/newui_scroll_on.OZT", 15, 30, false},
+      {"Data/Interface/newui_scroll_off.OZT", 15, 30, false},
   };
   return files;
 }

@@ -84,16 +84,7 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
 
 // With QX_UI_SNAPSHOT set, the frame is written there as a PNG (top row first).
 void WriteSnapshot(const std::vector<uint8_t>& frame) {
-  const char* path = std::getenv("QX_UI_SNAPSHOT");
-  if (path == nullptr) return;
-  std::vector<uint8_t> flipped(frame.size());
-  const size_t row = static_cast<size_t>(kWidth) * 4;
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(frame.begin() + static_cast<long>(static_cast<size_t>(kHeight - 1 - y) * row), row,
-                flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
-  const std::vector<uint8_t> png = test::EncodePng(kWidth, kHeight, 4, flipped);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
+  if (const char* path = std::getenv("QX_UI_SNAPSHOT")) kittest::WriteFramePng(frame, kWidth, kHeight, path);
 }
 
 TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {

@@ -1,26 +1,28 @@
-// The in-game window interface the window manager draws and feeds, the
-// interface of objects with 3D content, and the window manager's
-// registration as far as the kit uses it (until the window manager lands,
-// a plain id map).
+// The in-game window interface the window manager draws and feeds, the common
+// window base and the interface of objects with 3D content.
 #pragma once
 
-#include <cstddef>
-#include <map>
+#include "platform/PlatformTypes.h"
 
 namespace qx::ui {
 
 class INewUIBase {
  public:
   virtual ~INewUIBase() = default;
+  // Draws the window; the manager ignores the result.
   virtual bool Render() = 0;
+  // Per-frame logic; false stops the update pass for this frame.
   virtual bool Update() = 0;
+  // False when the window took the mouse.
   virtual bool UpdateMouseEvent() = 0;
+  // False when the window took the key.
   virtual bool UpdateKeyEvent() = 0;
+  // Higher layers are drawn later and get the mouse earlier.
   virtual float GetLayerDepth() = 0;
+  // Higher orders get the keys earlier.
   virtual float GetKeyEventOrder() = 0;
   virtual bool IsVisible() const = 0;
   virtual bool IsEnabled() const = 0;
-  virtual void Rescale() = 0;
 };
 
 class CNewUIObj : public INewUIBase {
@@ -28,11 +30,16 @@ class CNewUIObj : public INewUIBase {
   float GetKeyEventOrder() override { return 3.0f; }
   bool IsVisible() const override { return visible_ != 0; }
   bool IsEnabled() const override { return enabled_ != 0; }
-  void Rescale() override {}
+  // Called after the UI scale factors changed.
+  virtual void Rescale(double /*scaleX*/, double /*scaleY*/) {}
   void Show(bool visible) { visible_ = visible ? 1 : 0; }
   void Enable(bool enabled) { enabled_ = enabled ? 1 : 0; }
+  // The native window whose focus gates the keys; null is the main window.
+  client::platform::NativeWindowHandle GetOwnerHandle() const { return owner_; }
+  void SetOwnerHandle(client::platform::NativeWindowHandle owner) { owner_ = owner; }
 
  protected:
+  client::platform::NativeWindowHandle owner_ = nullptr;
   unsigned char visible_ = 1;
   unsigned char enabled_ = 1;
 };
@@ -44,17 +51,6 @@ class INewUI3DRenderObj {
   virtual bool IsVisible3D() = 0;
 };
 
-class CNewUIObjManager {
- public:
-  virtual ~CNewUIObjManager() = default;
-  // Registers a window under an id; the first registration of an id wins.
-  virtual bool AddUIObj(int id, INewUIBase* window);
-  virtual void RemoveUIObj(INewUIBase* window);
-  INewUIBase* FindUIObj(int id) const;
-  size_t Count() const { return windows_.size(); }
-
- private:
-  std::map<int, INewUIBase*> windows_;
-};
+class CNewUIObjManager;
 
 }  // namespace qx::ui

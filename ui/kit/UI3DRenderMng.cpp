@@ -4,6 +4,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "graphics/UIItem3DPass.h"
+#include "ui/UIWindowPlacement.h"
 
 namespace qx::ui {
 namespace {
@@ -16,6 +17,9 @@ Item3DHooks DefaultItemHooks() {
   hooks.beginPass = [](int width, int height) { client::graphics::BeginUIItem3DPass(width, height); };
   hooks.endPass = [] { client::graphics::EndUIItem3DPass(); };
   hooks.alphaThreshold = [](float threshold) { client::graphics::SetAlphaTestThreshold(threshold); };
+  hooks.beginOwnerDraw = [](const void* object) { return BeginUIObjectScope(object, true); };
+  hooks.endOwnerDraw = [] { EndUIObjectScope(); };
+  hooks.registerDrawOwner = [](const void* object) { NoteUIObjectOwner(object); };
   return hooks;
 }
 
@@ -119,7 +123,7 @@ void CNewUI3DRenderMng::Add3DRenderObj(INewUI3DRenderObj* object, float depth) {
   auto camera = std::make_unique<CNewUI3DCamera>();
   camera->Init(id, static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight), depth);
   camera->AddObj(object);
-  if (manager_ != nullptr) manager_->AddUIObj(id, camera.get());
+  if (manager_ != nullptr) manager_->AddUIObj(static_cast<unsigned>(id), camera.get());
   cameras_.push_back(std::move(camera));
 }
 

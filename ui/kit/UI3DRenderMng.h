@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/NewUIManager.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {

@@ -1,0 +1,325 @@
+#include "ui/NewUIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/ClientClock.h"
+#include "app/FrameProfiler.h"
+#include "platform/ServiceShortcuts.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/InstantHuntingLogSeam.h"
+#include "ui/InterfaceNames.h"
+
+namespace qx::ui {
+namespace window_manager_test {
+
+using windowtest::FakeWindow;
+using Log = std::vector<std::string>;
+
+class WindowManagerTest : public windowtest::WindowFixture {
+ protected:
+  // Three unmanaged windows (layer 10 and up keep their own depths).
+  FakeWindow low{log, "low", 10.1f, 1.0f};
+  FakeWindow mid{log, "mid", 10.5f, 5.0f};
+  FakeWindow high{log, "high", 11.0f, 3.0f};
+  CNewUIObjManager manager;
+
+  void AddThree() {
+    manager.AddUIObj(1, &mid);
+    manager.AddUIObj(2, &high);
+    manager.AddUIObj(3, &low);
+  }
+  Log Take() {
+    Log out;
+    out.swap(log);
+    return out;
+  }
+};
+
+TEST_F(WindowManagerTest, PassesRunInTheirOrders) {
+  AddThree();
+  struct {
+    const char* name;
+    std::function<bool()> pass;
+    Log expected;
+  } const cases[] = {
+      {"MouseHighestLayerFirst", [&] { return manager.UpdateMouseEvent(); },
+       {"high.mouse", "mid.mouse", "low.mouse"}},
+      {"KeysHighestOrderFirst", [&] { return manager.UpdateKeyEvent(); }, {"mid.key", "high.key", "low.key"}},
+      {"UpdateLowestLayerFirst", [&] { return manager.Update(); }, {"low.update", "mid.update", "high.update"}},
+      {"DrawBackToFront", [&] { return manager.Render(); }, {"low.render", "mid.render", "high.render"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(c.pass()) << c.name;
+    EXPECT_EQ(Take(), c.expected) << c.name;
+  }
+}
+
+TEST_F(WindowManagerTest, EqualKeysKeepTheirOrderAcrossFrames) {
+  FakeWindow a{log, "a", 10.5f}, b{log, "b", 10.5f}, c{log, "c", 10.5f};
+  manager.AddUIObj(7, &c);
+  manager.AddUIObj(5, &a);
+  manager.AddUIObj(6, &b);
+  for (int frame = 0; frame < 3; ++frame) {
+    manager.UpdateMouseEvent();
+    manager.UpdateKeyEvent();
+    manager.Update();
+    manager.Render();
+  }
+  Take();
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"c.render", "a.render", "b.render"})) << "creation order";
+}
+
+TEST_F(WindowManagerTest, StopsAndTakers) {
+  AddThree();
+  mid.updateResult = false;
+  EXPECT_FALSE(manager.Update());
+  EXPECT_EQ(Take(), (Log{"low.update", "mid.update"})) << "high is not updated this frame";
+  mid.mouseResult = false;
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), &mid);
+  high.keyResult = false;
+  EXPECT_FALSE(manager.UpdateKeyEvent());
+  EXPECT_EQ(manager.GetActiveKeyUIObj(), &high);
+  manager.ClearActiveUIObj();
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), nullptr);
+  // Hidden windows get no mouse and no draw; disabled ones no keys or update
+  // but are still drawn.
+  Take();
+  mid.mouseResult = true;
+  high.keyResult = true;
+  mid.Show(false);
+  low.Enable(false);
+  manager.UpdateMouseEvent();
+  manager.UpdateKeyEvent();
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"high.mouse", "low.mouse", "mid.key", "high.key", "low.render", "high.render"}));
+}
+
+TEST_F(WindowManagerTest, RepeatedIdsAndIdOperations) {
+  FakeWindow second{log, "second", 10.2f};
+  EXPECT_TRUE(manager.AddUIObj(13, &mid));
+  EXPECT_FALSE(manager.AddUIObj(13, &second));
+  EXPECT_EQ(FindUIWindowPlacement(&second), nullptr) << "the second is not registered for placement";
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"mid.render"}));
+  manager.ShowInterface(13, false);
+  EXPECT_FALSE(manager.IsVisible(13));
+  EXPECT_FALSE(manager.IsVisible(99));
+  manager.ShowInterface(99, true);  // nothing happens
+  // The master skill tree stays closed while its custom-data flag is off.
+  FakeWindow tree{log, "tree", 10.3f};
+  manager.AddUIObj(57, &tree);
+  tree.Show(false);
+  manager.ShowInterface(57, true);
+  EXPECT_FALSE(manager.IsVisible(57));
+  manager.SetEnabled(13, false);
+  EXPECT_FALSE(mid.IsEnabled());
+  manager.SetAllVisible(true);
+  EXPECT_TRUE(manager.IsVisible(13));
+  EXPECT_TRUE(manager.IsVisible(57));
+  manager.RemoveUIObj(&mid);
+  EXPECT_EQ(manager.FindUIObj(13), nullptr);
+  EXPECT_EQ(manager.Count(), 1u);
+  manager.RemoveAll();
+  EXPECT_EQ(manager.Count(), 0u);
+}
+
+TEST_F(WindowManagerTest, KeysFollowTheOwnerWindowsFocus) {
+  static bool editFocused = false;
+  static int editHandle = 0;
+  client::platform::SetKeyboardFocusQuery(
+      [](client::platform::NativeWindowHandle w) { return w == &editHandle && editFocused; });
+  manager.AddUIObj(1, &mid);
+  manager.AddUIObj(2, &high);
+  high.SetOwnerHandle(&editHandle);
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"mid.key"})) << "the edit box has no focus";
+  editFocused = true;
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"mid.key", "high.key"}));
+  Window().focused = false;
+  manager.UpdateKeyEvent();
+  EXPECT_EQ(Take(), (Log{"high.key"})) << "main window without focus";
+  client::platform::SetKeyboardFocusQuery(nullptr);
+}
+
+TEST_F(WindowManagerTest, CurrentRenderWindowIsSetExceptForHiddenIds) {
+  const std::pair<unsigned, bool> cases[] = {{13, true}, {2, false}, {100, false}, {121, false}, {122, true}};
+  for (const auto& [id, seen] : cases) {
+    CNewUIObjManager own;
+    FakeWindow w{log, "w", 10.5f};
+    INewUIBase* during = &w;
+    w.onRender = [&] { during = GetCurrentRenderWindow(); };
+    own.AddUIObj(id, &w);
+    own.Render();
+    EXPECT_EQ(during, seen ? &w : nullptr) << id;
+    EXPECT_EQ(GetCurrentRenderWindow(), nullptr) << id;
+  }
+}
+
+// ---- Managed windows and the mouse ----------------------------------------------
+
+class ManagedMouseTest : public WindowManagerTest {
+ protected:
+  FakeWindow back{log, "back", 4.0f};
+  FakeWindow front{log, "front", 4.5f};
+  void SetUp() override {
+    manager.AddUIObj(13, &back);
+    manager.AddUIObj(16, &front);
+    manager.AddUIObj(48, &high);  // an unmanaged box above them
+    back.onRender = [] { AddUIDrawnRect(100, 100, 200, 200); };
+    front.onRender = [] { AddUIDrawnRect(250, 250, 200, 200); };
+    manager.Render();
+    Take();
+  }
+};
+
+TEST_F(ManagedMouseTest, PressBringsTheHitWindowAheadOfOtherManagedWindows) {
+  MoveMouse(280, 280);  // both rectangles; front is on top
+  manager.UpdateMouseEvent();
+  EXPECT_EQ(Take(), (Log{"high.mouse", "front.mouse", "back.mouse"}));
+  MoveMouse(120, 120);
+  manager.UpdateMouseEvent();
+  EXPECT_EQ(Take(), (Log{"high.mouse", "back.mouse", "front.mouse"})) << "hover moves it ahead";
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  Take();
+  LeftFrame(false);
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"front.render", "back.render", "high.render"})) << "the press brought back to the front";
+}
+
+TEST_F(ManagedMouseTest, HuntingLogTakesTheMouseOnlyWhereNoWindowLies) {
+  struct Log2 final : IInstantHuntingLog {
+    bool over = true;
+    int calls = 0;
+    bool IsMouseOver() override { return over; }
+    bool UpdateMouseEvent() override { return ++calls, true; }
+  } hunting;
+  SetInstantHuntingLog(&hunting);
+  MoveMouse(120, 120);  // over back
+  LeftFrame(true);
+  EXPECT_TRUE(manager.UpdateMouseEvent());
+  EXPECT_EQ(hunting.calls, 0) << "a window lies under the cursor";
+  Take();
+  LeftFrame(false);
+  MoveMouse(600, 600);
+  LeftFrame(true);
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  LeftFrame(true);
+  EXPECT_FALSE(manager.UpdateMouseEvent()) << "keeps priority while over it";
+  EXPECT_EQ(hunting.calls, 2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), nullptr);
+  hunting.over = false;
+  LeftFrame(false);
+  EXPECT_TRUE(manager.UpdateMouseEvent());
+  SetInstantHuntingLog(nullptr);
+}
+
+TEST_F(ManagedMouseTest, DragTakesTheMouseAndTheDraggedWindowIsActive) {
+  MoveMouse(120, 110);
+  LeftFrame(true);
+  manager.UpdateMouseEvent();
+  MoveMouse(160, 130);
+  LeftFrame(true);
+  Take();
+  EXPECT_FALSE(manager.UpdateMouseEvent());
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(manager.GetActiveMouseUIObj(), &back);
+  EXPECT_FLOAT_EQ(FindUIWindowPlacement(&back)->offsetX, 40);
+}
+
+// ---- Windows that change the list during a pass --------------------------------
+
+TEST_F(WindowManagerTest, WindowsRemovedDuringAPassAreNotCalledAgain) {
+  auto gone = std::make_unique<FakeWindow>(log, "gone", 10.2f);
+  FakeWindow* goneRaw = gone.get();
+  AddThree();
+  manager.AddUIObj(4, goneRaw);
+  // The highest-layer window closes a lower one (a camera of an item box).
+  high.onRender = [&] {};
+  high.onUpdate = [&] {};
+  low.onUpdate = [&] {
+    manager.RemoveUIObj(goneRaw);
+    gone.reset();
+  };
+  EXPECT_TRUE(manager.Update());
+  EXPECT_EQ(Take(), (Log{"low.update", "mid.update", "high.update"}));
+  // A window that removes itself while taking the mouse ends the pass.
+  mid.onMouse = [&] { manager.RemoveUIObj(&mid); };
+  EXPECT_TRUE(manager.UpdateMouseEvent());
+  EXPECT_EQ(Take(), (Log{"high.mouse", "mid.mouse"}));
+  // Windows added during a draw wait for the next pass.
+  FakeWindow late{log, "late", 10.0f};
+  low.onRender = [&] { manager.AddUIObj(9, &late); };
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"low.render", "high.render"}));
+  manager.Render();
+  EXPECT_EQ(Take(), (Log{"late.render", "low.render", "high.render"}));
+}
+
+// ---- Profiler ---------------------------------------------------------------
+
+TEST(InterfaceNamesTest, NamesOfTheIdRanges) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "INTERFACE_BEGIN"},   {13, "INTERFACE_INVENTORY"}, {57, "INTERFACE_MASTER_LEVEL"},
+      {95, "INTERFACE_SCRIPT_WINDOW_MANAGER"}, {96, "INTERFACE_3DRENDERING_CAMERA"},
+      {120, "INTERFACE_3DRENDERING_CAMERA"},   {121, "INTERFACE_ITEM_TOOLTIP"}, {122, "INTERFACE_UNKNOWN"},
+      {129, "INTERFACE_END"},   {-1, "INTERFACE_UNKNOWN"},   {500, "INTERFACE_UNKNOWN"}};
+  for (const auto& [id, name] : cases) EXPECT_STREQ(GetInterfaceName(id), name) << id;
+}
+
+class ProfilerTest : public WindowManagerTest {
+ protected:
+  ProfilerTest() {
+    std::remove("FrameProfiler.log");
+    client::SetClockSource(&clock);
+    setenv("QX_FRAME_PROFILER", "1", 1);
+    client::ReloadFrameProfilerConfig();
+    ResetUIRenderProfile();
+  }
+  ~ProfilerTest() override {
+    unsetenv("QX_FRAME_PROFILER");
+    client::ReloadFrameProfilerConfig();
+    ResetUIRenderProfile();
+    client::SetClockSource(nullptr);
+    std::remove("FrameProfiler.log");
+  }
+  test::FakeClockSource clock;
+};
+
+TEST_F(ProfilerTest, ReportAfterFiveSecondsListsTheSlowestWindows) {
+  manager.AddUIObj(13, &low);
+  manager.AddUIObj(16, &mid);
+  manager.AddUIObj(122, &high);
+  low.onRender = [&] { clock.Advance(1.0); };
+  mid.onRender = [&] { clock.Advance(3.0); };
+  high.onRender = [&] { clock.Advance(2.0); };
+  manager.Render();  // the table starts at this frame's first draw
+  manager.Render();
+  std::ifstream none("FrameProfiler.log");
+  EXPECT_FALSE(none.good()) << "less than 5 s";
+  clock.Advance(5000.0);
+  manager.Render();
+  std::ifstream file("FrameProfiler.log");
+  ASSERT_TRUE(file.good());
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line.rfind("[UIRenderProfiler] seconds=", 0), 0u) << line;
+  EXPECT_NE(line.find(" frames=3 avgManagerMs=6.00 avgVisibleCalls=3.0 top="), std::string::npos) << line;
+  EXPECT_NE(line.find("top=INTERFACE_CHARACTER(16):3.00ms/1.0calls,INTERFACE_UNKNOWN(122):2.00ms/1.0calls,"
+                      "INTERFACE_INVENTORY(13):1.00ms/1.0calls"),
+            std::string::npos)
+      << line;
+}
+
+}  // namespace window_manager_test
+}  // namespace qx::ui

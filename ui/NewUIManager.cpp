@@ -1,0 +1,372 @@
+#include "ui/NewUIManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "app/ClientCustomData.h"
+#include "app/FrameProfiler.h"
+#include "app/InputState.h"
+#include "graphics/GpuBenchmark.h"
+#include "platform/ServiceShortcuts.h"
+#include "ui/InstantHuntingLogSeam.h"
+#include "ui/InterfaceNames.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/PanelFrames.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr unsigned kMasterSkillTreeId = 57;
+constexpr int kRightButton = 2;
+
+// ---- Hunting log slot ---------------------------------------------------------
+
+IInstantHuntingLog*& HuntingLogSlot() {
+  static IInstantHuntingLog* slot = nullptr;
+  return slot;
+}
+
+// ---- Current render window ----------------------------------------------------
+
+INewUIBase*& CurrentRenderWindow() {
+  static INewUIBase* current = nullptr;
+  return current;
+}
+
+// Windows whose drawing must not feed the number hook.
+bool HidesFromNumberHook(int id) {
+  static constexpr int kIds[] = {2,  3,  31, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51,
+                                 52, 53, 54, 55, 56, 63, 64, 67, 71, 72, 81, 82, 84, 88, 94, 95, 121};
+  if (id >= 96 && id <= 120) return true;
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+// ---- Render profile -------------------------------------------------------------
+
+constexpr size_t kProfileEntries = 256;
+constexpr size_t kProfileTop = 8;
+constexpr size_t kProfileLineSize = 2048;
+constexpr double kProfileReportSeconds = 5.0;
+
+struct ProfileEntry {
+  int id = -1;
+  double ms = 0.0;
+  uint32_t draws = 0;
+};
+
+struct UIRenderProfileTable {
+  int64_t lastReportNs = client::ProfilerNowNs();
+  uint32_t frames = 0;
+  uint32_t draws = 0;
+  double ms = 0.0;
+  std::array<ProfileEntry, kProfileEntries> entries{};
+};
+
+UIRenderProfileTable*& ProfileSlot() {
+  static UIRenderProfileTable* table = nullptr;
+  return table;
+}
+
+UIRenderProfileTable& Profile() {
+  if (ProfileSlot() == nullptr) ProfileSlot() = new UIRenderProfileTable();
+  return *ProfileSlot();
+}
+
+void ChargeProfile(int id, double ms) {
+  UIRenderProfileTable& table = Profile();
+  ProfileEntry* hit = nullptr;
+  ProfileEntry* firstFree = nullptr;
+  for (ProfileEntry& e : table.entries) {
+    if (e.id == id) {
+      hit = &e;
+      break;
+    }
+    if (e.id == -1 && firstFree == nullptr) firstFree = &e;
+  }
+  if (hit == nullptr && firstFree != nullptr) {
+    *firstFree = ProfileEntry{id, 0.0, 0};
+    hit = firstFree;
+  }
+  if (hit == nullptr) hit = &table.entries[0];
+  hit->ms += ms;
+  ++hit->draws;
+  table.ms += ms;
+  ++table.draws;
+}
+
+bool ProfilerOn() { return client::GetFrameProfilerConfig().enabled; }
+
+// Restores the saved current render window on every path out of a draw.
+class RenderWindowGuard {
+ public:
+  explicit RenderWindowGuard(INewUIBase* window) : saved_(CurrentRenderWindow()) { CurrentRenderWindow() = window; }
+  ~RenderWindowGuard() { CurrentRenderWindow() = saved_; }
+  RenderWindowGuard(const RenderWindowGuard&) = delete;
+  RenderWindowGuard& operator=(const RenderWindowGuard&) = delete;
+
+ private:
+  INewUIBase* saved_;
+};
+
+}  // namespace
+
+IInstantHuntingLog* GetInstantHuntingLog() { return HuntingLogSlot(); }
+void SetInstantHuntingLog(IInstantHuntingLog* log) { HuntingLogSlot() = log; }
+
+INewUIBase* GetCurrentRenderWindow() { return CurrentRenderWindow(); }
+
+bool HasKeyboardFocus(client::platform::NativeWindowHandle window) {
+  return client::platform::WindowHasKeyboardFocus(window);
+}
+
+// ---- Registration -----------------------------------------------------------
+
+CNewUIObjManager::~CNewUIObjManager() { RemoveAll(); }
+
+bool CNewUIObjManager::AddUIObj(unsigned id, INewUIBase* window) {
+  if (window == nullptr || ids_.count(id) != 0) return false;
+  list_.push_back(window);
+  ids_.emplace(id, window);
+  RegisterUIWindow(window, id);
+  return true;
+}
+
+void CNewUIObjManager::RemoveUIObj(INewUIBase* window) {
+  UnregisterUIWindow(window);
+  for (auto it = ids_.begin(); it != ids_.end(); ++it) {
+    if (it->second == window) {
+      ids_.erase(it);
+      break;
+    }
+  }
+  list_.erase(std::remove(list_.begin(), list_.end(), window), list_.end());
+  if (activeMouse_ == window) activeMouse_ = nullptr;
+  if (activeKey_ == window) activeKey_ = nullptr;
+}
+
+INewUIBase* CNewUIObjManager::FindUIObj(unsigned id) const {
+  const auto found = ids_.find(id);
+  return found != ids_.end() ? found->second : nullptr;
+}
+
+void CNewUIObjManager::ShowInterface(unsigned id, bool show) {
+  auto* window = dynamic_cast<CNewUIObj*>(FindUIObj(id));
+  if (window == nullptr) return;
+  if (show && id == kMasterSkillTreeId && !client::GetClientCustomData().Flag26()) return;
+  window->Show(show);
+}
+
+bool CNewUIObjManager::IsVisible(unsigned id) const {
+  const INewUIBase* window = FindUIObj(id);
+  return window != nullptr && window->IsVisible();
+}
+
+void CNewUIObjManager::SetEnabled(unsigned id, bool enabled) {
+  if (auto* window = dynamic_cast<CNewUIObj*>(FindUIObj(id))) window->Enable(enabled);
+}
+
+void CNewUIObjManager::RescaleAll(double scaleX, double scaleY) {
+  for (auto& [id, window] : ids_)
+    if (auto* obj = dynamic_cast<CNewUIObj*>(window)) obj->Rescale(scaleX, scaleY);
+}
+
+void CNewUIObjManager::SetAllVisible(bool visible) {
+  for (auto& [id, window] : ids_)
+    if (auto* obj = dynamic_cast<CNewUIObj*>(window)) obj->Show(visible);
+}
+
+void CNewUIObjManager::RemoveAll() {
+  list_.clear();
+  ids_.clear();
+  activeMouse_ = nullptr;
+  activeKey_ = nullptr;
+}
+
+int CNewUIObjManager::IdOf(const INewUIBase* window) const {
+  for (const auto& [id, w] : ids_)
+    if (w == window) return static_cast<int>(id);
+  return -1;
+}
+
+bool CNewUIObjManager::Listed(const INewUIBase* window) const {
+  return std::find(list_.begin(), list_.end(), window) != list_.end();
+}
+
+// ---- Passes -------------------------------------------------------------------
+// Each pass walks a copy of the list: windows may add or remove windows (3D
+// cameras come and go with item boxes) while they are called, and a window
+// removed meanwhile is not called again.
+
+bool CNewUIObjManager::UpdateMouseEvent() {
+  activeMouse_ = nullptr;
+  std::stable_sort(list_.begin(), list_.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() > b->GetLayerDepth(); });
+
+  const bool pressed = IsKeyPress(kKeyLeftButton) || IsKeyPress(kRightButton);
+  if (IInstantHuntingLog* log = GetInstantHuntingLog()) {
+    if (pressed) {
+      if (!log->IsMouseOver())
+        huntingLogHasMouse_ = false;
+      else if (!huntingLogHasMouse_)
+        huntingLogHasMouse_ = FindUIWindowAt(client::PointerX, client::PointerY) == nullptr;
+    }
+    if (huntingLogHasMouse_ && log->IsMouseOver()) {
+      log->UpdateMouseEvent();
+      return false;
+    }
+  } else {
+    huntingLogHasMouse_ = false;
+  }
+
+  RecomputeUIWindowDepths();
+  if (INewUIBase* hit = FindUIWindowAt(client::PointerX, client::PointerY)) {
+    if (pressed) BringUIWindowToFront(hit);
+    const float d = GetUIWindowDepth(hit);
+    list_.erase(std::remove(list_.begin(), list_.end(), hit), list_.end());
+    const auto before = std::find_if(list_.begin(), list_.end(), [d](INewUIBase* w) {
+      return IsUIWindowManaged(w) || !(w->GetLayerDepth() > d);
+    });
+    list_.insert(before, hit);
+  }
+
+  std::vector<INewUIBase*> byDepth = list_;
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) > GetUIWindowDepth(b); });
+  if (!UpdateUIWindowDrag(byDepth)) {
+    activeMouse_ = GetDraggedUIWindow();
+    return false;
+  }
+
+  const std::vector<INewUIBase*> order = list_;
+  for (INewUIBase* window : order) {
+    if (!Listed(window)) continue;
+    if (!window->IsVisible()) continue;
+    BeginUIWindowScope(window, false);
+    const bool r = window->UpdateMouseEvent();
+    EndUIWindowScope(false);
+    if (!Listed(window)) return true;
+    if (!r) {
+      activeMouse_ = window;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CNewUIObjManager::UpdateKeyEvent() {
+  activeKey_ = nullptr;
+  std::stable_sort(list_.begin(), list_.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return a->GetKeyEventOrder() > b->GetKeyEventOrder(); });
+  const std::vector<INewUIBase*> order = list_;
+  for (INewUIBase* window : order) {
+    if (!Listed(window) || !window->IsEnabled()) continue;
+    const auto* obj = dynamic_cast<const CNewUIObj*>(window);
+    client::platform::NativeWindowHandle owner = obj != nullptr ? obj->GetOwnerHandle() : nullptr;
+    if (owner == nullptr) owner = client::platform::GetMainWindowHandle();
+    if (!HasKeyboardFocus(owner)) continue;
+    if (!window->UpdateKeyEvent()) {
+      if (Listed(window)) activeKey_ = window;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CNewUIObjManager::Update() {
+  std::stable_sort(list_.begin(), list_.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return a->GetLayerDepth() < b->GetLayerDepth(); });
+  const std::vector<INewUIBase*> order = list_;
+  for (INewUIBase* window : order) {
+    if (!Listed(window) || !window->IsEnabled()) continue;
+    BeginUIWindowScope(window, false);
+    const bool r = window->Update();
+    EndUIWindowScope(false);
+    if (!r) return false;
+  }
+  return true;
+}
+
+bool CNewUIObjManager::Render() {
+  {
+    const std::vector<INewUIBase*> order = list_;
+    for (INewUIBase* window : order)
+      if (Listed(window)) ReportUIWindowVisible(window, window->IsVisible());
+  }
+  RecomputeUIWindowDepths();
+  std::stable_sort(list_.begin(), list_.end(),
+                   [](INewUIBase* a, INewUIBase* b) { return GetUIWindowDepth(a) < GetUIWindowDepth(b); });
+  IUIProjectionBackend& projection = UIProjection();
+  projection.SetAlphaReference(0.0f);
+  const bool profiling = ProfilerOn();
+  const std::vector<INewUIBase*> order = list_;
+  for (INewUIBase* window : order) {
+    if (!Listed(window) || !window->IsVisible()) continue;
+    const int id = IdOf(window);
+    const int64_t start = profiling ? client::ProfilerNowNs() : 0;
+    {
+      RenderWindowGuard current(id < 0 || HidesFromNumberHook(id) ? nullptr : window);
+      BeginUIWindowScope(window, true);
+      ResetPanelContentOffsets();
+      window->Render();
+      EndUIWindowScope(true);
+    }
+    if (profiling) {
+      const double ms = static_cast<double>(client::ProfilerNowNs() - start) / 1000000.0;
+      if (ms > 0.0) ChargeProfile(id, ms);
+    }
+  }
+  projection.SetAlphaReference(0.25f);
+  if (profiling) UIRenderProfiler();
+  return true;
+}
+
+// ---- Profiler line -----------------------------------------------------------
+
+void UIRenderProfiler() {
+  UIRenderProfileTable& table = Profile();
+  ++table.frames;
+  const int64_t now = client::ProfilerNowNs();
+  const double seconds = static_cast<double>(now - table.lastReportNs) / 1e9;
+  if (seconds < kProfileReportSeconds) return;
+
+  std::vector<const ProfileEntry*> top;
+  for (const ProfileEntry& e : table.entries) {
+    if (e.draws == 0) continue;
+    const auto at = std::find_if(top.begin(), top.end(), [&e](const ProfileEntry* t) { return e.ms > t->ms; });
+    top.insert(at, &e);
+    if (top.size() > kProfileTop) top.pop_back();
+  }
+  const double frames = table.frames == 0 ? 1.0 : static_cast<double>(table.frames);
+  char line[kProfileLineSize];
+  int used = std::snprintf(line, sizeof(line),
+                           "[UIRenderProfiler] seconds=%.2f frames=%u avgManagerMs=%.2f avgVisibleCalls=%.1f top=",
+                           seconds, table.frames, table.ms / frames, static_cast<double>(table.draws) / frames);
+  if (used < 0) used = 0;
+  if (used >= static_cast<int>(sizeof(line))) used = static_cast<int>(sizeof(line)) - 1;
+  for (size_t i = 0; i < top.size() && used < static_cast<int>(sizeof(line)) - 1; ++i) {
+    const size_t room = sizeof(line) - static_cast<size_t>(used);
+    const int n = std::snprintf(line + used, room, "%s%s(%lu):%.2fms/%.1fcalls", i == 0 ? "" : ",",
+                                GetInterfaceName(top[i]->id), static_cast<unsigned long>(top[i]->id),
+                                top[i]->ms / frames, static_cast<double>(top[i]->draws) / frames);
+    // An entry that does not fit is dropped whole.
+    if (n < 0 || static_cast<size_t>(n) >= room) {
+      line[used] = '\0';
+      break;
+    }
+    used += n;
+  }
+  client::graphics::WriteBenchLine(line);
+  table = UIRenderProfileTable{};
+  table.lastReportNs = now;
+}
+
+void ResetUIRenderProfile() {
+  delete ProfileSlot();
+  ProfileSlot() = nullptr;
+}
+
+}  // namespace qx::ui

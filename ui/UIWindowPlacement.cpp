@@ -1,0 +1,527 @@
+#include "ui/UIWindowPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "graphics/GL.h"
+#include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/ProjectionState.h"
+#include "graphics/UIItem3DPass.h"
+#include "ui/UIOrigin.h"
+#include "ui/kit/KeyStates.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr float kUnmovableDepth = 10.0f;
+constexpr float kDefaultHandle = 20.0f;
+constexpr float kDragThreshold = 3.0f;
+constexpr float kOverlayShare = 0.9f;
+constexpr size_t kNotedLimit = 1024;
+constexpr float kDepthBase = 5.21f;
+constexpr float kDepthSpan = 0.2799997f;
+
+// ---- GL backend ---------------------------------------------------------------
+
+class GLProjectionBackend final : public IUIProjectionBackend {
+ public:
+  void Flush() override { client::graphics::CompatFlush(); }
+  void PushTranslated(float px, float py) override {
+    SaveMatrix();
+    const auto wp = static_cast<float>(client::WindowPixelWidth);
+    const auto hp = static_cast<float>(client::WindowPixelHeight);
+    glLoadIdentity();
+    glOrtho(-px, wp - px, hp - py, -py, -1.0, 1.0);
+    client::graphics::ProjectionState state;
+    client::graphics::MakeOrthoProjectionState(state, 0, 0, static_cast<int>(wp), static_cast<int>(hp), -px, wp - px,
+                                                hp - py, -py, -1.0f, 1.0f);
+    client::graphics::PushProjectionState(state);
+    glMatrixMode(GL_MODELVIEW);
+  }
+  void PopTranslated() override {
+    RestoreMatrix();
+    client::graphics::PopProjectionState();
+    glMatrixMode(GL_MODELVIEW);
+  }
+  void PushMatrix() override {
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    SaveMatrix();
+    glMatrixMode(static_cast<GLenum>(mode));
+  }
+  void PopMatrix() override {
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    RestoreMatrix();
+    glMatrixMode(static_cast<GLenum>(mode));
+  }
+  void SetAlphaReference(float reference) override { client::graphics::SetAlphaTestThreshold(reference); }
+
+ private:
+  // Leaves the projection matrix mode current.
+  void SaveMatrix() {
+    std::array<float, 16> m{};
+    glGetFloatv(GL_PROJECTION_MATRIX, m.data());
+    saved_.push_back(m);
+    glMatrixMode(GL_PROJECTION);
+  }
+  void RestoreMatrix() {
+    glMatrixMode(GL_PROJECTION);
+    if (saved_.empty()) return;
+    glLoadMatrixf(saved_.back().data());
+    saved_.pop_back();
+  }
+  std::vector<std::array<float, 16>> saved_;
+};
+
+IUIProjectionBackend*& BackendSlot() {
+  static IUIProjectionBackend* slot = nullptr;
+  return slot;
+}
+
+// ---- Module state -----------------------------------------------------------
+
+struct Scope {
+  UIWindowPlacement* record = nullptr;
+  INewUIBase* window = nullptr;
+};
+
+struct DragState {
+  INewUIBase* pressed = nullptr;
+  bool dragging = false;
+  float pressX = 0.0f, pressY = 0.0f;
+  float offsetX = 0.0f, offsetY = 0.0f;
+};
+
+struct Registry {
+  // Insertion order keeps the walks deterministic; records never move, so the
+  // scopes may keep pointers to them.
+  std::list<std::pair<INewUIBase*, UIWindowPlacement>> records;
+  std::unordered_map<const void*, INewUIBase*> registered;
+  std::unordered_map<const void*, INewUIBase*> noted;
+  Scope windowScope;
+  INewUIBase* unmanagedInScope = nullptr;
+  Scope objectScope;
+  uint32_t frontCounter = 0;
+  int translatedPushes = 0;
+  DragState drag;
+  int suppression = 0;
+
+  UIWindowPlacement* Find(INewUIBase* window) {
+    for (auto& [w, r] : records)
+      if (w == window) return &r;
+    return nullptr;
+  }
+  INewUIBase* WindowOf(const UIWindowPlacement* record) {
+    for (auto& [w, r] : records)
+      if (&r == record) return w;
+    return nullptr;
+  }
+};
+
+Registry& State() {
+  static Registry registry;
+  return registry;
+}
+
+bool IsUnmovableId(unsigned id) {
+  static constexpr unsigned kIds[] = {33, 37, 38, 41, 46, 47, 51, 53, 54, 55, 56, 63, 72, 81, 82, 84, 95, 121, 122};
+  if (id >= 96 && id <= 120) return true;
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+bool Contains(const UIWindowPlacement& r, float x, float y) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+// Window-local mouse and origin for a scope with the record's offset.
+void ApplyTranslation(const UIWindowPlacement& r) {
+  SetUIOrigin(r.offsetX, r.offsetY);
+  client::PointerX -= r.offsetX;
+  client::PointerY -= r.offsetY;
+}
+
+void CloseScope(Scope& scope) {
+  UIWindowPlacement& r = *scope.record;
+  if (r.projectionPushed != 0) {
+    PopUITranslatedProjection();
+    r.projectionPushed = 0;
+  }
+  client::PointerX += r.offsetX;
+  client::PointerY += r.offsetY;
+  SetUIOrigin(0.0f, 0.0f);
+  scope = Scope{};
+}
+
+void EndDrag() { State().drag = DragState{}; }
+
+}  // namespace
+
+void SetUIProjectionBackend(IUIProjectionBackend* backend) { BackendSlot() = backend; }
+
+IUIProjectionBackend& UIProjection() {
+  static GLProjectionBackend gl;
+  return BackendSlot() != nullptr ? *BackendSlot() : gl;
+}
+
+// ---- Registration -----------------------------------------------------------
+
+void RegisterUIWindow(INewUIBase* window, unsigned id) {
+  if (window == nullptr) return;
+  Registry& s = State();
+  UIWindowPlacement* r = s.Find(window);
+  if (r == nullptr) {
+    s.records.emplace_back(window, UIWindowPlacement{});
+    r = &s.records.back().second;
+  }
+  const bool low = window->GetLayerDepth() < kUnmovableDepth;
+  if (IsUnmovableId(id)) {
+    r->draggable = 0;
+    r->managed = (id == 122 && low) ? 1 : 0;
+  } else {
+    r->draggable = 1;
+    r->managed = low ? 1 : 0;
+  }
+  s.registered[window] = window;
+  s.registered[dynamic_cast<const void*>(window)] = window;
+  if (auto* object3d = dynamic_cast<INewUI3DRenderObj*>(window)) s.registered[object3d] = window;
+}
+
+void UnregisterUIWindow(INewUIBase* window) {
+  Registry& s = State();
+  UIWindowPlacement* r = s.Find(window);
+  if (r == nullptr) return;
+  if (s.windowScope.record == r) {
+    CloseScope(s.windowScope);
+    r->capturing = 0;
+  }
+  if (s.objectScope.record == r) CloseScope(s.objectScope);
+  if (s.drag.pressed == window) EndDrag();
+  for (auto* map : {&s.registered, &s.noted})
+    std::erase_if(*map, [window](const auto& entry) { return entry.second == window; });
+  if (s.unmanagedInScope == window) s.unmanagedInScope = nullptr;
+  std::erase_if(s.records, [window](const auto& entry) { return entry.first == window; });
+}
+
+UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window) { return State().Find(window); }
+
+// ---- Order and hit testing ----------------------------------------------------
+
+void ReportUIWindowVisible(INewUIBase* window, bool visible) {
+  UIWindowPlacement* r = State().Find(window);
+  if (r == nullptr || r->managed == 0) return;
+  if (visible && r->wasVisible == 0) BringUIWindowToFront(window);
+  r->wasVisible = visible ? 1 : 0;
+}
+
+void BringUIWindowToFront(INewUIBase* window) {
+  Registry& s = State();
+  UIWindowPlacement* r = s.Find(window);
+  if (r == nullptr || r->managed == 0) return;
+  if (r->frontStamp != 0 && r->frontStamp == s.frontCounter) return;
+  r->frontStamp = ++s.frontCounter;
+  RecomputeUIWindowDepths();
+}
+
+void RecomputeUIWindowDepths() {
+  struct Entry {
+    UIWindowPlacement* record;
+    float layer;
+  };
+  std::vector<Entry> entries;
+  for (auto& [w, r] : State().records)
+    if (r.managed != 0 && w != nullptr) entries.push_back({&r, w->GetLayerDepth()});
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.record->frontStamp != b.record->frontStamp) return a.record->frontStamp < b.record->frontStamp;
+    return a.layer < b.layer;
+  });
+  const auto n = static_cast<float>(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i)
+    entries[i].record->depth = kDepthBase + static_cast<float>(i + 1) * kDepthSpan / (n + 1.0f);
+}
+
+float GetUIWindowDepth(INewUIBase* window) {
+  UIWindowPlacement* r = State().Find(window);
+  if (r == nullptr || r->managed == 0) return window != nullptr ? window->GetLayerDepth() : 0.0f;
+  if (r->depth < 0.0f) RecomputeUIWindowDepths();
+  return r->depth;
+}
+
+bool IsUIWindowManaged(INewUIBase* window) {
+  const UIWindowPlacement* r = State().Find(window);
+  return r != nullptr && r->managed != 0;
+}
+
+INewUIBase* FindUIWindowAt(float x, float y) {
+  INewUIBase* best = nullptr;
+  float bestDepth = -1.0f;
+  for (auto& [w, r] : State().records) {
+    if (r.managed == 0 || r.hasRect == 0 || w == nullptr || !w->IsVisible()) continue;
+    if (!Contains(r, x - r.offsetX, y - r.offsetY)) continue;
+    if (r.depth > bestDepth) {
+      bestDepth = r.depth;
+      best = w;
+    }
+  }
+  return best;
+}
+
+// ---- Scopes -----------------------------------------------------------------
+
+void BeginUIWindowScope(INewUIBase* window, bool drawing) {
+  Registry& s = State();
+  s.windowScope = Scope{};
+  s.unmanagedInScope = nullptr;
+  UIWindowPlacement* r = s.Find(window);
+  if (r == nullptr) return;
+  if (r->managed == 0) {
+    s.unmanagedInScope = window;
+    return;
+  }
+  s.windowScope = Scope{r, window};
+  if (drawing) {
+    r->capturing = 1;
+    r->captured = 0;
+  }
+  ApplyTranslation(*r);
+  r->projectionPushed = 0;
+  if (drawing && (r->offsetX != 0.0f || r->offsetY != 0.0f)) {
+    PushUITranslatedProjection();
+    r->projectionPushed = 1;
+  }
+}
+
+void EndUIWindowScope(bool drawing) {
+  Registry& s = State();
+  s.unmanagedInScope = nullptr;
+  if (s.windowScope.record == nullptr) return;
+  UIWindowPlacement& r = *s.windowScope.record;
+  CloseScope(s.windowScope);
+  if (!drawing) return;
+  r.capturing = 0;
+  r.hasRect = r.captured;
+  if (r.captured != 0) {
+    r.left = r.capLeft;
+    r.top = r.capTop;
+    r.right = r.capRight;
+    r.bottom = r.capBottom;
+    if (r.draggable != 0) ClampUIWindowOffset(r);
+  }
+}
+
+void AddUIDrawnRect(float x, float y, float width, float height) {
+  Registry& s = State();
+  UIWindowPlacement* r = s.windowScope.record;
+  if (r == nullptr || r->capturing == 0 || s.suppression > 0) return;
+  if (width < 0.0f) {
+    x += width;
+    width = -width;
+  }
+  if (height < 0.0f) {
+    y += height;
+    height = -height;
+  }
+  if (width < 1.0f || height < 1.0f) return;
+  const auto wp = static_cast<float>(client::WindowPixelWidth);
+  const auto hp = static_cast<float>(client::WindowPixelHeight);
+  if (width >= kOverlayShare * wp && height >= kOverlayShare * hp) return;
+  const float sx = client::UiScaleX > 0.0f ? client::UiScaleX : 1.0f;
+  const float sy = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const float left = x / sx, top = y / sy, right = (x + width) / sx, bottom = (y + height) / sy;
+  if (r->captured == 0) {
+    r->capLeft = left;
+    r->capTop = top;
+    r->capRight = right;
+    r->capBottom = bottom;
+    r->captured = 1;
+    return;
+  }
+  r->capLeft = std::min(r->capLeft, left);
+  r->capTop = std::min(r->capTop, top);
+  r->capRight = std::max(r->capRight, right);
+  r->capBottom = std::max(r->capBottom, bottom);
+}
+
+void PushUICaptureSuppression() { ++State().suppression; }
+void PopUICaptureSuppression() { --State().suppression; }
+
+// ---- Dragging ---------------------------------------------------------------
+
+void ClampUIWindowOffset(UIWindowPlacement& r) {
+  if (r.hasRect == 0) return;
+  const auto clampAxis = [](float& offset, float low, float high, float screen, float keep) {
+    const float size = high - low;
+    float lower, upper;
+    if (screen - 4.0f >= size) {
+      lower = 2.0f - low;
+      upper = screen - 2.0f - high;
+    } else {
+      lower = keep - high;
+      upper = screen - keep - low;
+    }
+    offset = std::max(std::min(offset, upper), lower);
+  };
+  clampAxis(r.offsetX, r.left, r.right, client::GetScreenWidth(), 60.0f);
+  clampAxis(r.offsetY, r.top, r.bottom, client::GetScreenHeight(), 20.0f);
+}
+
+bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows) {
+  Registry& s = State();
+  const float mx = client::PointerX;
+  const float my = client::PointerY;
+  if (s.drag.pressed != nullptr) {
+    UIWindowPlacement* r = s.Find(s.drag.pressed);
+    if (r == nullptr || !s.drag.pressed->IsVisible()) {
+      EndDrag();
+      return true;
+    }
+    if (!IsKeyRepeat(kKeyLeftButton) && !IsKeyPress(kKeyLeftButton)) {
+      const bool wasDragging = s.drag.dragging;
+      EndDrag();
+      return !wasDragging;
+    }
+    if (!s.drag.dragging) {
+      if (std::fabs(mx - s.drag.pressX) <= kDragThreshold && std::fabs(my - s.drag.pressY) <= kDragThreshold)
+        return true;
+      s.drag.dragging = true;
+    }
+    r->offsetX = mx - s.drag.pressX + s.drag.offsetX;
+    r->offsetY = my - s.drag.pressY + s.drag.offsetY;
+    ClampUIWindowOffset(*r);
+    return false;
+  }
+  if (!IsKeyPress(kKeyLeftButton)) return true;
+  for (INewUIBase* w : windows) {
+    if (w == nullptr || !w->IsVisible()) continue;
+    UIWindowPlacement* r = s.Find(w);
+    if (r == nullptr || r->draggable == 0 || r->hasRect == 0) continue;
+    if (!Contains(*r, mx - r->offsetX, my - r->offsetY)) continue;
+    const float handle = r->handleHeight > 0.0f ? r->handleHeight : kDefaultHandle;
+    if (my - r->offsetY <= r->top + handle) s.drag = DragState{w, false, mx, my, r->offsetX, r->offsetY};
+    break;
+  }
+  return true;
+}
+
+INewUIBase* GetDraggedUIWindow() { return State().drag.pressed; }
+
+void SetUIWindowDragHandle(INewUIBase* window, float height) {
+  if (UIWindowPlacement* r = State().Find(window)) r->handleHeight = height;
+}
+
+// ---- Drawing outside a window's own Render ----------------------------------
+
+void NoteUIObjectOwner(const void* object) {
+  Registry& s = State();
+  if (object == nullptr || s.registered.count(object) != 0) return;
+  if (s.windowScope.window != nullptr) {
+    if (s.noted.size() >= kNotedLimit) s.noted.clear();
+    s.noted[object] = s.windowScope.window;
+  } else if (s.unmanagedInScope != nullptr) {
+    s.noted.erase(object);
+  }
+}
+
+bool BeginUIObjectScope(const void* object, bool pushProjection) {
+  Registry& s = State();
+  s.objectScope = Scope{};
+  if (object == nullptr || s.windowScope.record != nullptr) return false;
+  INewUIBase* window = nullptr;
+  if (auto found = s.registered.find(object); found != s.registered.end()) {
+    window = found->second;
+  } else if (auto noted = s.noted.find(object); noted != s.noted.end()) {
+    window = noted->second;
+    if (window == nullptr || !window->IsVisible()) {
+      s.noted.erase(noted);
+      return false;
+    }
+  } else {
+    return false;
+  }
+  UIWindowPlacement* r = s.Find(window);
+  if (r == nullptr || window == nullptr || !window->IsVisible()) return false;
+  s.objectScope = Scope{r, window};
+  ApplyTranslation(*r);
+  r->projectionPushed = 0;
+  if (pushProjection && (r->offsetX != 0.0f || r->offsetY != 0.0f)) {
+    PushUITranslatedProjection();
+    r->projectionPushed = 1;
+  }
+  return true;
+}
+
+bool BeginUIScopeAt(float x, float y) {
+  Registry& s = State();
+  if (s.windowScope.record != nullptr || s.objectScope.record != nullptr) return false;
+  Scope best;
+  float bestArea = 0.0f;
+  for (auto& [w, r] : s.records) {
+    if (r.draggable == 0 || r.hasRect == 0 || (r.offsetX == 0.0f && r.offsetY == 0.0f) || w == nullptr ||
+        !w->IsVisible() || !Contains(r, x, y))
+      continue;
+    const float area = (r.right - r.left) * (r.bottom - r.top);
+    if (best.record == nullptr || area < bestArea) {
+      best = Scope{&r, w};
+      bestArea = area;
+    }
+  }
+  if (best.record == nullptr) return false;
+  s.objectScope = best;
+  best.record->projectionPushed = 0;
+  ApplyTranslation(*best.record);
+  return true;
+}
+
+void EndUIObjectScope() {
+  Registry& s = State();
+  if (s.objectScope.record != nullptr) CloseScope(s.objectScope);
+}
+
+bool IsUIPointCovered(float x, float y) {
+  Registry& s = State();
+  if (s.objectScope.record == nullptr) return false;
+  const float sx = x + s.objectScope.record->offsetX;
+  const float sy = y + s.objectScope.record->offsetY;
+  const float own = GetUIWindowDepth(s.objectScope.window);
+  for (auto& [w, r] : s.records) {
+    if (w == s.objectScope.window || r.managed == 0 || r.hasRect == 0 || w == nullptr || !w->IsVisible()) continue;
+    if (GetUIWindowDepth(w) > own && Contains(r, sx - r.offsetX, sy - r.offsetY)) return true;
+  }
+  return false;
+}
+
+// ---- Projection helpers -----------------------------------------------------
+
+void PushUITranslatedProjection() {
+  IUIProjectionBackend& backend = UIProjection();
+  backend.Flush();
+  backend.PushTranslated(GetUIOriginPixelX(), GetUIOriginPixelY());
+  ++State().translatedPushes;
+}
+
+void PopUITranslatedProjection() {
+  Registry& s = State();
+  if (s.translatedPushes <= 0) return;
+  IUIProjectionBackend& backend = UIProjection();
+  backend.Flush();
+  backend.PopTranslated();
+  --s.translatedPushes;
+}
+
+void PushUIProjectionMatrix() { UIProjection().PushMatrix(); }
+void PopUIProjectionMatrix() { UIProjection().PopMatrix(); }
+
+void ResetUIWindowPlacement() {
+  Registry& s = State();
+  s = Registry{};
+  SetUIOrigin(0.0f, 0.0f);
+}
+
+}  // namespace qx::ui

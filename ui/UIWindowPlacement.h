@@ -1,0 +1,99 @@
+// The placement registry of the in-game windows: which windows the player may
+// drag, their drag offsets, the rectangles captured from their drawing, their
+// front-to-back order, and the scopes that move a window's drawing and mouse
+// coordinates by its offset.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+
+struct UIWindowPlacement {
+  uint8_t draggable = 0;
+  float handleHeight = 0.0f;  // grab strip; 0 = the default of 20
+  float offsetX = 0.0f, offsetY = 0.0f;
+  uint8_t hasRect = 0;
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+  uint8_t capturing = 0;
+  uint8_t captured = 0;
+  float capLeft = 0.0f, capTop = 0.0f, capRight = 0.0f, capBottom = 0.0f;
+  uint8_t projectionPushed = 0;
+  uint8_t managed = 0;
+  uint32_t frontStamp = 0;
+  uint8_t wasVisible = 0;
+  float depth = -1.0f;
+};
+
+// The GL side of the translated projections and the alpha reference; tests
+// register a recording one.
+class IUIProjectionBackend {
+ public:
+  virtual ~IUIProjectionBackend() = default;
+  // Submits the batched 2D drawing.
+  virtual void Flush() = 0;
+  // Saves the projection and sets an orthographic one moved by (px, py) pixels.
+  virtual void PushTranslated(float px, float py) = 0;
+  // Restores the projection the last PushTranslated saved.
+  virtual void PopTranslated() = 0;
+  // Saves / restores the current projection matrix.
+  virtual void PushMatrix() = 0;
+  virtual void PopMatrix() = 0;
+  // The alpha test passes fragments above the reference.
+  virtual void SetAlphaReference(float reference) = 0;
+};
+
+// Registers a backend (not owned); null restores the GL one.
+void SetUIProjectionBackend(IUIProjectionBackend* backend);
+IUIProjectionBackend& UIProjection();
+
+// ---- Registration -----------------------------------------------------------
+void RegisterUIWindow(INewUIBase* window, unsigned id);
+void UnregisterUIWindow(INewUIBase* window);
+// The window's record, or null.
+UIWindowPlacement* FindUIWindowPlacement(INewUIBase* window);
+
+// ---- Order and hit testing ----------------------------------------------------
+void ReportUIWindowVisible(INewUIBase* window, bool visible);
+void BringUIWindowToFront(INewUIBase* window);
+void RecomputeUIWindowDepths();
+float GetUIWindowDepth(INewUIBase* window);
+bool IsUIWindowManaged(INewUIBase* window);
+INewUIBase* FindUIWindowAt(float x, float y);
+
+// ---- Scopes -----------------------------------------------------------------
+void BeginUIWindowScope(INewUIBase* window, bool drawing);
+void EndUIWindowScope(bool drawing);
+// A quad in window pixels from the 2D primitives; extends the drawing
+// window's rectangle.
+void AddUIDrawnRect(float x, float y, float width, float height);
+// Drawing that must not count as a window's area raises the count meanwhile.
+void PushUICaptureSuppression();
+void PopUICaptureSuppression();
+
+// ---- Dragging ---------------------------------------------------------------
+// False when a drag took the mouse this frame; windows topmost first.
+bool UpdateUIWindowDrag(const std::vector<INewUIBase*>& windows);
+INewUIBase* GetDraggedUIWindow();
+void SetUIWindowDragHandle(INewUIBase* window, float height);
+void ClampUIWindowOffset(UIWindowPlacement& record);
+
+// ---- Drawing outside a window's own Render ----------------------------------
+void NoteUIObjectOwner(const void* object);
+bool BeginUIObjectScope(const void* object, bool pushProjection);
+bool BeginUIScopeAt(float x, float y);
+void EndUIObjectScope();
+bool IsUIPointCovered(float x, float y);
+
+// ---- Projection helpers -----------------------------------------------------
+void PushUITranslatedProjection();
+void PopUITranslatedProjection();
+void PushUIProjectionMatrix();
+void PopUIProjectionMatrix();
+
+// Forgets every record, scope and drag (tests and teardown).
+void ResetUIWindowPlacement();
+
+}  // namespace qx::ui
