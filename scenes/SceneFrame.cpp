@@ -58,7 +58,13 @@ class NullSceneFrameServices final : public ISceneFrameServices {
   bool IsGameConnected() override { return true; }
   int ReconnectState() override { return 0; }
   void ShowServerLostMessageBox() override {}
-  void UpdateWorldSounds() override {}
+  // No world: every world's sounds and tracks stop.
+  WorldSoundState WorldSoundInputs() override {
+    WorldSoundState none;
+    none.world = -1;
+    return none;
+  }
+  void RunEventMusicHooks() override {}
 };
 
 NullSceneFrameServices g_nullServices;
@@ -224,7 +230,10 @@ void MainFrameTick() {
   client::FrameProfiler();
 
   WatchConnection(services);
-  if (CurrentSceneId == kSceneMainGame) services.UpdateWorldSounds();
+  if (CurrentSceneId == kSceneMainGame) {
+    UpdateWorldSounds(services.WorldSoundInputs());
+    services.RunEventMusicHooks();
+  }
 }
 
 }  // namespace qx::scenes

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "scenes/WorldSounds.h"
+
 namespace qx::scenes {
 
 // What the frame asks of the windows, the world, the chat and the connection.
@@ -38,8 +40,10 @@ class ISceneFrameServices {
   // State of the reconnect window (1 waits for a reconnect).
   virtual int ReconnectState() = 0;
   virtual void ShowServerLostMessageBox() = 0;
-  // Keeps the current world's ambient sounds and music in step (main scene).
-  virtual void UpdateWorldSounds() = 0;
+  // The world, hero and weather values the main scene's sounds follow.
+  virtual WorldSoundState WorldSoundInputs() = 0;
+  // The event worlds' own music hooks, after the world's list.
+  virtual void RunEventMusicHooks() = 0;
 };
 
 ISceneFrameServices& GetSceneFrameServices();

@@ -67,7 +67,11 @@ class RecordingFrameServices final : public ISceneFrameServices {
   bool IsGameConnected() override { return connected; }
   int ReconnectState() override { return reconnectState; }
   void ShowServerLostMessageBox() override { log_.push_back("ShowServerLostMessageBox"); }
-  void UpdateWorldSounds() override { log_.push_back("UpdateWorldSounds"); }
+  WorldSoundState WorldSoundInputs() override {
+    log_.push_back("WorldSoundInputs");
+    return {};
+  }
+  void RunEventMusicHooks() override { log_.push_back("RunEventMusicHooks"); }
 
  private:
   Log& log_;
@@ -136,7 +140,7 @@ TEST_F(SceneFrameTest, MainFrameSkipsTheWindowsAndEndsWithTheWorldSounds) {
   EXPECT_EQ(At("UpdateInput"), -1);
   EXPECT_EQ(At("UpdateWindows"), -1);
   ASSERT_FALSE(log_.empty());
-  EXPECT_EQ(log_.back(), "UpdateWorldSounds");
+  EXPECT_EQ(log_.back(), "RunEventMusicHooks");
 }
 
 TEST_F(SceneFrameTest, AMoveThatChangesTheSceneRendersTheNewSceneThisFrame) {
