@@ -8,6 +8,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
+#include "scenes/SceneInput.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -39,7 +40,6 @@ class NullSceneFrameServices final : public ISceneFrameServices {
  public:
   void SciterHeartbeat() override {}
   double TakeWindowTimerMs() override { return 0.0; }
-  void UpdateInput() override {}
   void UpdateWindows(double) override {}
   void MovePhysics(float) override {}
   void RenderPhysics() override {}
@@ -159,7 +159,7 @@ void MainFrameTick() {
   ui::UpdateKeyStates();
   if (CurrentSceneId == kSceneLogin || CurrentSceneId == kSceneCharacterSelect) {
     const double ms = std::min(services.TakeWindowTimerMs(), kWindowTimerCapMs);
-    services.UpdateInput();
+    UpdateSceneInput();
     services.UpdateWindows(ms);
   }
 

@@ -17,7 +17,6 @@ class ISceneFrameServices {
   virtual void SciterHeartbeat() = 0;
   // Milliseconds of the login-flow windows' frame timer since its last reset; resets it.
   virtual double TakeWindowTimerMs() = 0;
-  virtual void UpdateInput() = 0;
   virtual void UpdateWindows(double ms) = 0;
   virtual void MovePhysics(float step) = 0;
   virtual void RenderPhysics() = 0;

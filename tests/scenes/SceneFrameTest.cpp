@@ -42,7 +42,6 @@ class RecordingFrameServices final : public ISceneFrameServices {
 
   void SciterHeartbeat() override { log_.push_back("SciterHeartbeat"); }
   double TakeWindowTimerMs() override { return windowTimerMs; }
-  void UpdateInput() override { log_.push_back("UpdateInput"); }
   void UpdateWindows(double ms) override {
     log_.push_back("UpdateWindows");
     windowMs.push_back(ms);
@@ -128,7 +127,7 @@ TEST_F(SceneFrameTest, LoginFrameRunsItsPhasesInOrderAndPresentsOnce) {
   CurrentSceneId = kSceneLogin;
   services_.windowTimerMs = 750.0;
   MainFrameTick();
-  EXPECT_EQ(log_, (Log{"SciterHeartbeat", "UpdateInput", "UpdateWindows", "MoveLoginScene", "MovePhysics",
+  EXPECT_EQ(log_, (Log{"SciterHeartbeat", "UpdateWindows", "MoveLoginScene", "MovePhysics",
                        "TickNoticeTimeout", "SweepUnusedTextures", "RenderLoginScene", "RenderPhysics"}));
   EXPECT_EQ(services_.windowMs, (std::vector<double>{200.0}));
   EXPECT_EQ(Presents(), 1);
@@ -137,7 +136,6 @@ TEST_F(SceneFrameTest, LoginFrameRunsItsPhasesInOrderAndPresentsOnce) {
 TEST_F(SceneFrameTest, MainFrameSkipsTheWindowsAndEndsWithTheWorldSounds) {
   CurrentSceneId = kSceneMainGame;
   MainFrameTick();
-  EXPECT_EQ(At("UpdateInput"), -1);
   EXPECT_EQ(At("UpdateWindows"), -1);
   ASSERT_FALSE(log_.empty());
   EXPECT_EQ(log_.back(), "RunEventMusicHooks");
