@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace qx::scenes {
 
@@ -110,6 +112,8 @@ std::string BuildScreenshotNotice(ISceneFrameServices& services) {
   ScreenshotPath = client::graphics::FormatScreenshotName(
       client::graphics::BuildScreenshotPath(nameTemplate.empty() ? nullptr : nameTemplate.c_str()),
       client::graphics::CurrentScreenshotTime(), client::graphics::GetScreenshotCounter());
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(ScreenshotPath).parent_path(), error);
   // Both texts come from files, so they go through the checked filler and
   // never through printf.
   std::string notice = text::FormatTextArgs(text::GetGlobalText(kScreenshotNoticeText), {ScreenshotPath});
