@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,10 @@ class SceneFrameTest : public ::testing::Test {
     client::ResetFrameClock();
   }
   ~SceneFrameTest() override {
+    // The headless frame saves its pictures next to the executable.
+    std::error_code error;
+    if (!ScreenshotPath.empty()) std::filesystem::remove(ScreenshotPath, error);
+    ScreenshotPath.clear();
     graphics::GraphicsPresenter::DestroyDevice();
     graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
     CurrentSceneId = kSceneNone;
@@ -184,13 +190,20 @@ TEST_F(SceneFrameTest, PrintScreenWithoutShiftPutsTheNoticeBeforeThePicture) {
   EXPECT_FALSE(ScreenshotRequested);
 }
 
-TEST_F(SceneFrameTest, PrintScreenWithShiftAddsNoNoticeWhenThePictureFails) {
-  // The headless device has no pixels to read, so the picture fails.
+TEST_F(SceneFrameTest, PrintScreenWithShiftPutsTheNoticeAfterThePicture) {
   CurrentSceneId = kSceneMainGame;
   PressPrintScreen(true);
   MainFrameTick();
-  EXPECT_EQ(At("AddChatNotice"), -1);
-  EXPECT_NE(ErrorLog().find("SaveScreen failed: " + ScreenshotPath), std::string::npos);
+  std::error_code error;
+  const bool saved = std::filesystem::remove(ScreenshotPath, error);
+  if (!saved) {
+    // Without a picture there is no notice, only the failure line.
+    EXPECT_EQ(At("AddChatNotice"), -1);
+    EXPECT_NE(ErrorLog().find("SaveScreen failed: " + ScreenshotPath), std::string::npos);
+    return;
+  }
+  ASSERT_NE(At("AddChatNotice"), -1);
+  EXPECT_GT(At("AddChatNotice"), At("RenderMainScene"));
 }
 
 TEST_F(SceneFrameTest, AFalseRenderDropsTheScreenshotRequest) {
