@@ -18,6 +18,7 @@
 #include "graphics/HeadlessGraphicsContext.h"
 #include "platform/ErrorReport.h"
 #include "scenes/SceneState.h"
+#include "text/GlobalText.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingSceneSteps.h"
@@ -112,6 +113,7 @@ class SceneFrameTest : public ::testing::Test {
   size_t Waits() const { return clock_.sleepTargets.size() + clock_.pauses + clock_.yields; }
   std::string ErrorLog() { return folder_.ReadText("QxError.log"); }
   void PressPrintScreen(bool shift) {
+    client::GetInputState().SetKey(0x2C, false);
     client::GetInputState().SetKey(0x2C, true);
     if (shift) client::GetInputState().SetKey(0x10, true);
   }
@@ -204,6 +206,28 @@ TEST_F(SceneFrameTest, PrintScreenWithShiftPutsTheNoticeAfterThePicture) {
   }
   ASSERT_NE(At("AddChatNotice"), -1);
   EXPECT_GT(At("AddChatNotice"), At("RenderMainScene"));
+}
+
+TEST_F(SceneFrameTest, TheNoticeTextsAreFilledByTheCheckedFiller) {
+  struct Case {
+    const char* text459;
+    const char* expectedStart;
+  };
+  CurrentSceneId = kSceneLogin;
+  for (const Case& c : {Case{"Saved %s", "Saved "}, Case{"Saved %d%n%x %s", "Saved %d%n%x "}}) {
+    text::SetGlobalText(459, c.text459);
+    services_.notices.clear();
+    PressPrintScreen(false);
+    MainFrameTick();
+    ASSERT_EQ(services_.notices.size(), 1u) << c.text459;
+    EXPECT_EQ(services_.notices[0], c.expectedStart + ScreenshotPath + " [Room 1 / Hero]");
+    std::error_code error;
+    std::filesystem::remove(ScreenshotPath, error);
+    // A frame with the key up, so that the next press is a new one.
+    client::GetInputState().SetKey(0x2C, false);
+    MainFrameTick();
+  }
+  text::ClearGlobalTexts();
 }
 
 TEST_F(SceneFrameTest, AFalseRenderDropsTheScreenshotRequest) {
