@@ -1,21 +1,26 @@
 #include "scenes/SceneSteps.h"
 
+#include "scenes/SceneState.h"
+
 namespace qx::scenes {
 
 namespace {
 
+// Until the scenes are built: the title scene hands over to the login scene
+// at once, and the interactive scenes draw nothing, so their frames show the
+// clear colour at the limiter's pace.
 class NullSceneSteps final : public ISceneSteps {
  public:
-  void RunTitleScene() override {}
+  void RunTitleScene() override { CurrentSceneId = kSceneLogin; }
   bool LoadInitialAssets() override { return false; }
   void RunLoadingScene() override {}
   void LoadLoadingSceneImages() override {}
   void MoveLoginScene() override {}
-  bool RenderLoginScene() override { return false; }
+  bool RenderLoginScene() override { return true; }
   void MoveCharacterScene() override {}
-  bool RenderCharacterScene() override { return false; }
+  bool RenderCharacterScene() override { return true; }
   void MoveMainScene() override {}
-  bool RenderMainScene() override { return false; }
+  bool RenderMainScene() override { return true; }
 };
 
 NullSceneSteps g_nullSteps;

@@ -1,6 +1,7 @@
 // The steps of the five scenes named by the scene table. The scenes that are
 // not built yet forward to a registered step service, which holds a null
-// service (nothing happens, renders draw nothing) until the real scenes come.
+// service until the real scenes come (the title hands over to the login
+// scene, the rest do nothing and draw an empty frame).
 #pragma once
 
 namespace qx::scenes {

@@ -141,6 +141,20 @@ TEST_F(SceneFrameTest, LoginFrameRunsItsPhasesInOrderAndPresentsOnce) {
   EXPECT_EQ(Presents(), 1);
 }
 
+TEST(SceneFrameNullSteps, TheTitleHandsOverToTheLoginSceneWhichPresentsEmptyFrames) {
+  test::FakeClockSource clock;
+  graphics::GraphicsPresenter::SetDeviceFactory([] { return std::make_unique<graphics::HeadlessGraphicsContext>(); });
+  graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
+  CurrentSceneId = kSceneTitle;
+  ProcessCurrentScene();
+  EXPECT_EQ(CurrentSceneId, kSceneLogin);
+  ProcessCurrentScene();
+  EXPECT_EQ(static_cast<graphics::HeadlessGraphicsContext*>(graphics::GraphicsPresenter::Device())->PresentCount(), 1);
+  graphics::GraphicsPresenter::DestroyDevice();
+  graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
+  CurrentSceneId = kSceneNone;
+}
+
 TEST_F(SceneFrameTest, MainFrameSkipsTheWindowsAndEndsWithTheWorldSounds) {
   CurrentSceneId = kSceneMainGame;
   MainFrameTick();
