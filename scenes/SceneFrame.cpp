@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/FrameProfilerReport.h"
+#include "app/FrameRateTarget.h"
 #include "app/InputState.h"
 #include "platform/ErrorReport.h"
 #include "graphics/GraphicsPresenter.h"
@@ -141,10 +142,9 @@ void MainFrameTick() {
   client::SDKChrono& clock = client::SDKChrono::Instance();
   namespace graphics = client::graphics;
 
-  if (profiler.enabled) {
-    profiler.frameStart = client::ProfilerNowNs();
-    client::ReportFrameSpike(profiler.frameStart);
-  }
+  // The frame loop has stamped the frame start, opened the profiled frame and
+  // run the spike check before the scene tick.
+  if (profiler.enabled) profiler.fpsLimit = client::GetTargetFrameRate();
   PhaseClock phases(profiler);
 
   if (profiler.emptyFrame) {
