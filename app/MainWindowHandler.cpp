@@ -229,7 +229,7 @@ PlatformEventResult MainWindowHandler::HandleMessage(const PlatformEvent& event)
 void MainWindowHandler::RunFrame() {
   if (shuttingDown_ || fastExitDone_ || ClientQuitting) return;
   try {
-    scenes::TickCurrentScene();
+    scenes::SceneTick();
   } catch (const qx::startup::Canceled&) {
     RequestShutdown(nullptr);
   }

@@ -8,7 +8,7 @@ namespace qx::scenes {
 namespace {
 
 // Until the windows, scenes and world exist: no updater (its check counts as
-// finished), no windows shown, scene changes only move the scene id.
+// finished), no windows shown; scene changes act on the scene machine.
 class NullLoginFlowServices final : public ILoginFlowServices {
  public:
   void ResetUpdaterState() override {}
@@ -25,7 +25,12 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void ShowLoginWindow(bool) override {}
   void PopUpWithText(int code, const std::string&) override { PopUpMsgWin(code); }
   void ChangeScene(int scene) override { CurrentSceneId = scene; }
-  void ClearSceneSetupFlags(bool) override {}
+  void ClearSceneSetupFlags(bool loginScene) override {
+    if (loginScene) LoginSceneReady = false;
+    CharacterSceneReady = false;
+    MainSceneReady = false;
+    WorldReady = false;
+  }
 
   void ReconnectRememberGameServer(const std::string&, uint16_t) override {}
   void ReconnectOnLoginResult(int) override {}

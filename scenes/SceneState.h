@@ -1,4 +1,5 @@
-// Which scene the client is in.
+// Which scene the client is in, the table of the five scenes' steps, and the
+// per-scene ready flags the scene changes reset.
 #pragma once
 
 namespace qx::scenes {
@@ -12,7 +13,47 @@ enum SceneId : int {
   kSceneMainGame = 5,
 };
 
-// The current scene, one of SceneId.
+// The current scene, one of SceneId; 0 (and any other value) is no scene.
 extern int CurrentSceneId;
+
+using SceneProcessStep = void (*)();
+using SceneRenderStep = bool (*)();
+
+struct SceneEntry {
+  int id;
+  const char* name;
+  int flag;  // 1 for the three interactive scenes; no step reads it
+  SceneProcessStep process;
+  SceneProcessStep move;
+  SceneRenderStep render;
+};
+
+inline constexpr int kSceneTableSize = 5;
+// Rows in the order title, loading, login, character, main (not id order).
+extern const SceneEntry SceneTable[kSceneTableSize];
+
+// The first row of the id, or null.
+const SceneEntry* FindSceneById(int id);
+const SceneEntry* GetCurrentSceneEntry();
+// The current row's steps; each reads the current scene when called, so a
+// step that changes the scene hands the rest of the frame to the new one.
+void ProcessCurrentScene();
+void MoveCurrentScene();
+// False without a row or a render step.
+bool RenderCurrentScene();
+
+// Set-up-done flags of the scenes (all false at start).
+extern bool LoginSceneReady;
+extern bool CharacterSceneReady;
+extern bool MainSceneReady;
+extern bool WorldReady;
+extern bool LoadingImagesLoaded;
+
+// The answer the login flow waits for (20 login accepted, 51 character list,
+// 61 join map): the network layer's waiting code under the scenes' name.
+int& LoginWaitCode();
+
+// Glow pulse of the world object parts, written by SceneTick every frame.
+extern float SceneWave;
 
 }  // namespace qx::scenes

@@ -16,6 +16,7 @@
 #include "scenes/SceneTick.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RecordingSceneSteps.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client {
@@ -67,7 +68,8 @@ class FrameLoopTest : public ::testing::Test {
     g_events.clear();
     g_clock = &clock_;
     qx::network::SetNetworkPumpStep(SlowNetwork);
-    qx::scenes::SetCurrentSceneStep(RecordingScene);
+    steps_.onStep = [](const std::string&) { RecordingScene(); };
+    qx::scenes::CurrentSceneId = qx::scenes::kSceneTitle;
     graphics::GraphicsPresenter::SetDeviceFactory(
         [] { return std::make_unique<graphics::HeadlessGraphicsContext>(); });
     graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
@@ -79,7 +81,7 @@ class FrameLoopTest : public ::testing::Test {
   void TearDown() override {
     graphics::GraphicsPresenter::DestroyDevice();
     graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
-    qx::scenes::SetCurrentSceneStep(nullptr);
+    qx::scenes::CurrentSceneId = qx::scenes::kSceneNone;
     qx::network::SetNetworkPumpStep(nullptr);
     g_clock = nullptr;
     unsetenv("QX_FRAME_PROFILER");
@@ -91,6 +93,7 @@ class FrameLoopTest : public ::testing::Test {
   qx::test::FakeClockSource clock_;
   qx::test::FakePlatformApp app_{qx::test::AppSlot::kRegister};
   FrameStep frameStep_;
+  qx::test::RecordingSceneSteps steps_;
 };
 
 TEST_F(FrameLoopTest, PassTimesItsStagesInOrderAroundTheSceneFrame) {

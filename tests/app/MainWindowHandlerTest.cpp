@@ -20,10 +20,12 @@
 #include "platform/PlatformServices.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
+#include "scenes/SceneState.h"
 #include "scenes/SceneTick.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "tests/support/RecordingSceneSteps.h"
 #include "ui/NewUISystem.h"
 #include "ui/ScriptWindowManager.h"
 #include "world/RuntimeSystems.h"
@@ -107,7 +109,7 @@ class MainWindowHandlerTest : public ::testing::Test {
     SDL_SetModState(KMOD_NONE);
     world::g_BuffStateSystem.reset();
     ui::CNewUISystem::Destroy();
-    scenes::SetCurrentSceneStep(nullptr);
+    scenes::CurrentSceneId = scenes::kSceneNone;
     context().Detach();
     context().SetServices(nullptr, nullptr);
     pf::SetDisplayService(nullptr);
@@ -399,7 +401,9 @@ void CancelingStep() { throw qx::startup::Canceled{}; }
 
 TEST_F(MainWindowHandlerTest, FrameRunsTheSceneOnlyWhileNobodyQuits) {
   g_sceneSteps = 0;
-  scenes::SetCurrentSceneStep(CountingStep);
+  test::RecordingSceneSteps steps;
+  steps.onStep = [](const std::string&) { CountingStep(); };
+  scenes::CurrentSceneId = scenes::kSceneTitle;
   handler().RunFrame();
   EXPECT_EQ(g_sceneSteps, 1);
   ClientQuitting = true;
@@ -408,7 +412,9 @@ TEST_F(MainWindowHandlerTest, FrameRunsTheSceneOnlyWhileNobodyQuits) {
 }
 
 TEST_F(MainWindowHandlerTest, CanceledSceneTurnsIntoAShutdownRequest) {
-  scenes::SetCurrentSceneStep(CancelingStep);
+  test::RecordingSceneSteps steps;
+  steps.onStep = [](const std::string&) { CancelingStep(); };
+  scenes::CurrentSceneId = scenes::kSceneTitle;
   EXPECT_NO_THROW(handler().RunFrame());
   EXPECT_TRUE(handler().IsShuttingDown());
   EXPECT_EQ(QueuedQuits(), 1u);

@@ -21,11 +21,12 @@ namespace qx::test {
 // temporary game folder the working directory for its lifetime.
 class RecordingSounds {
  public:
-  RecordingSounds() {
+  // With musicOn the music tracks reach the back end too.
+  explicit RecordingSounds(bool musicOn = false) {
     audio::SetAudioBackendFactory([this] { return std::make_unique<RecordingAudioBackend>(backend_); });
     folder_.WriteText("Data/Sound/x.wav", "x");
     client::data::ClearPathCache();
-    audio::InitSound(false, true);
+    audio::InitSound(musicOn, true);
     for (int id = 0; id < kRegisteredIds; ++id) audio::LoadSoundEffect(id, "Data\\Sound\\x.wav");
     backend_.calls.clear();
   }
@@ -43,6 +44,13 @@ class RecordingSounds {
     return ids;
   }
   void Clear() { backend_.calls.clear(); }
+  // Puts a file into the game folder (a music track to play, say).
+  void AddFile(const std::string& relative) {
+    folder_.WriteText(relative, "x");
+    client::data::ClearPathCache();
+  }
+  // Every back-end call since construction or the last Clear, in order.
+  const std::vector<std::string>& Calls() const { return backend_.calls; }
 
  private:
   static constexpr int kRegisteredIds = 2048;

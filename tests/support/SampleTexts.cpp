@@ -20,6 +20,7 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
+  main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds no text the login road shows yet.
   WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));

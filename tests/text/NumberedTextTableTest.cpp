@@ -153,6 +153,7 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
   LoadTextTables("Por");
   for (const test::TextTableRecord& record : test::SampleLoginRoadTexts())
     EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
+  EXPECT_EQ(GetGlobalText(459), "Imagem salva em %s");
   EXPECT_EQ(GlobalTextTable().Size(), 0u);
   // A second load adds nothing and replaces nothing.
   SetGlobalText(470, "changed");

@@ -1,0 +1,243 @@
+#include "scenes/SceneFrame.h"
+
+#include "app/FrameClock.h"
+#include "app/FrameProfiler.h"
+#include "app/FrameProfilerReport.h"
+#include "app/FrameRateTarget.h"
+#include "app/InputState.h"
+#include "platform/ErrorReport.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/ScreenshotNames.h"
+#include "graphics/Screenshots.h"
+#include "scenes/SceneInput.h"
+#include "scenes/SceneState.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/UIControl.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+namespace qx::scenes {
+
+bool ScreenshotRequested = false;
+std::string ScreenshotPath;
+int ChatFloodCounter = 0;
+int MacroCooldown = 0;
+int AnimatedTexturePhase = 0;
+int LogicTickCount = 0;
+bool ConnectionWatch = false;
+bool ConnectionLostShown = false;
+
+namespace {
+
+constexpr int kVirtualKeyPrintScreen = 0x2C;
+constexpr int kVirtualKeyShift = 0x10;
+constexpr int kScreenshotNoticeText = 459;
+constexpr double kWindowTimerCapMs = 200.0;
+
+class NullSceneFrameServices final : public ISceneFrameServices {
+ public:
+  void SciterHeartbeat() override {}
+  double TakeWindowTimerMs() override { return 0.0; }
+  void UpdateWindows(double) override {}
+  void MovePhysics(float) override {}
+  void RenderPhysics() override {}
+  void TickNoticeTimeout() override {}
+  bool IsShuttingDown() override { return false; }
+  void SweepUnusedTextures() override {}
+  std::string ScreenshotNameTemplate() override { return {}; }
+  std::string SelectedServerName() override { return {}; }
+  std::string HeroName() override { return {}; }
+  void AddChatNotice(const std::string&) override {}
+  int LoginSceneBackground() override { return 0; }
+  int CharacterSceneBackground() override { return 0; }
+  void WorldClearColor(float rgb[3]) override { rgb[0] = rgb[1] = rgb[2] = 0.0f; }
+  bool IsIconExportActive() override { return false; }
+  void IconExportStep() override {}
+  bool IsGameConnected() override { return true; }
+  int ReconnectState() override { return 0; }
+  void ShowServerLostMessageBox() override {}
+  // No world: every world's sounds and tracks stop.
+  WorldSoundState WorldSoundInputs() override {
+    WorldSoundState none;
+    none.world = -1;
+    return none;
+  }
+  void RunEventMusicHooks() override {}
+};
+
+NullSceneFrameServices g_nullServices;
+ISceneFrameServices* g_services = &g_nullServices;
+
+// Times the phases of the frame into the profiler record; reads no clock
+// while profiling is off.
+class PhaseClock {
+ public:
+  explicit PhaseClock(client::FrameProfilerConfig& profiler) : profiler_(profiler), on_(profiler.enabled) {
+    if (on_) last_ = client::ProfilerNowNs();
+  }
+  void AddTo(client::FrameAccumulator slot) {
+    if (!on_) return;
+    const int64_t now = client::ProfilerNowNs();
+    profiler_.At(slot) += static_cast<double>(now - last_) / 1e6;
+    last_ = now;
+  }
+  void Restart() {
+    if (on_) last_ = client::ProfilerNowNs();
+  }
+
+ private:
+  client::FrameProfilerConfig& profiler_;
+  bool on_;
+  int64_t last_ = 0;
+};
+
+bool ShiftHeld() { return ui::IsKeyPress(kVirtualKeyShift) || ui::IsKeyRepeat(kVirtualKeyShift); }
+
+void ChooseClearColor(ISceneFrameServices& services, float rgba[4]) {
+  rgba[0] = rgba[1] = rgba[2] = 0.0f;
+  rgba[3] = 1.0f;
+  if (CurrentSceneId == kSceneMainGame) {
+    services.WorldClearColor(rgba);
+  } else if (CurrentSceneId == kSceneLogin && services.LoginSceneBackground() == 3) {
+    rgba[0] = rgba[1] = rgba[2] = 0.6953125f;
+  }
+}
+
+std::string BuildScreenshotNotice(ISceneFrameServices& services) {
+  const std::string nameTemplate = services.ScreenshotNameTemplate();
+  ScreenshotPath = client::graphics::FormatScreenshotName(
+      client::graphics::BuildScreenshotPath(nameTemplate.empty() ? nullptr : nameTemplate.c_str()),
+      client::graphics::CurrentScreenshotTime(), client::graphics::GetScreenshotCounter());
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(ScreenshotPath).parent_path(), error);
+  // Both texts come from files, so they go through the checked filler and
+  // never through printf.
+  std::string notice = text::FormatTextArgs(text::GetGlobalText(kScreenshotNoticeText), {ScreenshotPath});
+  notice += text::FormatTextArgs(" [%s / %s]", {services.SelectedServerName(), services.HeroName()});
+  return notice;
+}
+
+void WatchConnection(ISceneFrameServices& services) {
+  if (CurrentSceneId != kSceneMainGame || !ConnectionWatch || ConnectionLostShown) return;
+  if (services.IsGameConnected() || services.ReconnectState() == 1) return;
+  ConnectionLostShown = true;
+  ::g_ErrorReport.Write("> Connection closed. ");
+  ::LogTimestamp(true);
+  services.ShowServerLostMessageBox();
+}
+
+}  // namespace
+
+ISceneFrameServices& GetSceneFrameServices() { return *g_services; }
+void SetSceneFrameServices(ISceneFrameServices* services) { g_services = services ? services : &g_nullServices; }
+
+void MainFrameTick() {
+  ISceneFrameServices& services = *g_services;
+  client::FrameProfilerConfig& profiler = client::GetFrameProfilerConfig();
+  client::SDKChrono& clock = client::SDKChrono::Instance();
+  namespace graphics = client::graphics;
+
+  // The frame loop has stamped the frame start, opened the profiled frame and
+  // run the spike check before the scene tick.
+  if (profiler.enabled) profiler.fpsLimit = client::GetTargetFrameRate();
+  PhaseClock phases(profiler);
+
+  if (profiler.emptyFrame) {
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    graphics::SetGraphicsClearColor(black);
+    graphics::ClearGraphics(graphics::kClearColor | graphics::kClearDepth);
+    phases.AddTo(client::kDrawMs);
+    graphics::PresentGraphics();
+    phases.AddTo(client::kSwapMs);
+    client::FrameProfiler();
+    return;
+  }
+
+  clock.Tick();
+  services.SciterHeartbeat();
+  ui::UpdateKeyStates();
+  if (CurrentSceneId == kSceneLogin || CurrentSceneId == kSceneCharacterSelect) {
+    const double ms = std::min(services.TakeWindowTimerMs(), kWindowTimerCapMs);
+    UpdateSceneInput();
+    services.UpdateWindows(ms);
+  }
+
+  ui::MouseOwnerControlId = 0;
+  MoveCurrentScene();
+  services.MovePhysics(0.005f);
+  services.TickNoticeTimeout();
+
+  if (client::GetInputState().TakeKeyPressed(kVirtualKeyPrintScreen) || ui::IsKeyPress(kVirtualKeyPrintScreen))
+    ScreenshotRequested = true;
+
+  if (clock.IsLogicTick()) {
+    if (ChatFloodCounter > 0) --ChatFloodCounter;
+    if (MacroCooldown > 0) --MacroCooldown;
+    AnimatedTexturePhase = (AnimatedTexturePhase + 1) % 32;
+    ++LogicTickCount;
+  }
+
+  if (services.IsShuttingDown()) {
+    phases.AddTo(client::kUpdateMs);
+    client::FrameProfiler();
+    return;
+  }
+  phases.AddTo(client::kUpdateMs);
+  services.SweepUnusedTextures();
+
+  std::string notice;
+  const bool shift = ShiftHeld();
+  if (ScreenshotRequested) {
+    notice = BuildScreenshotNotice(services);
+    // Without Shift the notice is in the chat before the picture, so the
+    // picture shows it.
+    if (!shift) services.AddChatNotice(notice);
+  }
+
+  float clearColor[4];
+  ChooseClearColor(services, clearColor);
+  graphics::SetGraphicsClearColor(clearColor);
+  graphics::ClearGraphics(graphics::kClearColor | graphics::kClearDepth);
+
+  phases.Restart();
+  const bool rendered = RenderCurrentScene();
+  phases.AddTo(client::kDrawMs);
+  services.RenderPhysics();
+  phases.AddTo(client::kPhysicsMs);
+
+  if (rendered) {
+    graphics::FlushGraphics();
+    phases.AddTo(client::kGlStateMs);
+    if (services.IsIconExportActive()) services.IconExportStep();
+    if (ScreenshotRequested) {
+      if (!graphics::SaveScreen(ScreenshotPath))
+        ::g_ErrorReport.Write("SaveScreen failed: %s\r\n", ScreenshotPath.c_str());
+      else if (shift)
+        services.AddChatNotice(notice);
+    }
+    ScreenshotRequested = false;
+    phases.Restart();
+    graphics::PresentGraphics();
+    phases.AddTo(client::kSwapMs);
+  } else {
+    ScreenshotRequested = false;
+  }
+
+  phases.Restart();
+  clock.WaitForNextFrame();
+  phases.AddTo(client::kSleepMs);
+  client::FrameProfiler();
+
+  WatchConnection(services);
+  if (CurrentSceneId == kSceneMainGame) {
+    UpdateWorldSounds(services.WorldSoundInputs());
+    services.RunEventMusicHooks();
+  }
+}
+
+}  // namespace qx::scenes

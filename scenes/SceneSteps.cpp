@@ -1,0 +1,49 @@
+#include "scenes/SceneSteps.h"
+
+#include "scenes/SceneState.h"
+
+namespace qx::scenes {
+
+namespace {
+
+// Until the scenes are built: the title scene hands over to the login scene
+// at once, and the interactive scenes draw nothing, so their frames show the
+// clear colour at the limiter's pace.
+class NullSceneSteps final : public ISceneSteps {
+ public:
+  void RunTitleScene() override { CurrentSceneId = kSceneLogin; }
+  bool LoadInitialAssets() override { return false; }
+  void RunLoadingScene() override {}
+  void LoadLoadingSceneImages() override {}
+  void MoveLoginScene() override {}
+  bool RenderLoginScene() override { return true; }
+  void MoveCharacterScene() override {}
+  bool RenderCharacterScene() override { return true; }
+  void MoveMainScene() override {}
+  bool RenderMainScene() override { return true; }
+};
+
+NullSceneSteps g_nullSteps;
+ISceneSteps* g_steps = &g_nullSteps;
+
+}  // namespace
+
+ISceneSteps& GetSceneSteps() { return *g_steps; }
+void SetSceneSteps(ISceneSteps* steps) { g_steps = steps ? steps : &g_nullSteps; }
+
+void RunTitleScene() { g_steps->RunTitleScene(); }
+bool LoadInitialAssets() { return g_steps->LoadInitialAssets(); }
+void RunLoadingScene() { g_steps->RunLoadingScene(); }
+bool RunLoadingSceneRender() {
+  g_steps->RunLoadingScene();
+  return false;
+}
+void LoadLoadingSceneImages() { g_steps->LoadLoadingSceneImages(); }
+void MoveLoginScene() { g_steps->MoveLoginScene(); }
+bool RenderLoginScene() { return g_steps->RenderLoginScene(); }
+void MoveCharacterScene() { g_steps->MoveCharacterScene(); }
+bool RenderCharacterScene() { return g_steps->RenderCharacterScene(); }
+void MoveMainScene() { g_steps->MoveMainScene(); }
+bool RenderMainScene() { return g_steps->RenderMainScene(); }
+
+}  // namespace qx::scenes
