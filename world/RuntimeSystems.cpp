@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
@@ -20,7 +21,10 @@ std::shared_ptr<BuffStateSystem> CreateBuffStateSystem() { return std::make_shar
 std::shared_ptr<PetProcess> CreatePetProcess() { return std::make_shared<PetProcess>(); }
 std::shared_ptr<MapProcess> CreateMapProcess() { return std::make_shared<MapProcess>(); }
 
-void CMapManager::ClearWorldResources() { ReleaseTerrainTileTextures(); }
+void CMapManager::ClearWorldResources() {
+  ReleaseTerrainTileTextures();
+  ClearObjectBlocks();
+}
 
 bool CMapManager::IsSiegeWorld(int world) const {
   return (world == -1 ? WorldActive : world) == 30;
