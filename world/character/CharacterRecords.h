@@ -175,6 +175,10 @@ struct ObjectState {
   float AlphaTarget = 0.0f;
   float Distance = 0.0f;
   float SavedPosition[3] = {};
+  // Map objects: fade in fixed steps instead of easing; the state a map
+  // module keeps on its objects.
+  uint8_t FadeLinear = 0;
+  int32_t ExtState = 0;
   uint16_t LinkedTargetIndex = 0;
   uint32_t PartStyle = 0;
   int32_t ShotLock = 0;
