@@ -9,7 +9,7 @@
 namespace qx::test {
 
 struct SpawnRecord {
-  enum Kind { kEffect, kJoint, kParticle, kSprite } what = kEffect;
+  enum Kind { kEffect, kJoint, kParticle, kSprite, kFire } what = kEffect;
   int type = 0;
   int subType = 0;
   std::array<float, 3> position{};
@@ -50,6 +50,11 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   void SpawnEffect(int type, const float* position, const float* angle, const float* light, int subType,
                    world::OBJECT* owner) override {
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
+  }
+
+  // The fire kind goes to subType, the offset to target.
+  void EmitFireAtObjectOffset(int kind, world::OBJECT& object, const float* offset) override {
+    records.push_back({SpawnRecord::kFire, 0, kind, {}, Copy(offset), {}, {}, 0.0f, &object});
   }
 
   std::vector<SpawnRecord> records;
