@@ -52,6 +52,10 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
   }
 
+  void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
+                     float scale) override {
+    SpawnParticlePaced(type, position, angle, light, subType, scale);
+  }
   // The fire kind goes to subType, the offset to target.
   void EmitFireAtObjectOffset(int kind, world::OBJECT& object, const float* offset) override {
     records.push_back({SpawnRecord::kFire, 0, kind, {}, Copy(offset), {}, {}, 0.0f, &object});
