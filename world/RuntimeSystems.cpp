@@ -7,6 +7,7 @@
 #include "world/TerrainFiles.h"
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
+#include "world/WorldObjectModels.h"
 #include "world/WorldObjectFile.h"
 
 namespace qx::world {
@@ -24,6 +25,7 @@ std::shared_ptr<MapProcess> CreateMapProcess() { return std::make_shared<MapProc
 void CMapManager::ClearWorldResources() {
   ReleaseTerrainTileTextures();
   ClearObjectBlocks();
+  ReleaseWorldObjectModels();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {
@@ -67,6 +69,7 @@ bool CMapManager::LoadTerrainFiles() {
     if (!quitShown) ReportCorruptFile(attributes);
     return false;
   }
+  LoadWorldObjectModels(WorldActive);
   const std::string objects = FormatInFolder("Data\\%s\\EncTerrain%d.obj", folder, number);
   if (LoadWorldObjectFile(objects) == -1) {
     ReportCorruptFile(objects);
