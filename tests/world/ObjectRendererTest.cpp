@@ -121,3 +121,96 @@ TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
 
 }  // namespace
 }  // namespace qx::world
+
+#include "assets/MeshDrawing.h"
+#include "tests/assets/MeshDrawSupport.h"
+#include "tests/assets/MeshTestModel.h"
+#include "tests/graphics/GLTestContext.h"
+
+namespace qx::world {
+namespace {
+
+constexpr int32_t kRedTexture = 32500;
+constexpr int32_t kBlueTexture = 32501;
+
+// Two generated models in the table: a map object (type 12) over the left
+// half of the view and a monster-range model (type 800) over the right half.
+class ObjectRendererGLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = std::make_unique<test::GLTestContext>();
+    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    services_ = std::make_unique<test::ActiveOpenGLServices>();
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kRedTexture, 1, 1, 3, {200, 30, 30}));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kBlueTexture, 1, 1, 3, {30, 30, 200}));
+    test::ResetMeshScene();
+    Place(kMapObject, 0, kRedTexture, -1.0f, 0.0f);
+    Place(kMonster, 1, kBlueTexture, 0.0f, 1.0f);
+  }
+  void TearDown() override {
+    for (int n : {kMapObject, kMonster}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+    SetObjectsSwitchSource(nullptr);
+    services_.reset();
+    context_.reset();
+  }
+  // Builds the model in memory, then hands its meshes to the table record.
+  // Each model uses its own skinning slot (mesh index) so both stay valid.
+  static void Place(int n, int slot, int32_t texture, float x0, float x1) {
+    test::MeshTestModel built(n);
+    for (int i = 0; i <= slot; ++i) built.AddMesh(0, texture);
+    built.AddSquare(slot, x0, -1, x1, 1, 0);
+    assets::BMD& record = *assets::CGMModelManager::GetInstance().TableRecord(n);
+    record.Meshs = std::move(built.model.Meshs);
+    record.NumMeshs = built.model.NumMeshs;
+    record.TextureIds = built.model.TextureIds;
+    record.SkinKind = built.model.SkinKind;
+    record.Textures = built.model.Textures;
+    // The textures now belong to the table record; the built model must not
+    // hand them back when it goes.
+    built.model.TextureIds.clear();
+    record.ModelIndex = n;
+    record.Loaded = true;
+    record.GpuState = 1;
+    record.SetBodyLight(1, 1, 1);
+    record.HideSkin = 0;
+    // The first meshes are placeholders of the right-hand model; only the last draws.
+    for (int i = 0; i < slot; ++i) record.Meshs[static_cast<size_t>(i)].NumTriangles = 0;
+  }
+  static void Draw(int type) {
+    OBJECT o;
+    o.Type = type;
+    o.Alpha = 1.0f;
+    o.BlendMesh = -1;
+    o.HiddenMesh = -1;
+    o.BlendMeshLight = 1.0f;
+    RenderObject(o, 0, 0, 0);
+  }
+  static constexpr int kMapObject = 12;
+  static constexpr int kMonster = 800;
+  test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> context_;
+  std::unique_ptr<test::ActiveOpenGLServices> services_;
+};
+
+TEST_F(ObjectRendererGLTest, GeneratedModelsShowTheirTexturesAndTheSwitchHidesMapObjects) {
+  Draw(kMapObject);
+  Draw(kMonster);
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 200, 30, 30));
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
+  { FILE* f = fopen("/tmp/i43_shot1.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
+    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
+    fclose(f); }
+
+  test::ResetMeshScene();
+  SetObjectsSwitchSource([] { return false; });
+  Draw(kMapObject);
+  Draw(kMonster);
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 0, 0, 0)) << "map objects are switched off";
+  { FILE* f = fopen("/tmp/i43_shot2.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
+    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
+    fclose(f); }
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
+}
+
+}  // namespace
+}  // namespace qx::world
