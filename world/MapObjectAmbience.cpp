@@ -7,16 +7,16 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/MapObjectRuleHelpers.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 
 namespace qx::world {
 
-namespace {
+using rules::Lists;
+using rules::Copy3;
 
-void Copy3(float out[3], const float* in) {
-  for (int i = 0; i < 3; ++i) out[i] = in != nullptr ? in[i] : 0.0f;
-}
+namespace {
 
 float Sine(float argument) { return static_cast<float>(std::sin(static_cast<double>(argument))); }
 
@@ -118,12 +118,6 @@ const AmbienceRecipe kAmbienceRecipes[] = {
        PushLight(l, o, v, v * 0.6f, v * 0.2f, 2);
      }},
 };
-
-bool Lists(std::initializer_list<int> values, int value) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 
 }  // namespace
 

@@ -5,8 +5,12 @@
 
 #include "app/FrameClock.h"
 #include "platform/Random.h"
+#include "world/MapObjectRuleHelpers.h"
 
 namespace qx::world {
+
+using rules::Lists;
+using rules::ScaleByFrameTime;
 
 namespace {
 
@@ -22,18 +26,10 @@ float Sine(float argument) { return static_cast<float>(std::sin(static_cast<doub
 
 float Random01(int n, int base) { return static_cast<float>(client::Rand() % n + base) * 0.1f; }
 
-float ScaleByFrameTime(float value) { return value * static_cast<float>(client::GetFrameTiming().tickFactor); }
-
 void SetLight(OBJECT& o, float r, float g, float b) {
   o.Light[0] = r;
   o.Light[1] = g;
   o.Light[2] = b;
-}
-
-bool Lists(std::initializer_list<int> values, int value) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
 }
 
 using Change = void (*)(OBJECT& o, const ObjectAmbienceContext& c);

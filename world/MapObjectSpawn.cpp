@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <optional>
 
+#include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectBlocks.h"
 
 namespace qx::world {
 
-namespace {
+using rules::Lists;
+using rules::Copy3;
 
-void Copy3(float out[3], const float* in) {
-  for (int i = 0; i < 3; ++i) out[i] = in != nullptr ? in[i] : 0.0f;
-}
+namespace {
 
 void Set3(float out[3], float x, float y, float z) {
   out[0] = x;
@@ -110,12 +110,6 @@ const WarpRecipe kWarpRecipes[] = {
     {2, 360.0f, 1, {{491, 0}, {492, 4}, {493, 20}}},
     {3, 350.0f, 0, {{491, 0}, {492, 4}, {491, 8}, {492, 12}, {493, 20}}},
 };
-
-bool Lists(std::initializer_list<int> types, int type) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
 
 }  // namespace
 

@@ -7,11 +7,14 @@
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/MapObjectRuleHelpers.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 
 namespace qx::world {
+
+using rules::ScaleByFrameTime;
 
 float EdgeScale = 1.0f;
 
@@ -22,8 +25,6 @@ std::function<bool(const OBJECT&)> g_claimTest;
 
 constexpr int kFallSound = 137;
 constexpr int kFallDust = 32102;
-
-float ScaleByFrameTime(float value) { return value * static_cast<float>(client::GetFrameTiming().tickFactor); }
 
 }  // namespace
 
