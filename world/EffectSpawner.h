@@ -29,6 +29,9 @@ class IEffectSpawner {
                           int /*subType*/, OBJECT* /*owner*/, float /*scale*/) {}
   virtual void SpawnParticle(int /*type*/, const float* /*position*/, const float* /*angle*/,
                              const float* /*light*/, int /*subType*/, float /*scale*/) {}
+  // A flame (kind 0, with its terrain light) or smoke (kinds 1 and 2) at an
+  // offset in the object's own frame.
+  virtual void EmitFireAtObjectOffset(int /*kind*/, OBJECT& /*object*/, const float* /*offset*/) {}
   // The death burst at the model's death bone.
   virtual void SpawnDeathBurst(OBJECT& /*object*/) {}
 };

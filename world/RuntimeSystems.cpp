@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
+#include "world/WorldObjectModels.h"
 #include "world/WorldObjectFile.h"
 
 namespace qx::world {
@@ -20,7 +22,11 @@ std::shared_ptr<BuffStateSystem> CreateBuffStateSystem() { return std::make_shar
 std::shared_ptr<PetProcess> CreatePetProcess() { return std::make_shared<PetProcess>(); }
 std::shared_ptr<MapProcess> CreateMapProcess() { return std::make_shared<MapProcess>(); }
 
-void CMapManager::ClearWorldResources() { ReleaseTerrainTileTextures(); }
+void CMapManager::ClearWorldResources() {
+  ReleaseTerrainTileTextures();
+  ClearObjectBlocks();
+  ReleaseWorldObjectModels();
+}
 
 bool CMapManager::IsSiegeWorld(int world) const {
   return (world == -1 ? WorldActive : world) == 30;
@@ -63,6 +69,7 @@ bool CMapManager::LoadTerrainFiles() {
     if (!quitShown) ReportCorruptFile(attributes);
     return false;
   }
+  LoadWorldObjectModels(WorldActive);
   const std::string objects = FormatInFolder("Data\\%s\\EncTerrain%d.obj", folder, number);
   if (LoadWorldObjectFile(objects) == -1) {
     ReportCorruptFile(objects);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/DataFileSystem.h"
+#include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFileKeys.h"
 
@@ -131,8 +132,12 @@ int LoadWorldObjectFile(const std::string& path) {
   g_objectCount = list.Count;
   const bool ownLight = GetMapManager().WorldActive == kLitObjectWorld && list.Version == 3;
   for (const WorldObjectRecord& record : list.Records) {
-    if (record.Type > kMaxWorldObjectType || g_creator == nullptr) continue;
-    if (g_creator(record) && ownLight && g_lightSetter != nullptr) g_lightSetter(record);
+    if (record.Type > kMaxWorldObjectType) continue;
+    if (g_creator == nullptr) {
+      CreateObjectFromRecord(record, ownLight);
+    } else if (g_creator(record) && ownLight && g_lightSetter != nullptr) {
+      g_lightSetter(record);
+    }
   }
   return list.MapNumber;
 }

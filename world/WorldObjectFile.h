@@ -45,6 +45,7 @@ bool ParseWorldObjectList(const std::vector<uint8_t>& bytes, WorldObjectList& li
 // false when it cannot be read, is empty or does not parse.
 bool LoadScrambledWorldObjectData(const std::string& path, WorldObjectList& list);
 
+// Replaces the object creation (tests); null restores CreateObjectFromRecord.
 // Creates one map object; the object blocks register it. Returns whether an
 // object was made (the light of version-3 records of world 132 is then set
 // through the setter below).

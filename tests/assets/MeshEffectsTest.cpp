@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/assets/RecordingAdminInspector.h"
-#include "tests/assets/RecordingEffectSpawner.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {

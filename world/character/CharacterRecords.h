@@ -166,6 +166,19 @@ struct ObjectState {
   float WorldBox[12] = {};
   void* Owner = nullptr;
   class OBJECT* NextInBlock = nullptr;
+  // Map objects: the previous object of the block list, the block's index,
+  // the late-pass flag, the alpha faded towards, the draw distance and the
+  // rest pose of swinging and sliding doors.
+  class OBJECT* Prev = nullptr;
+  uint8_t BlockIndex = 0;
+  uint8_t DrawLate = 0;
+  float AlphaTarget = 0.0f;
+  float Distance = 0.0f;
+  float SavedPosition[3] = {};
+  // Map objects: fade in fixed steps instead of easing; the state a map
+  // module keeps on its objects.
+  uint8_t FadeLinear = 0;
+  int32_t ExtState = 0;
   uint16_t LinkedTargetIndex = 0;
   uint32_t PartStyle = 0;
   int32_t ShotLock = 0;

@@ -1,0 +1,216 @@
+#include "world/ObjectRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/BMD.h"
+#include "assets/ModelManager.h"
+#include "platform/GamePathResolver.h"
+#include "tests/assets/RecordingMeshDrawTarget.h"
+#include "tests/support/ModelFileWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/world/TerrainTestScene.h"
+
+namespace qx::world {
+namespace {
+
+// Generated two-mesh models in the table slots the cases draw.
+class ObjectRendererTest : public ::testing::Test {
+ protected:
+  ObjectRendererTest() {
+    testing::ResetTerrainState(5);
+    assets::CGMModelManager::SetGLContextCheck([] { return false; });
+    folder_.WriteFile("Data/Test/Model01.bmd", test::WritePlainModelFile(test::SampleModelSpec(2, 1, 1, 2)));
+    client::data::ClearPathCache();
+    for (int n : kSlots) assets::CGMModelManager::GetInstance().OpenModel(n, "Data\\Test\\", "Model", 1);
+  }
+  ~ObjectRendererTest() override {
+    for (int n : kSlots) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+    SetObjectsSwitchSource(nullptr);
+    SetObjectMeshHooks({});
+    assets::CGMModelManager::SetGLContextCheck(nullptr);
+    testing::ResetTerrainState(0);
+  }
+  static constexpr int kSlots[] = {5, 30, 278, 607, 670, 800, 804};
+  test::TempGameFolder folder_;
+  test::RecordingMeshDrawTarget target_;
+};
+
+struct DrawCase {
+  const char* name;
+  int world, type, extraMode, hidden;
+  std::vector<int> buffs;
+  std::vector<test::RecordedPass::Kind> kinds;
+  std::vector<int> flags;
+  float lightR;  // BodyLight red of the first draw, -1 to skip
+};
+
+TEST_F(ObjectRendererTest, DrawSequencesFollowTypeWorldModeAndBuffs) {
+  using K = test::RecordedPass::Kind;
+  const DrawCase cases[] = {
+      {"plain body", 0, 800, 0, -1, {}, {K::kBody}, {0x2}, -1},
+      {"hidden model", 0, 800, 0, -2, {}, {}, {}, -1},
+      {"face", 0, 278, 0, -1, {}, {K::kBody}, {0x2}, 4.8f},
+      {"untextured", 0, 607, 0, -1, {}, {K::kBody}, {0x1}, -1},
+      {"two meshes", 0, 670, 0, -1, {}, {K::kMesh, K::kMesh}, {0x2, 0x42}, -1},
+      {"shell", 0, 800, 10, -1, {}, {K::kMesh, K::kMesh}, {0x4040, 0x4040}, 1.0f},
+      {"glow buff", 0, 800, 0, -1, {56}, {K::kBody, K::kBody}, {0x2, 0x2}, 0.3f},
+      {"tint only", 0, 800, 0, -1, {55}, {K::kBody}, {0x2}, 0.3f},
+      {"blue alternative", 0, 804, 1, -1, {}, {K::kBody}, {0x2}, 0.0f},
+      {"sky plane of world 132", 132, 30, 0, -2, {}, {K::kBody}, {0x2}, -1},
+      {"plain type 30 elsewhere", 0, 30, 0, -1, {}, {K::kBody}, {0x2}, -1},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = c.world;
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = c.hidden;
+    o.BlendMesh = -1;
+    for (int b : c.buffs) o.Buffs.RegisterBuff(b);
+    RenderObject(o, 0, 0, c.extraMode);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.kinds.size());
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].kind, c.kinds[i]);
+      EXPECT_EQ(draws[i].flags, c.flags[i]);
+    }
+    if (c.lightR >= 0 && !draws.empty()) EXPECT_FLOAT_EQ(draws[0].color[0], c.lightR);
+  }
+  GetMapManager().WorldActive = 0;
+  target_.passes.clear();
+  OBJECT glow;
+  glow.Type = 800;
+  glow.Buffs.RegisterBuff(86);
+  RenderObject(glow, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_EQ(target_.Draws()[1].blendMesh, -2);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].light, 1.0f);
+}
+
+TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
+  OBJECT o;
+  o.Type = 5;
+  SetObjectsSwitchSource([] { return false; });
+  RenderObject(o, 0, 0, 0);
+  o.Type = 800;
+  RenderObject(o, 0, 0, 0);
+  EXPECT_EQ(target_.Draws().size(), 1u) << "the switch hides only map objects";
+  SetObjectsSwitchSource(nullptr);
+  target_.passes.clear();
+  o.Type = 801;  // no model loaded
+  RenderObject(o, 0, 0, 0);
+  EXPECT_TRUE(target_.Draws().empty());
+
+  std::vector<int> seen;
+  SetObjectMeshHooks({[&seen](OBJECT& obj, assets::BMD&, int) { seen.push_back(1); return obj.Type == 5; },
+                      [&seen](OBJECT&, assets::BMD&, int) { seen.push_back(2); return false; }});
+  o.Type = 5;
+  RenderObject(o, 0, 0, 0);
+  EXPECT_EQ(seen, std::vector<int>{1});
+  EXPECT_TRUE(target_.Draws().empty()) << "a hook that draws ends the chain";
+  o.Type = 800;
+  RenderObject(o, 0, 0, 0);
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(target_.Draws().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qx::world
+
+#include "assets/MeshDrawing.h"
+#include "tests/assets/MeshDrawSupport.h"
+#include "tests/assets/MeshTestModel.h"
+#include "tests/graphics/GLTestContext.h"
+
+namespace qx::world {
+namespace {
+
+constexpr int32_t kRedTexture = 32500;
+constexpr int32_t kBlueTexture = 32501;
+
+// Two generated models in the table: a map object (type 12) over the left
+// half of the view and a monster-range model (type 800) over the right half.
+class ObjectRendererGLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = std::make_unique<test::GLTestContext>();
+    if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    services_ = std::make_unique<test::ActiveOpenGLServices>();
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kRedTexture, 1, 1, 3, {200, 30, 30}));
+    ASSERT_TRUE(test::LoadTestTexture(folder_, kBlueTexture, 1, 1, 3, {30, 30, 200}));
+    test::ResetMeshScene();
+    Place(kMapObject, 0, kRedTexture, -1.0f, 0.0f);
+    Place(kMonster, 1, kBlueTexture, 0.0f, 1.0f);
+  }
+  void TearDown() override {
+    for (int n : {kMapObject, kMonster}) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+    SetObjectsSwitchSource(nullptr);
+    services_.reset();
+    context_.reset();
+  }
+  // Builds the model in memory, then hands its meshes to the table record.
+  // Each model uses its own skinning slot (mesh index) so both stay valid.
+  static void Place(int n, int slot, int32_t texture, float x0, float x1) {
+    test::MeshTestModel built(n);
+    for (int i = 0; i <= slot; ++i) built.AddMesh(0, texture);
+    built.AddSquare(slot, x0, -1, x1, 1, 0);
+    assets::BMD& record = *assets::CGMModelManager::GetInstance().TableRecord(n);
+    record.Meshs = std::move(built.model.Meshs);
+    record.NumMeshs = built.model.NumMeshs;
+    record.TextureIds = built.model.TextureIds;
+    record.SkinKind = built.model.SkinKind;
+    record.Textures = built.model.Textures;
+    // The textures now belong to the table record; the built model must not
+    // hand them back when it goes.
+    built.model.TextureIds.clear();
+    record.ModelIndex = n;
+    record.Loaded = true;
+    record.GpuState = 1;
+    record.SetBodyLight(1, 1, 1);
+    record.HideSkin = 0;
+    // The first meshes are placeholders of the right-hand model; only the last draws.
+    for (int i = 0; i < slot; ++i) record.Meshs[static_cast<size_t>(i)].NumTriangles = 0;
+  }
+  static void Draw(int type) {
+    OBJECT o;
+    o.Type = type;
+    o.Alpha = 1.0f;
+    o.BlendMesh = -1;
+    o.HiddenMesh = -1;
+    o.BlendMeshLight = 1.0f;
+    RenderObject(o, 0, 0, 0);
+  }
+  static constexpr int kMapObject = 12;
+  static constexpr int kMonster = 800;
+  test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> context_;
+  std::unique_ptr<test::ActiveOpenGLServices> services_;
+};
+
+TEST_F(ObjectRendererGLTest, GeneratedModelsShowTheirTexturesAndTheSwitchHidesMapObjects) {
+  Draw(kMapObject);
+  Draw(kMonster);
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 200, 30, 30));
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
+  { FILE* f = fopen("/tmp/i43_shot1.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
+    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
+    fclose(f); }
+
+  test::ResetMeshScene();
+  SetObjectsSwitchSource([] { return false; });
+  Draw(kMapObject);
+  Draw(kMonster);
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 0, 0, 0)) << "map objects are switched off";
+  { FILE* f = fopen("/tmp/i43_shot2.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
+    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
+    fclose(f); }
+  EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
+}
+
+}  // namespace
+}  // namespace qx::world

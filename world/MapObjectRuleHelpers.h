@@ -1,0 +1,26 @@
+// Small helpers the map-object rule tables share.
+#pragma once
+
+#include <initializer_list>
+
+#include "app/FrameClock.h"
+
+namespace qx::world::rules {
+
+inline bool Lists(std::initializer_list<int> values, int value) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+// Copies three floats; a null source gives zeros.
+inline void Copy3(float out[3], const float* in) {
+  for (int i = 0; i < 3; ++i) out[i] = in != nullptr ? in[i] : 0.0f;
+}
+
+// A per-tick amount scaled to this frame's length.
+inline float ScaleByFrameTime(float value) {
+  return value * static_cast<float>(client::GetFrameTiming().tickFactor);
+}
+
+}  // namespace qx::world::rules

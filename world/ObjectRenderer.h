@@ -1,0 +1,29 @@
+// The drawing of one prepared object: the objects switch, the fixed recipes of
+// the sky and shell looks, body-light tints, the map modules' mesh hooks, the
+// whole-body fallback and the glow pass.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "world/CharacterPool.h"
+
+namespace qx::world {
+
+// The objects switch of the options window: off hides the map objects (types
+// below 270). On until the options window registers its reader.
+void SetObjectsSwitchSource(std::function<bool()> source);
+bool AreMapObjectsShown();
+
+// A map module's drawing of its own models: true when it drew the object.
+// extraMode is the renderer's extra mode; each hook reads what it needs.
+using ObjectMeshHook = std::function<bool(OBJECT& object, assets::BMD& model, int extraMode)>;
+void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks);
+
+// The siege rule that keeps an enemy camp's shell hidden; false until the
+// siege registers it.
+void SetShellHiddenTest(std::function<bool(const OBJECT& object)> test);
+
+void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
+
+}  // namespace qx::world
