@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 
+#include "html/rml/LayoutEngine.h"
 #include "html/rml/StyleCascade.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
@@ -109,6 +110,7 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
   path_ = path;
   body_ = std::make_unique<Element>("body");
   title_.clear();
+  layoutStale_ = true;
   if (input.size() > kMaxDocumentBytes) {
     Warn("document larger than 8 MiB refused");
     return false;
@@ -209,6 +211,24 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
   return true;
 }
 
-int Document::UpdateStyles(const LengthContext& context) { return qx::rml::UpdateStyles(*body_, sheet_, context); }
+int Document::UpdateStyles(const LengthContext& context) {
+  if (context.dpRatio != laidOutContext_.dpRatio || context.rootFontSize != laidOutContext_.rootFontSize) {
+    body_->MarkSubtreeStale();
+    laidOutContext_ = context;
+  }
+  const int restyled = qx::rml::UpdateStyles(*body_, sheet_, context);
+  if (restyled > 0) layoutStale_ = true;
+  return restyled;
+}
+
+bool Document::Update(FontMetrics& fonts, const LengthContext& context, float viewportWidth, float viewportHeight) {
+  UpdateStyles(context);
+  if (!layoutStale_ && viewportWidth == laidOutWidth_ && viewportHeight == laidOutHeight_) return false;
+  LayoutEngine(fonts, context).Layout(*body_, viewportWidth, viewportHeight);
+  laidOutWidth_ = viewportWidth;
+  laidOutHeight_ = viewportHeight;
+  layoutStale_ = false;
+  return true;
+}
 
 }  // namespace qx::rml

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/rml/LayoutBox.h"
 #include "html/rml/RcssStyleSheet.h"
 #include "html/rml/RmlElement.h"
 
@@ -46,6 +47,12 @@ class Document {
 
   // Restyles what changed since the last call; returns the elements restyled.
   int UpdateStyles(const LengthContext& context);
+  // Restyles, then lays out again when a style, the viewport or the context
+  // changed; an unchanged document costs one walk of the stale flags.
+  // Returns true when it laid out.
+  bool Update(FontMetrics& fonts, const LengthContext& context, float viewportWidth, float viewportHeight);
+  // Forces the next Update to lay out (scrolling, fonts replaced).
+  void InvalidateLayout() { layoutStale_ = true; }
 
  private:
   void Warn(std::string text);
@@ -55,6 +62,9 @@ class Document {
   std::string path_;
   StyleSheet sheet_;
   std::vector<std::string> warnings_;
+  bool layoutStale_ = true;
+  float laidOutWidth_ = -1, laidOutHeight_ = -1;
+  LengthContext laidOutContext_;
 };
 
 // Replaces every malformed UTF-8 sequence with U+FFFD; returns how many.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "html/rml/ComputedStyle.h"
+#include "html/rml/LayoutBox.h"
 #include "html/rml/RcssProperties.h"
 
 namespace qx::rml {
@@ -69,6 +70,9 @@ class Element {
   ComputedStyle& MutableStyle() { return style_; }
   bool StyleStale() const { return styleStale_; }
   void SetStyleStale(bool stale) { styleStale_ = stale; }
+  const LayoutBox& Box() const { return box_; }
+  LayoutBox& MutableBox() { return box_; }
+
   // Marks this element and every element below it stale.
   void MarkSubtreeStale();
 
@@ -90,6 +94,7 @@ class Element {
   uint8_t pseudo_ = 0;
   bool styleStale_ = true;
   ComputedStyle style_;
+  LayoutBox box_;
 };
 
 }  // namespace qx::rml

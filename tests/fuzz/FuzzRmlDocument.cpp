@@ -1,5 +1,5 @@
 // RML documents from arbitrary bytes: loading gives a partial document with
-// bounded warnings, and styling it ends, with a sheet linked back to itself.
+// bounded warnings, and styling and laying it out end, with a sheet linked back to itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,17 @@
 #include <string_view>
 
 #include "html/rml/RmlDocument.h"
+
+namespace {
+
+class FixedAdvanceFont final : public qx::rml::FontMetrics {
+ public:
+  float Ascent(float size) override { return size * 0.8f; }
+  float Descent(float size) override { return size * 0.2f; }
+  float Advance(char32_t, float size) override { return size * 0.5f; }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qx::rml;
@@ -24,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "FuzzRmlDocument: unbounded warnings\n");
     std::abort();
   }
-  doc.UpdateStyles({});
+  FixedAdvanceFont font;
+  doc.Update(font, {}, 1024, 768);
   if (doc.Body().ChildCount() > 0) doc.Body().Child(0)->SetPseudoClass(qx::rml::kPseudoHover, true);
-  doc.UpdateStyles({});
+  doc.Update(font, {}, 640, 480);
   return 0;
 }
