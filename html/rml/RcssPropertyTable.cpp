@@ -14,7 +14,7 @@ constexpr const char* kAlign = "auto flex-start flex-end center baseline stretch
 
 // Ordered as PropertyId; the table test checks the order.
 const PropertyInfo kProperties[] = {
-    {P::Display, "display", false, G::Keyword, "inline block inline-block flex inline-flex none table table-row table-cell", "inline"},
+    {P::Display, "display", false, G::Keyword, "inline block inline-block flex inline-flex none table table-row table-cell table-column table-column-group table-row-group table-header-group table-footer-group", "inline"},
     {P::Position, "position", false, G::Keyword, "static relative absolute fixed", "static"},
     {P::Top, "top", false, G::LengthAuto, "", "auto"},
     {P::Right, "right", false, G::LengthAuto, "", "auto"},
