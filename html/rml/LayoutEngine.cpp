@@ -163,6 +163,11 @@ class InlineFormatter {
       items_.push_back({Item::Absolute, &e});
       return;
     }
+    if (e.Tag() == "br") {
+      e.MutableBox() = LayoutBox();
+      items_.push_back({Item::Break, &e});
+      return;
+    }
     if (IsAtomicInline(e)) {
       Item item{Item::Atomic, &e};
       item.wrap = true;
@@ -619,9 +624,15 @@ void LayoutEngine::MeasureOverflow(Element& e) {
 
 float LayoutEngine::LayoutChildren(Element& e, float x, float y, float width, float height) {
   float cursor = y;
+  // Adjacent vertical margins of block siblings collapse to the larger one.
+  float previousBottomMargin = 0;
   std::unique_ptr<InlineFormatter> inlines;
   auto flush = [&] {
-    if (inlines) cursor += inlines->Place(x, cursor, width);
+    if (inlines) {
+      const float lines = inlines->Place(x, cursor, width);
+      if (lines > 0) previousBottomMargin = 0;
+      cursor += lines;
+    }
     inlines.reset();
   };
   for (int i = 0; i < e.ChildCount(); ++i) {
@@ -636,7 +647,11 @@ float LayoutEngine::LayoutChildren(Element& e, float x, float y, float width, fl
         RecordAbsolute(c, x, cursor);
         continue;
       }
+      const float topMargin = c.Style().ResolvePx(P::MarginTop, width, context_);
+      const float overlap = previousBottomMargin > 0 && topMargin > 0 ? std::min(previousBottomMargin, topMargin) : 0;
+      cursor -= overlap;
       cursor += LayoutBlock(c, x, cursor, width, height, false);
+      previousBottomMargin = c.Box().margin.bottom;
       continue;
     }
     if (!inlines) inlines = std::make_unique<InlineFormatter>(*this, e);

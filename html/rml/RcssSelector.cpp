@@ -52,6 +52,11 @@ bool ParsePseudo(std::string_view text, size_t& pos, CompoundSelector& out, int&
     specificity += 100;
     return true;
   }
+  if (name == "first-of-type" || name == "last-of-type") {
+    (name == "first-of-type" ? out.firstOfType : out.lastOfType) = true;
+    specificity += 100;
+    return true;
+  }
   if (name == "not" && depth == 0 && pos < text.size() && text[pos] == '(') {
     ++pos;
     CompoundSelector inner;
@@ -133,6 +138,17 @@ bool MatchesCompound(const CompoundSelector& part, const Element& e) {
   if ((e.PseudoClasses() & part.pseudo) != part.pseudo) return false;
   if (part.firstChild && (e.Parent() == nullptr || e.PreviousElementSibling() != nullptr)) return false;
   if (part.lastChild && (e.Parent() == nullptr || e.NextElementSibling() != nullptr)) return false;
+  if (part.firstOfType || part.lastOfType) {
+    if (e.Parent() == nullptr) return false;
+    for (const Element* s = part.firstOfType ? e.PreviousElementSibling() : nullptr; s != nullptr;
+         s = s->PreviousElementSibling()) {
+      if (s->Tag() == e.Tag()) return false;
+    }
+    for (const Element* s = part.lastOfType ? e.NextElementSibling() : nullptr; s != nullptr;
+         s = s->NextElementSibling()) {
+      if (s->Tag() == e.Tag()) return false;
+    }
+  }
   for (const AttributeTest& test : part.attributes) {
     const std::string* value = e.Attribute(test.name);
     if (value == nullptr || (test.hasValue && *value != test.value)) return false;

@@ -28,6 +28,8 @@ struct CompoundSelector {
   uint8_t pseudo = 0;  // PseudoClass flags that must all be set
   bool firstChild = false;
   bool lastChild = false;
+  bool firstOfType = false;
+  bool lastOfType = false;
   std::vector<CompoundSelector> negated;  // :not(...) parts, none may match
   // How this part relates to the part on its right.
   Combinator combinator = Combinator::None;

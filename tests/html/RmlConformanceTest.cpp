@@ -54,14 +54,14 @@ struct Pair {
 };
 
 const Pair kPairs[] = {
-    {"flex_05", false, "does not match yet"},
-    {"flex_direction", false, "does not match yet"},
+    {"flex_05", false, "its reference leaves the items out: it compares container sizes, not pixels"},
+    {"flex_direction", true, ""},
     {"flex_wrap_column_reverse", false, "does not match yet"},
     {"fractional_dimensions_02", false, "does not match yet"},
     {"gap_001", true, ""},
     {"gap_002", true, ""},
-    {"gap_004", false, "does not match yet"},
-    {"gap_005", false, "does not match yet"},
+    {"gap_004", true, ""},
+    {"gap_005", true, ""},
     {"gap_006", true, ""},
     {"gap_008", true, ""},
     {"gap_009", true, ""},
