@@ -100,6 +100,7 @@ void RmlBatcher::Begin(int width, int height) {
   texture_ = white_;
   scissor_ = appliedScissor_ = {};
   drawCalls_ = 0;
+  solidTexture_ = 0;
   gl::UseProgram(program_);
   glUniform2f(projectionLocation_, static_cast<float>(width), static_cast<float>(height));
   gl::BindVertexArray(vao_);
@@ -114,10 +115,18 @@ void RmlBatcher::Begin(int width, int height) {
 }
 
 void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned texture) {
-  if (texture == 0) texture = white_;
+  const bool solid = texture == 0;
+  if (solid) texture = solidTexture_ != 0 ? solidTexture_ : white_;
   if (texture != texture_ && !vertices_.empty()) Flush();
   texture_ = texture;
+  const size_t first = vertices_.size();
   vertices_.insert(vertices_.end(), vertices, vertices + count);
+  if (solid && solidTexture_ != 0) {
+    for (size_t i = first; i < vertices_.size(); ++i) {
+      vertices_[i].u = solidU_;
+      vertices_[i].v = solidV_;
+    }
+  }
 }
 
 void RmlBatcher::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -147,6 +156,7 @@ void RmlBatcher::Flush() {
     }
     appliedScissor_ = scissor_;
   }
+  if (capture_ != nullptr) capture_->push_back({texture_, vertices_});
   gl::BindTexture(GL_TEXTURE_2D, texture_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(RmlVertex)), vertices_.data(),
                  GL_STREAM_DRAW);

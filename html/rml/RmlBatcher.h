@@ -20,6 +20,12 @@ struct ScissorRect {
   bool operator==(const ScissorRect&) const = default;
 };
 
+// One flushed draw, as a benchmark or test records it.
+struct CapturedBatch {
+  unsigned texture = 0;
+  std::vector<RmlVertex> vertices;
+};
+
 class RmlBatcher {
  public:
   RmlBatcher() = default;
@@ -43,6 +49,15 @@ class RmlBatcher {
   void End();
 
   unsigned WhiteTexture() const { return white_; }
+  // Solid shapes sample this texel instead of the white texture, so they
+  // batch with the glyphs of an atlas that holds a white texel.
+  void SetSolidTexel(unsigned texture, float u, float v) {
+    solidTexture_ = texture;
+    solidU_ = u;
+    solidV_ = v;
+  }
+  // Copies every later draw into out as well (null stops).
+  void SetCapture(std::vector<CapturedBatch>* out) { capture_ = out; }
   uint32_t DrawCalls() const { return drawCalls_; }
 
  private:
@@ -54,6 +69,9 @@ class RmlBatcher {
   int projectionLocation_ = -1;
   int width_ = 0, height_ = 0;
   uint32_t drawCalls_ = 0;
+  std::vector<CapturedBatch>* capture_ = nullptr;
+  unsigned solidTexture_ = 0;
+  float solidU_ = 0, solidV_ = 0;
 };
 
 }  // namespace qx::rml

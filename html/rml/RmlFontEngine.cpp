@@ -50,7 +50,8 @@ bool RmlFontEngine::LoadFace(std::vector<uint8_t> bytes) {
   facePixels_ = 0;
   glyphs_.clear();
   metrics_.clear();
-  shelfX_ = shelfY_ = shelfHeight_ = 0;
+  shelfX_ = 3;
+  shelfY_ = shelfHeight_ = 0;
   return true;
 }
 
@@ -83,10 +84,25 @@ bool RmlFontEngine::EnsureAtlas() {
   glGenTextures(1, &atlas_);
   gl::BindTexture(GL_TEXTURE_2D, atlas_);
   std::vector<uint8_t> clear(static_cast<size_t>(atlasSize_) * static_cast<size_t>(atlasSize_) * 4, 0);
+  // A white 2x2 block at the origin for solid shapes; glyphs start beside it.
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) {
+      std::fill_n(&clear[(static_cast<size_t>(y) * static_cast<size_t>(atlasSize_) + static_cast<size_t>(x)) * 4], 4,
+                  uint8_t{255});
+    }
+  }
+  if (shelfX_ < 3) shelfX_ = 3;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize_, atlasSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return atlas_ != 0;
+}
+
+bool RmlFontEngine::SolidTexel(unsigned& texture, float& u, float& v) const {
+  if (atlas_ == 0) return false;
+  texture = atlas_;
+  u = v = 1.0f / static_cast<float>(atlasSize_);
+  return true;
 }
 
 RmlFontEngine::Glyph& RmlFontEngine::GlyphOf(char32_t codepoint, int pixels, bool needBitmap) {

@@ -29,6 +29,11 @@ class RmlFontEngine final : public FontMetrics {
   float Descent(float sizePx) override;
   float Advance(char32_t codepoint, float sizePx) override;
 
+  // Makes the atlas texture (with a white texel) now; needs a current context.
+  bool EnsureAtlas();
+  // The atlas texture and the centre of its white texel; false before the atlas exists.
+  bool SolidTexel(unsigned& texture, float& u, float& v) const;
+
   // Draws a run's glyphs with its baseline at (x, baseline); needs a current context.
   void DrawText(RmlBatcher& batcher, const std::string& text, float x, float baseline, float sizePx,
                 const uint8_t rgba[4]);
@@ -47,7 +52,6 @@ class RmlFontEngine final : public FontMetrics {
   int PixelSize(float sizePx) const;
   const SizeMetrics& Metrics(int pixels);
   Glyph& GlyphOf(char32_t codepoint, int pixels, bool needBitmap);
-  bool EnsureAtlas();
 
   struct Library;
   std::unique_ptr<Library> library_;

@@ -313,6 +313,9 @@ RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) cons
 
 void RmlPainter::Paint(const Document& document) {
   depth_ = 0;
+  unsigned atlas = 0;
+  float u = 0, v = 0;
+  if (fonts_.HasFace() && fonts_.EnsureAtlas() && fonts_.SolidTexel(atlas, u, v)) batcher_.SetSolidTexel(atlas, u, v);
   State root;
   PaintStackingContext(document.Body(), root);
   batcher_.SetScissor({});
