@@ -669,18 +669,13 @@ void LayoutEngine::FinishPositionedFrame() {
 
 void LayoutEngine::LayoutAbsolute(Element& e, const PendingAbsolute& pending, const Element& container) {
   float cx = 0, cy = 0, cw = viewportWidth_, ch = viewportHeight_;
-  if (!e.Style().Is(P::Position, "fixed") && container.Parent() != nullptr) {
+  // Without a positioned ancestor the document's body is the containing block.
+  if (!e.Style().Is(P::Position, "fixed")) {
     const LayoutBox& c = container.Box();
     cx = c.x + c.border.left;
     cy = c.y + c.border.top;
     cw = c.width - c.border.left - c.border.right;
     ch = c.height - c.border.top - c.border.bottom;
-  } else if (!e.Style().Is(P::Position, "fixed")) {
-    const LayoutBox& c = container.Box();
-    cx = c.x;
-    cy = c.y;
-    cw = std::max(c.width, viewportWidth_);
-    ch = std::max(c.height, viewportHeight_);
   }
   const ComputedStyle& s = e.Style();
   const bool hasLeft = !s.IsAuto(P::Left), hasRight = !s.IsAuto(P::Right);

@@ -229,7 +229,9 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
       PaintStackingContext(c, state);
       continue;
     }
-    PaintBox(c, state);
+    State own = state;
+    own.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
+    PaintBox(c, own);
     PaintDescendantsOf(c, state, false);
   }
   --depth_;
