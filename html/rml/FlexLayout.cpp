@@ -80,7 +80,6 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
     }
     items.push_back(item);
   }
-  if (reverse) std::reverse(items.begin(), items.end());
 
   // Lines.
   std::vector<FlexLine> lines;
@@ -124,8 +123,11 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
                              !item.element->Style().Is(P::AlignSelf, "flex-end") &&
                              (item.element->Style().Is(P::AlignSelf, "stretch") ||
                               (item.element->Style().Is(P::AlignSelf, "auto") && s.Is(P::AlignItems, "stretch")));
-        LayoutBlock(*item.element, 0, 0, contentWidth, -1, !stretch, stretch ? contentWidth - item.crossMargins : -1,
-                    item.main);
+        // Wrapped lines take the cross size of their widest item, so items
+        // stretch only once the lines are known.
+        const bool stretchNow = stretch && !wrap;
+        LayoutBlock(*item.element, 0, 0, contentWidth, -1, !stretchNow,
+                    stretchNow ? contentWidth - item.crossMargins : -1, item.main);
         item.cross = item.element->Box().width;
       }
       line.cross = std::max(line.cross, item.cross + item.crossMargins);
@@ -139,7 +141,10 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
 
   // Placement.
   const float usedMain = definiteMain ? mainSize : longestLine;
-  const std::string& justify = s.Get(P::JustifyContent).text;
+  std::string justify = s.Get(P::JustifyContent).text;
+  // A reversed axis starts at the far end.
+  if (reverse && justify == "flex-start") justify = "flex-end";
+  else if (reverse && justify == "flex-end") justify = "flex-start";
   float crossCursor = 0;
   for (const FlexLine& line : lines) {
     const size_t count = line.end - line.begin;
@@ -157,18 +162,18 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
       between += free / static_cast<float>(count + 1);
       cursor = free / static_cast<float>(count + 1);
     }
-    if (reverse && justify == "flex-start") cursor = free;
-    for (size_t k = line.begin; k < line.end; ++k) {
-      FlexItem& item = items[k];
+    for (size_t n = 0; n < count; ++n) {
+      FlexItem& item = items[reverse ? line.end - 1 - n : line.begin + n];
       Element& c = *item.element;
       const ComputedStyle& cs = c.Style();
       std::string align = cs.Get(P::AlignSelf).text;
       if (align == "auto") align = s.Get(P::AlignItems).text;
       const PropertyId crossSize = row ? P::Height : P::Width;
-      if (align == "stretch" && cs.IsAuto(crossSize) && row) {
+      if (align == "stretch" && cs.IsAuto(crossSize)) {
         const float stretched = std::max(0.0f, line.cross - item.crossMargins);
         if (std::abs(stretched - item.cross) > 0.01f) {
-          LayoutBlock(c, 0, 0, contentWidth, specifiedHeight, false, item.main, stretched);
+          if (row) LayoutBlock(c, 0, 0, contentWidth, specifiedHeight, false, item.main, stretched);
+          else LayoutBlock(c, 0, 0, contentWidth, -1, false, stretched, item.main);
           item.cross = stretched;
         }
       }

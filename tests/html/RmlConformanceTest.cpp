@@ -56,8 +56,8 @@ struct Pair {
 const Pair kPairs[] = {
     {"flex_05", false, "its reference leaves the items out: it compares container sizes, not pixels"},
     {"flex_direction", true, ""},
-    {"flex_wrap_column_reverse", false, "does not match yet"},
-    {"fractional_dimensions_02", false, "does not match yet"},
+    {"flex_wrap_column_reverse", false, "its reference is laid out with floats, which the engine leaves out"},
+    {"fractional_dimensions_02", false, "the document is laid out with floats, which the engine leaves out"},
     {"gap_001", true, ""},
     {"gap_002", true, ""},
     {"gap_004", true, ""},

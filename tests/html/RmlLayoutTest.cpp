@@ -100,6 +100,10 @@ const BoxCase kBoxes[] = {
      "<div class='r'><div/><div id='t'/></div>", "t", 0, 10, 800, 10},
     {"flex_row_reverse", ".r { display: flex; flex-direction: row-reverse; width: 100px; } .r div { width: 10px; }",
      "<div class='r'><div id='t'>x</div><div>y</div></div>", "t", 90, 0, 10, 12},
+    {"flex_column_reverse_wraps_in_order",
+     ".r { display: flex; flex-direction: column-reverse; flex-wrap: wrap; height: 30px; } "
+     ".r div { height: 10px; } #a { width: 4px; } #t { width: 6px; }",
+     "<div class='r'><div id='a'/><div/><div/><div id='t'/></div>", "t", 4, 20, 6, 10},
     {"flex_item_margin", ".r { display: flex; } #t { margin: 3px 4px; width: 10px; height: 10px; }",
      "<div class='r'><div id='t'/></div>", "t", 4, 3, 10, 10},
 };
