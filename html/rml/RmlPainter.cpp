@@ -191,6 +191,23 @@ void RmlPainter::PaintBox(const Element& e, const State& state) {
   Decorate(e, x + bw.left, y + bw.top, b.width - bw.left - bw.right, b.height - bw.top - bw.bottom, opacity);
 }
 
+// "shadow(2px 2px #000)": the offset and colour of a text shadow.
+static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Colour& colour) {
+  const std::string lower = ToLowerAscii(effect);
+  if (lower.rfind("shadow(", 0) != 0 || lower.back() != ')') return false;
+  std::string words[4];
+  int count = 0;
+  SplitValueWords(std::string_view(effect).substr(7, effect.size() - 8), words, 4, count);
+  Length x, y;
+  if (count != 3 || !ParseLength(words[0], x, false) || !ParseLength(words[1], y, false) ||
+      !ParseColour(words[2], colour)) {
+    return false;
+  }
+  dx = x.value;
+  dy = y.value;
+  return true;
+}
+
 void RmlPainter::PaintText(const Element& text, const State& state) {
   const ComputedStyle& s = text.Style();
   if (s.Is(P::Visibility, "hidden")) return;
@@ -198,6 +215,16 @@ void RmlPainter::PaintText(const Element& text, const State& state) {
   Premultiply(s.ColourOf(P::Color), state.opacity, c);
   const Element* parent = text.Parent();
   const bool underline = parent != nullptr && parent->Style().Is(P::TextDecoration, "underline");
+  float shadowX = 0, shadowY = 0;
+  Colour shadowColour;
+  if (ParseTextShadow(s.Get(P::FontEffect).text, shadowX, shadowY, shadowColour)) {
+    uint8_t sc[4];
+    Premultiply(shadowColour, state.opacity, sc);
+    for (const TextRun& run : text.Box().runs) {
+      fonts_.DrawText(batcher_, run.text, run.x - state.dx + shadowX, run.baseline - state.dy + shadowY,
+                      s.FontSizePx(), sc);
+    }
+  }
   for (const TextRun& run : text.Box().runs) {
     fonts_.DrawText(batcher_, run.text, run.x - state.dx, run.baseline - state.dy, s.FontSizePx(), c);
     if (underline) {
