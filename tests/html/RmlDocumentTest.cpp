@@ -6,6 +6,7 @@
 #include <string>
 
 #include "html/rml/RmlDocument.h"
+#include "tests/support/RmlFixtureWriter.h"
 
 namespace {
 
@@ -95,6 +96,23 @@ TEST(RmlDocument, RepairUtf8) {
     EXPECT_EQ(RepairUtf8(text), c.repaired) << c.in;
     EXPECT_EQ(text, c.out);
   }
+}
+
+TEST(RmlDocument, FixtureSamplesLoadAndOnlyTheBadSheetWarns) {
+  for (const qx::test::RmlSample& sample : qx::test::RmlSampleDocuments()) {
+    Document doc;
+    doc.LoadFromText(sample.text, "ui/sample.rml", MapReader({{"ui/panel.rcss", "p { color: red; }"}}));
+    doc.UpdateStyles({});
+    EXPECT_GT(doc.Body().ChildCount(), 0) << sample.name;
+  }
+  for (const qx::test::RmlSample& sample : qx::test::RcssSampleSheets()) {
+    StyleSheet sheet;
+    sheet.Parse(sample.text, sample.name);
+    EXPECT_EQ(sheet.Warnings().empty(), std::string(sample.name) != "bad") << sample.name;
+  }
+  Document panel;
+  EXPECT_TRUE(panel.LoadFromText(qx::test::RmlFlexPanel(3, 4), "panel.rml", MapReader({})));
+  EXPECT_EQ(panel.Body().ChildCount(), 3);
 }
 
 }  // namespace
