@@ -3,6 +3,7 @@
 // changes, and values a property refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "html/rml/RcssProperties.h"
@@ -23,6 +24,8 @@ struct ColourCase {
   const char* targetId;
   Colour expected;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 
 const ColourCase kColourCases[] = {
     {"id_beats_class", "#t { color: red; } .c { color: blue; }", "<p id='t' class='c'/>", "t", Rgb(255, 0, 0)},
@@ -150,6 +153,8 @@ struct LengthCase {
   float fontSizePx;
   float widthPx;
 };
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+
 
 // Font sizes compound through em; rem refers to the root; dp scales with the ratio (2 here).
 const LengthCase kLengths[] = {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct Pair {
   bool runs;
   const char* why;  // why a pair is left out
 };
+void PrintTo(const Pair& c, std::ostream* os) { *os << c.name; }
+
 
 const Pair kPairs[] = {
     {"flex_05", false, "its reference leaves the items out: it compares container sizes, not pixels"},

@@ -4,6 +4,7 @@
 // glyph area starts 1px below the line top).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "html/rml/LayoutEngine.h"
@@ -30,6 +31,8 @@ struct BoxCase {
   const char* id;
   float x, y, width, height;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
 
 const BoxCase kBoxes[] = {
     {"block_fills_width", "", "<div id='t'>x</div>", "t", 0, 0, 800, 12},
