@@ -1,0 +1,175 @@
+#include "html/rml/RmlBatcher.h"
+
+#include "graphics/GL.h"
+#include "platform/ErrorReport.h"
+
+namespace qx::rml {
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 colour;
+uniform vec2 targetSize;
+out vec2 uv;
+out vec4 tint;
+void main() {
+  uv = texCoord;
+  tint = colour;
+  gl_Position = vec4(position.x / targetSize.x * 2.0 - 1.0, 1.0 - position.y / targetSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec2 uv;
+in vec4 tint;
+uniform sampler2D image;
+out vec4 fragColour;
+void main() { fragColour = texture(image, uv) * tint; }
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == 0) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+    g_ErrorReport.Write("[RML] shader does not compile: %s\r\n", log);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+RmlBatcher::~RmlBatcher() {
+  if (program_ != 0) glDeleteProgram(program_);
+  if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+  if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+  if (white_ != 0) glDeleteTextures(1, &white_);
+}
+
+bool RmlBatcher::Initialise() {
+  if (program_ != 0) return true;
+  const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+  const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (vs == 0 || fs == 0) return false;
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (ok == 0) {
+    g_ErrorReport.Write("[RML] shader program does not link\r\n");
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  projectionLocation_ = glGetUniformLocation(program_, "targetSize");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(RmlVertex), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(RmlVertex), reinterpret_cast<void*>(8));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RmlVertex), reinterpret_cast<void*>(16));
+  gl::BindVertexArray(0);
+  const uint32_t white = 0xFFFFFFFFu;
+  glGenTextures(1, &white_);
+  gl::BindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
+
+void RmlBatcher::Begin(int width, int height) {
+  width_ = width;
+  height_ = height;
+  vertices_.clear();
+  texture_ = white_;
+  scissor_ = appliedScissor_ = {};
+  drawCalls_ = 0;
+  solidTexture_ = 0;
+  gl::UseProgram(program_);
+  glUniform2f(projectionLocation_, static_cast<float>(width), static_cast<float>(height));
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+}
+
+void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned texture) {
+  const bool solid = texture == 0;
+  if (solid) texture = solidTexture_ != 0 ? solidTexture_ : white_;
+  if (texture != texture_ && !vertices_.empty()) Flush();
+  texture_ = texture;
+  const size_t first = vertices_.size();
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  if (solid && solidTexture_ != 0) {
+    for (size_t i = first; i < vertices_.size(); ++i) {
+      vertices_[i].u = solidU_;
+      vertices_[i].v = solidV_;
+    }
+  }
+}
+
+void RmlBatcher::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                         const uint8_t c[4], unsigned texture) {
+  const RmlVertex quad[6] = {
+      {x0, y0, u0, v0, c[0], c[1], c[2], c[3]}, {x1, y0, u1, v0, c[0], c[1], c[2], c[3]},
+      {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y0, u0, v0, c[0], c[1], c[2], c[3]},
+      {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y1, u0, v1, c[0], c[1], c[2], c[3]},
+  };
+  AddTriangles(quad, 6, texture);
+}
+
+void RmlBatcher::SetScissor(const ScissorRect& scissor) {
+  if (scissor == scissor_) return;
+  Flush();
+  scissor_ = scissor;
+}
+
+void RmlBatcher::Flush() {
+  if (vertices_.empty()) return;
+  if (!(scissor_ == appliedScissor_)) {
+    if (scissor_.enabled) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(scissor_.x, height_ - scissor_.y - scissor_.height, scissor_.width, scissor_.height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    appliedScissor_ = scissor_;
+  }
+  if (capture_ != nullptr) capture_->push_back({texture_, vertices_});
+  gl::BindTexture(GL_TEXTURE_2D, texture_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(RmlVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+void RmlBatcher::End() {
+  Flush();
+  glDisable(GL_SCISSOR_TEST);
+  gl::BindVertexArray(0);
+  gl::UseProgram(0);
+}
+
+}  // namespace qx::rml

@@ -1,0 +1,186 @@
+#include "html/rml/RmlElement.h"
+
+#include <algorithm>
+
+namespace qx::rml {
+
+Element::Element(std::string tag) : tag_(std::move(tag)) {}
+
+void Element::SetText(std::string text) {
+  text_ = std::move(text);
+  styleStale_ = true;
+}
+
+bool Element::HasClass(std::string_view name) const {
+  return std::find(classes_.begin(), classes_.end(), name) != classes_.end();
+}
+
+void Element::SetClass(std::string_view name, bool on) {
+  if (name.empty() || HasClass(name) == on) return;
+  if (on) classes_.emplace_back(name);
+  else classes_.erase(std::find(classes_.begin(), classes_.end(), name));
+  std::string joined;
+  for (const std::string& c : classes_) {
+    if (!joined.empty()) joined += ' ';
+    joined += c;
+  }
+  for (auto& [key, value] : attributes_) {
+    if (key == "class") {
+      value = joined;
+      MarkSubtreeStale();
+      return;
+    }
+  }
+  attributes_.emplace_back("class", joined);
+  MarkSubtreeStale();
+}
+
+const std::string* Element::Attribute(std::string_view name) const {
+  for (const auto& [key, value] : attributes_) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+void Element::SetAttribute(std::string_view name, std::string_view value) {
+  bool found = false;
+  for (auto& [key, current] : attributes_) {
+    if (key == name) {
+      current = value;
+      found = true;
+      break;
+    }
+  }
+  if (!found) attributes_.emplace_back(name, value);
+  if (name == "id") id_ = value;
+  if (name == "class") {
+    classes_.clear();
+    size_t start = 0;
+    while (start < value.size()) {
+      const size_t end = std::min(value.find_first_of(" \t\r\n", start), value.size());
+      if (end > start && !HasClass(value.substr(start, end - start))) classes_.emplace_back(value.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  if (name == "style") ParseInlineStyle(value);
+  // Attribute selectors and sibling combinators can reach beyond the element.
+  if (parent_ != nullptr) parent_->MarkSubtreeStale();
+  else MarkSubtreeStale();
+}
+
+void Element::RemoveAttribute(std::string_view name) {
+  const auto it = std::find_if(attributes_.begin(), attributes_.end(), [&](const auto& a) { return a.first == name; });
+  if (it == attributes_.end()) return;
+  attributes_.erase(it);
+  if (name == "id") id_.clear();
+  if (name == "class") classes_.clear();
+  if (name == "style") inlineStyle_.clear();
+  if (parent_ != nullptr) parent_->MarkSubtreeStale();
+  else MarkSubtreeStale();
+}
+
+void Element::SetPseudoClass(PseudoClass flag, bool on) {
+  const uint8_t next = on ? static_cast<uint8_t>(pseudo_ | flag) : static_cast<uint8_t>(pseudo_ & ~flag);
+  if (next == pseudo_) return;
+  pseudo_ = next;
+  if (parent_ != nullptr) parent_->MarkSubtreeStale();
+  else MarkSubtreeStale();
+}
+
+void Element::ParseInlineStyle(std::string_view text) {
+  inlineStyle_.clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view item = text.substr(start, end - start);
+    const size_t colon = item.find(':');
+    if (colon != std::string_view::npos) {
+      std::string_view value = TrimSpace(item.substr(colon + 1));
+      bool important = false;
+      const size_t bang = value.rfind("!important");
+      if (bang != std::string_view::npos && bang + 10 == value.size()) {
+        important = true;
+        value = TrimSpace(value.substr(0, bang));
+      }
+      ParseDeclaration(item.substr(0, colon), value, important, inlineStyle_);
+    }
+    start = end + 1;
+  }
+}
+
+bool Element::SetProperty(std::string_view name, std::string_view value) {
+  std::vector<Declaration> parsed;
+  if (!ParseDeclaration(name, value, false, parsed)) return false;
+  for (Declaration& d : parsed) {
+    std::erase_if(inlineStyle_, [&](const Declaration& old) { return old.id == d.id; });
+    inlineStyle_.push_back(std::move(d));
+  }
+  MarkSubtreeStale();
+  return true;
+}
+
+void Element::RemoveProperty(std::string_view name) {
+  std::vector<Declaration> parsed;
+  // Any value the property takes names the same longhands.
+  PropertyId id;
+  if (FindProperty(ToLowerAscii(name), id)) {
+    parsed.push_back({id, {}, false});
+  } else if (!ParseDeclaration(name, "0", false, parsed) && !ParseDeclaration(name, "none", false, parsed)) {
+    return;
+  }
+  for (const Declaration& d : parsed) {
+    std::erase_if(inlineStyle_, [&](const Declaration& old) { return old.id == d.id; });
+  }
+  MarkSubtreeStale();
+}
+
+Element* Element::AppendChild(std::unique_ptr<Element> child) {
+  child->parent_ = this;
+  child->indexInParent_ = static_cast<int>(children_.size());
+  children_.push_back(std::move(child));
+  MarkSubtreeStale();
+  return children_.back().get();
+}
+
+Element* Element::PreviousElementSibling() const {
+  if (parent_ == nullptr) return nullptr;
+  for (int i = indexInParent_ - 1; i >= 0; --i) {
+    Element* sibling = parent_->Child(i);
+    if (!sibling->IsText()) return sibling;
+  }
+  return nullptr;
+}
+
+Element* Element::NextElementSibling() const {
+  if (parent_ == nullptr) return nullptr;
+  for (int i = indexInParent_ + 1; i < parent_->ChildCount(); ++i) {
+    Element* sibling = parent_->Child(i);
+    if (!sibling->IsText()) return sibling;
+  }
+  return nullptr;
+}
+
+void Element::MarkSubtreeStale() {
+  // An explicit stack: documents may nest deeply.
+  std::vector<Element*> pending{this};
+  while (!pending.empty()) {
+    Element* e = pending.back();
+    pending.pop_back();
+    e->styleStale_ = true;
+    for (auto& child : e->children_) pending.push_back(child.get());
+  }
+}
+
+Element* Element::FindById(std::string_view id) {
+  std::vector<Element*> pending{this};
+  while (!pending.empty()) {
+    Element* e = pending.back();
+    pending.pop_back();
+    if (e->id_ == id) return e;
+    for (auto it = e->children_.rbegin(); it != e->children_.rend(); ++it) pending.push_back(it->get());
+  }
+  return nullptr;
+}
+
+}  // namespace qx::rml

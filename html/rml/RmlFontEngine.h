@@ -1,0 +1,68 @@
+// Text for the RML engine: one FreeType face, measured for layout and drawn
+// from a glyph atlas texture that grows by shelves as sizes and glyphs are
+// first used. Family and weight fall back to the one face loaded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "html/rml/LayoutBox.h"
+#include "html/rml/RmlBatcher.h"
+
+namespace qx::rml {
+
+class RmlFontEngine final : public FontMetrics {
+ public:
+  RmlFontEngine();
+  ~RmlFontEngine() override;
+  RmlFontEngine(const RmlFontEngine&) = delete;
+  RmlFontEngine& operator=(const RmlFontEngine&) = delete;
+
+  // Loads the face from the bytes (kept); false with a log line when FreeType refuses them.
+  bool LoadFace(std::vector<uint8_t> bytes);
+  bool HasFace() const { return face_ != nullptr; }
+
+  float Ascent(float sizePx) override;
+  float Descent(float sizePx) override;
+  float Advance(char32_t codepoint, float sizePx) override;
+
+  // Makes the atlas texture (with a white texel) now; needs a current context.
+  bool EnsureAtlas();
+  // The atlas texture and the centre of its white texel; false before the atlas exists.
+  bool SolidTexel(unsigned& texture, float& u, float& v) const;
+
+  // Draws a run's glyphs with its baseline at (x, baseline); needs a current context.
+  void DrawText(RmlBatcher& batcher, const std::string& text, float x, float baseline, float sizePx,
+                const uint8_t rgba[4]);
+
+ private:
+  struct Glyph {
+    float advance = 0;
+    int left = 0, top = 0, width = 0, height = 0;
+    int atlasX = 0, atlasY = 0;
+    bool inAtlas = false;
+  };
+  struct SizeMetrics {
+    float ascent = 0, descent = 0;
+  };
+
+  int PixelSize(float sizePx) const;
+  const SizeMetrics& Metrics(int pixels);
+  Glyph& GlyphOf(char32_t codepoint, int pixels, bool needBitmap);
+
+  struct Library;
+  std::unique_ptr<Library> library_;
+  void* face_ = nullptr;
+  std::vector<uint8_t> bytes_;
+  int facePixels_ = 0;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  std::unordered_map<int, SizeMetrics> metrics_;
+  unsigned atlas_ = 0;
+  int atlasSize_ = 1024;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+}  // namespace qx::rml

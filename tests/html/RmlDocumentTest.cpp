@@ -1,0 +1,118 @@
+// Reading RML documents: head, title, linked and inline sheets through the
+// file reader, character references, and what hostile input leaves behind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "html/rml/RmlDocument.h"
+#include "tests/support/RmlFixtureWriter.h"
+
+namespace {
+
+using namespace qx::rml;
+
+FileReader MapReader(const std::map<std::string, std::string>& files) {
+  return [files](const std::string& path, std::string& out) {
+    const auto it = files.find(path);
+    if (it == files.end()) return false;
+    out = it->second;
+    return true;
+  };
+}
+
+TEST(RmlDocument, ReadsTitleLinkedAndInlineSheetsAndCharacterReferences) {
+  const std::map<std::string, std::string> files = {
+      {"ui/panel.rml",
+       "<rml><head><title>Panel &#65;&#x42;</title><link type='text/rcss' href='panel.rcss'/>"
+       "<link type='text/rcss' href='/shared.rcss'/><style>#a { color: blue; }</style></head>"
+       "<body class='root'><div id='a'>x&#233;y</div></body></rml>"},
+      {"ui/panel.rcss", "#a { color: red; width: 5px; }"},
+      {"shared.rcss", "div { height: 7px; }"},
+  };
+  Document doc;
+  ASSERT_TRUE(doc.LoadFromFile("ui/panel.rml", MapReader(files)));
+  EXPECT_EQ(doc.Title(), "Panel AB");
+  EXPECT_TRUE(doc.Body().HasClass("root"));
+  doc.UpdateStyles({});
+  Element* a = doc.Body().FindById("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Style().ColourOf(PropertyId::Color), (Colour{0, 0, 255, 255})) << "the inline sheet comes later";
+  EXPECT_FLOAT_EQ(a->Style().ResolvePx(PropertyId::Width, 0, {}), 5);
+  EXPECT_FLOAT_EQ(a->Style().ResolvePx(PropertyId::Height, 0, {}), 7);
+  ASSERT_EQ(a->ChildCount(), 1);
+  EXPECT_EQ(a->Child(0)->Text(), "x\xC3\xA9y");
+  EXPECT_TRUE(doc.AllWarnings().empty());
+}
+
+TEST(RmlDocument, MissingSheetWarnsAndTheDocumentStillLoads) {
+  Document doc;
+  EXPECT_TRUE(doc.LoadFromText("<rml><head><link type='text/rcss' href='gone.rcss'/></head><body><p/></body></rml>",
+                               "d.rml", MapReader({})));
+  EXPECT_EQ(doc.Body().ChildCount(), 1);
+  ASSERT_EQ(doc.Warnings().size(), 1u);
+  EXPECT_NE(doc.Warnings()[0].find("gone.rcss"), std::string::npos);
+}
+
+TEST(RmlDocument, DeepNestingIsCutWithAWarning) {
+  std::string text = "<rml><body>";
+  for (int i = 0; i < 5000; ++i) text += "<div>";
+  for (int i = 0; i < 5000; ++i) text += "</div>";
+  text += "</body></rml>";
+  Document doc;
+  EXPECT_TRUE(doc.LoadFromText(text, "deep.rml", MapReader({})));
+  int depth = 0;
+  for (const Element* e = &doc.Body(); e->ChildCount() > 0; e = e->Child(0)) ++depth;
+  EXPECT_EQ(depth, 128);
+  EXPECT_FALSE(doc.Warnings().empty());
+  doc.AddStyleSheetText("div div div div div div div div div span { color: red; } div { color: blue; }", "x");
+  doc.UpdateStyles({});
+}
+
+TEST(RmlDocument, BrokenUtf8IsReplacedAndMalformedXmlKeepsWhatWasRead) {
+  Document doc;
+  doc.LoadFromText("<rml><body><p id='a'>ok\xC3(\xFF</p><p id='b'>cut", "bad.rml", MapReader({}));
+  const Element* a = doc.Body().FindById("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Child(0)->Text(), "ok\xEF\xBF\xBD(\xEF\xBF\xBD");
+  EXPECT_GE(doc.Warnings().size(), 2u);
+}
+
+TEST(RmlDocument, RepairUtf8) {
+  struct Case {
+    const char* in;
+    const char* out;
+    int repaired;
+  };
+  const Case cases[] = {
+      {"plain", "plain", 0},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC", 0},
+      {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},        // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 3},  // surrogate
+      {"a\xF0\x9F", "a\xEF\xBF\xBD\xEF\xBF\xBD", 2},       // cut short
+  };
+  for (const Case& c : cases) {
+    std::string text = c.in;
+    EXPECT_EQ(RepairUtf8(text), c.repaired) << c.in;
+    EXPECT_EQ(text, c.out);
+  }
+}
+
+TEST(RmlDocument, FixtureSamplesLoadAndOnlyTheBadSheetWarns) {
+  for (const qx::test::RmlSample& sample : qx::test::RmlSampleDocuments()) {
+    Document doc;
+    doc.LoadFromText(sample.text, "ui/sample.rml", MapReader({{"ui/panel.rcss", "p { color: red; }"}}));
+    doc.UpdateStyles({});
+    EXPECT_GT(doc.Body().ChildCount(), 0) << sample.name;
+  }
+  for (const qx::test::RmlSample& sample : qx::test::RcssSampleSheets()) {
+    StyleSheet sheet;
+    sheet.Parse(sample.text, sample.name);
+    EXPECT_EQ(sheet.Warnings().empty(), std::string(sample.name) != "bad") << sample.name;
+  }
+  Document panel;
+  EXPECT_TRUE(panel.LoadFromText(qx::test::RmlFlexPanel(3, 4), "panel.rml", MapReader({})));
+  EXPECT_EQ(panel.Body().ChildCount(), 3);
+}
+
+}  // namespace
