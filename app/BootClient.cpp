@@ -1,5 +1,7 @@
 #include "app/BootClient.h"
 
+#include "app/FrameProfilerReport.h"
+
 #include <clocale>
 #include <ctime>
 
@@ -26,6 +28,7 @@
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
@@ -110,6 +113,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // The interface fonts are made whenever a resolution is applied, the first
   // time by the preferences.
   qx::client::InstallUiFontSetup();
+  qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

@@ -2,7 +2,6 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
-#include "app/FrameProfilerReport.h"
 #include "app/FrameRateTarget.h"
 #include "app/InputState.h"
 #include "platform/ErrorReport.h"
@@ -72,6 +71,11 @@ class NullSceneFrameServices final : public ISceneFrameServices {
 
 NullSceneFrameServices g_nullServices;
 ISceneFrameServices* g_services = &g_nullServices;
+void (*g_profilerReporter)() = nullptr;
+
+void ReportFrameProfiler() {
+  if (g_profilerReporter != nullptr) g_profilerReporter();
+}
 
 // Times the phases of the frame into the profiler record; reads no clock
 // while profiling is off.
@@ -134,6 +138,8 @@ void WatchConnection(ISceneFrameServices& services) {
 }  // namespace
 
 ISceneFrameServices& GetSceneFrameServices() { return *g_services; }
+
+void SetFrameProfilerReporter(void (*reporter)()) { g_profilerReporter = reporter; }
 void SetSceneFrameServices(ISceneFrameServices* services) { g_services = services ? services : &g_nullServices; }
 
 void MainFrameTick() {
@@ -154,7 +160,7 @@ void MainFrameTick() {
     phases.AddTo(client::kDrawMs);
     graphics::PresentGraphics();
     phases.AddTo(client::kSwapMs);
-    client::FrameProfiler();
+    ReportFrameProfiler();
     return;
   }
 
@@ -184,7 +190,7 @@ void MainFrameTick() {
 
   if (services.IsShuttingDown()) {
     phases.AddTo(client::kUpdateMs);
-    client::FrameProfiler();
+    ReportFrameProfiler();
     return;
   }
   phases.AddTo(client::kUpdateMs);
@@ -231,7 +237,7 @@ void MainFrameTick() {
   phases.Restart();
   clock.WaitForNextFrame();
   phases.AddTo(client::kSleepMs);
-  client::FrameProfiler();
+  ReportFrameProfiler();
 
   WatchConnection(services);
   if (CurrentSceneId == kSceneMainGame) {

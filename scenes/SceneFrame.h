@@ -49,6 +49,10 @@ ISceneFrameServices& GetSceneFrameServices();
 // Registers the service (null puts the null service back).
 void SetSceneFrameServices(ISceneFrameServices* services);
 
+// The frame profiler's periodic report, which the boot owns: registered at
+// start-up; without one the frame makes no report.
+void SetFrameProfilerReporter(void (*reporter)());
+
 // Print Screen asked for a picture of this frame; cleared at every frame's end.
 extern bool ScreenshotRequested;
 // The path of this frame's screenshot.
