@@ -15,7 +15,7 @@
 #include "audio/SdlAudioBackend.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/MediaFixtureWriter.h"
-#include "tests/support/MemoryDataFile.h"
+#include "tests/support/MemoryDataFileSystem.h"
 
 namespace {
 

@@ -65,20 +65,24 @@ void main() {
 }
 )";
 
-GLuint CompileShaderStage(GLenum type, const char* source) {
+GLuint CompileShaderStage(GLenum type, const char* source, std::string* log, bool injectable) {
   const GLuint shader = glCreateShader(type);
   if (shader == 0) return 0;
-  if (!CompileInjectedShader(shader, type, source)) {
+  if (!injectable || !CompileInjectedShader(shader, type, source)) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
   }
   GLint status = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-  if (status != 1) {
-    glDeleteShader(shader);
-    return 0;
+  if (status == GL_TRUE) return shader;
+  if (log != nullptr) {
+    char text[1025] = {};
+    GLsizei length = 0;
+    glGetShaderInfoLog(shader, 1024, &length, text);
+    log->assign(text, static_cast<size_t>(length > 0 ? length : 0));
   }
-  return shader;
+  glDeleteShader(shader);
+  return 0;
 }
 
 GLuint CompileBasicShader() {

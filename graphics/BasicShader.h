@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "graphics/GL.h"
 
@@ -40,8 +41,10 @@ struct MaterialHookInputs {
 extern const char* const kBasicVertexShaderSource;
 extern const char* const kBasicFragmentShaderSource;
 
-// Compiles one stage; 0 when it does not compile. Logs nothing.
-GLuint CompileShaderStage(GLenum type, const char* source);
+// Compiles one stage; 0 when it does not compile, with the driver's message
+// (at most 1024 bytes) in *log when asked. Logs nothing itself. An injectable
+// stage may be built in the post-processing hooks' extended form.
+GLuint CompileShaderStage(GLenum type, const char* source, std::string* log = nullptr, bool injectable = true);
 // Compiles and links both stages; 0 on any failure.
 GLuint CompileBasicShader();
 // Caches the material uniforms, then looks up the twelve basic names.

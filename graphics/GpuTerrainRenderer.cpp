@@ -1,7 +1,9 @@
 #include "graphics/GpuTerrainRenderer.h"
 
+#include <string>
 #include <vector>
 
+#include "graphics/BasicShader.h"
 #include "graphics/FogState.h"
 #include "graphics/MaterialHooks.h"
 #include "graphics/TerrainTileImages.h"
@@ -230,21 +232,10 @@ const char* const kGrassFragment =
     "}\n";
 
 GLuint CompileStage(GLenum stage, const char* source) {
-  const GLuint shader = glCreateShader(stage);
-  // The post-processing shader injection may build an extended variant.
-  if (!CompileInjectedShader(shader, stage, source)) {
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-  }
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  char log[1025] = {};
-  GLsizei length = 0;
-  glGetShaderInfoLog(shader, 1024, &length, log);
-  g_ErrorReport.Write("[GPUTERRAIN] shader: %s\r\n", log);
-  glDeleteShader(shader);
-  return 0;
+  std::string log;
+  const GLuint shader = CompileShaderStage(stage, source, &log);
+  if (shader == 0) g_ErrorReport.Write("[GPUTERRAIN] shader: %s\r\n", log.c_str());
+  return shader;
 }
 
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/GlobalBitmap.h"
+#include "graphics/BasicShader.h"
 #include "graphics/FogState.h"
 #include "graphics/GLStateSnapshot.h"
 #include "graphics/ProjectionState.h"
@@ -88,18 +89,10 @@ void main() {
 )";
 
 GLuint Compile(GLenum stage, const char* source) {
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  char log[1025] = {};
-  GLsizei length = 0;
-  glGetShaderInfoLog(shader, 1024, &length, log);
-  g_ErrorReport.Write("[CVWATER] shader: %s\r\n", log);
-  glDeleteShader(shader);
-  return 0;
+  std::string log;
+  const GLuint shader = CompileShaderStage(stage, source, &log, false);
+  if (shader == 0) g_ErrorReport.Write("[CVWATER] shader: %s\r\n", log.c_str());
+  return shader;
 }
 
 GLint FogModeUniform(const FogState& fog) {

@@ -1,5 +1,8 @@
 #include "html/rml/RmlBatcher.h"
 
+#include <string>
+
+#include "graphics/BasicShader.h"
 #include "graphics/GL.h"
 #include "platform/ErrorReport.h"
 
@@ -29,18 +32,9 @@ void main() { fragColour = texture(image, uv) * tint; }
 )";
 
 unsigned Compile(GLenum type, const char* source) {
-  const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == 0) {
-    char log[512] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    g_ErrorReport.Write("[RML] shader does not compile: %s\r\n", log);
-    glDeleteShader(shader);
-    return 0;
-  }
+  std::string log;
+  const GLuint shader = client::graphics::CompileShaderStage(type, source, &log, false);
+  if (shader == 0) g_ErrorReport.Write("[RML] shader does not compile: %s\r\n", log.c_str());
   return shader;
 }
 

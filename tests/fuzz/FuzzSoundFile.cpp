@@ -13,7 +13,7 @@
 #include "audio/AudioResult.h"
 #include "audio/SoundFileReader.h"
 #include "tests/support/MediaFixtureWriter.h"
-#include "tests/support/MemoryDataFile.h"
+#include "tests/support/MemoryDataFileSystem.h"
 
 namespace {
 

@@ -12,6 +12,23 @@
 
 namespace qx::test {
 
+// One file over bytes in memory, read in place: they must outlive it.
+class MemoryDataFile final : public qx::client::data::IDataFile {
+ public:
+  explicit MemoryDataFile(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+  void Close() override { open_ = false; }
+  bool IsOpen() const override { return open_; }
+  int Size() const override { return open_ ? static_cast<int>(bytes_.size()) : 0; }
+  int Tell() const override { return open_ ? position_ : -1; }
+  bool Seek(int offset, int origin) override;
+  int Read(void* buffer, int count) override;
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  bool open_ = true;
+  int position_ = 0;
+};
+
 class MemoryDataFileSystem final : public qx::client::data::IDataFileSystem {
  public:
   bool Exists(const std::string& path) override;
