@@ -70,6 +70,12 @@ function(qx_apply_unity_batches)
       if(NOT IS_ABSOLUTE "${source}")
         set(source "${source_dir}/${source}")
       endif()
+      # A source that must stay alone (its system headers define macros that
+      # would reach the next source of a batch) is marked so where it is added.
+      get_property(standalone SOURCE "${source}" DIRECTORY "${source_dir}" PROPERTY SKIP_UNITY_BUILD_INCLUSION)
+      if(standalone)
+        continue()
+      endif()
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
       if(NOT relative MATCHES "^\\.\\.")
         list(APPEND merged "${source}")

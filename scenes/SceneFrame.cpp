@@ -69,8 +69,8 @@ class NullSceneFrameServices final : public ISceneFrameServices {
   void RunEventMusicHooks() override {}
 };
 
-NullSceneFrameServices g_nullServices;
-ISceneFrameServices* g_services = &g_nullServices;
+NullSceneFrameServices g_nullFrameServices;
+ISceneFrameServices* g_frameServices = &g_nullFrameServices;
 void (*g_profilerReporter)() = nullptr;
 
 void ReportFrameProfiler() {
@@ -137,13 +137,13 @@ void WatchConnection(ISceneFrameServices& services) {
 
 }  // namespace
 
-ISceneFrameServices& GetSceneFrameServices() { return *g_services; }
+ISceneFrameServices& GetSceneFrameServices() { return *g_frameServices; }
 
 void SetFrameProfilerReporter(void (*reporter)()) { g_profilerReporter = reporter; }
-void SetSceneFrameServices(ISceneFrameServices* services) { g_services = services ? services : &g_nullServices; }
+void SetSceneFrameServices(ISceneFrameServices* services) { g_frameServices = services ? services : &g_nullFrameServices; }
 
 void MainFrameTick() {
-  ISceneFrameServices& services = *g_services;
+  ISceneFrameServices& services = *g_frameServices;
   client::FrameProfilerConfig& profiler = client::GetFrameProfilerConfig();
   client::SDKChrono& clock = client::SDKChrono::Instance();
   namespace graphics = client::graphics;

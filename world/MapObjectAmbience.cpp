@@ -18,9 +18,9 @@ using rules::Copy3;
 
 namespace {
 
-float Sine(float argument) { return static_cast<float>(std::sin(static_cast<double>(argument))); }
+float AmbienceSine(float argument) { return static_cast<float>(std::sin(static_cast<double>(argument))); }
 
-float Pulse(float argument) { return Sine(argument * 0.002f) * 0.35f + 0.65f; }
+float Pulse(float argument) { return AmbienceSine(argument * 0.002f) * 0.35f + 0.65f; }
 
 int Random(int n) { return client::Rand() % n; }
 

@@ -10,7 +10,7 @@ namespace {
 // Bounds on what one sheet may hold; a game folder's sheet is outside input.
 constexpr size_t kMaxSheetBytes = 4u << 20;
 constexpr size_t kMaxRules = 50000;
-constexpr size_t kMaxWarnings = 64;
+constexpr size_t kMaxSheetWarnings = 64;
 
 std::string StripComments(std::string_view text) {
   std::string out;
@@ -90,7 +90,7 @@ void ParseDeclarationBlock(std::string_view body, std::vector<Declaration>& out,
 }
 
 void StyleSheet::Warn(std::string_view sheetPath, std::string text) {
-  if (warnings_.size() >= kMaxWarnings) return;
+  if (warnings_.size() >= kMaxSheetWarnings) return;
   g_ErrorReport.Write("[RML] %.*s: %s\r\n", static_cast<int>(sheetPath.size()), sheetPath.data(), text.c_str());
   warnings_.push_back(std::move(text));
 }

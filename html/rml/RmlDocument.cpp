@@ -17,7 +17,7 @@ constexpr size_t kMaxDocumentBytes = 8u << 20;
 constexpr int kMaxDepth = 128;
 constexpr size_t kMaxElements = 200000;
 constexpr int kMaxLinkedSheets = 32;
-constexpr size_t kMaxWarnings = 64;
+constexpr size_t kMaxDocumentWarnings = 64;
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -80,7 +80,7 @@ std::string ResolveRelativePath(std::string_view fromFile, std::string_view href
 Document::Document() : body_(std::make_unique<Element>("body")) {}
 
 void Document::Warn(std::string text) {
-  if (warnings_.size() >= kMaxWarnings) return;
+  if (warnings_.size() >= kMaxDocumentWarnings) return;
   g_ErrorReport.Write("[RML] %s: %s\r\n", path_.c_str(), text.c_str());
   warnings_.push_back(std::move(text));
 }
