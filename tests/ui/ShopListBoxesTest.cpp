@@ -5,19 +5,14 @@
 #include <string>
 
 #include "app/InputState.h"
-#include "tests/ui/KitTestSupport.h"
+#include "tests/ui/ListBoxTestSupport.h"
 
 namespace qx::ui {
 namespace {
 
-class ShopListBoxesTest : public kittest::KitFixture {
+class ShopListBoxesTest : public kittest::ListFixture {
  protected:
   ShopListBoxesTest() { CheckBoxSequence = 0; }
-  ~ShopListBoxesTest() override {
-    ResetListScrollBarHooks();
-    GetListBoxTextures() = ListBoxTextures{};
-  }
-  static void Press(bool down) { client::LeftButtonDown = down ? 1 : 0; }
   std::vector<kittest::DrawCall> Rects() const { return draw.OfKind("rect"); }
   static IGS_SelectBuyItem Variant(const std::string& name, int priceCode) {
     IGS_SelectBuyItem item;
@@ -206,7 +201,7 @@ TEST_F(ShopListBoxesTest, ClassicScrollBarOfAShortListFillsTheTrack) {
 
   draw.calls.clear();
   MoveMouse(245, 205);
-  client::LeftButtonDown = 1;
+  Press(true);
   RenderClassicScrollBar(bar);
   EXPECT_FLOAT_EQ(draw.OfKind("bitmap")[0].uw, -0.8125f) << "the pressed up arrow is turned";
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/InputState.h"
-#include "tests/ui/KitTestSupport.h"
+#include "tests/ui/ListBoxTestSupport.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/DerivedListBox.h"
 
@@ -75,9 +75,8 @@ class TestList final : public CUIDerivedListBox<TestRow> {
   std::vector<std::pair<int, int>> visited;  // (line, key)
 };
 
-class TextListBoxTest : public kittest::KitFixture {
+class TextListBoxTest : public kittest::ListFixture {
  protected:
-  static void Press(bool down) { client::LeftButtonDown = down ? 1 : 0; }
   static TestList Filled(int rows, int visible, bool thumbOnly = false, int height = 100) {
     TestList list(visible, 100, 300, 150, height, thumbOnly);
     for (int i = 0; i < rows; ++i) list.PushBack(i);
@@ -311,7 +310,6 @@ TEST_F(TextListBoxTest, HeldUpKeyRepeatsAfterFiveUpdates) {
   list.DoAction(0);
   list.DoAction(0);
   EXPECT_EQ(list.GetSelectedLine(), 4);
-  FocusedControlId = 0;
 }
 
 TEST_F(TextListBoxTest, SelectionMessagesScrollTheSelectedLineIntoView) {
@@ -339,6 +337,17 @@ TEST_F(TextListBoxTest, ResizeMessageOfAnOldWindowList) {
   list.SendUIMessage(kUIMessageResize, 0, 0);
   list.DoAction(1);
   EXPECT_EQ(list.GetVisibleLines(), 7);
+}
+
+TEST_F(TextListBoxTest, OpenOldModalWindowSkipsTheRowPass) {
+  TestList list = Filled(8, 5);
+  MoveMouse(110, 250);
+  list.DoMouseAction();
+  EXPECT_EQ(list.visited.size(), 5u);
+  list.visited.clear();
+  SocialModalWindowId = 9;
+  list.DoMouseAction();
+  EXPECT_TRUE(list.visited.empty());
 }
 
 // ---- Shared conventions ------------------------------------------------------
