@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/VirtualKeys.h"
 #include "ui/kit/UIControl.h"
 
 namespace qx::ui {
@@ -16,8 +17,8 @@ inline constexpr int kListMessageGoToEnd = 14;
 inline constexpr int kListMessageSelectNext = 15;
 inline constexpr int kListMessageSelectPrevious = 16;
 inline constexpr int kListArrowSound = 25;
-inline constexpr unsigned kListKeyUp = 0x26;
-inline constexpr unsigned kListKeyDown = 0x28;
+inline constexpr unsigned kListKeyUp = client::platform::VK_UP;
+inline constexpr unsigned kListKeyDown = client::platform::VK_DOWN;
 
 inline constexpr int kListStateIdle = 0;
 inline constexpr int kListStateResizing = 1;
