@@ -16,6 +16,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/ClassicButton.h"
 #include "ui/kit/MacroUIItems.h"
@@ -82,20 +83,6 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
   return {frame[i], frame[i + 1], frame[i + 2]};
 }
 
-// With QX_UI_SNAPSHOT set, the frame is written there as a PNG (top row first).
-void WriteSnapshot(const std::vector<uint8_t>& frame) {
-  const char* path = std::getenv("QX_UI_SNAPSHOT");
-  if (path == nullptr) return;
-  std::vector<uint8_t> flipped(frame.size());
-  const size_t row = static_cast<size_t>(kWidth) * 4;
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(frame.begin() + static_cast<long>(static_cast<size_t>(kHeight - 1 - y) * row), row,
-                flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
-  const std::vector<uint8_t> png = test::EncodePng(kWidth, kHeight, 4, flipped);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
-}
-
 TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
@@ -142,7 +129,7 @@ TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   gfx::EndOrtho2D();
   glFinish();
   const std::vector<uint8_t> frame = ReadFrame();
-  WriteSnapshot(frame);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
 
   struct Probe {
     const char* what;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/ShopListBoxes.h"
 
@@ -34,20 +33,6 @@ using Rgb = std::array<int, 3>;
 Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
   const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
   return {frame[i], frame[i + 1], frame[i + 2]};
-}
-
-// With QX_UI_SNAPSHOT set, the frame is written there as a PNG (top row first).
-void WriteSnapshot(const std::vector<uint8_t>& frame) {
-  const char* path = std::getenv("QX_UI_SNAPSHOT");
-  if (path == nullptr) return;
-  std::vector<uint8_t> flipped(frame.size());
-  const size_t row = static_cast<size_t>(kWidth) * 4;
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(frame.begin() + static_cast<long>(static_cast<size_t>(kHeight - 1 - y) * row), row,
-                flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
-  const std::vector<uint8_t> png = test::EncodePng(kWidth, kHeight, 4, flipped);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 // Stands in for glyphs: every text is a bar of 6 units per character, 8 high,
@@ -122,7 +107,7 @@ TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
   glFinish();
   std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  WriteSnapshot(frame);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
 
   struct Probe {
     const char* what;
