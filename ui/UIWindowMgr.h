@@ -23,6 +23,9 @@ struct ChatRoomConnection {
   int chatWindowId = 0;
 };
 
+// The id of the open modal window of the old windows, 0 while none is open.
+inline uint32_t SocialModalWindowId = 0;
+
 class CUIWindowMgr : public CUIMessage {
  public:
   // The manager of the friend window; null while it does not exist.
@@ -44,6 +47,10 @@ class CUIWindowMgr : public CUIMessage {
   bool HasWindow(uint32_t windowId) const { return windows_.count(windowId) != 0; }
   // Queues the message on the window registered under the id; no window, no message.
   static void SendToWindow(uint32_t windowId, int messageId, int param1, int param2);
+
+  // 1 once the windows have been drawn since the last update; held scroll
+  // buttons of their lists step only then.
+  int drawnSinceUpdate = 0;
 
  private:
   std::map<int, ChatRoomConnection> rooms_;

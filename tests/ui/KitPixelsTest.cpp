@@ -16,6 +16,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/ClassicButton.h"
 #include "ui/kit/MacroUIItems.h"
@@ -82,11 +83,6 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
   return {frame[i], frame[i + 1], frame[i + 2]};
 }
 
-// With QX_UI_SNAPSHOT set, the frame is written there as a PNG (top row first).
-void WriteSnapshot(const std::vector<uint8_t>& frame) {
-  if (const char* path = std::getenv("QX_UI_SNAPSHOT")) kittest::WriteFramePng(frame, kWidth, kHeight, path);
-}
-
 TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
@@ -133,7 +129,7 @@ TEST_F(KitPixelsTest, WindowBackgroundButtonAndCheckBoxLandOnTheirRectangles) {
   gfx::EndOrtho2D();
   glFinish();
   const std::vector<uint8_t> frame = ReadFrame();
-  WriteSnapshot(frame);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
 
   struct Probe {
     const char* what;

@@ -15,6 +15,7 @@
 #include "assets/GlobalBitmap.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -119,18 +120,6 @@ inline bool LoadTestTexture(int32_t number, int width, int height, std::vector<u
   const std::vector<uint8_t> png = test::EncodePng(width, height, 4, test::SolidPixels(width, height, texel));
   return table.LoadImageFromMemory(number, png.data(), png.size(), "kit_test_" + std::to_string(number) + ".png",
                                    0x2600, 0x812F);
-}
-
-// Writes a read-back frame (bottom row first, RGBA) as a PNG, top row first.
-inline void WriteFramePng(const std::vector<uint8_t>& frame, int width, int height, const std::string& path) {
-  std::vector<uint8_t> flipped(frame.size());
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(frame.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * row), row,
-                flipped.begin() + static_cast<long>(static_cast<size_t>(y) * row));
-  const std::vector<uint8_t> png = test::EncodePng(width, height, 4, flipped);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 // Registers the fakes, puts the platform window in front, scale 1 and a

@@ -1,0 +1,42 @@
+// Drawing shared by the concrete lists: the highlight bar of the selected
+// line and the two scroll bar looks. The thumb-only bar's track and thumb are
+// drawn by the guard window's helpers, reached through hooks that the owning
+// windows set; until they do, plain rectangles stand in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace qx::ui {
+
+struct ListScrollBarHooks {
+  std::function<void(int x, int top, int height)> track;
+  std::function<void(int x, int top, bool pressed)> thumb;
+};
+ListScrollBarHooks& GetListScrollBarHooks();
+void ResetListScrollBarHooks();
+
+// Texture numbers of the list pictures; the windows that own the lists load
+// them and set the numbers (-1 = not loaded).
+struct ListBoxTextures {
+  int32_t classicScrollBar = -1;  // "Interface\win_scrollbar.jpg"
+  int32_t packCheck = -1;         // "Interface\InGameShop\ingame_pack_check.tga"
+};
+ListBoxTextures& GetListBoxTextures();
+
+// The rectangle in the colour, then opaque white and 2D texturing back on.
+void RenderListHighlightBar(float x, float y, float w, float h, float r, float g, float b, float a);
+
+// Geometry of one box's scroll bar as the template computed it.
+struct ListScrollBarView {
+  int x = 0, y = 0, width = 0, height = 0;
+  float trackTop = 0, trackBottom = 0, thumbTop = 0, thumbHeight = 0, thumbWidth = 13;
+  int lineCount = 0, visibleLines = 0;
+  bool dragging = false;
+};
+// Track and thumb of the thumb-only bar; the caller decides when it shows.
+void RenderThumbOnlyScrollBar(const ListScrollBarView& bar);
+// Arrows, track edges and thumb of the classic bar.
+void RenderClassicScrollBar(const ListScrollBarView& bar);
+
+}  // namespace qx::ui
