@@ -12,6 +12,8 @@
 #include "app/TextInputEditControl.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
+#include "platform/TextConversion.h"
+#include "text/LanguageService.h"
 
 namespace qx::ui {
 
@@ -19,6 +21,9 @@ namespace qx::ui {
 namespace {
 
 constexpr int kTextBufferLength = 256;
+// Wide characters the narrow read takes from the control.
+constexpr int kNarrowReadLength = 260;
+constexpr std::size_t kMaxSetTextLength = 255;
 constexpr unsigned kSingleLineStyle = qx::client::input::kEditStyleAutoHScroll;
 constexpr unsigned kMultiLineStyle = qx::client::input::kEditStyleVScroll | qx::client::input::kEditStyleAutoVScroll |
                                      qx::client::input::kEditStyleMultiLine;
@@ -191,6 +196,46 @@ int CUITextInputBox::GetTextW(char16_t* out, int count) const {
 
 void CUITextInputBox::SetTextW(const char16_t* text) {
   if (control_) control_->SetText(text != nullptr ? text : u"");
+}
+
+void CUITextInputBox::SetText(const char* text) {
+  if (text == nullptr) {
+    SetTextW(u"");
+    return;
+  }
+  std::u16string wide;
+  if (const auto* language = qx::text::CLanguageService::Global()) {
+    language->ToWide(wide, text);
+  } else {
+    // Before the boot makes the service every narrow text is UTF-8.
+    wide = qx::client::platform::Utf8ToWide(text);
+  }
+  if (wide.size() <= kMaxSetTextLength) SetTextW(wide.c_str());
+}
+
+void CUITextInputBox::GetText(char* out, int count) const {
+  if (out == nullptr || count <= 0) return;
+  out[0] = 0;
+  char16_t buffer[kNarrowReadLength + 1] = {};
+  GetTextW(buffer, kNarrowReadLength + 1);
+  std::u16string wide(buffer);
+  if (wide.empty()) return;
+  for (char16_t& c : wide) c = qx::text::CLanguageService::ToHalfWidthChar(c);
+  const auto* language = qx::text::CLanguageService::Global();
+  const int codePage = language != nullptr ? language->GetCodePage() : qx::text::kDefaultCodePage;
+  std::string narrow;
+  qx::text::CLanguageService::ToMultiByte(narrow, wide, codePage);
+  const std::size_t length = std::min(narrow.size(), static_cast<std::size_t>(count - 1));
+  narrow.copy(out, length);
+  out[length] = 0;
+}
+
+int CUITextInputBox::GetTextAsInt() const {
+  char buffer[kTextBufferLength];
+  GetText(buffer, kTextBufferLength);
+  const std::string_view narrow(buffer);
+  const std::u16string wide(narrow.begin(), narrow.end());
+  return static_cast<int>(std::clamp<long long>(ParseDecimal(wide), INT_MIN, INT_MAX));
 }
 
 // ---- Colours ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/PlatformTypes.h"
 
@@ -92,6 +93,24 @@ class CUITextInputBox {
   int GetTextW(char16_t* out, int count) const;
   // Null sets the empty text.
   void SetTextW(const char16_t* text);
+  // A narrow text of the language code page; null sets the empty text, and a
+  // text longer than 255 wide characters is ignored.
+  void SetText(const char* text);
+  // The text with full-width forms folded, in the language code page, cut to
+  // count − 1 bytes; nothing for a null out or count ≤ 0.
+  void GetText(char* out, int count) const;
+  // The text as a decimal number (leading blanks, optional sign); 0 without one.
+  int GetTextAsInt() const;
+  // The grey hint an empty, unfocused box shows.
+  void SetPlaceholderText(const char* text) { placeholder_ = text != nullptr ? text : ""; }
+  const std::string& PlaceholderText() const { return placeholder_; }
+  // Stored only: nothing enforces it.
+  void SetByteLimit(int limit) { byteLimit_ = static_cast<uint8_t>(limit); }
+  uint8_t GetByteLimit() const { return byteLimit_; }
+  // Whether the mouse (UI units) is over the box.
+  bool IsMouseOver(int mouseX, int mouseY) const {
+    return x_ <= mouseX && mouseX < x_ + width_ && y_ <= mouseY && mouseY < y_ + height_;
+  }
 
   // ---- Colours (a, r, g, b bytes stored as 0xAABBGGRR) ----------------------------------
   void SetTextColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
@@ -142,6 +161,8 @@ class CUITextInputBox {
   unsigned optionFlags_ = 0;
   int state_ = kTextBoxStateNormal;
   void* font_ = nullptr;
+  std::string placeholder_;
+  uint8_t byteLimit_ = 255;
 };
 
 // Saves the main window's IME conversion status and switches the IME off.
