@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "app/ClientWindowContext.h"
+#include "app/FontHandle.h"
 #include "app/Preferences.h"
 #include "app/TextInputEditControl.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 #include "text/LanguageService.h"
+#include "ui/TextInputBoxStrips.h"
 
 namespace qx::ui {
 
@@ -132,6 +134,36 @@ void CUITextInputBox::FreeMirror() {
     control_->DestroyDibSurface(mirrorContext_, mirrorBitmap_);
   }
   mirrorContext_ = mirrorBitmap_ = mirrorBits_ = nullptr;
+}
+
+// ---- Mirror -----------------------------------------------------------------------------------
+
+void CUITextInputBox::PaintMirror() {
+  if (IsCreated() && mirrorContext_ != nullptr) control_->PaintTo(mirrorContext_);
+}
+
+float CUITextInputBox::LineHeight() {
+  if (lineHeight_ == 0.0f && font_ != nullptr) {
+    int width = 0;
+    int height = 0;
+    if (qx::client::GetFontTextExtentEx(static_cast<const qx::client::UiFont*>(font_), u"Q", 1, nullptr, width,
+                                        height)) {
+      lineHeight_ = static_cast<float>(height);
+    }
+  }
+  return lineHeight_;
+}
+
+void CUITextInputBox::ColouriseStrip(std::size_t offset, int width, int height, uint32_t* texels) {
+  if (mirrorBits_ == nullptr || texels == nullptr) return;
+  InputStripCaret caret;
+  caret.shown = InputCaretShown(HaveFocus(), blinkCounter_) && control_->GetCaretPos(caret.x, caret.y);
+  caret.width = caretWidth_;
+  caret.lineHeight = LineHeight();
+  const int stride = InputMirrorStride(pixelWidth_);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(pixelHeight_);
+  ColouriseInputStrip(static_cast<const uint8_t*>(mirrorBits_), bytes, stride, offset, width, height, caret,
+                      {textColor_, backColor_, selectBackColor_}, texels);
 }
 
 // ---- Keyboard -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // it into the game picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -128,6 +129,14 @@ class CUITextInputBox {
   void* MirrorPixels() const { return mirrorBits_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
+  // Has the edit control paint itself (white on black) into the mirror.
+  void PaintMirror();
+  // Turns the mirror tile at byte offset (width × height pixels) into texels
+  // (0xAABBGGRR) of a 256 × 32 buffer in the box colours, with the caret.
+  void ColouriseStrip(std::size_t offset, int width, int height, uint32_t* texels);
+  // Window pixels of the line, measured once as the height of "Q" in the box font.
+  float LineHeight();
+  float CaretWidth() const { return caretWidth_; }
 
  private:
   void FreeMirror();
@@ -163,6 +172,8 @@ class CUITextInputBox {
   void* font_ = nullptr;
   std::string placeholder_;
   uint8_t byteLimit_ = 255;
+  float caretWidth_ = 2.0f;
+  float lineHeight_ = 0.0f;
 };
 
 // Saves the main window's IME conversion status and switches the IME off.
