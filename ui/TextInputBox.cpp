@@ -14,7 +14,10 @@
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "app/InputState.h"
+#include "audio/AudioService.h"
 #include "text/LanguageService.h"
+#include "ui/kit/UIControl.h"
 #include "ui/TextInputBoxStrips.h"
 
 namespace qx::ui {
@@ -58,9 +61,18 @@ long long ParseDecimal(std::u16string_view text) {
   return static_cast<long long>(magnitude);
 }
 
+TextInputBoxMouseHooks g_mouseHooks;
+
+constexpr float kScrollBarWidth = 13.0f;
+constexpr int kScrollSound = 25;
+constexpr int kRepeatDelay = 15;
+
 }  // namespace
 
-CUITextInputBox::CUITextInputBox() : control_(qx::client::input::CreateTextInputEditControl()) {}
+void SetTextInputBoxMouseHooks(const TextInputBoxMouseHooks& hooks) { g_mouseHooks = hooks; }
+
+CUITextInputBox::CUITextInputBox()
+    : control_(qx::client::input::CreateTextInputEditControl()), id_(++ControlIdCounter) {}
 
 CUITextInputBox::~CUITextInputBox() {
   if (control_) control_->Destroy();
@@ -164,6 +176,97 @@ void CUITextInputBox::ColouriseStrip(std::size_t offset, int width, int height, 
   const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(pixelHeight_);
   ColouriseInputStrip(static_cast<const uint8_t*>(mirrorBits_), bytes, stride, offset, width, height, caret,
                       {textColor_, backColor_, selectBackColor_}, texels);
+}
+
+// ---- Mouse ------------------------------------------------------------------------------------
+
+void CUITextInputBox::UpdateScrollBarGeometry() {
+  const float height = static_cast<float>(pixelHeight_);
+  if (LineHeight() > 0.0f) visibleLines_ = static_cast<int>(height / lineHeight_);
+  const int lines = std::max(1, IsCreated() ? control_->GetLineCount() : 1);
+  const int first = IsCreated() ? control_->GetScrollPos() : 0;
+  trackTop_ = static_cast<float>(y_ + 9);
+  trackBottom_ = static_cast<float>(y_ + height_ - 9);
+  const float track = trackBottom_ - trackTop_;
+  thumbHeight_ = std::min(1.0f, static_cast<float>(visibleLines_) / static_cast<float>(lines)) * track;
+  thumbTop_ = trackTop_ + std::min(1.0f, static_cast<float>(first) / static_cast<float>(lines)) * track;
+}
+
+bool CUITextInputBox::RepeatStep(int& counter) {
+  if (counter == 0) {
+    counter = 1;
+    return true;
+  }
+  if (counter > kRepeatDelay) return true;
+  if (parentWindowId_ == 0 || (g_mouseHooks.oldWindowRepeatTick != nullptr && g_mouseHooks.oldWindowRepeatTick())) {
+    ++counter;
+  }
+  return false;
+}
+
+int CUITextInputBox::DoMouseAction() {
+  if (!IsCreated()) return 0;
+  int result = 0;
+  const int barX = x_ + width_ - 15;
+  const int trackX = x_ + width_ - 14;
+  if (CheckMouseInRectEx(x_, y_ - 4, width_, height_ + 8, 1) == 1) {
+    if (qx::client::LeftButtonDown != 0 && state_ == kTextBoxStateNormal) {
+      UpdateScrollBarGeometry();
+      const int width = static_cast<int>(kScrollBarWidth);
+      if (CheckMouseInRectEx(barX, y_ - 4, width, width, 1) == 1) {
+        if (RepeatStep(arrowRepeat_)) {
+          control_->ScrollLineUp();
+          if (arrowRepeat_ == 1) qx::audio::PlaySoundEffect(kScrollSound);
+        }
+      } else if (CheckMouseInRectEx(barX, y_ + height_ - 9, width, width, 1) == 1) {
+        if (RepeatStep(arrowRepeat_)) {
+          control_->ScrollLineDown();
+          if (arrowRepeat_ == 1) qx::audio::PlaySoundEffect(kScrollSound);
+        }
+      } else if (control_->GetLineCount() >= visibleLines_) {
+        const int thumbTop = static_cast<int>(thumbTop_);
+        const int thumbBottom = static_cast<int>(thumbTop_ + thumbHeight_);
+        if (CheckMouseInRectEx(trackX, thumbTop, width, static_cast<int>(thumbHeight_), 1) == 1) {
+          if (CapturedControlId == 0) {
+            CapturedControlId = id_;
+            SetState(kTextBoxStateDragging);
+            dragOffset_ = qx::client::PointerY - thumbTop_;
+          }
+        } else if (CheckMouseInRectEx(trackX, static_cast<int>(trackTop_), width,
+                                      static_cast<int>(thumbTop_ - trackTop_), 1) == 1) {
+          if (RepeatStep(pageRepeat_)) control_->ScrollPageUp();
+        } else if (CheckMouseInRectEx(trackX, thumbBottom, width,
+                                      static_cast<int>(trackBottom_ - thumbTop_ - thumbHeight_), 1) == 1) {
+          if (RepeatStep(pageRepeat_)) control_->ScrollPageDown();
+        }
+      }
+    } else {
+      arrowRepeat_ = pageRepeat_ = 0;
+    }
+    MouseOverInterface = 1;
+    if (qx::client::LeftButtonDown != 0) {
+      GiveFocus(true);
+      if (g_mouseHooks.swallowWorldClick != nullptr) g_mouseHooks.swallowWorldClick();
+    }
+    result = 1;
+  }
+  if (state_ == kTextBoxStateDragging) {
+    if (qx::client::LeftButtonDown != 0) {
+      MouseOverInterface = 1;
+      thumbTop_ = qx::client::PointerY - dragOffset_;
+      const float track = trackBottom_ - trackTop_;
+      const int lines = control_->GetLineCount();
+      const int position =
+          track > 0.0f ? static_cast<int>((thumbTop_ - trackTop_ + 0.5f) / track * static_cast<float>(lines)) : 0;
+      control_->SetScrollPos(position, true);
+      control_->LineScroll(0, -10000);
+      control_->LineScroll(0, std::max(0, position));
+    } else {
+      SetState(kTextBoxStateNormal);
+      if (CapturedControlId == id_) CapturedControlId = 0;
+    }
+  }
+  return result;
 }
 
 // ---- Keyboard -------------------------------------------------------------------------------

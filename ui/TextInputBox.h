@@ -138,6 +138,20 @@ class CUITextInputBox {
   float LineHeight();
   float CaretWidth() const { return caretWidth_; }
 
+  // ---- Mouse -------------------------------------------------------------------------
+  // A click in the box (4 units of slack above and below) focuses it and
+  // selects its text; a multi-line box's arrows and track scroll, held ones
+  // repeating after 16 updates, and its thumb drags. 1 while the mouse is over it.
+  int DoMouseAction();
+  uint32_t GetId() const { return id_; }
+  // The scroll bar from the control's line count and scroll position (UI units).
+  void UpdateScrollBarGeometry();
+  float ThumbTop() const { return thumbTop_; }
+  float ThumbHeight() const { return thumbHeight_; }
+  float TrackTop() const { return trackTop_; }
+  float TrackBottom() const { return trackBottom_; }
+  int VisibleLines() const { return visibleLines_; }
+
  private:
   void FreeMirror();
 
@@ -173,8 +187,28 @@ class CUITextInputBox {
   std::string placeholder_;
   uint8_t byteLimit_ = 255;
   float caretWidth_ = 2.0f;
+  // Whether a held scroll button acts on this update (first press, then after 16 counted updates).
+  bool RepeatStep(int& counter);
+  uint32_t id_ = 0;
+  int arrowRepeat_ = 0;
+  int pageRepeat_ = 0;
+  int visibleLines_ = 0;
+  float trackTop_ = 0.0f;
+  float trackBottom_ = 0.0f;
+  float thumbHeight_ = 0.0f;
+  float thumbTop_ = 0.0f;
+  float dragOffset_ = 0.0f;
   float lineHeight_ = 0.0f;
 };
+
+// What a box's mouse handling reaches outside the kit; each may be null.
+struct TextInputBoxMouseHooks {
+  // True on the updates the old window manager lets held buttons repeat.
+  bool (*oldWindowRepeatTick)() = nullptr;
+  // Keeps a click on a box from also acting in the world (the hero's click repeat).
+  void (*swallowWorldClick)() = nullptr;
+};
+void SetTextInputBoxMouseHooks(const TextInputBoxMouseHooks& hooks);
 
 // Saves the main window's IME conversion status and switches the IME off.
 void SaveIMEStatus();

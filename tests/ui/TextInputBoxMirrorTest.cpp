@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/InputState.h"
 #include "app/TextInputEditControl.h"
 #include "graphics/ImageFileWriters.h"
 #include "platform/TextEditModel.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputBoxStrips.h"
+#include "ui/kit/UIControl.h"
 
 namespace qx::ui {
 namespace {
@@ -114,6 +116,38 @@ TEST_F(TextInputBoxMirrorTest, LongTextScrollsToKeepTheCaretInView) {
   Paint(box);
   ASSERT_TRUE(box.GetNativeControl()->GetCaretPos(x, y));
   EXPECT_EQ(x, 0);
+}
+
+TEST_F(TextInputBoxMirrorTest, ThumbDragScrollsAndReleaseEndsTheCapture) {
+  CUITextInputBox box;
+  box.SetPosition(0, 0);
+  box.SetOption(1);
+  Open(box, 0, 120, 100);
+  std::u16string lines;
+  for (int i = 0; i < 40; ++i) lines += u"line\n";
+  box.SetTextW(lines.c_str());
+  box.UpdateScrollBarGeometry();
+  ASSERT_GT(box.VisibleLines(), 0);
+  ASSERT_GT(box.ThumbHeight(), 1.0f);
+  const float savedX = client::PointerX, savedY = client::PointerY;
+  CapturedControlId = 0;
+  client::PointerX = 112;
+  client::PointerY = box.ThumbTop() + 1;
+  client::LeftButtonDown = 1;
+  box.DoMouseAction();
+  EXPECT_EQ(box.GetState(), kTextBoxStateDragging);
+  EXPECT_EQ(CapturedControlId, box.GetId());
+  // Half way down the track.
+  client::PointerY = box.TrackTop() + 1 + (box.TrackBottom() - box.TrackTop()) / 2;
+  box.DoMouseAction();
+  const int lineCount = box.GetNativeControl()->GetLineCount();
+  EXPECT_NEAR(box.GetNativeControl()->GetScrollPos(), lineCount / 2, 1);
+  client::LeftButtonDown = 0;
+  box.DoMouseAction();
+  EXPECT_EQ(box.GetState(), kTextBoxStateNormal);
+  EXPECT_EQ(CapturedControlId, 0u);
+  client::PointerX = savedX;
+  client::PointerY = savedY;
 }
 
 // Writes the box as the game shows it (QX_TEXT_SCREENSHOT=<prefix>) for a look.

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "app/TextInputEditControl.h"
+#include "platform/MessageQueue.h"
+#include "platform/TextEditModel.h"
+#include "platform/WindowDispatch.h"
+#include "ui/kit/UIControl.h"
 
 namespace qx::ui {
 namespace {
@@ -103,6 +110,107 @@ TEST(TextInputBoxFieldsTest, PlaceholderByteLimitAndMouseOver) {
   EXPECT_TRUE(box.IsMouseOver(292, 521));
   EXPECT_FALSE(box.IsMouseOver(293, 450));
   EXPECT_FALSE(box.IsMouseOver(200, 421));
+}
+
+}  // namespace
+}  // namespace qx::ui
+
+namespace qx::ui {
+namespace {
+
+class TextInputBoxMouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_[0] = qx::client::UiScaleX;
+    saved_[1] = qx::client::UiScaleY;
+    saved_[2] = qx::client::PointerX;
+    saved_[3] = qx::client::PointerY;
+    qx::client::UiScaleX = qx::client::UiScaleY = 1.0f;
+    qx::client::LeftButtonDown = 0;
+    CapturedControlId = 0;
+    MouseOverInterface = 0;
+    qx::client::platform::MainMessageQueue().Clear();
+  }
+  void TearDown() override {
+    qx::client::LeftButtonDown = 0;
+    CapturedControlId = 0;
+    qx::client::platform::MainMessageQueue().Clear();
+    qx::client::UiScaleX = saved_[0];
+    qx::client::UiScaleY = saved_[1];
+    qx::client::PointerX = saved_[2];
+    qx::client::PointerY = saved_[3];
+  }
+  static void Mouse(float x, float y, bool down) {
+    qx::client::PointerX = x;
+    qx::client::PointerY = y;
+    qx::client::LeftButtonDown = down ? 1 : 0;
+  }
+  static void Drain() {
+    qx::client::platform::WindowMessage posted;
+    while (qx::client::platform::MainMessageQueue().Take(posted)) qx::client::platform::DispatchWindowMessage(posted);
+  }
+  float saved_[4] = {};
+};
+
+TEST_F(TextInputBoxMouseTest, ClickWithSlackFocusesAndSelectsAll) {
+  CUITextInputBox box;
+  box.SetPosition(100, 50);
+  box.Init(kParent, 120, 20, 50, 0);
+  box.SetState(0);
+  box.SetTextW(u"hello");
+  const struct {
+    float x, y;
+    int over;
+  } cases[] = {{100, 46, 1}, {219, 73, 1}, {150, 45, 0}, {150, 74, 0}, {99, 55, 0}, {220, 55, 0}};
+  for (const auto& c : cases) {
+    Mouse(c.x, c.y, false);
+    EXPECT_EQ(box.DoMouseAction(), c.over) << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(box.HaveFocus());
+  Mouse(110, 47, true);
+  EXPECT_EQ(box.DoMouseAction(), 1);
+  EXPECT_EQ(MouseOverInterface, 1);
+  Drain();
+  EXPECT_TRUE(box.HaveFocus());
+  const auto* model = box.GetNativeControl()->EditModel();
+  EXPECT_EQ(model->SelectionStart(), 0u);
+  EXPECT_EQ(model->SelectionEnd(), 5u);
+  // Before Init nothing answers.
+  CUITextInputBox bare;
+  EXPECT_EQ(bare.DoMouseAction(), 0);
+}
+
+TEST_F(TextInputBoxMouseTest, HeldDownArrowScrollsOnceThenRepeatsAfterFifteenUpdates) {
+  CUITextInputBox box;
+  box.SetPosition(0, 0);
+  box.SetOption(1);
+  box.Init(kParent, 100, 60, 500, 0);
+  box.SetState(0);
+  std::u16string lines;
+  for (int i = 0; i < 60; ++i) lines += u"line\n";
+  box.SetTextW(lines.c_str());
+  auto* control = box.GetNativeControl();
+  // The down arrow: (x + width − 15, y + height − 9), 13 × 13.
+  Mouse(90, 55, true);
+  std::vector<int> positions;
+  for (int update = 0; update < 19; ++update) {
+    box.DoMouseAction();
+    positions.push_back(control->GetScrollPos());
+  }
+  const std::vector<int> expected = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4};
+  EXPECT_EQ(positions, expected);
+  // Letting go resets the repeat: the next press scrolls at once.
+  Mouse(90, 55, false);
+  box.DoMouseAction();
+  Mouse(90, 55, true);
+  box.DoMouseAction();
+  EXPECT_EQ(control->GetScrollPos(), 5);
+  // The up arrow at (x + width − 15, y − 4).
+  Mouse(0, 0, false);
+  box.DoMouseAction();
+  Mouse(86, -3, true);
+  box.DoMouseAction();
+  EXPECT_EQ(control->GetScrollPos(), 4);
 }
 
 }  // namespace
