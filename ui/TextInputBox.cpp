@@ -166,6 +166,24 @@ float CUITextInputBox::LineHeight() {
   return lineHeight_;
 }
 
+void CUITextInputBox::MirrorTextSize(int& width, int& height) {
+  width = height = 0;
+  const auto* font = static_cast<const qx::client::UiFont*>(font_);
+  if (font == nullptr) return;
+  char16_t buffer[kTextBufferLength] = {};
+  GetTextW(buffer, kTextBufferLength);
+  std::u16string shown(buffer);
+  if (passwordFlag_ == 1) shown.assign(shown.size(), u'*');
+  int measuredWidth = 0;
+  int measuredHeight = 0;
+  if (!shown.empty() && !qx::client::GetFontTextExtentEx(font, shown.data(), static_cast<int>(shown.size()), nullptr,
+                                                         measuredWidth, measuredHeight)) {
+    measuredWidth = measuredHeight = 0;
+  }
+  width = std::min(static_cast<int>(static_cast<float>(measuredWidth) + caretWidth_), pixelWidth_);
+  height = std::min(static_cast<int>(std::max(static_cast<float>(measuredHeight), LineHeight())), pixelHeight_);
+}
+
 void CUITextInputBox::ColouriseStrip(std::size_t offset, int width, int height, uint32_t* texels) {
   if (mirrorBits_ == nullptr || texels == nullptr) return;
   InputStripCaret caret;

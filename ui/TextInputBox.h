@@ -137,6 +137,10 @@ class CUITextInputBox {
   // Window pixels of the line, measured once as the height of "Q" in the box font.
   float LineHeight();
   float CaretWidth() const { return caretWidth_; }
+  // Window pixels of the single-line mirror that hold text: the width of the
+  // text as painted plus the caret, and the line's height, both within the
+  // box. A password box measures its stars, any other box its own text.
+  void MirrorTextSize(int& width, int& height);
 
   // ---- Mouse -------------------------------------------------------------------------
   // A click in the box (4 units of slack above and below) focuses it and

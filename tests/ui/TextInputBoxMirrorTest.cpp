@@ -71,6 +71,33 @@ TEST_F(TextInputBoxMirrorTest, TextIsPaintedWhiteOnBlackInsideItsWidth) {
   EXPECT_EQ(LitColumns(empty, box.PixelWidth(), 255), 0);
 }
 
+// Wide letters are wider than the stars a password shows: a plain box's
+// strips must cover its own text, or its right part is cut off.
+TEST_F(TextInputBoxMirrorTest, MirrorStripsCoverThePaintedText) {
+  CUITextInputBox box;
+  Open(box);
+  box.SetTextW(u"WWWW");
+  int width = 0, height = 0;
+  box.MirrorTextSize(width, height);
+  const int lit = LitColumns(Paint(box), box.PixelWidth(), 255);
+  EXPECT_GE(width, lit + 2);
+  int stars = 0, starsHeight = 0;
+  ASSERT_TRUE(client::GetFontTextExtentEx(font_, u"****", 4, nullptr, stars, starsHeight));
+  EXPECT_GT(lit, stars);
+  EXPECT_EQ(height, static_cast<int>(box.LineHeight()));
+
+  CUITextInputBox secret;
+  Open(secret, 1);
+  secret.SetTextW(u"WWWW");
+  secret.MirrorTextSize(width, height);
+  EXPECT_EQ(width, stars + 2);
+
+  // Never wider than the box.
+  box.SetTextW(std::u16string(80, u'W').c_str());
+  box.MirrorTextSize(width, height);
+  EXPECT_EQ(width, box.PixelWidth());
+}
+
 TEST_F(TextInputBoxMirrorTest, PasswordBoxPaintsOneStarPerCharacter) {
   CUITextInputBox secret;
   Open(secret, 1);
