@@ -142,6 +142,14 @@ class CUITextInputBox {
   // box. A password box measures its stars, any other box its own text.
   void MirrorTextSize(int& width, int& height);
 
+  // ---- Drawing -------------------------------------------------------------------------
+  // Shows the edit control in the game picture through its mirror, tile by
+  // tile through the shared strip texture; the caret blinks on logic ticks.
+  void Render();
+  // Uploads the strip texture's buffer and draws its top-left w × h texels at
+  // (x, y) window pixels, clipped to the window.
+  void DrawStrip(int x, int y, int width, int height);
+
   // ---- Mouse -------------------------------------------------------------------------
   // A click in the box (4 units of slack above and below) focuses it and
   // selects its text; a multi-line box's arrows and track scroll, held ones
