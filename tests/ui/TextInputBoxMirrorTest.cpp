@@ -2,10 +2,12 @@
 // texels the box makes of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/ClientClock.h"
 #include "app/InputState.h"
 #include "app/TextInputEditControl.h"
 #include "graphics/ImageFileWriters.h"
@@ -20,6 +22,23 @@ namespace {
 
 int g_parentTag = 0;
 qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
+
+// Logic ticks as the test sets them; registered while it lives.
+class TickingClock final : public client::runtime::IClientClockService {
+ public:
+  TickingClock() { client::runtime::SetClockService(this); }
+  ~TickingClock() override { client::runtime::SetClockService(nullptr); }
+  double ElapsedMs() override { return 0.0; }
+  uint32_t TickCount() override { return 0; }
+  double FrameSeconds() override { return 0.04; }
+  double FrameMs() override { return 40.0; }
+  double TickFactor() override { return 1.0; }
+  double TotalTicks() override { return 0.0; }
+  double TargetFps() override { return 25.0; }
+  bool IsLogicTick() override { return logicTick; }
+  int RoundTripMs() override { return 0; }
+  bool logicTick = true;
+};
 
 class TextInputBoxMirrorTest : public qx::text::testing::ClassicTextFixture {
  protected:
@@ -175,6 +194,28 @@ TEST_F(TextInputBoxMirrorTest, ThumbDragScrollsAndReleaseEndsTheCapture) {
   EXPECT_EQ(CapturedControlId, 0u);
   client::PointerX = savedX;
   client::PointerY = savedY;
+}
+
+TEST_F(TextInputBoxMirrorTest, CaretBlinksTwelveLogicTicksOnAndTwelveOff) {
+  TickingClock clock;
+  CUITextInputBox box;
+  Open(box);
+  box.SetTextW(u"abc");
+  box.GetNativeControl()->Focus();
+  std::vector<uint32_t> texels(kInputStripWidth * kInputStripHeight, 0);
+  std::string shown;
+  for (int frame = 0; frame < 30; ++frame) {
+    // A frame without a logic tick does not advance the blink.
+    clock.logicTick = frame != 5;
+    box.ColouriseStrip(0, box.PixelWidth(), box.PixelHeight(), texels.data());
+    shown += std::find(texels.begin(), texels.end(), kInputCaretColour) != texels.end() ? '1' : '0';
+    box.Render();
+  }
+  EXPECT_EQ(shown, "111111111111100000000000011111");
+  // Unfocused, the caret never shows.
+  box.SetState(kTextBoxStateHidden);
+  box.ColouriseStrip(0, box.PixelWidth(), box.PixelHeight(), texels.data());
+  EXPECT_EQ(std::count(texels.begin(), texels.end(), kInputCaretColour), 0);
 }
 
 // Writes the box as the game shows it (QX_TEXT_SCREENSHOT=<prefix>) for a look.
