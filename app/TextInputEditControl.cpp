@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/FontHandle.h"
 #include "app/InputState.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageQueue.h"
@@ -39,7 +40,12 @@ int g_parentSendDepth = 0;
 // own record so that each of the two handles can be freed on its own.
 struct MirrorBitmap {
   std::vector<uint8_t> pixels;
+  int width = 0;
+  int height = 0;
 };
+// The mirror's shade of selected pixels that are not text: neither white nor
+// black, so the box shows them in its selection colour.
+constexpr uint8_t kMirrorSelectionShade = 128;
 struct MirrorContext {
   MirrorBitmap* bitmap = nullptr;
 };
@@ -132,6 +138,8 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   model_.SetMaxLength(desc.textLimit > 0 ? static_cast<std::size_t>(desc.textLimit) : 0);
   model_.SetPassword((desc.style & kEditStylePassword) != 0);
   model_.SetMultiLine((desc.style & kEditStyleMultiLine) != 0);
+  width_ = desc.width;
+  horizontalScroll_ = 0;
   created_ = true;
   visible_ = false;
   LiveControls().insert(this);
@@ -232,15 +240,82 @@ void TextInputEditControl::ApplySelection(uintptr_t start, intptr_t end) {
 }
 
 bool TextInputEditControl::GetCaretPos(int& x, int& y) const {
-  if (!created_ || g_hooks.measureText == nullptr) return false;
+  if (!created_ || (g_hooks.measureText == nullptr && font_ == nullptr)) return false;
   const std::u16string shown = model_.DisplayText();
   const std::size_t caret = model_.Caret();
   const std::size_t newline = caret == 0 ? std::u16string::npos : shown.rfind(u'\n', caret - 1);
   const std::size_t lineStart = newline == std::u16string::npos ? 0 : newline + 1;
   const std::u16string_view prefix = std::u16string_view(shown).substr(lineStart, caret - lineStart);
-  x = g_hooks.measureText(font_, prefix).width;
-  y = (model_.LineOfIndex(caret) - model_.FirstVisibleLine()) * g_hooks.measureText(font_, u"Q").height;
+  x = Measure(prefix).width - (model_.IsMultiLine() ? 0 : horizontalScroll_);
+  y = (model_.LineOfIndex(caret) - model_.FirstVisibleLine()) * Measure(u"Q").height;
   return true;
+}
+
+platform::WindowSize TextInputEditControl::Measure(std::u16string_view text) const {
+  if (g_hooks.measureText != nullptr) return g_hooks.measureText(font_, text);
+  platform::WindowSize size;
+  const auto* font = static_cast<const client::UiFont*>(font_);
+  if (font != nullptr && !client::GetFontTextExtentEx(font, text.data(), static_cast<int>(text.size()), nullptr,
+                                                       size.width, size.height)) {
+    size = {};
+  }
+  return size;
+}
+
+void TextInputEditControl::FollowCaret() {
+  if (model_.IsMultiLine() || width_ <= 0) return;
+  const std::u16string shown = model_.DisplayText();
+  const int caret = Measure(std::u16string_view(shown).substr(0, model_.Caret())).width;
+  // Room for the caret itself at the right edge.
+  const int visible = std::max(1, width_ - 2);
+  if (caret - horizontalScroll_ > visible) horizontalScroll_ = caret - visible;
+  if (caret < horizontalScroll_) horizontalScroll_ = caret;
+  horizontalScroll_ = std::max(0, horizontalScroll_);
+}
+
+// White text on black, as the parent paints its fields; selected cells that
+// are not text get a middle shade.
+void TextInputEditControl::PaintTo(void* deviceContext) {
+  if (!created_ || deviceContext == nullptr || MirrorContexts().count(deviceContext) == 0) return;
+  MirrorBitmap* surface = static_cast<MirrorContext*>(deviceContext)->bitmap;
+  if (surface == nullptr || MirrorBitmaps().count(surface) == 0) return;
+  std::fill(surface->pixels.begin(), surface->pixels.end(), uint8_t{0});
+  const auto* font = static_cast<const client::UiFont*>(font_);
+  if (font == nullptr) return;
+  const client::TextRaster raster{surface->pixels.data(), surface->width, surface->height};
+  const int stride = raster.Stride();
+  const int lineHeight = std::max(1, Measure(u"Q").height);
+  FollowCaret();
+  const int shift = model_.IsMultiLine() ? 0 : horizontalScroll_;
+  const std::u16string shown = model_.DisplayText();
+  const std::size_t selectionStart = model_.SelectionStart();
+  const std::size_t selectionEnd = model_.SelectionEnd();
+  int line = 0;
+  for (std::size_t start = 0; start <= shown.size(); ++line) {
+    std::size_t end = shown.find(u'\n', start);
+    if (end == std::u16string::npos) end = shown.size();
+    const int y = (line - model_.FirstVisibleLine()) * lineHeight;
+    if (y >= raster.height) break;
+    if (y + lineHeight > 0) {
+      const std::u16string_view text = std::u16string_view(shown).substr(start, end - start);
+      // A carriage return before the break is not drawn.
+      const std::u16string_view drawn = !text.empty() && text.back() == u'\r' ? text.substr(0, text.size() - 1) : text;
+      if (!drawn.empty()) client::FontTextOut(font, raster, -shift, y, drawn.data(), static_cast<int>(drawn.size()));
+      const std::size_t from = std::clamp(selectionStart, start, end);
+      const std::size_t to = std::clamp(selectionEnd, start, end);
+      if (from < to) {
+        const int left = std::max(0, Measure(text.substr(0, from - start)).width - shift);
+        const int right = std::min(raster.width, Measure(text.substr(0, to - start)).width - shift);
+        for (int row = std::max(0, y); row < std::min(raster.height, y + lineHeight); ++row) {
+          uint8_t* pixel = raster.pixels + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(left) * 3;
+          for (int column = left; column < right; ++column, pixel += 3) {
+            if (pixel[0] == 0) pixel[0] = pixel[1] = pixel[2] = kMirrorSelectionShade;
+          }
+        }
+      }
+    }
+    start = end + 1;
+  }
 }
 
 // ---- Scrolling ----------------------------------------------------------------------------
@@ -280,6 +355,8 @@ bool TextInputEditControl::CreateDibSurface(int width, int height, void*& device
   const std::size_t stride = ((static_cast<std::size_t>(width) * 24 + 31) / 32) * 4;
   auto* surface = new MirrorBitmap;
   surface->pixels.assign(stride * static_cast<std::size_t>(height), 0);
+  surface->width = width;
+  surface->height = height;
   auto* context = new MirrorContext{surface};
   MirrorBitmaps().insert(surface);
   MirrorContexts().insert(context);

@@ -152,7 +152,7 @@ class TextInputEditControl final : public ITextInputEditControl {
   bool HasFocus() const override;
   void SetSelection(int start, int end) override;
   bool GetCaretPos(int& x, int& y) const override;
-  void PaintTo(void* deviceContext) override {}
+  void PaintTo(void* deviceContext) override;
   int GetScrollPos() const override;
   int GetLineCount() const override;
   void SetScrollPos(int position, bool redraw) override;
@@ -181,12 +181,19 @@ class TextInputEditControl final : public ITextInputEditControl {
   void SendToParent(unsigned message, uintptr_t wParam, intptr_t lParam);
   void ApplySelection(uintptr_t start, intptr_t end);
   static void MoveFocus(TextInputEditControl* to);
+  // A text's size in the control's font: the hook's answer when one is set.
+  platform::WindowSize Measure(std::u16string_view text) const;
+  // Keeps the caret of a single-line field inside its width.
+  void FollowCaret();
 
   platform::NativeWindowHandle parent_ = nullptr;
   ui::CUITextInputBox* owner_ = nullptr;
   bool created_ = false;
   bool visible_ = false;
   void* font_ = nullptr;
+  int width_ = 0;
+  // Pixels a single-line text is shifted left so the caret stays in view.
+  int horizontalScroll_ = 0;
   platform::TextEditModel model_;
 };
 

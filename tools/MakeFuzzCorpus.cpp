@@ -28,6 +28,7 @@
 #include "tests/support/PeerFrames.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
+#include "tests/support/SlideTipWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
 namespace {
@@ -229,6 +230,16 @@ Seeds CapeListSeeds() {
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
 }
 
+Seeds SlideTipSeeds() {
+  qx::test::SlideTipFileSpec damaged = qx::test::SampleSlideTips();
+  damaged.blocks[0].countOverride = 500;
+  damaged.blocks[1].tips = {std::string(64, 'x')};
+  const Bytes sample = qx::test::WriteSlideTipFile(qx::test::SampleSlideTips(), qx::test::TestXorMask3());
+  return {{"seed-sample", sample},
+          {"seed-damaged", qx::test::WriteSlideTipFile(damaged, qx::test::TestXorMask3())},
+          {"seed-short", Bytes(sample.begin(), sample.begin() + 100)}};
+}
+
 Seeds RenderGroupSeeds() {
   qx::test::RenderGroupFileWriter file;
   file.Group({}).Recipe(12, 29, 3).Line("end");
@@ -310,6 +321,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzResolutions", ResolutionSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
+      {"FuzzSlideHelpTips", SlideTipSeeds},
       {"FuzzStartupFiles", StartupFileSeeds},
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},

@@ -8,10 +8,17 @@
 #include <string_view>
 
 #include "app/ClientWindowContext.h"
+#include "app/FontHandle.h"
 #include "app/Preferences.h"
 #include "app/TextInputEditControl.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
+#include "platform/TextConversion.h"
+#include "app/InputState.h"
+#include "audio/AudioService.h"
+#include "text/LanguageService.h"
+#include "ui/kit/UIControl.h"
+#include "ui/TextInputBoxStrips.h"
 
 namespace qx::ui {
 
@@ -19,6 +26,9 @@ namespace qx::ui {
 namespace {
 
 constexpr int kTextBufferLength = 256;
+// Wide characters the narrow read takes from the control.
+constexpr int kNarrowReadLength = 260;
+constexpr std::size_t kMaxSetTextLength = 255;
 constexpr unsigned kSingleLineStyle = qx::client::input::kEditStyleAutoHScroll;
 constexpr unsigned kMultiLineStyle = qx::client::input::kEditStyleVScroll | qx::client::input::kEditStyleAutoVScroll |
                                      qx::client::input::kEditStyleMultiLine;
@@ -51,9 +61,18 @@ long long ParseDecimal(std::u16string_view text) {
   return static_cast<long long>(magnitude);
 }
 
+TextInputBoxMouseHooks g_mouseHooks;
+
+constexpr float kScrollBarWidth = 13.0f;
+constexpr int kScrollSound = 25;
+constexpr int kRepeatDelay = 15;
+
 }  // namespace
 
-CUITextInputBox::CUITextInputBox() : control_(qx::client::input::CreateTextInputEditControl()) {}
+void SetTextInputBoxMouseHooks(const TextInputBoxMouseHooks& hooks) { g_mouseHooks = hooks; }
+
+CUITextInputBox::CUITextInputBox()
+    : control_(qx::client::input::CreateTextInputEditControl()), id_(++ControlIdCounter) {}
 
 CUITextInputBox::~CUITextInputBox() {
   if (control_) control_->Destroy();
@@ -129,6 +148,145 @@ void CUITextInputBox::FreeMirror() {
   mirrorContext_ = mirrorBitmap_ = mirrorBits_ = nullptr;
 }
 
+// ---- Mirror -----------------------------------------------------------------------------------
+
+void CUITextInputBox::PaintMirror() {
+  if (IsCreated() && mirrorContext_ != nullptr) control_->PaintTo(mirrorContext_);
+}
+
+float CUITextInputBox::LineHeight() {
+  if (lineHeight_ == 0.0f && font_ != nullptr) {
+    int width = 0;
+    int height = 0;
+    if (qx::client::GetFontTextExtentEx(static_cast<const qx::client::UiFont*>(font_), u"Q", 1, nullptr, width,
+                                        height)) {
+      lineHeight_ = static_cast<float>(height);
+    }
+  }
+  return lineHeight_;
+}
+
+void CUITextInputBox::MirrorTextSize(int& width, int& height) {
+  width = height = 0;
+  const auto* font = static_cast<const qx::client::UiFont*>(font_);
+  if (font == nullptr) return;
+  char16_t buffer[kTextBufferLength] = {};
+  GetTextW(buffer, kTextBufferLength);
+  std::u16string shown(buffer);
+  if (passwordFlag_ == 1) shown.assign(shown.size(), u'*');
+  int measuredWidth = 0;
+  int measuredHeight = 0;
+  if (!shown.empty() && !qx::client::GetFontTextExtentEx(font, shown.data(), static_cast<int>(shown.size()), nullptr,
+                                                         measuredWidth, measuredHeight)) {
+    measuredWidth = measuredHeight = 0;
+  }
+  width = std::min(static_cast<int>(static_cast<float>(measuredWidth) + caretWidth_), pixelWidth_);
+  height = std::min(static_cast<int>(std::max(static_cast<float>(measuredHeight), LineHeight())), pixelHeight_);
+}
+
+void CUITextInputBox::ColouriseStrip(std::size_t offset, int width, int height, uint32_t* texels) {
+  if (mirrorBits_ == nullptr || texels == nullptr) return;
+  InputStripCaret caret;
+  caret.shown = InputCaretShown(HaveFocus(), blinkCounter_) && control_->GetCaretPos(caret.x, caret.y);
+  caret.width = caretWidth_;
+  caret.lineHeight = LineHeight();
+  const int stride = InputMirrorStride(pixelWidth_);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(pixelHeight_);
+  ColouriseInputStrip(static_cast<const uint8_t*>(mirrorBits_), bytes, stride, offset, width, height, caret,
+                      {textColor_, backColor_, selectBackColor_}, texels);
+}
+
+// ---- Mouse ------------------------------------------------------------------------------------
+
+void CUITextInputBox::UpdateScrollBarGeometry() {
+  const float height = static_cast<float>(pixelHeight_);
+  if (LineHeight() > 0.0f) visibleLines_ = static_cast<int>(height / lineHeight_);
+  const int lines = std::max(1, IsCreated() ? control_->GetLineCount() : 1);
+  const int first = IsCreated() ? control_->GetScrollPos() : 0;
+  trackTop_ = static_cast<float>(y_ + 9);
+  trackBottom_ = static_cast<float>(y_ + height_ - 9);
+  const float track = trackBottom_ - trackTop_;
+  thumbHeight_ = std::min(1.0f, static_cast<float>(visibleLines_) / static_cast<float>(lines)) * track;
+  thumbTop_ = trackTop_ + std::min(1.0f, static_cast<float>(first) / static_cast<float>(lines)) * track;
+}
+
+bool CUITextInputBox::RepeatStep(int& counter) {
+  if (counter == 0) {
+    counter = 1;
+    return true;
+  }
+  if (counter > kRepeatDelay) return true;
+  if (parentWindowId_ == 0 || (g_mouseHooks.oldWindowRepeatTick != nullptr && g_mouseHooks.oldWindowRepeatTick())) {
+    ++counter;
+  }
+  return false;
+}
+
+int CUITextInputBox::DoMouseAction() {
+  if (!IsCreated()) return 0;
+  int result = 0;
+  const int barX = x_ + width_ - 15;
+  const int trackX = x_ + width_ - 14;
+  if (CheckMouseInRectEx(x_, y_ - 4, width_, height_ + 8, 1) == 1) {
+    if (qx::client::LeftButtonDown != 0 && state_ == kTextBoxStateNormal) {
+      UpdateScrollBarGeometry();
+      const int width = static_cast<int>(kScrollBarWidth);
+      if (CheckMouseInRectEx(barX, y_ - 4, width, width, 1) == 1) {
+        if (RepeatStep(arrowRepeat_)) {
+          control_->ScrollLineUp();
+          if (arrowRepeat_ == 1) qx::audio::PlaySoundEffect(kScrollSound);
+        }
+      } else if (CheckMouseInRectEx(barX, y_ + height_ - 9, width, width, 1) == 1) {
+        if (RepeatStep(arrowRepeat_)) {
+          control_->ScrollLineDown();
+          if (arrowRepeat_ == 1) qx::audio::PlaySoundEffect(kScrollSound);
+        }
+      } else if (control_->GetLineCount() >= visibleLines_) {
+        const int thumbTop = static_cast<int>(thumbTop_);
+        const int thumbBottom = static_cast<int>(thumbTop_ + thumbHeight_);
+        if (CheckMouseInRectEx(trackX, thumbTop, width, static_cast<int>(thumbHeight_), 1) == 1) {
+          if (CapturedControlId == 0) {
+            CapturedControlId = id_;
+            SetState(kTextBoxStateDragging);
+            dragOffset_ = qx::client::PointerY - thumbTop_;
+          }
+        } else if (CheckMouseInRectEx(trackX, static_cast<int>(trackTop_), width,
+                                      static_cast<int>(thumbTop_ - trackTop_), 1) == 1) {
+          if (RepeatStep(pageRepeat_)) control_->ScrollPageUp();
+        } else if (CheckMouseInRectEx(trackX, thumbBottom, width,
+                                      static_cast<int>(trackBottom_ - thumbTop_ - thumbHeight_), 1) == 1) {
+          if (RepeatStep(pageRepeat_)) control_->ScrollPageDown();
+        }
+      }
+    } else {
+      arrowRepeat_ = pageRepeat_ = 0;
+    }
+    MouseOverInterface = 1;
+    if (qx::client::LeftButtonDown != 0) {
+      GiveFocus(true);
+      if (g_mouseHooks.swallowWorldClick != nullptr) g_mouseHooks.swallowWorldClick();
+    }
+    result = 1;
+  }
+  if (state_ == kTextBoxStateDragging) {
+    if (qx::client::LeftButtonDown != 0) {
+      MouseOverInterface = 1;
+      thumbTop_ = qx::client::PointerY - dragOffset_;
+      const float track = trackBottom_ - trackTop_;
+      const int lines = control_->GetLineCount();
+      const int position =
+          track > 0.0f ? static_cast<int>((thumbTop_ - trackTop_ + 0.5f) / track * static_cast<float>(lines)) : 0;
+      control_->SetScrollPos(position, true);
+      control_->LineScroll(0, -10000);
+      control_->LineScroll(0, std::max(0, position));
+    } else {
+      SetState(kTextBoxStateNormal);
+      if (CapturedControlId == id_) CapturedControlId = 0;
+    }
+  }
+  return result;
+}
+
 // ---- Keyboard -------------------------------------------------------------------------------
 
 void CUITextInputBox::GiveFocus(bool selectAll) {
@@ -191,6 +349,46 @@ int CUITextInputBox::GetTextW(char16_t* out, int count) const {
 
 void CUITextInputBox::SetTextW(const char16_t* text) {
   if (control_) control_->SetText(text != nullptr ? text : u"");
+}
+
+void CUITextInputBox::SetText(const char* text) {
+  if (text == nullptr) {
+    SetTextW(u"");
+    return;
+  }
+  std::u16string wide;
+  if (const auto* language = qx::text::CLanguageService::Global()) {
+    language->ToWide(wide, text);
+  } else {
+    // Before the boot makes the service every narrow text is UTF-8.
+    wide = qx::client::platform::Utf8ToWide(text);
+  }
+  if (wide.size() <= kMaxSetTextLength) SetTextW(wide.c_str());
+}
+
+void CUITextInputBox::GetText(char* out, int count) const {
+  if (out == nullptr || count <= 0) return;
+  out[0] = 0;
+  char16_t buffer[kNarrowReadLength + 1] = {};
+  GetTextW(buffer, kNarrowReadLength + 1);
+  std::u16string wide(buffer);
+  if (wide.empty()) return;
+  for (char16_t& c : wide) c = qx::text::CLanguageService::ToHalfWidthChar(c);
+  const auto* language = qx::text::CLanguageService::Global();
+  const int codePage = language != nullptr ? language->GetCodePage() : qx::text::kDefaultCodePage;
+  std::string narrow;
+  qx::text::CLanguageService::ToMultiByte(narrow, wide, codePage);
+  const std::size_t length = std::min(narrow.size(), static_cast<std::size_t>(count - 1));
+  narrow.copy(out, length);
+  out[length] = 0;
+}
+
+int CUITextInputBox::GetTextAsInt() const {
+  char buffer[kTextBufferLength];
+  GetText(buffer, kTextBufferLength);
+  const std::string_view narrow(buffer);
+  const std::u16string wide(narrow.begin(), narrow.end());
+  return static_cast<int>(std::clamp<long long>(ParseDecimal(wide), INT_MIN, INT_MAX));
 }
 
 // ---- Colours ------------------------------------------------------------------------------------

@@ -3,8 +3,10 @@
 // it into the game picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/PlatformTypes.h"
 
@@ -92,6 +94,24 @@ class CUITextInputBox {
   int GetTextW(char16_t* out, int count) const;
   // Null sets the empty text.
   void SetTextW(const char16_t* text);
+  // A narrow text of the language code page; null sets the empty text, and a
+  // text longer than 255 wide characters is ignored.
+  void SetText(const char* text);
+  // The text with full-width forms folded, in the language code page, cut to
+  // count − 1 bytes; nothing for a null out or count ≤ 0.
+  void GetText(char* out, int count) const;
+  // The text as a decimal number (leading blanks, optional sign); 0 without one.
+  int GetTextAsInt() const;
+  // The grey hint an empty, unfocused box shows.
+  void SetPlaceholderText(const char* text) { placeholder_ = text != nullptr ? text : ""; }
+  const std::string& PlaceholderText() const { return placeholder_; }
+  // Stored only: nothing enforces it.
+  void SetByteLimit(int limit) { byteLimit_ = static_cast<uint8_t>(limit); }
+  uint8_t GetByteLimit() const { return byteLimit_; }
+  // Whether the mouse (UI units) is over the box.
+  bool IsMouseOver(int mouseX, int mouseY) const {
+    return x_ <= mouseX && mouseX < x_ + width_ && y_ <= mouseY && mouseY < y_ + height_;
+  }
 
   // ---- Colours (a, r, g, b bytes stored as 0xAABBGGRR) ----------------------------------
   void SetTextColor(uint8_t a, uint8_t r, uint8_t g, uint8_t b);
@@ -109,6 +129,40 @@ class CUITextInputBox {
   void* MirrorPixels() const { return mirrorBits_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
+  // Has the edit control paint itself (white on black) into the mirror.
+  void PaintMirror();
+  // Turns the mirror tile at byte offset (width × height pixels) into texels
+  // (0xAABBGGRR) of a 256 × 32 buffer in the box colours, with the caret.
+  void ColouriseStrip(std::size_t offset, int width, int height, uint32_t* texels);
+  // Window pixels of the line, measured once as the height of "Q" in the box font.
+  float LineHeight();
+  float CaretWidth() const { return caretWidth_; }
+  // Window pixels of the single-line mirror that hold text: the width of the
+  // text as painted plus the caret, and the line's height, both within the
+  // box. A password box measures its stars, any other box its own text.
+  void MirrorTextSize(int& width, int& height);
+
+  // ---- Drawing -------------------------------------------------------------------------
+  // Shows the edit control in the game picture through its mirror, tile by
+  // tile through the shared strip texture; the caret blinks on logic ticks.
+  void Render();
+  // Uploads the strip texture's buffer and draws its top-left w × h texels at
+  // (x, y) window pixels, clipped to the window.
+  void DrawStrip(int x, int y, int width, int height);
+
+  // ---- Mouse -------------------------------------------------------------------------
+  // A click in the box (4 units of slack above and below) focuses it and
+  // selects its text; a multi-line box's arrows and track scroll, held ones
+  // repeating after 16 updates, and its thumb drags. 1 while the mouse is over it.
+  int DoMouseAction();
+  uint32_t GetId() const { return id_; }
+  // The scroll bar from the control's line count and scroll position (UI units).
+  void UpdateScrollBarGeometry();
+  float ThumbTop() const { return thumbTop_; }
+  float ThumbHeight() const { return thumbHeight_; }
+  float TrackTop() const { return trackTop_; }
+  float TrackBottom() const { return trackBottom_; }
+  int VisibleLines() const { return visibleLines_; }
 
  private:
   void FreeMirror();
@@ -142,7 +196,31 @@ class CUITextInputBox {
   unsigned optionFlags_ = 0;
   int state_ = kTextBoxStateNormal;
   void* font_ = nullptr;
+  std::string placeholder_;
+  uint8_t byteLimit_ = 255;
+  float caretWidth_ = 2.0f;
+  // Whether a held scroll button acts on this update (first press, then after 16 counted updates).
+  bool RepeatStep(int& counter);
+  uint32_t id_ = 0;
+  int arrowRepeat_ = 0;
+  int pageRepeat_ = 0;
+  int visibleLines_ = 0;
+  float trackTop_ = 0.0f;
+  float trackBottom_ = 0.0f;
+  float thumbHeight_ = 0.0f;
+  float thumbTop_ = 0.0f;
+  float dragOffset_ = 0.0f;
+  float lineHeight_ = 0.0f;
 };
+
+// What a box's mouse handling reaches outside the kit; each may be null.
+struct TextInputBoxMouseHooks {
+  // True on the updates the old window manager lets held buttons repeat.
+  bool (*oldWindowRepeatTick)() = nullptr;
+  // Keeps a click on a box from also acting in the world (the hero's click repeat).
+  void (*swallowWorldClick)() = nullptr;
+};
+void SetTextInputBoxMouseHooks(const TextInputBoxMouseHooks& hooks);
 
 // Saves the main window's IME conversion status and switches the IME off.
 void SaveIMEStatus();

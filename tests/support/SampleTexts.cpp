@@ -1,6 +1,7 @@
 #include "tests/support/SampleTexts.h"
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/SlideTipWriter.h"
 
 namespace qx::test {
 
@@ -24,6 +25,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds no text the login road shows yet.
   WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));
+  WriteFileUnder(root, "Data/Local/Por/Slide.bmd", WriteSlideTipFile(SampleSlideTips(), TestXorMask3()));
 }
 
 }  // namespace qx::test

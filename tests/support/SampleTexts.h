@@ -10,7 +10,7 @@
 namespace qx::test {
 
 std::vector<TextTableRecord> SampleLoginRoadTexts();
-// Writes Data/Local/Por/Text.bmd and GlobalText.bmd under root.
+// Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 
 }  // namespace qx::test
