@@ -18,7 +18,7 @@
 #include "ui/kit/UIControl.h"
 
 namespace qx::ui {
-namespace {
+namespace text_input_box_mirror_test {
 
 int g_parentTag = 0;
 qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
@@ -248,5 +248,5 @@ TEST_F(TextInputBoxMirrorTest, ColouredStripShowsTextSelectionAndCaret) {
   }
 }
 
-}  // namespace
+}  // namespace text_input_box_mirror_test
 }  // namespace qx::ui

@@ -14,7 +14,7 @@
 #include "ui/kit/UIControl.h"
 
 namespace qx::ui {
-namespace {
+namespace text_input_box_test {
 
 int g_parentTag = 0;
 qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
@@ -112,11 +112,11 @@ TEST(TextInputBoxFieldsTest, PlaceholderByteLimitAndMouseOver) {
   EXPECT_FALSE(box.IsMouseOver(200, 421));
 }
 
-}  // namespace
+}  // namespace text_input_box_test
 }  // namespace qx::ui
 
 namespace qx::ui {
-namespace {
+namespace text_input_box_test {
 
 class TextInputBoxMouseTest : public ::testing::Test {
  protected:
@@ -213,5 +213,5 @@ TEST_F(TextInputBoxMouseTest, HeldDownArrowScrollsOnceThenRepeatsAfterFifteenUpd
   EXPECT_EQ(control->GetScrollPos(), 4);
 }
 
-}  // namespace
+}  // namespace text_input_box_test
 }  // namespace qx::ui
