@@ -8,6 +8,7 @@
 #include <string>
 
 #include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
 
@@ -45,6 +46,20 @@ class GLTestContext {
   client::platform::GLContextHandle context_ = nullptr;
   bool ready_ = false;
 };
+
+// The interface passes' 2D set-up in window pixels (origin top left), no
+// depth test, and a fresh state cache that rebinds the next texture.
+inline void UseWindowPixelProjection(int width, int height) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};
+  client::graphics::GetGLStateCache().lastBoundTexture = client::graphics::kTextureRebindMarker;
+}
 
 // Opens a GL context for the test body or skips the test.
 #define QX_REQUIRE_GL(ctx)                                       \

@@ -55,16 +55,8 @@ class AtlasDrawTest : public testing::ClassicTextFixture {
                                                                GL_NEAREST, GL_CLAMP_TO_EDGE));
     ASSERT_TRUE(CUIRenderText::GetInstance().Create(0));
     CUIRenderText::GetInstance().SetTextColor(0xFFFFFFFFu);
-    glViewport(0, 0, kWidth, kHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kWidth, kHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
+    test::UseWindowPixelProjection(kWidth, kHeight);
     glEnable(GL_TEXTURE_2D);
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
     Clear();
     text_ = std::make_unique<GlobalRenderText>();
     text_->LoadFontChain(20);

@@ -49,15 +49,7 @@ class ClassicTextDrawTest : public testing::ClassicTextFixture {
     ASSERT_NE(font_, nullptr);
     CUIRenderText::GetInstance().SetFont(font_);
 
-    glViewport(0, 0, kWindowWidth, kWindowHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kWindowWidth, kWindowHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    test::UseWindowPixelProjection(kWindowWidth, kWindowHeight);
     gfx::EnableAlphaTest(false);
     glColor4f(1, 1, 1, 1);
     glClearColor(0, 0, 0, 1);

@@ -43,15 +43,7 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
     client::data::ClearPathCache();
     ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(30002, "Data\\Interface\\FontInput.tga", GL_NEAREST,
                                                                GL_CLAMP_TO_EDGE));
-    glViewport(0, 0, kWindowWidth, kWindowHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kWindowWidth, kWindowHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    test::UseWindowPixelProjection(kWindowWidth, kWindowHeight);
     // The interface pass's 2D state.
     gfx::EnableAlphaTest(false);
     glColor4f(1, 1, 1, 1);
