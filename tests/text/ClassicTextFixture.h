@@ -14,10 +14,16 @@
 #include "app/FontHandle.h"
 #include "app/FontRegistry.h"
 #include "app/UiFonts.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
 #include "platform/GamePathResolver.h"
+#include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
+#include "tests/graphics/GLTestContext.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/WrappedImageWriter.h"
 #include "text/FreeTypeTextBackend.h"
 #include "text/LanguageService.h"
 #include "text/NumberAnimation.h"
@@ -77,6 +83,31 @@ class ClassicTextFixture : public ::testing::Test {
     client::WindowPixelHeight = saved_.height;
   }
 
+  // A window of the size with a GL context and the OpenGL back-end services,
+  // window pixels of that size and the strip texture as the interface data
+  // ships it (256 x 32, with alpha). Skips the test without a display.
+  void OpenStripWindow(int width, int height) {
+    gl_ = std::make_unique<test::GLTestContext>(width, height);
+    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+    client::WindowPixelWidth = width;
+    client::WindowPixelHeight = height;
+    folder_.WriteFile("Data/Interface/FontInput.OZT",
+                      test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
+    client::data::ClearPathCache();
+    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(kFontInputTexture, "Data\\Interface\\FontInput.tga",
+                                                               GL_NEAREST, GL_CLAMP_TO_EDGE));
+  }
+  // Unloads the strip texture and drops the window.
+  void CloseStripWindow() {
+    if (gl_ && gl_->Ready()) {
+      assets::CGlobalBitmap::GetInstance().UnloadImage(kFontInputTexture, true);
+      client::graphics::SetGraphicsBackendServices(nullptr);
+    }
+    gl_.reset();
+  }
+  bool HasStripWindow() const { return gl_ && gl_->Ready(); }
+
   // Replaces config.ini and makes the text layer read it again.
   void WriteConfig(const test::IniWriter& ini) {
     folder_.WriteText("Data/Custom/config.ini", ini.Text());
@@ -103,6 +134,7 @@ class ClassicTextFixture : public ::testing::Test {
     unsigned height;
   };
   test::TempGameFolder folder_;
+  std::unique_ptr<test::GLTestContext> gl_;
   std::unique_ptr<CLanguageService> language_;
   std::vector<std::unique_ptr<client::UiFont>> fonts_;
   Saved saved_{};

@@ -32,17 +32,8 @@ class ClassicTextDrawTest : public testing::ClassicTextFixture {
   void SetUp() override {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
-    gl_ = std::make_unique<test::GLTestContext>(kWindowWidth, kWindowHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
-    client::WindowPixelWidth = kWindowWidth;
-    client::WindowPixelHeight = kWindowHeight;
-    // The strip texture as the interface data ships it: 256 x 32, with alpha.
-    folder_.WriteFile("Data/Interface/FontInput.OZT",
-                      test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
-    client::data::ClearPathCache();
-    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(kFontInputTexture, "Data\\Interface\\FontInput.tga",
-                                                               GL_NEAREST, GL_CLAMP_TO_EDGE));
+    OpenStripWindow(kWindowWidth, kWindowHeight);
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(CUIRenderText::GetInstance().Create(0));
     backend_ = static_cast<CUIRenderTextOriginal*>(CUIRenderText::GetInstance().Backend());
     font_ = MakeFont("DejaVu Sans", 20);
@@ -56,12 +47,8 @@ class ClassicTextDrawTest : public testing::ClassicTextFixture {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   void TearDown() override {
-    if (gl_ && gl_->Ready()) {
-      CUIRenderText::GetInstance().Destroy();
-      assets::CGlobalBitmap::GetInstance().UnloadImage(kFontInputTexture, true);
-      gfx::SetGraphicsBackendServices(nullptr);
-    }
-    gl_.reset();
+    if (HasStripWindow()) CUIRenderText::GetInstance().Destroy();
+    CloseStripWindow();
     ClassicTextFixture::TearDown();
   }
 
@@ -112,7 +99,6 @@ class ClassicTextDrawTest : public testing::ClassicTextFixture {
     const uint8_t* pixels;
     int stride;
   };
-  std::unique_ptr<test::GLTestContext> gl_;
   CUIRenderTextOriginal* backend_ = nullptr;
   const client::UiFont* font_ = nullptr;
 };

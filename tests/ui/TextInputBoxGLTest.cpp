@@ -33,16 +33,8 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
   void SetUp() override {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
-    gl_ = std::make_unique<test::GLTestContext>(kWindowWidth, kWindowHeight);
-    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
-    client::WindowPixelWidth = kWindowWidth;
-    client::WindowPixelHeight = kWindowHeight;
-    folder_.WriteFile("Data/Interface/FontInput.OZT",
-                      test::WrapImage(test::EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
-    client::data::ClearPathCache();
-    ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(30002, "Data\\Interface\\FontInput.tga", GL_NEAREST,
-                                                               GL_CLAMP_TO_EDGE));
+    OpenStripWindow(kWindowWidth, kWindowHeight);
+    if (IsSkipped() || HasFatalFailure()) return;
     test::UseWindowPixelProjection(kWindowWidth, kWindowHeight);
     // The interface pass's 2D state.
     gfx::EnableAlphaTest(false);
@@ -51,11 +43,7 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   void TearDown() override {
-    if (gl_ && gl_->Ready()) {
-      assets::CGlobalBitmap::GetInstance().UnloadImage(30002, true);
-      gfx::SetGraphicsBackendServices(nullptr);
-    }
-    gl_.reset();
+    CloseStripWindow();
     ClassicTextFixture::TearDown();
   }
   std::vector<uint8_t> ReadWindow() {
@@ -69,7 +57,6 @@ class TextInputBoxGLTest : public qx::text::testing::ClassicTextFixture {
     const std::size_t i = (static_cast<std::size_t>(kWindowHeight - 1 - y) * kWindowWidth + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
-  std::unique_ptr<test::GLTestContext> gl_;
 };
 
 TEST_F(TextInputBoxGLTest, TextAndCaretAreDrawnInTheBoxColours) {
