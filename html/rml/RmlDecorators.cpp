@@ -36,11 +36,13 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text, char separato
   return parts;
 }
 
+// The words of a value; more than twelve come back as thirteen, which every
+// caller refuses.
 std::vector<std::string> Words(std::string_view text) {
-  std::string words[12];
+  std::string words[13];
   int count = 0;
-  SplitValueWords(text, words, 12, count);
-  return {words, words + count};
+  SplitValueWords(text, words, 13, count);
+  return {words, words + std::min(count, 13)};
 }
 
 std::string_view Unquote(std::string_view text) {
@@ -196,7 +198,8 @@ bool ParseImage(std::string_view args, Decorator& d) {
   const std::vector<std::string> words = Words(args);
   if (words.empty() || words.size() > 5) return false;
   d.source = Unquote(words[0]);
-  if (d.source.empty()) return false;
+  // A name holding quotes was not quoted whole.
+  if (d.source.empty() || d.source.find_first_of("\"'") != std::string::npos) return false;
   int aligned = 0;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::string w = ToLowerAscii(words[i]);
@@ -315,7 +318,7 @@ std::string ResolveDecoratorSources(std::string_view text, std::string_view from
     std::string words[6];
     int count = 0;
     SplitValueWords(args, words, 6, count);
-    if (count == 0 || !IsFileSource(Unquote(words[0]))) {
+    if (count == 0 || count > 6 || !IsFileSource(Unquote(words[0]))) {
       out += part;
       continue;
     }

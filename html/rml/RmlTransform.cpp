@@ -20,8 +20,10 @@ bool ParseArguments(std::string_view args, std::vector<std::string>& out) {
     std::string words[7];
     int count = 0;
     SplitValueWords(args.substr(start, comma - start), words, 7, count);
+    if (count > 7) return false;
     // Arguments may be separated by commas or by spaces.
     for (int i = 0; i < count; ++i) out.push_back(words[i]);
+    if (out.size() > 6) return false;
     start = comma + 1;
   }
   return !out.empty() && out.size() <= 6;

@@ -59,6 +59,8 @@ TEST(RmlDecorators, RefusesMalformedListsWhole) {
       "radial-gradient(ellipse at, red, blue)",     // no position after at
       "image()",
       "image(a.png sideways)",
+      "image(\"a b\"c.png)",                         // a quote inside the name
+      "image(a.png -x)",
       "ninepatch(only-one)",
       "ninepatch(a, b, 0)",
       "tiled-box(a, b, c)",                         // not drawn by this engine
