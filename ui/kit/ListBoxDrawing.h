@@ -37,6 +37,7 @@ struct ListScrollBarView {
 // Track and thumb of the thumb-only bar; the caller decides when it shows.
 void RenderThumbOnlyScrollBar(const ListScrollBarView& bar);
 // Arrows, track edges and thumb of the classic bar.
-void RenderClassicScrollBar(const ListScrollBarView& bar);
+// alphaTestBeforeTrack switches the alpha test on again before the track edges.
+void RenderClassicScrollBar(const ListScrollBarView& bar, bool alphaTestBeforeTrack = false);
 
 }  // namespace qx::ui
