@@ -1,7 +1,7 @@
 // What the quest, socket and gem-unmix lists ask of windows and game systems
 // built elsewhere: the framed box of the HUD looks, the hero's inventory and
 // the jewel tables, the gem unmix flow, the quest manager and quest info
-// window, the quest detail request and the item tooltip. Each hook starts
+// window, the quest detail request, the item tooltip and the guild mark texture. Each hook starts
 // with its smallest behaviour; the owning subsystems and tests replace them.
 #pragma once
 
@@ -29,6 +29,9 @@ struct ClassicListHooks {
   std::function<void(int questIndex)> sendRequestQuestDetail;
   // The tooltip of an item record (not owned) anchored at (x, y).
   std::function<void(int x, int y, const void* item)> renderItemTooltip;
+  // Builds the guild mark texture from a record of the mark table (palette
+  // entry 0 transparent when asked).
+  std::function<void(int record, bool transparent)> buildGuildMarkTexture;
 };
 
 // The hooks in use; a test changes them and calls ResetClassicListHooks after.

@@ -57,6 +57,14 @@ void RenderThumbOnlyScrollBar(const ListScrollBarView& bar) {
   if (hooks.thumb) hooks.thumb(bar.x + bar.width - 12, static_cast<int>(bar.thumbTop), bar.dragging && listinput::LeftPress());
 }
 
+void RenderDarkListBox(int x, int y, int width, int height) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(true);
+  SetPresetColor(7, 0.4f);
+  draw.ColorRect(static_cast<float>(x - 1), static_cast<float>(y - height - 1), static_cast<float>(width + 1),
+                 static_cast<float>(height + 2), 0.0f, 0, true);
+}
+
 void RenderClassicScrollBar(const ListScrollBarView& bar, bool alphaTestBeforeTrack) {
   IKitDrawLayer& draw = KitDraw();
   const int32_t texture = GetListBoxTextures().classicScrollBar;

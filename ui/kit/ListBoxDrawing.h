@@ -21,11 +21,17 @@ void ResetListScrollBarHooks();
 struct ListBoxTextures {
   int32_t classicScrollBar = -1;  // "Interface\win_scrollbar.jpg"
   int32_t packCheck = -1;         // "Interface\InGameShop\ingame_pack_check.tga"
+  int32_t guildMark = -1;         // "Interface\guild.tga"
 };
 ListBoxTextures& GetListBoxTextures();
 
 // The rectangle in the colour, then opaque white and 2D texturing back on.
 void RenderListHighlightBar(float x, float y, float w, float h, float r, float g, float b, float a);
+
+// The dark translucent box one unit larger than a list (x, y the list's
+// bottom-left) on every side, with the alpha test on; the caller turns
+// opaque white back on.
+void RenderDarkListBox(int x, int y, int width, int height);
 
 // Geometry of one box's scroll bar as the template computed it.
 struct ListScrollBarView {

@@ -21,14 +21,10 @@ constexpr uint32_t kMixSelectedText = MixRgba(255, 235, 185, 255);
 constexpr uint32_t kMixBlackText = MixRgba(0, 0, 0, 255);
 constexpr int kWindowListClickMessage = 13;
 
-// The dark translucent box one unit larger than the list on every side.
+// The dark box around the list, then opaque white again.
 void DrawDarkListBox(int x, int y, int width, int height) {
-  IKitDrawLayer& draw = KitDraw();
-  draw.EnableAlphaTest(true);
-  SetPresetColor(7, 0.4f);
-  draw.ColorRect(static_cast<float>(x - 1), static_cast<float>(y - height - 1), static_cast<float>(width + 1),
-                 static_cast<float>(height + 2), 0.0f, 0, true);
-  draw.EnableAlphaTestWhite();
+  RenderDarkListBox(x, y, width, height);
+  KitDraw().EnableAlphaTestWhite();
 }
 
 void MixRowText(int x, int y, const char* text, uint32_t colour) {
@@ -153,9 +149,10 @@ int CUIUnmixgemList::RenderRow(int line) {
   if (type >= 0) {
     const int bundle = hooks.gemBundleIndex ? hooks.gemBundleIndex(type) : 0;
     const int nameText = hooks.jewelNameText ? hooks.jewelNameText(bundle) : 0;
-    char line[320];
-    std::snprintf(line, sizeof(line), "%s,  %d", text::GetGlobalText(nameText).c_str(), (row->level + 1) * 10);
-    shown = line;
+    char bundleText[320];
+    std::snprintf(bundleText, sizeof(bundleText), "%s,  %d", text::GetGlobalText(nameText).c_str(),
+                  (row->level + 1) * 10);
+    shown = bundleText;
   }
   MixRowText(x_ + 6, LinePosY(line), shown.c_str(), colour);
   draw.DisableAlphaBlend();
