@@ -32,6 +32,9 @@ struct ClassicListHooks {
   // Builds the guild mark texture from a record of the mark table (palette
   // entry 0 transparent when asked).
   std::function<void(int record, bool transparent)> buildGuildMarkTexture;
+  // Gives the letter of the store with that id the check mark; false when
+  // the store holds no such letter.
+  std::function<bool(int letterId, int checked)> setLetterCheck;
 };
 
 // The hooks in use; a test changes them and calls ResetClassicListHooks after.

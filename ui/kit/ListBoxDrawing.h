@@ -22,6 +22,8 @@ struct ListBoxTextures {
   int32_t classicScrollBar = -1;  // "Interface\win_scrollbar.jpg"
   int32_t packCheck = -1;         // "Interface\InGameShop\ingame_pack_check.tga"
   int32_t guildMark = -1;         // "Interface\guild.tga"
+  int32_t letterCheck = -1;       // "Interface\win_check.tga"
+  int32_t letterMail = -1;        // "Interface\win_mail.tga"
 };
 ListBoxTextures& GetListBoxTextures();
 
