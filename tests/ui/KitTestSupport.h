@@ -95,6 +95,7 @@ struct TextCall {
 class FixedAdvanceText final : public IKitTextRenderer {
  public:
   void SetFont(int fontCode) override { font = fontCode; }
+  void SetFontHandle(const void* handle) override { fontHandle = handle; }
   void SetTextColor(uint32_t color) override { textColor = color; }
   void SetBgColor(uint32_t color) override { bgColor = color; }
   uint32_t GetTextColor() const override { return textColor; }
@@ -107,6 +108,7 @@ class FixedAdvanceText final : public IKitTextRenderer {
   }
   int advance = 8;
   int font = 0;
+  const void* fontHandle = nullptr;
   uint32_t textColor = 0xFFFFFFFFu;
   uint32_t bgColor = 0;
   std::vector<TextCall> calls;

@@ -105,9 +105,14 @@ class CUIDerivedListBox : public CUITextListBox<T> {
     RenderThumbOnlyScrollBar(ScrollBarView());
     return true;
   }
-  void DrawClassicScrollBar() {
+  void DrawClassicScrollBar(bool alphaTestBeforeTrack = false) {
     this->UpdateScrollBar();
-    RenderClassicScrollBar(ScrollBarView());
+    RenderClassicScrollBar(ScrollBarView(), alphaTestBeforeTrack);
+  }
+  // The thumb-only bar whether or not every line fits.
+  void DrawThumbOnlyScrollBarAlways() {
+    if (this->state_ != kListStateThumbDrag) this->UpdateScrollBar();
+    RenderThumbOnlyScrollBar(ScrollBarView());
   }
 
   // Append and show the top: the first row added stays the highest line,

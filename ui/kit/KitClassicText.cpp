@@ -22,6 +22,9 @@ const client::UiFont* FontOfCode(int fontCode) {
 class ClassicKitText final : public IKitTextRenderer {
  public:
   void SetFont(int fontCode) override { Renderer().SetFont(FontOfCode(fontCode)); }
+  void SetFontHandle(const void* font) override {
+    if (font != nullptr) Renderer().SetFont(static_cast<const client::UiFont*>(font));
+  }
   void SetTextColor(uint32_t color) override { Renderer().SetTextColor(color); }
   void SetBgColor(uint32_t color) override { Renderer().SetBgColor(color); }
   uint32_t GetTextColor() const override { return Renderer().GetTextColor(); }

@@ -24,6 +24,9 @@ class IKitTextRenderer {
   virtual ~IKitTextRenderer() = default;
   // Selects one of the kit's font codes.
   virtual void SetFont(int fontCode) = 0;
+  // Selects a font by its handle (rows that carry their own font); null
+  // selects nothing.
+  virtual void SetFontHandle(const void* /*font*/) {}
   virtual void SetTextColor(uint32_t color) = 0;
   virtual void SetBgColor(uint32_t color) = 0;
   virtual uint32_t GetTextColor() const = 0;

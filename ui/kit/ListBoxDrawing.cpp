@@ -57,7 +57,15 @@ void RenderThumbOnlyScrollBar(const ListScrollBarView& bar) {
   if (hooks.thumb) hooks.thumb(bar.x + bar.width - 12, static_cast<int>(bar.thumbTop), bar.dragging && listinput::LeftPress());
 }
 
-void RenderClassicScrollBar(const ListScrollBarView& bar) {
+void RenderDarkListBox(int x, int y, int width, int height) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(true);
+  SetPresetColor(7, 0.4f);
+  draw.ColorRect(static_cast<float>(x - 1), static_cast<float>(y - height - 1), static_cast<float>(width + 1),
+                 static_cast<float>(height + 2), 0.0f, 0, true);
+}
+
+void RenderClassicScrollBar(const ListScrollBarView& bar, bool alphaTestBeforeTrack) {
   IKitDrawLayer& draw = KitDraw();
   const int32_t texture = GetListBoxTextures().classicScrollBar;
   const float right = static_cast<float>(bar.x + bar.width);
@@ -77,6 +85,7 @@ void RenderClassicScrollBar(const ListScrollBarView& bar) {
     draw.Bitmap(texture, right - 12.0f, bottom - 12.0f, 13, 13, 0.0f, 0.5f, 0.8125f, 0.40625f, true, true, 0);
 
   const float trackHeight = bar.trackBottom - bar.trackTop;
+  if (alphaTestBeforeTrack) draw.EnableAlphaTest(true);
   SetPresetColor(2, 1.0f);
   draw.ColorRect(right - bar.thumbWidth + 1.0f, bar.trackTop, 1, trackHeight, 0, 0, true);
   draw.ColorRect(right, bar.trackTop, 1, trackHeight, 0, 0, true);

@@ -21,11 +21,19 @@ void ResetListScrollBarHooks();
 struct ListBoxTextures {
   int32_t classicScrollBar = -1;  // "Interface\win_scrollbar.jpg"
   int32_t packCheck = -1;         // "Interface\InGameShop\ingame_pack_check.tga"
+  int32_t guildMark = -1;         // "Interface\guild.tga"
+  int32_t letterCheck = -1;       // "Interface\win_check.tga"
+  int32_t letterMail = -1;        // "Interface\win_mail.tga"
 };
 ListBoxTextures& GetListBoxTextures();
 
 // The rectangle in the colour, then opaque white and 2D texturing back on.
 void RenderListHighlightBar(float x, float y, float w, float h, float r, float g, float b, float a);
+
+// The dark translucent box one unit larger than a list (x, y the list's
+// bottom-left) on every side, with the alpha test on; the caller turns
+// opaque white back on.
+void RenderDarkListBox(int x, int y, int width, int height);
 
 // Geometry of one box's scroll bar as the template computed it.
 struct ListScrollBarView {
@@ -37,6 +45,7 @@ struct ListScrollBarView {
 // Track and thumb of the thumb-only bar; the caller decides when it shows.
 void RenderThumbOnlyScrollBar(const ListScrollBarView& bar);
 // Arrows, track edges and thumb of the classic bar.
-void RenderClassicScrollBar(const ListScrollBarView& bar);
+// alphaTestBeforeTrack switches the alpha test on again before the track edges.
+void RenderClassicScrollBar(const ListScrollBarView& bar, bool alphaTestBeforeTrack = false);
 
 }  // namespace qx::ui

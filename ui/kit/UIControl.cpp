@@ -93,6 +93,20 @@ void CUIControl::DefaultHandleMessage() {
     }
     return;
   }
+  ApplyResizeRule(*parent);
+}
+
+bool CUIControl::ApplyResizeRuleToParent() {
+  if (parentId_ == 0) return false;
+  CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
+  const CUIBaseWindow* parent = manager != nullptr ? manager->FindWindow(parentId_) : nullptr;
+  if (parent == nullptr) return false;
+  ApplyResizeRule(*parent);
+  return true;
+}
+
+void CUIControl::ApplyResizeRule(const CUIBaseWindow& window) {
+  const CUIBaseWindow* parent = &window;
   const int rw = resizeWidth_;
   const int rh = resizeHeight_;
   switch (resizeType_) {

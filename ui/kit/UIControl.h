@@ -48,6 +48,8 @@ extern uint8_t MouseOverInterface;
 // (y is the bottom edge), any other mode downward; right and bottom exclusive.
 int CheckMouseInRectEx(int x, int y, int width, int height, int mode);
 
+class CUIBaseWindow;
+
 class CUIControl : public CUIMessage {
  public:
   CUIControl();
@@ -75,6 +77,9 @@ class CUIControl : public CUIMessage {
   virtual int DoMouseAction() { return 1; }
   // Arrange (8) and resize (9) against the parent window's client area.
   virtual void DefaultHandleMessage();
+  // The resize rule of message 9 against the parent window, when it exists;
+  // false without one.
+  bool ApplyResizeRuleToParent();
   virtual int HandleMessage() { return 0; }
 
   // SendUIMessage, then DoAction(1) at once.
@@ -95,6 +100,7 @@ class CUIControl : public CUIMessage {
   uint32_t optionFlags = 0;
 
  protected:
+  void ApplyResizeRule(const CUIBaseWindow& parent);
   uint32_t id_ = 0;
   uint32_t parentId_ = 0;
   int32_t state_ = 0;
