@@ -78,7 +78,7 @@ TEST_P(ClientEndSignalTest, EndsThroughTheCleanShutdownLoggedAsAnOutsideRequest)
   ASSERT_TRUE(client.WaitFor(20s)) << "the client did not end after the signal";
   EXPECT_EQ(client.ExitCode(), 0);
   const std::string log = folder_.ReadText("QxError.log");
-  for (const std::string line :
+  for (const std::string& line :
        {std::string("[EXIT] ") + c.name + " received: an outside request to end \r\n",
         std::string("[EXIT] WM_CLOSE recebido na janela"), std::string("[EXIT] RequestShutdown \r\n"),
         std::string("[EXIT] [FASTEXIT] encerramento direto \r\n")}) {

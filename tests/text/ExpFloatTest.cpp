@@ -76,7 +76,9 @@ TEST_F(ExpFloatTest, PopAndFadeFollowTheAgeTable) {
   };
   for (const Case& c : cases) {
     const ExpFloatLook look = ExpFloatLookAt(c.age);
-    if (c.scale >= 0.0f) EXPECT_NEAR(look.scale, c.scale, 1e-4) << c.age;
+    if (c.scale >= 0.0f) {
+      EXPECT_NEAR(look.scale, c.scale, 1e-4) << c.age;
+    }
     EXPECT_NEAR(look.alpha, c.alpha, 1e-4) << c.age;
   }
   // The pop overshoots before it settles at full size.
