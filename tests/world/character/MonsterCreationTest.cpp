@@ -285,6 +285,15 @@ TEST_F(MonsterCreationTest, UnfilledNameRowsDoNotNameTypeZero) {
   EXPECT_STREQ(m->Name, "Kept") << "an empty table row is no name";
 }
 
+TEST_F(MonsterCreationTest, NamedSummonsAreCreatedByType) {
+  neighbours_.monsterName = "Summon %d";
+  CHARACTER* s = CreateNamedSummon(2, 70, 18, 4, 4, false);
+  EXPECT_EQ(s->Object.Type, 788) << "the row of the type";
+  EXPECT_FLOAT_EQ(s->Object.Scale, 1.5f);
+  EXPECT_EQ(s->MonsterIndex, 18);
+  EXPECT_STREQ(s->Name, "Summon 2");
+}
+
 TEST_F(MonsterCreationTest, FullPoolAnswersTheSpareRecord) {
   for (int i = 0; i < kMaxCharacters; ++i) CreateCharacter(1000 + i, 777, 1, 1, 0.0f);
   CHARACTER* m = CreateMonster(18, 1, 1, 5000);
