@@ -240,6 +240,57 @@ TEST_F(CharacterUpdateTest, LabelOfModel350FillsOnlyTheNumberPlaceholder) {
   text::MainTextTable().Clear();
 }
 
+TEST_F(CharacterUpdateTest, NpcChatterAndThePinnedNpcsSharedText) {
+  test::ScopedModel wizard(1186, 2, 2);
+  test::ScopedModel player(MODEL_PLAYER, 240, 2);
+  text::MainTextTable().Replace(1975, "Welcome");
+  text::MainTextTable().Replace(823, "Stay a while");
+  CHARACTER& npc = Monster(1, 1186, 10, 10);
+  npc.Object.Kind = 4;
+  for (int i = 0; i < 40; ++i) {
+    Frame(40);
+    UpdateCharacter(npc, npc.Object);
+  }
+  EXPECT_GT(services_.chats.size(), 5u) << "on about half of the frames";
+  EXPECT_LT(services_.chats.size(), 35u);
+  for (const std::string& chat : services_.chats) EXPECT_EQ(chat, "Welcome");
+
+  services_.chats.clear();
+  CHARACTER& pinned = Monster(2, MODEL_PLAYER, 12, 12);
+  pinned.Object.Kind = 4;
+  pinned.Object.SubType = 362;
+  pinned.Object.Angle[2] = 33.0f;
+  for (int i = 0; i < 200; ++i) {
+    Frame(40);
+    UpdateCharacter(pinned, pinned.Object);
+  }
+  EXPECT_FLOAT_EQ(pinned.Object.Angle[2], 90.0f) << "pinned facing in world 0";
+  ASSERT_FALSE(services_.chats.empty());
+  for (const std::string& chat : services_.chats) EXPECT_EQ(chat, "Stay a while");
+  text::MainTextTable().Clear();
+}
+
+TEST_F(CharacterUpdateTest, RazozUdezovStandingCellIsSentAfterTenSeconds) {
+  GetMapManager().WorldActive = 18;
+  CHARACTER& c = Monster(1, 777, 10, 10);
+  Hero->PositionX = 40;
+  Hero->PositionY = 41;
+  Terrain().TerrainAttributes[GetTerrainIndexWrapped(40, 41)] = kTerrainNoGround;
+  for (int i = 0; i < 260; ++i) {  // 10 s at 40 ms after the first frame, and a little more
+    Frame(40);
+    UpdateCharacter(c, c.Object);
+    UpdateCharacter(c, c.Object);
+  }
+  EXPECT_EQ(services_.standingCells, (std::vector<std::vector<int>>{{40, 41}})) << "once, by the first update";
+  Hero->PositionX = 41;
+  Terrain().TerrainAttributes[GetTerrainIndexWrapped(41, 41)] = 0;
+  for (int i = 0; i < 300; ++i) {
+    Frame(40);
+    UpdateCharacter(c, c.Object);
+  }
+  EXPECT_EQ(services_.standingCells.size(), 1u) << "a cell without the bit is not sent";
+}
+
 TEST_F(CharacterUpdateTest, PlayerActionEndRule) {
   test::ScopedModel player(MODEL_PLAYER, 240, 10);
   CHARACTER& c = *Hero;
