@@ -5,6 +5,10 @@
 // effect code registers its own.
 #pragma once
 
+namespace qx::assets {
+struct BMD;
+}
+
 namespace qx::world {
 
 class CHARACTER;
@@ -19,8 +23,9 @@ class ICharacterEffectHooks {
   virtual void UpdateMonsterVisuals(CHARACTER& /*character*/, OBJECT& /*object*/) {}
   // Every frame of a running attack: sets AttackTime (the caller has set it
   // to the class rule already), spawns the wind-up effects and may pull the
-  // attack moment forward by setting AttackTimer.
-  virtual void UpdateSkillAttackEffects(CHARACTER& /*character*/, OBJECT& /*object*/) {}
+  // attack moment forward by setting AttackTimer. light is this update's
+  // working light.
+  virtual void UpdateSkillAttackEffects(CHARACTER& /*character*/, OBJECT& /*object*/, float* /*light*/) {}
   // Every frame of a running attack: the attack effects of the monster type.
   virtual void UpdateMonsterAttackEffects(CHARACTER& /*character*/, OBJECT& /*object*/) {}
   // Attack moment, stage 1: the skill's own effects. light is this update's
@@ -35,7 +40,7 @@ class ICharacterEffectHooks {
   // The monster's idle or walk sound when an action ended on action 0 or 1.
   virtual void PlayMonsterSound(CHARACTER& /*character*/, OBJECT& /*object*/) {}
   // Weapon trails of the swinging weapon and the map modules' monster hooks.
-  virtual void UpdateWeaponTrail(CHARACTER& /*character*/, OBJECT& /*object*/) {}
+  virtual void UpdateWeaponTrail(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) {}
 };
 
 // The registered hooks; never null.

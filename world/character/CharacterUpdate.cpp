@@ -158,7 +158,7 @@ void StepDeleteCountdown(CHARACTER& c, OBJECT& o, double tick) {
   DeleteCharacterRecord(&c, &o);
 }
 
-bool IsPinnedNpc(const CHARACTER& c, const OBJECT& o, int world) {
+bool IsPinnedNpc(const OBJECT& o, int world) {
   return o.Kind == 4 && (world == 0 || world == 2) && o.Type == MODEL_PLAYER && o.SubType >= 362 &&
          o.SubType <= 364;
 }
@@ -188,9 +188,9 @@ void PinnedIdleVariety(CHARACTER& c, OBJECT& o, int world) {
     CharacterFrameServices().AddHeadChat(c.Name, text::GetGlobalText(remembered).c_str(), c);
 }
 
-void RandomIdleOfTwoModels(OBJECT& o, const assets::BMD& model, bool logicTick) {
+void RandomIdleOfTwoModels(OBJECT& o, assets::BMD& model, bool logicTick) {
   if (!logicTick || (o.Type != 905 && o.Type != 1220)) return;
-  const assets::ModelAction* action = const_cast<assets::BMD&>(model).GetAction(o.CurrentAction);
+  const assets::ModelAction* action = model.GetAction(o.CurrentAction);
   if (action == nullptr || static_cast<int>(o.AnimationFrame) != action->NumKeys - 1) return;
   if (o.Type == 905) {
     if (o.CurrentAction == 0 || o.CurrentAction == 1) SetObjectAction(o, client::Rand() % 10 == 0 ? 1 : 0, 0);
@@ -302,7 +302,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
   if (c.AttackTimer.current >= 1.0) {
     if (IsAnyBowAction(o)) c.BowAttackPending = 1;
     AttackTime = ClassAttackTimeOf(c);
-    hooks.UpdateSkillAttackEffects(c, o);
+    hooks.UpdateSkillAttackEffects(c, o, light);
     hooks.UpdateMonsterAttackEffects(c, o);
     c.AttackTimer.previous = c.AttackTimer.current;
     c.AttackTimer.current += f.tick;
@@ -311,7 +311,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
 
   StepDeleteCountdown(c, o, f.tick);
   services.CollectModel863Marker(o);
-  hooks.UpdateWeaponTrail(c, o);
+  hooks.UpdateWeaponTrail(c, o, *model);
   if (o.Type == 406) services.SpawnDustPuff(0, o, 0.0f, 0.0f, 0.0f);
   services.UpdateDarkSpirit(c);
   if (c.DieTimer.current > 0.0) {
@@ -322,7 +322,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
 
 void UpdateCharacterAnimation(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   const UpdateFrame f = CurrentUpdateFrame();
-  const bool pinned = IsPinnedNpc(c, o, f.world);
+  const bool pinned = IsPinnedNpc(o, f.world);
   if (o.Kind == 4) {
     if (pinned) {
       o.Angle[0] = 0.0f;

@@ -88,7 +88,7 @@ class RecordingEffectHooks final : public world::ICharacterEffectHooks {
   RecordingEffectHooks() { world::SetCharacterEffectHooks(this); }
   ~RecordingEffectHooks() override { world::SetCharacterEffectHooks(nullptr); }
   void UpdateMonsterVisuals(world::CHARACTER& c, world::OBJECT&) override { Add("visuals", c); }
-  void UpdateSkillAttackEffects(world::CHARACTER& c, world::OBJECT&) override { Add("skill", c); }
+  void UpdateSkillAttackEffects(world::CHARACTER& c, world::OBJECT&, float*) override { Add("skill", c); }
   void UpdateMonsterAttackEffects(world::CHARACTER& c, world::OBJECT&) override { Add("monster attack", c); }
   void AttackMomentSkillEffects(world::CHARACTER& c, world::OBJECT&, float*) override { Add("moment", c); }
   void AttackMomentHit(world::CHARACTER& c, world::OBJECT&, world::CHARACTER* target, bool bowPending,
@@ -99,7 +99,7 @@ class RecordingEffectHooks final : public world::ICharacterEffectHooks {
     hitLogicTicks.push_back(client::GetFrameTiming().totalLogicTicks);
   }
   void PlayMonsterSound(world::CHARACTER& c, world::OBJECT&) override { Add("sound", c); }
-  void UpdateWeaponTrail(world::CHARACTER& c, world::OBJECT&) override { Add("trail", c); }
+  void UpdateWeaponTrail(world::CHARACTER& c, world::OBJECT&, assets::BMD&) override { Add("trail", c); }
 
   int Count(const std::string& hook) const {
     int n = 0;
