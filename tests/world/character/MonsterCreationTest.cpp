@@ -154,6 +154,31 @@ TEST_F(MonsterCreationTest, TypesGetTheirModelScaleKindPartsAndName) {
   EXPECT_EQ(FindCharacterIndex(100), kNoCharacter);
 }
 
+TEST_F(MonsterCreationTest, EveryTypeIsCreatedAndOnlyTrailRowsSpawnTheTrailPair) {
+  const std::set<int> trailTypes = {53, 57, 58, 59, 60, 61, 62, 63, 82, 83, 300};
+  std::vector<int> types;
+  for (int t = 0; t < 600; ++t) types.push_back(t);
+  for (int t = 900; t <= 915; ++t) types.push_back(t);
+  for (int type : types) {
+    spawner_.records.clear();
+    CHARACTER* m = CreateMonster(type, 30, 40, 77);
+    int pair = 0;
+    for (const test::SpawnRecord& r : spawner_.records)
+      pair += (r.type == 32223 && r.owner == &m->Object && r.scale == 30.0f) ? 1 : 0;
+    const GoldenMonster* base = FindGoldenMonster(type);
+    const int rowType = base != nullptr ? base->baseType : type;
+    EXPECT_EQ(pair, trailTypes.count(rowType) != 0 ? 2 : 0) << type;
+    EXPECT_EQ(m->MonsterIndex, static_cast<int16_t>(type)) << type;
+    EXPECT_EQ(m->Object.Kind, MonsterKindOfType(rowType)) << type;
+    EXPECT_EQ(m->Object.Live, type == 204 ? 0 : 1) << type << ": only the statue is created hidden";
+    if (type >= 580 && base == nullptr) {
+      EXPECT_EQ(m->Object.Type, kDefaultMonsterRowModel) << type;
+    }
+    DeleteCharacter(77);
+    ClearBoneLinks();
+  }
+}
+
 TEST_F(MonsterCreationTest, KindClassesFollowTheTypeRanges) {
   struct Case {
     int type;
