@@ -295,7 +295,8 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
   if ((o.CurrentAction == 81 || o.CurrentAction == 83 || o.CurrentAction == 94) && o.AnimationFrame > 5.5f) {
     static constexpr float kSparkLight[3] = {0.3f, 0.5f, 1.0f};
     float p[3];
-    if (BoneWorldPosition(*model, o, 42, p)) GetEffectSpawner().SpawnParticlePaced(32002, p, o.Angle, kSparkLight, 0, 1.0f);
+    if (BoneWorldPosition(*model, o, 42, p))
+      GetEffectSpawner().SpawnParticlePaced(32002, p, o.Angle, kSparkLight, 0, 1.0f);
     std::memcpy(light, kSparkLight, sizeof light);
   }
 

@@ -323,7 +323,8 @@ void FinishMonsterSetup(CHARACTER& c, int type, int x, int y) {
   o.Kind = static_cast<uint8_t>(MonsterKindOfType(type));
   if (o.Kind != 4) return;
   char name[sizeof c.Name] = {};
-  if (client::GetClientCustomData().FindCustomName(type, name, sizeof name, x, y)) CopyMonsterName(c, name, sizeof name);
+  if (client::GetClientCustomData().FindCustomName(type, name, sizeof name, x, y))
+    CopyMonsterName(c, name, sizeof name);
 }
 
 void DressSpecialNpc(CHARACTER& c) {
