@@ -36,6 +36,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/UIOrigin.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterRelease.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
@@ -237,6 +238,7 @@ void ShutdownClient() {
   qx::client::DeleteUiFonts();
 
   qx::world::ReleaseCharacterRenderData();
+  qx::world::ReleaseAllCharacters();
   qx::world::CGMCharacter::Release();
   qx::world::Hero = nullptr;
 

@@ -52,6 +52,11 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
   }
 
+  void SpawnJoint(int type, const float* start, const float* target, const float* angle, int subType,
+                  world::OBJECT* owner, float scale) override {
+    SpawnJointPaced(type, start, target, angle, subType, owner, scale);
+  }
+
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
                      float scale) override {
     SpawnParticlePaced(type, position, angle, light, subType, scale);

@@ -1,7 +1,9 @@
 #include "world/character/CharacterNeighbours.h"
 
+#include "assets/GameDataTables.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/MonsterCreation.h"
 
 namespace qx::world {
 
@@ -20,6 +22,11 @@ OpenGround g_openGround;
 ICharacterGround* g_ground = &g_openGround;
 
 }  // namespace
+
+CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
+  return world::CreateMonster(type, x, y, key);
+}
+const char* ICharacterNeighbours::MonsterName(int type) { return assets::GetMonsterName(type); }
 
 ICharacterNeighbours& CharacterNeighbours() { return *g_neighbours; }
 void SetCharacterNeighbours(ICharacterNeighbours* neighbours) {

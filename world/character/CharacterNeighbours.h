@@ -63,10 +63,11 @@ class ICharacterNeighbours {
                                   int /*position*/) {}
 
   // ---- Monster creation and names
-  // Monster creation by type; null leaves it to the plain pool creation.
-  virtual CHARACTER* CreateMonster(int /*type*/, int /*x*/, int /*y*/, int /*key*/) { return nullptr; }
+  // Monster creation by type (the built-in creation by default); null leaves
+  // it to the plain pool creation.
+  virtual CHARACTER* CreateMonster(int type, int x, int y, int key);
   // The monster's name from the monster name table; null when none.
-  virtual const char* MonsterName(int /*type*/) { return nullptr; }
+  virtual const char* MonsterName(int type);
 
   // ---- Inventory and custom features
   // The inventory item at the riding position (types 6658..6660, 6693); null when none.

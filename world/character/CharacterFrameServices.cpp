@@ -1,0 +1,33 @@
+#include "world/character/CharacterFrameServices.h"
+
+#include "app/ClientCustomData.h"
+#include "graphics/RendererCamera.h"
+#include "world/TerrainFrustum.h"
+
+namespace qx::world {
+
+namespace {
+ICharacterFrameServices g_plainFrameServices;
+ICharacterFrameServices* g_frameServices = &g_plainFrameServices;
+}  // namespace
+
+bool ICharacterFrameServices::TestViewTrapezoid(float x, float y, float margin) {
+  return TestTerrainFrustum2D(x, y, margin);
+}
+
+void ICharacterFrameServices::CameraPosition(float out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = client::graphics::CameraPosition[i];
+}
+
+float ICharacterFrameServices::CameraZoomRatio() { return client::graphics::GetCameraZoomRatio(); }
+
+void ICharacterFrameServices::ApplyClassAttackTime(int baseClass, int& attackTime) {
+  client::GetClientCustomData().ClassRenderMode(baseClass, attackTime);
+}
+
+ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }
+void SetCharacterFrameServices(ICharacterFrameServices* services) {
+  g_frameServices = services != nullptr ? services : &g_plainFrameServices;
+}
+
+}  // namespace qx::world
