@@ -23,7 +23,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void AddServer(uint16_t, uint8_t, const std::string&) override {}
   void ShowServerList(bool) override {}
   void ShowLoginWindow(bool) override {}
-  void PopUpWithText(int code, const std::string&) override { PopUpMsgWin(code); }
+  void PopUpWithText(int code, const std::string& text) override { PopUpMsgWin(code, text.c_str()); }
   void ChangeScene(int scene) override { CurrentSceneId = scene; }
   void ClearSceneSetupFlags(bool loginScene) override {
     if (loginScene) LoginSceneReady = false;
