@@ -28,6 +28,7 @@
 #include "tests/support/PeerFrames.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
+#include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -240,6 +241,16 @@ Seeds SlideTipSeeds() {
           {"seed-short", Bytes(sample.begin(), sample.begin() + 100)}};
 }
 
+Seeds ServerListSeeds() {
+  std::vector<qx::test::ServerListRecordSpec> records = qx::test::SampleServerGroups();
+  const Bytes sample = qx::test::WriteServerListFile(records, qx::test::TestXorMask3());
+  records[0].description = std::string(1500, 'x');
+  records[1].lengthOverride = -3;
+  return {{"seed-sample", sample},
+          {"seed-long-and-negative", qx::test::WriteServerListFile(records, qx::test::TestXorMask3())},
+          {"seed-truncated", Bytes(sample.begin(), sample.end() - 5)}};
+}
+
 Seeds RenderGroupSeeds() {
   qx::test::RenderGroupFileWriter file;
   file.Group({}).Recipe(12, 29, 3).Line("end");
@@ -320,6 +331,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRenderGroupFiles", RenderGroupSeeds},
       {"FuzzResolutions", ResolutionSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
+      {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
       {"FuzzStartupFiles", StartupFileSeeds},

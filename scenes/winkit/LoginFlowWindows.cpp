@@ -1,6 +1,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 
 #include "app/Preferences.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::scenes {
 
@@ -23,7 +24,7 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   bool IsClassicInputMode() override { return client::NativeTextInputMode == 1; }
   void FocusLoginBox(bool) override {}
   void AddServerMessage(const std::string&) override {}
-  int SelectedServerPvpKind() override { return 0; }
+  int SelectedServerPvpKind() override { return CServerListManager::GetInstance().GetSelectServerPvpKind(); }
   void SetRatingMarksState(int) override {}
   void SetRatingMarksVisible(bool) override {}
 };

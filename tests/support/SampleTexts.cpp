@@ -64,6 +64,10 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
   for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
+  // The room states of the server list.
+  main.records.push_back({560, "(Fechado)", {}});
+  main.records.push_back({561, "(Cheio)", {}});
+  main.records.push_back({562, "(Aberto)", {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds no text the login road shows yet.
   WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));
