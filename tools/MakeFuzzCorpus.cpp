@@ -145,6 +145,17 @@ Seeds RegistrySeeds() {
   return {{"seed-registry", FromText(text)}, {"seed-empty-section", FromText("[Config]\r\n[]\r\n=dword:\r\n")}};
 }
 
+Seeds SavedLoginSeeds() {
+  const std::string listed =
+      "[Access]\r\nAccounts=multi_sz:ana\\x00bia\\x00\\x00\r\nPass_ana=hex:00112233445566778899aabbccddeeff0011223344\r\n"
+      "Pass_ghost=hex:00\r\npass_kept=hex:01\r\n";
+  std::string many = "[Access]\r\nAccounts=multi_sz:";
+  for (int i = 0; i < 12; ++i) many += "n" + std::to_string(i) + "\\x00";
+  many += "\\x00\r\n";
+  return {{"seed-listed", FromText(listed)}, {"seed-twelve", FromText(many)},
+          {"seed-wrong-type", FromText("[Access]\r\nAccounts=sz:ana\r\n")}};
+}
+
 Seeds SettingValueSeeds() {
   qx::test::IniWriter ini;
   ini.Section("FONT").Key("UserFontSize", 3).Key("MinPx", 14).Key("FixFontSize", 1).Key("TooltipScale", 150);
@@ -330,6 +341,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRenderEffectTable", RenderEffectSeeds},
       {"FuzzRenderGroupFiles", RenderGroupSeeds},
       {"FuzzResolutions", ResolutionSeeds},
+      {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
