@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
   Check(bytes);
   std::vector<uint8_t> framed(qx::scenes::kServerListHeaderBytes, 0);
-  framed.insert(framed.end(), data, data + size);
+  framed.insert(framed.end(), bytes.begin(), bytes.end());
   Check(framed);
   return 0;
 }

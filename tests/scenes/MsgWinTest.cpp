@@ -163,7 +163,9 @@ TEST(MsgWinPopupRows, EveryTableCodeHasACaseAndTheTableMatchesItsLayouts) {
     EXPECT_NE(std::find(covered.begin(), covered.end(), popups[i].code), covered.end()) << popups[i].code;
     EXPECT_GE(popups[i].code, 1);
     EXPECT_LE(popups[i].code, 146);
-    if (i > 0) EXPECT_LT(popups[i - 1].code, popups[i].code);
+    if (i > 0) {
+      EXPECT_LT(popups[i - 1].code, popups[i].code);
+    }
   }
 }
 
@@ -177,14 +179,14 @@ TEST_F(MsgWinFixture, ACodeOutsideTheTableShowsNothingAndForgetsTheCode) {
 }
 
 TEST_F(MsgWinFixture, APassedTextReplacesTheCodesOwnAndOkStillReturnsToTheAccountBox) {
-  const std::string text =
+  const std::string passed =
       "The account is being used from another place right now; try again in a few minutes please.";
-  manager.PopUpMsgWin(22, text.c_str());
+  manager.PopUpMsgWin(22, passed.c_str());
   EXPECT_EQ(Msg().Layout(), 2);
   EXPECT_EQ(Msg().LineCount(), 2);
   EXPECT_LE(std::string(Msg().Line1()).size(), 51u);
-  EXPECT_EQ(std::string(Msg().Line1()) + Msg().Line2(), text.substr(0, std::string(Msg().Line1()).size() +
-                                                                            std::string(Msg().Line2()).size()));
+  EXPECT_EQ(std::string(Msg().Line1()) + Msg().Line2(),
+            passed.substr(0, std::string(Msg().Line1()).size() + std::string(Msg().Line2()).size()));
   Msg().OnOK();
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"FocusLoginBox account"}));
 }
