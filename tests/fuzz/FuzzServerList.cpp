@@ -2,6 +2,7 @@
 // text within its field, and the rooms built from them keep their fields'
 // limits. The bytes are read once as they are and once behind a sound
 // header, so the text length is reached.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3(qx::test::TestXorMask3());
   const std::vector<uint8_t> bytes(data, data + size);
   Check(bytes);
-  std::vector<uint8_t> framed(qx::scenes::kServerListHeaderBytes, 0);
-  framed.insert(framed.end(), bytes.begin(), bytes.end());
+  std::vector<uint8_t> framed(qx::scenes::kServerListHeaderBytes + size, 0);
+  std::copy(bytes.begin(), bytes.end(), framed.begin() + qx::scenes::kServerListHeaderBytes);
   Check(framed);
   return 0;
 }
