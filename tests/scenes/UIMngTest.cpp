@@ -272,18 +272,16 @@ TEST_F(UIMngTest, TheSystemMenuOpensOnlyWithBothLoginScreensShownAndNoDialog) {
 }
 
 TEST_F(UIMngTest, PopupsAreRefusedOutsideTheLoginAndCharacterModes) {
-  const struct {
-    const char* name;
-    void (CUIMng::*enter)();
-    int refused;
-  } modes[] = {{"none", &CUIMng::ReleaseAll, 0},
-               {"title", &CUIMng::CreateTitleImages, 1},
-               {"main game", &CUIMng::ReleaseForMainScene, 5}};
-  for (const auto& mode : modes) {
-    (manager.*mode.enter)();
-    EXPECT_EQ(manager.PopUpMsgWin(112), mode.refused) << mode.name;
-    EXPECT_FALSE(manager.MsgWin().IsShown()) << mode.name;
-  }
+  auto expectRefused = [&](int mode, const char* name) {
+    EXPECT_EQ(manager.PopUpMsgWin(112), mode) << name;
+    EXPECT_FALSE(manager.MsgWin().IsShown()) << name;
+  };
+  manager.ReleaseAll();
+  expectRefused(0, "none");
+  manager.CreateTitleImages();
+  expectRefused(1, "title");
+  manager.ReleaseForMainScene();
+  expectRefused(5, "main game");
   manager.ReleaseTitleImages();
   manager.CreateLoginWindows();
   EXPECT_EQ(manager.PopUpMsgWin(112), 0);
