@@ -210,6 +210,7 @@ void CreateUiServices() {
   if (qx::client::NativeTextInputMode == 1) {
     g_BootObjects.textInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     g_BootObjects.passwordInputBox = std::make_unique<qx::ui::CUITextInputBox>();
+    qx::scenes::SetDeletionCodeBox(g_BootObjects.passwordInputBox.get());
   }
   g_BootObjects.chatRoomConnections = std::make_unique<qx::ui::ChatRoomConnections>();
   g_BootObjects.chatRoomConnections->Reset();
@@ -228,12 +229,12 @@ void CreateRuntimeSystems(IStartupDiagnosticsServices& diagnostics) {
   diagnostics.Step("pet system");
   qx::world::g_PetProcess = qx::world::CreatePetProcess();
   diagnostics.Step("scene UI manager");
-  qx::scenes::CUIMng::GetInstance().Init();
+  qx::scenes::CUIMng::GetInstance().ResetState();
 }
 
 void ShutdownClient() {
   qx::client::SaveVolumeLevel();
-  qx::scenes::CUIMng::GetInstance().ReleaseWindows();
+  qx::scenes::CUIMng::GetInstance().ReleaseAll();
   qx::audio::StopBackgroundVideo();
   qx::client::DeleteUiFonts();
 
@@ -256,6 +257,7 @@ void ShutdownClient() {
   qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
 
   g_BootObjects.textInputBox.reset();
+  qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();
   if (g_BootObjects.chatRoomConnections) g_BootObjects.chatRoomConnections->Reset();
   g_BootObjects.chatRoomConnections.reset();

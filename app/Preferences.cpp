@@ -116,7 +116,7 @@ int LoadPreferencesFrom(platform::RegistryStore& registry) {
 
   g_Preferences = Preferences{};
   NativeTextInputMode = 1;
-  scenes::SavedAccountList::Reload();
+  scenes::GetSavedAccounts().Reload();
 
   if (PreferencesKeyOpens(registry)) ReadRegistryPreferences(registry);
 

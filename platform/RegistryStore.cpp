@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kDwordPrefix = "dword:";
 constexpr std::string_view kStringPrefix = "sz:";
 constexpr std::string_view kBinaryPrefix = "hex:";
+constexpr std::string_view kMultiStringPrefix = "multi_sz:";
 
 struct StoredValue {
   std::string name;
@@ -430,6 +431,33 @@ bool RegistryStore::ReadBinary(std::string_view key, std::string_view name, std:
   std::string raw;
   if (!ReadRaw(key, name, raw) || !raw.starts_with(kBinaryPrefix)) return false;
   return ParseHex(std::string_view(raw).substr(kBinaryPrefix.size()), out);
+}
+
+bool RegistryStore::ReadMultiString(std::string_view key, std::string_view name, std::vector<std::string>& out) const {
+  std::string raw;
+  if (!ReadRaw(key, name, raw) || !raw.starts_with(kMultiStringPrefix)) return false;
+  const std::string bytes = UnescapeString(std::string_view(raw).substr(kMultiStringPrefix.size()));
+  out.clear();
+  size_t at = 0;
+  while (at < bytes.size()) {
+    const size_t end = std::min(bytes.find('\0', at), bytes.size());
+    if (end == at) break;  // an empty name ends the list
+    out.push_back(bytes.substr(at, end - at));
+    at = end + 1;
+  }
+  return true;
+}
+
+bool RegistryStore::WriteMultiString(std::string_view key, std::string_view name,
+                                     const std::vector<std::string>& values) {
+  std::string bytes;
+  for (const std::string& value : values) {
+    if (value.empty() || value.find('\0') != std::string::npos) continue;
+    bytes += value;
+    bytes += '\0';
+  }
+  bytes += '\0';
+  return WriteRaw(key, name, std::string(kMultiStringPrefix) + EscapeString(bytes));
 }
 
 bool RegistryStore::WriteDword(std::string_view key, std::string_view name, uint32_t value) {

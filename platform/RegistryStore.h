@@ -18,6 +18,7 @@ struct RegistryDocument;
 //   Name=dword:<decimal>
 //   Name=sz:<text, with \\ \r \n \t and \xHH for other bytes below 0x20>
 //   Name=hex:<two hex digits per byte>
+//   Name=multi_sz:<the names, each ended by a NUL, then one more NUL; escaped as sz:>
 // Section and value names compare case-insensitively and keep the case they
 // were first written with. A key may be given as a whole key path; only its
 // last component names the section (see RegistrySection).
@@ -39,6 +40,10 @@ class RegistryStore {
   // False when the value is missing or not binary.
   bool ReadBinary(std::string_view key, std::string_view name, std::vector<uint8_t>& out) const;
 
+  // The names of a multi-string value up to its first empty one; false when
+  // the value is missing or not a multi-string.
+  bool ReadMultiString(std::string_view key, std::string_view name, std::vector<std::string>& out) const;
+
   // The file is read at the first call and kept; a damaged or unreadable file
   // is moved aside to registry.ini.bad (with a log line) before any write,
   // and temporary files of an interrupted write are removed.
@@ -50,6 +55,8 @@ class RegistryStore {
   bool WriteDword(std::string_view key, std::string_view name, uint32_t value);
   bool WriteString(std::string_view key, std::string_view name, std::string_view value);
   bool WriteBinary(std::string_view key, std::string_view name, const std::vector<uint8_t>& value);
+  // Empty names (and names holding a NUL) are skipped; an empty list is one NUL.
+  bool WriteMultiString(std::string_view key, std::string_view name, const std::vector<std::string>& values);
   // False when the value did not exist or the file cannot be rewritten.
   bool DeleteValue(std::string_view key, std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::scenes {
 
@@ -19,11 +20,13 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   bool ConsumeServerListRefresh() override { return false; }
   bool IsServerSelectShown() override { return false; }
   bool IsLoginWindowShown() override { return false; }
-  void ResetServerList(int) override {}
-  void AddServer(uint16_t, uint8_t, const std::string&) override {}
+  void ResetServerList(int) override { CServerListManager::GetInstance().Clear(); }
+  void AddServer(uint16_t code, uint8_t load, const std::string& name) override {
+    CServerListManager::GetInstance().InsertServer(code, load, name);
+  }
   void ShowServerList(bool) override {}
   void ShowLoginWindow(bool) override {}
-  void PopUpWithText(int code, const std::string&) override { PopUpMsgWin(code); }
+  void PopUpWithText(int code, const std::string& text) override { PopUpMsgWin(code, text.c_str()); }
   void ChangeScene(int scene) override { CurrentSceneId = scene; }
   void ClearSceneSetupFlags(bool loginScene) override {
     if (loginScene) LoginSceneReady = false;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scenes/UIMng.h"
+
 namespace qx::scenes {
 
 namespace {
@@ -11,8 +13,10 @@ std::vector<int>& Opened() {
 }
 }  // namespace
 
-// The message window is not built yet: the popup is only remembered.
-void PopUpMsgWin(int code) { Opened().push_back(code); }
+void PopUpMsgWin(int code, const char* text) {
+  Opened().push_back(code);
+  CUIMng::GetInstance().PopUpMsgWin(code, text);
+}
 
 std::vector<int> TakePoppedUpMessages() {
   std::vector<int> taken;

@@ -7,9 +7,11 @@
 
 namespace qx::scenes {
 
-// Opens the message window with the text of the code.
-void PopUpMsgWin(int code);
-// The codes opened so far, oldest first, and empties the list.
+// Opens the message window's popup of the code through the window manager
+// (refused outside the login and character scenes); a non-empty text
+// replaces the code's own.
+void PopUpMsgWin(int code, const char* text = nullptr);
+// The codes asked for so far, oldest first, and empties the list.
 std::vector<int> TakePoppedUpMessages();
 
 }  // namespace qx::scenes

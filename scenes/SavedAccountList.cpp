@@ -1,15 +1,123 @@
 #include "scenes/SavedAccountList.h"
 
+#include <algorithm>
+#include <set>
+
+#include "platform/RegistryStore.h"
+#include "platform/UserSecretKey.h"
+#include "scenes/login/PasswordProtection.h"
+
 namespace qx::scenes {
 
 namespace {
 
-int g_reloads = 0;
+constexpr char kAccountsValue[] = "Accounts";
+constexpr char kPasswordPrefix[] = "Pass_";
+
+client::platform::RegistryStore& Store() { return client::platform::GetRegistry(); }
+
+bool SecretKey(client::platform::UserSecretKey& key) {
+  return client::platform::LoadOrCreateUserSecretKey(client::platform::UserSecretKeyPath(), key);
+}
+
+void WipeKey(client::platform::UserSecretKey& key) {
+  volatile uint8_t* bytes = key.data();
+  for (size_t i = 0; i < key.size(); ++i) bytes[i] = 0;
+}
 
 }  // namespace
 
-void SavedAccountList::Reload() { ++g_reloads; }
+SavedAccountList& GetSavedAccounts() {
+  static SavedAccountList list;
+  return list;
+}
 
-int SavedAccountList::ReloadCount() { return g_reloads; }
+SavedAccountList::~SavedAccountList() { Clear(); }
+
+void SavedAccountList::Clear() {
+  for (SavedLogin& entry : entries_) WipeString(entry.password);
+  entries_.clear();
+}
+
+bool SavedAccountList::Reload() {
+  Clear();
+  Load();
+  DeleteOrphanPasswords();
+  return !entries_.empty();
+}
+
+void SavedAccountList::Load() {
+  Clear();
+  std::vector<std::string> names;
+  if (!Store().ReadMultiString(kSavedLoginKey, kAccountsValue, names)) return;
+  client::platform::UserSecretKey key{};
+  const bool haveKey = SecretKey(key);
+  for (const std::string& name : names) {
+    if (static_cast<int>(entries_.size()) >= kMaxSavedLogins) break;
+    SavedLogin entry;
+    entry.account = name;
+    std::vector<uint8_t> blob;
+    if (haveKey && Store().ReadBinary(kSavedLoginKey, kPasswordPrefix + name, blob) && !blob.empty())
+      UnprotectPassword(key, name, blob, entry.password);
+    entries_.push_back(std::move(entry));
+  }
+  WipeKey(key);
+}
+
+void SavedAccountList::Save(bool writePasswords) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < entries_.size() && i < static_cast<size_t>(kMaxSavedLogins); ++i)
+    if (!entries_[i].account.empty()) names.push_back(entries_[i].account);
+  Store().CreateFolders();
+  Store().WriteMultiString(kSavedLoginKey, kAccountsValue, names);
+  if (!writePasswords) return;
+  client::platform::UserSecretKey key{};
+  if (!SecretKey(key)) return;
+  for (const SavedLogin& entry : entries_) {
+    if (entry.account.empty() || entry.password.empty()) continue;
+    const std::vector<uint8_t> blob = ProtectPassword(key, entry.account, entry.password);
+    if (!blob.empty()) Store().WriteBinary(kSavedLoginKey, kPasswordPrefix + entry.account, blob);
+  }
+  WipeKey(key);
+}
+
+void SavedAccountList::Add(const std::string& account, const std::string& password, bool keepPassword) {
+  if (account.empty()) return;
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const SavedLogin& entry) { return entry.account == account; });
+  if (found != entries_.end()) {
+    if (keepPassword) {
+      WipeString(found->password);
+      found->password = password;
+    }
+  } else {
+    if (static_cast<int>(entries_.size()) >= kMaxSavedLogins) return;
+    entries_.push_back({account, keepPassword ? password : std::string()});
+  }
+  Save(keepPassword);
+}
+
+void SavedAccountList::Remove(const std::string& account) {
+  if (account.empty()) return;
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const SavedLogin& entry) { return entry.account == account; });
+  if (found != entries_.end()) {
+    WipeString(found->password);
+    entries_.erase(found);
+  }
+  Store().DeleteValue(kSavedLoginKey, kPasswordPrefix + account);
+  Save(true);
+}
+
+void SavedAccountList::DeleteOrphanPasswords() {
+  std::set<std::string> accounts;
+  for (const SavedLogin& entry : entries_) accounts.insert(entry.account);
+  // Every name is collected before the first deletion.
+  std::vector<std::string> orphans;
+  for (const std::string& name : Store().ValueNames(kSavedLoginKey))
+    if (name.size() >= 5 && name.compare(0, 5, kPasswordPrefix) == 0 && accounts.count(name.substr(5)) == 0)
+      orphans.push_back(name);
+  for (const std::string& name : orphans) Store().DeleteValue(kSavedLoginKey, name);
+}
 
 }  // namespace qx::scenes

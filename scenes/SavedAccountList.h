@@ -1,14 +1,46 @@
-// The saved logins the login window offers, kept in the registry.
+// The saved logins the login window offers: up to ten accounts with their
+// passwords, in insertion order, kept in the per-user registry store
+// ("Accounts" and one "Pass_" + account value per saved password, which
+// holds only the protected form of the password).
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace qx::scenes {
 
+inline constexpr int kMaxSavedLogins = 10;
+inline constexpr char kSavedLoginKey[] = "Software\\Halvor\\ZA2\\Access";
+
+struct SavedLogin {
+  std::string account;
+  std::string password;  // in memory only; empty when none is kept
+};
+
 class SavedAccountList {
  public:
-  // Empties the list and reads it again from the registry.
-  static void Reload();
-  // Reloads so far (the list itself comes with the login window).
-  static int ReloadCount();
+  ~SavedAccountList();
+
+  const std::vector<SavedLogin>& GetEntries() const { return entries_; }
+  int Count() const { return static_cast<int>(entries_.size()); }
+  // Load, then DeleteOrphanPasswords; true when the list is not empty.
+  bool Reload();
+  // Replaces the list with what the store holds (at most ten).
+  void Load();
+  void Save(bool writePasswords);
+  // Adds or updates one account and saves; an eleventh account is ignored.
+  void Add(const std::string& account, const std::string& password, bool keepPassword);
+  // Removes the first entry of the account, deletes its password value and saves.
+  void Remove(const std::string& account);
+  void DeleteOrphanPasswords();
+  // Empties the list in memory, wiping the passwords.
+  void Clear();
+
+ private:
+  std::vector<SavedLogin> entries_;
 };
+
+// The process-wide list.
+SavedAccountList& GetSavedAccounts();
 
 }  // namespace qx::scenes

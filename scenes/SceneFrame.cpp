@@ -10,6 +10,7 @@
 #include "graphics/Screenshots.h"
 #include "scenes/SceneInput.h"
 #include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/kit/KeyStates.h"
@@ -41,8 +42,8 @@ constexpr double kWindowTimerCapMs = 200.0;
 class NullSceneFrameServices final : public ISceneFrameServices {
  public:
   void SciterHeartbeat() override {}
-  double TakeWindowTimerMs() override { return 0.0; }
-  void UpdateWindows(double) override {}
+  double TakeWindowTimerMs() override { return CUIMng::GetInstance().TakeFrameTimerMs(); }
+  void UpdateWindows(double ms) override { CUIMng::GetInstance().Update(ms); }
   void MovePhysics(float) override {}
   void RenderPhysics() override {}
   void TickNoticeTimeout() override {}

@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "scenes/SceneState.h"
+#include "scenes/login/ServerListManager.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
 #include "ui/kit/KitClassicText.h"
@@ -16,6 +17,7 @@ void OpenTitleScene() {
   text::LoadClassicTextRenderer();
   ui::RegisterClassicKitText();
   ui::LoadKitPictures();
+  CServerListManager::GetInstance().LoadServerList();
   CurrentSceneId = kSceneTitle;
 }
 

@@ -29,6 +29,7 @@
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/RmlFixtureWriter.h"
+#include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -145,6 +146,17 @@ Seeds RegistrySeeds() {
   return {{"seed-registry", FromText(text)}, {"seed-empty-section", FromText("[Config]\r\n[]\r\n=dword:\r\n")}};
 }
 
+Seeds SavedLoginSeeds() {
+  const std::string listed =
+      "[Access]\r\nAccounts=multi_sz:ana\\x00bia\\x00\\x00\r\nPass_ana=hex:00112233445566778899aabbccddeeff0011223344\r\n"
+      "Pass_ghost=hex:00\r\npass_kept=hex:01\r\n";
+  std::string many = "[Access]\r\nAccounts=multi_sz:";
+  for (int i = 0; i < 12; ++i) many += "n" + std::to_string(i) + "\\x00";
+  many += "\\x00\r\n";
+  return {{"seed-listed", FromText(listed)}, {"seed-twelve", FromText(many)},
+          {"seed-wrong-type", FromText("[Access]\r\nAccounts=sz:ana\r\n")}};
+}
+
 Seeds SettingValueSeeds() {
   qx::test::IniWriter ini;
   ini.Section("FONT").Key("UserFontSize", 3).Key("MinPx", 14).Key("FixFontSize", 1).Key("TooltipScale", 150);
@@ -241,6 +253,16 @@ Seeds SlideTipSeeds() {
           {"seed-short", Bytes(sample.begin(), sample.begin() + 100)}};
 }
 
+Seeds ServerListSeeds() {
+  std::vector<qx::test::ServerListRecordSpec> records = qx::test::SampleServerGroups();
+  const Bytes sample = qx::test::WriteServerListFile(records, qx::test::TestXorMask3());
+  records[0].description = std::string(1500, 'x');
+  records[1].lengthOverride = -3;
+  return {{"seed-sample", sample},
+          {"seed-long-and-negative", qx::test::WriteServerListFile(records, qx::test::TestXorMask3())},
+          {"seed-truncated", Bytes(sample.begin(), sample.end() - 5)}};
+}
+
 Seeds RenderGroupSeeds() {
   qx::test::RenderGroupFileWriter file;
   file.Group({}).Recipe(12, 29, 3).Line("end");
@@ -320,7 +342,9 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRenderEffectTable", RenderEffectSeeds},
       {"FuzzRenderGroupFiles", RenderGroupSeeds},
       {"FuzzResolutions", ResolutionSeeds},
+      {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
+      {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
       {"FuzzStartupFiles", StartupFileSeeds},

@@ -63,6 +63,20 @@ TEST_F(RegistryStoreTest, ThreeTypesRoundTripAndTypesDoNotMix) {
             "[Config]\nWidth=dword:1024\nMax=dword:4294967295\nName=sz:Jo\xC3\xA3o\nBlob=hex:007fff\nEmpty=hex:\n");
 }
 
+TEST_F(RegistryStoreTest, MultiStringsKeepTheirNamesUpToTheFirstEmptyOne) {
+  ASSERT_TRUE(store_.WriteMultiString("Access", "Accounts", {"ab", "", "cd"}));
+  ASSERT_TRUE(store_.WriteMultiString("Access", "None", {}));
+  std::vector<std::string> names{"stale"};
+  EXPECT_TRUE(store_.ReadMultiString("Access", "Accounts", names));
+  EXPECT_EQ(names, (std::vector<std::string>{"ab", "cd"})) << "empty names are skipped when written";
+  EXPECT_TRUE(store_.ReadMultiString("Access", "None", names));
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(FileText(), "[Access]\nAccounts=multi_sz:ab\\x00cd\\x00\\x00\nNone=multi_sz:\\x00\n");
+  std::string text;
+  EXPECT_FALSE(store_.ReadString("Access", "Accounts", text)) << "a multi-string is not a string";
+  EXPECT_FALSE(store_.ReadMultiString("Access", "Missing", names));
+}
+
 TEST_F(RegistryStoreTest, NamesCompareCaseInsensitivelyAndKeepFirstSpelling) {
   ASSERT_TRUE(store_.WriteDword("Config", "ScreenWidth", 1));
   ASSERT_TRUE(store_.WriteDword("SOFTWARE\\Halvor\\Za2\\CONFIG", "SCREENWIDTH", 2));

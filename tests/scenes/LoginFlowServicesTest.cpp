@@ -6,6 +6,7 @@
 
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::scenes {
 namespace {
@@ -27,6 +28,28 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   TakePoppedUpMessages();
   services.PopUpWithText(36, "text");
   EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{36}));
+}
+
+TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {
+  SetLoginFlowServices(nullptr);
+  CServerListManager& store = CServerListManager::GetInstance();
+  store.ResetForTest();
+  ServerGroupDefinitions definitions;
+  definitions[1].name = "Boreal";
+  definitions[1].sortKey = 3;
+  store.SetDefinitions(definitions);
+  ILoginFlowServices& services = GetLoginFlowServices();
+  services.AddServer(99, 10, "stale");
+  services.ResetServerList(2);
+  EXPECT_EQ(store.GetGroupCount(), 0);
+  services.AddServer(21, 10, "Room");
+  services.AddServer(22, 10, "Room");
+  CServerGroup* group = nullptr;
+  store.BeginGroups();
+  ASSERT_TRUE(store.NextGroup(group));
+  EXPECT_EQ(group->name, "Boreal");
+  EXPECT_EQ(group->GetServerCount(), 2);
+  store.ResetForTest();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
+#include "tests/support/ServerListWriter.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -175,6 +176,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

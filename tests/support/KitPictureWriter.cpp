@@ -33,6 +33,10 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_scrollbar_down.OZT", 7, 3, false},
       {"Data/Interface/newui_scroll_on.OZT", 15, 30, false},
       {"Data/Interface/newui_scroll_off.OZT", 15, 30, false},
+      {"Data/Interface/message_ok_b_all.OZT", 54, 90, false, 3},
+      {"Data/Interface/loding_cancel_b_all.OZT", 54, 90, false, 3},
+      {"Data/Interface/Kit/MsgDialog.OZT", 352, 113, false},
+      {"Data/Interface/Kit/MsgInputField.OZT", 171, 23, false},
   };
   return files;
 }
@@ -54,7 +58,14 @@ void WriteKitPictures(const std::filesystem::path& root) {
   uint8_t shade = 40;
   for (const KitPictureFile& file : KitPictureFiles()) {
     shade = static_cast<uint8_t>(shade + 23);
-    const std::vector<uint8_t> rgba = PanelPixels(file.width, file.height, shade, 60, static_cast<uint8_t>(120 - shade / 4));
+    std::vector<uint8_t> rgba;
+    const int frameHeight = file.height / std::max(file.frames, 1);
+    for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
+      const auto lift = static_cast<uint8_t>(frame * 30);
+      const std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
+                                                     static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
+      rgba.insert(rgba.end(), panel.begin(), panel.end());
+    }
     if (file.jpeg) {
       std::vector<uint8_t> rgb;
       for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});

@@ -1,7 +1,8 @@
 // Writes the pictures of the classic control kit into a game folder, wrapped
 // as the client reads them: the window, message-box and panel artwork under
 // their interface names and our own frame pictures under Interface/Kit/.
-// Each is a generated panel: a flat fill inside a lighter two-texel edge.
+// Each is a generated panel: a flat fill inside a lighter two-texel edge; a
+// button strip holds one such panel per frame.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct KitPictureFile {
   int width;
   int height;
   bool jpeg;
+  int frames = 1;  // panels stacked vertically (button strips), each a little lighter
 };
 
 // Every picture the kit draws that the sample folder carries.

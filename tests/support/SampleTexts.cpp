@@ -18,10 +18,56 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleMessagePopupTexts() {
+  return {
+      {380, "O jogo será fechado em %d segundos.", {}},
+      {390, "Esta sala não está disponível.", {}},
+      {391, "Esta sala está em manutenção.", {}},
+      {396, "Não é possível criar mais personagens.", {}},
+      {401, "Não foi possível apagar o personagem.", {}},
+      {402, "A conexão com o servidor falhou.", {}},
+      {403, "Digite a sua conta.", {}},
+      {404, "Digite a sua senha.", {}},
+      {405, "A versão do jogo não é a mesma do servidor.", {}},
+      {406, "Atualize o jogo e tente de novo.", {}},
+      {407, "Senha incorreta.", {}},
+      {408, "Esta conta já está conectada.", {}},
+      {409, "O servidor está cheio.", {}},
+      {410, "Esta conta está bloqueada.", {}},
+      {411, "A conta não existe.", {}},
+      {412, "Tentativas demais. Aguarde um pouco.", {}},
+      {413, "O período da conta terminou.", {}},
+      {414, "Conta ou senha incorreta.", {}},
+      {415, "Não há resposta do servidor.", {}},
+      {416, "Não foi possível conectar ao servidor.", {}},
+      {417, "Erro de conexão.", {}},
+      {433, "Este endereço não pode entrar.", {}},
+      {434, "Esta conta não pode entrar nesta sala.", {}},
+      {435, "O tempo de uso terminou.", {}},
+      {439, "Este nome já existe.", {}},
+      {597, "Limite de conexões deste endereço atingido.", {}},
+      {598, "Conta em verificação.", {}},
+      {599, "O servidor não aceita novas contas.", {}},
+      {1654, "O personagem está bloqueado.", {}},
+      {1711, "Aguarde %d segundos para entrar de novo.", {}},
+      {1712, "Deseja apagar %s?", {}},
+      {1713, "Digite o código de exclusão.", {}},
+      {1714, "O personagem foi apagado.", {}},
+      {1715, "O código de exclusão está incorreto.", {}},
+      {1716, "Nome inválido.", {}},
+      {3118, "A conta precisa ser ativada.", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
+  for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
+  // The room states of the server list.
+  main.records.push_back({560, "(Fechado)", {}});
+  main.records.push_back({561, "(Cheio)", {}});
+  main.records.push_back({562, "(Aberto)", {}});
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds no text the login road shows yet.
   WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));

@@ -10,6 +10,8 @@
 namespace qx::test {
 
 std::vector<TextTableRecord> SampleLoginRoadTexts();
+// The texts of the message window's numbered popups (471 is a login-road text).
+std::vector<TextTableRecord> SampleMessagePopupTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

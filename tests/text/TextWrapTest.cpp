@@ -81,5 +81,14 @@ TEST(WrapTextLinesDoubleByte, NeverSplitsACharacterOfTheLanguagePage) {
   EXPECT_EQ(Wrap("ab\xD6", 1, 6), (std::vector<std::string>{"ab\xD6"}));
 }
 
+TEST(WrapTextLinesUtf8, KeepsMultiByteSequencesWholeAndLeavesOtherBytesAlone) {
+  // No language service: "a" and two-byte e-acute; width 5 holds 4 bytes.
+  EXPECT_EQ(Wrap("a\xC3\xA9\xC3\xA9\xC3\xA9", 2, 5), (std::vector<std::string>{"a\xC3\xA9", "\xC3\xA9\xC3\xA9"}));
+  // A three-byte character that would cross the row end moves down whole.
+  EXPECT_EQ(Wrap("ab\xE2\x98\x85", 2, 5), (std::vector<std::string>{"ab", "\xE2\x98\x85"}));
+  // Not UTF-8 (a single-byte page's accented letters): cut byte by byte as before.
+  EXPECT_EQ(Wrap("a\xE9\xE9\xE9\xE9", 2, 5), (std::vector<std::string>{"a\xE9\xE9\xE9", "\xE9"}));
+}
+
 }  // namespace
 }  // namespace qx::text

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "assets/GlobalBitmap.h"
@@ -41,7 +42,7 @@ class KitPicturesTest : public ::testing::Test {
 TEST_F(KitPicturesTest, SampleFolderPicturesLoadWithTheirSizes) {
   test::WriteKitPictures(folder_.Path());
   client::data::ClearPathCache();
-  EXPECT_EQ(LoadKitPictures(), 3);
+  EXPECT_EQ(LoadKitPictures(), static_cast<int>(std::size(kKitOwnPictures)));
   const assets::BitmapEntry* corner = assets::CGlobalBitmap::GetInstance().FindTexture(31924);
   ASSERT_NE(corner, nullptr);
   EXPECT_EQ(corner->ImageWidth, 118);
@@ -53,7 +54,7 @@ TEST_F(KitPicturesTest, MissingPictureIsSkippedWithOneLine) {
   test::WriteKitPictures(folder_.Path());
   std::filesystem::remove(folder_.PathOf("Data/Interface/Kit/PanelFrameAlt.OZT"));
   client::data::ClearPathCache();
-  EXPECT_EQ(LoadKitPictures(), 2);
+  EXPECT_EQ(LoadKitPictures(), static_cast<int>(std::size(kKitOwnPictures)) - 1);
   EXPECT_EQ(assets::CGlobalBitmap::GetInstance().FindTexture(31929), nullptr);
   EXPECT_EQ(MissingLines(), 1u);
 }

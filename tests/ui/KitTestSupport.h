@@ -160,6 +160,7 @@ class KitFixture : public ::testing::Test {
     client::PointerPixelY = y;
   }
   test::FakeWindow& Window() { return app_.window; }
+  test::FakePlatformApp& App() { return app_; }
 
   RecordingDrawLayer draw;
   FixedAdvanceText text;

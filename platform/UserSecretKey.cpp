@@ -1,0 +1,88 @@
+#include "platform/UserSecretKey.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/ErrorReport.h"
+#include "platform/RegistryStore.h"
+
+namespace qx::client::platform {
+
+namespace {
+
+bool FillRandom(uint8_t* out, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = getrandom(out + done, size - done, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
+
+bool ReadKeyFile(int fd, UserSecretKey& key) {
+  size_t done = 0;
+  while (done < key.size()) {
+    const ssize_t got = read(fd, key.data() + done, key.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<size_t>(got);
+  }
+  uint8_t extra = 0;
+  return read(fd, &extra, 1) == 0;
+}
+
+}  // namespace
+
+std::string UserSecretKeyPath() {
+  return std::filesystem::path(GetRegistry().FilePath()).replace_extension(".key").string();
+}
+
+bool LoadOrCreateUserSecretKey(const std::string& path, UserSecretKey& key) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd >= 0) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) fchmod(fd, 0600);
+    const bool ok = S_ISREG(info.st_mode) && ReadKeyFile(fd, key);
+    close(fd);
+    if (!ok) g_ErrorReport.Write("[SavedLogin] key file unreadable or damaged: %s\r\n", path.c_str());
+    return ok;
+  }
+  if (errno != ENOENT) {
+    g_ErrorReport.Write("[SavedLogin] key file cannot be opened: %s (%s)\r\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty() && !std::filesystem::exists(folder, error)) {
+    std::filesystem::create_directories(folder, error);
+    chmod(folder.c_str(), 0700);
+  }
+  if (!FillRandom(key.data(), key.size())) {
+    g_ErrorReport.Write("[SavedLogin] no random bytes for the key file\r\n");
+    return false;
+  }
+  fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    g_ErrorReport.Write("[SavedLogin] key file cannot be made: %s (%s)\r\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  const bool written = write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && fsync(fd) == 0;
+  close(fd);
+  if (!written) {
+    unlink(path.c_str());
+    g_ErrorReport.Write("[SavedLogin] key file cannot be written: %s\r\n", path.c_str());
+  }
+  return written;
+}
+
+}  // namespace qx::client::platform

@@ -1,0 +1,33 @@
+// The last 2D layer of the login, character and main renders: screen
+// notices, the server-select and character-select HTML documents, the
+// login-flow windows of CUIMng, the HTML contexts and the cursor.
+#pragma once
+
+namespace qx::scenes {
+
+// What the layer asks of the notices, the HTML host and its panels and the
+// cursor. The null service takes the path of an HTML host that is not
+// running (no panel is enabled, nothing is drawn) and draws no notices or
+// cursor until their subsystems exist; tests register a recorder.
+class ISceneOverlayServices {
+ public:
+  virtual ~ISceneOverlayServices() = default;
+  virtual void RenderNotices() = 0;
+  // The character-select HTML panel is switched on.
+  virtual bool IsCharSelectHtmlEnabled() = 0;
+  virtual void UpdateServerSelectDocument(bool active) = 0;
+  virtual void UpdateCharSelectDocument(bool active) = 0;
+  virtual void RenderMainHtmlContext() = 0;
+  // The per-frame update of the in-game HTML panels.
+  virtual void UpdateRmlPanels() = 0;
+  virtual void RenderMouseCursor() = 0;
+};
+
+ISceneOverlayServices& GetSceneOverlayServices();
+// Registers the service (null puts the null one back).
+void SetSceneOverlayServices(ISceneOverlayServices* services);
+
+// Called by the three render steps inside their 2D pass.
+void RenderSceneHtmlUI();
+
+}  // namespace qx::scenes
