@@ -419,7 +419,9 @@ TEST_F(GlobalBitmapTest, FindTextureByNameMatchesWholeNamesOnly) {
   for (const auto& c : cases) {
     const BitmapEntry* found = bitmaps_.FindTextureByName(c.text);
     EXPECT_EQ(found != nullptr, c.found) << "\"" << c.text << "\"";
-    if (found != nullptr) EXPECT_EQ(found->Index, farm);
+    if (found != nullptr) {
+      EXPECT_EQ(found->Index, farm);
+    }
   }
 }
 

@@ -58,7 +58,9 @@ class ObjectBlocksTest : public ::testing::Test {
     std::vector<OBJECT*> backward;
     for (OBJECT* o = ObjectBlocks[block].Tail; o != nullptr; o = o->Prev) backward.insert(backward.begin(), o);
     EXPECT_EQ(forward, backward);
-    if (forward.empty()) EXPECT_EQ(ObjectBlocks[block].Tail, nullptr);
+    if (forward.empty()) {
+      EXPECT_EQ(ObjectBlocks[block].Tail, nullptr);
+    }
   }
   test::RecordingEffectSpawner spawner_;
 };

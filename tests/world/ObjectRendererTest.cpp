@@ -79,7 +79,9 @@ TEST_F(ObjectRendererTest, DrawSequencesFollowTypeWorldModeAndBuffs) {
       EXPECT_EQ(draws[i].kind, c.kinds[i]);
       EXPECT_EQ(draws[i].flags, c.flags[i]);
     }
-    if (c.lightR >= 0 && !draws.empty()) EXPECT_FLOAT_EQ(draws[0].color[0], c.lightR);
+    if (c.lightR >= 0 && !draws.empty()) {
+      EXPECT_FLOAT_EQ(draws[0].color[0], c.lightR);
+    }
   }
   GetMapManager().WorldActive = 0;
   target_.passes.clear();

@@ -54,7 +54,9 @@ class WorldObjectParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(WorldObjectParseTest, ParsesByTheVersionsLayout) {
   const ParseCase& c = GetParam();
-  if (c.size != 0) EXPECT_EQ(c.bytes.size(), c.size);
+  if (c.size != 0) {
+    EXPECT_EQ(c.bytes.size(), c.size);
+  }
   WorldObjectList list;
   EXPECT_EQ(ParseWorldObjectList(c.bytes, list), c.ok);
   EXPECT_EQ(list.Records.size(), c.records);
