@@ -11,9 +11,18 @@ class CUIMng {
   // Releases every open scene window.
   void ReleaseWindows() { initialised_ = false; }
   bool IsInitialised() const { return initialised_; }
+  // The loading screen's progress: step of total.
+  void SetLoadingStep(int step, int total) {
+    loadingStep_ = step;
+    loadingTotal_ = total;
+  }
+  int LoadingStep() const { return loadingStep_; }
+  int LoadingTotal() const { return loadingTotal_; }
 
  private:
   bool initialised_ = false;
+  int loadingStep_ = 0;
+  int loadingTotal_ = 0;
 };
 
 }  // namespace qx::scenes

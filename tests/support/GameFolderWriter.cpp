@@ -12,6 +12,7 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
+#include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -171,6 +172,9 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleWorld(root, 1, 2);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
+  // What the start-up asset load reads, so it passes without a failure box;
+  // the pictures written after it replace its small ones.
+  WriteStartupAssetFiles(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

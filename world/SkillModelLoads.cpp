@@ -1,0 +1,7 @@
+#include "world/SkillModelLoads.h"
+
+namespace qx::world {
+
+void LoadSkillModels() {}
+
+}  // namespace qx::world
