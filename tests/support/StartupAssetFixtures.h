@@ -1,7 +1,8 @@
 // The files the client's start-up asset load reads in a sample game folder:
 // a small picture for every start-up image loaded with its failure report
-// on, a body model without meshes, the shadow model and the default body
-// parts of the sample hero's class.
+// on, a short silent sound for every start-up sound id, a body model without
+// meshes, the shadow model and the default body parts of the sample hero's
+// class.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ std::span<const char* const> StartupImagePaths();
 // meshes only when asked for.
 std::vector<uint8_t> PlayerBodyModelBytes(int meshes = 0);
 inline constexpr int kPlayerBodyActions = 286;
-// Writes the images and models under root.
+// Writes the images, sounds and models under root.
 void WriteStartupAssetFiles(const std::filesystem::path& root);
 
 }  // namespace qx::test
