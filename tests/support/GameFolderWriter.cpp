@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
@@ -168,6 +169,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
   WriteSampleTextTables(root);
+  // The start-up ends the client when one of the game data tables is missing.
+  WriteSampleGameDataTables(root, "Por");
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
   // The model of the monster type the sample server shows, and one NPC.
