@@ -22,9 +22,9 @@ namespace qx::scenes {
 
 namespace {
 
-void Step(int step) { CUIMng::GetInstance().SetLoadingStep(step, kStartupLoadingSteps); }
+void ReportStartupStep(int step) { CUIMng::GetInstance().SetLoadingStep(step, kStartupLoadingSteps); }
 
-void LoadDataTables(const std::string& languageCode) {
+void LoadStartupDataTables(const std::string& languageCode) {
   world::IStartupLoadServices& services = world::GetStartupLoadServices();
   using world::NeighbourTable;
   // The folder ends with a backslash and the file parts begin with one: the
@@ -66,33 +66,33 @@ void LoadStartupAssets() { LoadStartupAssets(client::g_Preferences.LanguageCode)
 
 void LoadStartupAssets(const std::string& languageCode) {
   world::IStartupLoadServices& services = world::GetStartupLoadServices();
-  Step(0);
+  ReportStartupStep(0);
   world::LoadStartupTextureBatch1();
-  Step(1);
+  ReportStartupStep(1);
   world::LoadStartupTextureBatch2(languageCode);
   g_ErrorReport.Write("> First Load Files OK.\r\n");
   world::LoadPlayerModels();
-  Step(2);
+  ReportStartupStep(2);
   world::LoadPlayerTextures();
-  Step(3);
+  ReportStartupStep(3);
   world::LoadItemModels();
-  Step(4);
+  ReportStartupStep(4);
   world::LoadItemModelTextures();
-  Step(5);
+  ReportStartupStep(5);
   client::GetClientCustomData().ApplyCustomTables();
-  Step(6);
+  ReportStartupStep(6);
   world::LoadSkillModels();
-  Step(7);
+  ReportStartupStep(7);
   world::LoadGameWindowTextures();
-  Step(8);
+  ReportStartupStep(8);
   world::LoadGameSounds();
-  Step(9);
+  ReportStartupStep(9);
   services.LoadServerList();
-  LoadDataTables(languageCode);
-  Step(10);
+  LoadStartupDataTables(languageCode);
+  ReportStartupStep(10);
   world::LoadInterfaceSounds();
   services.LoadHealthBarSkins();
-  Step(11);
+  ReportStartupStep(11);
 }
 
 }  // namespace qx::scenes

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kChristmasMagicBoxModel = 8523;  // potion 51
 
-IStartupLoadServices*& ServicesSlot() {
+IStartupLoadServices*& StartupLoadServicesSlot() {
   static IStartupLoadServices* services = nullptr;
   return services;
 }
@@ -54,10 +54,10 @@ void IStartupLoadServices::SetHeroAttackSpeed() {
 
 IStartupLoadServices& GetStartupLoadServices() {
   static IStartupLoadServices builtIn;
-  IStartupLoadServices* registered = ServicesSlot();
+  IStartupLoadServices* registered = StartupLoadServicesSlot();
   return registered != nullptr ? *registered : builtIn;
 }
 
-void SetStartupLoadServices(IStartupLoadServices* services) { ServicesSlot() = services; }
+void SetStartupLoadServices(IStartupLoadServices* services) { StartupLoadServicesSlot() = services; }
 
 }  // namespace qx::world

@@ -185,6 +185,8 @@ TEST_F(StartupAssetLoadTest, MissingFilesAreReportedAndTheLoadRunsToItsEnd) {
                         "Data\\Local\\Ancient21.bin", "Data\\Local\\Eng\\QuestWords.bmd",
                         "Data\\Local\\MasterSkillTreeData.bmd", "Data\\Local\\Eng\\\\MasterSkillTooltip.bmd"}));
   EXPECT_EQ(Count(log, "Player.bmd file error"), 0u);
+  // The per-language tables are found through the doubled separator.
+  EXPECT_EQ(Count(log, "Arquivo n"), 0u);
 }
 
 TEST_F(StartupAssetLoadTest, DamageFontsFillTheirSlotsAndBringUpTheRenderer) {
