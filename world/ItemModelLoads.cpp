@@ -70,7 +70,8 @@ void LoadItemModelTextures() {
   for (int n = kLuckyItemFirst; n <= kLuckyItemLast; ++n) {
     for (int kind = 0; kind < 5; ++kind) {
       const int model = LuckyItemModel(n, kind);
-      if (model >= 0) manager.LoadModelTextures(model, LuckyItemFolder("Player\\LuckyItem\\", n), kGlRepeat, kGlNearest, true);
+      if (model >= 0)
+        manager.LoadModelTextures(model, LuckyItemFolder("Player\\LuckyItem\\", n), kGlRepeat, kGlNearest, true);
     }
   }
   LoadTextureRows(ItemFixedTextureRows(), "");

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/ErrorReport.h"
 #include "app/ExitPaths.h"
 #include "assets/ModelManager.h"
+#include "platform/ErrorReport.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/StartupTextureLoads.h"
@@ -56,7 +56,8 @@ void LoadPlayerModels() {
   ForEachClassPart([&](int model, int kind, int step, int c) {
     manager.OpenModel(model, "Data\\Player\\", ClassPartBaseName(kind, step), c);
   });
-  for (const ModelLoadRow& row : PlayerPartModelRows()) manager.OpenModel(row.model, row.folder, row.baseName, row.number);
+  for (const ModelLoadRow& row : PlayerPartModelRows())
+    manager.OpenModel(row.model, row.folder, row.baseName, row.number);
   services.CreateClothFromModelMesh(kClothModel, kClothMesh);
   manager.OpenModel(kShadowBodyModel, "Data\\Player\\", "Shadow", 1);
   if (body != nullptr) {

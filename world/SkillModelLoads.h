@@ -12,17 +12,17 @@ inline constexpr int kSkillTexturePassLast = 775;
 inline constexpr int kClampedSkillPassModel = 356;
 
 enum SkillLoadOp {
-  kSkillOpen,              // model number from folder, name and fileNumber
-  kSkillTextures,          // textures of model number from folder
-  kSkillMapTextures,       // the same from the map folder rule's texture folder
-  kSkillBitmap,            // picture name into texture number
-  kSkillActionSpeed,       // action 0 of model number plays at value
-  kSkillClearHold,         // action 0 of model number wraps again
-  kSkillWarcraftAction,    // action 0 of model number: no locked or root positions, speed 0.15
-  kSkillAdditiveMask,      // fileNumber is the low half of model number's mask
-  kSkillNewYearModels,     // the New Year event's models
-  kSkillChristmasModels,   // the Christmas event's models
-  kSkillTexturePass,       // textures of 343..775 from "Skill\"
+  kSkillOpen,             // model number from folder, name and fileNumber
+  kSkillTextures,         // textures of model number from folder
+  kSkillMapTextures,      // the same from the map folder rule's texture folder
+  kSkillBitmap,           // picture name into texture number
+  kSkillActionSpeed,      // action 0 of model number plays at value
+  kSkillClearHold,        // action 0 of model number wraps again
+  kSkillWarcraftAction,   // action 0 of model number: no locked or root positions, speed 0.15
+  kSkillAdditiveMask,     // fileNumber is the low half of model number's mask
+  kSkillNewYearModels,    // the New Year event's models
+  kSkillChristmasModels,  // the Christmas event's models
+  kSkillTexturePass,      // textures of 343..775 from "Skill\"
 };
 
 struct SkillLoadRow {

@@ -11,17 +11,17 @@ namespace qx::world {
 
 // The start-up data tables owned by neighbours, in the order they load.
 enum class NeighbourTable {
-  kItemNames,          // "%s\Item.bmd"
-  kMoveCommands,       // "%s\movereq.bmd"
-  kQuests,             // "%s\Quest.bmd"
-  kSocketItems,        // "%s\SocketItem.bmd"
-  kMixRecipes,         // "Data\Local\Mix.bmd"
-  kItemSetOptions,     // "Data\Local\<language>\ItemSetOption.bmd"
-  kItemSetTypes,       // "Data\Local\ItemSetType.bmd"
-  kAncientSets,        // "Data\Local\Ancient21.bin"
-  kQuestWords,         // "Data\Local\<language>\QuestWords.bmd"
-  kMasterSkillTree,    // "Data\Local\MasterSkillTreeData.bmd"
-  kMasterSkillTooltip, // "%s\MasterSkillTooltip.bmd"
+  kItemNames,           // "%s\Item.bmd"
+  kMoveCommands,        // "%s\movereq.bmd"
+  kQuests,              // "%s\Quest.bmd"
+  kSocketItems,         // "%s\SocketItem.bmd"
+  kMixRecipes,          // "Data\Local\Mix.bmd"
+  kItemSetOptions,      // "Data\Local\<language>\ItemSetOption.bmd"
+  kItemSetTypes,        // "Data\Local\ItemSetType.bmd"
+  kAncientSets,         // "Data\Local\Ancient21.bin"
+  kQuestWords,          // "Data\Local\<language>\QuestWords.bmd"
+  kMasterSkillTree,     // "Data\Local\MasterSkillTreeData.bmd"
+  kMasterSkillTooltip,  // "%s\MasterSkillTooltip.bmd"
 };
 
 class IStartupLoadServices {

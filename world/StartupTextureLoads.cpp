@@ -78,7 +78,9 @@ void LoadStartupTextureBatch1() {
   }
 }
 
-void LoadStartupTextureBatch2(const std::string& languageCode) { LoadTextureRows(StartupTextureBatch2(), languageCode); }
+void LoadStartupTextureBatch2(const std::string& languageCode) {
+  LoadTextureRows(StartupTextureBatch2(), languageCode);
+}
 
 void LoadInterfaceSounds() { LoadSoundRows(InterfaceSoundRows().subspan(2)); }
 

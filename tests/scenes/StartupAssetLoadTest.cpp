@@ -1,5 +1,3 @@
-#include "scenes/StartupAssetLoad.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,6 +12,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlUserDialogService.h"
+#include "scenes/StartupAssetLoad.h"
 #include "scenes/UIMng.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/GameDataTableWriter.h"
@@ -56,7 +55,9 @@ class RecordingNeighbours final : public world::IStartupLoadServices {
   std::vector<std::string> calls;
 
  private:
-  void Note(const std::string& call) { calls.push_back(std::to_string(CUIMng::GetInstance().LoadingStep()) + " " + call); }
+  void Note(const std::string& call) {
+    calls.push_back(std::to_string(CUIMng::GetInstance().LoadingStep()) + " " + call);
+  }
 };
 
 class StartupAssetLoadTest : public ::testing::Test {
@@ -66,9 +67,8 @@ class StartupAssetLoadTest : public ::testing::Test {
     client::platform::SetUserDialogService(&dialogs_);
     world::SetStartupLoadServices(&neighbours_);
     CUIMng::GetInstance().SetLoadingStep(0, 0);
-    client::data::SetLoadingFileReporter([this](const std::string& path) {
-      reports_.emplace_back(CUIMng::GetInstance().LoadingStep(), path);
-    });
+    client::data::SetLoadingFileReporter(
+        [this](const std::string& path) { reports_.emplace_back(CUIMng::GetInstance().LoadingStep(), path); });
   }
   ~StartupAssetLoadTest() override {
     client::data::SetLoadingFileReporter(nullptr);
@@ -144,10 +144,10 @@ TEST_F(StartupAssetLoadTest, MissingFilesAreReportedAndTheLoadRunsToItsEnd) {
   size_t reported = 0;
   std::set<std::string> reportedPaths;
   std::vector<std::string> silentPaths;
-  for (auto table : {world::StartupTextureBatch1(), world::StartupTextureBatch2(), world::PlayerSkinImageRows(),
-                     world::PlayerRobeImageRows(), world::PlayerInventoryImageRows(), world::PlayerItemImageRows(),
-                     world::ItemFixedTextureRows(), world::WindowTexturesBeforeLook(),
-                     world::WindowTexturesAfterLook()}) {
+  for (auto table :
+       {world::StartupTextureBatch1(), world::StartupTextureBatch2(), world::PlayerSkinImageRows(),
+        world::PlayerRobeImageRows(), world::PlayerInventoryImageRows(), world::PlayerItemImageRows(),
+        world::ItemFixedTextureRows(), world::WindowTexturesBeforeLook(), world::WindowTexturesAfterLook()}) {
     for (const world::TextureLoadRow& row : table) {
       if (row.report) ++reported;
       (row.report ? reportedPaths.insert(row.path), void() : silentPaths.push_back(row.path));
@@ -178,12 +178,12 @@ TEST_F(StartupAssetLoadTest, MissingFilesAreReportedAndTheLoadRunsToItsEnd) {
   std::vector<std::string> tables;
   for (const std::string& line : neighbours_.calls)
     if (line.find(" table ") != std::string::npos) tables.push_back(line.substr(line.find("table ") + 6));
-  EXPECT_EQ(tables, (std::vector<std::string>{
-                        "Data\\Local\\Eng\\\\Item.bmd", "Data\\Local\\Eng\\\\movereq.bmd",
-                        "Data\\Local\\Eng\\\\Quest.bmd", "Data\\Local\\Eng\\\\SocketItem.bmd", "Data\\Local\\Mix.bmd",
-                        "Data\\Local\\Eng\\ItemSetOption.bmd", "Data\\Local\\ItemSetType.bmd",
-                        "Data\\Local\\Ancient21.bin", "Data\\Local\\Eng\\QuestWords.bmd",
-                        "Data\\Local\\MasterSkillTreeData.bmd", "Data\\Local\\Eng\\\\MasterSkillTooltip.bmd"}));
+  EXPECT_EQ(tables,
+            (std::vector<std::string>{
+                "Data\\Local\\Eng\\\\Item.bmd", "Data\\Local\\Eng\\\\movereq.bmd", "Data\\Local\\Eng\\\\Quest.bmd",
+                "Data\\Local\\Eng\\\\SocketItem.bmd", "Data\\Local\\Mix.bmd", "Data\\Local\\Eng\\ItemSetOption.bmd",
+                "Data\\Local\\ItemSetType.bmd", "Data\\Local\\Ancient21.bin", "Data\\Local\\Eng\\QuestWords.bmd",
+                "Data\\Local\\MasterSkillTreeData.bmd", "Data\\Local\\Eng\\\\MasterSkillTooltip.bmd"}));
   EXPECT_EQ(Count(log, "Player.bmd file error"), 0u);
   // The per-language tables are found through the doubled separator.
   EXPECT_EQ(Count(log, "Arquivo n"), 0u);

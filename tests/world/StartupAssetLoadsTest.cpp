@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ TEST_F(StartupAssetLoadsTest, BatchesFillTheirSlotsWithTheirModesAndNoBox) {
   client::data::ClearPathCache();
   LoadStartupTextureBatch1();
   LoadStartupTextureBatch2("Eng");
-  EXPECT_TRUE(dialogs_.boxes.empty())  ;
+  EXPECT_TRUE(dialogs_.boxes.empty());
   for (auto table : {StartupTextureBatch1(), StartupTextureBatch2()}) {
     for (const TextureLoadRow& row : table) {
       const qx::test::RecordingTextureBackend::Upload* upload = UploadOf(row.index);
@@ -183,10 +184,14 @@ TEST_F(StartupSoundsTest, GameSoundsReachTheFacadeInOrderWithVoicesAndFlags) {
   const std::vector<std::string> registrations = Registrations();
   std::vector<int> expected;
   for (const SoundLoadRow& row : GameSoundRows()) {
-    if (row.id == kSoundXmasEvent) expected.insert(expected.end(), {730, 729, 728, 731});
-    else if (row.id == kSoundNewyearEvent) expected.push_back(732);
-    else if (row.id == kSoundUmbrellaEvent) expected.insert(expected.end(), {890, 891, 892, 893});
-    else expected.push_back(row.id);
+    if (row.id == kSoundXmasEvent)
+      expected.insert(expected.end(), {730, 729, 728, 731});
+    else if (row.id == kSoundNewyearEvent)
+      expected.push_back(732);
+    else if (row.id == kSoundUmbrellaEvent)
+      expected.insert(expected.end(), {890, 891, 892, 893});
+    else
+      expected.push_back(row.id);
   }
   EXPECT_EQ(RegisteredIds(), expected);
   EXPECT_EQ(expected.size(), 201u);
@@ -306,6 +311,29 @@ TEST_F(StartupAssetLoadsTest, ItemModelsOpenTheirFilesAndGetTheirFlags) {
   EXPECT_EQ(Opens("Data\\Player\\LuckyItem\\72\\new_Boot11.bmd"), 1);
 }
 
+// The disk holds each folder under Data once, in lower case, while the rows spell some
+// folders in several cases ("Ingameshop", "InGameShop", "partcharge7").
+TEST_F(StartupAssetLoadsTest, EveryItemModelRowFindsItsFileWhateverTheCaseOfItsFolder) {
+  auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  };
+  const std::vector<uint8_t> bytes = qx::test::MonsterModelBytes(1, "x.jpg");
+  for (const ModelLoadRow& row : ItemModelRows()) {
+    char number[16] = "";
+    if (row.number >= 0) std::snprintf(number, sizeof(number), "%02d", row.number);
+    std::string folder = "Data" + lower(row.folder + 4);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    folder_.WriteFile(folder + row.baseName + number + ".bmd", bytes);
+  }
+  client::data::ClearPathCache();
+  LoadItemModels();
+  for (const ModelLoadRow& row : ItemModelRows())
+    EXPECT_TRUE(Model(row.model).Loaded) << row.model << " " << row.baseName;
+  EXPECT_TRUE(app_.quitRequests.empty());
+}
+
 TEST_F(StartupAssetLoadsTest, LaterTextureFolderWinsForHelpersLoadedTwice) {
   WriteModel("Data/Item/DarkHorseHorn.bmd", 1, "horn.jpg");
   WriteModel("Data/Item/Sword01.bmd", 1, "blade.jpg");
@@ -326,8 +354,10 @@ TEST_F(StartupAssetLoadsTest, CustomItemModelsOpenWithAndWithoutTheirExtension) 
   WriteTexture("Data/Item/custom.jpg");
   WriteTexture("Data/Item/Texture/extra.jpg");
   qx::test::CustomDataPackWriter pack(qx::test::TestXorMask3(), qx::test::TestPackKey());
-  pack.Item(20, -1, 9, 0, 1.0f, "CustomA.bmd", "").Item(21, -1, 9, 0, 1.0f, "CustomB", "")
-      .Item(22, -1, 9, 0, 1.0f, "CustomC.BMD", "").ItemTexture(32600, "extra.jpg", kGlLinear, kGlRepeat);
+  pack.Item(20, -1, 9, 0, 1.0f, "CustomA.bmd", "")
+      .Item(21, -1, 9, 0, 1.0f, "CustomB", "")
+      .Item(22, -1, 9, 0, 1.0f, "CustomC.BMD", "")
+      .ItemTexture(32600, "extra.jpg", kGlLinear, kGlRepeat);
   qx::test::WriteMinimalGameFolder(folder_.Path());
   Write("Data/av-code45.pak", pack.Bytes());
   client::SetXorMask3(qx::test::TestXorMask3());
@@ -396,7 +426,7 @@ TEST_F(StartupAssetLoadsTest, SampleFolderPassesEveryReportedLoadWithoutABox) {
   LoadItemModelTextures();
   LoadSkillModels();
   LoadGameWindowTextures(1);
-  EXPECT_TRUE(dialogs_.boxes.empty())  ;
+  EXPECT_TRUE(dialogs_.boxes.empty());
   EXPECT_TRUE(app_.quitRequests.empty());
   EXPECT_TRUE(Model(assets::kPlayerModel).Loaded);
   EXPECT_EQ(Model(assets::kPlayerModel).NumMeshs, 0);

@@ -1,5 +1,3 @@
-#include "world/StartupLoadTables.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "world/ItemModelLoads.h"
 #include "world/PlayerModelLoads.h"
 #include "world/SkillModelLoads.h"
+#include "world/StartupLoadTables.h"
 
 namespace qx::world {
 namespace startup_load_tables_test {
@@ -23,7 +22,8 @@ std::vector<const TextureLoadRow*> RowsAt(std::span<const TextureLoadRow> rows, 
 }
 
 size_t CountReportOff(std::span<const TextureLoadRow> rows) {
-  return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const TextureLoadRow& r) { return !r.report; }));
+  return static_cast<size_t>(
+      std::count_if(rows.begin(), rows.end(), [](const TextureLoadRow& r) { return !r.report; }));
 }
 
 // ---- Texture tables: counts, sample rows, shared files, the double load --------
@@ -59,7 +59,8 @@ struct TextureRowCase {
 
 TEST(StartupLoadTables, SampleTextureRowsHaveTheirFileAndModes) {
   const TextureRowCase cases[] = {
-      {"cursor_linear_edge", StartupTextureBatch1, 30012, "Interface\\Cursor.tga", kGlLinear, kGlClampToEdge, kPlainLoad},
+      {"cursor_linear_edge", StartupTextureBatch1, 30012, "Interface\\Cursor.tga", kGlLinear, kGlClampToEdge,
+       kPlainLoad},
       {"attack_cursor_nearest", StartupTextureBatch1, 30011, "Interface\\CursorAttack2.tga", kGlNearest, kGlClampToEdge,
        kPlainLoad},
       {"chrome_repeats", StartupTextureBatch1, 32042, "Effect\\Chrome01.jpg", kGlLinear, kGlRepeat, kPlainLoad},
@@ -72,8 +73,8 @@ TEST(StartupLoadTables, SampleTextureRowsHaveTheirFileAndModes) {
        kPlainLoad},
       {"lower_case_folder_kept", StartupTextureBatch1, 32301, "effect\\water.jpg", kGlLinear, kGlClampToEdge,
        kPlainLoad},
-      {"map_name_per_language", StartupTextureBatch2, 31256, "Local\\%s\\ImgsMapName\\MapNameAddStrife.tga",
-       kGlNearest, kGlClampToEdge, kLanguageFolderLoad},
+      {"map_name_per_language", StartupTextureBatch2, 31256, "Local\\%s\\ImgsMapName\\MapNameAddStrife.tga", kGlNearest,
+       kGlClampToEdge, kLanguageFolderLoad},
       {"effect_from_map_folder", StartupTextureBatch2, 32302, "Object39\\k_effect_01.JPG", kGlLinear, kGlClampToEdge,
        kMapFolderLoad},
       {"gradient_edge_silent", StartupTextureBatch2, 34078, "Item\\Texture\\gra3.jpg", kGlLinear, kGlClampToEdge,
@@ -236,7 +237,7 @@ TEST(StartupLoadTables, PlayerActionSpeedsAndStops) {
   std::map<int, float> speeds;
   for (const ActionSpeedRow& row : PlayerActionSpeedRows()) EXPECT_TRUE(speeds.emplace(row.action, row.speed).second);
   EXPECT_EQ(speeds.size(), 199u);
-  const std::map<int, float> samples = {{1, 0.28f},  {3, 0.24f},   {32, 0.76f}, {88, 1.0f},   {121, 0.71f},
+  const std::map<int, float> samples = {{1, 0.28f},   {3, 0.24f},    {32, 0.76f},  {88, 1.0f},  {121, 0.71f},
                                         {229, 0.32f}, {263, 0.225f}, {283, 0.16f}, {285, 0.28f}};
   for (const auto& [action, speed] : samples) EXPECT_FLOAT_EQ(speeds.at(action), speed) << action;
   for (int unlisted : {0, 38, 67, 70, 72, 130, 185, 286}) EXPECT_EQ(speeds.count(unlisted), 0u) << unlisted;
