@@ -29,6 +29,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
@@ -115,6 +116,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // time by the preferences.
   qx::client::InstallUiFontSetup();
   qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
+  // The start-up load reaches the server list through the scenes' neighbours.
+  qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

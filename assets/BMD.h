@@ -191,6 +191,8 @@ struct BMD {
   uint8_t PerVertexLight = 0;
   float BodyLight[3] = {0.0f, 0.0f, 0.0f};
   int32_t HeadBone = -1;
+  // The two bone indices kept after the head bone (the player body sets them).
+  int32_t HeadFollowBones[2] = {-1, -1};
   // Sound numbers: 0 and 1 idle or step, 2 and 3 attack and pain, 4 death; 5 to
   // 9 a second set in the same order (monsters with two looks); -1 none.
   static constexpr int kSoundSlots = 10;

@@ -1,4 +1,4 @@
-// Registration of the edition's custom item models and textures with the
+// Loading of the edition's custom item models and textures with the
 // model manager and the texture table.
 #pragma once
 
@@ -26,10 +26,18 @@ struct RegisteredItemTexture {
   int wrapMode = 0;
 };
 
-// Registers the model and its textures of a valid record (type not -1, model
-// name not empty); an invalid record changes nothing.
+// The mesh textures of custom item models: repeat, nearest.
+inline constexpr int kCustomItemTextureWrap = 0x2901;
+inline constexpr int kCustomItemTextureFilter = 0x2600;
+
+// The pack's model file name without one trailing ".bmd" (any case).
+std::string CustomItemModelBaseName(const std::string& modelFile);
+// Opens the model of a valid record (type not -1, model name not empty) from
+// "Data\Item\" and loads its textures from "Item\"; an invalid record
+// changes nothing.
 void RegisterCustomItemModel(const qx::client::CustomItem& item);
-// Loads the texture of a valid record (number not -1, name not empty) as its number.
+// Loads the texture of a valid record (number not -1, name not empty) as its
+// number ("Item\Texture\" + name, failures reported).
 void LoadCustomItemTexture(const qx::client::CustomItemTexture& texture);
 
 // What has been registered so far.

@@ -1,10 +1,8 @@
 #include "scenes/TitleScene.h"
 
-#include "app/Preferences.h"
 #include "scenes/SceneState.h"
-#include "scenes/login/ServerListManager.h"
-#include "text/GlobalText.h"
-#include "text/UIRenderText.h"
+#include "scenes/StartupAssetLoad.h"
+#include "scenes/UIMng.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitPictures.h"
 
@@ -12,12 +10,12 @@ namespace qx::scenes {
 
 void OpenTitleScene() {
   // The first scene loads the interface data; every window after it reads
-  // its texts from these tables.
-  text::LoadTextTables(client::g_Preferences.LanguageCode);
-  text::LoadClassicTextRenderer();
+  // its texts, pictures and models from what is loaded here.
+  LoadDamageFontTextures();
   ui::RegisterClassicKitText();
   ui::LoadKitPictures();
-  CServerListManager::GetInstance().LoadServerList();
+  LoadStartupAssets();
+  CUIMng::GetInstance().SetLoadingStep(kStartupLoadingSteps, kStartupLoadingSteps);
   CurrentSceneId = kSceneTitle;
 }
 

@@ -74,6 +74,14 @@ class CUIMng {
   }
   const CGaugeBar* LoadingGauge() const { return loadingGauge_.get(); }
 
+  // The loading screen's progress: step of total.
+  void SetLoadingStep(int step, int total) {
+    loadingStep_ = step;
+    loadingTotal_ = total;
+  }
+  int LoadingStep() const { return loadingStep_; }
+  int LoadingTotal() const { return loadingTotal_; }
+
  private:
   CUIMng() = default;
   void ReleaseListedWindows();
@@ -89,6 +97,8 @@ class CUIMng {
   uint8_t activationPending_ = 0;
   uint8_t escapeParity_ = 0;
   client::CTimer frameTimer_;
+  int loadingStep_ = 0;
+  int loadingTotal_ = 0;
 };
 
 }  // namespace qx::scenes

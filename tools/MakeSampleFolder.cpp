@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "tests/support/GameDataTableWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/MediaFixtureWriter.h"
 
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
   }
   try {
     qx::test::WriteMinimalGameFolder(argv[1]);
-    qx::test::WriteSampleGameDataTables(argv[1], "Por");
     if (!qx::test::WriteSampleSounds(argv[1])) std::fprintf(stderr, "make_sample_folder: no login music (ffmpeg)\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_sample_folder: %s\n", e.what());

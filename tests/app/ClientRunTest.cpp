@@ -53,6 +53,25 @@ TEST_F(ClientRunTest, EmptyFolderEndsTheStartUpWithExitCodeOne) {
             std::string::npos);
 }
 
+TEST_F(ClientRunTest, SampleFolderPassesTheStartUpAssetLoadWithoutAFailureBox) {
+  RequireDisplay();
+  if (IsSkipped()) return;
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+  ASSERT_TRUE(client.Started());
+  const bool loaded = WaitForLog("> First Load Files OK.", 30s);
+  // The rest of the load runs behind that line; the window stays open after it.
+  std::this_thread::sleep_for(1s);
+  client.Signal(SIGTERM);
+  ASSERT_TRUE(client.WaitFor(20s));
+  const std::string log = folder_.ReadText("QxError.log");
+  ASSERT_TRUE(loaded) << log;
+  EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Player.bmd file error"), std::string::npos) << log;
+  EXPECT_EQ(log.find("arquivo n"), std::string::npos) << log;
+  EXPECT_EQ(client.ExitCode(), 0) << log;
+}
+
 // Another program (or the terminal) asking the client to end: the clean
 // shutdown runs, and the log tells it apart from the player closing the window.
 struct EndSignalCase {

@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/ServerListWriter.h"
+#include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -168,10 +170,15 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Dec2.dat", WritePacketKeyFile(TestPacketKeys(), false, TestPacketKeyMask()));
   WriteCustomDataFiles(root);
   WriteSampleTextTables(root);
+  // The start-up ends the client when one of the game data tables is missing.
+  WriteSampleGameDataTables(root, "Por");
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
+  // What the start-up asset load reads, so it passes without a failure box;
+  // the pictures written after it replace its small ones.
+  WriteStartupAssetFiles(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

@@ -18,6 +18,10 @@ class CCharacterManager {
   // Index into the per-class model blocks: 15 classes per evolution step.
   static int GetClassTableIndex(int classCode) { return 15 * GetClassStepIndex(classCode) + GetBaseClass(classCode); }
   static bool HasSecondEvolution(int classCode) { return (classCode & 0x60) != 0; }
+  // Base classes 3, 4, 6 and 7 evolve in three stages (no step-2 part models).
+  static bool IsThreeStageClass(int baseClass) {
+    return baseClass == 3 || baseClass == 4 || baseClass == 6 || baseClass == 7;
+  }
   // Base classes 2, 5, 7, 8, 9, 12, 14.
   static bool IsAltAnimationClass(int classCode);
   // 1 bow, 2 crossbow (kind 8 or 9 in the right hand), else 0.

@@ -1,0 +1,89 @@
+#include "world/PlayerModelLoads.h"
+
+#include <string>
+
+#include "app/ExitPaths.h"
+#include "assets/ModelManager.h"
+#include "platform/ErrorReport.h"
+#include "world/StartupLoadServices.h"
+#include "world/StartupLoadTables.h"
+#include "world/StartupTextureLoads.h"
+#include "world/character/CharacterClasses.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr const char* kClassPartNames[5] = {"HelmClass", "ArmorClass", "PantClass", "GloveClass", "BootClass"};
+constexpr int kClothModel = 5930;  // pants of set 18
+constexpr int kClothMesh = 2;
+constexpr int kHeadFollowBones[2] = {6, 13};
+
+std::string ClassPartBaseName(int kind, int step) {
+  std::string name = kClassPartNames[kind];
+  if (step > 1) name += std::to_string(step);
+  return name;
+}
+
+template <typename Visit>
+void ForEachClassPart(Visit visit) {
+  for (int c = 1; c <= 15; ++c) {
+    for (int step = 1; step <= 4; ++step) {
+      if (step == 2 && !ClassHasSecondStepParts(c)) continue;
+      for (int kind = 0; kind < 5; ++kind) visit(ClassPartModel(kind, step, c), kind, step, c);
+    }
+  }
+}
+
+}  // namespace
+
+int ClassPartModel(int kind, int step, int classNumber) {
+  return kClassPartModelBase + 60 * kind + 15 * (step - 1) + (classNumber - 1);
+}
+
+bool ClassHasSecondStepParts(int classNumber) { return !CCharacterManager::IsThreeStageClass(classNumber - 1); }
+
+void LoadPlayerModels() {
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  IStartupLoadServices& services = GetStartupLoadServices();
+  manager.OpenModel(assets::kPlayerModel, "Data\\Player\\", "Player", -1);
+  assets::BMD* body = manager.GetPlayerModel();
+  if (body != nullptr && body->NumMeshs > 0) {
+    g_ErrorReport.Write("Player.bmd file error.\r\n");
+    // A body that cannot carry the parts is a failed start, not a normal end.
+    client::RequestQuitWithMessage("Player.bmd file error!!!", u"", 0, kPlayerModelErrorExitCode);
+  }
+  ForEachClassPart([&](int model, int kind, int step, int c) {
+    manager.OpenModel(model, "Data\\Player\\", ClassPartBaseName(kind, step), c);
+  });
+  for (const ModelLoadRow& row : PlayerPartModelRows())
+    manager.OpenModel(row.model, row.folder, row.baseName, row.number);
+  services.CreateClothFromModelMesh(kClothModel, kClothMesh);
+  manager.OpenModel(kShadowBodyModel, "Data\\Player\\", "Shadow", 1);
+  if (body != nullptr) {
+    body->HeadBone = kPlayerHeadBone;
+    body->HeadFollowBones[0] = kHeadFollowBones[0];
+    body->HeadFollowBones[1] = kHeadFollowBones[1];
+  }
+  for (const ActionSpeedRow& row : PlayerActionSpeedRows()) manager.GetPlayerAction(row.action)->PlaySpeed = row.speed;
+  for (int action : PlayerStopActions()) manager.GetPlayerAction(action)->HoldLastKey = 1;
+  services.SetHeroAttackSpeed();
+  manager.OpenModel(kGmCharacterModel, "Data\\Skill\\", "youngza", -1);
+}
+
+void LoadPlayerTextures() {
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  auto textures = [&](int model, const char* folder) {
+    manager.LoadModelTextures(model, folder, kGlRepeat, kGlNearest, true);
+  };
+  LoadTextureRows(PlayerSkinImageRows(), "");
+  ForEachClassPart([&](int model, int, int, int) { textures(model, "Player\\"); });
+  for (const ModelLoadRow& row : PlayerPartModelRows()) textures(row.model, "Player\\");
+  textures(kShadowBodyModel, "Player\\");
+  LoadTextureRows(PlayerRobeImageRows(), "");
+  LoadTextureRows(PlayerInventoryImageRows(), "");
+  LoadTextureRows(PlayerItemImageRows(), "");
+  textures(kGmCharacterModel, "Skill\\");
+}
+
+}  // namespace qx::world

@@ -1,0 +1,63 @@
+#include "world/StartupLoadServices.h"
+
+#include "assets/ModelManager.h"
+#include "audio/AudioService.h"
+#include "graphics/BitmapLoading.h"
+#include "world/CharacterPool.h"
+#include "world/MonsterModelTables.h"
+#include "world/character/CharacterActions.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr int kChristmasMagicBoxModel = 8523;  // potion 51
+
+IStartupLoadServices*& StartupLoadServicesSlot() {
+  static IStartupLoadServices* services = nullptr;
+  return services;
+}
+
+}  // namespace
+
+void IStartupLoadServices::LoadChristmasTextures() {
+  client::graphics::LoadBitmap("Effect\\snowseff01.jpg", 32309, kGlLinear, kGlClampToEdge, true);
+  client::graphics::LoadBitmap("Effect\\snowseff02.jpg", 32310, kGlLinear, kGlClampToEdge, true);
+}
+
+void IStartupLoadServices::LoadChristmasMagicBoxModel() {
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  manager.OpenModel(kChristmasMagicBoxModel, "Data\\Item\\", "MagicBox", 2);
+  manager.LoadModelTextures(kChristmasMagicBoxModel, "Item\\", kGlRepeat, kGlNearest, true);
+}
+
+void IStartupLoadServices::LoadChristmasSounds() {
+  audio::LoadSoundEffect(730, "Data\\Sound\\xmasjumpsnowman.wav", 1, 0);
+  audio::LoadSoundEffect(729, "Data\\Sound\\xmasjumpsasum.wav", 1, 0);
+  audio::LoadSoundEffect(728, "Data\\Sound\\xmasjumpsanta.wav", 1, 0);
+  audio::LoadSoundEffect(731, "Data\\Sound\\xmasturn.wav", 1, 0);
+}
+
+void IStartupLoadServices::LoadNewYearSounds() { audio::LoadSoundEffect(732, "Data\\Sound\\newyeardie.wav", 1, 0); }
+
+void IStartupLoadServices::LoadUmbrellaMonsterSounds() {
+  audio::LoadSoundEffect(890, "Data\\Sound\\UmbMon_Walk01.wav", 1, 0);
+  audio::LoadSoundEffect(891, "Data\\Sound\\UmbMon_Walk02.wav", 1, 0);
+  audio::LoadSoundEffect(892, "Data\\Sound\\UmbMon_Damage01.wav", 1, 0);
+  audio::LoadSoundEffect(893, "Data\\Sound\\UmbMon_Dead.wav", 1, 0);
+}
+
+void IStartupLoadServices::SetHeroAttackSpeed() {
+  // Before a character exists the file's speeds stand; the hero's creation sets them again.
+  if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
+}
+
+IStartupLoadServices& GetStartupLoadServices() {
+  static IStartupLoadServices builtIn;
+  IStartupLoadServices* registered = StartupLoadServicesSlot();
+  return registered != nullptr ? *registered : builtIn;
+}
+
+void SetStartupLoadServices(IStartupLoadServices* services) { StartupLoadServicesSlot() = services; }
+
+}  // namespace qx::world
