@@ -164,18 +164,18 @@ class ItemRuleFakes : public world::IItemSetOptions,
 // hero with the real rules; put back on destruction.
 class TestHero {
  public:
-  TestHero() {
+  TestHero() : character_(world::GetCharacter(0)) {
     record_.Init();
     assets::CharacterAttr = &record_;
-    world::Hero = world::GetCharacter(0);
-    world::Hero->Class = 0;
-    world::Hero->Object.Buffs.ClearBuffs();
+    world::Hero = character_;
+    character_->Class = 0;
+    character_->Object.Buffs.ClearBuffs();
     assets::SetHeroAttributeRules(&world::GetHeroAttributeRules());
   }
   ~TestHero() {
     assets::SetHeroAttributeRules(nullptr);
-    world::Hero->Object.Buffs.ClearBuffs();
-    world::Hero->Class = 0;
+    character_->Object.Buffs.ClearBuffs();
+    character_->Class = 0;
     world::Hero = nullptr;
     assets::CharacterAttr = nullptr;
   }
@@ -185,11 +185,12 @@ class TestHero {
   assets::CharacterAttribute& Record() { return record_; }
   void SetClass(int classCode) {
     record_.class_code = static_cast<uint8_t>(classCode);
-    world::Hero->Class = static_cast<uint8_t>(classCode);
+    character_->Class = static_cast<uint8_t>(classCode);
   }
-  void AddBuff(int id) { world::Hero->Object.Buffs.RegisterBuff(id); }
+  void AddBuff(int id) { character_->Object.Buffs.RegisterBuff(id); }
 
  private:
+  world::CHARACTER* character_;
   assets::CharacterAttribute record_;
 };
 
