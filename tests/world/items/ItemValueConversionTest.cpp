@@ -63,7 +63,10 @@ std::vector<ItemTableRow> Rows() {
   scroll.requireEnergy = 11;
   ItemTableRow ring2055;
   ring2055.type = 2055;
-  return {sword, staff, armour, custom, categorised, wing, high, scroll, ring2055};
+  ItemTableRow levelless;
+  levelless.type = 2601;
+  levelless.magicPower = 20;
+  return {sword, staff, armour, custom, categorised, wing, high, scroll, ring2055, levelless};
 }
 
 struct ConversionCase {
@@ -116,6 +119,8 @@ TEST_F(ItemValueConversionTest, ValuesRequirementsAndOptionsOfATableOfItems) {
       {"magic power 21 at level 0 is halved", kStaff, 0, 0, 0, -1, -1, 10, -1, -1, 92, -1, {}},
       {"magic power at level 3 gains 3 x 3 then twice the level", kStaff, 3 << 3, 0, 0, -1, -1, 21, -1, -1, -1, -1,
        {}},
+      {"an excellent item of attribute level 0 takes no magic power boost (and divides by nothing)", 2601, 0, 1, 0,
+       -1, -1, 10, -1, -1, -1, -1, {{100, 0}}},
       {"staff add option is 81", kStaff, 2, 0, 0, -1, -1, -1, -1, -1, -1, -1, {{81, 60}}},
       {"excellent staff bit 4 is option 96 with the hero's level / 20", kStaff, 0, 16, 0, -1, -1, -1, -1, -1, -1, -1,
        {{96, 5}}},
