@@ -10,6 +10,7 @@
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/SceneArtFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -171,6 +172,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleWorld(root, 1, 2);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
+  // The login and character scenes' art.
+  WriteSceneArtFiles(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

@@ -10,6 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "graphics/BitmapLoading.h"
+#include "tests/support/SceneArtFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
 #include "world/LoginSceneArt.h"
 #include "world/MonsterModels.h"
@@ -24,38 +25,15 @@ class SceneAssetsTest : public test::MonsterNpcModelScene {
  protected:
   SceneAssetsTest() {
     savedFeatures_ = client::GetClientCustomData().FeatureBlock();
-    for (const SceneTextureEntry* rows : {GetLoginSceneCommonTable().textures})
-      for (size_t i = 0; i < GetLoginSceneCommonTable().textureCount; ++i) WriteDataTexture(rows[i].file);
-    for (int variant : {1, 2}) {
-      const SceneArtTable& t = *GetLoginSceneVariantTable(variant);
-      for (size_t i = 0; i < t.textureCount; ++i) WriteDataTexture(t.textures[i].file);
-    }
-    for (const char* file :
-         {"Logo\\Interface01.tga", "Logo\\Interface02.tga", "Logo\\Interface03.tga", "Logo\\Interface04.tga",
-          "Logo\\character02_back01.jpg", "Logo\\character02_back02.jpg", "Interface\\cha_id.tga",
-          "Interface\\b_create.tga", "Interface\\b_connect.tga", "Interface\\b_delete.tga",
-          "Interface\\character_ex.tga", "Interface\\HUD\\character_ex(1).tga", "Interface\\HUD\\character_ex(2).tga",
-          "Interface\\HUD\\CharacterSelect_I1.tga", "Effect\\Impack03.jpg", "Logo\\chasellight.jpg"})
-      WriteDataTexture(file);
-    for (const char* logo : {"logo01", "logo02", "Logo03", "Logo04", "Logo05"})
-      WriteModel(std::string("Data/Logo/") + logo + ".bmd", 1, "card.jpg");
-    for (int i = 1; i <= 15; ++i) {
-      char name[32];
-      std::snprintf(name, sizeof(name), "Data/Logo/NewFace%02d.bmd", i);
-      WriteModel(name, 2, "face.jpg");
-    }
+    // The sample game folder's scene art.
+    test::WriteSceneArtFiles(folder_.Path());
+    client::data::ClearPathCache();
   }
   ~SceneAssetsTest() override {
     for (int n : {60, 270, 271, 272, 273, kCardModel}) ResetModel(n);
     for (int i = 0; i < kFaceSlots; ++i) ResetModel(kFirstFaceModel + i);
     client::GetClientCustomData().SetFeatureBlock(savedFeatures_);
     ResetClientFeatureBlock();
-  }
-  // A texture of a table, as "Data\" + the name.
-  void WriteDataTexture(const std::string& name) {
-    std::string path = "Data/" + name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    WriteTexture(path);
   }
   static std::string FileAt(int index) {
     const assets::BitmapEntry* e = assets::CGlobalBitmap::GetInstance().FindTexture(index);
@@ -114,13 +92,27 @@ TEST_F(SceneAssetsTest, LoginArtOfEveryLook) {
     std::vector<int> loaded;
     for (int n : {60, 270, 271, 272, 273})
       if (Model(n).Loaded) loaded.push_back(n);
-    // ship01 is not written in this case: a missing model goes unreported.
-    std::vector<int> expected = c.models;
-    expected.erase(std::remove(expected.begin(), expected.end(), 60), expected.end());
-    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(loaded, c.models);
   }
-  EXPECT_TRUE(dialogs_.boxes.empty()) << "every texture was there";
+  EXPECT_TRUE(dialogs_.boxes.empty()) << "the sample folder holds every texture";
   EXPECT_EQ(TextureFile(270), "Data\\Logo\\card.jpg");
+}
+
+TEST_F(SceneAssetsTest, TheSampleFolderShowsNoBoxInEitherSceneForAnyLook) {
+  for (int look : {1, 2, 4}) {
+    for (int image : {0, 1, 2}) {
+      SetLoginLook(look);
+      LoadLoginSceneAssets();
+      SetCharacterFeatures(look, image, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+      LoadCharacterSceneArt();
+      ReleaseCharacterSceneArt();
+    }
+  }
+  EXPECT_TRUE(dialogs_.boxes.empty());
+  std::filesystem::remove(folder_.PathOf("Data/Interface/cha_id.OZT"));
+  client::data::ClearPathCache();
+  LoadCharacterSceneArt();
+  EXPECT_EQ(dialogs_.boxes.size(), 1u) << "a missing texture does show its box";
 }
 
 TEST_F(SceneAssetsTest, LoginVariantOneAfterTwoReplacesTheBackgroundsWithTheSky) {
