@@ -1,3 +1,4 @@
+#include "world/items/ItemTypeRanges.h"
 #include "world/DroppedItems.h"
 
 #include <cstdio>
@@ -20,41 +21,39 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kModelItem = 1304;
+constexpr int kDroppedModelItem = 1304;
 constexpr int kMoneyType = 7183;
 constexpr int kMoneyModel = 8487;
 
-std::unique_ptr<DroppedItem[]>& Table() {
+std::unique_ptr<DroppedItem[]>& DroppedItemTable() {
   static std::unique_ptr<DroppedItem[]> table = std::make_unique<DroppedItem[]>(kMaxDroppedItems);
   return table;
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool AnyOf(int v, std::initializer_list<int> values) {
+bool IsAnyOf(int v, std::initializer_list<int> values) {
   for (int x : values)
     if (x == v) return true;
   return false;
 }
 
 // An inclusive range of model numbers.
-struct ModelRange {
+struct DroppedModelRange {
   int first, last;
 };
 
-bool InRanges(int m, std::initializer_list<ModelRange> ranges) {
-  for (const ModelRange& r : ranges)
+bool InModelRanges(int m, std::initializer_list<DroppedModelRange> ranges) {
+  for (const DroppedModelRange& r : ranges)
     if (m >= r.first && m <= r.last) return true;
   return false;
 }
 
-const char* ItemName(int itemType) { return CGMItemMng::GetInstance().GetItemAttribute(itemType).Name; }
+const char* DroppedItemTypeName(int itemType) { return CGMItemMng::GetInstance().GetItemAttribute(itemType).Name; }
 
 bool IsGemBundleModel(int model) { return GetItemPartServices().GetGemBundleIndex(model, 2, 1) != -1; }
 
 // The model chosen for an item type by its level value V (step 5's overrides).
 int DroppedItemModel(int type, int V, assets::ITEM& item) {
-  const int plain = kModelItem + type;
+  const int plain = kDroppedModelItem + type;
   switch (type) {
     case 7179:
       if (V == 1) return 9526;
@@ -62,7 +61,7 @@ int DroppedItemModel(int type, int V, assets::ITEM& item) {
       if (V == 3 || V == 13) return 9528;
       if (V == 5) return 9530;
       if (V == 6) return 9531;
-      if (In(V, 8, 12)) return 9532;
+      if (InRange(V, 8, 12)) return 9532;
       return plain;
     case 7200: case 7201: case 7202: return V == 1 ? type + 2343 : plain;
     case 7189: return V == 1 || V == 2 ? 9533 : plain;
@@ -72,7 +71,7 @@ int DroppedItemModel(int type, int V, assets::ITEM& item) {
       return V == 0 ? 3874 : V == 1 ? 1323 : 3370;
     case 7191: return V == 1 ? 9534 : plain;
     case 7192: return V == 1 ? 9535 : plain;
-    case 6676: return V == 0 ? 9537 : In(V, 1, 3) ? 9536 : plain;
+    case 6676: return V == 0 ? 9537 : InRange(V, 1, 3) ? 9536 : plain;
     case 7177: return V == 1 ? 9529 : plain;
     case 6670: return V == 1 ? 9538 : plain;
     case 6667: return V == 1 ? 9540 : plain;
@@ -86,14 +85,14 @@ int DroppedItemModel(int type, int V, assets::ITEM& item) {
 
 int DroppedItemNameColor(const DroppedItem& record, int M, int L) {
   const assets::ITEM& item = record.Item;
-  if (AnyOf(M, {8487, 8485, 8486, 8488, 7463, 8494, 8503, 7974, 7478, 7479, 7975, 7991, 9538, 9527, 8536, 8057,
+  if (IsAnyOf(M, {8487, 8485, 8486, 8488, 7463, 8494, 8503, 7974, 7478, 7479, 7975, 7991, 9538, 9527, 8536, 8057,
                 8058, 8563, 8081, 8500, 8501, 7473}) ||
-      InRanges(M, {{8513, 8516}, {8489, 8491}, {8527, 8529}, {6838, 6840}, {9533, 9537}, {8069, 8075},
+      InModelRanges(M, {{8513, 8516}, {8489, 8491}, {8527, 8529}, {6838, 6840}, {9533, 9537}, {8069, 8075},
                    {8572, 8581}, {8583, 8596}, {8598, 8604}, {8606, 8611}, {8629, 8631}}) ||
       (M == 8483 && L == 7) || (M == 9528 && L == 13) || (M == 8493 && L == 3) || IsGemBundleModel(M))
     return 3;
-  if (AnyOf(M, {8027, 8028, 8036, 8040, 8066, 8076, 8082, 8083, 8525, 8526}) ||
-      InRanges(M, {{6407, 6412}, {6843, 6850}, {7371, 7383}, {8003, 8008}, {8022, 8025}, {8043, 8053},
+  if (IsAnyOf(M, {8027, 8028, 8036, 8040, 8066, 8076, 8082, 8083, 8525, 8526}) ||
+      InModelRanges(M, {{6407, 6412}, {6843, 6850}, {7371, 7383}, {8003, 8008}, {8022, 8025}, {8043, 8053},
                    {8085, 8094}, {8517, 8522}, {8530, 8534}, {8555, 8562}, {8564, 8570}, {8613, 8622}}))
     return 13;
   const bool lowLevel = L == 0 || L == 1;
@@ -101,12 +100,12 @@ int DroppedItemNameColor(const DroppedItem& record, int M, int L) {
   if (M == 7481) return 4;
   if (M == 7482 || M == 9532 || (M == 8506 && lowLevel)) return 1;
   if (M == 9543 || (M == 8504 && lowLevel)) return 11;
-  if (CGMItemMng::GetInstance().GetItemKind(M - kModelItem) == 2 || M == 8026 ||
-      InRanges(M, {{7508, 7513}, {7518, 7522}, {7548, 7577}}))
+  if (CGMItemMng::GetInstance().GetItemKind(M - kDroppedModelItem) == 2 || M == 8026 ||
+      InModelRanges(M, {{7508, 7513}, {7518, 7522}, {7548, 7577}}))
     return 12;
-  if (AnyOf(M, {3874, 1323, 3370, 2341, 3900})) return 6;
+  if (IsAnyOf(M, {3874, 1323, 3370, 2341, 3900})) return 6;
   const bool plainItem = ((item.ExcellentOption & 63) == 0 && item.AncientOption == 0) ||
-                         InRanges(M, {{7451, 7454}, {7484, 7488}}) || AnyOf(M, {7490, 7491, 7497, 7498, 7990});
+                         InModelRanges(M, {{7451, 7454}, {7484, 7488}}) || IsAnyOf(M, {7490, 7491, 7497, 7498, 7990});
   if (!plainItem) return 4;
   if (L > 6) return 3;
   if ((item.Level & 0x87) != 0) return 1;
@@ -117,14 +116,14 @@ int DroppedItemNameColor(const DroppedItem& record, int M, int L) {
 }
 
 bool DroppedItemNameBold(int M) {
-  return AnyOf(M, {8485, 8486, 7463, 7478, 7479, 7974, 8494, 8503}) || InRanges(M, {{8488, 8491}, {8513, 8516}}) ||
+  return IsAnyOf(M, {8485, 8486, 7463, 7478, 7479, 7974, 8494, 8503}) || InModelRanges(M, {{8488, 8491}, {8513, 8516}}) ||
          IsGemBundleModel(M);
 }
 
 // Writes the name; the texts are arguments, never formats.
-class NameWriter {
+class DroppedItemNameWriter {
  public:
-  explicit NameWriter(char (&name)[kDroppedItemNameSize]) : name_(name) {}
+  explicit DroppedItemNameWriter(char (&name)[kDroppedItemNameSize]) : name_(name) {}
   void Set(const std::string& text) { std::snprintf(name_, kDroppedItemNameSize, "%s", text.c_str()); }
   void Set(const std::string& a, const char* separator, const std::string& b) {
     std::snprintf(name_, kDroppedItemNameSize, "%s%s%s", a.c_str(), separator, b.c_str());
@@ -141,9 +140,9 @@ class NameWriter {
   char (&name_)[kDroppedItemNameSize];
 };
 
-std::string Text(int number) { return text::GetGlobalText(number); }
+std::string DroppedItemText(int number) { return text::GetGlobalText(number); }
 
-std::string SkillName(int skill) {
+std::string DroppedItemSkillName(int skill) {
   std::vector<assets::SKILL_ATTRIBUTE>& skills = assets::SkillAttributeTable();
   if (skill < 0 || skill >= static_cast<int>(skills.size())) return {};
   const assets::SKILL_ATTRIBUTE& s = skills[skill];
@@ -151,24 +150,24 @@ std::string SkillName(int skill) {
 }
 
 // The special names of step 4; false for the generic name.
-bool SpecialName(DroppedItem& record, NameWriter& w, int M, int L) {
-  const std::string own = ItemName(M - kModelItem);
+bool SetSpecialDroppedItemName(DroppedItem& record, DroppedItemNameWriter& w, int M, int L) {
+  const std::string own = DroppedItemTypeName(M - kDroppedModelItem);
   switch (M) {
     case 7975: {
       static constexpr int kTexts[5] = {168, 169, 167, 166, 1900};
-      if (L <= 4) w.Set(Text(kTexts[L]), " ", ItemName(6671));
+      if (L <= 4) w.Set(DroppedItemText(kTexts[L]), " ", DroppedItemTypeName(6671));
       return true;
     }
     case 7991:
-      if (L == 0) w.Set(Text(1187), " of ", own);
-      if (L == 1) w.Set(Text(1214), " of ", own);
+      if (L == 0) w.Set(DroppedItemText(1187), " of ", own);
+      if (L == 1) w.Set(DroppedItemText(1214), " of ", own);
       return true;
     case 8483:
       if (L != 7) return false;
-      w.Set(Text(111));
+      w.Set(DroppedItemText(111));
       return true;
     case 8484:
-      if (L <= 2) w.Set(Text(L == 0 ? 100 : L == 1 ? 101 : 104));
+      if (L <= 2) w.Set(DroppedItemText(L == 0 ? 100 : L == 1 ? 101 : 104));
       return true;
     case kMoneyModel:
       w.Set(own, " ", FormatGroupedInt64(static_cast<uint32_t>(record.Item.Level)));
@@ -179,46 +178,46 @@ bool SpecialName(DroppedItem& record, NameWriter& w, int M, int L) {
       else
         w.Set(own);
       return true;
-    case 9526: w.Set(Text(105)); return true;
-    case 9527: w.Set(Text(L == 14 ? 1650 : L == 15 ? 1651 : 106)); return true;
-    case 9528: w.Set(Text(L == 13 ? 117 : 107)); return true;
-    case 9529: w.Set(Text(108)); return true;
-    case 9530: w.Set(Text(109)); return true;
-    case 9531: w.Set(Text(110)); return true;
-    case 9532: w.SetWithLevel(Text(115), L - 7); return true;
-    case 9538: w.Set(Text(1235)); return true;
+    case 9526: w.Set(DroppedItemText(105)); return true;
+    case 9527: w.Set(DroppedItemText(L == 14 ? 1650 : L == 15 ? 1651 : 106)); return true;
+    case 9528: w.Set(DroppedItemText(L == 13 ? 117 : 107)); return true;
+    case 9529: w.Set(DroppedItemText(108)); return true;
+    case 9530: w.Set(DroppedItemText(109)); return true;
+    case 9531: w.Set(DroppedItemText(110)); return true;
+    case 9532: w.SetWithLevel(DroppedItemText(115), L - 7); return true;
+    case 9538: w.Set(DroppedItemText(1235)); return true;
     case 8504: case 8505: case 8506:
       if (L != 1) return false;
-      w.Set(Text(2012 + (M - 8504)));
+      w.Set(DroppedItemText(2012 + (M - 8504)));
       return true;
-    case 9543: case 9544: case 9545: w.Set(Text(2012 + (M - 9543))); return true;
-    case 9533: w.Set(Text(L == 2 ? 1098 : 810)); return true;
-    case 9534: w.Set(Text(906)); return true;
-    case 9535: w.Set(Text(907)); return true;
-    case 9536: w.Set(Text(L == 2 ? 928 : L == 3 ? 929 : 922)); return true;
-    case 9537: w.Set(Text(925)); return true;
-    case 7459: w.Set(Text(102), " ", SkillName(30 + L)); return true;
+    case 9543: case 9544: case 9545: w.Set(DroppedItemText(2012 + (M - 9543))); return true;
+    case 9533: w.Set(DroppedItemText(L == 2 ? 1098 : 810)); return true;
+    case 9534: w.Set(DroppedItemText(906)); return true;
+    case 9535: w.Set(DroppedItemText(907)); return true;
+    case 9536: w.Set(DroppedItemText(L == 2 ? 928 : L == 3 ? 929 : 922)); return true;
+    case 9537: w.Set(DroppedItemText(925)); return true;
+    case 7459: w.Set(DroppedItemText(102), " ", DroppedItemSkillName(30 + L)); return true;
     case 7970: {
       static constexpr int kMonsters[6] = {2, 7, 14, 8, 9, 41};
       if (L > 5) return true;
       const char* monster = assets::GetMonsterName(kMonsters[L]);
-      if (monster != nullptr) w.Set(monster, " ", Text(103));
+      if (monster != nullptr) w.Set(monster, " ", DroppedItemText(103));
       return true;
     }
     case 8493:
       if (L != 3) return false;
-      w.Set(Text(1290));
+      w.Set(DroppedItemText(1290));
       return true;
     case 8479:
-      if (L <= 1) w.Set(Text(L == 0 ? 1413 : 1414));
+      if (L <= 1) w.Set(DroppedItemText(L == 0 ? 1413 : 1414));
       return true;
     case 7967:
-      if (L <= 1) w.Set(Text(L == 0 ? 1460 : 1461));
+      if (L <= 1) w.Set(DroppedItemText(L == 0 ? 1460 : 1461));
       return true;
     case 7971:
-      if (L <= 1) w.Set(Text(L == 0 ? 1416 : 1462));
+      if (L <= 1) w.Set(DroppedItemText(L == 0 ? 1416 : 1462));
       return true;
-    case 9540: w.Set(Text(1462)); return true;
+    case 9540: w.Set(DroppedItemText(1462)); return true;
     default: break;
   }
   if (IsGemBundleModel(M)) {
@@ -232,7 +231,7 @@ bool SpecialName(DroppedItem& record, NameWriter& w, int M, int L) {
 
 DroppedItem* GetDroppedItem(int index) {
   if (index < 0 || index >= kMaxDroppedItems) return nullptr;
-  return &Table()[index];
+  return &DroppedItemTable()[index];
 }
 
 void CreateDroppedItem(DroppedItem& record, const uint8_t* b, const float* position, bool newDrop) {
@@ -260,7 +259,7 @@ void CreateDroppedItem(DroppedItem& record, const uint8_t* b, const float* posit
     GetItemTextHelpers().ReadItemExtraBytes(item, b + 7);
     if (newDrop) {
       int sound = 30;
-      if (AnyOf(T, {7181, 7182, 7184, 6159, 7190, 7199}) || CGMJewelOfAction::GetInstance().IsJewelOfAction(T))
+      if (IsAnyOf(T, {7181, 7182, 7184, 6159, 7190, 7199}) || CGMJewelOfAction::GetInstance().IsJewelOfAction(T))
         sound = 69;
       else if (T == 7209)
         sound = 721;
@@ -320,38 +319,38 @@ void SetDroppedItemName(DroppedItem& record) {
   record.NameColor = DroppedItemNameColor(record, M, L);
   if (DroppedItemNameBold(M)) record.NameBold = 1;
 
-  NameWriter w(record.Name);
-  if (SpecialName(record, w, M, L)) return;
+  DroppedItemNameWriter w(record.Name);
+  if (SetSpecialDroppedItemName(record, w, M, L)) return;
 
   char prefix[kDroppedItemNameSize] = {};
-  if (GetItemSetOptions().GetSetItemName(prefix, sizeof(prefix), M - kModelItem, item.AncientOption)) {
+  if (GetItemSetOptions().GetSetItemName(prefix, sizeof(prefix), M - kDroppedModelItem, item.AncientOption)) {
     prefix[sizeof(prefix) - 1] = '\0';
     record.NameBold = 1;
   } else {
     prefix[0] = '\0';
   }
-  const std::string name = std::string(prefix) + ItemName(M - kModelItem);
+  const std::string name = std::string(prefix) + DroppedItemTypeName(M - kDroppedModelItem);
   if (L == 0)
     w.Set(name);
   else
     w.SetWithLevel(name, L);
   if ((item.Level & 0x80) != 0) {
     if (M == 7830)
-      w.Append(" +" + Text(179));
+      w.Append(" +" + DroppedItemText(179));
     else
-      w.Append(Text(176));
+      w.Append(DroppedItemText(176));
   }
-  if ((item.Level & 0x03) != 0 || (item.ExcellentOption & 0x40) != 0) w.Append(Text(177));
-  if ((item.Level & 0x04) != 0) w.Append(Text(178));
+  if ((item.Level & 0x03) != 0 || (item.ExcellentOption & 0x40) != 0) w.Append(DroppedItemText(177));
+  if ((item.Level & 0x04) != 0) w.Append(DroppedItemText(178));
 }
 
 void ClearDroppedItems() {
-  for (int i = 0; i < kMaxDroppedItems; ++i) Table()[i].Object.Live = 0;
+  for (int i = 0; i < kMaxDroppedItems; ++i) DroppedItemTable()[i].Object.Live = 0;
 }
 
 void MoveDroppedItems(float frameFactor) {
   for (int i = 0; i < kMaxDroppedItems; ++i) {
-    OBJECT& o = Table()[i].Object;
+    OBJECT& o = DroppedItemTable()[i].Object;
     if (o.Live == 0) continue;
     o.Position[2] += o.Gravity * frameFactor;
     o.Gravity -= 6.0f * frameFactor;

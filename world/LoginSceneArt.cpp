@@ -59,7 +59,7 @@ constexpr SceneArtTable kVariant1Table = {"login.variant1", kVariant1Textures, s
 constexpr SceneArtTable kVariant2Table = {"login.variant2", kVariant2Textures, std::size(kVariant2Textures), nullptr,
                                           0};
 
-bool Empty(const char* text) { return text == nullptr || text[0] == '\0'; }
+bool IsEmptyText(const char* text) { return text == nullptr || text[0] == '\0'; }
 
 }  // namespace
 
@@ -80,26 +80,26 @@ bool LoadLoginSceneArt(int variant) {
 void LoadSceneArtTable(const SceneArtTable& table) {
   for (size_t i = 0; i < table.textureCount; ++i) {
     const SceneTextureEntry& row = table.textures[i];
-    if (Empty(row.file)) continue;
+    if (IsEmptyText(row.file)) continue;
     LoadSceneTexture({row.file, row.index, row.filter, row.wrap, row.report != 0, false, false});
   }
   for (size_t i = 0; i < table.modelCount; ++i) {
     const SceneModelEntry& row = table.models[i];
-    if (Empty(row.folder) || Empty(row.baseName)) continue;
+    if (IsEmptyText(row.folder) || IsEmptyText(row.baseName)) continue;
     LoadSceneModel({row.model, row.folder, row.baseName, row.number, row.textureFolder, row.wrap, row.filter,
                     row.report != 0, row.folderKind == 1});
   }
 }
 
 bool LoadSceneTexture(const SceneTextureRequest& request) {
-  if (Empty(request.file)) return false;
+  if (IsEmptyText(request.file)) return false;
   const std::string path = request.mapFolder ? MapWorldAssetPath(request.file) : std::string(request.file);
   return client::graphics::LoadBitmap(path, request.index, request.filter, request.wrap, request.report,
                                       request.fullPath);
 }
 
 bool LoadSceneModel(const SceneModelRequest& request) {
-  if (Empty(request.folder) || Empty(request.baseName)) return false;
+  if (IsEmptyText(request.folder) || IsEmptyText(request.baseName)) return false;
   const int wrap = request.wrap == 0 ? R : request.wrap;
   const int filter = request.filter == 0 ? N : request.filter;
   assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
@@ -111,7 +111,7 @@ bool LoadSceneModel(const SceneModelRequest& request) {
     return true;
   }
   models.OpenModel(request.model, request.folder, request.baseName, request.number);
-  if (!Empty(request.textureFolder))
+  if (!IsEmptyText(request.textureFolder))
     models.LoadModelTextures(request.model, request.textureFolder, wrap, filter, request.report);
   return true;
 }

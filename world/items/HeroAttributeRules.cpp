@@ -18,44 +18,44 @@ using assets::ITEM;
 constexpr int kRightHand = 0, kLeftHand = 1, kWings = 7, kPendant = 9, kFirstRing = 10, kSecondRing = 11;
 
 // The buff value A(n): value 1 of the add-option record of item type 14 × 512 + n.
-uint32_t BuffValue(int n) { return static_cast<uint32_t>(GetItemAddOptionTable().GetValue1(14 * 512 + n)); }
+uint32_t HeroBuffValue(int n) { return static_cast<uint32_t>(GetItemAddOptionTable().GetValue1(14 * 512 + n)); }
 
-int BaseClass(const CharacterAttribute& hero) { return CCharacterManager::GetBaseClass(HeroClassCode(hero)); }
+int HeroBaseClass(const CharacterAttribute& hero) { return CCharacterManager::GetBaseClass(HeroClassCode(hero)); }
 
-bool Occupied(const ITEM& item) { return item.Type != -1; }
-bool OccupiedWithDurability(const ITEM& item) { return item.Type != -1 && item.Durability != 0; }
+bool IsOccupiedSlot(const ITEM& item) { return item.Type != -1; }
+bool IsOccupiedWithDurability(const ITEM& item) { return item.Type != -1 && item.Durability != 0; }
 
-uint32_t OptionSum(int id, const ITEM& item) {
+uint32_t ItemOptionTotal(int id, const ITEM& item) {
   uint32_t total = 0;
   SumItemOption(total, id, item);
   return total;
 }
 
-float PenaltyOf(const ITEM& item, int excellent, int setByte) {
+float WearPenaltyOf(const ITEM& item, int excellent, int setByte) {
   const int base = CGMItemMng::GetInstance().GetItemAttribute(item.Type).Durability;
   return GetDurabilityPenalty(item.Durability, base, item.Level, excellent, setByte);
 }
 
-int RangedWeaponTypeOfItem(const ITEM& item) {
+int HeroRangedWeaponType(const ITEM& item) {
   const int kind = CGMItemMng::GetInstance().GetItemKind(item.Type);
   return kind == 8 ? 1 : kind == 9 ? 2 : 0;
 }
 
-bool IsStaffRange(int type) { return type >= 2560 && type <= 3072; }
+bool IsStaffRangeType(int type) { return type >= 2560 && type <= 3072; }
 
 // The damage of one hand: its range and options 80, reduced by its wear.
-void HandDamage(const ITEM& item, uint32_t& a, uint32_t& b) {
-  const float p = PenaltyOf(item, item.ExcellentOption, item.AncientOption);
-  const uint32_t option = OptionSum(80, item);
+void HandDamageOf(const ITEM& item, uint32_t& a, uint32_t& b) {
+  const float p = WearPenaltyOf(item, item.ExcellentOption, item.AncientOption);
+  const uint32_t option = ItemOptionTotal(80, item);
   a = ReduceByPenalty(item.DamageMin + option, p);
   b = ReduceByPenalty(item.DamageMax + option, p);
-  if (IsStaffRange(item.Type)) {
+  if (IsStaffRangeType(item.Type)) {
     a = static_cast<uint16_t>(a);
     b = static_cast<uint16_t>(b);
   }
 }
 
-void AddOption94And95(uint32_t& min, uint32_t& max, const ITEM& item) {
+void AddDamageOptions94And95(uint32_t& min, uint32_t& max, const ITEM& item) {
   SumItemOption(min, 94, item);
   SumItemOption(max, 94, item);
   ApplyItemOptionPercent(min, 95, item, 2);
@@ -63,12 +63,12 @@ void AddOption94And95(uint32_t& min, uint32_t& max, const ITEM& item) {
 }
 
 // x += (u16)(x × ((2L + 1) × 0.01) + 1.0), in float.
-void GrowByLevel(uint32_t& x, int level) {
+void GrowByPairedLevel(uint32_t& x, int level) {
   const float grown = static_cast<float>(x) * (static_cast<float>(2 * level + 1) * 0.01f) + 1.0f;
   x += static_cast<uint16_t>(static_cast<int64_t>(grown));
 }
 
-uint16_t TruncU16(float value) { return static_cast<uint16_t>(static_cast<int64_t>(value)); }
+uint16_t TruncToU16(float value) { return static_cast<uint16_t>(static_cast<int64_t>(value)); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void HeroAttributeRules::ApplyBuffStatBonuses(CharacterAttribute& hero) {
                          &hero.add_charisma};
   for (int i = 0; i < 5; ++i) {
     if (HeroHasBuff(50 + i)) {
-      *fields[i] += BuffValue(78 + i);
+      *fields[i] += HeroBuffValue(78 + i);
       break;
     }
   }
@@ -99,12 +99,12 @@ void HeroAttributeRules::CalculateDamage(CharacterAttribute& hero) {
   ITEM* e = hero.equipment;
 
   uint32_t min = 0, max = 0;
-  const int ranged = RangedWeaponTypeOfItem(e[kRightHand]);
+  const int ranged = HeroRangedWeaponType(e[kRightHand]);
   if ((ranged == 1 || ranged == 2) && e[kRightHand].Durability != 0) {
     min = D / 7 + S / 14;
     max = D / 4 + S / 8;
   } else {
-    switch (BaseClass(hero)) {
+    switch (HeroBaseClass(hero)) {
       case 1: min = S / 6; max = S / 4; break;
       case 2: case 5: min = (S + D) / 7; max = (S + D) / 4; break;
       case 3: min = E / 12 + S / 6; max = S / 4 + E / 9; break;
@@ -127,46 +127,46 @@ void HeroAttributeRules::CalculateDamage(CharacterAttribute& hero) {
   };
 
   const ITEM& wings = e[kWings];
-  if (Occupied(wings)) {
+  if (IsOccupiedSlot(wings)) {
     const int base = CGMItemMng::GetInstance().GetItemAttribute(wings.Type).Durability;
     if (base != 0) {
       const float p = GetDurabilityPenalty(wings.Durability, base, wings.Level, 0, 0);
-      addAll(ReduceByPenalty(OptionSum(80, wings), p));
+      addAll(ReduceByPenalty(ItemOptionTotal(80, wings), p));
     }
   }
 
   const ITEM& right = e[kRightHand];
-  if (OccupiedWithDurability(right)) {
+  if (IsOccupiedWithDurability(right)) {
     uint32_t a = 0, b = 0;
-    HandDamage(right, a, b);
-    if (IsStaffRange(right.Type)) {
+    HandDamageOf(right, a, b);
+    if (IsStaffRangeType(right.Type)) {
       leftMin += a;
       leftMax += b;
     } else {
       rightMin += a;
       rightMax += b;
     }
-    AddOption94And95(rightMin, rightMax, right);
+    AddDamageOptions94And95(rightMin, rightMax, right);
   }
 
   const ITEM& left = e[kLeftHand];
-  if (OccupiedWithDurability(left)) {
+  if (IsOccupiedWithDurability(left)) {
     uint32_t a = 0, b = 0;
-    HandDamage(left, a, b);
+    HandDamageOf(left, a, b);
     leftMin += a;
     leftMax += b;
-    AddOption94And95(leftMin, leftMax, left);
+    AddDamageOptions94And95(leftMin, leftMax, left);
   }
 
   const ITEM& pendant = e[kPendant];
-  if (OccupiedWithDurability(pendant)) {
-    AddOption94And95(rightMin, rightMax, pendant);
-    AddOption94And95(leftMin, leftMax, pendant);
+  if (IsOccupiedWithDurability(pendant)) {
+    AddDamageOptions94And95(rightMin, rightMax, pendant);
+    AddDamageOptions94And95(leftMin, leftMax, pendant);
   }
 
   for (int slot : {kFirstRing, kSecondRing}) {
     const ITEM& ring = e[slot];
-    if (!OccupiedWithDurability(ring)) continue;
+    if (!IsOccupiedWithDurability(ring)) continue;
     for (uint32_t* f : all) ApplyItemOptionPercent(*f, 95, ring, ring.SpecialValue[1]);
   }
 
@@ -192,17 +192,17 @@ void HeroAttributeRules::CalculateDamage(CharacterAttribute& hero) {
   const auto inGroup4 = [](const ITEM& item) { return item.Type >= 2048 && item.Type <= 2559; };
   if (inGroup4(left) && inGroup4(right)) {
     if (left.Type == 2055 && left.ItemLevel() >= 1) {
-      GrowByLevel(rightMin, left.ItemLevel());
-      GrowByLevel(rightMax, left.ItemLevel());
+      GrowByPairedLevel(rightMin, left.ItemLevel());
+      GrowByPairedLevel(rightMax, left.ItemLevel());
     } else if (right.Type == 2063 && right.ItemLevel() >= 1) {
-      GrowByLevel(leftMin, right.ItemLevel());
-      GrowByLevel(leftMax, right.ItemLevel());
+      GrowByPairedLevel(leftMin, right.ItemLevel());
+      GrowByPairedLevel(leftMax, right.ItemLevel());
     }
   }
 
-  if (HeroHasBuff(46)) addAll(BuffValue(74));
-  if (HeroHasBuff(36)) addAll(BuffValue(47));
-  if (HeroHasBuff(80)) addAll(BuffValue(87));
+  if (HeroHasBuff(46)) addAll(HeroBuffValue(74));
+  if (HeroHasBuff(36)) addAll(HeroBuffValue(47));
+  if (HeroHasBuff(80)) addAll(HeroBuffValue(87));
 
   const SocketItemTotals sockets = GetSocketItemManager().Totals();
   leftMin += sockets.damageMin;
@@ -217,7 +217,7 @@ void HeroAttributeRules::CalculateDamage(CharacterAttribute& hero) {
 void HeroAttributeRules::CalculateBlocking(CharacterAttribute& hero) {
   const uint32_t D = hero.dexterity + hero.add_dexterity;
   uint32_t value = 0;
-  switch (BaseClass(hero)) {
+  switch (HeroBaseClass(hero)) {
     case 2: case 5: value = D / 4; break;
     case 4: value = D / 7; break;
     case 6: value = D / 10; break;
@@ -225,10 +225,10 @@ void HeroAttributeRules::CalculateBlocking(CharacterAttribute& hero) {
   }
   const ITEM* e = hero.equipment;
   const ITEM& left = e[kLeftHand];
-  if (OccupiedWithDurability(left)) {
-    const float p = PenaltyOf(left, left.ExcellentOption, left.AncientOption);
+  if (IsOccupiedWithDurability(left)) {
+    const float p = WearPenaltyOf(left, left.ExcellentOption, left.AncientOption);
     value += ReduceByPenalty(left.SuccessfulBlocking, p);
-    value += ReduceByPenalty(OptionSum(83, left), p);
+    value += ReduceByPenalty(ItemOptionTotal(83, left), p);
     ApplyItemOptionPercent(value, 91, left, 10);
   }
   for (int slot : {2, 3, 4, 5, 6, 11, 10}) ApplyItemOptionPercent(value, 91, e[slot], 10);
@@ -262,7 +262,7 @@ void HeroAttributeRules::Recalculate(CharacterAttribute& hero) {
   uint32_t buffed[4] = {};  // strength, dexterity, vitality, energy
   for (int i = 0; i < 4; ++i) {
     if (HeroHasBuff(50 + i)) {
-      buffed[i] = BuffValue(78 + i);
+      buffed[i] = HeroBuffValue(78 + i);
       break;
     }
   }
@@ -302,7 +302,7 @@ void HeroAttributeRules::Recalculate(CharacterAttribute& hero) {
   const uint32_t D = hero.dexterity + hero.add_dexterity;
   const uint32_t C = hero.charisma + hero.add_charisma;
   const uint32_t L = hero.level;
-  const int baseClass = BaseClass(hero);
+  const int baseClass = HeroBaseClass(hero);
   if (baseClass == 4)
     hero.attack_rating = static_cast<uint16_t>(5 * L + 5 * D / 2 + C / 10 + S / 6);
   else if (baseClass == 6)
@@ -317,7 +317,7 @@ void HeroAttributeRules::Recalculate(CharacterAttribute& hero) {
 
   for (int slot = 2; slot <= 7; ++slot) {
     const ITEM& item = hero.equipment[slot];
-    if (item.Durability != 0) hero.magic_defense = Occupied(item) ? item.MagicDefense : 0;
+    if (item.Durability != 0) hero.magic_defense = IsOccupiedSlot(item) ? item.MagicDefense : 0;
   }
 
   const float d16 = static_cast<float>(static_cast<uint16_t>(hero.add_dexterity + hero.dexterity));
@@ -331,8 +331,8 @@ void HeroAttributeRules::Recalculate(CharacterAttribute& hero) {
   };
   if (baseClass >= 0 && baseClass <= 6) {
     const PkFactors& k = kPk[baseClass];
-    hero.successful_blocking_pk = TruncU16(k.blockLevel * lv + k.blockDex * d16);
-    hero.attack_rating_pk = TruncU16(k.attackLevel * lv + k.attackDex * d16);
+    hero.successful_blocking_pk = TruncToU16(k.blockLevel * lv + k.blockDex * d16);
+    hero.attack_rating_pk = TruncToU16(k.attackLevel * lv + k.attackDex * d16);
   } else {
     hero.successful_blocking_pk = 0;
     hero.attack_rating_pk = 0;

@@ -9,9 +9,9 @@ namespace qx::world {
 
 namespace {
 
-bool HasExcellentBits(const assets::ITEM& item) { return (item.ExcellentOption & 63) != 0; }
+bool ItemHasExcellentBits(const assets::ITEM& item) { return (item.ExcellentOption & 63) != 0; }
 
-int ClampTier(int tier) { return tier >= 1 && tier <= 3 ? tier : 1; }
+int ClampExtraOptionTier(int tier) { return tier >= 1 && tier <= 3 ? tier : 1; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool CheckItemRequirements(const assets::CharacterAttribute& hero, const assets:
 }
 
 void SumItemOption(uint32_t& total, int id, const assets::ITEM& item) {
-  if (GetItemTextHelpers().IsExtraOptionItem(item.Type) && HasExcellentBits(item) && (id == 94 || id == 96)) return;
+  if (GetItemTextHelpers().IsExtraOptionItem(item.Type) && ItemHasExcellentBits(item) && (id == 94 || id == 96)) return;
   if (item.Type == -1 || !CheckItemRequirements(&item)) return;
   const int count = item.SpecialNum < assets::kItemSpecialOptions ? item.SpecialNum : assets::kItemSpecialOptions;
   for (int i = 0; i < count; ++i)
@@ -70,7 +70,7 @@ void SumItemOption(uint32_t& total, int id, const assets::ITEM& item) {
 }
 
 void ApplyItemOptionPercent(uint32_t& value, int id, const assets::ITEM& item, int percent) {
-  if (GetItemTextHelpers().IsExtraOptionItem(item.Type) && HasExcellentBits(item)) {
+  if (GetItemTextHelpers().IsExtraOptionItem(item.Type) && ItemHasExcellentBits(item)) {
     if (id == 91) return;
     if (id == 95) percent = GetExtraOptionValue(94, item.ExtraTier9496);
     if (id == 97) percent = GetExtraOptionValue(96, item.ExtraTier9496);
@@ -85,7 +85,7 @@ void ApplyItemOptionPercent(uint32_t& value, int id, const assets::ITEM& item, i
 int32_t GetExtraOptionValue(int code, int tier) {
   static constexpr int32_t kV[4] = {0, 7, 8, 10};
   static constexpr int32_t kW[4] = {0, 3, 4, 5};
-  const int t = ClampTier(tier);
+  const int t = ClampExtraOptionTier(tier);
   switch (code) {
     case 86: return 3 * kV[t];
     case 87: case 92: case 93: case 94: case 95: case 96: case 99: return kV[t];

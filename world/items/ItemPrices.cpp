@@ -1,3 +1,4 @@
+#include "world/items/ItemTypeRanges.h"
 #include "world/items/ItemPrices.h"
 
 #include <algorithm>
@@ -11,11 +12,9 @@ namespace {
 
 using assets::ITEM;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // The Part's products are 32-bit; they keep their 32-bit results without
 // signed overflow.
-int32_t Mul32(int64_t a, int64_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+int32_t PriceMul32(int64_t a, int64_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 
 int64_t GemBundlePrice(int index, int level) {
   int64_t unit = 0;
@@ -32,13 +31,13 @@ int64_t GemBundlePrice(int index, int level) {
   return (level + 1) * unit;
 }
 
-int64_t ByLevel(int level, std::initializer_list<int64_t> prices, int64_t otherwise) {
+int64_t PriceByLevel(int level, std::initializer_list<int64_t> prices, int64_t otherwise) {
   if (level < 0 || level >= static_cast<int>(prices.size())) return otherwise;
   return *(prices.begin() + level);
 }
 
-bool IsWingType(int type) {
-  return In(type, 6144, 6150) || In(type, 6180, 6187) || type == 6194;
+bool IsPricedAsWings(int type) {
+  return InRange(type, 6144, 6150) || InRange(type, 6180, 6187) || type == 6194;
 }
 
 bool IsAddTypeOption(int id) {
@@ -67,10 +66,10 @@ bool FixedOverride(const ITEM& item, int64_t& price) {
     case 6778: case 6779: price = 2000; return true;
     default: break;
   }
-  if (In(type, 6727, 6731)) { price = 2000000; return true; }
-  if (In(type, 7213, 7218)) { price = d * 50; return true; }
-  if (In(type, 6274, 6279)) { price = 80; return true; }
-  if (In(type, 6765, 6771) || In(type, 7289, 7292)) { price = 1000; return true; }
+  if (InRange(type, 6727, 6731)) { price = 2000000; return true; }
+  if (InRange(type, 7213, 7218)) { price = d * 50; return true; }
+  if (InRange(type, 6274, 6279)) { price = 80; return true; }
+  if (InRange(type, 6765, 6771) || InRange(type, 7289, 7292)) { price = 1000; return true; }
   return false;
 }
 
@@ -80,9 +79,9 @@ bool FreeOfWear(int type) {
     case 6721: case 6732: case 6736: case 6778: case 6779: case 6660: case 6661:
       return true;
     default:
-      return type >= 7168 || In(type, 6151, 6163) || In(type, 6670, 6675) || In(type, 6705, 6707) ||
-             In(type, 6688, 6693) || In(type, 6727, 6731) || In(type, 6274, 6279) || In(type, 6765, 6771) ||
-             In(type, 6784, 6790);
+      return type >= 7168 || InRange(type, 6151, 6163) || InRange(type, 6670, 6675) || InRange(type, 6705, 6707) ||
+             InRange(type, 6688, 6693) || InRange(type, 6727, 6731) || InRange(type, 6274, 6279) || InRange(type, 6765, 6771) ||
+             InRange(type, 6784, 6790);
   }
 }
 
@@ -92,8 +91,8 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
   const int64_t d = item.Durability;
   auto wornShare = [&](int64_t base) { return attr.Durability == 0 ? 0 : base * d / attr.Durability; };
   switch (type) {
-    case 2055: P = wornShare(ByLevel(L, {100, 1400, 2200, 3000}, 0)); return true;
-    case 2063: P = wornShare(ByLevel(L, {70, 1200, 2000, 2800}, 0)); return true;
+    case 2055: P = wornShare(PriceByLevel(L, {100, 1400, 2200, 3000}, 0)); return true;
+    case 2063: P = wornShare(PriceByLevel(L, {70, 1200, 2000, 2800}, 0)); return true;
     default: break;
   }
   IItemPartServices& parts = GetItemPartServices();
@@ -112,7 +111,7 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
     case 7310: P = 546000; return true;
     case 7311: P = 471000; return true;
     case 7312: P = 363000; return true;
-    case 6670: P = ByLevel(L, {180000, 7500000}, 0); return true;
+    case 6670: P = PriceByLevel(L, {180000, 7500000}, 0); return true;
     case 6659: {
       P = 960000;
       for (int i = 0; i < item.SpecialNum && i < assets::kItemSpecialOptions; ++i)
@@ -121,7 +120,7 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
     }
     case 6671: P = 33000000; return true;
     case 6672: case 6673:
-      P = ByLevel(L - 1, {10000, 50000, 100000, 300000, 500000, 800000, 1000000, 1200000}, 0);
+      P = PriceByLevel(L - 1, {10000, 50000, 100000, 300000, 500000, 800000, 1000000, 1200000}, 0);
       return true;
     case 6674: P = 3 * (L == 1 ? 50000 : (L + 9) * 20000); return true;
     case 7196: case 7279: P = 600000; return true;
@@ -131,16 +130,16 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
     case 6685: P = 5000; return true;
     case 7189: P = L <= 2 ? 9000 : L == 3 ? d * 3900 : 0; return true;
     case 7185:
-      P = ByLevel(std::min(L, 7), {30000, 10000, 50000, 100000, 300000, 500000, 800000, 1000000}, 0);
+      P = PriceByLevel(std::min(L, 7), {30000, 10000, 50000, 100000, 300000, 500000, 800000, 1000000}, 0);
       return true;
     case 7186:
-      P = ByLevel(std::min(L, 7), {30000, 15000, 75000, 150000, 450000, 750000, 1200000, 1500000}, 0);
+      P = PriceByLevel(std::min(L, 7), {30000, 15000, 75000, 150000, 450000, 750000, 1200000, 1500000}, 0);
       return true;
     case 7187:
-      P = ByLevel(std::min(L, 7), {120000, 60000, 84000, 120000, 180000, 240000, 300000, 180000}, 0);
+      P = PriceByLevel(std::min(L, 7), {120000, 60000, 84000, 120000, 180000, 240000, 300000, 180000}, 0);
       return true;
     case 6705: case 6706: case 6707:
-      P = ByLevel(L - 1, {500000, 600000, 800000, 1000000, 1200000, 1400000}, 9000);
+      P = PriceByLevel(L - 1, {500000, 600000, 800000, 1000000, 1200000, 1400000}, 9000);
       return true;
     case 7188: P = 900; return true;
     case 7219: case 7231: P = 200000; return true;
@@ -148,8 +147,8 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
     case 7178: P = 750; return true;
     case 7199: P = 60000000; return true;
     case 7175: P = L == 0 ? d * 900000 : L == 1 ? d * 450000 : 0; return true;
-    case 6663: P = ByLevel(L, {1500000, 1200000}, 0); return true;
-    case 6667: P = ByLevel(L, {100000, 2400000}, 0); return true;
+    case 6663: P = PriceByLevel(L, {1500000, 1200000}, 0); return true;
+    case 6667: P = PriceByLevel(L, {100000, 2400000}, 0); return true;
     case 7203: P = d * 2000; return true;
     case 7204: P = d * 4000; return true;
     case 7205: P = d * 6000; return true;
@@ -159,8 +158,8 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
     case 7253: case 7254: case 7255: case 7258: case 7268: P = d * 300; return true;
     default: break;
   }
-  if (In(type, 7271, 7276)) { P = d * 30000; return true; }
-  if (In(type, 7191, 7194) || In(type, 7233, 7236)) { P = 9000; return true; }
+  if (InRange(type, 7271, 7276)) { P = d * 30000; return true; }
+  if (InRange(type, 7191, 7194) || InRange(type, 7233, 7236)) { P = 9000; return true; }
   if (type == 7177 && L == 1) { P = 1000; return true; }
   return false;
 }
@@ -181,13 +180,13 @@ void ApplyOptionToPrice(const ITEM& item, int i, int64_t& P) {
     addFraction(1.5);
   } else if (id == 80 || id == 81 || id == 82 || id == 84 || id == 86) {
     int k = value;
-    if (id == 86 && (In(type, 6144, 6150) || In(type, 6180, 6187) || type == 6193 || type == 6194)) k *= 4;
+    if (id == 86 && (InRange(type, 6144, 6150) || InRange(type, 6180, 6187) || type == 6193 || type == 6194)) k *= 4;
     addByStep(k, 4);
   } else if (id == 83) {
     addByStep(value, 5);
-  } else if (id == 85 || In(id, 101, 108)) {
+  } else if (id == 85 || InRange(id, 101, 108)) {
     addFraction(25.0 / 100);
-  } else if (In(id, 87, 100) || id == 110) {
+  } else if (InRange(id, 87, 100) || id == 110) {
     P *= 2;
   }
 }
@@ -199,7 +198,7 @@ bool GeneralPrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int B, in
   const int64_t v = attr.Value;
   if (v != 0) {
     P = (type == 7171 || type == 7174) ? 1500 : v * v * 10 / 12;
-    if (In(type, 7168, 7176)) {
+    if (InRange(type, 7168, 7176)) {
       if (L != 0) P <<= L;
       P = item.Durability * (P / 10) * 10;
       if (mode != kPriceFull) P = P / 30 * 10;
@@ -209,11 +208,11 @@ bool GeneralPrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int B, in
   }
   if (type == 6676) { P = L == 0 ? 3000 : 0; return true; }
   if (type == 6708 || type == 6709) { P = 3000000; return true; }
-  if (type == 6687) { P = ByLevel(L, {30000000, 15000000}, 0); return true; }
+  if (type == 6687) { P = PriceByLevel(L, {30000000, 15000000}, 0); return true; }
   const bool optionGroup = group == 13 || group == 15 ||
-                           (group == 12 && !In(type, 6144, 6150) && !In(type, 6180, 6187) && type != 6194);
+                           (group == 12 && !InRange(type, 6144, 6150) && !InRange(type, 6180, 6187) && type != 6194);
   if (optionGroup) {
-    P = static_cast<int64_t>(Mul32(Mul32(B, B), B)) + 100;
+    P = static_cast<int64_t>(PriceMul32(PriceMul32(B, B), B)) + 100;
     for (int i = 0; i < item.SpecialNum && i < assets::kItemSpecialOptions; ++i)
       if (item.Special[i] == 86) P = P * (item.SpecialValue[i] + 1);
     return true;
@@ -222,8 +221,8 @@ bool GeneralPrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int B, in
 
   static constexpr int kLevelGrowth[16] = {0, 0, 0, 0, 0, 4, 10, 25, 45, 65, 95, 135, 185, 245, 305, 365};
   const int b = B + kLevelGrowth[L];
-  if (IsWingType(type) || type == 6686)
-    P = static_cast<int32_t>(static_cast<uint32_t>(Mul32(Mul32(Mul32(b + 40, b), b), 11)) + 40000000u);
+  if (IsPricedAsWings(type) || type == 6686)
+    P = static_cast<int32_t>(static_cast<uint32_t>(PriceMul32(PriceMul32(PriceMul32(b + 40, b), b), 11)) + 40000000u);
   else
     P = static_cast<int64_t>(b + 40) * b * b / 8 + 100;
   if (group < 7 && attr.TwoHand == 0) P = P * 80 / 100;
@@ -256,7 +255,7 @@ uint32_t CalculateItemPrice(const ITEM& item, int mode) {
   const int L = item.ItemLevel();
   bool excellent = false;
   for (int i = 0; i < item.SpecialNum && i < assets::kItemSpecialOptions; ++i)
-    if (In(item.Special[i], 87, 100)) excellent = true;
+    if (InRange(item.Special[i], 87, 100)) excellent = true;
   const int B = 3 * L + attr.Level + (excellent ? 25 : 0);
 
   // 3.

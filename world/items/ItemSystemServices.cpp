@@ -10,19 +10,19 @@ namespace qx::world {
 namespace {
 
 template <typename Service>
-struct ServiceSlot {
+struct ItemServiceSlot {
   Service null;
   Service* current = nullptr;
   Service& Get() { return current != nullptr ? *current : null; }
 };
 
-ServiceSlot<IItemSetOptions> g_setOptions;
-ServiceSlot<ISocketItemManager> g_socketItems;
-ServiceSlot<IJewelHarmonyInfo> g_harmony;
-ServiceSlot<IItemAddOptionTable> g_addOptions;
-ServiceSlot<IItemPartServices> g_parts;
-ServiceSlot<IItemTextHelpers> g_textHelpers;
-ServiceSlot<IObjectDefaults> g_objectDefaults;
+ItemServiceSlot<IItemSetOptions> g_setOptions;
+ItemServiceSlot<ISocketItemManager> g_socketItems;
+ItemServiceSlot<IJewelHarmonyInfo> g_harmony;
+ItemServiceSlot<IItemAddOptionTable> g_addOptions;
+ItemServiceSlot<IItemPartServices> g_parts;
+ItemServiceSlot<IItemTextHelpers> g_textHelpers;
+ItemServiceSlot<IObjectDefaults> g_objectDefaults;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "world/items/ItemTypeRanges.h"
 #include "world/items/ItemValueConversion.h"
 
 #include <algorithm>
@@ -14,10 +15,8 @@ namespace {
 
 using assets::ITEM;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // The level growth of values at levels 10..15.
-int LevelGrowth(int level) {
+int ValueGrowthOfLevel(int level) {
   static constexpr int kGrowth[6] = {4, 9, 15, 22, 30, 39};
   return level >= 10 ? kGrowth[level - 10] : 0;
 }
@@ -32,7 +31,7 @@ bool ExcludedFromValueBoost(int type) {
     case 19: case 1037: case 2066: case 2570: case 2596: case 6186: case 6187: case 6193: case 6194: case 6686:
       return true;
     default:
-      return In(type, 6147, 6150) || In(type, 6180, 6184) || In(type, 6274, 6279);
+      return InRange(type, 6147, 6150) || InRange(type, 6180, 6184) || InRange(type, 6274, 6279);
   }
 }
 
@@ -45,21 +44,21 @@ int FixedValueBoost(int type) {
   }
 }
 
-uint16_t U16(int64_t v) { return static_cast<uint16_t>(v); }
-int64_t Trunc(float v) { return static_cast<int64_t>(v); }
+uint16_t CutU16(int64_t v) { return static_cast<uint16_t>(v); }
+int64_t TruncToInt(float v) { return static_cast<int64_t>(v); }
 
 bool NoLevelRequirementBoost(int type) {
   switch (type) {
     case 22: case 23: case 1038: case 2069: case 2572: case 2579: case 3627: case 4139:
       return true;
     default:
-      return In(type, 3613, 3617) || In(type, 4125, 4129) || In(type, 4637, 4641) || In(type, 5149, 5153) ||
-             In(type, 5661, 5665);
+      return InRange(type, 3613, 3617) || InRange(type, 4125, 4129) || InRange(type, 4637, 4641) || InRange(type, 5149, 5153) ||
+             InRange(type, 5661, 5665);
   }
 }
 
 // The first option of the list whose id is one of the ids; -1 when none.
-int FindOption(const ITEM& item, std::initializer_list<int> ids) {
+int FindSpecialOption(const ITEM& item, std::initializer_list<int> ids) {
   for (int i = 0; i < item.SpecialNum; ++i)
     for (int id : ids)
       if (item.Special[i] == id) return i;
@@ -130,11 +129,11 @@ void AppendWingBits(ITEM& item, int type, const CustomWingEntry* wing, int e, in
     if ((e & 2) != 0) item.AddSpecial(102, (L + 10) * 5);
     if ((e & 4) != 0) item.AddSpecial(103, 3);
     if ((e & 8) != 0 && type != 6193) item.AddSpecial(172, (L + 2) * 5);
-  } else if (In(type, 6180, 6184) || type == 6187 || type == 6194) {
+  } else if (InRange(type, 6180, 6184) || type == 6187 || type == 6194) {
     static constexpr int kIds[4] = {103, 106, 107, 108};
     for (int bit = 0; bit < 4; ++bit)
       if ((e & (1 << bit)) != 0) item.AddSpecial(kIds[bit], 5);
-  } else if (In(type, 6147, 6150) || type == 6186) {
+  } else if (InRange(type, 6147, 6150) || type == 6186) {
     if ((e & 1) != 0) item.AddSpecial(101, (L + 10) * 5);
     if ((e & 2) != 0) item.AddSpecial(102, (L + 10) * 5);
     if ((e & 4) != 0) item.AddSpecial(103, 3);
@@ -145,8 +144,8 @@ void AppendWingBits(ITEM& item, int type, const CustomWingEntry* wing, int e, in
 
 bool TakesLuckOption(int type, const CustomWingEntry* wing) {
   if (wing != nullptr) return true;
-  if (In(type, 0, 6143)) return type != 2055 && type != 2063;
-  return In(type, 6144, 6150) || In(type, 6180, 6187) || type == 6193 || type == 6194 || type == 6686;
+  if (InRange(type, 0, 6143)) return type != 2055 && type != 2063;
+  return InRange(type, 6144, 6150) || InRange(type, 6180, 6187) || type == 6193 || type == 6194 || type == 6686;
 }
 
 void AppendAddOption(ITEM& item, int type, const CustomWingEntry* wing, int n, int e) {
@@ -158,20 +157,20 @@ void AppendAddOption(ITEM& item, int type, const CustomWingEntry* wing, int n, i
   }
   auto withStrength = [&](int id, int value) {
     item.AddSpecial(id, value);
-    item.RequireStrength = U16(item.RequireStrength + 35 * n);
+    item.RequireStrength = CutU16(item.RequireStrength + 35 * n);
   };
-  if (In(type, 0, 2559)) {
+  if (InRange(type, 0, 2559)) {
     if (type != 2055 && type != 2063) withStrength(80, 30 * n);
-  } else if (In(type, 2560, 3071)) {
+  } else if (InRange(type, 2560, 3071)) {
     withStrength(81, 30 * n);
-  } else if (In(type, 3072, 3583)) {
+  } else if (InRange(type, 3072, 3583)) {
     withStrength(83, 35 * n);
-  } else if (In(type, 3584, 6143)) {
+  } else if (InRange(type, 3584, 6143)) {
     withStrength(84, 15 * n);
-  } else if (In(type, 6144, 6655) || type == 6686) {
+  } else if (InRange(type, 6144, 6655) || type == 6686) {
     int id = 0, value = 0;
     if (WingAddOption(type, wing, n, e, id, value)) item.AddSpecial(id, value);
-  } else if (In(type, 6664, 7167)) {
+  } else if (InRange(type, 6664, 7167)) {
     item.AddSpecial(type == 6680 ? 204 : type == 6684 ? 205 : 86, n);
   }
 }
@@ -182,7 +181,7 @@ int GetItemTypeFromBytes(const uint8_t* bytes) {
   return bytes[0] + ((bytes[3] & 0x80) != 0 ? 256 : 0) + 512 * (bytes[5] >> 4);
 }
 
-bool IsFlatMagicPowerType(int itemType) { return In(itemType, 1032, 1039) || itemType == 1041 || itemType == 1042; }
+bool IsFlatMagicPowerType(int itemType) { return InRange(itemType, 1032, 1039) || itemType == 1041 || itemType == 1042; }
 
 int EvaluateCustomOptionRows(int itemType, int level, int skillFlag, int luckFlag, int addLevel, int excellent,
                              CustomOptionCode* out, int capacity) {
@@ -235,7 +234,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   const bool A = (setByte & 3) == 1 || (setByte & 3) == 2;
   const bool X = A || (e != 0 && !ExcludedFromValueBoost(type) && wing == nullptr);
   const int M = std::min(L, 9);
-  const int K = LevelGrowth(L);
+  const int K = ValueGrowthOfLevel(L);
   const int T = FixedValueBoost(type);
   const int Lv = attr.Level;
   const bool wingKind = attr.Kind == 25 && wing == nullptr;
@@ -249,8 +248,8 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   item.TableByte86 = attr.TableByte86;
   item.TableByte87 = attr.TableByte87;
   item.TableValue136 = attr.TableValue136;
-  item.Width = U16(Trunc(attr.GetPixelWidth()));
-  item.Height = U16(Trunc(attr.GetPixelHeight()));
+  item.Width = CutU16(TruncToInt(attr.GetPixelWidth()));
+  item.Height = CutU16(TruncToInt(attr.GetPixelHeight()));
 
   // 2, 3. Damage.
   auto grownDamage = [&](int value) {
@@ -259,8 +258,8 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
     if (A) v += (Lv + 30) / 40 + 5;
     return v + 3 * M + K;
   };
-  item.DamageMin = attr.DamageMin != 0 ? U16(grownDamage(attr.DamageMin)) : attr.DamageMin;
-  item.DamageMax = attr.DamageMax != 0 ? U16(grownDamage(attr.DamageMax)) : attr.DamageMax;
+  item.DamageMin = attr.DamageMin != 0 ? CutU16(grownDamage(attr.DamageMin)) : attr.DamageMin;
+  item.DamageMax = attr.DamageMax != 0 ? CutU16(grownDamage(attr.DamageMax)) : attr.DamageMax;
 
   // 4. Magic power.
   item.MagicPower = attr.MagicPower;
@@ -271,7 +270,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
     v += 3 * M + K;
     v /= 2;
     if (!IsFlatMagicPowerType(type)) v += 2 * L;
-    item.MagicPower = U16(v);
+    item.MagicPower = CutU16(v);
   }
 
   // 5. Blocking.
@@ -285,16 +284,16 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   // 6, 7. Defence; type 6686 takes 15 as its table defence (kept here rather
   // than written into the shared table).
   const int attrDefense = type == 6686 ? 15 : attr.Defense;
-  item.Defense = U16(attrDefense);
+  item.Defense = CutU16(attrDefense);
   if (attrDefense != 0) {
     int v = attrDefense;
-    if (In(type, 3072, 3583)) {
+    if (InRange(type, 3072, 3583)) {
       v += L;
       if (A) v += attrDefense * 20 / (Lv + 30) + 2;
     } else {
       if (X && Lv != 0) v += attrDefense * 12 / Lv + Lv / 5 + 4;
       if (A) v += attrDefense * 3 / (Lv + 30) + (Lv + 30) / 30 + 2;
-      if (In(type, 6147, 6150) || type == 6186)
+      if (InRange(type, 6147, 6150) || type == 6186)
         v += 2 * M;
       else if (type == 6686 || type == 6193)
         v += 2 * M;
@@ -306,29 +305,29 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
         v += 3 * M;
       v += wingKind ? DefenseGrowthOfWings(L) : K;
     }
-    item.Defense = U16(v);
+    item.Defense = CutU16(v);
   }
 
   // 8. Magic defence.
-  item.MagicDefense = attr.MagicDefense != 0 ? U16(attr.MagicDefense + 3 * M + K) : attr.MagicDefense;
+  item.MagicDefense = attr.MagicDefense != 0 ? CutU16(attr.MagicDefense + 3 * M + K) : attr.MagicDefense;
 
   // 9. Level requirement.
   const int r = attr.RequireLevel;
-  const int k = In(type, 6147, 6150) || type == 6186 ? 5 : 4;
+  const int k = InRange(type, 6147, 6150) || type == 6186 ? 5 : 4;
   int R = r;
   if (r == 0)
     R = 0;
-  else if (type != 6693 && (In(type, 6144, 6150) || type == 6185 || type == 6186 || type == 6193 || type >= 6656))
+  else if (type != 6693 && (InRange(type, 6144, 6150) || type == 6185 || type == 6186 || type == 6193 || type >= 6656))
     R = r + k * L;
 
   // 10. Stat requirements.
   const int B = X ? Lv + 25 : Lv;
   auto physical = [&](int q) -> uint16_t {
     if (q == 0) return 0;
-    if (Lv < 220) return U16(static_cast<int64_t>(B + 3 * L) * q * 3 / 100 + 20);
+    if (Lv < 220) return CutU16(static_cast<int64_t>(B + 3 * L) * q * 3 / 100 + 20);
     float v = static_cast<float>(q) + static_cast<float>(q) * 0.02f * static_cast<float>(L);
     if (X) v += static_cast<float>(q) * 0.75f;
-    return U16(Trunc(v));
+    return CutU16(TruncToInt(v));
   };
   item.RequireStrength = physical(attr.RequireStrength);
   item.RequireDexterity = physical(attr.RequireDexterity);
@@ -342,21 +341,21 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
       item.RequireEnergy = 0;
     else if (Lv < 221) {
       if (attr.Kind == 14)
-        item.RequireEnergy = U16(Trunc(static_cast<float>(B + L) * fq * 0.03f + 20.0f));
+        item.RequireEnergy = CutU16(TruncToInt(static_cast<float>(B + L) * fq * 0.03f + 20.0f));
       else if ((attr.Kind == 36 || attr.Kind == 37) && B != 0)
-        item.RequireEnergy = U16(Trunc(static_cast<float>(B) * fq * 0.04f + 20.0f));
+        item.RequireEnergy = CutU16(TruncToInt(static_cast<float>(B) * fq * 0.04f + 20.0f));
       else
-        item.RequireEnergy = U16(Trunc(static_cast<float>(B + 3 * L) * fq * 4.0f / 100.0f + 20.0f));
+        item.RequireEnergy = CutU16(TruncToInt(static_cast<float>(B + 3 * L) * fq * 4.0f / 100.0f + 20.0f));
     } else {
-      item.RequireEnergy = U16(Trunc((X ? 2.0f * fq : fq) + fq * 0.035f * static_cast<float>(L)));
+      item.RequireEnergy = CutU16(TruncToInt((X ? 2.0f * fq : fq) + fq * 0.035f * static_cast<float>(L)));
     }
   }
   if (type == 6661)
-    item.RequireCharisma = U16(attr.RequireCharisma * 15 + 185);
+    item.RequireCharisma = CutU16(attr.RequireCharisma * 15 + 185);
   else if (attr.RequireCharisma == 0)
     item.RequireCharisma = 0;
   else
-    item.RequireCharisma = U16(static_cast<int64_t>(B + 3 * L) * attr.RequireCharisma * 3 / 100 + 20);
+    item.RequireCharisma = CutU16(static_cast<int64_t>(B + 3 * L) * attr.RequireCharisma * 3 / 100 + 20);
   if (attr.KindGroup == 10 && attr.Kind != 36 && attr.Kind != 37) {
     item.RequireStrength = attr.RequireStrength;
     item.RequireDexterity = attr.RequireDexterity;
@@ -374,8 +373,8 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   if ((type == 6666 || !NoLevelRequirementBoost(type)) && X && R != 0 && type != 4651 && type != 5163 &&
       type != 5675 && type != 6693 && !IsZeroPriceItem(type))
     R += 20;
-  if (In(type, 6593, 6608)) R = r + ((item.AncientOption & 3) == 1 || (item.AncientOption & 3) == 2 ? 20 : 0);
-  item.RequireLevel = U16(R);
+  if (InRange(type, 6593, 6608)) R = r + ((item.AncientOption & 3) == 1 || (item.AncientOption & 3) == 2 ? 20 : 0);
+  item.RequireLevel = CutU16(R);
 
   // 12. Special options; every append stops at the list's capacity.
   item.SpecialNum = 0;
@@ -385,20 +384,20 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   if (n > 0) {
     AppendAddOption(item, type, wing, n, e);
     if (GetItemCategory(type) == 2580) {
-      const int i = FindOption(item, {81, 82});
+      const int i = FindSpecialOption(item, {81, 82});
       if (i >= 0) {
         item.Special[i] = 82;
-        item.SpecialValue[i] = U16(30 * n);
+        item.SpecialValue[i] = CutU16(30 * n);
       }
     }
-    const bool addType = type == 6664 || type == 6665 || type == 6668 || type == 6669 || In(type, 6677, 6684);
+    const bool addType = type == 6664 || type == 6665 || type == 6668 || type == 6669 || InRange(type, 6677, 6684);
     if (addType || attr.Kind == 77) {
       const int id = attr.Kind == 77 ? 83 : 86;
       const int value = attr.Kind == 77 ? 35 * n : n;
-      const int i = FindOption(item, {86, 204, 205});
+      const int i = FindSpecialOption(item, {86, 204, 205});
       if (i >= 0) {
         item.Special[i] = static_cast<uint16_t>(id);
-        item.SpecialValue[i] = U16(value);
+        item.SpecialValue[i] = CutU16(value);
       } else {
         item.AddSpecial(id, value);
       }
@@ -408,18 +407,18 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
     IItemPartServices& parts = GetItemPartServices();
     parts.ApplyPetPartOptions(item, parts.GetHeroWeaponPart(item));
   }
-  if (In(type, 3072, 6143) || type == 6664 || type == 6665 || In(type, 6677, 6680) || attr.Kind == 31) {
+  if (InRange(type, 3072, 6143) || type == 6664 || type == 6665 || InRange(type, 6677, 6680) || attr.Kind == 31) {
     static constexpr int kArmourIds[6] = {92, 91, 90, 89, 88, 87};  // by bit 0..5
     for (int bit = 5; bit >= 0; --bit)
       if ((e & (1 << bit)) != 0) item.AddSpecial(kArmourIds[bit]);
   }
-  if (In(type, 0, 3071) || type == 6668 || type == 6669 || In(type, 6681, 6684) || attr.Kind == 29 ||
+  if (InRange(type, 0, 3071) || type == 6668 || type == 6669 || InRange(type, 6681, 6684) || attr.Kind == 29 ||
       attr.Kind == 30) {
     if ((e & 32) != 0) item.AddSpecial(93);
     if ((e & 16) != 0) {
-      const bool magic = (In(type, 2560, 3071) || type == 6668 || type == 6681 || type == 6683) && attr.Kind != 29;
+      const bool magic = (InRange(type, 2560, 3071) || type == 6668 || type == 6681 || type == 6683) && attr.Kind != 29;
       const int heroLevel = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
-      item.AddSpecial(magic ? 96 : 94, static_cast<uint8_t>(Trunc(static_cast<float>(heroLevel) / 20.0f)));
+      item.AddSpecial(magic ? 96 : 94, static_cast<uint8_t>(TruncToInt(static_cast<float>(heroLevel) / 20.0f)));
     }
     if ((e & 8) != 0) item.AddSpecial(95, 2);
     if ((e & 4) != 0) item.AddSpecial(98, 7);
@@ -439,7 +438,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
     static constexpr int kV[4] = {7, 7, 8, 10};
     const int tier = item.ExtraTier98 >= 1 && item.ExtraTier98 <= 3 ? item.ExtraTier98 : 1;
     for (int i = 0; i < item.SpecialNum; ++i)
-      if (item.Special[i] == 98) item.SpecialValue[i] = U16(4 * kV[tier]);
+      if (item.Special[i] == 98) item.SpecialValue[i] = CutU16(4 * kV[tier]);
   }
   if (FindCustomOptionEntry(type) != nullptr) {
     item.SpecialNum = 0;
