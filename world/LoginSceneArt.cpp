@@ -118,9 +118,13 @@ bool LoadSceneModel(const SceneModelRequest& request) {
 
 void ReleaseTexture(int index) { client::graphics::DeleteBitmap(index, false); }
 
-void ReleaseSceneArt() {
+void ReleaseSceneTextures() {
   for (int index = 31002; index <= 31021; ++index) ReleaseTexture(index);
   for (int index = 32176; index <= 32205; ++index) ReleaseTexture(index);
+}
+
+void ReleaseSceneArt() {
+  ReleaseSceneTextures();
   GetMapManager().ClearWorldResources();
   ClearCharacters(-1);
 }

@@ -64,6 +64,8 @@ bool LoadSceneTexture(const SceneTextureRequest& request);
 bool LoadSceneModel(const SceneModelRequest& request);
 // Textures 31002..31021 and 32176..32205 unforced, the world resources and every character.
 void ReleaseSceneArt();
+// The two scene texture ranges alone (31002..31021, 32176..32205), unforced.
+void ReleaseSceneTextures();
 void ReleaseTexture(int index);
 
 }  // namespace qx::world

@@ -39,11 +39,6 @@ void ReleaseSoundRange(int first, int last) {
   for (int id = first; id <= last; ++id) audio::ReleaseSoundEffect(id);
 }
 
-void ReleaseSceneTextures() {
-  for (int index = 31002; index <= 31021; ++index) ReleaseTexture(index);
-  for (int index = 32176; index <= 32205; ++index) ReleaseTexture(index);
-}
-
 }  // namespace
 
 void LoadCharacterSceneArt() {
