@@ -41,6 +41,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
+#include "world/items/HeroAttributeRules.h"
 
 namespace qx::client {
 BootObjects g_BootObjects;
@@ -70,6 +71,8 @@ void AllocateGameObjects() {
     qx::text::GetTextTemplate().Bind(name, address, static_cast<qx::text::TemplateValueKind>(typeCode));
   });
   qx::assets::CharacterAttr->Init();
+  // The hero's derivation reads the item table and the hero's buffs of the world floor.
+  qx::assets::SetHeroAttributeRules(&qx::world::GetHeroAttributeRules());
   qx::world::Hero = qx::world::GetCharacter(0);
   // The terrain answers by scene; the scene machine sits above it.
   qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });

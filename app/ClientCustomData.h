@@ -66,6 +66,8 @@ class ClientCustomData {
   // ---- Feature block -------------------------------------------------------
 
   const std::array<uint8_t, kFeatureBlockSize>& FeatureBlock() const { return features_; }
+  // Replaces the kept record (tests and tools; the load sets it from the pack).
+  void SetFeatureBlock(const std::array<uint8_t, kFeatureBlockSize>& block) { features_ = block; }
   // Feature byte 0..83; 0 outside.
   uint8_t FeatureByte(int n) const;
   // A little-endian 32-bit word of the block; 0 when it does not fit.

@@ -10,6 +10,7 @@ CharacterAttribute* CharacterAttr = nullptr;
 namespace {
 
 TextVariablePublisher g_publisher = nullptr;
+IHeroAttributeRules* g_heroRules = nullptr;
 
 void Publish(const char* name, const void* address, int typeCode) {
   if (g_publisher != nullptr) g_publisher(name, address, typeCode);
@@ -40,6 +41,39 @@ int32_t Rate(int32_t max, int32_t rate) { return static_cast<int32_t>(max * stat
 }  // namespace
 
 void SetTextVariablePublisher(TextVariablePublisher publisher) { g_publisher = publisher; }
+
+void SetHeroAttributeRules(IHeroAttributeRules* rules) { g_heroRules = rules; }
+IHeroAttributeRules* GetHeroAttributeRules() { return g_heroRules; }
+
+void CharacterAttribute::Recalculate() {
+  ++RecalculateCount;
+  if (g_heroRules != nullptr) g_heroRules->Recalculate(*this);
+}
+
+void CharacterAttribute::CalculateDamage() {
+  if (g_heroRules != nullptr) g_heroRules->CalculateDamage(*this);
+}
+
+void CharacterAttribute::CalculateBlocking() {
+  if (g_heroRules != nullptr) g_heroRules->CalculateBlocking(*this);
+}
+
+void CharacterAttribute::ApplyBuffStatBonuses() {
+  if (g_heroRules != nullptr) g_heroRules->ApplyBuffStatBonuses(*this);
+}
+
+void CharacterAttribute::CopyShownMagicDamage() {
+  magic_damage_min = static_cast<uint32_t>(magic_damage_base_min);
+  magic_damage_max = static_cast<uint32_t>(magic_damage_base_max);
+}
+
+void CharacterAttribute::CopyShownCurseDamage() {
+  if ((class_code & 0x0F) != 5) return;
+  curse_damage_min = static_cast<uint32_t>(curse_damage_base_min);
+  curse_damage_max = static_cast<uint32_t>(curse_damage_base_max);
+}
+
+void CharacterAttribute::CopyDefense() { defense = static_cast<uint32_t>(defense_total); }
 
 void CharacterAttribute::Init() {
   reset = 0;

@@ -14,6 +14,29 @@ inline constexpr int kHeroSkillSlots = 650;
 inline constexpr int kHeroEquipmentSlots = 22;
 inline constexpr int kHeroFakeEquipmentSlots = 8;
 
+struct CharacterAttribute;
+
+// The derivation of the hero's bonus stats, damage ranges, ratings and
+// blocking from the equipment, sets, sockets and buffs. It needs the item
+// table, the character and the game systems above this floor, so the world
+// floor registers it; without one the record's derived values stay as they are.
+class IHeroAttributeRules {
+ public:
+  virtual ~IHeroAttributeRules() = default;
+  // The whole derivation.
+  virtual void Recalculate(CharacterAttribute& hero) = 0;
+  // The four attack damage fields.
+  virtual void CalculateDamage(CharacterAttribute& hero) = 0;
+  // successful_blocking.
+  virtual void CalculateBlocking(CharacterAttribute& hero) = 0;
+  // The buff additions to the bonus block.
+  virtual void ApplyBuffStatBonuses(CharacterAttribute& hero) = 0;
+};
+
+// Registers the rules (not owned); null leaves the derived values alone.
+void SetHeroAttributeRules(IHeroAttributeRules* rules);
+IHeroAttributeRules* GetHeroAttributeRules();
+
 struct CharacterAttribute {
   char name[11] = {};
   uint8_t class_code = 0;  // base class in the low four bits, evolution flags 0x10, 0x20, 0x40
@@ -101,12 +124,25 @@ struct CharacterAttribute {
 
   // Cleared when the hero dies.
   uint32_t ActionState = 0;
-  // Recomputations asked for since start-up (the derived values come with the
-  // recalculation).
+  // Recomputations asked for since start-up.
   int RecalculateCount = 0;
+  // Set by the calculated-character answer with the five bonus values it
+  // brought (strength, dexterity, vitality, energy, charisma); cleared by
+  // another answer of that head code.
+  uint8_t server_values_flag = 0;
+  uint32_t server_add_values[5] = {};
 
-  // Recomputes the hero's derived values from the equipment.
-  void Recalculate() { ++RecalculateCount; }
+  // Recomputes the hero's derived values (through the registered rules).
+  void Recalculate();
+  void CalculateDamage();
+  void CalculateBlocking();
+  void ApplyBuffStatBonuses();
+  // magic_damage_min/max take the server's magic pair.
+  void CopyShownMagicDamage();
+  // For base class 5 only, curse_damage_min/max take the server's curse pair.
+  void CopyShownCurseDamage();
+  // defense takes defense_total.
+  void CopyDefense();
   // Puts the record into its start state and publishes its text variables.
   void Init();
   // Sets the money and its clamped copy (the "Gold" text variable).

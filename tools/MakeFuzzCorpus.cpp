@@ -21,6 +21,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
+#include "tests/support/ItemTableWriter.h"
 #include "tests/support/ModelCatalogWriter.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/PacketKeyFileWriter.h"
@@ -302,6 +303,50 @@ Seeds CharacterPartSeeds() {
           {"seed-summon-name", FromText("Summoned %d of the hero")}};
 }
 
+Seeds ItemByteSeeds() {
+  // 12 item bytes, a flags byte (bit 0 new drop), the item table record of the type.
+  const auto seed = [](int type, uint8_t level, uint8_t durability, uint8_t option, uint8_t ancient, uint8_t flags,
+                       qx::test::ItemTableRow row) {
+    Bytes out(12, 0);
+    out[0] = static_cast<uint8_t>(type & 255);
+    out[1] = level;
+    out[2] = durability;
+    out[3] = static_cast<uint8_t>(option | ((type & 256) != 0 ? 0x80 : 0));
+    out[4] = ancient;
+    out[5] = static_cast<uint8_t>((type / 512) << 4);
+    out.push_back(flags);
+    row.type = type;
+    const Bytes record = qx::test::WriteItemTableRecord(row);
+    out.insert(out.end(), record.begin(), record.end());
+    return out;
+  };
+  qx::test::ItemTableRow sword;
+  sword.name = "Sword";
+  sword.level = 20;
+  sword.damageMin = 10;
+  sword.damageMax = 20;
+  sword.skill = 20;
+  sword.requireStrength = 50;
+  sword.durability = 30;
+  qx::test::ItemTableRow wing;
+  wing.name = "Wings";
+  wing.level = 180;
+  wing.defense = 30;
+  wing.requireLevel = 180;
+  wing.kind = 25;
+  qx::test::ItemTableRow potion;
+  potion.name = "Potion";
+  potion.value = 40;
+  qx::test::ItemTableRow money;
+  money.name = "Zen";
+  return {{"seed-sword-excellent", seed(5, 0xFF, 30, 0x7F, 1, 1, sword)},
+          {"seed-wing-high", seed(6147, 0x7B, 200, 0x3F, 0, 0, wing)},
+          {"seed-potion", seed(7168, 0x18, 3, 0, 0, 1, potion)},
+          {"seed-money", seed(7183, 0x10, 0x27, 0, 0x10, 1, money)},
+          {"seed-custom-option", seed(6173, 0x87, 1, 0x53, 2, 0, sword)},
+          {"seed-box", seed(7179, 0x28, 1, 0, 0, 1, potion)}};
+}
+
 Seeds TextEditSeeds() {
   // Setup, length limit, then operations with their characters.
   return {{"seed-typing", {0x00, 0x08, 0x00, 'a', 0x00, 'b', 0x02, 0x03, 'x', 'y', 'z', 0x05, 0x06, 0x07}},
@@ -333,6 +378,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
       {"FuzzIniFile", IniSeeds},
+      {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},

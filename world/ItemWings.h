@@ -3,11 +3,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/ByteReader.h"
 
 namespace qx::world {
+
+// One custom wing: its defence step per level, three additional-option id
+// and value pairs and four excellent-bit id and value pairs.
+struct CustomWingEntry {
+  int defenseStep = 0;
+  int addOptions[3][2] = {};
+  int excellentOptions[4][2] = {};
+};
 
 class CGMItemWings {
  public:
@@ -23,7 +32,17 @@ class CGMItemWings {
   size_t EntryCount() const { return records_.size() / kRecordSize; }
   bool Applied() const { return applied_; }
 
+  // The custom wing of an item type, or null. The entries are set by whoever
+  // decodes the wings section's layout (and by tests).
+  const CustomWingEntry* FindWing(int itemType) const {
+    const auto it = wings_.find(itemType);
+    return it == wings_.end() ? nullptr : &it->second;
+  }
+  void SetWing(int itemType, const CustomWingEntry& entry) { wings_[itemType] = entry; }
+  void ClearWings() { wings_.clear(); }
+
  private:
+  std::map<int, CustomWingEntry> wings_;
   std::vector<uint8_t> records_;
   bool applied_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "platform/ByteReader.h"
@@ -23,7 +24,14 @@ class CGMJewelOfAction {
   size_t EntryCount() const { return records_.size() / kRecordSize; }
   bool Applied() const { return applied_; }
 
+  // Whether the item type is one of the jewels (set by whoever decodes the
+  // jewel section's layout, and by tests).
+  bool IsJewelOfAction(int itemType) const { return jewels_.count(itemType) != 0; }
+  void SetJewel(int itemType) { jewels_.insert(itemType); }
+  void ClearJewels() { jewels_.clear(); }
+
  private:
+  std::set<int> jewels_;
   std::vector<uint8_t> records_;
   bool applied_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainTileTextures.h"
@@ -75,6 +76,8 @@ bool CMapManager::LoadTerrainFiles() {
     ReportCorruptFile(objects);
     return false;
   }
+  // The new world's items come with its item-viewport answer.
+  ClearDroppedItems();
   LoadTerrainHeightFile(std::string(folder) + "\\TerrainHeight.bmp", UsesWideTerrainHeight(WorldActive));
   LoadTerrainLight(std::string(folder) + "\\TerrainLight.jpg");
   LoadTerrainTileTextures(folder, WorldActive);

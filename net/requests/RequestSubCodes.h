@@ -27,6 +27,8 @@ inline constexpr uint8_t kSubCharacterList = 0x00;
 inline constexpr uint8_t kSubCreateCharacter = 0x01;
 inline constexpr uint8_t kSubDeleteCharacter = 0x02;
 inline constexpr uint8_t kSubJoinMap = 0x03;
+// The game option block the server keeps (its answer comes back with the same sub-code).
+inline constexpr uint8_t kSubSaveGameOptions = 0x30;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

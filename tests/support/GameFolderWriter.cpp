@@ -13,6 +13,7 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
+#include "tests/support/SceneArtFixtures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -179,6 +180,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   // What the start-up asset load reads, so it passes without a failure box;
   // the pictures written after it replace its small ones.
   WriteStartupAssetFiles(root);
+  // The login and character scenes' art.
+  WriteSceneArtFiles(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

@@ -1,0 +1,129 @@
+#include "world/SceneAssets.h"
+
+#include "app/ClientCustomData.h"
+#include "assets/ModelManager.h"
+#include "audio/AudioService.h"
+#include "graphics/BitmapLoading.h"
+#include "world/DroppedItems.h"
+#include "world/LoginSceneArt.h"
+#include "world/RuntimeSystems.h"
+#include "world/WorldFeatureRecord.h"
+#include "world/character/CharacterCreation.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr int kNearest = 9728, kLinear = 9729, kClampToEdge = 33071, kRepeat = 10497;
+constexpr size_t kCharacterLookByte = 270;
+constexpr size_t kInformationImageByte = 243;
+constexpr size_t kLoginLookByte = 269;
+constexpr size_t kFirstFaceSlotByte = 224;
+
+void LoadSceneBitmap(const char* file, int index, int filter, int wrap) {
+  client::graphics::LoadBitmap(file, index, filter, wrap, true);
+}
+
+bool IsFaceSlotEnabled(int slot) {
+  return client::GetClientCustomData().FeatureBlock()[kFirstFaceSlotByte + static_cast<size_t>(slot)] != 0;
+}
+
+void ReleaseLoadedModelRange(int first, int last) {
+  for (int n = first; n <= last; ++n) {
+    assets::BMD* model = assets::GetModel(n);
+    if (model != nullptr && model->Loaded) model->Release();
+  }
+}
+
+void ReleaseSoundRange(int first, int last) {
+  for (int id = first; id <= last; ++id) audio::ReleaseSoundEffect(id);
+}
+
+}  // namespace
+
+void LoadCharacterSceneArt() {
+  const auto& features = client::GetClientCustomData().FeatureBlock();
+  const int look = features[kCharacterLookByte];
+  if (look == 1) {
+    LoadSceneBitmap("Logo\\Interface01.tga", 31010, kNearest, kRepeat);
+    LoadSceneBitmap("Logo\\Interface02.tga", 31011, kNearest, kRepeat);
+    LoadSceneBitmap("Logo\\Interface03.tga", 31012, kNearest, kRepeat);
+    LoadSceneBitmap("Logo\\Interface04.tga", 31016, kNearest, kRepeat);
+  } else if (look == 2) {
+    LoadSceneBitmap("Logo\\character02_back01.jpg", 31011, kNearest, kClampToEdge);
+    LoadSceneBitmap("Logo\\character02_back02.jpg", 31012, kNearest, kClampToEdge);
+  }
+  LoadSceneBitmap("Interface\\cha_id.tga", 31002, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\cha_bt.tga", 31003, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\deco.tga", 31004, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\b_create.tga", 31005, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\server_menu_b_all.tga", 31006, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\b_connect.tga", 31007, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\b_delete.tga", 31008, kNearest, kClampToEdge);
+  switch (features[kInformationImageByte]) {
+    case 0: LoadSceneBitmap("Interface\\character_ex.tga", 31009, kNearest, kClampToEdge); break;
+    case 1: LoadSceneBitmap("Interface\\HUD\\character_ex(1).tga", 31009, kNearest, kClampToEdge); break;
+    case 2: LoadSceneBitmap("Interface\\HUD\\character_ex(2).tga", 31009, kNearest, kClampToEdge); break;
+    default: break;
+  }
+  LoadSceneBitmap("Interface\\server_ex03.tga", 31013, kNearest, kRepeat);
+  LoadSceneBitmap("Interface\\server_ex01.tga", 31014, kNearest, kClampToEdge);
+  LoadSceneBitmap("Interface\\server_ex02.jpg", 31015, kNearest, kRepeat);
+  LoadSceneBitmap("Interface\\HUD\\CharacterSelect_I1.tga", 31017, kNearest, kClampToEdge);
+  LoadSceneBitmap("Effect\\Impack03.jpg", 31108, kNearest, kClampToEdge);
+  LoadSceneBitmap("Logo\\chasellight.jpg", 32293, kNearest, kClampToEdge);
+
+  assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
+  models.OpenModel(kCardModel, "Data\\Logo\\", "Logo", 5);
+  models.LoadModelTextures(kCardModel, "Logo\\", kRepeat, kLinear, true);
+  for (int i = 0; i < kFaceSlots; ++i) {
+    if (!IsFaceSlotEnabled(i)) continue;
+    models.OpenModel(kFirstFaceModel + i, "Data\\Logo\\", "NewFace", i + 1);
+    models.LoadModelTextures(kFirstFaceModel + i, "Logo\\", kRepeat, kNearest, true);
+  }
+  for (int i = 0; i < kFaceSlots; ++i) {
+    if (!IsFaceSlotEnabled(i)) continue;
+    assets::BMD* face = assets::GetModel(kFirstFaceModel + i);
+    if (face == nullptr || !face->Loaded) continue;
+    if (face->Actions.size() > 0) face->Actions[0].PlaySpeed = i == 5 ? 0.25f : 0.3f;
+    if (face->Actions.size() > 1) face->Actions[1].PlaySpeed = 0.3f;
+  }
+}
+
+bool LoadLoginSceneAssets() { return LoadLoginSceneArt(GetClientFeatureBlock()[kLoginLookByte]); }
+
+void ReleaseCharacterSceneArt() {
+  ReleaseSceneTextures();
+  GetMapManager().ClearWorldResources();
+  // Every face slot the character scene may have filled, not only 0 to 6.
+  for (int i = 0; i < kFaceSlots; ++i) {
+    if (!IsFaceSlotEnabled(i)) continue;
+    assets::BMD* face = assets::GetModel(kFirstFaceModel + i);
+    if (face != nullptr && face->Loaded) face->Release();
+  }
+  ClearCharacters(-1);
+}
+
+void ReleaseWorldNpcAssets() {
+  ReleaseLoadedModelRange(1177, 1294);
+  ReleaseSoundRange(160, 209);
+}
+
+void ReleaseWorldMonsterAssets() {
+  ReleaseLoadedModelRange(777, 1176);
+  ReleaseLoadedModelRange(9984, 11007);
+  ReleaseSoundRange(210, 449);
+  ReleaseSoundRange(758, 787);
+}
+
+void ReleaseWorldAssets() {
+  GetMapManager().ClearWorldResources();
+  ReleaseWorldNpcAssets();
+  ReleaseWorldMonsterAssets();
+  ClearDroppedItems();
+  ClearCharacters(-1);
+}
+
+void ReleaseLoginSceneArt() { ReleaseSceneArt(); }
+
+}  // namespace qx::world

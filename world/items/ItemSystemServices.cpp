@@ -1,0 +1,77 @@
+#include "world/items/ItemSystemServices.h"
+
+#include <algorithm>
+
+#include "world/character/ItemAttributes.h"
+#include "world/items/HeroItemOptions.h"
+
+namespace qx::world {
+
+namespace {
+
+template <typename Service>
+struct ItemServiceSlot {
+  Service null;
+  Service* current = nullptr;
+  Service& Get() { return current != nullptr ? *current : null; }
+};
+
+ItemServiceSlot<IItemSetOptions> g_setOptions;
+ItemServiceSlot<ISocketItemManager> g_socketItems;
+ItemServiceSlot<IJewelHarmonyInfo> g_harmony;
+ItemServiceSlot<IItemAddOptionTable> g_addOptions;
+ItemServiceSlot<IItemPartServices> g_parts;
+ItemServiceSlot<IItemTextHelpers> g_textHelpers;
+ItemServiceSlot<IObjectDefaults> g_objectDefaults;
+
+}  // namespace
+
+int IItemTextHelpers::GetItemMaxDurability(const assets::ITEM& item) {
+  const int base = CGMItemMng::GetInstance().GetItemAttribute(item.Type).Durability;
+  return std::min(255, MaxDurabilityOf(base, item.Level, item.ExcellentOption, item.AncientOption));
+}
+
+void SetItemSetOptions(IItemSetOptions* service) { g_setOptions.current = service; }
+void SetSocketItemManager(ISocketItemManager* service) { g_socketItems.current = service; }
+void SetJewelHarmonyInfo(IJewelHarmonyInfo* service) { g_harmony.current = service; }
+void SetItemAddOptionTable(IItemAddOptionTable* service) { g_addOptions.current = service; }
+void SetItemPartServices(IItemPartServices* service) { g_parts.current = service; }
+void SetItemTextHelpers(IItemTextHelpers* service) { g_textHelpers.current = service; }
+void SetObjectDefaults(IObjectDefaults* service) { g_objectDefaults.current = service; }
+
+IItemSetOptions& GetItemSetOptions() { return g_setOptions.Get(); }
+ISocketItemManager& GetSocketItemManager() { return g_socketItems.Get(); }
+IJewelHarmonyInfo& GetJewelHarmonyInfo() { return g_harmony.Get(); }
+IItemAddOptionTable& GetItemAddOptionTable() { return g_addOptions.Get(); }
+IItemPartServices& GetItemPartServices() { return g_parts.Get(); }
+IItemTextHelpers& GetItemTextHelpers() { return g_textHelpers.Get(); }
+IObjectDefaults& GetObjectDefaults() { return g_objectDefaults.Get(); }
+
+bool IsZeroPriceItem(int itemType) {
+  if (itemType < 0) return false;
+  const int group = itemType / 512;
+  const int index = itemType % 512;
+  return group >= 7 && group <= 11 && index >= 62 && index <= 72;
+}
+
+std::string FormatGroupedInt64(int64_t value) {
+  const bool negative = value < 0;
+  // Through the unsigned magnitude, so the smallest value has no overflow.
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
+  std::string out;
+  const size_t n = digits.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i != 0 && (n - i) % 3 == 0) out.push_back('.');
+    out.push_back(digits[i]);
+  }
+  return negative ? "-" + out : out;
+}
+
+int64_t GetPetPartPrice(const HandPart& part) {
+  if (part.kind == 0) return static_cast<int64_t>(part.level) * 1000000;
+  if (part.kind == 1) return static_cast<int64_t>(part.level) * 2000000;
+  return 0;
+}
+
+}  // namespace qx::world
