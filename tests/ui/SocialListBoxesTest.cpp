@@ -355,6 +355,14 @@ TEST_F(SocialListBoxesTest, ChatMessageLimitsAndTheRoomsBound) {
   EXPECT_EQ(static_cast<int>(list.Rows().size()), list.MaxRows()) << "a room keeps its newest messages";
   EXPECT_STREQ(list.Rows().back().text, "aviso 50");
   EXPECT_EQ(list.DisplayLines().size(), static_cast<std::size_t>(list.MaxRows()));
+
+  // Fewer visible lines leave the view where it is (the plain lists hide one more below).
+  list.ChangeVisibleLines(4);
+  EXPECT_EQ(list.RenderStart(), 0);
+  CUIChatPalListBox pals;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) pals.AddText(name, 0, 0);
+  pals.ChangeVisibleLines(4);
+  EXPECT_EQ(pals.RenderStart(), 1);
 }
 
 }  // namespace social_list_boxes_test
