@@ -297,6 +297,19 @@ TEST_F(SocialListBoxesTest, LetterPiecesWrapToTheBoxAndAgainAfterAResize) {
   EXPECT_EQ(list.DisplayLines().size(), 80u);
 }
 
+TEST_F(SocialListBoxesTest, RelayoutTakesTheReadingWindowsSizeFirst) {
+  sink_.SetSize(300, 200);
+  CUILetterTextListBox list;
+  list.SetSize(130, 100);
+  list.SetParentID(sink_.GetID());
+  list.SetResizeType(3, -70, -40);
+  list.AddText("palavra outra finais");
+  EXPECT_EQ(list.GetWidth(), 290 - 70) << "the window's inner width plus the offset";
+  EXPECT_EQ(list.GetHeight(), 174 - 40);
+  ASSERT_EQ(list.DisplayLines().size(), 2u) << "wrapped at the new width";
+  EXPECT_STREQ(list.DisplayLines().back().text, "palavra outra");
+}
+
 TEST_F(SocialListBoxesTest, NewLetterShowsNoLineOfThePreviousOne) {
   CUILetterTextListBox list;
   list.SetSize(130, 100);
