@@ -297,6 +297,19 @@ TEST_F(SocialListBoxesTest, LetterPiecesWrapToTheBoxAndAgainAfterAResize) {
   EXPECT_EQ(list.DisplayLines().size(), 80u);
 }
 
+TEST_F(SocialListBoxesTest, RelayoutTakesTheReadingWindowsSizeFirst) {
+  sink_.SetSize(300, 200);
+  CUILetterTextListBox list;
+  list.SetSize(130, 100);
+  list.SetParentID(sink_.GetID());
+  list.SetResizeType(3, -70, -40);
+  list.AddText("palavra outra finais");
+  EXPECT_EQ(list.GetWidth(), 290 - 70) << "the window's inner width plus the offset";
+  EXPECT_EQ(list.GetHeight(), 174 - 40);
+  ASSERT_EQ(list.DisplayLines().size(), 2u) << "wrapped at the new width";
+  EXPECT_STREQ(list.DisplayLines().back().text, "palavra outra");
+}
+
 TEST_F(SocialListBoxesTest, NewLetterShowsNoLineOfThePreviousOne) {
   CUILetterTextListBox list;
   list.SetSize(130, 100);
@@ -355,6 +368,14 @@ TEST_F(SocialListBoxesTest, ChatMessageLimitsAndTheRoomsBound) {
   EXPECT_EQ(static_cast<int>(list.Rows().size()), list.MaxRows()) << "a room keeps its newest messages";
   EXPECT_STREQ(list.Rows().back().text, "aviso 50");
   EXPECT_EQ(list.DisplayLines().size(), static_cast<std::size_t>(list.MaxRows()));
+
+  // Fewer visible lines leave the view where it is (the plain lists hide one more below).
+  list.ChangeVisibleLines(4);
+  EXPECT_EQ(list.RenderStart(), 0);
+  CUIChatPalListBox pals;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) pals.AddText(name, 0, 0);
+  pals.ChangeVisibleLines(4);
+  EXPECT_EQ(pals.RenderStart(), 1);
 }
 
 }  // namespace social_list_boxes_test

@@ -100,6 +100,8 @@ class CUILetterTextListBox final : public CUIDerivedListBox<LETTER_TEXT> {
   virtual void AddText(const char* text);
   virtual void AddDisplayLines(const char* text);
 
+  // The wrapping lists keep the template's own line-count change.
+  void ChangeVisibleLines(int n) override { CUITextListBox<LETTER_TEXT>::ChangeVisibleLines(n); }
   void RelayoutRows() override;
   void RenderBoxFrame() override { DrawClassicScrollBar(); }
   int RenderRow(int line) override;
@@ -113,6 +115,7 @@ class CUISimpleChatListBox final : public CUIDerivedListBox<WHISPER_TEXT> {
   virtual void AddText(const char* name, const char* text, int type, int extra);
   virtual void AddDisplayLines(const char* name, const char* text, int type, int extra);
 
+  void ChangeVisibleLines(int n) override { CUITextListBox<WHISPER_TEXT>::ChangeVisibleLines(n); }
   void RelayoutRows() override;
   void RenderBoxFrame() override { DrawClassicScrollBar(); }
   int RenderRow(int line) override;
