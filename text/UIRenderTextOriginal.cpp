@@ -15,6 +15,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
 #include "platform/ErrorReport.h"
+#include "text/AtlasTextScope.h"
 #include "text/FreeTypeTextBackend.h"
 #include "app/FontHandle.h"
 #include "graphics/IGLCompatibility.h"
@@ -265,49 +266,12 @@ bool CUIRenderTextOriginal::DrawWithGlobalText(const char* text, TextExtent size
                  static_cast<uint32_t>(ScaleColorByte((c >> 8) & 0xFF, current[1])) << 8 |
                  ScaleColorByte(c & 0xFF, current[0]);
   }
-  namespace g = client::graphics;
-  g::IGLCompatibility* previous = &g::GetGLCompatibility();
-  g::CompatFlush();
-  g::SetGLCompatibility(nullptr);
-  const bool alphaTest = g::GetGLStateCache().alphaTest;
-  if (alphaTest) glDisable(GL_ALPHA_TEST);
-
-  const bool clip = width < size.cx;
-  GLboolean scissorWasOn = GL_FALSE;
-  GLint box[4] = {0, 0, 0, 0};
-  if (clip) {
-    scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    float originX = 0.0f;
-    float originY = 0.0f;
-    GetTextUIOrigin(originX, originY);
-    const int windowHeight = static_cast<int>(client::WindowPixelHeight);
-    int left = static_cast<int>(x) + static_cast<int>(originX);
-    int right = left + width;
-    int bottom = windowHeight - 2 * lineHeight - gy - static_cast<int>(originY);
-    int top = windowHeight - gy + lineHeight - static_cast<int>(originY);
-    if (scissorWasOn == GL_TRUE) {
-      left = std::max(left, box[0]);
-      right = std::min(right, box[0] + box[2]);
-      bottom = std::max(bottom, box[1]);
-      top = std::min(top, box[1] + box[3]);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+  {
+    AtlasTextScope scope;
+    if (width < size.cx) scope.ClipToLine(static_cast<int>(x), static_cast<int>(x) + width, gy, lineHeight);
+    atlas->RenderText(gx, gy, utf8.c_str(), 0, 0, 1, nullptr, shadow);
   }
-  atlas->RenderText(gx, gy, utf8.c_str(), 0, 0, 1, nullptr, shadow);
-
   textColor_ = savedColour;
-  if (clip) {
-    if (scissorWasOn == GL_TRUE) {
-      glScissor(box[0], box[1], box[2], box[3]);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-  }
-  if (alphaTest) glEnable(GL_ALPHA_TEST);
-  if (g::GetGLStateCache().blendMode != g::kBlendAlphaTest) g::GetGLStateCache().blendMode = g::kBlendModeUnknown;
-  g::SetGLCompatibility(previous);
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/TextInputBox.h"
 #include "ui/TextInputBoxStrips.h"
 #include "platform/TextEditModel.h"
+#include "text/AtlasTextScope.h"
 #include "text/GlobalRenderText.h"
 #include "text/LanguageService.h"
 #include "text/NumberAnimation.h"
@@ -236,43 +237,13 @@ bool CUITextInputBox::DrawWithGlobalText(int x, int y, int width, int height) {
     text::CLanguageService::ToMultiByte(utf8, shown, 65001);
     const uint32_t savedColour = renderer.GetTextColor();
     renderer.SetTextColor(textColor_);
-    namespace g = qx::client::graphics;
-    g::IGLCompatibility* previous = &g::GetGLCompatibility();
-    g::CompatFlush();
-    g::SetGLCompatibility(nullptr);
-    const bool alphaTest = g::GetGLStateCache().alphaTest;
-    if (alphaTest) glDisable(GL_ALPHA_TEST);
-    const GLboolean scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
-    GLint box[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    float originX = 0.0f;
-    float originY = 0.0f;
-    text::GetTextUIOrigin(originX, originY);
-    const int windowHeight = static_cast<int>(qx::client::WindowPixelHeight);
-    // One box height of slack above and below, so tall glyphs are not cut.
-    int left = x + static_cast<int>(originX);
-    int right = x + width + static_cast<int>(originX);
-    int bottom = windowHeight - y - 2 * height - static_cast<int>(originY);
-    int top = windowHeight - y + height - static_cast<int>(originY);
-    if (scissorWasOn == GL_TRUE) {
-      left = std::max(left, box[0]);
-      right = std::min(right, box[0] + box[2]);
-      bottom = std::max(bottom, box[1]);
-      top = std::min(top, box[1] + box[3]);
+    {
+      text::AtlasTextScope scope;
+      scope.ClipToLine(x, x + width, y, height);
+      const bool shadow = text::IsUIGlobalShadowEnabled() && !text::IsGlobalTextSuppressed();
+      atlas->RenderText(ox, atlas->AlignTextTop(static_cast<float>(y) + static_cast<float>(height) * 0.5f),
+                        utf8.c_str(), 0, 0, 1, nullptr, shadow);
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
-    const bool shadow = text::IsUIGlobalShadowEnabled() && !text::IsGlobalTextSuppressed();
-    atlas->RenderText(ox, atlas->AlignTextTop(static_cast<float>(y) + static_cast<float>(height) * 0.5f),
-                      utf8.c_str(), 0, 0, 1, nullptr, shadow);
-    if (scissorWasOn == GL_TRUE) {
-      glScissor(box[0], box[1], box[2], box[3]);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    if (alphaTest) glEnable(GL_ALPHA_TEST);
-    if (g::GetGLStateCache().blendMode != g::kBlendAlphaTest) g::GetGLStateCache().blendMode = g::kBlendModeUnknown;
-    g::SetGLCompatibility(previous);
     renderer.SetTextColor(savedColour);
   }
   if (HaveFocus() && InputCaretShown(true, blinkCounter_))
