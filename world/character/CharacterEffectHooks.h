@@ -39,6 +39,8 @@ class ICharacterEffectHooks {
   virtual bool HeroMayAttack(const CHARACTER& /*player*/) { return false; }
   // The weapon has a paired-item trail of its own.
   virtual bool IsPairedItem(int /*weaponType*/) { return false; }
+  // The skill the arrows or the area-skill request used last.
+  virtual int LastSkillNumber() { return 0; }
   // The client custom data's per-class value at index (base class mod 15).
   virtual uint32_t ClassCustomValue(int /*index*/) { return 0; }
 
