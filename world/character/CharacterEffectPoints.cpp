@@ -34,6 +34,15 @@ void TurnedPoint(const float base[3], const float angle[3], float x, float y, fl
   for (int i = 0; i < 3; ++i) out[i] = base[i] + turned[i];
 }
 
+bool PassesPeriodic(const client::FrameStepRange& timer, int period, int phase) {
+  if (period <= 0) return false;
+  if (timer.current == timer.previous) {
+    const double r = std::fmod(timer.current - phase, static_cast<double>(period));
+    return r == 0.0;
+  }
+  return timer.PassesPhase(period, phase);
+}
+
 float WrapDegrees(float a) {
   a = std::fmod(a, 360.0f);
   return a < 0.0f ? a + 360.0f : a;

@@ -30,6 +30,10 @@ inline void CopyVector(const float in[3], float out[3]) {
   out[2] = in[2];
 }
 
+// Some tick n * period + phase lies in the timer's step; a timer at rest
+// passes when it stands on such a tick (as Passes counts a mark).
+bool PassesPeriodic(const client::FrameStepRange& timer, int period, int phase);
+
 // ---- Angles (degrees)
 // The signed shorter-arc difference target - current, in -180..180.
 float AngleDifference(float current, float target);

@@ -128,7 +128,7 @@ void RunAttackCase(const MonsterAttack& m) {
       }
       return;
     case 49:
-      if (c.AttackTimer.PassesPhase(5, 1)) {
+      if (PassesPeriodic(c.AttackTimer, 5, 1)) {
         float at[3];
         if (BonePoint(m.model, o, 63, 0, 0, 0, at)) m.Effect(32090, at);
       }
