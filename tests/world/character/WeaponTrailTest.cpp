@@ -97,7 +97,9 @@ TEST_F(WeaponTrailTest, KindModeAndHandsByActionWeaponAndModel) {
     c.Weapon[0].Type = static_cast<int16_t>(k.weapon);
     const world::WeaponTrailChoice t = world::ChooseWeaponTrail(c, c.Object);
     EXPECT_EQ(t.mode, k.mode);
-    if (k.mode != 0) EXPECT_EQ(t.kind, k.kind);
+    if (k.mode != 0) {
+      EXPECT_EQ(t.kind, k.kind);
+    }
     EXPECT_EQ(t.hand1, k.hands);
     EXPECT_EQ(t.hand2, k.model == 843 && k.mode != 0 ? 1 : k.hands);
   }
