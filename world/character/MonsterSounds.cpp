@@ -26,15 +26,16 @@ int CurrentWorld() { return GetMapManager().WorldActive; }
 }  // namespace
 
 bool PlayBuiltInMonsterSound(OBJECT& o) {
-  const int model = o.Type;
-  const bool known = model == 932 || model == 1274 || model == 1279 || model == 1281 || model == 1282 ||
-                     model == 1283;
-  if (!known) return false;
+  // Far from the hero every object is handled, silently, so no other sound rule is asked.
   if (Hero != nullptr) {
     const float dx = o.Position[0] - Hero->Object.Position[0];
     const float dy = o.Position[1] - Hero->Object.Position[1];
     if (std::sqrt(dx * dx + dy * dy) > kMonsterSoundReach) return true;
   }
+  const int model = o.Type;
+  const bool known = model == 932 || model == 1274 || model == 1279 || model == 1281 || model == 1282 ||
+                     model == 1283;
+  if (!known) return false;
   const int a = o.CurrentAction;
   switch (model) {
     case 932:

@@ -223,6 +223,7 @@ TEST_F(WeaponTrailTest, MonsterSoundsByModelActionAndDistance) {
       {"500 units away still plays", 932, 6, 500, true, {852}},
       {"501 units away is handled silently", 932, 6, 501, true, {}},
       {"another model is not handled", 820, 0, 100, false, {}},
+      {"another model far away is handled", 820, 0, 501, true, {}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.why);
@@ -248,10 +249,13 @@ TEST_F(WeaponTrailTest, FarMonstersAskNoOtherSoundRule) {
   m.Object.Position[0] = 501.0f;
   world::GetMapManager().WorldActive = 51;
   EXPECT_TRUE(world::PlayMonsterSound(m.Object));
+  m.Object.Type = 820;
+  EXPECT_TRUE(world::PlayMonsterSound(m.Object)) << "far away any model is handled silently";
   EXPECT_EQ(hooks_.worldModuleSounds, 0);
   EXPECT_EQ(mapProcess_->sounds, 0);
+  EXPECT_TRUE(sounds_.Ids().empty());
 
-  m.Object.Type = 820;
+  m.Object.Position[0] = 100.0f;
   EXPECT_TRUE(world::PlayMonsterSound(m.Object)) << "worlds 51, 73, 74, 77, 78 and 56 have their module";
   EXPECT_EQ(hooks_.worldModuleSounds, 1);
 
