@@ -2,6 +2,7 @@
 
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterGround.h"
+#include "world/character/MonsterSounds.h"
 
 namespace qx::world {
 
@@ -20,6 +21,10 @@ OpenGround g_openGround;
 ICharacterGround* g_ground = &g_openGround;
 
 }  // namespace
+
+bool ICharacterNeighbours::PlayMonsterSound(CHARACTER& /*character*/, OBJECT& object) {
+  return world::PlayMonsterSound(object);
+}
 
 ICharacterNeighbours& CharacterNeighbours() { return *g_neighbours; }
 void SetCharacterNeighbours(ICharacterNeighbours* neighbours) {

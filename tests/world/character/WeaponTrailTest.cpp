@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/character/CharacterEffectTestSupport.h"
+#include "world/character/CharacterActions.h"
 #include "world/character/MonsterSounds.h"
 #include "world/character/WeaponTrail.h"
 
@@ -264,6 +265,16 @@ TEST_F(WeaponTrailTest, FarMonstersAskNoOtherSoundRule) {
   mapProcess_->soundAnswer = 1;
   EXPECT_TRUE(world::PlayMonsterSound(m.Object));
   EXPECT_EQ(mapProcess_->sounds, 2);
+}
+
+TEST_F(WeaponTrailTest, ActionChangesPlayTheBuiltInMonsterSound) {
+  Place(0, MODEL_PLAYER, 2);
+  CHARACTER& m = Place(1, 932, 2);
+  m.DieTimer = {0.0, 0.0};
+  world::SetCharacterDamageAction(m, 10);
+  const std::vector<int> ids = sounds_.Ids();
+  ASSERT_FALSE(ids.empty());
+  EXPECT_TRUE(ids[0] == 850 || ids[0] == 851) << ids[0];
 }
 
 TEST_F(WeaponTrailTest, HeroStepSoundByWorldAndGround) {
