@@ -19,6 +19,9 @@ int RandomBelow(int n);
 // A random integer in lo..hi inclusive.
 int RandomBetween(int lo, int hi);
 
+inline bool EffectInRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+inline constexpr float kWhiteLight[3] = {1.0f, 1.0f, 1.0f};
+
 inline void SetVector(float out[3], float x, float y, float z) {
   out[0] = x;
   out[1] = y;

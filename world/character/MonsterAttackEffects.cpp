@@ -19,7 +19,6 @@ float Monster77Bones[kMonster77BoneSlots][3] = {};
 
 namespace {
 
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kZeroAngle[3] = {0.0f, 0.0f, 0.0f};
 
 // One monster's attack of this frame.
@@ -123,8 +122,8 @@ void RunAttackCase(const MonsterAttack& m) {
         const float y = static_cast<float>(RandomBelow(32) - 16);
         const float z = static_cast<float>(RandomBelow(32) - 16);
         if (!BonePoint(m.model, o, 2, x, y, z, at)) break;
-        m.Spawn().SpawnParticlePaced(32214, at, o.Angle, kWhite, 0, 1.0f);
-        m.Spawn().SpawnParticlePaced(32084, at, o.Angle, kWhite, 0, 1.0f);
+        m.Spawn().SpawnParticlePaced(32214, at, o.Angle, kWhiteLight, 0, 1.0f);
+        m.Spawn().SpawnParticlePaced(32084, at, o.Angle, kWhiteLight, 0, 1.0f);
       }
       return;
     case 49:
@@ -184,7 +183,7 @@ void RunAttackCase(const MonsterAttack& m) {
       if (m.Mark(5)) {
         if (CHARACTER* target = GetCharacter(c.TargetIndex)) {
           for (int i = 0; i < 20; ++i)
-            m.Effect(32149, target->Object.Position, target->Object.Angle, kWhite, 0, nullptr);
+            m.Effect(32149, target->Object.Position, target->Object.Angle, kWhiteLight, 0, nullptr);
         }
       }
       return;
@@ -325,7 +324,7 @@ void RunSkill17Beams(const BeamAttack& b) {
     return;
   }
   if (mi == 77) {
-    if (b.Mark(14)) b.BoltAt(Monster77Bones[2], o.Angle, kWhite);
+    if (b.Mark(14)) b.BoltAt(Monster77Bones[2], o.Angle, kWhiteLight);
     return;
   }
   if (IsBoltCasterType(mi)) {
@@ -335,7 +334,7 @@ void RunSkill17Beams(const BeamAttack& b) {
   }
   if (IsStrikerType(mi)) {
     float at[3];
-    if (b.Mark(14) && BonePoint(b.model, o, 33, 0, 0, 0, at)) b.BoltAt(at, o.Angle, kWhite);
+    if (b.Mark(14) && BonePoint(b.model, o, 33, 0, 0, 0, at)) b.BoltAt(at, o.Angle, kWhiteLight);
     return;
   }
   if (IsArcherType(mi)) {
@@ -345,7 +344,7 @@ void RunSkill17Beams(const BeamAttack& b) {
       if (b.Mark(15)) {
         float at[3];
         TurnedPoint(o.Position, o.Angle, -20.0f, -90.0f, 100.0f, at);
-        b.Effect(32089, at, o.Angle, kWhite, 0, &o);
+        b.Effect(32089, at, o.Angle, kWhiteLight, 0, &o);
       }
     } else if (o.CurrentAction == 4 && b.Mark(8)) {
       if (RandomBelow(2) == 0) {
@@ -368,7 +367,7 @@ void RunSkill3Beams(const BeamAttack& b) {
       const float angle[3] = {0.0f, 0.0f, static_cast<float>(RandomBelow(360))};
       b.BeamPaced(32134, at, angle, 0, 50.0f);
       b.BeamPaced(32134, at, angle, 0, 10.0f);
-      b.Spawn().SpawnParticlePaced(32054, at, o.Angle, kWhite, 0, 1.0f);
+      b.Spawn().SpawnParticlePaced(32054, at, o.Angle, kWhiteLight, 0, 1.0f);
     }
     return;
   }
@@ -399,7 +398,7 @@ void RunSkill3Beams(const BeamAttack& b) {
   if (!BonePoint(b.model, o, b.LinkBone(0), 0.0f, down, 0.0f, at)) return;
   b.BeamPaced(32134, at, angle, 0, 50.0f);
   b.BeamPaced(32134, at, angle, 0, 10.0f);
-  b.Spawn().SpawnParticlePaced(32054, at, o.Angle, kWhite, 0, 1.0f);
+  b.Spawn().SpawnParticlePaced(32054, at, o.Angle, kWhiteLight, 0, 1.0f);
 }
 
 bool RunAttackEffectHooks(CHARACTER& c, OBJECT& o, assets::BMD& model) {

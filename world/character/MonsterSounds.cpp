@@ -7,6 +7,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectHooks.h"
 #include "world/character/CharacterEffectPoints.h"
 
@@ -20,8 +21,6 @@ void Play(int id, const OBJECT& object) { audio::PlaySoundEffect(id, &object); }
 
 // One of two sounds at random.
 void PlayEither(int a, int b, const OBJECT& object) { Play(RandomBelow(2) == 0 ? a : b, object); }
-
-int CurrentWorld() { return GetMapManager().WorldActive; }
 
 }  // namespace
 

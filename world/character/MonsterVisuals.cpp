@@ -12,6 +12,7 @@
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
+#include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectHooks.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterGround.h"
@@ -29,8 +30,6 @@ constexpr int kBuiltInVisualModels[] = {777, 779, 780, 782, 783, 788, 789, 790, 
 
 constexpr int kSceneCharacterSelect = 4;
 constexpr int kSceneMain = 5;
-
-int CurrentWorld() { return GetMapManager().WorldActive; }
 
 // The whole world time modulo a period, as the mesh scrolls read it.
 double WorldTimeModulo(double period) { return std::fmod(std::floor(client::WorldTimeMs), period); }

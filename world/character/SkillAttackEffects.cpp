@@ -9,6 +9,7 @@
 #include "audio/AudioService.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
+#include "world/MapObjectRuleHelpers.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterActions.h"
@@ -25,19 +26,12 @@ int AttackTime = 15;
 
 namespace {
 
-constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr int kSceneLogin = 2;
 
-bool Lists(std::initializer_list<int> values, int value) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+using rules::Lists;
 
 bool IsPlayer(const OBJECT& o) { return o.Type == MODEL_PLAYER; }
-bool IsMonsterModel(const OBJECT& o) { return InRange(o.Type, 777, 1176); }
+bool IsMonsterModel(const OBJECT& o) { return EffectInRange(o.Type, 777, 1176); }
 bool InLoginScene() { return CharacterNeighbours().SceneId() == kSceneLogin; }
 
 void Force(CHARACTER& c) { c.AttackTimer = {15.0, 15.0}; }
@@ -101,7 +95,7 @@ void DefaultForcing(const Caster& k) {
   bool force = false;
   if (IsPlayer(o) && o.CurrentAction == 66)
     force = k.Frame() >= 1.0f;
-  else if ((IsPlayer(o) && InRange(o.CurrentAction, 38, 155)) ||
+  else if ((IsPlayer(o) && EffectInRange(o.CurrentAction, 38, 155)) ||
            (IsMonsterModel(o) && (o.CurrentAction == 3 || o.CurrentAction == 4)))
     force = k.Frame() >= 5.0f;
   if (!force) return;
@@ -139,7 +133,7 @@ void WindUpSkill43(const Caster& k) {
     const float a = o.Angle[2] * 3.14159265358979f / 180.0f;
     const float d = static_cast<float>((t - 8.0) * 10.0 + 100.0);
     const float at[3] = {bone[0] + d * std::sin(a), bone[1] - d * std::cos(a), bone[2]};
-    for (int i = 0; i < 2; ++i) k.Spawn().SpawnEffectPaced(2840, at, o.Angle, kWhite, 1, &o);
+    for (int i = 0; i < 2; ++i) k.Spawn().SpawnEffectPaced(2840, at, o.Angle, kWhiteLight, 1, &o);
   }
   if (t > 10.0) {
     CHARACTER* target = GetCharacter(c.TargetIndex);
@@ -173,7 +167,7 @@ void WindUpSkill47(const Caster& k) {
     float at[3];
     ForwardPoint(o, 50.0f, at);
     at[2] += 110.0f;
-    for (int i = 0; i < 2; ++i) k.Effect(2840, at, kWhite, 0, &o);
+    for (int i = 0; i < 2; ++i) k.Effect(2840, at, kWhiteLight, 0, &o);
   }
   if (k.Timer() > 13.0 && k.Timer() <= 14.0) {
     const float grey[3] = {0.3f, 0.3f, 0.3f};
@@ -239,7 +233,7 @@ void DispatchWindUp(const Caster& k) {
   }
   if (s == 49) return ForcePlayerFrom(k, 5.0f, {68, 69});
   if (Lists({52, 416}, s)) {
-    if (IsPlayer(o) && InRange(o.CurrentAction, 38, 155) && k.Frame() >= 5.0f) {
+    if (IsPlayer(o) && EffectInRange(o.CurrentAction, 38, 155) && k.Frame() >= 5.0f) {
       o.AnimationFrame = 5.0f;
       o.PriorAnimationFrame = 4.0f;
     }
@@ -250,7 +244,7 @@ void DispatchWindUp(const Caster& k) {
     return Force(c);
   }
   if (s == 53) {
-    const bool player = IsPlayer(o) && InRange(o.CurrentAction, 38, 155);
+    const bool player = IsPlayer(o) && EffectInRange(o.CurrentAction, 38, 155);
     const bool monster = IsMonsterModel(o) && (o.CurrentAction == 3 || o.CurrentAction == 4);
     if ((player || monster) && k.Frame() >= 5.0f) Force(c);
     return;
@@ -459,7 +453,7 @@ void SkillEffectsAtMoment(const Caster& k, float w[3]) {
     k.Spawn().SpawnGroundBurstRing(o.Position, 0);
     k.KeyedEffect(411, o.Position, o.Light);
     k.HeroCounter();
-  } else if (InRange(s, 30, 36) || s == 432) {
+  } else if (EffectInRange(s, 30, 36) || s == 432) {
     k.Effect(32141, o.Position, o.Light, 3, &o);
   } else if (Lists({38, 387}, s)) {
     SetVector(w, 0.8f, 0.5f, 0.1f);
@@ -572,7 +566,7 @@ void SkillEffectsAtMoment(const Caster& k, float w[3]) {
     BurstOfRed(k, w, true);
     k.Sound(813);
   } else if (Lists({230, 456}, s)) {
-    k.Effect(341, o.Position, kWhite, 0, &o);
+    k.Effect(341, o.Position, kWhiteLight, 0, &o);
     k.Sound(839);
   } else if (Lists({232, 337, 340, 343}, s)) {
     k.TakeWeaponItem();
@@ -667,7 +661,7 @@ void TargetEffects(const Caster& k, CHARACTER& target, const float heading[3], c
     } else if (o.Type == 911) {
       k.Effect(376, o.Position, o.Light, 0, &t, heading);
     } else if (o.Type == 915) {
-      k.Effect(603, o.Position, kWhite, 0, &t, o.Angle);
+      k.Effect(603, o.Position, kWhiteLight, 0, &t, o.Angle);
     } else {
       k.Effect(32054, o.Position, o.Light, 0, &t, heading);
       k.Sound(118);
@@ -733,15 +727,15 @@ void TargetEffects(const Caster& k, CHARACTER& target, const float heading[3], c
   } else if (Lists({215, 455}, s)) {
     k.Sound(810);
   } else if (s == 216) {
-    k.Effect(334, o.Position, kWhite, 0, &t);
+    k.Effect(334, o.Position, kWhiteLight, 0, &t);
     k.Sound(806);
   } else if (Lists({217, 219, 454, 220}, s)) {
     const bool violet = s == 219 || s == 454;
     const float light217[3] = {0.8f, 0.5f, 0.2f};
     const float casterViolet[3] = {0.7f, 0.3f, 0.8f};
     const float targetViolet[3] = {0.8f, 0.3f, 0.9f};
-    const float* first = s == 217 ? light217 : violet ? casterViolet : kWhite;
-    const float* second = s == 217 ? light217 : violet ? targetViolet : kWhite;
+    const float* first = s == 217 ? light217 : violet ? casterViolet : kWhiteLight;
+    const float* second = s == 217 ? light217 : violet ? targetViolet : kWhiteLight;
     const int sub = s == 217 ? 2 : violet ? 0 : 1;
     k.Effect(32141, o.Position, first, s == 220 ? 12 : 11, &o);
     k.Effect(336, t.Position, second, sub, &t, t.Angle);
@@ -813,7 +807,7 @@ AttackHitResult RunAttackMomentHit(CHARACTER& c, OBJECT& o, bool bowPending, con
     }
     CharacterEffectHooks().OnSiegeTargetHit(t);
   }
-  if (InRange(o.CurrentAction, 60, 64)) spawn.SpawnHitSparks(target, t.Position, o.Angle);
+  if (EffectInRange(o.CurrentAction, 60, 64)) spawn.SpawnHitSparks(target, t.Position, o.Angle);
   const float heading[3] = {o.Angle[0], o.Angle[1], CalcHeadingAngle(o.Position, t.Position)};
   TargetEffects(k, *target, heading, w);
   if (c.AttackVariant == 2)
@@ -826,12 +820,12 @@ void PlayAttackMomentHitSound(const CHARACTER& c) {
       16,  26,  27,  28,  30,  31,  32,  33,  34,  35,  36,  37,  40,  43,  47,  48,  63,  64,  67,  68,
       69,  70,  72,  75,  356, 360, 363, 392, 403, 404, 406, 417, 420, 422, 423, 425, 426, 429, 430, 432,
       433, 511, 515, 517, 522};
-  if (Lists(kQuiet, c.Skill) || InRange(c.MonsterIndex, 68, 75)) return;
+  if (Lists(kQuiet, c.Skill) || EffectInRange(c.MonsterIndex, 68, 75)) return;
   bool maces = false;
   if (CharacterAttr != nullptr) {
     const int right = CharacterAttr->equipment[0].Type;
     const int left = CharacterAttr->equipment[1].Type;
-    maces = InRange(right, 2048, 2559) && InRange(left, 2048, 2559);
+    maces = EffectInRange(right, 2048, 2559) && EffectInRange(left, 2048, 2559);
   }
   const int id = (maces ? 75 : 70) + RandomBelow(4);
   audio::PlaySoundEffect(id, &c.Object);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kLevelLight = 99;
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 WeaponTrailChoice ChoosePlayerTrail(const CHARACTER& c, const OBJECT& o) {
   WeaponTrailChoice t;
   const int a = o.CurrentAction;
@@ -24,15 +22,15 @@ WeaponTrailChoice ChoosePlayerTrail(const CHARACTER& c, const OBJECT& o) {
   if (a == 41 || a == 42) t.hand1 = t.hand2 = 1;
   if (a == 136 || a == 137 || a == 80) {
     t.mode = 1, t.kind = 2;
-  } else if (InRange(a, 61, 63)) {
+  } else if (EffectInRange(a, 61, 63)) {
     t.mode = 1, t.kind = (w == 1318 || w == 1325 || w == 1335) ? 1 : 2;
-  } else if (InRange(a, 164, 167)) {
+  } else if (EffectInRange(a, 164, 167)) {
     t.mode = 1, t.kind = 1;
   } else if (a == 176 && o.AnimationFrame >= 2.0f && o.AnimationFrame <= 8.0f) {
     t.mode = 1, t.kind = 2;
   } else if (a == 64) {
     t.mode = 1, t.kind = w == 2333 ? 1 : 2;
-  } else if ((InRange(a, 39, 45) || a == 145) && InRange(w, 1304, 1815)) {
+  } else if ((EffectInRange(a, 39, 45) || a == 145) && EffectInRange(w, 1304, 1815)) {
     t.mode = 1;
     if (w == 1321)
       t.kind = 6;
@@ -40,9 +38,9 @@ WeaponTrailChoice ChoosePlayerTrail(const CHARACTER& c, const OBJECT& o) {
       t.kind = w == 1329 ? 2 : 1;
     else
       t.kind = 0;
-  } else if (InRange(a, 60, 64) && (w == 1819 || InRange(w, 1821, 2839))) {
+  } else if (EffectInRange(a, 60, 64) && (w == 1819 || EffectInRange(w, 1821, 2839))) {
     t.mode = 1, t.kind = 2;
-  } else if (InRange(a, 46, 49) && InRange(w, 2840, 3351)) {
+  } else if (EffectInRange(a, 46, 49) && EffectInRange(w, 2840, 3351)) {
     t.mode = w == 2850 ? 1 : 3;
     t.kind = (a == 49 && w != 2850) ? 1 : 0;
   }
@@ -73,7 +71,7 @@ WeaponTrailChoice ChooseOtherTrail(const CHARACTER& c, const OBJECT& o) {
         t.anyWeapon = true;
       }
     }
-  } else if (InRange(w, 1304, 1815) && attack) {
+  } else if (EffectInRange(w, 1304, 1815) && attack) {
     t.mode = 1, t.kind = 0;
   }
   return t;
