@@ -1,6 +1,8 @@
 #include "world/character/MonsterSounds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "audio/AudioService.h"
 #include "world/CharacterPool.h"
@@ -17,6 +19,28 @@ namespace {
 
 constexpr float kMonsterSoundReach = 500.0f;
 
+enum class SoundRule { kAlways, kOnAuxTimer100, kHalfTheCalls };
+
+// One built-in action sound: a second sound makes it a random pick of the two.
+struct BuiltInMonsterSound {
+  int model;
+  int action;
+  int sound;
+  int other;
+  SoundRule rule;
+};
+
+constexpr BuiltInMonsterSound kBuiltInMonsterSounds[] = {
+    {932, 0, 845, 846, SoundRule::kAlways},          {932, 2, 847, 848, SoundRule::kAlways},
+    {932, 3, 849, -1, SoundRule::kAlways},           {932, 4, 849, -1, SoundRule::kAlways},
+    {932, 5, 850, 851, SoundRule::kAlways},          {932, 6, 852, -1, SoundRule::kAlways},
+    {1274, 2, 853, -1, SoundRule::kAlways},          {1274, 3, 854, -1, SoundRule::kAlways},
+    {1274, 4, 855, -1, SoundRule::kAlways},          {1274, 5, 856, -1, SoundRule::kAlways},
+    {1274, 6, 857, -1, SoundRule::kOnAuxTimer100},   {1279, 0, 858, -1, SoundRule::kAlways},
+    {1281, 0, 900, -1, SoundRule::kHalfTheCalls},    {1282, 6, 901, -1, SoundRule::kAlways},
+    {1283, 6, 901, -1, SoundRule::kAlways},
+};
+
 void Play(int id, const OBJECT& object) { audio::PlaySoundEffect(id, &object); }
 
 // One of two sounds at random.
@@ -32,31 +56,20 @@ bool PlayBuiltInMonsterSound(OBJECT& o) {
     if (std::sqrt(dx * dx + dy * dy) > kMonsterSoundReach) return true;
   }
   const int model = o.Type;
-  const bool known = model == 932 || model == 1274 || model == 1279 || model == 1281 || model == 1282 ||
-                     model == 1283;
+  const bool known = std::any_of(std::begin(kBuiltInMonsterSounds), std::end(kBuiltInMonsterSounds),
+                                 [model](const BuiltInMonsterSound& row) { return row.model == model; });
+  // Actions without a row of a known model are handled without a sound.
   if (!known) return false;
   const int a = o.CurrentAction;
-  switch (model) {
-    case 932:
-      if (a == 0) PlayEither(845, 846, o);
-      else if (a == 2) PlayEither(847, 848, o);
-      else if (a == 3 || a == 4) Play(849, o);
-      else if (a == 5) PlayEither(850, 851, o);
-      else if (a == 6) Play(852, o);
-      break;
-    case 1274:
-      if (a >= 2 && a <= 5) Play(851 + a, o);
-      else if (a == 6 && o.AuxTimer.Passes(100)) Play(857, o);
-      break;
-    case 1279:
-      if (a == 0) Play(858, o);
-      break;
-    case 1281:
-      if (a == 0 && RandomBelow(2) == 0) Play(900, o);
-      break;
-    default:  // 1282, 1283
-      if (a == 6) Play(901, o);
-      break;
+  for (const BuiltInMonsterSound& row : kBuiltInMonsterSounds) {
+    if (row.model != model || row.action != a) continue;
+    if (row.rule == SoundRule::kOnAuxTimer100 && !o.AuxTimer.Passes(100)) break;
+    if (row.rule == SoundRule::kHalfTheCalls && RandomBelow(2) != 0) break;
+    if (row.other >= 0)
+      PlayEither(row.sound, row.other, o);
+    else
+      Play(row.sound, o);
+    break;
   }
   return true;
 }

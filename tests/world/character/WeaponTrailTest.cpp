@@ -244,6 +244,26 @@ TEST_F(WeaponTrailTest, MonsterSoundsByModelActionAndDistance) {
   }
 }
 
+TEST_F(WeaponTrailTest, TimedAndRandomMonsterSounds) {
+  Place(0, MODEL_PLAYER, 2);
+  CHARACTER& m = Place(1, 1274, 2);
+  m.Object.CurrentAction = 6;
+  m.Object.AuxTimer = {99.5, 99.0};
+  EXPECT_TRUE(world::PlayBuiltInMonsterSound(m.Object));
+  EXPECT_TRUE(sounds_.Ids().empty()) << "not before its timer passes 100";
+  m.Object.AuxTimer = {100.5, 99.5};
+  world::PlayBuiltInMonsterSound(m.Object);
+  EXPECT_EQ(sounds_.Ids(), std::vector<int>{857});
+
+  sounds_.Clear();
+  m.Object.Type = 1281;
+  m.Object.CurrentAction = 0;
+  for (int i = 0; i < 200; ++i) world::PlayBuiltInMonsterSound(m.Object);
+  const size_t played = sounds_.Ids().size();
+  EXPECT_GT(played, 60u) << "about half of the calls";
+  EXPECT_LT(played, 140u);
+}
+
 TEST_F(WeaponTrailTest, FarMonstersAskNoOtherSoundRule) {
   Place(0, MODEL_PLAYER, 2);
   CHARACTER& m = Place(1, 932, 2);
