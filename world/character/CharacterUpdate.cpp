@@ -125,7 +125,7 @@ void LogArrowFallback(const OBJECT& o) {
 }
 
 // False when the attack's target names no record: the caster's update ends.
-bool RunAttackMoment(CHARACTER& c, OBJECT& o, float light[3]) {
+bool ReachAttackMoment(CHARACTER& c, OBJECT& o, float light[3]) {
   const bool bowPending = c.BowAttackPending != 0;
   c.AttackTimer = {};
   c.BowAttackPending = 0;
@@ -248,7 +248,7 @@ bool IsPlayerBowAction(int action) {
 
 int ClassAttackTimeOf(const CHARACTER& c) {
   int time = 15;
-  if (&c == Hero || c.Object.Kind == 1) CharacterFrameServices().ApplyClassAttackTime(c.GetBaseClass(), time);
+  if (&c == Hero || c.Object.Kind == 1) CharacterFrameServices().GetClassAttackTime(c.GetBaseClass(), time);
   return time;
 }
 
@@ -308,7 +308,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
     c.AttackTimer.previous = c.AttackTimer.current;
     c.AttackTimer.current += f.tick;
   }
-  if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current >= AttackTime && !RunAttackMoment(c, o, light)) return;
+  if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current >= AttackTime && !ReachAttackMoment(c, o, light)) return;
 
   StepDeleteCountdown(c, o, f.tick);
   services.CollectModel863Marker(o);
