@@ -1,25 +1,18 @@
 // Fixtures of the character effect tests: a frame clock on a fake clock
 // stepped frame by frame, models with posed bones, and recorders of the
-// spawns, blur points, sounds and the services the effect code asks.
+// spawns, blur points, sounds and the services the effect code asks (the
+// frame services' recorder is the character pass tests' own).
 #pragma once
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelManager.h"
-#include "platform/Random.h"
-#include "tests/support/FakeClockSource.h"
-#include "tests/support/RecordingBlurPool.h"
-#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterFrameFixture.h"
-#include "tests/world/character/CharacterTestSupport.h"
-#include "world/RuntimeSystems.h"
-#include "world/TerrainGrid.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterHookChains.h"
 

@@ -37,13 +37,17 @@ class CharacterEffectWiringTest : public EffectScene {
     c.DeleteCountdown = {-128.0, -128.0};
     return c;
   }
+  // A monster in slot 5, six cells away, that bleeds when hit.
+  void PlaceTarget() {
+    CHARACTER& target = PlaceCreated(5, 820, 30);
+    target.Object.Position[0] = 600.0f;
+    target.ShowsHitBlood = 1;
+  }
   static bool IsHitSound(int id) { return id >= 70 && id <= 78; }
 };
 
 TEST_F(CharacterEffectWiringTest, AnAttackingMonsterSpawnsItsEffectsAndHitsAtTheAttackMoment) {
-  CHARACTER& target = PlaceCreated(5, 820, 30);
-  target.Object.Position[0] = 600.0f;
-  target.ShowsHitBlood = 1;
+  PlaceTarget();
   CHARACTER& c = PlaceCreated(1, 820, 30);
   LengthenAction(820, 3, 200);
   c.Object.CurrentAction = 3;
@@ -82,9 +86,7 @@ TEST_F(CharacterEffectWiringTest, ArrowsOfTheArcherModelsLeaveAtTheMomentAndAHit
     SCOPED_TRACE(k.why);
     spawner_.records.clear();
     sounds_.Clear();
-    CHARACTER& target = PlaceCreated(5, 820, 30);
-    target.Object.Position[0] = 600.0f;
-    target.ShowsHitBlood = 1;
+    PlaceTarget();
     CHARACTER& c = PlaceCreated(1, 799, 30);
     LengthenAction(799, 3, 200);
     c.Object.CurrentAction = 3;
