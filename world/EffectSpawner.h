@@ -34,6 +34,41 @@ class IEffectSpawner {
   virtual void EmitFireAtObjectOffset(int /*kind*/, OBJECT& /*object*/, const float* /*offset*/) {}
   // The death burst at the model's death bone.
   virtual void SpawnDeathBurst(OBJECT& /*object*/) {}
+
+  // ---- Attack effects of characters (effects and particle systems)
+  // An effect with its scale (0 the type's default), the key of the
+  // character it aims at and the hero skill slot it belongs to.
+  virtual void SpawnEffectKeyed(int type, const float* position, const float* angle, const float* light,
+                                int subType, OBJECT* owner, float /*scale*/, int /*targetKey*/,
+                                int /*skillSlot*/) {
+    SpawnEffect(type, position, angle, light, subType, owner);
+  }
+  // A joint with the further values of the joint pool: the target key, the
+  // skill slot, the variant byte and the character it belongs to (-1 none).
+  virtual void SpawnJointKeyed(int type, const float* start, const float* target, const float* angle, int subType,
+                               OBJECT* owner, float scale, int /*targetKey*/, int /*skillSlot*/, int /*variant*/,
+                               int /*characterIndex*/, bool paced) {
+    if (paced)
+      SpawnJointPaced(type, start, target, angle, subType, owner, scale);
+    else
+      SpawnJoint(type, start, target, angle, subType, owner, scale);
+  }
+  // The arrows or bolts of an attack for the caster's weapon.
+  virtual void CreateAttackArrows(CHARACTER& /*caster*/, OBJECT& /*object*/, OBJECT* /*target*/, int /*skillSlot*/,
+                                  int /*flag*/, int /*skill*/) {}
+  // Eight spark bursts on a ring around the point, debris by kind.
+  virtual void SpawnGroundBurstRing(const float* /*point*/, int /*kind*/) {}
+  // The sparks of a hit at the target's point.
+  virtual void SpawnHitSparks(CHARACTER* /*target*/, const float* /*point*/, const float* /*casterAngle*/) {}
+  // A click pointer (a free slot, or the one with the least life left).
+  virtual void SpawnPointer(int /*type*/, const float* /*position*/, float /*angle*/, const float* /*light*/,
+                            float /*scale*/) {}
+  // Three joints that run in from around the object to the target position.
+  virtual void SpawnInwardBeams(OBJECT& /*object*/, const float* /*target*/) {}
+  // Clears the live joints of a type, owner and subtype.
+  virtual void RemoveJoints(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) {}
+  // True when a live joint of the type, owner and subtype (-1 any) exists.
+  virtual bool HasJoint(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) { return false; }
 };
 
 // Registers the spawner (not owned); null restores the null spawner.

@@ -5,7 +5,14 @@
 #include <cstdint>
 #include <memory>
 
+namespace qx::assets {
+struct BMD;
+}
+
 namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
 
 // The buff states; it runs its own window timers (ids above 1005).
 class BuffStateSystem {
@@ -15,7 +22,21 @@ class BuffStateSystem {
   virtual bool HandleWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
 };
 class PetProcess {};
-class MapProcess {};
+// The registry of per-map objects; each hook asks the current map (or every
+// registered map) and answers what it did. Until the maps are registered
+// nothing is handled.
+class MapProcess {
+ public:
+  virtual ~MapProcess() = default;
+  // The current map's monster trail and movement hook.
+  virtual void UpdateMonsterMove(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) {}
+  // The current map's monster sound; 1 when it played one.
+  virtual int PlayMonsterSound(OBJECT& /*object*/) { return 0; }
+  // The current map's per-frame monster visuals; true when handled.
+  virtual bool UpdateMonsterVisual(OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
+  // Every registered map's attack-effect hook; true when one handled the attack.
+  virtual bool AttackEffect(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
+};
 
 std::shared_ptr<BuffStateSystem> CreateBuffStateSystem();
 std::shared_ptr<PetProcess> CreatePetProcess();

@@ -4,12 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "world/EffectSpawner.h"
 
 namespace qx::test {
 
 struct SpawnRecord {
-  enum Kind { kEffect, kJoint, kParticle, kSprite, kFire } what = kEffect;
+  enum Kind { kEffect, kJoint, kParticle, kSprite, kFire, kArrows, kBurstRing, kHitSparks, kPointer, kInwardBeams,
+              kRemoveJoints } what = kEffect;
   int type = 0;
   int subType = 0;
   std::array<float, 3> position{};
@@ -18,6 +20,13 @@ struct SpawnRecord {
   std::array<float, 3> light{};
   float scale = 0.0f;
   world::OBJECT* owner = nullptr;
+  // Keyed spawns: the target key, the skill slot and (joints) the variant
+  // byte; arrows: the flag in variant and the skill in skillSlot.
+  int targetKey = 0;
+  int skillSlot = 0;
+  int variant = 0;
+  // A paced call (acts only on frames whose logic tick fired).
+  bool paced = false;
 };
 
 class RecordingEffectSpawner final : public world::IEffectSpawner {
@@ -29,17 +38,23 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
 
   void SpawnEffectPaced(int type, const float position[3], const float angle[3], const float light[3], int subType,
                         world::OBJECT* owner) override {
+    if (DropsPaced()) return;
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
+    records.back().paced = true;
   }
   void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3], int subType,
                        world::OBJECT* owner, float scale) override {
+    if (DropsPaced()) return;
     records.push_back(
         {SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), {}, scale, owner});
+    records.back().paced = true;
   }
   void SpawnParticlePaced(int type, const float position[3], const float angle[3], const float light[3],
                           int subType, float scale) override {
+    if (DropsPaced()) return;
     records.push_back(
         {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, nullptr});
+    records.back().paced = true;
   }
   void SpawnSprite(int type, const float position[3], float scale, const float light[3], world::OBJECT* owner,
                    float angle, int subType) override {
@@ -52,15 +67,66 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
   }
 
-  void SpawnJoint(int type, const float* start, const float* target, const float* angle, int subType,
-                  world::OBJECT* owner, float scale) override {
-    SpawnJointPaced(type, start, target, angle, subType, owner, scale);
-  }
-
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
                      float scale) override {
-    SpawnParticlePaced(type, position, angle, light, subType, scale);
+    records.push_back(
+        {SpawnRecord::kParticle, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, nullptr});
   }
+  void SpawnJoint(int type, const float* start, const float* target, const float* angle, int subType,
+                  world::OBJECT* owner, float scale) override {
+    records.push_back({SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), {}, scale, owner});
+  }
+  void SpawnEffectKeyed(int type, const float* position, const float* angle, const float* light, int subType,
+                        world::OBJECT* owner, float scale, int targetKey, int skillSlot) override {
+    records.push_back(
+        {SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), scale, owner});
+    records.back().targetKey = targetKey;
+    records.back().skillSlot = skillSlot;
+  }
+  void SpawnJointKeyed(int type, const float* start, const float* target, const float* angle, int subType,
+                       world::OBJECT* owner, float scale, int targetKey, int skillSlot, int variant,
+                       int /*characterIndex*/, bool paced) override {
+    if (paced && DropsPaced()) return;
+    records.push_back({SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), {}, scale, owner});
+    records.back().targetKey = targetKey;
+    records.back().skillSlot = skillSlot;
+    records.back().variant = variant;
+    records.back().paced = paced;
+  }
+  void CreateAttackArrows(world::CHARACTER& /*caster*/, world::OBJECT& object, world::OBJECT* target, int skillSlot,
+                          int flag, int skill) override {
+    records.push_back({SpawnRecord::kArrows, skill, 0, {}, {}, {}, {}, 0.0f, target});
+    records.back().skillSlot = skillSlot;
+    records.back().variant = flag;
+    records.back().target = Copy(object.Position);
+  }
+  void SpawnGroundBurstRing(const float* point, int kind) override {
+    records.push_back({SpawnRecord::kBurstRing, 0, kind, Copy(point)});
+  }
+  void SpawnHitSparks(world::CHARACTER* /*target*/, const float* point, const float* casterAngle) override {
+    records.push_back({SpawnRecord::kHitSparks, 0, 0, Copy(point), {}, Copy(casterAngle)});
+  }
+  void SpawnPointer(int type, const float* position, float angle, const float* light, float scale) override {
+    records.push_back({SpawnRecord::kPointer, type, 0, Copy(position), {}, {angle, 0, 0}, Copy(light), scale});
+  }
+  void SpawnInwardBeams(world::OBJECT& object, const float* target) override {
+    records.push_back({SpawnRecord::kInwardBeams, 0, 0, {}, Copy(target), {}, {}, 0.0f, &object});
+  }
+  void RemoveJoints(int type, const world::OBJECT* owner, int subType) override {
+    records.push_back(
+        {SpawnRecord::kRemoveJoints, type, subType, {}, {}, {}, {}, 0.0f, const_cast<world::OBJECT*>(owner)});
+  }
+
+  // The records of one kind and type.
+  int Count(SpawnRecord::Kind what, int type) const {
+    int n = 0;
+    for (const SpawnRecord& r : records) n += (r.what == what && r.type == type) ? 1 : 0;
+    return n;
+  }
+
+  // When set, paced calls on frames without a logic tick are dropped, as the
+  // real pools drop them.
+  bool pacedOnTicksOnly = false;
   // The fire kind goes to subType, the offset to target.
   void EmitFireAtObjectOffset(int kind, world::OBJECT& object, const float* offset) override {
     records.push_back({SpawnRecord::kFire, 0, kind, {}, Copy(offset), {}, {}, 0.0f, &object});
@@ -69,6 +135,7 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   std::vector<SpawnRecord> records;
 
  private:
+  bool DropsPaced() const { return pacedOnTicksOnly && !client::SDKChrono::Instance().IsLogicTick(); }
   static std::array<float, 3> Copy(const float* v) {
     return v != nullptr ? std::array<float, 3>{v[0], v[1], v[2]} : std::array<float, 3>{};
   }

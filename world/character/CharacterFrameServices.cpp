@@ -21,7 +21,7 @@ void ICharacterFrameServices::CameraPosition(float out[3]) {
 
 float ICharacterFrameServices::CameraZoomRatio() { return client::graphics::GetCameraZoomRatio(); }
 
-void ICharacterFrameServices::ApplyClassAttackTime(int baseClass, int& attackTime) {
+void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime) {
   client::GetClientCustomData().ClassRenderMode(baseClass, attackTime);
 }
 

@@ -1,8 +1,8 @@
-// What the per-frame character pass and update ask of subsystems above or
-// beside them: the path finder, the view test and the camera, the blur
-// pool, the siege and world-label hooks of the maps, the hero's countdowns
-// and target, head chat, health bars, the dark spirit, the fade of objects
-// and the dust and spark spawns. Each has a plain answer until its owner
+// What the per-frame character pass, update and effects ask of subsystems
+// above or beside them: the path finder, the view test and the camera, the
+// class attack time, the siege and world-label hooks of the maps, the hero's
+// countdowns and target, head chat, health bars, the dark spirit, the fade of
+// objects and the dust and spark spawns. Each has a plain answer until its owner
 // registers the real one; tests register recording fakes.
 #pragma once
 
@@ -33,11 +33,9 @@ class ICharacterFrameServices {
   virtual float CameraZoomRatio();
   // The client custom data's attack time rule of a base class: 2 or 15 when
   // its class value is 65535 or more, else attackTime unchanged.
-  virtual void ApplyClassAttackTime(int baseClass, int& attackTime);
+  virtual void GetClassAttackTime(int baseClass, int& attackTime);
 
   // ---- Effects and maps
-  // Ages the weapon-trail blur entries, once per pass.
-  virtual void UpdateBlurs() {}
   // Per-monster behaviour of the siege world.
   virtual void UpdateSiegeCharacter(CHARACTER& /*character*/, OBJECT& /*object*/) {}
   // The marker of model 863.

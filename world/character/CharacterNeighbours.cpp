@@ -4,6 +4,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/MonsterCreation.h"
+#include "world/character/MonsterSounds.h"
 
 namespace qx::world {
 
@@ -27,6 +28,9 @@ CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) 
   return world::CreateMonster(type, x, y, key);
 }
 const char* ICharacterNeighbours::MonsterName(int type) { return assets::GetMonsterName(type); }
+bool ICharacterNeighbours::PlayMonsterSound(CHARACTER& /*character*/, OBJECT& object) {
+  return world::PlayMonsterSound(object);
+}
 
 ICharacterNeighbours& CharacterNeighbours() { return *g_neighbours; }
 void SetCharacterNeighbours(ICharacterNeighbours* neighbours) {

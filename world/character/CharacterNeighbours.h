@@ -47,8 +47,9 @@ class ICharacterNeighbours {
   virtual bool MapModuleAttackHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return false; }
   virtual int MapModuleIdleHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return 0; }
   virtual void Monster364SkillHandler(int /*skill*/) {}
-  // The map modules' monster action sound; true when one played.
-  virtual bool PlayMonsterSound(CHARACTER& /*character*/, OBJECT& /*object*/) { return false; }
+  // The monster action sound (the built-in table, the world modules, the
+  // current map); true when a rule handled it.
+  virtual bool PlayMonsterSound(CHARACTER& character, OBJECT& object);
   // The special-world look (chaos castle, world 190, the angel NPC).
   virtual void ResetAngelNpc(CHARACTER& /*character*/) {}
 

@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "world/BlurPool.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
@@ -56,7 +57,7 @@ void MoveCharacters() {
       attributes[GetTerrainIndexWrapped(c.PositionX, c.PositionY)] |= kTerrainCharacter;
     MoveCharacter(c);
   }
-  CharacterFrameServices().UpdateBlurs();
+  GetBlurPool().UpdateBlurs();
 }
 
 void MoveCharacter(CHARACTER& c) {

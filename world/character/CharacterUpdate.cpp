@@ -24,6 +24,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectHooks.h"
+#include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/CharacterMotion.h"
@@ -63,15 +64,8 @@ UpdateFrame CurrentUpdateFrame() {
 
 bool IsAnyBowAction(const OBJECT& o) { return o.Type == MODEL_PLAYER && IsPlayerBowAction(o.CurrentAction); }
 
-bool BoneWorldPosition(const assets::BMD& model, const OBJECT& o, int bone, float out[3]) {
-  const client::Matrix34* m = o.GetBoneTransform(bone);
-  if (m == nullptr) return false;
-  static constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
-  assets::TransformPosition(model, *m, kOrigin, out, true);
-  return true;
-}
-
-float RandomSpan(int low, int count) { return static_cast<float>(low + client::Rand() % count); }
+// count values from low on, as a float offset.
+float RandomSpan(int low, int count) { return static_cast<float>(RandomBetween(low, low + count - 1)); }
 
 void QueueModel350Label(CHARACTER& c, OBJECT& o) {
   // A text file's placeholder is filled by the checked filler, never used as a format.
@@ -103,7 +97,9 @@ void SpawnShockJoints(const assets::BMD& model, OBJECT& o) {
     if (bone.EmptyBone || bone.Parent < 0 || bone.Parent >= model.NumBones) continue;
     float start[3];
     float end[3];
-    if (!BoneWorldPosition(model, o, b, start) || !BoneWorldPosition(model, o, bone.Parent, end)) continue;
+    if (!BonePoint(model, o, b, 0.0f, 0.0f, 0.0f, start) ||
+        !BonePoint(model, o, bone.Parent, 0.0f, 0.0f, 0.0f, end))
+      continue;
     for (int i = 0; i < 3; ++i) {
       start[i] += RandomSpan(-20, 41);
       end[i] += RandomSpan(-20, 41);
@@ -125,7 +121,7 @@ void LogArrowFallback(const OBJECT& o) {
 }
 
 // False when the attack's target names no record: the caster's update ends.
-bool RunAttackMoment(CHARACTER& c, OBJECT& o, float light[3]) {
+bool ReachAttackMoment(CHARACTER& c, OBJECT& o, float light[3]) {
   const bool bowPending = c.BowAttackPending != 0;
   c.AttackTimer = {};
   c.BowAttackPending = 0;
@@ -220,7 +216,7 @@ void ThrowDeadBody(CHARACTER& c, OBJECT& o, const assets::BMD& model, double tic
   static constexpr float kLight[3] = {0.3f, 0.3f, 1.0f};
   for (int i = 0; i < 10; ++i) {
     float p[3];
-    if (!BoneWorldPosition(model, o, client::Rand() % 32, p)) continue;
+    if (!BonePoint(model, o, client::Rand() % 32, 0.0f, 0.0f, 0.0f, p)) continue;
     GetEffectSpawner().SpawnParticlePaced(32002, p, o.Angle, kLight, 5,
                                           0.5f + static_cast<float>(client::Rand() % 100) / 50.0f);
   }
@@ -248,7 +244,7 @@ bool IsPlayerBowAction(int action) {
 
 int ClassAttackTimeOf(const CHARACTER& c) {
   int time = 15;
-  if (&c == Hero || c.Object.Kind == 1) CharacterFrameServices().ApplyClassAttackTime(c.GetBaseClass(), time);
+  if (&c == Hero || c.Object.Kind == 1) CharacterFrameServices().GetClassAttackTime(c.GetBaseClass(), time);
   return time;
 }
 
@@ -295,7 +291,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
   if ((o.CurrentAction == 81 || o.CurrentAction == 83 || o.CurrentAction == 94) && o.AnimationFrame > 5.5f) {
     static constexpr float kSparkLight[3] = {0.3f, 0.5f, 1.0f};
     float p[3];
-    if (BoneWorldPosition(*model, o, 42, p))
+    if (BonePoint(*model, o, 42, 0.0f, 0.0f, 0.0f, p))
       GetEffectSpawner().SpawnParticlePaced(32002, p, o.Angle, kSparkLight, 0, 1.0f);
     std::memcpy(light, kSparkLight, sizeof light);
   }
@@ -308,7 +304,7 @@ void UpdateCharacter(CHARACTER& c, OBJECT& o) {
     c.AttackTimer.previous = c.AttackTimer.current;
     c.AttackTimer.current += f.tick;
   }
-  if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current >= AttackTime && !RunAttackMoment(c, o, light)) return;
+  if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current >= AttackTime && !ReachAttackMoment(c, o, light)) return;
 
   StepDeleteCountdown(c, o, f.tick);
   services.CollectModel863Marker(o);

@@ -12,6 +12,7 @@
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/CharacterCreation.h"
@@ -52,10 +53,9 @@ class RecordingFrameServices final : public world::ICharacterFrameServices {
     for (int i = 0; i < 3; ++i) out[i] = camera[i];
   }
   float CameraZoomRatio() override { return 1.25f; }
-  void ApplyClassAttackTime(int baseClass, int& attackTime) override {
+  void GetClassAttackTime(int baseClass, int& attackTime) override {
     if (baseClass == fastClass) attackTime = 2;
   }
-  void UpdateBlurs() override { ++blurUpdates; }
   void UpdateSiegeCharacter(world::CHARACTER&, world::OBJECT&) override { ++siegeUpdates; }
   void QueueWorldLabel(const char* text, const float*) override { labels.emplace_back(text); }
   void SpawnSparkBurst(const float*, int kind, int) override { sparkBursts.push_back(kind); }
@@ -70,7 +70,6 @@ class RecordingFrameServices final : public world::ICharacterFrameServices {
   int fastClass = -1;
   std::vector<std::vector<int>> pathRequests;
   std::vector<float> viewMargins;
-  int blurUpdates = 0;
   int siegeUpdates = 0;
   std::vector<std::string> labels;
   std::vector<int> sparkBursts;
@@ -152,6 +151,7 @@ class CharacterFrameTest : public FreshPool {
   RecordingFrameServices services_;
   RecordingEffectHooks hooks_;
   RecordingEffectSpawner spawner_;
+  RecordingBlurPool blurs_;
   RecordingGround ground_;
   RecordingNeighbours neighbours_;
   ScopedModel monsterModel_{777, 8, 50};

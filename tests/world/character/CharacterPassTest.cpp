@@ -107,7 +107,7 @@ TEST_F(CharacterPassTest, CharacterBitFollowsTheLivingAndStaysClearUnderTheDying
   living.Object.Live = 0;
   MoveCharacters();
   EXPECT_EQ(at(20, 30), 0);
-  EXPECT_EQ(services_.blurUpdates, 2) << "once per pass";
+  EXPECT_EQ(blurs_.updates, 2) << "once per pass";
 }
 
 TEST_F(CharacterPassTest, FarCharactersOfWorld77FreezeAndOnlyTheVisibleGetVisuals) {

@@ -45,6 +45,7 @@ class ScopedModel {
     m->NumBones = 0;
     m->Loaded = false;
     for (auto& s : m->Sounds) s = -1;
+    for (float& v : m->BodyOrigin) v = 0.0f;
   }
   ScopedModel(const ScopedModel&) = delete;
   ScopedModel& operator=(const ScopedModel&) = delete;

@@ -1,0 +1,41 @@
+// A blur pool that records every trail point pair, registered for its lifetime.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "world/BlurPool.h"
+
+namespace qx::test {
+
+struct BlurRecord {
+  world::CHARACTER* owner = nullptr;
+  std::array<float, 3> point1{};
+  std::array<float, 3> point2{};
+  std::array<float, 3> light{};
+  int kind = 0;
+  bool local = false;
+  int id = 0;
+};
+
+class RecordingBlurPool final : public world::IBlurPool {
+ public:
+  RecordingBlurPool() { world::SetBlurPool(this); }
+  ~RecordingBlurPool() override { world::SetBlurPool(nullptr); }
+  RecordingBlurPool(const RecordingBlurPool&) = delete;
+  RecordingBlurPool& operator=(const RecordingBlurPool&) = delete;
+
+  void AddBlurPoint(world::CHARACTER* owner, const float point1[3], const float point2[3], const float light[3],
+                    int kind, bool local, int id) override {
+    points.push_back({owner, Copy(point1), Copy(point2), Copy(light), kind, local, id});
+  }
+  void UpdateBlurs() override { ++updates; }
+
+  std::vector<BlurRecord> points;
+  int updates = 0;
+
+ private:
+  static std::array<float, 3> Copy(const float* v) { return {v[0], v[1], v[2]}; }
+};
+
+}  // namespace qx::test

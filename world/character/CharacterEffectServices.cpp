@@ -1,0 +1,31 @@
+#include "world/character/CharacterEffectServices.h"
+
+#include "world/TerrainGrid.h"
+#include "world/TerrainLight.h"
+#include "world/character/CharacterRelease.h"
+
+namespace qx::world {
+
+void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets::BMD& model, int b1, int b2, int b3,
+                                                         int b4, int b5, int b6) {
+  world::UpdateObjectBonePositions(object, model, b1, b2, b3, b4, b5, b6);
+}
+
+void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {
+  world::AddTerrainLight(x, y, colour, radius, Terrain().TerrainFrameLight);
+}
+
+namespace {
+
+ICharacterEffectServices g_nullEffectServices;
+ICharacterEffectServices* g_effectServices = &g_nullEffectServices;
+
+}  // namespace
+
+ICharacterEffectServices& CharacterEffectServices() { return *g_effectServices; }
+
+void SetCharacterEffectServices(ICharacterEffectServices* services) {
+  g_effectServices = services != nullptr ? services : &g_nullEffectServices;
+}
+
+}  // namespace qx::world

@@ -1,0 +1,20 @@
+// The per-frame visuals of a character in view, by its model: head turning,
+// the appear sparkle, weapon lights, each model's own particles, joints,
+// mesh scrolls and sounds, the map modules' visuals for the other models, and
+// the hero's step sounds.
+#pragma once
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+
+// Runs once per frame for a character inside the view (and for standalone previews).
+void UpdateMonsterVisuals(CHARACTER& character, OBJECT& object);
+
+// Sets the object's head-turn targets from the monster's action.
+void UpdateMonsterHeadTarget(CHARACTER& character);
+
+// Models with a case of their own (they never reach the map modules).
+bool HasBuiltInMonsterVisual(int model);
+
+}  // namespace qx::world
