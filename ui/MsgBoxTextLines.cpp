@@ -22,6 +22,9 @@ size_t CharacterLength(const std::string& text, size_t at) {
 
 int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& text, uint32_t color, uint8_t font,
                        int width) {
+  // Measured in the font the lines are drawn in: a box raised before any
+  // text was drawn would otherwise measure in no font and never wrap.
+  SelectMsgBoxLineFont(font);
   if (MeasureMsgBoxTextWidth(text) <= width) {
     lines.push_back({text, color, font});
     return 1;

@@ -22,8 +22,8 @@ inline constexpr int kMsgBoxLineRow = 15;
 // The text's width in UI units in the font now selected (truncated).
 int MeasureMsgBoxTextWidth(const std::string& text);
 
-// Appends the text as lines no wider than width UI units, cut between
-// characters; the number of lines appended (at least 1).
+// Appends the text as lines no wider than width UI units in the line's font,
+// cut between characters; the number of lines appended (at least 1).
 int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& text, uint32_t color, uint8_t font,
                        int width);
 
