@@ -2,6 +2,7 @@
 
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
+#include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::scenes {
 
@@ -71,7 +72,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   std::string WorldName(int) override { return {}; }
 
   void ShowServerImmigrationError() override {}
-  void ShowOkMessageBox(const std::string&) override {}
+  void ShowOkMessageBox(const std::string& text) override { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
 };
 
 NullLoginFlowServices g_nullServices;

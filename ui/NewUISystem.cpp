@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/MessageBoxManager.h"
+
 namespace qx::ui {
 
 namespace {
@@ -14,9 +16,15 @@ std::unique_ptr<CNewUISystem>& Instance() {
 CNewUISystem* CNewUISystem::GetInstance() { return Instance().get(); }
 
 void CNewUISystem::Create() {
-  if (!Instance()) Instance() = std::make_unique<CNewUISystem>();
+  if (Instance()) return;
+  Instance() = std::make_unique<CNewUISystem>();
+  CNewUIMessageBoxMng::GetInstance().Create(Instance()->GetWindowManager());
 }
 
-void CNewUISystem::Destroy() { Instance().reset(); }
+void CNewUISystem::Destroy() {
+  // The manager is registered with the window manager that goes with the system.
+  if (Instance()) CNewUIMessageBoxMng::GetInstance().Release();
+  Instance().reset();
+}
 
 }  // namespace qx::ui

@@ -31,7 +31,8 @@ class CNewUISystem {
  public:
   // The singleton; null before Create ran once.
   static CNewUISystem* GetInstance();
-  // First-stage set-up: window manager and the first windows.
+  // First-stage set-up: window manager, the first windows and the
+  // message-box manager.
   static void Create();
   // Null before the options window exists.
   CNewUIOptionWindow* GetOptionWindow() { return &optionWindow_; }

@@ -9,6 +9,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
@@ -175,6 +176,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  WriteMessageBoxPictures(root);
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

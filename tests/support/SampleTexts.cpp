@@ -18,13 +18,26 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleMessageBoxTexts() {
+  return {
+      {100, "Preço", {}},
+      {101, "Quantidade", {}},
+      {228, "OK", {}},
+      {229, "Cancelar", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
+  // The message boxes' button captions and the item input box's labels.
+  for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
-  // The global table holds no text the login road shows yet.
-  WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));
+  // The global table holds the item input box's other labels.
+  TextTableFile global;
+  global.records = {{58, "Zen", {}}, {59, "Joias", {}}, {60, "Moedas", {}}};
+  WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(global, TestXorMask3()));
   WriteFileUnder(root, "Data/Local/Por/Slide.bmd", WriteSlideTipFile(SampleSlideTips(), TestXorMask3()));
 }
 

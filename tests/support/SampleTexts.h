@@ -10,6 +10,8 @@
 namespace qx::test {
 
 std::vector<TextTableRecord> SampleLoginRoadTexts();
+// The texts the message boxes show: button captions and input labels.
+std::vector<TextTableRecord> SampleMessageBoxTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

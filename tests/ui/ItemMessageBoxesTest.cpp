@@ -19,6 +19,8 @@ class ItemMessageBoxesTest : public MessageBoxFixture {
   ItemMessageBoxesTest() {
     text.advance = 1;  // one pixel per byte: widths read as byte counts
     CNewUISystem::Create();
+    // The tests give the manager the fixture's window manager instead.
+    Manager().Release();
   }
   ~ItemMessageBoxesTest() override {
     Manager().Release();

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/GlobalBitmap.h"
+#include "platform/DataFileSystem.h"
+#include "platform/ErrorReport.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 
 namespace qx::ui::msgboxtest {
@@ -42,6 +48,24 @@ TEST_F(MessageBoxManagerTest, CreateNeedsAWindowManagerAndReleaseUndoesItOnce) {
   EXPECT_FALSE(Manager().IsCreated());
   CreateManager();
   EXPECT_TRUE(Manager().IsCreated()) << "Create may run again";
+}
+
+TEST_F(MessageBoxManagerTest, TheSampleFolderHoldsEveryBoxPictureAndReleaseGivesThemBack) {
+  test::TempGameFolder folder;
+  test::WriteKitPictures(folder.Path());
+  test::WriteMessageBoxPictures(folder.Path());
+  client::data::ClearPathCache();
+  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  CreateManager();
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  for (const MsgBoxPicture& picture : kMsgBoxPictures) EXPECT_NE(table.FindTexture(picture.index), nullptr) << picture.file;
+  const assets::BitmapEntry* ok = table.FindTexture(kMsgBoxPictureOk);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->ImageHeight, 90) << "three 30-row frames";
+  Manager().Release();
+  for (const MsgBoxPicture& picture : kMsgBoxPictures) EXPECT_EQ(table.FindTexture(picture.index), nullptr) << picture.file;
+  g_ErrorReport.Close();
+  EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
 }
 
 // Each case raises boxes, binds callbacks, posts events and runs frames; the
