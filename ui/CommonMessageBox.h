@@ -59,6 +59,20 @@ class CNewUICommonMessageBox : public CNewUIMessageBoxBase {
   CNewUIMessageBoxButton cancel_;
 };
 
+// The repair confirmation of the pet items: a common box that always draws
+// the classic way and carries two values for its layout's callbacks.
+class CFenrirRepairMsgBox : public CNewUICommonMessageBox {
+ public:
+  void SetRepairValue(int32_t value) { repairValue_ = value; }
+  int32_t GetRepairValue() const { return repairValue_; }
+  void SetRepairSlot(int32_t slot) { repairSlot_ = slot; }
+  int32_t GetRepairSlot() const { return repairSlot_; }
+
+ private:
+  int32_t repairValue_ = 0;
+  int32_t repairSlot_ = 0;
+};
+
 // The common box's button frame: 54 x 30, or 50 x 18 in the compact skin.
 int CommonButtonWidth();
 int CommonButtonHeight();

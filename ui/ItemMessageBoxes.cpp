@@ -236,6 +236,7 @@ bool CNewUIItem3DInputMsgBox::Initialize(int type, int32_t value, int inputWidth
   for (int i = 0; i < kItemInputCount; ++i)
     inputs_[static_cast<size_t>(i)]->SetTabTarget(inputs_[static_cast<size_t>((i + 1) % kItemInputCount)].get());
   PlaceButtons();
+  LeaveRenderPass(this);  // a second Initialize registers the model once
   JoinRenderPass(this);
   AddCallback(ItemInputMsgBoxOnMouseRelease, kMsgBoxEventLeftClick);
   AddCallback(ItemInputCancelCallback, kMsgBoxEventOk);

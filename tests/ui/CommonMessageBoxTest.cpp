@@ -380,10 +380,9 @@ TEST_F(CommonMessageBoxHtmlTest, ClassicDrawingWhenTheDocumentCannotOpenOrTheBox
   box->Render();
   EXPECT_FALSE(draw.Quads().empty());
   EXPECT_FALSE(GetMessageBoxDocumentState().shown);
-  struct DerivedBox : CNewUICommonMessageBox {};
   host.openResult = true;
   host.calls.clear();
-  DerivedBox derived;
+  CFenrirRepairMsgBox derived;
   derived.Initialize(0, "derived", 0xFFFFFFFFu, 0, 3.0f);
   EXPECT_FALSE(derived.RenderHtml());
   EXPECT_TRUE(host.calls.empty());
