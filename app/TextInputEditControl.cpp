@@ -141,6 +141,7 @@ bool TextInputEditControl::Create(const TextInputEditDesc& desc) {
   width_ = desc.width;
   horizontalScroll_ = 0;
   created_ = true;
+  ApplyWrapWidth();
   visible_ = false;
   LiveControls().insert(this);
   // The fields are no windows of the platform: their messages and the
@@ -219,7 +220,18 @@ void TextInputEditControl::SetTextLimit(int count) {
 }
 
 void TextInputEditControl::SetFont(void* font) {
-  if (created_ && font != nullptr) font_ = font;
+  if (!created_ || font == nullptr) return;
+  font_ = font;
+  ApplyWrapWidth();
+}
+
+// A multi-line field wraps its lines at its own width in its font, less the
+// vertical scroll bar its style asks for (17 pixels, as the system draws it).
+void TextInputEditControl::ApplyWrapWidth() {
+  if (!model_.IsMultiLine()) return;
+  constexpr int kVerticalScrollBarPixels = 17;
+  model_.SetWrapWidth(std::max(1, width_ - kVerticalScrollBarPixels),
+                      [this](std::u16string_view text) { return Measure(text).width; });
 }
 
 void TextInputEditControl::SetSelection(int start, int end) {
@@ -243,8 +255,7 @@ bool TextInputEditControl::GetCaretPos(int& x, int& y) const {
   if (!created_ || (g_hooks.measureText == nullptr && font_ == nullptr)) return false;
   const std::u16string shown = model_.DisplayText();
   const std::size_t caret = model_.Caret();
-  const std::size_t newline = caret == 0 ? std::u16string::npos : shown.rfind(u'\n', caret - 1);
-  const std::size_t lineStart = newline == std::u16string::npos ? 0 : newline + 1;
+  const std::size_t lineStart = model_.LineStarts()[static_cast<std::size_t>(model_.LineOfIndex(caret))];
   const std::u16string_view prefix = std::u16string_view(shown).substr(lineStart, caret - lineStart);
   x = Measure(prefix).width - (model_.IsMultiLine() ? 0 : horizontalScroll_);
   y = (model_.LineOfIndex(caret) - model_.FirstVisibleLine()) * Measure(u"Q").height;
@@ -290,17 +301,15 @@ void TextInputEditControl::PaintTo(void* deviceContext) {
   const std::u16string shown = model_.DisplayText();
   const std::size_t selectionStart = model_.SelectionStart();
   const std::size_t selectionEnd = model_.SelectionEnd();
-  int line = 0;
-  for (std::size_t start = 0; start <= shown.size(); ++line) {
-    std::size_t end = shown.find(u'\n', start);
-    if (end == std::u16string::npos) end = shown.size();
+  const std::vector<std::size_t>& starts = model_.LineStarts();
+  for (int line = 0; line < static_cast<int>(starts.size()); ++line) {
+    const std::size_t start = starts[static_cast<std::size_t>(line)];
+    const std::size_t end = model_.IsMultiLine() ? model_.LineTextEnd(line) : shown.size();
     const int y = (line - model_.FirstVisibleLine()) * lineHeight;
     if (y >= raster.height) break;
     if (y + lineHeight > 0) {
       const std::u16string_view text = std::u16string_view(shown).substr(start, end - start);
-      // A carriage return before the break is not drawn.
-      const std::u16string_view drawn = !text.empty() && text.back() == u'\r' ? text.substr(0, text.size() - 1) : text;
-      if (!drawn.empty()) client::FontTextOut(font, raster, -shift, y, drawn.data(), static_cast<int>(drawn.size()));
+      if (!text.empty()) client::FontTextOut(font, raster, -shift, y, text.data(), static_cast<int>(text.size()));
       const std::size_t from = std::clamp(selectionStart, start, end);
       const std::size_t to = std::clamp(selectionEnd, start, end);
       if (from < to) {
@@ -314,7 +323,6 @@ void TextInputEditControl::PaintTo(void* deviceContext) {
         }
       }
     }
-    start = end + 1;
   }
 }
 

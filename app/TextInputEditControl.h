@@ -185,6 +185,7 @@ class TextInputEditControl final : public ITextInputEditControl {
   platform::WindowSize Measure(std::u16string_view text) const;
   // Keeps the caret of a single-line field inside its width.
   void FollowCaret();
+  void ApplyWrapWidth();
 
   platform::NativeWindowHandle parent_ = nullptr;
   ui::CUITextInputBox* owner_ = nullptr;

@@ -125,38 +125,94 @@ std::size_t TextEditModel::WordRight(std::size_t index) const {
   return index;
 }
 
+void TextEditModel::SetWrapWidth(int width, WidthMeasure measure) {
+  wrapWidth_ = width > 0 ? width : 0;
+  wrapMeasure_ = std::move(measure);
+  layoutValid_ = false;
+}
+
+const std::vector<std::size_t>& TextEditModel::LineStarts() const {
+  if (layoutValid_ && layoutText_ == text_) return lineStarts_;
+  lineStarts_.assign(1, 0);
+  layoutText_ = text_;
+  layoutValid_ = true;
+  if (!multiLine_) return lineStarts_;
+  const bool wrap = wrapWidth_ > 0 && wrapMeasure_;
+  const std::u16string_view text(text_);
+  std::size_t hardStart = 0;
+  for (;;) {
+    const std::size_t newline = text.find(u'\n', hardStart);
+    std::size_t contentEnd = newline == std::u16string_view::npos ? text.size() : newline;
+    if (contentEnd > hardStart && text[contentEnd - 1] == u'\r') --contentEnd;
+    std::size_t lineStart = hardStart;
+    while (wrap && lineStart < contentEnd && wrapMeasure_(text.substr(lineStart, contentEnd - lineStart)) > wrapWidth_) {
+      // The longest prefix that fits, at least one character.
+      std::size_t fit = NextBoundary(lineStart);
+      for (std::size_t end = NextBoundary(fit); end <= contentEnd && end > fit; end = NextBoundary(end)) {
+        if (wrapMeasure_(text.substr(lineStart, end - lineStart)) > wrapWidth_) break;
+        fit = end;
+      }
+      // A blank right after the fitting part still ends this line.
+      std::size_t breakAt = fit;
+      for (std::size_t k = std::min(fit + 1, contentEnd); k > lineStart; --k) {
+        if (text[k - 1] == u' ') {
+          breakAt = k;
+          break;
+        }
+      }
+      if (breakAt >= contentEnd) break;
+      lineStarts_.push_back(breakAt);
+      lineStart = breakAt;
+    }
+    if (newline == std::u16string_view::npos) break;
+    hardStart = newline + 1;
+    lineStarts_.push_back(hardStart);
+  }
+  return lineStarts_;
+}
+
+std::size_t TextEditModel::LineTextEnd(int line) const {
+  const std::vector<std::size_t>& starts = LineStarts();
+  if (line < 0 || static_cast<std::size_t>(line) + 1 >= starts.size()) return text_.size();
+  std::size_t end = starts[static_cast<std::size_t>(line) + 1];
+  if (text_[end - 1] == u'\n') {
+    --end;
+    if (end > starts[static_cast<std::size_t>(line)] && text_[end - 1] == u'\r') --end;
+  } else if (text_[end - 1] == u' ') {
+    // A soft break keeps the caret before the blank it broke at.
+    --end;
+  }
+  return end;
+}
+
 std::size_t TextEditModel::LineStart(std::size_t index) const {
-  if (!multiLine_ || index == 0) return 0;
-  const std::size_t newline = text_.rfind(u'\n', index - 1);
-  return newline == std::u16string::npos ? 0 : newline + 1;
+  if (!multiLine_) return 0;
+  return LineStarts()[static_cast<std::size_t>(LineOfIndex(index))];
 }
 
 std::size_t TextEditModel::LineEnd(std::size_t index) const {
   if (!multiLine_) return text_.size();
-  std::size_t newline = text_.find(u'\n', index);
-  if (newline == std::u16string::npos) return text_.size();
-  if (newline > index && text_[newline - 1] == u'\r') --newline;
-  return newline;
+  return LineTextEnd(LineOfIndex(index));
 }
 
 int TextEditModel::LineCount() const {
   if (!multiLine_) return 1;
-  return static_cast<int>(std::count(text_.begin(), text_.end(), u'\n')) + 1;
+  return static_cast<int>(LineStarts().size());
 }
 
 int TextEditModel::LineOfIndex(std::size_t index) const {
   if (!multiLine_) return 0;
   index = std::min(index, text_.size());
-  return static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(index), u'\n'));
+  const std::vector<std::size_t>& starts = LineStarts();
+  return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), index) - starts.begin()) - 1;
 }
 
 std::size_t TextEditModel::MoveLines(std::size_t index, int delta) const {
   const int line = LineOfIndex(index);
   const std::size_t column = index - LineStart(index);
   const int target = std::clamp(line + delta, 0, LineCount() - 1);
-  std::size_t start = 0;
-  for (int i = 0; i < target; ++i) start = text_.find(u'\n', start) + 1;
-  return SnapToBoundary(std::min(start + column, LineEnd(start)));
+  const std::size_t start = multiLine_ ? LineStarts()[static_cast<std::size_t>(target)] : 0;
+  return SnapToBoundary(std::min(start + column, LineTextEnd(target)));
 }
 
 void TextEditModel::SetFirstVisibleLine(int line) { firstVisibleLine_ = std::clamp(line, 0, LineCount() - 1); }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx::client::platform {
 
@@ -121,6 +123,15 @@ class TextEditModel {
   // Lines the box shows; 0 (unknown) keeps caret moves from scrolling.
   void SetVisibleLineCount(int lines) { visibleLines_ = lines > 0 ? lines : 0; }
   int VisibleLineCount() const { return visibleLines_; }
+  // Soft breaks of a multi-line box: a line wider than the width (in the
+  // measure's units) breaks after its last blank that fits, or inside a word
+  // that has none. Width 0 or no measure: lines end only at line breaks.
+  using WidthMeasure = std::function<int(std::u16string_view)>;
+  void SetWrapWidth(int width, WidthMeasure measure);
+  // Start index of every shown line, the first one 0.
+  const std::vector<std::size_t>& LineStarts() const;
+  // Where the line's own text ends (before its line break).
+  std::size_t LineTextEnd(int line) const;
 
  private:
   struct Snapshot {
@@ -161,6 +172,12 @@ class TextEditModel {
   bool typingRun_ = false;
   int firstVisibleLine_ = 0;
   int visibleLines_ = 0;
+  int wrapWidth_ = 0;
+  WidthMeasure wrapMeasure_;
+  // The line starts of layoutText_; rebuilt when the text or the width changes.
+  mutable std::vector<std::size_t> lineStarts_;
+  mutable std::u16string layoutText_;
+  mutable bool layoutValid_ = false;
 };
 
 }  // namespace qx::client::platform

@@ -204,6 +204,7 @@ void ChooseFaceFile(std::u16string_view face, int weight, std::string& file, boo
 }
 
 void SetGlobalTextSuppressed(bool suppressed) { g_globalTextSuppressed = suppressed; }
+bool IsGlobalTextSuppressed() { return g_globalTextSuppressed; }
 
 uint8_t ScaleColorByte(uint8_t byte, float factor) {
   return static_cast<uint8_t>(std::clamp(static_cast<int>(static_cast<float>(byte) * factor + 0.5f), 0, 255));

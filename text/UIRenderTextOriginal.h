@@ -70,6 +70,7 @@ std::string BuildMeasureKey(const client::UiFont* font, char kind, const void* b
 void ChooseFaceFile(std::u16string_view face, int weight, std::string& file, bool& noSyntheticBold);
 // The byte the main frame's HUD sets around texts that must keep the raster path.
 void SetGlobalTextSuppressed(bool suppressed);
+bool IsGlobalTextSuppressed();
 // (int)(byte x factor + 0.5), clamped to 0..255.
 uint8_t ScaleColorByte(uint8_t byte, float factor);
 

@@ -28,6 +28,7 @@
 #include "tests/support/PeerFrames.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
+#include "tests/support/RmlFixtureWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -351,5 +352,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: %zu seeds\n", target.c_str(), seeds.size());
   }
+  // The RML engine's documents, sheets and paint values.
+  qx::test::WriteRmlFuzzSeeds(root);
   return 0;
 }

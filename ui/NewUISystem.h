@@ -7,14 +7,18 @@
 
 namespace qx::ui {
 
-// The options window; holds the sound volume level 0..9.
+// The options window; holds the sound volume level 0..9 and the scrolling
+// tips option ("Dicas na tela").
 class CNewUIOptionWindow {
  public:
   void SetVolumeLevel(int level) { volumeLevel_ = level; }
   int GetVolumeLevel() const { return volumeLevel_; }
+  void SetHelpSlideOn(bool on) { helpSlideOn_ = on; }
+  bool IsHelpSlideOn() const { return helpSlideOn_; }
 
  private:
   int volumeLevel_ = 5;
+  bool helpSlideOn_ = true;
 };
 
 // A window whose drawing is not built yet: only its visibility.

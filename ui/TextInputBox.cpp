@@ -107,6 +107,7 @@ void CUITextInputBox::Init(qx::client::platform::NativeWindowHandle parent, int 
   }
   SetSize(width, height);
   initialised_ = 1;
+  scrollBarFlag_ = 1;
 }
 
 void CUITextInputBox::InitOnMainWindow(int width, int height, int maxLength, int passwordFlag) {

@@ -149,6 +149,17 @@ class CUITextInputBox {
   // Uploads the strip texture's buffer and draws its top-left w × h texels at
   // (x, y) window pixels, clipped to the window.
   void DrawStrip(int x, int y, int width, int height);
+  // A single-line box's text through the glyph atlas of its font, with its own
+  // sideways scroll, selection and caret, in the box (x, y, w, h window
+  // pixels). False (nothing drawn) without the [FONT] UIGlobalFont setting, an
+  // atlas for the font, or a glyph for every character.
+  bool DrawWithGlobalText(int x, int y, int width, int height);
+  // Pixels the atlas path shifts the text left; kept between draws.
+  int HorizontalScroll() const { return horizontalScroll_; }
+  // The grey hint of an empty box without the focus.
+  void DrawPlaceholder();
+  // A multi-line box's arrows, track and thumb (UI units).
+  void DrawScrollBar();
 
   // ---- Mouse -------------------------------------------------------------------------
   // A click in the box (4 units of slack above and below) focuses it and
@@ -166,6 +177,11 @@ class CUITextInputBox {
 
  private:
   void FreeMirror();
+  // A colour rectangle over [left, right) of the span's row, cut to the span.
+  struct PixelSpan {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  static void FillSpan(const PixelSpan& span, int left, int right, uint32_t colour);
 
   int blinkCounter_ = 0;
   std::unique_ptr<qx::client::input::ITextInputEditControl> control_;
@@ -211,6 +227,9 @@ class CUITextInputBox {
   float thumbTop_ = 0.0f;
   float dragOffset_ = 0.0f;
   float lineHeight_ = 0.0f;
+  int horizontalScroll_ = 0;
+  // Set by Init: a multi-line box draws its scroll bar.
+  int scrollBarFlag_ = 0;
 };
 
 // What a box's mouse handling reaches outside the kit; each may be null.

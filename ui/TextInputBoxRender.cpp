@@ -2,11 +2,16 @@
 // into the mirror, each strip or tile becomes texels of the box colours in
 // the shared strip texture, which is uploaded and drawn right away.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "app/TextInputEditControl.h"
+#include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -14,13 +19,36 @@
 #include "graphics/QuadPrimitives.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputBoxStrips.h"
+#include "platform/TextEditModel.h"
+#include "text/GlobalRenderText.h"
+#include "text/LanguageService.h"
+#include "text/NumberAnimation.h"
+#include "text/TextFontSettings.h"
+#include "text/UIRenderText.h"
+#include "text/UIRenderTextOriginal.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
+#include "world/TerrainGrid.h"
 
 namespace qx::ui {
 
 namespace {
 
 constexpr int32_t kStripTexture = 30002;
+constexpr int32_t kScrollBarPartsTexture = 31221;
+constexpr int kMainGameScene = 5;
+constexpr uint32_t kPlaceholderColour = 0xDC969696u;  // (150, 150, 150, 220)
+constexpr uint32_t kAtlasCaretColour = 0xFFC8C8C8u;
+constexpr int kTextBufferChars = 256;
+
+// Raised while a box draws, so the number animation leaves its texts alone.
+class InputBoxDrawScope {
+ public:
+  InputBoxDrawScope() { ++text::InputBoxDrawDepth; }
+  ~InputBoxDrawScope() { --text::InputBoxDrawDepth; }
+  InputBoxDrawScope(const InputBoxDrawScope&) = delete;
+  InputBoxDrawScope& operator=(const InputBoxDrawScope&) = delete;
+};
 
 // The strip texture's record with room for 256 × 32 RGBA texels; null while
 // the texture is not loaded.
@@ -77,6 +105,7 @@ void CUITextInputBox::DrawStrip(int x, int y, int width, int height) {
 }
 
 void CUITextInputBox::Render() {
+  const InputBoxDrawScope depth;
   initialised_ = 1;
   if (!IsCreated() || !control_->IsVisible()) return;
   const float scaleX = qx::client::UiScaleX;
@@ -90,8 +119,10 @@ void CUITextInputBox::Render() {
   if (mirrorContext_ == nullptr || mirrorBits_ == nullptr) return;
   caretWidth_ = 2.0f;
   const int xp = Truncated(x_, scaleX);
-  const int yp = Truncated(y_, scaleY);
+  int yp = Truncated(y_, scaleY);
+  const int wp = pixelWidth_;
   const int hp = pixelHeight_;
+  LineHeight();
   if ((optionFlags_ & kTextBoxFramed) != 0) {
     KitDraw().EnableAlphaTest(true);
     KitDraw().SetColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -104,13 +135,20 @@ void CUITextInputBox::Render() {
   auto* texels = strip != nullptr ? reinterpret_cast<uint32_t*>(strip->RetainedPixels.data()) : nullptr;
   std::vector<InputMirrorTile> tiles;
   if (IsMultiLine()) {
-    if (LineHeight() > 0.0f) visibleLines_ = static_cast<int>(static_cast<float>(hp) / lineHeight_);
-    tiles = PlanInputTiles(pixelWidth_, hp);
+    if (lineHeight_ > 0.0f) visibleLines_ = static_cast<int>(static_cast<float>(hp) / lineHeight_);
+    tiles = PlanInputTiles(wp, hp);
   } else {
+    DrawPlaceholder();
     int textWidth = 0;
     int textHeight = 0;
     MirrorTextSize(textWidth, textHeight);
-    tiles = PlanInputStrips(textWidth, textHeight);
+    text::CUIRenderText::GetInstance().SetFont(qx::client::UiFontNormal);
+    // A line in a box less than 2.5 lines high sits in its middle.
+    if (world::CurrentTerrainScene() == kMainGameScene && hp > textHeight &&
+        static_cast<float>(textHeight) * 2.5f > static_cast<float>(hp)) {
+      yp = static_cast<int>(static_cast<float>(yp) + static_cast<float>(hp - textHeight) * 0.5f);
+    }
+    if (!DrawWithGlobalText(xp, yp, wp, textHeight)) tiles = PlanInputStrips(textWidth, textHeight);
   }
   if (texels != nullptr && strip->Width == kInputStripWidth) {
     for (const InputMirrorTile& tile : tiles) {
@@ -118,7 +156,165 @@ void CUITextInputBox::Render() {
       DrawStrip(xp + tile.x, yp + tile.y, tile.width, tile.height);
     }
   }
+  if (IsMultiLine() && scrollBarFlag_ == 1) DrawScrollBar();
   if (qx::client::runtime::GetClockService().IsLogicTick()) ++blinkCounter_;
+}
+
+void CUITextInputBox::DrawPlaceholder() {
+  if (placeholder_.empty() || HaveFocus()) return;
+  char narrow[kTextBufferChars] = {};
+  char16_t wide[kTextBufferChars] = {};
+  GetText(narrow, 255);
+  GetTextW(wide, 255);
+  if (narrow[0] != '\0' || wide[0] != u'\0') return;
+  text::CUIRenderText& renderer = text::CUIRenderText::GetInstance();
+  renderer.SetBgColor(0);
+  renderer.SetTextColor(kPlaceholderColour);
+  const qx::client::UiFont* saved = renderer.GetFont();
+  renderer.SetFont(qx::client::UiFontNormal);
+  renderer.RenderText(x_, y_ - 1, placeholder_.c_str(), width_, height_, 1);
+  renderer.SetFont(saved);
+}
+
+void CUITextInputBox::FillSpan(const PixelSpan& span, int left, int right, uint32_t colour) {
+  left = std::max(left, span.x);
+  right = std::min(right, span.x + span.width);
+  if (left >= right || (colour >> 24) == 0) return;
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(true);
+  SetKitColorBytes(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                   static_cast<int>((colour >> 16) & 0xFF), static_cast<int>(colour >> 24));
+  draw.ColorRect(static_cast<float>(left), static_cast<float>(span.y), static_cast<float>(right - left),
+                 static_cast<float>(span.height), 0.0f, 0, false);
+  draw.EnableAlphaTestWhite();
+}
+
+bool CUITextInputBox::DrawWithGlobalText(int x, int y, int width, int height) {
+  text::CUIRenderText& renderer = text::CUIRenderText::GetInstance();
+  if (!text::IsUIGlobalFontEnabled() || renderer.Backend() == nullptr || mirrorContext_ == nullptr || width <= 0 ||
+      !IsCreated()) {
+    return false;
+  }
+  char16_t buffer[kTextBufferChars] = {};
+  GetTextW(buffer, 255);
+  std::u16string shown(buffer);
+  if (passwordFlag_ == 1) shown.assign(shown.size(), u'*');
+  const auto* font = static_cast<const qx::client::UiFont*>(font_);
+  if (font == nullptr) return false;
+  const qx::client::UiFont* savedFont = renderer.GetFont();
+  renderer.SetFont(font);
+  text::GlobalRenderText* atlas = renderer.GetGlobalTextRenderer();
+  if (atlas == nullptr || (!shown.empty() && !atlas->CanRenderAll(shown))) {
+    renderer.SetFont(savedFont);
+    return false;
+  }
+
+  // The edit model knows which end of the selection holds the caret.
+  const qx::client::platform::TextEditModel* model = control_->EditModel();
+  const std::size_t length = shown.size();
+  const std::size_t start = model != nullptr ? std::min(model->SelectionStart(), length) : length;
+  const std::size_t end = model != nullptr ? std::min(model->SelectionEnd(), length) : length;
+  const std::size_t caret = model != nullptr ? std::min(model->Caret(), length) : end;
+  const auto prefixWidth = [&](std::size_t n) {
+    if (n == 0 || shown.empty()) return 0;
+    text::TextSize size;
+    atlas->GetTextExtentW(std::u16string_view(shown).substr(0, std::min(n, length)), &size);
+    return size.cx;
+  };
+  const int caretWidth = std::max(1, static_cast<int>(caretWidth_ + 0.5f));
+  const int total = prefixWidth(length);
+  const int caretPixel = prefixWidth(caret);
+  horizontalScroll_ = ScrollInputToCaret(horizontalScroll_, caretPixel, total, width, caretWidth);
+  const int ox = x - horizontalScroll_;
+  const PixelSpan span{x, y, width, height};
+  FillSpan(span, ox, ox + total + caretWidth, backColor_);
+  if (start != end) FillSpan(span, ox + prefixWidth(start), ox + prefixWidth(end), selectBackColor_);
+  KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+  if (!shown.empty()) {
+    std::string utf8;
+    text::CLanguageService::ToMultiByte(utf8, shown, 65001);
+    const uint32_t savedColour = renderer.GetTextColor();
+    renderer.SetTextColor(textColor_);
+    namespace g = qx::client::graphics;
+    g::IGLCompatibility* previous = &g::GetGLCompatibility();
+    g::CompatFlush();
+    g::SetGLCompatibility(nullptr);
+    const bool alphaTest = g::GetGLStateCache().alphaTest;
+    if (alphaTest) glDisable(GL_ALPHA_TEST);
+    const GLboolean scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    float originX = 0.0f;
+    float originY = 0.0f;
+    text::GetTextUIOrigin(originX, originY);
+    const int windowHeight = static_cast<int>(qx::client::WindowPixelHeight);
+    // One box height of slack above and below, so tall glyphs are not cut.
+    int left = x + static_cast<int>(originX);
+    int right = x + width + static_cast<int>(originX);
+    int bottom = windowHeight - y - 2 * height - static_cast<int>(originY);
+    int top = windowHeight - y + height - static_cast<int>(originY);
+    if (scissorWasOn == GL_TRUE) {
+      left = std::max(left, box[0]);
+      right = std::min(right, box[0] + box[2]);
+      bottom = std::max(bottom, box[1]);
+      top = std::min(top, box[1] + box[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    const bool shadow = text::IsUIGlobalShadowEnabled() && !text::IsGlobalTextSuppressed();
+    atlas->RenderText(ox, atlas->AlignTextTop(static_cast<float>(y) + static_cast<float>(height) * 0.5f),
+                      utf8.c_str(), 0, 0, 1, nullptr, shadow);
+    if (scissorWasOn == GL_TRUE) {
+      glScissor(box[0], box[1], box[2], box[3]);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    if (alphaTest) glEnable(GL_ALPHA_TEST);
+    if (g::GetGLStateCache().blendMode != g::kBlendAlphaTest) g::GetGLStateCache().blendMode = g::kBlendModeUnknown;
+    g::SetGLCompatibility(previous);
+    renderer.SetTextColor(savedColour);
+  }
+  if (HaveFocus() && InputCaretShown(true, blinkCounter_))
+    FillSpan(span, ox + caretPixel, ox + caretPixel + caretWidth, kAtlasCaretColour);
+  KitDraw().SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+  renderer.SetFont(savedFont);
+  return true;
+}
+
+void CUITextInputBox::DrawScrollBar() {
+  UpdateScrollBarGeometry();
+  IKitDrawLayer& draw = KitDraw();
+  const float barX = static_cast<float>(x_ + width_ - 13);
+  const float upY = static_cast<float>(y_ - 4);
+  const float downY = static_cast<float>(y_ + height_ - 9);
+  const bool press = qx::client::LeftButtonDown != 0;
+  const float mx = qx::client::PointerX;
+  const float my = qx::client::PointerY;
+  const auto inside = [&](float top) { return barX <= mx && mx < barX + 13.0f && top <= my && my < top + 13.0f; };
+  if (press && inside(upY))
+    draw.Bitmap(kScrollBarPartsTexture, barX, upY, 13, 13, 0.8125f, 0.90625f, -0.8125f, -0.40625f, true, true, 0);
+  else
+    draw.Bitmap(kScrollBarPartsTexture, barX, upY, 13, 13, 0.0f, 0.09375f, 0.8125f, 0.40625f, true, true, 0);
+  if (press && inside(downY))
+    draw.Bitmap(kScrollBarPartsTexture, barX, downY, 13, 13, 0.8125f, 0.5f, -0.8125f, -0.40625f, true, true, 0);
+  else
+    draw.Bitmap(kScrollBarPartsTexture, barX, downY, 13, 13, 0.0f, 0.5f, 0.8125f, 0.40625f, true, true, 0);
+
+  const float track = trackBottom_ - trackTop_;
+  draw.EnableAlphaTest(true);
+  SetPresetColor(2, 1.0f);
+  draw.ColorRect(barX, trackTop_, 1, track, 0, 0, true);
+  draw.ColorRect(static_cast<float>(x_ + width_ - 1), trackTop_, 1, track, 0, 0, true);
+  draw.EnableAlphaTestWhite();
+  draw.DisableAlphaBlend();
+
+  const float thumbX = static_cast<float>(x_ + width_ - 12);
+  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_, 12, thumbHeight_, 0, 0.03125f, 0.6875f, 0.03125f, true,
+              true, 0);
+  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_, 11, 1, 0, 0, 0.6875f, 0.03125f, true, true, 0);
+  draw.Bitmap(kScrollBarPartsTexture, thumbX, thumbTop_ + thumbHeight_, 11, 1, 0, 0.0625f, 0.6875f, 0.03125f, true,
+              true, 0);
 }
 
 }  // namespace qx::ui

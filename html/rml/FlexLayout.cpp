@@ -35,8 +35,10 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
   const bool wrap = !s.Is(P::FlexWrap, "nowrap");
   const LayoutBox& box = e.Box();
   const float originX = box.ContentX(), originY = box.ContentY();
-  const float mainGap = s.ResolvePx(row ? P::ColumnGap : P::RowGap, row ? contentWidth : 0, context_);
-  const float crossGap = s.ResolvePx(row ? P::RowGap : P::ColumnGap, row ? 0 : contentWidth, context_);
+  // Column gaps are percentages of the content width, row gaps of a definite height.
+  const float heightBase = specifiedHeight >= 0 ? specifiedHeight : 0;
+  const float mainGap = s.ResolvePx(row ? P::ColumnGap : P::RowGap, row ? contentWidth : heightBase, context_);
+  const float crossGap = s.ResolvePx(row ? P::RowGap : P::ColumnGap, row ? heightBase : contentWidth, context_);
   const float mainSize = row ? contentWidth : (specifiedHeight >= 0 ? specifiedHeight : 1.0e7f);
   const bool definiteMain = row || specifiedHeight >= 0;
 
@@ -137,7 +139,31 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
     longestLine = std::max(longestLine, lineMain);
   }
   const float containerCross = row ? specifiedHeight : contentWidth;
-  if (lines.size() == 1 && containerCross >= 0) lines[0].cross = containerCross;
+  if (!wrap && lines.size() == 1 && containerCross >= 0) lines[0].cross = containerCross;
+  // A wrapping container with a definite cross size shares what its lines
+  // leave free by align-content; an overflowing one keeps its lines at the
+  // start unless they are centred or put at the end.
+  float crossStart = 0, crossBetween = crossGap;
+  if (wrap && containerCross >= 0 && !lines.empty()) {
+    const float count = static_cast<float>(lines.size());
+    float used = crossGap * (count - 1);
+    for (const FlexLine& line : lines) used += line.cross;
+    const float free = containerCross - used;
+    const std::string& content = s.Get(P::AlignContent).text;
+    if (content == "flex-end") crossStart = free;
+    else if (content == "center") crossStart = free / 2;
+    else if (free > 0 && content == "stretch") {
+      for (FlexLine& line : lines) line.cross += free / count;
+    } else if (free > 0 && content == "space-between" && lines.size() > 1) {
+      crossBetween += free / (count - 1);
+    } else if (free > 0 && content == "space-around") {
+      crossBetween += free / count;
+      crossStart = free / count / 2;
+    } else if (free > 0 && content == "space-evenly") {
+      crossBetween += free / (count + 1);
+      crossStart = free / (count + 1);
+    }
+  }
 
   // Placement.
   const float usedMain = definiteMain ? mainSize : longestLine;
@@ -145,7 +171,7 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
   // A reversed axis starts at the far end.
   if (reverse && justify == "flex-start") justify = "flex-end";
   else if (reverse && justify == "flex-end") justify = "flex-start";
-  float crossCursor = 0;
+  float crossCursor = crossStart;
   for (const FlexLine& line : lines) {
     const size_t count = line.end - line.begin;
     float lineMain = mainGap * static_cast<float>(count - 1);
@@ -191,9 +217,10 @@ float LayoutEngine::LayoutFlex(Element& e, float contentWidth, float specifiedHe
                    targetY - (row ? cb.margin.top : cb.margin.top));
       cursor += item.main + item.mainMargins + between;
     }
-    crossCursor += line.cross + crossGap;
+    crossCursor += line.cross + crossBetween;
   }
-  const float crossUsed = lines.empty() ? 0 : crossCursor - crossGap;
+  float crossUsed = lines.empty() ? 0 : crossGap * static_cast<float>(lines.size() - 1);
+  for (const FlexLine& line : lines) crossUsed += line.cross;
   return row ? crossUsed : usedMain;
 }
 

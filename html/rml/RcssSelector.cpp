@@ -27,6 +27,58 @@ std::string_view ReadName(std::string_view text, size_t& pos) {
 
 bool ParseCompound(std::string_view text, size_t& pos, CompoundSelector& out, int& specificity, int depth);
 
+// "odd", "even", "3", "2n+1", "-n + 3", "n".
+bool ParseNthFormula(std::string_view text, NthTest& out) {
+  std::string f;
+  for (char c : text) {
+    if (!std::isspace(static_cast<unsigned char>(c))) f += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (f == "odd") f = "2n+1";
+  if (f == "even") f = "2n";
+  auto number = [](std::string_view digits, int& value) {
+    if (digits.empty() || digits.size() > 6) return false;
+    value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    return true;
+  };
+  auto signedNumber = [&](std::string_view t, int& value) {
+    int sign = 1;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+      sign = t[0] == '-' ? -1 : 1;
+      t.remove_prefix(1);
+    }
+    if (!number(t, value)) return false;
+    value *= sign;
+    return true;
+  };
+  const size_t n = f.find('n');
+  if (n == std::string::npos) {
+    out.a = 0;
+    return signedNumber(f, out.b);
+  }
+  const std::string_view head = std::string_view(f).substr(0, n), tail = std::string_view(f).substr(n + 1);
+  if (head.empty() || head == "+") out.a = 1;
+  else if (head == "-") out.a = -1;
+  else if (!signedNumber(head, out.a)) return false;
+  out.b = 0;
+  return tail.empty() || ((tail[0] == '+' || tail[0] == '-') && signedNumber(tail, out.b));
+}
+
+bool MatchesNth(const NthTest& test, const Element& e) {
+  if (e.Parent() == nullptr) return false;
+  int index = 1;
+  for (const Element* s = test.fromEnd ? e.NextElementSibling() : e.PreviousElementSibling(); s != nullptr;
+       s = test.fromEnd ? s->NextElementSibling() : s->PreviousElementSibling()) {
+    if (!test.ofType || s->Tag() == e.Tag()) ++index;
+  }
+  const int offset = index - test.b;
+  if (test.a == 0) return offset == 0;
+  return offset / test.a >= 0 && offset % test.a == 0;
+}
+
 bool ParsePseudo(std::string_view text, size_t& pos, CompoundSelector& out, int& specificity, int depth) {
   const std::string name = ToLowerAscii(ReadName(text, pos));
   struct Flag {
@@ -54,6 +106,19 @@ bool ParsePseudo(std::string_view text, size_t& pos, CompoundSelector& out, int&
   }
   if (name == "first-of-type" || name == "last-of-type") {
     (name == "first-of-type" ? out.firstOfType : out.lastOfType) = true;
+    specificity += 100;
+    return true;
+  }
+  if ((name == "nth-child" || name == "nth-last-child" || name == "nth-of-type" || name == "nth-last-of-type") &&
+      pos < text.size() && text[pos] == '(') {
+    const size_t close = text.find(')', pos);
+    if (close == std::string_view::npos) return false;
+    NthTest test;
+    test.fromEnd = name.find("last") != std::string::npos;
+    test.ofType = name.find("type") != std::string::npos;
+    if (!ParseNthFormula(text.substr(pos + 1, close - pos - 1), test)) return false;
+    pos = close + 1;
+    out.nth.push_back(test);
     specificity += 100;
     return true;
   }
@@ -148,6 +213,9 @@ bool MatchesCompound(const CompoundSelector& part, const Element& e) {
          s = s->NextElementSibling()) {
       if (s->Tag() == e.Tag()) return false;
     }
+  }
+  for (const NthTest& test : part.nth) {
+    if (!MatchesNth(test, e)) return false;
   }
   for (const AttributeTest& test : part.attributes) {
     const std::string* value = e.Attribute(test.name);

@@ -20,6 +20,14 @@ struct AttributeTest {
   bool hasValue = false;
 };
 
+// :nth-child(an+b) and its kin: the element's place among its siblings (of
+// its type, counted from the end) must be a * n + b for some n >= 0.
+struct NthTest {
+  int a = 0, b = 0;
+  bool fromEnd = false;
+  bool ofType = false;
+};
+
 struct CompoundSelector {
   std::string tag;  // empty matches any
   std::string id;
@@ -30,6 +38,7 @@ struct CompoundSelector {
   bool lastChild = false;
   bool firstOfType = false;
   bool lastOfType = false;
+  std::vector<NthTest> nth;
   std::vector<CompoundSelector> negated;  // :not(...) parts, none may match
   // How this part relates to the part on its right.
   Combinator combinator = Combinator::None;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "html/rml/RmlDecorators.h"
 #include "platform/ErrorReport.h"
 
 namespace qx::rml {
@@ -170,6 +171,10 @@ void StyleSheet::Parse(std::string_view input, std::string_view sheetPath) {
     std::vector<std::string> blockWarnings;
     auto declarations = std::make_shared<std::vector<Declaration>>();
     ParseDeclarationBlock(body, *declarations, &blockWarnings);
+    // Image files of decorators are named relative to the sheet.
+    for (Declaration& d : *declarations) {
+      if (d.id == PropertyId::Decorator) d.value.text = ResolveDecoratorSources(d.value.text, sheetPath);
+    }
     for (std::string& w : blockWarnings) Warn(sheetPath, std::move(w));
     size_t start = 0;
     while (start <= prelude.size()) {

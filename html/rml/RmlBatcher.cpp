@@ -95,6 +95,7 @@ void RmlBatcher::Begin(int width, int height) {
   scissor_ = appliedScissor_ = {};
   drawCalls_ = 0;
   solidTexture_ = 0;
+  SetTransform({});
   gl::UseProgram(program_);
   glUniform2f(projectionLocation_, static_cast<float>(width), static_cast<float>(height));
   gl::BindVertexArray(vao_);
@@ -120,6 +121,9 @@ void RmlBatcher::AddTriangles(const RmlVertex* vertices, size_t count, unsigned 
       vertices_[i].u = solidU_;
       vertices_[i].v = solidV_;
     }
+  }
+  if (transformed_) {
+    for (size_t i = first; i < vertices_.size(); ++i) transform_.Apply(vertices_[i].x, vertices_[i].y);
   }
 }
 

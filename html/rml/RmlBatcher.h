@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "html/rml/RmlTransform.h"
+
 namespace qx::rml {
 
 struct RmlVertex {
@@ -43,6 +45,11 @@ class RmlBatcher {
   void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const uint8_t rgba[4],
                unsigned texture);
   void SetScissor(const ScissorRect& scissor);
+  // Every later vertex is moved by the transform (identity: as given).
+  void SetTransform(const Affine& transform) {
+    transform_ = transform;
+    transformed_ = !transform.IsIdentity();
+  }
   // Draws everything appended since the last flush.
   void Flush();
   // Flushes and restores the state it changed.
@@ -70,6 +77,8 @@ class RmlBatcher {
   int width_ = 0, height_ = 0;
   uint32_t drawCalls_ = 0;
   std::vector<CapturedBatch>* capture_ = nullptr;
+  Affine transform_;
+  bool transformed_ = false;
   unsigned solidTexture_ = 0;
   float solidU_ = 0, solidV_ = 0;
 };

@@ -108,6 +108,7 @@ bool Document::LoadFromFile(const std::string& path, const FileReader& reader) {
 
 bool Document::LoadFromText(std::string_view input, std::string_view path, const FileReader& reader) {
   path_ = path;
+  reader_ = reader;
   body_ = std::make_unique<Element>("body");
   title_.clear();
   layoutStale_ = true;
@@ -165,6 +166,7 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
     return false;
   }
   for (pugi::xml_attribute a : body.attributes()) body_->SetAttribute(ToLowerAscii(a.name()), a.value());
+  body_->ResolveInlineDecoratorSources(path_);
 
   // An explicit stack: a hostile document may nest far deeper than any panel.
   struct Pending {
@@ -203,6 +205,7 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
     if (type != pugi::node_element) continue;
     auto element = std::make_unique<Element>(ToLowerAscii(next.node.name()));
     for (pugi::xml_attribute a : next.node.attributes()) element->SetAttribute(ToLowerAscii(a.name()), a.value());
+    element->ResolveInlineDecoratorSources(path_);
     Element* added = next.parent->AppendChild(std::move(element));
     for (pugi::xml_node child = next.node.last_child(); child; child = child.previous_sibling()) {
       pending.push_back({child, added, next.depth + 1});

@@ -38,6 +38,9 @@ class Document {
   const Element& Body() const { return *body_; }
   const std::string& Title() const { return title_; }
   const StyleSheet& Sheet() const { return sheet_; }
+  const std::string& Path() const { return path_; }
+  // The reader the document was loaded with; images it names load through it.
+  const FileReader& Reader() const { return reader_; }
   // Adds rules after the document's own (tests and tools use it).
   void AddStyleSheetText(std::string_view text, std::string_view path);
 
@@ -60,6 +63,7 @@ class Document {
   std::unique_ptr<Element> body_;
   std::string title_;
   std::string path_;
+  FileReader reader_ = ReadThroughDataFiles;
   StyleSheet sheet_;
   std::vector<std::string> warnings_;
   bool layoutStale_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "html/rml/RmlDecorators.h"
+
 namespace qx::rml {
 
 Element::Element(std::string tag) : tag_(std::move(tag)) {}
@@ -181,6 +183,16 @@ Element* Element::FindById(std::string_view id) {
     for (auto it = e->children_.rbegin(); it != e->children_.rend(); ++it) pending.push_back(it->get());
   }
   return nullptr;
+}
+
+}  // namespace qx::rml
+
+namespace qx::rml {
+
+void Element::ResolveInlineDecoratorSources(std::string_view documentPath) {
+  for (Declaration& d : inlineStyle_) {
+    if (d.id == PropertyId::Decorator) d.value.text = ResolveDecoratorSources(d.value.text, documentPath);
+  }
 }
 
 }  // namespace qx::rml

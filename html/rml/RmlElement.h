@@ -56,6 +56,9 @@ class Element {
   bool SetProperty(std::string_view name, std::string_view value);
   void RemoveProperty(std::string_view name);
   const std::vector<Declaration>& InlineStyle() const { return inlineStyle_; }
+  // Joins the image files the inline decorators name to the folder of the
+  // document that holds the element.
+  void ResolveInlineDecoratorSources(std::string_view documentPath);
 
   Element* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }

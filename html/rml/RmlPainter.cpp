@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlDecoratorGeometry.h"
 
 namespace qx::rml {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using P = PropertyId;
 
 constexpr int kMaxPaintDepth = 256;
-constexpr float kPi = 3.14159265f;
 
 void Premultiply(Colour c, float opacity, uint8_t out[4]) {
   const float a = static_cast<float>(c.a) / 255.0f * std::clamp(opacity, 0.0f, 1.0f);
@@ -51,43 +51,6 @@ ScissorRect Intersect(const ScissorRect& a, float x, float y, float w, float h) 
   return r;
 }
 
-// "vertical-gradient(#fff #000)", "horizontal-gradient(a b)" and
-// "linear-gradient(to bottom|to right, a, b)".
-bool ParseGradient(const std::string& text, Colour& from, Colour& to, bool& vertical) {
-  const size_t open = text.find('('), close = text.rfind(')');
-  if (open == std::string::npos || close == std::string::npos || close < open) return false;
-  const std::string name = ToLowerAscii(TrimSpace(std::string_view(text).substr(0, open)));
-  std::string args = text.substr(open + 1, close - open - 1);
-  if (name == "vertical-gradient" || name == "horizontal-gradient") {
-    vertical = name == "vertical-gradient";
-    std::string words[3];
-    int count = 0;
-    SplitValueWords(args, words, 3, count);
-    return count == 2 && ParseColour(words[0], from) && ParseColour(words[1], to);
-  }
-  if (name == "linear-gradient") {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    int depth = 0;
-    for (size_t i = 0; i <= args.size(); ++i) {
-      if (i < args.size() && args[i] == '(') ++depth;
-      if (i < args.size() && args[i] == ')') --depth;
-      if (i == args.size() || (args[i] == ',' && depth == 0)) {
-        parts.emplace_back(TrimSpace(std::string_view(args).substr(start, i - start)));
-        start = i + 1;
-      }
-    }
-    vertical = true;
-    size_t first = 0;
-    if (!parts.empty() && ToLowerAscii(parts[0]).rfind("to ", 0) == 0) {
-      vertical = ToLowerAscii(parts[0]) != "to right";
-      first = 1;
-    }
-    return parts.size() == first + 2 && ParseColour(parts[first], from) && ParseColour(parts[first + 1], to);
-  }
-  return false;
-}
-
 }  // namespace
 
 void RmlPainter::FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity) {
@@ -97,57 +60,123 @@ void RmlPainter::FillRect(float x0, float y0, float x1, float y1, Colour colour,
   batcher_.AddQuad(x0, y0, x1, y1, 0, 0, 1, 1, c, 0);
 }
 
-void RmlPainter::Gradient(float x0, float y0, float x1, float y1, Colour from, Colour to, bool vertical,
-                          float opacity) {
-  uint8_t a[4], b[4];
-  Premultiply(from, opacity, a);
-  Premultiply(to, opacity, b);
-  const uint8_t* c00 = a;
-  const uint8_t* c10 = vertical ? a : b;
-  const uint8_t* c11 = b;
-  const uint8_t* c01 = vertical ? b : a;
-  const RmlVertex v[6] = {
-      {x0, y0, 0, 0, c00[0], c00[1], c00[2], c00[3]}, {x1, y0, 1, 0, c10[0], c10[1], c10[2], c10[3]},
-      {x1, y1, 1, 1, c11[0], c11[1], c11[2], c11[3]}, {x0, y0, 0, 0, c00[0], c00[1], c00[2], c00[3]},
-      {x1, y1, 1, 1, c11[0], c11[1], c11[2], c11[3]}, {x0, y1, 0, 1, c01[0], c01[1], c01[2], c01[3]},
-  };
-  batcher_.AddTriangles(v, 6, 0);
-}
-
 void RmlPainter::FillRoundedRect(float x, float y, float w, float h, const float radii[4], Colour colour,
                                  float opacity) {
   if (colour.a == 0 || w <= 0 || h <= 0) return;
   uint8_t c[4];
   Premultiply(colour, opacity, c);
-  // Corners top-left, top-right, bottom-right, bottom-left, each an arc.
-  const float cx[4] = {x + radii[0], x + w - radii[1], x + w - radii[2], x + radii[3]};
-  const float cy[4] = {y + radii[0], y + radii[1], y + h - radii[2], y + h - radii[3]};
-  const float start[4] = {kPi, 1.5f * kPi, 0, 0.5f * kPi};
-  std::vector<RmlVertex> outline;
-  for (int corner = 0; corner < 4; ++corner) {
-    const int steps = radii[corner] > 0 ? 8 : 0;
-    for (int s = 0; s <= steps; ++s) {
-      const float angle = start[corner] + 0.5f * kPi * static_cast<float>(s) / static_cast<float>(std::max(steps, 1));
-      outline.push_back({cx[corner] + std::cos(angle) * radii[corner], cy[corner] + std::sin(angle) * radii[corner],
-                         0, 0, c[0], c[1], c[2], c[3]});
-    }
-  }
-  const RmlVertex centre{x + w / 2, y + h / 2, 0, 0, c[0], c[1], c[2], c[3]};
-  std::vector<RmlVertex> triangles;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    triangles.push_back(centre);
-    triangles.push_back(outline[i]);
-    triangles.push_back(outline[(i + 1) % outline.size()]);
-  }
-  batcher_.AddTriangles(triangles.data(), triangles.size(), 0);
+  scratch_.clear();
+  AppendRoundedRect({x, y, w, h}, radii, c, scratch_);
+  batcher_.AddTriangles(scratch_.data(), scratch_.size(), 0);
 }
 
-void RmlPainter::Decorate(const Element& e, float x, float y, float w, float h, float opacity) {
+Affine RmlPainter::TransformFor(const Element& e, const Affine& ancestors) {
+  const Value& value = e.Style().Get(P::Transform);
+  if (cache_ == nullptr || value.text.empty() || value.text == "none") return ancestors;
+  const std::vector<TransformFunction>& functions = cache_->Transforms(value.text);
+  if (functions.empty()) return ancestors;
+  const LayoutBox& b = e.Box();
+  const ComputedStyle& s = e.Style();
+  const LengthContext context;
+  auto origin = [&](PropertyId id, float size, const char* low, const char* high) {
+    const Value& v = s.Get(id);
+    if (v.IsKeyword(low)) return 0.0f;
+    if (v.IsKeyword(high)) return size;
+    if (v.IsKeyword("center")) return size / 2;
+    return s.ResolvePx(id, size, context, size / 2);
+  };
+  const Affine own =
+      BuildTransform(functions, b.x, b.y, b.width, b.height, origin(P::TransformOriginX, b.width, "left", "right"),
+                     origin(P::TransformOriginY, b.height, "top", "bottom"), s.FontSizePx());
+  return own.Then(ancestors);
+}
+
+bool RmlPainter::FindSprite(const std::string& name, unsigned& texture, ImageRegion& region) {
+  if (cache_ == nullptr || document_ == nullptr) return false;
+  const SpriteSheet* sheet = nullptr;
+  const Sprite* sprite = document_->Sheet().FindSprite(name, &sheet);
+  if (sprite == nullptr || sheet == nullptr) return false;
+  const RmlImage* image = cache_->FindImage(ResolveRelativePath(sheet->sheetPath, sheet->source), document_->Reader());
+  if (image == nullptr) return false;
+  const float iw = static_cast<float>(image->width), ih = static_cast<float>(image->height);
+  texture = image->texture;
+  region = {sprite->x / iw, sprite->y / ih, (sprite->x + sprite->width) / iw, (sprite->y + sprite->height) / ih,
+            sprite->width / sheet->resolution, sprite->height / sheet->resolution};
+  return true;
+}
+
+void RmlPainter::DrawImage(const Element& e, const Decorator& d, const BoxRect& box, float opacity) {
+  unsigned texture = 0;
+  ImageRegion region;
+  if (!FindSprite(d.source, texture, region)) {
+    if (cache_ == nullptr || document_ == nullptr) return;
+    const RmlImage* image = cache_->FindImage(d.source, document_->Reader());
+    if (image == nullptr) return;
+    texture = image->texture;
+    region.width = static_cast<float>(image->width);
+    region.height = static_cast<float>(image->height);
+  }
+  uint8_t c[4];
+  Premultiply(e.Style().ColourOf(P::ImageColor), opacity, c);
+  for (const TexturedQuad& q : PlaceImage(d, region, box, e.Style().FontSizePx())) {
+    batcher_.AddQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, texture);
+  }
+}
+
+void RmlPainter::DrawNinePatch(const Element& e, const Decorator& d, const BoxRect& box, float opacity) {
+  unsigned outerTexture = 0, innerTexture = 0;
+  ImageRegion outer, inner;
+  if (!FindSprite(d.outerSprite, outerTexture, outer) || !FindSprite(d.innerSprite, innerTexture, inner) ||
+      outerTexture != innerTexture) {
+    return;
+  }
+  uint8_t c[4];
+  Premultiply(e.Style().ColourOf(P::ImageColor), opacity, c);
+  for (const TexturedQuad& q : PlaceNinePatch(outer, inner, d.scale, box)) {
+    batcher_.AddQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, outerTexture);
+  }
+}
+
+void RmlPainter::Decorate(const Element& e, const BoxRect& box, float opacity) {
   const Value& decorator = e.Style().Get(P::Decorator);
   if (decorator.text.empty() || decorator.text == "none") return;
-  Colour from, to;
-  bool vertical = true;
-  if (ParseGradient(decorator.text, from, to, vertical)) Gradient(x, y, x + w, y + h, from, to, vertical, opacity);
+  std::vector<Decorator> parsed;
+  if (cache_ == nullptr) ParseDecoratorList(decorator.text, parsed);
+  const std::vector<Decorator>& list = cache_ != nullptr ? cache_->Decorators(decorator.text) : parsed;
+  const float fontSize = e.Style().FontSizePx();
+  // The first decorator of the list lies on top, as the first background does.
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const Decorator& d = *it;
+    switch (d.kind) {
+      case DecoratorKind::LinearGradient:
+      case DecoratorKind::RadialGradient:
+        scratch_.clear();
+        if (d.kind == DecoratorKind::LinearGradient) AppendLinearGradient(d, box, fontSize, opacity, scratch_);
+        else AppendRadialGradient(d, box, fontSize, opacity, scratch_);
+        batcher_.AddTriangles(scratch_.data(), scratch_.size(), 0);
+        break;
+      case DecoratorKind::Image:
+        DrawImage(e, d, box, opacity);
+        break;
+      case DecoratorKind::NinePatch:
+        DrawNinePatch(e, d, box, opacity);
+        break;
+    }
+  }
+}
+
+void RmlPainter::Shadows(const Element& e, const BoxRect& border, const BoxRect& padding, const float radii[4],
+                         float opacity, bool inset) {
+  const Value& value = e.Style().Get(P::BoxShadow);
+  if (cache_ == nullptr || value.text.empty() || value.text == "none") return;
+  const std::vector<BoxShadow>& shadows = cache_->Shadows(value.text);
+  // The first shadow lies on top.
+  for (auto it = shadows.rbegin(); it != shadows.rend(); ++it) {
+    if (it->inset != inset) continue;
+    scratch_.clear();
+    AppendBoxShadow(*it, border, padding, radii, e.Style().FontSizePx(), opacity, scratch_);
+    batcher_.AddTriangles(scratch_.data(), scratch_.size(), 0);
+  }
 }
 
 void RmlPainter::PaintBox(const Element& e, const State& state) {
@@ -156,6 +185,7 @@ void RmlPainter::PaintBox(const Element& e, const State& state) {
   if (!b.visible || s.Is(P::Visibility, "hidden")) return;
   const float x = b.x - state.dx, y = b.y - state.dy;
   const float opacity = state.opacity;
+  batcher_.SetTransform(state.transform);
   const LengthContext context;
   float radii[4] = {s.ResolvePx(P::BorderTopLeftRadius, b.width, context),
                     s.ResolvePx(P::BorderTopRightRadius, b.width, context),
@@ -171,6 +201,9 @@ void RmlPainter::PaintBox(const Element& e, const State& state) {
   const Colour top = s.ColourOf(P::BorderTopColor), right = s.ColourOf(P::BorderRightColor),
                bottom = s.ColourOf(P::BorderBottomColor), left = s.ColourOf(P::BorderLeftColor);
   const Edges& bw = b.border;
+  const BoxRect borderBox{x, y, b.width, b.height};
+  const BoxRect paddingBox{x + bw.left, y + bw.top, b.width - bw.left - bw.right, b.height - bw.top - bw.bottom};
+  Shadows(e, borderBox, paddingBox, radii, opacity, false);
   if (rounded) {
     // A uniform rounded border: the border shape, then the padding box over it.
     const bool hasBorder = bw.top > 0 || bw.right > 0 || bw.bottom > 0 || bw.left > 0;
@@ -188,7 +221,8 @@ void RmlPainter::PaintBox(const Element& e, const State& state) {
     FillRect(x, y + bw.top, x + bw.left, y + b.height - bw.bottom, left, opacity);
     FillRect(x + b.width - bw.right, y + bw.top, x + b.width, y + b.height - bw.bottom, right, opacity);
   }
-  Decorate(e, x + bw.left, y + bw.top, b.width - bw.left - bw.right, b.height - bw.top - bw.bottom, opacity);
+  Decorate(e, paddingBox, opacity);
+  Shadows(e, borderBox, paddingBox, radii, opacity, true);
 }
 
 // "shadow(2px 2px #000)": the offset and colour of a text shadow.
@@ -211,6 +245,7 @@ static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Col
 void RmlPainter::PaintText(const Element& text, const State& state) {
   const ComputedStyle& s = text.Style();
   if (s.Is(P::Visibility, "hidden")) return;
+  batcher_.SetTransform(state.transform);
   uint8_t c[4];
   Premultiply(s.ColourOf(P::Color), state.opacity, c);
   const Element* parent = text.Parent();
@@ -258,6 +293,7 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
     }
     State own = state;
     own.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
+    own.transform = TransformFor(c, state.transform);
     PaintBox(c, own);
     PaintDescendantsOf(c, state, false);
   }
@@ -270,6 +306,7 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   const ComputedStyle& s = c.Style();
   const LayoutBox& b = c.Box();
   inner.opacity *= std::clamp(s.NumberOf(P::Opacity), 0.0f, 1.0f);
+  inner.transform = TransformFor(c, state.transform);
   if (!s.Is(P::OverflowX, "visible") || !s.Is(P::OverflowY, "visible")) {
     inner.clip = Intersect(state.clip, b.x + b.border.left - state.dx, b.y + b.border.top - state.dy,
                            b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
@@ -284,6 +321,7 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
 void RmlPainter::PaintStackingContext(const Element& e, const State& state) {
   State own = state;
   own.opacity *= std::clamp(e.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
+  own.transform = TransformFor(e, state.transform);
   batcher_.SetScissor(state.clip);
   PaintBox(e, own);
   // Stacking order: negative z-index, in-flow, positioned in tree order
@@ -319,7 +357,7 @@ void RmlPainter::PaintStackingContext(const Element& e, const State& state) {
   paintContexts(false);
 }
 
-RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) const {
+RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
   // A nested stacking context still sits inside its ancestors' overflow clips.
   State out = state;
   std::vector<const Element*> chain;
@@ -327,9 +365,11 @@ RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) cons
   out.dx = 0;
   out.dy = 0;
   out.clip = {};
+  out.transform = {};
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const Element& a = **it;
     const ComputedStyle& s = a.Style();
+    out.transform = TransformFor(a, out.transform);
     if (s.Is(P::OverflowX, "visible") && s.Is(P::OverflowY, "visible")) continue;
     const LayoutBox& b = a.Box();
     out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
@@ -342,12 +382,15 @@ RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) cons
 
 void RmlPainter::Paint(const Document& document) {
   depth_ = 0;
+  document_ = &document;
   unsigned atlas = 0;
   float u = 0, v = 0;
   if (fonts_.HasFace() && fonts_.EnsureAtlas() && fonts_.SolidTexel(atlas, u, v)) batcher_.SetSolidTexel(atlas, u, v);
   State root;
   PaintStackingContext(document.Body(), root);
   batcher_.SetScissor({});
+  batcher_.SetTransform({});
+  document_ = nullptr;
 }
 
 }  // namespace qx::rml

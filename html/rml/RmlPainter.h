@@ -1,17 +1,21 @@
-// Draws a laid-out document through the batcher: backgrounds, borders with
-// radius, gradient decorators, text with its decoration, opacity, overflow
-// clipping with scroll offsets, and z-index stacking.
+// Draws a laid-out document through the batcher: shadows, backgrounds,
+// borders with radius, decorators (gradients, images, sprites, nine-patches),
+// text with its decoration, opacity, 2D transforms, overflow clipping with
+// scroll offsets, and z-index stacking.
 #pragma once
 
 #include "html/rml/RmlBatcher.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
+#include "html/rml/RmlPaintCache.h"
 
 namespace qx::rml {
 
 class RmlPainter {
  public:
-  RmlPainter(RmlBatcher& batcher, RmlFontEngine& fonts) : batcher_(batcher), fonts_(fonts) {}
+  // Without a cache, images, nine-patches, shadows and transforms are not drawn.
+  RmlPainter(RmlBatcher& batcher, RmlFontEngine& fonts, RmlPaintCache* cache = nullptr)
+      : batcher_(batcher), fonts_(fonts), cache_(cache) {}
   // Draws the document into the batcher's current frame.
   void Paint(const Document& document);
 
@@ -20,7 +24,11 @@ class RmlPainter {
     float dx = 0, dy = 0;  // scroll offset of the ancestors
     float opacity = 1;
     ScissorRect clip;
+    Affine transform;  // of the ancestors, applied after the element's own
   };
+
+  // The element's own transform composed with the ancestors' in state.
+  Affine TransformFor(const Element& e, const Affine& ancestors);
 
   void PaintStackingContext(const Element& e, const State& state);
   void PaintBox(const Element& e, const State& state);
@@ -28,15 +36,23 @@ class RmlPainter {
   // The children of e under e's opacity, clip and scroll offset.
   void PaintDescendantsOf(const Element& e, const State& state, bool positionedPass);
   // The clip and offsets the ancestors of e put on it.
-  State ClipFor(const Element& e, const State& state) const;
+  State ClipFor(const Element& e, const State& state);
   void PaintText(const Element& text, const State& state);
   void FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity);
   void FillRoundedRect(float x, float y, float w, float h, const float radii[4], Colour colour, float opacity);
-  void Gradient(float x0, float y0, float x1, float y1, Colour from, Colour to, bool vertical, float opacity);
-  void Decorate(const Element& e, float x, float y, float w, float h, float opacity);
+  void Decorate(const Element& e, const BoxRect& box, float opacity);
+  void DrawImage(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
+  void DrawNinePatch(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
+  void Shadows(const Element& e, const BoxRect& border, const BoxRect& padding, const float radii[4], float opacity,
+               bool inset);
+  // The texture region of a sprite of the document's sheets, or false.
+  bool FindSprite(const std::string& name, unsigned& texture, ImageRegion& region);
 
   RmlBatcher& batcher_;
   RmlFontEngine& fonts_;
+  RmlPaintCache* cache_;
+  const Document* document_ = nullptr;
+  std::vector<RmlVertex> scratch_;
   int depth_ = 0;
 };
 

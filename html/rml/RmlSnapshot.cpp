@@ -13,7 +13,7 @@ std::vector<uint8_t> RmlSnapshot::Render(Document& document) {
   document.Update(fonts_, {}, static_cast<float>(target_.Width()), static_cast<float>(target_.Height()));
   target_.BindAndClear(0, 0, 0, 1);
   batcher_.Begin(target_.Width(), target_.Height());
-  RmlPainter(batcher_, fonts_).Paint(document);
+  RmlPainter(batcher_, fonts_, &cache_).Paint(document);
   batcher_.End();
   std::vector<uint8_t> pixels = target_.ReadPixels();
   target_.Unbind();

@@ -11,6 +11,7 @@
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlOffscreenTarget.h"
+#include "html/rml/RmlPaintCache.h"
 
 namespace qx::rml {
 
@@ -23,6 +24,7 @@ class RmlSnapshot {
   std::vector<uint8_t> Render(Document& document);
   RmlFontEngine& Fonts() { return fonts_; }
   RmlBatcher& Batcher() { return batcher_; }
+  RmlPaintCache& Cache() { return cache_; }
   int Width() const { return target_.Width(); }
   int Height() const { return target_.Height(); }
 
@@ -30,6 +32,7 @@ class RmlSnapshot {
   RmlFontEngine fonts_;
   RmlBatcher batcher_;
   RmlOffscreenTarget target_;
+  RmlPaintCache cache_;
 };
 
 }  // namespace qx::rml

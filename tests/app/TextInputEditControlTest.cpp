@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformServices.h"
+#include "platform/SdlEventTranslator.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
@@ -450,6 +452,135 @@ TEST_F(TextInputEditControlTest, MirrorSurfaceHasPaddedRows) {
   control.DestroyDibSurface(context, bitmap);
   control.DestroyDibSurface(context, bitmap);  // unknown handles are ignored
 }
+
+// ---- Synthetic SDL events ------------------------------------------------------------
+
+// One step a player takes: text input (the UTF-8 text SDL sends) or a key
+// press and release with modifiers.
+struct SdlStep {
+  const char* text = nullptr;
+  SDL_Keycode key = SDLK_UNKNOWN;
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+  Uint16 modifiers = KMOD_NONE;
+};
+SdlStep TextStep(const char* utf8) { return SdlStep{utf8}; }
+SdlStep KeyStep(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
+  return SdlStep{nullptr, key, scancode, modifiers};
+}
+const SdlStep kHome = KeyStep(SDLK_HOME, SDL_SCANCODE_HOME);
+const SdlStep kBackspace = KeyStep(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+const SdlStep kEnter = KeyStep(SDLK_RETURN, SDL_SCANCODE_RETURN);
+const SdlStep kTab = KeyStep(SDLK_TAB, SDL_SCANCODE_TAB);
+const SdlStep kEscape = KeyStep(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+const SdlStep kSelectAll = KeyStep(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL);
+const SdlStep kCopy = KeyStep(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL);
+const SdlStep kCut = KeyStep(SDLK_x, SDL_SCANCODE_X, KMOD_LCTRL);
+const SdlStep kPaste = KeyStep(SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL);
+
+struct SdlInputCase {
+  std::string name;
+  unsigned flags;
+  int maxLength;
+  int password;
+  std::u16string clipboardBefore;
+  std::vector<SdlStep> steps;
+  std::u16string text;
+  std::u16string clipboardAfter;
+  bool enterReachesGame = false;
+  bool tabMovesFocus = false;
+};
+
+class TextInputSdlTest : public TextInputEditControlTest, public ::testing::WithParamInterface<SdlInputCase> {
+ protected:
+  // The messages SDL's events become, as the main window receives them.
+  static void Play(const SdlStep& step) {
+    std::vector<SDL_Event> events;
+    if (step.text != nullptr) {
+      SDL_Event event{};
+      event.type = SDL_TEXTINPUT;
+      SDL_strlcpy(event.text.text, step.text, sizeof(event.text.text));
+      events.push_back(event);
+    } else {
+      // Ctrl goes down before the key and up after it, as a keyboard sends them.
+      const bool ctrl = (step.modifiers & KMOD_CTRL) != 0;
+      const auto add = [&events](Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.mod = modifiers;
+        events.push_back(event);
+      };
+      if (ctrl) add(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL);
+      add(SDL_KEYDOWN, step.key, step.scancode, step.modifiers);
+      add(SDL_KEYUP, step.key, step.scancode, step.modifiers);
+      if (ctrl) add(SDL_KEYUP, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_NONE);
+    }
+    SdlEventContext context;
+    context.window = kParent;
+    ImeComposition composition;
+    context.composition = &composition;
+    for (const SDL_Event& e : events) {
+      std::vector<WindowMessage> messages;
+      TranslateSdlEvent(e, context, messages);
+      for (const WindowMessage& m : messages) RecordingParentProc(kParent, m.message, m.wParam, m.lParam);
+    }
+    DrainQueue();
+  }
+};
+
+TEST_P(TextInputSdlTest, KeysTextAndClipboardThroughSdlEvents) {
+  const SdlInputCase& c = GetParam();
+  CUITextInputBox box;
+  CUITextInputBox next;
+  Open(box, c.maxLength, c.password);
+  Open(next);
+  box.SetOptionFlags(c.flags);
+  box.SetTabTarget(&next);
+  clipboard_.WriteText(c.clipboardBefore);
+  box.GiveFocus(false);
+  for (const SdlStep& step : c.steps) Play(step);
+  EXPECT_EQ(TextOf(box), c.text);
+  EXPECT_EQ(clipboard_.Text(), c.clipboardAfter);
+  const bool enterSent =
+      std::find(g_parentMessages.begin(), g_parentMessages.end(), SentMessage{WM_CHAR, '\r'}) != g_parentMessages.end();
+  EXPECT_EQ(enterSent, c.enterReachesGame);
+  EXPECT_EQ(next.HaveFocus(), c.tabMovesFocus);
+  if (c.password == 1) {
+    EXPECT_EQ(ModelOf(box).DisplayText(), std::u16string(c.text.size(), u'*')) << "one star per character";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sdl, TextInputSdlTest,
+    ::testing::Values(
+        SdlInputCase{"DigitsOnlyDropsLettersAndFullWidthDigits", 0x01, 50, 0, u"", {TextStep("a1b2\xEF\xBC\x93")},
+                     u"12", u""},
+        SdlInputCase{"LettersBoxUpperCasesAndDropsTheRest", 0x02, 50, 0, u"", {TextStep("ab-c1 \xEF\xBD\x81")},
+                     u"ABC1", u""},
+        SdlInputCase{"RestrictedBoxDropsBlanks", 0x10, 50, 0, u"", {TextStep("a b!\xC3\xA9")}, u"ab!", u""},
+        SdlInputCase{"FullWidthFormsArriveAsAscii", 0, 50, 0, u"",
+                     {TextStep("\xEF\xBC\xA1\xEF\xBC\xA2\xE3\x80\x80\xEF\xBC\x91")}, u"AB 1", u""},
+        SdlInputCase{"SignedBoxTakesOneMinusAtTheStart", 0x21, 50, 0, u"", {TextStep("1-2"), kHome, TextStep("--")},
+                     u"-12", u""},
+        SdlInputCase{"EnterAppliesTheRangeAndReachesTheGame", 0x21, 50, 0, u"", {TextStep("-12"), kEnter}, u"0", u"",
+                     true},
+        SdlInputCase{"EnterInAPlainBoxReachesTheGame", 0, 50, 0, u"", {TextStep("oi"), kEnter}, u"oi", u"", true},
+        SdlInputCase{"TabMovesToTheNextBox", 0, 50, 0, u"", {TextStep("a"), kTab, TextStep("b")}, u"a", u"", false,
+                     true},
+        SdlInputCase{"TextLimitStopsTyping", 0, 3, 0, u"", {TextStep("abcdef")}, u"abc", u""},
+        SdlInputCase{"BackspaceAndEscape", 0, 50, 0, u"", {TextStep("abc"), kBackspace, kEscape}, u"ab", u""},
+        SdlInputCase{"CopyTakesTheSelection", 0, 50, 0, u"old", {TextStep("abc"), kSelectAll, kCopy}, u"abc", u"abc"},
+        SdlInputCase{"CutEmptiesTheBox", 0, 50, 0, u"old", {TextStep("abc"), kSelectAll, kCut}, u"", u"abc"},
+        SdlInputCase{"PasteInsertsTheClipboard", 0, 50, 0, u"xy", {TextStep("a"), kPaste}, u"axy", u"xy"},
+        SdlInputCase{"DigitsBoxPastesOnlyDigitText", 0x01, 50, 0, u"12a", {TextStep("9"), kPaste}, u"9", u"12a"},
+        SdlInputCase{"DigitsBoxPastesDigits", 0x01, 50, 0, u"12", {TextStep("9"), kPaste}, u"912", u"12"},
+        SdlInputCase{"PasswordCopyLeavesTheClipboard", 0, 50, 1, u"old", {TextStep("abc"), kSelectAll, kCopy},
+                     u"abc", u"old"},
+        SdlInputCase{"PasswordCutLeavesTextAndClipboard", 0, 50, 1, u"old", {TextStep("abc"), kSelectAll, kCut},
+                     u"abc", u"old"}),
+    qx::test::CaseName());
 
 }  // namespace
 }  // namespace qx::client::input

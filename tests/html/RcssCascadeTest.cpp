@@ -51,6 +51,18 @@ const ColourCase kColourCases[] = {
     {"last_of_type", "p:last-of-type { color: red; }", "<div><p id='t'/><span/></div>", "t", Rgb(255, 0, 0)},
     {"first_of_type_counts_its_tag", "p:first-of-type { color: red; }", "<div><p/><span/><p id='t'/></div>", "t",
      Rgb(255, 255, 255)},
+    {"nth_child_odd", "span:nth-child(odd) { color: red; }", "<p><span/><i/><span id='t'/></p>", "t",
+     Rgb(255, 0, 0)},
+    {"nth_child_formula", "span:nth-child(3n + 2) { color: red; }", "<p><span/><span/><span id='t'/></p>", "t",
+     Rgb(255, 255, 255)},
+    {"nth_child_negative_step", "span:nth-child(-n+2) { color: red; }", "<p><span/><span id='t'/><span/></p>", "t",
+     Rgb(255, 0, 0)},
+    {"nth_last_child", "span:nth-last-child(1) { color: red; }", "<p><span/><span id='t'/></p>", "t",
+     Rgb(255, 0, 0)},
+    {"nth_of_type_counts_its_tag", "span:nth-of-type(2) { color: red; }", "<p><span/><i/><span id='t'/></p>", "t",
+     Rgb(255, 0, 0)},
+    {"nth_last_of_type", "span:nth-last-of-type(2) { color: red; }", "<p><span id='t'/><span/><i/></p>", "t",
+     Rgb(255, 0, 0)},
     {"attribute_value", "[type=radio] { color: red; }", "<input id='t' type='radio'/>", "t", Rgb(255, 0, 0)},
     {"eight_digit_hex", "#t { color: #11223344; }", "<p id='t'/>", "t", Rgb(17, 34, 51, 68)},
     {"rgba_alpha_fraction", "#t { color: rgba(255, 0, 0, 0.5); }", "<p id='t'/>", "t", Rgb(255, 0, 0, 128)},
@@ -84,6 +96,7 @@ struct SpecificityCase {
 const SpecificityCase kSpecificity[] = {
     {"p", 1},           {"*", 0},           {".a", 100},         {"#a", 10000},    {"div p.a", 102},
     {"#a .b:hover", 10200}, {"p:not(#x)", 10001}, {"a > b + c ~ d", 4}, {"[x=y]", 100}, {"p:first-child", 101},
+    {"li:nth-child(2n+1)", 101},
 };
 
 TEST(RcssSelector, Specificity) {
@@ -95,8 +108,8 @@ TEST(RcssSelector, Specificity) {
 }
 
 TEST(RcssSelector, RefusesMalformed) {
-  for (const char* text : {"", "p >", "> p", "p:unknown", "p..a", "#", "[x", "p:not(p:not(q))", "a b c d e f g h i j "
-                           "k l m n o p q"}) {
+  for (const char* text : {"", "p >", "> p", "p:unknown", "p..a", "#", "[x", "p:not(p:not(q))", "p:nth-child(2x)",
+                           "p:nth-child(n+)", "p:nth-child(3", "a b c d e f g h i j k l m n o p q"}) {
     Selector s;
     EXPECT_FALSE(Selector::Parse(text, s)) << text;
   }

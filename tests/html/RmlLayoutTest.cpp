@@ -104,9 +104,27 @@ const BoxCase kBoxes[] = {
     {"flex_row_reverse", ".r { display: flex; flex-direction: row-reverse; width: 100px; } .r div { width: 10px; }",
      "<div class='r'><div id='t'>x</div><div>y</div></div>", "t", 90, 0, 10, 12},
     {"flex_column_reverse_wraps_in_order",
-     ".r { display: flex; flex-direction: column-reverse; flex-wrap: wrap; height: 30px; } "
+     ".r { display: flex; flex-direction: column-reverse; flex-wrap: wrap; align-content: flex-start; height: 30px; } "
      ".r div { height: 10px; } #a { width: 4px; } #t { width: 6px; }",
      "<div class='r'><div id='a'/><div/><div/><div id='t'/></div>", "t", 4, 20, 6, 10},
+    // Wrapped lines share the container's free cross space: stretched, or
+    // placed as align-content says.
+    {"align_content_stretch_shares_free_space",
+     ".r { display: flex; flex-wrap: wrap; width: 40px; height: 100px; row-gap: 20px; } .r div { width: 30px; } "
+     "#t { height: 10px; }",
+     "<div class='r'><div/><div id='t'/></div>", "t", 0, 55, 30, 10},
+    {"align_content_center",
+     ".r { display: flex; flex-wrap: wrap; align-content: center; width: 40px; height: 100px; } "
+     ".r div { width: 30px; height: 10px; }",
+     "<div class='r'><div/><div id='t'/></div>", "t", 0, 50, 30, 10},
+    {"align_content_space_between",
+     ".r { display: flex; flex-wrap: wrap; align-content: space-between; width: 40px; height: 100px; } "
+     ".r div { width: 30px; height: 10px; }",
+     "<div class='r'><div/><div/><div id='t'/></div>", "t", 0, 90, 30, 10},
+    {"row_gap_percent_of_height",
+     ".r { display: flex; flex-wrap: wrap; align-content: flex-start; width: 40px; height: 100px; row-gap: 50%; } "
+     ".r div { width: 30px; height: 10px; }",
+     "<div class='r'><div/><div id='t'/></div>", "t", 0, 60, 30, 10},
     {"flex_item_margin", ".r { display: flex; } #t { margin: 3px 4px; width: 10px; height: 10px; }",
      "<div class='r'><div id='t'/></div>", "t", 4, 3, 10, 10},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Clipboard.h"
 #include "platform/VirtualKeys.h"
@@ -330,6 +331,56 @@ TEST(TextEditModelTest, MultiLineTreatsCrLfAsOneStepAndKeepsTheColumn) {
   model.HandleKey(VK_END, false, false, clipboard);
   model.HandleKey(VK_DELETE, false, false, clipboard);
   EXPECT_EQ(model.Text(), u"acde") << "Delete at the line end removes the whole line break";
+}
+
+struct WrapCase {
+  std::string name;
+  std::u16string text;
+  std::vector<std::size_t> starts;
+};
+
+class TextEditWrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+// One unit per character, lines of at most 5.
+TEST_P(TextEditWrapTest, LongLinesBreakAfterTheirLastFittingBlankOrInsideTheWord) {
+  TextEditModel model;
+  model.SetMultiLine(true);
+  model.SetWrapWidth(5, [](std::u16string_view text) { return static_cast<int>(text.size()); });
+  model.SetText(GetParam().text);
+  EXPECT_EQ(model.LineStarts(), GetParam().starts);
+  EXPECT_EQ(model.LineCount(), static_cast<int>(GetParam().starts.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEditWrapTest,
+    ::testing::Values(WrapCase{"FitsOnOneLine", u"hello", {0}}, WrapCase{"BreaksAfterTheBlank", u"hello world", {0, 6}},
+                      WrapCase{"WordWithoutBlankIsCut", u"abcdefghij", {0, 5}},
+                      WrapCase{"EarlierBlankWins", u"a bcdefgh", {0, 2, 7}},
+                      WrapCase{"HardBreaksStillCount", u"ab cd\r\nefghijk", {0, 7, 12}},
+                      WrapCase{"TrailingBlanksStayOnTheirLine", u"hello     ", {0, 6}},
+                      WrapCase{"EmptyText", u"", {0}}),
+    test::CaseName());
+
+TEST(TextEditModelTest, CaretKeysFollowWrappedLines) {
+  MemoryClipboard clipboard;
+  TextEditModel model;
+  model.SetMultiLine(true);
+  model.SetText(u"hello world");
+  EXPECT_EQ(model.LineCount(), 1) << "no width: no soft breaks";
+  model.SetWrapWidth(5, [](std::u16string_view text) { return static_cast<int>(text.size()); });
+  ASSERT_EQ(model.LineCount(), 2);
+  model.Select(8, 8);
+  EXPECT_EQ(model.LineOfIndex(8), 1);
+  model.HandleKey(VK_UP, false, false, clipboard);
+  EXPECT_EQ(model.Caret(), 2u);
+  model.HandleKey(VK_END, false, false, clipboard);
+  EXPECT_EQ(model.Caret(), 5u) << "before the blank the line broke at";
+  model.HandleKey(VK_DOWN, false, false, clipboard);
+  EXPECT_EQ(model.Caret(), 11u);
+  model.HandleKey(VK_HOME, false, false, clipboard);
+  EXPECT_EQ(model.Caret(), 6u);
+  model.SetWrapWidth(0, nullptr);
+  EXPECT_EQ(model.LineCount(), 1);
 }
 
 TEST(TextEditModelTest, SingleLineIgnoresEnter) {

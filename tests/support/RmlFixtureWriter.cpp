@@ -66,6 +66,23 @@ void WriteRmlFuzzSeeds(const std::filesystem::path& corpusRoot) {
   for (const RmlSample& s : RcssSampleSheets()) {
     WriteFileUnder(corpusRoot / "FuzzRcssStyleSheet", s.name, Bytes(s.text));
   }
+  for (const RmlSample& s : RmlPaintValueSamples()) {
+    WriteFileUnder(corpusRoot / "FuzzRmlPaintValues", std::string("seed-") + s.name, Bytes(s.text));
+  }
+}
+
+const std::vector<RmlSample>& RmlPaintValueSamples() {
+  static const std::vector<RmlSample> samples = {
+      {"linear", "linear-gradient(45deg, red, #00f 30%, rgba(0, 255, 0, 0.5) 40% 60%)"},
+      {"corner", "linear-gradient(to top right, #000, #fff)"},
+      {"radial", "radial-gradient(circle closest-side at 10px top, white, black 3em)"},
+      {"ellipse", "radial-gradient(40px 10% at 25% 50%, red, blue)"},
+      {"images", "image(\"icon.png\" flip-horizontal contain right bottom), image(sprite repeat-x)"},
+      {"ninepatch", "ninepatch(win-outer, win-inner, 2), vertical-gradient(#fff #000)"},
+      {"shadows", "#ff000080 2px 3px 4px 1px, inset 0 0 5px rgba(0, 0, 255, 1)"},
+      {"transforms", "translate(10px, 50%) rotate(45deg) scale(2, 1) skew(10deg) matrix(1, 0, 0, 1, 7, -3)"},
+  };
+  return samples;
 }
 
 }  // namespace qx::test

@@ -12,6 +12,7 @@
 #include "app/TextInputEditControl.h"
 #include "graphics/ImageFileWriters.h"
 #include "platform/TextEditModel.h"
+#include "tests/support/FakeClockService.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "ui/TextInputBox.h"
 #include "ui/TextInputBoxStrips.h"
@@ -22,23 +23,6 @@ namespace text_input_box_mirror_test {
 
 int g_parentTag = 0;
 qx::client::platform::NativeWindowHandle const kParent = &g_parentTag;
-
-// Logic ticks as the test sets them; registered while it lives.
-class TickingClock final : public client::runtime::IClientClockService {
- public:
-  TickingClock() { client::runtime::SetClockService(this); }
-  ~TickingClock() override { client::runtime::SetClockService(nullptr); }
-  double ElapsedMs() override { return 0.0; }
-  uint32_t TickCount() override { return 0; }
-  double FrameSeconds() override { return 0.04; }
-  double FrameMs() override { return 40.0; }
-  double TickFactor() override { return 1.0; }
-  double TotalTicks() override { return 0.0; }
-  double TargetFps() override { return 25.0; }
-  bool IsLogicTick() override { return logicTick; }
-  int RoundTripMs() override { return 0; }
-  bool logicTick = true;
-};
 
 class TextInputBoxMirrorTest : public qx::text::testing::ClassicTextFixture {
  protected:
@@ -197,7 +181,7 @@ TEST_F(TextInputBoxMirrorTest, ThumbDragScrollsAndReleaseEndsTheCapture) {
 }
 
 TEST_F(TextInputBoxMirrorTest, CaretBlinksTwelveLogicTicksOnAndTwelveOff) {
-  TickingClock clock;
+  test::FakeClockService clock;
   CUITextInputBox box;
   Open(box);
   box.SetTextW(u"abc");

@@ -1,0 +1,91 @@
+#include "html/rml/RmlPaintCache.h"
+
+#include "assets/StbImage.h"
+#include "graphics/GL.h"
+#include "platform/ErrorReport.h"
+
+namespace qx::rml {
+namespace {
+
+constexpr size_t kMaxImages = 256;
+constexpr int kMaxImageSide = 4096;
+constexpr size_t kMaxTexts = 1024;
+
+template <typename List, typename Parse>
+const List& Cached(std::unordered_map<std::string, List>& cache, const std::string& text, const char* what,
+                   Parse parse) {
+  auto it = cache.find(text);
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= kMaxTexts) cache.clear();
+  List list;
+  if (!parse(text, list)) {
+    g_ErrorReport.Write("[RML] %s not drawn: %.80s\r\n", what, text.c_str());
+    list.clear();
+  }
+  return cache.emplace(text, std::move(list)).first->second;
+}
+
+}  // namespace
+
+RmlPaintCache::~RmlPaintCache() {
+  for (auto& [path, image] : images_) {
+    if (image.texture != 0) glDeleteTextures(1, &image.texture);
+  }
+}
+
+const RmlImage* RmlPaintCache::FindImage(const std::string& path, const FileReader& reader) {
+  auto it = images_.find(path);
+  if (it != images_.end()) return &it->second;
+  if (failedImages_.count(path) != 0) return nullptr;
+  auto fail = [&](const char* why) -> const RmlImage* {
+    if (failedImages_.size() < kMaxTexts) failedImages_.insert(path);
+    g_ErrorReport.Write("[RML] image %.200s not drawn: %s\r\n", path.c_str(), why);
+    return nullptr;
+  };
+  if (images_.size() >= kMaxImages) return fail("more than 256 images");
+  std::string bytes;
+  if (!reader || !reader(path, bytes)) return fail("cannot be read");
+  assets::DecodedImage decoded;
+  const auto result = assets::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 4,
+                                          kMaxImageSide, decoded);
+  if (result == assets::ImageDecodeResult::kTooLarge) return fail("larger than 4096 pixels a side");
+  if (result != assets::ImageDecodeResult::kOk || decoded.width <= 0 || decoded.height <= 0) {
+    return fail("not an image");
+  }
+  // The batcher blends premultiplied colours.
+  for (size_t i = 0; i + 3 < decoded.pixels.size(); i += 4) {
+    const unsigned a = decoded.pixels[i + 3];
+    for (size_t c = 0; c < 3; ++c) decoded.pixels[i + c] = static_cast<uint8_t>((decoded.pixels[i + c] * a + 127) / 255);
+  }
+  RmlImage image;
+  image.width = decoded.width;
+  image.height = decoded.height;
+  glGenTextures(1, &image.texture);
+  gl::BindTexture(GL_TEXTURE_2D, image.texture);
+  GLint alignment = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded.width, decoded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               decoded.pixels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return &images_.emplace(path, image).first->second;
+}
+
+const std::vector<Decorator>& RmlPaintCache::Decorators(const std::string& text) {
+  return Cached(decorators_, text, "decorator",
+                [](const std::string& t, std::vector<Decorator>& out) { return ParseDecoratorList(t, out); });
+}
+
+const std::vector<BoxShadow>& RmlPaintCache::Shadows(const std::string& text) {
+  return Cached(shadows_, text, "box-shadow", ParseBoxShadowList);
+}
+
+const std::vector<TransformFunction>& RmlPaintCache::Transforms(const std::string& text) {
+  return Cached(transforms_, text, "transform", ParseTransformList);
+}
+
+}  // namespace qx::rml
