@@ -1,7 +1,12 @@
 // The owner of every in-game window; other code reaches windows through it.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "ui/NewUIManager.h"
+#include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
 
@@ -31,6 +36,17 @@ class CNewUIPlainWindow {
   bool visible_ = false;
 };
 
+// What opening and closing windows asks of subsystems not built yet.
+struct WindowSystemHooks {
+  // The reconnect window waits after a lost connection (its state 1).
+  std::function<bool()> reconnectWaiting;
+  // The soul point state forbids the soul window in this phase.
+  std::function<bool()> soulPhaseLocked;
+};
+WindowSystemHooks& GetWindowSystemHooks();
+// Forgets the ClientFeatures.ini gates read so far (tests).
+void ResetClientFeatureGates();
+
 class CNewUISystem {
  public:
   // The singleton; null before Create ran once.
@@ -50,12 +66,39 @@ class CNewUISystem {
   // Destroys the singleton (shutdown and tests).
   static void Destroy();
 
+  // Creates the main scene's windows in their fixed order; a failing create
+  // step stops with false and leaves the later windows uncreated.
+  bool LoadMainSceneInterface();
+  // The window registered under the id by the stand-ins, or null.
+  CNewUIStubWindow* GetStubWindow(unsigned id);
+
+  // Open, close, or open when closed and close when open, with the steps
+  // that go with each window.
+  void Show(unsigned id);
+  void Hide(unsigned id);
+  void Toggle(unsigned id);
+  bool IsVisible(unsigned id) const;
+  // Closes every open window but the persistent ones.
+  void HideAll();
+  void HidePanelWindows();
+  void HideSidePanels();
+  void HideOtherMenuPanels(unsigned keptId);
+  bool IsExchangeWindowOpen() const;
+  bool IsMixWindowOpen() const;
+  bool IsItemLockingWindowOpen() const;
+  bool IsMouseUsedByWindow() const { return windowManager_.GetActiveMouseUIObj() != nullptr; }
+
+  // The frame: the window manager's mouse, key and update passes; the draw.
+  bool Update();
+  bool Render();
+
  private:
   CNewUIOptionWindow optionWindow_;
   CNewUIPlainWindow myShop_;
   CNewUIPlainWindow purchaseShop_;
   CNewUIObjManager windowManager_;
   CNewUI3DRenderMng renderMng_;
+  std::map<unsigned, std::unique_ptr<CNewUIStubWindow>> stubs_;
 };
 
 }  // namespace qx::ui
