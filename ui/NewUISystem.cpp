@@ -13,6 +13,7 @@
 #include "platform/ErrorReport.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
 
 namespace qx::ui {
@@ -118,13 +119,22 @@ bool CNewUISystem::LoadMainSceneInterface() {
     const WindowCreationStep& step = kWindowCreationOrder[i];
     if (step.id < 0) continue;
     const unsigned id = static_cast<unsigned>(step.id);
-    if (stubs_.count(id) != 0) continue;
+    if (windows_.count(id) != 0) continue;
     const WindowIdRecord* record = FindWindowIdRecord(id);
     if (record == nullptr) continue;
-    auto window = std::make_unique<CNewUIStubWindow>(*record);
-    CNewUIStubWindow* created = window.get();
-    stubs_[id] = std::move(window);
-    if (!created->Create(&windowManager_)) {
+    bool createdOk = false;
+    if (id == kHelp) {
+      auto help = std::make_unique<CNewUIHelpWindow>();
+      CNewUIHelpWindow* created = help.get();
+      windows_[id] = std::move(help);
+      createdOk = created->Create(&windowManager_, 0, 0);
+    } else {
+      auto window = std::make_unique<CNewUIStubWindow>(*record);
+      CNewUIStubWindow* created = window.get();
+      windows_[id] = std::move(window);
+      createdOk = created->Create(&windowManager_);
+    }
+    if (!createdOk) {
       g_ErrorReport.Write("[UI] %s (%u) failed its create step; later windows are not created\r\n", step.className,
                           id);
       return false;
@@ -135,10 +145,16 @@ bool CNewUISystem::LoadMainSceneInterface() {
   return true;
 }
 
-CNewUIStubWindow* CNewUISystem::GetStubWindow(unsigned id) {
-  const auto it = stubs_.find(id);
-  return it == stubs_.end() ? nullptr : it->second.get();
+CNewUIObj* CNewUISystem::GetWindow(unsigned id) {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.get();
 }
+
+INewUIWindowSteps* CNewUISystem::GetWindowSteps(unsigned id) { return dynamic_cast<INewUIWindowSteps*>(GetWindow(id)); }
+
+CNewUIStubWindow* CNewUISystem::GetStubWindow(unsigned id) { return dynamic_cast<CNewUIStubWindow*>(GetWindow(id)); }
+
+CNewUIHelpWindow* CNewUISystem::GetHelpWindow() { return dynamic_cast<CNewUIHelpWindow*>(GetWindow(kHelp)); }
 
 // ---- Opening and closing -----------------------------------------------------------------
 
@@ -166,7 +182,7 @@ void CNewUISystem::Show(unsigned id) {
   }
   if (id == kDailyReward && ReadGatesOnce().dailyReward != 1) return;
   if (!In(id, {kFriend, kInventory, kInvenExpansion, kCommandFilter}) && IsVisible(kMixInventory)) {
-    CNewUIStubWindow* mix = GetStubWindow(kMixInventory);
+    INewUIWindowSteps* mix = GetWindowSteps(kMixInventory);
     if (mix != nullptr && !mix->ClosingProcess()) return;
   }
   // Windows that share their place close each other.
@@ -182,7 +198,7 @@ void CNewUISystem::Show(unsigned id) {
   if (OpensOverSides(id)) HideSidePanels();
   if (In(id, {7, 8, 9, 12, 60, 76, 92})) windowManager_.ShowInterface(kInventory, true);
   if (OpensWithItsStep(id))
-    if (CNewUIStubWindow* window = GetStubWindow(id)) window->OpeningProcess();
+    if (INewUIWindowSteps* window = GetWindowSteps(id)) window->OpeningProcess();
   windowManager_.ShowInterface(id, true);
 }
 
@@ -191,14 +207,14 @@ void CNewUISystem::Hide(unsigned id) {
     // The windows that lean on the inventory close first; one that refuses keeps both.
     for (unsigned other : {9u, 92u, 8u, 76u}) {
       if (!IsVisible(other)) continue;
-      CNewUIStubWindow* window = GetStubWindow(other);
+      INewUIWindowSteps* window = GetWindowSteps(other);
       if (window != nullptr && !window->ClosingProcess()) return;
       windowManager_.ShowInterface(other, false);
     }
   }
   if (ClosesWithItsStep(id)) {
     // The move command list closes through the command window's step.
-    CNewUIStubWindow* window = GetStubWindow(id == kMoveCommand ? kCommandWindow : id);
+    INewUIWindowSteps* window = GetWindowSteps(id == kMoveCommand ? kCommandWindow : id);
     if (window != nullptr && !window->ClosingProcess() && ClosingCanRefuse(id)) return;
   }
   if (In(id, {7, 8, 9, 12, 92})) windowManager_.ShowInterface(kInventory, false);

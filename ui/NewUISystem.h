@@ -69,8 +69,12 @@ class CNewUISystem {
   // Creates the main scene's windows in their fixed order; a failing create
   // step stops with false and leaves the later windows uncreated.
   bool LoadMainSceneInterface();
-  // The window registered under the id by the stand-ins, or null.
+  // The window created under the id, or null; its opening and closing steps.
+  CNewUIObj* GetWindow(unsigned id);
+  INewUIWindowSteps* GetWindowSteps(unsigned id);
+  // The stand-in created under the id, or null.
   CNewUIStubWindow* GetStubWindow(unsigned id);
+  class CNewUIHelpWindow* GetHelpWindow();
 
   // Open, close, or open when closed and close when open, with the steps
   // that go with each window.
@@ -98,7 +102,7 @@ class CNewUISystem {
   CNewUIPlainWindow purchaseShop_;
   CNewUIObjManager windowManager_;
   CNewUI3DRenderMng renderMng_;
-  std::map<unsigned, std::unique_ptr<CNewUIStubWindow>> stubs_;
+  std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
 };
 
 }  // namespace qx::ui

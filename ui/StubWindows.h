@@ -14,7 +14,16 @@ namespace qx::ui {
 
 class CNewUIObjManager;
 
-class CNewUIStubWindow : public CNewUIObj {
+// The opening and closing steps the window system owner runs for a window.
+class INewUIWindowSteps {
+ public:
+  virtual ~INewUIWindowSteps() = default;
+  virtual void OpeningProcess() = 0;
+  // False keeps the window (and the requested change) as it was.
+  virtual bool ClosingProcess() = 0;
+};
+
+class CNewUIStubWindow : public CNewUIObj, public INewUIWindowSteps {
  public:
   explicit CNewUIStubWindow(const WindowIdRecord& record);
   ~CNewUIStubWindow() override;
@@ -23,8 +32,8 @@ class CNewUIStubWindow : public CNewUIObj {
   // null or this id's create step is told to fail.
   bool Create(CNewUIObjManager* manager);
   // The window's own steps; the closing step's answer is settable.
-  void OpeningProcess();
-  bool ClosingProcess();
+  void OpeningProcess() override;
+  bool ClosingProcess() override;
   void SetClosingAnswer(bool answer) { closingAnswer_ = answer; }
 
   bool Render() override { return true; }

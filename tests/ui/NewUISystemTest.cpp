@@ -14,7 +14,9 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/LanguageService.h"
+#include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
 
 namespace qx::ui::kittest {
@@ -88,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShowHideTest,
     ::testing::Values(
         // The move command list is closed through the command window's step.
-        ShowCase{"HelpOpensAtItsOwnStep", {}, 0, 'S', 36, {"10.close", "36.open"}, {36}},
-        ShowCase{"HelpAndMoveCommandShareTheirPlace", {2}, 0, 'S', 36, {"10.close", "36.open"}, {36}},
-        ShowCase{"ToggleClosesAnOpenWindow", {36}, 0, 'T', 36, {"36.close"}, {}},
+        ShowCase{"HelpClosesTheMoveCommandList", {}, 0, 'S', 36, {"10.close"}, {36}},
+        ShowCase{"HelpAndMoveCommandShareTheirPlace", {2}, 0, 'S', 36, {"10.close"}, {36}},
+        ShowCase{"MoveCommandOpensAtItsOwnStep", {36}, 0, 'S', 2, {"2.open"}, {2}},
+        ShowCase{"ToggleClosesAnOpenWindow", {5}, 0, 'T', 5, {"5.close"}, {}},
         // Opening the inventory does not ask the mix window to close.
         ShowCase{"InventoryLeavesTheMixAlone", {9}, 0, 'S', 13, {"13.open"}, {9, 13}},
         // The character window does, and a refusal keeps everything.
@@ -176,7 +179,7 @@ TEST_F(NewUISystemTest, HideAllKeepsExactlyThePersistentWindows) {
   System().HideAll();
   std::set<unsigned> expected;
   for (unsigned id = 1; id <= 128; ++id)
-    if (System().GetStubWindow(id) != nullptr && IsPersistentWindowId(id)) expected.insert(id);
+    if (System().GetWindow(id) != nullptr && IsPersistentWindowId(id)) expected.insert(id);
   expected.insert(48);  // the box manager is no stand-in but persistent too
   EXPECT_EQ(Open(), expected);
   for (unsigned id : {42u, 53u, 54u, 82u, 95u}) EXPECT_TRUE(System().IsVisible(id)) << id;
@@ -188,9 +191,9 @@ TEST_F(NewUISystemTest, AFailingCreateStepIsLoggedAndLeavesLaterWindowsUncreated
   EXPECT_FALSE(System().LoadMainSceneInterface());
   g_ErrorReport.Close();
   EXPECT_NE(folder_.ReadText("QxError.log").find("CNewUIMyInventory (13) failed its create step"), std::string::npos);
-  for (unsigned id : {33u, 82u, 53u, 54u, 1u}) EXPECT_NE(System().GetStubWindow(id), nullptr) << id;
+  for (unsigned id : {33u, 82u, 53u, 54u, 1u}) EXPECT_NE(System().GetWindow(id), nullptr) << id;
   for (unsigned id : {13u, 12u, 11u, 95u}) EXPECT_EQ(System().GetWindowManager()->FindUIObj(id), nullptr) << id;
-  EXPECT_EQ(System().GetStubWindow(12), nullptr);
+  EXPECT_EQ(System().GetWindow(12), nullptr);
   System().Show(12);
   EXPECT_FALSE(System().IsVisible(12)) << "an uncreated window is quietly not there";
 }
@@ -211,4 +214,96 @@ TEST_F(NewUISystemTest, StandInsCarryTheirIdsConstants) {
 }
 
 }  // namespace new_ui_system_test
+}  // namespace qx::ui::kittest
+
+namespace qx::ui::kittest {
+namespace help_window_test {
+
+std::vector<std::vector<TooltipLine>>& DrawnPages() {
+  static std::vector<std::vector<TooltipLine>> pages;
+  return pages;
+}
+
+class HelpWindowTest : public new_ui_system_test::NewUISystemTest {
+ protected:
+  HelpWindowTest() {
+    DrawnPages().clear();
+    SetTooltipTextRenderer([](int x, int y, const std::vector<TooltipLine>& lines, int alignment) {
+      EXPECT_EQ(x, 1);
+      EXPECT_EQ(y, 1);
+      EXPECT_EQ(alignment, 3);
+      DrawnPages().push_back(lines);
+    });
+  }
+  ~HelpWindowTest() override { SetTooltipTextRenderer(nullptr); }
+  static void PressF1() {
+    client::GetInputState().SetKey(112, true);
+    UpdateKeyStates();
+  }
+  static void ReleaseF1() {
+    client::GetInputState().SetKey(112, false);
+    UpdateKeyStates();
+  }
+};
+
+TEST_F(HelpWindowTest, PagesHoldTheirNumberedTexts) {
+  text::SetGlobalText(120, "Title one");
+  text::SetGlobalText(139, std::string(150, 'x'));
+  const std::vector<TooltipLine> first = BuildHelpPage(0);
+  ASSERT_EQ(first.size(), 23u);
+  EXPECT_EQ(first[1].text, "Title one");
+  EXPECT_TRUE(first[1].bold);
+  EXPECT_EQ(first[1].colorCode, 1);
+  EXPECT_EQ(first[21].text.size(), 99u) << "a line holds at most 99 bytes";
+  EXPECT_EQ(first[22].text, "\n");
+  const std::vector<TooltipLine> second = BuildHelpPage(1);
+  ASSERT_EQ(second.size(), 20u);
+  EXPECT_EQ(second[3].text, text::GetGlobalText(141));
+  EXPECT_TRUE(BuildHelpPage(2).empty());
+  text::ClearGlobalTexts();
+}
+
+TEST_F(HelpWindowTest, F1TurnsThePageAndClosesWithTheClick) {
+  Load();
+  CNewUIHelpWindow* help = System().GetHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(System().IsVisible(36));
+  System().Show(36);  // the hot key's first F1
+  help->Render();
+  ASSERT_EQ(DrawnPages().size(), 1u);
+  EXPECT_EQ(DrawnPages()[0].size(), 23u);
+  PressF1();
+  EXPECT_FALSE(help->UpdateKeyEvent()) << "F1 never reaches the hot keys while the help is open";
+  EXPECT_EQ(help->GetPage(), 1);
+  ReleaseF1();
+  EXPECT_TRUE(help->UpdateKeyEvent());
+  PressF1();
+  EXPECT_FALSE(help->UpdateKeyEvent());
+  EXPECT_FALSE(System().IsVisible(36));
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
+  ReleaseF1();
+  System().Show(36);
+  EXPECT_EQ(help->GetPage(), 0) << "every opening starts at page 0";
+  // The window menu's row turns pages without a sound.
+  sounds.Clear();
+  help->NextPage();
+  help->NextPage();
+  EXPECT_FALSE(System().IsVisible(36));
+  EXPECT_TRUE(sounds.Ids().empty());
+}
+
+TEST_F(HelpWindowTest, EscClosesAndAClosedHelpLetsKeysThrough) {
+  Load();
+  CNewUIHelpWindow* help = System().GetHelpWindow();
+  EXPECT_TRUE(help->UpdateKeyEvent()) << "closed: keys go on";
+  System().Show(36);
+  client::GetInputState().SetKey(27, true);
+  UpdateKeyStates();
+  EXPECT_FALSE(help->UpdateKeyEvent());
+  EXPECT_FALSE(System().IsVisible(36));
+  EXPECT_FLOAT_EQ(help->GetLayerDepth(), FindWindowIdRecord(36)->layerDepth);
+  EXPECT_FLOAT_EQ(help->GetKeyEventOrder(), FindWindowIdRecord(36)->keyEventOrder);
+}
+
+}  // namespace help_window_test
 }  // namespace qx::ui::kittest
