@@ -13,8 +13,8 @@ namespace {
 
 constexpr unsigned kHelpWindowId = 36;
 constexpr int kHelpClickSound = 25;
-constexpr int kVirtualKeyF1 = 112;
-constexpr int kVirtualKeyEscape = 27;
+constexpr int kHelpKeyF1 = 112;
+constexpr int kHelpKeyEscape = 27;
 constexpr size_t kTooltipLineBytes = 100;
 
 TooltipTextRenderer& TooltipRenderer() {
@@ -92,7 +92,7 @@ bool CNewUIHelpWindow::Render() {
 
 bool CNewUIHelpWindow::UpdateKeyEvent() {
   if (!HelpIsOpen()) return true;
-  if (IsKeyPress(kVirtualKeyF1)) {
+  if (IsKeyPress(kHelpKeyF1)) {
     ++page_;
     if (page_ > 1) {
       HideHelp();
@@ -100,7 +100,7 @@ bool CNewUIHelpWindow::UpdateKeyEvent() {
     }
     return false;
   }
-  if (IsKeyPress(kVirtualKeyEscape)) {
+  if (IsKeyPress(kHelpKeyEscape)) {
     HideHelp();
     audio::PlaySoundEffect(kHelpClickSound);
     return false;
