@@ -30,7 +30,7 @@ constexpr unsigned kMoveCommand = 2, kInventory = 13, kCharacterInfo = 16, kMixI
 constexpr unsigned kChatInput = 33, kHelp = 36, kItemExplanation = 37, kSetItemExplanation = 38;
 constexpr unsigned kChaosCastleTime = 44, kMasterSkillTree = 57, kInGameShop = 65, kInvenExpansion = 77;
 constexpr unsigned kCommandWindow = 10, kCommandFilter = 87, kFriend = 1, kSoulPoints = 124, kDailyReward = 126;
-constexpr unsigned kLastWindowId = 128;
+constexpr unsigned kLastWindowId = 128, kMiniMap = 72;
 
 bool In(unsigned id, std::initializer_list<unsigned> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -111,7 +111,17 @@ void CNewUISystem::Destroy() {
   Instance().reset();
 }
 
-// ---- Creation ---------------------------------------------------------------------------
+// ---- Creation and teardown --------------------------------------------------------------
+
+void CNewUISystem::Release() {
+  if (released_) return;
+  released_ = true;
+  windowManager_.SetAllVisible(false);
+  windows_.erase(kMiniMap);
+  windows_.clear();
+  CNewUIMessageBoxMng::GetInstance().Release();
+  windowManager_.RemoveAll();
+}
 
 bool CNewUISystem::LoadMainSceneInterface() {
   CNewUIMessageBoxMng::GetInstance().Show(true);

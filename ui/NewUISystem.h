@@ -92,6 +92,14 @@ class CNewUISystem {
   bool IsItemLockingWindowOpen() const;
   bool IsMouseUsedByWindow() const { return windowManager_.GetActiveMouseUIObj() != nullptr; }
 
+  // Teardown of the fast exit: every window hidden, the main scene's windows
+  // deleted (the mini map first), the box manager released, the window list
+  // emptied. Nothing before Create or a second time.
+  void Release();
+  bool IsReleased() const { return released_; }
+  // After a change of the UI scale.
+  void Rescale(double scaleX, double scaleY) { windowManager_.RescaleAll(scaleX, scaleY); }
+
   // The frame: the window manager's mouse, key and update passes; the draw.
   bool Update();
   bool Render();
@@ -103,6 +111,7 @@ class CNewUISystem {
   CNewUIObjManager windowManager_;
   CNewUI3DRenderMng renderMng_;
   std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
+  bool released_ = false;
 };
 
 }  // namespace qx::ui

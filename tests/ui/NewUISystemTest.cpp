@@ -213,6 +213,18 @@ TEST_F(NewUISystemTest, StandInsCarryTheirIdsConstants) {
   EXPECT_EQ(System().GetWindowManager()->FindUIObj(48), &CNewUIMessageBoxMng::GetInstance());
 }
 
+TEST_F(NewUISystemTest, ReleaseTearsDownOnce) {
+  Load();
+  System().Show(13);
+  System().Release();
+  EXPECT_TRUE(System().IsReleased());
+  EXPECT_EQ(System().GetWindow(13), nullptr);
+  EXPECT_EQ(System().GetWindowManager()->Count(), 0u);
+  EXPECT_FALSE(CNewUIMessageBoxMng::GetInstance().IsCreated());
+  System().Release();  // a second teardown changes nothing
+  EXPECT_FALSE(System().IsVisible(13));
+}
+
 }  // namespace new_ui_system_test
 }  // namespace qx::ui::kittest
 
