@@ -20,8 +20,10 @@ namespace qx::ui {
 
 namespace {
 
-std::unique_ptr<CNewUISystem>& Instance() {
-  static std::unique_ptr<CNewUISystem> instance;
+// Never destroyed at process exit: the windows go only with Release or
+// Destroy, while the registries they would unregister from still exist.
+CNewUISystem*& Instance() {
+  static CNewUISystem* instance = nullptr;
   return instance;
 }
 
@@ -97,18 +99,23 @@ WindowSystemHooks& GetWindowSystemHooks() {
 
 void ResetClientFeatureGates() { Gates() = FeatureGates{}; }
 
-CNewUISystem* CNewUISystem::GetInstance() { return Instance().get(); }
+CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 
 void CNewUISystem::Create() {
   if (Instance()) return;
-  Instance() = std::make_unique<CNewUISystem>();
-  CNewUIMessageBoxMng::GetInstance().Create(Instance()->GetWindowManager());
+  Instance() = new CNewUISystem();
+  CNewUISystem& system = *Instance();
+  system.slideWindow_ = std::make_unique<CNewUISlideWindow>();
+  if (!system.slideWindow_->Create(system.GetWindowManager())) return;
+  CNewUIMessageBoxMng::GetInstance().Create(system.GetWindowManager());
 }
 
 void CNewUISystem::Destroy() {
   // The manager is registered with the window manager that goes with the system.
-  if (Instance()) CNewUIMessageBoxMng::GetInstance().Release();
-  Instance().reset();
+  if (Instance() == nullptr) return;
+  CNewUIMessageBoxMng::GetInstance().Release();
+  delete Instance();
+  Instance() = nullptr;
 }
 
 // ---- Creation and teardown --------------------------------------------------------------
@@ -120,6 +127,7 @@ void CNewUISystem::Release() {
   windows_.erase(kMiniMap);
   windows_.clear();
   CNewUIMessageBoxMng::GetInstance().Release();
+  slideWindow_.reset();
   windowManager_.RemoveAll();
 }
 

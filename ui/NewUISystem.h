@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/NewUIManager.h"
+#include "ui/SlideWindow.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
@@ -69,6 +70,8 @@ class CNewUISystem {
   // Creates the main scene's windows in their fixed order; a failing create
   // step stops with false and leaves the later windows uncreated.
   bool LoadMainSceneInterface();
+  // The host of the scrolling help lines (window 46), made by Create.
+  CNewUISlideWindow* GetSlideWindow() { return slideWindow_.get(); }
   // The window created under the id, or null; its opening and closing steps.
   CNewUIObj* GetWindow(unsigned id);
   INewUIWindowSteps* GetWindowSteps(unsigned id);
@@ -111,6 +114,7 @@ class CNewUISystem {
   CNewUIObjManager windowManager_;
   CNewUI3DRenderMng renderMng_;
   std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
+  std::unique_ptr<CNewUISlideWindow> slideWindow_;
   bool released_ = false;
 };
 

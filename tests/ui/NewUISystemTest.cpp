@@ -9,7 +9,9 @@
 
 #include "platform/DataFileSystem.h"
 #include "platform/ErrorReport.h"
+#include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/SlideTipWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
@@ -18,6 +20,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/SlideHelpMgr.h"
 
 namespace qx::ui::kittest {
 namespace new_ui_system_test {
@@ -81,8 +84,8 @@ TEST_P(ShowHideTest, RunsTheStepsOfTheWindow) {
   if (c.action == 'T') System().Toggle(c.id);
   EXPECT_EQ(StubWindowStepLog(), c.expectedSteps);
   std::set<unsigned> open = Open();
-  open.erase(48);  // the box manager and the script window manager are shown
-  open.erase(95);  // once they exist
+  for (unsigned shown : {46u, 48u, 95u}) open.erase(shown);  // the slide window, the box
+                                                              // manager and the scripts show once made
   EXPECT_EQ(open, c.expectedOpen);
 }
 
@@ -179,8 +182,7 @@ TEST_F(NewUISystemTest, HideAllKeepsExactlyThePersistentWindows) {
   System().HideAll();
   std::set<unsigned> expected;
   for (unsigned id = 1; id <= 128; ++id)
-    if (System().GetWindow(id) != nullptr && IsPersistentWindowId(id)) expected.insert(id);
-  expected.insert(48);  // the box manager is no stand-in but persistent too
+    if (System().GetWindowManager()->FindUIObj(id) != nullptr && IsPersistentWindowId(id)) expected.insert(id);
   EXPECT_EQ(Open(), expected);
   for (unsigned id : {42u, 53u, 54u, 82u, 95u}) EXPECT_TRUE(System().IsVisible(id)) << id;
   for (unsigned id : {33u, 72u}) EXPECT_FALSE(System().IsVisible(id)) << id;
@@ -211,6 +213,25 @@ TEST_F(NewUISystemTest, StandInsCarryTheirIdsConstants) {
   }
   EXPECT_TRUE(System().IsVisible(95));
   EXPECT_EQ(System().GetWindowManager()->FindUIObj(48), &CNewUIMessageBoxMng::GetInstance());
+}
+
+TEST_F(NewUISystemTest, TheSlideWindowHostsTheLanguagesTips) {
+  CNewUISystem::Destroy();
+  folder_.WriteFile("Data/Local/Por/Slide.bmd", test::WriteSlideTipFile(test::SampleSlideTips(), test::TestXorMask3()));
+  client::data::ClearPathCache();
+  CNewUISystem::Create();
+  CNewUISlideWindow* slide = System().GetSlideWindow();
+  ASSERT_NE(slide, nullptr);
+  EXPECT_EQ(GetSlideWindow(), slide);
+  EXPECT_EQ(System().GetWindowManager()->FindUIObj(46), slide);
+  EXPECT_TRUE(slide->IsVisible());
+  EXPECT_FLOAT_EQ(slide->GetLayerDepth(), FindWindowIdRecord(46)->layerDepth);
+  ASSERT_NE(slide->GetSlideMgr(), nullptr);
+  bool anyTip = false;
+  for (const auto& block : slide->GetSlideMgr()->Tips().blocks) anyTip = anyTip || !block.tips.empty();
+  EXPECT_TRUE(anyTip);
+  EXPECT_TRUE(slide->Update());
+  EXPECT_TRUE(slide->Render());
 }
 
 TEST_F(NewUISystemTest, ReleaseTearsDownOnce) {
