@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/RmlHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
@@ -231,6 +232,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 }
 
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
+  qxrml::RegisterBoxDocumentHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
+#include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::scenes {
 
@@ -74,7 +75,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   std::string WorldName(int) override { return {}; }
 
   void ShowServerImmigrationError() override {}
-  void ShowOkMessageBox(const std::string&) override {}
+  void ShowOkMessageBox(const std::string& text) override { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
 };
 
 NullLoginFlowServices g_nullServices;

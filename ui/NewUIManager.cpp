@@ -37,13 +37,7 @@ INewUIBase*& CurrentRenderWindow() {
   return current;
 }
 
-// Windows whose drawing must not feed the number hook.
-bool HidesFromNumberHook(int id) {
-  static constexpr int kIds[] = {2,  3,  31, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51,
-                                 52, 53, 54, 55, 56, 63, 64, 67, 71, 72, 81, 82, 84, 88, 94, 95, 121};
-  if (id >= 96 && id <= 120) return true;
-  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
-}
+bool HidesFromNumberHook(int id) { return IsHiddenFromNumberHook(id); }
 
 // ---- Render profile -------------------------------------------------------------
 
@@ -118,6 +112,13 @@ IInstantHuntingLog* GetInstantHuntingLog() { return HuntingLogSlot(); }
 void SetInstantHuntingLog(IInstantHuntingLog* log) { HuntingLogSlot() = log; }
 
 INewUIBase* GetCurrentRenderWindow() { return CurrentRenderWindow(); }
+
+bool IsHiddenFromNumberHook(int id) {
+  static constexpr int kIds[] = {2,  3,  31, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51,
+                                 52, 53, 54, 55, 56, 63, 64, 67, 71, 72, 81, 82, 84, 88, 94, 95, 121};
+  if (id >= 96 && id <= 120) return true;
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
 
 bool HasKeyboardFocus(client::platform::NativeWindowHandle window) {
   return client::platform::WindowHasKeyboardFocus(window);

@@ -61,6 +61,8 @@ class CNewUIObjManager {
 // The window being drawn, read by the text renderer's number hook; null
 // outside the draw pass and for the windows that must not see it.
 INewUIBase* GetCurrentRenderWindow();
+// Windows whose drawing does not become the current render window.
+bool IsHiddenFromNumberHook(int id);
 
 // The keyboard focus of a native window: the main window's input focus, or
 // whether the text box behind an edit handle holds the focus.

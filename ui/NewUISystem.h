@@ -1,7 +1,13 @@
 // The owner of every in-game window; other code reaches windows through it.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "ui/NewUIManager.h"
+#include "ui/SlideWindow.h"
+#include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
 
@@ -31,11 +37,23 @@ class CNewUIPlainWindow {
   bool visible_ = false;
 };
 
+// What opening and closing windows asks of subsystems not built yet.
+struct WindowSystemHooks {
+  // The reconnect window waits after a lost connection (its state 1).
+  std::function<bool()> reconnectWaiting;
+  // The soul point state forbids the soul window in this phase.
+  std::function<bool()> soulPhaseLocked;
+};
+WindowSystemHooks& GetWindowSystemHooks();
+// Forgets the ClientFeatures.ini gates read so far (tests).
+void ResetClientFeatureGates();
+
 class CNewUISystem {
  public:
   // The singleton; null before Create ran once.
   static CNewUISystem* GetInstance();
-  // First-stage set-up: window manager and the first windows.
+  // First-stage set-up: window manager, the first windows and the
+  // message-box manager.
   static void Create();
   // Null before the options window exists.
   CNewUIOptionWindow* GetOptionWindow() { return &optionWindow_; }
@@ -49,12 +67,55 @@ class CNewUISystem {
   // Destroys the singleton (shutdown and tests).
   static void Destroy();
 
+  // Creates the main scene's windows in their fixed order; a failing create
+  // step stops with false and leaves the later windows uncreated.
+  bool LoadMainSceneInterface();
+  // The host of the scrolling help lines (window 46), made by Create.
+  CNewUISlideWindow* GetSlideWindow() { return slideWindow_.get(); }
+  // The window created under the id, or null; its opening and closing steps.
+  CNewUIObj* GetWindow(unsigned id);
+  INewUIWindowSteps* GetWindowSteps(unsigned id);
+  // The stand-in created under the id, or null.
+  CNewUIStubWindow* GetStubWindow(unsigned id);
+  class CNewUIHelpWindow* GetHelpWindow();
+
+  // Open, close, or open when closed and close when open, with the steps
+  // that go with each window.
+  void Show(unsigned id);
+  void Hide(unsigned id);
+  void Toggle(unsigned id);
+  bool IsVisible(unsigned id) const;
+  // Closes every open window but the persistent ones.
+  void HideAll();
+  void HidePanelWindows();
+  void HideSidePanels();
+  void HideOtherMenuPanels(unsigned keptId);
+  bool IsExchangeWindowOpen() const;
+  bool IsMixWindowOpen() const;
+  bool IsItemLockingWindowOpen() const;
+  bool IsMouseUsedByWindow() const { return windowManager_.GetActiveMouseUIObj() != nullptr; }
+
+  // Teardown of the fast exit: every window hidden, the main scene's windows
+  // deleted (the mini map first), the box manager released, the window list
+  // emptied. Nothing before Create or a second time.
+  void Release();
+  bool IsReleased() const { return released_; }
+  // After a change of the UI scale.
+  void Rescale(double scaleX, double scaleY) { windowManager_.RescaleAll(scaleX, scaleY); }
+
+  // The frame: the window manager's mouse, key and update passes; the draw.
+  bool Update();
+  bool Render();
+
  private:
   CNewUIOptionWindow optionWindow_;
   CNewUIPlainWindow myShop_;
   CNewUIPlainWindow purchaseShop_;
   CNewUIObjManager windowManager_;
   CNewUI3DRenderMng renderMng_;
+  std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
+  std::unique_ptr<CNewUISlideWindow> slideWindow_;
+  bool released_ = false;
 };
 
 }  // namespace qx::ui

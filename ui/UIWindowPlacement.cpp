@@ -131,11 +131,7 @@ Registry& State() {
   return registry;
 }
 
-bool IsUnmovableId(unsigned id) {
-  static constexpr unsigned kIds[] = {33, 37, 38, 41, 46, 47, 51, 53, 54, 55, 56, 63, 72, 81, 82, 84, 95, 121, 122};
-  if (id >= 96 && id <= 120) return true;
-  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
-}
+bool IsUnmovableId(unsigned id) { return IsUIWindowIdFixed(id); }
 
 bool Contains(const UIWindowPlacement& r, float x, float y) {
   return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
@@ -163,6 +159,12 @@ void CloseScope(Scope& scope) {
 void EndDrag() { State().drag = DragState{}; }
 
 }  // namespace
+
+bool IsUIWindowIdFixed(unsigned id) {
+  static constexpr unsigned kIds[] = {33, 37, 38, 41, 46, 47, 51, 53, 54, 55, 56, 63, 72, 81, 82, 84, 95, 121, 122};
+  if (id >= 96 && id <= 120) return true;
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
 
 void SetUIProjectionBackend(IUIProjectionBackend* backend) { BackendSlot() = backend; }
 

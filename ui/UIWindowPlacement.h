@@ -50,6 +50,8 @@ void SetUIProjectionBackend(IUIProjectionBackend* backend);
 IUIProjectionBackend& UIProjection();
 
 // ---- Registration -----------------------------------------------------------
+// Ids the registry never moves, whatever their layer depth.
+bool IsUIWindowIdFixed(unsigned id);
 void RegisterUIWindow(INewUIBase* window, unsigned id);
 void UnregisterUIWindow(INewUIBase* window);
 // The window's record, or null.

@@ -56,6 +56,12 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {1715, "O código de exclusão está incorreto.", {}},
       {1716, "Nome inválido.", {}},
       {3118, "A conta precisa ser ativada.", {}},
+std::vector<TextTableRecord> SampleMessageBoxTexts() {
+  return {
+      {100, "Preço", {}},
+      {101, "Quantidade", {}},
+      {228, "OK", {}},
+      {229, "Cancelar", {}},
   };
 }
 
@@ -68,9 +74,13 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({560, "(Fechado)", {}});
   main.records.push_back({561, "(Cheio)", {}});
   main.records.push_back({562, "(Aberto)", {}});
+  // The message boxes' button captions and the item input box's labels.
+  for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
-  // The global table holds no text the login road shows yet.
-  WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(TextTableFile{}, TestXorMask3()));
+  // The global table holds the item input box's other labels.
+  TextTableFile global;
+  global.records = {{58, "Zen", {}}, {59, "Joias", {}}, {60, "Moedas", {}}};
+  WriteFileUnder(root, "Data/Local/Por/GlobalText.bmd", WriteTextTable(global, TestXorMask3()));
   WriteFileUnder(root, "Data/Local/Por/Slide.bmd", WriteSlideTipFile(SampleSlideTips(), TestXorMask3()));
 }
 

@@ -12,6 +12,8 @@ namespace qx::test {
 std::vector<TextTableRecord> SampleLoginRoadTexts();
 // The texts of the message window's numbered popups (471 is a login-road text).
 std::vector<TextTableRecord> SampleMessagePopupTexts();
+// The texts the message boxes show: button captions and input labels.
+std::vector<TextTableRecord> SampleMessageBoxTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -154,7 +154,11 @@ TEST_F(NumberedTextLoadTest, TheSampleFolderGivesTheLoginRoadItsTexts) {
   for (const test::TextTableRecord& record : test::SampleLoginRoadTexts())
     EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
   EXPECT_EQ(GetGlobalText(459), "Imagem salva em %s");
-  EXPECT_EQ(GlobalTextTable().Size(), 0u);
+  for (const test::TextTableRecord& record : test::SampleMessageBoxTexts())
+    EXPECT_EQ(GetGlobalText(static_cast<int>(record.number)), record.text);
+  // Only the item input box's three labels live in the global table.
+  EXPECT_EQ(GlobalTextTable().Size(), 3u);
+  EXPECT_EQ(GetGlobalText(GlobalTextTable(), 58), "Zen");
   // A second load adds nothing and replaces nothing.
   SetGlobalText(470, "changed");
   LoadTextTables("Por");

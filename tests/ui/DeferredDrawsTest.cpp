@@ -95,15 +95,34 @@ TEST_F(DeferredDrawsTest, NumbersAreCentredDigitsOfTheDigitPicture) {
   ASSERT_TRUE(kittest::LoadTestTexture(kNumberDigitsTexture, 120, 16));  // stored 128 x 16
   EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 0.2f), 50.0f);
   EXPECT_TRUE(draw.Quads().empty());
-  // Digits 12 x 16 units at scale 1.3: three of them centred on 50.
-  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 1.3f), 68.0f);
+  // Digits 12 x 16 units at scale 1.3: three of them centred on 50, their
+  // left edges 9.6 units apart.
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 123, 1.3f), 32.0f + 3 * 9.6f);
   const auto quads = draw.Quads();
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_FLOAT_EQ(quads[0].x, 32.0f);
+  EXPECT_FLOAT_EQ(quads[1].x, 41.6f);
   EXPECT_FLOAT_EQ(quads[0].w, 12.0f);
   EXPECT_FLOAT_EQ(quads[0].h, 16.0f);
-  EXPECT_FLOAT_EQ(quads[2].u * 128, 36.5f);  // digit 3
+  EXPECT_FLOAT_EQ(quads[2].u * 128, 36.0f);  // digit 3, a cell of 12 / 128
+  EXPECT_FLOAT_EQ(quads[2].uw * 128, 12.0f);
+  EXPECT_FLOAT_EQ(quads[2].vh, 0.875f);
+  // At scale 0.3 the digits have no size and x comes back.
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, 7, 0.3f), 50.0f);
   assets::CGlobalBitmap::GetInstance().UnloadImage(kNumberDigitsTexture, true);
+}
+
+// The picture has no cell for a sign: a plain bar stands before the digits.
+TEST_F(DeferredDrawsTest, ANegativeNumberDrawsAMinusBarBeforeItsDigits) {
+  EXPECT_FLOAT_EQ(RenderNumber(50, 10, -45, 1.3f), 32.0f + 3 * 9.6f);
+  const auto rects = draw.OfKind("rect");
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_FLOAT_EQ(rects[0].x, 32.0f + 12.0f * 0.2f);
+  EXPECT_FLOAT_EQ(rects[0].w, 12.0f * 0.6f);
+  const auto quads = draw.Quads();
+  ASSERT_EQ(quads.size(), 2u) << "no digit cell is taken for the sign";
+  EXPECT_FLOAT_EQ(quads[0].x, 41.6f);
+  EXPECT_FLOAT_EQ(quads[0].u * 128, 48.0f);  // digit 4
 }
 
 TEST_F(DeferredDrawsTest, RegisteredNumberRendererTakesOver) {

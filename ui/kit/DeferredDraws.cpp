@@ -8,6 +8,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/NewUIRenderNumber.h"
 #include "ui/UIOrigin.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -81,28 +82,7 @@ void RenderTooltipBox(int x, int y, const char* text) {
 }
 
 float DrawDigitPicture(float x, float y, int value, float scale) {
-  if (scale < 0.3f) return x;
-  static bool attempted = false;
-  if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(kNumberDigitsTexture) == nullptr) {
-    attempted = true;
-    client::graphics::LoadBitmap("Interface\\newui_number1.tga", kNumberDigitsTexture, kKitFilterLinear,
-                                 kKitWrapClampToEdge, false);
-  }
-  // The picture holds the ten digits side by side.
-  const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().GetTexture(kNumberDigitsTexture);
-  const float cellW = static_cast<float>(entry->ImageWidth) / 10.0f;
-  const float cellH = static_cast<float>(entry->ImageHeight);
-  const float digitW = (scale - 0.3f) * 12.0f;
-  const float digitH = cellW > 0.0f ? digitW * cellH / cellW : digitW;
-  const std::string digits = std::to_string(value);
-  float left = x - digitW * static_cast<float>(digits.size()) / 2.0f;
-  for (char c : digits) {
-    if (c >= '0' && c <= '9')
-      RenderImageScaled(kNumberDigitsTexture, left, y, digitW, digitH, static_cast<float>(c - '0') * cellW, 0, cellW,
-                        cellH);
-    left += digitW;
-  }
-  return left;
+  return CNewUIRenderNumber::GetInstance().RenderNumber(x, y, value, scale);
 }
 
 float RenderNumber(float x, float y, int value, float scale) {

@@ -28,8 +28,8 @@ void RenderTooltipBox(int x, int y, const char* text);
 // The digit picture "Interface\newui_number1.tga", loaded on first use.
 inline constexpr int kNumberDigitsTexture = 31345;
 
-// The built-in number drawer: the value's digits from the digit picture,
-// each (scale - 0.3) x 12 units wide, centred on x.
+// The built-in number drawer: the number renderer's digits from the digit
+// picture, each (scale - 0.3) x 12 units wide, centred on x.
 float DrawDigitPicture(float x, float y, int value, float scale);
 
 // Draws the value's digits centred on x; nothing below scale 0.3. Returns

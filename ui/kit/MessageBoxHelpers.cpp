@@ -14,40 +14,17 @@ CNewUICommonMessageBox* RaiseCommonBox() {
 
 }  // namespace
 
-bool CNewUICommonMessageBox::Initialize(int type, const std::string& text, uint32_t color, int /*fontCode*/,
-                                        float depth) {
-  type_ = type;
-  text_ = text;
-  color_ = color;
-  depth_ = depth;
-  width = 230;
-  height = 117;
-  return true;
-}
-
-CNewUIMessageBoxMng& CNewUIMessageBoxMng::GetInstance() {
-  static CNewUIMessageBoxMng manager;
-  return manager;
-}
-
-void CNewUIMessageBoxMng::Release() {
-  open_.clear();
-  owned_.clear();
-  created_ = false;
-}
-
 bool CreateCommonMessageBox(const std::string& text, uint32_t color) {
   CNewUICommonMessageBox* box = RaiseCommonBox();
   if (box == nullptr) return false;
-  return box->Initialize(0, text, color, 0, kStandardBoxDepth);
+  return box->Initialize(kCommonBoxOk, text, color, 0, kStandardBoxDepth);
 }
 
-bool CreateConfirmMessageBox(const std::string& text, uint32_t color, float /*depth*/,
-                             CNewUIMessageBoxBase::Callback onOk) {
+bool CreateConfirmMessageBox(const std::string& text, uint32_t color, float /*depth*/, MsgBoxCallback onOk) {
   CNewUICommonMessageBox* box = RaiseCommonBox();
   if (box == nullptr) return false;
-  const bool ok = box->Initialize(1, text, color, 0, kStandardBoxDepth);
-  if (onOk) box->AddCallback(std::move(onOk), kMsgBoxEventOk);
+  const bool ok = box->Initialize(kCommonBoxOkCancel, text, color, 0, kStandardBoxDepth);
+  if (onOk != nullptr) box->AddCallback(onOk, kMsgBoxEventOk);
   return ok;
 }
 

@@ -1,0 +1,64 @@
+#include "tests/support/MessageBoxPictureWriter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+
+namespace qx::test {
+
+const std::vector<MessageBoxPictureFile>& MessageBoxPictureFiles() {
+  static const std::vector<MessageBoxPictureFile> files = {
+      {"Data/Interface/newui_Message_Line.OZT", 180, 4, false, false},
+      {"Data/Interface/newui_Message_03.OZT", 64, 64, false, false},
+      {"Data/Interface/newui_separate_line.OZJ", 180, 2, true, false},
+      {"Data/Interface/newui_button_ok.OZT", 54, 90, false, true},
+      {"Data/Interface/newui_button_cancel.OZT", 54, 90, false, true},
+      {"Data/Interface/newui_button_close.OZT", 54, 90, false, true},
+      {"Data/Interface/newui_btn_empty.OZT", 108, 87, false, true},
+      {"Data/Interface/newui_btn_empty_small.OZT", 64, 87, false, true},
+      {"Data/Interface/newui_btn_empty_big.OZT", 180, 87, false, true},
+      {"Data/Interface/newui_btn_empty_very_small.OZT", 54, 69, false, true},
+      {"Data/Interface/newui_Bar_switch01.OZJ", 160, 18, true, false},
+      {"Data/Interface/newui_Bar_switch02.OZJ", 150, 8, true, false},
+      {"Data/Interface/newui_DuelWindow.OZT", 256, 256, false, false},
+  };
+  return files;
+}
+
+namespace {
+
+// Three panels stacked, each a shade lighter: normal, over, pressed.
+std::vector<uint8_t> StripPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  const int frame = height / 3;
+  std::vector<uint8_t> pixels;
+  for (int state = 0; state < 3; ++state) {
+    const int rows = state == 2 ? height - 2 * frame : frame;
+    const auto shade = [state](uint8_t c) { return static_cast<uint8_t>(std::min(255, c + 50 * state)); };
+    const std::vector<uint8_t> part = PanelPixels(width, rows, shade(r), shade(g), shade(b));
+    pixels.insert(pixels.end(), part.begin(), part.end());
+  }
+  return pixels;
+}
+
+}  // namespace
+
+void WriteMessageBoxPictures(const std::filesystem::path& root) {
+  for (const MessageBoxPictureFile& file : MessageBoxPictureFiles()) {
+    const bool cancel = file.relative.find("cancel") != std::string::npos;
+    const std::vector<uint8_t> rgba = file.strip ? StripPixels(file.width, file.height, cancel ? 120 : 40, 70,
+                                                               cancel ? 40 : 120)
+                                                 : PanelPixels(file.width, file.height, 70, 90, 60);
+    if (file.jpeg) {
+      std::vector<uint8_t> rgb;
+      for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+      WriteFileUnder(root, file.relative, WrapImage(EncodeJpeg(file.width, file.height, 3, rgb), kOzjPrefix));
+    } else {
+      WriteFileUnder(root, file.relative, WrapImage(EncodeTga(file.width, file.height, 4, rgba, true), kOztPrefix));
+    }
+  }
+}
+
+}  // namespace qx::test

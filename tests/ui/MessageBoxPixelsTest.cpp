@@ -1,0 +1,256 @@
+// Message boxes on a real GL context with the classic text renderer: two
+// boxes raised in one frame show only the first; a scripted click on its OK
+// button walks the button through its states, closes the box over the
+// manager's frames and lets the second box draw. The wrap is checked with
+// the real measurer and a fixture font.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "app/UiFonts.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/support/IniWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+#include "tests/text/ClassicTextFixture.h"
+#include "tests/ui/KitTestSupport.h"
+#include "text/LanguageService.h"
+#include "text/UIRenderText.h"
+#include "ui/ItemMessageBoxes.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUIManager.h"
+#include "ui/UIWindowPlacement.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitClassicText.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/MessageBoxHelpers.h"
+#include "ui/kit/PanelFrames.h"
+
+namespace qx::ui {
+namespace message_box_pixels_test {
+
+namespace gfx = client::graphics;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+using Rgb = std::array<int, 3>;
+
+// Three stacked 30-row frames of one colour each: normal, over, pressed.
+std::vector<uint8_t> ButtonStrip(const std::array<Rgb, 3>& states) {
+  std::vector<uint8_t> pixels;
+  for (int row = 0; row < 90; ++row)
+    for (int col = 0; col < 54; ++col) {
+      const Rgb& c = states[static_cast<size_t>(row / 30)];
+      pixels.insert(pixels.end(), {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]), 255});
+    }
+  return pixels;
+}
+
+constexpr std::array<Rgb, 3> kOkStates = {Rgb{0, 160, 0}, Rgb{200, 200, 0}, Rgb{200, 0, 0}};
+constexpr std::array<Rgb, 3> kCancelStates = {Rgb{0, 0, 200}, Rgb{0, 0, 200}, Rgb{0, 0, 200}};
+
+class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
+ protected:
+  void SetUp() override {
+    ClassicTextFixture::SetUp();
+    if (IsSkipped()) return;
+    OpenStripWindow(kWidth, kHeight);
+    if (IsSkipped()) return;
+    client::ResetInput();
+    GetKeyStateTable().fill(0);
+    ResetUIWindowPlacement();
+    SetUIProjectionBackend(nullptr);
+    SetKitDrawLayer(nullptr);
+    metrics_ = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    client::RegisterUiMetrics(&metrics_);
+    GetKitNeighbourHooks().hudLook = [] { return 0; };
+    ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
+    savedFont_ = client::UiFontNormal;
+    savedBold_ = client::UiFontBold;
+    client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
+    client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14, 700));
+    RegisterClassicKitText();
+    CNewUIMessageBoxMng::GetInstance().Release();
+    ASSERT_TRUE(CNewUIMessageBoxMng::GetInstance().Create(&windows_));
+    // Our own pictures in place of the sample folder's.
+    Solid(kMsgBoxBackTexture, {40, 40, 40});
+    Solid(kMsgBoxTopTexture, {90, 60, 30});
+    Solid(kMsgBoxMiddleTexture, {90, 60, 30});
+    Solid(kMsgBoxBottomTexture, {60, 40, 20});
+    Strip(kMsgBoxPictureOk, kOkStates);
+    Strip(kMsgBoxPictureCancel, kCancelStates);
+  }
+  void TearDown() override {
+    if (HasStripWindow()) {
+      CNewUIMessageBoxMng::GetInstance().Release();
+      SetKitTextRenderer(nullptr);
+      client::UiFontNormal = savedFont_;
+      client::UiFontBold = savedBold_;
+      for (int32_t n : {kMsgBoxBackTexture, kMsgBoxTopTexture, kMsgBoxMiddleTexture, kMsgBoxBottomTexture,
+                        kMsgBoxPictureOk, kMsgBoxPictureCancel})
+        assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+      ResetUIWindowPlacement();
+      ResetKitNeighbourHooks();
+      client::UnregisterUiMetrics(&metrics_);
+    }
+    CloseStripWindow();
+    client::ResetInput();
+    ClassicTextFixture::TearDown();
+  }
+  static void Solid(int32_t number, const Rgb& c) {
+    assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
+    ASSERT_TRUE(kittest::LoadTestTexture(number, 16, 16,
+                                         {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]),
+                                          static_cast<uint8_t>(c[2]), 255}));
+  }
+  static void Strip(int32_t number, const std::array<Rgb, 3>& states) {
+    assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+    table.UnloadImage(number, true);
+    const std::vector<uint8_t> png = test::EncodePng(54, 90, 4, ButtonStrip(states));
+    ASSERT_TRUE(table.LoadImageFromMemory(number, png.data(), png.size(), "strip_" + std::to_string(number) + ".png",
+                                          GL_NEAREST, GL_CLAMP_TO_EDGE));
+  }
+  // One frame: buttons, key table, the window manager's passes and the 2D
+  // draw; the frame read back.
+  std::vector<uint8_t> Frame(float mx, float my, bool down) {
+    client::LeftButtonPressed = down ? 1 : 0;
+    client::LeftButtonReleased = (!down && client::LeftButtonDown) ? 1 : 0;
+    client::LeftButtonDown = down ? 1 : 0;
+    client::GetInputState().SetKey(1, down);
+    UpdateKeyStates();
+    client::PointerX = mx;
+    client::PointerY = my;
+    windows_.UpdateMouseEvent();
+    windows_.UpdateKeyEvent();
+    windows_.Update();
+    gfx::GetGLStateCache() = gfx::GLStateCache{};
+    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gfx::BeginOrtho2D();
+    gfx::EnableAlphaTestWhite();
+    windows_.Render();
+    gfx::EndOrtho2D();
+    glFinish();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+  static Rgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {
+    const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
+    return {frame[i], frame[i + 1], frame[i + 2]};
+  }
+  static bool AnyBright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) {
+        const Rgb c = At(frame, i, j);
+        if (c[0] > 180 && c[1] > 180 && c[2] > 180) return true;
+      }
+    return false;
+  }
+  static void Snapshot(const std::vector<uint8_t>& frame, const char* suffix) {
+    if (const char* path = std::getenv("QX_UI_SNAPSHOT"))
+      kittest::WriteFramePng(frame, kWidth, kHeight, std::string(path) + suffix + ".png");
+  }
+
+  test::FakePlatformApp app_{test::AppSlot::kRegister};
+  CNewUIObjManager windows_;
+  client::UiMetrics metrics_;
+  client::UiFont* savedFont_ = nullptr;
+  client::UiFont* savedBold_ = nullptr;
+};
+
+void ExpectColor(const Rgb& got, const Rgb& want, const char* what) {
+  for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 3) << what << " channel " << c;
+}
+
+TEST_F(MessageBoxPixelsTest, OnlyTheFirstBoxDrawsAndAnOkClickClosesIt) {
+  ASSERT_TRUE(CreateCommonMessageBox("First box", 0xFFFFFFFFu));
+  ASSERT_TRUE(CreateConfirmMessageBox("Second box", 0xFFFFFFFFu, 3.0f, nullptr));
+  // Centred at (205, 156), 230 x 117; OK at (293, 223) 54 x 30.
+  const std::vector<uint8_t> first = Frame(20, 20, false);
+  Snapshot(first, "_first");
+  ExpectColor(At(first, 210, 160), {90, 60, 30}, "frame top");
+  ExpectColor(At(first, 210, 260), {60, 40, 20}, "frame bottom");
+  ExpectColor(At(first, 203, 200), {0, 0, 0}, "left of the box");
+  ExpectColor(At(first, 300, 230), kOkStates[0], "OK button, normal");
+  ExpectColor(At(first, 250, 230), {60, 40, 20}, "no cancel button on the first box");
+  EXPECT_TRUE(AnyBright(first, 205, 188, 230, 20)) << "the first box's text";
+
+  const std::vector<uint8_t> over = Frame(310, 235, false);
+  ExpectColor(At(over, 300, 230), kOkStates[1], "OK button, mouse over");
+  const std::vector<uint8_t> pressed = Frame(310, 235, true);
+  Snapshot(pressed, "_pressed");
+  ExpectColor(At(pressed, 300, 230), kOkStates[2], "OK button, pressed");
+  Frame(310, 235, false);  // release: the click, which posts OK
+  Frame(20, 20, false);    // OK: the click sound and the close
+  EXPECT_EQ(CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 2u);
+  const std::vector<uint8_t> second = Frame(20, 20, false);  // closed; the second box draws
+  Snapshot(second, "_second");
+  EXPECT_EQ(CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 1u);
+  // OK in the left half at x 235, cancel in the right half at x 350.
+  ExpectColor(At(second, 240, 230), kOkStates[0], "second box's OK");
+  ExpectColor(At(second, 355, 230), kCancelStates[0], "second box's cancel");
+  EXPECT_TRUE(AnyBright(second, 205, 188, 230, 20)) << "the second box's text";
+}
+
+TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
+  // Common box: 180 units.
+  TContainer<CNewUICommonMessageBox> container;
+  CNewUICommonMessageBox* box = CNewUIMessageBoxMng::GetInstance().AddMsgBox(container);
+  ASSERT_NE(box, nullptr);
+  const std::string sentence = "The quick brown fox jumps over the lazy dog while the box wraps its line by width";
+  box->Initialize(0, sentence, 0xFFFFFFFFu, 0, 3.0f);
+  ASSERT_GE(box->Lines().size(), 2u);
+  std::string joined;
+  for (const MsgBoxTextLine& line : box->Lines()) {
+    EXPECT_LE(MeasureMsgBoxTextWidth(line.text), 180) << line.text;
+    joined += line.text;
+  }
+  EXPECT_EQ(joined, sentence);
+  EXPECT_GT(MeasureMsgBoxTextWidth(box->Lines()[0].text + box->Lines()[1].text.substr(0, 1)), 180)
+      << "the first line holds as much as fits";
+  EXPECT_EQ(box->Height(), 117 + 15 * (static_cast<int>(box->Lines().size()) - 2));
+  Snapshot(Frame(20, 20, false), "_wrapped");
+  // Item box: 120 units.
+  TContainer<CNewUI3DItemCommonMsgBox> itemContainer;
+  CNewUI3DItemCommonMsgBox* item = CNewUIMessageBoxMng::GetInstance().AddMsgBox(itemContainer);
+  item->Initialize(1, sentence, 0xFFFFFFFFu, 0, 3.0f);
+  EXPECT_GT(item->Lines().size(), box->Lines().size());
+  for (const MsgBoxTextLine& line : item->Lines()) EXPECT_LE(MeasureMsgBoxTextWidth(line.text), 120) << line.text;
+  // Glyphs wider than the width each take a line and the wrap ends.
+  std::vector<MsgBoxTextLine> lines;
+  EXPECT_EQ(AppendWrappedLines(lines, "WWW", 0xFFFFFFFFu, 0, 3), 3);
+}
+
+TEST_F(MessageBoxPixelsTest, RealMeasurerNeverSplitsADoubleByteCharacter) {
+  folder_.WriteText("Data/Local/Chs/config.ini",
+                    test::IniWriter().Section("Config").Key("LanguageId", 2).Key("CodePage", 936).Text());
+  client::data::ClearPathCache();
+  text::CLanguageService chinese("Chs");
+  std::string text = "a";
+  for (int i = 0; i < 40; ++i) text += "\xD6\xD0\xCE\xC4";  // two characters of two bytes
+  std::vector<MsgBoxTextLine> lines;
+  AppendWrappedLines(lines, text, 0xFFFFFFFFu, 0, 180);
+  ASSERT_GE(lines.size(), 2u) << "a character measures " << MeasureMsgBoxTextWidth("\xD6\xD0") << " units";
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t expectedParity = i == 0 ? 1 : 0;  // "a" then whole characters
+    EXPECT_EQ(lines[i].text.size() % 2, expectedParity) << "line " << i;
+    joined += lines[i].text;
+  }
+  EXPECT_EQ(joined, text);
+}
+
+}  // namespace message_box_pixels_test
+}  // namespace qx::ui

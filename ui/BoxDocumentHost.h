@@ -1,0 +1,68 @@
+// What the message boxes ask of the HTML UI host: whether a panel is on,
+// opening a document over a data model, showing it, setting a class and the
+// host's pass counter. The HTML floor registers its host here; until it does,
+// the null host answers as one that is not running, so every box draws the
+// classic way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qx::ui {
+
+// One button object of the box documents' "Buttons" array.
+struct BoxDocumentButton {
+  int index = 0;
+  std::string text;
+  std::string cssClass;
+  bool disabled = false;
+};
+
+// The data model "message_box" of the "MessageBox" document.
+struct MessageBoxDocumentModel {
+  bool closeButton = false;
+  std::string title;
+  bool hasItem = false;
+  std::string text;  // HTML, UTF-8
+  bool inputEnabled = false;
+  bool inputPassword = false;
+  bool keypadEnabled = false;
+  std::string keypadMask;
+  std::vector<std::string> keys;
+  std::vector<BoxDocumentButton> columnButtons;
+  std::vector<BoxDocumentButton> buttons;
+};
+
+// An argument of a document event.
+using BoxDocumentValue = std::variant<std::monostate, int, double, bool, std::string>;
+using BoxDocumentEventHandler = void (*)(const std::string& event, const std::vector<BoxDocumentValue>& args);
+
+// The integer view of an argument: bool 0 or 1, an integer unchanged, a
+// double truncated, a string's leading decimal integer, anything else 0.
+int BoxDocumentValueAsInt(const BoxDocumentValue& value);
+
+class IBoxDocumentHost {
+ public:
+  virtual ~IBoxDocumentHost() = default;
+  // The host runs and the named panel is switched on.
+  virtual bool IsPanelEnabled(const std::string& panel) = 0;
+  // Binds or updates the model and opens and shows the document; false when
+  // the host is off or the document cannot be loaded.
+  virtual bool OpenDocumentWithModel(const std::string& document, const std::string& model,
+                                     const MessageBoxDocumentModel& data, const std::vector<std::string>& events,
+                                     BoxDocumentEventHandler handler) = 0;
+  virtual void ShowDocument(const std::string& document, bool show) = 0;
+  virtual void SetElementClass(const std::string& document, const std::string& selector, const std::string& cls,
+                               bool on) = 0;
+  // Passes of the per-frame document driver so far.
+  virtual uint32_t GetHtmlPassCount() = 0;
+};
+
+// The registered host, or the null one.
+IBoxDocumentHost& BoxDocumentHost();
+// Registers a host (not owned); null restores the null one.
+void SetBoxDocumentHost(IBoxDocumentHost* host);
+
+}  // namespace qx::ui

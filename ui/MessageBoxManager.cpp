@@ -1,0 +1,245 @@
+#include "ui/MessageBoxManager.h"
+
+#include <algorithm>
+
+#include "app/InputState.h"
+#include "graphics/BitmapLoading.h"
+#include "ui/NewUIManager.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+
+namespace qx::ui {
+
+const MsgBoxPicture kMsgBoxPictures[17] = {
+    {31327, "Interface\\newui_msgbox_top.tga"},
+    {31328, "Interface\\newui_msgbox_middle.tga"},
+    {31329, "Interface\\newui_msgbox_bottom.tga"},
+    {31330, "Interface\\newui_msgbox_back.jpg"},
+    {31338, "Interface\\newui_Message_Line.tga"},
+    {31339, "Interface\\newui_Message_03.tga"},
+    {31340, "Interface\\newui_separate_line.jpg"},
+    {31331, "Interface\\newui_button_ok.tga"},
+    {31332, "Interface\\newui_button_cancel.tga"},
+    {31333, "Interface\\newui_button_close.tga"},
+    {31334, "Interface\\newui_btn_empty.tga"},
+    {31335, "Interface\\newui_btn_empty_small.tga"},
+    {31336, "Interface\\newui_btn_empty_big.tga"},
+    {31337, "Interface\\newui_btn_empty_very_small.tga"},
+    {31341, "Interface\\newui_Bar_switch01.jpg"},
+    {31342, "Interface\\newui_Bar_switch02.jpg"},
+    {31343, "Interface\\newui_DuelWindow.tga"},
+};
+
+namespace {
+
+// The order in which Release gives the pictures back.
+constexpr int32_t kMsgBoxPictureReleaseOrder[17] = {31343, 31342, 31341, 31327, 31328, 31329,
+                                                    31330, 31338, 31339, 31340, 31331, 31332,
+                                                    31333, 31334, 31335, 31336, 31337};
+
+constexpr int kVirtualKeyEscape = 27;
+constexpr int kVirtualKeyEnter = 13;
+constexpr int kVirtualKeyY = 89;
+
+enum MouseState { kMouseOutside = 0, kMouseOver = 1, kMouseLeftDown = 2, kMouseRightDown = 3 };
+
+}  // namespace
+
+CNewUIMessageBoxMng& CNewUIMessageBoxMng::GetInstance() {
+  static CNewUIMessageBoxMng manager;
+  return manager;
+}
+
+CNewUIMessageBoxMng::~CNewUIMessageBoxMng() {
+  // At process exit the window manager and the texture table may already be
+  // gone, so only what the manager itself owns is let go here.
+  queue_.clear();
+  open_.clear();
+  owned_.reset();
+  windowManager_ = nullptr;
+}
+
+bool CNewUIMessageBoxMng::Create(CNewUIObjManager* windowManager) {
+  if (windowManager == nullptr) return false;
+  windowManager_ = windowManager;
+  windowManager_->AddUIObj(kMessageBoxWindowId, this);
+  if (!owned_) owned_ = std::make_unique<std::list<std::unique_ptr<CNewUIMessageBoxBase>>>();
+  LoadImages();
+  return true;
+}
+
+void CNewUIMessageBoxMng::LoadImages() {
+  for (const MsgBoxPicture& picture : kMsgBoxPictures)
+    client::graphics::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+}
+
+void CNewUIMessageBoxMng::Release() {
+  if (windowManager_ == nullptr && !owned_ && open_.empty() && queue_.empty()) return;
+  for (int32_t index : kMsgBoxPictureReleaseOrder) client::graphics::DeleteBitmap(index, false);
+  queue_.clear();
+  open_.clear();
+  owned_.reset();
+  if (windowManager_ != nullptr) windowManager_->RemoveUIObj(this);
+  windowManager_ = nullptr;
+  mouseState_ = 0;
+}
+
+void CNewUIMessageBoxMng::Adopt(CNewUIMessageBoxBase* box) {
+  owned_->emplace_back(box);
+  open_.push_back(box);
+}
+
+void CNewUIMessageBoxMng::PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId) {
+  auto event = std::make_unique<MsgBoxEvent>();
+  event->box = box;
+  event->id = eventId;
+  queue_.push_back(std::move(event));
+}
+
+void CNewUIMessageBoxMng::PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId, const sprig::xstreambuf& payload) {
+  PostMsg(box, eventId);
+  sprig::xstreambuf& copy = queue_.back()->payload;
+  copy = payload;
+}
+
+void CNewUIMessageBoxMng::DropEventsOf(const CNewUIMessageBoxBase* box) {
+  queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                              [box](const std::unique_ptr<MsgBoxEvent>& e) { return e->box == box; }),
+               queue_.end());
+}
+
+void CNewUIMessageBoxMng::DeleteBox(CNewUIMessageBoxBase* box) {
+  open_.erase(std::remove(open_.begin(), open_.end(), box), open_.end());
+  // A later box may be given the freed address; its predecessor's queued
+  // events must never reach it.
+  DropEventsOf(box);
+  if (!owned_) return;
+  owned_->remove_if([box](const std::unique_ptr<CNewUIMessageBoxBase>& owned) { return owned.get() == box; });
+}
+
+void CNewUIMessageBoxMng::PopMsgBox() {
+  if (CNewUIMessageBoxBase* top = GetTopBox()) DeleteBox(top);
+}
+
+void CNewUIMessageBoxMng::DeleteAllMsgBoxes() {
+  std::vector<CNewUIMessageBoxBase*> boxes;
+  if (owned_)
+    for (const auto& owned : *owned_) boxes.push_back(owned.get());
+  for (CNewUIMessageBoxBase* box : boxes) DropEventsOf(box);
+  open_.clear();
+  if (owned_) owned_->clear();
+}
+
+void CNewUIMessageBoxMng::DiscardMsgBox(CNewUIMessageBoxBase* box) {
+  if (box != nullptr) DeleteBox(box);
+}
+
+bool CNewUIMessageBoxMng::CloseIsQueuedFor(const CNewUIMessageBoxBase* box) const {
+  return std::any_of(queue_.begin(), queue_.end(), [box](const std::unique_ptr<MsgBoxEvent>& e) {
+    return e->box == box && e->id == kMsgBoxEventClose;
+  });
+}
+
+bool CNewUIMessageBoxMng::Render() {
+  CNewUIMessageBoxBase* top = GetTopBox();
+  if (top == nullptr) return true;
+  return top->Render();
+}
+
+bool CNewUIMessageBoxMng::Update() {
+  CNewUIMessageBoxBase* top = GetTopBox();
+  if (top == nullptr) return true;
+  const bool result = top->Update();
+  while (!queue_.empty()) {
+    top = GetTopBox();
+    std::unique_ptr<MsgBoxEvent> event = std::move(queue_.front());
+    queue_.pop_front();
+    if (top == nullptr || event->box != top) continue;
+    // A box that has asked to close gives no further answers before it goes.
+    if (event->id != kMsgBoxEventClose && CloseIsQueuedFor(top)) continue;
+    if (MsgBoxCallback callback = top->FindCallback(event->id)) {
+      const int answer = callback(top, &event->payload);
+      if (answer == 1 || answer == 2) return result;
+      if (answer == kMsgBoxFlush) {
+        queue_.clear();
+        return result;
+      }
+    }
+    if (event->id == kMsgBoxEventClose && GetTopBox() == event->box) {
+      DeleteBox(event->box);
+      queue_.clear();
+      return result;
+    }
+  }
+  return result;
+}
+
+bool CNewUIMessageBoxMng::UpdateMouseEvent() {
+  CNewUIMessageBoxBase* top = GetTopBox();
+  if (top == nullptr) return true;
+  const bool passThrough = top->IsMousePassThrough();
+  const bool inside = CheckMouseIn(static_cast<float>(top->X()), static_cast<float>(top->Y()),
+                                   static_cast<float>(top->Width()), static_cast<float>(top->Height()));
+  const bool left = client::LeftButtonPressed != 0;
+  const bool right = client::RightButtonPressed != 0;
+  switch (mouseState_) {
+    case kMouseOutside:
+      if (!left && inside) {
+        PostMsg(top, kMsgBoxEventMouseEnter);
+        mouseState_ = kMouseOver;
+      }
+      return passThrough;
+    case kMouseOver:
+      if (!left && !inside) {
+        mouseState_ = kMouseOutside;
+        return passThrough;
+      }
+      if (left && inside) {
+        PostMsg(top, kMsgBoxEventLeftPress);
+        mouseState_ = kMouseLeftDown;
+        return false;
+      }
+      if (!left && right && inside) {
+        PostMsg(top, kMsgBoxEventRightPress);
+        mouseState_ = kMouseRightDown;
+        return false;
+      }
+      return passThrough;
+    case kMouseLeftDown:
+      if (!left) {
+        mouseState_ = kMouseOutside;
+        if (inside) {
+          PostMsg(top, kMsgBoxEventLeftClick);
+          return false;
+        }
+        return passThrough;
+      }
+      if (client::LeftButtonReleased != 0) mouseState_ = kMouseOutside;
+      return passThrough;
+    case kMouseRightDown:
+      if (!right) {
+        mouseState_ = kMouseOutside;
+        if (inside) {
+          PostMsg(top, kMsgBoxEventRightClick);
+          return false;
+        }
+        return passThrough;
+      }
+      if (client::RightButtonReleased != 0) mouseState_ = kMouseOutside;
+      return passThrough;
+    default:
+      mouseState_ = kMouseOutside;
+      return passThrough;
+  }
+}
+
+bool CNewUIMessageBoxMng::UpdateKeyEvent() {
+  CNewUIMessageBoxBase* top = GetTopBox();
+  if (top == nullptr) return true;
+  if (IsKeyPress(kVirtualKeyEscape)) PostMsg(top, kMsgBoxEventEscape);
+  if (IsKeyPress(kVirtualKeyEnter)) PostMsg(top, kMsgBoxEventEnter);
+  if (IsKeyPress(kVirtualKeyY)) PostMsg(top, kMsgBoxEventKeyY);
+  return open_.empty();
+}
+
+}  // namespace qx::ui

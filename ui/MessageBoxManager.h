@@ -1,0 +1,117 @@
+// The message-box manager: a window of its own (id 48) that owns every box
+// handed over by the factory, keeps the open ones in the order raised, turns
+// mouse and keys on the oldest open box into numbered events, and once per
+// frame delivers that box's queued events to the callbacks bound to them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "app/XStreamBuf.h"
+#include "platform/PlatformTypes.h"
+#include "ui/MessageBoxBase.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+
+inline constexpr unsigned kMessageBoxWindowId = 48;
+
+// The shared box pictures, in load order.
+inline constexpr int32_t kMsgBoxPictureTop = 31327;
+inline constexpr int32_t kMsgBoxPictureOk = 31331;
+inline constexpr int32_t kMsgBoxPictureCancel = 31332;
+inline constexpr int32_t kMsgBoxPictureClose = 31333;
+inline constexpr int32_t kMsgBoxPictureBarBack = 31341;
+inline constexpr int32_t kMsgBoxPictureBarFill = 31342;
+
+struct MsgBoxPicture {
+  int32_t index;
+  const char* file;
+};
+// The seventeen pictures every box draws with, in the order they are loaded.
+extern const MsgBoxPicture kMsgBoxPictures[17];
+
+// One queued event.
+struct MsgBoxEvent {
+  CNewUIMessageBoxBase* box = nullptr;  // not owned
+  uint32_t id = 0;
+  sprig::xstreambuf payload;
+};
+
+class CNewUIObjManager;
+
+class CNewUIMessageBoxMng final : public CNewUIObj {
+ public:
+  static CNewUIMessageBoxMng& GetInstance();
+  ~CNewUIMessageBoxMng() override;
+
+  // Registers the manager as window 48, makes the box list and loads the
+  // pictures; false (nothing done) without a window manager.
+  bool Create(CNewUIObjManager* windowManager);
+  // Pictures, events and boxes go, the window is unregistered; nothing when
+  // there is nothing to undo.
+  void Release();
+  void LoadImages();
+
+  // Takes the container's box into the owned and open lists and returns it;
+  // null (the container keeps the box) before Create.
+  template <typename TBox>
+  TBox* AddMsgBox(TContainer<TBox>& container) {
+    if (!owned_ || container.Box() == nullptr) return nullptr;
+    Adopt(container.Box());
+    container.HandOver();
+    return container.Box();
+  }
+  // Queues an event for the box; the payload's whole buffer is copied.
+  void PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId);
+  void PostMsg(CNewUIMessageBoxBase* box, uint32_t eventId, const sprig::xstreambuf& payload);
+  // No box is open.
+  bool IsEmpty() const { return open_.empty(); }
+  // Closes and deletes the top box; the queue stays.
+  void PopMsgBox();
+  // Deletes every box; the queue stays.
+  void DeleteAllMsgBoxes();
+  // Closes and deletes one box wherever it stands, with its queued events
+  // (a box whose layout failed).
+  void DiscardMsgBox(CNewUIMessageBoxBase* box);
+  // The oldest open box, or null.
+  CNewUIMessageBoxBase* GetTopBox() const { return open_.empty() ? nullptr : open_.front(); }
+
+  // The native window whose focus the keys follow while an input box is open.
+  void SetFocusWindow(client::platform::NativeWindowHandle window) { focusWindow_ = window; }
+  client::platform::NativeWindowHandle GetFocusWindow() const { return focusWindow_; }
+
+  // ---- Window slots --------------------------------------------------------------
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override;
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 10.7f; }
+  float GetKeyEventOrder() override { return 10.0f; }
+
+  // ---- State read by tests ---------------------------------------------------------
+  bool IsCreated() const { return owned_ != nullptr; }
+  const std::vector<CNewUIMessageBoxBase*>& OpenBoxes() const { return open_; }
+  size_t OwnedCount() const { return owned_ ? owned_->size() : 0; }
+  size_t QueuedCount() const { return queue_.size(); }
+  int MouseState() const { return mouseState_; }
+
+ private:
+  CNewUIMessageBoxMng() = default;
+  void Adopt(CNewUIMessageBoxBase* box);
+  void DeleteBox(CNewUIMessageBoxBase* box);
+  bool CloseIsQueuedFor(const CNewUIMessageBoxBase* box) const;
+  void DropEventsOf(const CNewUIMessageBoxBase* box);
+
+  CNewUIObjManager* windowManager_ = nullptr;
+  std::unique_ptr<std::list<std::unique_ptr<CNewUIMessageBoxBase>>> owned_;
+  std::vector<CNewUIMessageBoxBase*> open_;
+  std::deque<std::unique_ptr<MsgBoxEvent>> queue_;
+  int mouseState_ = 0;
+  client::platform::NativeWindowHandle focusWindow_ = nullptr;
+};
+
+}  // namespace qx::ui

@@ -1,0 +1,81 @@
+#include "ui/MsgBoxTextLines.h"
+
+#include "text/LanguageService.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui {
+
+int MeasureMsgBoxTextWidth(const std::string& text) {
+  const KitTextExtent extent = KitText().GetTextExtentPoint(text.c_str());
+  return static_cast<int>(static_cast<float>(extent.cx) / KitScaleX());
+}
+
+namespace {
+
+size_t CharacterLength(const std::string& text, size_t at) {
+  if (text::IsServiceLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size()) return 2;
+  return 1;
+}
+
+}  // namespace
+
+int AppendWrappedLines(std::vector<MsgBoxTextLine>& lines, const std::string& text, uint32_t color, uint8_t font,
+                       int width) {
+  // Measured in the font the lines are drawn in: a box raised before any
+  // text was drawn would otherwise measure in no font and never wrap.
+  SelectMsgBoxLineFont(font);
+  if (MeasureMsgBoxTextWidth(text) <= width) {
+    lines.push_back({text, color, font});
+    return 1;
+  }
+  std::string rest = text;
+  int count = 0;
+  size_t at = 0;
+  while (at < rest.size()) {
+    const size_t step = CharacterLength(rest, at);
+    if (MeasureMsgBoxTextWidth(rest.substr(0, at + step)) <= width) {
+      at += step;
+      continue;
+    }
+    // A character wider than the whole line still goes on a line of its own.
+    const size_t cut = at == 0 ? step : at;
+    lines.push_back({rest.substr(0, cut), color, font});
+    ++count;
+    rest.erase(0, cut);
+    at = 0;
+    if (rest.empty()) return count;
+    if (MeasureMsgBoxTextWidth(rest) <= width) break;
+  }
+  lines.push_back({rest, color, font});
+  return count + 1;
+}
+
+int ExtraMsgBoxLines(int before, int added, int baseCount) {
+  if (before + added <= baseCount) return 0;
+  return before >= baseCount ? added : before + added - baseCount;
+}
+
+void SelectMsgBoxLineFont(uint8_t font) {
+  if (font == 0)
+    KitText().SetFont(kKitFontNormal);
+  else if (font == 1)
+    KitText().SetFont(kKitFontBold);
+}
+
+void RenderMsgBoxLines(const std::vector<MsgBoxTextLine>& lines, int y, const std::function<int(int width)>& leftOf,
+                       int alignment) {
+  IKitTextRenderer& text = KitText();
+  for (const MsgBoxTextLine& line : lines) {
+    text.SetTextColor(line.color);
+    text.SetBgColor(0);
+    SelectMsgBoxLineFont(line.font);
+    const KitTextExtent extent = text.GetTextExtentPoint(line.text.c_str());
+    const int w = static_cast<int>(static_cast<float>(extent.cx) / KitScaleX());
+    const int h = static_cast<int>(static_cast<float>(extent.cy) / KitScaleY());
+    text.RenderText(leftOf(w), y, line.text.c_str(), 0, 0, alignment);
+    y += h + 4;
+  }
+}
+
+}  // namespace qx::ui
