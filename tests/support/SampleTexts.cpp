@@ -56,6 +56,9 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
       {1715, "O código de exclusão está incorreto.", {}},
       {1716, "Nome inválido.", {}},
       {3118, "A conta precisa ser ativada.", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleMessageBoxTexts() {
   return {
       {100, "Preço", {}},
