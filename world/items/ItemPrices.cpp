@@ -12,7 +12,7 @@ namespace {
 
 using assets::ITEM;
 
-// The Part's products are 32-bit; they keep their 32-bit results without
+// Price products are 32-bit; they keep their 32-bit results without
 // signed overflow.
 int32_t PriceMul32(int64_t a, int64_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 
