@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PosedDrawCase{"TintedTranslucent", RenderFlag::Texture, 0.6f, {0.4f, 0.8f, 1.0f}},
                       PosedDrawCase{"Bright", RenderFlag::Texture | RenderFlag::Bright, 1.0f, {0.8f, 0.6f, 1.0f}},
                       PosedDrawCase{"BrightFaded", RenderFlag::Texture | RenderFlag::Bright, 0.5f, {1.0f, 1.0f, 1.0f}}),
-    [](const ::testing::TestParamInfo<PosedDrawCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PosedDrawCase>& param) { return param.param.name; });
 
 TEST_F(ModelGpuScene, BoneMatricesMoveTheMeshOnTheGpu) {
   FlushSquareModel s;

@@ -154,7 +154,9 @@ TEST_F(StartupAssetLoadTest, MissingFilesAreReportedAndTheLoadRunsToItsEnd) {
     }
   }
   for (const std::string& path : silentPaths)
-    if (reportedPaths.count(path) == 0) EXPECT_EQ(log.find(path), std::string::npos) << path;
+    if (reportedPaths.count(path) == 0) {
+      EXPECT_EQ(log.find(path), std::string::npos) << path;
+    }
   for (const world::SkillLoadRow& row : world::SkillLoadRows()) reported += row.op == world::kSkillBitmap ? 1 : 0;
   // The three capes; not the Shiny pictures there (32119 names "shiny05.jpg",
   // which finds "Shiny05" on the case-sensitive disk).

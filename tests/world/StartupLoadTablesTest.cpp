@@ -281,7 +281,9 @@ TEST(StartupLoadTables, GameSoundsRunInBlocksWithTheirVoicesAndFlags) {
   std::map<int, const SoundLoadRow*> byId;
   for (const SoundLoadRow& row : GameSoundRows()) {
     ids.push_back(row.id);
-    if (row.path != nullptr) EXPECT_TRUE(byId.emplace(row.id, &row).second) << row.id;
+    if (row.path != nullptr) {
+      EXPECT_TRUE(byId.emplace(row.id, &row).second) << row.id;
+    }
   }
   EXPECT_EQ(byId.size(), 192u);
   const std::vector<int> head = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 60};

@@ -77,9 +77,9 @@ TEST_F(TerrainLightTest, SceneLightsKeepAtMost512AndRefuseFaintOnes) {
 }
 
 TEST_F(TerrainLightTest, PositionsThatNameNoCellChangeNothing) {
-  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  for (const float bad : {kNaN, kInf, -kInf, 3e38f}) {
+  constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  for (const float bad : {notANumber, infinity, -infinity, 3e38f}) {
     AddWhite(bad, 100.0f, 2);
     AddWhite(100.0f, bad, 2);
     AddTerrainHeightRadial(bad, 100.0f, -30.0f, 2, Terrain().TerrainHeights);
