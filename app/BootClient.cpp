@@ -28,6 +28,8 @@
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "platform/DataFileSystem.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -115,6 +117,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // time by the preferences.
   qx::client::InstallUiFontSetup();
   qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
+  // Every data file opened from here on moves the loading screen on.
+  qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

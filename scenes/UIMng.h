@@ -74,9 +74,15 @@ class CUIMng {
   }
   const CGaugeBar* LoadingGauge() const { return loadingGauge_.get(); }
 
+  // The loading screen (scenes/LoadingScreen): step of count, and one frame
+  // (finish: the completion animation first).
+  void SetLoadingStep(int step, int count);
+  void RenderLoadingScreen(bool finish);
+
  private:
   CUIMng() = default;
   void ReleaseListedWindows();
+  void DrawClassicLoadingScreen(int permille);
   void SnapFrontWindow();
   bool TrySnapWindow(CWin* window, int x, int y);
 
