@@ -29,6 +29,7 @@
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/RmlFixtureWriter.h"
+#include "tests/support/EventBracketWriter.h"
 #include "tests/support/LoadingProfileWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
@@ -254,6 +255,13 @@ Seeds SlideTipSeeds() {
           {"seed-short", Bytes(sample.begin(), sample.begin() + 100)}};
 }
 
+Seeds PacketListSeeds() {
+  const std::vector<qx::test::BracketSpec> records = {{0, 1, 49, 0}, {2, 0, 10, 1}, {1, 50, 400, 2}, {0, 9, 3, 3}};
+  return {{"seed-list", qx::test::BracketListFrame(2, records)},
+          {"seed-count-beyond-frame", qx::test::BracketListFrame(5, records, 255)},
+          {"seed-index-12", qx::test::BracketListFrame(12, records)}};
+}
+
 Seeds LoadingProfileSeeds() {
   const std::vector<long long> reports(12, 40);
   const std::vector<long long> ms = {310, 20, 45, 80, 120, 64, 33, 12, 900, 5, 7, 1};
@@ -355,6 +363,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
+      {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
