@@ -1,5 +1,6 @@
 #include "scenes/SceneSteps.h"
 
+#include "scenes/MainScene.h"
 #include "scenes/SceneState.h"
 #include "scenes/TitleScene.h"
 
@@ -8,8 +9,9 @@ namespace qx::scenes {
 namespace {
 
 // Until the other scenes are built: the title scene runs the start-up load
-// and hands over to the login scene, and the interactive scenes draw nothing,
-// so their frames show the clear colour at the limiter's pace.
+// and hands over to the login scene, the main scene runs its own steps, and
+// the login and character scenes draw nothing, so their frames show the
+// clear colour at the limiter's pace.
 class NullSceneSteps final : public ISceneSteps {
  public:
   void RunTitleScene() override { RunTitleSceneOnce(); }
@@ -20,8 +22,8 @@ class NullSceneSteps final : public ISceneSteps {
   bool RenderLoginScene() override { return true; }
   void MoveCharacterScene() override {}
   bool RenderCharacterScene() override { return true; }
-  void MoveMainScene() override {}
-  bool RenderMainScene() override { return true; }
+  void MoveMainScene() override { MainSceneMoveStep(); }
+  bool RenderMainScene() override { return MainSceneRenderStep(); }
 };
 
 NullSceneSteps g_nullSteps;
