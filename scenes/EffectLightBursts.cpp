@@ -39,7 +39,7 @@ int g_burstsStarted = 0;
 
 constexpr float kBurstMergeDistance = 250.0f;
 constexpr float kBurstHeroRange = 2200.0f;
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBurstPi = 3.14159265358979323846f;
 
 bool BurstYoung(const LightBurstSlot& slot, uint32_t now) { return slot.live != 0 && now - slot.startMs < kBurstLifeMs; }
 
@@ -198,7 +198,7 @@ void UpdateEffectLightBursts() {
       for (int k = 0; k < count && sparks < row.sparkCap; ++k) {
         const uint32_t r = LightBurstHash(slot.seed - static_cast<uint32_t>(k) * 0x61C88647u);
         const float distance = 30.0f + static_cast<float>((r >> 10) & 63u);
-        const float a = static_cast<float>(r & 1023u) / 1024.0f * 2.0f * kPi;
+        const float a = static_cast<float>(r & 1023u) / 1024.0f * 2.0f * kBurstPi;
         const float position[3] = {slot.position[0] + std::cos(a) * distance * spread,
                                    slot.position[1] + std::sin(a) * distance * spread,
                                    slot.position[2] + 40.0f + (40.0f + static_cast<float>((r >> 16) & 127u)) * t};
