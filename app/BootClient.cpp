@@ -28,6 +28,8 @@
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
+#include "platform/DataFileSystem.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
@@ -121,6 +123,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
   // The start-up load reaches the server list through the scenes' neighbours.
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // Every data file opened from here on moves the loading screen on.
+  qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

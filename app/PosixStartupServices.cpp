@@ -120,6 +120,10 @@ void PosixStartupServices::Shutdown() {
     imeRegistered_ = false;
   }
   qx::client::ClientWindowContext::Instance().Detach();
+  if (loadingHost_) {
+    qx::scenes::SetLoadingScreenHost(nullptr);
+    loadingHost_.reset();
+  }
   if (&platform::GetUserDialogService() == &dialogs_) platform::SetUserDialogService(nullptr);
   app_.reset();
 }
@@ -211,6 +215,9 @@ bool PosixStartupServices::CreateMainWindow(const StartupArgs& args) {
   timers_.SetWindow(app_->Window().NativeHandle());
   platform::SetTimerService(&timers_);
   timersRegistered_ = true;
+  // The start-up load pumps the window's messages between its frames.
+  loadingHost_ = std::make_unique<qx::client::ClientLoadingScreenHost>(app_.get());
+  qx::scenes::SetLoadingScreenHost(loadingHost_.get());
   g_ErrorReport.Write("> Start window success.\r\n");
   return true;
 }

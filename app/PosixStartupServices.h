@@ -3,6 +3,8 @@
 // timer service) and tunes the process for a game.
 #pragma once
 
+#include "app/LoadingScreenHost.h"
+
 #include <memory>
 
 #include "app/ClientConfigPlatformService.h"
@@ -59,6 +61,7 @@ class PosixStartupServices final : public ClientStartupServices {
   std::unique_ptr<qx::client::platform::SdlPlatformApp> app_;
   qx::client::platform::SdlTimerService timers_;
   qx::client::platform::SdlImeService ime_;
+  std::unique_ptr<qx::client::ClientLoadingScreenHost> loadingHost_;
   bool timersRegistered_ = false;
   bool imeRegistered_ = false;
   bool trimmerStarted_ = false;

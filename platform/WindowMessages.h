@@ -37,6 +37,7 @@ inline constexpr unsigned WM_DISPLAYCHANGE = 0x007E;
 inline constexpr unsigned WM_NCHITTEST = 0x0084;
 inline constexpr unsigned WM_NCPAINT = 0x0085;
 inline constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr unsigned WM_NCLBUTTONUP = 0x00A2;
 inline constexpr unsigned WM_KEYDOWN = 0x0100;
 inline constexpr unsigned WM_KEYUP = 0x0101;
 inline constexpr unsigned WM_CHAR = 0x0102;

@@ -1,26 +1,29 @@
 #include "scenes/SceneSteps.h"
 
+#include "scenes/MainScene.h"
 #include "scenes/SceneState.h"
+#include "scenes/TitleScene.h"
 
 namespace qx::scenes {
 
 namespace {
 
-// Until the scenes are built: the title scene hands over to the login scene
-// at once, and the interactive scenes draw nothing, so their frames show the
+// Until the other scenes are built: the title scene runs the start-up load
+// and hands over to the login scene, the main scene runs its own steps, and
+// the login and character scenes draw nothing, so their frames show the
 // clear colour at the limiter's pace.
 class NullSceneSteps final : public ISceneSteps {
  public:
-  void RunTitleScene() override { CurrentSceneId = kSceneLogin; }
-  bool LoadInitialAssets() override { return false; }
+  void RunTitleScene() override { RunTitleSceneOnce(); }
+  bool LoadInitialAssets() override { return LoadTitleInitialAssets(); }
   void RunLoadingScene() override {}
   void LoadLoadingSceneImages() override {}
   void MoveLoginScene() override {}
   bool RenderLoginScene() override { return true; }
   void MoveCharacterScene() override {}
   bool RenderCharacterScene() override { return true; }
-  void MoveMainScene() override {}
-  bool RenderMainScene() override { return true; }
+  void MoveMainScene() override { MainSceneMoveStep(); }
+  bool RenderMainScene() override { return MainSceneRenderStep(); }
 };
 
 NullSceneSteps g_nullSteps;

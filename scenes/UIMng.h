@@ -74,17 +74,18 @@ class CUIMng {
   }
   const CGaugeBar* LoadingGauge() const { return loadingGauge_.get(); }
 
-  // The loading screen's progress: step of total.
-  void SetLoadingStep(int step, int total) {
-    loadingStep_ = step;
-    loadingTotal_ = total;
-  }
-  int LoadingStep() const { return loadingStep_; }
-  int LoadingTotal() const { return loadingTotal_; }
+  // The loading screen (scenes/LoadingScreen): step of count, and one frame
+  // (finish: the completion animation first).
+  void SetLoadingStep(int step, int count);
+  void RenderLoadingScreen(bool finish);
+  // The loading screen's progress: its step and its step count.
+  int LoadingStep() const;
+  int LoadingTotal() const;
 
  private:
   CUIMng() = default;
   void ReleaseListedWindows();
+  void DrawClassicLoadingScreen(int permille);
   void SnapFrontWindow();
   bool TrySnapWindow(CWin* window, int x, int y);
 
@@ -97,8 +98,6 @@ class CUIMng {
   uint8_t activationPending_ = 0;
   uint8_t escapeParity_ = 0;
   client::CTimer frameTimer_;
-  int loadingStep_ = 0;
-  int loadingTotal_ = 0;
 };
 
 }  // namespace qx::scenes

@@ -30,6 +30,8 @@
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/RmlFixtureWriter.h"
+#include "tests/support/EventBracketWriter.h"
+#include "tests/support/LoadingProfileWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/WrappedImageWriter.h"
@@ -254,6 +256,22 @@ Seeds SlideTipSeeds() {
           {"seed-short", Bytes(sample.begin(), sample.begin() + 100)}};
 }
 
+Seeds PacketListSeeds() {
+  const std::vector<qx::test::BracketSpec> records = {{0, 1, 49, 0}, {2, 0, 10, 1}, {1, 50, 400, 2}, {0, 9, 3, 3}};
+  return {{"seed-list", qx::test::BracketListFrame(2, records)},
+          {"seed-count-beyond-frame", qx::test::BracketListFrame(5, records, 255)},
+          {"seed-index-12", qx::test::BracketListFrame(12, records)}};
+}
+
+Seeds LoadingProfileSeeds() {
+  const std::vector<long long> reports(12, 40);
+  const std::vector<long long> ms = {310, 20, 45, 80, 120, 64, 33, 12, 900, 5, 7, 1};
+  return {{"seed-good", FromText(qx::test::LoadingProfileText("v2", 12, reports, ms))},
+          {"seed-eleven", FromText(qx::test::LoadingProfileText("v2", 11, std::vector<long long>(11, 1), ms))},
+          {"seed-short", FromText(qx::test::LoadingProfileText("v2", 12, reports, {1, 2, 3}))},
+          {"seed-negative", FromText(qx::test::LoadingProfileText("v2", 12, {-5, 2147483647}, {4294967295LL}))}};
+}
+
 Seeds ServerListSeeds() {
   std::vector<qx::test::ServerListRecordSpec> records = qx::test::SampleServerGroups();
   const Bytes sample = qx::test::WriteServerListFile(records, qx::test::TestXorMask3());
@@ -390,6 +408,8 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzResolutions", ResolutionSeeds},
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
+      {"FuzzLoadingProfile", LoadingProfileSeeds},
+      {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

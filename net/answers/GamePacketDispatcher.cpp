@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/PacketListTable.h"
 
 namespace qx::network {
 
@@ -54,8 +55,13 @@ constexpr AnswerRoute kFrameClockRoutes[] = {
     {kRoundTripAnswerHead, kAnyCode, 3, ReceiveRoundTripAnswer},
 };
 
+constexpr AnswerRoute kEventBracketRoutes[] = {
+    {0xF3, 0xF4, 6, ReceivePacketList},
+};
+
 const GamePacketRouter& GameRouter() {
-  static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes)};
+  static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
+                                       std::span<const AnswerRoute>(kEventBracketRoutes)};
   return router;
 }
 

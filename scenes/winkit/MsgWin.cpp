@@ -39,8 +39,8 @@ constexpr int kDeletionCodeLimit = 20;
 constexpr int kTextSlotBytes = 256;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
-constexpr int kAlignLeft = 1;
-constexpr int kAlignCentre = 3;
+constexpr int kMsgWinAlignLeft = 1;
+constexpr int kMsgWinAlignCentre = 3;
 constexpr int kLoginWaitAfterPopup = 2;
 constexpr int kPopupDeletionCode = 95;
 constexpr int kPopupDeletionSent = 93;
@@ -351,12 +351,12 @@ void CMsgWin::RenderControls() {
   if (lineCount_ == 1) {
     const int lineY = y + (layout_ == 0 ? 54 : 38);
     renderer.RenderText(static_cast<int>(x / sx), static_cast<int>(lineY / sy), line1_,
-                        static_cast<int>(kMsgDialogWidth / sx), 0, kAlignCentre);
+                        static_cast<int>(kMsgDialogWidth / sx), 0, kMsgWinAlignCentre);
   } else if (lineCount_ == 2) {
     const int firstY = y + (layout_ == 0 ? 44 : 32);
     const int secondY = y + (layout_ == 0 ? 66 : 51);
-    renderer.RenderText(static_cast<int>((x + 25) / sx), static_cast<int>(firstY / sy), line1_, 0, 0, kAlignLeft);
-    renderer.RenderText(static_cast<int>((x + 25) / sx), static_cast<int>(secondY / sy), line2_, 0, 0, kAlignLeft);
+    renderer.RenderText(static_cast<int>((x + 25) / sx), static_cast<int>(firstY / sy), line1_, 0, 0, kMsgWinAlignLeft);
+    renderer.RenderText(static_cast<int>((x + 25) / sx), static_cast<int>(secondY / sy), line2_, 0, 0, kMsgWinAlignLeft);
   }
   inputField_.Render();
   if (ui::CUITextInputBox* box = DeletionCodeBox();

@@ -146,10 +146,13 @@ TEST(SceneFrameNullSteps, TheTitleHandsOverToTheLoginSceneWhichPresentsEmptyFram
   graphics::GraphicsPresenter::SetDeviceFactory([] { return std::make_unique<graphics::HeadlessGraphicsContext>(); });
   graphics::GraphicsPresenter::CreateDevice(graphics::GraphicsDeviceDesc{});
   CurrentSceneId = kSceneTitle;
+  auto* device = static_cast<graphics::HeadlessGraphicsContext*>(graphics::GraphicsPresenter::Device());
   ProcessCurrentScene();
   EXPECT_EQ(CurrentSceneId, kSceneLogin);
+  // The title step presents its own loading frames; the login frame is one more.
+  const int afterTitle = device->PresentCount();
   ProcessCurrentScene();
-  EXPECT_EQ(static_cast<graphics::HeadlessGraphicsContext*>(graphics::GraphicsPresenter::Device())->PresentCount(), 1);
+  EXPECT_EQ(device->PresentCount(), afterTitle + 1);
   graphics::GraphicsPresenter::DestroyDevice();
   graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
   CurrentSceneId = kSceneNone;

@@ -187,6 +187,9 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  WriteTitlePictures(root);
+  // The loading screen keeps its step times here for the next start.
+  std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   WriteMessageBoxPictures(root);
   // Free fonts for the interface, copied from the system when it has them.

@@ -41,6 +41,28 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
   return files;
 }
 
+const std::vector<KitPictureFile>& TitlePictureFiles() {
+  static const std::vector<KitPictureFile> files = [] {
+    std::vector<KitPictureFile> list = {
+        {"Data/Interface/New_lo_back_01.OZJ", 400, 69, true},
+        {"Data/Interface/New_lo_back_02.OZJ", 400, 69, true},
+        {"Data/Interface/QX_TITLE.OZT", 216, 138, false},
+        {"Data/Interface/lo_121518.OZT", 256, 206, false},
+        {"Data/Interface/New_lo_halvor_logo.OZT", 187, 151, false},
+        {"Data/Interface/lo_lo.OZJ", 16, 16, true},
+        {"Data/Interface/lo_back_tv5_03.OZJ", 400, 100, true},
+        {"Data/Interface/lo_back_tv5_04.OZJ", 400, 100, true},
+    };
+    const int sizes[6][2] = {{512, 512}, {512, 512}, {256, 512}, {512, 223}, {512, 223}, {256, 223}};
+    for (const char* set : {"lo_back_im0", "lo_back_tv5_im0"})
+      for (int i = 0; i < 6; ++i)
+        list.push_back({std::string("Data/Interface/") + set + std::to_string(i + 1) + ".OZJ", sizes[i][0],
+                        sizes[i][1], true});
+    return list;
+  }();
+  return files;
+}
+
 std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
   std::vector<uint8_t> pixels;
   pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
@@ -54,9 +76,11 @@ std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, ui
   return pixels;
 }
 
-void WriteKitPictures(const std::filesystem::path& root) {
+namespace {
+
+void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
   uint8_t shade = 40;
-  for (const KitPictureFile& file : KitPictureFiles()) {
+  for (const KitPictureFile& file : files) {
     shade = static_cast<uint8_t>(shade + 23);
     std::vector<uint8_t> rgba;
     const int frameHeight = file.height / std::max(file.frames, 1);
@@ -76,5 +100,10 @@ void WriteKitPictures(const std::filesystem::path& root) {
     }
   }
 }
+
+}  // namespace
+
+void WriteKitPictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, KitPictureFiles()); }
+void WriteTitlePictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, TitlePictureFiles()); }
 
 }  // namespace qx::test

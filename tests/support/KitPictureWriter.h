@@ -26,5 +26,9 @@ const std::vector<KitPictureFile>& KitPictureFiles();
 std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // Writes every picture of KitPictureFiles under root.
 void WriteKitPictures(const std::filesystem::path& root);
+// The pictures of the classic loading screen (both background sets).
+const std::vector<KitPictureFile>& TitlePictureFiles();
+// Writes every picture of TitlePictureFiles under root.
+void WriteTitlePictures(const std::filesystem::path& root);
 
 }  // namespace qx::test
