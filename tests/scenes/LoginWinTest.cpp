@@ -269,6 +269,51 @@ TEST_F(LoginWinFixture, ASavedRowLogsInWithItsPasswordAndAnEmptyOneOpensThePassw
   EXPECT_EQ(Login().GetSavedAccountNames(), std::vector<std::string>{"second"});
 }
 
+TEST_F(LoginWinFixture, ASidePanelRowWithAnEmptyPasswordHidesTheWindowAndAsksForThePassword) {
+  GetSavedAccounts().Add("first", "pw1", true);
+  GetSavedAccounts().Add("second", "", false);
+  ShowLogin();
+  const SavedLoginLayout layout = LayoutSavedLoginList(static_cast<float>(Login().X() + Login().GetWidth() + 10),
+                                                       static_cast<float>(Login().Y() + 14), false, 2);
+  const PanelRect row = SavedLoginRow(layout, 1);
+  const int x = static_cast<int>(row.x) + 20;
+  const int y = static_cast<int>(row.y) + 5;
+  Frame(x, y, false);
+  EXPECT_TRUE(Login().CursorInWin(kWinAreaWhole)) << "the panel counts as the window's";
+  Frame(x, y, true);
+  manager.Update(16.0);
+  Frame(x, y, false);
+  manager.Update(16.0);
+  EXPECT_FALSE(Login().IsShown());
+  EXPECT_TRUE(sender.sent.empty());
+  EXPECT_EQ(manager.MsgWin().Code(), 101);
+  EXPECT_EQ(Login().GetInputText(0), "second");
+}
+
+TEST_F(LoginWinFixture, TheLoginFlowServicesShowTheRealWindows) {
+  ILoginFlowServices& services = GetLoginFlowServices();
+  CWin& strip = *GetLoginFlowWindows().Window(LoginFlowWindow::kLoginMain);
+  services.ShowServerList(true);
+  EXPECT_FALSE(strip.IsShown()) << "a refresh only rebuilds the rows";
+  services.ShowServerList(false);
+  EXPECT_TRUE(strip.IsShown());
+  services.ShowLoginWindow(true);
+  EXPECT_TRUE(services.IsLoginWindowShown());
+  services.ShowLoginWindow(false);
+  EXPECT_FALSE(services.IsLoginWindowShown());
+
+  // The strip's menu button asks for the system menu and cannot be dragged by a title.
+  Frame(0, 0, false);
+  manager.Update(16.0);
+  CLoginMainWin& main = *static_cast<CLoginMainWin*>(&strip);
+  Frame(static_cast<int>(main.MenuButton().Left()) + 3, static_cast<int>(main.MenuButton().Top()) + 3, false);
+  EXPECT_FALSE(main.CursorInWin(kWinAreaTitle));
+  EXPECT_TRUE(main.CursorInWin(kWinAreaWhole));
+  manager.ClearEscapeParity();
+  Click(main.MenuButton());
+  EXPECT_TRUE(manager.EscapeParity());
+}
+
 TEST_F(LoginWinFixture, TheRememberCheckWritesTheSettingThrough) {
   ShowLogin();
   ASSERT_EQ(Login().RememberCheck().checked, 1);
