@@ -96,6 +96,18 @@ std::string BoxText(const ui::CUITextInputBox* box, int maxLength) {
   return text;
 }
 
+// A copy of the saved list for one step (a removal may change the list
+// meanwhile); its passwords are wiped when the step ends.
+struct SavedLoginsCopy {
+  SavedLoginsCopy() : entries(GetSavedAccounts().GetEntries()) {}
+  ~SavedLoginsCopy() {
+    for (SavedLogin& entry : entries) WipeString(entry.password);
+  }
+  SavedLoginsCopy(const SavedLoginsCopy&) = delete;
+  SavedLoginsCopy& operator=(const SavedLoginsCopy&) = delete;
+  std::vector<SavedLogin> entries;
+};
+
 void CreateStateButton(CButton& button, int width, int height, int image) {
   button.Create(width, height, image, 3, 2, 1, -1, -1, -1, -1, -1);
 }
@@ -304,7 +316,8 @@ void CLoginWin::UpdateWhileActive(double) {
   CUIMng& manager = CUIMng::GetInstance();
   const bool savedOn = LoginSavedSwitch();
   if (savedOn && !ServerSelectPanelEnabled() && HasSavedLogins() && !manager.MsgWin().IsShown()) {
-    const std::vector<SavedLogin> saved = GetSavedAccounts().GetEntries();
+    const SavedLoginsCopy copy;
+    const std::vector<SavedLogin>& saved = copy.entries;
     const SavedLoginHit hit = HitTestSavedLoginList(static_cast<float>(x_ + width_ + kSidePanelGap),
                                                     static_cast<float>(y_ + kSidePanelTop), false);
     const int count = static_cast<int>(saved.size());
@@ -326,7 +339,8 @@ void CLoginWin::UpdateWhileActive(double) {
     if (listToggleButton_.clicked != 0)
       SetSavedListMode(toggleImage_ == kListToggleClosedImage);
     if (listMode_) {
-      const std::vector<SavedLogin> saved = GetSavedAccounts().GetEntries();
+      const SavedLoginsCopy copy;
+      const std::vector<SavedLogin>& saved = copy.entries;
       for (int i = 0; i < static_cast<int>(saved.size()) && i < kSavedRowCount; ++i) {
         SavedRowButtons& row = savedRows_[static_cast<size_t>(i)];
         if (row.deleteButton.clicked != 0) {
@@ -548,14 +562,16 @@ bool CLoginWin::IsSaveAccountOn() const { return client::g_Preferences.SaveAccou
 bool CLoginWin::IsSavedLoginEnabled() const { return LoginSavedSwitch(); }
 
 void CLoginWin::UseSavedAccount(int index) {
-  const std::vector<SavedLogin> saved = GetSavedAccounts().GetEntries();
+  const SavedLoginsCopy copy;
+  const std::vector<SavedLogin>& saved = copy.entries;
   if (index < 0 || index >= static_cast<int>(saved.size())) return;
   PutIntoBoxes(saved[static_cast<size_t>(index)].account, saved[static_cast<size_t>(index)].password);
   RequestLoginWith(saved[static_cast<size_t>(index)].account, saved[static_cast<size_t>(index)].password);
 }
 
 void CLoginWin::RemoveSavedAccount(int index) {
-  const std::vector<SavedLogin> saved = GetSavedAccounts().GetEntries();
+  const SavedLoginsCopy copy;
+  const std::vector<SavedLogin>& saved = copy.entries;
   if (index < 0 || index >= static_cast<int>(saved.size())) return;
   GetSavedAccounts().Remove(saved[static_cast<size_t>(index)].account);
   CloseListAndRelabel();
