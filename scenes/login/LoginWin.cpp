@@ -34,8 +34,8 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
+constexpr int kLoginKeyEnter = 13;
+constexpr int kLoginKeyEscape = 27;
 constexpr int kLoginClickSound = 25;
 constexpr int kLoginWaitNone = 0;
 constexpr int kLoginWaitAllowed = 2;
@@ -355,7 +355,7 @@ void CLoginWin::UpdateWhileActive(double) {
           return;
         }
       }
-      if (!TextInputHasFocus() && ui::IsKeyPress(kKeyEscape)) {
+      if (!TextInputHasFocus() && ui::IsKeyPress(kLoginKeyEscape)) {
         audio::PlaySoundEffect(kLoginClickSound);
         SetSavedListMode(false);
       }
@@ -373,10 +373,10 @@ void CLoginWin::UpdateWhileActive(double) {
   } else if (cancelButton_.clicked != 0) {
     Cancel();
   } else if (!TextInputHasFocus()) {
-    if (ui::IsKeyPress(kKeyEnter)) {
+    if (ui::IsKeyPress(kLoginKeyEnter)) {
       audio::PlaySoundEffect(kLoginClickSound);
       RequestLogin();
-    } else if (ui::IsKeyPress(kKeyEscape)) {
+    } else if (ui::IsKeyPress(kLoginKeyEscape)) {
       audio::PlaySoundEffect(kLoginClickSound);
       Cancel();
       manager.SetEscapeParity(false);
