@@ -1,7 +1,11 @@
 #include "scenes/LoginFlowServices.h"
 
 #include "scenes/MessageWindowPopups.h"
+#include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
+#include "scenes/winkit/LoginFlowWindows.h"
+#include "scenes/winkit/Win.h"
 #include "scenes/login/ServerListManager.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
@@ -20,13 +24,30 @@ class NullLoginFlowServices final : public ILoginFlowServices {
 
   bool ConsumeServerListRefresh() override { return false; }
   bool IsServerSelectShown() override { return false; }
-  bool IsLoginWindowShown() override { return false; }
+  bool IsLoginWindowShown() override {
+    CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);
+    return login != nullptr && login->IsShown();
+  }
   void ResetServerList(int) override { CServerListManager::GetInstance().Clear(); }
   void AddServer(uint16_t code, uint8_t load, const std::string& name) override {
     CServerListManager::GetInstance().InsertServer(code, load, name);
   }
-  void ShowServerList(bool) override {}
-  void ShowLoginWindow(bool) override {}
+  // The server-select rows come with that window; the login strip is real.
+  void ShowServerList(bool refresh) override {
+    if (refresh) return;
+    ILoginFlowWindows& windows = GetLoginFlowWindows();
+    for (LoginFlowWindow which : {LoginFlowWindow::kServerSel, LoginFlowWindow::kLoginMain})
+      if (CWin* window = windows.Window(which); window != nullptr) CUIMng::GetInstance().ShowWin(window);
+  }
+  void ShowLoginWindow(bool shown) override {
+    CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);
+    if (login == nullptr) return;
+    if (shown) {
+      CUIMng::GetInstance().ShowWin(login);
+    } else {
+      CUIMng::GetInstance().HideWin(login);
+    }
+  }
   void PopUpWithText(int code, const std::string& text) override { PopUpMsgWin(code, text.c_str()); }
   void ChangeScene(int scene) override { CurrentSceneId = scene; }
   void ClearSceneSetupFlags(bool loginScene) override {
@@ -82,6 +103,8 @@ NullLoginFlowServices g_nullServices;
 ILoginFlowServices* g_services = &g_nullServices;
 
 }  // namespace
+
+void ILoginFlowServices::LoginAnswered(bool accepted) { GetSavedAccounts().AnswerHeld(accepted); }
 
 ILoginFlowServices& GetLoginFlowServices() { return *g_services; }
 

@@ -102,6 +102,11 @@ class ILoginFlowServices {
   virtual void ReconnectSetMoveTarget(const std::string& address, uint16_t port) = 0;
   virtual void ReconnectOnServerMoveResult(int result) = 0;
 
+  // ---- Saved logins ----
+  // The login answer decides the login held for the saved list: an accepted
+  // one is saved, any other answer drops it.
+  virtual void LoginAnswered(bool accepted);
+
   // ---- Server move and the stay on a game server ----
   // The join result of a server move arrived while logged in.
   virtual void ContinueServerMove() = 0;

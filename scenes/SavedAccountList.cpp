@@ -32,7 +32,10 @@ SavedAccountList& GetSavedAccounts() {
   return list;
 }
 
-SavedAccountList::~SavedAccountList() { Clear(); }
+SavedAccountList::~SavedAccountList() {
+  Clear();
+  AnswerHeld(false);
+}
 
 void SavedAccountList::Clear() {
   for (SavedLogin& entry : entries_) WipeString(entry.password);
@@ -118,6 +121,18 @@ void SavedAccountList::DeleteOrphanPasswords() {
     if (name.size() >= 5 && name.compare(0, 5, kPasswordPrefix) == 0 && accounts.count(name.substr(5)) == 0)
       orphans.push_back(name);
   for (const std::string& name : orphans) Store().DeleteValue(kSavedLoginKey, name);
+}
+
+void SavedAccountList::HoldUntilAnswer(const std::string& account, const std::string& password) {
+  AnswerHeld(false);
+  held_.account = account;
+  held_.password = password;
+}
+
+void SavedAccountList::AnswerHeld(bool accepted) {
+  if (accepted && !held_.account.empty()) Add(held_.account, held_.password, true);
+  WipeString(held_.password);
+  held_.account.clear();
 }
 
 }  // namespace qx::scenes

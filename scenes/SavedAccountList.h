@@ -36,8 +36,17 @@ class SavedAccountList {
   // Empties the list in memory, wiping the passwords.
   void Clear();
 
+  // A login waiting for the game server's answer: only an accepted login is
+  // added, so a mistyped password never replaces a good one. A new hold
+  // replaces (and wipes) the one before.
+  void HoldUntilAnswer(const std::string& account, const std::string& password);
+  // Adds the held login when accepted; drops it either way.
+  void AnswerHeld(bool accepted);
+  bool HasHeld() const { return !held_.account.empty(); }
+
  private:
   std::vector<SavedLogin> entries_;
+  SavedLogin held_;
 };
 
 // The process-wide list.

@@ -242,7 +242,12 @@ CWin* CUIMng::BringToFront(CWin* window) {
   auto* front = static_cast<CWin*>(windows_.GetHead());
   if (front == nullptr) return nullptr;
   // The front window pressed again stays active, so a press on its title bar can start a drag.
-  if (front == window && window->IsShown()) return nullptr;
+  // A front window just shown again (the login window after its popup, with
+  // nothing listed above it) still becomes active at the next update.
+  if (front == window && window->IsShown()) {
+    if (!window->IsActive()) activationPending_ = 1;
+    return nullptr;
+  }
   CWin* lost = nullptr;
   if (front->IsActive()) {
     front->Active(false);

@@ -60,6 +60,7 @@ class CUIMng {
   // Milliseconds of the frame timer since its last reset; resets it.
   double TakeFrameTimerMs();
   void ClearEscapeParity() { escapeParity_ = 0; }
+  void SetEscapeParity(bool on) { escapeParity_ = on ? 1 : 0; }
 
   // ---- Read by the scenes and tests ----
   int Mode() const { return mode_; }

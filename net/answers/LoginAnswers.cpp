@@ -113,7 +113,9 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveLoginResult");
   if (!fields.Has(kResultOffset, 1)) return 0;
   const uint8_t result = fields.U8(kResultOffset);
-  scenes::GetLoginFlowServices().ReconnectOnLoginResult(result);
+  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  services.ReconnectOnLoginResult(result);
+  services.LoginAnswered(result == 0x01 || result == 0x20);
   if (result == 0x01 || result == 0x20) {
     g_iWaitingCode = 20;
     g_iLoginState = 2;

@@ -1,16 +1,27 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 
 #include "app/Preferences.h"
+#include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerListManager.h"
+#include "ui/TextInputBox.h"
 
 namespace qx::scenes {
 
 namespace {
 
+// The login scene's two windows are the real ones; the windows built
+// elsewhere are still missing (null, their operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
-  CWin* Window(LoginFlowWindow) override { return nullptr; }
-  void CreateWindow(LoginFlowWindow) override {}
+  CWin* Window(LoginFlowWindow which) override {
+    if (which == LoginFlowWindow::kLogin) return &Login();
+    if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
+    return nullptr;
+  }
+  void CreateWindow(LoginFlowWindow which) override {
+    if (which == LoginFlowWindow::kLogin) Login().Create();
+    if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
+  }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
   void RefreshInfoBalloons(bool) override {}
@@ -22,11 +33,26 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   void BeginDeletionInput() override {}
   void EndDeletionInput() override {}
   bool IsClassicInputMode() override { return client::NativeTextInputMode == 1; }
-  void FocusLoginBox(bool) override {}
+  void FocusLoginBox(bool password) override {
+    ui::CUITextInputBox* box = password ? Login().GetPasswordBox() : Login().GetAccountBox();
+    if (box != nullptr) box->GiveFocus(true);
+  }
   void AddServerMessage(const std::string&) override {}
   int SelectedServerPvpKind() override { return CServerListManager::GetInstance().GetSelectServerPvpKind(); }
   void SetRatingMarksState(int) override {}
   void SetRatingMarksVisible(bool) override {}
+
+ private:
+  // Built on first use and kept to the end of the process, as the manager
+  // holds them in its lists.
+  static CLoginWin& Login() {
+    static CLoginWin* window = new CLoginWin();
+    return *window;
+  }
+  static CLoginMainWin& LoginMain() {
+    static CLoginMainWin* window = new CLoginMainWin();
+    return *window;
+  }
 };
 
 NullLoginFlowWindows g_nullLoginFlowWindows;

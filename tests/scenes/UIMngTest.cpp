@@ -142,6 +142,16 @@ TEST_F(UIMngTwoWindowsTest, HidingTheFrontWindowMovesItToTheTailAndActivatesTheN
   EXPECT_TRUE(Win(W::kLoginMain).IsActive());
 }
 
+TEST_F(UIMngTest, TheFrontWindowShownAgainBecomesActiveAtTheNextUpdate) {
+  // The login window is created in front; the join answer shows it while nothing is listed above it.
+  manager.CreateLoginWindows();
+  ASSERT_EQ(Listed().front(), &Win(W::kLogin));
+  manager.ShowWin(&Win(W::kLogin));
+  EXPECT_FALSE(Win(W::kLogin).IsActive());
+  Tick(0, 0, false);
+  EXPECT_TRUE(Win(W::kLogin).IsActive());
+}
+
 TEST_F(UIMngTest, AWindowThatIsNotListedIsNeitherBroughtToTheFrontNorHidden) {
   manager.CreateLoginWindows();
   CWin stray;
