@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class ClientCustomData {
   // ---- Feature block -------------------------------------------------------
 
   const std::array<uint8_t, kFeatureBlockSize>& FeatureBlock() const { return features_; }
+  // Takes a whole feature block (the pack reader's once its check passed).
+  void SetFeatureBlock(const uint8_t* block) { std::memcpy(features_.data(), block, features_.size()); }
   // Feature byte 0..83; 0 outside.
   uint8_t FeatureByte(int n) const;
   // A little-endian 32-bit word of the block; 0 when it does not fit.
@@ -159,8 +162,7 @@ class ClientCustomData {
 // The one instance, built on first use.
 ClientCustomData& GetClientCustomData();
 
-// Copies server address, port, version tag and serial into the login values
-// (from the accepted connection record, else from the custom data's copy).
-void ApplyConnectSettings();
+// Fills a feature block with the values a client without custom data has. Returns record.
+uint8_t* InitFeatureBlockDefaults(uint8_t* record);
 
 }  // namespace qx::client

@@ -13,7 +13,7 @@
 #include "net/KeepAlive.h"
 #include "net/SocketEvents.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformEvent.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/ServiceShortcuts.h"
@@ -28,9 +28,6 @@
 
 namespace qx::client {
 
-bool ClientQuitting = false;
-bool SystemCursorVisible = false;
-bool CloseBySysCommand = false;
 void SetEnterCharArrived(bool arrived) { EnterCharReceived = arrived; }
 bool GetEnterCharArrived() { return EnterCharReceived; }
 
@@ -130,7 +127,7 @@ PlatformEventResult HandleWindowMessageTable(MainWindowHandler& handler, const P
       if (command == platform::SC_KEYMENU || command == platform::SC_SCREENSAVE) return Handled(0);
       if (command == platform::SC_CLOSE) {
         CloseBySysCommand = true;
-        g_ErrorReport.Write("[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n");
+        ClientLogWrite("[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n");
         LogTimestamp(true);
       }
       break;

@@ -6,7 +6,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"

@@ -16,7 +16,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 #include "ui/TextInputBox.h"
 
 namespace qx::ui {
