@@ -7,7 +7,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagnostics.h"
-#include "app/MainWindowHandler.h"
 #include "app/Preferences.h"
 #include "app/ShellHooks.h"
 #include "platform/DisplayModes.h"
@@ -41,11 +40,13 @@ void ShowQuitMessage(const std::u16string& text, const char16_t* caption, unsign
   platform::GetUserDialogService().ShowMessage(text, caption != nullptr ? caption : u"", DialogKindOf(kind));
 }
 
+}  // namespace
+
 void CloseGameConnection() {
   if (GetShellHooks().closeGameConnection != nullptr) GetShellHooks().closeGameConnection();
 }
 
-void Terminate(int exitCode) {
+void TerminateProcess(int exitCode) {
   if (g_terminator != nullptr) {
     g_terminator(exitCode);
     return;
@@ -53,10 +54,10 @@ void Terminate(int exitCode) {
   _exit(exitCode);
 }
 
-}  // namespace
+void RunExecutableHandleCloser() {
+  if (g_executableCloser) g_executableCloser();
+}
 
-// The shutdown flags of app/MainWindowHandler.h live with the exit paths, which
-// the shell keeps, so lower floors read them without linking the roof.
 bool ClientQuitting = false;
 bool SystemCursorVisible = false;
 bool CloseBySysCommand = false;
@@ -120,46 +121,5 @@ void ResetCloseOriginLog() { g_closeOriginLogged = false; }
 void SetProcessTerminator(ProcessTerminator terminator) { g_terminator = terminator; }
 
 void SetExecutableHandleCloser(ExecutableHandleCloser closer) { g_executableCloser = std::move(closer); }
-
-void MainWindowHandler::RequestShutdown(platform::NativeWindowHandle window) {
-  if (!shuttingDown_) {
-    ClientLogWrite("[EXIT] RequestShutdown \r\n");
-    LogTimestamp(true);
-    shuttingDown_ = true;
-    window_ = window;
-    ClientQuitting = true;
-    CloseGameConnection();
-    ClientWindowContext::Instance().RemoveTrayIcon();
-  }
-  platform::PostQuitMessage(0);
-}
-
-void MainWindowHandler::FastExit(int exitCode) {
-  if (fastExitDone_) return;
-  shuttingDown_ = true;
-  fastExitDone_ = true;
-  ClientQuitting = true;
-  CloseGameConnection();
-
-  platform::ITimerService& timers = platform::GetTimerService();
-  for (unsigned timer : {kKeepAliveTimer, kExitHeartbeatTimer, kFriendRefreshTimer, kSlideNoticeTimer})
-    timers.KillTimer(timer);
-
-  ClientWindowContext& context = ClientWindowContext::Instance();
-  const platform::NativeWindowHandle window = window_ != nullptr ? window_ : context.NativeHandle();
-  context.RemoveTrayIcon();
-  SaveVolumeLevel();
-  if (window != nullptr) platform::GetPlatformApp().Window().Show(platform::SW_HIDE);
-  if (g_executableCloser) g_executableCloser();
-
-  ClientLogWrite("[EXIT] [FASTEXIT] encerramento direto \r\n");
-  FinishExitDiagnostics();
-  if (GetShellHooks().shutdownSound != nullptr) GetShellHooks().shutdownSound();
-  // Nothing runs after the terminator: the device, the log and the display are put right first.
-  if (GetShellHooks().destroyGraphicsDevice != nullptr) GetShellHooks().destroyGraphicsDevice();
-  ClientLogClose();
-  platform::ShutdownVideo();
-  Terminate(exitCode);
-}
 
 }  // namespace qx::client
