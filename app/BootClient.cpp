@@ -9,12 +9,13 @@
 #include "app/ClientCustomData.h"
 #include "app/DeploymentSettings.h"
 #include "app/ExitDiagnostics.h"
-#include "app/PacketKeyFiles.h"
+#include "net/PacketKeyFiles.h"
 #include "app/ClientConfigPlatformService.h"
 #include "app/PosixStartupServices.h"
 #include "app/Preferences.h"
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
+#include "app/ShellWiring.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/GlobalBitmap.h"
@@ -24,7 +25,7 @@
 #include "game/AIController.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
@@ -83,10 +84,11 @@ void AllocateGameObjects() {
 }  // namespace
 
 int BootClient(const StartupArgs& args, ClientStartupServices& services) {
+  qx::client::WireShellHooks();
   services.Step("read configuration");
   std::string deploymentError;
   if (!qx::client::LoadDeploymentSettings(deploymentError)) {
-    g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", qx::client::kDeploymentPath, deploymentError.c_str());
+    ClientLogWrite("[DEPLOY] %s: %s\r\n", qx::client::kDeploymentPath, deploymentError.c_str());
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + "): " + deploymentError + "."),
                             u"Erro");
@@ -95,7 +97,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   std::string tableKeyError;
   if (!qx::assets::LoadModelCipherKeys() || !qx::world::LoadWorldFileKeys() ||
       !qx::assets::LoadGameDataTableKeys(tableKeyError)) {
-    if (!tableKeyError.empty()) g_ErrorReport.Write("[DEPLOY] %s\r\n", tableKeyError.c_str());
+    if (!tableKeyError.empty()) ClientLogWrite("[DEPLOY] %s\r\n", tableKeyError.c_str());
     services.ShowMessageBox(Utf8ToWide(std::string("Configuração de implantação inválida (") +
                                        qx::client::kDeploymentPath + ")."),
                             u"Erro");
@@ -116,7 +118,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   }
 
   services.Step("load preferences");
-  g_ErrorReport.Write("> To read config.ini.\r\n");
+  ClientLogWrite("> To read config.ini.\r\n");
   // The interface fonts are made whenever a resolution is applied, the first
   // time by the preferences.
   qx::client::InstallUiFontSetup();
@@ -131,7 +133,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
     y = qx::ui::GetUIOriginPixelY();
   });
   if (qx::client::LoadPreferences() == 0) {
-    g_ErrorReport.Write("config.ini read error\r\n");
+    ClientLogWrite("config.ini read error\r\n");
     return FailStartup(services);
   }
   const qx::client::ClientCustomData& customData = qx::client::GetClientCustomData();
@@ -282,7 +284,7 @@ void ShutdownClient() {
   qx::world::g_PetProcess.reset();
 
   qx::client::graphics::GraphicsPresenter::DestroyDevice();
-  g_ErrorReport.Write("Destroy");
+  ClientLogWrite("Destroy");
   qx::client::ExitDiagnosticsStaticCleanup();
 }
 

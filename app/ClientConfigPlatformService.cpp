@@ -5,7 +5,7 @@
 #include "app/ExitDiagnostics.h"
 #include "app/PluginModule.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/ExecutablePath.h"
 #include "platform/TextConversion.h"
 
@@ -42,7 +42,7 @@ bool PosixClientConfigPlatformService::LoadPluginModule(const char* name, std::s
 void PosixClientConfigPlatformService::RequestImmediateExit(int exitCode) {
   MarkCleanExit("plug-in library could not be loaded");
   ExitDiagnosticsStaticCleanup();
-  g_ErrorReport.Close();
+  ClientLogClose();
   platform::ShutdownVideo();
   _exit(exitCode);
 }

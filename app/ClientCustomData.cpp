@@ -5,9 +5,7 @@
 
 #include "app/ClientConfigPlatformService.h"
 #include "app/ClientWindowContext.h"
-#include "net/LoginValues.h"
 #include "platform/TextConversion.h"
-#include "world/WorldFeatureRecord.h"
 
 namespace qx::client {
 
@@ -30,8 +28,7 @@ std::string TextAt(const std::array<uint8_t, ConnectionRecord::kStoredSize>& rec
 }  // namespace
 
 ClientCustomData::ClientCustomData() : moduleDirectory_(GetClientConfigPlatformService().ModuleDirectory()) {
-  world::ResetClientFeatureBlock();
-  features_ = world::GetClientFeatureBlock();
+  InitFeatureBlockDefaults(features_.data());
 }
 
 ClientCustomData::~ClientCustomData() { Clear(); }
@@ -128,32 +125,21 @@ std::string ClientCustomData::FullTitle() const {
   return TitleText() + " " + suffix;
 }
 
+uint8_t* InitFeatureBlockDefaults(uint8_t* record) {
+  if (record == nullptr) return record;
+  std::memset(record, 0, ClientCustomData::kFeatureBlockSize);
+  for (size_t i = 224; i <= 240; ++i) record[i] = 1;
+  for (size_t i = 244; i <= 247; ++i) record[i] = 1;
+  record[254] = 1;
+  record[255] = 2;
+  record[269] = 1;
+  record[270] = 1;
+  return record;
+}
+
 ClientCustomData& GetClientCustomData() {
   static ClientCustomData data;
   return data;
-}
-
-void ApplyConnectSettings() {
-  network::LoginValues& login = network::GetLoginValues();
-  if (login.serverAddress == nullptr) login.serverAddress = new char[network::LoginValues::kServerAddressSize];
-  std::memset(login.serverAddress, 0, network::LoginValues::kServerAddressSize);
-
-  const ConnectionRecord& record = ConnectionRecord::Instance();
-  if (record.IsAccepted()) {
-    const std::string address = record.ServerAddress();
-    std::memcpy(login.serverAddress, address.data(),
-                std::min(address.size(), network::LoginValues::kServerAddressSize - 1));
-    login.port = record.Port();
-    login.versionTag = record.VersionTag();
-    login.serial = record.Serial();
-    return;
-  }
-  const auto& copy = GetClientCustomData().ConnectRecordCopy();
-  std::memcpy(login.serverAddress, copy.data() + ConnectionRecord::kServerAddressOffset,
-              network::LoginValues::kServerAddressSize - 1);
-  login.port = static_cast<uint16_t>(copy[ConnectionRecord::kPortOffset] | copy[ConnectionRecord::kPortOffset + 1] << 8);
-  BuildVersionTag(copy.data() + ConnectionRecord::kVersionOffset, login.versionTag.data());
-  CopySerial(copy.data() + ConnectionRecord::kSerialOffset, login.serial.data());
 }
 
 }  // namespace qx::client

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ class ClientCustomData {
   const std::array<uint8_t, kFeatureBlockSize>& FeatureBlock() const { return features_; }
   // Replaces the kept record (tests and tools; the load sets it from the pack).
   void SetFeatureBlock(const std::array<uint8_t, kFeatureBlockSize>& block) { features_ = block; }
+  // Takes a whole feature block (the pack reader's once its check passed).
+  void SetFeatureBlock(const uint8_t* block) { std::memcpy(features_.data(), block, features_.size()); }
   // Feature byte 0..83; 0 outside.
   uint8_t FeatureByte(int n) const;
   // A little-endian 32-bit word of the block; 0 when it does not fit.
@@ -161,8 +164,7 @@ class ClientCustomData {
 // The one instance, built on first use.
 ClientCustomData& GetClientCustomData();
 
-// Copies server address, port, version tag and serial into the login values
-// (from the accepted connection record, else from the custom data's copy).
-void ApplyConnectSettings();
+// Fills a feature block with the values a client without custom data has. Returns record.
+uint8_t* InitFeatureBlockDefaults(uint8_t* record);
 
 }  // namespace qx::client

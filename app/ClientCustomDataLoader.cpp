@@ -19,7 +19,7 @@
 #include "game/ModelEffectTable.h"
 #include "net/JsonMessageTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "world/CustomFollowers.h"
@@ -128,7 +128,7 @@ bool ClientCustomData::Load() {
   failedPath_.clear();
   std::string keyError;
   if (!LoadCustomDataKeys(keyError)) {
-    g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", kDeploymentPath, keyError.c_str());
+    ClientLogWrite("[DEPLOY] %s: %s\r\n", kDeploymentPath, keyError.c_str());
     platform::GetUserDialogService().ShowMessage(
         platform::Utf8ToWide(std::string("Configuração de implantação inválida (") + kDeploymentPath +
                              "): " + keyError + "."),
@@ -160,13 +160,13 @@ bool ClientCustomData::Load() {
 bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureBlock) {
   data::DataFileReader reader;
   if (!reader.Open(path)) {
-    g_ErrorReport.Write("[CUSTOMDATA] %s: not found\r\n", path.c_str());
+    ClientLogWrite("[CUSTOMDATA] %s: not found\r\n", path.c_str());
     ShowMissingOrInvalid(path);
     return false;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max(reader.Size(), 0)));
   if (!bytes.empty() && !reader.ReadExact(bytes.data(), static_cast<int>(bytes.size()))) {
-    g_ErrorReport.Write("[CUSTOMDATA] %s: cannot be read\r\n", path.c_str());
+    ClientLogWrite("[CUSTOMDATA] %s: cannot be read\r\n", path.c_str());
     ShowMissingOrInvalid(path);
     return false;
   }
@@ -177,19 +177,19 @@ bool ClientCustomData::LoadSealedPack(const std::string& path, uint8_t* featureB
   switch (ReadPack(bytes.data(), bytes.size(), featureBlock, failedSection, &unread)) {
     case PackResult::kLoaded:
       if (unread != 0)
-        g_ErrorReport.Write("[CUSTOMDATA] %s: %zu bytes after the last section are ignored\r\n", path.c_str(), unread);
+        ClientLogWrite("[CUSTOMDATA] %s: %zu bytes after the last section are ignored\r\n", path.c_str(), unread);
       return true;
     case PackResult::kTooShort:
-      g_ErrorReport.Write("[CUSTOMDATA] %s: shorter than its feature block\r\n", path.c_str());
+      ClientLogWrite("[CUSTOMDATA] %s: shorter than its feature block\r\n", path.c_str());
       ShowMissingOrInvalid(path);
       return false;
     case PackResult::kCorrupt:
-      g_ErrorReport.Write("[CUSTOMDATA] %s: check value does not match\r\n", path.c_str());
+      ClientLogWrite("[CUSTOMDATA] %s: check value does not match\r\n", path.c_str());
       platform::GetUserDialogService().ShowMessage(u"Data\\av-code45.pak - Arquivo corrompido.", u"RazOveradave",
                                                    platform::kDialogWarning);
       return false;
     case PackResult::kSectionDoesNotFit:
-      g_ErrorReport.Write("[CUSTOMDATA] %s: section \"%s\" does not fit the file\r\n", path.c_str(),
+      ClientLogWrite("[CUSTOMDATA] %s: section \"%s\" does not fit the file\r\n", path.c_str(),
                           failedSection.c_str());
       ShowMissingOrInvalid(path);
       return false;
@@ -261,7 +261,8 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
     }
   }
 
-  std::memcpy(featureBlock != nullptr ? featureBlock : features_.data(), block.data(), block.size());
+  if (featureBlock != nullptr) std::memcpy(featureBlock, block.data(), block.size());
+  else SetFeatureBlock(block.data());
   itemTextures_ = std::move(textures);
   items_ = std::move(items);
   itemEffectKeys_ = std::move(effectKeys);

@@ -10,8 +10,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
-#include "html/RmlHost.h"
-#include "html/SciterHost.h"
+#include "app/ShellHooks.h"
 #include "platform/ExecutablePath.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowMessages.h"
@@ -331,8 +330,7 @@ void ClientWindowContext::ApplyResolution(int index, bool skipPlacement) {
     const int width = static_cast<int>(WindowPixelWidth);
     const int height = static_cast<int>(WindowPixelHeight);
     app_->Window().ResizeClient(width, height);
-    html::CSciterHost::Instance().OnWindowResized(width, height);
-    qxrml::ResizeContexts(width, height);
+    if (GetShellHooks().windowResized != nullptr) GetShellHooks().windowResized(width, height);
   }
   CenterWindowOnMonitor(NativeHandle());
 }
@@ -398,8 +396,7 @@ void ClientWindowContext::SyncSurfaceSize() {
   if (!AppHasWindow()) return;
   const platform::WindowSize size = app_->Window().ClientSize();
   if (size.width == 0 || size.height == 0) return;
-  html::CSciterHost::Instance().OnWindowResized(size.width, size.height);
-  qxrml::ResizeContexts(size.width, size.height);
+  if (GetShellHooks().windowResized != nullptr) GetShellHooks().windowResized(size.width, size.height);
 }
 
 }  // namespace qx::client

@@ -7,7 +7,7 @@
 #include "app/CustomDataKeys.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -35,16 +35,16 @@ void ConnectionRecord::Reset() { bytes_.fill(0); }
 bool ConnectionRecord::LoadFromFile(const std::string& path) {
   std::vector<uint8_t> bytes;
   if (!data::ReadDataFile(path, bytes)) {
-    g_ErrorReport.Write("[CONNECT] %s: not found\r\n", path.c_str());
+    ClientLogWrite("[CONNECT] %s: not found\r\n", path.c_str());
     return false;
   }
   std::string reason;
   if (!LoadFromMemory(bytes.data(), bytes.size(), &reason)) {
-    g_ErrorReport.Write("[CONNECT] %s: %s\r\n", path.c_str(), reason.c_str());
+    ClientLogWrite("[CONNECT] %s: %s\r\n", path.c_str(), reason.c_str());
     return false;
   }
   if (bytes.size() > kFileSize)
-    g_ErrorReport.Write("[CONNECT] %s: %zu bytes after the record are ignored\r\n", path.c_str(),
+    ClientLogWrite("[CONNECT] %s: %zu bytes after the record are ignored\r\n", path.c_str(),
                         bytes.size() - kFileSize);
   return true;
 }

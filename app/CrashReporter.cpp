@@ -31,12 +31,9 @@
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagnostics.h"
 #include "app/Preferences.h"
-#include "assets/CharacterAttribute.h"
-#include "platform/ErrorReport.h"
+#include "app/ShellHooks.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
-#include "scenes/SceneState.h"
-#include "world/CharacterPool.h"
-#include "world/RuntimeSystems.h"
 
 namespace qx::client {
 
@@ -324,12 +321,14 @@ void WriteStack(const CrashFacts& facts) {
 void WriteGameState() {
   Ruler("ESTADO DO JOGO");
   const bool readable = Guarded([] {
-    Line("SceneFlag     : %d   World/mapa: %d   janela: %ux%u", scenes::CurrentSceneId,
-         world::GetMapManager().WorldActive, WindowPixelWidth, WindowPixelHeight);
-    if (const world::CHARACTER* hero = world::Hero) {
-      Line("Personagem    : '%.*s' classe %d pos (%d,%d) level %d", static_cast<int>(sizeof hero->Name),
-           hero->Name, hero->Class, hero->PositionX, hero->PositionY,
-           assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : -1);
+    ShellGameState state;
+    if (GetShellHooks().readGameState != nullptr) GetShellHooks().readGameState(state);
+    Line("SceneFlag     : %d   World/mapa: %d   janela: %ux%u", state.sceneId, state.worldActive, WindowPixelWidth,
+         WindowPixelHeight);
+    if (state.hasHero) {
+      Line("Personagem    : '%.*s' classe %d pos (%d,%d) level %d", state.heroNameSize,
+           state.heroName != nullptr ? state.heroName : "", state.heroClass, state.heroX, state.heroY,
+           state.heroLevel);
     } else {
       Line("%s", "Personagem    : (Hero nulo - antes de entrar no jogo)");
     }
@@ -388,8 +387,8 @@ void WriteModules() {
 // Appends the log line straight to the log file: the faulting thread may hold
 // the log's lock, and the report never waits on it.
 void WriteCrashLogLine(const CrashFacts& facts) {
-  const char* path = g_ErrorReport.Path();
-  if (path == nullptr || path[0] == '\0' || !g_ErrorReport.IsOpen()) return;
+  const char* path = ClientLogPath();
+  if (path == nullptr || path[0] == '\0' || !ClientLogIsOpen()) return;
   const int fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return;
   char line[1024];
@@ -649,7 +648,7 @@ void EnsureCrashFilterInstalled() {
     const char* module = "?";
     uintptr_t base = 0;
     FindModule(previous, module, base);
-    g_ErrorReport.Write("[CRASH] filtro de excecao tinha sido substituido por 0x%016llX (%s) - reinstalado\r\n",
+    ClientLogWrite("[CRASH] filtro de excecao tinha sido substituido por 0x%016llX (%s) - reinstalado\r\n",
                         Hex(previous), BaseName(module));
   }
   if (std::get_terminate() != CrashTerminateHandler) std::set_terminate(CrashTerminateHandler);

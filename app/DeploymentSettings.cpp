@@ -6,10 +6,8 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/IniFile.h"
-#include "net/PacketCipher.h"
-#include "net/RequestFilterTable.h"
-#include "net/StreamScramble.h"
-#include "platform/ErrorReport.h"
+#include "app/ShellHooks.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -87,13 +85,10 @@ bool LoadDeploymentSettings(std::string& error) {
   if (!ParseDeploymentSettings(text, settings, error)) return false;
   const clientconfig::IgnoredIniLines ignored = clientconfig::FindIgnoredIniLines(text);
   if (ignored.count != 0)
-    g_ErrorReport.Write("[DEPLOY] %s: %zu line(s) that are no section, key or comment are ignored (first: line %zu)\r\n",
+    ClientLogWrite("[DEPLOY] %s: %zu line(s) that are no section, key or comment are ignored (first: line %zu)\r\n",
                         kDeploymentPath, ignored.count, ignored.firstLine);
-  network::SetPacketKeyMask(settings.packetKeyMask);
   SetXorMask3(settings.xorMask3);
-  network::SetPacketCipherConstants(settings.cipherCheckSeed, settings.cipherLengthMask);
-  network::SetStreamScrambleKeys(settings.streamScrambleAdd, settings.streamScrambleXor);
-  network::SetRequestFilterTable(settings.requestFilter);
+  if (GetShellHooks().applyNetworkKeys != nullptr) GetShellHooks().applyNetworkKeys(settings);
   return true;
 }
 

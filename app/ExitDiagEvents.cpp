@@ -11,10 +11,7 @@
 #include <mutex>
 
 #include "app/ClientWindowContext.h"
-#include "assets/CharacterAttribute.h"
-#include "scenes/SceneState.h"
-#include "world/CharacterPool.h"
-#include "world/RuntimeSystems.h"
+#include "app/ShellHooks.h"
 
 namespace qx::client {
 
@@ -80,7 +77,7 @@ bool ReadProcessMemory(unsigned& rssMb, unsigned& peakMb, unsigned& swapMb) {
   return true;
 }
 
-void LogSink(const char* line, void*) { g_ErrorReport.Write("[EXITDIAG]   %s\r\n", line); }
+void LogSink(const char* line, void*) { ClientLogWrite("[EXITDIAG]   %s\r\n", line); }
 
 }  // namespace
 
@@ -185,19 +182,20 @@ void FormatExitDiagState(ExitDiagSink sink, void* context) {
 
   const unsigned sinceLast =
       g_lastPacketTick == 0 ? 0u : static_cast<unsigned>(now - g_lastPacketTick);
+  ShellGameState state;
+  if (GetShellHooks().readGameState != nullptr) GetShellHooks().readGameState(state);
   snprintf(line, sizeof line,
            "cena=%d  mapa=%d  janela=%ux%u  ultimaUI=%u  pacotes recebidos=%d  ultimo pacote=%02X/%02X "
            "(%d bytes) ha %u ms",
-           scenes::CurrentSceneId, world::GetMapManager().WorldActive, WindowPixelWidth,
+           state.sceneId, state.worldActive, WindowPixelWidth,
            WindowPixelHeight, g_lastWindowId, g_packetsReceived, g_lastHead & 0xFF, g_lastSub & 0xFF,
            g_lastSize, sinceLast);
   sink(line, context);
 
-  if (const world::CHARACTER* hero = world::Hero) {
-    const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : -1;
-    snprintf(line, sizeof line, "personagem='%.*s' classe=%d pos=(%d,%d) level=%d",
-             static_cast<int>(sizeof hero->Name), hero->Name, hero->Class, hero->PositionX,
-             hero->PositionY, level);
+  if (state.hasHero) {
+    snprintf(line, sizeof line, "personagem='%.*s' classe=%d pos=(%d,%d) level=%d", state.heroNameSize,
+             state.heroName != nullptr ? state.heroName : "", state.heroClass, state.heroX, state.heroY,
+             state.heroLevel);
     sink(line, context);
   }
 
@@ -210,11 +208,11 @@ void FormatExitDiagState(ExitDiagSink sink, void* context) {
 }
 
 void WriteExitDiagBlockToLog(const char* title) {
-  g_ErrorReport.Write("[EXITDIAG] ---- %s ----\r\n", title != nullptr ? title : "");
+  ClientLogWrite("[EXITDIAG] ---- %s ----\r\n", title != nullptr ? title : "");
   FormatExitDiagState(LogSink, nullptr);
-  g_ErrorReport.Write("[EXITDIAG]   eventos recentes (mais antigo primeiro):\r\n");
+  ClientLogWrite("[EXITDIAG]   eventos recentes (mais antigo primeiro):\r\n");
   ForEachExitDiagEvent(LogSink, nullptr);
-  g_ErrorReport.Write("[EXITDIAG] ----\r\n");
+  ClientLogWrite("[EXITDIAG] ----\r\n");
 }
 
 void ExitDiagDumpEvents(const char* title) {

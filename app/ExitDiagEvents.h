@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 

@@ -19,7 +19,7 @@
 #include "app/ExitDiagEvents.h"
 #include "app/FrameProfiler.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -115,28 +115,28 @@ void ReportKilledRun(const std::string& folder, const std::string& fileName) {
   std::string killedDisk;
   if (!data::ResolveGamePath(killedName, killedDisk) ||
       rename(diskPath.c_str(), killedDisk.c_str()) != 0) {
-    g_ErrorReport.Write("[EXITDIAG] %s nao pode ser renomeado (erro %d)\r\n", fileName.c_str(), errno);
+    ClientLogWrite("[EXITDIAG] %s nao pode ser renomeado (erro %d)\r\n", fileName.c_str(), errno);
   }
   data::ForgetFolderListing(folder);
 
-  g_ErrorReport.Write("%s", kRuler);
-  g_ErrorReport.Write(
+  ClientLogWrite("%s", kRuler);
+  ClientLogWrite(
       "[EXITDIAG] A SESSAO ANTERIOR FOI ENCERRADA DE FORMA ABRUPTA (sem crash e sem saida limpa).\r\n");
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[EXITDIAG] O processo foi morto de fora: gerenciador de tarefas, launcher, kill do sistema,\r\n");
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[EXITDIAG] antivirus, queda de energia ou tela azul. Ultimo sinal de vida: "
       "%04d-%02d-%02d %02d:%02d:%02d\r\n",
       when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
-  g_ErrorReport.Write("[EXITDIAG] Estado salvo em %s :\r\n", killedName.c_str());
+  ClientLogWrite("[EXITDIAG] Estado salvo em %s :\r\n", killedName.c_str());
   int shown = 0;
   char* save = nullptr;
   for (char* line = strtok_r(text.data(), "\r\n", &save); line != nullptr && shown < 6;
        line = strtok_r(nullptr, "\r\n", &save)) {
-    g_ErrorReport.Write("[EXITDIAG]   %s\r\n", line);
+    ClientLogWrite("[EXITDIAG]   %s\r\n", line);
     ++shown;
   }
-  g_ErrorReport.Write("%s", kRuler);
+  ClientLogWrite("%s", kRuler);
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ void CheckPreviousSession() {
   const auto self = static_cast<unsigned>(getpid());
   for (const auto& [name, pid] : found) {
     if (pid != 0 && pid != self && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) {
-      g_ErrorReport.Write(
+      ClientLogWrite(
           "[EXITDIAG] %s pertence a outra instancia do Qxclient ainda aberta (pid %u) - ignorado\r\n",
           name.c_str(), pid);
       continue;
@@ -269,7 +269,7 @@ void FinishExitDiagnostics() {
   g_workerWake.notify_one();
   // The worker only ever waits or writes one small file, so joining is short.
   if (g_worker.joinable()) g_worker.join();
-  g_ErrorReport.Write("[EXITDIAG] encerramento concluido (%s)\r\n",
+  ClientLogWrite("[EXITDIAG] encerramento concluido (%s)\r\n",
                       g_cleanExit ? g_exitReason : "motivo nao marcado");
   DeleteSessionAliveFile();
 }

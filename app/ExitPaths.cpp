@@ -1,7 +1,5 @@
 #include "app/ExitPaths.h"
 
-#include "graphics/GraphicsPresenter.h"
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,12 +7,10 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ExitDiagnostics.h"
-#include "app/MainWindowHandler.h"
 #include "app/Preferences.h"
-#include "audio/AudioService.h"
-#include "net/SocketClient.h"
+#include "app/ShellHooks.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlKeyMap.h"
@@ -44,7 +40,13 @@ void ShowQuitMessage(const std::u16string& text, const char16_t* caption, unsign
   platform::GetUserDialogService().ShowMessage(text, caption != nullptr ? caption : u"", DialogKindOf(kind));
 }
 
-void Terminate(int exitCode) {
+}  // namespace
+
+void CloseGameConnection() {
+  if (GetShellHooks().closeGameConnection != nullptr) GetShellHooks().closeGameConnection();
+}
+
+void TerminateProcess(int exitCode) {
   if (g_terminator != nullptr) {
     g_terminator(exitCode);
     return;
@@ -52,10 +54,16 @@ void Terminate(int exitCode) {
   _exit(exitCode);
 }
 
-}  // namespace
+void RunExecutableHandleCloser() {
+  if (g_executableCloser) g_executableCloser();
+}
+
+bool ClientQuitting = false;
+bool SystemCursorVisible = false;
+bool CloseBySysCommand = false;
 
 void RequestQuit(int exitCode) {
-  g_ErrorReport.Write("[EXIT] requestquit(%d) \r\n", exitCode);
+  ClientLogWrite("[EXIT] requestquit(%d) \r\n", exitCode);
   LogTimestamp(true);
   MarkCleanExit(kQuitReason);
   platform::GetPlatformApp().RequestQuit(exitCode);
@@ -86,10 +94,10 @@ void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message,
   const bool sentFromElsewhere = false;
   const char* messageName = message == platform::WM_CLOSE ? "WM_CLOSE" : "WM_DESTROY";
 
-  g_ErrorReport.Write("[EXIT] %s recebido na janela (hwnd=%p wParam=%u lParam=%d) \r\n", messageName, window,
+  ClientLogWrite("[EXIT] %s recebido na janela (hwnd=%p wParam=%u lParam=%d) \r\n", messageName, window,
                       static_cast<unsigned>(wParam), static_cast<int>(lParam));
   LogTimestamp(true);
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[EXIT] origem: SC_CLOSE antes=%s (botao X/Alt+F4)  Alt+F4 pressionado agora=%s  InSendMessage=%s "
       "(enviada por outra thread/processo)\r\n",
       YesNo(CloseBySysCommand), YesNo(altF4Held), YesNo(sentFromElsewhere));
@@ -97,7 +105,7 @@ void LogWindowCloseOrigin(platform::NativeWindowHandle window, unsigned message,
   // Other programs' windows are nobody's business here: only whether the game is in front.
   const bool gameInFront = platform::IsMainWindowForeground();
   const platform::NativeWindowHandle foreground = gameInFront ? platform::GetMainWindowHandle() : nullptr;
-  g_ErrorReport.Write("[EXIT] janela em primeiro plano: hwnd=%p \"%s\" processo=%s %s\r\n", foreground, "", "",
+  ClientLogWrite("[EXIT] janela em primeiro plano: hwnd=%p \"%s\" processo=%s %s\r\n", foreground, "", "",
                       gameInFront ? "(o proprio jogo)" : "(OUTRA janela)");
 
   const char* origin = CloseBySysCommand   ? "usuario: X/Alt+F4"
@@ -113,46 +121,5 @@ void ResetCloseOriginLog() { g_closeOriginLogged = false; }
 void SetProcessTerminator(ProcessTerminator terminator) { g_terminator = terminator; }
 
 void SetExecutableHandleCloser(ExecutableHandleCloser closer) { g_executableCloser = std::move(closer); }
-
-void MainWindowHandler::RequestShutdown(platform::NativeWindowHandle window) {
-  if (!shuttingDown_) {
-    g_ErrorReport.Write("[EXIT] RequestShutdown \r\n");
-    LogTimestamp(true);
-    shuttingDown_ = true;
-    window_ = window;
-    ClientQuitting = true;
-    network::GetSocketClient().Close();
-    ClientWindowContext::Instance().RemoveTrayIcon();
-  }
-  platform::PostQuitMessage(0);
-}
-
-void MainWindowHandler::FastExit(int exitCode) {
-  if (fastExitDone_) return;
-  shuttingDown_ = true;
-  fastExitDone_ = true;
-  ClientQuitting = true;
-  network::GetSocketClient().Close();
-
-  platform::ITimerService& timers = platform::GetTimerService();
-  for (unsigned timer : {kKeepAliveTimer, kExitHeartbeatTimer, kFriendRefreshTimer, kSlideNoticeTimer})
-    timers.KillTimer(timer);
-
-  ClientWindowContext& context = ClientWindowContext::Instance();
-  const platform::NativeWindowHandle window = window_ != nullptr ? window_ : context.NativeHandle();
-  context.RemoveTrayIcon();
-  SaveVolumeLevel();
-  if (window != nullptr) platform::GetPlatformApp().Window().Show(platform::SW_HIDE);
-  if (g_executableCloser) g_executableCloser();
-
-  g_ErrorReport.Write("[EXIT] [FASTEXIT] encerramento direto \r\n");
-  FinishExitDiagnostics();
-  qx::audio::ShutdownSound();
-  // Nothing runs after the terminator: the device, the log and the display are put right first.
-  graphics::GraphicsPresenter::DestroyDevice();
-  g_ErrorReport.Close();
-  platform::ShutdownVideo();
-  Terminate(exitCode);
-}
 
 }  // namespace qx::client

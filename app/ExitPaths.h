@@ -1,7 +1,8 @@
 // The ends of the client: quit requests from game code (with or without a
 // message box first), the log of where a window close came from, and the
 // fast exit that ends the process once the message loop has stopped.
-// RequestShutdown and FastExit of MainWindowHandler are defined here too.
+// RequestShutdown and FastExit of MainWindowHandler (the roof) are built of
+// these.
 #pragma once
 
 #include <cstdint>
@@ -38,5 +39,19 @@ void SetProcessTerminator(ProcessTerminator terminator);
 using ExecutableHandleCloser = std::function<void()>;
 // Installs the closer the fast exit calls; empty installs none.
 void SetExecutableHandleCloser(ExecutableHandleCloser closer);
+// Runs the installed closer, if any.
+void RunExecutableHandleCloser();
+// Ends the process through the installed terminator.
+void TerminateProcess(int exitCode);
+// Closes the connection to the game server (through the shell's hook).
+void CloseGameConnection();
+
+// Process-wide flags, main thread only.
+// Set once the client is shutting down; long loads stop when they see it.
+extern bool ClientQuitting;
+// Set while a native dialog needs the system pointer.
+extern bool SystemCursorVisible;
+// Set when the close came through the window's close command (X or Alt+F4).
+extern bool CloseBySysCommand;
 
 }  // namespace qx::client

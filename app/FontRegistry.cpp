@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::client {
@@ -157,10 +157,10 @@ void FontRegistry::ReportMissingFamily(std::string_view family, const char* stan
   reportedMissing_.emplace(family);
   const std::string name(family);
   if (standInPath != nullptr)
-    g_ErrorReport.Write("[FONTS] '%s' is not among the game's fonts (Data\\Font); drawn with %s instead\r\n",
+    ClientLogWrite("[FONTS] '%s' is not among the game's fonts (Data\\Font); drawn with %s instead\r\n",
                         name.c_str(), standInPath);
   else
-    g_ErrorReport.Write("[FONTS] '%s' is not among the game's fonts (Data\\Font) and no stand-in font is "
+    ClientLogWrite("[FONTS] '%s' is not among the game's fonts (Data\\Font) and no stand-in font is "
                         "installed; its text cannot be drawn\r\n",
                         name.c_str());
 }
@@ -180,7 +180,7 @@ void RegisterFontFiles() {
     for (const std::string& name : names) {
       if (!EndsWithNoCase(name, extension)) continue;
       const bool added = FontRegistry::Instance().AddFontFile(folder + "/" + name);
-      g_ErrorReport.Write("[FONTS] %s: %s\r\n", name.c_str(), added ? "registrada" : "FALHOU");
+      ClientLogWrite("[FONTS] %s: %s\r\n", name.c_str(), added ? "registrada" : "FALHOU");
     }
   }
 }

@@ -9,9 +9,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameRateTarget.h"
 #include "app/IniFile.h"
-#include "game/SkillManager.h"
-#include "net/RoundTripPing.h"
-#include "scenes/SceneState.h"
+#include "app/ShellHooks.h"
 
 namespace qx::client {
 
@@ -121,7 +119,8 @@ void SDKChrono::Tick() {
   frameMs_ = frameMs;
   FrameSerial.fetch_add(1);
 
-  const bool inGame = qx::scenes::CurrentSceneId == qx::scenes::kSceneMainGame;
+  const ShellHooks& hooks = GetShellHooks();
+  const bool inGame = hooks.inMainGame != nullptr && hooks.inMainGame();
   ++framesThisSecond_;
   if (now - secondStartMs_ >= 1000.0) {
     secondStartMs_ = now;
@@ -129,7 +128,7 @@ void SDKChrono::Tick() {
     framesThisSecond_ = 0;
     if (inGame) {
       const int sequence = pingSequence_++;
-      qx::network::SendRoundTripPingPacket(sequence);
+      if (hooks.sendRoundTripPing != nullptr) hooks.sendRoundTripPing(sequence);
       pingSendTimes_[sequence] = GetMonotonicMs();
       // A server that never echoes must not grow the table for the whole session;
       // a ping this old would give a meaningless round trip anyway.
@@ -143,7 +142,7 @@ void SDKChrono::Tick() {
   if (inGame) {
     const double ms = std::min(g_timing.rawFrameMs, kMaxCooldownFrameMs) + g_timing.cooldownCarryMs;
     const double whole = std::trunc(ms);
-    qx::game::CSkillManager::AdvanceCooldowns(static_cast<int>(whole));
+    if (hooks.advanceSkillCooldowns != nullptr) hooks.advanceSkillCooldowns(static_cast<int>(whole));
     g_timing.cooldownCarryMs = ms - whole;
   }
 

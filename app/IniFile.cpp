@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::clientconfig {
 
@@ -107,7 +107,7 @@ std::vector<std::string> ReadIniLines(const std::string& path) {
     std::lock_guard<std::mutex> lock(reportedMutex);
     if (reported.insert(path).second) {
       const bool exists = qx::client::data::GetDataFileSystem().Exists(path);
-      g_ErrorReport.Write("[INI] %s %s; its settings take their defaults\r\n", path.c_str(),
+      ClientLogWrite("[INI] %s %s; its settings take their defaults\r\n", path.c_str(),
                           exists ? "cannot be read" : "is missing");
     }
     return {};

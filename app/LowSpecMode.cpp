@@ -8,7 +8,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -136,7 +136,7 @@ void DecideLowSpecMode(std::string_view rendererView, std::string_view versionVi
   if (!on && LowSpecEqualsNoCase(enable, "auto"))
     on = ClassifyGpuForLowSpec(rendererView, versionView, videoMemoryMiB, softwareRenderer, reason, sizeof(reason));
   if (!on) {
-    g_ErrorReport.Write("[LOWSPEC] desligado (Enable=%s, GPU '%s', VRAM %u MB)\r\n", enable, rendererShown,
+    ClientLogWrite("[LOWSPEC] desligado (Enable=%s, GPU '%s', VRAM %u MB)\r\n", enable, rendererShown,
                         videoMemoryMiB);
     return;
   }
@@ -155,9 +155,9 @@ void DecideLowSpecMode(std::string_view rendererView, std::string_view versionVi
   s.playerDistance = static_cast<float>(ReadClamped("PlayerDistance", 0, 0, 100000));
   s.fpsLimit = ReadClamped("FpsLimit", 60, 0, 240);
 
-  g_ErrorReport.Write("[LOWSPEC] LIGADO (%s) - GPU '%s' OpenGL '%s' VRAM %u MB\r\n", reason, rendererShown,
+  ClientLogWrite("[LOWSPEC] LIGADO (%s) - GPU '%s' OpenGL '%s' VRAM %u MB\r\n", reason, rendererShown,
                       version.empty() ? "?" : version.c_str(), videoMemoryMiB);
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[LOWSPEC] RenderLevel=%d Grass=%d Cloth=%d DynamicLight=%d Leaves=%d MaxEffects=%d MaxParticles=%d "
       "MaxJoints=%d PlayerDistance=%d FpsLimit=%d\r\n",
       s.renderLevel, s.grassDisabled ? 0 : 1, s.clothDisabled ? 0 : 1, s.dynamicLightDisabled ? 0 : 1,

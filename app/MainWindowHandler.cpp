@@ -7,14 +7,18 @@
 #include "app/ExitPaths.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "app/Preferences.h"
+#include "app/ShellHooks.h"
 #include "app/StartupServices.h"
 #include "html/RmlHost.h"
 #include "html/SciterHost.h"
 #include "net/KeepAlive.h"
 #include "net/SocketEvents.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
+#include "platform/MessageQueue.h"
 #include "platform/PlatformEvent.h"
+#include "platform/PlatformServices.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
@@ -28,9 +32,6 @@
 
 namespace qx::client {
 
-bool ClientQuitting = false;
-bool SystemCursorVisible = false;
-bool CloseBySysCommand = false;
 void SetEnterCharArrived(bool arrived) { EnterCharReceived = arrived; }
 bool GetEnterCharArrived() { return EnterCharReceived; }
 
@@ -130,7 +131,7 @@ PlatformEventResult HandleWindowMessageTable(MainWindowHandler& handler, const P
       if (command == platform::SC_KEYMENU || command == platform::SC_SCREENSAVE) return Handled(0);
       if (command == platform::SC_CLOSE) {
         CloseBySysCommand = true;
-        g_ErrorReport.Write("[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n");
+        ClientLogWrite("[EXIT] SC_CLOSE (usuario clicou no X ou Alt+F4) \r\n");
         LogTimestamp(true);
       }
       break;
@@ -240,6 +241,47 @@ intptr_t MainWindowProc(platform::NativeWindowHandle window, unsigned message, u
   const PlatformEventResult result = GetMainWindowHandler().HandleMessage(event);
   if (result.handled) return result.result;
   return platform::DefaultWindowProcedure(window, message, wParam, lParam);
+}
+
+void MainWindowHandler::RequestShutdown(platform::NativeWindowHandle window) {
+  if (!shuttingDown_) {
+    ClientLogWrite("[EXIT] RequestShutdown \r\n");
+    LogTimestamp(true);
+    shuttingDown_ = true;
+    window_ = window;
+    ClientQuitting = true;
+    CloseGameConnection();
+    ClientWindowContext::Instance().RemoveTrayIcon();
+  }
+  platform::PostQuitMessage(0);
+}
+
+void MainWindowHandler::FastExit(int exitCode) {
+  if (fastExitDone_) return;
+  shuttingDown_ = true;
+  fastExitDone_ = true;
+  ClientQuitting = true;
+  CloseGameConnection();
+
+  platform::ITimerService& timers = platform::GetTimerService();
+  for (unsigned timer : {kKeepAliveTimer, kExitHeartbeatTimer, kFriendRefreshTimer, kSlideNoticeTimer})
+    timers.KillTimer(timer);
+
+  ClientWindowContext& context = ClientWindowContext::Instance();
+  const platform::NativeWindowHandle window = window_ != nullptr ? window_ : context.NativeHandle();
+  context.RemoveTrayIcon();
+  SaveVolumeLevel();
+  if (window != nullptr) platform::GetPlatformApp().Window().Show(platform::SW_HIDE);
+  RunExecutableHandleCloser();
+
+  ClientLogWrite("[EXIT] [FASTEXIT] encerramento direto \r\n");
+  FinishExitDiagnostics();
+  if (GetShellHooks().shutdownSound != nullptr) GetShellHooks().shutdownSound();
+  // Nothing runs after the terminator: the device, the log and the display are put right first.
+  if (GetShellHooks().destroyGraphicsDevice != nullptr) GetShellHooks().destroyGraphicsDevice();
+  ClientLogClose();
+  platform::ShutdownVideo();
+  TerminateProcess(exitCode);
 }
 
 }  // namespace qx::client

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/ExitPaths.h"
 #include "platform/PlatformTypes.h"
 
 namespace qx::client {
@@ -20,13 +21,6 @@ inline constexpr unsigned kExitHeartbeatTimer = 1005;
 inline constexpr uintptr_t kTrayIconId = 1124;
 inline constexpr unsigned kTrayCallbackMessage = 1125;
 
-// Process-wide flags, main thread only.
-// Set once the client is shutting down; long loads stop when they see it.
-extern bool ClientQuitting;
-// Set while a native dialog needs the system pointer.
-extern bool SystemCursorVisible;
-// Set when the close came through the window's close command (X or Alt+F4).
-extern bool CloseBySysCommand;
 // EnterCharReceived of the input state (app/InputState).
 void SetEnterCharArrived(bool arrived);
 bool GetEnterCharArrived();

@@ -4,11 +4,14 @@
 #include <unordered_map>
 
 #include "app/ClientWindowContext.h"
-#include "game/Notices.h"
+#include "app/ShellHooks.h"
 
 namespace {
 
-extern "C" int32_t PluginCreateNotice(const char* text, int32_t style) { return qx::game::CreateNotice(text, style); }
+extern "C" int32_t PluginCreateNotice(const char* text, int32_t style) {
+  const auto create = qx::client::GetShellHooks().createNotice;
+  return create != nullptr ? create(text, style) : 0;
+}
 
 extern "C" void* PluginGethWnd() { return qx::client::ClientWindowContext::Instance().NativeHandle(); }
 

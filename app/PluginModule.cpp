@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/PluginExports.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "platform/SharedLibrary.h"
 
@@ -29,35 +29,35 @@ bool IsPluginFileName(std::string_view name) {
 
 bool LoadPluginModule(const char* name, std::string& error) {
   if (name == nullptr) {
-    g_ErrorReport.Write("[PLUGIN] No library named\r\n");
+    ClientLogWrite("[PLUGIN] No library named\r\n");
     return Fail(nullptr, error);
   }
   if (!IsPluginFileName(name)) {
-    g_ErrorReport.Write("[PLUGIN] Refused \"%s\": only a .so file of the game folder is loaded\r\n", name);
+    ClientLogWrite("[PLUGIN] Refused \"%s\": only a .so file of the game folder is loaded\r\n", name);
     return Fail(name, error);
   }
   std::string diskPath;
   std::error_code ec;
   if (!data::ResolveGamePath(name, diskPath) || !std::filesystem::is_regular_file(diskPath, ec)) {
-    g_ErrorReport.Write("[PLUGIN] \"%s\" is not in the game folder\r\n", name);
+    ClientLogWrite("[PLUGIN] \"%s\" is not in the game folder\r\n", name);
     return Fail(name, error);
   }
   // A path with a folder keeps the loader from searching the library path.
   const std::string fullPath = std::filesystem::absolute(diskPath, ec).string();
-  g_ErrorReport.Write("[PLUGIN] Loading %s\r\n", fullPath.c_str());
+  ClientLogWrite("[PLUGIN] Loading %s\r\n", fullPath.c_str());
   std::string why;
   void* library = platform::OpenSharedLibrary(fullPath, why);
   if (library == nullptr) {
-    g_ErrorReport.Write("[PLUGIN] Load failed: %s\r\n", why.c_str());
+    ClientLogWrite("[PLUGIN] Load failed: %s\r\n", why.c_str());
     return Fail(name, error);
   }
   void* entry = platform::FindSharedLibrarySymbol(library, kPluginEntryName);
   if (entry == nullptr) {
-    g_ErrorReport.Write("[PLUGIN] Loaded %s without %s\r\n", name, kPluginEntryName);
+    ClientLogWrite("[PLUGIN] Loaded %s without %s\r\n", name, kPluginEntryName);
     return true;
   }
   reinterpret_cast<PluginEntryFn>(entry)(&GetFunctionOffset);
-  g_ErrorReport.Write("[PLUGIN] Loaded %s, %s ran\r\n", name, kPluginEntryName);
+  ClientLogWrite("[PLUGIN] Loaded %s, %s ran\r\n", name, kPluginEntryName);
   return true;
 }
 

@@ -9,11 +9,9 @@
 #include "app/ExecutableIdentity.h"
 #include "app/IniFile.h"
 #include "app/RegistryKeys.h"
-#include "graphics/GraphicsPresenter.h"
+#include "app/ShellHooks.h"
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
-#include "scenes/SavedAccountList.h"
-#include "ui/NewUISystem.h"
 
 namespace qx::client {
 
@@ -60,7 +58,7 @@ void ReadRegistryPreferences(const platform::RegistryStore& registry) {
   ClientCustomData& custom = GetClientCustomData();
   if (frameRateRead && custom.ShowFpsDialog()) custom.SetFrameRateLimit(FrameRateChoiceToFps(p.FrameRateLimit));
   p.RenderState = ReadPreference(registry, "RenderState", 0);
-  graphics::GraphicsPresenter::SetModernRenderRequested(p.RenderState == 1);
+  if (GetShellHooks().modernRenderRequested != nullptr) GetShellHooks().modernRenderRequested(p.RenderState == 1);
   p.WindowMode = ReadPreference(registry, "WindowMode", 1);
   std::string language;
   const bool languageRead = registry.ReadString(kConfigSection, "LangSelection", language) && !language.empty() &&
@@ -106,7 +104,7 @@ int LoadPreferencesFrom(platform::RegistryStore& registry) {
   clientconfig::ReadIniString(kWorkingConfigPath, "LOGIN", "Version", "", version, sizeof(version));
   ClientVersionText = version;
 
-  ApplyConnectSettings();
+  if (GetShellHooks().applyConnectSettings != nullptr) GetShellHooks().applyConnectSettings();
 
   FileVersion fileVersion;
   if (ReadFileVersion(platform::ExecutablePath(), fileVersion) == 1)
@@ -116,7 +114,7 @@ int LoadPreferencesFrom(platform::RegistryStore& registry) {
 
   g_Preferences = Preferences{};
   NativeTextInputMode = 1;
-  scenes::GetSavedAccounts().Reload();
+  if (GetShellHooks().reloadSavedAccounts != nullptr) GetShellHooks().reloadSavedAccounts();
 
   if (PreferencesKeyOpens(registry)) ReadRegistryPreferences(registry);
 
@@ -129,11 +127,11 @@ int LoadPreferencesFrom(platform::RegistryStore& registry) {
 }
 
 void SaveVolumeLevel() {
-  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
-  if (system == nullptr || system->GetOptionWindow() == nullptr) return;
+  const int volume = GetShellHooks().optionWindowVolume != nullptr ? GetShellHooks().optionWindowVolume() : -1;
+  if (volume < 0) return;
   platform::RegistryStore& registry = platform::GetRegistry();
   if (!PreferencesKeyOpens(registry)) return;
-  registry.WriteDword(kConfigSection, "VolumeLevel", static_cast<uint32_t>(system->GetOptionWindow()->GetVolumeLevel()));
+  registry.WriteDword(kConfigSection, "VolumeLevel", static_cast<uint32_t>(volume));
 }
 
 }  // namespace qx::client

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -75,7 +75,7 @@ bool ResolutionTable::Load() {
   Reset();
   std::vector<uint8_t> bytes;
   if (!data::ReadDataFile(kFilePath, bytes)) {
-    g_ErrorReport.Write("[RESOLUTIONS] %s nao encontrado: apenas 800x600 disponivel\r\n", kFilePath);
+    ClientLogWrite("[RESOLUTIONS] %s nao encontrado: apenas 800x600 disponivel\r\n", kFilePath);
     return false;
   }
   return LoadFromXml(bytes.data(), bytes.size());
@@ -87,7 +87,7 @@ bool ResolutionTable::LoadFromXml(const void* xml, size_t size) {
   const pugi::xml_parse_result parsed =
       document.load_buffer(xml, size, pugi::parse_default, pugi::encoding_auto);
   if (!parsed) {
-    g_ErrorReport.Write("[RESOLUTIONS] %s invalido (%s, byte %ld): apenas 800x600 disponivel\r\n", kFilePath,
+    ClientLogWrite("[RESOLUTIONS] %s invalido (%s, byte %ld): apenas 800x600 disponivel\r\n", kFilePath,
                         parsed.description(), static_cast<long>(parsed.offset));
     return false;
   }
@@ -95,7 +95,7 @@ bool ResolutionTable::LoadFromXml(const void* xml, size_t size) {
   for (const pugi::xml_node& node : info.children("Resolution")) {
     ResolutionInfo entry = ReadEntry(node);
     if (entry.width <= 0 || entry.height <= 0) {
-      g_ErrorReport.Write("[RESOLUTIONS] entrada %d com tamanho invalido: \"%s\"\r\n", static_cast<int>(entry.index),
+      ClientLogWrite("[RESOLUTIONS] entrada %d com tamanho invalido: \"%s\"\r\n", static_cast<int>(entry.index),
                           entry.name.c_str());
     }
     entries_.push_back(std::move(entry));

@@ -9,9 +9,8 @@
 #include "app/ConfigCache.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
-#include "text/GlobalRenderText.h"
-#include "text/TextFontSettings.h"
+#include "app/ShellHooks.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client {
 
@@ -107,7 +106,7 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   UiFontSizeInputs inputs;
   inputs.userFontSize = ReadFontInt("UserFontSize", 0);
   inputs.scale = UiScaleY;
-  inputs.bonus = text::GetTextSizeBonus();
+  inputs.bonus = GetShellHooks().fontSizeBonus != nullptr ? GetShellHooks().fontSizeBonus() : 0;
   inputs.minPx = ReadFontInt("MinPx", 14);
   inputs.fixFontSize = ReadFontInt("FixFontSize", 0);
   inputs.tooltipScale = ReadFontInt("TooltipScale", 100);
@@ -123,11 +122,11 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   DeleteUiFonts();
   RegisterFontFiles();
 
-  std::string face = text::GetTextFontName();
+  std::string face = GetShellHooks().fontName != nullptr ? GetShellHooks().fontName() : std::string();
   if (face.empty()) face = defaultFace;
   const std::string chosen = ProbeChosenFace(face, sizes.normal);
   if (chosen.empty() || !UiFontEqualsNoCase(chosen, face)) {
-    g_ErrorReport.Write("[FREETYPE] fonte '%s' nao disponivel (Windows escolheu '%s'): usando Arial\r\n",
+    ClientLogWrite("[FREETYPE] fonte '%s' nao disponivel (Windows escolheu '%s'): usando Arial\r\n",
                         face.c_str(), chosen.c_str());
     face = "Arial";
   }
@@ -138,13 +137,11 @@ void LoadFontConfig(int fontSize, const std::string& defaultFace, ResolutionInfo
   const int tooltip = std::max(8, (ReadTooltipScale() * sizes.normal + 50) / 100);
   UiFontTooltip = CreateUiFont(face, tooltip, 400);
   if (UiFontTooltip != nullptr) UiFontTooltipBold = CreateUiFont(face, tooltip, 700);
-  g_ErrorReport.Write("[FREETYPE] fontes globais: '%s' normal/negrito=%d grande=%d fixa=%d (base %u, bonus %d)\r\n",
+  ClientLogWrite("[FREETYPE] fontes globais: '%s' normal/negrito=%d grande=%d fixa=%d (base %u, bonus %d)\r\n",
                       face.c_str(), sizes.normal, sizes.large, sizes.fixed, static_cast<unsigned>(sizes.basePx),
                       inputs.bonus);
-  text::ClearFontFaceCache();
-
   UiBaseFontPx = sizes.basePx;
-  text::GlobalRenderText::GetInstance().ResetFontInstances(std::max(sizes.basePx - 1, 1));
+  if (GetShellHooks().fontsReloaded != nullptr) GetShellHooks().fontsReloaded(static_cast<int>(sizes.basePx));
 }
 
 void InstallUiFontSetup() { ClientWindowContext::SetFontReloader(&LoadFontConfig); }

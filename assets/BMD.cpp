@@ -10,7 +10,7 @@
 #include "assets/TextureNameFlags.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/ByteReader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::assets {
 
@@ -172,7 +172,7 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
   in.I16(actions);
   if (meshes < 0 || bones < 0 || actions < 0) return FailRead();
   if (meshes > kMaxModelMeshes || bones > kMaxModelBones || actions > kMaxModelActions) {
-    g_ErrorReport.Write("[BMD] %s: %d meshes, %d bones, %d actions exceed the limits %d, %d, %d\r\n", file, meshes,
+    ClientLogWrite("[BMD] %s: %d meshes, %d bones, %d actions exceed the limits %d, %d, %d\r\n", file, meshes,
                         bones, actions, kMaxModelMeshes, kMaxModelBones, kMaxModelActions);
     return FailRead();
   }
@@ -198,7 +198,7 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     if (vertices < 0 || normals < 0 || texCoords < 0 || triangles < 0) return FailRead();
     if (vertices > kMaxMeshVertices || normals > kMaxMeshNormals || texCoords > kMaxMeshTexCoords ||
         triangles > kMaxMeshTriangles) {
-      g_ErrorReport.Write("[BMD] %s: mesh %d holds %d vertices, %d normals, %d texture coordinates, %d polygons; "
+      ClientLogWrite("[BMD] %s: mesh %d holds %d vertices, %d normals, %d texture coordinates, %d polygons; "
                           "the limits are %d, %d, %d, %d\r\n",
                           file, i, vertices, normals, texCoords, triangles, kMaxMeshVertices, kMaxMeshNormals,
                           kMaxMeshTexCoords, kMaxMeshTriangles);
@@ -244,7 +244,7 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
       records += kFileTriangleSize;
     }
     if (corners > kMaxMeshCorners) {
-      g_ErrorReport.Write("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
+      ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
                           kMaxMeshCorners);
       return FailRead();
     }
@@ -267,7 +267,7 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
       return FailRead();
     }
     if (action.NumKeys > kMaxActionKeys) {
-      g_ErrorReport.Write("[BMD] %s: action %d holds %d keys; the limit is %d\r\n", file, a, action.NumKeys,
+      ClientLogWrite("[BMD] %s: action %d holds %d keys; the limit is %d\r\n", file, a, action.NumKeys,
                           kMaxActionKeys);
       return FailRead();
     }

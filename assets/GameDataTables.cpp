@@ -10,7 +10,7 @@
 #include "assets/ScriptTokenizer.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 
 namespace qx::assets {
@@ -40,13 +40,13 @@ constexpr BuiltInMonsterName kBuiltInNames[] = {
 };
 
 void ReportAndQuit(const std::string& text) {
-  g_ErrorReport.Write("%s\r\n", text.c_str());
+  ClientLogWrite("%s\r\n", text.c_str());
   // A start-up table the client cannot do without: the start-up failure code.
   client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 1);
 }
 
 void LogShortFile(const char* path, int records, int expected) {
-  g_ErrorReport.Write("[DataTables] %s ends after %d of %d records\r\n", path, records, expected);
+  ClientLogWrite("[DataTables] %s ends after %d of %d records\r\n", path, records, expected);
 }
 
 void CopyTableText(char* target, const uint8_t* source, size_t size) {
@@ -58,7 +58,7 @@ bool EnsureKeys() {
   if (g_keysKnown) return true;
   std::string error;
   if (LoadGameDataTableKeys(error)) return true;
-  g_ErrorReport.Write("[DataTables] %s\r\n", error.c_str());
+  ClientLogWrite("[DataTables] %s\r\n", error.c_str());
   return false;
 }
 
@@ -67,7 +67,7 @@ bool EnsureKeys() {
 bool ReadBlock(client::data::DataFileReader& file, const char* path, std::vector<uint8_t>& block, uint32_t& trailer) {
   uint8_t tail[4] = {};
   if (!file.ReadExact(block.data(), static_cast<int>(block.size())) || !file.ReadExact(tail, 4)) {
-    g_ErrorReport.Write("[DataTables] %s is shorter than its %zu-byte block\r\n", path, block.size() + 4);
+    ClientLogWrite("[DataTables] %s is shorter than its %zu-byte block\r\n", path, block.size() + 4);
     ReportDataTableCorrupt(path);
     return false;
   }

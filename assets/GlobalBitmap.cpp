@@ -9,7 +9,7 @@
 #include "assets/HdTextureList.h"
 #include "assets/StbImage.h"
 #include "assets/WrappedImageFormat.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/WrappedImageFile.h"
 
 namespace qx::assets {
@@ -176,7 +176,7 @@ bool CGlobalBitmap::LoadImage(int32_t number, const std::string& name, int filte
       AddHolder(entry);
       return true;
     }
-    g_ErrorReport.Write("File not found %s (%d)->%s\r\n", entry.FullName.c_str(), number, name.c_str());
+    ClientLogWrite("File not found %s (%d)->%s\r\n", entry.FullName.c_str(), number, name.c_str());
     UnloadImage(number, true);
   }
 

@@ -12,7 +12,7 @@
 #include "assets/ItemDisplaySpecials.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 
 namespace qx::assets {
@@ -91,7 +91,7 @@ int LoadItemDisplayTable(const std::string& path, ItemDisplayMap& map) {
   if (!file.Open(path)) return 0;
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max(file.Size(), 0)));
   if (!bytes.empty() && !file.ReadExact(bytes.data(), static_cast<int>(bytes.size()))) {
-    g_ErrorReport.Write("[ItemTRS] %s: short read\r\n", path.c_str());
+    ClientLogWrite("[ItemTRS] %s: short read\r\n", path.c_str());
     ReportCorrupted(path);
     return 0;
   }
@@ -111,7 +111,7 @@ int ParseItemDisplayTable(const uint8_t* data, size_t size, const std::string& p
   // in what the file holds before anything is allocated for them.
   if (!reader.CanHold(static_cast<uint64_t>(count), ItemDisplayRecord::kSize) ||
       reader.Remaining() - static_cast<size_t>(count) * ItemDisplayRecord::kSize < 4) {
-    g_ErrorReport.Write("[ItemTRS] %s: %d records do not fit in %zu bytes\r\n", path.c_str(), count, size);
+    ClientLogWrite("[ItemTRS] %s: %d records do not fit in %zu bytes\r\n", path.c_str(), count, size);
     ReportCorrupted(path);
     return 0;
   }
@@ -120,7 +120,7 @@ int ParseItemDisplayTable(const uint8_t* data, size_t size, const std::string& p
   reader.Bytes(records.data(), records.size());
   reader.U32(check);
   if (client::ComputeDataChecksum(records.data(), records.size(), g_tableKey) != check) {
-    g_ErrorReport.Write("[ItemTRS] %s: check value mismatch\r\n", path.c_str());
+    ClientLogWrite("[ItemTRS] %s: check value mismatch\r\n", path.c_str());
     ReportCorrupted(path);
     return 0;
   }
@@ -137,7 +137,7 @@ int ParseItemDisplayTable(const uint8_t* data, size_t size, const std::string& p
 
 CScriptItem::CScriptItem() {
   std::string error;
-  if (!g_keyKnown && !LoadItemDisplayTableKey(error)) g_ErrorReport.Write("[ItemTRS] %s\r\n", error.c_str());
+  if (!g_keyKnown && !LoadItemDisplayTableKey(error)) ClientLogWrite("[ItemTRS] %s\r\n", error.c_str());
   if (LoadItemDisplayTable(kItemDisplayTablePath, records_) == 0) client::RequestQuit(0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::assets {
 
@@ -41,13 +41,13 @@ void ApplyModelCipherKeys(const ModelCipherKeys& keys) {
 bool LoadModelCipherKeys() {
   std::string text;
   if (!client::ReadDataFileText(client::kDeploymentPath, text)) {
-    g_ErrorReport.Write("[DEPLOY] %s: the file is missing\r\n", client::kDeploymentPath);
+    ClientLogWrite("[DEPLOY] %s: the file is missing\r\n", client::kDeploymentPath);
     return false;
   }
   ModelCipherKeys keys;
   std::string error;
   if (!ParseModelCipherKeys(text, keys, error)) {
-    g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", client::kDeploymentPath, error.c_str());
+    ClientLogWrite("[DEPLOY] %s: %s\r\n", client::kDeploymentPath, error.c_str());
     return false;
   }
   ApplyModelCipherKeys(keys);

@@ -9,7 +9,7 @@
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::assets {
 
@@ -80,7 +80,7 @@ BMD* CGMModelManager::AcquireModel(int n) {
   const ModelCatalogRecord& item = entry->second;
   record->ModelIndex = n;
   if (!record->Open("Data\\" + item.Folder, item.FileName, true) || record->NumMeshs <= 0) {
-    g_ErrorReport.Write("[TV21] Model %u could not be loaded.\r\n", static_cast<unsigned>(key));
+    ClientLogWrite("[TV21] Model %u could not be loaded.\r\n", static_cast<unsigned>(key));
     catalog_.busy = false;
     return record;
   }
@@ -120,14 +120,14 @@ void CGMModelManager::LoadModelCatalog() {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   ModelCatalog parsed;
   if (!file.ReadExact(bytes.data(), size) || !ParseModelCatalog(bytes, parsed)) {
-    g_ErrorReport.Write("[TV21] Model catalog rejected; native models preserved.\r\n");
+    ClientLogWrite("[TV21] Model catalog rejected; native models preserved.\r\n");
     catalog_.catalog.clear();
     catalog_.loaded = false;
     return;
   }
   catalog_.catalog = std::move(parsed);
   catalog_.loaded = true;
-  g_ErrorReport.Write("[TV21] %u model associations available on demand.\r\n",
+  ClientLogWrite("[TV21] %u model associations available on demand.\r\n",
                       static_cast<unsigned>(catalog_.catalog.size()));
 }
 
@@ -136,7 +136,7 @@ ModelAction* CGMModelManager::GuardedAction(BMD* model, int n, int a) {
     return &model->Actions[static_cast<size_t>(a)];
   if (actionLogLines_ < kMaxActionBoundsLines) {
     ++actionLogLines_;
-    g_ErrorReport.Write("[ACTIONBOUNDS] modelo %d: acao %d fora do BMD (NumActions=%d), ignorada\r\n", n, a,
+    ClientLogWrite("[ACTIONBOUNDS] modelo %d: acao %d fora do BMD (NumActions=%d), ignorada\r\n", n, a,
                         static_cast<int>(model->NumActions));
   }
   // Zeroed again each time: a caller may have written into it.

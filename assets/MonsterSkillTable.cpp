@@ -7,7 +7,7 @@
 #include "assets/GameDataTables.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::assets {
 
@@ -36,14 +36,14 @@ void LoadMonsterSkillTable(const char* path) {
 
   uint8_t head[4] = {};
   if (!file.ReadExact(head, 4)) {
-    g_ErrorReport.Write("[DataTables] %s has no record count\r\n", path);
+    ClientLogWrite("[DataTables] %s has no record count\r\n", path);
     return;
   }
   uint32_t count = 0;
   client::ByteReader(head, 4).U32(count);
   const uint32_t fits = static_cast<uint32_t>(std::max(file.Size() - 4, 0)) / kMonsterSkillRecordSize;
   if (count > fits) {
-    g_ErrorReport.Write("[DataTables] %s ends after %u of %u records\r\n", path, fits, count);
+    ClientLogWrite("[DataTables] %s ends after %u of %u records\r\n", path, fits, count);
   }
   uint8_t record[kMonsterSkillRecordSize];
   for (uint32_t i = 0; i < count && i < fits; ++i) {

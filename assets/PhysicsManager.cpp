@@ -5,7 +5,7 @@
 #include "app/PackSections.h"
 #include "graphics/BitmapLoading.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::assets {
 
@@ -69,7 +69,7 @@ void CGMPhysicsManager::ApplyCapeSection() {
 
 uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
   if (textureCounter_ >= kCapeTextureEnd) {
-    g_ErrorReport.Write("[Cape] texture numbers %u..%u used up; reusing the oldest from %u\r\n", kCapeTextureBase,
+    ClientLogWrite("[Cape] texture numbers %u..%u used up; reusing the oldest from %u\r\n", kCapeTextureBase,
                         kCapeTextureEnd - 1, kCapeTextureBase);
     textureCounter_ = kCapeTextureBase;
   }

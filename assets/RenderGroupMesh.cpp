@@ -10,7 +10,7 @@
 #include "assets/MeshDrawRecipes.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::assets {
@@ -168,7 +168,7 @@ void CGMRenderGroupMesh::LoadGroupFile() {
       const std::string path = "Data\\" + line.textureFile;
       // The name comes from an editable file; it may only name files of the game folder.
       if (!client::data::StaysInGameFolder(path)) {
-        g_ErrorReport.Write("[RenderGroup] texture outside the game folder refused: %s\r\n", path.c_str());
+        ClientLogWrite("[RenderGroup] texture outside the game folder refused: %s\r\n", path.c_str());
         continue;
       }
       const int32_t texture = loader_ ? loader_(path)

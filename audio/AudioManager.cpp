@@ -2,7 +2,7 @@
 
 #include "audio/SdlAudioBackend.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::audio {
 
@@ -19,7 +19,7 @@ std::unique_ptr<IAudioBackend> CreateBackend() {
 }
 
 void LogCannotRun(const char* operation) {
-  g_ErrorReport.Write("[Audio] Cannot run %s because audio is not initialized.\r\n", operation);
+  ClientLogWrite("[Audio] Cannot run %s because audio is not initialized.\r\n", operation);
 }
 
 }  // namespace
@@ -39,29 +39,29 @@ bool AudioManager::Initialize() {
   if (!backend_) {
     backend_ = CreateBackend();
     if (!backend_) {
-      g_ErrorReport.Write("[Audio] Failed to create audio backend.\r\n");
+      ClientLogWrite("[Audio] Failed to create audio backend.\r\n");
       return false;
     }
   }
-  g_ErrorReport.Write("[Audio] Initializing audio.\r\n");
+  ClientLogWrite("[Audio] Initializing audio.\r\n");
   if (!backend_->Initialize()) {
-    g_ErrorReport.Write("[Audio] Audio initialization failed.\r\n");
+    ClientLogWrite("[Audio] Audio initialization failed.\r\n");
     return false;
   }
   initialized_ = true;
   ApplySettings();
-  g_ErrorReport.Write("[Audio] Audio initialized.\r\n");
+  ClientLogWrite("[Audio] Audio initialized.\r\n");
   return true;
 }
 
 void AudioManager::Shutdown() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!backend_) return;
-  g_ErrorReport.Write("[Audio] Shutting down audio.\r\n");
+  ClientLogWrite("[Audio] Shutting down audio.\r\n");
   backend_->Shutdown();
   backend_.reset();
   initialized_ = false;
-  g_ErrorReport.Write("[Audio] Audio shut down.\r\n");
+  ClientLogWrite("[Audio] Audio shut down.\r\n");
 }
 
 bool AudioManager::RegisterLegacySound(int id, const std::string& path, int voices, int flags) {
@@ -71,19 +71,19 @@ bool AudioManager::RegisterLegacySound(int id, const std::string& path, int voic
     return false;
   }
   if (id < 0) {
-    g_ErrorReport.Write("[Audio] Invalid legacy sound id %d.\r\n", id);
+    ClientLogWrite("[Audio] Invalid legacy sound id %d.\r\n", id);
     return false;
   }
   if (path.empty()) {
-    g_ErrorReport.Write("[Audio] Legacy sound %d has no file.\r\n", id);
+    ClientLogWrite("[Audio] Legacy sound %d has no file.\r\n", id);
     return false;
   }
   if (!client::data::DataFileExists(path)) {
-    g_ErrorReport.Write("[Audio] Missing file for legacy sound %d: %s\r\n", id, path.c_str());
+    ClientLogWrite("[Audio] Missing file for legacy sound %d: %s\r\n", id, path.c_str());
     return false;
   }
   if (!backend_->RegisterLegacySound(id, path, voices > 1 ? voices : 1, flags)) {
-    g_ErrorReport.Write("[Audio] Failed to register legacy sound %d: %s\r\n", id, path.c_str());
+    ClientLogWrite("[Audio] Failed to register legacy sound %d: %s\r\n", id, path.c_str());
     return false;
   }
   return true;
@@ -96,7 +96,7 @@ bool AudioManager::PlayLegacySound(int id, float volume, bool loop) {
     return false;
   }
   if (!backend_->PlayLegacySound(id, Clamp01(volume), loop)) {
-    g_ErrorReport.Write("[Audio] Failed to play legacy sound id=%d loop=%d.\r\n", id, loop ? 1 : 0);
+    ClientLogWrite("[Audio] Failed to play legacy sound id=%d loop=%d.\r\n", id, loop ? 1 : 0);
     return false;
   }
   return true;
@@ -119,18 +119,18 @@ bool AudioManager::PlayMusicFile(const std::string& path, bool loop) {
     return false;
   }
   if (path.empty()) {
-    g_ErrorReport.Write("[Audio] Cannot play music because file is empty.\r\n");
+    ClientLogWrite("[Audio] Cannot play music because file is empty.\r\n");
     return false;
   }
   if (!client::data::DataFileExists(path)) {
-    g_ErrorReport.Write("[Audio] Missing music file: %s\r\n", path.c_str());
+    ClientLogWrite("[Audio] Missing music file: %s\r\n", path.c_str());
     return false;
   }
   if (!backend_->PlayMusic(path, loop, 1.0f)) {
-    g_ErrorReport.Write("[Audio] Failed to play music file '%s'.\r\n", path.c_str());
+    ClientLogWrite("[Audio] Failed to play music file '%s'.\r\n", path.c_str());
     return false;
   }
-  g_ErrorReport.Write("[Audio] Playing music file '%s' loop=%d.\r\n", path.c_str(), loop ? 1 : 0);
+  ClientLogWrite("[Audio] Playing music file '%s' loop=%d.\r\n", path.c_str(), loop ? 1 : 0);
   return true;
 }
 

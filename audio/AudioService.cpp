@@ -6,7 +6,7 @@
 
 #include "audio/VideoPlayers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::audio {
 
@@ -34,7 +34,7 @@ bool InitSound(bool musicOn, bool soundOn) {
   g_soundOn = soundOn;
   if (!musicOn && !soundOn) return true;
   if (GetAudioManager().Initialize()) return true;
-  g_ErrorReport.Write("[Audio] Failed to initialize AudioManager.\r\n");
+  ClientLogWrite("[Audio] Failed to initialize AudioManager.\r\n");
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include "audio/AudioResult.h"
 #include "audio/SoundFileReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::audio {
 
@@ -26,7 +26,7 @@ bool SdlAudioBackend::Initialize() {
   const int result = output_ ? output_->Open(*mixer_) : kAudioDeviceFailed;
   if (result != kAudioOk) {
     mixer_.reset();
-    g_ErrorReport.Write("[Audio] MiniAudio ma_engine_init failed (%d).\r\n", result);
+    ClientLogWrite("[Audio] MiniAudio ma_engine_init failed (%d).\r\n", result);
     return false;
   }
   engineReady_ = true;
@@ -35,7 +35,7 @@ bool SdlAudioBackend::Initialize() {
   ambientGroupReady_ = true;
   soundsGroupReady_ = true;
   initialized_ = true;
-  g_ErrorReport.Write("[Audio] MiniAudio backend initialized (%s).\r\n", kBackendVersion);
+  ClientLogWrite("[Audio] MiniAudio backend initialized (%s).\r\n", kBackendVersion);
   return true;
 }
 
@@ -59,7 +59,7 @@ void SdlAudioBackend::ShutdownEngine() {
   mixer_.reset();
   engineReady_ = false;
   initialized_ = false;
-  g_ErrorReport.Write("[Audio] MiniAudio backend shut down.\r\n");
+  ClientLogWrite("[Audio] MiniAudio backend shut down.\r\n");
 }
 
 float SdlAudioBackend::EffectiveVolume(SoundCategory category, float own) const {
@@ -171,15 +171,15 @@ void SdlAudioBackend::ReleaseEntrySounds(LegacySoundEntry& entry) {
 
 bool SdlAudioBackend::RegisterLegacySound(int id, const std::string& path, int voices, int flags) {
   if (!initialized_) {
-    g_ErrorReport.Write("[Audio] MiniAudio RegisterLegacySound %d failed because backend is not initialized.\r\n", id);
+    ClientLogWrite("[Audio] MiniAudio RegisterLegacySound %d failed because backend is not initialized.\r\n", id);
     return false;
   }
   if (id < 0) {
-    g_ErrorReport.Write("[Audio] MiniAudio RegisterLegacySound invalid id %d.\r\n", id);
+    ClientLogWrite("[Audio] MiniAudio RegisterLegacySound invalid id %d.\r\n", id);
     return false;
   }
   if (!client::data::DataFileExists(path)) {
-    g_ErrorReport.Write("[Audio] MiniAudio RegisterLegacySound missing file for %d: %s\r\n", id, path.c_str());
+    ClientLogWrite("[Audio] MiniAudio RegisterLegacySound missing file for %d: %s\r\n", id, path.c_str());
     return false;
   }
   if (legacySounds_.count(id) != 0) return true;
@@ -192,7 +192,7 @@ bool SdlAudioBackend::RegisterLegacySound(int id, const std::string& path, int v
   auto pcm = std::make_shared<PcmBuffer>();
   const int result = DecodeSoundFile(path, mixer_->SampleRate(), *pcm);
   if (result != kAudioOk) {
-    g_ErrorReport.Write("[Audio] MiniAudio RegisterLegacySound %d failed (%d): %s\r\n", id, result, path.c_str());
+    ClientLogWrite("[Audio] MiniAudio RegisterLegacySound %d failed (%d): %s\r\n", id, result, path.c_str());
     return false;
   }
   entry.source = std::move(pcm);
@@ -228,13 +228,13 @@ bool SdlAudioBackend::StartVoice(LegacySoundEntry& entry, LegacyVoice& voice, fl
 
 bool SdlAudioBackend::PlayLegacySound(int id, float volume, bool loop) {
   if (!initialized_) {
-    g_ErrorReport.Write("[Audio] MiniAudio PlayLegacySound %d failed because backend is not initialized.\r\n", id);
+    ClientLogWrite("[Audio] MiniAudio PlayLegacySound %d failed because backend is not initialized.\r\n", id);
     return false;
   }
   ReapFinishedSounds();
   const auto it = legacySounds_.find(id);
   if (it == legacySounds_.end() || !it->second.source) {
-    g_ErrorReport.Write("[Audio] MiniAudio PlayLegacySound missing cached sound id=%d.\r\n", id);
+    ClientLogWrite("[Audio] MiniAudio PlayLegacySound missing cached sound id=%d.\r\n", id);
     return false;
   }
   LegacySoundEntry& entry = it->second;
@@ -266,23 +266,23 @@ void SdlAudioBackend::ReleaseLegacySound(int id) {
   StopLegacySound(id);
   ReleaseEntrySounds(it->second);
   legacySounds_.erase(it);
-  g_ErrorReport.Write("[Audio] MiniAudio released legacy sound id=%d.\r\n", id);
+  ClientLogWrite("[Audio] MiniAudio released legacy sound id=%d.\r\n", id);
 }
 
 bool SdlAudioBackend::LoadSound(const std::string& alias, const std::string& path) {
   if (!initialized_) {
-    g_ErrorReport.Write("[Audio] MiniAudio LoadSound '%s' failed because backend is not initialized.\r\n",
+    ClientLogWrite("[Audio] MiniAudio LoadSound '%s' failed because backend is not initialized.\r\n",
                         alias.c_str());
     return false;
   }
   if (!client::data::DataFileExists(path)) {
-    g_ErrorReport.Write("[Audio] MiniAudio LoadSound missing file for '%s': %s\r\n", alias.c_str(), path.c_str());
+    ClientLogWrite("[Audio] MiniAudio LoadSound missing file for '%s': %s\r\n", alias.c_str(), path.c_str());
     return false;
   }
   auto pcm = std::make_shared<PcmBuffer>();
   const int result = DecodeSoundFile(path, mixer_->SampleRate(), *pcm);
   if (result != kAudioOk) {
-    g_ErrorReport.Write("[Audio] MiniAudio LoadSound '%s' failed (%d): %s\r\n", alias.c_str(), result, path.c_str());
+    ClientLogWrite("[Audio] MiniAudio LoadSound '%s' failed (%d): %s\r\n", alias.c_str(), result, path.c_str());
     return false;
   }
   LegacySoundEntry& entry = namedSounds_[alias];
@@ -294,14 +294,14 @@ bool SdlAudioBackend::LoadSound(const std::string& alias, const std::string& pat
 
 bool SdlAudioBackend::PlaySound(const std::string& alias, float volume) {
   if (!initialized_) {
-    g_ErrorReport.Write("[Audio] MiniAudio PlaySound '%s' failed because backend is not initialized.\r\n",
+    ClientLogWrite("[Audio] MiniAudio PlaySound '%s' failed because backend is not initialized.\r\n",
                         alias.c_str());
     return false;
   }
   ReapFinishedSounds();
   const auto it = namedSounds_.find(alias);
   if (it == namedSounds_.end() || !it->second.source) {
-    g_ErrorReport.Write("[Audio] MiniAudio PlaySound missing cached sound '%s'.\r\n", alias.c_str());
+    ClientLogWrite("[Audio] MiniAudio PlaySound missing cached sound '%s'.\r\n", alias.c_str());
     return false;
   }
   OneShotSound shot;
@@ -324,18 +324,18 @@ void SdlAudioBackend::ReleaseStream(StreamSlot& slot) {
 bool SdlAudioBackend::PlayStream(StreamSlot& slot, SoundCategory category, const char* name, const std::string& path,
                                  bool loop, float volume) {
   if (!initialized_) {
-    g_ErrorReport.Write("[Audio] MiniAudio Play%s failed because backend is not initialized.\r\n", name);
+    ClientLogWrite("[Audio] MiniAudio Play%s failed because backend is not initialized.\r\n", name);
     return false;
   }
   if (!client::data::DataFileExists(path)) {
-    g_ErrorReport.Write("[Audio] MiniAudio Play%s missing file: %s\r\n", name, path.c_str());
+    ClientLogWrite("[Audio] MiniAudio Play%s missing file: %s\r\n", name, path.c_str());
     return false;
   }
   ReleaseStream(slot);
   auto stream = std::make_unique<AudioStream>();
   const int result = stream->Open(path, mixer_->SampleRate(), loop);
   if (result != kAudioOk) {
-    g_ErrorReport.Write("[Audio] MiniAudio Play%s init failed (%d): %s\r\n", name, result, path.c_str());
+    ClientLogWrite("[Audio] MiniAudio Play%s init failed (%d): %s\r\n", name, result, path.c_str());
     return false;
   }
   slot.trackVolume = Clamp01(volume);

@@ -4,7 +4,7 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/StbImage.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
@@ -51,7 +51,7 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
   std::vector<uint8_t> bytes;
   if (!world::ReadImageFile(path, bytes)) {
     const std::string text = world::GetWrappedImageName(path) + " - Arquivo não encontrado.";
-    g_ErrorReport.Write("%s\r\n", text.c_str());
+    ClientLogWrite("%s\r\n", text.c_str());
     RequestQuitWithMessageW(platform::Utf8ToWide(text).c_str(), u"", 0, 0);
     return false;
   }
@@ -62,7 +62,7 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
   }
   // Any other size would land its rows at the wrong cells of the map.
   if (image.width != kLightMapSize || image.height != kLightMapSize) {
-    g_ErrorReport.Write("[LightMap] %s: %dx%d is not %dx%d, refused\r\n", path.c_str(), image.width, image.height,
+    ClientLogWrite("[LightMap] %s: %dx%d is not %dx%d, refused\r\n", path.c_str(), image.width, image.height,
                         kLightMapSize, kLightMapSize);
     return false;
   }

@@ -21,7 +21,7 @@
 #include "graphics/ShadowCasterCapture.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/CurrentGLContext.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -94,7 +94,7 @@ bool CreateSharedBuffers(CrowdMDIState& state) {
   state.context = platform::CurrentGLContextId();
   if (!HasIndirectEntryPoints()) {
     state.unavailable = 1;
-    g_ErrorReport.Write("[CrowdMDI] indisponivel (OpenGL sem multi-draw indirect)\r\n");
+    ClientLogWrite("[CrowdMDI] indisponivel (OpenGL sem multi-draw indirect)\r\n");
     return false;
   }
   DrainGLErrors();
@@ -112,12 +112,12 @@ bool CreateSharedBuffers(CrowdMDIState& state) {
   const bool named = state.vertexArray != 0 && state.vertexBuffer != 0 && state.indexBuffer != 0 &&
                      state.recordBuffer != 0 && state.indirectBuffer != 0;
   if (named && glGetError() == GL_NO_ERROR) {
-    g_ErrorReport.Write("[CrowdMDI] ligado vertices=%u indices=%u\r\n", kCrowdMDIMaxVertices, kCrowdMDIMaxIndices);
+    ClientLogWrite("[CrowdMDI] ligado vertices=%u indices=%u\r\n", kCrowdMDIMaxVertices, kCrowdMDIMaxIndices);
     return true;
   }
   DeleteSharedNames(state);
   state.unavailable = 1;
-  g_ErrorReport.Write("[CrowdMDI] falhou ao criar os buffers\r\n");
+  ClientLogWrite("[CrowdMDI] falhou ao criar os buffers\r\n");
   return false;
 }
 

@@ -7,7 +7,7 @@
 
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderCommandMetrics.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/TerrainNormalHook.h"
 
 namespace qx::client::graphics {
@@ -246,7 +246,7 @@ void GLCompatibilityBaseT<Vertex>::SubmitBatches(bool grouped) {
         if (IsGroupedBlendMode(batchMode)) continue;
         if (!g_outOfRangeBlendLogged && !batches_[i].vertices.empty()) {
           g_outOfRangeBlendLogged = true;
-          g_ErrorReport.Write("[GLCompat] %s: batch with blend mode %d drawn as mode 0 after the grouped passes\r\n",
+          ClientLogWrite("[GLCompat] %s: batch with blend mode %d drawn as mode 0 after the grouped passes\r\n",
                               passName_, batchMode);
         }
         SubmitOne(i);

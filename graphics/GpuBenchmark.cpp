@@ -9,7 +9,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 
 namespace qx::client::graphics {
@@ -74,9 +74,9 @@ void GpuUtilizationSampler() {}
 void StartSampler() {
   try {
     std::thread(GpuUtilizationSampler).detach();
-    g_ErrorReport.Write("[Bench] GPU utilisation unavailable on this platform\r\n");
+    ClientLogWrite("[Bench] GPU utilisation unavailable on this platform\r\n");
   } catch (const std::system_error& error) {
-    g_ErrorReport.Write("[Bench] GPU utilisation sampler could not start: %s\r\n", error.what());
+    ClientLogWrite("[Bench] GPU utilisation sampler could not start: %s\r\n", error.what());
   }
 }
 

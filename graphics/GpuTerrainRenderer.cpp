@@ -8,7 +8,7 @@
 #include "graphics/MaterialHooks.h"
 #include "graphics/TerrainTileImages.h"
 #include "graphics/TextureAnisotropy.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 namespace {
@@ -234,7 +234,7 @@ const char* const kGrassFragment =
 GLuint CompileStage(GLenum stage, const char* source) {
   std::string log;
   const GLuint shader = CompileShaderStage(stage, source, &log);
-  if (shader == 0) g_ErrorReport.Write("[GPUTERRAIN] shader: %s\r\n", log.c_str());
+  if (shader == 0) ClientLogWrite("[GPUTERRAIN] shader: %s\r\n", log.c_str());
   return shader;
 }
 
@@ -259,7 +259,7 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
     char log[1025] = {};
     GLsizei length = 0;
     glGetProgramInfoLog(program, 1024, &length, log);
-    g_ErrorReport.Write("[GPUTERRAIN] link: %s\r\n", log);
+    ClientLogWrite("[GPUTERRAIN] link: %s\r\n", log);
     glDeleteProgram(program);
     program = 0;
   }

@@ -5,7 +5,7 @@
 
 #include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -41,7 +41,7 @@ std::vector<DxgiAdapterInfo> EnumerateDxgiAdapters() {
   static bool reported = false;
   if (!reported) {
     reported = true;
-    g_ErrorReport.Write("[GPU] Adapter enumeration is not available on this platform.\r\n");
+    ClientLogWrite("[GPU] Adapter enumeration is not available on this platform.\r\n");
   }
   return {};
 }
@@ -75,14 +75,14 @@ bool IsGdiGenericRenderer() {
 }
 
 void LogAdapterList(const std::vector<DxgiAdapterInfo>& adapters) {
-  g_ErrorReport.Write("[GPU] Installed adapters:\r\n");
+  ClientLogWrite("[GPU] Installed adapters:\r\n");
   if (adapters.empty()) {
-    g_ErrorReport.Write("[GPU] No DXGI adapters reported.\r\n");
+    ClientLogWrite("[GPU] No DXGI adapters reported.\r\n");
     return;
   }
   unsigned index = 0;
   for (const DxgiAdapterInfo& adapter : adapters) {
-    g_ErrorReport.Write(
+    ClientLogWrite(
         "[GPU] [%u] %s vendorId=0x%04X deviceId=0x%04X dedicatedVRAM=%lluMB dedicatedSystemMemory=%lluMB "
         "sharedSystemMemory=%lluMB\r\n",
         index++, adapter.description.c_str(), adapter.vendorId, adapter.deviceId, ToMiB(adapter.dedicatedVideoMemory),
@@ -94,22 +94,22 @@ void LogDxgiAdapters() { LogAdapterList(EnumerateDxgiAdapters()); }
 
 void WriteGraphicsDriverCheck(bool genericRenderer, bool knownGpuAdapter) {
   if (!genericRenderer) {
-    g_ErrorReport.Write("[GraphicsDriverCheck] OK: OpenGL is not using Microsoft GDI Generic.\r\n");
+    ClientLogWrite("[GraphicsDriverCheck] OK: OpenGL is not using Microsoft GDI Generic.\r\n");
     return;
   }
-  g_ErrorReport.Write("[GraphicsDriverCheck] ERROR:\r\n");
+  ClientLogWrite("[GraphicsDriverCheck] ERROR:\r\n");
   if (knownGpuAdapter) {
-    g_ErrorReport.Write("Windows has real GPU adapters installed, but OpenGL is using Microsoft GDI Generic.\r\n");
+    ClientLogWrite("Windows has real GPU adapters installed, but OpenGL is using Microsoft GDI Generic.\r\n");
   } else {
-    g_ErrorReport.Write(
+    ClientLogWrite(
         "OpenGL is using Microsoft GDI Generic and no AMD/NVIDIA/Intel DXGI adapter was detected.\r\n");
   }
-  g_ErrorReport.Write("Likely causes:\r\n");
-  g_ErrorReport.Write("- Missing/broken AMD/Intel/NVIDIA driver\r\n");
-  g_ErrorReport.Write("- GPU disabled in Device Manager\r\n");
-  g_ErrorReport.Write("- Running through Remote Desktop\r\n");
-  g_ErrorReport.Write("- ICD registry broken\r\n");
-  g_ErrorReport.Write("- Windows Basic Display Adapter active\r\n");
+  ClientLogWrite("Likely causes:\r\n");
+  ClientLogWrite("- Missing/broken AMD/Intel/NVIDIA driver\r\n");
+  ClientLogWrite("- GPU disabled in Device Manager\r\n");
+  ClientLogWrite("- Running through Remote Desktop\r\n");
+  ClientLogWrite("- ICD registry broken\r\n");
+  ClientLogWrite("- Windows Basic Display Adapter active\r\n");
 }
 
 void GraphicsDriverCheck() {
@@ -120,13 +120,13 @@ void GraphicsDriverCheck() {
 
 void WriteOpenGLDiagnostics(const OpenGLDiagnosticTexts& texts, const char* modeText, int pixelFormatIndex,
                             bool genericRenderer) {
-  g_ErrorReport.Write("[OpenGL] Vendor: %s\r\n", OrUnavailable(texts.vendor));
-  g_ErrorReport.Write("[OpenGL] Renderer: %s\r\n", OrUnavailable(texts.renderer));
-  g_ErrorReport.Write("[OpenGL] Version: %s\r\n", OrUnavailable(texts.version));
-  g_ErrorReport.Write("[OpenGL] GLSL: %s\r\n", OrUnavailable(texts.glsl));
-  g_ErrorReport.Write("[OpenGL] Context mode: %s\r\n", OrUnavailable(modeText));
-  if (pixelFormatIndex >= 0) g_ErrorReport.Write("[OpenGL] Selected pixel format: %d\r\n", pixelFormatIndex);
-  g_ErrorReport.Write("[OpenGL] Software renderer detected: %s\r\n", genericRenderer ? "YES" : "NO");
+  ClientLogWrite("[OpenGL] Vendor: %s\r\n", OrUnavailable(texts.vendor));
+  ClientLogWrite("[OpenGL] Renderer: %s\r\n", OrUnavailable(texts.renderer));
+  ClientLogWrite("[OpenGL] Version: %s\r\n", OrUnavailable(texts.version));
+  ClientLogWrite("[OpenGL] GLSL: %s\r\n", OrUnavailable(texts.glsl));
+  ClientLogWrite("[OpenGL] Context mode: %s\r\n", OrUnavailable(modeText));
+  if (pixelFormatIndex >= 0) ClientLogWrite("[OpenGL] Selected pixel format: %d\r\n", pixelFormatIndex);
+  ClientLogWrite("[OpenGL] Software renderer detected: %s\r\n", genericRenderer ? "YES" : "NO");
 }
 
 void LogOpenGLDiagnostics(const char* modeText, int pixelFormatIndex) {

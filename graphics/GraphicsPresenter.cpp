@@ -3,7 +3,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/SdlGLGraphicsBackend.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -24,7 +24,7 @@ bool GraphicsPresenter::CreateDevice(const GraphicsDeviceDesc& desc) {
   presenter.device_ = presenter.factory_ ? presenter.factory_()
                                          : backends::opengl::sdl::CreateSdlGLGraphicsBackend();
   if (presenter.device_ && presenter.device_->Initialize(desc)) {
-    g_ErrorReport.Write("Present mode: %s\r\n", "legacy scene");
+    ClientLogWrite("Present mode: %s\r\n", "legacy scene");
     return true;
   }
   presenter.device_.reset();

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/FrameProfiler.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -114,7 +114,7 @@ void GLModelLegacyMetrics::ReportIfDue(int64_t nowNs) {
   if (nowNs - lastReport < 5'000'000'000LL) return;
   if (GetFrameProfilerConfig().enabled) {
     const std::string line = FormatReport();
-    g_ErrorReport.Write("%s\r\n", line.c_str());
+    ClientLogWrite("%s\r\n", line.c_str());
   }
   *this = GLModelLegacyMetrics{};
   lastReport = nowNs;

@@ -20,7 +20,7 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/SkinnedModelShader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -256,7 +256,7 @@ void PoseBankRuntime::FlushCommands(std::chrono::steady_clock::time_point start)
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - stats.lastReport).count();
     if (seconds >= 5.0) {
-      g_ErrorReport.Write(
+      ClientLogWrite(
           "[PoseBankRuntime] seconds=%.2f flushes=%llu ready=%llu commands=%llu opaque=%llu bankDraws=%llu "
           "instances=%llu smallRuns=%llu\r\n",
           seconds, static_cast<unsigned long long>(stats.flushes), static_cast<unsigned long long>(stats.ready),

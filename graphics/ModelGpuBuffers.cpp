@@ -6,7 +6,7 @@
 #include "app/ConfigCache.h"
 #include "assets/BMD.h"
 #include "graphics/LegacyModelMetrics.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -192,7 +192,7 @@ bool UploadModelGpu(assets::BMD& model) {
   if (UploadModelBuffers(model) == nullptr) {
     // Not resident: mesh drawing keeps the immediate path for this model.
     model.GpuState = 1;
-    g_ErrorReport.Write("[UploadModel] upload failed, model %d stays on the immediate path\r\n", model.ModelIndex);
+    ClientLogWrite("[UploadModel] upload failed, model %d stays on the immediate path\r\n", model.ModelIndex);
     return false;
   }
   model.GpuState = 4;

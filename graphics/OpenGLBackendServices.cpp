@@ -8,7 +8,7 @@
 #include "graphics/TextureAnisotropy.h"
 #include "graphics/TextureUpload.h"
 #include "graphics/Yuv420ToRgba.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics::backends::opengl {
 
@@ -51,7 +51,7 @@ void OpenGLBackendServices::Configure(const GraphicsBackendFlags& flags) {
   executor.SetEnabled(flags.modelBatch);
   qx::glmodel::SetModelRenderExecutor(&executor);
   SetCompatBatchingSwitch(flags.compatibilityBatch);
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[GraphicsBackendServices] backend=%s modernRender=%s modelBatch=%s modelEngineCompiled=%s "
       "compatibilityBatch=%s terrainBufferCache=%s\r\n",
       "OpenGL", EnabledText(flags.modernRender), EnabledText(flags.modelBatch), "yes",

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ClientClock.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -125,7 +125,7 @@ void ReportRenderCommandMetrics() {
                   static_cast<unsigned long long>(record.maxVerticesPerBatch),
                   static_cast<unsigned long long>(record.texturedBatches),
                   static_cast<unsigned long long>(record.untexturedBatches));
-    g_ErrorReport.Write("%s", line);
+    ClientLogWrite("%s", line);
     ZeroCounters(record);
   }
   state.windowStartMs = nowMs;

@@ -11,7 +11,7 @@
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/ScreenshotNames.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -85,7 +85,7 @@ bool TakeScreenshot(const char* customFormat, std::string* savedPath) {
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
   const bool saved = SaveScreen(path);
-  if (!saved) g_ErrorReport.Write("SaveScreen failed: %s\r\n", path.c_str());
+  if (!saved) ClientLogWrite("SaveScreen failed: %s\r\n", path.c_str());
   return saved;
 }
 

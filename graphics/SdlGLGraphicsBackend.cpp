@@ -10,7 +10,7 @@
 #include "graphics/GraphicsDriverCheck.h"
 #include "graphics/MainContextHandles.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "text/GlobalText.h"
 
@@ -45,7 +45,7 @@ const char* ModeText(int mode) {
 }  // namespace
 
 bool SdlGLGraphicsBackend::FailCreation(const char* logFormat, const char* caption, const std::string& error) {
-  g_ErrorReport.Write(logFormat, error.c_str());
+  ClientLogWrite(logFormat, error.c_str());
   Shutdown();
   platform::ShowMessageBoxS(kInstallDriverText, caption, platform::kDialogWarning);
   return false;
@@ -76,7 +76,7 @@ bool SdlGLGraphicsBackend::Initialize(const GraphicsDeviceDesc& desc) {
   }
   SetMainGLContext(rc_);
   if (!platform::MakeGLContextCurrent(window_, rc_)) {
-    g_ErrorReport.Write("OpenGL Make Current Error - ErrorCode : %s\r\n", "the context could not be made current");
+    ClientLogWrite("OpenGL Make Current Error - ErrorCode : %s\r\n", "the context could not be made current");
     Shutdown();
     platform::ShowMessageBoxS(qx::text::GetGlobalText(4), "OpenGL Make Current Error.", platform::kDialogWarning);
     return false;
@@ -99,14 +99,14 @@ bool SdlGLGraphicsBackend::Initialize(const GraphicsDeviceDesc& desc) {
 
   ReadContextDetails();
   LogDxgiAdapters();
-  g_ErrorReport.Write("OpenGL vendor: %s\r\n", vendor_.c_str());
-  g_ErrorReport.Write("OpenGL renderer: %s\r\n", renderer_.c_str());
-  g_ErrorReport.Write("OpenGL version: %s\r\n", version_.c_str());
-  g_ErrorReport.Write("OpenGL GLSL version: %s\r\n", glslVersion_.c_str());
-  g_ErrorReport.Write("OpenGL max texture size: %d\r\n", maxTextureSize_);
-  g_ErrorReport.Write("OpenGL max vertex attribs: %d\r\n", maxVertexAttribs_);
-  g_ErrorReport.Write("OpenGL max uniform vectors: %d\r\n", maxVertexUniformVectors_);
-  g_ErrorReport.Write("OpenGL context mode: %s\r\n", ModeText(contextMode_));
+  ClientLogWrite("OpenGL vendor: %s\r\n", vendor_.c_str());
+  ClientLogWrite("OpenGL renderer: %s\r\n", renderer_.c_str());
+  ClientLogWrite("OpenGL version: %s\r\n", version_.c_str());
+  ClientLogWrite("OpenGL GLSL version: %s\r\n", glslVersion_.c_str());
+  ClientLogWrite("OpenGL max texture size: %d\r\n", maxTextureSize_);
+  ClientLogWrite("OpenGL max vertex attribs: %d\r\n", maxVertexAttribs_);
+  ClientLogWrite("OpenGL max uniform vectors: %d\r\n", maxVertexUniformVectors_);
+  ClientLogWrite("OpenGL context mode: %s\r\n", ModeText(contextMode_));
 
   // SDL picks the pixel format inside the context request, so there is no index to report.
   LogOpenGLDiagnostics(ModeText(contextMode_), -1);
@@ -116,8 +116,8 @@ bool SdlGLGraphicsBackend::Initialize(const GraphicsDeviceDesc& desc) {
   DecideLowSpecMode(renderer_, version_, LargestDedicatedVideoMemoryMiB(EnumerateDxgiAdapters()), generic);
   if (generic) {
     const std::string message = BuildGdiGenericMessage();
-    g_ErrorReport.Write("[GraphicsPreflight] Unsupported graphics driver.\r\n");
-    g_ErrorReport.Write("[GraphicsPreflight] %s\r\n", message.c_str());
+    ClientLogWrite("[GraphicsPreflight] Unsupported graphics driver.\r\n");
+    ClientLogWrite("[GraphicsPreflight] %s\r\n", message.c_str());
     platform::ShowMessageBoxS(message, "Graphics driver not supported", platform::kDialogError);
     Shutdown();
     return false;
@@ -132,7 +132,7 @@ bool SdlGLGraphicsBackend::Initialize(const GraphicsDeviceDesc& desc) {
   flags.terrainBufferCache = modern;
   ConfigureDefaultGraphicsBackend(flags);
   if (desc.requestModern && !info.IsAtLeast33()) {
-    g_ErrorReport.Write("OpenGL fallback to legacy context. Requested modern backend, got version: %s\r\n",
+    ClientLogWrite("OpenGL fallback to legacy context. Requested modern backend, got version: %s\r\n",
                         version_.c_str());
   }
 
@@ -175,7 +175,7 @@ SdlGLGraphicsBackend::UpgradeResult SdlGLGraphicsBackend::UpgradeToModernContext
   platform::MakeGLContextCurrent(window_, rc_);
   // The extension flags belong to the context they were read on.
   qx::gl::LoadEntryPoints();
-  if (result == UpgradeResult::kModern) g_ErrorReport.Write("OpenGL Make Current : [MODERM]\r\n");
+  if (result == UpgradeResult::kModern) ClientLogWrite("OpenGL Make Current : [MODERM]\r\n");
   return result;
 }
 
@@ -194,7 +194,7 @@ void SdlGLGraphicsBackend::ApplyVSync(bool forceVSync) {
   const bool vsync =
       forceVSync || qx::clientconfig::ReadIniInt(qx::clientconfig::kCustomConfigPath, "FPS", "VSync", 0) != 0;
   const bool ok = platform::SetGLSwapInterval(vsync ? 1 : 0);
-  g_ErrorReport.Write("[FPS] VSync %s (%s)\r\n", vsync ? "ligado" : "desligado",
+  ClientLogWrite("[FPS] VSync %s (%s)\r\n", vsync ? "ligado" : "desligado",
                       ok ? "ok" : "SDL_GL_SetSwapInterval indisponivel");
 }
 

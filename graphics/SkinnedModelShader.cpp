@@ -13,7 +13,7 @@
 #include "graphics/ModelDrawCommand.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ProjectionState.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 
 namespace qx::client::graphics {
@@ -244,7 +244,7 @@ GLuint PoseBankShaderCompile(GLenum stage, const char* text) {
   char log[1024] = {};
   glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
   std::printf("SHADER COMPILE ERROR:\n%s\n", log);
-  g_ErrorReport.Write("[PoseBankShaderCompile] type=%u error=%s\r\n", static_cast<unsigned>(stage), log);
+  ClientLogWrite("[PoseBankShaderCompile] type=%u error=%s\r\n", static_cast<unsigned>(stage), log);
   glDeleteShader(shader);
   return 0;
 }
@@ -271,7 +271,7 @@ GLuint PoseBankShaderLink(const char* vertexText, const char* fragmentText) {
   }
   char log[1024] = {};
   glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-  g_ErrorReport.Write("[PoseBankShaderLink] error=%s\r\n", log);
+  ClientLogWrite("[PoseBankShaderLink] error=%s\r\n", log);
   glDeleteProgram(program);
   return 0;
 }
@@ -333,7 +333,7 @@ GLuint LinkSkinnedProgram(const char* vertexText, const char* fragmentText, size
   const GLuint program = LinkWithFallback(vertexText, fragmentText, variantBytes);
   if (program == 0) {
     DebugConsoleWrite(GetDebugConsole(), 5, "ERROR EN LA CARGA SHADER");
-    g_ErrorReport.Write("ERROR EN LA CARGA SHADER\r\n");
+    ClientLogWrite("ERROR EN LA CARGA SHADER\r\n");
     return 0;
   }
   gl::UseProgram(program);
@@ -363,7 +363,7 @@ void SkinnedModelShader::PoseBankInit() {
   PoseBankUniforms bank;
   mainProgram_ = LinkSkinnedProgram(kSkinnedMainVertexSource, kSkinnedMainFragmentSource, variantBytes, bank);
   if (mainProgram_ == 0) return;
-  g_ErrorReport.Write("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d\r\n",
+  ClientLogWrite("[PoseBankInit] glew330=%d variantBytes=%u program=%u mode=%d stride=%d sampler=%d\r\n",
                       GLEW_VERSION_3_3 ? 1 : 0, static_cast<unsigned>(variantBytes), mainProgram_, bank.use,
                       bank.stride, bank.sampler);
   RegisterPoseBank(mainBank_, mainProgram_, bank.use, bank.stride, bank.sampler, bank.table);
@@ -412,7 +412,7 @@ void SkinnedModelShader::PoseBankShadowInit() {
   PoseBankUniforms bank;
   shadowProgram_ = LinkSkinnedProgram(kSkinnedShadowVertexSource, kSkinnedShadowFragmentSource, variantBytes, bank);
   if (shadowProgram_ == 0) return;
-  g_ErrorReport.Write("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, bank.use,
+  ClientLogWrite("[PoseBankShadowInit] program=%u mode=%d stride=%d sampler=%d\r\n", shadowProgram_, bank.use,
                       bank.stride, bank.sampler);
   RegisterPoseBank(shadowBank_, shadowProgram_, bank.use, bank.stride, bank.sampler, bank.table);
   static constexpr UniformLookup kShadow[] = {

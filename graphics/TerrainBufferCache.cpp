@@ -8,7 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameProfiler.h"
 #include "graphics/GL.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -221,7 +221,7 @@ void TerrainBufferCache::LogStats() {
                 static_cast<unsigned long long>(stats_.draws), static_cast<unsigned long long>(stats_.uploads),
                 static_cast<unsigned long long>(stats_.hits), static_cast<double>(stats_.uploadedBytes) / 1048576.0,
                 static_cast<double>(stats_.reusedBytes) / 1048576.0);
-  g_ErrorReport.Write("%s\r\n", line);
+  ClientLogWrite("%s\r\n", line);
   stats_ = TerrainCacheStats{};
   reportTick_ = now;
 }

@@ -4,7 +4,7 @@
 
 #include "graphics/TextureAnisotropy.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -51,7 +51,7 @@ bool LoadTextureFileGli(const std::string& path, GLuint& name, int* width, int* 
   DdsTexture texture;
   const DdsResult result = ReadDds(bytes, texture);
   if (result != DdsResult::kOk) {
-    g_ErrorReport.Write("[DDS] %s: %s\r\n", path.c_str(), DdsResultText(result));
+    ClientLogWrite("[DDS] %s: %s\r\n", path.c_str(), DdsResultText(result));
     return false;
   }
   if (width) *width = static_cast<int>(texture.Width());

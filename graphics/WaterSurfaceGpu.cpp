@@ -10,7 +10,7 @@
 #include "graphics/GLStateSnapshot.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/WaterSurface.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::graphics {
 
@@ -91,7 +91,7 @@ void main() {
 GLuint Compile(GLenum stage, const char* source) {
   std::string log;
   const GLuint shader = CompileShaderStage(stage, source, &log, false);
-  if (shader == 0) g_ErrorReport.Write("[CVWATER] shader: %s\r\n", log.c_str());
+  if (shader == 0) ClientLogWrite("[CVWATER] shader: %s\r\n", log.c_str());
   return shader;
 }
 

@@ -6,7 +6,7 @@
 #include "app/ExitDiagEvents.h"
 #include "game/SpotMarkers.h"
 #include "net/SocketClient.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/MessageWindowPopups.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
@@ -50,7 +50,7 @@ int ConnectToServer(const char* address, uint16_t port) {
     g_bNetworkStarted = 1;
     link.Startup();
   }
-  g_ErrorReport.Write("[Connect to Server] ip address = %s, port = %d\r\n", target, static_cast<int>(port));
+  ClientLogWrite("[Connect to Server] ip address = %s, port = %d\r\n", target, static_cast<int>(port));
   if (g_bAutoRetryInProgress == 0) g_iAutoRetryCount = 0;
   g_bAutoRetryInProgress = 0;
 
@@ -62,7 +62,7 @@ int ConnectToServer(const char* address, uint16_t port) {
   const bool created = link.CreateSocket(1);
   SocketEventHub::SetHandler(kGameConnectionId, OnServerSocketEvent);
   if (!created || !link.Connect(target, port, kGameConnectionId)) {
-    g_ErrorReport.Write("Failed to connect. ");
+    ClientLogWrite("Failed to connect. ");
     LogTimestamp(true);
     scenes::PopUpMsgWin(kConnectFailedPopup);
     result = 0;
@@ -91,7 +91,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
     default:
       return;
   }
-  g_ErrorReport.Write("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=%d) \r\n", event.error);
+  ClientLogWrite("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=%d) \r\n", event.error);
   LogTimestamp(true);
   client::ExitDiagDumpEvents("conexao encerrada pelo servidor/rede");
 
@@ -101,7 +101,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
   if (g_bGameServerLink == 0 && g_wServerPort != 0 && sinceConnect < kAutoRetryWindowMs &&
       g_iAutoRetryCount < kMaxAutoRetries) {
     g_bAutoRetryPending = 1;
-    g_ErrorReport.Write("[AUTORETRY] queda imediata na conexao; reconectando sozinho (%d/%d)\r\n",
+    ClientLogWrite("[AUTORETRY] queda imediata na conexao; reconectando sozinho (%d/%d)\r\n",
                         g_iAutoRetryCount + 1, kMaxAutoRetries);
     return;
   }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::network {
 
@@ -19,7 +19,7 @@ constexpr size_t kLineSize = 512;
 void WriteLine(std::string line) {
   if (line.size() > kLineSize - 3) line.resize(kLineSize - 3);
   line += "\r\n";
-  g_ErrorReport.Write("%s", line.c_str());
+  ClientLogWrite("%s", line.c_str());
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void DumpPacketDiagnostics(const char* reason, const uint8_t* buffer, int offset
   char text[kLineSize];
   std::snprintf(text, sizeof(text), "[PKTDIAG] %s ofs=%d buffered=%d lastRecv=%d packets=%u\r\n",
                 reason != nullptr ? reason : "", offset, buffered, lastRecv, g_nPacketDiagCount);
-  g_ErrorReport.Write("%s", text);
+  ClientLogWrite("%s", text);
 
   std::string line = "[PKTDIAG] before: ";
   const int before = std::clamp(offset, 0, 32);

@@ -10,7 +10,7 @@
 #include "net/SocketClient.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 
 namespace qx::network {
@@ -52,11 +52,11 @@ struct HandedFrame {
 
 void LogSerialMismatch(uint8_t expected, uint8_t received, const uint8_t* frame, int frameSize,
                        const uint8_t* deciphered, int decipheredSize) {
-  g_ErrorReport.Write("Decrypt error : g_byPacketSerialRecv(0x%02X), byDec(0x%02X)\r\n", expected, received);
-  g_ErrorReport.Write("Dump : \r\n");
-  g_ErrorReport.WriteHexDump(frame, frameSize);
-  g_ErrorReport.Write("\r\n");
-  g_ErrorReport.WriteHexDump(deciphered, decipheredSize);
+  ClientLogWrite("Decrypt error : g_byPacketSerialRecv(0x%02X), byDec(0x%02X)\r\n", expected, received);
+  ClientLogWrite("Dump : \r\n");
+  ClientLogWriteHexDump(frame, frameSize);
+  ClientLogWrite("\r\n");
+  ClientLogWriteHexDump(deciphered, decipheredSize);
 }
 
 // Deciphers a C3 (headerSize 2) or C4 (headerSize 3) frame of total size s
@@ -156,11 +156,11 @@ void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWind
     }
     const int sceneBefore = scenes::CurrentSceneId;
     if (DispatchGamePacket(handed.head, handed.frame, handed.size, handed.enciphered) == 0) {
-      g_ErrorReport.Write("Strange packet\r\n");
-      g_ErrorReport.WriteHexDump(handed.frame, handed.size);
+      ClientLogWrite("Strange packet\r\n");
+      ClientLogWriteHexDump(handed.frame, handed.size);
     }
     if (sceneBefore == scenes::kSceneMainGame && scenes::CurrentSceneId != scenes::kSceneMainGame) {
-      g_ErrorReport.Write("[NET] saiu da cena principal: pacotes restantes da fila descartados\r\n");
+      ClientLogWrite("[NET] saiu da cena principal: pacotes restantes da fila descartados\r\n");
       if (client->Connection() != nullptr) client->Connection()->ClearBuffersAndQueue();
       return;
     }

@@ -7,7 +7,7 @@
 #include "net/PosixSocketBackend.h"
 #include "net/SocketErrors.h"
 #include "net/SocketEvents.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/ServiceShortcuts.h"
 #include "ui/NewUIReconnect.h"
@@ -34,10 +34,10 @@ bool CNetworkSocketClient::Startup() {
   if (!connection_ || !connection_->Backend()) return false;
   if (connection_->Backend()->Startup()) return true;
   if (GetLastError() == kSocketErrorVersionNotSupported) {
-    g_ErrorReport.Write("Winsock version low.\r\n");
+    ClientLogWrite("Winsock version low.\r\n");
     client::platform::ShowMessageBoxA("WINSOCK", "Erro", 0);
   } else {
-    g_ErrorReport.Write("Winsock DLL Initialize error.\r\n");
+    ClientLogWrite("Winsock DLL Initialize error.\r\n");
     client::platform::ShowMessageBoxA("WINSOCK DLL", "Erro", 0);
   }
   return false;
@@ -54,7 +54,7 @@ bool CNetworkSocketClient::CreateSocket(int flag) {
   if (connection_->CreateSocket(flag)) return true;
   char text[64];
   std::snprintf(text, sizeof(text), "WSAGetLastError %d", GetLastError());
-  g_ErrorReport.Write("%s\r\n", text);
+  ClientLogWrite("%s\r\n", text);
   client::platform::ShowMessageBoxA(text, "Erro", 0);
   return false;
 }

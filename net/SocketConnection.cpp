@@ -6,7 +6,7 @@
 #include "net/PacketDiagnostics.h"
 #include "net/SocketErrors.h"
 #include "net/SocketEvents.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::network {
 
@@ -44,7 +44,7 @@ bool SocketConnection::Close() {
       callback();
     }
     ClearBuffersAndQueue();
-    g_ErrorReport.Write("[Socket Closed][Clear PacketQueue]\r\n");
+    ClientLogWrite("[Socket Closed][Clear PacketQueue]\r\n");
   } else {
     ClearBuffersAndQueue();
   }
@@ -61,7 +61,7 @@ void SocketConnection::CloseOnFailure(int error) {
 
 int SocketConnection::ReceivePackets() {
   if (recvCount_ >= kBufferSize) {
-    g_ErrorReport.Write("Receive Packet Buffer Overflow.\r\n");
+    ClientLogWrite("Receive Packet Buffer Overflow.\r\n");
     CloseOnFailure(kSocketErrorNoBuffers);
     return 0;
   }
@@ -101,7 +101,7 @@ bool SocketConnection::CutFrames(int lastRecv) {
     const bool longFrame = (kind & 1) == 0;
     if (kind < 0xC1 || kind > 0xC4) {
       RecordPacketDiagRun(queue_.LastAppended(static_cast<size_t>(cut)), cut);
-      g_ErrorReport.Write("[Packet Error] Invalid header.\r\n");
+      ClientLogWrite("[Packet Error] Invalid header.\r\n");
       DumpPacketDiagnostics("invalid-header", recvBuffer_, offset, recvCount_, lastRecv);
       recvCount_ = 0;
       CloseOnFailure(kSocketErrorConnectionAborted);
@@ -111,7 +111,7 @@ bool SocketConnection::CutFrames(int lastRecv) {
     const int size = longFrame ? (frame[1] << 8 | frame[2]) : frame[1];
     if (size == 0 || size > kMaxFrameSize) {
       RecordPacketDiagRun(queue_.LastAppended(static_cast<size_t>(cut)), cut);
-      g_ErrorReport.Write("[Packet Error] Invalid packet size.\r\n");
+      ClientLogWrite("[Packet Error] Invalid packet size.\r\n");
       DumpPacketDiagnostics("invalid-size", recvBuffer_, offset, recvCount_, lastRecv);
       recvCount_ = 0;
       CloseOnFailure(kSocketErrorConnectionAborted);
@@ -130,7 +130,7 @@ bool SocketConnection::CutFrames(int lastRecv) {
 
 bool SocketConnection::KeepPending(const uint8_t* data, int length) {
   if (sendCount_ + length > kBufferSize) {
-    g_ErrorReport.Write("[Send Packet Error] SendBuffer Overflow\r\n");
+    ClientLogWrite("[Send Packet Error] SendBuffer Overflow\r\n");
     CloseOnFailure(kSocketErrorNoBuffers);
     return false;
   }
@@ -168,7 +168,7 @@ int SocketConnection::Send(const uint8_t* data, int length) {
       KeepPending(data + sent, length - sent);
       return 0;
     }
-    g_ErrorReport.Write("[Send Packet Error] SendRaw failed.\r\n");
+    ClientLogWrite("[Send Packet Error] SendRaw failed.\r\n");
     CloseOnFailure(error);
     return 0;
   }
@@ -189,7 +189,7 @@ int SocketConnection::FlushSendBuffer() {
     if (result == 0) return 1;
     const int error = backend_->LastError();
     if (backend_->IsWouldBlock(error)) return 1;
-    g_ErrorReport.Write("FDWriteSend Error.\r\n");
+    ClientLogWrite("FDWriteSend Error.\r\n");
     CloseOnFailure(error);
     return 0;
   }

@@ -6,7 +6,7 @@
 #include "net/PacketCipher.h"
 #include "net/RequestFilterTable.h"
 #include "net/SocketClient.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 
 namespace qx::network {
@@ -127,13 +127,13 @@ int SendEncryptedPacket(const uint8_t* frame, int length, bool encipher, bool fo
   const int h = frame[0] == kLongFrame ? 2 : 1;
   const int plainLength = length - h;
   if (plainLength < 1 || length > kMaxFrameSize) {
-    g_ErrorReport.Write("[NET] SendEncryptedPacket: frame of %d bytes cannot be enciphered\r\n", length);
+    ClientLogWrite("[NET] SendEncryptedPacket: frame of %d bytes cannot be enciphered\r\n", length);
     return 0;
   }
   const int n = g_PacketCipherSend.Encrypt(nullptr, nullptr, plainLength);
   const bool asC3 = n < 256 && !forceC4;
   if (!asC3 && n + 3 > kMaxFrameSize) {
-    g_ErrorReport.Write("[NET] SendEncryptedPacket: frame of %d bytes cannot be enciphered\r\n", length);
+    ClientLogWrite("[NET] SendEncryptedPacket: frame of %d bytes cannot be enciphered\r\n", length);
     return 0;
   }
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/SdlUserDialogService.h"
 
 namespace qx::client::platform {
@@ -11,7 +11,7 @@ namespace {
 
 int LogChoice(const ChoiceDialog& dialog, int answer) {
   const std::string& button = dialog.buttons[static_cast<size_t>(answer)];
-  g_ErrorReport.Write("[ChoiceDialog] %s: %s -> %s\r\n", dialog.title.c_str(), dialog.text.c_str(), button.c_str());
+  ClientLogWrite("[ChoiceDialog] %s: %s -> %s\r\n", dialog.title.c_str(), dialog.text.c_str(), button.c_str());
   return answer;
 }
 

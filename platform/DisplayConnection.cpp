@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/SdlUserDialogService.h"
 
 namespace qx::client::platform {
@@ -32,7 +32,7 @@ int OnXConnectionBroken(void*) { OnDisplayLost(); }
 bool AcceptVideoDriver(const char* driverName) {
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   if (!IsInvisibleDriver(driverName) || (requested != nullptr && requested[0] != '\0')) return true;
-  g_ErrorReport.Write("[SDL] no display was found (neither X nor Wayland); SDL offered its \"%s\" video driver, "
+  ClientLogWrite("[SDL] no display was found (neither X nor Wayland); SDL offered its \"%s\" video driver, "
                       "which shows nothing. Set SDL_VIDEODRIVER to run on it on purpose.\r\n",
                       driverName);
   std::fprintf(stderr, "No display was found: set DISPLAY or WAYLAND_DISPLAY (or SDL_VIDEODRIVER) and start again.\n");
@@ -54,9 +54,9 @@ void WatchDisplayConnection(const char* driverName) {
 }
 
 void OnDisplayLost() {
-  g_ErrorReport.Write("[SDL] the connection to the display was lost; the client ends\r\n");
+  ClientLogWrite("[SDL] the connection to the display was lost; the client ends\r\n");
   if (DisplayLostHandler handler = g_displayLostHandler.load()) handler();
-  g_ErrorReport.Close();
+  ClientLogClose();
   _exit(kExitNoDisplay);
 }
 

@@ -1,16 +1,13 @@
 // The client log "QxError.log": one process-wide printf-style sink that every
-// component writes its diagnostic lines to.
+// component writes its diagnostic lines to. Code that only writes to the
+// process log includes platform/ClientLog.h instead.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#if defined(__GNUC__)
-#define QX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
-#else
-#define QX_PRINTF_FORMAT(fmt, args)
-#endif
+#include "platform/ClientLog.h"
 
 class CErrorReport {
  public:
@@ -60,9 +57,6 @@ class CErrorReport {
 
 // The one client log of the process.
 extern CErrorReport g_ErrorReport;
-
-// Writes the local time as "YYYY/MM/DD hh:mm", then "\r\n" when lineEnd is set. Returns 0.
-int LogTimestamp(bool lineEnd);
 
 namespace qx::client::log {
 

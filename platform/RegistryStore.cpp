@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::platform {
 
@@ -292,7 +292,7 @@ void RemoveLeftoverTemporaries(const std::string& filePath) {
     const std::string path = folder + "/" + std::string(name);
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0)
-      g_ErrorReport.Write("[REGISTRY] removed %s, left by an interrupted write\r\n", path.c_str());
+      ClientLogWrite("[REGISTRY] removed %s, left by an interrupted write\r\n", path.c_str());
   }
   closedir(dir);
 }
@@ -379,12 +379,12 @@ RegistryDocument& RegistryStore::Loaded() const {
   const std::string keptPath = filePath_ + ".bad";
   const bool kept = std::rename(filePath_.c_str(), keptPath.c_str()) == 0;
   if (read == FileRead::kFailed) {
-    g_ErrorReport.Write("[REGISTRY] %s cannot be read (%s); %s\r\n", filePath_.c_str(), std::strerror(error),
+    ClientLogWrite("[REGISTRY] %s cannot be read (%s); %s\r\n", filePath_.c_str(), std::strerror(error),
                         kept ? ("kept as " + keptPath + ", settings start from their defaults").c_str()
                              : "settings start from their defaults");
     return *document_;
   }
-  g_ErrorReport.Write("[REGISTRY] %s is damaged from line %zu on; %s\r\n", filePath_.c_str(), firstBadLine,
+  ClientLogWrite("[REGISTRY] %s is damaged from line %zu on; %s\r\n", filePath_.c_str(), firstBadLine,
                       kept ? ("kept as " + keptPath + ", the values that could be read stay").c_str()
                            : "the values that could be read stay");
   if (kept && !document_->sections.empty()) WriteFileAtomically(filePath_, Serialize(*document_));

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::client::platform {
 
@@ -35,7 +35,7 @@ bool HasContext(NativeWindowHandle window) {
   ImeState& state = State();
   if (!state.unavailableLogged) {
     state.unavailableLogged = true;
-    g_ErrorReport.Write("[IME] conversion modes are not available on this platform; they are kept as state only\r\n");
+    ClientLogWrite("[IME] conversion modes are not available on this platform; they are kept as state only\r\n");
   }
   return true;
 }

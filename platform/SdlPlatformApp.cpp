@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/EndRequestSignals.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/SdlEventTranslator.h"
 #include "platform/WindowDispatch.h"
@@ -58,7 +58,7 @@ void SdlPlatformApp::PumpEvents() {
   // An outside request to end closes the window like a program asking it to
   // would on Windows: WM_CLOSE without the user's SC_CLOSE before it.
   if (const int signal = TakeEndRequestSignal(); signal != 0 && window_.NativeHandle() != nullptr) {
-    g_ErrorReport.Write("[EXIT] %s received: an outside request to end \r\n", EndRequestSignalName(signal));
+    ClientLogWrite("[EXIT] %s received: an outside request to end \r\n", EndRequestSignalName(signal));
     queue.Post(WindowMessage{window_.NativeHandle(), WM_CLOSE, 0, 0});
   }
   std::vector<WindowMessage> messages;

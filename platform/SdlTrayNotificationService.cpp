@@ -1,6 +1,6 @@
 #include "platform/SdlTrayNotificationService.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 
 namespace qx::client::platform {
@@ -22,7 +22,7 @@ void SdlTrayNotificationService::ShowBalloon(const std::u16string& title, const 
   if (!registered_) return;
   const std::string title8 = WideToUtf8(std::u16string_view(title).substr(0, kBalloonTitleLength));
   const std::string text8 = WideToUtf8(std::u16string_view(text).substr(0, kBalloonTextLength));
-  g_ErrorReport.Write("[Tray] %s: %s\r\n", title8.c_str(), text8.c_str());
+  ClientLogWrite("[Tray] %s: %s\r\n", title8.c_str(), text8.c_str());
 }
 
 void SdlTrayNotificationService::ShowBalloonWithFlags(const std::u16string& title, const std::u16string& text,

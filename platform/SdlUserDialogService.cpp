@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowDispatch.h"
 
@@ -23,7 +23,7 @@ Uint32 SdlFlagsOf(unsigned kind) {
 }
 
 int LogBox(const std::string& caption, const std::string& text, bool yesNo) {
-  g_ErrorReport.Write("[MessageBox] %s: %s\r\n", caption.c_str(), text.c_str());
+  ClientLogWrite("[MessageBox] %s: %s\r\n", caption.c_str(), text.c_str());
   return yesNo ? kAnswerYes : kAnswerOk;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/DisplayConnection.h"
 #include "platform/EndRequestSignals.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowDispatch.h"
@@ -28,7 +28,7 @@ bool AcquireSdlVideo() {
   // button; ours tell the loop which signal asked (and catch SIGHUP too).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(kSdlSubsystems) != 0) {
-    g_ErrorReport.Write("[SDL] video init failed: %s\r\n", SDL_GetError());
+    ClientLogWrite("[SDL] video init failed: %s\r\n", SDL_GetError());
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -77,7 +77,7 @@ bool SdlWindow::Create(const WindowDesc& desc) {
   const std::string title = WideToUtf8(desc.title);
   window_ = SDL_CreateWindow(title.c_str(), frame.x, frame.y, frame.w, frame.h, flags);
   if (window_ == nullptr) {
-    g_ErrorReport.Write("[SDL] window creation failed: %s\r\n", SDL_GetError());
+    ClientLogWrite("[SDL] window creation failed: %s\r\n", SDL_GetError());
     ReleaseSdlVideo();
     return false;
   }

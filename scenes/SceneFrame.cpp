@@ -4,7 +4,7 @@
 #include "app/FrameProfiler.h"
 #include "app/FrameRateTarget.h"
 #include "app/InputState.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
@@ -131,7 +131,7 @@ void WatchConnection(ISceneFrameServices& services) {
   if (CurrentSceneId != kSceneMainGame || !ConnectionWatch || ConnectionLostShown) return;
   if (services.IsGameConnected() || services.ReconnectState() == 1) return;
   ConnectionLostShown = true;
-  ::g_ErrorReport.Write("> Connection closed. ");
+  ::ClientLogWrite("> Connection closed. ");
   ::LogTimestamp(true);
   services.ShowServerLostMessageBox();
 }
@@ -223,7 +223,7 @@ void MainFrameTick() {
     if (services.IsIconExportActive()) services.IconExportStep();
     if (ScreenshotRequested) {
       if (!graphics::SaveScreen(ScreenshotPath))
-        ::g_ErrorReport.Write("SaveScreen failed: %s\r\n", ScreenshotPath.c_str());
+        ::ClientLogWrite("SaveScreen failed: %s\r\n", ScreenshotPath.c_str());
       else if (shift)
         services.AddChatNotice(notice);
     }

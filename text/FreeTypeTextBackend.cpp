@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/TextFontSettings.h"
 
@@ -62,14 +62,14 @@ bool FreeTypeTextBackend::EnsureInitialized() {
   if (FT_Init_FreeType(&library_) != 0) {
     library_ = nullptr;
     initialised_ = false;
-    g_ErrorReport.Write("[FREETYPE] FT_Init_FreeType falhou: texto continua em GDI\r\n");
+    ClientLogWrite("[FREETYPE] FT_Init_FreeType falhou: texto continua em GDI\r\n");
     return false;
   }
   FT_Int major = 0;
   FT_Int minor = 0;
   FT_Int patch = 0;
   FT_Library_Version(library_, &major, &minor, &patch);
-  g_ErrorReport.Write("[FREETYPE] biblioteca %d.%d.%d inicializada\r\n", major, minor, patch);
+  ClientLogWrite("[FREETYPE] biblioteca %d.%d.%d inicializada\r\n", major, minor, patch);
   initialised_ = true;
   return true;
 }
@@ -153,7 +153,7 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
     return found->second->failed ? nullptr : found->second.get();
   }
   if (faces_.size() >= kMaxCachedFaces) {
-    g_ErrorReport.Write("[FREETYPE] cache de faces cheio (%d): limpando\r\n", static_cast<int>(kMaxCachedFaces));
+    ClientLogWrite("[FREETYPE] cache de faces cheio (%d): limpando\r\n", static_cast<int>(kMaxCachedFaces));
     ClearFaces();
   }
   FreeTypeFaceEntry* entry = faces_.emplace(key, std::make_unique<FreeTypeFaceEntry>()).first->second.get();
@@ -173,7 +173,7 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
     size = client::GetFontData(&font, 0, 0, nullptr, 0);
   }
   if (size == client::kFontDataError || size == 0 || size > kMaxFontData) {
-    g_ErrorReport.Write("[FREETYPE] GetFontData falhou para '%s' (h=%d w=%d): GDI\r\n", name.c_str(), font.height,
+    ClientLogWrite("[FREETYPE] GetFontData falhou para '%s' (h=%d w=%d): GDI\r\n", name.c_str(), font.height,
                         font.weight);
     return fail();
   }
@@ -182,7 +182,7 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
   if (!entry->fontData) {
     auto data = std::make_shared<std::vector<uint8_t>>(size, 0);
     if (client::GetFontData(&font, tag, 0, data->data(), size) != size) {
-      g_ErrorReport.Write("[FREETYPE] GetFontData (leitura) falhou para '%s': GDI\r\n", name.c_str());
+      ClientLogWrite("[FREETYPE] GetFontData (leitura) falhou para '%s': GDI\r\n", name.c_str());
       return fail();
     }
     entry->fontData = data;
@@ -192,7 +192,7 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
   const auto length = static_cast<FT_Long>(entry->fontData->size());
   if (FT_New_Memory_Face(library_, bytes, length, 0, &entry->face) != 0) {
     entry->face = nullptr;
-    g_ErrorReport.Write("[FREETYPE] FT_New_Memory_Face falhou para '%s': GDI\r\n", name.c_str());
+    ClientLogWrite("[FREETYPE] FT_New_Memory_Face falhou para '%s': GDI\r\n", name.c_str());
     return fail();
   }
   const bool wantBold = font.weight >= 600;
@@ -217,24 +217,24 @@ FreeTypeFaceEntry* FreeTypeTextBackend::GetFace(TextDeviceContext* /*dc*/, const
     }
   }
   if ((entry->face->face_flags & FT_FACE_FLAG_SCALABLE) == 0) {
-    g_ErrorReport.Write("[FREETYPE] '%s' nao e escalavel: GDI\r\n", name.c_str());
+    ClientLogWrite("[FREETYPE] '%s' nao e escalavel: GDI\r\n", name.c_str());
     return fail();
   }
   const bool faceBold = client::IsFreeTypeFaceBold(entry->face);
   const bool faceItalic = (entry->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
   if (faceBold != wantBold || faceItalic != wantItalic) {
-    g_ErrorReport.Write(
+    ClientLogWrite(
         "[FREETYPE] '%s' h=%d: estilo sintetizado (pedido bold=%d ital=%d, face bold=%d ital=%d): GDI\r\n",
         name.c_str(), font.height, wantBold ? 1 : 0, wantItalic ? 1 : 0, faceBold ? 1 : 0, faceItalic ? 1 : 0);
     return fail();
   }
   if (emSize > 0 && FT_Set_Pixel_Sizes(entry->face, 0, static_cast<FT_UInt>(emSize)) == 0) {
     entry->pixelSize = emSize;
-    g_ErrorReport.Write("[FREETYPE] face '%s' h=%d w=%d em=%d ascent=%d (faces em cache: %d)\r\n", name.c_str(),
+    ClientLogWrite("[FREETYPE] face '%s' h=%d w=%d em=%d ascent=%d (faces em cache: %d)\r\n", name.c_str(),
                         font.height, font.weight, emSize, metrics.ascent, static_cast<int>(faces_.size()));
     return entry;
   }
-  g_ErrorReport.Write("[FREETYPE] FT_Set_Pixel_Sizes(%d) falhou para '%s': GDI\r\n", emSize, name.c_str());
+  ClientLogWrite("[FREETYPE] FT_Set_Pixel_Sizes(%d) falhou para '%s': GDI\r\n", emSize, name.c_str());
   return fail();
 }
 
@@ -246,12 +246,12 @@ void FreeTypeTextBackend::FindSymbolFace() {
     if (FT_New_Face(library_, path.c_str(), 0, &face) != 0) continue;
     if ((face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 && FT_Get_Char_Index(face, kBlackStar) != 0) {
       symbolFace_ = face;
-      g_ErrorReport.Write("[FREETYPE] fonte de simbolos: %s\r\n", path.c_str());
+      ClientLogWrite("[FREETYPE] fonte de simbolos: %s\r\n", path.c_str());
       return;
     }
     FT_Done_Face(face);
   }
-  g_ErrorReport.Write("[FREETYPE] nenhuma fonte de simbolos encontrada\r\n");
+  ClientLogWrite("[FREETYPE] nenhuma fonte de simbolos encontrada\r\n");
 }
 
 const FreeTypeGlyph* FreeTypeTextBackend::GetGlyph(FreeTypeFaceEntry& entry, char16_t unit) {

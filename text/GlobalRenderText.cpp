@@ -8,7 +8,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/GlyphAtlasUploader.h"
 #include "text/UIRenderText.h"
@@ -216,7 +216,7 @@ void GlobalRenderText::LoadFontChain(int size) {
       own.emboldenTwice = bold_ && !noSyntheticBold_ && fontPath_.size() >= 4 &&
                           fontPath_.find("bold") != std::string::npos;
     } else {
-      g_ErrorReport.Write("[FONTS] GlobalRenderText: falha ao abrir '%s' (usando Fonts_all)\r\n", fontPath_.c_str());
+      ClientLogWrite("[FONTS] GlobalRenderText: falha ao abrir '%s' (usando Fonts_all)\r\n", fontPath_.c_str());
     }
   }
   AddFace(kEmojiFontPath, pixelSize_);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "platform/TextEditModel.h"
 
@@ -46,7 +46,7 @@ void CLanguageService::LoadConfig(const std::string& languageCode) {
   utf8Bytes_ = clientconfig::ReadIniInt(path, "Config", "UTF8Bytes", kDefaultUtf8Bytes);
   // Windows divide their byte limits by this value.
   if (utf8Bytes_ < 1) {
-    g_ErrorReport.Write("[Language] %s: UTF8Bytes %d is below 1, 1 is used\r\n", path.c_str(), utf8Bytes_);
+    ClientLogWrite("[Language] %s: UTF8Bytes %d is below 1, 1 is used\r\n", path.c_str(), utf8Bytes_);
     utf8Bytes_ = 1;
   }
 }

@@ -6,7 +6,7 @@
 #include "app/DataFileHelpers.h"
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::text {
 
@@ -70,11 +70,11 @@ bool ParseRegionTextTable(const uint8_t* data, size_t size, NumberedTextTable& t
   uint16_t magic = 0;
   uint32_t rawCount = 0;
   if (!reader.U16(magic) || !reader.U32(rawCount)) {
-    g_ErrorReport.Write("[Text] %s: short header\r\n", path.c_str());
+    ClientLogWrite("[Text] %s: short header\r\n", path.c_str());
     return false;
   }
   if (magic != kTextTableMagic) {
-    g_ErrorReport.Write("[Text] %s: not a text table (magic %u)\r\n", path.c_str(), magic);
+    ClientLogWrite("[Text] %s: not a text table (magic %u)\r\n", path.c_str(), magic);
     return false;
   }
   const int32_t count = static_cast<int32_t>(rawCount);
@@ -85,7 +85,7 @@ bool ParseRegionTextTable(const uint8_t* data, size_t size, NumberedTextTable& t
     // The length comes from the file: it must fit in what is left before
     // anything is allocated for it.
     if (!reader.U32(number) || !reader.U32(length) || length > reader.Remaining()) {
-      g_ErrorReport.Write("[Text] %s: record %d of %d does not fit in the file\r\n", path.c_str(), i, count);
+      ClientLogWrite("[Text] %s: record %d of %d does not fit in the file\r\n", path.c_str(), i, count);
       return false;
     }
     if (!(number < 9999 || IsTextInRegions(number, regionMask))) {

@@ -12,7 +12,7 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextShaderBuild.h"
 
@@ -159,7 +159,7 @@ bool BuildAtlas(SdfState& s) {
       continue;
     }
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
-      g_ErrorReport.Write("[SdfText] FT_RENDER_MODE_SDF indisponivel; numeros no modo antigo.\r\n");
+      ClientLogWrite("[SdfText] FT_RENDER_MODE_SDF indisponivel; numeros no modo antigo.\r\n");
       FT_Done_Face(face);
       FT_Done_FreeType(library);
       return false;
@@ -215,7 +215,7 @@ bool BuildAtlas(SdfState& s) {
 GLuint CompileSdfShader(GLenum type, const char* source) {
   std::string log;
   const GLuint shader = CompileTextShader(type, source, &log);
-  if (shader == 0) g_ErrorReport.Write("[SdfText] shader: %s\r\n", log.c_str());
+  if (shader == 0) ClientLogWrite("[SdfText] shader: %s\r\n", log.c_str());
   return shader;
 }
 
@@ -278,7 +278,7 @@ bool SdfText::Initialize() {
   if (s.done) return s.ready;
   s.done = true;
   s.ready = BuildAtlas(s) && BuildProgram(s);
-  g_ErrorReport.Write("[SdfText] %s\r\n", s.ready ? "pronto" : "falhou; numeros no modo antigo");
+  ClientLogWrite("[SdfText] %s\r\n", s.ready ? "pronto" : "falhou; numeros no modo antigo");
   return s.ready;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/FreeTypeTextBackend.h"
 
 namespace qx::text {
@@ -44,7 +44,7 @@ void LoadFreeTypeConfig() {
   g_settings.faceName = name;
   g_settings.sizeBonus =
       std::clamp(clientconfig::ReadIniInt(path, "FONT", "SizeBonus", 2), kMinSizeBonus, kMaxSizeBonus);
-  g_ErrorReport.Write("[FREETYPE] config: FreeType=%d FontName=%s SizeBonus=%d (ENABLE_FREETYPE_TEXT=%d)\r\n",
+  ClientLogWrite("[FREETYPE] config: FreeType=%d FontName=%s SizeBonus=%d (ENABLE_FREETYPE_TEXT=%d)\r\n",
                       g_settings.freeType, g_settings.faceName.c_str(), g_settings.sizeBonus, 1);
 }
 

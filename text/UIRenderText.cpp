@@ -11,7 +11,7 @@
 #include "graphics/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/FreeTypeTextBackend.h"
 #include "text/GlobalRenderText.h"
 #include "text/NumberAnimation.h"
@@ -96,7 +96,7 @@ void CUIRenderText::SetRenderTextType(int type) {
   SetFreeTypeOverride(type);
   if (type != 1) GetFreeTypeTextBackend().ClearFaces();
   freeTypeFlag_ = IsFreeTypeTextEnabled() ? 1 : 0;
-  g_ErrorReport.Write("[FREETYPE] SetRenderTextType(%d) -> ativo=%d\r\n", type, freeTypeFlag_);
+  ClientLogWrite("[FREETYPE] SetRenderTextType(%d) -> ativo=%d\r\n", type, freeTypeFlag_);
 }
 
 bool CUIRenderText::IsFreeTypeActive() const { return IsFreeTypeTextEnabled(); }

@@ -14,7 +14,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/QuadPrimitives.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/AtlasTextScope.h"
 #include "text/FreeTypeTextBackend.h"
 #include "app/FontHandle.h"

@@ -30,7 +30,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 run_one() {
   local target=$1 fuzz="$root/build-fuzz"
   mkdir -p "$fuzz/corpus/$target"
-  if "$fuzz/tests/fuzz/$target" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=2048 \
+  if "$fuzz/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$fuzz/crashes/$target-" \
       "$fuzz/corpus/$target" "$root/tests/fuzz/corpus/$target" > "$fuzz/logs/$target.log" 2>&1; then
     echo "$target: clean ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$fuzz/logs/$target.log" | grep -o '[0-9]*$') runs)"

@@ -10,7 +10,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FontHandle.h"
 #include "app/Preferences.h"
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 #include "platform/PlatformServices.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"

@@ -1,6 +1,6 @@
 #include "updater/UpdateHelper.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::updater {
 
@@ -8,7 +8,7 @@ bool RunUpdateHelperMode(const std::vector<std::string>& arguments, int& exitCod
   if (arguments.empty() || arguments[0] != "--qx-update-helper") return false;
   // The file swap of the helper is not part of this build yet: end without
   // touching any file, and say so.
-  g_ErrorReport.Write("[Updater] update helper mode is not available; nothing was changed.\r\n");
+  ClientLogWrite("[Updater] update helper mode is not available; nothing was changed.\r\n");
   exitCode = 1;
   return true;
 }

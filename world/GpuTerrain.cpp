@@ -12,7 +12,7 @@
 #include "graphics/ProjectionState.h"
 #include "graphics/TerrainGroundState.h"
 #include "graphics/TextureAnisotropy.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainGpuData.h"
@@ -60,7 +60,7 @@ void BakeGroundEnvironment() {
   gfx::GetGpuTerrainRenderer().ActivateUnit(9);
   gfx::GetGpuTerrainRenderer().UploadEnvironment(env.rgba.data());
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  g_ErrorReport.Write("[Duvadiru325] mapa=%d ambiente do chao: %.1f ms, AO medio %.3f minimo %.3f, agua %d, paredes %d, soma %08X\r\n",
+  ClientLogWrite("[Duvadiru325] mapa=%d ambiente do chao: %.1f ms, AO medio %.3f minimo %.3f, agua %d, paredes %d, soma %08X\r\n",
                       GetTerrainDrawContext().world, ms, env.averageOcclusion, env.minimumOcclusion, env.waterCells,
                       env.wallCells, env.hash);
   g_status.bakedVersion = g_status.dataVersion;

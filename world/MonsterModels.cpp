@@ -6,7 +6,7 @@
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "graphics/BitmapLoading.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/MonsterModelTables.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFolders.h"
@@ -106,7 +106,7 @@ void SetSoundsAndExtras(int type, assets::BMD& model) {
 
 void OpenMonsterModel(int type) {
   if (type < 0 || type >= kMonsterTypeCount) {
-    g_ErrorReport.Write("OpenMonsterModel: monster type %d is outside 0 to 399, refused\r\n", type);
+    ClientLogWrite("OpenMonsterModel: monster type %d is outside 0 to 399, refused\r\n", type);
     return;
   }
   const int m = ModelOfType(type);
@@ -114,7 +114,7 @@ void OpenMonsterModel(int type) {
   if (model == nullptr || model->NumActions > 0 || model->NumMeshs > 0) return;
   assets::CGMModelManager::GetInstance().OpenModel(m, "Data\\Monster\\", "Monster", type + 1);
   if (!model->Loaded || model->NumMeshs <= 0) return;
-  g_ErrorReport.Write("OpenMonsterModel(%d)\r\n", type);
+  ClientLogWrite("OpenMonsterModel(%d)\r\n", type);
   LoadTextures(type, m);
   TuneActions(type, *model);
   SetSoundsAndExtras(type, *model);

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/CustomMapTable.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
@@ -209,7 +209,7 @@ OBJECT* CreateObject(int type, const float position[3], const float angle[3], fl
 
 OBJECT* CreateObjectFromRecord(const WorldObjectRecord& record, bool ownLight) {
   if (!IsFinite3(record.Position) || !IsFinite3(record.Angle) || !std::isfinite(record.Scale)) {
-    g_ErrorReport.Write("[Objects] type %d: position, angle or scale is not a number; skipped\r\n",
+    ClientLogWrite("[Objects] type %d: position, angle or scale is not a number; skipped\r\n",
                         static_cast<int>(record.Type));
     return nullptr;
   }
@@ -237,7 +237,7 @@ void RemoveObjectFromBlock(OBJECT* object, ObjectBlock& block) {
   // both lists apart.
   const bool atEnds = object == block.Tail || object == block.Head;
   if (!atEnds && !InList(object, block)) {
-    g_ErrorReport.Write("[Objects] type %d is not in the block it is removed from\r\n", object->Type);
+    ClientLogWrite("[Objects] type %d is not in the block it is removed from\r\n", object->Type);
     return;
   }
   OBJECT* next = object->NextInBlock;

@@ -9,7 +9,7 @@
 #include "assets/DataFileCipher.h"
 #include "graphics/BitmapLoading.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
@@ -41,7 +41,7 @@ bool AttributeHeaderIsBad(const std::vector<uint8_t>& payload) {
 }  // namespace
 
 void QuitShowingTerrainText(const std::string& text) {
-  g_ErrorReport.Write("%s\r\n", text.c_str());
+  ClientLogWrite("%s\r\n", text.c_str());
   client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
 }
 
@@ -60,7 +60,7 @@ bool ReadTerrainFile(const std::string& path, char m0, char m1, char m2, uint8_t
   out.assign(bytes.begin() + kWrapperHeader, bytes.end());
   // A container the cipher cannot open must not pass for deciphered bytes.
   if (!assets::GetDataFileCipher().DecryptFile(out)) {
-    g_ErrorReport.Write("[TERRAIN] %s: the enciphered payload is refused\r\n", path.c_str());
+    ClientLogWrite("[TERRAIN] %s: the enciphered payload is refused\r\n", path.c_str());
     out.clear();
     return false;
   }
@@ -110,7 +110,7 @@ int LoadTerrainAttribute(const std::string& path, bool* quitShown) {
     word &= 0xFF;
   }
   if (bad) {
-    g_ErrorReport.Write("[TERRAIN] %s: the attribute file is damaged\r\n", path.c_str());
+    ClientLogWrite("[TERRAIN] %s: the attribute file is damaged\r\n", path.c_str());
     // Game texts are bytes in the system code page, not UTF-8.
     client::RequestQuitWithMessageS(text::GetGlobalText(kBadAttributeFileText), u"", 0, 0);
     if (quitShown != nullptr) *quitShown = true;
@@ -160,7 +160,7 @@ bool LoadTerrainHeightWide(const std::string& path) {
   TerrainFloatMap& heights = Terrain().TerrainHeights;
   if (!client::data::ReadDataFile(name, bytes) || bytes.size() < kTerrainWideHeightMinimum) {
     // The previous world's ground would stand under this one.
-    g_ErrorReport.Write("[TERRAIN] %s: the wide height file is missing or short (%u bytes); the ground is flat\r\n",
+    ClientLogWrite("[TERRAIN] %s: the wide height file is missing or short (%u bytes); the ground is flat\r\n",
                         name.c_str(), static_cast<unsigned>(bytes.size()));
     heights.fill(0.0f);
     return false;

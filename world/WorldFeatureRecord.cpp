@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/ClientCustomData.h"
+
 namespace qx::world {
 
 namespace {
@@ -19,17 +21,9 @@ WorldFeatureBytes& Block() {
 
 }  // namespace
 
-uint8_t* InitClientFeatureBlock(uint8_t* record) {
-  if (record == nullptr) return record;
-  std::memset(record, 0, kWorldFeatureRecordSize);
-  for (size_t i = 224; i <= 240; ++i) record[i] = 1;
-  for (size_t i = 244; i <= 247; ++i) record[i] = 1;
-  record[254] = 1;
-  record[255] = 2;
-  record[269] = 1;
-  record[270] = 1;
-  return record;
-}
+static_assert(kWorldFeatureRecordSize == client::ClientCustomData::kFeatureBlockSize);
+
+uint8_t* InitClientFeatureBlock(uint8_t* record) { return client::InitFeatureBlockDefaults(record); }
 
 const WorldFeatureBytes& GetClientFeatureBlock() { return Block(); }
 

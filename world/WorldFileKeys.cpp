@@ -4,7 +4,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::world {
 
@@ -70,13 +70,13 @@ const WorldFileKeys& GetWorldFileKeys() { return g_keys; }
 bool LoadWorldFileKeys() {
   std::string text;
   if (!client::ReadDataFileText(client::kDeploymentPath, text)) {
-    g_ErrorReport.Write("[DEPLOY] %s: the file is missing\r\n", client::kDeploymentPath);
+    ClientLogWrite("[DEPLOY] %s: the file is missing\r\n", client::kDeploymentPath);
     return false;
   }
   WorldFileKeys keys;
   std::string error;
   if (!ParseWorldFileKeys(text, keys, error)) {
-    g_ErrorReport.Write("[DEPLOY] %s: %s\r\n", client::kDeploymentPath, error.c_str());
+    ClientLogWrite("[DEPLOY] %s: %s\r\n", client::kDeploymentPath, error.c_str());
     return false;
   }
   SetWorldFileKeys(keys);

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "html/rml/RmlDecorators.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::rml {
 namespace {
@@ -92,7 +92,7 @@ void ParseDeclarationBlock(std::string_view body, std::vector<Declaration>& out,
 
 void StyleSheet::Warn(std::string_view sheetPath, std::string text) {
   if (warnings_.size() >= kMaxSheetWarnings) return;
-  g_ErrorReport.Write("[RML] %.*s: %s\r\n", static_cast<int>(sheetPath.size()), sheetPath.data(), text.c_str());
+  ClientLogWrite("[RML] %.*s: %s\r\n", static_cast<int>(sheetPath.size()), sheetPath.data(), text.c_str());
   warnings_.push_back(std::move(text));
 }
 

@@ -4,7 +4,7 @@
 
 #include "graphics/BasicShader.h"
 #include "graphics/GL.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::rml {
 namespace {
@@ -34,7 +34,7 @@ void main() { fragColour = texture(image, uv) * tint; }
 unsigned Compile(GLenum type, const char* source) {
   std::string log;
   const GLuint shader = client::graphics::CompileShaderStage(type, source, &log, false);
-  if (shader == 0) g_ErrorReport.Write("[RML] shader does not compile: %s\r\n", log.c_str());
+  if (shader == 0) ClientLogWrite("[RML] shader does not compile: %s\r\n", log.c_str());
   return shader;
 }
 
@@ -61,7 +61,7 @@ bool RmlBatcher::Initialise() {
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (ok == 0) {
-    g_ErrorReport.Write("[RML] shader program does not link\r\n");
+    ClientLogWrite("[RML] shader program does not link\r\n");
     glDeleteProgram(program_);
     program_ = 0;
     return false;

@@ -8,7 +8,7 @@
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/StyleCascade.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::rml {
 namespace {
@@ -81,7 +81,7 @@ Document::Document() : body_(std::make_unique<Element>("body")) {}
 
 void Document::Warn(std::string text) {
   if (warnings_.size() >= kMaxDocumentWarnings) return;
-  g_ErrorReport.Write("[RML] %s: %s\r\n", path_.c_str(), text.c_str());
+  ClientLogWrite("[RML] %s: %s\r\n", path_.c_str(), text.c_str());
   warnings_.push_back(std::move(text));
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "graphics/GL.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::rml {
 
@@ -43,7 +43,7 @@ bool RmlFontEngine::LoadFace(std::vector<uint8_t> bytes) {
   bytes_ = std::move(bytes);
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(library_->library, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face) != 0) {
-    g_ErrorReport.Write("[RML] the font face does not load\r\n");
+    ClientLogWrite("[RML] the font face does not load\r\n");
     return false;
   }
   face_ = face;

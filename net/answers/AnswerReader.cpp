@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::network {
 
@@ -89,7 +89,7 @@ CountedList AnswerReader::List(int declaredCount, int offset, int recordSize) co
   list.count = list.declared < fit ? list.declared : fit;
   if (list.Clamped()) {
     shortRead_ = true;
-    g_ErrorReport.Write("[NET] %s: count %d, the frame of %d bytes holds %d records of %d bytes\r\n", name_,
+    ClientLogWrite("[NET] %s: count %d, the frame of %d bytes holds %d records of %d bytes\r\n", name_,
                         list.declared, size_, list.count, recordSize);
   }
   return list;

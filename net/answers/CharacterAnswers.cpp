@@ -5,7 +5,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/SelectSceneSlots.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
@@ -32,7 +32,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   const unsigned count = fields.U8(kCountOffset);
   const int fit = fields.RecordsThatFit(kCharacterRecordOffset, kCharacterRecordSize);
   if (count > kMaxListedCharacters || static_cast<int>(count) > fit) {
-    g_ErrorReport.Write("[CHARLIST] Pacote invalido: %u bytes, %u registros declarados.\r\n",
+    ClientLogWrite("[CHARLIST] Pacote invalido: %u bytes, %u registros declarados.\r\n",
                         static_cast<unsigned>(size), count);
     return 1;
   }
@@ -68,7 +68,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
     services.CreateSelectCharacter(character);
   }
 
-  g_ErrorReport.Write("[CHARLIST] %u registros recebidos.\r\n", count);
+  ClientLogWrite("[CHARLIST] %u registros recebidos.\r\n", count);
   g_iWaitingCode = 51;
   services.SetVaultExpansionActive(fields.U8(8) != 0);
   services.ReconnectOnCharacterList();

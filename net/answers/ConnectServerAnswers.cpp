@@ -7,7 +7,7 @@
 #include "net/answers/AnswerReader.h"
 #include "text/TextArgFormat.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
@@ -45,20 +45,20 @@ int ReceiveServerConnect(const uint8_t* packet, int size, bool) {
   // the server the player chose; anything else would send the client (and
   // the login that follows) wherever the sender likes.
   if (g_bGameServerLink != 0) {
-    g_ErrorReport.Write("[ReceiveServerConnect] address answer on a game-server link ignored\r\n");
+    ClientLogWrite("[ReceiveServerConnect] address answer on a game-server link ignored\r\n");
     return 1;
   }
   if (PendingServerChoice() == kNoServerChosen) {
-    g_ErrorReport.Write("[ReceiveServerConnect] address answer without a server choice ignored\r\n");
+    ClientLogWrite("[ReceiveServerConnect] address answer without a server choice ignored\r\n");
     return 1;
   }
   if (!IsHostText(address) || port == 0) {
-    g_ErrorReport.Write("[ReceiveServerConnect] unusable server address ignored\r\n");
+    ClientLogWrite("[ReceiveServerConnect] unusable server address ignored\r\n");
     return 1;
   }
   TakePendingServerChoice();
 
-  g_ErrorReport.Write("[ReceiveServerConnect]");
+  ClientLogWrite("[ReceiveServerConnect]");
   g_pNetworkClient->Close();
   scenes::GetLoginFlowServices().ReconnectRememberGameServer(address, port);
   if (ConnectToServer(address, port) == 1) g_bGameServerLink = 1;
@@ -90,7 +90,7 @@ int ReceiveServerList(const uint8_t* packet, int size, bool) {
     services.AddServer(fields.U16LE(entry), fields.U8(entry + 2), fields.Text(entry + 4, 32));
   }
   services.ShowServerList(refresh);
-  g_ErrorReport.Write("Success Receive Server List.\r\n");
+  ClientLogWrite("Success Receive Server List.\r\n");
   return 1;
 }
 

@@ -12,7 +12,7 @@
 #include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
@@ -94,7 +94,7 @@ int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
     g_iWaitingCode = 2;
     g_wHeroKey = fields.U16BE(kKeyOffset);
   } else {
-    g_ErrorReport.Write("Connectting error. ");
+    ClientLogWrite("Connectting error. ");
     LogTimestamp(true);
     scenes::PopUpMsgWin(kJoinRefusedPopup);
   }
@@ -103,7 +103,7 @@ int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
     if (fields.U8(kVersionOffset + i) == sent[static_cast<size_t>(i)]) continue;
     services.ShowLoginWindow(false);
     scenes::PopUpMsgWin(kVersionMismatchPopup);
-    g_ErrorReport.Write("Version dismatch - Join server.\r\n");
+    ClientLogWrite("Version dismatch - Join server.\r\n");
   }
   services.ClearGuildMarks();
   return 1;
@@ -127,7 +127,7 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
     ConnectionLimitPopup(fields, result);
     return 1;
   }
-  if (result == 0x06) g_ErrorReport.Write("Version dismatch. - Login\r\n");
+  if (result == 0x06) ClientLogWrite("Version dismatch. - Login\r\n");
   int popup = kUnknownLoginResultPopup;
   for (const LoginPopup& row : kLoginPopups) {
     if (row.result == result) popup = row.popup;
@@ -142,7 +142,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
   const int result = fields.U8(kResultOffset);
   scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
   ClearLogOutRequested();
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[NET] Servidor mandou fechar o cliente (F1/02) result=%d (0=fecha o jogo, 1=selecao de personagem, 2=troca "
       "de servidor, 3/4=offline) ",
       result);
@@ -165,7 +165,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
       break;
     case 2:
       if (inMainScene) services.ReleaseGameWorld(true);
-      g_ErrorReport.Write("[ReceiveLogOut]\r\n");
+      ClientLogWrite("[ReceiveLogOut]\r\n");
       services.ChangeScene(scenes::kSceneLogin);
       g_pNetworkClient->Close();
       LeaveToLoginScene(services);

@@ -10,7 +10,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/HeadlessGraphicsContext.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -92,7 +92,7 @@ class BootClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteMinimalGameFolder(folder_.Path());
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::data::SetLoadingFileReporter([this](const std::string& path) { opened_.push_back(path); });
     client::graphics::GraphicsPresenter::SetDeviceFactory(
         [] { return std::make_unique<client::graphics::HeadlessGraphicsContext>(); });
@@ -101,7 +101,7 @@ class BootClientTest : public ::testing::Test {
     client::data::SetLoadingFileReporter(nullptr);
     client::graphics::GraphicsPresenter::DestroyDevice();
     client::graphics::GraphicsPresenter::SetDeviceFactory(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   std::string Log() const { return folder_.ReadText("QxError.log"); }

@@ -10,9 +10,10 @@
 #include "assets/CustomItemAssets.h"
 #include "assets/MonsterManager.h"
 #include "assets/RenderGroupMesh.h"
+#include "net/ConnectSettings.h"
 #include "net/LoginValues.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
@@ -40,11 +41,11 @@ class ClientCustomDataLoaderTest : public ::testing::Test {
     data::ClearPathCache();
     SetXorMask3(test::TestXorMask3());
     platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ConnectionRecord::Instance().Reset();
   }
   ~ClientCustomDataLoaderTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     platform::SetUserDialogService(nullptr);
   }
   static CustomDataPackWriter Pack() { return CustomDataPackWriter(test::TestXorMask3(), test::TestPackKey()); }

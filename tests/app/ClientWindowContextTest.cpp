@@ -8,7 +8,7 @@
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
@@ -91,7 +91,7 @@ void RecordFonts(int fontSize, const std::string& face, ResolutionInfo& entry) {
 class ClientWindowContextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     pf::SetDisplayService(&display_);
     WindowMode = 1;
     DisplayModeChanged = false;
@@ -112,7 +112,7 @@ class ClientWindowContextTest : public ::testing::Test {
     WindowPixelHeight = 768;
     ComputeUiScale();
     pf::SetDisplayService(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   static ClientWindowContext& context() { return ClientWindowContext::Instance(); }

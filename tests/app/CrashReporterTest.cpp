@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/ExitDiagnostics.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client {
@@ -28,7 +28,7 @@ constexpr const char* kFolderVariable = "QX_CRASH_TEST_FOLDER";
 // Sets the child up as a running client in the parent's game folder.
 void StartClientInSharedFolder() {
   if (chdir(getenv(kFolderVariable)) != 0) _exit(99);
-  g_ErrorReport.Open("QxError.log");
+  ClientLogOpen("QxError.log");
   InstallCrashHandler();
   StartExitDiagnostics();
 }

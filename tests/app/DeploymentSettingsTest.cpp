@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -31,10 +31,10 @@ TEST(DeploymentSettingsTest, LinesThatAreNoEntryAreLoggedAsIgnored) {
   folder.WriteText("Data/Custom/deployment.ini",
                    test::DeploymentIniText() + "; a comment is fine\r\n\r\n" + std::string("\0\0\0\r\nstray\r\n", 10));
   data::ClearPathCache();
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   std::string error;
   const bool loaded = LoadDeploymentSettings(error);
-  g_ErrorReport.Close();
+  ClientLogClose();
   ASSERT_TRUE(loaded) << error;
   const std::string log = folder.ReadText("QxError.log");
   EXPECT_NE(log.find("[DEPLOY] Data\\Custom\\deployment.ini: 2 line(s) that are no section, key or comment are "

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ExitDiagEvents.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "world/CharacterPool.h"
 
@@ -43,11 +43,11 @@ class ExitDiagnosticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetExitDiagnosticsForTest();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   void TearDown() override {
     ResetExitDiagnosticsForTest();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   bool Logged(const std::string& text) const {
     return folder_.ReadText("QxError.log").find(text) != std::string::npos;
@@ -181,7 +181,7 @@ TEST_F(ExitDiagnosticsTest, FinishWithoutCleanExitSaysNotMarked) {
 }
 
 TEST_F(ExitDiagnosticsTest, ChildKilledWithSigkillLeavesItsHeartbeatForTheNextStart) {
-  g_ErrorReport.Close();
+  ClientLogClose();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -198,7 +198,7 @@ TEST_F(ExitDiagnosticsTest, ChildKilledWithSigkillLeavesItsHeartbeatForTheNextSt
   ASSERT_TRUE(folder_.Exists(stale));
   const std::string content = folder_.ReadText(stale);
 
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   StartExitDiagnostics();
   EXPECT_FALSE(folder_.Exists(stale));
   const auto killed = CrashFiles(folder_.Path(), "Killed_");

@@ -13,7 +13,7 @@
 #include "app/RegistryKeys.h"
 #include "audio/AudioService.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformServices.h"
@@ -67,11 +67,11 @@ class ExitPathsTest : public ::testing::Test {
     ClientQuitting = false;
     CloseBySysCommand = false;
     pf::MainMessageQueue().Clear();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   static ClientWindowContext& context() { return ClientWindowContext::Instance(); }
-  void OpenLog() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  void OpenLog() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }
   void Send(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0) {
@@ -224,7 +224,7 @@ TEST_F(ExitPathsTest, FastExitEndsWithTheLoopsExitCodeAfterPuttingEverythingAway
   uint32_t volume = 0;
   ASSERT_TRUE(pf::GetRegistry().ReadDword(kConfigSection, "VolumeLevel", volume));
   EXPECT_EQ(volume, 7u);
-  EXPECT_FALSE(g_ErrorReport.IsOpen()) << "the log is closed before the process ends";
+  EXPECT_FALSE(ClientLogIsOpen()) << "the log is closed before the process ends";
   EXPECT_TRUE(Logged("[EXIT] [FASTEXIT] encerramento direto \r\n"));
 }
 

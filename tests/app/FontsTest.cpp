@@ -10,7 +10,7 @@
 #include "app/ConfigCache.h"
 #include "app/FontRegistry.h"
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -81,10 +81,10 @@ class FontSetupTest : public ::testing::Test {
     ResetUiFonts();
     ForgetRegisteredFontFiles();
     text::ResetTextFontSettings();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   void TearDown() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     ResetUiFonts();
     ForgetRegisteredFontFiles();
     text::ResetTextFontSettings();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::clientconfig {
@@ -187,11 +187,11 @@ TEST_F(IniFileTest, MissingFileGivesNoLinesAndDefaults) {
 }
 
 TEST_F(IniFileTest, MissingFileIsLoggedOnceAsTakingItsDefaults) {
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   const std::string path = ".\\Data\\Custom\\never-written.ini";
   EXPECT_EQ(ReadIniText(path, "S", "K", kDefault), kDefault);
   EXPECT_EQ(ReadIniText(path, "S", "Other", kDefault), kDefault);
-  g_ErrorReport.Close();
+  ClientLogClose();
   const std::string log = folder_.ReadText("QxError.log");
   const std::string line = "[INI] " + path + " is missing; its settings take their defaults\r\n";
   const size_t first = log.find(line);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -91,10 +91,10 @@ class LowSpecModeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLowSpecMode();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   void TearDown() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     ResetLowSpecMode();
   }
   void WriteLowSpec(const test::IniWriter& ini) { folder_.WriteText("Data/Custom/config.ini", ini.Text()); }

@@ -14,7 +14,7 @@
 #include "app/StartupServices.h"
 #include "net/SocketEvents.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformServices.h"
@@ -88,7 +88,7 @@ class TakingField final : public ui::IScriptTextField {
 class MainWindowHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     pf::SetDisplayService(&display_);
     WindowMode = 1;
     DisplayModeChanged = false;
@@ -118,7 +118,7 @@ class MainWindowHandlerTest : public ::testing::Test {
     WindowMode = 1;
     DisplayModeChanged = false;
     pf::MainMessageQueue().Clear();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   static ClientWindowContext& context() { return ClientWindowContext::Instance(); }
@@ -241,7 +241,7 @@ TEST_F(MainWindowHandlerTest, AfterFastExitEvenCloseIsIgnored) {
   SetProcessTerminator([](int) {});
   handler().FastExit(0);
   SetProcessTerminator(nullptr);
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   const pf::PlatformEventResult answer = Send(pf::WM_CLOSE);
   EXPECT_TRUE(answer.handled);
   EXPECT_EQ(Log().find("recebido na janela"), std::string::npos);

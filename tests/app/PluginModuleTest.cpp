@@ -7,7 +7,7 @@
 
 #include "app/PluginExports.h"
 #include "game/Notices.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -38,11 +38,11 @@ TEST(GetFunctionOffsetTest, CreateNoticeAnswersWithTheClientsNotices) {
 class PluginModuleTest : public ::testing::Test {
  protected:
   PluginModuleTest() {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     game::ClearNotices();
   }
   ~PluginModuleTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     game::ClearNotices();
   }
   void CopyIntoGameFolder(const char* built, const char* name) {

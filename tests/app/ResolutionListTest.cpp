@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -16,8 +16,8 @@ using test::ResolutionsXmlWriter;
 
 class ResolutionListTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
 
   void WriteTable(const ResolutionsXmlWriter& writer) { folder_.WriteText("Data/Resolutions.xml", writer.Text()); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }

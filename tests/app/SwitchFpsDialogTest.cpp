@@ -6,7 +6,7 @@
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
 #include "graphics/GraphicsPresenter.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/TempGameFolder.h"
@@ -89,11 +89,11 @@ TEST_F(SwitchFpsDialogTest, OtherMessagesAreNotHandled) {
 }
 
 TEST_F(SwitchFpsDialogTest, HeadlessRunAnswersTheCurrentChoices) {
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   g_Preferences.FrameRateLimit = 3;
   g_Preferences.RenderState = 0;
   EXPECT_EQ(RunSwitchFpsDialog(registry_), kDialogOk);
-  g_ErrorReport.Close();
+  ClientLogClose();
   uint32_t value = 99;
   ASSERT_TRUE(Stored("FrameRateLimit", value));
   EXPECT_EQ(value, 3u);

@@ -10,7 +10,7 @@
 
 #include "assets/ModelCipherKeys.h"
 #include "assets/TextureNameFlags.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -29,9 +29,9 @@ class BMDTest : public ::testing::Test {
   void SetUp() override {
     folder_.WriteText("Data/Custom/deployment.ini", test::DeploymentIniText());
     ASSERT_TRUE(LoadModelCipherKeys());
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void TearDown() override { ClientLogClose(); }
 
   bool OpenBytes(BMD& model, const std::vector<uint8_t>& bytes) {
     folder_.WriteFile(kDiskPath, bytes);
@@ -227,7 +227,7 @@ TEST_P(ModelLimitTest, LoadsWithinAndRefusesBeyondWithALogLine) {
   EXPECT_EQ(model.NumMeshs, 0);
   EXPECT_EQ(model.NumBones, 0);
   EXPECT_EQ(model.GetMesh(0), nullptr);
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_NE(Log().find(c.logText), std::string::npos) << Log();
   EXPECT_NE(Log().find(kFile), std::string::npos) << Log();
 }

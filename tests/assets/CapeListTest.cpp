@@ -8,7 +8,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "assets/PhysicsManager.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/TempGameFolder.h"
@@ -216,11 +216,11 @@ TEST_F(CapeListTest, TexturesTakeNewIndicesOnlyForKindZeroAndDropSidesWithoutAFi
 // item-effect textures, replacing them. The counter stays below them and,
 // once its range is used up, a cape takes the oldest number again.
 TEST_F(CapeListTest, CapeTextureNumbersStayBelowTheFixedTexturesAndReuseTheOldest) {
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   const uint32_t range = kCapeTextureEnd - kCapeTextureBase;
   std::vector<uint32_t> numbers;
   for (uint32_t i = 0; i < range + 99; ++i) numbers.push_back(manager_.LoadCapeTexture("cape.jpg"));
-  g_ErrorReport.Close();
+  ClientLogClose();
   for (uint32_t i = 0; i < numbers.size(); ++i) {
     EXPECT_EQ(numbers[i], kCapeTextureBase + i % range) << "cape " << i;
   }

@@ -10,7 +10,7 @@
 #include "assets/MonsterManager.h"
 #include "assets/MonsterSkillTable.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
@@ -29,13 +29,13 @@ class GameDataTablesTest : public ::testing::Test {
     client::SetXorMask3(Mask());
     SetGameDataTableKeys(test::kTestSkillKey, test::kTestFilterNameKey);
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     AllocateGameDataTables();
     ClearGameDataTables();
     ClearMonsterSkillTable();
   }
   ~GameDataTablesTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
     CGMMonsterMng::GetInstance().SetEntries(nullptr, 0);
     ClearGameDataTables();

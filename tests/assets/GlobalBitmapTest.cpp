@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/HdTextureList.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -32,10 +32,10 @@ class GlobalBitmapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetHdTextureList();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   void TearDown() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     ResetHdTextureList();
   }
 

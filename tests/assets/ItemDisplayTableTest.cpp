@@ -9,7 +9,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemDisplay.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameFolderWriter.h"
@@ -42,10 +42,10 @@ class ItemDisplayTableTest : public ::testing::Test {
     client::SetXorMask3(test::TestXorMask3());
     SetItemDisplayTableKey(kKey);
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~ItemDisplayTableTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
     SetCustomItemDisplayLookup(nullptr);
   }

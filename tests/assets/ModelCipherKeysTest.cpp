@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Deployment, BadModelEntryTest,
 
 class LoadModelCipherKeysTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   std::string Log() {
-    g_ErrorReport.Close();
+    ClientLogClose();
     return folder_.ReadText("QxError.log");
   }
   test::TempGameFolder folder_;

@@ -11,7 +11,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ModelCatalogWriter.h"
@@ -42,7 +42,7 @@ class UploadLog final : public client::graphics::IRender3DBackend {
 class ModelManagerTest : public ::testing::Test {
  protected:
   ModelManagerTest() : manager_(CGMModelManager::GetInstance()) {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::platform::SetUserDialogService(&dialogs_);
     g_glCurrent = true;
     CGMModelManager::SetGLContextCheck(TestGLContext);
@@ -56,7 +56,7 @@ class ModelManagerTest : public ::testing::Test {
     CGlobalBitmap::GetInstance().UnloadAllImages();
     client::graphics::GetRender3DBackendHolder().SetBackend(nullptr);
     client::platform::SetUserDialogService(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   void WriteModel(const std::string& relative, const std::string& textureName = "tex.jpg") {

@@ -10,7 +10,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -102,7 +102,7 @@ class BoxLog final : public client::platform::IUserDialogService {
 class ModelTextureRulesTest : public ::testing::Test {
  protected:
   ModelTextureRulesTest() : manager_(CGMModelManager::GetInstance()) {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::platform::SetUserDialogService(&boxes_);
     manager_.ClearCatalogState();
   }
@@ -110,7 +110,7 @@ class ModelTextureRulesTest : public ::testing::Test {
     for (int n : used_) manager_.TableRecord(n)->Release();
     CGlobalBitmap::GetInstance().UnloadAllImages();
     client::platform::SetUserDialogService(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   void WriteJpeg(const std::string& relative) {

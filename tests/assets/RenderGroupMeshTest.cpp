@@ -8,7 +8,7 @@
 
 #include "app/FrameClock.h"
 #include "assets/RenderGroupMesh.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -119,7 +119,7 @@ TEST_F(RenderGroupMeshTest, GroupFileSkipsBadLinesAndTypesThePackAlreadyHas) {
 // Texture names come from a text file anyone can edit: a name that climbs out
 // of the game folder is refused with a log line and its line skipped.
 TEST_F(RenderGroupMeshTest, GroupTextureOutsideTheGameFolderIsRefused) {
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   GroupLineFields escaping;
   escaping.index = 30;
   escaping.texture = "..\\..\\secret.jpg";
@@ -132,7 +132,7 @@ TEST_F(RenderGroupMeshTest, GroupTextureOutsideTheGameFolderIsRefused) {
   folder_.WriteText("Data/Custom/Talven21RenderMesh.txt",
                     RenderGroupFileWriter().Group(escaping).Group(climbing).Group(inside).Text());
   groups_.LoadGroupFile();
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_EQ(groups_.FindGroups(6174), nullptr);
   EXPECT_EQ(groups_.FindGroups(6175), nullptr);
   ASSERT_NE(groups_.FindGroups(6176), nullptr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -21,7 +21,7 @@ using Calls = std::vector<std::string>;
 class AudioServiceTest : public ::testing::Test {
  protected:
   AudioServiceTest() {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     SetAudioBackendFactory(
         [this] { return std::make_unique<test::RecordingAudioBackend>(backend_); });
     folder_.WriteText("Data/Sound/a.wav", "a");
@@ -37,7 +37,7 @@ class AudioServiceTest : public ::testing::Test {
     GetAudioManager().SetSoundsVolume(1.0f);
     SetAudioBackendFactory(nullptr);
     client::data::SetLoadingFileReporter(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   // The calls since the start-up settings were pushed.

@@ -13,7 +13,7 @@
 
 #include "audio/AudioResult.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -46,7 +46,7 @@ std::vector<uint8_t> ConstantWav(int frames, int16_t level = 16384) {
 class SdlAudioBackendTest : public ::testing::Test {
  protected:
   SdlAudioBackendTest() : backend_(std::make_unique<ManualOutput>()) {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     folder_.WriteFile("Data/Sound/short.wav", ConstantWav(2000));
     folder_.WriteFile("Data/Sound/long.wav", ConstantWav(48000));
     test::WavSpec ramp;
@@ -57,7 +57,7 @@ class SdlAudioBackendTest : public ::testing::Test {
   }
   ~SdlAudioBackendTest() override {
     backend_.Shutdown();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   std::vector<float> Render(size_t frames = kPeriod) {
     std::vector<float> out(frames * 2);

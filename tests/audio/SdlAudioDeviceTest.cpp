@@ -12,7 +12,7 @@
 
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/MediaFixtureWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -45,11 +45,11 @@ class SdlAudioDeviceTest : public ::testing::Test {
  protected:
   SdlAudioDeviceTest()
       : driver_("SDL_AUDIODRIVER", "disk"), output_("SDL_DISKAUDIOFILE", folder_.PathOf("device.raw")) {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~SdlAudioDeviceTest() override {
     ShutdownSound();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   // A tone file in the format of the extension; false when it cannot be made.
   bool WriteTone(const std::string& name, const std::string& extension, double seconds, double frequency) {

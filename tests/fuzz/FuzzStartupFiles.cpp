@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/DeploymentSettings.h"
-#include "app/PacketKeyFiles.h"
+#include "net/PacketKeyFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::network::PacketCipher cipher;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
@@ -19,10 +19,10 @@ class LightMapTest : public ::testing::Test {
  protected:
   LightMapTest() {
     platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~LightMapTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     platform::SetUserDialogService(nullptr);
   }
   void WriteTga(const char* relative, int width, int height, const std::vector<uint8_t>& pixels) {

@@ -18,7 +18,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -142,7 +142,7 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class CompatPathPixelsTest : public ::testing::TestWithParam<PathCase> {
  protected:
-  CompatPathPixelsTest() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  CompatPathPixelsTest() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   ~CompatPathPixelsTest() override {
     SetGLCompatibility(nullptr);
     backends::opengl::GetOpenGLBackendServices().Configure({});
@@ -152,7 +152,7 @@ class CompatPathPixelsTest : public ::testing::TestWithParam<PathCase> {
     ForgetCompatShaderObjects();
     GetGLContextInfo().Assign(nullptr, nullptr, nullptr);
     GetGLStateCache() = GLStateCache{};
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   test::TempGameFolder folder_;
 };

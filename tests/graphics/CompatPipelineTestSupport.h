@@ -15,7 +15,7 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::test {
@@ -79,7 +79,7 @@ using ProbedTerrainPipeline =
 // switches and the recording backend in place; restores all on destruction.
 class CollectorPathFixture : public ::testing::Test {
  protected:
-  CollectorPathFixture() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  CollectorPathFixture() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   ~CollectorPathFixture() override {
     client::graphics::backends::opengl::GetOpenGLBackendServices().Configure({});
     client::graphics::GetRender3DBackendHolder().SetBackend(nullptr);
@@ -87,7 +87,7 @@ class CollectorPathFixture : public ::testing::Test {
     client::graphics::GetGLContextInfo().Assign(nullptr, nullptr, nullptr);
     client::graphics::SetGLCompatibility(nullptr);
     client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   void Configure(const char* glVersion, bool compatibilityBatch, bool terrainBufferCache) {
     client::graphics::GraphicsBackendFlags flags;

@@ -12,7 +12,7 @@
 
 #include "graphics/CrowdMDI.h"
 #include "graphics/CrowdSwitches.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/CrowdSceneSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
@@ -74,7 +74,7 @@ class CrowdFlushScene : public ::testing::Test {
   void SetUp() override {
     context_ = std::make_unique<test::GLTestContext>(kCrowdViewSize, kCrowdViewSize);
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     scene_ = std::make_unique<test::CrowdScene>();
     ASSERT_TRUE(scene_->Ready()) << "programs, textures and the character upload: " << Log();
   }
@@ -82,7 +82,7 @@ class CrowdFlushScene : public ::testing::Test {
     scene_.reset();
     SetCrowdSwitchKeysForTests(nullptr);
     SetCrowdMDIEntryPointsMissingForTests(false);
-    if (context_->Ready()) g_ErrorReport.Close();
+    if (context_->Ready()) ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 

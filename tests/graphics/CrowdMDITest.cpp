@@ -22,7 +22,7 @@
 #include "graphics/PoseBankBuffer.h"
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/SkinnedModelShader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -161,8 +161,8 @@ const RecordingCase kRecordingCases[] = {
 class RecordingTest : public ::testing::TestWithParam<RecordingCase> {
  protected:
   // The out-of-range case writes a log line; keep it out of the tree.
-  RecordingTest() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  ~RecordingTest() override { g_ErrorReport.Close(); }
+  RecordingTest() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  ~RecordingTest() override { ClientLogClose(); }
   test::TempGameFolder folder_;
 };
 
@@ -474,7 +474,7 @@ TEST_F(SubmissionTest, DiscardPrimitiveDropsOnlyTheOpenPrimitive) {
 
 TEST(OutOfRangeBlendTest, LogsOncePerRunAndStillSubmits) {
   test::TempGameFolder folder;
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   ResetOutOfRangeBlendNoticeForTest();
   Layer layer("OutOfRange");
   for (int frame = 0; frame < 2; ++frame) {
@@ -482,7 +482,7 @@ TEST(OutOfRangeBlendTest, LogsOncePerRunAndStillSubmits) {
     Primitive(layer, kCompatTriangles, 0, 3);
     layer.Flush();
   }
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_EQ(layer.recorded.size(), 2u);
   const std::string log = folder.ReadText("QxError.log");
   const std::string line = "[GLCompat] OutOfRange: batch with blend mode 9 drawn as mode 0 after the grouped passes\r\n";

@@ -6,7 +6,7 @@
 
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client::graphics {
@@ -14,13 +14,13 @@ namespace {
 
 class BackendServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   void TearDown() override {
     SetGraphicsBackendServices(nullptr);
     GetRender3DBackendHolder().SetBackend(nullptr);
     qx::glmodel::SetModelRenderExecutor(nullptr);
     SetCompatBatchingSwitch(false);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/GLContextInfo.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Vendors, KnownAdapterTest,
 
 class DriverCheckLogTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }
 

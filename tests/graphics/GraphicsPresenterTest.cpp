@@ -7,7 +7,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/HeadlessGraphicsContext.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlWindow.h"
 #include "tests/support/FakePlatform.h"
@@ -29,7 +29,7 @@ class RecordingBackend final : public IRender3DBackend {
 class GraphicsPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     platform::SetUserDialogService(&dialogs_);
   }
   void TearDown() override {
@@ -38,7 +38,7 @@ class GraphicsPresenterTest : public ::testing::Test {
     GraphicsPresenter::SetModernRenderRequested(false);
     GetRender3DBackendHolder().SetBackend(nullptr);
     platform::SetUserDialogService(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   void UseHeadlessDevices() {
     GraphicsPresenter::SetDeviceFactory([] { return std::make_unique<HeadlessGraphicsContext>(); });

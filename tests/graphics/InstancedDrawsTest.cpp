@@ -21,7 +21,7 @@
 #include "graphics/ShadowCasterCapture.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/CurrentGLContext.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"

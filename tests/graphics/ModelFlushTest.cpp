@@ -21,7 +21,7 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/SkinnedModelShader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"

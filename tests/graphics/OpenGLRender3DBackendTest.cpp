@@ -7,7 +7,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/SkinnedModelShader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/ShaderTestScene.h"
 #include "tests/support/TempGameFolder.h"
@@ -23,7 +23,7 @@ using render3d::RenderCommandList;
 class CommandListScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     Services().BatchDrawer().Reset();
     Services().TerrainCache().Reset();
     if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
@@ -37,7 +37,7 @@ class CommandListScene : public ::testing::Test {
     Configure(false, false);
     GetRender3DBackendHolder().SetBackend(nullptr);
     qx::glmodel::SetModelRenderExecutor(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   static OpenGLBackendServices& Services() { return GetOpenGLBackendServices(); }

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/TempGameFolder.h"
@@ -29,12 +29,12 @@ class MetricsFixture {
       unsetenv(kSwitch);
     }
     ResetRenderCommandMetricsForTest();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     // The first call reads the switch and starts the window at the fake time.
     IsRenderCommandMetricsEnabled();
   }
   ~MetricsFixture() {
-    g_ErrorReport.Close();
+    ClientLogClose();
     unsetenv(kSwitch);
     ResetRenderCommandMetricsForTest();
   }

@@ -12,7 +12,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/StbImage.h"
 #include "graphics/ScreenshotNames.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -38,10 +38,10 @@ class ScreenshotsTest : public ::testing::Test {
     WindowPixelHeight = kHeight;
     SetScreenshotTimeSource(FixedTime);
     SetScreenshotCounter(0);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~ScreenshotsTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     SetScreenshotTimeSource(nullptr);
     SetScreenshotCounter(0);
     WindowPixelWidth = savedWidth_;

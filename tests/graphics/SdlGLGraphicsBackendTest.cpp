@@ -9,7 +9,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/MainContextHandles.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlWindow.h"
 #include "tests/support/FakePlatform.h"
@@ -22,14 +22,14 @@ namespace {
 class SdlGLDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     platform::SetUserDialogService(&dialogs_);
   }
   void TearDown() override {
     device_.Shutdown();
     SetGraphicsBackendServices(nullptr);
     platform::SetUserDialogService(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   bool OpenWindow() {

@@ -22,7 +22,7 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/ShadowCasterCapture.h"
 #include "graphics/SkinnedModelShader.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
@@ -37,7 +37,7 @@ class SkinnedModelScene : public ::testing::Test {
     using namespace client::graphics;
     context_ = std::make_unique<GLTestContext>();
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     services_ = std::make_unique<ActiveOpenGLServices>();
     GetSkinnedModelShader().ResetForTests();
     GetPoseBankRuntime().ResetForTests();
@@ -73,7 +73,7 @@ class SkinnedModelScene : public ::testing::Test {
     qx::glmodel::SetModelRenderExecutor(nullptr);
     GetPoseBankRuntime().ResetForTests();
     services_.reset();
-    g_ErrorReport.Close();
+    ClientLogClose();
     scenes::CurrentSceneId = scenes::kSceneNone;
   }
   bool Unusable() const { return IsSkipped() || HasFatalFailure(); }

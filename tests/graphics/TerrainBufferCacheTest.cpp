@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/FrameProfiler.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/ShaderTestScene.h"
 #include "tests/support/FakeClockSource.h"
@@ -34,7 +34,7 @@ std::vector<VertexTerrainGPU> QuadOfRed(float red) { return test::FullTerrainQua
 class TerrainCacheScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     profilerWasOn_ = GetFrameProfilerConfig().enabled;
     GetFrameProfilerConfig().enabled = false;
     if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
@@ -42,7 +42,7 @@ class TerrainCacheScene : public ::testing::Test {
   }
   void TearDown() override {
     GetFrameProfilerConfig().enabled = profilerWasOn_;
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   const TerrainCacheEntry& OnlyEntry() const { return cache_.Entries().front(); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/TextureAnisotropy.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/DdsWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -114,8 +114,8 @@ qx::test::DdsSpec UploadSpec(const char* fourCC, uint32_t dxgi, uint32_t width, 
 
 class CompressedFileTest : public ::testing::TestWithParam<CompressedCase> {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
   qx::test::TempGameFolder folder_;
 };
 
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TextureFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   qx::test::TempGameFolder folder_;
 };

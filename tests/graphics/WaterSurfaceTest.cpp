@@ -17,7 +17,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/ProjectionState.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"
@@ -216,7 +216,7 @@ class WaterPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ctx_.Ready()) GTEST_SKIP() << "no OpenGL display available";
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     // Two tile textures with colour ramps, so the normal-derived coordinates show.
     std::vector<uint8_t> base(64 * 64 * 4);
     std::vector<uint8_t> highlight(64 * 64 * 4);
@@ -258,7 +258,7 @@ class WaterPathsTest : public ::testing::Test {
     PopProjectionState();
     SetGraphicsBackendServices(nullptr);
     GetGLStateCache() = GLStateCache{};
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   // Straight down onto the patch of a hero at (64, 64), through both the
   // fixed-function matrices and the projection state.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -102,8 +102,8 @@ struct ListCase {
 
 class AnswerReaderListTest : public ::testing::TestWithParam<ListCase> {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 
   test::TempGameFolder folder_;
@@ -121,7 +121,7 @@ TEST_P(AnswerReaderListTest, ACountIsCutToTheRecordsTheFrameHolds) {
   EXPECT_EQ(list.Clamped(), c.logged);
   EXPECT_EQ(reader.Complete(), !c.logged);
   for (int i = 0; i < list.count; ++i) EXPECT_TRUE(reader.Has(list.RecordOffset(i), c.recordSize));
-  g_ErrorReport.Close();
+  ClientLogClose();
   const std::string log = Log();
   if (c.logged) {
     EXPECT_NE(log.find("[NET] ReceiveTestList: count "), std::string::npos) << log;

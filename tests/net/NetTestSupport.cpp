@@ -6,14 +6,14 @@
 #include <thread>
 
 #include "app/DeploymentSettings.h"
-#include "app/PacketKeyFiles.h"
+#include "net/PacketKeyFiles.h"
 #include "net/GameConnection.h"
 #include "net/NetworkPump.h"
 #include "net/PacketDiagnostics.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "scenes/MessageWindowPopups.h"
@@ -133,7 +133,7 @@ void PumpPasses(int passes) {
 
 void NetLinkTest::SetUp() {
   qx::test::WriteMinimalGameFolder(folder_.Path());
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   std::string error;
   ASSERT_TRUE(client::LoadDeploymentSettings(error)) << error;
   ASSERT_TRUE(startup::LoadPacketKeys());

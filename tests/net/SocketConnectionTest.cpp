@@ -9,7 +9,7 @@
 
 #include "net/PacketDiagnostics.h"
 #include "net/SocketEvents.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -23,7 +23,7 @@ using testing::ScriptedBackend;
 class SocketConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ResetPacketDiagnostics();
     TakeSocketEvents();
     connection_ = std::make_unique<SocketConnection>(std::make_unique<ScriptedBackend>(state_));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -230,8 +230,8 @@ TEST_F(RegistryStoreTest, FileIsReadOnceAndLaterReadsAnswerFromMemory) {
 // The store's log lines go to a client log of the test's own.
 class RegistryDamageTest : public RegistryStoreTest {
  protected:
-  RegistryDamageTest() { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  ~RegistryDamageTest() override { g_ErrorReport.Close(); }
+  RegistryDamageTest() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  ~RegistryDamageTest() override { ClientLogClose(); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::client::platform {
@@ -10,13 +10,13 @@ namespace {
 
 class SdlTrayNotificationServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str()); }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  void TearDown() override { ClientLogClose(); }
 
   std::string Log() {
-    g_ErrorReport.Close();
+    ClientLogClose();
     std::string text = folder_.ReadText("QxError.log");
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     return text;
   }
 

@@ -14,7 +14,7 @@
 #include "assets/StbImage.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
@@ -36,7 +36,7 @@ TEST(SceneFrameScreenshot, PrintScreenInTheLoginSceneSavesTheDrawnFrame) {
   if (!gl.Ready()) GTEST_SKIP() << "no OpenGL display available";
   test::TempGameFolder folder;
   test::FakePlatformApp app(test::AppSlot::kRegister);
-  ::g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ::ClientLogOpen(folder.PathOf("QxError.log").c_str());
   const unsigned savedWidth = client::WindowPixelWidth;
   const unsigned savedHeight = client::WindowPixelHeight;
   client::WindowPixelWidth = kWidth;
@@ -92,7 +92,7 @@ TEST(SceneFrameScreenshot, PrintScreenInTheLoginSceneSavesTheDrawnFrame) {
   client::graphics::SetScreenshotCounter(0);
   client::WindowPixelWidth = savedWidth;
   client::WindowPixelHeight = savedHeight;
-  ::g_ErrorReport.Close();
+  ::ClientLogClose();
 }
 
 }  // namespace

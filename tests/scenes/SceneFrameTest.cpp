@@ -16,7 +16,7 @@
 #include "app/InputState.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/HeadlessGraphicsContext.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "tests/support/FakeClockSource.h"
@@ -82,7 +82,7 @@ class RecordingFrameServices final : public ISceneFrameServices {
 class SceneFrameTest : public ::testing::Test {
  protected:
   SceneFrameTest() : app_(test::AppSlot::kRegister), services_(log_) {
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::ReloadFrameProfilerConfig();
     client::ResetInput();
     ui::GetKeyStateTable().fill(0);
@@ -104,7 +104,7 @@ class SceneFrameTest : public ::testing::Test {
     client::ResetInput();
     ui::GetKeyStateTable().fill(0);
     client::GetFrameProfilerConfig().emptyFrame = false;
-    ::g_ErrorReport.Close();
+    ::ClientLogClose();
   }
 
   int Presents() const {

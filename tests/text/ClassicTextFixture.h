@@ -19,7 +19,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/GamePathResolver.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -53,7 +53,7 @@ class ClassicTextFixture : public ::testing::Test {
       std::filesystem::copy_file(std::string(kDejaVuFolder) + "/" + name, folder_.PathOf(std::string("Data/Font/") + name));
     }
     WriteConfig(test::IniWriter().Section("FONT").Key("Defaults", 1));
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::ForgetRegisteredFontFiles();
     client::RegisterFontFiles();
     language_ = std::make_unique<CLanguageService>("Por");
@@ -76,7 +76,7 @@ class ClassicTextFixture : public ::testing::Test {
     fonts_.clear();
     client::ForgetRegisteredFontFiles();
     language_.reset();
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::UiScaleX = saved_.scaleX;
     client::UiScaleY = saved_.scaleY;
     client::WindowPixelWidth = saved_.width;

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -56,7 +56,7 @@ class GlyphAtlasFixture : public ::testing::Test {
     if (!HaveGlyphAtlasFonts()) GTEST_SKIP() << "fonts-noto-color-emoji or fonts-dejavu-core is not installed";
     ASSERT_TRUE(test::CopyGlyphAtlasFonts(folder_.Path()));
     client::data::ClearPathCache();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     if (recording_) SetGlyphAtlasUploader(&uploader_);
   }
   void TearDown() override {
@@ -64,7 +64,7 @@ class GlyphAtlasFixture : public ::testing::Test {
     GlobalRenderText::GetInstance().ResetFontInstances(14);
     GlobalRenderText::GetInstance().LoadFontChain(14);
     SetGlyphAtlasUploader(nullptr);
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 

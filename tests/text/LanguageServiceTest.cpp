@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -37,10 +37,10 @@ std::string Config(std::optional<long long> id, std::optional<long long> codePag
 class LanguageConfigTest : public ::testing::TestWithParam<ConfigCase> {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::data::ClearPathCache();
   }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void TearDown() override { ClientLogClose(); }
   test::TempGameFolder folder_;
 };
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LanguageConfigTest, Utf8BytesBelowOneIsLoggedOnce) {
   folder_.WriteText("Data/Local/Eng/config.ini", Config(1, 1252, 0));
   { CLanguageService service("Eng"); }
-  g_ErrorReport.Close();
+  ClientLogClose();
   const std::string log = folder_.ReadText("QxError.log");
   const size_t first = log.find("UTF8Bytes 0 is below 1");
   ASSERT_NE(first, std::string::npos) << log;

@@ -5,7 +5,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/TempGameFolder.h"
@@ -69,11 +69,11 @@ TEST(TextRegions, TheCodeIsTheThirdToFifthDigitOfTheNineDigitNumber) {
 class NumberedTextLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::SetXorMask3(test::TestXorMask3());
     client::data::ClearPathCache();
   }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void TearDown() override { ClientLogClose(); }
 
   bool Load(const test::TextTableFile& file, NumberedTextTable& table) {
     folder_.WriteFile("Data/Local/Eng/Text.bmd", test::WriteTextTable(file, test::TestXorMask3()));
@@ -81,7 +81,7 @@ class NumberedTextLoadTest : public ::testing::Test {
     return LoadNumberedTextTable(table, "Data\\Local\\Eng\\Text.bmd", kAssetRegions);
   }
   std::string Log() {
-    g_ErrorReport.Close();
+    ClientLogClose();
     return folder_.ReadText("QxError.log");
   }
 

@@ -8,7 +8,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -20,17 +20,17 @@ class KitPicturesTest : public ::testing::Test {
   KitPicturesTest() {
     Unload();
     client::data::ClearPathCache();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~KitPicturesTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     Unload();
   }
   static void Unload() {
     for (const KitPicture& p : kKitOwnPictures) assets::CGlobalBitmap::GetInstance().UnloadImage(p.texture, true);
   }
   size_t MissingLines() {
-    g_ErrorReport.Close();
+    ClientLogClose();
     const std::string log = folder_.ReadText("QxError.log");
     size_t count = 0;
     for (size_t at = log.find("[UIKIT]"); at != std::string::npos; at = log.find("[UIKIT]", at + 1)) ++count;

@@ -9,7 +9,7 @@
 
 #include "app/ClientClock.h"
 #include "app/InputState.h"
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 #include "graphics/ImageFileWriters.h"
 #include "platform/TextEditModel.h"
 #include "tests/support/FakeClockService.h"

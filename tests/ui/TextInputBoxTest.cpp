@@ -7,7 +7,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextEditModel.h"
 #include "platform/WindowDispatch.h"

@@ -16,7 +16,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/ProjectionState.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/world/GroundTestScene.h"
 #include "world/GpuTerrain.h"
@@ -98,7 +98,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     testing::ResetGroundScene();
     ResetGpuTerrain();
     textures_ = std::make_unique<testing::GroundTextures>(gfx::backends::opengl::GetOpenGLBackendServices());
-    g_ErrorReport.Open(textures_->Folder().PathOf("QxError.log").c_str());
+    ClientLogOpen(textures_->Folder().PathOf("QxError.log").c_str());
     ASSERT_NE(assets::CGlobalBitmap::GetInstance().GetTexture(kTerrainTileTextureBase)->GlTexture, 0u)
         << "the test needs uploaded tiles";
     testing::BuildSmallGround();
@@ -114,7 +114,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
     gfx::PopProjectionState();
     gfx::GetGLStateCache() = gfx::GLStateCache{};
     gfx::GetPostProcessConfig() = gfx::PostProcessConfig{};
-    g_ErrorReport.Close();
+    ClientLogClose();
     testing::ResetGroundScene();
   }
 

@@ -18,7 +18,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/FakePlatform.h"
@@ -54,7 +54,7 @@ class CountingDataFileSystem final : public client::data::IDataFileSystem {
 class MonsterNpcModelScene : public ::testing::Test {
  protected:
   MonsterNpcModelScene() {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::platform::SetUserDialogService(&dialogs_);
     client::data::SetDataFileSystem(&files_);
     assets::CGlobalBitmap::GetInstance().SetTextureBackend(&textures_);
@@ -73,7 +73,7 @@ class MonsterNpcModelScene : public ::testing::Test {
     client::data::SetDataFileSystem(nullptr);
     client::platform::SetUserDialogService(nullptr);
     world::GetMapManager().WorldActive = -1;
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
 
   // What leaving the world frees: the monster models 777..1176, the NPC

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
@@ -34,11 +34,11 @@ class TerrainFilesTest : public ::testing::Test {
   TerrainFilesTest() : app_(test::AppSlot::kRegister) {
     testing::ResetTerrainState(5);
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     text::SetGlobalText(kBadAttributeFileText, "Arquivo de atributos danificado.");
   }
   ~TerrainFilesTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
     text::ClearGlobalTexts();
     testing::ResetTerrainState(0);

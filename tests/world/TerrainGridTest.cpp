@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/CustomDataKeys.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/TestCaseName.h"
@@ -111,15 +113,11 @@ class TerrainSceneTest : public TerrainQueryTest, public ::testing::WithParamInt
  protected:
   // The client custom data's own record decides the looks.
   static void SetLooks(uint8_t login, uint8_t character) {
-    client::SetCustomDataKeys({test::TestConnectRecordKey(), test::TestPackKey(), test::TestCheckSeed(),
-                               test::TestMachineIdKey()});
-    test::CustomDataPackWriter writer(test::TestXorMask3(), test::TestPackKey());
-    writer.Features()[269] = login;
-    writer.Features()[270] = character;
-    const std::vector<uint8_t> bytes = writer.Bytes();
-    std::string section;
-    ASSERT_EQ(client::GetClientCustomData().ReadPack(bytes.data(), bytes.size(), nullptr, section),
-              client::PackResult::kLoaded);
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> block{};
+    client::InitFeatureBlockDefaults(block.data());
+    block[269] = login;
+    block[270] = character;
+    client::GetClientCustomData().SetFeatureBlock(block.data());
   }
   ~TerrainSceneTest() override { SetLooks(1, 1); }
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -48,7 +48,7 @@ TEST(WorldFileKeysTest, NamesTheFirstBadEntry) {
 
 TEST(WorldFileKeysTest, LoadLogsAMissingSection) {
   test::TempGameFolder folder;
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   std::string text = test::DeploymentIniText();
   text.erase(text.find("[World]"));
   folder.WriteText("Data/Custom/deployment.ini", text);
@@ -59,7 +59,7 @@ TEST(WorldFileKeysTest, LoadLogsAMissingSection) {
   SetWorldFileKeys({});
   EXPECT_TRUE(LoadWorldFileKeys());
   EXPECT_EQ(GetWorldFileKeys().object.seed, test::TestObjectScramble().seed);
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_NE(folder.ReadText("QxError.log").find("[DEPLOY] Data\\Custom\\deployment.ini: [World] TerrainScrambleKey is missing"),
             std::string::npos);
 }

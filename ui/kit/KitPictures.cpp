@@ -2,7 +2,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "graphics/BitmapLoading.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui {
@@ -16,7 +16,7 @@ int LoadKitPictures() {
     if (client::graphics::LoadBitmap(picture.name, picture.texture, kKitFilterLinear, kKitWrapClampToEdge, false)) {
       ++loaded;
     } else {
-      g_ErrorReport.Write("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);
+      ClientLogWrite("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);
     }
   }
   return loaded;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/ModelManager.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -130,7 +130,7 @@ CHARACTER* CreateCharacter(int key, int type, int x, int y, float angle) {
   }
   // Callers fill the record they get, so a full pool still answers one; what
   // the spare's last user left on it is released first.
-  g_ErrorReport.Write("[Character] pool full: key %d type %d takes the spare record\r\n", key, type);
+  ClientLogWrite("[Character] pool full: key %d type %d takes the spare record\r\n", key, type);
   CHARACTER& spare = *CGMCharacter::GetInstance().GetSpareCharacter();
   ReleaseForReuse(spare);
   return &spare;

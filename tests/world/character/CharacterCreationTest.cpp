@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/character/BoneLinks.h"
@@ -79,7 +79,7 @@ TEST_F(CharacterCreationTest, RecreatingALiveKeyKeepsTheSlotAndReleasesBelonging
 
 TEST_F(CharacterCreationTest, FullPoolHandsOutTheSpareRecordOnceLoggedAndCleaned) {
   test::TempGameFolder folder;
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   for (int i = 0; i < kMaxCharacters; ++i) CreateCharacter(i, 800, 1, 1, 0.0f);
   CHARACTER* spare = CGMCharacter::GetInstance().GetSpareCharacter();
   GiveBelongings(*spare);
@@ -87,7 +87,7 @@ TEST_F(CharacterCreationTest, FullPoolHandsOutTheSpareRecordOnceLoggedAndCleaned
   EXPECT_EQ(c, spare);
   EXPECT_EQ(FindCharacterIndex(5000), kNoCharacter);
   ExpectReleased(*spare);
-  g_ErrorReport.Close();
+  ClientLogClose();
   const std::string log = folder.ReadText("QxError.log");
   EXPECT_NE(log.find("[Character] pool full: key 5000 type 800 takes the spare record"), std::string::npos) << log;
 }

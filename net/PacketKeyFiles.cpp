@@ -1,10 +1,10 @@
-#include "app/PacketKeyFiles.h"
+#include "net/PacketKeyFiles.h"
 
 #include <cstdint>
 
 #include "platform/ByteReader.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::startup {
 
@@ -43,9 +43,9 @@ bool LoadPacketKeys() {
   const bool loaded = LoadPacketKeyFile(qx::network::g_PacketCipherSend, kSendKeyFilePath, true) &&
                       LoadPacketKeyFile(qx::network::g_PacketCipherRecv, kReceiveKeyFilePath, false);
   if (loaded)
-    g_ErrorReport.Write("[NETKEY] Chaves de conexao carregadas.\r\n");
+    ClientLogWrite("[NETKEY] Chaves de conexao carregadas.\r\n");
   else
-    g_ErrorReport.Write("[NETKEY] Arquivos de conexao invalidos ou ausentes.\r\n");
+    ClientLogWrite("[NETKEY] Arquivos de conexao invalidos ou ausentes.\r\n");
   return loaded;
 }
 

@@ -13,7 +13,7 @@
 #include "assets/ModelManager.h"
 #include "assets/MonsterManager.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
@@ -58,7 +58,7 @@ class CustomMonsterTest : public ::testing::Test {
     test::WriteMinimalGameFolder(folder_.Path());
     client::SetXorMask3(test::TestXorMask3());
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     test::ModelSpec spec = test::SampleModelSpec(1, 2, kActions, 3);
     spec.meshes[0].texture = 0;
     spec.meshes[0].textureName = "ogre.jpg";
@@ -76,7 +76,7 @@ class CustomMonsterTest : public ::testing::Test {
     world::Hero = nullptr;
     client::GetClientCustomData().Clear();
     CGlobalBitmap::GetInstance().UnloadAllImages();
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
   }
 

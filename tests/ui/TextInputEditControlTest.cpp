@@ -1,4 +1,4 @@
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 
 #include <gtest/gtest.h>
 

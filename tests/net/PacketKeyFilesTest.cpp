@@ -1,4 +1,4 @@
-#include "app/PacketKeyFiles.h"
+#include "net/PacketKeyFiles.h"
 
 #include <gtest/gtest.h>
 

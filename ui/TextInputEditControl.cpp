@@ -1,4 +1,4 @@
-#include "app/TextInputEditControl.h"
+#include "ui/TextInputEditControl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,14 @@
+// The network's share of the deployment settings: the packet key mask, the
+// cipher check constants, the stream scramble keys and the request filter.
+#pragma once
+
+namespace qx::client {
+struct DeploymentSettings;
+}
+
+namespace qx::network {
+
+// Hands the network's keys of the settings to the cipher, scramble and filter.
+void ApplyDeploymentNetworkKeys(const client::DeploymentSettings& settings);
+
+}  // namespace qx::network
