@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
 
 namespace qx::client::platform {
@@ -54,11 +54,11 @@ bool LoadOrCreateUserSecretKey(const std::string& path, UserSecretKey& key) {
     if (fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) fchmod(fd, 0600);
     const bool ok = S_ISREG(info.st_mode) && ReadKeyFile(fd, key);
     close(fd);
-    if (!ok) g_ErrorReport.Write("[SavedLogin] key file unreadable or damaged: %s\r\n", path.c_str());
+    if (!ok) ClientLogWrite("[SavedLogin] key file unreadable or damaged: %s\r\n", path.c_str());
     return ok;
   }
   if (errno != ENOENT) {
-    g_ErrorReport.Write("[SavedLogin] key file cannot be opened: %s (%s)\r\n", path.c_str(), std::strerror(errno));
+    ClientLogWrite("[SavedLogin] key file cannot be opened: %s (%s)\r\n", path.c_str(), std::strerror(errno));
     return false;
   }
   std::error_code error;
@@ -68,19 +68,19 @@ bool LoadOrCreateUserSecretKey(const std::string& path, UserSecretKey& key) {
     chmod(folder.c_str(), 0700);
   }
   if (!FillRandom(key.data(), key.size())) {
-    g_ErrorReport.Write("[SavedLogin] no random bytes for the key file\r\n");
+    ClientLogWrite("[SavedLogin] no random bytes for the key file\r\n");
     return false;
   }
   fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    g_ErrorReport.Write("[SavedLogin] key file cannot be made: %s (%s)\r\n", path.c_str(), std::strerror(errno));
+    ClientLogWrite("[SavedLogin] key file cannot be made: %s (%s)\r\n", path.c_str(), std::strerror(errno));
     return false;
   }
   const bool written = write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && fsync(fd) == 0;
   close(fd);
   if (!written) {
     unlink(path.c_str());
-    g_ErrorReport.Write("[SavedLogin] key file cannot be written: %s\r\n", path.c_str());
+    ClientLogWrite("[SavedLogin] key file cannot be written: %s\r\n", path.c_str());
   }
   return written;
 }

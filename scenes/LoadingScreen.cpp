@@ -17,7 +17,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/RenderPasses.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"
@@ -252,7 +252,7 @@ void SetLoadingStep(int step, int count) {
     const double now = LoadingClockMs();
     p.notificationsPerStep[p.step] += p.notificationsThisStep;
     p.msPerStep[p.step] += static_cast<uint32_t>(std::max(0.0, now - p.stepStartMs));
-    ::g_ErrorReport.Write("[LOADSTEP] step=%d ms=%lu notifications=%d\r\n", p.step,
+    ::ClientLogWrite("[LOADSTEP] step=%d ms=%lu notifications=%d\r\n", p.step,
                           static_cast<unsigned long>(p.msPerStep[p.step]), p.notificationsPerStep[p.step]);
     p.notificationsThisStep = 0;
     p.stepStartMs = now;
@@ -395,7 +395,7 @@ void StartupTimer::Begin(const char* phase) {
   startReadOps_ = counters.operations;
   startReadBytes_ = counters.bytes;
   running_ = true;
-  ::g_ErrorReport.Write("[STARTUP] begin=%s\r\n", phase_);
+  ::ClientLogWrite("[STARTUP] begin=%s\r\n", phase_);
 }
 
 void StartupTimer::End() {
@@ -403,7 +403,7 @@ void StartupTimer::End() {
   running_ = false;
   const ProcessReadCounters counters = ReadProcessReadCounters();
   const uint64_t elapsed = LoadingTick() - startTick_;
-  ::g_ErrorReport.Write("[STARTUP] end=%s ms=%llu processReadOps=%llu processReadBytes=%llu canceled=%d\r\n", phase_,
+  ::ClientLogWrite("[STARTUP] end=%s ms=%llu processReadOps=%llu processReadBytes=%llu canceled=%d\r\n", phase_,
                         static_cast<unsigned long long>(elapsed),
                         static_cast<unsigned long long>(counters.operations - startReadOps_),
                         static_cast<unsigned long long>(counters.bytes - startReadBytes_),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/EffectLightBursts.h"
 #include "scenes/SceneState.h"
 
@@ -56,7 +56,7 @@ const char* const kRenderPassNames[] = {
 // Gives up the wait for the world: the server never answered, or the
 // request never left.
 void LeaveForLoginScene(const char* why) {
-  ::g_ErrorReport.Write("> Join map: %s; back to the login scene.\r\n", why);
+  ::ClientLogWrite("> Join map: %s; back to the login scene.\r\n", why);
   g_mainServices->ReturnToLoginScene();
   MainSceneReady = false;
   WorldReady = false;
@@ -103,12 +103,12 @@ void InitMainScene() {
   std::string name;
   g_joinMapSent = false;
   if (services.SelectedCharacter(slot, name)) {
-    ::g_ErrorReport.Write("> Character selected <%d> \"%s\"\r\n", slot + 1, name.c_str());
+    ::ClientLogWrite("> Character selected <%d> \"%s\"\r\n", slot + 1, name.c_str());
     g_joinMapSent = services.SendRequestJoinMap(name);
     g_joinMapSentMs = services.TickCount();
   }
   services.ResetForMainScene();
-  ::g_ErrorReport.Write("> Main Scene init success. ");
+  ::ClientLogWrite("> Main Scene init success. ");
   ::LogTimestamp(true);
 }
 

@@ -7,7 +7,7 @@
 #include "app/UiFonts.h"
 #include "assets/GameDataTables.h"
 #include "assets/MonsterSkillTable.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
@@ -70,7 +70,7 @@ void LoadStartupAssets(const std::string& languageCode) {
   world::LoadStartupTextureBatch1();
   ReportStartupStep(1);
   world::LoadStartupTextureBatch2(languageCode);
-  g_ErrorReport.Write("> First Load Files OK.\r\n");
+  ClientLogWrite("> First Load Files OK.\r\n");
   world::LoadPlayerModels();
   ReportStartupStep(2);
   world::LoadPlayerTextures();

@@ -2,7 +2,7 @@
 
 #include "graphics/BitmapLoading.h"
 #include "graphics/GLStateCache.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneState.h"
@@ -64,7 +64,7 @@ void RunTitleSceneOnce() {
   LoadTitleInitialAssets();
   CUIMng::GetInstance().ReleaseTitleImages();
   for (int i = 0; i < kTitleTextureCount; ++i) client::graphics::DeleteBitmap(kTitleFirstTexture + i);
-  ::g_ErrorReport.Write("> Loading ok.\r\n");
+  ::ClientLogWrite("> Loading ok.\r\n");
   CurrentSceneId = kSceneLogin;
 }
 

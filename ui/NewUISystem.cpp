@@ -10,7 +10,7 @@
 #include "app/ExitDiagEvents.h"
 #include "app/IniFile.h"
 #include "graphics/RenderPasses.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
@@ -153,7 +153,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
       createdOk = created->Create(&windowManager_);
     }
     if (!createdOk) {
-      g_ErrorReport.Write("[UI] %s (%u) failed its create step; later windows are not created\r\n", step.className,
+      ClientLogWrite("[UI] %s (%u) failed its create step; later windows are not created\r\n", step.className,
                           id);
       return false;
     }

@@ -7,7 +7,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/TextConversion.h"
 #include "text/TranslationTable.h"
 #include "ui/NewUISystem.h"
@@ -79,7 +79,7 @@ void CUISlideHelp::AddSlide(int count, int interval, const char* text, int kind,
   if (count <= 0) return;
   if (schedule_.size() + static_cast<std::size_t>(count) > kSlideScheduleLimit) {
     if (!overflowLogged_) {
-      g_ErrorReport.Write("[SlideHelp] agenda cheia (%zu itens): texto descartado\r\n", schedule_.size());
+      ClientLogWrite("[SlideHelp] agenda cheia (%zu itens): texto descartado\r\n", schedule_.size());
       overflowLogged_ = true;
     }
     return;

@@ -6,7 +6,7 @@
 
 #include "app/ExitPaths.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 
@@ -28,7 +28,7 @@ void CSlideHelpMgr::OpenSlideFile(const std::string& path) {
   client::data::DataFileReader file;
   if (!file.Open(path)) {
     const std::string text = path + " - Arquivo não encontrado.";
-    g_ErrorReport.Write("%s\r\n", text.c_str());
+    ClientLogWrite("%s\r\n", text.c_str());
     client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, kSlideMissingExitCode);
     return;
   }
@@ -37,7 +37,7 @@ void CSlideHelpMgr::OpenSlideFile(const std::string& path) {
   bytes.resize(static_cast<std::size_t>(read));
   std::string error;
   if (!ParseSlideTips(std::move(bytes), tips_, error))
-    g_ErrorReport.Write("[SlideHelp] %s %s\r\n", path.c_str(), error.c_str());
+    ClientLogWrite("[SlideHelp] %s %s\r\n", path.c_str(), error.c_str());
 }
 
 void CSlideHelpMgr::ClearTips() {

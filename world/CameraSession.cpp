@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/IniFile.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::world {
 
@@ -49,7 +49,7 @@ bool SaveCameraSession(const CameraSessionTarget* target) {
     FormatCameraValue(v.value, text);
     written = clientconfig::WriteIniValue(kCameraSessionFile, kCameraSection, v.key, text) && written;
   }
-  if (!written) g_ErrorReport.Write("[CameraSession] %s could not be written\r\n", kCameraSessionFile);
+  if (!written) ClientLogWrite("[CameraSession] %s could not be written\r\n", kCameraSessionFile);
   return written;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/ModelManager.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/StartupTextureLoads.h"
@@ -49,7 +49,7 @@ void LoadPlayerModels() {
   manager.OpenModel(assets::kPlayerModel, "Data\\Player\\", "Player", -1);
   assets::BMD* body = manager.GetPlayerModel();
   if (body != nullptr && body->NumMeshs > 0) {
-    g_ErrorReport.Write("Player.bmd file error.\r\n");
+    ClientLogWrite("Player.bmd file error.\r\n");
     // A body that cannot carry the parts is a failed start, not a normal end.
     client::RequestQuitWithMessage("Player.bmd file error!!!", u"", 0, kPlayerModelErrorExitCode);
   }

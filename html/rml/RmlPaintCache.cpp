@@ -2,7 +2,7 @@
 
 #include "assets/StbImage.h"
 #include "graphics/GL.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 
 namespace qx::rml {
 namespace {
@@ -19,7 +19,7 @@ const List& Cached(std::unordered_map<std::string, List>& cache, const std::stri
   if (cache.size() >= kMaxTexts) cache.clear();
   List list;
   if (!parse(text, list)) {
-    g_ErrorReport.Write("[RML] %s not drawn: %.80s\r\n", what, text.c_str());
+    ClientLogWrite("[RML] %s not drawn: %.80s\r\n", what, text.c_str());
     list.clear();
   }
   return cache.emplace(text, std::move(list)).first->second;
@@ -39,7 +39,7 @@ const RmlImage* RmlPaintCache::FindImage(const std::string& path, const FileRead
   if (failedImages_.count(path) != 0) return nullptr;
   auto fail = [&](const char* why) -> const RmlImage* {
     if (failedImages_.size() < kMaxTexts) failedImages_.insert(path);
-    g_ErrorReport.Write("[RML] image %.200s not drawn: %s\r\n", path.c_str(), why);
+    ClientLogWrite("[RML] image %.200s not drawn: %s\r\n", path.c_str(), why);
     return nullptr;
   };
   if (images_.size() >= kMaxImages) return fail("more than 256 images");

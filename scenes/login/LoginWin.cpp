@@ -14,7 +14,7 @@
 #include "net/LoginValues.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
@@ -456,8 +456,8 @@ bool CLoginWin::SendCheckedLogin(const std::string& account, const std::string& 
     return false;
   }
   if (LoginWaitCode() != kLoginWaitAllowed) return false;
-  ::g_ErrorReport.Write("> Login Request.\r\n");
-  ::g_ErrorReport.Write("> Try to Login \"%s\"\r\n", account.c_str());
+  ::ClientLogWrite("> Login Request.\r\n");
+  ::ClientLogWrite("> Try to Login \"%s\"\r\n", account.c_str());
   ILoginRequestSender& sender = GetLoginRequestSender();
   sender.SendLogin(account, password, LoginLanguageId());
   sender.KeepReconnectCredentials(account, password);

@@ -8,7 +8,7 @@
 #include "app/ExitPaths.h"
 #include "audio/AudioService.h"
 #include "net/requests/CharacterRequests.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/LoginFlowWindows.h"
@@ -220,7 +220,7 @@ void CMsgWin::RunOpenEffect(const MsgPopup& popup) {
 
 void CMsgWin::PopUp(int code, const char* text) {
   code_ = code;
-  g_ErrorReport.Write("[MSGWIN] PopUp code=%d \r\n", code);
+  ClientLogWrite("[MSGWIN] PopUp code=%d \r\n", code);
   LogTimestamp(true);
   client::ExitDiagEvent("MsgWin popup %d", code);
   const MsgPopup* popup = FindMsgPopup(code);
@@ -326,7 +326,7 @@ void CMsgWin::UpdateWhileActive(double dt) {
   const int was = countdown_;
   --countdown_;
   if (was == 1) {
-    g_ErrorReport.Write("> Menu - Exit game.\r\n");
+    ClientLogWrite("> Menu - Exit game.\r\n");
     LogTimestamp(true);
     // Counting on past 0 would only ask to quit again.
     countdown_ = -1;

@@ -4,7 +4,7 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/CompatFront.h"
 #include "graphics/GLCompatibilityForwarders.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/Input.h"
 
 namespace qx::scenes {
@@ -26,7 +26,7 @@ void CSprite::Create(int width, int height, int textureIndex, int frameCount, co
       textureWidth_ = record->Width;
       textureHeight_ = record->Height;
     } else {
-      g_ErrorReport.Write("[Sprite] textura %d nao carregada - sprite desativado\r\n", textureIndex);
+      ClientLogWrite("[Sprite] textura %d nao carregada - sprite desativado\r\n", textureIndex);
       textureIndex_ = -1;
     }
   }

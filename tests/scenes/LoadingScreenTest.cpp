@@ -7,7 +7,7 @@
 
 #include "app/StartupServices.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "scenes/UIMng.h"
@@ -63,10 +63,10 @@ class LoadingSequenceTest : public ::testing::Test {
     folder_.WriteText("Data/Cache/keep", "");
     client::data::ClearPathCache();
     client::platform::MainMessageQueue().Clear();
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~LoadingSequenceTest() override {
-    ::g_ErrorReport.Close();
+    ::ClientLogClose();
     ResetLoadingScreen();
     SetLoadingScreenHost(nullptr);
     client::platform::MainMessageQueue().Clear();

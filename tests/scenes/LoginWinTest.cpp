@@ -9,7 +9,7 @@
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
 #include "net/answers/LoginFlowState.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/LoginFlowServices.h"
@@ -54,7 +54,7 @@ class RecordingLoginSender final : public ILoginRequestSender {
 class LoginWinFixture : public winkittest::WinKitFixture {
  protected:
   LoginWinFixture() : manager(CUIMng::GetInstance()) {
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     for (int id : {403, 404}) text::MainTextTable().Replace(id, "T" + std::to_string(id));
     client::g_Preferences.SaveAccount = 1;
     client::g_Preferences.AccountId = {};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/support/RecordingMainSceneServices.h"
 #include "tests/support/TempGameFolder.h"
@@ -19,12 +19,12 @@ using Log = std::vector<std::string>;
 class MainSceneTest : public ::testing::Test {
  protected:
   MainSceneTest() {
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     Reset();
     CurrentSceneId = kSceneMainGame;
   }
   ~MainSceneTest() override {
-    ::g_ErrorReport.Close();
+    ::ClientLogClose();
     Reset();
     CurrentSceneId = kSceneNone;
   }

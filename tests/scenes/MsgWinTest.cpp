@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/winkit/MsgWin.h"
@@ -38,7 +38,7 @@ void FillPopupTexts() {
 class MsgWinFixture : public WinKitFixture {
  protected:
   MsgWinFixture() : manager(CUIMng::GetInstance()) {
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     FillPopupTexts();
     manager.ReleaseAll();
     manager.ResetState();

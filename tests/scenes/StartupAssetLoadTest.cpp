@@ -9,7 +9,7 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlUserDialogService.h"
 #include "scenes/StartupAssetLoad.h"
@@ -63,7 +63,7 @@ class RecordingNeighbours final : public world::IStartupLoadServices {
 class StartupAssetLoadTest : public ::testing::Test {
  protected:
   StartupAssetLoadTest() {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::platform::SetUserDialogService(&dialogs_);
     world::SetStartupLoadServices(&neighbours_);
     CUIMng::GetInstance().SetLoadingStep(0, 0);
@@ -79,7 +79,7 @@ class StartupAssetLoadTest : public ::testing::Test {
       assets::BMD* m = assets::CGMModelManager::GetInstance().TableRecord(n);
       if (m->Loaded || m->NumMeshs > 0 || m->NumActions > 0) m->Release();
     }
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   static size_t Count(const std::string& text, const std::string& part) {

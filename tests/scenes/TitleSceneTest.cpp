@@ -8,7 +8,7 @@
 #include "app/StartupServices.h"
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -39,14 +39,14 @@ class TitleSceneTest : public ::testing::Test {
     test::WriteTitlePictures(folder_.Path());
     folder_.WriteText("Data/Cache/keep", "");
     client::data::ClearPathCache();
-    ::g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ::ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     loaders_.onFile = [this](int, int) {
       clock_.Advance(7.0);
       renders_.push_back(GetLoadingProgress().lastRenderMs);
     };
   }
   ~TitleSceneTest() override {
-    ::g_ErrorReport.Close();
+    ::ClientLogClose();
     SetLoadingScreenHost(nullptr);
     ResetLoadingScreen();
     CUIMng::GetInstance().ReleaseTitleImages();

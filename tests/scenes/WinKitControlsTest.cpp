@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "scenes/winkit/Button.h"
 #include "scenes/winkit/GaugeBar.h"
 #include "scenes/winkit/Slider.h"
@@ -133,7 +133,7 @@ TEST_F(WinKitControlsTest, AHiddenSpriteIsNeverHitNorDrawn) {
 
 TEST_F(WinKitControlsTest, AMissingTextureLogsAndDrawsAnUntexturedQuadInTheSpriteColour) {
   test::TempGameFolder folder;
-  ::g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ::ClientLogOpen(folder.PathOf("QxError.log").c_str());
   CSprite sprite;
   sprite.Create(50, 20, kMissingTexture, 0, nullptr);
   EXPECT_EQ(sprite.TextureIndex(), -1);

@@ -6,7 +6,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -55,7 +55,7 @@ TEST_F(MessageBoxManagerTest, TheSampleFolderHoldsEveryBoxPictureAndReleaseGives
   test::WriteKitPictures(folder.Path());
   test::WriteMessageBoxPictures(folder.Path());
   client::data::ClearPathCache();
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   CreateManager();
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
   for (const MsgBoxPicture& picture : kMsgBoxPictures) EXPECT_NE(table.FindTexture(picture.index), nullptr) << picture.file;
@@ -64,7 +64,7 @@ TEST_F(MessageBoxManagerTest, TheSampleFolderHoldsEveryBoxPictureAndReleaseGives
   EXPECT_EQ(ok->ImageHeight, 90) << "three 30-row frames";
   Manager().Release();
   for (const MsgBoxPicture& picture : kMsgBoxPictures) EXPECT_EQ(table.FindTexture(picture.index), nullptr) << picture.file;
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
 }
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/SlideTipWriter.h"
@@ -31,7 +31,7 @@ class NewUISystemTest : public KitFixture {
  protected:
   NewUISystemTest() {
     client::data::ClearPathCache();
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     ResetClientFeatureGates();
     GetWindowSystemHooks() = WindowSystemHooks{};
     StubWindowStepLog().clear();
@@ -45,7 +45,7 @@ class NewUISystemTest : public KitFixture {
     GetWindowSystemHooks() = WindowSystemHooks{};
     ResetClientFeatureGates();
     GetChatLogWindow()->Clear();
-    g_ErrorReport.Close();
+    ClientLogClose();
   }
   CNewUISystem& System() { return *CNewUISystem::GetInstance(); }
   void Load() {
@@ -191,7 +191,7 @@ TEST_F(NewUISystemTest, HideAllKeepsExactlyThePersistentWindows) {
 TEST_F(NewUISystemTest, AFailingCreateStepIsLoggedAndLeavesLaterWindowsUncreated) {
   SetFailingStubWindowId(13);
   EXPECT_FALSE(System().LoadMainSceneInterface());
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_NE(folder_.ReadText("QxError.log").find("CNewUIMyInventory (13) failed its create step"), std::string::npos);
   for (unsigned id : {33u, 82u, 53u, 54u, 1u}) EXPECT_NE(System().GetWindow(id), nullptr) << id;
   for (unsigned id : {13u, 12u, 11u, 95u}) EXPECT_EQ(System().GetWindowManager()->FindUIObj(id), nullptr) << id;

@@ -8,7 +8,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextConversion.h"
 #include "tests/support/FakeClockService.h"
@@ -49,11 +49,11 @@ class SlideHelpTest : public kittest::KitFixture {
       world_.randoms.erase(world_.randoms.begin());
       return value;
     };
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     MoveMouse(500, 600);
   }
   ~SlideHelpTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     ResetSlideHelpHooks();
     client::platform::SetTimerService(nullptr);
     client::WindowPixelWidth = savedWindowWidth_;
@@ -476,10 +476,10 @@ class SlideHelpFileTest : public ::testing::Test {
   SlideHelpFileTest() : app_(test::AppSlot::kRegister) {
     client::SetXorMask3(test::TestXorMask3());
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~SlideHelpFileTest() override {
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
   }
   void Write(const std::vector<uint8_t>& bytes) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 
 namespace qx::world {
@@ -81,10 +81,10 @@ TEST_F(CameraSessionTest, SavesThreeDecimalsAndRoundTrips) {
 TEST_F(CameraSessionTest, AFileThatCannotBeWrittenGivesFalseAndALogLine) {
   std::filesystem::create_directories(folder_.PathOf("Data/CameraSession.ini"));
   client::data::ClearPathCache();
-  g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   const CameraSessionTarget target;
   EXPECT_FALSE(SaveCameraSession(&target));
-  g_ErrorReport.Close();
+  ClientLogClose();
   EXPECT_NE(folder_.ReadText("QxError.log").find("[CameraSession] .\\Data\\CameraSession.ini could not be written"),
             std::string::npos);
 }

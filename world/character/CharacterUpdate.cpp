@@ -13,7 +13,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -113,7 +113,7 @@ void LogArrowFallback(const OBJECT& o) {
   if (g_arrowLogged && now - g_arrowLoggedAtMs < kArrowLineIntervalMs) return;
   g_arrowLogged = true;
   g_arrowLoggedAtMs = now;
-  g_ErrorReport.Write(
+  ClientLogWrite(
       "[ARROW] animacao do arco terminou antes do AttackTime (acao=%d fps=%.0f zoom=%.2f) - flecha criada pelo "
       "fallback\r\n",
       static_cast<int>(o.CurrentAction), client::GetFrameTiming().displayedFps,

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "text/GlobalText.h"
@@ -103,7 +103,7 @@ TEST_F(CharacterUpdateTest, MissingTargetEndsTheUpdateAndNoTargetStillHits) {
 TEST_F(CharacterUpdateTest, ArrowFallbackLineAppearsOnceIn2000Ms) {
   test::ScopedModel player(MODEL_PLAYER, 120, 10);
   test::TempGameFolder folder;
-  g_ErrorReport.Open(folder.PathOf("QxError.log").c_str());
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
   CHARACTER& hero = *Hero;
   SetupCharacter(hero, MODEL_PLAYER, 5, 5, 0.0f);
   hero.Key = 60000;
@@ -122,7 +122,7 @@ TEST_F(CharacterUpdateTest, ArrowFallbackLineAppearsOnceIn2000Ms) {
   shoot();
   clock_.Advance(2000.0);
   shoot();
-  g_ErrorReport.Close();
+  ClientLogClose();
   ASSERT_EQ(hooks_.hitBowPending, (std::vector<bool>{true, true, true})) << "the arrows are still made";
   const std::string log = folder.ReadText("QxError.log");
   EXPECT_EQ(log.find("[ARROW] animacao do arco terminou antes do AttackTime (acao=1 fps=25 zoom=1.25) - flecha "

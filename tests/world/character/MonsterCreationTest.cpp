@@ -11,7 +11,7 @@
 #include "app/DataFileHelpers.h"
 #include "assets/GameDataTables.h"
 #include "platform/DataFileSystem.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "tests/support/CustomDataPackWriter.h"
@@ -343,7 +343,7 @@ class MonsterCreationCustomNameTest : public MonsterCreationTest {
     test::WriteMinimalGameFolder(folder_.Path());
     client::SetXorMask3(test::TestXorMask3());
     client::platform::SetUserDialogService(&dialogs_);
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     const auto pack = test::CustomDataPackWriter(test::TestXorMask3(), test::TestPackKey())
                           .Name(240, 10, -1, "Keeper")
                           .Name(240, 11, 21, "Other")
@@ -355,7 +355,7 @@ class MonsterCreationCustomNameTest : public MonsterCreationTest {
   }
   void TearDown() override {
     client::GetClientCustomData().Clear();
-    g_ErrorReport.Close();
+    ClientLogClose();
     client::platform::SetUserDialogService(nullptr);
     MonsterCreationTest::TearDown();
   }
