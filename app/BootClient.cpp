@@ -31,6 +31,8 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
+#include "scenes/UpdaterService.h"
+#include "updater/UpdateCheck.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextTemplate.h"
@@ -121,6 +123,9 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
   // The start-up load reaches the server list through the scenes' neighbours.
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // The update check runs on every connect-server link before the server list.
+  static qx::updater::UpdateCheck updateCheck;
+  qx::scenes::SetUpdaterService(&updateCheck);
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

@@ -15,6 +15,7 @@
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
+#include "tests/support/ConnectServerScript.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
@@ -108,6 +109,24 @@ Seeds DispatcherSeeds() {
     seeds["seed-row-" + std::to_string(row)] = seed;
   }
   return seeds;
+}
+
+// The updater's answers as the connect server sends them, in road order.
+Seeds UpdaterHandlerSeeds() {
+  using namespace qx::test;
+  Bytes chunk(15 + 8, 0);
+  chunk[0] = 0x11;
+  for (int i = 1; i < 5; ++i) chunk[i] = 0xFF;  // the list itself
+  chunk[5] = 16;                               // total
+  chunk[13] = 8;                               // count
+  Bytes secondChunk = chunk;
+  secondChunk[9] = 8;  // offset
+  return {{"seed-short-road", Join({{0x00}, MakeUpdaterListHeader(2), MakeClientCheckAnswer(0)})},
+          {"seed-client-answers", Join({{0x01}, MakeClientCheckAnswer(2), MakeClientCheckAnswer(1, 4000)})},
+          {"seed-list-road",
+           Join({{0x00}, MakeUpdaterListHeader(0, 1, 16), MakeC2Frame(0xF4, chunk), MakeC2Frame(0xF4, secondChunk)})},
+          {"seed-refusals", Join({{0x01}, MakeC1Frame(0xF4, {0x12, 1, 0, 0, 0, 0}), MakeC1Frame(0xF4, {0x13, 0}),
+                                  MakeC2Frame(0xF4, Bytes(257, 0x0D))})}};
 }
 
 Seeds LoginFlowAnswerSeeds() {
@@ -396,6 +415,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzStartupFiles", StartupFileSeeds},
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},
+      {"FuzzUpdaterHandler", UpdaterHandlerSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
   };
   return targets;
