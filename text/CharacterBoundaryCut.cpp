@@ -7,10 +7,10 @@ namespace qx::text {
 
 namespace {
 
-constexpr int kUtf8CodePage = 65001;
+constexpr int kCutUtf8CodePage = 65001;
 
 // Bytes of the character that begins with byte (a broken sequence counts its bytes one by one).
-size_t Utf8Length(unsigned char byte) {
+size_t CutUtf8SequenceLength(unsigned char byte) {
   if (byte >= 0xF0 && byte <= 0xF4) return 4;
   if (byte >= 0xE0) return byte <= 0xEF ? 3 : 1;
   if (byte >= 0xC2) return 2;
@@ -25,8 +25,8 @@ std::string CutAtCharacterBoundaryOf(std::string_view text, size_t maxBytes, int
   while (at < end) {
     const auto byte = static_cast<unsigned char>(text[at]);
     size_t length = 1;
-    if (codePage == kUtf8CodePage) {
-      length = Utf8Length(byte);
+    if (codePage == kCutUtf8CodePage) {
+      length = CutUtf8SequenceLength(byte);
     } else if (client::platform::IsLeadByteOf(static_cast<unsigned>(codePage), byte)) {
       length = 2;
     }

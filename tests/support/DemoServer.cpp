@@ -18,25 +18,25 @@ namespace qx::test {
 namespace {
 
 constexpr uint16_t kDemoHeroKey = 0x1234;
-constexpr int kFirstScrambledPort = 55901;
-constexpr int kLastScrambledPort = 56000;
+constexpr int kDemoFirstScrambledPort = 55901;
+constexpr int kDemoLastScrambledPort = 56000;
 
-std::string Trim(const std::string& text) {
+std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string::npos) return {};
   const size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last + 1 - first);
 }
 
-std::vector<std::string> SplitCommas(const std::string& text) {
+std::vector<std::string> DemoSplitCommas(const std::string& text) {
   std::vector<std::string> parts;
   std::stringstream stream(text);
   std::string part;
-  while (std::getline(stream, part, ',')) parts.push_back(Trim(part));
+  while (std::getline(stream, part, ',')) parts.push_back(DemoTrim(part));
   return parts;
 }
 
-bool ReadNumber(const std::string& text, long low, long high, long& out) {
+bool DemoReadNumber(const std::string& text, long low, long high, long& out) {
   if (text.empty() || text.size() > 9) return false;
   for (const char c : text) {
     if (c < '0' || c > '9') return false;
@@ -46,7 +46,7 @@ bool ReadNumber(const std::string& text, long low, long high, long& out) {
 }
 
 // A plain request's body ([head, data...]) with the request filter removed.
-Bytes PlainBody(const PeerFrame& frame) {
+Bytes DemoPlainBody(const PeerFrame& frame) {
   Bytes body = frame.deciphered ? frame.body : Bytes{};
   if (!frame.enciphered && frame.wire.size() >= 3) {
     const size_t headAt = frame.wire[0] == 0xC2 ? 3 : 2;
@@ -55,7 +55,7 @@ Bytes PlainBody(const PeerFrame& frame) {
   return body;
 }
 
-int OpenListener(uint16_t port) {
+int DemoOpenListener(uint16_t port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socket < 0) return -1;
   const int yes = 1;
@@ -71,7 +71,7 @@ int OpenListener(uint16_t port) {
   return socket;
 }
 
-uint16_t PortOf(int socket) {
+uint16_t DemoPortOf(int socket) {
   sockaddr_in address{};
   socklen_t length = sizeof(address);
   if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
@@ -106,7 +106,7 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
   };
   while (std::getline(lines, line)) {
     ++number;
-    line = Trim(line);
+    line = DemoTrim(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[') {
       if (line.back() != ']') return fail("unclosed section");
@@ -122,13 +122,13 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
     }
     const size_t equals = line.find('=');
     if (equals == std::string::npos) return fail("no '='");
-    const std::string key = Trim(line.substr(0, equals));
-    const std::string value = Trim(line.substr(equals + 1));
-    const std::vector<std::string> parts = SplitCommas(value);
+    const std::string key = DemoTrim(line.substr(0, equals));
+    const std::string value = DemoTrim(line.substr(equals + 1));
+    const std::vector<std::string> parts = DemoSplitCommas(value);
     long a = 0;
     long b = 0;
     if (section == "Servers" && key == "Room") {
-      if (parts.size() != 3 || !ReadNumber(parts[0], 0, 65535, a) || !ReadNumber(parts[1], 0, 255, b) ||
+      if (parts.size() != 3 || !DemoReadNumber(parts[0], 0, 65535, a) || !DemoReadNumber(parts[1], 0, 255, b) ||
           parts[2].size() > 31) {
         return fail("a room is code,load,name");
       }
@@ -137,8 +137,8 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
       if (value.empty() || value.size() > 20) return fail("a password has 1 to 20 characters");
       out.accounts.back().password = value;
     } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Character") {
-      if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 10 || !ReadNumber(parts[1], 1, 65535, a) ||
-          !ReadNumber(parts[2], 0, 255, b) || out.accounts.back().characters.size() >= 5) {
+      if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 10 || !DemoReadNumber(parts[1], 1, 65535, a) ||
+          !DemoReadNumber(parts[2], 0, 255, b) || out.accounts.back().characters.size() >= 5) {
         return fail("a character is name,level,class (at most five)");
       }
       ListedCharacter character;
@@ -196,7 +196,7 @@ std::vector<Bytes> DemoRequestReader::Answer(const PeerFrame& frame) {
     log_("an enciphered frame that does not decipher: ignored");
     return {};
   }
-  if (role_ == Role::kConnectServer) return AnswerConnectServer(PlainBody(frame));
+  if (role_ == Role::kConnectServer) return AnswerConnectServer(DemoPlainBody(frame));
   return AnswerGameServer(frame);
 }
 
@@ -248,7 +248,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("login refused: no such account");
     return {MakeLoginResult(0x02)};
   }
-  const Bytes body = UnfilterRequestBody(PlainBody(frame));
+  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
   if (body.size() < 2 || body[0] != 0xF3 || account_ == nullptr) return {};
   if (body[1] == 0x00) {
     log_("character list sent");
@@ -288,24 +288,24 @@ void DemoServer::Log(const std::string& line) {
 }
 
 bool DemoServer::Open() {
-  connectListener_ = OpenListener(options_.connectPort);
+  connectListener_ = DemoOpenListener(options_.connectPort);
   if (connectListener_ < 0) {
     Log("cannot listen on 127.0.0.1:" + std::to_string(options_.connectPort));
     return false;
   }
-  connectPort_ = PortOf(connectListener_);
+  connectPort_ = DemoPortOf(connectListener_);
   if (options_.gamePort != 0) {
-    gameListener_ = OpenListener(options_.gamePort);
+    gameListener_ = DemoOpenListener(options_.gamePort);
   } else {
-    for (int port = kFirstScrambledPort; port <= kLastScrambledPort && gameListener_ < 0; ++port) {
-      gameListener_ = OpenListener(static_cast<uint16_t>(port));
+    for (int port = kDemoFirstScrambledPort; port <= kDemoLastScrambledPort && gameListener_ < 0; ++port) {
+      gameListener_ = DemoOpenListener(static_cast<uint16_t>(port));
     }
   }
   if (gameListener_ < 0) {
     Log("cannot listen for the game server");
     return false;
   }
-  gamePort_ = PortOf(gameListener_);
+  gamePort_ = DemoPortOf(gameListener_);
   Log("connect server on 127.0.0.1:" + std::to_string(connectPort_) + ", game server on 127.0.0.1:" +
       std::to_string(gamePort_));
   return true;
@@ -347,7 +347,7 @@ void DemoServer::Run(int timeLimitMs) {
       Connection connection;
       connection.socket = socket;
       const bool game = i == 1;
-      connection.scrambled = game && gamePort_ >= kFirstScrambledPort && gamePort_ <= kLastScrambledPort;
+      connection.scrambled = game && gamePort_ >= kDemoFirstScrambledPort && gamePort_ <= kDemoLastScrambledPort;
       connection.reader = std::make_unique<DemoRequestReader>(
           game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
           version, [this](const std::string& line) { Log(line); });
