@@ -203,8 +203,8 @@ std::vector<Bytes> DemoRequestReader::Answer(const PeerFrame& frame) {
 std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
   if (body.size() < 2 || body[0] != 0xF4) return {};
   switch (body[1]) {
-    case 0x04:  // the client's greeting: the hello already asked it for the list
-      return {};
+    case 0x04:  // the client's greeting resets its updater: ask for the list again
+      return {MakeServerListPrompt()};
     case 0x10:  // the updater's list request: no list is published
       return {MakeUpdaterListHeader(2)};
     case 0x0B:  // the client check: any client is current here

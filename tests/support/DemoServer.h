@@ -1,5 +1,5 @@
 // A local demo server made of the loopback peer's code: a connect server
-// (hello, the updater's short road, the server list, the game server's
+// (hello, the list prompt, the updater's short road, the server list, the game server's
 // address) and a game server on a scrambled port (join result, login checked
 // against the accounts, character list, join map), serving the servers,
 // accounts and characters of a demo-server.ini. Listens on 127.0.0.1 only,

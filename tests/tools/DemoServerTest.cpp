@@ -89,6 +89,8 @@ TEST_F(DemoRequestReaderTest, TheConnectServerSaysHelloAndAnswersTheShortRoadThe
     Bytes request;
     std::vector<Bytes> answers;
   } cases[] = {
+      {"the greeting: the prompt to ask for the list", ExpectedGreeting("demo-machine-id-0000000000000000000"),
+       {MakeServerListPrompt()}},
       {"the updater's list request: no list", ExpectedUpdaterListRequest(), {MakeUpdaterListHeader(2)}},
       {"the client check: current", ExpectedClientCheckRequest(Bytes(10, 1)), {MakeClientCheckAnswer(0)}},
       {"the server list", ExpectedServerListRequest(), {MakeServerListAnswer(data_.servers)}},
