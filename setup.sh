@@ -38,11 +38,17 @@ sample="build/sample-game"
 # Rewritten on every run, so the folder follows the keys this build reads.
 build/tools/make_sample_folder "$sample"
 cd "$sample"
+# The local demo server answers the client on 127.0.0.1 while it runs
+# (account "demo", password "demo"); its lines go to demo-server.log.
+../tools/demo_server . > demo-server.log 2>&1 &
+demo_server=$!
+trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ../app/za2client
+  ../app/za2client
+  exit $?
 fi
 # No screen: run on a virtual display for a few seconds, then close the
 # window the way the session would (SIGTERM reaches the client as a close).
 export QX_HEADLESS_DIALOGS=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c \
   '../app/za2client & pid=$!; sleep "${QX_SAMPLE_SECONDS:-5}"; kill -TERM $pid 2>/dev/null; wait $pid; code=$?; echo "client exit code: $code"; exit $code'

@@ -34,6 +34,8 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
+#include "scenes/UpdaterService.h"
+#include "updater/UpdateCheck.h"
 #include "scenes/UIMng.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextTemplate.h"
@@ -127,6 +129,9 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
+  // The update check runs on every connect-server link before the server list.
+  static qx::updater::UpdateCheck updateCheck;
+  qx::scenes::SetUpdaterService(&updateCheck);
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

@@ -5,6 +5,7 @@
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
 #include "game/SpotMarkers.h"
+#include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "platform/ClientLog.h"
 #include "scenes/MessageWindowPopups.h"
@@ -91,6 +92,14 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
     default:
       return;
   }
+  // Frames that came just before the close are the server's last answers
+  // (a refusal, a list, an address): they are dispatched before the close
+  // clears the queue. An answer that moved the link elsewhere ends the old
+  // link's story there.
+  const SocketConnection* link = g_pNetworkClient->Connection();
+  const uint32_t connects = link != nullptr ? link->ConnectCount() : 0;
+  DispatchReceivedPackets(g_pNetworkClient, kGameLinkKind, 0);
+  if (link != g_pNetworkClient->Connection() || (link != nullptr && link->ConnectCount() != connects)) return;
   ClientLogWrite("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=%d) \r\n", event.error);
   LogTimestamp(true);
   client::ExitDiagDumpEvents("conexao encerrada pelo servidor/rede");

@@ -143,8 +143,12 @@ int SubCodeOf(const HandedFrame& handed) {
 }  // namespace
 
 void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId) {
-  if (client == nullptr) return;
   if (!client::runtime::GetClockService().IsLogicTick()) return;
+  DispatchReceivedPackets(client, kind, chatWindowId);
+}
+
+void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId) {
+  if (client == nullptr) return;
   while (const ReceivedPacketBlock* block = client->PopPacket()) {
     HandedFrame handed;
     if (!PrepareFrame(*block, handed)) continue;

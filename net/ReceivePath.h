@@ -17,6 +17,9 @@ inline constexpr int kChatLinkKind = 1;
 // Dispatches every queued frame of the client: kind 0 to the game-packet
 // dispatcher, kind 1 to the chat-server dispatcher for chatWindowId.
 void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId);
+// The same on any pass, logic tick or not: for the frames that arrived
+// with a close, which must be dispatched before the queue is cleared.
+void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId);
 
 // Reads 8 bytes as an unsigned 64-bit value, most significant byte first.
 uint64_t ReadBigEndian64(const uint8_t* bytes);

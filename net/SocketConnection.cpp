@@ -19,6 +19,7 @@ bool SocketConnection::CreateSocket(int flag) { return backend_ != nullptr && ba
 bool SocketConnection::Connect(const char* host, uint16_t port, uint32_t connectionId) {
   if (!backend_) return false;
   connectionId_ = connectionId;
+  ++connectCount_;
   return backend_->Connect(host, port, connectionId);
 }
 
@@ -32,9 +33,19 @@ void SocketConnection::ClearBuffersAndQueue() {
   queue_.ReleaseAll();
 }
 
-bool SocketConnection::Close() {
+bool SocketConnection::Close() { return CloseSocket(false); }
+
+bool SocketConnection::CloseSocket(bool keepFrames) {
+  const auto dropBytes = [this, keepFrames] {
+    if (!keepFrames) {
+      ClearBuffersAndQueue();
+      return;
+    }
+    sendCount_ = 0;
+    recvCount_ = 0;
+  };
   if (!backend_) {
-    ClearBuffersAndQueue();
+    dropBytes();
     return true;
   }
   if (backend_->SocketHandle() >= 0) {
@@ -43,17 +54,17 @@ bool SocketConnection::Close() {
       const std::function<void()> callback = closedCallback_;
       callback();
     }
-    ClearBuffersAndQueue();
-    ClientLogWrite("[Socket Closed][Clear PacketQueue]\r\n");
+    dropBytes();
+    if (!keepFrames) ClientLogWrite("[Socket Closed][Clear PacketQueue]\r\n");
   } else {
-    ClearBuffersAndQueue();
+    dropBytes();
   }
   return backend_->Close();
 }
 
-void SocketConnection::CloseOnFailure(int error) {
+void SocketConnection::CloseOnFailure(int error, bool keepFrames) {
   const bool hadSocket = backend_ != nullptr && backend_->SocketHandle() >= 0;
-  Close();
+  CloseSocket(keepFrames);
   // The back end's close dropped this connection's queued events; the owner
   // still has to learn that the link is gone.
   if (hadSocket) SocketEventQueue::Push(NetworkSocketEvent{connectionId_, SOCKET_EVENT_CLOSED, error});
@@ -73,13 +84,13 @@ int SocketConnection::ReceivePackets() {
   recvBuffer_ = queue_.ReceiveArea(recvBuffer_, recvCount_, kBufferSize);
   const int received = backend_->Recv(recvBuffer_ + recvCount_, kBufferSize - recvCount_);
   if (received == 0) {
-    CloseOnFailure(0);
+    CloseOnFailure(0, true);
     return 0;
   }
   if (received < 0) {
     const int error = backend_->LastError();
     if (backend_->IsWouldBlock(error)) return 1;
-    CloseOnFailure(error);
+    CloseOnFailure(error, true);
     return 0;
   }
   recvCount_ += received;

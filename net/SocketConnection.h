@@ -51,6 +51,8 @@ class SocketConnection {
   void ClearBuffersAndQueue();
   // Installs or replaces the function Close runs while the socket exists.
   void SetClosedCallback(std::function<void()> callback);
+  // Counts the connects, so an owner can tell that its link was replaced.
+  uint32_t ConnectCount() const { return connectCount_; }
 
   INetworkSocketBackend* Backend() const { return backend_.get(); }
   int PendingSendCount() const { return sendCount_; }
@@ -59,8 +61,13 @@ class SocketConnection {
 
  private:
   // A close the connection decides itself; it is reported to the owner's
-  // event handler as a closed event with the error.
-  void CloseOnFailure(int error);
+  // event handler as a closed event with the error. With keepFrames (the
+  // peer left, the stream itself was sound) the frames already cut stay
+  // queued for that handler: they are the server's last answers.
+  void CloseOnFailure(int error, bool keepFrames = false);
+  // Runs the closed callback while the socket exists, drops the pending and
+  // unfinished bytes (and the queued frames unless keepFrames), closes the socket.
+  bool CloseSocket(bool keepFrames);
   bool KeepPending(const uint8_t* data, int length);
   bool CutFrames(int lastRecv);
 
@@ -73,6 +80,7 @@ class SocketConnection {
   int recvCount_ = 0;
   PacketQueue queue_;
   uint32_t connectionId_ = 0;
+  uint32_t connectCount_ = 0;
 };
 
 }  // namespace qx::network

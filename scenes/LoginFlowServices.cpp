@@ -6,6 +6,7 @@
 #include "scenes/UIMng.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
+#include "scenes/UpdaterService.h"
 #include "scenes/login/ServerListManager.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
@@ -13,14 +14,19 @@ namespace qx::scenes {
 
 namespace {
 
-// Until the windows, scenes and world exist: no updater (its check counts as
-// finished), no windows shown; scene changes act on the scene machine.
+// Until the windows, scenes and world exist: the updater of its own slot, no
+// windows shown; scene changes act on the scene machine.
 class NullLoginFlowServices final : public ILoginFlowServices {
  public:
-  void ResetUpdaterState() override {}
-  bool IsUpdateCheckFinished() override { return true; }
-  void StartUpdateCheck() override {}
-  void UpdaterHandlePacket(const uint8_t*, int) override {}
+  void ResetUpdaterState() override {
+    GetUpdaterService().Reset();
+    CServerListManager::GetInstance().Clear();
+  }
+  bool IsUpdateCheckFinished() override { return GetUpdaterService().IsCheckDone(); }
+  void StartUpdateCheck() override { GetUpdaterService().StartCheck(); }
+  void UpdaterHandlePacket(const uint8_t* packet, int size) override {
+    GetUpdaterService().HandlePacket(packet, size);
+  }
 
   bool ConsumeServerListRefresh() override { return false; }
   bool IsServerSelectShown() override { return false; }

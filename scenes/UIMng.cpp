@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "text/CharacterBoundaryCut.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
 
@@ -383,7 +384,9 @@ int CUIMng::PopUpMsgWin(int code, const char* text) {
 }
 
 void CUIMng::ShowServerMsg(const std::string& text) {
-  if (mode_ == kUIModeCharacter) GetLoginFlowWindows().AddServerMessage(text);
+  // A line of the server message window holds 82 bytes and its end; a
+  // longer notice loses its tail, never half of a character.
+  if (mode_ == kUIModeCharacter) GetLoginFlowWindows().AddServerMessage(text::CutAtCharacterBoundary(text, 82));
 }
 
 bool CUIMng::IsDialogShown() {

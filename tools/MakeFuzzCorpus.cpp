@@ -15,9 +15,12 @@
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
+#include "tests/support/ConnectServerScript.h"
+#include "tests/support/GameServerScript.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
+#include "tests/support/DemoServer.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
@@ -110,6 +113,39 @@ Seeds DispatcherSeeds() {
     seeds["seed-row-" + std::to_string(row)] = seed;
   }
   return seeds;
+}
+
+// The updater's answers as the connect server sends them, in road order.
+Seeds UpdaterHandlerSeeds() {
+  using namespace qx::test;
+  Bytes chunk(15 + 8, 0);
+  chunk[0] = 0x11;
+  for (int i = 1; i < 5; ++i) chunk[i] = 0xFF;  // the list itself
+  chunk[5] = 16;                               // total
+  chunk[13] = 8;                               // count
+  Bytes secondChunk = chunk;
+  secondChunk[9] = 8;  // offset
+  return {{"seed-short-road", Join({{0x00}, MakeUpdaterListHeader(2), MakeClientCheckAnswer(0)})},
+          {"seed-client-answers", Join({{0x01}, MakeClientCheckAnswer(2), MakeClientCheckAnswer(1, 4000)})},
+          {"seed-list-road",
+           Join({{0x00}, MakeUpdaterListHeader(0, 1, 16), MakeC2Frame(0xF4, chunk), MakeC2Frame(0xF4, secondChunk)})},
+          {"seed-refusals", Join({{0x01}, MakeC1Frame(0xF4, {0x12, 1, 0, 0, 0, 0}), MakeC1Frame(0xF4, {0x13, 0}),
+                                  MakeC2Frame(0xF4, Bytes(257, 0x0D))})}};
+}
+
+// What clients send the demo server: the connect server's road whole and in
+// small pieces, and a login enciphered as the client sends it.
+Seeds DemoServerRequestSeeds() {
+  using namespace qx::test;
+  const Bytes road = Join({ExpectedUpdaterListRequest(), ExpectedClientCheckRequest(Bytes(10, 1)),
+                           ExpectedServerListRequest(), ExpectedServerAddressRequest(0)});
+  const PeerFrame login = MakeDecipheredLoginRequest("demo", "demo");
+  const Bytes plainLogin = MakeC1Frame(login.body[0], Bytes(login.body.begin() + 1, login.body.end()));
+  const Bytes enciphered = EncipherFrame(TestPeerCipherKeys(), plainLogin, 0);
+  return {{"seed-connect-road", Join({{0xFE}, road})},
+          {"seed-connect-road-pieces", Join({{0x06}, road})},
+          {"seed-game-login", Join({{0xFF}, enciphered, MakeC1Frame(0xF3, {0x00})})},
+          {"seed-game-login-pieces", Join({{0x09}, enciphered})}};
 }
 
 Seeds LoginFlowAnswerSeeds() {
@@ -392,6 +428,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},
+      {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
@@ -416,6 +453,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzStartupFiles", StartupFileSeeds},
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},
+      {"FuzzUpdaterHandler", UpdaterHandlerSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
   };
   return targets;

@@ -311,6 +311,9 @@ TEST_F(UIMngTest, ServerMessagesReachTheServerWindowOnlyInTheCharacterMode) {
   windows.Take();
   manager.ShowServerMsg("hello");
   EXPECT_EQ(windows.Take(), (std::vector<std::string>{"AddServerMessage hello"}));
+  // A notice longer than the window's 83-byte line keeps 82 bytes and its end.
+  manager.ShowServerMsg(std::string(100, 'n'));
+  EXPECT_EQ(windows.Take(), (std::vector<std::string>{"AddServerMessage " + std::string(82, 'n')}));
 }
 
 TEST_F(UIMngTest, TheTitleImagesFollowTheirTableAndTheGaugeItsScale) {

@@ -1,5 +1,8 @@
 #include "tests/support/ConnectServerScript.h"
 
+#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <cryptopp/md5.h>
+
 #include <algorithm>
 
 namespace qx::test {
@@ -35,6 +38,38 @@ Bytes MakeServerAddressAnswer(const std::string& address, uint16_t port) {
   data[17] = static_cast<uint8_t>(port & 0xFF);
   data[18] = static_cast<uint8_t>(port >> 8);
   return MakeC1Frame(kHead, data);
+}
+
+Bytes MakeUpdaterListHeader(uint8_t status, uint32_t fileCount, uint32_t listSize) {
+  Bytes data(282, 0);
+  data[0] = 0x10;
+  data[1] = status;
+  for (int i = 0; i < 4; ++i) {
+    data[2 + i] = static_cast<uint8_t>(fileCount >> (8 * i));
+    data[6 + i] = static_cast<uint8_t>(listSize >> (8 * i));
+  }
+  for (size_t i = 10; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);  // digest and signature
+  return MakeC2Frame(kHead, data);
+}
+
+Bytes MakeClientCheckAnswer(uint8_t status, uint32_t newSize) {
+  Bytes data(22, 0);
+  data[0] = 0x0B;
+  data[1] = status;
+  for (int i = 0; i < 4; ++i) data[2 + i] = static_cast<uint8_t>(newSize >> (8 * i));
+  return MakeC1Frame(kHead, data);
+}
+
+Bytes ExpectedUpdaterListRequest() { return {0xC1, 0x05, kHead, 0x10, 0x01}; }
+
+Bytes ExpectedClientCheckRequest(const Bytes& executable) {
+  Bytes frame{0xC1, 24, kHead, 0x0B};
+  uint8_t digest[16];
+  CryptoPP::Weak::MD5().CalculateDigest(digest, executable.data(), executable.size());
+  frame.insert(frame.end(), digest, digest + 16);
+  const auto size = static_cast<uint32_t>(executable.size());
+  for (int i = 0; i < 4; ++i) frame.push_back(static_cast<uint8_t>(size >> (8 * i)));
+  return frame;
 }
 
 Bytes ExpectedGreeting(const char machineId[36]) {

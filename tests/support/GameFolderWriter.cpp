@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/DemoServer.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
@@ -192,6 +193,9 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   WriteMessageBoxPictures(root);
+  // The rooms, accounts and characters tools/demo_server serves.
+  const std::string demoServer = DemoServerIniText();
+  WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));
   // Free fonts for the interface, copied from the system when it has them.
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"}) {
     const std::filesystem::path source = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;

@@ -116,6 +116,32 @@ LoginRequestFields ReadLoginRequest(const PeerFrame& frame) {
   return fields;
 }
 
+PeerFrame MakeDecipheredLoginRequest(const std::string& account, const std::string& password) {
+  Bytes plain(94, 0);
+  plain[0] = 0xF1;
+  plain[1] = 0x01;
+  const std::array<uint8_t, 3>& mask = TestXorMask3();
+  const auto code = [&](size_t at, const std::string& text, size_t width) {
+    for (size_t i = 0; i < width; ++i) {
+      const uint8_t byte = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
+      plain[at + i] = static_cast<uint8_t>(byte ^ mask[i % 3]);
+    }
+  };
+  code(2, account, 10);
+  code(12, password, 20);
+  code(32, "demo-machine", 36);
+  // The request filter chains each byte to the one sent before it.
+  const std::array<uint8_t, 32>& table = TestRequestFilter();
+  PeerFrame frame;
+  frame.enciphered = true;
+  frame.deciphered = true;
+  frame.body = plain;
+  for (size_t k = 1; k < plain.size(); ++k) {
+    frame.body[k] = static_cast<uint8_t>(plain[k] ^ table[(k + 2) % 32] ^ frame.body[k - 1]);
+  }
+  return frame;
+}
+
 void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
                            const std::vector<ListedCharacter>& characters, const JoinMapFields& world) {
   peer.Accept()

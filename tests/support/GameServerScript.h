@@ -68,6 +68,9 @@ struct LoginRequestFields {
   uint8_t languageId = 0;
 };
 LoginRequestFields ReadLoginRequest(const PeerFrame& frame);
+// The login request of an account as the peer holds it once deciphered
+// (filtered body, coded fields): for tests of the server's side.
+PeerFrame MakeDecipheredLoginRequest(const std::string& account, const std::string& password);
 
 // Accept; join result out (accepted, with the version given); login request
 // in, login result 1 out; keep-alive in; character-list request in, the

@@ -1,0 +1,390 @@
+#include "tests/support/DemoServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include "tests/support/IniWriter.h"
+
+namespace qx::test {
+
+namespace {
+
+constexpr uint16_t kDemoHeroKey = 0x1234;
+constexpr int kDemoFirstScrambledPort = 55901;
+constexpr int kDemoLastScrambledPort = 56000;
+
+std::string DemoTrim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last + 1 - first);
+}
+
+std::vector<std::string> DemoSplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  std::string part;
+  while (std::getline(stream, part, ',')) parts.push_back(DemoTrim(part));
+  return parts;
+}
+
+bool DemoReadNumber(const std::string& text, long low, long high, long& out) {
+  if (text.empty() || text.size() > 9) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  out = std::stol(text);
+  return out >= low && out <= high;
+}
+
+// A plain request's body ([head, data...]) with the request filter removed.
+Bytes DemoPlainBody(const PeerFrame& frame) {
+  Bytes body = frame.deciphered ? frame.body : Bytes{};
+  if (!frame.enciphered && frame.wire.size() >= 3) {
+    const size_t headAt = frame.wire[0] == 0xC2 ? 3 : 2;
+    body.assign(frame.wire.begin() + static_cast<std::ptrdiff_t>(headAt), frame.wire.end());
+  }
+  return body;
+}
+
+int DemoOpenListener(uint16_t port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return -1;
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(socket, 16) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+uint16_t DemoPortOf(int socket) {
+  sockaddr_in address{};
+  socklen_t length = sizeof(address);
+  if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+std::string DemoServerIniText() {
+  IniWriter ini;
+  ini.Line("; Rooms, accounts and characters of the local demo server (tools/demo_server).");
+  ini.Section("Servers");
+  ini.Key("Room", "0,20,Aurora");
+  ini.Key("Room", "1,55,Aurora");
+  ini.Key("Room", "20,100,Boreal");
+  ini.Section("Account.demo");
+  ini.Key("Password", "demo");
+  ini.Key("Character", "Halvard,150,32");
+  ini.Key("Character", "Sigrun,80,0");
+  return ini.Text();
+}
+
+bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error) {
+  out = DemoServerData{};
+  std::stringstream lines(text);
+  std::string line;
+  std::string section;
+  int number = 0;
+  const auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(number) + ": " + why;
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    line = DemoTrim(line);
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line.front() == '[') {
+      if (line.back() != ']') return fail("unclosed section");
+      section = line.substr(1, line.size() - 2);
+      if (section.rfind("Account.", 0) == 0) {
+        const std::string name = section.substr(8);
+        if (name.empty() || name.size() > 10) return fail("an account name has 1 to 10 characters");
+        out.accounts.push_back(DemoAccount{name, {}, {}});
+      } else if (section != "Servers") {
+        return fail("unknown section");
+      }
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) return fail("no '='");
+    const std::string key = DemoTrim(line.substr(0, equals));
+    const std::string value = DemoTrim(line.substr(equals + 1));
+    const std::vector<std::string> parts = DemoSplitCommas(value);
+    long a = 0;
+    long b = 0;
+    if (section == "Servers" && key == "Room") {
+      if (parts.size() != 3 || !DemoReadNumber(parts[0], 0, 65535, a) || !DemoReadNumber(parts[1], 0, 255, b) ||
+          parts[2].size() > 31) {
+        return fail("a room is code,load,name");
+      }
+      out.servers.push_back(ServerListEntry{static_cast<uint16_t>(a), static_cast<uint8_t>(b), parts[2]});
+    } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Password") {
+      if (value.empty() || value.size() > 20) return fail("a password has 1 to 20 characters");
+      out.accounts.back().password = value;
+    } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Character") {
+      if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 10 || !DemoReadNumber(parts[1], 1, 65535, a) ||
+          !DemoReadNumber(parts[2], 0, 255, b) || out.accounts.back().characters.size() >= 5) {
+        return fail("a character is name,level,class (at most five)");
+      }
+      ListedCharacter character;
+      character.slot = static_cast<uint8_t>(out.accounts.back().characters.size());
+      character.name = parts[0];
+      character.level = static_cast<uint16_t>(a);
+      character.packedClass = static_cast<uint8_t>(b);
+      out.accounts.back().characters.push_back(character);
+    } else {
+      return fail("unknown key " + key);
+    }
+  }
+  for (const DemoAccount& account : out.accounts) {
+    if (account.password.empty()) return fail("account " + account.name + " has no password");
+  }
+  error.clear();
+  return true;
+}
+
+std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText) {
+  std::array<uint8_t, 5> tag{};
+  constexpr size_t kDigits[] = {0, 2, 3, 5, 6};
+  for (size_t k = 0; k < 5; ++k) {
+    const char digit = kDigits[k] < versionText.size() ? versionText[kDigits[k]] : '0';
+    tag[k] = static_cast<uint8_t>(digit + static_cast<char>(k + 1));
+  }
+  return tag;
+}
+
+// ---- One connection's answers ----
+
+DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort,
+                                     const std::array<uint8_t, 5>& version,
+                                     std::function<void(const std::string&)> log)
+    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)) {}
+
+std::vector<Bytes> DemoRequestReader::Welcome() {
+  if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
+  return {MakeJoinResult(1, kDemoHeroKey, version_)};
+}
+
+bool DemoRequestReader::Take(const uint8_t* bytes, size_t size, std::vector<Bytes>& answers) {
+  stream_.insert(stream_.end(), bytes, bytes + size);
+  std::vector<PeerFrame> frames;
+  const bool sound = CutPeerFrames(TestPeerCipherKeys(), stream_, frames);
+  for (const PeerFrame& frame : frames) {
+    for (Bytes& answer : Answer(frame)) answers.push_back(std::move(answer));
+  }
+  if (!sound) log_("a byte that starts no frame: closing the connection");
+  return sound;
+}
+
+std::vector<Bytes> DemoRequestReader::Answer(const PeerFrame& frame) {
+  if (frame.enciphered && !frame.deciphered) {
+    log_("an enciphered frame that does not decipher: ignored");
+    return {};
+  }
+  if (role_ == Role::kConnectServer) return AnswerConnectServer(DemoPlainBody(frame));
+  return AnswerGameServer(frame);
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
+  if (body.size() < 2 || body[0] != 0xF4) return {};
+  switch (body[1]) {
+    case 0x04:  // the client's greeting resets its updater: ask for the list again
+      return {MakeServerListPrompt()};
+    case 0x10:  // the updater's list request: no list is published
+      return {MakeUpdaterListHeader(2)};
+    case 0x0B:  // the client check: any client is current here
+      return {MakeClientCheckAnswer(0)};
+    case 0x06:
+      log_("server list sent");
+      return {MakeServerListAnswer(data_.servers)};
+    case 0x03: {
+      if (body.size() < 4) return {};
+      const uint16_t code = static_cast<uint16_t>(body[2] | body[3] << 8);
+      for (const ServerListEntry& server : data_.servers) {
+        if (server.code != code) continue;
+        if (server.load >= 100) {
+          log_("room " + std::to_string(code) + " is full");
+          return {};
+        }
+        log_("room " + std::to_string(code) + " chosen: game server 127.0.0.1:" + std::to_string(gamePort_));
+        return {MakeServerAddressAnswer("127.0.0.1", gamePort_)};
+      }
+      log_("no room " + std::to_string(code));
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
+  const LoginRequestFields login = ReadLoginRequest(frame);
+  if (login.valid && login.subCode == 0x01) {
+    for (const DemoAccount& account : data_.accounts) {
+      if (account.name != login.account) continue;
+      if (account.password != login.password) {
+        log_("login refused for account " + account.name + ": wrong password");
+        return {MakeLoginResult(0x00)};
+      }
+      account_ = &account;
+      log_("login accepted for account " + account.name);
+      return {MakeLoginResult(0x01)};
+    }
+    log_("login refused: no such account");
+    return {MakeLoginResult(0x02)};
+  }
+  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
+  if (body.size() < 2 || body[0] != 0xF3 || account_ == nullptr) return {};
+  if (body[1] == 0x00) {
+    log_("character list sent");
+    return {MakeCharacterList(account_->characters)};
+  }
+  if (body[1] == 0x03) {
+    JoinMapFields world;
+    world.gridX = 130;
+    world.gridY = 120;
+    world.direction = 3;
+    world.life = 100;
+    world.maxLife = 100;
+    log_("world entered");
+    return {MakeJoinMapAnswer(world)};
+  }
+  return {};
+}
+
+// ---- The listeners and connections ----
+
+struct DemoServer::Connection {
+  int socket = -1;
+  bool scrambled = false;
+  std::unique_ptr<DemoRequestReader> reader;
+};
+
+DemoServer::DemoServer(DemoServerData data, Options options) : data_(std::move(data)), options_(std::move(options)) {}
+
+DemoServer::~DemoServer() {
+  Stop();
+  if (connectListener_ >= 0) close(connectListener_);
+  if (gameListener_ >= 0) close(gameListener_);
+}
+
+void DemoServer::Log(const std::string& line) {
+  if (options_.log) options_.log("[demo-server] " + line);
+}
+
+bool DemoServer::Open() {
+  connectListener_ = DemoOpenListener(options_.connectPort);
+  if (connectListener_ < 0) {
+    Log("cannot listen on 127.0.0.1:" + std::to_string(options_.connectPort));
+    return false;
+  }
+  connectPort_ = DemoPortOf(connectListener_);
+  if (options_.gamePort != 0) {
+    gameListener_ = DemoOpenListener(options_.gamePort);
+  } else {
+    for (int port = kDemoFirstScrambledPort; port <= kDemoLastScrambledPort && gameListener_ < 0; ++port) {
+      gameListener_ = DemoOpenListener(static_cast<uint16_t>(port));
+    }
+  }
+  if (gameListener_ < 0) {
+    Log("cannot listen for the game server");
+    return false;
+  }
+  gamePort_ = DemoPortOf(gameListener_);
+  Log("connect server on 127.0.0.1:" + std::to_string(connectPort_) + ", game server on 127.0.0.1:" +
+      std::to_string(gamePort_));
+  return true;
+}
+
+void DemoServer::Start() {
+  stop_ = false;
+  thread_ = std::thread([this] { Run(); });
+}
+
+void DemoServer::Stop() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void DemoServer::Run(int timeLimitMs) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::array<uint8_t, 5> version = DemoVersionTag(options_.versionText);
+  std::vector<Connection> connections;
+  const auto send = [](Connection& connection, Bytes bytes) {
+    if (connection.scrambled) ScrambleBytes(bytes);
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = ::send(connection.socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
+  };
+  while (!stop_) {
+    if (timeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeLimitMs)) break;
+    std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
+    for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
+    if (poll(waits.data(), waits.size(), 50) <= 0) continue;
+    for (size_t i = 0; i < 2; ++i) {
+      if ((waits[i].revents & POLLIN) == 0) continue;
+      const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (socket < 0) continue;
+      Connection connection;
+      connection.socket = socket;
+      const bool game = i == 1;
+      connection.scrambled = game && gamePort_ >= kDemoFirstScrambledPort && gamePort_ <= kDemoLastScrambledPort;
+      connection.reader = std::make_unique<DemoRequestReader>(
+          game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
+          version, [this](const std::string& line) { Log(line); });
+      Log(game ? "game server: a client connected" : "connect server: a client connected");
+      bool open = true;
+      for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));
+      if (open) {
+        connections.push_back(std::move(connection));
+      } else {
+        close(socket);
+      }
+    }
+    std::vector<bool> closing(connections.size(), false);
+    for (size_t c = 0; c < connections.size(); ++c) {
+      if ((waits[2 + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      uint8_t buffer[4096];
+      const ssize_t received = recv(connections[c].socket, buffer, sizeof(buffer), 0);
+      if (received <= 0) {
+        // A client that leaves mid-frame takes only its own unfinished bytes with it.
+        Log("a client left");
+        closing[c] = true;
+        continue;
+      }
+      if (connections[c].scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
+      std::vector<Bytes> answers;
+      bool open = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
+      for (Bytes& answer : answers) open = open && send(connections[c], std::move(answer));
+      if (!open) closing[c] = true;
+    }
+    for (size_t c = connections.size(); c-- > 0;) {
+      if (!closing[c]) continue;
+      close(connections[c].socket);
+      connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(c));
+    }
+  }
+  for (Connection& connection : connections) close(connection.socket);
+  Log("stopped");
+}
+
+}  // namespace qx::test

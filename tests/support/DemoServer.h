@@ -1,0 +1,113 @@
+// A local demo server made of the loopback peer's code: a connect server
+// (hello, the list prompt, the updater's short road, the server list, the game server's
+// address) and a game server on a scrambled port (join result, login checked
+// against the accounts, character list, join map), serving the servers,
+// accounts and characters of a demo-server.ini. Listens on 127.0.0.1 only,
+// answers every connection until stopped, and never logs a password.
+#pragma once
+
+#include <atomic>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/ConnectServerScript.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/PeerFrames.h"
+
+namespace qx::test {
+
+struct DemoAccount {
+  std::string name;
+  std::string password;
+  std::vector<ListedCharacter> characters;
+};
+
+struct DemoServerData {
+  std::vector<ServerListEntry> servers;
+  std::vector<DemoAccount> accounts;
+};
+
+// The demo-server.ini of the sample folder: its rooms, the account "demo"
+// (password "demo") and its two characters.
+std::string DemoServerIniText();
+// Reads the text: [Servers] "Room=code,load,name" lines; a section
+// [Account.<name>] per account with Password= and "Character=name,level,class"
+// lines. False with a reason on a line that does not fit.
+bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
+
+// The answers of one connection to what the client sends, frame by frame.
+class DemoRequestReader {
+ public:
+  enum class Role { kConnectServer, kGameServer };
+
+  DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort, const std::array<uint8_t, 5>& version,
+                    std::function<void(const std::string&)> log);
+
+  // What the server says as the client connects.
+  std::vector<Bytes> Welcome();
+  // Takes received bytes (scramble already removed) and returns the
+  // answers to the whole frames among them; false once the stream holds a
+  // byte that starts no frame (the connection should close).
+  bool Take(const uint8_t* bytes, size_t size, std::vector<Bytes>& answers);
+  // The answers to one frame.
+  std::vector<Bytes> Answer(const PeerFrame& frame);
+
+ private:
+  std::vector<Bytes> AnswerConnectServer(const Bytes& body);
+  std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
+
+  Role role_;
+  const DemoServerData& data_;
+  uint16_t gamePort_;
+  std::array<uint8_t, 5> version_;
+  std::function<void(const std::string&)> log_;
+  Bytes stream_;
+  const DemoAccount* account_ = nullptr;
+};
+
+// The client's version tag for a "d.dd.dd" version text.
+std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText);
+
+class DemoServer {
+ public:
+  struct Options {
+    uint16_t connectPort = 0;  // 0: the system picks
+    uint16_t gamePort = 0;     // 0: the first free port of 55901..56000 (scrambled)
+    std::string versionText = "1.04.05";
+    std::function<void(const std::string&)> log;
+  };
+
+  DemoServer(DemoServerData data, Options options);
+  ~DemoServer();
+  DemoServer(const DemoServer&) = delete;
+  DemoServer& operator=(const DemoServer&) = delete;
+
+  // Opens both listeners; false (with the reason logged) when one cannot be opened.
+  bool Open();
+  uint16_t ConnectPort() const { return connectPort_; }
+  uint16_t GamePort() const { return gamePort_; }
+  // Serves on its own thread until Stop.
+  void Start();
+  // Serves on the calling thread until Stop or the time limit (0: none).
+  void Run(int timeLimitMs = 0);
+  void Stop();
+
+ private:
+  struct Connection;
+  void Log(const std::string& line);
+
+  DemoServerData data_;
+  Options options_;
+  int connectListener_ = -1;
+  int gameListener_ = -1;
+  uint16_t connectPort_ = 0;
+  uint16_t gamePort_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace qx::test

@@ -1,0 +1,261 @@
+// The updater's short road: the list request, the list header, the client
+// check with the executable's MD5 and size, its answers, the refusals of
+// frames that do not fit the state, and the time-out of a silent server.
+#include "updater/UpdateCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/ErrorReport.h"
+#include "tests/support/ConnectServerScript.h"
+#include "tests/support/TempGameFolder.h"
+
+namespace qx::updater {
+namespace update_check_test {
+
+using qx::test::Bytes;
+
+class UpdateCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    executable_ = Bytes(1234);
+    for (size_t i = 0; i < executable_.size(); ++i) executable_[i] = static_cast<uint8_t>(i * 31 + 5);
+    std::ofstream(folder_.PathOf("client.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(executable_.data()), static_cast<std::streamsize>(executable_.size()));
+    executablePath_ = folder_.PathOf("client.bin");
+  }
+  void TearDown() override { g_ErrorReport.Close(); }
+
+  UpdateCheck::Hooks Hooks() {
+    return UpdateCheck::Hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
+                              [this] { ++listRequests_; }, [this] { return executablePath_; },
+                              [this] { return now_; }};
+  }
+  void Deliver(UpdateCheck& check, const Bytes& frame) {
+    check.HandlePacket(frame.data(), static_cast<int>(frame.size()));
+  }
+  std::string Log() const {
+    std::ifstream file(folder_.PathOf("QxError.log"), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  qx::test::TempGameFolder folder_;
+  Bytes executable_;
+  std::string executablePath_;
+  std::vector<Bytes> sent_;
+  int listRequests_ = 0;
+  uint64_t now_ = 1000;
+};
+
+// Where a case starts before its frame arrives.
+enum class Start { kIdle, kWaitingList, kWaitingClient, kReceivingList, kDone, kFailed };
+
+struct RoadCase {
+  const char* name;
+  Start start;
+  Bytes frame;
+  UpdaterState next;
+  std::string statusLine;
+  enum class Sent { kNothing, kClientCheck } sent;
+  int listRequests;
+};
+
+Bytes WithSize(Bytes frame, size_t size) {
+  frame.resize(size, 0);
+  if (frame[0] == 0xC1) frame[1] = static_cast<uint8_t>(size);
+  return frame;
+}
+
+Bytes DataChunk(uint32_t index, uint32_t total, uint32_t offset, uint16_t count, size_t extra = 0) {
+  Bytes data(15 + count + extra, 0);
+  data[0] = 0x11;
+  for (int i = 0; i < 4; ++i) {
+    data[1 + i] = static_cast<uint8_t>(index >> (8 * i));
+    data[5 + i] = static_cast<uint8_t>(total >> (8 * i));
+    data[9 + i] = static_cast<uint8_t>(offset >> (8 * i));
+  }
+  data[13] = static_cast<uint8_t>(count);
+  data[14] = static_cast<uint8_t>(count >> 8);
+  return qx::test::MakeC2Frame(0xF4, data);
+}
+
+TEST_F(UpdateCheckTest, EachStateAndFrameLeadsToItsNextStateStatusLineAndRequest) {
+  using qx::test::MakeClientCheckAnswer;
+  using qx::test::MakeUpdaterListHeader;
+  using S = RoadCase::Sent;
+  const std::vector<RoadCase> cases = {
+      {"list status 2 asks for the client check", Start::kWaitingList, MakeUpdaterListHeader(2),
+       UpdaterState::kWaitingClientAnswer, "Verificando o cliente...", S::kClientCheck, 0},
+      {"list status 0 with a list starts receiving it", Start::kWaitingList, MakeUpdaterListHeader(0, 3, 100),
+       UpdaterState::kReceivingList, "Verificando arquivos do jogo...", S::kNothing, 0},
+      {"list status 0 without files is no valid list", Start::kWaitingList, MakeUpdaterListHeader(0, 0, 100),
+       UpdaterState::kFailed, "Servidor sem lista oficial valida de arquivos.", S::kNothing, 0},
+      {"list status 0 larger than 8 MB is no valid list", Start::kWaitingList,
+       MakeUpdaterListHeader(0, 3, 8388609), UpdaterState::kFailed,
+       "Servidor sem lista oficial valida de arquivos.", S::kNothing, 0},
+      {"list status 1 is no valid list", Start::kWaitingList, MakeUpdaterListHeader(1), UpdaterState::kFailed,
+       "Servidor sem lista oficial valida de arquivos.", S::kNothing, 0},
+      {"a 285-byte list header is refused", Start::kWaitingList, [] {
+         Bytes frame = MakeUpdaterListHeader(2);
+         frame.pop_back();
+         frame[1] = 0x01;
+         frame[2] = 0x1D;
+         return frame;
+       }(), UpdaterState::kFailed, "Resposta de manifesto invalida.", S::kNothing, 0},
+      {"a list header while the client answer is awaited is refused", Start::kWaitingClient,
+       MakeUpdaterListHeader(2), UpdaterState::kFailed, "Resposta de manifesto invalida.", S::kNothing, 0},
+      {"client answer 0 ends the check and asks for the list", Start::kWaitingClient, MakeClientCheckAnswer(0),
+       UpdaterState::kDone, "", S::kNothing, 1},
+      {"client answer 2 ends the check and asks for the list", Start::kWaitingClient, MakeClientCheckAnswer(2),
+       UpdaterState::kDone, "", S::kNothing, 1},
+      {"client answer 1 with size 0 is an outdated client", Start::kWaitingClient, MakeClientCheckAnswer(1, 0),
+       UpdaterState::kFailed, "Qxclient desatualizado; atualizacao oficial indisponivel.", S::kNothing, 0},
+      {"client answer 1 with a size cannot open the new executable", Start::kWaitingClient,
+       MakeClientCheckAnswer(1, 5000), UpdaterState::kFailed, "Nao foi possivel gravar o Qxclient novo.",
+       S::kNothing, 0},
+      {"client answer 3 is an outdated client", Start::kWaitingClient, MakeClientCheckAnswer(3),
+       UpdaterState::kFailed, "Qxclient desatualizado; atualizacao oficial indisponivel.", S::kNothing, 0},
+      {"a client answer of 24 bytes is refused", Start::kWaitingClient, WithSize(MakeClientCheckAnswer(0), 24),
+       UpdaterState::kFailed, "Resposta de versao do cliente invalida.", S::kNothing, 0},
+      {"a client answer before the client check is refused", Start::kWaitingList, MakeClientCheckAnswer(0),
+       UpdaterState::kFailed, "Resposta de versao do cliente invalida.", S::kNothing, 0},
+      {"a data chunk while the list header is awaited is ignored", Start::kWaitingList,
+       DataChunk(0xFFFFFFFF, 100, 0, 10), UpdaterState::kWaitingListHeader, "Verificando arquivos do jogo...",
+       S::kNothing, 0},
+      {"a chunk of 6001 bytes is refused", Start::kReceivingList, DataChunk(0xFFFFFFFF, 8000, 0, 6001),
+       UpdaterState::kFailed, "Tamanho de arquivo invalido.", S::kNothing, 0},
+      {"a list chunk at the wrong offset is out of sequence", Start::kReceivingList,
+       DataChunk(0xFFFFFFFF, 100, 10, 10), UpdaterState::kFailed, "Sequencia do manifesto invalida.", S::kNothing,
+       0},
+      {"a list chunk of another total is out of sequence", Start::kReceivingList, DataChunk(0xFFFFFFFF, 99, 0, 10),
+       UpdaterState::kFailed, "Sequencia do manifesto invalida.", S::kNothing, 0},
+      {"a list chunk that is no C2 frame is refused", Start::kReceivingList,
+       qx::test::MakeC1Frame(0xF4, Bytes(17, 0x11)), UpdaterState::kFailed, "Pacote de arquivo invalido.",
+       S::kNothing, 0},
+      {"a file refusal while the list comes is ignored", Start::kReceivingList,
+       qx::test::MakeC1Frame(0xF4, {0x12, 1, 0, 0, 0, 0}), UpdaterState::kReceivingList,
+       "Verificando arquivos do jogo...", S::kNothing, 0},
+      {"a confirmation nobody asked for is refused", Start::kWaitingClient,
+       qx::test::MakeC1Frame(0xF4, {0x13, 0}), UpdaterState::kFailed, "Confirmacao de arquivos invalida.",
+       S::kNothing, 0},
+      {"an executable chunk nobody asked for is refused", Start::kWaitingClient,
+       qx::test::MakeC2Frame(0xF4, Bytes(12, 0x0C)), UpdaterState::kFailed, "Pacote do Qxclient invalido.",
+       S::kNothing, 0},
+      {"an executable signature in the client check is refused", Start::kWaitingClient,
+       qx::test::MakeC2Frame(0xF4, Bytes(257, 0x0D)), UpdaterState::kFailed, "Assinatura de atualizacao invalida.",
+       S::kNothing, 0},
+      {"a failed check ignores a good answer", Start::kFailed, MakeClientCheckAnswer(0), UpdaterState::kFailed,
+       "Tempo de atualizacao esgotado. Reconecte para tentar novamente.", S::kNothing, 0},
+      {"a frame of three bytes is ignored", Start::kWaitingClient, {0xC1, 0x03, 0xF4}, UpdaterState::kWaitingClientAnswer,
+       "Verificando o cliente...", S::kNothing, 0},
+  };
+  for (const RoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateCheck check(Hooks());
+    check.StartCheck();
+    if (c.start == Start::kWaitingClient) Deliver(check, MakeUpdaterListHeader(2));
+    if (c.start == Start::kReceivingList) Deliver(check, MakeUpdaterListHeader(0, 3, 100));
+    if (c.start == Start::kFailed) {
+      now_ += 30001;
+      check.Tick();
+    }
+    sent_.clear();
+    listRequests_ = 0;
+
+    Deliver(check, c.frame);
+
+    EXPECT_EQ(check.State(), c.next);
+    EXPECT_EQ(check.StatusLine(), c.statusLine);
+    EXPECT_EQ(listRequests_, c.listRequests);
+    if (c.sent == S::kClientCheck) {
+      ASSERT_EQ(sent_.size(), 1u);
+      EXPECT_EQ(sent_[0], qx::test::ExpectedClientCheckRequest(executable_));
+    } else {
+      EXPECT_TRUE(sent_.empty());
+    }
+    if (!c.statusLine.empty()) {
+      EXPECT_NE(Log().find("[QXCLIENTCHECK/DATACHECK] " + c.statusLine + "\r\n"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(UpdateCheckTest, StartSendsTheListRequestOnceFromTheResetStateOnly) {
+  UpdateCheck check(Hooks());
+  EXPECT_FALSE(check.IsCheckDone());
+  check.StartCheck();
+  check.StartCheck();
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0], qx::test::ExpectedUpdaterListRequest());
+  EXPECT_EQ(check.ProgressLine(), "Verificando arquivos do jogo... 0%");
+
+  check.Reset();
+  EXPECT_EQ(check.State(), UpdaterState::kIdle);
+  EXPECT_EQ(check.ProgressLine(), "");
+  check.StartCheck();
+  EXPECT_EQ(sent_.size(), 2u);
+}
+
+TEST_F(UpdateCheckTest, ASilentServerFailsTheCheckAfter30SecondsAndNoListIsAsked) {
+  UpdateCheck check(Hooks());
+  check.Tick();
+  now_ += 60000;
+  check.Tick();  // nothing runs in the reset state
+  EXPECT_EQ(check.State(), UpdaterState::kIdle);
+
+  check.StartCheck();
+  Deliver(check, qx::test::MakeUpdaterListHeader(2));
+  now_ += 30000;
+  check.Tick();
+  EXPECT_EQ(check.State(), UpdaterState::kWaitingClientAnswer);
+  now_ += 1;
+  check.Tick();
+  EXPECT_EQ(check.State(), UpdaterState::kFailed);
+  EXPECT_EQ(check.ProgressLine(), "Tempo de atualizacao esgotado. Reconecte para tentar novamente. 0%");
+
+  Deliver(check, qx::test::MakeClientCheckAnswer(0));
+  check.StartCheck();  // a failed check does not start again on this link
+  EXPECT_EQ(listRequests_, 0);
+  EXPECT_FALSE(check.IsCheckDone());
+  EXPECT_EQ(sent_.size(), 2u);
+
+  // A finished check never times out.
+  UpdateCheck done(Hooks());
+  done.StartCheck();
+  Deliver(done, qx::test::MakeUpdaterListHeader(2));
+  Deliver(done, qx::test::MakeClientCheckAnswer(0));
+  now_ += 100000;
+  done.Tick();
+  EXPECT_TRUE(done.IsCheckDone());
+}
+
+TEST_F(UpdateCheckTest, AListThatArrivesWholeIsRefusedUntilFilesCanBeCompared) {
+  UpdateCheck check(Hooks());
+  check.StartCheck();
+  Deliver(check, qx::test::MakeUpdaterListHeader(0, 1, 20));
+  Deliver(check, DataChunk(0xFFFFFFFF, 20, 0, 10));
+  EXPECT_EQ(check.ProgressLine(), "Verificando arquivos do jogo... 50%");
+  Deliver(check, DataChunk(0xFFFFFFFF, 20, 10, 10));
+  EXPECT_EQ(check.State(), UpdaterState::kFailed);
+  EXPECT_EQ(check.StatusLine(), "Servidor sem lista oficial valida de arquivos.");
+  EXPECT_EQ(listRequests_, 0);
+}
+
+TEST_F(UpdateCheckTest, AnUnreadableExecutableFailsTheClientCheck) {
+  executablePath_ = folder_.PathOf("missing.bin");
+  UpdateCheck check(Hooks());
+  check.StartCheck();
+  Deliver(check, qx::test::MakeUpdaterListHeader(2));
+  EXPECT_EQ(check.State(), UpdaterState::kFailed);
+  EXPECT_EQ(check.StatusLine(), "Nao foi possivel conferir o Qxclient.exe.");
+  EXPECT_EQ(sent_.size(), 1u);
+}
+
+}  // namespace update_check_test
+}  // namespace qx::updater

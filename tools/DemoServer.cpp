@@ -1,0 +1,88 @@
+// The local demo server: a connect server and a game server on 127.0.0.1
+// serving the rooms, accounts and characters of a sample folder's
+// demo-server.ini, until Ctrl+C (or the time limit).
+// Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
+//   The connect port defaults to the sample connection record's; the game
+//   port to the first free one of the scrambled range 55901..56000.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/DemoServer.h"
+
+namespace {
+
+qx::test::DemoServer* g_demoServer = nullptr;
+
+void StopOnSignal(int) {
+  if (g_demoServer != nullptr) g_demoServer->Stop();
+}
+
+bool ReadPort(const char* text, long low, long high, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && out >= low && out <= high;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]\n", argv[0]);
+    return 2;
+  }
+  qx::test::DemoServer::Options options;
+  options.connectPort = qx::test::SampleConnectRecord().port;
+  options.versionText = qx::test::SampleConnectRecord().version;
+  options.log = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  long runForMs = 0;
+  for (int i = 2; i < argc; ++i) {
+    const std::string option = argv[i];
+    long value = 0;
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "demo_server: %s needs a value\n", option.c_str());
+      return 2;
+    }
+    if (option == "--connect-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.connectPort = static_cast<uint16_t>(value);
+    } else if (option == "--game-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.gamePort = static_cast<uint16_t>(value);
+    } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
+      runForMs = value;
+    } else {
+      std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
+      return 2;
+    }
+    ++i;
+  }
+  const std::string iniPath = std::string(argv[1]) + "/demo-server.ini";
+  std::ifstream file(iniPath, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "demo_server: cannot read %s (write the sample folder with make_sample_folder)\n",
+                 iniPath.c_str());
+    return 1;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  qx::test::DemoServerData data;
+  std::string error;
+  if (!qx::test::ReadDemoServerIni(text.str(), data, error)) {
+    std::fprintf(stderr, "demo_server: %s: %s\n", iniPath.c_str(), error.c_str());
+    return 1;
+  }
+  qx::test::DemoServer server(std::move(data), options);
+  if (!server.Open()) return 1;
+  g_demoServer = &server;
+  std::signal(SIGINT, StopOnSignal);
+  std::signal(SIGTERM, StopOnSignal);
+  server.Run(static_cast<int>(runForMs));
+  g_demoServer = nullptr;
+  return 0;
+}

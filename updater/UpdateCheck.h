@@ -1,0 +1,97 @@
+// The update check that runs on each connect-server link before the server
+// list: the list request, the list header, the client check with the
+// executable's MD5 and size, and the time-out of a silent server. The file
+// road (comparing and fetching the listed files, the new executable) is not
+// built yet: a check that would need it fails with its refusal text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scenes/UpdaterService.h"
+
+namespace qx::updater {
+
+enum class UpdaterState : uint32_t {
+  kIdle = 0,
+  kWaitingListHeader = 1,
+  kReceivingList = 2,
+  kReceivingFiles = 3,
+  kWaitingConfirmation = 4,
+  kWaitingClientAnswer = 5,
+  kReceivingExecutable = 6,
+  kDone = 7,
+  kRestarting = 8,
+  kFailed = 9,
+};
+
+inline constexpr uint8_t kUpdaterHead = 0xF4;
+inline constexpr uint8_t kListSubCode = 0x10;
+inline constexpr uint8_t kDataChunkSubCode = 0x11;
+inline constexpr uint8_t kFileSubCode = 0x12;
+inline constexpr uint8_t kConfirmSubCode = 0x13;
+inline constexpr uint8_t kClientCheckSubCode = 0x0B;
+inline constexpr uint8_t kExecutableChunkSubCode = 0x0C;
+inline constexpr uint8_t kExecutableSignatureSubCode = 0x0D;
+inline constexpr uint64_t kUpdaterTimeoutMs = 30000;
+inline constexpr size_t kLargestExecutable = 268435456;
+
+class UpdateCheck final : public scenes::IUpdaterService {
+ public:
+  // What the check reaches outside itself; tests replace each.
+  struct Hooks {
+    // Sends a C1 request exactly as built (no cipher, no filter).
+    std::function<void(const uint8_t*, size_t)> sendRequest;
+    // Asks for the server list once the check is done.
+    std::function<void()> requestServerList;
+    // The running executable's path.
+    std::function<std::string()> executablePath;
+    // Milliseconds of a monotonic clock.
+    std::function<uint64_t()> now;
+  };
+
+  // The client's own hooks: the connect-server link, the client clock and /proc/self/exe.
+  UpdateCheck();
+  explicit UpdateCheck(Hooks hooks);
+
+  void Reset() override;
+  bool IsCheckDone() override { return state_ == UpdaterState::kDone; }
+  void StartCheck() override;
+  void HandlePacket(const uint8_t* frame, int size) override;
+  void Tick() override;
+
+  // Ends the check in the failed state with the message on the status line and in the log.
+  void Fail(const std::string& message);
+
+  UpdaterState State() const { return state_; }
+  const std::string& StatusLine() const { return statusLine_; }
+  // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
+  std::string ProgressLine() const;
+
+ private:
+  void SetStatus(const std::string& line);
+  void SendListRequest();
+  void StartClientCheck();
+  void OnListHeader(const uint8_t* frame, int size, bool longFrame);
+  void OnDataChunk(const uint8_t* frame, int size, bool longFrame);
+  void OnClientAnswer(const uint8_t* frame, int size);
+
+  Hooks hooks_;
+  std::string statusLine_;
+  UpdaterState state_ = UpdaterState::kIdle;
+  std::vector<uint8_t> listBytes_;
+  std::vector<uint8_t> listSignature_;
+  std::array<uint8_t, 16> listDigest_{};
+  uint32_t declaredFileCount_ = 0;
+  uint32_t listBytesReceived_ = 0;
+  uint64_t lastActivity_ = 0;
+  uint64_t checkStart_ = 0;
+};
+
+// The MD5 of the bytes.
+std::array<uint8_t, 16> Md5Of(const std::vector<uint8_t>& bytes);
+
+}  // namespace qx::updater
