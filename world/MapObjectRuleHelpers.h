@@ -1,6 +1,7 @@
 // Small helpers the map-object rule tables share.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 
 #include "app/FrameClock.h"
@@ -16,6 +17,12 @@ inline bool Lists(std::initializer_list<int> values, int value) {
 // Copies three floats; a null source gives zeros.
 inline void Copy3(float out[3], const float* in) {
   for (int i = 0; i < 3; ++i) out[i] = in != nullptr ? in[i] : 0.0f;
+}
+
+// sin of a single-precision argument (mostly the world clock times a rate),
+// taken in double precision so every caller rounds alike.
+inline float ClockSine(float argument) {
+  return static_cast<float>(std::sin(static_cast<double>(argument)));
 }
 
 // A per-tick amount scaled to this frame's length.
