@@ -1,6 +1,7 @@
 // The drawing of one prepared object: the objects switch, the fixed recipes of
-// the sky and shell looks, body-light tints, the map modules' mesh hooks, the
-// whole-body fallback and the glow pass.
+// the sky and shell looks, body-light tints, render groups and the chrome body,
+// the map modules' mesh hooks, the recipe table after them, the whole-body
+// fallback, the glow pass and the trailing effects.
 #pragma once
 
 #include <functional>
@@ -25,5 +26,7 @@ void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks);
 void SetShellHiddenTest(std::function<bool(const OBJECT& object)> test);
 
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
+// AnimateObject and, when it prepared the model, RenderObject.
+void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 
 }  // namespace qx::world

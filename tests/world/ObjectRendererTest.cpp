@@ -9,7 +9,9 @@
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
 #include "tests/assets/RecordingMeshDrawTarget.h"
+#include "app/FrameClock.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 
@@ -33,7 +35,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 278, 607, 670, 800, 804};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 1218, 1281};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -92,6 +94,90 @@ TEST_F(ObjectRendererTest, DrawSequencesFollowTypeWorldModeAndBuffs) {
   ASSERT_EQ(target_.Draws().size(), 2u);
   EXPECT_EQ(target_.Draws()[1].blendMesh, -2);
   EXPECT_FLOAT_EQ(target_.Draws()[1].light, 1.0f);
+}
+
+struct RecipeCase {
+  const char* name;
+  int type, subType, buff, renderType;
+  // flags of each draw; the blend mesh of the last one (the glow pass: -2)
+  std::vector<int> flags;
+  int lastBlendMesh;
+};
+
+TEST_F(ObjectRendererTest, RecipesAfterTheHooksAndTheGlowColumn) {
+  const int own = -1;
+  const RecipeCase cases[] = {
+      {"any model, no buff", 100, 0, 0, 0, {0x2}, own},
+      {"any model glows with buff 56", 100, 0, 56, 0, {0x2, 0x2}, -2},
+      {"additive row without glow", 333, 0, 56, 0, {0x42}, own},
+      {"additive row with glow", 668, 0, 56, 0, {0x42, 0x2}, -2},
+      {"mesh row without glow", 417, 0, 56, 0, {0x2}, 0},
+      {"the same row with glow", 418, 0, 56, 0, {0x2, 0x2}, -2},
+      {"a SubType that draws nothing", 754, 0, 0, 0, {}, own},
+      {"only the glow of it", 754, 0, 86, 0, {0x2}, -2},
+      {"SubTypes the row does not name fall back", 356, 1, 0, 0, {0x2}, own},
+      {"named SubType", 356, 2, 56, 0, {0x2}, own},
+      {"render-type bits join the flags", 357, 3, 0, 0x10, {0x12}, own},
+      {"chrome body", 100, 0, 56, 128, {0x82}, own},
+      {"meshes the model lacks are skipped", 1281, 0, 0, 0, {0x2, 0x2}, own},
+      {"trailing mesh after the glow", 1218, 0, 56, 0, {0x2, 0x2, 0x42}, own},
+  };
+  for (const RecipeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = 0;
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.RenderType = c.renderType;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    o.BlendMesh = -1;
+    if (c.buff != 0) o.Buffs.RegisterBuff(c.buff);
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size());
+    for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+    if (!draws.empty()) EXPECT_EQ(draws.back().blendMesh, c.lastBlendMesh);
+  }
+}
+
+TEST_F(ObjectRendererTest, RecipeValuesFollowTheClockAndTheObject) {
+  client::WorldTimeMs = 500.0;
+  OBJECT o;
+  o.Type = 751;
+  o.Alpha = 0.5f;
+  o.BlendMesh = -1;
+  RenderObject(o, 0, 0, 0);
+  const std::vector<test::RecordedPass> draws = target_.Draws();
+  ASSERT_EQ(draws.size(), 2u) << "the model has no mesh 2";
+  EXPECT_EQ(draws[0].mesh, 0);
+  EXPECT_EQ(draws[1].mesh, 1);
+  EXPECT_FLOAT_EQ(draws[0].v, -0.05f);
+  EXPECT_FLOAT_EQ(draws[0].color[0], 0.5f) << "alpha times the object's light";
+  EXPECT_FLOAT_EQ(draws[0].color[1], 0.4f);
+  EXPECT_FLOAT_EQ(draws[1].color[1], 0.1f) << "the second light of the object";
+  EXPECT_EQ(draws[1].blendMesh, 1);
+  EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
+  client::WorldTimeMs = 0.0;
+}
+
+TEST_F(ObjectRendererTest, TrailingEffectsFollowHooksAndSkipMissingBones) {
+  test::RecordingEffectSpawner spawner;
+  SetObjectMeshHooks({[](OBJECT& obj, assets::BMD&, int) { return obj.Type == 1218; }});
+  OBJECT hooked;
+  hooked.Type = 1218;
+  RenderObject(hooked, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 1u) << "a hook that draws still gets the trailing draw";
+  EXPECT_EQ(target_.Draws()[0].flags, 0x42);
+  EXPECT_EQ(target_.Draws()[0].u, 0.0f);
+
+  target_.passes.clear();
+  OBJECT sparks;
+  sparks.Type = 442;
+  RenderObject(sparks, 0, 0, 0);
+  EXPECT_EQ(target_.Draws().size(), 1u);
+  EXPECT_TRUE(spawner.records.empty()) << "the one-bone model has no bone 1 to spawn at";
 }
 
 TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {

@@ -1,0 +1,41 @@
+#include "world/ObjectRecipeTable.h"
+
+#include <gtest/gtest.h>
+
+namespace qx::world {
+namespace object_recipe_table_test {
+
+// Every row must be reachable: a row for any SubType placed before a row of
+// the same type naming SubTypes would hide it.
+TEST(ObjectRecipeTableTest, EveryRowIsTheOneFoundForItsTypesAndSubTypes) {
+  for (const ObjectRecipe& row : ObjectRecipesAfterHooks()) {
+    SCOPED_TRACE(row.first);
+    ASSERT_LE(row.first, row.last);
+    for (int type : {row.first, row.last}) {
+      if (row.subTypes.empty()) {
+        EXPECT_EQ(FindObjectRecipeAfterHooks(type, 99), &row);
+      } else {
+        for (int s : row.subTypes) EXPECT_EQ(FindObjectRecipeAfterHooks(type, s), &row) << s;
+      }
+    }
+  }
+}
+
+TEST(ObjectRecipeTableTest, TypesWithoutARowFallBack) {
+  for (int type : {100, 332, 9557, 9561, 1220, 402, 442})
+    EXPECT_EQ(FindObjectRecipeAfterHooks(type, 0), nullptr) << type;
+  // A row naming SubTypes leaves the others to the fallback.
+  EXPECT_EQ(FindObjectRecipeAfterHooks(356, 1), nullptr);
+  EXPECT_EQ(FindObjectRecipeAfterHooks(484, 0), nullptr);
+}
+
+TEST(ObjectRecipeTableTest, GlowColumnOfSplitRows) {
+  EXPECT_FALSE(FindObjectRecipeAfterHooks(434, 1)->glow);
+  EXPECT_TRUE(FindObjectRecipeAfterHooks(434, 0)->glow);
+  EXPECT_FALSE(FindObjectRecipeAfterHooks(481, 0)->glow);
+  EXPECT_TRUE(FindObjectRecipeAfterHooks(481, 2)->glow);
+  EXPECT_TRUE(FindObjectRecipeAfterHooks(754, 0)->steps.empty());
+}
+
+}  // namespace object_recipe_table_test
+}  // namespace qx::world

@@ -1,0 +1,148 @@
+#include "world/ObjectRecipeTable.h"
+
+namespace qx::world {
+
+namespace {
+
+using V = RecipeValue;
+
+constexpr V C(float k) { return {V::kConst, k, 0}; }
+constexpr V T(float k) { return {V::kTime, k, 0}; }
+constexpr V NegMod(int m, float k) { return {V::kNegTimeMod, k, m}; }
+constexpr V ObjAlpha(float k = 1.0f) { return {V::kObjectAlpha, k, 0}; }
+constexpr V OwnTimes(float k) { return {V::kOwnScaled, k, 0}; }
+
+// A step with chained replacements of its arguments, so rows read like the
+// recipes they stand for: B(0x42).Bm(0).Hide(-1).
+struct S : RecipeStep {
+  S Alpha(V x) const { S s = *this; s.alpha = x; return s; }
+  S Bml(V x) const { S s = *this; s.bml = x; return s; }
+  S Bml(float x) const { return Bml(C(x)); }
+  S U(V x) const { S s = *this; s.u = x; return s; }
+  S Vv(V x) const { S s = *this; s.v = x; return s; }
+  S Bm(int x) const { S s = *this; s.bm = x; return s; }
+  S Hide(int x) const { S s = *this; s.hide = x; return s; }
+  S Tex(int x) const { S s = *this; s.tex = x; return s; }
+};
+
+S B(int flags) { S s; s.op = RecipeStep::kBody; s.flags = flags; return s; }
+S M(int mesh, int flags) { S s; s.op = RecipeStep::kMesh; s.mesh = mesh; s.flags = flags; return s; }
+S L(float r, float g, float b) { S s; s.op = RecipeStep::kLight; s.r = r; s.g = g; s.b = b; return s; }
+S LightOfObject(float k = 1.0f) { S s; s.op = RecipeStep::kLightOfObject; s.r = k; return s; }
+S LightAlphaObject() { S s; s.op = RecipeStep::kLightAlphaObject; return s; }
+S SetObjectLight(float r, float g, float b) { S s; s.op = RecipeStep::kSetObjectLight; s.r = r; s.g = g; s.b = b; return s; }
+S Stream(int mesh) { S s; s.op = RecipeStep::kStream; s.mesh = mesh; return s; }
+S StreamEnd() { S s; s.op = RecipeStep::kStreamEnd; return s; }
+S Begin() { S s; s.op = RecipeStep::kBegin; return s; }
+S End() { S s; s.op = RecipeStep::kEnd; return s; }
+
+constexpr int H = RecipeStep::kTexHidden;
+constexpr int kFlowTexture = 32042;
+
+std::vector<ObjectRecipe> BuildTable() {
+  return {
+      {327, 327, {}, false, {B(0x2), L(1.0f, 0.4f, 0.2f), B(0x840)}},
+      {333, 333, {}, false, {B(0x42)}},
+      {668, 668, {}, true, {B(0x42)}},
+      {737, 737, {}, true, {B(0x42)}},
+      {741, 742, {}, true, {B(0x42)}},
+      {750, 750, {}, true, {B(0x42)}},
+      {342, 342, {}, false, {L(1.0f, 0.7f, 0.3f), M(0, 0x42).U(C(0)).Vv(C(0))}},
+      {356, 356, {2, 3}, false, {L(0.5f, 0.5f, 1.0f), B(0x2).Tex(32277)}},
+      {357, 357, {3, 4}, false, {L(0.1f, 0.1f, 10.0f), B(0x2 | RecipeStep::kWithRenderType)}},
+      {414, 414, {}, false, {B(0x4042).Bml(1.0f)}},
+      {416, 416, {}, false,
+       {L(0.7f, 0.7f, 0.9f), M(0, 0x2).Bm(0).Bml(1.0f), L(0.3f, 0.4f, 0.9f), M(1, 0x2).Bm(1).Bml(1.0f)}},
+      {417, 417, {2, 3}, false, {B(0x82)}},
+      {417, 417, {}, false, {M(0, 0x2).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {418, 418, {2, 3}, true, {B(0x82)}},
+      {418, 418, {}, true, {M(0, 0x2).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {434, 434, {1}, false, {B(0x1040).Hide(1), B(0x2)}},
+      {434, 434, {}, true, {B(0x2)}},
+      {435, 436, {2}, false, {L(0.1f, 0.3f, 0.6f), B(0x44).Tex(kFlowTexture)}},
+      {435, 436, {3}, false, {L(0.1f, 0.6f, 0.3f), B(0x44).Tex(kFlowTexture)}},
+      {435, 436, {}, false,
+       {B(0x2), L(1, 1, 1), B(0x44).Tex(kFlowTexture), L(0.3f, 0.3f, 1.0f), B(0x48).Tex(kFlowTexture)}},
+      {445, 445, {3, 4, 5}, false, {B(0x2).Hide(-1).Tex(32286)}},
+      {445, 445, {}, false, {B(0x2)}},
+      {467, 467, {}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.5f, 0.0f), B(0x44)}},
+      {468, 468, {2, 3, 4}, false, {L(1, 1, 1), B(0x2)}},
+      {468, 468, {}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.2f, 0.1f), B(0x44).Bml(1.0f)}},
+      {470, 471, {1}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.2f, 0.1f), B(0x44).Bml(1.0f)}},
+      {470, 471, {2, 3}, false, {L(0.5f, 1.0f, 0.3f), B(0x2)}},
+      {470, 471, {}, false, {B(0x2)}},
+      {481, 481, {0}, false, {L(0.3f, 0.6f, 1.0f), B(0x2), B(0x44)}},
+      {481, 481, {}, true, {B(0x2)}},
+      {482, 482, {}, false, {L(1.0f, 0.6f, 0.3f), B(0x2), B(0x44).Hide(1)}},
+      {484, 484, {2}, true, {B(0x2).Tex(32484)}},
+      {489, 489, {}, false, {L(0.4f, 0.6f, 1.0f), B(0x44), B(0x44)}},
+      {510, 510, {}, false, {LightOfObject(), B(0x42)}},
+      {514, 519, {}, false, {LightOfObject(), B(0x42)}},
+      {9558, 9560, {}, false, {LightOfObject(), B(0x42)}},
+      {520, 520, {}, false, {LightOfObject(), B(0x42), B(0x42), B(0x42)}},
+      {534, 534, {}, false, {B(0x42).Bml(1.0f)}},
+      {554, 560, {}, false, {B(0x42).Hide(-1)}},
+      {561, 561, {}, false, {B(0x2).Hide(-1), B(0x20040).Bml(ObjAlpha()).Hide(-1)}},
+      {563, 563, {}, false, {M(0, 0x42).Bm(0).Bml(ObjAlpha()), M(1, 0x42).Bm(1).Bml(ObjAlpha())}},
+      {564, 566, {}, false, {M(0, 0x2), M(2, 0x2), L(1, 0, 0), M(1, 0x42).Bm(1).Bml(ObjAlpha())}},
+      {567, 569, {}, false,
+       {M(0, 0x42).Bm(0).Bml(ObjAlpha()), M(1, 0x42).Bm(1).Bml(ObjAlpha()).U(T(0.001f))}},
+      {608, 611, {}, false, {LightOfObject(), B(0x42).Bm(0)}},
+      {613, 613, {}, false, {SetObjectLight(1, 1, 1), LightOfObject(), B(0x82)}},
+      {627, 627, {}, false, {M(0, 0x42).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {667, 667, {}, true, {B(0x2), M(0, 0x44)}},
+      {672, 672, {}, true, {B(0x42).Bm(0).Vv(T(0.0006f)).Hide(-1)}},
+      {743, 743, {1}, true, {LightOfObject(5), M(0, 0x42).Bm(0).Tex(32478)}},
+      {743, 743, {2}, true, {LightOfObject(15), M(0, 0x42).Bm(0), M(0, 0x42).Bm(0)}},
+      {743, 743, {3}, true, {LightOfObject(), M(0, 0x42).Bm(0).Tex(32478), M(0, 0x42).Bm(0).Tex(32478)}},
+      {743, 743, {}, true, {LightOfObject(), M(0, 0x42).Bm(0), M(0, 0x42).Bm(0)}},
+      {744, 744, {}, true, {LightOfObject(), B(0x42), B(0x42)}},
+      {745, 745, {}, true, {LightOfObject(), B(0x42).Tex(32475)}},
+      {746, 747, {}, true, {LightOfObject(6), B(0x42)}},
+      {748, 748, {}, true, {SetObjectLight(0.4f, 0.4f, 0.6f), LightOfObject(0.3f), B(0x42).Bml(OwnTimes(0.5f))}},
+      {749, 749, {1}, true, {LightOfObject(6), M(0, 0x42).Bm(0).Tex(32477)}},
+      {749, 749, {}, true, {LightOfObject(6), M(0, 0x42).Bm(0)}},
+      {751, 751, {}, true,
+       {SetObjectLight(1.0f, 0.8f, 0.2f), LightAlphaObject(), M(0, 0x42).Bm(0).Vv(NegMod(2000, 0.0001f)),
+        M(2, 0x42).Bm(2).Vv(NegMod(2000, 0.0001f)), SetObjectLight(1.0f, 0.2f, 0.1f), LightAlphaObject(),
+        M(1, 0x42).Bm(1).Vv(NegMod(2000, 0.0001f))}},
+      {754, 754, {1}, true, {LightOfObject(), B(0x2), M(0, 0x42).Bm(0).Tex(32479)}},
+      {754, 754, {}, true, {}},
+      {814, 814, {}, true, {B(0x2)}},
+      {826, 826, {}, false, {Begin(), M(0, 0x2), End()}},
+      {828, 828, {}, false, {B(0x2).Hide(1), M(1, 0x402).Alpha(C(0.5f)).Tex(H), M(1, 0x402).Tex(H)}},
+      {830, 830, {}, false, {L(0.9f, 0.8f, 1.0f), B(0x4).Tex(32043), L(1, 1, 1), B(0x2)}},
+      {833, 833, {}, false,
+       {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
+      {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
+      {1218, 1219, {}, true, {B(0x2)}},
+      {1276, 1276, {}, true,
+       {M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H), M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)}},
+      {1281, 1281, {}, true,
+       {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x2), L(1, 1, 1), M(5, 0x2), M(5, 0x42).Bm(5).Bml(0.1f)}},
+      {1287, 1287, {}, true,
+       {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x42), M(5, 0x2), M(6, 0x2), M(7, 0x2), M(8, 0x2),
+        M(9, 0x2), M(10, 0x2), M(11, 0x2), M(12, 0x2), M(13, 0x2), M(14, 0x42)}},
+      {1289, 1289, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
+      {1294, 1294, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
+  };
+}
+
+}  // namespace
+
+const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
+  static const std::vector<ObjectRecipe> table = BuildTable();
+  return table;
+}
+
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType) {
+  for (const ObjectRecipe& row : ObjectRecipesAfterHooks()) {
+    if (type < row.first || type > row.last) continue;
+    if (row.subTypes.empty()) return &row;
+    for (int s : row.subTypes)
+      if (s == subType) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace qx::world
