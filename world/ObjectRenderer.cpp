@@ -8,7 +8,9 @@
 #include "assets/MeshDrawTarget.h"
 #include "assets/RenderGroupMesh.h"
 #include "graphics/ModelBatch.h"
+#include "platform/ErrorReport.h"
 #include "platform/Random.h"
+#include "world/character/CharacterCreation.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectAnimation.h"
@@ -22,6 +24,7 @@ namespace {
 std::function<bool()> g_objectsSwitch;
 std::vector<ObjectMeshHook> g_meshHooks;
 std::function<bool(const OBJECT&)> g_shellHidden;
+ObjectClothHooks g_clothHooks;
 
 constexpr int kTexture = 0x2;
 constexpr int kUntextured = 0x1;
@@ -94,6 +97,40 @@ void DrawShell(OBJECT& o, assets::BMD& m) {
   for (int i = 0; i < m.NumMeshs; ++i) Mesh(m, i, 0x4040, d);
 }
 
+constexpr int kCapeTexture = 32430;
+
+// The cape of type 945: made once, stepped each draw. A failed step deletes
+// the cloth of the character ExtState names, checked against the pool first.
+void DrawCape(OBJECT& o) {
+  if (!o.m_pCloth) {
+    o.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
+    o.m_byNumCloth = 1;
+    o.m_pCloth[0].Create(&o, 0, 0.0f, 10.0f, 0.0f, 5, 8, 60.0f, 100.0f, kCapeTexture, kCapeTexture, 0);
+  }
+  CPhysicsCloth& cloth = o.m_pCloth[0];
+  if (g_clothHooks.step && !g_clothHooks.step(cloth, o)) {
+    CHARACTER* owner = GetCharacter(o.ExtState);
+    if (owner == nullptr) {
+      g_ErrorReport.Write("[Objects] type %d: cloth owner %d is not a character slot\r\n", o.Type, o.ExtState);
+      return;
+    }
+    DeleteCloth(owner, &owner->Object, nullptr);
+    return;
+  }
+  if (g_clothHooks.draw) g_clothHooks.draw(cloth, o);
+}
+
+void DrawCapeProp(OBJECT& o, assets::BMD& m) {
+  DrawCape(o);
+  Draw d = Own(o);
+  m.SetBodyLight(1, 1, 1);
+  for (int i = 0; i < 3; ++i) Mesh(m, i, kTexture, d);
+  if (o.CurrentAction == 4 && o.AnimationFrame >= 2.5f) return;
+  Mesh(m, 3, kTexture, d);
+  m.SetBodyLight(0.4f, 0.5f, 1.0f);
+  Mesh(m, 4, kTexture | kAdditive, d);
+}
+
 // The recipes that come before the map modules; true when one drew.
 bool DrawFixedRecipe(OBJECT& o, assets::BMD& m) {
   const int t = o.Type;
@@ -136,6 +173,9 @@ bool DrawFixedRecipe(OBJECT& o, assets::BMD& m) {
       Mesh(m, 0, kTexture, d);
       m.SetBodyLight(0.3f, 0.4f, 1.0f);
       Mesh(m, 1, kTexture | kAdditive, d);
+      return true;
+    case 945:
+      DrawCapeProp(o, m);
       return true;
     case 757: case 758: case 759:
       d.BlendMesh = 0;
@@ -340,6 +380,7 @@ void SetObjectsSwitchSource(std::function<bool()> source) { g_objectsSwitch = st
 bool AreMapObjectsShown() { return !g_objectsSwitch || g_objectsSwitch(); }
 void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::move(hooks); }
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
+void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
 
 void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraMode) {
   if (!AreMapObjectsShown() && object.Type >= 0 && object.Type < 270) return;

@@ -25,6 +25,14 @@ void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks);
 // siege registers it.
 void SetShellHiddenTest(std::function<bool(const OBJECT& object)> test);
 
+// The cloth simulation's step and drawing of a map prop's cape; until the
+// simulation registers them every step succeeds and nothing is drawn.
+struct ObjectClothHooks {
+  std::function<bool(CPhysicsCloth& cloth, OBJECT& object)> step;
+  std::function<void(CPhysicsCloth& cloth, OBJECT& object)> draw;
+};
+void SetObjectClothHooks(ObjectClothHooks hooks);
+
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 // AnimateObject and, when it prepared the model, RenderObject.
 void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 1218, 1281};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -178,6 +179,44 @@ TEST_F(ObjectRendererTest, TrailingEffectsFollowHooksAndSkipMissingBones) {
   RenderObject(sparks, 0, 0, 0);
   EXPECT_EQ(target_.Draws().size(), 1u);
   EXPECT_TRUE(spawner.records.empty()) << "the one-bone model has no bone 1 to spawn at";
+}
+
+TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
+  bool stepOk = true;
+  int drawn = 0;
+  SetObjectClothHooks({[&](CPhysicsCloth&, OBJECT&) { return stepOk; },
+                       [&](CPhysicsCloth&, OBJECT&) { ++drawn; }});
+  CHARACTER* wearer = GetCharacter(5);
+  ASSERT_NE(wearer, nullptr);
+  wearer->Object.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
+  wearer->Object.m_byNumCloth = 1;
+
+  OBJECT cape;
+  cape.Type = 945;
+  cape.Alpha = 1.0f;
+  cape.ExtState = 5;
+  RenderObject(cape, 0, 0, 0);
+  ASSERT_TRUE(cape.m_pCloth);
+  const CPhysicsCloth* made = cape.m_pCloth.get();
+  EXPECT_EQ(made->Texture(), 32430);
+  RenderObject(cape, 0, 0, 0);
+  EXPECT_EQ(cape.m_pCloth.get(), made) << "made once";
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(target_.Draws().size(), 4u) << "meshes 0 and 1 each time; the model has no meshes 2 to 4";
+
+  stepOk = false;
+  RenderObject(cape, 0, 0, 0);
+  EXPECT_FALSE(wearer->Object.m_pCloth) << "the wearer's cloth is deleted";
+  EXPECT_EQ(drawn, 2);
+
+  // An index outside the pool changes nothing and is not used as a record.
+  for (int bad : {-1, 400, 100000}) {
+    SCOPED_TRACE(bad);
+    cape.ExtState = bad;
+    RenderObject(cape, 0, 0, 0);
+    EXPECT_TRUE(cape.m_pCloth);
+  }
+  SetObjectClothHooks({});
 }
 
 TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
