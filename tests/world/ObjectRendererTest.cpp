@@ -253,6 +253,10 @@ TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/WrappedImageWriter.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace qx::world {
 namespace {
@@ -312,6 +316,19 @@ class ObjectRendererGLTest : public ::testing::Test {
     o.BlendMeshLight = 1.0f;
     RenderObject(o, 0, 0, 0);
   }
+  // The view as a PNG for a person to look at, under the folder named by
+  // QX_OBJECT_SNAPSHOT_DIR when it is set.
+  static void WriteViewSnapshot(const std::string& name) {
+    const char* dir = std::getenv("QX_OBJECT_SNAPSHOT_DIR");
+    if (dir == nullptr) return;
+    std::vector<uint8_t> rgba;
+    for (int y = test::kViewSize - 1; y >= 0; --y)
+      for (int x = 0; x < test::kViewSize; ++x)
+        for (int c : test::ReadPixel(x, y)) rgba.push_back(static_cast<uint8_t>(c));
+    const std::vector<uint8_t> png = test::EncodePng(test::kViewSize, test::kViewSize, 4, rgba);
+    std::ofstream(std::string(dir) + "/objects_" + name + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
   static constexpr int kMapObject = 12;
   static constexpr int kMonster = 800;
   test::TempGameFolder folder_;
@@ -324,18 +341,14 @@ TEST_F(ObjectRendererGLTest, GeneratedModelsShowTheirTexturesAndTheSwitchHidesMa
   Draw(kMonster);
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 200, 30, 30));
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
-  { FILE* f = fopen("/tmp/i43_shot1.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
-    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
-    fclose(f); }
+  WriteViewSnapshot("on");
 
   test::ResetMeshScene();
   SetObjectsSwitchSource([] { return false; });
   Draw(kMapObject);
   Draw(kMonster);
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 0, 0, 0)) << "map objects are switched off";
-  { FILE* f = fopen("/tmp/i43_shot2.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
-    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
-    fclose(f); }
+  WriteViewSnapshot("off");
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
 }
 
