@@ -10,8 +10,8 @@ namespace qx::world {
 namespace {
 
 constexpr int kMapFxKind = 132;
-constexpr int kGlLinear = 9729;
-constexpr int kGlClampToEdge = 33071;
+constexpr int kMapFxFilter = 9729;
+constexpr int kMapFxWrap = 33071;
 
 MapFxTextureState g_mapFx;
 
@@ -25,7 +25,7 @@ void AssignSlot(int i) {
   }
   if (bitmaps.FindTexture(slot) != nullptr) return;
   const MapFxImage& image = GetMapFxImage(i);
-  if (!bitmaps.LoadImageFromMemory(slot, image.Data, image.Size, image.Name, kGlLinear, kGlClampToEdge))
+  if (!bitmaps.LoadImageFromMemory(slot, image.Data, image.Size, image.Name, kMapFxFilter, kMapFxWrap))
     g_mapFx.Tried[i] = 1;
 }
 

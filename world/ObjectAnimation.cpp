@@ -19,10 +19,10 @@ ObjectEdgePass g_edgePass;
 ObjectScreenOutline g_screenOutline;
 std::function<bool()> g_heroFadesOthers;
 
-constexpr int kSkyPlaneWorld = 132;
-constexpr float kWorldSize = 25600.0f;
+constexpr int kAnimatedSkyPlaneWorld = 132;
+constexpr float kSkyPlaneWorldSize = 25600.0f;
 
-const float* HeroPosition() {
+const float* AnimationHeroPosition() {
   static const float kNone[3] = {0.0f, 0.0f, 0.0f};
   return Hero != nullptr ? Hero->Object.Position : kNone;
 }
@@ -62,13 +62,13 @@ void PlaceByType(OBJECT& o, assets::BMD& model) {
     model.BodyOrigin[2] = o.Position[2];
     return;
   }
-  if (world == kSkyPlaneWorld && o.Type == 30) {
-    const float* hero = HeroPosition();
+  if (world == kAnimatedSkyPlaneWorld && o.Type == 30) {
+    const float* hero = AnimationHeroPosition();
     o.Position[0] = hero[0];
     o.Position[1] = hero[1];
     o.Position[2] = -450.0f;
-    o.BlendMeshTexCoordU = hero[0] / kWorldSize * 1.5f;
-    o.BlendMeshTexCoordV = (kWorldSize - hero[1]) / kWorldSize * 1.5f;
+    o.BlendMeshTexCoordU = hero[0] / kSkyPlaneWorldSize * 1.5f;
+    o.BlendMeshTexCoordV = (kSkyPlaneWorldSize - hero[1]) / kSkyPlaneWorldSize * 1.5f;
     model.SetBodyLight(1, 1, 1);
     for (int k = 0; k < 3; ++k) model.BodyOrigin[k] = o.Position[k];
     return;
@@ -86,7 +86,7 @@ void PlaceByType(OBJECT& o, assets::BMD& model) {
       o.BlendMeshTexCoordU += x * s + y * c;
       o.BlendMeshTexCoordV += x * c - y * s;
       for (int k = 0; k < 3; ++k) o.StartPosition[k] = camera.position[static_cast<size_t>(k)];
-      const float* hero = HeroPosition();
+      const float* hero = AnimationHeroPosition();
       float n[3];
       for (int k = 0; k < 3; ++k) n[k] = o.StartPosition[k] - hero[k];
       const float nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);

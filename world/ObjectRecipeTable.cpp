@@ -2,7 +2,9 @@
 
 namespace qx::world {
 
-namespace {
+// A named namespace: the one-letter step builders must not meet other files'
+// helpers when sources are compiled together.
+namespace object_recipe_table {
 
 using V = RecipeValue;
 
@@ -35,6 +37,10 @@ S Stream(int mesh) { S s; s.op = RecipeStep::kStream; s.mesh = mesh; return s; }
 S StreamEnd() { S s; s.op = RecipeStep::kStreamEnd; return s; }
 S Begin() { S s; s.op = RecipeStep::kBegin; return s; }
 S End() { S s; s.op = RecipeStep::kEnd; return s; }
+S SaveLight() { S s; s.op = RecipeStep::kSaveLight; return s; }
+S RestoreLight() { S s; s.op = RecipeStep::kRestoreLight; return s; }
+S SetAlphaAndBml(float x) { S s; s.op = RecipeStep::kSetAlphaAndBml; s.r = x; return s; }
+S SetDrawLate() { S s; s.op = RecipeStep::kSetDrawLate; return s; }
 
 constexpr int H = RecipeStep::kTexHidden;
 constexpr int kFlowTexture = 32042;
@@ -128,21 +134,85 @@ std::vector<ObjectRecipe> BuildTable() {
   };
 }
 
-}  // namespace
+constexpr int kTempleFirst = 45, kTempleLast = 50;
 
-const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
-  static const std::vector<ObjectRecipe> table = BuildTable();
-  return table;
+std::vector<ObjectRecipe> BuildBeforeHooks() {
+  const V zero = C(0);
+  return {
+      {105, 105, {}, false,
+       {Begin(), M(0, 0x2).U(zero).Vv(zero), M(1, 0x2).U(zero).Vv(zero), M(2, 0x2).U(zero).Vv(zero),
+        M(3, 0x2).Bm(3), End()},
+       0, 0},
+      {336, 337, {1}, false, {B(0x82).Bm(0).Hide(-1)}},
+      {336, 337, {}, false, {B(0x42).Bm(0).Hide(-1)}},
+      {339, 340, {}, false, {LightAlphaObject(), B(0x42).Hide(-1)}},
+      {617, 617, {}, false, {LightAlphaObject(), B(0x42).Hide(-1)}},
+      {479, 479, {}, false,
+       {B(0x2), L(1, 1, 1),
+        B(0x4).Alpha(C(0.5f)).U(OwnTimes(5)).Vv(OwnTimes(2)).Hide(-1).Tex(kFlowTexture)}},
+      {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
+      {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
+      {480, 480, {}, false, {}},
+      {618, 619, {}, false, {LightAlphaObject(), B(0x42).Bm(1).Vv(NegMod(2000, 0.0001f)).Hide(-1)}},
+      {803, 803, {}, false,
+       {Stream(0), L(0.4f, 0.6f, 1.0f), B(0x2).Tex(kFlowTexture), StreamEnd(), L(1, 1, 1), B(0x2)}},
+      {3, 4, {}, false,
+       {Stream(1), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       4, 4},
+      {19, 20, {}, false,
+       {Stream(2), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       4, 4},
+      {23, 23, {}, false, {B(0x2)}, 4, 4},
+      {32, 32, {}, false,
+       {M(0, 0x2).U(zero).Vv(zero), M(1, 0x6).U(zero).Vv(zero), Stream(2), M(2, 0x42).U(NegMod(4000, 0.00025f)),
+        M(2, 0x42).U(NegMod(5000, 0.0002f)), StreamEnd()},
+       kTempleFirst, kTempleLast},
+      {39, 39, {}, false, {M(1, 0x2).U(zero).Vv(zero), M(0, 0x42).U(zero).Vv(zero)}, kTempleFirst, kTempleLast},
+      {41, 41, {}, false, {M(1, 0x2).U(zero).Vv(zero), M(0, 0x42).U(zero).Vv(zero)}, kTempleFirst, kTempleLast},
+      {46, 46, {}, false,
+       {M(0, 0x2).U(zero).Vv(zero), M(1, 0x2).U(zero).Vv(zero), M(2, 0x42).U(zero).Vv(zero)},
+       kTempleFirst, kTempleLast},
+      {64, 66, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
+      {80, 80, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
+      {67, 68, {}, false,
+       {B(0x2).U(zero).Vv(zero).Hide(-1), B(0x46).U(zero).Vv(zero).Hide(-1)}, kTempleFirst, kTempleLast},
+      {81, 81, {}, false, {Begin(), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), End()}, 8, 8},
+      {493, 493, {}, false, {Stream(0), L(0.8f, 0.8f, 0.8f), M(0, 0x80), StreamEnd()}, 3, 3},
+      {90, 90, {}, false, {L(1, 1, 1), SetAlphaAndBml(1.0f), Stream(0), M(0, 0x80), StreamEnd()}, 55, 55},
+  };
 }
 
-const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType) {
-  for (const ObjectRecipe& row : ObjectRecipesAfterHooks()) {
+const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world) {
+  for (const ObjectRecipe& row : table) {
     if (type < row.first || type > row.last) continue;
+    if (row.worldFirst >= 0 && (world < row.worldFirst || world > row.worldLast)) continue;
     if (row.subTypes.empty()) return &row;
     for (int s : row.subTypes)
       if (s == subType) return &row;
   }
   return nullptr;
+}
+
+}  // namespace object_recipe_table
+
+using object_recipe_table::FindIn;
+
+const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks() {
+  static const std::vector<ObjectRecipe> table = object_recipe_table::BuildBeforeHooks();
+  return table;
+}
+
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world) {
+  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world);
+}
+
+const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
+  static const std::vector<ObjectRecipe> table = object_recipe_table::BuildTable();
+  return table;
+}
+
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType) {
+  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1);
 }
 
 }  // namespace qx::world

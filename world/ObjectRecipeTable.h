@@ -37,6 +37,10 @@ struct RecipeStep {
     kStreamEnd,
     kBegin,              // BeginRender with the object's Alpha
     kEnd,
+    kSaveLight,          // remember the body light
+    kRestoreLight,       // put the remembered body light back
+    kSetAlphaAndBml,     // the object's Alpha and BlendMeshLight = r
+    kSetDrawLate,        // nothing now: the object joins the late pass
   };
   Op op = kBody;
   int mesh = 0;
@@ -59,10 +63,16 @@ struct ObjectRecipe {
   std::vector<int> subTypes;  // empty: any SubType
   bool glow;                  // the glow pass may follow
   std::vector<RecipeStep> steps;
+  int worldFirst = -1, worldLast = -1;  // -1: every world
 };
 
 // In match order: the first row whose range and SubTypes match is used.
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks();
 const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType);
+
+// The recipes before the map hooks that are plain light and draw steps, some
+// for one world or a range of worlds; a match ends the drawing.
+const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks();
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world);
 
 }  // namespace qx::world

@@ -1,5 +1,6 @@
 #include "world/ObjectRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/FrameClock.h"
@@ -207,7 +208,7 @@ void DrawGlow(const OBJECT& o, assets::BMD& m) {
 
 float WorldTimeF() { return static_cast<float>(client::WorldTimeMs); }
 
-float Resolve(const RecipeValue& value, float own, const OBJECT& o) {
+float ResolveRecipeValue(const RecipeValue& value, float own, const OBJECT& o) {
   switch (value.kind) {
     case RecipeValue::kOwn: return own;
     case RecipeValue::kConst: return value.k;
@@ -225,10 +226,10 @@ float Resolve(const RecipeValue& value, float own, const OBJECT& o) {
 
 Draw StepDraw(const RecipeStep& s, const OBJECT& o) {
   Draw d = Own(o);
-  d.Alpha = Resolve(s.alpha, o.Alpha, o);
-  d.BlendMeshLight = Resolve(s.bml, o.BlendMeshLight, o);
-  d.U = Resolve(s.u, o.BlendMeshTexCoordU, o);
-  d.V = Resolve(s.v, o.BlendMeshTexCoordV, o);
+  d.Alpha = ResolveRecipeValue(s.alpha, o.Alpha, o);
+  d.BlendMeshLight = ResolveRecipeValue(s.bml, o.BlendMeshLight, o);
+  d.U = ResolveRecipeValue(s.u, o.BlendMeshTexCoordU, o);
+  d.V = ResolveRecipeValue(s.v, o.BlendMeshTexCoordV, o);
   if (s.bm != RecipeStep::kOwnInt) d.BlendMesh = s.bm;
   if (s.hide != RecipeStep::kOwnInt) d.Hidden = s.hide;
   d.Texture = s.tex == RecipeStep::kTexHidden ? o.HiddenMesh : s.tex;
@@ -236,6 +237,7 @@ Draw StepDraw(const RecipeStep& s, const OBJECT& o) {
 }
 
 void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
+  float savedLight[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
   for (const RecipeStep& s : recipe.steps) {
     switch (s.op) {
       case RecipeStep::kBody: {
@@ -259,6 +261,10 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kStreamEnd: m.StreamMesh = 0xFF; break;
       case RecipeStep::kBegin: assets::GetMeshDrawTarget().BeginRender(o.Alpha); break;
       case RecipeStep::kEnd: assets::GetMeshDrawTarget().EndRender(); break;
+      case RecipeStep::kSaveLight: std::copy(m.BodyLight, m.BodyLight + 3, savedLight); break;
+      case RecipeStep::kRestoreLight: m.SetBodyLight(savedLight); break;
+      case RecipeStep::kSetAlphaAndBml: o.Alpha = o.BlendMeshLight = s.r; break;
+      case RecipeStep::kSetDrawLate: o.DrawLate = 1; break;
     }
   }
 }
@@ -358,6 +364,10 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     return DrawEnd::kDone;
   }
   if (DrawFixedRecipe(o, m)) return DrawEnd::kDone;
+  if (const ObjectRecipe* recipe = FindObjectRecipeBeforeHooks(o.Type, o.SubType, GetMapManager().WorldActive)) {
+    RunRecipe(*recipe, o, m);
+    return DrawEnd::kDone;
+  }
   TintByBuffs(o, m);
   if ((o.Type == 812 || o.Type == 792 || o.Type == 827 || o.Type == 828) && o.Alpha == 1.0f &&
       o.BlendMeshLight == 0.05f)

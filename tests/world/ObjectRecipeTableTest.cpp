@@ -21,6 +21,22 @@ TEST(ObjectRecipeTableTest, EveryRowIsTheOneFoundForItsTypesAndSubTypes) {
   }
 }
 
+TEST(ObjectRecipeTableTest, EveryRowBeforeTheHooksIsFoundInItsWorlds) {
+  for (const ObjectRecipe& row : ObjectRecipesBeforeHooks()) {
+    SCOPED_TRACE(row.first);
+    ASSERT_LE(row.first, row.last);
+    ASSERT_LE(row.worldFirst, row.worldLast);
+    const int world = row.worldFirst >= 0 ? row.worldLast : 77;
+    const int sub = row.subTypes.empty() ? 99 : row.subTypes[0];
+    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, world), &row);
+    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.last, sub, world), &row);
+    if (row.worldFirst >= 0) {
+      EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, row.worldFirst - 1), nullptr) << "another world";
+      EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, row.worldLast + 1), nullptr) << "another world";
+    }
+  }
+}
+
 TEST(ObjectRecipeTableTest, TypesWithoutARowFallBack) {
   for (int type : {100, 332, 9557, 9561, 1220, 402, 442})
     EXPECT_EQ(FindObjectRecipeAfterHooks(type, 0), nullptr) << type;

@@ -36,7 +36,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -141,6 +141,68 @@ TEST_F(ObjectRendererTest, RecipesAfterTheHooksAndTheGlowColumn) {
     for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
     if (!draws.empty()) EXPECT_EQ(draws.back().blendMesh, c.lastBlendMesh);
   }
+}
+
+struct WorldRecipeCase {
+  const char* name;
+  int world, type, subType;
+  std::vector<int> flags;
+  std::vector<int> textures;
+};
+
+TEST_F(ObjectRendererTest, RecipesBeforeTheHooksByWorldAndSubType) {
+  const WorldRecipeCase cases[] = {
+      {"flowing water of world 4", 4, 3, 0, {0x2, 0x2}, {32042, -1}},
+      {"the same type elsewhere, with the glow", 5, 3, 0, {0x2, 0x2}, {-1, -1}},
+      {"temple prop waits for the late pass", 45, 64, 0, {}, {}},
+      {"world 55 column", 55, 90, 0, {0x80}, {-1}},
+      {"chrome SubType", 0, 336, 1, {0x82}, {-1}},
+      {"additive SubType", 0, 336, 0, {0x42}, {-1}},
+      {"SubType that draws nothing", 0, 480, 2, {}, {}},
+  };
+  for (const WorldRecipeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = c.world;
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.Alpha = 0.5f;
+    o.HiddenMesh = -1;
+    o.Buffs.RegisterBuff(56);  // recipes before the hooks get neither tint nor glow
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size());
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+      EXPECT_EQ(draws[i].texture, c.textures[i]) << i;
+    }
+  }
+  GetMapManager().WorldActive = 4;
+  OBJECT water;
+  water.Type = 3;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(3);
+  model.SetBodyLight(0.6f, 0.6f, 0.6f);
+  target_.passes.clear();
+  RenderObject(water, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_FLOAT_EQ(target_.Draws()[0].color[0], 1.0f);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].color[0], 0.6f) << "the light before the flow comes back";
+  EXPECT_EQ(model.StreamMesh, 0xFF);
+
+  GetMapManager().WorldActive = 45;
+  OBJECT late;
+  late.Type = 64;
+  RenderObject(late, 0, 0, 0);
+  EXPECT_EQ(late.DrawLate, 1);
+  GetMapManager().WorldActive = 55;
+  OBJECT column;
+  column.Type = 90;
+  column.Alpha = 0.3f;
+  RenderObject(column, 0, 0, 0);
+  EXPECT_EQ(column.Alpha, 1.0f);
+  EXPECT_EQ(column.BlendMeshLight, 1.0f);
+  GetMapManager().WorldActive = 0;
 }
 
 TEST_F(ObjectRendererTest, RecipeValuesFollowTheClockAndTheObject) {
