@@ -47,6 +47,7 @@ constexpr int kFlowTexture = 32042;
 
 std::vector<ObjectRecipe> BuildTable() {
   return {
+      {318, 318, {}, false, {Stream(0), L(1.0f, 0.4f, 0.4f), B(0x42).U(NegMod(2000, 0.0005f)), StreamEnd()}},
       {327, 327, {}, false, {B(0x2), L(1.0f, 0.4f, 0.2f), B(0x840)}},
       {333, 333, {}, false, {B(0x42)}},
       {668, 668, {}, true, {B(0x42)}},
@@ -122,6 +123,8 @@ std::vector<ObjectRecipe> BuildTable() {
        {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
       {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
       {1218, 1219, {}, true, {B(0x2)}},
+      {1262, 1262, {}, false,
+       {M(0, 0x2).Bml(2.0f), M(0, 0x20002).Alpha(C(0.25f)).Bml(1.0f), B(0x2).Alpha(C(0.8f)).Bml(2.0f).Hide(0)}},
       {1276, 1276, {}, true,
        {M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H), M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)}},
       {1281, 1281, {}, true,

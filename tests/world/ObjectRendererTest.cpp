@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
-#include "tests/assets/RecordingMeshDrawTarget.h"
-#include "app/FrameClock.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 
@@ -139,7 +139,9 @@ TEST_F(ObjectRendererTest, RecipesAfterTheHooksAndTheGlowColumn) {
     const std::vector<test::RecordedPass> draws = target_.Draws();
     ASSERT_EQ(draws.size(), c.flags.size());
     for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
-    if (!draws.empty()) EXPECT_EQ(draws.back().blendMesh, c.lastBlendMesh);
+    if (!draws.empty()) {
+      EXPECT_EQ(draws.back().blendMesh, c.lastBlendMesh);
+    }
   }
 }
 
