@@ -13,6 +13,7 @@ constexpr V T(float k) { return {V::kTime, k, 0}; }
 constexpr V NegMod(int m, float k) { return {V::kNegTimeMod, k, m}; }
 constexpr V ObjAlpha(float k = 1.0f) { return {V::kObjectAlpha, k, 0}; }
 constexpr V OwnTimes(float k) { return {V::kOwnScaled, k, 0}; }
+constexpr V Sine(float rate, float amplitude, float base) { return {V::kTimeSine, rate, 0, amplitude, base}; }
 
 // A step with chained replacements of its arguments, so rows read like the
 // recipes they stand for: B(0x42).Bm(0).Hide(-1).
@@ -125,6 +126,9 @@ std::vector<ObjectRecipe> BuildTable() {
       {1218, 1219, {}, true, {B(0x2)}},
       {1262, 1262, {}, false,
        {M(0, 0x2).Bml(2.0f), M(0, 0x20002).Alpha(C(0.25f)).Bml(1.0f), B(0x2).Alpha(C(0.8f)).Bml(2.0f).Hide(0)}},
+      {1264, 1264, {}, false,
+       {B(0x2), M(1, 0x42).Alpha(Sine(0.001f, 0.2f, 0.2f)).Bm(1).Bml(Sine(0.001f, 0.2f, 0.2f))}},
+      {1293, 1293, {}, true, {B(0x2), M(0, 0x42).Bm(0).Bml(Sine(0.001f, 0.45f, 0.55f)).Tex(32492)}},
       {1276, 1276, {}, true,
        {M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H), M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)}},
       {1281, 1281, {}, true,
@@ -156,6 +160,8 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
       {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
       {480, 480, {}, false, {}},
+      {537, 537, {}, false,
+       {M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(Sine(0.0002f, 0.002f, 0.35f)).U(T(-0.0004f)).Vv(T(0.0004f))}},
       {618, 619, {}, false, {LightAlphaObject(), B(0x42).Bm(1).Vv(NegMod(2000, 0.0001f)).Hide(-1)}},
       {803, 803, {}, false,
        {Stream(0), L(0.4f, 0.6f, 1.0f), B(0x2).Tex(kFlowTexture), StreamEnd(), L(1, 1, 1), B(0x2)}},

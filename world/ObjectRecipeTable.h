@@ -19,10 +19,13 @@ struct RecipeValue {
     kNegTimeMod,   // (-WorldTime mod m) * k, in whole milliseconds
     kObjectAlpha,  // the object's Alpha * k
     kOwnScaled,    // the object's value * k
+    kTimeSine,     // sin(WorldTime * k) * amplitude + base
   };
   Kind kind = kOwn;
   float k = 0.0f;
   int m = 0;
+  float amplitude = 0.0f;
+  float base = 0.0f;
 };
 
 struct RecipeStep {

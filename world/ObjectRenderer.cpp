@@ -220,6 +220,7 @@ float ResolveRecipeValue(const RecipeValue& value, float own, const OBJECT& o) {
     }
     case RecipeValue::kObjectAlpha: return o.Alpha * value.k;
     case RecipeValue::kOwnScaled: return own * value.k;
+    case RecipeValue::kTimeSine: return rules::ClockSine(WorldTimeF() * value.k) * value.amplitude + value.base;
   }
   return own;
 }

@@ -36,7 +36,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -224,6 +224,18 @@ TEST_F(ObjectRendererTest, RecipeValuesFollowTheClockAndTheObject) {
   EXPECT_FLOAT_EQ(draws[1].color[1], 0.1f) << "the second light of the object";
   EXPECT_EQ(draws[1].blendMesh, 1);
   EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
+
+  // A pulse on the world clock: (sin(t * 0.001) + 1) * 0.2 at t = 1570.8 ms is 0.4.
+  client::WorldTimeMs = 1570.8;
+  target_.passes.clear();
+  OBJECT pulse;
+  pulse.Type = 1264;
+  pulse.Alpha = 1.0f;
+  RenderObject(pulse, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_NEAR(target_.Draws()[1].alpha, 0.4f, 1e-4f);
+  EXPECT_NEAR(target_.Draws()[1].light, 0.4f, 1e-4f);
+  EXPECT_EQ(target_.Draws()[1].blendMesh, 1);
   client::WorldTimeMs = 0.0;
 }
 
