@@ -117,7 +117,25 @@ std::vector<ObjectRecipe> BuildTable() {
       {754, 754, {1}, true, {LightOfObject(), B(0x2), M(0, 0x42).Bm(0).Tex(32479)}},
       {754, 754, {}, true, {}},
       {814, 814, {}, true, {B(0x2)}},
+      // The alternative looks of the extra modes (822: without its side-hair shadow volume).
+      {822, 822, {}, false, {B(0x2)}, -1, -1, 0},
+      {822, 822, {}, false,
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
+        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End()}},
+      {823, 823, {}, false, {B(0x2)}, -1, -1, 0},
+      {823, 823, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32233), M(2, 0x2).Tex(32235)}},
+      {824, 824, {}, false, {B(0x2)}, -1, -1, 0},
+      {824, 824, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32234), M(1, 0x2).Tex(32233)}},
+      {825, 825, {}, false, {B(0x2)}, -1, -1, 0},
+      {825, 825, {}, false, {L(1, 1, 1), B(0x2).Hide(1).Tex(32232)}},
       {826, 826, {}, false, {Begin(), M(0, 0x2), End()}},
+      {829, 829, {}, false,
+       {Stream(0), L(0.4f, 0.3f, 0.5f), B(0x2).Tex(32225), StreamEnd(), L(0.5f, 0.5f, 0.5f), B(0x2)}, -1, -1, 0},
+      {829, 829, {}, false,
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
+        End()},
+       -1, -1, 301},
+      {829, 829, {}, false, {L(0.1f, 1.0f, 0.8f), B(0x2)}},
       {828, 828, {}, false, {B(0x2).Hide(1), M(1, 0x402).Alpha(C(0.5f)).Tex(H), M(1, 0x402).Tex(H)}},
       {830, 830, {}, false, {L(0.9f, 0.8f, 1.0f), B(0x4).Tex(32043), L(1, 1, 1), B(0x2)}},
       {833, 833, {}, false,
@@ -191,10 +209,18 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
   };
 }
 
-const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world) {
+bool ExtraModeMatches(int rowMode, int extraMode) {
+  if (rowMode == ObjectRecipe::kAnyExtraMode) return true;
+  if (rowMode == ObjectRecipe::kNonZeroExtraMode) return extraMode != 0;
+  return rowMode == extraMode;
+}
+
+const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world,
+                           int extraMode) {
   for (const ObjectRecipe& row : table) {
     if (type < row.first || type > row.last) continue;
     if (row.worldFirst >= 0 && (world < row.worldFirst || world > row.worldLast)) continue;
+    if (!ExtraModeMatches(row.extraMode, extraMode)) continue;
     if (row.subTypes.empty()) return &row;
     for (int s : row.subTypes)
       if (s == subType) return &row;
@@ -212,7 +238,7 @@ const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks() {
 }
 
 const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world) {
-  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world);
+  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0);
 }
 
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
@@ -220,8 +246,8 @@ const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
   return table;
 }
 
-const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType) {
-  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1);
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode) {
+  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1, extraMode);
 }
 
 }  // namespace qx::world

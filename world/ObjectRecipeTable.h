@@ -67,11 +67,15 @@ struct ObjectRecipe {
   bool glow;                  // the glow pass may follow
   std::vector<RecipeStep> steps;
   int worldFirst = -1, worldLast = -1;  // -1: every world
+  int extraMode = kAnyExtraMode;         // the renderer's extra mode, or one of the two below
+
+  static constexpr int kAnyExtraMode = -0x7FFFFFFF;
+  static constexpr int kNonZeroExtraMode = -0x7FFFFFFE;
 };
 
 // In match order: the first row whose range and SubTypes match is used.
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks();
-const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType);
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode = 0);
 
 // The recipes before the map hooks that are plain light and draw steps, some
 // for one world or a range of worlds; a match ends the drawing.

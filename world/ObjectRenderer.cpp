@@ -375,7 +375,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     o.BlendMeshLight = 1.0f;
   for (const ObjectMeshHook& hook : g_meshHooks)
     if (hook && hook(o, m, extraMode)) return DrawEnd::kTrailing;
-  if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType)) {
+  if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode)) {
     RunRecipe(*recipe, o, m);
     if (recipe->glow) DrawGlow(o, m);
     return DrawEnd::kTrailing;

@@ -11,11 +11,14 @@ TEST(ObjectRecipeTableTest, EveryRowIsTheOneFoundForItsTypesAndSubTypes) {
   for (const ObjectRecipe& row : ObjectRecipesAfterHooks()) {
     SCOPED_TRACE(row.first);
     ASSERT_LE(row.first, row.last);
+    const int mode = row.extraMode == ObjectRecipe::kAnyExtraMode       ? 7
+                     : row.extraMode == ObjectRecipe::kNonZeroExtraMode ? 7
+                                                                        : row.extraMode;
     for (int type : {row.first, row.last}) {
       if (row.subTypes.empty()) {
-        EXPECT_EQ(FindObjectRecipeAfterHooks(type, 99), &row);
+        EXPECT_EQ(FindObjectRecipeAfterHooks(type, 99, mode), &row);
       } else {
-        for (int s : row.subTypes) EXPECT_EQ(FindObjectRecipeAfterHooks(type, s), &row) << s;
+        for (int s : row.subTypes) EXPECT_EQ(FindObjectRecipeAfterHooks(type, s, mode), &row) << s;
       }
     }
   }
@@ -43,6 +46,18 @@ TEST(ObjectRecipeTableTest, TypesWithoutARowFallBack) {
   // A row naming SubTypes leaves the others to the fallback.
   EXPECT_EQ(FindObjectRecipeAfterHooks(356, 1), nullptr);
   EXPECT_EQ(FindObjectRecipeAfterHooks(484, 0), nullptr);
+}
+
+TEST(ObjectRecipeTableTest, ExtraModesPickTheAlternativeLooks) {
+  const ObjectRecipe* normal = FindObjectRecipeAfterHooks(829, 0, 0);
+  const ObjectRecipe* select = FindObjectRecipeAfterHooks(829, 0, 301);
+  const ObjectRecipe* other = FindObjectRecipeAfterHooks(829, 0, 5);
+  ASSERT_NE(normal, nullptr);
+  EXPECT_NE(normal, select);
+  EXPECT_NE(select, other);
+  EXPECT_NE(normal, other);
+  EXPECT_EQ(FindObjectRecipeAfterHooks(823, 0, 0)->steps.size(), 1u);
+  EXPECT_EQ(FindObjectRecipeAfterHooks(823, 0, 2)->steps.size(), 3u);
 }
 
 TEST(ObjectRecipeTableTest, GlowColumnOfSplitRows) {
