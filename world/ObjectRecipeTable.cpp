@@ -42,6 +42,8 @@ S SaveLight() { S s; s.op = RecipeStep::kSaveLight; return s; }
 S RestoreLight() { S s; s.op = RecipeStep::kRestoreLight; return s; }
 S SetAlphaAndBml(float x) { S s; s.op = RecipeStep::kSetAlphaAndBml; s.r = x; return s; }
 S SetDrawLate() { S s; s.op = RecipeStep::kSetDrawLate; return s; }
+S FadeByFrame() { S s; s.op = RecipeStep::kFadeByFrame; return s; }
+S EachMeshFlow(int flags, int tex) { S s; s.op = RecipeStep::kEachMeshFlow; s.flags = flags; s.tex = tex; return s; }
 
 constexpr int H = RecipeStep::kTexHidden;
 constexpr int kFlowTexture = 32042;
@@ -141,7 +143,13 @@ std::vector<ObjectRecipe> BuildTable() {
       {833, 833, {}, false,
        {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
       {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
+      {931, 931, {}, true, {L(1.0f, 0.6f, 0.9f), B(0x2).Bm(-2), M(2, 0x42)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      {931, 931, {}, true, {SaveLight(), B(0x2), L(1.0f, 0.6f, 0.5f), M(2, 0x42), RestoreLight()}},
+      {932, 932, {}, true, {M(0, 0x2), M(1, 0x2)}},
+      {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2), FadeByFrame()}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2)}},
       {1218, 1219, {}, true, {B(0x2)}},
+      {1251, 1251, {}, false, {Begin(), L(0.5f, 0.5f, 0.8f), EachMeshFlow(0x2, kFlowTexture), End()}},
       {1262, 1262, {}, false,
        {M(0, 0x2).Bml(2.0f), M(0, 0x20002).Alpha(C(0.25f)).Bml(1.0f), B(0x2).Alpha(C(0.8f)).Bml(2.0f).Hide(0)}},
       {1264, 1264, {}, false,
@@ -216,9 +224,10 @@ bool ExtraModeMatches(int rowMode, int extraMode) {
 }
 
 const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world,
-                           int extraMode) {
+                           int extraMode, int action) {
   for (const ObjectRecipe& row : table) {
     if (type < row.first || type > row.last) continue;
+    if (row.action >= 0 && row.action != action) continue;
     if (row.worldFirst >= 0 && (world < row.worldFirst || world > row.worldLast)) continue;
     if (!ExtraModeMatches(row.extraMode, extraMode)) continue;
     if (row.subTypes.empty()) return &row;
@@ -238,7 +247,7 @@ const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks() {
 }
 
 const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world) {
-  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0);
+  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0, -1);
 }
 
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
@@ -246,8 +255,8 @@ const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
   return table;
 }
 
-const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode) {
-  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1, extraMode);
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode, int action) {
+  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1, extraMode, action);
 }
 
 }  // namespace qx::world

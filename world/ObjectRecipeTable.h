@@ -44,6 +44,8 @@ struct RecipeStep {
     kRestoreLight,       // put the remembered body light back
     kSetAlphaAndBml,     // the object's Alpha and BlendMeshLight = r
     kSetDrawLate,        // nothing now: the object joins the late pass
+    kFadeByFrame,        // the object's Alpha = (10 - frame) * 0.1, the frame held at 9 at most
+    kEachMeshFlow,       // for every mesh: M(i, flags), then M(i, 0x44) with texture tex
   };
   Op op = kBody;
   int mesh = 0;
@@ -68,6 +70,7 @@ struct ObjectRecipe {
   std::vector<RecipeStep> steps;
   int worldFirst = -1, worldLast = -1;  // -1: every world
   int extraMode = kAnyExtraMode;         // the renderer's extra mode, or one of the two below
+  int action = -1;                       // the object's CurrentAction; -1: any
 
   static constexpr int kAnyExtraMode = -0x7FFFFFFF;
   static constexpr int kNonZeroExtraMode = -0x7FFFFFFE;
@@ -75,7 +78,7 @@ struct ObjectRecipe {
 
 // In match order: the first row whose range and SubTypes match is used.
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks();
-const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode = 0);
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode = 0, int action = 0);
 
 // The recipes before the map hooks that are plain light and draw steps, some
 // for one world or a range of worlds; a match ends the drawing.

@@ -266,6 +266,17 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kRestoreLight: m.SetBodyLight(savedLight); break;
       case RecipeStep::kSetAlphaAndBml: o.Alpha = o.BlendMeshLight = s.r; break;
       case RecipeStep::kSetDrawLate: o.DrawLate = 1; break;
+      case RecipeStep::kFadeByFrame: o.Alpha = (10.0f - std::min(o.AnimationFrame, 9.0f)) * 0.1f; break;
+      case RecipeStep::kEachMeshFlow: {
+        Draw d = StepDraw(s, o);
+        Draw flow = d;
+        d.Texture = -1;
+        for (int i = 0; i < m.NumMeshs; ++i) {
+          Mesh(m, i, s.flags, d);
+          Mesh(m, i, 0x44, flow);
+        }
+        break;
+      }
     }
   }
 }
@@ -375,7 +386,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     o.BlendMeshLight = 1.0f;
   for (const ObjectMeshHook& hook : g_meshHooks)
     if (hook && hook(o, m, extraMode)) return DrawEnd::kTrailing;
-  if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode)) {
+  if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode, o.CurrentAction)) {
     RunRecipe(*recipe, o, m);
     if (recipe->glow) DrawGlow(o, m);
     return DrawEnd::kTrailing;

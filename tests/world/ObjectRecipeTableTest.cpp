@@ -16,9 +16,10 @@ TEST(ObjectRecipeTableTest, EveryRowIsTheOneFoundForItsTypesAndSubTypes) {
                                                                         : row.extraMode;
     for (int type : {row.first, row.last}) {
       if (row.subTypes.empty()) {
-        EXPECT_EQ(FindObjectRecipeAfterHooks(type, 99, mode), &row);
+        EXPECT_EQ(FindObjectRecipeAfterHooks(type, 99, mode, row.action >= 0 ? row.action : 99), &row);
       } else {
-        for (int s : row.subTypes) EXPECT_EQ(FindObjectRecipeAfterHooks(type, s, mode), &row) << s;
+        for (int s : row.subTypes)
+          EXPECT_EQ(FindObjectRecipeAfterHooks(type, s, mode, row.action >= 0 ? row.action : 99), &row) << s;
       }
     }
   }

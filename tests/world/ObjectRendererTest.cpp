@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FrameClock.h"
@@ -36,7 +37,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -224,6 +225,34 @@ TEST_F(ObjectRendererTest, RecipeValuesFollowTheClockAndTheObject) {
   EXPECT_FLOAT_EQ(draws[1].color[1], 0.1f) << "the second light of the object";
   EXPECT_EQ(draws[1].blendMesh, 1);
   EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
+
+  // Every mesh with its flow texture over it.
+  target_.passes.clear();
+  OBJECT flowing;
+  flowing.Type = 1251;
+  RenderObject(flowing, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 4u);
+  EXPECT_EQ(target_.Draws()[2].mesh, 1);
+  EXPECT_EQ(target_.Draws()[2].texture, -1);
+  EXPECT_EQ(target_.Draws()[3].texture, 32042);
+  EXPECT_EQ(target_.Draws()[3].flags, 0x44);
+
+  // Dying in action 6 fades by the frame, held at 9.
+  for (const auto& [frame, alpha] : {std::pair{4.0f, 0.6f}, std::pair{12.0f, 0.1f}}) {
+    OBJECT dying;
+    dying.Type = 1282;
+    dying.Alpha = 1.0f;
+    dying.CurrentAction = 6;
+    dying.AnimationFrame = frame;
+    RenderObject(dying, 0, 0, 0);
+    EXPECT_NEAR(dying.Alpha, alpha, 1e-6f) << frame;
+  }
+  OBJECT standing;
+  standing.Type = 1282;
+  standing.Alpha = 1.0f;
+  standing.AnimationFrame = 4.0f;
+  RenderObject(standing, 0, 0, 0);
+  EXPECT_EQ(standing.Alpha, 1.0f);
 
   // A pulse on the world clock: (sin(t * 0.001) + 1) * 0.2 at t = 1570.8 ms is 0.4.
   client::WorldTimeMs = 1570.8;
