@@ -15,12 +15,7 @@ using rules::ClockSine;
 
 namespace {
 
-int32_t ClockT(double worldTime) {
-  // Wraps like the 32-bit tick it stands for instead of overflowing.
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(worldTime)));
-}
-
-float Mod(double worldTime, int n) { return static_cast<float>(ClockT(worldTime) % n); }
+float Mod(double worldTime, int n) { return static_cast<float>(rules::ClockTick(worldTime) % n); }
 
 float Random01(int n, int base) { return static_cast<float>(client::Rand() % n + base) * 0.1f; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "app/FrameClock.h"
@@ -23,6 +24,12 @@ inline void Copy3(float out[3], const float* in) {
 // taken in double precision so every caller rounds alike.
 inline float ClockSine(float argument) {
   return static_cast<float>(std::sin(static_cast<double>(argument)));
+}
+
+// The world clock as the 32-bit millisecond tick it stands for: wraps
+// instead of overflowing.
+inline int32_t ClockTick(double worldTimeMs) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(worldTimeMs)));
 }
 
 // A per-tick amount scaled to this frame's length.

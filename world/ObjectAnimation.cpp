@@ -27,13 +27,6 @@ const float* AnimationHeroPosition() {
   return Hero != nullptr ? Hero->Object.Position : kNone;
 }
 
-// The object's own bone buffer when it has one big enough for the model;
-// otherwise the shared buffer, so a short buffer is never written past.
-client::Matrix34* BonesFor(OBJECT& o, const assets::BMD& model) {
-  if (o.BoneTransform && o.BoneBufferCount() >= model.NumBones) return o.BoneTransform.get();
-  return assets::SharedBoneBuffer;
-}
-
 // Steps shared by both operations; null when the object is not prepared.
 assets::BMD* PrepareModel(OBJECT& o) {
   if (GetMapManager().IsChaosCastleWorld() && g_heroFadesOthers && g_heroFadesOthers()) o.Alpha -= 0.15f;
@@ -49,7 +42,7 @@ assets::BMD* PrepareModel(OBJECT& o) {
 
 void BuildBones(OBJECT& o, assets::BMD& model, int flags) {
   const bool translate = ((flags & 0xFF) ^ 1) != 0;
-  assets::Animation(model, BonesFor(o, model), o.AnimationFrame, o.PriorAnimationFrame, o.PriorAction, o.Angle,
+  assets::Animation(model, ObjectBoneBuffer(o, model), o.AnimationFrame, o.PriorAnimationFrame, o.PriorAction, o.Angle,
                     o.HeadTurn, false, translate);
 }
 
@@ -181,6 +174,11 @@ void DrawGlowOutline(OBJECT& o, assets::BMD& model) {
 
 }  // namespace
 
+client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model) {
+  if (object.BoneTransform && object.BoneBufferCount() >= model.NumBones) return object.BoneTransform.get();
+  return assets::SharedBoneBuffer;
+}
+
 void SetEdgeScale(float scale) {
   EdgeScale = scale;
   assets::ModelVertexScale = scale;
@@ -214,7 +212,7 @@ bool AnimateObject(OBJECT& object, int flags, int outlineKind) {
     default: break;
   }
   assets::OrientedBox box;
-  assets::Transform(*model, BonesFor(object, *model), object.BoundingBoxMin, object.BoundingBoxMax, box, flags != 0,
+  assets::Transform(*model, ObjectBoneBuffer(object, *model), object.BoundingBoxMin, object.BoundingBoxMax, box, flags != 0,
                     0.0f);
   std::copy(box.BoxOrigin, box.BoxOrigin + 3, object.WorldBox);
   std::copy(box.BoxAxisX, box.BoxAxisX + 3, object.WorldBox + 3);

@@ -9,6 +9,11 @@
 
 namespace qx::world {
 
+// The bones an object's model is posed into: the object's own buffer when it
+// is big enough for the model, otherwise the shared buffer, so a short buffer
+// is never written past.
+client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model);
+
 // Sets the outline scale of the transform (EdgeScale) and the model vertex
 // scale the skinning reads; callers of outline kinds 2 and 3 put back 1.0.
 void SetEdgeScale(float scale);

@@ -214,9 +214,7 @@ float ResolveRecipeValue(const RecipeValue& value, float own, const OBJECT& o) {
     case RecipeValue::kConst: return value.k;
     case RecipeValue::kTime: return WorldTimeF() * value.k;
     case RecipeValue::kNegTimeMod: {
-      // Whole milliseconds of the 32-bit tick, wrapped rather than overflowed.
-      const auto t = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(client::WorldTimeMs)));
-      return static_cast<float>(-t % value.m) * value.k;
+      return static_cast<float>(-rules::ClockTick(client::WorldTimeMs) % value.m) * value.k;
     }
     case RecipeValue::kObjectAlpha: return o.Alpha * value.k;
     case RecipeValue::kOwnScaled: return own * value.k;
@@ -283,11 +281,9 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
 
 // The world position of a point in a bone's space (the bone itself for a
 // null local); false when the model lacks the bone.
-bool BonePoint(const OBJECT& o, const assets::BMD& m, int bone, const float* local, float out[3]) {
+bool BonePoint(OBJECT& o, const assets::BMD& m, int bone, const float* local, float out[3]) {
   if (bone < 0 || bone >= m.NumBones) return false;
-  const client::Matrix34* bones =
-      o.BoneTransform && o.BoneBufferCount() >= m.NumBones ? o.BoneTransform.get() : assets::SharedBoneBuffer;
-  assets::TransformByBoneMatrix(m, out, bones[bone], o.Position, local);
+  assets::TransformByBoneMatrix(m, out, ObjectBoneBuffer(o, m)[bone], o.Position, local);
   return true;
 }
 
@@ -308,8 +304,7 @@ void DrawTrailingEffects(OBJECT& o, assets::BMD& m) {
       Draw flow = Own(o);
       flow.BlendMesh = 3;
       flow.BlendMeshLight = d.BlendMeshLight;
-      const auto t = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(client::WorldTimeMs)));
-      flow.V = -static_cast<float>(t % 100) * 0.01f;
+      flow.V = -static_cast<float>(rules::ClockTick(client::WorldTimeMs) % 100) * 0.01f;
       Mesh(m, 3, 0x44, flow);
       assets::GetMeshDrawTarget().EndRender();
       break;
