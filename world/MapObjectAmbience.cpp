@@ -15,12 +15,11 @@ namespace qx::world {
 
 using rules::Lists;
 using rules::Copy3;
+using rules::ClockSine;
 
 namespace {
 
-float AmbienceSine(float argument) { return static_cast<float>(std::sin(static_cast<double>(argument))); }
-
-float Pulse(float argument) { return AmbienceSine(argument * 0.002f) * 0.35f + 0.65f; }
+float Pulse(float argument) { return ClockSine(argument * 0.002f) * 0.35f + 0.65f; }
 
 int Random(int n) { return client::Rand() % n; }
 

@@ -11,18 +11,11 @@ namespace qx::world {
 
 using rules::Lists;
 using rules::ScaleByFrameTime;
+using rules::ClockSine;
 
 namespace {
 
-int32_t ClockT(double worldTime) {
-  // Wraps like the 32-bit tick it stands for instead of overflowing.
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(worldTime)));
-}
-
-float Mod(double worldTime, int n) { return static_cast<float>(ClockT(worldTime) % n); }
-
-// sin of a single-precision argument, taken in double precision.
-float LookSine(float argument) { return static_cast<float>(std::sin(static_cast<double>(argument))); }
+float Mod(double worldTime, int n) { return static_cast<float>(rules::ClockTick(worldTime) % n); }
 
 float Random01(int n, int base) { return static_cast<float>(client::Rand() % n + base) * 0.1f; }
 
@@ -84,30 +77,30 @@ const AmbienceRule kAmbienceRules[] = {
      }},
     {{7}, {23}, [](OBJECT& o, const ObjectAmbienceContext& c) {
        o.BlendMesh = 0;
-       o.BlendMeshLight = LookSine(static_cast<float>(c.WorldTime) * 0.002f) * 0.3f + 0.5f;
+       o.BlendMeshLight = ClockSine(static_cast<float>(c.WorldTime) * 0.002f) * 0.3f + 0.5f;
      }},
     {{7}, {32, 34}, [](OBJECT& o, const ObjectAmbienceContext& c) {
        o.BlendMesh = 1;
-       o.BlendMeshLight = LookSine(static_cast<float>(c.WorldTime) * 0.004f) * 0.5f + 0.5f;
+       o.BlendMeshLight = ClockSine(static_cast<float>(c.WorldTime) * 0.004f) * 0.5f + 0.5f;
      }},
     {{7}, {38}, [](OBJECT& o, const ObjectAmbienceContext&) { o.BlendMesh = 0; }},
     {{7}, {40}, [](OBJECT& o, const ObjectAmbienceContext& c) {
        o.BlendMesh = 0;
        o.AnimationSpeed = 0.05f;
-       o.BlendMeshLight = LookSine(static_cast<float>(c.WorldTime) * 0.004f) * 0.3f + 0.5f;
+       o.BlendMeshLight = ClockSine(static_cast<float>(c.WorldTime) * 0.004f) * 0.3f + 0.5f;
      }},
     {{8}, {2}, [](OBJECT& o, const ObjectAmbienceContext& c) {
        o.BlendMesh = 0;
        o.BlendMeshTexCoordU = -Mod(c.WorldTime, 1000) * 0.001f;
      }},
     {{8}, {4}, [](OBJECT& o, const ObjectAmbienceContext& c) {
-       o.BlendMeshLight = LookSine(static_cast<float>(c.WorldTime) * 0.002f) * 0.35f + 0.65f;
+       o.BlendMeshLight = ClockSine(static_cast<float>(c.WorldTime) * 0.002f) * 0.35f + 0.65f;
        o.BlendMesh = 0;
        o.BlendMeshTexCoordV = -Mod(c.WorldTime, 10000) * 0.0001f;
      }},
     {{8}, {7}, [](OBJECT& o, const ObjectAmbienceContext& c) {
        o.BlendMesh = 0;
-       o.BlendMeshLight = LookSine((o.Angle[2] * 100.0f + static_cast<float>(c.WorldTime)) * 0.002f) * 0.35f + 0.65f;
+       o.BlendMeshLight = ClockSine((o.Angle[2] * 100.0f + static_cast<float>(c.WorldTime)) * 0.002f) * 0.35f + 0.65f;
      }},
     {{8}, {11, 13, 73, 75, 79}, [](OBJECT& o, const ObjectAmbienceContext& c) { o.BlendMeshTexCoordV = -Mod(c.WorldTime, 10000) * 0.0002f; }},
     {{8}, {12}, [](OBJECT& o, const ObjectAmbienceContext& c) {

@@ -1,11 +1,21 @@
 #include "world/ObjectRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/RenderGroupMesh.h"
 #include "graphics/ModelBatch.h"
+#include "platform/ErrorReport.h"
+#include "platform/Random.h"
+#include "world/character/CharacterCreation.h"
+#include "world/EffectSpawner.h"
+#include "world/MapObjectRuleHelpers.h"
+#include "world/ObjectAnimation.h"
+#include "world/ObjectRecipeTable.h"
 #include "world/RuntimeSystems.h"
 
 namespace qx::world {
@@ -15,6 +25,7 @@ namespace {
 std::function<bool()> g_objectsSwitch;
 std::vector<ObjectMeshHook> g_meshHooks;
 std::function<bool(const OBJECT&)> g_shellHidden;
+ObjectClothHooks g_clothHooks;
 
 constexpr int kTexture = 0x2;
 constexpr int kUntextured = 0x1;
@@ -22,6 +33,7 @@ constexpr int kAdditive = 0x40;
 constexpr int kShellTexture = 32216;
 constexpr int kSkyCloudTexture = 32002;
 constexpr int kShellMode = 10;
+constexpr int kChromeRenderType = 128;
 
 // The object's own draw arguments; a recipe replaces some of them.
 struct Draw {
@@ -43,7 +55,9 @@ void Body(assets::BMD& m, int flags, const Draw& d) {
                                        d.Texture);
 }
 
+// A recipe naming a mesh the loaded model lacks skips that draw.
 void Mesh(assets::BMD& m, int mesh, int flags, const Draw& d) {
+  if (mesh < 0 || mesh >= m.NumMeshs) return;
   assets::GetMeshDrawTarget().DrawMesh(m, mesh, flags, d.Alpha, d.BlendMesh, d.BlendMeshLight, d.U, d.V, d.Texture);
 }
 
@@ -82,6 +96,40 @@ void DrawShell(OBJECT& o, assets::BMD& m) {
   d.V = o.BlendMeshTexCoordV * 2.0f;
   d.Texture = kShellTexture;
   for (int i = 0; i < m.NumMeshs; ++i) Mesh(m, i, 0x4040, d);
+}
+
+constexpr int kCapeTexture = 32430;
+
+// The cape of type 945: made once, stepped each draw. A failed step deletes
+// the cloth of the character ExtState names, checked against the pool first.
+void DrawCape(OBJECT& o) {
+  if (!o.m_pCloth) {
+    o.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
+    o.m_byNumCloth = 1;
+    o.m_pCloth[0].Create(&o, 0, 0.0f, 10.0f, 0.0f, 5, 8, 60.0f, 100.0f, kCapeTexture, kCapeTexture, 0);
+  }
+  CPhysicsCloth& cloth = o.m_pCloth[0];
+  if (g_clothHooks.step && !g_clothHooks.step(cloth, o)) {
+    CHARACTER* owner = GetCharacter(o.ExtState);
+    if (owner == nullptr) {
+      g_ErrorReport.Write("[Objects] type %d: cloth owner %d is not a character slot\r\n", o.Type, o.ExtState);
+      return;
+    }
+    DeleteCloth(owner, &owner->Object, nullptr);
+    return;
+  }
+  if (g_clothHooks.draw) g_clothHooks.draw(cloth, o);
+}
+
+void DrawCapeProp(OBJECT& o, assets::BMD& m) {
+  DrawCape(o);
+  Draw d = Own(o);
+  m.SetBodyLight(1, 1, 1);
+  for (int i = 0; i < 3; ++i) Mesh(m, i, kTexture, d);
+  if (o.CurrentAction == 4 && o.AnimationFrame >= 2.5f) return;
+  Mesh(m, 3, kTexture, d);
+  m.SetBodyLight(0.4f, 0.5f, 1.0f);
+  Mesh(m, 4, kTexture | kAdditive, d);
 }
 
 // The recipes that come before the map modules; true when one drew.
@@ -127,6 +175,9 @@ bool DrawFixedRecipe(OBJECT& o, assets::BMD& m) {
       m.SetBodyLight(0.3f, 0.4f, 1.0f);
       Mesh(m, 1, kTexture | kAdditive, d);
       return true;
+    case 945:
+      DrawCapeProp(o, m);
+      return true;
     case 757: case 758: case 759:
       d.BlendMesh = 0;
       Mesh(m, 0, kTexture, d);
@@ -155,24 +206,189 @@ void DrawGlow(const OBJECT& o, assets::BMD& m) {
   Body(m, kTexture, d);
 }
 
-void DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
-  if (DrawSkyLooks(o, m)) return;
-  if (o.HiddenMesh == -2) return;
+float WorldTimeF() { return static_cast<float>(client::WorldTimeMs); }
+
+float ResolveRecipeValue(const RecipeValue& value, float own, const OBJECT& o) {
+  switch (value.kind) {
+    case RecipeValue::kOwn: return own;
+    case RecipeValue::kConst: return value.k;
+    case RecipeValue::kTime: return WorldTimeF() * value.k;
+    case RecipeValue::kNegTimeMod: {
+      return static_cast<float>(-rules::ClockTick(client::WorldTimeMs) % value.m) * value.k;
+    }
+    case RecipeValue::kObjectAlpha: return o.Alpha * value.k;
+    case RecipeValue::kOwnScaled: return own * value.k;
+    case RecipeValue::kTimeSine: return rules::ClockSine(WorldTimeF() * value.k) * value.amplitude + value.base;
+  }
+  return own;
+}
+
+Draw StepDraw(const RecipeStep& s, const OBJECT& o) {
+  Draw d = Own(o);
+  d.Alpha = ResolveRecipeValue(s.alpha, o.Alpha, o);
+  d.BlendMeshLight = ResolveRecipeValue(s.bml, o.BlendMeshLight, o);
+  d.U = ResolveRecipeValue(s.u, o.BlendMeshTexCoordU, o);
+  d.V = ResolveRecipeValue(s.v, o.BlendMeshTexCoordV, o);
+  if (s.bm != RecipeStep::kOwnInt) d.BlendMesh = s.bm;
+  if (s.hide != RecipeStep::kOwnInt) d.Hidden = s.hide;
+  d.Texture = s.tex == RecipeStep::kTexHidden ? o.HiddenMesh : s.tex;
+  return d;
+}
+
+void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
+  float savedLight[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
+  for (const RecipeStep& s : recipe.steps) {
+    switch (s.op) {
+      case RecipeStep::kBody: {
+        int flags = s.flags;
+        if (flags & RecipeStep::kWithRenderType) flags = (flags & ~RecipeStep::kWithRenderType) | o.RenderType;
+        Body(m, flags, StepDraw(s, o));
+        break;
+      }
+      case RecipeStep::kMesh: Mesh(m, s.mesh, s.flags, StepDraw(s, o)); break;
+      case RecipeStep::kLight: m.SetBodyLight(s.r, s.g, s.b); break;
+      case RecipeStep::kLightOfObject: m.SetBodyLight(o.Light[0] * s.r, o.Light[1] * s.r, o.Light[2] * s.r); break;
+      case RecipeStep::kLightAlphaObject:
+        m.SetBodyLight(o.Light[0] * o.Alpha, o.Light[1] * o.Alpha, o.Light[2] * o.Alpha);
+        break;
+      case RecipeStep::kSetObjectLight:
+        o.Light[0] = s.r;
+        o.Light[1] = s.g;
+        o.Light[2] = s.b;
+        break;
+      case RecipeStep::kStream: m.StreamMesh = static_cast<uint8_t>(s.mesh); break;
+      case RecipeStep::kStreamEnd: m.StreamMesh = 0xFF; break;
+      case RecipeStep::kBegin: assets::GetMeshDrawTarget().BeginRender(o.Alpha); break;
+      case RecipeStep::kEnd: assets::GetMeshDrawTarget().EndRender(); break;
+      case RecipeStep::kSaveLight: std::copy(m.BodyLight, m.BodyLight + 3, savedLight); break;
+      case RecipeStep::kRestoreLight: m.SetBodyLight(savedLight); break;
+      case RecipeStep::kSetAlphaAndBml: o.Alpha = o.BlendMeshLight = s.r; break;
+      case RecipeStep::kSetDrawLate: o.DrawLate = 1; break;
+      case RecipeStep::kFadeByFrame: o.Alpha = (10.0f - std::min(o.AnimationFrame, 9.0f)) * 0.1f; break;
+      case RecipeStep::kEachMeshFlow: {
+        Draw d = StepDraw(s, o);
+        Draw flow = d;
+        d.Texture = -1;
+        for (int i = 0; i < m.NumMeshs; ++i) {
+          Mesh(m, i, s.flags, d);
+          Mesh(m, i, 0x44, flow);
+        }
+        break;
+      }
+    }
+  }
+}
+
+// The world position of a point in a bone's space (the bone itself for a
+// null local); false when the model lacks the bone.
+bool BonePoint(OBJECT& o, const assets::BMD& m, int bone, const float* local, float out[3]) {
+  if (bone < 0 || bone >= m.NumBones) return false;
+  assets::TransformByBoneMatrix(m, out, ObjectBoneBuffer(o, m)[bone], o.Position, local);
+  return true;
+}
+
+// Effects and extra draws that follow a type's recipe, also after a map
+// module drew the object.
+void DrawTrailingEffects(OBJECT& o, assets::BMD& m) {
+  IEffectSpawner& fx = GetEffectSpawner();
+  const float wt = WorldTimeF();
+  float p[3];
+  switch (o.Type) {
+    case 814: {
+      Draw d = Own(o);
+      d.BlendMesh = 0;
+      d.BlendMeshLight = rules::ClockSine(wt * 0.002f) * 0.3f + 0.5f;
+      d.Texture = m.TextureIds.size() > 6 ? m.TextureIds[6] : -1;
+      assets::GetMeshDrawTarget().BeginRender(o.Alpha);
+      if (d.Texture != -1) Mesh(m, 0, kTexture, d);
+      Draw flow = Own(o);
+      flow.BlendMesh = 3;
+      flow.BlendMeshLight = d.BlendMeshLight;
+      flow.V = -static_cast<float>(rules::ClockTick(client::WorldTimeMs) % 100) * 0.01f;
+      Mesh(m, 3, 0x44, flow);
+      assets::GetMeshDrawTarget().EndRender();
+      break;
+    }
+    case 1218: case 1219: {
+      Draw d = Own(o);
+      d.U = d.V = 0.0f;
+      Mesh(m, 0, 0x42, d);
+      break;
+    }
+    case 442: {
+      if (!BonePoint(o, m, 1, nullptr, p)) break;
+      const float light[3] = {1.0f, 0.6f, 0.4f};
+      const float pulse = rules::ClockSine(wt * 0.002f) * 0.3f + 1.3f;
+      for (int i = 0; i < 2; ++i)
+        fx.SpawnSprite(32114, p, pulse, light, &o, static_cast<float>(client::Rand() % 360), 0);
+      fx.SpawnSprite(32002, p, 1.5f, light, &o, 90.0f, 0);
+      fx.SpawnParticlePaced(32048, p, o.Angle, light, 0, 1.0f);
+      break;
+    }
+    case 402: case 403: {
+      m.SetBodyLight(1, 1, 1);
+      Draw d = Own(o);
+      d.BlendMesh = -2;
+      d.BlendMeshLight = 1.0f;
+      Body(m, kTexture | kAdditive, d);
+      o.Light[0] = o.Light[1] = o.Light[2] = 1.0f;
+      if (!BonePoint(o, m, 1, nullptr, p)) break;
+      const float orange[3] = {1.0f, 0.4f, 0.0f};
+      fx.SpawnParticlePaced(32072, p, o.Angle, o.Light, 8, o.Scale - 0.4f);
+      fx.SpawnParticlePaced(32072, p, o.Angle, o.Light, 8, o.Scale - 0.4f);
+      fx.SpawnParticlePaced(32101, p, o.Angle, o.Light, 38, o.Scale);
+      fx.SpawnParticlePaced(32072, p, o.Angle, orange, 9, o.Scale - 0.4f);
+      for (int i = 0; i < 10; ++i) {
+        const float fi = static_cast<float>(i);
+        const float local[3] = {15.0f * fi, 1.5f, 0.0f};
+        const float light[3] = {1.0f - 0.1f * fi, 0.4f - 0.04f * fi, 0.0f};
+        float q[3];
+        BonePoint(o, m, 1, local, q);
+        fx.SpawnSprite(32049, q, 3.0f + 0.9f * fi, light, &o, 0.0f, 0);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+enum class DrawEnd { kDone, kTrailing };
+
+DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
+  if (DrawSkyLooks(o, m)) return DrawEnd::kDone;
+  if (o.HiddenMesh == -2) return DrawEnd::kDone;
   if (extraMode == kShellMode) {
     DrawShell(o, m);
-    return;
+    return DrawEnd::kDone;
   }
   if (GetMapManager().WorldActive == 10 && o.Type == 808) m.SetBodyLight(0.02f, 0.05f, 0.15f);
   if (extraMode != 0 && o.Type == 804) m.SetBodyLight(0, 0, 1);
-  if (DrawFixedRecipe(o, m)) return;
+  if (o.RenderGroupKey >= 0 &&
+      assets::CGMRenderGroupMesh::GetInstance().RenderObjectGroups(o.RenderGroupKey, m, o, false))
+    return DrawEnd::kDone;
+  if (o.RenderType == kChromeRenderType) {
+    Body(m, 0x82, Own(o));
+    return DrawEnd::kDone;
+  }
+  if (DrawFixedRecipe(o, m)) return DrawEnd::kDone;
+  if (const ObjectRecipe* recipe = FindObjectRecipeBeforeHooks(o.Type, o.SubType, GetMapManager().WorldActive)) {
+    RunRecipe(*recipe, o, m);
+    return DrawEnd::kDone;
+  }
   TintByBuffs(o, m);
   if ((o.Type == 812 || o.Type == 792 || o.Type == 827 || o.Type == 828) && o.Alpha == 1.0f &&
       o.BlendMeshLight == 0.05f)
     o.BlendMeshLight = 1.0f;
   for (const ObjectMeshHook& hook : g_meshHooks)
-    if (hook && hook(o, m, extraMode)) return;
+    if (hook && hook(o, m, extraMode)) return DrawEnd::kTrailing;
+  if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode, o.CurrentAction)) {
+    RunRecipe(*recipe, o, m);
+    if (recipe->glow) DrawGlow(o, m);
+    return DrawEnd::kTrailing;
+  }
   Body(m, kTexture, Own(o));
   DrawGlow(o, m);
+  return DrawEnd::kTrailing;
 }
 
 }  // namespace
@@ -181,13 +397,18 @@ void SetObjectsSwitchSource(std::function<bool()> source) { g_objectsSwitch = st
 bool AreMapObjectsShown() { return !g_objectsSwitch || g_objectsSwitch(); }
 void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::move(hooks); }
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
+void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
 
 void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraMode) {
   if (!AreMapObjectsShown() && object.Type >= 0 && object.Type < 270) return;
   assets::BMD* model = FindLoadedModel(object.Type);
   if (model == nullptr) return;
   client::graphics::ModelBatchScope batch;
-  DrawObject(object, *model, extraMode);
+  if (DrawObject(object, *model, extraMode) == DrawEnd::kTrailing) DrawTrailingEffects(object, *model);
+}
+
+void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode) {
+  if (AnimateObject(object, flags, outlineKind)) RenderObject(object, flags, outlineKind, extraMode);
 }
 
 }  // namespace qx::world

@@ -1,6 +1,7 @@
 // The drawing of one prepared object: the objects switch, the fixed recipes of
-// the sky and shell looks, body-light tints, the map modules' mesh hooks, the
-// whole-body fallback and the glow pass.
+// the sky and shell looks, body-light tints, render groups and the chrome body,
+// the map modules' mesh hooks, the recipe table after them, the whole-body
+// fallback, the glow pass and the trailing effects.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,16 @@ void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks);
 // siege registers it.
 void SetShellHiddenTest(std::function<bool(const OBJECT& object)> test);
 
+// The cloth simulation's step and drawing of a map prop's cape; until the
+// simulation registers them every step succeeds and nothing is drawn.
+struct ObjectClothHooks {
+  std::function<bool(CPhysicsCloth& cloth, OBJECT& object)> step;
+  std::function<void(CPhysicsCloth& cloth, OBJECT& object)> draw;
+};
+void SetObjectClothHooks(ObjectClothHooks hooks);
+
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
+// AnimateObject and, when it prepared the model, RenderObject.
+void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 
 }  // namespace qx::world

@@ -14,7 +14,7 @@
 #include "platform/Random.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
-#include "tests/assets/RecordingMeshDrawTarget.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 

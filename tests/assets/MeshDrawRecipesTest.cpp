@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/assets/RecordingMeshDrawTarget.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {

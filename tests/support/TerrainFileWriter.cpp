@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/WrappedImageWriter.h"
 
 namespace qx::test {
@@ -199,6 +201,16 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
   WriteFileUnder(root, stem + ".map", WrapTerrainPayload("MAP", 1, TerrainMappingPayload(mapping)));
   WriteFileUnder(root, stem + ".att", WrapTerrainPayload("ATT", 1, TerrainAttributePayload(attributes)));
   WriteFileUnder(root, stem + ".obj", WorldObjectFile(0, mapNumber, objects));
+  // Small generated models of the object types the file names, each with its texture.
+  const std::string objectFolder =
+      std::string(maps ? "Data/Maps/Object" : "Data/Object") + std::to_string(fileNumber) + "/";
+  for (const WorldObjectSpec& object : objects) {
+    char model[32], texture[32];
+    std::snprintf(model, sizeof(model), "Object%02d.bmd", object.type + 1);
+    std::snprintf(texture, sizeof(texture), "object%02d.jpg", object.type + 1);
+    WriteFileUnder(root, objectFolder + model, MonsterModelBytes(2, texture));
+    WriteFileUnder(root, WrappedTexturePath(objectFolder + texture), SmallWrappedTexture(texture));
+  }
   WriteFileUnder(root, folder + "/TerrainHeight.OZB", TerrainHeightBitmap(heights));
   WriteFileUnder(root, folder + "/TerrainLight.OZJ", TerrainLightJpeg(light));
   WriteTerrainTileTextures(root / folder);

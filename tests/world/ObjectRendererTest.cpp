@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
-#include "tests/assets/RecordingMeshDrawTarget.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 
@@ -33,7 +37,7 @@ class ObjectRendererTest : public ::testing::Test {
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
-  static constexpr int kSlots[] = {5, 30, 278, 607, 670, 800, 804};
+  static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -94,6 +98,232 @@ TEST_F(ObjectRendererTest, DrawSequencesFollowTypeWorldModeAndBuffs) {
   EXPECT_FLOAT_EQ(target_.Draws()[1].light, 1.0f);
 }
 
+struct RecipeCase {
+  const char* name;
+  int type, subType, buff, renderType;
+  // flags of each draw; the blend mesh of the last one (the glow pass: -2)
+  std::vector<int> flags;
+  int lastBlendMesh;
+};
+
+TEST_F(ObjectRendererTest, RecipesAfterTheHooksAndTheGlowColumn) {
+  const int own = -1;
+  const RecipeCase cases[] = {
+      {"any model, no buff", 100, 0, 0, 0, {0x2}, own},
+      {"any model glows with buff 56", 100, 0, 56, 0, {0x2, 0x2}, -2},
+      {"additive row without glow", 333, 0, 56, 0, {0x42}, own},
+      {"additive row with glow", 668, 0, 56, 0, {0x42, 0x2}, -2},
+      {"mesh row without glow", 417, 0, 56, 0, {0x2}, 0},
+      {"the same row with glow", 418, 0, 56, 0, {0x2, 0x2}, -2},
+      {"a SubType that draws nothing", 754, 0, 0, 0, {}, own},
+      {"only the glow of it", 754, 0, 86, 0, {0x2}, -2},
+      {"SubTypes the row does not name fall back", 356, 1, 0, 0, {0x2}, own},
+      {"named SubType", 356, 2, 56, 0, {0x2}, own},
+      {"render-type bits join the flags", 357, 3, 0, 0x10, {0x12}, own},
+      {"chrome body", 100, 0, 56, 128, {0x82}, own},
+      {"meshes the model lacks are skipped", 1281, 0, 0, 0, {0x2, 0x2}, own},
+      {"trailing mesh after the glow", 1218, 0, 56, 0, {0x2, 0x2, 0x42}, own},
+  };
+  for (const RecipeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = 0;
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.RenderType = c.renderType;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    o.BlendMesh = -1;
+    if (c.buff != 0) o.Buffs.RegisterBuff(c.buff);
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size());
+    for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+    if (!draws.empty()) {
+      EXPECT_EQ(draws.back().blendMesh, c.lastBlendMesh);
+    }
+  }
+}
+
+struct WorldRecipeCase {
+  const char* name;
+  int world, type, subType;
+  std::vector<int> flags;
+  std::vector<int> textures;
+};
+
+TEST_F(ObjectRendererTest, RecipesBeforeTheHooksByWorldAndSubType) {
+  const WorldRecipeCase cases[] = {
+      {"flowing water of world 4", 4, 3, 0, {0x2, 0x2}, {32042, -1}},
+      {"the same type elsewhere, with the glow", 5, 3, 0, {0x2, 0x2}, {-1, -1}},
+      {"temple prop waits for the late pass", 45, 64, 0, {}, {}},
+      {"world 55 column", 55, 90, 0, {0x80}, {-1}},
+      {"chrome SubType", 0, 336, 1, {0x82}, {-1}},
+      {"additive SubType", 0, 336, 0, {0x42}, {-1}},
+      {"SubType that draws nothing", 0, 480, 2, {}, {}},
+  };
+  for (const WorldRecipeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = c.world;
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.Alpha = 0.5f;
+    o.HiddenMesh = -1;
+    o.Buffs.RegisterBuff(56);  // recipes before the hooks get neither tint nor glow
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size());
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+      EXPECT_EQ(draws[i].texture, c.textures[i]) << i;
+    }
+  }
+  GetMapManager().WorldActive = 4;
+  OBJECT water;
+  water.Type = 3;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(3);
+  model.SetBodyLight(0.6f, 0.6f, 0.6f);
+  target_.passes.clear();
+  RenderObject(water, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_FLOAT_EQ(target_.Draws()[0].color[0], 1.0f);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].color[0], 0.6f) << "the light before the flow comes back";
+  EXPECT_EQ(model.StreamMesh, 0xFF);
+
+  GetMapManager().WorldActive = 45;
+  OBJECT late;
+  late.Type = 64;
+  RenderObject(late, 0, 0, 0);
+  EXPECT_EQ(late.DrawLate, 1);
+  GetMapManager().WorldActive = 55;
+  OBJECT column;
+  column.Type = 90;
+  column.Alpha = 0.3f;
+  RenderObject(column, 0, 0, 0);
+  EXPECT_EQ(column.Alpha, 1.0f);
+  EXPECT_EQ(column.BlendMeshLight, 1.0f);
+  GetMapManager().WorldActive = 0;
+}
+
+TEST_F(ObjectRendererTest, RecipeValuesFollowTheClockAndTheObject) {
+  client::WorldTimeMs = 500.0;
+  OBJECT o;
+  o.Type = 751;
+  o.Alpha = 0.5f;
+  o.BlendMesh = -1;
+  RenderObject(o, 0, 0, 0);
+  const std::vector<test::RecordedPass> draws = target_.Draws();
+  ASSERT_EQ(draws.size(), 2u) << "the model has no mesh 2";
+  EXPECT_EQ(draws[0].mesh, 0);
+  EXPECT_EQ(draws[1].mesh, 1);
+  EXPECT_FLOAT_EQ(draws[0].v, -0.05f);
+  EXPECT_FLOAT_EQ(draws[0].color[0], 0.5f) << "alpha times the object's light";
+  EXPECT_FLOAT_EQ(draws[0].color[1], 0.4f);
+  EXPECT_FLOAT_EQ(draws[1].color[1], 0.1f) << "the second light of the object";
+  EXPECT_EQ(draws[1].blendMesh, 1);
+  EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
+
+  // Every mesh with its flow texture over it.
+  target_.passes.clear();
+  OBJECT flowing;
+  flowing.Type = 1251;
+  RenderObject(flowing, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 4u);
+  EXPECT_EQ(target_.Draws()[2].mesh, 1);
+  EXPECT_EQ(target_.Draws()[2].texture, -1);
+  EXPECT_EQ(target_.Draws()[3].texture, 32042);
+  EXPECT_EQ(target_.Draws()[3].flags, 0x44);
+
+  // Dying in action 6 fades by the frame, held at 9.
+  for (const auto& [frame, alpha] : {std::pair{4.0f, 0.6f}, std::pair{12.0f, 0.1f}}) {
+    OBJECT dying;
+    dying.Type = 1282;
+    dying.Alpha = 1.0f;
+    dying.CurrentAction = 6;
+    dying.AnimationFrame = frame;
+    RenderObject(dying, 0, 0, 0);
+    EXPECT_NEAR(dying.Alpha, alpha, 1e-6f) << frame;
+  }
+  OBJECT standing;
+  standing.Type = 1282;
+  standing.Alpha = 1.0f;
+  standing.AnimationFrame = 4.0f;
+  RenderObject(standing, 0, 0, 0);
+  EXPECT_EQ(standing.Alpha, 1.0f);
+
+  // A pulse on the world clock: (sin(t * 0.001) + 1) * 0.2 at t = 1570.8 ms is 0.4.
+  client::WorldTimeMs = 1570.8;
+  target_.passes.clear();
+  OBJECT pulse;
+  pulse.Type = 1264;
+  pulse.Alpha = 1.0f;
+  RenderObject(pulse, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_NEAR(target_.Draws()[1].alpha, 0.4f, 1e-4f);
+  EXPECT_NEAR(target_.Draws()[1].light, 0.4f, 1e-4f);
+  EXPECT_EQ(target_.Draws()[1].blendMesh, 1);
+  client::WorldTimeMs = 0.0;
+}
+
+TEST_F(ObjectRendererTest, TrailingEffectsFollowHooksAndSkipMissingBones) {
+  test::RecordingEffectSpawner spawner;
+  SetObjectMeshHooks({[](OBJECT& obj, assets::BMD&, int) { return obj.Type == 1218; }});
+  OBJECT hooked;
+  hooked.Type = 1218;
+  RenderObject(hooked, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 1u) << "a hook that draws still gets the trailing draw";
+  EXPECT_EQ(target_.Draws()[0].flags, 0x42);
+  EXPECT_EQ(target_.Draws()[0].u, 0.0f);
+
+  target_.passes.clear();
+  OBJECT sparks;
+  sparks.Type = 442;
+  RenderObject(sparks, 0, 0, 0);
+  EXPECT_EQ(target_.Draws().size(), 1u);
+  EXPECT_TRUE(spawner.records.empty()) << "the one-bone model has no bone 1 to spawn at";
+}
+
+TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
+  bool stepOk = true;
+  int drawn = 0;
+  SetObjectClothHooks({[&](CPhysicsCloth&, OBJECT&) { return stepOk; },
+                       [&](CPhysicsCloth&, OBJECT&) { ++drawn; }});
+  CHARACTER* wearer = GetCharacter(5);
+  ASSERT_NE(wearer, nullptr);
+  wearer->Object.m_pCloth = std::make_unique<CPhysicsCloth[]>(1);
+  wearer->Object.m_byNumCloth = 1;
+
+  OBJECT cape;
+  cape.Type = 945;
+  cape.Alpha = 1.0f;
+  cape.ExtState = 5;
+  RenderObject(cape, 0, 0, 0);
+  ASSERT_TRUE(cape.m_pCloth);
+  const CPhysicsCloth* made = cape.m_pCloth.get();
+  EXPECT_EQ(made->Texture(), 32430);
+  RenderObject(cape, 0, 0, 0);
+  EXPECT_EQ(cape.m_pCloth.get(), made) << "made once";
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(target_.Draws().size(), 4u) << "meshes 0 and 1 each time; the model has no meshes 2 to 4";
+
+  stepOk = false;
+  RenderObject(cape, 0, 0, 0);
+  EXPECT_FALSE(wearer->Object.m_pCloth) << "the wearer's cloth is deleted";
+  EXPECT_EQ(drawn, 2);
+
+  // An index outside the pool changes nothing and is not used as a record.
+  for (int bad : {-1, 400, 100000}) {
+    SCOPED_TRACE(bad);
+    cape.ExtState = bad;
+    RenderObject(cape, 0, 0, 0);
+    EXPECT_TRUE(cape.m_pCloth);
+  }
+  SetObjectClothHooks({});
+}
+
 TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
   OBJECT o;
   o.Type = 5;
@@ -128,6 +358,10 @@ TEST_F(ObjectRendererTest, TheObjectsSwitchHooksAndMissingModels) {
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/WrappedImageWriter.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace qx::world {
 namespace {
@@ -187,6 +421,19 @@ class ObjectRendererGLTest : public ::testing::Test {
     o.BlendMeshLight = 1.0f;
     RenderObject(o, 0, 0, 0);
   }
+  // The view as a PNG for a person to look at, under the folder named by
+  // QX_OBJECT_SNAPSHOT_DIR when it is set.
+  static void WriteViewSnapshot(const std::string& name) {
+    const char* dir = std::getenv("QX_OBJECT_SNAPSHOT_DIR");
+    if (dir == nullptr) return;
+    std::vector<uint8_t> rgba;
+    for (int y = test::kViewSize - 1; y >= 0; --y)
+      for (int x = 0; x < test::kViewSize; ++x)
+        for (int c : test::ReadPixel(x, y)) rgba.push_back(static_cast<uint8_t>(c));
+    const std::vector<uint8_t> png = test::EncodePng(test::kViewSize, test::kViewSize, 4, rgba);
+    std::ofstream(std::string(dir) + "/objects_" + name + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
   static constexpr int kMapObject = 12;
   static constexpr int kMonster = 800;
   test::TempGameFolder folder_;
@@ -199,18 +446,14 @@ TEST_F(ObjectRendererGLTest, GeneratedModelsShowTheirTexturesAndTheSwitchHidesMa
   Draw(kMonster);
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 200, 30, 30));
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
-  { FILE* f = fopen("/tmp/i43_shot1.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
-    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
-    fclose(f); }
+  WriteViewSnapshot("on");
 
   test::ResetMeshScene();
   SetObjectsSwitchSource([] { return false; });
   Draw(kMapObject);
   Draw(kMonster);
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(3, 8), 0, 0, 0)) << "map objects are switched off";
-  { FILE* f = fopen("/tmp/i43_shot2.ppm", "wb"); fprintf(f, "P6 16 16 255\n");
-    for (int y = 15; y >= 0; --y) for (int x = 0; x < 16; ++x) { auto q = test::ReadPixel(x, y); fputc(q[0], f); fputc(q[1], f); fputc(q[2], f); }
-    fclose(f); }
+  WriteViewSnapshot("off");
   EXPECT_TRUE(test::PixelNear(test::ReadPixel(12, 8), 30, 30, 200));
 }
 

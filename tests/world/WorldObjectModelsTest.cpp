@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "assets/BMD.h"
+#include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 
 namespace qx::world {
@@ -30,6 +32,27 @@ TEST(WorldObjectModelsTest, TheWorldsObjectFolderFillsTheFirstModelsAndTheClearR
   GetMapManager().ClearWorldResources();
   EXPECT_FALSE(models.TableRecord(0)->Loaded);
   EXPECT_FALSE(models.TableRecord(269)->Loaded);
+  assets::CGMModelManager::SetGLContextCheck(nullptr);
+  testing::ResetTerrainState(0);
+}
+
+TEST(WorldObjectModelsTest, TheSampleWorldBringsModelsAndTexturesForEveryObjectType) {
+  testing::ResetTerrainState(5);
+  assets::CGMModelManager::SetGLContextCheck([] { return false; });
+  test::TempGameFolder folder;
+  test::WriteSampleWorld(folder.Path(), 1, 2);
+  client::data::ClearPathCache();
+  LoadWorldObjectModels(1);
+  auto& models = assets::CGMModelManager::GetInstance();
+  for (int type = 0; type < 3; ++type) {
+    SCOPED_TRACE(type);
+    const assets::BMD& model = *models.TableRecord(type);
+    ASSERT_TRUE(model.Loaded);
+    ASSERT_FALSE(model.TextureIds.empty());
+    EXPECT_NE(assets::CGlobalBitmap::GetInstance().FindTexture(model.TextureIds[0]), nullptr);
+  }
+  EXPECT_FALSE(models.TableRecord(3)->Loaded);
+  GetMapManager().ClearWorldResources();
   assets::CGMModelManager::SetGLContextCheck(nullptr);
   testing::ResetTerrainState(0);
 }

@@ -184,6 +184,10 @@ struct ObjectState {
   int32_t ShotLock = 0;
   int32_t MountKind = 0;
   int64_t LastSkillTime = 0;
+  // Drawing: 128 selects the chrome body; the item type whose render groups
+  // draw the object instead of its recipe (-1 for none).
+  int32_t RenderType = 0;
+  int32_t RenderGroupKey = -1;
 };
 
 class OBJECT : public ObjectState {

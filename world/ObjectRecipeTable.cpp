@@ -1,0 +1,262 @@
+#include "world/ObjectRecipeTable.h"
+
+namespace qx::world {
+
+// A named namespace: the one-letter step builders must not meet other files'
+// helpers when sources are compiled together.
+namespace object_recipe_table {
+
+using V = RecipeValue;
+
+constexpr V C(float k) { return {V::kConst, k, 0}; }
+constexpr V T(float k) { return {V::kTime, k, 0}; }
+constexpr V NegMod(int m, float k) { return {V::kNegTimeMod, k, m}; }
+constexpr V ObjAlpha(float k = 1.0f) { return {V::kObjectAlpha, k, 0}; }
+constexpr V OwnTimes(float k) { return {V::kOwnScaled, k, 0}; }
+constexpr V Sine(float rate, float amplitude, float base) { return {V::kTimeSine, rate, 0, amplitude, base}; }
+
+// A step with chained replacements of its arguments, so rows read like the
+// recipes they stand for: B(0x42).Bm(0).Hide(-1).
+struct S : RecipeStep {
+  S Alpha(V x) const { S s = *this; s.alpha = x; return s; }
+  S Bml(V x) const { S s = *this; s.bml = x; return s; }
+  S Bml(float x) const { return Bml(C(x)); }
+  S U(V x) const { S s = *this; s.u = x; return s; }
+  S Vv(V x) const { S s = *this; s.v = x; return s; }
+  S Bm(int x) const { S s = *this; s.bm = x; return s; }
+  S Hide(int x) const { S s = *this; s.hide = x; return s; }
+  S Tex(int x) const { S s = *this; s.tex = x; return s; }
+};
+
+S B(int flags) { S s; s.op = RecipeStep::kBody; s.flags = flags; return s; }
+S M(int mesh, int flags) { S s; s.op = RecipeStep::kMesh; s.mesh = mesh; s.flags = flags; return s; }
+S L(float r, float g, float b) { S s; s.op = RecipeStep::kLight; s.r = r; s.g = g; s.b = b; return s; }
+S LightOfObject(float k = 1.0f) { S s; s.op = RecipeStep::kLightOfObject; s.r = k; return s; }
+S LightAlphaObject() { S s; s.op = RecipeStep::kLightAlphaObject; return s; }
+S SetObjectLight(float r, float g, float b) { S s; s.op = RecipeStep::kSetObjectLight; s.r = r; s.g = g; s.b = b; return s; }
+S Stream(int mesh) { S s; s.op = RecipeStep::kStream; s.mesh = mesh; return s; }
+S StreamEnd() { S s; s.op = RecipeStep::kStreamEnd; return s; }
+S Begin() { S s; s.op = RecipeStep::kBegin; return s; }
+S End() { S s; s.op = RecipeStep::kEnd; return s; }
+S SaveLight() { S s; s.op = RecipeStep::kSaveLight; return s; }
+S RestoreLight() { S s; s.op = RecipeStep::kRestoreLight; return s; }
+S SetAlphaAndBml(float x) { S s; s.op = RecipeStep::kSetAlphaAndBml; s.r = x; return s; }
+S SetDrawLate() { S s; s.op = RecipeStep::kSetDrawLate; return s; }
+S FadeByFrame() { S s; s.op = RecipeStep::kFadeByFrame; return s; }
+S EachMeshFlow(int flags, int tex) { S s; s.op = RecipeStep::kEachMeshFlow; s.flags = flags; s.tex = tex; return s; }
+
+constexpr int H = RecipeStep::kTexHidden;
+constexpr int kFlowTexture = 32042;
+
+std::vector<ObjectRecipe> BuildTable() {
+  return {
+      {318, 318, {}, false, {Stream(0), L(1.0f, 0.4f, 0.4f), B(0x42).U(NegMod(2000, 0.0005f)), StreamEnd()}},
+      {327, 327, {}, false, {B(0x2), L(1.0f, 0.4f, 0.2f), B(0x840)}},
+      {333, 333, {}, false, {B(0x42)}},
+      {668, 668, {}, true, {B(0x42)}},
+      {737, 737, {}, true, {B(0x42)}},
+      {741, 742, {}, true, {B(0x42)}},
+      {750, 750, {}, true, {B(0x42)}},
+      {342, 342, {}, false, {L(1.0f, 0.7f, 0.3f), M(0, 0x42).U(C(0)).Vv(C(0))}},
+      {356, 356, {2, 3}, false, {L(0.5f, 0.5f, 1.0f), B(0x2).Tex(32277)}},
+      {357, 357, {3, 4}, false, {L(0.1f, 0.1f, 10.0f), B(0x2 | RecipeStep::kWithRenderType)}},
+      {414, 414, {}, false, {B(0x4042).Bml(1.0f)}},
+      {416, 416, {}, false,
+       {L(0.7f, 0.7f, 0.9f), M(0, 0x2).Bm(0).Bml(1.0f), L(0.3f, 0.4f, 0.9f), M(1, 0x2).Bm(1).Bml(1.0f)}},
+      {417, 417, {2, 3}, false, {B(0x82)}},
+      {417, 417, {}, false, {M(0, 0x2).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {418, 418, {2, 3}, true, {B(0x82)}},
+      {418, 418, {}, true, {M(0, 0x2).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {434, 434, {1}, false, {B(0x1040).Hide(1), B(0x2)}},
+      {434, 434, {}, true, {B(0x2)}},
+      {435, 436, {2}, false, {L(0.1f, 0.3f, 0.6f), B(0x44).Tex(kFlowTexture)}},
+      {435, 436, {3}, false, {L(0.1f, 0.6f, 0.3f), B(0x44).Tex(kFlowTexture)}},
+      {435, 436, {}, false,
+       {B(0x2), L(1, 1, 1), B(0x44).Tex(kFlowTexture), L(0.3f, 0.3f, 1.0f), B(0x48).Tex(kFlowTexture)}},
+      {445, 445, {3, 4, 5}, false, {B(0x2).Hide(-1).Tex(32286)}},
+      {445, 445, {}, false, {B(0x2)}},
+      {467, 467, {}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.5f, 0.0f), B(0x44)}},
+      {468, 468, {2, 3, 4}, false, {L(1, 1, 1), B(0x2)}},
+      {468, 468, {}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.2f, 0.1f), B(0x44).Bml(1.0f)}},
+      {470, 471, {1}, false, {L(1, 1, 1), B(0x2), L(1.0f, 0.2f, 0.1f), B(0x44).Bml(1.0f)}},
+      {470, 471, {2, 3}, false, {L(0.5f, 1.0f, 0.3f), B(0x2)}},
+      {470, 471, {}, false, {B(0x2)}},
+      {481, 481, {0}, false, {L(0.3f, 0.6f, 1.0f), B(0x2), B(0x44)}},
+      {481, 481, {}, true, {B(0x2)}},
+      {482, 482, {}, false, {L(1.0f, 0.6f, 0.3f), B(0x2), B(0x44).Hide(1)}},
+      {484, 484, {2}, true, {B(0x2).Tex(32484)}},
+      {489, 489, {}, false, {L(0.4f, 0.6f, 1.0f), B(0x44), B(0x44)}},
+      {510, 510, {}, false, {LightOfObject(), B(0x42)}},
+      {514, 519, {}, false, {LightOfObject(), B(0x42)}},
+      {9558, 9560, {}, false, {LightOfObject(), B(0x42)}},
+      {520, 520, {}, false, {LightOfObject(), B(0x42), B(0x42), B(0x42)}},
+      {534, 534, {}, false, {B(0x42).Bml(1.0f)}},
+      {554, 560, {}, false, {B(0x42).Hide(-1)}},
+      {561, 561, {}, false, {B(0x2).Hide(-1), B(0x20040).Bml(ObjAlpha()).Hide(-1)}},
+      {563, 563, {}, false, {M(0, 0x42).Bm(0).Bml(ObjAlpha()), M(1, 0x42).Bm(1).Bml(ObjAlpha())}},
+      {564, 566, {}, false, {M(0, 0x2), M(2, 0x2), L(1, 0, 0), M(1, 0x42).Bm(1).Bml(ObjAlpha())}},
+      {567, 569, {}, false,
+       {M(0, 0x42).Bm(0).Bml(ObjAlpha()), M(1, 0x42).Bm(1).Bml(ObjAlpha()).U(T(0.001f))}},
+      {608, 611, {}, false, {LightOfObject(), B(0x42).Bm(0)}},
+      {613, 613, {}, false, {SetObjectLight(1, 1, 1), LightOfObject(), B(0x82)}},
+      {627, 627, {}, false, {M(0, 0x42).Bm(0).Bml(ObjAlpha()).Tex(H)}},
+      {667, 667, {}, true, {B(0x2), M(0, 0x44)}},
+      {672, 672, {}, true, {B(0x42).Bm(0).Vv(T(0.0006f)).Hide(-1)}},
+      {743, 743, {1}, true, {LightOfObject(5), M(0, 0x42).Bm(0).Tex(32478)}},
+      {743, 743, {2}, true, {LightOfObject(15), M(0, 0x42).Bm(0), M(0, 0x42).Bm(0)}},
+      {743, 743, {3}, true, {LightOfObject(), M(0, 0x42).Bm(0).Tex(32478), M(0, 0x42).Bm(0).Tex(32478)}},
+      {743, 743, {}, true, {LightOfObject(), M(0, 0x42).Bm(0), M(0, 0x42).Bm(0)}},
+      {744, 744, {}, true, {LightOfObject(), B(0x42), B(0x42)}},
+      {745, 745, {}, true, {LightOfObject(), B(0x42).Tex(32475)}},
+      {746, 747, {}, true, {LightOfObject(6), B(0x42)}},
+      {748, 748, {}, true, {SetObjectLight(0.4f, 0.4f, 0.6f), LightOfObject(0.3f), B(0x42).Bml(OwnTimes(0.5f))}},
+      {749, 749, {1}, true, {LightOfObject(6), M(0, 0x42).Bm(0).Tex(32477)}},
+      {749, 749, {}, true, {LightOfObject(6), M(0, 0x42).Bm(0)}},
+      {751, 751, {}, true,
+       {SetObjectLight(1.0f, 0.8f, 0.2f), LightAlphaObject(), M(0, 0x42).Bm(0).Vv(NegMod(2000, 0.0001f)),
+        M(2, 0x42).Bm(2).Vv(NegMod(2000, 0.0001f)), SetObjectLight(1.0f, 0.2f, 0.1f), LightAlphaObject(),
+        M(1, 0x42).Bm(1).Vv(NegMod(2000, 0.0001f))}},
+      {754, 754, {1}, true, {LightOfObject(), B(0x2), M(0, 0x42).Bm(0).Tex(32479)}},
+      {754, 754, {}, true, {}},
+      {814, 814, {}, true, {B(0x2)}},
+      // The alternative looks of the extra modes (822: without its side-hair shadow volume).
+      {822, 822, {}, false, {B(0x2)}, -1, -1, 0},
+      {822, 822, {}, false,
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
+        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End()}},
+      {823, 823, {}, false, {B(0x2)}, -1, -1, 0},
+      {823, 823, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32233), M(2, 0x2).Tex(32235)}},
+      {824, 824, {}, false, {B(0x2)}, -1, -1, 0},
+      {824, 824, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32234), M(1, 0x2).Tex(32233)}},
+      {825, 825, {}, false, {B(0x2)}, -1, -1, 0},
+      {825, 825, {}, false, {L(1, 1, 1), B(0x2).Hide(1).Tex(32232)}},
+      {826, 826, {}, false, {Begin(), M(0, 0x2), End()}},
+      {829, 829, {}, false,
+       {Stream(0), L(0.4f, 0.3f, 0.5f), B(0x2).Tex(32225), StreamEnd(), L(0.5f, 0.5f, 0.5f), B(0x2)}, -1, -1, 0},
+      {829, 829, {}, false,
+       {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
+        End()},
+       -1, -1, 301},
+      {829, 829, {}, false, {L(0.1f, 1.0f, 0.8f), B(0x2)}},
+      {828, 828, {}, false, {B(0x2).Hide(1), M(1, 0x402).Alpha(C(0.5f)).Tex(H), M(1, 0x402).Tex(H)}},
+      {830, 830, {}, false, {L(0.9f, 0.8f, 1.0f), B(0x4).Tex(32043), L(1, 1, 1), B(0x2)}},
+      {833, 833, {}, false,
+       {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
+      {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
+      {931, 931, {}, true, {L(1.0f, 0.6f, 0.9f), B(0x2).Bm(-2), M(2, 0x42)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      {931, 931, {}, true, {SaveLight(), B(0x2), L(1.0f, 0.6f, 0.5f), M(2, 0x42), RestoreLight()}},
+      {932, 932, {}, true, {M(0, 0x2), M(1, 0x2)}},
+      {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2), FadeByFrame()}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      {1282, 1282, {}, true, {M(0, 0x2), M(1, 0x2)}},
+      {1218, 1219, {}, true, {B(0x2)}},
+      {1251, 1251, {}, false, {Begin(), L(0.5f, 0.5f, 0.8f), EachMeshFlow(0x2, kFlowTexture), End()}},
+      {1262, 1262, {}, false,
+       {M(0, 0x2).Bml(2.0f), M(0, 0x20002).Alpha(C(0.25f)).Bml(1.0f), B(0x2).Alpha(C(0.8f)).Bml(2.0f).Hide(0)}},
+      {1264, 1264, {}, false,
+       {B(0x2), M(1, 0x42).Alpha(Sine(0.001f, 0.2f, 0.2f)).Bm(1).Bml(Sine(0.001f, 0.2f, 0.2f))}},
+      {1293, 1293, {}, true, {B(0x2), M(0, 0x42).Bm(0).Bml(Sine(0.001f, 0.45f, 0.55f)).Tex(32492)}},
+      {1276, 1276, {}, true,
+       {M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H), M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)}},
+      {1281, 1281, {}, true,
+       {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x2), L(1, 1, 1), M(5, 0x2), M(5, 0x42).Bm(5).Bml(0.1f)}},
+      {1287, 1287, {}, true,
+       {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x42), M(5, 0x2), M(6, 0x2), M(7, 0x2), M(8, 0x2),
+        M(9, 0x2), M(10, 0x2), M(11, 0x2), M(12, 0x2), M(13, 0x2), M(14, 0x42)}},
+      {1289, 1289, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
+      {1294, 1294, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
+  };
+}
+
+constexpr int kTempleFirst = 45, kTempleLast = 50;
+
+std::vector<ObjectRecipe> BuildBeforeHooks() {
+  const V zero = C(0);
+  return {
+      {105, 105, {}, false,
+       {Begin(), M(0, 0x2).U(zero).Vv(zero), M(1, 0x2).U(zero).Vv(zero), M(2, 0x2).U(zero).Vv(zero),
+        M(3, 0x2).Bm(3), End()},
+       0, 0},
+      {336, 337, {1}, false, {B(0x82).Bm(0).Hide(-1)}},
+      {336, 337, {}, false, {B(0x42).Bm(0).Hide(-1)}},
+      {339, 340, {}, false, {LightAlphaObject(), B(0x42).Hide(-1)}},
+      {617, 617, {}, false, {LightAlphaObject(), B(0x42).Hide(-1)}},
+      {479, 479, {}, false,
+       {B(0x2), L(1, 1, 1),
+        B(0x4).Alpha(C(0.5f)).U(OwnTimes(5)).Vv(OwnTimes(2)).Hide(-1).Tex(kFlowTexture)}},
+      {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
+      {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
+      {480, 480, {}, false, {}},
+      {537, 537, {}, false,
+       {M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(Sine(0.0002f, 0.002f, 0.35f)).U(T(-0.0004f)).Vv(T(0.0004f))}},
+      {618, 619, {}, false, {LightAlphaObject(), B(0x42).Bm(1).Vv(NegMod(2000, 0.0001f)).Hide(-1)}},
+      {803, 803, {}, false,
+       {Stream(0), L(0.4f, 0.6f, 1.0f), B(0x2).Tex(kFlowTexture), StreamEnd(), L(1, 1, 1), B(0x2)}},
+      {3, 4, {}, false,
+       {Stream(1), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       4, 4},
+      {19, 20, {}, false,
+       {Stream(2), SaveLight(), L(1.0f, 0.2f, 0.1f), B(0x2).Tex(kFlowTexture), StreamEnd(), RestoreLight(), B(0x2)},
+       4, 4},
+      {23, 23, {}, false, {B(0x2)}, 4, 4},
+      {32, 32, {}, false,
+       {M(0, 0x2).U(zero).Vv(zero), M(1, 0x6).U(zero).Vv(zero), Stream(2), M(2, 0x42).U(NegMod(4000, 0.00025f)),
+        M(2, 0x42).U(NegMod(5000, 0.0002f)), StreamEnd()},
+       kTempleFirst, kTempleLast},
+      {39, 39, {}, false, {M(1, 0x2).U(zero).Vv(zero), M(0, 0x42).U(zero).Vv(zero)}, kTempleFirst, kTempleLast},
+      {41, 41, {}, false, {M(1, 0x2).U(zero).Vv(zero), M(0, 0x42).U(zero).Vv(zero)}, kTempleFirst, kTempleLast},
+      {46, 46, {}, false,
+       {M(0, 0x2).U(zero).Vv(zero), M(1, 0x2).U(zero).Vv(zero), M(2, 0x42).U(zero).Vv(zero)},
+       kTempleFirst, kTempleLast},
+      {64, 66, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
+      {80, 80, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
+      {67, 68, {}, false,
+       {B(0x2).U(zero).Vv(zero).Hide(-1), B(0x46).U(zero).Vv(zero).Hide(-1)}, kTempleFirst, kTempleLast},
+      {81, 81, {}, false, {Begin(), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), End()}, 8, 8},
+      {493, 493, {}, false, {Stream(0), L(0.8f, 0.8f, 0.8f), M(0, 0x80), StreamEnd()}, 3, 3},
+      {90, 90, {}, false, {L(1, 1, 1), SetAlphaAndBml(1.0f), Stream(0), M(0, 0x80), StreamEnd()}, 55, 55},
+  };
+}
+
+bool ExtraModeMatches(int rowMode, int extraMode) {
+  if (rowMode == ObjectRecipe::kAnyExtraMode) return true;
+  if (rowMode == ObjectRecipe::kNonZeroExtraMode) return extraMode != 0;
+  return rowMode == extraMode;
+}
+
+const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world,
+                           int extraMode, int action) {
+  for (const ObjectRecipe& row : table) {
+    if (type < row.first || type > row.last) continue;
+    if (row.action >= 0 && row.action != action) continue;
+    if (row.worldFirst >= 0 && (world < row.worldFirst || world > row.worldLast)) continue;
+    if (!ExtraModeMatches(row.extraMode, extraMode)) continue;
+    if (row.subTypes.empty()) return &row;
+    for (int s : row.subTypes)
+      if (s == subType) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace object_recipe_table
+
+using object_recipe_table::FindIn;
+
+const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks() {
+  static const std::vector<ObjectRecipe> table = object_recipe_table::BuildBeforeHooks();
+  return table;
+}
+
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world) {
+  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0, -1);
+}
+
+const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {
+  static const std::vector<ObjectRecipe> table = object_recipe_table::BuildTable();
+  return table;
+}
+
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode, int action) {
+  return FindIn(ObjectRecipesAfterHooks(), type, subType, -1, extraMode, action);
+}
+
+}  // namespace qx::world

@@ -1,0 +1,88 @@
+// The drawing recipes of object models that come after the map modules'
+// hooks, as data: per type range (and SubTypes), a list of light and draw
+// steps and whether the glow pass may follow.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace qx::world {
+
+// A draw argument of a step: the object's own value, a constant, or one that
+// follows the world clock or the object.
+struct RecipeValue {
+  enum Kind : uint8_t {
+    kOwn,          // the object's value
+    kConst,        // k
+    kTime,         // WorldTime * k
+    kNegTimeMod,   // (-WorldTime mod m) * k, in whole milliseconds
+    kObjectAlpha,  // the object's Alpha * k
+    kOwnScaled,    // the object's value * k
+    kTimeSine,     // sin(WorldTime * k) * amplitude + base
+  };
+  Kind kind = kOwn;
+  float k = 0.0f;
+  int m = 0;
+  float amplitude = 0.0f;
+  float base = 0.0f;
+};
+
+struct RecipeStep {
+  enum Op : uint8_t {
+    kBody,               // whole body with flags
+    kMesh,               // mesh number mesh with flags
+    kLight,              // body light = (r, g, b)
+    kLightOfObject,      // body light = the object's Light * r
+    kLightAlphaObject,   // body light = Alpha * the object's Light
+    kSetObjectLight,     // the object's Light = (r, g, b)
+    kStream,             // the model's stream mesh = mesh until kStreamEnd
+    kStreamEnd,
+    kBegin,              // BeginRender with the object's Alpha
+    kEnd,
+    kSaveLight,          // remember the body light
+    kRestoreLight,       // put the remembered body light back
+    kSetAlphaAndBml,     // the object's Alpha and BlendMeshLight = r
+    kSetDrawLate,        // nothing now: the object joins the late pass
+    kFadeByFrame,        // the object's Alpha = (10 - frame) * 0.1, the frame held at 9 at most
+    kEachMeshFlow,       // for every mesh: M(i, flags), then M(i, 0x44) with texture tex
+  };
+  Op op = kBody;
+  int mesh = 0;
+  int flags = 0;
+  float r = 0.0f, g = 0.0f, b = 0.0f;
+  RecipeValue alpha{}, bml{}, u{}, v{};
+  int bm = kOwnInt;
+  int hide = kOwnInt;
+  int tex = -1;
+
+  static constexpr int kOwnInt = 0x7FFFFFFF;
+  // tex: the object's HiddenMesh handed as the texture argument.
+  static constexpr int kTexHidden = -3;
+  // flags: or the object's RenderType bits in.
+  static constexpr int kWithRenderType = 1 << 30;
+};
+
+struct ObjectRecipe {
+  int first, last;            // model numbers, inclusive
+  std::vector<int> subTypes;  // empty: any SubType
+  bool glow;                  // the glow pass may follow
+  std::vector<RecipeStep> steps;
+  int worldFirst = -1, worldLast = -1;  // -1: every world
+  int extraMode = kAnyExtraMode;         // the renderer's extra mode, or one of the two below
+  int action = -1;                       // the object's CurrentAction; -1: any
+
+  static constexpr int kAnyExtraMode = -0x7FFFFFFF;
+  static constexpr int kNonZeroExtraMode = -0x7FFFFFFE;
+};
+
+// In match order: the first row whose range and SubTypes match is used.
+const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks();
+const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode = 0, int action = 0);
+
+// The recipes before the map hooks that are plain light and draw steps, some
+// for one world or a range of worlds; a match ends the drawing.
+const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks();
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world);
+
+}  // namespace qx::world
