@@ -10,7 +10,7 @@
 #include "app/ClientClock.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/ConnectServerRequests.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/ExecutablePath.h"
 
 namespace qx::updater {
@@ -94,7 +94,7 @@ void UpdateCheck::Reset() {
 
 void UpdateCheck::SetStatus(const std::string& line) {
   statusLine_ = line;
-  g_ErrorReport.Write("[QXCLIENTCHECK/DATACHECK] %s\r\n", line.c_str());
+  ClientLogWrite("[QXCLIENTCHECK/DATACHECK] %s\r\n", line.c_str());
 }
 
 void UpdateCheck::Fail(const std::string& message) {
@@ -222,7 +222,7 @@ void UpdateCheck::OnDataChunk(const uint8_t* frame, int size, bool longFrame) {
   if (listBytesReceived_ < listBytes_.size()) return;
   // Comparing the game folder with a list is not built yet: without it no
   // listed file can be vouched for, so the check does not let the list through.
-  g_ErrorReport.Write("[Updater] the file comparison is not available; the published list cannot be checked.\r\n");
+  ClientLogWrite("[Updater] the file comparison is not available; the published list cannot be checked.\r\n");
   Fail(kNoValidList);
 }
 

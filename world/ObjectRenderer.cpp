@@ -9,7 +9,7 @@
 #include "assets/MeshDrawTarget.h"
 #include "assets/RenderGroupMesh.h"
 #include "graphics/ModelBatch.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "world/character/CharacterCreation.h"
 #include "world/EffectSpawner.h"
@@ -112,7 +112,7 @@ void DrawCape(OBJECT& o) {
   if (g_clothHooks.step && !g_clothHooks.step(cloth, o)) {
     CHARACTER* owner = GetCharacter(o.ExtState);
     if (owner == nullptr) {
-      g_ErrorReport.Write("[Objects] type %d: cloth owner %d is not a character slot\r\n", o.Type, o.ExtState);
+      ClientLogWrite("[Objects] type %d: cloth owner %d is not a character slot\r\n", o.Type, o.ExtState);
       return;
     }
     DeleteCloth(owner, &owner->Object, nullptr);

@@ -73,7 +73,7 @@ int ReceiveServerConnect(const uint8_t* packet, int size, bool) {
 
 int ReceiveConnectServerGreeting(const uint8_t*, int, bool) {
   if (scenes::CurrentSceneId != scenes::kSceneLogin) return 1;
-  g_ErrorReport.Write("Send Request Server List.\r\n");
+  ClientLogWrite("Send Request Server List.\r\n");
   RequestServerListOrUpdate();
   return 1;
 }

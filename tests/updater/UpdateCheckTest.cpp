@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -22,14 +22,14 @@ using qx::test::Bytes;
 class UpdateCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ErrorReport.Open(folder_.PathOf("QxError.log").c_str());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     executable_ = Bytes(1234);
     for (size_t i = 0; i < executable_.size(); ++i) executable_[i] = static_cast<uint8_t>(i * 31 + 5);
     std::ofstream(folder_.PathOf("client.bin"), std::ios::binary)
         .write(reinterpret_cast<const char*>(executable_.data()), static_cast<std::streamsize>(executable_.size()));
     executablePath_ = folder_.PathOf("client.bin");
   }
-  void TearDown() override { g_ErrorReport.Close(); }
+  void TearDown() override { ClientLogClose(); }
 
   UpdateCheck::Hooks Hooks() {
     return UpdateCheck::Hooks{[this](const uint8_t* frame, size_t size) { sent_.emplace_back(frame, frame + size); },
