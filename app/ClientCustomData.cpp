@@ -5,6 +5,7 @@
 
 #include "app/ClientConfigPlatformService.h"
 #include "app/ClientWindowContext.h"
+#include "app/ShellHooks.h"
 #include "platform/TextConversion.h"
 
 namespace qx::client {
@@ -140,6 +141,10 @@ uint8_t* InitFeatureBlockDefaults(uint8_t* record) {
 ClientCustomData& GetClientCustomData() {
   static ClientCustomData data;
   return data;
+}
+
+void ClientCustomData::ApplyCustomTables() {
+  if (GetShellHooks().applyCustomTables != nullptr) GetShellHooks().applyCustomTables(*this);
 }
 
 }  // namespace qx::client

@@ -59,8 +59,11 @@ class ClientCustomData {
   // Fills the two stream key bytes from the connection record.
   void ComputeStreamKey();
   // Hands the tables to their owners at asset-loading time and releases the
-  // render group and render group link tables.
+  // render group and render group link tables. The owners live above the
+  // shell, so this goes through the shell hook the roof fills, which runs
+  // HandTablesToOwners.
   void ApplyCustomTables();
+  void HandTablesToOwners();
   // The path (in the game folder) of the file the last failed Load stopped at.
   const std::string& FailedPath() const { return failedPath_; }
 

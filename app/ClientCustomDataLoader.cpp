@@ -287,7 +287,7 @@ void ClientCustomData::ComputeStreamKey() {
   ComputeRecordCheckBytes(connectRecord_.data(), streamKey_.data());
 }
 
-void ClientCustomData::ApplyCustomTables() {
+void ClientCustomData::HandTablesToOwners() {
   assets::CGMMonsterMng::GetInstance().SetCustomMonsters(monsters_.bytes.data(), monsters_.bytes.size(),
                                                         static_cast<int>(monsters_.Count()));
   assets::CGMRenderGroupMesh& groups = assets::CGMRenderGroupMesh::GetInstance();

@@ -10,6 +10,7 @@
 namespace qx::client {
 
 struct DeploymentSettings;
+class ClientCustomData;
 
 // The game state the exit diagnostics and the crash report print.
 struct ShellGameState {
@@ -62,6 +63,11 @@ struct ShellHooks {
   int (*optionWindowVolume)() = nullptr;
   // Copies the server address and port of the connection record into the login values.
   void (*applyConnectSettings)() = nullptr;
+
+  // ---- Custom data ----------------------------------------------------------------------
+  // Hands the custom data pack's tables to their owners (monsters, render groups, jewels,
+  // capes, wings).
+  void (*applyCustomTables)(ClientCustomData& data) = nullptr;
 
   // ---- Plug-ins -------------------------------------------------------------------------
   // Shows a notice line; the plug-in export "CreateNotice".

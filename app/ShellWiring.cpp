@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ClientCustomData.h"
 #include "app/ShellHooks.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -72,6 +73,7 @@ void WireShellHooks() {
   hooks.reloadSavedAccounts = [] { scenes::GetSavedAccounts().Reload(); };
   hooks.optionWindowVolume = &OptionWindowVolume;
   hooks.applyConnectSettings = &ApplyConnectSettings;
+  hooks.applyCustomTables = [](ClientCustomData& data) { data.HandTablesToOwners(); };
   hooks.createNotice = &game::CreateNotice;
   hooks.fontSizeBonus = &text::GetFontSizeBonus;
   hooks.fontName = [] { return text::GetFreeTypeFontName(); };

@@ -7,7 +7,7 @@
 namespace qx::test {
 namespace {
 
-std::vector<uint8_t> Bytes(const char* text) { return {text, text + std::strlen(text)}; }
+std::vector<uint8_t> RmlTextBytes(const char* text) { return {text, text + std::strlen(text)}; }
 
 }  // namespace
 
@@ -61,13 +61,13 @@ std::string RmlFlexPanel(int rows, int columns) {
 }
 
 void WriteRmlFuzzSeeds(const std::filesystem::path& corpusRoot) {
-  for (const RmlSample& s : RmlSampleDocuments()) WriteFileUnder(corpusRoot / "FuzzRmlDocument", s.name, Bytes(s.text));
-  WriteFileUnder(corpusRoot / "FuzzRmlDocument", "flex_panel", Bytes(RmlFlexPanel(2, 3).c_str()));
+  for (const RmlSample& s : RmlSampleDocuments()) WriteFileUnder(corpusRoot / "FuzzRmlDocument", s.name, RmlTextBytes(s.text));
+  WriteFileUnder(corpusRoot / "FuzzRmlDocument", "flex_panel", RmlTextBytes(RmlFlexPanel(2, 3).c_str()));
   for (const RmlSample& s : RcssSampleSheets()) {
-    WriteFileUnder(corpusRoot / "FuzzRcssStyleSheet", s.name, Bytes(s.text));
+    WriteFileUnder(corpusRoot / "FuzzRcssStyleSheet", s.name, RmlTextBytes(s.text));
   }
   for (const RmlSample& s : RmlPaintValueSamples()) {
-    WriteFileUnder(corpusRoot / "FuzzRmlPaintValues", std::string("seed-") + s.name, Bytes(s.text));
+    WriteFileUnder(corpusRoot / "FuzzRmlPaintValues", std::string("seed-") + s.name, RmlTextBytes(s.text));
   }
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/ClientCustomData.h"
+#include "app/CustomDataRecords.h"
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
-#include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
@@ -353,17 +353,25 @@ TEST_F(StartupAssetLoadsTest, CustomItemModelsOpenWithAndWithoutTheirExtension) 
   WriteModel("Data/Item/CustomC.bmd", 1, "custom.jpg");
   WriteTexture("Data/Item/custom.jpg");
   WriteTexture("Data/Item/Texture/extra.jpg");
-  qx::test::CustomDataPackWriter pack(qx::test::TestXorMask3(), qx::test::TestPackKey());
-  pack.Item(20, -1, 9, 0, 1.0f, "CustomA.bmd", "")
-      .Item(21, -1, 9, 0, 1.0f, "CustomB", "")
-      .Item(22, -1, 9, 0, 1.0f, "CustomC.BMD", "")
-      .ItemTexture(32600, "extra.jpg", kGlLinear, kGlRepeat);
-  qx::test::WriteMinimalGameFolder(folder_.Path());
-  Write("Data/av-code45.pak", pack.Bytes());
-  client::SetXorMask3(qx::test::TestXorMask3());
-  client::ClientCustomData data;
-  ASSERT_TRUE(data.Load()) << Log();
-  data.ApplyCustomTables();
+  // The records as the custom data pack hands them over (the pack's own
+  // reading is tested with the boot's loader).
+  auto item = [](int type, const char* file) {
+    client::CustomItem record;
+    record.itemType = type;
+    record.kind = 9;
+    record.scale = 1.0f;
+    std::strncpy(record.modelFile.data(), file, record.modelFile.size() - 1);
+    return record;
+  };
+  for (const client::CustomItem& record : {item(20, "CustomA.bmd"), item(21, "CustomB"), item(22, "CustomC.BMD")}) {
+    assets::RegisterCustomItemModel(record);
+  }
+  client::CustomItemTexture texture;
+  texture.textureNumber = 32600;
+  std::strncpy(texture.fileName.data(), "extra.jpg", texture.fileName.size() - 1);
+  texture.filter = kGlLinear;
+  texture.wrapMode = kGlRepeat;
+  assets::LoadCustomItemTexture(texture);
   ASSERT_EQ(assets::RegisteredCustomItemModels().size(), 3u) << Log();
   for (int type : {20, 21, 22}) {
     EXPECT_TRUE(Model(1304 + type).Loaded) << type;

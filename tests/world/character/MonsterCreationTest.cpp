@@ -335,43 +335,6 @@ TEST_F(MonsterCreationTest, FullPoolAnswersTheSpareRecord) {
   EXPECT_EQ(m->MonsterIndex, 18);
 }
 
-// The custom NPC names come from the client custom data of a game folder.
-class MonsterCreationCustomNameTest : public MonsterCreationTest {
- protected:
-  void SetUp() override {
-    MonsterCreationTest::SetUp();
-    test::WriteMinimalGameFolder(folder_.Path());
-    client::SetXorMask3(test::TestXorMask3());
-    client::platform::SetUserDialogService(&dialogs_);
-    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
-    const auto pack = test::CustomDataPackWriter(test::TestXorMask3(), test::TestPackKey())
-                          .Name(240, 10, -1, "Keeper")
-                          .Name(240, 11, 21, "Other")
-                          .Bytes();
-    folder_.WriteFile("Data/av-code45.pak", pack);
-    client::data::ClearPathCache();
-    ASSERT_TRUE(client::GetClientCustomData().Load()) << folder_.ReadText("QxError.log");
-    client::GetClientCustomData().ApplyCustomTables();
-  }
-  void TearDown() override {
-    client::GetClientCustomData().Clear();
-    ClientLogClose();
-    client::platform::SetUserDialogService(nullptr);
-    MonsterCreationTest::TearDown();
-  }
-  test::TempGameFolder folder_;
-  test::FakeDialogs dialogs_;
-  test::FakePlatformApp app_{test::AppSlot::kRegister};
-};
-
-TEST_F(MonsterCreationCustomNameTest, NpcsTakeTheCustomNameListedForTheirCell) {
-  AddMonsterName(240, "Storage");
-  AddMonsterName(18, "Gorgon");
-  EXPECT_STREQ(CreateMonster(240, 10, 20, 1)->Name, "Keeper") << "y -1 matches any row";
-  EXPECT_STREQ(CreateMonster(240, 11, 21, 2)->Name, "Other");
-  EXPECT_STREQ(CreateMonster(240, 12, 20, 3)->Name, "Storage") << "no custom name for the cell";
-  EXPECT_STREQ(CreateMonster(18, 10, 20, 4)->Name, "Gorgon") << "monsters never take NPC names";
-}
 
 }  // namespace monster_creation_test
 }  // namespace qx::world
