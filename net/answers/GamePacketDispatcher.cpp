@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/ViewportAnswers.h"
 
 namespace qx::network {
 
@@ -55,7 +56,8 @@ constexpr AnswerRoute kFrameClockRoutes[] = {
 };
 
 const GamePacketRouter& GameRouter() {
-  static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes)};
+  static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
+                                       ViewportAnswerRoutes()};
   return router;
 }
 

@@ -295,6 +295,8 @@ struct CharacterState {
   char Name[64] = {};
   uint8_t Movement = 0;
   int16_t GuildMarkIndex = 0;
+  // 0 none, 1 the hero's guild, 2 the guild at war with the hero's.
+  uint8_t GuildRelationMark = 0;
   uint16_t Key = 0;
   int16_t TargetIndex = 0;
   int16_t LookVariant = 0;

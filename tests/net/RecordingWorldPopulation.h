@@ -1,0 +1,103 @@
+// A recording fake of the world-population services: what the viewport,
+// buff, damage and death answers ask of the systems around the pool, kept
+// as lines, with a small guild cache of its own. Registers itself for its
+// lifetime, with a monster-creation service that loads no model files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/answers/WorldPopulationServices.h"
+#include "world/character/MonsterCreation.h"
+
+namespace qx::test {
+
+class QuietMonsterCreation final : public world::IMonsterCreationServices {
+ public:
+  QuietMonsterCreation() { world::SetMonsterCreationServices(this); }
+  ~QuietMonsterCreation() override { world::SetMonsterCreationServices(nullptr); }
+  void OpenMonsterModel(int) override {}
+  void OpenNpcModel(int) override {}
+  void OpenAngelModel() override {}
+};
+
+class RecordingWorldPopulation : public network::IWorldPopulationServices {
+ public:
+  RecordingWorldPopulation() { network::SetWorldPopulationServices(this); }
+  ~RecordingWorldPopulation() override { network::SetWorldPopulationServices(nullptr); }
+  RecordingWorldPopulation(const RecordingWorldPopulation&) = delete;
+  RecordingWorldPopulation& operator=(const RecordingWorldPopulation&) = delete;
+
+  bool IsBuffAccepted(int id) override { return id >= 1 && id <= 205 && id != rejectedBuff; }
+  void CreateBuffEffect(int id, world::OBJECT&) override { Log("buff effect " + std::to_string(id)); }
+  void RemoveBuffEffect(int id, world::OBJECT&) override { Log("remove buff effect " + std::to_string(id)); }
+  void StartHeroBuff(const world::OBJECT&, int id, int time) override {
+    Log("start buff " + std::to_string(id) + " " + std::to_string(time));
+  }
+  void EndHeroBuff(const world::OBJECT&, int id) override { Log("end buff " + std::to_string(id)); }
+  void SetSiegeBuffCostume(world::CHARACTER&, int id) override { Log("siege costume " + std::to_string(id)); }
+  bool FindPath(world::CHARACTER&, int x, int y, int tx, int ty) override {
+    Log("path " + std::to_string(x) + "," + std::to_string(y) + " -> " + std::to_string(tx) + "," + std::to_string(ty));
+    return pathFound;
+  }
+  void SpawnEffect(int type, const float*, const float*, world::OBJECT*, int subType) override {
+    Log("effect " + std::to_string(type) + "/" + std::to_string(subType));
+  }
+  void SpawnJoint(int type, const float*, world::OBJECT*, int subType, float) override {
+    Log("joint " + std::to_string(type) + "/" + std::to_string(subType));
+  }
+  void SpawnParticle(int type, const float*, int subType, float) override {
+    Log("particle " + std::to_string(type) + "/" + std::to_string(subType));
+  }
+  void PlaySound(int id) override { Log("sound " + std::to_string(id)); }
+  void RebindAutoHunt() override { Log("auto-hunt rebound"); }
+  void RefreshSiegeMarks() override { Log("siege marks"); }
+  void RefreshSiegeWindow() override { Log("siege window"); }
+  void ForgetShopOf(int key) override { Log("forget shop " + std::to_string(key)); }
+  std::string SummonNameText() override { return " of "; }
+
+  int FindGuildIndex(uint32_t number) override {
+    for (size_t i = 0; i < guilds.size(); ++i) {
+      if (guilds[i] == number) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  int AppendGuild(uint32_t number) override {
+    if (guilds.size() >= guildCapacity) return -1;
+    guilds.push_back(number);
+    return static_cast<int>(guilds.size()) - 1;
+  }
+  void RequestGuildInfo(uint32_t number) override { Log("guild info " + std::to_string(number)); }
+  int FindGuildIndexByName(const std::string& name) override {
+    ++nameLookUps;
+    return name == enemyName ? enemyIndex : -1;
+  }
+  int HeroGuildIndex() override { return heroGuild; }
+  bool GuildWarOn() override { return warOn; }
+  std::string EnemyGuildName() override { return enemyName; }
+
+  bool Saw(const std::string& line) const {
+    for (const std::string& l : lines) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+  void Log(const std::string& line) { lines.push_back(line); }
+
+  std::vector<std::string> lines;
+  bool pathFound = true;
+  int rejectedBuff = -1;
+  std::vector<uint32_t> guilds;
+  size_t guildCapacity = 2000;
+  int heroGuild = -1;
+  bool warOn = false;
+  std::string enemyName;
+  int enemyIndex = -1;
+  int nameLookUps = 0;
+
+ private:
+  QuietMonsterCreation monsters_;
+};
+
+}  // namespace qx::test
