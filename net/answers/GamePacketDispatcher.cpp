@@ -57,7 +57,7 @@ constexpr AnswerRoute kFrameClockRoutes[] = {
 
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
-                                       ViewportAnswerRoutes()};
+                                       WorldPopulationAnswerRoutes()};
   return router;
 }
 

@@ -8,6 +8,7 @@
 
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
+#include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
@@ -76,10 +77,10 @@ void ApplyRecordBuffs(CHARACTER& character, const AnswerReader& reader, int offs
     if (player) services.SetSiegeBuffCostume(character, id);
     if (!services.IsBuffAccepted(id)) continue;
     if (matchWorld && !hero) continue;
-    services.CreateBuffEffect(id, character.Object);
-    if (services.ApplyBuffSpecialCases(id, character.Object, true)) {
+    CreateBuffEffect(id, character.Object);
+    if (ApplyBuffSpecialCases(id, character.Object, true)) {
       character.Object.Buffs.RegisterBuff(id);
-      services.StartHeroBuff(character.Object, id, 0);
+      StartHeroBuff(id, character.Object, 0);
     }
   }
 }
@@ -101,6 +102,7 @@ struct KeptGuildFields {
   uint8_t type = 0;
   uint8_t relationship = 0;
   uint8_t relationMark = 0;
+  uint8_t costume = 0;
 
   static KeptGuildFields Of(int key) {
     KeptGuildFields kept;
@@ -111,6 +113,7 @@ struct KeptGuildFields {
     kept.type = old->GuildType;
     kept.relationship = old->GuildRelationship;
     kept.relationMark = old->GuildRelationMark;
+    kept.costume = old->CostumeKind;
     return kept;
   }
   void RestoreTo(CHARACTER& character) const {
@@ -119,6 +122,7 @@ struct KeptGuildFields {
     character.GuildType = type;
     character.GuildRelationship = relationship;
     character.GuildRelationMark = relationMark;
+    character.CostumeKind = costume;
   }
 };
 
@@ -149,7 +153,7 @@ void ApplyPoseCode(CHARACTER& character, int pose) {
       object.AnimationFrame = 5.0f;
       object.FadeState = 3;
       object.BlendMeshLight = 1.0f;
-      services.SpawnEffect(32049, object.Position, object.Angle, &object, 0);
+      services.SpawnEffect({32049, 0, object.Position, object.Angle, nullptr, 1.0f, &object});
       services.PlaySound(118);
       break;
     case 2: SetAction(object, 233 + 2 * alt); break;
@@ -278,12 +282,12 @@ int ReceiveCreatePlayerViewport(const uint8_t* packet, int size, bool) {
     if (isNew) {
       c->Object.Position[0] = CellCentre(x);
       c->Object.Position[1] = CellCentre(y);
-      services.SpawnEffect(32142, c->Object.Position, c->Object.Angle, &c->Object, 0);
+      services.SpawnEffect({32142, 0, c->Object.Position, c->Object.Angle, nullptr, 1.0f, &c->Object});
       c->Object.Alpha = 0.0f;
     } else {
       WalkOrAppear(*c, false, x, y, c->TargetX, c->TargetY, false);
     }
-    if (IsRuzoruWorld(world::CurrentWorld())) services.SpawnJoint(32132, c->Object.Position, &c->Object, 8, 20.0f);
+    if (IsRuzoruWorld(world::CurrentWorld())) services.SpawnJoint({32132, 8, c->Object.Position, nullptr, nullptr, 20.0f, &c->Object});
     uint32_t packed[world::kAppearanceSlots];
     ReadAppearance(reader, at + 16, packed);
     world::ChangeCharacterParts(world::GetCharacterIndex(c), packed, c, nullptr);
@@ -327,8 +331,8 @@ int ReceiveCreateMonsterViewport(const uint8_t* packet, int size, bool) {
       PlayMonsterAppearEffect(*c);
     } else if (world == 39 && c->Object.Type == 898 && (reader.U8(at) & 0x40) != 0) {
       c->Object.BlendMeshLight = 1.0f;
-      services.SpawnEffect(32049, c->Object.Position, c->Object.Angle, &c->Object, 0);
-      services.SpawnEffect(32049, c->Object.Position, c->Object.Angle, &c->Object, 0);
+      services.SpawnEffect({32049, 0, c->Object.Position, c->Object.Angle, nullptr, 1.0f, &c->Object});
+      services.SpawnEffect({32049, 0, c->Object.Position, c->Object.Angle, nullptr, 1.0f, &c->Object});
       services.PlaySound(720);
     }
     const bool pathAllowed = !(world >= 65 && world <= 68) || key == g_wHeroKey;
@@ -369,8 +373,8 @@ int ReceiveCreateSummonViewport(const uint8_t* packet, int size, bool) {
     }
     if (isNew) {
       PlayMonsterAppearEffect(*c);
-      services.SpawnEffect(401, c->Object.Position, c->Object.Angle, &c->Object, 0);
-      services.SpawnParticle(32066, c->Object.Position, 2, 1.0f);
+      services.SpawnEffect({401, 0, c->Object.Position, c->Object.Angle, nullptr, 1.0f, &c->Object});
+      services.SpawnParticle({32066, 2, c->Object.Position, nullptr, nullptr, 1.0f, nullptr});
       if (playerSummon) {
         c->Object.AnimationFrame = 0.0f;
         c->Object.PriorAnimationFrame = 0.0f;
@@ -417,8 +421,8 @@ int ReceiveCreateTransformViewport(const uint8_t* packet, int size, bool) {
       c->Object.Alpha = 0.0f;
       c->Object.Position[0] = CellCentre(x);
       c->Object.Position[1] = CellCentre(y);
-      services.SpawnEffect(401, c->Object.Position, c->Object.Angle, &c->Object, 0);
-      services.SpawnParticle(32066, c->Object.Position, 2, 1.0f);
+      services.SpawnEffect({401, 0, c->Object.Position, c->Object.Angle, nullptr, 1.0f, &c->Object});
+      services.SpawnParticle({32066, 2, c->Object.Position, nullptr, nullptr, 1.0f, nullptr});
     } else if (services.FindPath(*c, x, y, c->TargetX, c->TargetY)) {
       c->Movement = 1;
     }
@@ -495,14 +499,7 @@ int ReceiveDeleteCharacterViewport(const uint8_t* packet, int size, bool) {
       for (int id = 0; id < 256; ++id) {
         if (c->Object.Buffs.HasBuff(id)) ids.push_back(id);
       }
-      for (int id : ids) {
-        if (!services.IsBuffAccepted(id)) continue;
-        services.RemoveBuffEffect(id, c->Object);
-        if (services.ApplyBuffSpecialCases(id, c->Object, false)) {
-          c->Object.Buffs.UnregisterBuff(id);
-          services.EndHeroBuff(c->Object, id);
-        }
-      }
+      for (int id : ids) UnregisterObjectBuff(id, &c->Object);
     }
     world::DeleteCharacter(key);
   }
@@ -519,8 +516,10 @@ constexpr AnswerRoute kViewportRoutes[] = {
     {kTransformViewportHead, kAnyCode, 5, ReceiveCreateTransformViewport},
     {kGuildViewportHead, kAnyCode, 5, ReceiveGuildViewport},
     {kPreviewViewportHead, kAnyCode, 5, ReceivePreviewPort},
+    {kBuffStateHead, kAnyCode, 7, ReceiveBuffState},
+    {kHeroBuffHead, kAnyCode, kHeroBuffMinSize, ReceiveHeroBuff},
 };
 
-std::span<const AnswerRoute> ViewportAnswerRoutes() { return kViewportRoutes; }
+std::span<const AnswerRoute> WorldPopulationAnswerRoutes() { return kViewportRoutes; }
 
 }  // namespace qx::network

@@ -50,7 +50,7 @@ void RefreshGuildRelationMarks();
 // Forgets the enemy guild's cache index (the war state changed).
 void ResetEnemyGuildMarkIndex();
 
-// The routing rows of the viewport heads.
-std::span<const AnswerRoute> ViewportAnswerRoutes();
+// The routing rows of the viewport, buff, damage and death heads.
+std::span<const AnswerRoute> WorldPopulationAnswerRoutes();
 
 }  // namespace qx::network

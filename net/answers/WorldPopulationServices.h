@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qx::world {
 class CHARACTER;
@@ -16,30 +17,57 @@ class OBJECT;
 
 namespace qx::network {
 
+enum class EffectKind { Effect, Joint, Particle };
+
+// One effect, joint or particle to make: at position with angle, lit with
+// light (white when null), owned by owner (may be null).
+struct EffectSpawn {
+  int type = 0;
+  int subType = 0;
+  const float* position = nullptr;
+  const float* angle = nullptr;
+  const float* light = nullptr;
+  float scale = 1.0f;
+  world::OBJECT* owner = nullptr;
+};
+
+// The derived-value steps of the hero's attributes.
+enum class HeroRecalculation { Recalculate, CalculateDamage, RefreshDerivedA, RefreshDerivedB, RefreshDerivedC };
+
 class IWorldPopulationServices {
  public:
   virtual ~IWorldPopulationServices() = default;
 
-  // ---- Buffs ----
-  // False for the ids the buff table rejects.
-  virtual bool IsBuffAccepted(int /*id*/) { return true; }
-  virtual void CreateBuffEffect(int /*id*/, world::OBJECT& /*object*/) {}
-  virtual void RemoveBuffEffect(int /*id*/, world::OBJECT& /*object*/) {}
-  // True when the id goes into (or out of) the object's buff set.
-  virtual bool ApplyBuffSpecialCases(int /*id*/, world::OBJECT& /*object*/, bool /*registering*/) { return true; }
-  virtual void StartHeroBuff(const world::OBJECT& /*object*/, int /*id*/, int /*time*/) {}
-  virtual void EndHeroBuff(const world::OBJECT& /*object*/, int /*id*/) {}
+  // ---- Buff table and the hero's buff state ----
+  // False for the ids the buff table rejects (category 2).
+  virtual bool IsBuffAccepted(int id) { return id >= 1 && id <= 205; }
+  // The ids of the id's exclusive group (the id itself among them).
+  virtual std::vector<int> ExclusiveBuffGroup(int id) { return {id}; }
+  virtual void RegisterBuffTime(int /*id*/, int /*seconds*/) {}
+  virtual void UnregisterBuffTime(int /*id*/) {}
+  // The hero's value record of the buff cleared.
+  virtual void ClearHeroBuffValues(int /*id*/) {}
+  virtual void RefreshHeroBuffList() {}
+  virtual void RecalculateHero(HeroRecalculation /*step*/) {}
   virtual void SetSiegeBuffCostume(world::CHARACTER& /*character*/, int /*id*/) {}
+  virtual void ClearSiegeBuffCostume(world::CHARACTER& /*character*/, int /*id*/) {}
+
+  // ---- Chat log and windows ----
+  // Numbered text as a system line; value fills its format field when not -1.
+  virtual void SystemText(int /*number*/, int /*value*/) {}
+  virtual void HideAllWindows() {}
+  virtual void ShowWindow(int /*id*/, bool /*shown*/) {}
 
   // ---- Classes, paths, effects, sounds ----
   virtual int UnpackClassCode(uint8_t classByte) { return classByte; }
   // True when a path from (x, y) to (tx, ty) was found and stored in the character.
   virtual bool FindPath(world::CHARACTER& /*character*/, int /*x*/, int /*y*/, int /*tx*/, int /*ty*/) { return false; }
-  virtual void SpawnEffect(int /*type*/, const float* /*position*/, const float* /*angle*/, world::OBJECT* /*owner*/,
-                           int /*subType*/) {}
-  virtual void SpawnJoint(int /*type*/, const float* /*position*/, world::OBJECT* /*owner*/, int /*subType*/,
-                          float /*scale*/) {}
-  virtual void SpawnParticle(int /*type*/, const float* /*position*/, int /*subType*/, float /*scale*/) {}
+  virtual void SpawnEffect(const EffectSpawn& /*spawn*/) {}
+  virtual void SpawnJoint(const EffectSpawn& /*spawn*/) {}
+  virtual void SpawnParticle(const EffectSpawn& /*spawn*/) {}
+  // Effects (joints, particles) of the type, owner and subtype (-1 any) removed.
+  virtual void RemoveEffects(EffectKind /*kind*/, int /*type*/, const world::OBJECT* /*owner*/, int /*subType*/) {}
+  virtual bool HasEffect(int /*type*/, const world::OBJECT* /*owner*/, int /*subType*/) { return false; }
   virtual void PlaySound(int /*id*/) {}
 
   // ---- Controllers and windows ----

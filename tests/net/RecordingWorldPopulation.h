@@ -30,25 +30,44 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
   RecordingWorldPopulation& operator=(const RecordingWorldPopulation&) = delete;
 
   bool IsBuffAccepted(int id) override { return id >= 1 && id <= 205 && id != rejectedBuff; }
-  void CreateBuffEffect(int id, world::OBJECT&) override { Log("buff effect " + std::to_string(id)); }
-  void RemoveBuffEffect(int id, world::OBJECT&) override { Log("remove buff effect " + std::to_string(id)); }
-  void StartHeroBuff(const world::OBJECT&, int id, int time) override {
-    Log("start buff " + std::to_string(id) + " " + std::to_string(time));
+  std::vector<int> ExclusiveBuffGroup(int id) override {
+    for (const std::vector<int>& group : exclusiveGroups) {
+      for (int member : group) {
+        if (member == id) return group;
+      }
+    }
+    return {id};
   }
-  void EndHeroBuff(const world::OBJECT&, int id) override { Log("end buff " + std::to_string(id)); }
+  void RegisterBuffTime(int id, int seconds) override {
+    Log("timer " + std::to_string(id) + " " + std::to_string(seconds));
+  }
+  void UnregisterBuffTime(int id) override { Log("timer off " + std::to_string(id)); }
+  void ClearHeroBuffValues(int id) override { Log("values cleared " + std::to_string(id)); }
+  void RecalculateHero(network::HeroRecalculation step) override {
+    static const char* const kNames[] = {"recalculate", "damage", "derived A", "derived B", "derived C"};
+    Log(kNames[static_cast<int>(step)]);
+  }
   void SetSiegeBuffCostume(world::CHARACTER&, int id) override { Log("siege costume " + std::to_string(id)); }
+  void ClearSiegeBuffCostume(world::CHARACTER&, int id) override { Log("siege costume off " + std::to_string(id)); }
+  void SystemText(int number, int value) override {
+    Log("text " + std::to_string(number) + (value == -1 ? "" : " " + std::to_string(value)));
+  }
+  void HideAllWindows() override { Log("hide all"); }
+  void ShowWindow(int id, bool shown) override { Log((shown ? "show " : "hide ") + std::to_string(id)); }
   bool FindPath(world::CHARACTER&, int x, int y, int tx, int ty) override {
     Log("path " + std::to_string(x) + "," + std::to_string(y) + " -> " + std::to_string(tx) + "," + std::to_string(ty));
     return pathFound;
   }
-  void SpawnEffect(int type, const float*, const float*, world::OBJECT*, int subType) override {
-    Log("effect " + std::to_string(type) + "/" + std::to_string(subType));
+  void SpawnEffect(const network::EffectSpawn& e) override { Spawned("effect", e); }
+  void SpawnJoint(const network::EffectSpawn& e) override { Spawned("joint", e); }
+  void SpawnParticle(const network::EffectSpawn& e) override { Spawned("particle", e); }
+  void RemoveEffects(network::EffectKind kind, int type, const world::OBJECT*, int subType) override {
+    static const char* const kNames[] = {"effect", "joint", "particle"};
+    Log(std::string("remove ") + kNames[static_cast<int>(kind)] + " " + std::to_string(type) + "/" +
+        std::to_string(subType));
   }
-  void SpawnJoint(int type, const float*, world::OBJECT*, int subType, float) override {
-    Log("joint " + std::to_string(type) + "/" + std::to_string(subType));
-  }
-  void SpawnParticle(int type, const float*, int subType, float) override {
-    Log("particle " + std::to_string(type) + "/" + std::to_string(subType));
+  bool HasEffect(int type, const world::OBJECT*, int subType) override {
+    return existingEffect == std::to_string(type) + "/" + std::to_string(subType);
   }
   void PlaySound(int id) override { Log("sound " + std::to_string(id)); }
   void RebindAutoHunt() override { Log("auto-hunt rebound"); }
@@ -84,8 +103,23 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
     return false;
   }
   void Log(const std::string& line) { lines.push_back(line); }
+  // The lines that start with prefix, in order.
+  std::vector<std::string> LinesStarting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : lines) {
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    }
+    return out;
+  }
+  void Spawned(const char* what, const network::EffectSpawn& e) {
+    Log(std::string(what) + " " + std::to_string(e.type) + "/" + std::to_string(e.subType));
+    spawns.push_back(e);
+  }
 
   std::vector<std::string> lines;
+  std::vector<network::EffectSpawn> spawns;  // pointers valid only during the call
+  std::vector<std::vector<int>> exclusiveGroups;
+  std::string existingEffect;
   bool pathFound = true;
   int rejectedBuff = -1;
   std::vector<uint32_t> guilds;

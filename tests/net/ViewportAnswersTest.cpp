@@ -52,7 +52,7 @@ class ViewportAnswersTest : public test::FreshPool {
 TEST_F(ViewportAnswersTest, PlayerRecordsCreateFillAndRecreateKeepingGuildFields) {
   test::ViewportPlayer first{.key = 300, .isNew = false, .x = 10, .y = 20, .tx = 12, .ty = 22, .classByte = 3,
                              .name = "Ranger", .magicSpeed = 5, .attackSpeed = 9, .direction = 3, .pkLevel = 4,
-                             .buffs = {55, 98}};
+                             .buffs = {7, 98}};
   ASSERT_EQ(Dispatch(test::MakePlayerViewport({first})), 1);
   CHARACTER* c = ByKey(300);
   ASSERT_NE(c, nullptr);
@@ -65,10 +65,11 @@ TEST_F(ViewportAnswersTest, PlayerRecordsCreateFillAndRecreateKeepingGuildFields
   EXPECT_EQ(c->MagicSpeed, 5);
   EXPECT_EQ(c->AttackSpeed, 9);
   EXPECT_EQ(c->Movement, 1);  // walking towards its target
-  EXPECT_TRUE(c->Object.Buffs.HasBuff(55));
+  EXPECT_TRUE(c->Object.Buffs.HasBuff(7));
   EXPECT_TRUE(c->Object.Buffs.HasBuff(98));
   EXPECT_TRUE(services_.Saw("path 10,20 -> 12,22"));
-  EXPECT_TRUE(services_.Saw("buff effect 55"));
+  EXPECT_TRUE(services_.Saw("effect 32002/2"));
+  EXPECT_TRUE(services_.LinesStarting("timer").empty());  // not the hero
   EXPECT_TRUE(services_.Saw("siege costume 98"));
   EXPECT_TRUE(services_.Saw("auto-hunt rebound"));
 
@@ -144,11 +145,12 @@ TEST_F(ViewportAnswersTest, InTheMatchWorldsOnlyTheHerosBuffsAreRegistered) {
 
 TEST_F(ViewportAnswersTest, RejectedBuffIdsAreSkipped) {
   services_.rejectedBuff = 77;
-  const test::ViewportMonster monster{.key = 440, .type = 2, .x = 5, .y = 5, .buffs = {77, 78}};
+  const test::ViewportMonster monster{.key = 440, .type = 2, .x = 5, .y = 5, .buffs = {77, 76}};
   ASSERT_EQ(Dispatch(test::MakeMonsterViewport({monster})), 1);
   EXPECT_FALSE(ByKey(440)->Object.Buffs.HasBuff(77));
-  EXPECT_TRUE(ByKey(440)->Object.Buffs.HasBuff(78));
-  EXPECT_FALSE(services_.Saw("buff effect 77"));
+  EXPECT_TRUE(ByKey(440)->Object.Buffs.HasBuff(76));
+  EXPECT_FALSE(services_.Saw("effect 32119/2"));
+  EXPECT_TRUE(services_.Saw("effect 32119/1"));
 }
 
 TEST_F(ViewportAnswersTest, MonsterRecordsClearTheKeyMarkAndStoreTheirBytes) {
@@ -185,7 +187,7 @@ TEST_F(ViewportAnswersTest, SummonsAndFormsAreCreated) {
 }
 
 TEST_F(ViewportAnswersTest, LeavingCharactersLoseTheirBuffsThroughThePath) {
-  const test::ViewportMonster a{.key = 480, .type = 2, .x = 1, .y = 1, .buffs = {20, 21}};
+  const test::ViewportMonster a{.key = 480, .type = 2, .x = 1, .y = 1, .buffs = {7, 72}};
   const test::ViewportMonster b{.key = 481, .type = 2, .x = 2, .y = 2};
   ASSERT_EQ(Dispatch(test::MakeMonsterViewport({a, b})), 1);
   ASSERT_EQ(Dispatch(test::MakeDeleteCharacterViewport({})), 1);
@@ -194,8 +196,8 @@ TEST_F(ViewportAnswersTest, LeavingCharactersLoseTheirBuffsThroughThePath) {
   ASSERT_EQ(Dispatch(test::MakeDeleteCharacterViewport({480, 999})), 1);
   EXPECT_EQ(ByKey(480), nullptr);
   EXPECT_NE(ByKey(481), nullptr);
-  EXPECT_TRUE(services_.Saw("remove buff effect 20"));
-  EXPECT_TRUE(services_.Saw("end buff 21"));
+  EXPECT_TRUE(services_.Saw("remove effect 32002/2"));
+  EXPECT_TRUE(services_.Saw("remove effect 336/4"));
   EXPECT_TRUE(services_.Saw("forget shop 480"));
 }
 

@@ -297,6 +297,8 @@ struct CharacterState {
   int16_t GuildMarkIndex = 0;
   // 0 none, 1 the hero's guild, 2 the guild at war with the hero's.
   uint8_t GuildRelationMark = 0;
+  // Set by buffs (5: the costume of buff 28); kept across a re-creation.
+  uint8_t CostumeKind = 0;
   uint16_t Key = 0;
   int16_t TargetIndex = 0;
   int16_t LookVariant = 0;
