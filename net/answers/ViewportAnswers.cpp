@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/answers/AnswerReader.h"
+#include "net/answers/DamageAnswers.h"
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
@@ -518,6 +519,8 @@ constexpr AnswerRoute kViewportRoutes[] = {
     {kPreviewViewportHead, kAnyCode, 5, ReceivePreviewPort},
     {kBuffStateHead, kAnyCode, 7, ReceiveBuffState},
     {kHeroBuffHead, kAnyCode, kHeroBuffMinSize, ReceiveHeroBuff},
+    {kDamageHead, kAnyCode, kDamageMinSize, ReceiveAttackDamage},
+    {kDeathHead, kAnyCode, kDeathMinSize, ReceiveDie},
 };
 
 std::span<const AnswerRoute> WorldPopulationAnswerRoutes() { return kViewportRoutes; }

@@ -31,6 +31,18 @@ struct EffectSpawn {
   world::OBJECT* owner = nullptr;
 };
 
+// One hit's number as the floating numbers draw it.
+struct DamageNumber {
+  const float* position = nullptr;
+  int damage = 0;
+  int kind = 0;
+  bool onHero = false;
+  float colour[3] = {};
+  float size = 0.0f;
+  bool twoLayer = false;
+  bool threeLayer = false;
+};
+
 // The derived-value steps of the hero's attributes.
 enum class HeroRecalculation { Recalculate, CalculateDamage, RefreshDerivedA, RefreshDerivedB, RefreshDerivedC };
 
@@ -82,6 +94,28 @@ class IWorldPopulationServices {
   virtual void ForgetShopOf(int /*key*/) {}
   // The summon name text (text 485).
   virtual std::string SummonNameText() { return " "; }
+
+  // ---- Hits, numbers and deaths ----
+  // The hero's life bar (health-bar overlay) after the hero's numbers changed.
+  virtual void UpdateHeroBar() {}
+  virtual void OnHeroHit() {}
+  virtual void ApplyMonsterBarDamage(int /*key*/, int /*damage*/) {}
+  virtual void RemoveHealthBar(int /*key*/) {}
+  virtual void PlayHitReaction(world::CHARACTER& /*target*/, int /*damage*/) {}
+  // One plain floating number (or marker value) at position.
+  virtual void CreateDamageNumber(const float* /*position*/, int /*value*/, const float* /*colour*/, float /*size*/) {}
+  // The layered number of one hit.
+  virtual void ShowDamageNumberLayers(const DamageNumber& /*number*/) {}
+  virtual void QueueComboNumber(int /*damage*/, int /*kind*/, bool /*twoLayer*/, bool /*last*/) {}
+  virtual void ShowComboNumbers(int /*key*/, world::OBJECT& /*object*/) {}
+  virtual void AddHuntingDamage(uint64_t /*damage*/) {}
+  // The current world's name; empty when it has none.
+  virtual std::string WorldName() { return {}; }
+  virtual void SaveDeathPosition(int /*world*/, int /*x*/, int /*y*/) {}
+  // The event match object is reset for the hero's death (when one exists).
+  virtual void ResetMatchForHeroDeath() {}
+  // The local hour and minute for the death notice.
+  virtual void LocalTime(int& hour, int& minute);
 
   // ---- Guild cache ----
   // The cache index of a guild number; -1 when not cached.

@@ -76,6 +76,32 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
   void ForgetShopOf(int key) override { Log("forget shop " + std::to_string(key)); }
   std::string SummonNameText() override { return " of "; }
 
+  void UpdateHeroBar() override { Log("hero bar"); }
+  void OnHeroHit() override { Log("hero hit"); }
+  void ApplyMonsterBarDamage(int key, int damage) override {
+    Log("monster bar " + std::to_string(key) + " " + std::to_string(damage));
+  }
+  void RemoveHealthBar(int key) override { Log("bar removed " + std::to_string(key)); }
+  void PlayHitReaction(world::CHARACTER&, int damage) override { Log("reaction " + std::to_string(damage)); }
+  void CreateDamageNumber(const float* position, int value, const float* colour, float size) override {
+    numbers.push_back({position[2], value, {colour[0], colour[1], colour[2]}, size});
+  }
+  void ShowDamageNumberLayers(const network::DamageNumber& number) override { layered.push_back(number); }
+  void QueueComboNumber(int damage, int kind, bool, bool last) override {
+    Log("combo " + std::to_string(damage) + " " + std::to_string(kind) + (last ? " last" : ""));
+  }
+  void ShowComboNumbers(int key, world::OBJECT&) override { Log("combo shown " + std::to_string(key)); }
+  void AddHuntingDamage(uint64_t damage) override { Log("hunting " + std::to_string(damage)); }
+  std::string WorldName() override { return worldName; }
+  void SaveDeathPosition(int world, int x, int y) override {
+    Log("death position " + std::to_string(world) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void ResetMatchForHeroDeath() override { Log("match reset"); }
+  void LocalTime(int& hour, int& minute) override {
+    hour = 9;
+    minute = 5;
+  }
+
   int FindGuildIndex(uint32_t number) override {
     for (size_t i = 0; i < guilds.size(); ++i) {
       if (guilds[i] == number) return static_cast<int>(i);
@@ -117,6 +143,15 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
   }
 
   std::vector<std::string> lines;
+  struct PlainNumber {
+    float z;
+    int value;
+    std::vector<float> colour;
+    float size;
+  };
+  std::vector<PlainNumber> numbers;
+  std::vector<network::DamageNumber> layered;
+  std::string worldName;
   std::vector<network::EffectSpawn> spawns;  // pointers valid only during the call
   std::vector<std::vector<int>> exclusiveGroups;
   std::string existingEffect;

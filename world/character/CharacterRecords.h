@@ -299,6 +299,8 @@ struct CharacterState {
   uint8_t GuildRelationMark = 0;
   // Set by buffs (5: the costume of buff 28); kept across a re-creation.
   uint8_t CostumeKind = 0;
+  // The damage of the last hit the server reported.
+  int32_t LastDamage = 0;
   uint16_t Key = 0;
   int16_t TargetIndex = 0;
   int16_t LookVariant = 0;
