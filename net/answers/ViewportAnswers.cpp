@@ -207,12 +207,23 @@ void PlayMonsterAppearEffect(CHARACTER& character) {
 
 void ApplyCastleGateRule(CHARACTER& character, bool previewRule) {
   if (world::CurrentWorld() != kSiegeWorld || character.MonsterIndex != kCastleGateClass) return;
+  IWorldPopulationServices& services = WorldPopulationServices();
   const bool open = character.Object.Buffs.HasBuff(kGateOpenBuff);
+  const int x = character.PositionX;
+  const int y = character.PositionY;
   if (previewRule) {
-    if (open) SetAction(character.Object, 1);
+    // Preview records block the cells only for a gate with some buff that is not the open one.
+    if (open) {
+      SetAction(character.Object, 1);
+      services.SetCastleGateBlock(x, y, false);
+    } else if (!character.Object.Buffs.Empty()) {
+      SetAction(character.Object, 0);
+      services.SetCastleGateBlock(x, y, true);
+    }
     return;
   }
   SetAction(character.Object, open ? 1 : 0);
+  services.SetCastleGateBlock(x, y, !open);
 }
 
 void MonsterFacing(CHARACTER& character, uint8_t directionByte, int x, int y) {
@@ -366,6 +377,7 @@ int ReceiveCreateSummonViewport(const uint8_t* packet, int size, bool) {
     c->TargetY = reader.U8(at + 7);
     c->Object.Kind = 1;
     c->PKLevel = directionByte & 0x0F;
+    if (c->PKLevel >= 6) c->LookVariant = 1;
     if (playerSummon) {
       char owner[11] = {};
       reader.Bytes(at + 9, owner, 10);

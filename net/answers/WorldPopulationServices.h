@@ -82,6 +82,9 @@ class IWorldPopulationServices {
   virtual bool HasEffect(int /*type*/, const world::OBJECT* /*owner*/, int /*subType*/) { return false; }
   virtual void PlaySound(int /*id*/) {}
 
+  // The castle gate's cells blocked (or cleared) around (x, y).
+  virtual void SetCastleGateBlock(int /*x*/, int /*y*/, bool /*blocked*/) {}
+
   // ---- Controllers and windows ----
   // The auto-hunt controller bound to the hero again, its target cleared.
   virtual void RebindAutoHunt() {}

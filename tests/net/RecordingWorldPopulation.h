@@ -70,6 +70,9 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
     return existingEffect == std::to_string(type) + "/" + std::to_string(subType);
   }
   void PlaySound(int id) override { Log("sound " + std::to_string(id)); }
+  void SetCastleGateBlock(int x, int y, bool blocked) override {
+    Log(std::string(blocked ? "gate blocked " : "gate open ") + std::to_string(x) + "," + std::to_string(y));
+  }
   void RebindAutoHunt() override { Log("auto-hunt rebound"); }
   void RefreshSiegeMarks() override { Log("siege marks"); }
   void RefreshSiegeWindow() override { Log("siege window"); }

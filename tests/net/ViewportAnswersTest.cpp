@@ -168,6 +168,17 @@ TEST_F(ViewportAnswersTest, MonsterRecordsClearTheKeyMarkAndStoreTheirBytes) {
   EXPECT_FLOAT_EQ(c->Object.Angle[2], 180.0f);
 }
 
+TEST_F(ViewportAnswersTest, TheCastleGateBlocksItsCellsUnlessItHoldsTheOpenBuff) {
+  world::GetMapManager().WorldActive = 30;
+  const test::ViewportMonster shut{.key = 455, .type = 277, .x = 80, .y = 90};
+  const test::ViewportMonster open{.key = 456, .type = 277, .x = 81, .y = 91, .buffs = {13}};
+  ASSERT_EQ(Dispatch(test::MakeMonsterViewport({shut, open})), 1);
+  EXPECT_TRUE(services_.Saw("gate blocked 80,90"));
+  EXPECT_TRUE(services_.Saw("gate open 81,91"));
+  EXPECT_EQ(ByKey(455)->Object.CurrentAction, 0);
+  EXPECT_EQ(ByKey(456)->Object.CurrentAction, 1);
+}
+
 TEST_F(ViewportAnswersTest, SummonsAndFormsAreCreated) {
   const test::ViewportSummon summon{.key = 460, .isNew = true, .type = 2, .x = 4, .y = 4, .owner = "Owner"};
   ASSERT_EQ(Dispatch(test::MakeSummonViewport({summon})), 1);
