@@ -37,6 +37,7 @@
 #include "tests/support/LoadingProfileWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
+#include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
 namespace {
@@ -159,6 +160,45 @@ Seeds LoginFlowAnswerSeeds() {
     seeds["seed-row-" + std::to_string(row) + "-c2"] = seed;
   }
   return seeds;
+}
+
+// A frame of the world-population answers as the target reads it: the head's
+// place in its list, the flags (C2), then the frame's bytes after the head.
+Bytes WorldPopulationSeed(uint8_t headIndex, const Bytes& frame) {
+  const bool c2 = frame[0] == 0xC2;
+  Bytes seed{headIndex, static_cast<uint8_t>(c2 ? 1 : 0)};
+  seed.insert(seed.end(), frame.begin() + (c2 ? 4 : 3), frame.end());
+  return seed;
+}
+
+Seeds WorldPopulationSeeds() {
+  using namespace qx::test;
+  const ViewportPlayer player{.key = 300, .x = 10, .y = 20, .tx = 11, .ty = 21, .classByte = 3, .name = "Ranger",
+                              .direction = 3, .buffs = {7, 98}};
+  const ViewportMonster monster{.key = 400, .isNew = true, .type = 2, .x = 5, .y = 5, .buffs = {4, 12, 61}};
+  std::vector<uint8_t> buffs(16, 76);
+  const ViewportMonster longList{.key = 401, .type = 3, .x = 6, .y = 6, .buffs = buffs, .declaredBuffs = 40};
+  Bytes buffState{0xC1, 7, 0x07, 1, 0x01, 0x2C, 15};
+  Bytes heroBuff(20, 0);
+  heroBuff[0] = 0xC1, heroBuff[1] = 20, heroBuff[2] = 0x2D, heroBuff[12] = 30, heroBuff[16] = 98;
+  Bytes damage{0xC1, 22, 0x11, 0x81, 0x2C, 0, 0, 1, 0, 0, 0, 0, 9, 0, 0, 1, 0, 0, 0, 0, 5, 0x84};
+  Bytes death{0xC1, 9, 0x17, 0, 7, 0, 40, 0x01, 0x2C};
+  return {
+      {"seed-player", WorldPopulationSeed(0, MakePlayerViewport({player, player}))},
+      {"seed-player-c2", WorldPopulationSeed(0, MakePlayerViewport({player}, true, 5))},
+      {"seed-monster", WorldPopulationSeed(1, MakeMonsterViewport({monster, longList}))},
+      {"seed-leave", WorldPopulationSeed(2, MakeDeleteCharacterViewport({300, 400, 0x7FFF}, 9))},
+      {"seed-summon", WorldPopulationSeed(3, MakeSummonViewport({{.key = 410, .isNew = true, .type = 152, .owner = "Owner"}}))},
+      {"seed-items", WorldPopulationSeed(4, MakeItemViewport({{.key = 0x8000 | 12, .x = 3, .y = 4, .itemBytes = {1}},
+                                                              {.key = 5000}}))},
+      {"seed-items-gone", WorldPopulationSeed(5, MakeDeleteItemViewport({12, 1000}, 4))},
+      {"seed-form", WorldPopulationSeed(6, MakeTransformViewport({{.key = 420, .form = 2, .name = "Shaped", .buffs = {33}}}))},
+      {"seed-guild", WorldPopulationSeed(7, MakeGuildViewport({{.number = 70, .status = 0x80, .key = 300}}, 3))},
+      {"seed-buff", WorldPopulationSeed(9, buffState)},
+      {"seed-hero-buff", WorldPopulationSeed(10, heroBuff)},
+      {"seed-damage", WorldPopulationSeed(11, damage)},
+      {"seed-death", WorldPopulationSeed(12, death)},
+  };
 }
 
 Seeds StartupFileSeeds() {
@@ -454,6 +494,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},
       {"FuzzUpdaterHandler", UpdaterHandlerSeeds},
+      {"FuzzWorldPopulationAnswers", WorldPopulationSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
   };
   return targets;

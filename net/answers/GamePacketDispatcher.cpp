@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/PacketListTable.h"
+#include "net/answers/ViewportAnswers.h"
 
 namespace qx::network {
 
@@ -61,7 +62,7 @@ constexpr AnswerRoute kEventBracketRoutes[] = {
 
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
-                                       std::span<const AnswerRoute>(kEventBracketRoutes)};
+                                       std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes()};
   return router;
 }
 

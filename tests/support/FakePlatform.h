@@ -110,9 +110,18 @@ class FakePlatformApp final : public qx::client::platform::IPlatformApp {
 class FakeTray final : public qx::client::platform::INotificationService {
  public:
   void AddTrayIcon(const qx::client::platform::IWindow&) override { shown = true; }
-  void ShowBalloon(const std::u16string&, const std::u16string&, int) override {}
+  void ShowBalloon(const std::u16string& title, const std::u16string& text, int kind) override {
+    balloons.push_back({title, text, kind});
+  }
   void RemoveTrayIcon() override { shown = false; }
   bool ShowsIcon() const override { return showsIcon && shown; }
+
+  struct Balloon {
+    std::u16string title;
+    std::u16string text;
+    int kind = 0;
+  };
+  std::vector<Balloon> balloons;
 
   bool shown = false;
   // Whether the icon, once added, can be seen (a desktop with a tray).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/ViewportFrameWriter.h"
 
 namespace qx::test {
 
@@ -143,7 +144,8 @@ PeerFrame MakeDecipheredLoginRequest(const std::string& account, const std::stri
 }
 
 void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
-                           const std::vector<ListedCharacter>& characters, const JoinMapFields& world) {
+                           const std::vector<ListedCharacter>& characters, const JoinMapFields& world,
+                           const std::vector<Bytes>& afterJoin) {
   peer.Accept()
       .SendBytes(MakeJoinResult(1, heroKey, version))
       .ReceiveFrames(1)
@@ -151,8 +153,33 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
       .ReceiveFrames(3)
       .SendBytes(MakeCharacterList(characters), {7})
       .ReceiveFrames(4)
-      .SendBytes(MakeJoinMapAnswer(world))
-      .WaitForClientClose();
+      .SendBytes(MakeJoinMapAnswer(world));
+  for (const Bytes& frame : afterJoin) peer.SendBytes(frame);
+  peer.WaitForClientClose();
+}
+
+void ScriptWorldPopulation(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                           const std::vector<Bytes>& frames, const std::vector<bool>& enciphered) {
+  peer.Accept().SendBytes(MakeJoinResult(1, heroKey, version));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    // A C2 frame stays a two-byte-size frame when enciphered (C4).
+    if (i < enciphered.size() && enciphered[i]) peer.SendEnciphered(frames[i], {}, frames[i][0] == 0xC2);
+    else peer.SendBytes(frames[i]);
+  }
+  peer.WaitForClientClose();
+}
+
+Bytes MakeMonsterNearHero(const JoinMapFields& world, uint16_t key, uint16_t type) {
+  ViewportMonster monster;
+  monster.key = key;
+  monster.isNew = true;
+  monster.type = type;
+  monster.x = static_cast<uint8_t>(world.gridX + 2);
+  monster.y = world.gridY;
+  monster.tx = monster.x;
+  monster.ty = monster.y;
+  monster.direction = 7;  // facing the hero
+  return MakeMonsterViewport({monster});
 }
 
 }  // namespace qx::test

@@ -77,6 +77,16 @@ PeerFrame MakeDecipheredLoginRequest(const std::string& account, const std::stri
 // list out; join-map request in, the join-map answer out; then wait until
 // the client closes the link.
 void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
-                           const std::vector<ListedCharacter>& characters, const JoinMapFields& world);
+                           const std::vector<ListedCharacter>& characters, const JoinMapFields& world,
+                           const std::vector<Bytes>& afterJoin = {});
+
+// The world in view of a hero that has joined: a join result (the hero's
+// key), then each frame plain or (enciphered[i]) enciphered, then waits for
+// the client to close.
+void ScriptWorldPopulation(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                           const std::vector<Bytes>& frames, const std::vector<bool>& enciphered);
+// One monster two cells beside the hero's cell of the join map, as the
+// demo server shows it after the join map.
+Bytes MakeMonsterNearHero(const JoinMapFields& world, uint16_t key = 1000, uint16_t type = 2);
 
 }  // namespace qx::test

@@ -299,6 +299,12 @@ struct CharacterState {
   char Name[64] = {};
   uint8_t Movement = 0;
   int16_t GuildMarkIndex = 0;
+  // 0 none, 1 the hero's guild, 2 the guild at war with the hero's.
+  uint8_t GuildRelationMark = 0;
+  // Set by buffs (5: the costume of buff 28); kept across a re-creation.
+  uint8_t CostumeKind = 0;
+  // The damage of the last hit the server reported.
+  int32_t LastDamage = 0;
   uint16_t Key = 0;
   int16_t TargetIndex = 0;
   int16_t LookVariant = 0;
