@@ -4,7 +4,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/character/CharacterActions.h"
@@ -45,7 +45,7 @@ uint8_t RelationMarkOf(const CHARACTER& character, IWorldPopulationServices& ser
 world::DroppedItem* DroppedItemOfKey(int key, const char* answer) {
   world::DroppedItem* record = world::GetDroppedItem(key);
   if (record == nullptr) {
-    g_ErrorReport.Write("[NET] %s: item key %d is outside the %d dropped items; ignored\r\n", answer, key,
+    ClientLogWrite("[NET] %s: item key %d is outside the %d dropped items; ignored\r\n", answer, key,
                         world::kMaxDroppedItems);
   }
   return record;
