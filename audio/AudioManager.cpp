@@ -18,9 +18,6 @@ std::unique_ptr<IAudioBackend> CreateBackend() {
   return CreateSdlAudioBackend();
 }
 
-void LogCannotRun(const char* operation) {
-  ClientLogWrite("[Audio] Cannot run %s because audio is not initialized.\r\n", operation);
-}
 
 }  // namespace
 
@@ -33,8 +30,16 @@ AudioManager& GetAudioManager() {
 
 AudioManager::~AudioManager() = default;
 
+void AudioManager::LogCannotRun(const char* operation) {
+  // Once per operation until audio starts or stops again: without a device
+  // the start-up registers hundreds of sounds.
+  if (!refused_.insert(operation).second) return;
+  ClientLogWrite("[Audio] Cannot run %s because audio is not initialized.\r\n", operation);
+}
+
 bool AudioManager::Initialize() {
   std::lock_guard<std::mutex> lock(mutex_);
+  refused_.clear();
   if (initialized_) return true;
   if (!backend_) {
     backend_ = CreateBackend();
@@ -56,6 +61,7 @@ bool AudioManager::Initialize() {
 
 void AudioManager::Shutdown() {
   std::lock_guard<std::mutex> lock(mutex_);
+  refused_.clear();
   if (!backend_) return;
   ClientLogWrite("[Audio] Shutting down audio.\r\n");
   backend_->Shutdown();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "audio/AudioBackend.h"
@@ -39,9 +40,11 @@ class AudioManager {
   // Pushes the four stored volumes and the mute flag; the caller holds the lock.
   void ApplySettings();
   bool Ready() const { return initialized_ && backend_; }
+  void LogCannotRun(const char* operation);
 
   std::unique_ptr<IAudioBackend> backend_;
   bool initialized_ = false;
+  std::set<std::string> refused_;  // operations already logged as refused
   float masterVolume_ = 1.0f;
   float musicVolume_ = 1.0f;
   float ambientVolume_ = 1.0f;

@@ -91,6 +91,10 @@ TEST_F(AudioServiceTest, FailedStartLeavesEveryIdUnregistered) {
             "[Audio] Initializing audio.\r\n[Audio] Audio initialization failed.\r\n"
             "[Audio] Failed to initialize AudioManager.\r\n"
             "[Audio] Cannot run RegisterLegacySound because audio is not initialized.\r\n");
+  // Without a device the start-up registers hundreds of sounds: each refused
+  // operation is logged once until audio starts or stops again.
+  EXPECT_FALSE(LoadSoundEffect(5, "Data\\Sound\\b.wav", 1, 0));
+  EXPECT_EQ(Log(), before);
   // The back end stays in place: a later start retries with it.
   backend_.initializeResult = true;
   EXPECT_TRUE(InitSound(true, true));
