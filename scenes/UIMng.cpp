@@ -1,6 +1,7 @@
 #include "scenes/UIMng.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "text/CharacterBoundaryCut.h"
@@ -136,6 +137,21 @@ void CUIMng::ReleaseTitleImages() {
   mode_ = kUIModeNone;
 }
 
+void CUIMng::ListMessageWindow(int screenWidth, int screenHeight) {
+  msgWin_.Create();
+  msgWin_.SetPosition((screenWidth - kMsgDialogWidth) / 2, (screenHeight - kMsgDialogHeight) / 2);
+  windows_.AddHead(&msgWin_);
+}
+
+void CUIMng::ListFlowWindow(LoginFlowWindow which, const std::function<void(CWin&)>& place) {
+  ILoginFlowWindows& flow = GetLoginFlowWindows();
+  CWin* window = flow.Window(which);
+  if (window == nullptr) return;
+  flow.CreateWindow(which);
+  if (place) place(*window);
+  windows_.AddHead(window);
+}
+
 void CUIMng::CreateLoginWindows() {
   ILoginFlowWindows& flow = GetLoginFlowWindows();
   flow.SetRatingMarksVisible(false);
@@ -145,26 +161,17 @@ void CUIMng::CreateLoginWindows() {
   const int w = input.width;
   const int h = input.height;
 
-  msgWin_.Create();
-  msgWin_.SetPosition((w - kMsgDialogWidth) / 2, (h - kMsgDialogHeight) / 2);
-  windows_.AddHead(&msgWin_);
-  auto add = [&](LoginFlowWindow which, auto place) {
-    CWin* window = flow.Window(which);
-    if (window == nullptr) return;
-    flow.CreateWindow(which);
-    place(*window);
-    windows_.AddHead(window);
-  };
-  auto centresItself = [](CWin&) {};
-  add(LoginFlowWindow::kSysMenu, centresItself);
-  add(LoginFlowWindow::kOption, centresItself);
-  add(LoginFlowWindow::kLoginMain, [&](CWin& win) {
+  ListMessageWindow(w, h);
+  // The system menu and the option window centre themselves.
+  ListFlowWindow(LoginFlowWindow::kSysMenu, nullptr);
+  ListFlowWindow(LoginFlowWindow::kOption, nullptr);
+  ListFlowWindow(LoginFlowWindow::kLoginMain, [&](CWin& win) {
     win.SetPosition(30, static_cast<int>(0.945 * h) - win.GetHeight() - 11);
   });
-  add(LoginFlowWindow::kServerSel, [&](CWin& win) {
+  ListFlowWindow(LoginFlowWindow::kServerSel, [&](CWin& win) {
     win.SetPosition((w - win.GetWidth()) / 2, (h - win.GetHeight()) / 2);
   });
-  add(LoginFlowWindow::kLogin, [&](CWin& win) {
+  ListFlowWindow(LoginFlowWindow::kLogin, [&](CWin& win) {
     win.SetPosition((w - win.GetWidth()) / 2, (h - win.GetHeight()) * 2 / 3);
   });
   escapeParity_ = 0;
@@ -180,25 +187,15 @@ void CUIMng::CreateCharacterWindows() {
   const int w = input.width;
   const int h = input.height;
 
-  msgWin_.Create();
-  msgWin_.SetPosition((w - kMsgDialogWidth) / 2, (h - kMsgDialogHeight) / 2);
-  windows_.AddHead(&msgWin_);
-  auto add = [&](LoginFlowWindow which, auto place) {
-    CWin* window = flow.Window(which);
-    if (window == nullptr) return;
-    flow.CreateWindow(which);
-    place(*window);
-    windows_.AddHead(window);
-  };
-  auto centresItself = [](CWin&) {};
-  add(LoginFlowWindow::kServerMsg,
-      [&](CWin& win) { win.SetPosition(10, 10 + static_cast<int>(0.0516667 * h)); });
-  add(LoginFlowWindow::kSysMenu, centresItself);
-  add(LoginFlowWindow::kOption, centresItself);
-  add(LoginFlowWindow::kCharSelMain, [&](CWin& win) {
+  ListMessageWindow(w, h);
+  ListFlowWindow(LoginFlowWindow::kServerMsg,
+                 [&](CWin& win) { win.SetPosition(10, 10 + static_cast<int>(0.0516667 * h)); });
+  ListFlowWindow(LoginFlowWindow::kSysMenu, nullptr);
+  ListFlowWindow(LoginFlowWindow::kOption, nullptr);
+  ListFlowWindow(LoginFlowWindow::kCharSelMain, [&](CWin& win) {
     win.SetPosition(22, static_cast<int>(0.945 * h) - win.GetHeight() - 11);
   });
-  add(LoginFlowWindow::kCharMake, [&](CWin& win) { win.SetPosition((w - 454) / 2, (h - 406) / 2); });
+  ListFlowWindow(LoginFlowWindow::kCharMake, [&](CWin& win) { win.SetPosition((w - 454) / 2, (h - 406) / 2); });
 
   flow.RefreshInfoBalloons(flow.RefreshSelectionButtons());
   if (CWin* selection = flow.Window(LoginFlowWindow::kCharSelMain); selection != nullptr) {

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Timer.h"
 #include "scenes/winkit/GaugeBar.h"
+#include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/MsgWin.h"
 #include "scenes/winkit/Sprite.h"
 #include "world/character/NodeList.h"
@@ -86,6 +88,9 @@ class CUIMng {
  private:
   CUIMng() = default;
   void ReleaseListedWindows();
+  // The message window, centred, then one window of the scene's set placed by place.
+  void ListMessageWindow(int screenWidth, int screenHeight);
+  void ListFlowWindow(LoginFlowWindow which, const std::function<void(CWin&)>& place);
   void DrawClassicLoadingScreen(int permille);
   void SnapFrontWindow();
   bool TrySnapWindow(CWin* window, int x, int y);
