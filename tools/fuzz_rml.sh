@@ -21,7 +21,7 @@ for source in html/rml/*.cpp; do
     *) sources+=("$source") ;;
   esac
 done
-sources+=(platform/ErrorReport.cpp platform/DataFileSystem.cpp platform/GamePathResolver.cpp)
+sources+=(platform/ErrorReport.cpp platform/ClientLog.cpp platform/DataFileSystem.cpp platform/GamePathResolver.cpp)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1
 status=0
 for target in "${targets[@]}"; do
