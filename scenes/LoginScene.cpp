@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "assets/GlobalBitmap.h"
+#include "audio/AudioService.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/RenderPasses.h"
+#include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
@@ -12,8 +14,11 @@
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
 #include "scenes/login/LoginWin.h"
+#include "scenes/winkit/LoginFlowWindows.h"
 #include "text/UIRenderText.h"
 #include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "world/Input.h"
 #include "world/SceneAssets.h"
 
 namespace qx::scenes {
@@ -22,6 +27,8 @@ namespace {
 
 constexpr int kLoginSkyLeftTexture = 31011;
 constexpr int kLoginSkyRightTexture = 31012;
+constexpr int kLoginEscapeKey = 27;
+constexpr int kSystemMenuSound = 25;
 
 // The client's own services: the scene art of the configured login look, the
 // login-flow window manager and the login window's connect-server road.
@@ -35,6 +42,17 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     manager.Update(manager.TakeFrameTimerMs());
   }
   void TickUpdater() override { GetUpdaterService().Tick(); }
+  bool EscapePressed() override {
+    return ui::IsKeyPress(kLoginEscapeKey) && world::CInput::GetInstance().textInputFocus == 0;
+  }
+  bool CanOpenSystemMenu() override { return CUIMng::GetInstance().CanOpenSysMenu(); }
+  void OpenSystemMenu() override {
+    audio::PlaySoundEffect(kSystemMenuSound);
+    CWin* menu = GetLoginFlowWindows().Window(LoginFlowWindow::kSysMenu);
+    if (menu != nullptr) CUIMng::GetInstance().ShowWin(menu);
+  }
+  void SendRequestCharacterList() override { network::SendRequestCharacterList(); }
+  void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
   void BeginFrame() override {
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
@@ -93,6 +111,13 @@ void LoginSceneMoveStep() {
   ILoginSceneServices& services = GetLoginSceneServices();
   services.UpdateWindows();
   services.TickUpdater();
+  if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
+  if (LoginWaitCode() == kLoginAcceptedWaitCode) {
+    ClientLogWrite("> Request Character list\r\n");
+    CurrentSceneId = kSceneCharacterSelect;
+    services.SendRequestCharacterList();
+    services.ReleaseSceneArt();
+  }
 }
 
 bool LoginSceneRenderStep() {

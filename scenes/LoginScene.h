@@ -20,6 +20,16 @@ class ILoginSceneServices {
   // ---- Per frame ----
   virtual void UpdateWindows() = 0;
   virtual void TickUpdater() = 0;
+  // Escape went down this frame while no text input has the keyboard.
+  virtual bool EscapePressed() = 0;
+  virtual bool CanOpenSystemMenu() = 0;
+  // The system menu's sound and window.
+  virtual void OpenSystemMenu() = 0;
+  // ---- Leaving for the character scene ----
+  virtual void SendRequestCharacterList() = 0;
+  // The login textures, the login world data and every character.
+  virtual void ReleaseSceneArt() = 0;
+  // ---- Render ----
   virtual void BeginFrame() = 0;
   virtual void RenderSceneArt() = 0;
   virtual void RenderWindows() = 0;
@@ -34,7 +44,11 @@ ILoginSceneServices& GetLoginSceneServices();
 void SetLoginSceneServices(ILoginSceneServices* services);
 
 void InitLoginScene();
-// The LOG_IN_SCENE move entry: the set-up on its first call, then one frame.
+// The login answer the scene leaves on.
+inline constexpr int kLoginAcceptedWaitCode = 20;
+
+// The LOG_IN_SCENE move entry: the set-up on its first call, then one frame;
+// an accepted login moves on to the character scene.
 void LoginSceneMoveStep();
 // The LOG_IN_SCENE render entry: false until the scene is set up.
 bool LoginSceneRenderStep();

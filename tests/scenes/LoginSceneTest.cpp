@@ -31,6 +31,8 @@ class LoginSceneTest : public ::testing::Test {
     LoginSceneReady = false;
     WorldReady = false;
     ConnectionWatch = false;
+    LoginWaitCode() = 0;
+    CurrentSceneId = kSceneNone;
   }
   std::string LogText() { return folder_.ReadText("QxError.log"); }
 
@@ -61,6 +63,39 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   LoginSceneMoveStep();
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "UpdateWindows",
                                 "TickUpdater"}));
+}
+
+TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
+  struct Case {
+    bool escape, canOpen, opens;
+  };
+  const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+  LoginSceneMoveStep();
+  for (const Case& c : cases) {
+    services_.log.clear();
+    services_.escapePressed = c.escape;
+    services_.canOpenSystemMenu = c.canOpen;
+    LoginSceneMoveStep();
+    const Log opened{"UpdateWindows", "TickUpdater", "OpenSystemMenu"};
+    const Log stayed{"UpdateWindows", "TickUpdater"};
+    EXPECT_EQ(services_.log, c.opens ? opened : stayed) << "escape " << c.escape << " can open " << c.canOpen;
+  }
+}
+
+TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharacterScene) {
+  CurrentSceneId = kSceneLogin;
+  LoginSceneMoveStep();
+  LoginWaitCode() = 2;
+  LoginSceneMoveStep();
+  EXPECT_EQ(CurrentSceneId, kSceneLogin) << "a login still waiting for its answer stays";
+
+  services_.log.clear();
+  LoginWaitCode() = kLoginAcceptedWaitCode;
+  LoginSceneMoveStep();
+  EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
+  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "SendRequestCharacterList", "ReleaseSceneArt"}));
+  const std::string log = LogText();
+  EXPECT_NE(log.find("> Request Character list\r\n"), std::string::npos) << log;
 }
 
 TEST_F(LoginSceneTest, RenderDrawsArtWindowsAndTheProgressLineOnlyWhenThereIsOne) {

@@ -18,12 +18,19 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
 
   std::vector<std::string> log;
   std::string progressLine;
+  bool escapePressed = false;
+  bool canOpenSystemMenu = true;
 
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
   void CreateLoginWindows() override { log.push_back("CreateLoginWindows"); }
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
   void UpdateWindows() override { log.push_back("UpdateWindows"); }
   void TickUpdater() override { log.push_back("TickUpdater"); }
+  bool EscapePressed() override { return escapePressed; }
+  bool CanOpenSystemMenu() override { return canOpenSystemMenu; }
+  void OpenSystemMenu() override { log.push_back("OpenSystemMenu"); }
+  void SendRequestCharacterList() override { log.push_back("SendRequestCharacterList"); }
+  void ReleaseSceneArt() override { log.push_back("ReleaseSceneArt"); }
   void BeginFrame() override { log.push_back("BeginFrame"); }
   void RenderSceneArt() override { log.push_back("RenderSceneArt"); }
   void RenderWindows() override { log.push_back("RenderWindows"); }
