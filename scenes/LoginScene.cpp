@@ -10,6 +10,7 @@
 #include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
@@ -70,7 +71,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     ui::RenderColoredBitmap(kLoginSkyLeftTexture, 0, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
     ui::RenderColoredBitmap(kLoginSkyRightTexture, 320, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
   }
-  void RenderWindows() override { CUIMng::GetInstance().Render(); }
+  void RenderWindows() override { RenderSceneHtmlUI(); }
   std::string UpdaterProgressLine() override { return GetUpdaterService().ProgressLine(); }
   void DrawProgressLine(const std::string& line) override {
     text::CUIRenderText::GetInstance().RenderText(0, 440, line, 640, 0, 3);
@@ -125,9 +126,9 @@ bool LoginSceneRenderStep() {
   ILoginSceneServices& services = GetLoginSceneServices();
   services.BeginFrame();
   services.RenderSceneArt();
-  services.RenderWindows();
   const std::string line = services.UpdaterProgressLine();
   if (!line.empty()) services.DrawProgressLine(line);
+  services.RenderWindows();
   services.EndFrame();
   return true;
 }

@@ -32,6 +32,7 @@ class ILoginSceneServices {
   // ---- Render ----
   virtual void BeginFrame() = 0;
   virtual void RenderSceneArt() = 0;
+  // The last 2D layer: notices, HTML panels, the CUIMng windows and the cursor.
   virtual void RenderWindows() = 0;
   // The updater's progress line ("status percent%"), empty when there is none.
   virtual std::string UpdaterProgressLine() = 0;

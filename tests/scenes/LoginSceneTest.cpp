@@ -106,7 +106,7 @@ TEST_F(LoginSceneTest, RenderDrawsArtWindowsAndTheProgressLineOnlyWhenThereIsOne
   const Case cases[] = {
       {"", {"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}},
       {"Verificando 50%",
-       {"BeginFrame", "RenderSceneArt", "RenderWindows", "DrawProgressLine Verificando 50%", "EndFrame"}},
+       {"BeginFrame", "RenderSceneArt", "DrawProgressLine Verificando 50%", "RenderWindows", "EndFrame"}},
   };
   LoginSceneMoveStep();
   for (const Case& c : cases) {
