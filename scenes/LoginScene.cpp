@@ -8,6 +8,7 @@
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
+#include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
@@ -30,6 +31,7 @@ constexpr int kLoginSkyLeftTexture = 31011;
 constexpr int kLoginSkyRightTexture = 31012;
 constexpr int kLoginEscapeKey = 27;
 constexpr int kSystemMenuSound = 25;
+constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
 
 // The client's own services: the scene art of the configured login look, the
 // login-flow window manager and the login window's connect-server road.
@@ -38,6 +40,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void LoadSceneArt() override { world::LoadLoginSceneAssets(); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
+  void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
+  void FocusMainWindow() override { client::platform::FocusMainWindow(); }
   void UpdateWindows() override {
     CUIMng& manager = CUIMng::GetInstance();
     manager.Update(manager.TakeFrameTimerMs());
@@ -101,6 +105,7 @@ void InitLoginScene() {
   services.ConnectToConnectServer();
   // A link that never answers is noticed by the frame's connection watch.
   ConnectionWatch = true;
+  services.PlayLoginMusic();
   ClientLogWrite("> Login Scene init success.\r\n");
 }
 
@@ -108,6 +113,7 @@ void LoginSceneMoveStep() {
   if (!LoginSceneReady) {
     LoginSceneReady = true;
     InitLoginScene();
+    GetLoginSceneServices().FocusMainWindow();
   }
   ILoginSceneServices& services = GetLoginSceneServices();
   services.UpdateWindows();

@@ -17,6 +17,8 @@ class ILoginSceneServices {
   virtual void CreateLoginWindows() = 0;
   // Connects to the connect server of the connection record and greets it.
   virtual void ConnectToConnectServer() = 0;
+  virtual void PlayLoginMusic() = 0;
+  virtual void FocusMainWindow() = 0;
   // ---- Per frame ----
   virtual void UpdateWindows() = 0;
   virtual void TickUpdater() = 0;

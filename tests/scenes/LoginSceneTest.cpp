@@ -48,8 +48,8 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   EXPECT_TRUE(LoginSceneReady);
   EXPECT_TRUE(WorldReady);
   EXPECT_TRUE(ConnectionWatch);
-  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "UpdateWindows",
-                                "TickUpdater"}));
+  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "PlayLoginMusic",
+                                "FocusMainWindow", "UpdateWindows", "TickUpdater"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Login Scene init success.\r\n"), std::string::npos) << log;
 
@@ -61,8 +61,8 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   LoginSceneReady = false;
   services_.log.clear();
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "UpdateWindows",
-                                "TickUpdater"}));
+  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "PlayLoginMusic",
+                                "FocusMainWindow", "UpdateWindows", "TickUpdater"}));
 }
 
 TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {

@@ -24,6 +24,8 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
   void CreateLoginWindows() override { log.push_back("CreateLoginWindows"); }
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
+  void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }
+  void FocusMainWindow() override { log.push_back("FocusMainWindow"); }
   void UpdateWindows() override { log.push_back("UpdateWindows"); }
   void TickUpdater() override { log.push_back("TickUpdater"); }
   bool EscapePressed() override { return escapePressed; }
