@@ -1,5 +1,6 @@
 #include "scenes/SceneSteps.h"
 
+#include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneState.h"
 #include "scenes/TitleScene.h"
@@ -9,17 +10,17 @@ namespace qx::scenes {
 namespace {
 
 // Until the other scenes are built: the title scene runs the start-up load
-// and hands over to the login scene, the main scene runs its own steps, and
-// the login and character scenes draw nothing, so their frames show the
-// clear colour at the limiter's pace.
+// and hands over to the login scene, the login and main scenes run their own
+// steps, and the character scene draws nothing, so its frames show the clear
+// colour at the limiter's pace.
 class NullSceneSteps final : public ISceneSteps {
  public:
   void RunTitleScene() override { RunTitleSceneOnce(); }
   bool LoadInitialAssets() override { return LoadTitleInitialAssets(); }
   void RunLoadingScene() override {}
   void LoadLoadingSceneImages() override {}
-  void MoveLoginScene() override {}
-  bool RenderLoginScene() override { return true; }
+  void MoveLoginScene() override { LoginSceneMoveStep(); }
+  bool RenderLoginScene() override { return LoginSceneRenderStep(); }
   void MoveCharacterScene() override {}
   bool RenderCharacterScene() override { return true; }
   void MoveMainScene() override { MainSceneMoveStep(); }

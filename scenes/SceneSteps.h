@@ -1,7 +1,8 @@
 // The steps of the five scenes named by the scene table. The scenes that are
 // not built yet forward to a registered step service, which holds a null
-// service until the real scenes come (the title hands over to the login
-// scene, the rest do nothing and draw an empty frame).
+// service until the real scenes come (it runs the title, login and main
+// scenes' own steps; the loading and character scenes do nothing and draw an
+// empty frame).
 #pragma once
 
 namespace qx::scenes {

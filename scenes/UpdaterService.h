@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace qx::scenes {
 
@@ -21,6 +22,8 @@ class IUpdaterService {
   virtual void HandlePacket(const uint8_t* frame, int size) = 0;
   // Once per frame of the login screen: fails a check the server left silent.
   virtual void Tick() = 0;
+  // The progress line the login screen shows ("status percent%"), empty when there is no status.
+  virtual std::string ProgressLine() const { return {}; }
 };
 
 // The registered updater, or the null one.

@@ -69,7 +69,7 @@ class UpdateCheck final : public scenes::IUpdaterService {
   UpdaterState State() const { return state_; }
   const std::string& StatusLine() const { return statusLine_; }
   // The progress line as the login screen shows it ("status percent%"), empty when there is no status.
-  std::string ProgressLine() const;
+  std::string ProgressLine() const override;
 
  private:
   void SetStatus(const std::string& line);

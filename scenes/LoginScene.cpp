@@ -1,0 +1,142 @@
+#include "scenes/LoginScene.h"
+
+#include <cstdint>
+
+#include "assets/GlobalBitmap.h"
+#include "audio/AudioService.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/RenderPasses.h"
+#include "net/requests/CharacterRequests.h"
+#include "platform/ClientLog.h"
+#include "platform/ServiceShortcuts.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/SceneFrame.h"
+#include "scenes/SceneHtmlUI.h"
+#include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
+#include "scenes/UpdaterService.h"
+#include "scenes/login/LoginWin.h"
+#include "scenes/winkit/LoginFlowWindows.h"
+#include "text/UIRenderText.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "world/Input.h"
+#include "world/SceneAssets.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr int kLoginSkyLeftTexture = 31011;
+constexpr int kLoginSkyRightTexture = 31012;
+constexpr int kLoginEscapeKey = 27;
+constexpr int kSystemMenuSound = 25;
+constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
+
+// The client's own services: the scene art of the configured login look, the
+// login-flow window manager and the login window's connect-server road.
+class ClientLoginSceneServices final : public ILoginSceneServices {
+ public:
+  void LoadSceneArt() override { world::LoadLoginSceneAssets(); }
+  void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
+  void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
+  void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
+  void FocusMainWindow() override { client::platform::FocusMainWindow(); }
+  void UpdateWindows() override {
+    CUIMng& manager = CUIMng::GetInstance();
+    manager.Update(manager.TakeFrameTimerMs());
+  }
+  void TickUpdater() override { GetUpdaterService().Tick(); }
+  bool EscapePressed() override {
+    return ui::IsKeyPress(kLoginEscapeKey) && world::CInput::GetInstance().textInputFocus == 0;
+  }
+  bool CanOpenSystemMenu() override { return CUIMng::GetInstance().CanOpenSysMenu(); }
+  void OpenSystemMenu() override {
+    audio::PlaySoundEffect(kSystemMenuSound);
+    CWin* menu = GetLoginFlowWindows().Window(LoginFlowWindow::kSysMenu);
+    if (menu != nullptr) CUIMng::GetInstance().ShowWin(menu);
+  }
+  void SendRequestCharacterList() override { network::SendRequestCharacterList(); }
+  void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
+  void BeginFrame() override {
+    client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
+    client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
+    client::graphics::BeginOrtho2D();
+  }
+  void RenderSceneArt() override {
+    // No 3D login world yet: the two halves of the sky picture stand in for it.
+    constexpr uint32_t kWhite = 0xFFFFFFFFu;
+    constexpr float kSkyU = 0.9995117f;
+    // Looks without a sky picture leave the frame black instead of drawing
+    // the missing-texture record.
+    assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
+    if (bitmaps.FindTexture(kLoginSkyLeftTexture) == nullptr || bitmaps.FindTexture(kLoginSkyRightTexture) == nullptr)
+      return;
+    ui::RenderColoredBitmap(kLoginSkyLeftTexture, 0, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
+    ui::RenderColoredBitmap(kLoginSkyRightTexture, 320, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
+  }
+  void RenderWindows() override { RenderSceneHtmlUI(); }
+  std::string UpdaterProgressLine() override { return GetUpdaterService().ProgressLine(); }
+  void DrawProgressLine(const std::string& line) override {
+    text::CUIRenderText::GetInstance().RenderText(0, 440, line, 640, 0, 3);
+  }
+  void EndFrame() override {
+    client::graphics::EndOrtho2D();
+    client::graphics::EndPerspective3D();
+  }
+};
+
+ClientLoginSceneServices g_clientLoginSceneServices;
+ILoginSceneServices* g_loginSceneServices = &g_clientLoginSceneServices;
+
+}  // namespace
+
+ILoginSceneServices& GetLoginSceneServices() { return *g_loginSceneServices; }
+void SetLoginSceneServices(ILoginSceneServices* services) {
+  g_loginSceneServices = services != nullptr ? services : &g_clientLoginSceneServices;
+}
+
+void InitLoginScene() {
+  StartupTimer timer("LoginScene");
+  WorldReady = true;
+  ILoginSceneServices& services = GetLoginSceneServices();
+  services.LoadSceneArt();
+  services.CreateLoginWindows();
+  services.ConnectToConnectServer();
+  // A link that never answers is noticed by the frame's connection watch.
+  ConnectionWatch = true;
+  services.PlayLoginMusic();
+  ClientLogWrite("> Login Scene init success.\r\n");
+}
+
+void LoginSceneMoveStep() {
+  if (!LoginSceneReady) {
+    LoginSceneReady = true;
+    InitLoginScene();
+    GetLoginSceneServices().FocusMainWindow();
+  }
+  ILoginSceneServices& services = GetLoginSceneServices();
+  services.UpdateWindows();
+  services.TickUpdater();
+  if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
+  if (LoginWaitCode() == kLoginAcceptedWaitCode) {
+    ClientLogWrite("> Request Character list\r\n");
+    CurrentSceneId = kSceneCharacterSelect;
+    services.SendRequestCharacterList();
+    services.ReleaseSceneArt();
+  }
+}
+
+bool LoginSceneRenderStep() {
+  if (!LoginSceneReady) return false;
+  ILoginSceneServices& services = GetLoginSceneServices();
+  services.BeginFrame();
+  services.RenderSceneArt();
+  const std::string line = services.UpdaterProgressLine();
+  if (!line.empty()) services.DrawProgressLine(line);
+  services.RenderWindows();
+  services.EndFrame();
+  return true;
+}
+
+}  // namespace qx::scenes

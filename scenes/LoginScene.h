@@ -1,0 +1,59 @@
+// The login scene's steps: its once-per-entry set-up (scene art, the login
+// windows, the connect-server link), the move step (the windows and the
+// updater's per-frame check) and the render step (the scene art, the windows
+// and the updater's progress line). What each step touches goes through
+// ILoginSceneServices, so the order can be checked without a window.
+#pragma once
+
+#include <string>
+
+namespace qx::scenes {
+
+class ILoginSceneServices {
+ public:
+  virtual ~ILoginSceneServices() = default;
+  // ---- Set-up ----
+  virtual void LoadSceneArt() = 0;
+  virtual void CreateLoginWindows() = 0;
+  // Connects to the connect server of the connection record and greets it.
+  virtual void ConnectToConnectServer() = 0;
+  virtual void PlayLoginMusic() = 0;
+  virtual void FocusMainWindow() = 0;
+  // ---- Per frame ----
+  virtual void UpdateWindows() = 0;
+  virtual void TickUpdater() = 0;
+  // Escape went down this frame while no text input has the keyboard.
+  virtual bool EscapePressed() = 0;
+  virtual bool CanOpenSystemMenu() = 0;
+  // The system menu's sound and window.
+  virtual void OpenSystemMenu() = 0;
+  // ---- Leaving for the character scene ----
+  virtual void SendRequestCharacterList() = 0;
+  // The login textures, the login world data and every character.
+  virtual void ReleaseSceneArt() = 0;
+  // ---- Render ----
+  virtual void BeginFrame() = 0;
+  virtual void RenderSceneArt() = 0;
+  // The last 2D layer: notices, HTML panels, the CUIMng windows and the cursor.
+  virtual void RenderWindows() = 0;
+  // The updater's progress line ("status percent%"), empty when there is none.
+  virtual std::string UpdaterProgressLine() = 0;
+  virtual void DrawProgressLine(const std::string& line) = 0;
+  virtual void EndFrame() = 0;
+};
+
+// The registered services, or the client's own (null puts those back).
+ILoginSceneServices& GetLoginSceneServices();
+void SetLoginSceneServices(ILoginSceneServices* services);
+
+void InitLoginScene();
+// The login answer the scene leaves on.
+inline constexpr int kLoginAcceptedWaitCode = 20;
+
+// The LOG_IN_SCENE move entry: the set-up on its first call, then one frame;
+// an accepted login moves on to the character scene.
+void LoginSceneMoveStep();
+// The LOG_IN_SCENE render entry: false until the scene is set up.
+bool LoginSceneRenderStep();
+
+}  // namespace qx::scenes
