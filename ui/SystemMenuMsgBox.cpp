@@ -1,10 +1,16 @@
 #include "ui/SystemMenuMsgBox.h"
 
+#include <cctype>
+#include <cstdio>
+
+#include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "platform/ErrorReport.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
+#include "text/LanguageService.h"
+#include "ui/CommonMessageBox.h"
 #include "ui/BoxDocumentHost.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
@@ -20,6 +26,17 @@ namespace {
 constexpr int kSystemMenuClickSound = 25;
 constexpr const char* kSystemMenuDocument = "EscMenu";
 constexpr const char* kSystemMenuMacroFile = "Data\\Macro.txt";
+constexpr const char* kSystemMenuModel = "esc_menu";
+
+// Portuguese, English or Spanish by the language in use (Portuguese for any other).
+const char* PickSystemMenuText(const char* portuguese, const char* english, const char* spanish) {
+  const text::CLanguageService* service = text::CLanguageService::Global();
+  std::string code = service != nullptr ? service->LanguageCode() : "Por";
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (code == "eng") return english;
+  if (code == "spn") return spanish;
+  return portuguese;
+}
 
 struct SystemMenuButtonInfo {
   int caption;
@@ -106,11 +123,91 @@ bool CSystemMenuMsgBox::Update() {
   return true;
 }
 
-// The document form needs the host to bind the menu's own model; until it
-// can, the menu draws the classic way even with the panel switched on.
+CSystemMenuMsgBox::~CSystemMenuMsgBox() {
+  EscMenuDocumentState& state = GetEscMenuDocumentState();
+  if (state.box == this) {
+    state.box = nullptr;
+    state.pending = -1;
+  }
+}
+
 bool CSystemMenuMsgBox::RenderHtml() {
-  if (!BoxDocumentHost().IsPanelEnabled(kSystemMenuDocument)) return false;
-  return false;
+  IBoxDocumentHost& host = BoxDocumentHost();
+  if (!host.IsPanelEnabled(kSystemMenuDocument)) return false;
+  EscMenuDocumentState& state = GetEscMenuDocumentState();
+  if (state.shown && state.box == this) {
+    state.stamp = host.GetHtmlPassCount();
+    return true;
+  }
+  if (!host.OpenEscMenuDocumentWithModel(kSystemMenuDocument, kSystemMenuModel, BuildEscMenuDocumentModel(),
+                                         {"Press", "Dismiss"}, OnEscMenuDocumentEvent))
+    return false;
+  host.ShowDocument(kSystemMenuDocument, true);
+  host.SetElementClass(kSystemMenuDocument, "esc_root", "open", true);
+  state.pending = -1;
+  state.box = this;
+  state.shown = true;
+  state.stamp = host.GetHtmlPassCount();
+  return true;
+}
+
+EscMenuDocumentState& GetEscMenuDocumentState() {
+  static EscMenuDocumentState state;
+  return state;
+}
+
+EscMenuDocumentModel BuildEscMenuDocumentModel() {
+  const SystemMenuHooks& hooks = GetSystemMenuHooks();
+  EscMenuDocumentModel model;
+  model.title = PickSystemMenuText("MENU", "MENU", "MEN\xC3\x9A");
+  model.name = EscapeHtmlText(EnsureUtf8(hooks.heroName ? hooks.heroName() : std::string()));
+  char level[32];
+  std::snprintf(level, sizeof level, "%s %d", PickSystemMenuText("Nv.", "Lv.", "Nv."),
+                assets::CharacterAttr != nullptr ? int{assets::CharacterAttr->level} : 0);
+  model.level = level;
+  model.resume = PickSystemMenuText("Voltar ao jogo", "Back to game", "Volver al juego");
+  model.foot = PickSystemMenuText("volta ao jogo", "back to game", "vuelve al juego");
+  model.items = {
+      {2, "esc-tile t-char", PickSystemMenuText("Trocar personagem", "Switch character", "Cambiar personaje"),
+       PickSystemMenuText("Voltar \xC3\xA0 sele\xC3\xA7\xC3\xA3o", "Back to selection",
+                          "Volver a la selecci\xC3\xB3n")},
+      {1, "esc-tile t-srv", PickSystemMenuText("Trocar servidor", "Switch server", "Cambiar servidor"),
+       PickSystemMenuText("Escolher outra sala", "Pick another room", "Elegir otra sala")},
+      {3, "esc-tile t-opt", PickSystemMenuText("Op\xC3\xA7\xC3\xB5" "es", "Options", "Opciones"),
+       PickSystemMenuText("V\xC3\xAD" "deo, som e jogo", "Video, sound and game", "Video, sonido y juego")},
+      {0, "esc-tile t-exit", PickSystemMenuText("Sair do jogo", "Exit game", "Salir del juego"),
+       PickSystemMenuText("Fecha o QX", "Closes QX", "Cierra QX")},
+  };
+  return model;
+}
+
+void OnEscMenuDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args) {
+  EscMenuDocumentState& state = GetEscMenuDocumentState();
+  if (event == "Press") {
+    if (!args.empty()) state.pending = BoxDocumentValueAsInt(args.front());
+  } else if (event == "Dismiss") {
+    state.pending = 4;
+  }
+}
+
+void PumpEscMenuDocument() {
+  EscMenuDocumentState& state = GetEscMenuDocumentState();
+  if (!state.shown) return;
+  IBoxDocumentHost& host = BoxDocumentHost();
+  if (state.stamp != host.GetHtmlPassCount()) {
+    host.SetElementClass(kSystemMenuDocument, "esc_root", "open", false);
+    host.ShowDocument(kSystemMenuDocument, false);
+    state.shown = false;
+    state.box = nullptr;
+    state.pending = -1;
+    return;
+  }
+  if (state.pending < 0 || state.box == nullptr) return;
+  const int value = state.pending;
+  state.pending = -1;
+  // Drawn in this pass, so it is the manager's top box and alive.
+  auto* box = const_cast<CSystemMenuMsgBox*>(state.box);
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, SystemMenuButtonEvent(value));
 }
 
 bool CSystemMenuMsgBox::Render() {
@@ -149,6 +246,8 @@ bool CSystemMenuMsgBoxLayout::SetLayout() {
 int SystemMenuOnMouseRelease(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
   auto* box = dynamic_cast<CSystemMenuMsgBox*>(base);
   if (box == nullptr) return kMsgBoxGoOn;
+  const EscMenuDocumentState& state = GetEscMenuDocumentState();
+  if (state.shown && state.box == box) return kMsgBoxGoOn;
   for (int i = 0; i < CSystemMenuMsgBox::kButtonCount; ++i) {
     if (!box->GetButton(i).IsMouseIn()) continue;
     CNewUIMessageBoxMng::GetInstance().PostMsg(box, SystemMenuButtonEvent(i));

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "ui/BoxDocumentHost.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxButton.h"
 #include "ui/MessageBoxFactory.h"
@@ -31,6 +34,8 @@ struct SystemMenuHooks {
   std::function<int()> heroPkLevel;
   // Forgets the seasonal event's state before a change of character or server.
   std::function<void()> resetEventState;
+  // The hero's name as the server sent it; empty without a hero.
+  std::function<std::string()> heroName;
   // The network floor registers these two: the option block's save request
   // and the log-out request of a kind (0 leave, 1 character, 2 server).
   std::function<void()> saveGameOptions;
@@ -54,6 +59,9 @@ class CSystemMenuMsgBox : public CNewUIMessageBoxBase {
   // True when the HTML document shows this box in this frame.
   bool RenderHtml();
 
+  // A document still holding the box lets go of it.
+  ~CSystemMenuMsgBox() override;
+
   CNewUIMessageBoxButton& GetButton(int index) { return buttons_[index]; }
   const CNewUIMessageBoxButton& GetButton(int index) const { return buttons_[index]; }
 
@@ -75,5 +83,22 @@ int SystemMenuOnSwitchServer(CNewUIMessageBoxBase* box, const sprig::xstreambuf*
 int SystemMenuOnSwitchCharacter(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
 int SystemMenuOnOptions(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
 int SystemMenuOnClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload);
+
+// ---- The HTML document -------------------------------------------------------------------
+// The one document state of the system menu.
+struct EscMenuDocumentState {
+  bool shown = false;
+  const CSystemMenuMsgBox* box = nullptr;
+  uint32_t stamp = 0;
+  int32_t pending = -1;
+};
+EscMenuDocumentState& GetEscMenuDocumentState();
+
+// The model the document is opened with, in the language in use.
+EscMenuDocumentModel BuildEscMenuDocumentModel();
+// Once per pass of the HTML driver, before its counter advances: hides a
+// document no longer drawn, or turns a pending choice into its event.
+void PumpEscMenuDocument();
+void OnEscMenuDocumentEvent(const std::string& event, const std::vector<BoxDocumentValue>& args);
 
 }  // namespace qx::ui

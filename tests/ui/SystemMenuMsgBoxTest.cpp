@@ -223,5 +223,147 @@ TEST_F(SystemMenuMsgBoxTest, EscapeClosesTheMenu) {
   EXPECT_TRUE(logOuts.empty());
 }
 
+// ---- The HTML document ----------------------------------------------------------------------
+
+class EscMenuRecordingHost final : public IBoxDocumentHost {
+ public:
+  bool IsPanelEnabled(const std::string& panel) override { return panel == "EscMenu"; }
+  bool OpenDocumentWithModel(const std::string&, const std::string&, const MessageBoxDocumentModel&,
+                             const std::vector<std::string>&, BoxDocumentEventHandler) override {
+    calls.push_back("open common");
+    return false;
+  }
+  bool OpenEscMenuDocumentWithModel(const std::string& document, const std::string& model,
+                                    const EscMenuDocumentModel& data, const std::vector<std::string>& events,
+                                    BoxDocumentEventHandler h) override {
+    calls.push_back("open " + document + " " + model);
+    last = data;
+    lastEvents = events;
+    handler = h;
+    return openResult;
+  }
+  void ShowDocument(const std::string& document, bool show) override {
+    calls.push_back(std::string(show ? "show " : "hide ") + document);
+  }
+  void SetElementClass(const std::string&, const std::string& selector, const std::string& cls, bool on) override {
+    calls.push_back("class " + selector + " " + cls + (on ? " on" : " off"));
+  }
+  uint32_t GetHtmlPassCount() override { return passes; }
+  bool openResult = true;
+  uint32_t passes = 0;
+  std::vector<std::string> calls;
+  EscMenuDocumentModel last;
+  std::vector<std::string> lastEvents;
+  BoxDocumentEventHandler handler = nullptr;
+};
+
+class SystemMenuDocumentTest : public SystemMenuMsgBoxTest {
+ protected:
+  SystemMenuDocumentTest() {
+    GetEscMenuDocumentState() = EscMenuDocumentState{};
+    SetBoxDocumentHost(&host);
+  }
+  ~SystemMenuDocumentTest() override {
+    SetBoxDocumentHost(nullptr);
+    GetEscMenuDocumentState() = EscMenuDocumentState{};
+  }
+  // The driver's pass: pump, then the counter advances.
+  void HtmlPass() {
+    PumpEscMenuDocument();
+    ++host.passes;
+  }
+  EscMenuRecordingHost host;
+};
+
+TEST_F(SystemMenuDocumentTest, TheDocumentIsBuiltOnceAndTheClassicButtonsStayUndrawnAndDeaf) {
+  GetSystemMenuHooks().heroName = [] { return std::string("A<b>&"); };
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  draw.calls.clear();
+  EXPECT_TRUE(box->Render());
+  EXPECT_TRUE(draw.Quads().empty());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"open EscMenu esc_menu", "show EscMenu", "class esc_root open on"}));
+  EXPECT_EQ(host.lastEvents, (std::vector<std::string>{"Press", "Dismiss"}));
+  EXPECT_EQ(host.last.title, "MENU");
+  EXPECT_EQ(host.last.name, "A&lt;b&gt;&amp;");
+  EXPECT_EQ(host.last.level, "Nv. 0");
+  EXPECT_EQ(host.last.resume, "Voltar ao jogo");
+  std::vector<int> order;
+  for (const EscMenuDocumentItem& item : host.last.items) order.push_back(item.index);
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 0}));
+  EXPECT_EQ(host.last.items[3].cls, "esc-tile t-exit");
+  EXPECT_EQ(host.last.items[3].text, "Sair do jogo");
+
+  HtmlPass();
+  box->Render();
+  EXPECT_EQ(host.calls.size(), 3u) << "not rebuilt while it shows";
+  const CNewUIMessageBoxButton& exit = box->GetButton(CSystemMenuMsgBox::kExitGame);
+  MoveMouse(exit.X() + 5, exit.Y() + 5);
+  EXPECT_EQ(SystemMenuOnMouseRelease(box, nullptr), kMsgBoxGoOn);
+}
+
+struct DocumentChoiceCase {
+  std::string name;
+  std::string event;
+  std::vector<BoxDocumentValue> args;
+  std::vector<uint8_t> logOuts;
+  bool closes;
+};
+
+class SystemMenuDocumentChoiceTest : public SystemMenuDocumentTest,
+                                     public ::testing::WithParamInterface<DocumentChoiceCase> {};
+
+TEST_P(SystemMenuDocumentChoiceTest, APressTakesEffectOnTheNextPass) {
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->Render());
+  ASSERT_NE(host.handler, nullptr);
+  host.handler(GetParam().event, GetParam().args);
+  EXPECT_TRUE(logOuts.empty()) << "nothing before the pass";
+  HtmlPass();
+  for (int i = 0; i < 3; ++i) ManagerFrame();
+  EXPECT_EQ(logOuts, GetParam().logOuts);
+  EXPECT_EQ(Manager().IsEmpty(), GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SystemMenuDocumentChoiceTest,
+    ::testing::Values(DocumentChoiceCase{"ExitAsInteger", "Press", {BoxDocumentValue{0}}, {0}, true},
+                      DocumentChoiceCase{"CharacterAsString", "Press", {BoxDocumentValue{std::string("2")}}, {1}, true},
+                      DocumentChoiceCase{"ServerAsDouble", "Press", {BoxDocumentValue{1.7}}, {2}, true},
+                      DocumentChoiceCase{"OutOfRangeCancels", "Press", {BoxDocumentValue{9}}, {}, true},
+                      DocumentChoiceCase{"Dismiss", "Dismiss", {}, {}, true},
+                      DocumentChoiceCase{"PressWithoutArguments", "Press", {}, {}, false}),
+    test::CaseName());
+
+TEST_F(SystemMenuDocumentTest, AFailedOpenDrawsTheClassicWayInTheSameFrame) {
+  host.openResult = false;
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  draw.calls.clear();
+  EXPECT_TRUE(box->Render());
+  EXPECT_FALSE(draw.Quads().empty());
+  EXPECT_FALSE(GetEscMenuDocumentState().shown);
+}
+
+TEST_F(SystemMenuDocumentTest, AClosedMenuHidesTheDocumentAndDropsLaterPresses) {
+  CSystemMenuMsgBox* box = RaiseMenu();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->Render());
+  HtmlPass();
+  PressKeys({27});
+  for (int i = 0; i < 3; ++i) ManagerFrame();
+  ReleaseKeys({27});
+  ASSERT_TRUE(Manager().IsEmpty());
+  host.calls.clear();
+  HtmlPass();  // not drawn since the last pass
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"class esc_root open off", "hide EscMenu"}));
+  EXPECT_FALSE(GetEscMenuDocumentState().shown);
+  host.handler("Press", {BoxDocumentValue{0}});
+  HtmlPass();
+  for (int i = 0; i < 3; ++i) ManagerFrame();
+  EXPECT_TRUE(logOuts.empty());
+}
+
 }  // namespace system_menu_msg_box_test
 }  // namespace qx::ui::msgboxtest
