@@ -28,6 +28,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/WindowMenu.h"
 #include "text/GlobalText.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
@@ -243,6 +244,45 @@ TEST_F(MessageBoxPixelsTest, TheSystemMenuDrawsItsFrameAndFiveButtonsAndAClickLe
   EXPECT_TRUE(CNewUIMessageBoxMng::GetInstance().OpenBoxes().empty());
   GetSystemMenuHooks() = SystemMenuHooks{};
   assets::CGlobalBitmap::GetInstance().UnloadImage(kSystemMenuButtonPicture, true);
+}
+
+TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredRow) {
+  const int ids[] = {1741, 1742, 364, 1743, 3055, 3103};
+  const char* labels[] = {"System", "Help", "Guild", "Warp", "Map", "Close"};
+  for (int i = 0; i < 6; ++i) text::SetGlobalText(ids[i], labels[i]);
+  CNewUIWindowMenu menu;
+  ASSERT_TRUE(menu.Create(&windows_, kWidth - 112, kHeight - 51));
+  // Our own pictures over what the menu loaded from the (empty) game folder.
+  Solid(kMsgBoxBackTexture, {40, 40, 40});
+  Solid(kWindowMenuTop, {90, 60, 30});
+  Solid(kWindowMenuMiddle, {90, 60, 30});
+  Solid(kWindowMenuBottom, {60, 40, 20});
+  Solid(kWindowMenuLine, {200, 160, 90});
+  Solid(kWindowMenuArrowLeft, {0, 200, 255});
+  Solid(kWindowMenuArrowRight, {0, 200, 255});
+  menu.Show(true);
+  const int x = menu.X();
+  const int y = menu.Y();
+  const std::vector<uint8_t> frame = Frame(static_cast<float>(x + 56), static_cast<float>(y + 47), false);
+  Snapshot(frame, "_window_menu");
+  EXPECT_EQ(menu.GetSelectedRow(), 1);
+  ExpectColor(At(frame, x + 3, y + 3), {90, 60, 30}, "frame top");
+  ExpectColor(At(frame, x + 3, y + 140), {60, 40, 20}, "frame bottom");
+  ExpectColor(At(frame, x + 50, y + 33), {200, 160, 90}, "first separator");
+  ExpectColor(At(frame, x + 18, y + 43), {0, 200, 255}, "left arrow of the hovered row");
+  ExpectColor(At(frame, x - 3, y + 60), {0, 0, 0}, "left of the menu");
+  for (int row = 0; row < 6; ++row)
+    if (row != 1) EXPECT_TRUE(AnyBright(frame, x + 20, y + 20 + 20 * row, 72, 14)) << "white label of row " << row;
+  bool yellow = false;
+  for (int j = y + 40; j < y + 54; ++j)
+    for (int i = x + 30; i < x + 82; ++i) {
+      const Rgb c = At(frame, i, j);
+      yellow |= c[0] > 180 && c[1] > 180 && c[2] < 80;
+    }
+  EXPECT_TRUE(yellow) << "the hovered row's label is yellow";
+  for (int32_t n : {kWindowMenuTop, kWindowMenuMiddle, kWindowMenuBottom, kWindowMenuLine, kWindowMenuArrowLeft,
+                    kWindowMenuArrowRight})
+    assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
 }
 
 TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
