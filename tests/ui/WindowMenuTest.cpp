@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/GlobalBitmap.h"
+#include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
@@ -60,6 +66,27 @@ TEST_F(WindowMenuTest, SixRowsSitAboveTheBarInTheBottomRightCorner) {
   EXPECT_FLOAT_EQ(quads[6].y + quads[6].h, static_cast<float>(menu->Y() + menu->Height()));
   EXPECT_FLOAT_EQ(quads[7].x, static_cast<float>(menu->X() + 15));
   EXPECT_FLOAT_EQ(quads[7].y, static_cast<float>(menu->Y() + 33));
+}
+
+TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack) {
+  test::TempGameFolder folder;
+  test::WriteKitPictures(folder.Path());
+  test::WriteMessageBoxPictures(folder.Path());
+  client::data::ClearPathCache();
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  {
+    CNewUIObjManager windows;
+    CNewUIWindowMenu menu;
+    ASSERT_TRUE(menu.Create(&windows, 0, 200));
+    EXPECT_EQ(windows.FindUIObj(kWindowMenuId), &menu);
+    for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n) EXPECT_NE(table.FindTexture(n), nullptr) << n;
+    ASSERT_NE(table.FindTexture(kWindowMenuTop), nullptr);
+    EXPECT_EQ(table.FindTexture(kWindowMenuTop)->ImageWidth, 112);
+  }
+  for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n) EXPECT_EQ(table.FindTexture(n), nullptr) << n;
+  ClientLogClose();
+  EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
 }
 
 struct LabelCase {
