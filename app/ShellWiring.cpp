@@ -16,12 +16,15 @@
 #include "net/DeploymentNetworkKeys.h"
 #include "net/RoundTripPing.h"
 #include "net/SocketClient.h"
+#include "net/requests/SystemMenuRequests.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextFontSettings.h"
 #include "ui/NewUISystem.h"
+#include "ui/SystemMenuMsgBox.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
 #include "world/RuntimeSystems.h"
 
 namespace qx::client {
@@ -78,6 +81,10 @@ void WireShellHooks() {
   hooks.fontSizeBonus = &text::GetFontSizeBonus;
   hooks.fontName = [] { return text::GetFreeTypeFontName(); };
   hooks.fontsReloaded = &FontsReloaded;
+  network::RegisterSystemMenuRequests();
+  ui::SystemMenuHooks& menu = ui::GetSystemMenuHooks();
+  menu.heroPkLevel = [] { return world::Hero != nullptr ? int{world::Hero->PKLevel} : -1; };
+  menu.heroName = [] { return world::Hero != nullptr ? std::string(world::Hero->Name) : std::string(); };
 }
 
 }  // namespace qx::client

@@ -1,6 +1,7 @@
 #include "html/RmlHost.h"
 
 #include "ui/CommonMessageBox.h"
+#include "ui/SystemMenuMsgBox.h"
 
 namespace qxrml {
 
@@ -49,6 +50,7 @@ uint32_t GetHtmlPassCount() { return g_htmlPassCount; }
 void UpdateHtmlDocuments() {
   if (!HtmlUiRuns()) return;
   qx::ui::PumpMessageBoxDocument();
+  qx::ui::PumpEscMenuDocument();
   ++g_htmlPassCount;
 }
 

@@ -35,6 +35,24 @@ struct MessageBoxDocumentModel {
   std::vector<BoxDocumentButton> buttons;
 };
 
+// One item object of the "Items" array of the "EscMenu" document.
+struct EscMenuDocumentItem {
+  int index = 0;
+  std::string cls;
+  std::string text;
+  std::string hint;
+};
+
+// The data model "esc_menu" of the "EscMenu" document (UTF-8 texts).
+struct EscMenuDocumentModel {
+  std::string title;
+  std::string name;
+  std::string level;
+  std::string resume;
+  std::string foot;
+  std::vector<EscMenuDocumentItem> items;
+};
+
 // An argument of a document event.
 using BoxDocumentValue = std::variant<std::monostate, int, double, bool, std::string>;
 using BoxDocumentEventHandler = void (*)(const std::string& event, const std::vector<BoxDocumentValue>& args);
@@ -53,6 +71,13 @@ class IBoxDocumentHost {
   virtual bool OpenDocumentWithModel(const std::string& document, const std::string& model,
                                      const MessageBoxDocumentModel& data, const std::vector<std::string>& events,
                                      BoxDocumentEventHandler handler) = 0;
+  // The same for the system menu's model; a host that cannot bind it answers false.
+  virtual bool OpenEscMenuDocumentWithModel(const std::string& /*document*/, const std::string& /*model*/,
+                                            const EscMenuDocumentModel& /*data*/,
+                                            const std::vector<std::string>& /*events*/,
+                                            BoxDocumentEventHandler /*handler*/) {
+    return false;
+  }
   virtual void ShowDocument(const std::string& document, bool show) = 0;
   virtual void SetElementClass(const std::string& document, const std::string& selector, const std::string& cls,
                                bool on) = 0;

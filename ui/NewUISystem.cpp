@@ -9,11 +9,13 @@
 #include "app/ClientCustomData.h"
 #include "app/ExitDiagEvents.h"
 #include "app/IniFile.h"
+#include "app/ClientWindowContext.h"
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/WindowMenu.h"
 #include "ui/MessageBoxManager.h"
 
 namespace qx::ui {
@@ -146,6 +148,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       CNewUIHelpWindow* created = help.get();
       windows_[id] = std::move(help);
       createdOk = created->Create(&windowManager_, 0, 0);
+    } else if (id == kWindowMenuId) {
+      auto menu = std::make_unique<CNewUIWindowMenu>();
+      CNewUIWindowMenu* created = menu.get();
+      windows_[id] = std::move(menu);
+      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - kWindowMenuWidth,
+                                  static_cast<int>(client::GetScreenHeight()) - 51);
     } else {
       auto window = std::make_unique<CNewUIStubWindow>(*record);
       CNewUIStubWindow* created = window.get();

@@ -24,6 +24,13 @@ const std::vector<MessageBoxPictureFile>& MessageBoxPictureFiles() {
       {"Data/Interface/newui_Bar_switch01.OZJ", 160, 18, true, false},
       {"Data/Interface/newui_Bar_switch02.OZJ", 150, 8, true, false},
       {"Data/Interface/newui_DuelWindow.OZT", 256, 256, false, false},
+      // The window menu's frame pieces, separator and arrows.
+      {"Data/Interface/newui_commamd01.OZT", 112, 45, false, false},
+      {"Data/Interface/newui_commamd02.OZT", 112, 15, false, false},
+      {"Data/Interface/newui_commamd03.OZT", 112, 45, false, false},
+      {"Data/Interface/newui_commamd_Line.OZJ", 82, 2, true, false},
+      {"Data/Interface/newui_arrow(L).OZT", 6, 9, false, false},
+      {"Data/Interface/newui_arrow(R).OZT", 6, 9, false, false},
   };
   return files;
 }

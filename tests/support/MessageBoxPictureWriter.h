@@ -1,6 +1,7 @@
 // Writes the message boxes' own pictures into a game folder, wrapped as the
 // client reads them: the button strips (three stacked frames: normal, over,
-// pressed), the lines, the progress bar and the duel panel. The box frame
+// pressed), the lines, the progress bar, the duel panel and the window
+// menu's pieces. The box frame
 // pieces come with the kit's pictures.
 #pragma once
 

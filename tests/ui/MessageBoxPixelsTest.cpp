@@ -27,6 +27,9 @@
 #include "ui/ItemMessageBoxes.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
+#include "ui/SystemMenuMsgBox.h"
+#include "ui/WindowMenu.h"
+#include "text/GlobalText.h"
 #include "ui/UIWindowPlacement.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitClassicText.h"
@@ -45,11 +48,11 @@ constexpr int kHeight = 480;
 using Rgb = std::array<int, 3>;
 
 // Three stacked 30-row frames of one colour each: normal, over, pressed.
-std::vector<uint8_t> ButtonStrip(const std::array<Rgb, 3>& states) {
+std::vector<uint8_t> ButtonStrip(const std::array<Rgb, 3>& states, int cellWidth = 54, int cellHeight = 30) {
   std::vector<uint8_t> pixels;
-  for (int row = 0; row < 90; ++row)
-    for (int col = 0; col < 54; ++col) {
-      const Rgb& c = states[static_cast<size_t>(row / 30)];
+  for (int row = 0; row < 3 * cellHeight; ++row)
+    for (int col = 0; col < cellWidth; ++col) {
+      const Rgb& c = states[static_cast<size_t>(row / cellHeight)];
       pixels.insert(pixels.end(), {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]), 255});
     }
   return pixels;
@@ -112,10 +115,11 @@ class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
                                          {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]),
                                           static_cast<uint8_t>(c[2]), 255}));
   }
-  static void Strip(int32_t number, const std::array<Rgb, 3>& states) {
+  static void Strip(int32_t number, const std::array<Rgb, 3>& states, int cellWidth = 54, int cellHeight = 30) {
     assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
     table.UnloadImage(number, true);
-    const std::vector<uint8_t> png = test::EncodePng(54, 90, 4, ButtonStrip(states));
+    const std::vector<uint8_t> png =
+        test::EncodePng(cellWidth, 3 * cellHeight, 4, ButtonStrip(states, cellWidth, cellHeight));
     ASSERT_TRUE(table.LoadImageFromMemory(number, png.data(), png.size(), "strip_" + std::to_string(number) + ".png",
                                           GL_NEAREST, GL_CLAMP_TO_EDGE));
   }
@@ -202,6 +206,83 @@ TEST_F(MessageBoxPixelsTest, OnlyTheFirstBoxDrawsAndAnOkClickClosesIt) {
   ExpectColor(At(second, 240, 230), kOkStates[0], "second box's OK");
   ExpectColor(At(second, 355, 230), kCancelStates[0], "second box's cancel");
   EXPECT_TRUE(AnyBright(second, 205, 188, 230, 20)) << "the second box's text";
+}
+
+TEST_F(MessageBoxPixelsTest, TheSystemMenuDrawsItsFrameAndFiveButtonsAndAClickLeaves) {
+  const char* captions[] = {"Exit game", "Switch server", "Switch character", "Close", "Options"};
+  for (int i = 0; i < 5; ++i) text::SetGlobalText(381 + i, captions[i]);
+  Strip(kSystemMenuButtonPicture, kOkStates, 108, 29);
+  std::vector<uint8_t> kinds;
+  GetSystemMenuHooks().sendLogOut = [&kinds](uint8_t kind) { kinds.push_back(kind); };
+  std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
+  CSystemMenuMsgBox* box = nullptr;
+  ASSERT_TRUE(CreateMessageBox(layout, &box));
+  const int x = box->X();
+  const int y = box->Y();
+  const std::vector<uint8_t> menu = Frame(20, 20, false);
+  Snapshot(menu, "_system_menu");
+  ExpectColor(At(menu, x + 5, y + 5), {90, 60, 30}, "frame top");
+  ExpectColor(At(menu, x + 5, y + 185), {60, 40, 20}, "frame bottom");
+  ExpectColor(At(menu, x - 3, y + 100), {0, 0, 0}, "left of the menu");
+  const int tops[] = {23, 53, 83, 113, 143};
+  for (int top : tops) {
+    ExpectColor(At(menu, x + 64, y + top + 3), kOkStates[0], "a button's left end");
+    ExpectColor(At(menu, x + 165, y + top + 3), kOkStates[0], "a button's right end");
+    EXPECT_TRUE(AnyBright(menu, x + 61, y + top, 108, 29)) << "the caption on the button at " << top;
+  }
+  ExpectColor(At(menu, x + 40, y + 100), {90, 60, 30}, "the frame beside the buttons");
+  ExpectColor(At(menu, x + 172, y + 100), {90, 60, 30}, "the frame right of the buttons");
+
+  // Switch character, the third button.
+  const float cx = static_cast<float>(x + 115);
+  const float cy = static_cast<float>(y + 83 + 14);
+  ExpectColor(At(Frame(cx, cy, false), x + 64, y + 86), kOkStates[1], "switch character, mouse over");
+  ExpectColor(At(Frame(cx, cy, true), x + 64, y + 86), kOkStates[2], "switch character, pressed");
+  Frame(cx, cy, false);
+  for (int i = 0; i < 3; ++i) Frame(20, 20, false);
+  EXPECT_EQ(kinds, std::vector<uint8_t>{1});
+  EXPECT_TRUE(CNewUIMessageBoxMng::GetInstance().OpenBoxes().empty());
+  GetSystemMenuHooks() = SystemMenuHooks{};
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kSystemMenuButtonPicture, true);
+}
+
+TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredRow) {
+  const int ids[] = {1741, 1742, 364, 1743, 3055, 3103};
+  const char* labels[] = {"System", "Help", "Guild", "Warp", "Map", "Close"};
+  for (int i = 0; i < 6; ++i) text::SetGlobalText(ids[i], labels[i]);
+  CNewUIWindowMenu menu;
+  ASSERT_TRUE(menu.Create(&windows_, kWidth - 112, kHeight - 51));
+  // Our own pictures over what the menu loaded from the (empty) game folder.
+  Solid(kMsgBoxBackTexture, {40, 40, 40});
+  Solid(kWindowMenuTop, {90, 60, 30});
+  Solid(kWindowMenuMiddle, {90, 60, 30});
+  Solid(kWindowMenuBottom, {60, 40, 20});
+  Solid(kWindowMenuLine, {200, 160, 90});
+  Solid(kWindowMenuArrowLeft, {0, 200, 255});
+  Solid(kWindowMenuArrowRight, {0, 200, 255});
+  menu.Show(true);
+  const int x = menu.X();
+  const int y = menu.Y();
+  const std::vector<uint8_t> frame = Frame(static_cast<float>(x + 56), static_cast<float>(y + 47), false);
+  Snapshot(frame, "_window_menu");
+  EXPECT_EQ(menu.GetSelectedRow(), 1);
+  ExpectColor(At(frame, x + 3, y + 3), {90, 60, 30}, "frame top");
+  ExpectColor(At(frame, x + 3, y + 140), {60, 40, 20}, "frame bottom");
+  ExpectColor(At(frame, x + 50, y + 33), {200, 160, 90}, "first separator");
+  ExpectColor(At(frame, x + 18, y + 43), {0, 200, 255}, "left arrow of the hovered row");
+  ExpectColor(At(frame, x - 3, y + 60), {0, 0, 0}, "left of the menu");
+  for (int row = 0; row < 6; ++row)
+    if (row != 1) EXPECT_TRUE(AnyBright(frame, x + 20, y + 20 + 20 * row, 72, 14)) << "white label of row " << row;
+  bool yellow = false;
+  for (int j = y + 40; j < y + 54; ++j)
+    for (int i = x + 30; i < x + 82; ++i) {
+      const Rgb c = At(frame, i, j);
+      yellow |= c[0] > 180 && c[1] > 180 && c[2] < 80;
+    }
+  EXPECT_TRUE(yellow) << "the hovered row's label is yellow";
+  for (int32_t n : {kWindowMenuTop, kWindowMenuMiddle, kWindowMenuBottom, kWindowMenuLine, kWindowMenuArrowLeft,
+                    kWindowMenuArrowRight})
+    assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
 }
 
 TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {

@@ -1,0 +1,15 @@
+#include "net/requests/SystemMenuRequests.h"
+
+#include "net/requests/GameOptionRequests.h"
+#include "net/requests/LoginRequests.h"
+#include "ui/SystemMenuMsgBox.h"
+
+namespace qx::network {
+
+void RegisterSystemMenuRequests() {
+  ui::SystemMenuHooks& hooks = ui::GetSystemMenuHooks();
+  hooks.saveGameOptions = [] { SaveGameOptions(); };
+  hooks.sendLogOut = [](uint8_t kind) { SendRequestLogOut(kind); };
+}
+
+}  // namespace qx::network

@@ -1,0 +1,189 @@
+// The window menu: its frame pieces and place, the labels by the reset-panel
+// option and the editor, the hover highlight, and the row actions.
+#include "ui/WindowMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "assets/GlobalBitmap.h"
+#include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/KitPictureWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/ui/MessageBoxTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/HelpWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/SystemMenuMsgBox.h"
+#include "ui/kit/PanelFrames.h"
+
+namespace qx::ui::msgboxtest {
+namespace window_menu_test {
+
+class WindowMenuTest : public MessageBoxFixture {
+ protected:
+  WindowMenuTest() {
+    GetWindowMenuHooks() = WindowMenuHooks{};
+    StubWindowStepLog().clear();
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+    EXPECT_TRUE(System().LoadMainSceneInterface());
+    menu = dynamic_cast<CNewUIWindowMenu*>(System().GetWindow(kWindowMenuId));
+  }
+  ~WindowMenuTest() override {
+    CNewUISystem::Destroy();
+    GetWindowMenuHooks() = WindowMenuHooks{};
+  }
+  static CNewUISystem& System() { return *CNewUISystem::GetInstance(); }
+  void MoveToRow(int row) { MoveMouse(static_cast<float>(menu->X() + 50), static_cast<float>(menu->Y() + 25 + 20 * row)); }
+  // A press and release over the row, through the window manager's passes.
+  void ClickRow(int row) {
+    MoveToRow(row);
+    LeftFrame(true);
+    System().Update();
+    LeftFrame(false);
+    System().Update();
+  }
+  CNewUIWindowMenu* menu = nullptr;
+};
+
+TEST_F(WindowMenuTest, SixRowsSitAboveTheBarInTheBottomRightCorner) {
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(System().IsVisible(kWindowMenuId));
+  EXPECT_EQ(menu->X(), 1024 - 112);
+  EXPECT_EQ(menu->Y() + menu->Height(), 768 - 51);
+  EXPECT_EQ(menu->Height(), 145);
+  draw.calls.clear();
+  menu->Render();
+  std::vector<int32_t> textures;
+  for (const kittest::DrawCall& q : draw.Quads()) textures.push_back(q.texture);
+  EXPECT_EQ(textures, (std::vector<int32_t>{kMsgBoxBackTexture, kWindowMenuTop, kWindowMenuMiddle, kWindowMenuMiddle,
+                                            kWindowMenuMiddle, kWindowMenuMiddle, kWindowMenuBottom, kWindowMenuLine,
+                                            kWindowMenuLine, kWindowMenuLine, kWindowMenuLine, kWindowMenuLine}));
+  const std::vector<kittest::DrawCall> quads = draw.Quads();
+  EXPECT_FLOAT_EQ(quads[0].vh, 145.0f / 512.0f);
+  EXPECT_FLOAT_EQ(quads[6].y, static_cast<float>(menu->Y() + 100));
+  EXPECT_FLOAT_EQ(quads[6].y + quads[6].h, static_cast<float>(menu->Y() + menu->Height()));
+  EXPECT_FLOAT_EQ(quads[7].x, static_cast<float>(menu->X() + 15));
+  EXPECT_FLOAT_EQ(quads[7].y, static_cast<float>(menu->Y() + 33));
+}
+
+TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack) {
+  test::TempGameFolder folder;
+  test::WriteKitPictures(folder.Path());
+  test::WriteMessageBoxPictures(folder.Path());
+  client::data::ClearPathCache();
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  {
+    CNewUIObjManager windows;
+    CNewUIWindowMenu menu;
+    ASSERT_TRUE(menu.Create(&windows, 0, 200));
+    EXPECT_EQ(windows.FindUIObj(kWindowMenuId), &menu);
+    for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n) EXPECT_NE(table.FindTexture(n), nullptr) << n;
+    ASSERT_NE(table.FindTexture(kWindowMenuTop), nullptr);
+    EXPECT_EQ(table.FindTexture(kWindowMenuTop)->ImageWidth, 112);
+  }
+  for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n) EXPECT_EQ(table.FindTexture(n), nullptr) << n;
+  ClientLogClose();
+  EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
+}
+
+struct LabelCase {
+  std::string name;
+  bool option, loaded, editor;
+  std::vector<int> texts;
+};
+
+class WindowMenuLabelTest : public WindowMenuTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(WindowMenuLabelTest, LabelsFollowTheOptionTheResetInfoAndTheEditor) {
+  ASSERT_NE(menu, nullptr);
+  const LabelCase c = GetParam();
+  WindowMenuHooks& hooks = GetWindowMenuHooks();
+  hooks.resetPanelOption = [c] { return c.option; };
+  hooks.hasResetInfo = [c] { return c.loaded; };
+  hooks.editorAllowed = [c] { return c.editor; };
+  std::vector<int> texts;
+  for (int row = 0; row < kWindowMenuRows; ++row) texts.push_back(menu->RowTextId(row));
+  EXPECT_EQ(texts, c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowMenuLabelTest,
+    ::testing::Values(LabelCase{"Plain", false, false, false, {1741, 1742, 364, 1743, 3055, 3103}},
+                      LabelCase{"Editor", false, false, true, {3241, 1742, 364, 1743, 3055, 3103}},
+                      LabelCase{"ResetNotLoaded", true, false, false, {3239, 3240, 364, 1743, 3055, 3103}},
+                      LabelCase{"ResetLoadedEditor", true, true, true, {3237, 3238, 3241, 1743, 3055, 3103}}),
+    test::CaseName());
+
+TEST_F(WindowMenuTest, TheHoveredRowIsYellowWithArrowsAndTheFrameEdgesLetPressesThrough) {
+  ASSERT_NE(menu, nullptr);
+  System().Show(kWindowMenuId);
+  MoveToRow(2);
+  EXPECT_FALSE(menu->UpdateMouseEvent());
+  EXPECT_EQ(menu->GetSelectedRow(), 2);
+  draw.calls.clear();
+  menu->Render();
+  const std::vector<kittest::DrawCall> quads = draw.Quads();
+  ASSERT_GE(quads.size(), 2u);
+  EXPECT_EQ(quads[quads.size() - 2].texture, kWindowMenuArrowLeft);
+  EXPECT_FLOAT_EQ(quads.back().x, static_cast<float>(menu->X() + 90));
+  EXPECT_FLOAT_EQ(quads.back().y, static_cast<float>(menu->Y() + 60));
+  MoveMouse(static_cast<float>(menu->X() + 50), static_cast<float>(menu->Y() + 5));
+  EXPECT_TRUE(menu->UpdateMouseEvent()) << "the top 20 units are not taken";
+  EXPECT_EQ(menu->GetSelectedRow(), -1);
+  MoveMouse(static_cast<float>(menu->X() + 50), static_cast<float>(menu->Y() + 140));
+  EXPECT_TRUE(menu->UpdateMouseEvent()) << "nor the bottom 10";
+}
+
+TEST_F(WindowMenuTest, RowsCloseTheMenuAndRunTheirAction) {
+  ASSERT_NE(menu, nullptr);
+  int resets = 0;
+  GetWindowMenuHooks().toggleResetPanel = [&resets] { ++resets; };
+  // Row 0: the system menu.
+  System().Show(kWindowMenuId);
+  ClickRow(0);
+  EXPECT_FALSE(System().IsVisible(kWindowMenuId));
+  EXPECT_NE(dynamic_cast<CSystemMenuMsgBox*>(Manager().GetTopBox()), nullptr);
+  Manager().DeleteAllMsgBoxes();
+  // Row 1 twice with the help window: open, then its second page.
+  System().Show(kWindowMenuId);
+  ClickRow(1);
+  EXPECT_TRUE(System().IsVisible(36));
+  System().Show(kWindowMenuId);
+  ClickRow(1);
+  EXPECT_EQ(System().GetHelpWindow()->GetPage(), 1);
+  // Row 4 hides the mini map without a map image, toggles it with one.
+  System().Show(72);
+  System().Show(kWindowMenuId);
+  ClickRow(4);
+  EXPECT_FALSE(System().IsVisible(72));
+  GetWindowMenuHooks().hasMiniMapImage = [] { return true; };
+  System().Show(kWindowMenuId);
+  ClickRow(4);
+  EXPECT_TRUE(System().IsVisible(72));
+  // Row 5 only closes.
+  System().Show(kWindowMenuId);
+  ClickRow(5);
+  EXPECT_FALSE(System().IsVisible(kWindowMenuId));
+  // The option on: row 0 drives the reset panel.
+  GetWindowMenuHooks().resetPanelOption = [] { return true; };
+  System().Show(kWindowMenuId);
+  ClickRow(0);
+  EXPECT_EQ(resets, 1);
+  EXPECT_TRUE(Manager().IsEmpty());
+}
+
+TEST_F(WindowMenuTest, EscapeClosesTheMenuWithTheClickSound) {
+  ASSERT_NE(menu, nullptr);
+  System().Show(kWindowMenuId);
+  PressKeys({27});
+  EXPECT_FALSE(menu->UpdateKeyEvent());
+  ReleaseKeys({27});
+  EXPECT_FALSE(System().IsVisible(kWindowMenuId));
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
+}
+
+}  // namespace window_menu_test
+}  // namespace qx::ui::msgboxtest
