@@ -6,7 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
-#include "platform/ErrorReport.h"
+#include "platform/ClientLog.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
@@ -73,7 +73,7 @@ struct LeaveChoice {
 int RunLeaveChoice(CNewUIMessageBoxBase* box, const LeaveChoice& choice) {
   SystemMenuHooks& hooks = GetSystemMenuHooks();
   if (choice.resetsEventState && hooks.resetEventState) hooks.resetEventState();
-  g_ErrorReport.Write("%s", choice.logLine);
+  ClientLogWrite("%s", choice.logLine);
   LogTimestamp(true);
   if (hooks.saveGameOptions) hooks.saveGameOptions();
   text::SaveMacroFile(kSystemMenuMacroFile);
