@@ -120,7 +120,9 @@ void AppendBoxShadow(const BoxShadow& shadow, const BoxRect& borderBox, const Bo
   // (spread - blur). A point is covered by the first m layers; each layer's
   // alpha is chosen so that m layers composited give m / layers of the
   // shadow's alpha, a linear ramp across the blur.
-  const int layers = blur > 0 ? std::clamp(static_cast<int>(std::ceil(blur / 2)), 1, kMaxBlurLayers) : 1;
+  // Clamped as a float first: a blur of any size makes at most eight layers.
+  const int layers =
+      blur > 0 ? static_cast<int>(std::clamp(std::ceil(blur / 2), 1.0f, static_cast<float>(kMaxBlurLayers))) : 1;
   const float alpha = static_cast<float>(shadow.colour.a) / 255.0f * std::clamp(opacity, 0.0f, 1.0f);
   Colour c = shadow.colour;
   c.a = 255;

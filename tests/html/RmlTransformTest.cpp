@@ -108,6 +108,13 @@ TEST(RmlBoxShadow, BlurredShadowReachesItsColourInTheMiddle) {
     remaining *= 1 - layerAlphas[static_cast<size_t>(m)];
     EXPECT_NEAR(1 - remaining, (m + 1) / 4.0f, 0.01f) << m;
   }
+  // A blur of any size makes at most eight layers (a huge one once overflowed
+  // the layer count).
+  ASSERT_TRUE(ParseBoxShadowList("0 0 7777777777px #000", shadows));
+  v.clear();
+  AppendBoxShadow(shadows[0], {0, 0, 40, 40}, {0, 0, 40, 40}, radii, 12, 1, v);
+  EXPECT_GT(v.size(), 0u);
+  EXPECT_LE(v.size(), 8u * 12u);
 }
 
 }  // namespace rml_transform_test
