@@ -322,7 +322,12 @@ std::string ResolveDecoratorSources(std::string_view text, std::string_view from
       out += part;
       continue;
     }
-    out += "image(\"" + ResolveRelativePath(fromFile, Unquote(words[0])) + "\"";
+    const std::string resolved = ResolveRelativePath(fromFile, Unquote(words[0]));
+    if (resolved.empty()) {  // "/" names no file; left as written, drawn as nothing
+      out += part;
+      continue;
+    }
+    out += "image(\"" + resolved + "\"";
     for (int w = 1; w < count; ++w) out += " " + words[w];
     out += ")";
   }

@@ -112,6 +112,8 @@ TEST(RmlDecorators, JoinsImageFilesToTheSheetFolder) {
   EXPECT_EQ(ResolveDecoratorSources("image(\"/Interface/a.tga\")", "ui/main.rcss"), "image(\"Interface/a.tga\")");
   // A sprite name stays as written; the sprite sheet names its own image.
   EXPECT_EQ(ResolveDecoratorSources("image(button-normal)", "ui/main.rcss"), "image(button-normal)");
+  // A root that names no file stays as written (it would read as an empty name).
+  EXPECT_EQ(ResolveDecoratorSources("image(/)", "ui/main.rcss"), "image(/)");
 }
 
 }  // namespace rml_decorators_test
