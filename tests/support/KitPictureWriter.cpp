@@ -35,8 +35,9 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_scroll_off.OZT", 15, 30, false},
       {"Data/Interface/message_ok_b_all.OZT", 54, 90, false, 3},
       {"Data/Interface/loding_cancel_b_all.OZT", 54, 90, false, 3},
-      {"Data/Interface/Kit/MsgDialog.OZT", 352, 113, false},
-      {"Data/Interface/Kit/MsgInputField.OZT", 171, 23, false},
+      // The message window's dialog and input field, loaded by the start-up load.
+      {"Data/Interface/message_back.OZT", 352, 113, false},
+      {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
   };
   return files;
 }
