@@ -1,6 +1,7 @@
 #include "scenes/character/CharMakePreview.h"
 
 #include "app/ClientWindowContext.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
@@ -19,6 +20,9 @@ class GLCharMakePreviewPass final : public ICharMakePreviewPass {
   void Render(world::CHARACTER& preview, const PreviewViewport& viewport) override {
     namespace gfx = client::graphics;
     const gfx::ProjectionState saved = gfx::GetProjectionState();
+    // The 3D pass turns depth testing, depth writes and culling on; the
+    // window's 2D controls drawn after it need them as they were.
+    const gfx::GLStateCache before = gfx::GetGLStateCache();
     // The preview's narrow camera is its own: the scene's camera comes back afterwards.
     gfx::CameraRecord& camera = gfx::GetRendererCamera();
     const gfx::CameraRecord sceneCamera = camera;
@@ -39,6 +43,12 @@ class GLCharMakePreviewPass final : public ICharMakePreviewPass {
     gfx::EndPerspective3D();
     gfx::SetProjectionState(saved);
     camera = sceneCamera;
+    if (before.depthTest) gfx::EnableDepthTest();
+    else gfx::DisableDepthTest();
+    if (before.cullFace) gfx::EnableCullFace();
+    else gfx::DisableCullFace();
+    if (before.depthWrite) gfx::EnableDepthMask();
+    else gfx::DisableDepthMask();
   }
 };
 
