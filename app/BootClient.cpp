@@ -37,6 +37,7 @@
 #include "scenes/UpdaterService.h"
 #include "updater/UpdateCheck.h"
 #include "scenes/UIMng.h"
+#include "scenes/character/CharMakeWin.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextTemplate.h"
 #include "ui/NewUISystem.h"
@@ -228,6 +229,7 @@ void CreateUiServices() {
     g_BootObjects.textInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     g_BootObjects.passwordInputBox = std::make_unique<qx::ui::CUITextInputBox>();
     qx::scenes::SetDeletionCodeBox(g_BootObjects.passwordInputBox.get());
+    qx::scenes::SetCharMakeNameBox(g_BootObjects.textInputBox.get());
   }
   g_BootObjects.chatRoomConnections = std::make_unique<qx::ui::ChatRoomConnections>();
   g_BootObjects.chatRoomConnections->Reset();
@@ -273,6 +275,7 @@ void ShutdownClient() {
   }
   qx::assets::CGlobalBitmap::GetInstance().UnloadAll();
 
+  qx::scenes::SetCharMakeNameBox(nullptr);
   g_BootObjects.textInputBox.reset();
   qx::scenes::SetDeletionCodeBox(nullptr);
   g_BootObjects.passwordInputBox.reset();

@@ -8,6 +8,7 @@
 #include "scenes/winkit/Win.h"
 #include "scenes/UpdaterService.h"
 #include "scenes/login/ServerListManager.h"
+#include "scenes/character/CharMakeWin.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::scenes {
@@ -86,7 +87,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   int SelectSceneLayout() override { return 0; }
   void ClearPerAccountState() override {}
   void RefreshGuildRelationMarks() override {}
-  void SetCreationUnlock(int) override {}
+  void SetCreationUnlock(int value) override { SpecialClassCount = value; }
   void SetCharacterSceneWorld(int) override {}
   void CreateSelectCharacter(const SelectCharacter&) override {}
   void CreateNewCharacter(const SelectCharacter&) override {}
@@ -111,6 +112,12 @@ ILoginFlowServices* g_services = &g_nullServices;
 }  // namespace
 
 void ILoginFlowServices::LoginAnswered(bool accepted) { GetSavedAccounts().AnswerHeld(accepted); }
+
+void ILoginFlowServices::SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) {
+  ClassUnlockFlags = flags;
+  if (auto* window = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake)))
+    window->RefreshClasses();
+}
 
 ILoginFlowServices& GetLoginFlowServices() { return *g_services; }
 

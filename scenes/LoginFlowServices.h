@@ -143,6 +143,9 @@ class ILoginFlowServices {
   virtual void RefreshGuildRelationMarks() = 0;
   // Keeps the list's creation unlock value for the creation window.
   virtual void SetCreationUnlock(int value) = 0;
+  // The server's creation flags of classes 3, 4, 5 and 6 arrived: they are
+  // kept and the creation window recomputes its classes.
+  virtual void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags);
   // The world the character scene loads.
   virtual void SetCharacterSceneWorld(int world) = 0;
   // Makes a listed character in its slot.

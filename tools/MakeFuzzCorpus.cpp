@@ -21,6 +21,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
 #include "tests/support/DemoServer.h"
+#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
@@ -146,7 +147,12 @@ Seeds DemoServerRequestSeeds() {
   return {{"seed-connect-road", Join({{0xFE}, road})},
           {"seed-connect-road-pieces", Join({{0x06}, road})},
           {"seed-game-login", Join({{0xFF}, enciphered, MakeC1Frame(0xF3, {0x00})})},
-          {"seed-game-login-pieces", Join({{0x09}, enciphered})}};
+          {"seed-game-login-pieces", Join({{0x09}, enciphered})},
+          {"seed-game-roster",
+           Join({{0xFF}, enciphered, MakeFilteredRequestFrame(CreateCharacterBody("Ingrid", 0x20)),
+                 MakeFilteredRequestFrame(DeleteCharacterBody("Ingrid", "7654321")),
+                 MakeFilteredRequestFrame(DeleteCharacterBody("Ingrid", kDemoDeletionCode)),
+                 MakeFilteredRequestFrame({0xF3, 0x00})})}};
 }
 
 Seeds LoginFlowAnswerSeeds() {
@@ -159,6 +165,8 @@ Seeds LoginFlowAnswerSeeds() {
     seed[0] = 0x03;  // C2 where the head allows it, logged in
     seeds["seed-row-" + std::to_string(row) + "-c2"] = seed;
   }
+  // The class-creation flags (row 25 of the login-flow routes), every class bit set.
+  seeds["seed-class-unlock"] = Bytes{0x00, 25, 0x0F};
   return seeds;
 }
 

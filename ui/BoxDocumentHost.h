@@ -79,6 +79,12 @@ class IBoxDocumentHost {
     return false;
   }
   virtual void ShowDocument(const std::string& document, bool show) = 0;
+  // The box of an element (by id) of an open document, in window pixels;
+  // false when the host is off or has no such element.
+  virtual bool GetElementBox(const std::string& /*document*/, const std::string& /*id*/, int& /*x*/, int& /*y*/,
+                             int& /*width*/, int& /*height*/) {
+    return false;
+  }
   virtual void SetElementClass(const std::string& document, const std::string& selector, const std::string& cls,
                                bool on) = 0;
   // Passes of the per-frame document driver so far.

@@ -1,5 +1,6 @@
 #include "net/answers/CharacterAnswers.h"
 
+#include <array>
 #include <string>
 
 #include "net/answers/AnswerReader.h"
@@ -136,6 +137,18 @@ int ReceiveDeleteCharacter(const uint8_t* packet, int size, bool) {
       scenes::PopUpMsgWin(137);
       break;
   }
+  return 1;
+}
+
+int ReceiveClassUnlock(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveClassUnlock");
+  if (!fields.Has(4, 1)) return 0;
+  const uint8_t bits = fields.U8(4);
+  // Classes 3, 4, 5 and 6 in the order of the creation window's flags.
+  constexpr uint8_t kClassBits[4] = {0x04, 0x02, 0x01, 0x08};
+  std::array<uint8_t, 4> flags{};
+  for (size_t i = 0; i < flags.size(); ++i) flags[i] = (bits & kClassBits[i]) != 0 ? 1 : 0;
+  scenes::GetLoginFlowServices().SetClassUnlockFlags(flags);
   return 1;
 }
 

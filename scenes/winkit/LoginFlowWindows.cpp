@@ -3,31 +3,35 @@
 #include "app/Preferences.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerListManager.h"
+#include "scenes/character/CharMakeWin.h"
 #include "ui/TextInputBox.h"
 
 namespace qx::scenes {
 
 namespace {
 
-// The login scene's two windows are the real ones; the windows built
-// elsewhere are still missing (null, their operations do nothing).
+// The login scene's two windows and the creation window are the real ones;
+// the windows built elsewhere are still missing (null, their operations do
+// nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
   CWin* Window(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) return &Login();
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
+    if (which == LoginFlowWindow::kCharMake) return &CharMake();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) Login().Create();
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
+    if (which == LoginFlowWindow::kCharMake) CharMake().Create();
   }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
   void RefreshInfoBalloons(bool) override {}
   void RenderInfoBalloons() override {}
   bool RefreshSelectionButtons() override { return false; }
-  void ResetCharMakeForOpen(int) override {}
+  void ResetCharMakeForOpen(int mode) override { CharMake().ResetForOpen(mode); }
   bool SelectedCharacterName(std::string&) override { return false; }
   void DropSelectedCharacter() override {}
   void BeginDeletionInput() override {}
@@ -51,6 +55,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   static CLoginMainWin& LoginMain() {
     static CLoginMainWin* window = new CLoginMainWin();
+    return *window;
+  }
+  static CCharMakeWin& CharMake() {
+    static CCharMakeWin* window = new CCharMakeWin();
     return *window;
   }
 };

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "net/answers/LoginFlowState.h"
 #include "scenes/SceneState.h"
+#include "scenes/character/CharMakeWin.h"
 #include "tests/net/LoginFlowAnswerTest.h"
+#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
@@ -226,6 +229,31 @@ TEST_F(CharacterAnswersTest, ADeletionDeletesTheSelectedCharacterOnlyWhenThereIs
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xF3, {0x02, 1})), 1);
   EXPECT_EQ(Popups(), (std::vector<int>{96}));
   EXPECT_TRUE(services_.Saw("DeleteSelectedCharacter"));
+}
+
+// ---- Class-creation flags ----------------------------------------------------------------
+
+TEST_F(CharacterAnswersTest, TheClassFlagAnswerGivesEachOfTheFourClassesItsOwnBit) {
+  const struct {
+    const char* name;
+    uint8_t bits;
+    std::array<uint8_t, 4> flags;  // classes 3, 4, 5, 6
+  } cases[] = {
+      {"none", 0x00, {0, 0, 0, 0}},   {"class 3", 0x04, {1, 0, 0, 0}}, {"class 4", 0x02, {0, 1, 0, 0}},
+      {"class 5", 0x01, {0, 0, 1, 0}}, {"class 6", 0x08, {0, 0, 0, 1}}, {"every bit", 0xFF, {1, 1, 1, 1}},
+      {"only bits that name no class", 0xF0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    scenes::ClassUnlockFlags = {7, 7, 7, 7};
+    EXPECT_EQ(Dispatch(test::MakeClassUnlockAnswer(c.bits)), 1) << c.name;
+    EXPECT_EQ(scenes::ClassUnlockFlags, c.flags) << c.name;
+  }
+  // Another sub-code is not this answer; a frame without the flag byte is malformed.
+  scenes::ClassUnlockFlags = {7, 7, 7, 7};
+  EXPECT_EQ(Dispatch(test::MakeC1Frame(0xDE, {0x01, 0x0F})), 1);
+  EXPECT_EQ(Dispatch(test::MakeC1Frame(0xDE, {0x00})), 0);
+  EXPECT_EQ(scenes::ClassUnlockFlags, (std::array<uint8_t, 4>{7, 7, 7, 7}));
+  scenes::ClassUnlockFlags = {};
 }
 
 // ---- Join map ----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/IniWriter.h"
 
 namespace qx::test {
@@ -18,6 +19,9 @@ namespace qx::test {
 namespace {
 
 constexpr uint16_t kDemoHeroKey = 0x1234;
+// The demo accounts may create every class.
+constexpr uint8_t kDemoSpecialClassCount = 3;
+constexpr uint8_t kDemoClassUnlockBits = 0x0F;
 constexpr int kDemoFirstScrambledPort = 55901;
 constexpr int kDemoLastScrambledPort = 56000;
 
@@ -242,6 +246,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
         return {MakeLoginResult(0x00)};
       }
       account_ = &account;
+      roster_ = account.characters;
       log_("login accepted for account " + account.name);
       return {MakeLoginResult(0x01)};
     }
@@ -252,8 +257,9 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (body.size() < 2 || body[0] != 0xF3 || account_ == nullptr) return {};
   if (body[1] == 0x00) {
     log_("character list sent");
-    return {MakeCharacterList(account_->characters)};
+    return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
+  if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) {
     JoinMapFields world;
     world.gridX = 130;

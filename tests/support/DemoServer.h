@@ -1,7 +1,7 @@
 // A local demo server made of the loopback peer's code: a connect server
 // (hello, the list prompt, the updater's short road, the server list, the game server's
 // address) and a game server on a scrambled port (join result, login checked
-// against the accounts, character list, join map), serving the servers,
+// against the accounts, character list, creation and deletion, join map), serving the servers,
 // accounts and characters of a demo-server.ini. Listens on 127.0.0.1 only,
 // answers every connection until stopped, and never logs a password.
 #pragma once
@@ -67,6 +67,8 @@ class DemoRequestReader {
   std::function<void(const std::string&)> log_;
   Bytes stream_;
   const DemoAccount* account_ = nullptr;
+  // The logged-in account's characters as this connection changed them.
+  std::vector<ListedCharacter> roster_;
 };
 
 // The client's version tag for a "d.dd.dd" version text.

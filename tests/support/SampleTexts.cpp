@@ -68,6 +68,30 @@ std::vector<TextTableRecord> SampleMessageBoxTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCharacterCreationTexts() {
+  return {
+      {20, "Mago", {}},
+      {21, "Cavaleiro", {}},
+      {22, "Elfa", {}},
+      {23, "Gladiador", {}},
+      {24, "Lorde", {}},
+      {1687, "Invocadora", {}},
+      {3150, "Lutador", {}},
+      {1701, "Força", {}},
+      {1702, "Agilidade", {}},
+      {1703, "Vitalidade", {}},
+      {1704, "Energia", {}},
+      {1738, "Comando", {}},
+      {1705, "Domina a magia à distância; frágil de perto, devastador de longe.", {}},
+      {1706, "Guerreiro de linha de frente, forte e resistente, que protege os aliados com a espada.", {}},
+      {1707, "Arqueira ágil que também cura e fortalece o grupo.", {}},
+      {1708, "Combina espada e magia; equilibrado em tudo.", {}},
+      {1709, "Comanda o grupo e luta com o cetro ao lado do seu corcel.", {}},
+      {1690, "Invoca criaturas e enfraquece os inimigos com maldições.", {}},
+      {3152, "Luta com os punhos; golpes rápidos e muita vitalidade.", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -79,6 +103,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({562, "(Aberto)", {}});
   // The message boxes' button captions and the item input box's labels.
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/ConnectServerScript.h"
+#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerScript.h"
 
 namespace qx::test {
@@ -116,6 +117,45 @@ TEST_F(DemoRequestReaderTest, TheGameServerChecksThePasswordAndNeverLogsIt) {
   EXPECT_NE(log_.find("login refused for account demo: wrong password"), std::string::npos) << log_;
   EXPECT_NE(log_.find("login accepted for account demo"), std::string::npos) << log_;
   EXPECT_EQ(log_.find("wrong-secret"), std::string::npos) << "a password reached the log";
+}
+
+TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTheListFollows) {
+  DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+  const auto ask = [&](const Bytes& body) { return reader.Answer(Plain(MakeFilteredRequestFrame(body))); };
+  // Nothing changes before a login.
+  EXPECT_TRUE(ask(CreateCharacterBody("Ingrid", 0x20)).empty());
+  ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+
+  std::vector<ListedCharacter> roster = data_.accounts[0].characters;
+  const struct {
+    const char* name;
+    Bytes request;
+    Bytes answer;
+  } cases[] = {
+      {"a new name takes the first free slot", CreateCharacterBody("Ingrid", 0x20),
+       MakeCreateCharacterResult(1, "Ingrid", 2, 1, 0x20)},
+      {"a name the account has is refused", CreateCharacterBody("Halvard", 0x10), MakeCreateCharacterResult(0)},
+      {"a name of three letters is refused", CreateCharacterBody("Ida", 0x10), MakeCreateCharacterResult(0)},
+      {"a name with a space is refused", CreateCharacterBody("Ing rid", 0x10), MakeCreateCharacterResult(0)},
+      {"a deletion with the wrong code", DeleteCharacterBody("Ingrid", "7654321"), MakeDeleteCharacterResult(0)},
+      {"a deletion of a name not on the account", DeleteCharacterBody("Nobody", kDemoDeletionCode),
+       MakeDeleteCharacterResult(2)},
+      {"a deletion with the code", DeleteCharacterBody("Ingrid", kDemoDeletionCode), MakeDeleteCharacterResult(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ask(c.request), std::vector<Bytes>{c.answer});
+  }
+  // The list shows the account as the requests left it, with every class open.
+  const std::vector<Bytes> list = ask({0xF3, 0x00});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0], MakeCharacterList(roster, 3));
+  EXPECT_EQ(list[1], MakeClassUnlockAnswer(0x0F));
+
+  // Five characters fill the account.
+  for (const char* name : {"Ingrid", "Ragnar", "Astrid"}) EXPECT_EQ(ask(CreateCharacterBody(name, 0)).size(), 1u);
+  EXPECT_EQ(ask(CreateCharacterBody("Torvald", 0)), std::vector<Bytes>{MakeCreateCharacterResult(2)});
+  EXPECT_EQ(log_.find(kDemoDeletionCode), std::string::npos) << "a deletion code reached the log";
 }
 
 // ---- Over sockets ----
