@@ -2,14 +2,18 @@
 
 #include <cstdint>
 
+#include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/ModelColor.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/LoginBackgroundVideo.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
@@ -38,6 +42,18 @@ constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
 class ClientLoginSceneServices final : public ILoginSceneServices {
  public:
   void LoadSceneArt() override { world::LoadLoginSceneAssets(); }
+  bool OpenBackgroundVideo() override {
+    if (!LoginBackgroundVideo::Open(kLoginVideoPath)) return false;
+    LoginBackgroundVideo::SetLoop(true);
+    return true;
+  }
+  void PlayBackgroundVideo() override { LoginBackgroundVideo::Play(); }
+  int LoginSceneLook() override { return world::LoginSceneLook(); }
+  // The login worlds, their camera tour and their stage are not drawn yet:
+  // without the video the sky halves of the scene art stand in for them.
+  void BuildLoginWorld(int) override {}
+  bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
+  void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
@@ -58,10 +74,18 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void SendRequestCharacterList() override { network::SendRequestCharacterList(); }
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
+  void CloseBackgroundVideo() override { LoginBackgroundVideo::Close(); }
   void BeginFrame() override {
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
     client::graphics::BeginOrtho2D();
+  }
+  void DrawBackgroundVideo() override {
+    const VideoCoverRect rect =
+        CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
+                             LoginBackgroundVideo::Width(), LoginBackgroundVideo::Height());
+    client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    LoginBackgroundVideo::Draw(rect.x, rect.y, rect.width, rect.height);
   }
   void RenderSceneArt() override {
     // No 3D login world yet: the two halves of the sky picture stand in for it.
@@ -101,10 +125,17 @@ void InitLoginScene() {
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.LoadSceneArt();
+  const bool video = services.OpenBackgroundVideo();
+  if (!video) {
+    const int look = services.LoginSceneLook();
+    ClientLogWrite("[LOGINVIDEO] off loginScene=%d\r\n", look);
+    services.BuildLoginWorld(look);
+  }
   services.CreateLoginWindows();
   services.ConnectToConnectServer();
   // A link that never answers is noticed by the frame's connection watch.
   ConnectionWatch = true;
+  if (video) services.PlayBackgroundVideo();
   services.PlayLoginMusic();
   ClientLogWrite("> Login Scene init success.\r\n");
 }
@@ -116,6 +147,8 @@ void LoginSceneMoveStep() {
     GetLoginSceneServices().FocusMainWindow();
   }
   ILoginSceneServices& services = GetLoginSceneServices();
+  if (services.BackgroundVideoOpen())
+    services.AdvanceBackgroundVideo(client::runtime::GetClockService().FrameMs() * 0.001);
   services.UpdateWindows();
   services.TickUpdater();
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
@@ -124,6 +157,7 @@ void LoginSceneMoveStep() {
     CurrentSceneId = kSceneCharacterSelect;
     services.SendRequestCharacterList();
     services.ReleaseSceneArt();
+    services.CloseBackgroundVideo();
   }
 }
 
@@ -131,7 +165,8 @@ bool LoginSceneRenderStep() {
   if (!LoginSceneReady) return false;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.BeginFrame();
-  services.RenderSceneArt();
+  if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
+  else services.RenderSceneArt();
   const std::string line = services.UpdaterProgressLine();
   if (!line.empty()) services.DrawProgressLine(line);
   services.RenderWindows();

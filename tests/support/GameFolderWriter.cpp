@@ -11,6 +11,7 @@
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
@@ -188,6 +189,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
   // The loading screen keeps its step times here for the next start.
   std::filesystem::create_directories(root / "Data" / "Cache");

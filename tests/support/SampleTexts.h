@@ -14,6 +14,8 @@ std::vector<TextTableRecord> SampleLoginRoadTexts();
 std::vector<TextTableRecord> SampleMessagePopupTexts();
 // The texts the message boxes show: button captions and input labels.
 std::vector<TextTableRecord> SampleMessageBoxTexts();
+// The system menu's and option window's captions and labels.
+std::vector<TextTableRecord> SampleSystemWindowTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 
