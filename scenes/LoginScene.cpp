@@ -25,6 +25,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
+#include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
 
 namespace qx::scenes {
@@ -49,9 +50,14 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void PlayBackgroundVideo() override { LoginBackgroundVideo::Play(); }
   int LoginSceneLook() override { return world::LoginSceneLook(); }
-  // The login worlds, their camera tour and their stage are not drawn yet:
-  // without the video the sky halves of the scene art stand in for them.
-  void BuildLoginWorld(int) override {}
+  // The look's world is loaded; its drawing, camera tour and look 1's stage
+  // of props and characters are not built yet, so without the video the sky
+  // halves of the scene art stand in for them.
+  void BuildLoginWorld(int look) override {
+    world::CMapManager& maps = world::GetMapManager();
+    maps.WorldActive = LoginWorldForLook(look);
+    if (maps.WorldActive >= 0) maps.LoadTerrainFiles();
+  }
   bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
   void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
@@ -114,6 +120,21 @@ ClientLoginSceneServices g_clientLoginSceneServices;
 ILoginSceneServices* g_loginSceneServices = &g_clientLoginSceneServices;
 
 }  // namespace
+
+int LoginWorldForLook(int look) {
+  switch (look) {
+    case 1:
+      return -1;
+    case 2:
+      return 55;
+    case 3:
+      return 77;
+    case 4:
+      return 94;
+    default:
+      return 73;
+  }
+}
 
 ILoginSceneServices& GetLoginSceneServices() { return *g_loginSceneServices; }
 void SetLoginSceneServices(ILoginSceneServices* services) {

@@ -59,6 +59,10 @@ class ILoginSceneServices {
 ILoginSceneServices& GetLoginSceneServices();
 void SetLoginSceneServices(ILoginSceneServices* services);
 
+// The world a login look's 3D background stands in: -1 (no map, a small
+// stage) for look 1, worlds 55, 77 and 94 for looks 2 to 4, else world 73.
+int LoginWorldForLook(int look);
+
 // The background video's file.
 inline constexpr const char* kLoginVideoPath = ".\\Data\\Engine\\bg_login.mpg";
 

@@ -193,5 +193,13 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
   EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));
 }
 
+TEST(LoginWorldForLookTest, EachLookHasItsWorld) {
+  struct Case {
+    int look, world;
+  };
+  const Case cases[] = {{1, -1}, {2, 55}, {3, 77}, {4, 94}, {0, 73}, {5, 73}, {255, 73}};
+  for (const Case& c : cases) EXPECT_EQ(LoginWorldForLook(c.look), c.world) << "look " << c.look;
+}
+
 }  // namespace login_scene_test
 }  // namespace qx::scenes
