@@ -164,8 +164,11 @@ TEST_F(LoginSceneTest, AnOpenedVideoPlaysInsteadOfTheLookAndAMissingOneIsLoggedW
     InitLoginScene();
     EXPECT_EQ(services_.log, c.expected);
     const std::string added = LogText().substr(logBefore);
-    if (c.logLine != nullptr) EXPECT_NE(added.find(c.logLine), std::string::npos) << added;
-    else EXPECT_EQ(added.find("[LOGINVIDEO]"), std::string::npos) << added;
+    if (c.logLine != nullptr) {
+      EXPECT_NE(added.find(c.logLine), std::string::npos) << added;
+    } else {
+      EXPECT_EQ(added.find("[LOGINVIDEO]"), std::string::npos) << added;
+    }
   }
 }
 

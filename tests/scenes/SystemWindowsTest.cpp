@@ -182,11 +182,15 @@ TEST_F(SystemWindowsTest, EachMenuButtonDoesItsOneThing) {
     Open(Menu());
     Click(Menu().Button(c.button));
     EXPECT_EQ(manager.MsgWin().IsShown(), c.popupShown);
-    if (c.popupShown) EXPECT_EQ(manager.MsgWin().Code(), kPopupExitCountdown);
+    if (c.popupShown) {
+      EXPECT_EQ(manager.MsgWin().Code(), kPopupExitCountdown);
+    }
     EXPECT_EQ(network::IsLogOutRequested(), c.loggedOut);
     EXPECT_EQ(Menu().IsShown(), c.menuShown);
     EXPECT_EQ(Options().IsShown(), c.optionsShown);
-    if (c.button == kSysMenuClose) EXPECT_FALSE(manager.EscapeParity()) << "close clears the Escape parity";
+    if (c.button == kSysMenuClose) {
+      EXPECT_FALSE(manager.EscapeParity()) << "close clears the Escape parity";
+    }
   }
 }
 
