@@ -58,6 +58,10 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     maps.WorldActive = LoginWorldForLook(look);
     if (maps.WorldActive >= 0) maps.LoadTerrainFiles();
   }
+  // The tour's waypoints and their flight belong to the hero camera, which
+  // is not built yet: the tour does not run and the camera stays put.
+  void StartCameraTour(int) override {}
+  void StopCameraTour() override {}
   bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
   void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
@@ -156,7 +160,13 @@ void InitLoginScene() {
   services.ConnectToConnectServer();
   // A link that never answers is noticed by the frame's connection watch.
   ConnectionWatch = true;
-  if (video) services.PlayBackgroundVideo();
+  if (video) {
+    services.PlayBackgroundVideo();
+  } else {
+    // The stage of look 1 and the full-height world of look 4 keep their camera.
+    const int look = services.LoginSceneLook();
+    if (look != 1 && look != 4) services.StartCameraTour(look == 3 ? 0 : 1);
+  }
   services.PlayLoginMusic();
   ClientLogWrite("> Login Scene init success.\r\n");
 }
@@ -175,6 +185,7 @@ void LoginSceneMoveStep() {
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
   if (LoginWaitCode() == kLoginAcceptedWaitCode) {
     ClientLogWrite("> Request Character list\r\n");
+    services.StopCameraTour();
     CurrentSceneId = kSceneCharacterSelect;
     services.SendRequestCharacterList();
     services.ReleaseSceneArt();

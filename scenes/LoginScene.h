@@ -22,6 +22,9 @@ class ILoginSceneServices {
   virtual int LoginSceneLook() = 0;
   // The 3D background of the look, built when there is no video.
   virtual void BuildLoginWorld(int look) = 0;
+  // The camera tour over the login world from its waypoint, then the camera placed once.
+  virtual void StartCameraTour(int firstWaypoint) = 0;
+  virtual void StopCameraTour() = 0;
   virtual void CreateLoginWindows() = 0;
   // Connects to the connect server of the connection record and greets it.
   virtual void ConnectToConnectServer() = 0;

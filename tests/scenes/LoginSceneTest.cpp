@@ -50,8 +50,8 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   EXPECT_TRUE(WorldReady);
   EXPECT_TRUE(ConnectionWatch);
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
-                                "ConnectToConnectServer", "PlayLoginMusic", "FocusMainWindow", "UpdateWindows",
-                                "TickUpdater"}));
+                                "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
+                                "UpdateWindows", "TickUpdater"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Login Scene init success.\r\n"), std::string::npos) << log;
 
@@ -64,8 +64,8 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   services_.log.clear();
   LoginSceneMoveStep();
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
-                                "ConnectToConnectServer", "PlayLoginMusic", "FocusMainWindow", "UpdateWindows",
-                                "TickUpdater"}));
+                                "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
+                                "UpdateWindows", "TickUpdater"}));
 }
 
 TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
@@ -96,8 +96,8 @@ TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharact
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
-  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "SendRequestCharacterList", "ReleaseSceneArt",
-                                "CloseBackgroundVideo"}));
+  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
+                                "ReleaseSceneArt", "CloseBackgroundVideo"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Request Character list\r\n"), std::string::npos) << log;
 }
@@ -146,10 +146,18 @@ TEST_F(LoginSceneTest, AnOpenedVideoPlaysInsteadOfTheLookAndAMissingOneIsLoggedW
        {"LoadSceneArt", "OpenBackgroundVideo", "CreateLoginWindows", "ConnectToConnectServer", "PlayBackgroundVideo",
         "PlayLoginMusic"},
        nullptr},
-      {"no video, look 4", false, 4,
+      {"no video, look 4: no camera tour", false, 4,
        {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 4", "CreateLoginWindows", "ConnectToConnectServer",
         "PlayLoginMusic"},
        "[LOGINVIDEO] off loginScene=4\r\n"},
+      {"no video, look 3: the tour starts at its first waypoint", false, 3,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 3", "CreateLoginWindows", "ConnectToConnectServer",
+        "StartCameraTour 0", "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=3\r\n"},
+      {"no video, look 2: the tour starts at waypoint 1", false, 2,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 2", "CreateLoginWindows", "ConnectToConnectServer",
+        "StartCameraTour 1", "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=2\r\n"},
       {"no video, stage look", false, 1,
        {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 1", "CreateLoginWindows", "ConnectToConnectServer",
         "PlayLoginMusic"},
@@ -189,8 +197,8 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
   services_.log.clear();
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"AdvanceBackgroundVideo", "UpdateWindows", "TickUpdater", "SendRequestCharacterList",
-                                "ReleaseSceneArt", "CloseBackgroundVideo"}));
+  EXPECT_EQ(services_.log, (Log{"AdvanceBackgroundVideo", "UpdateWindows", "TickUpdater", "StopCameraTour",
+                                "SendRequestCharacterList", "ReleaseSceneArt", "CloseBackgroundVideo"}));
   services_.log.clear();
   LoginSceneRenderStep();
   EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));

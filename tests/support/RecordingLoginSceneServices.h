@@ -35,6 +35,8 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   void PlayBackgroundVideo() override { log.push_back("PlayBackgroundVideo"); }
   int LoginSceneLook() override { return look; }
   void BuildLoginWorld(int world) override { log.push_back("BuildLoginWorld " + std::to_string(world)); }
+  void StartCameraTour(int waypoint) override { log.push_back("StartCameraTour " + std::to_string(waypoint)); }
+  void StopCameraTour() override { log.push_back("StopCameraTour"); }
   bool BackgroundVideoOpen() override { return videoOpen; }
   void AdvanceBackgroundVideo(double seconds) override {
     log.push_back("AdvanceBackgroundVideo");
