@@ -2,14 +2,18 @@
 
 #include <cstdint>
 
+#include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/ModelColor.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/LoginBackgroundVideo.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
@@ -21,6 +25,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
+#include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
 
 namespace qx::scenes {
@@ -38,6 +43,27 @@ constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
 class ClientLoginSceneServices final : public ILoginSceneServices {
  public:
   void LoadSceneArt() override { world::LoadLoginSceneAssets(); }
+  bool OpenBackgroundVideo() override {
+    if (!LoginBackgroundVideo::Open(kLoginVideoPath)) return false;
+    LoginBackgroundVideo::SetLoop(true);
+    return true;
+  }
+  void PlayBackgroundVideo() override { LoginBackgroundVideo::Play(); }
+  int LoginSceneLook() override { return world::LoginSceneLook(); }
+  // The look's world is loaded; its drawing, camera tour and look 1's stage
+  // of props and characters are not built yet, so without the video the sky
+  // halves of the scene art stand in for them.
+  void BuildLoginWorld(int look) override {
+    world::CMapManager& maps = world::GetMapManager();
+    maps.WorldActive = LoginWorldForLook(look);
+    if (maps.WorldActive >= 0) maps.LoadTerrainFiles();
+  }
+  // The tour's waypoints and their flight belong to the hero camera, which
+  // is not built yet: the tour does not run and the camera stays put.
+  void StartCameraTour(int) override {}
+  void StopCameraTour() override {}
+  bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
+  void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override { audio::PlayMusicTrack(kLoginMusic); }
@@ -58,10 +84,18 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void SendRequestCharacterList() override { network::SendRequestCharacterList(); }
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
+  void CloseBackgroundVideo() override { LoginBackgroundVideo::Close(); }
   void BeginFrame() override {
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
     client::graphics::BeginOrtho2D();
+  }
+  void DrawBackgroundVideo() override {
+    const VideoCoverRect rect =
+        CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
+                             LoginBackgroundVideo::Width(), LoginBackgroundVideo::Height());
+    client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    LoginBackgroundVideo::Draw(rect.x, rect.y, rect.width, rect.height);
   }
   void RenderSceneArt() override {
     // No 3D login world yet: the two halves of the sky picture stand in for it.
@@ -91,6 +125,21 @@ ILoginSceneServices* g_loginSceneServices = &g_clientLoginSceneServices;
 
 }  // namespace
 
+int LoginWorldForLook(int look) {
+  switch (look) {
+    case 1:
+      return -1;
+    case 2:
+      return 55;
+    case 3:
+      return 77;
+    case 4:
+      return 94;
+    default:
+      return 73;
+  }
+}
+
 ILoginSceneServices& GetLoginSceneServices() { return *g_loginSceneServices; }
 void SetLoginSceneServices(ILoginSceneServices* services) {
   g_loginSceneServices = services != nullptr ? services : &g_clientLoginSceneServices;
@@ -101,10 +150,23 @@ void InitLoginScene() {
   WorldReady = true;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.LoadSceneArt();
+  const bool video = services.OpenBackgroundVideo();
+  if (!video) {
+    const int look = services.LoginSceneLook();
+    ClientLogWrite("[LOGINVIDEO] off loginScene=%d\r\n", look);
+    services.BuildLoginWorld(look);
+  }
   services.CreateLoginWindows();
   services.ConnectToConnectServer();
   // A link that never answers is noticed by the frame's connection watch.
   ConnectionWatch = true;
+  if (video) {
+    services.PlayBackgroundVideo();
+  } else {
+    // The stage of look 1 and the full-height world of look 4 keep their camera.
+    const int look = services.LoginSceneLook();
+    if (look != 1 && look != 4) services.StartCameraTour(look == 3 ? 0 : 1);
+  }
   services.PlayLoginMusic();
   ClientLogWrite("> Login Scene init success.\r\n");
 }
@@ -116,14 +178,18 @@ void LoginSceneMoveStep() {
     GetLoginSceneServices().FocusMainWindow();
   }
   ILoginSceneServices& services = GetLoginSceneServices();
+  if (services.BackgroundVideoOpen())
+    services.AdvanceBackgroundVideo(client::runtime::GetClockService().FrameMs() * 0.001);
   services.UpdateWindows();
   services.TickUpdater();
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();
   if (LoginWaitCode() == kLoginAcceptedWaitCode) {
     ClientLogWrite("> Request Character list\r\n");
+    services.StopCameraTour();
     CurrentSceneId = kSceneCharacterSelect;
     services.SendRequestCharacterList();
     services.ReleaseSceneArt();
+    services.CloseBackgroundVideo();
   }
 }
 
@@ -131,7 +197,8 @@ bool LoginSceneRenderStep() {
   if (!LoginSceneReady) return false;
   ILoginSceneServices& services = GetLoginSceneServices();
   services.BeginFrame();
-  services.RenderSceneArt();
+  if (services.BackgroundVideoOpen()) services.DrawBackgroundVideo();
+  else services.RenderSceneArt();
   const std::string line = services.UpdaterProgressLine();
   if (!line.empty()) services.DrawProgressLine(line);
   services.RenderWindows();

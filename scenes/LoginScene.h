@@ -1,7 +1,8 @@
-// The login scene's steps: its once-per-entry set-up (scene art, the login
-// windows, the connect-server link), the move step (the windows and the
-// updater's per-frame check) and the render step (the scene art, the windows
-// and the updater's progress line). What each step touches goes through
+// The login scene's steps: its once-per-entry set-up (scene art, the
+// background video or else the 3D background, the login windows, the
+// connect-server link), the move step (the video, the windows and the
+// updater's per-frame check) and the render step (the video or the scene
+// art, the windows and the updater's progress line). What each step touches goes through
 // ILoginSceneServices, so the order can be checked without a window.
 #pragma once
 
@@ -14,12 +15,24 @@ class ILoginSceneServices {
   virtual ~ILoginSceneServices() = default;
   // ---- Set-up ----
   virtual void LoadSceneArt() = 0;
+  // Opens the background video, looping; false when it cannot be shown.
+  virtual bool OpenBackgroundVideo() = 0;
+  virtual void PlayBackgroundVideo() = 0;
+  // The custom data's login look ("loginScene"), which picks the 3D background.
+  virtual int LoginSceneLook() = 0;
+  // The 3D background of the look, built when there is no video.
+  virtual void BuildLoginWorld(int look) = 0;
+  // The camera tour over the login world from its waypoint, then the camera placed once.
+  virtual void StartCameraTour(int firstWaypoint) = 0;
+  virtual void StopCameraTour() = 0;
   virtual void CreateLoginWindows() = 0;
   // Connects to the connect server of the connection record and greets it.
   virtual void ConnectToConnectServer() = 0;
   virtual void PlayLoginMusic() = 0;
   virtual void FocusMainWindow() = 0;
   // ---- Per frame ----
+  virtual bool BackgroundVideoOpen() = 0;
+  virtual void AdvanceBackgroundVideo(double seconds) = 0;
   virtual void UpdateWindows() = 0;
   virtual void TickUpdater() = 0;
   // Escape went down this frame while no text input has the keyboard.
@@ -31,8 +44,11 @@ class ILoginSceneServices {
   virtual void SendRequestCharacterList() = 0;
   // The login textures, the login world data and every character.
   virtual void ReleaseSceneArt() = 0;
+  virtual void CloseBackgroundVideo() = 0;
   // ---- Render ----
   virtual void BeginFrame() = 0;
+  // The video frame covering the window (its aspect kept, the overflow cropped).
+  virtual void DrawBackgroundVideo() = 0;
   virtual void RenderSceneArt() = 0;
   // The last 2D layer: notices, HTML panels, the CUIMng windows and the cursor.
   virtual void RenderWindows() = 0;
@@ -45,6 +61,13 @@ class ILoginSceneServices {
 // The registered services, or the client's own (null puts those back).
 ILoginSceneServices& GetLoginSceneServices();
 void SetLoginSceneServices(ILoginSceneServices* services);
+
+// The world a login look's 3D background stands in: -1 (no map, a small
+// stage) for look 1, worlds 55, 77 and 94 for looks 2 to 4, else world 73.
+int LoginWorldForLook(int look);
+
+// The background video's file.
+inline constexpr const char* kLoginVideoPath = ".\\Data\\Engine\\bg_login.mpg";
 
 void InitLoginScene();
 // The login answer the scene leaves on.

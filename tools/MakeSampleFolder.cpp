@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   try {
     qx::test::WriteMinimalGameFolder(argv[1]);
     if (!qx::test::WriteSampleSounds(argv[1])) std::fprintf(stderr, "make_sample_folder: no login music (ffmpeg)\n");
+    if (!qx::test::WriteSampleLoginVideo(argv[1]))
+      std::fprintf(stderr, "make_sample_folder: no login video (ffmpeg); the login scene shows its still art\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_sample_folder: %s\n", e.what());
     return 1;

@@ -9,6 +9,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ExitDiagEvents.h"
 #include "app/IniFile.h"
+#include "app/LowSpecMode.h"
 #include "app/ClientWindowContext.h"
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
@@ -100,6 +101,11 @@ WindowSystemHooks& GetWindowSystemHooks() {
 }
 
 void ResetClientFeatureGates() { Gates() = FeatureGates{}; }
+
+int CNewUIOptionWindow::GetRenderLevel() const {
+  const int lowSpec = client::LowSpecRenderLevel();
+  return lowSpec >= 0 && lowSpec < renderLevel_ ? lowSpec : renderLevel_;
+}
 
 CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 

@@ -13,18 +13,29 @@
 
 namespace qx::ui {
 
-// The options window; holds the sound volume level 0..9 and the scrolling
-// tips option ("Dicas na tela").
+// The options window; holds the sound volume level 0..9, the render level
+// 0..4, and the automatic attack, whisper sound and scrolling tips ("Dicas
+// na tela") options. The setters store only; whoever changes a value applies it.
 class CNewUIOptionWindow {
  public:
   void SetVolumeLevel(int level) { volumeLevel_ = level; }
   int GetVolumeLevel() const { return volumeLevel_; }
-  void SetHelpSlideOn(bool on) { helpSlideOn_ = on; }
+  void SetHelpSlide(bool on) { helpSlideOn_ = on; }
   bool IsHelpSlideOn() const { return helpSlideOn_; }
+  void SetAutoAttack(bool on) { autoAttackOn_ = on; }
+  bool IsAutoAttackOn() const { return autoAttackOn_; }
+  void SetWhisperSound(bool on) { whisperSoundOn_ = on; }
+  bool IsWhisperSoundOn() const { return whisperSoundOn_; }
+  void SetRenderLevel(int level) { renderLevel_ = level; }
+  // The stored level, lowered to the low-spec mode's level when that one is set and smaller.
+  int GetRenderLevel() const;
 
  private:
   int volumeLevel_ = 5;
+  int renderLevel_ = 4;
   bool helpSlideOn_ = true;
+  bool autoAttackOn_ = true;
+  bool whisperSoundOn_ = false;
 };
 
 // A window whose drawing is not built yet: only its visibility.

@@ -92,6 +92,8 @@ void LoadCharacterSceneArt() {
 
 bool LoadLoginSceneAssets() { return LoadLoginSceneArt(GetClientFeatureBlock()[kLoginLookByte]); }
 
+int LoginSceneLook() { return GetClientFeatureBlock()[kLoginLookByte]; }
+
 void ReleaseCharacterSceneArt() {
   ReleaseSceneTextures();
   GetMapManager().ClearWorldResources();

@@ -14,6 +14,8 @@ inline constexpr int kFaceSlots = 15;
 void LoadCharacterSceneArt();
 // The login art of the login look (byte 269 of the client feature block); always true.
 bool LoadLoginSceneAssets();
+// The login look: 1 a small stage, 2 to 4 the login worlds, any other the default world.
+int LoginSceneLook();
 
 // The scene textures, the world resources, the face models of every enabled
 // face slot (0 to 14) and every character.

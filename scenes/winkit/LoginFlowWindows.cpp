@@ -4,24 +4,28 @@
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/character/CharMakeWin.h"
+#include "scenes/winkit/ServerMsgWin.h"
+#include "scenes/winkit/SystemWindows.h"
 #include "ui/TextInputBox.h"
 
 namespace qx::scenes {
 
 namespace {
 
-// The login scene's two windows and the creation window are the real ones;
-// the windows built elsewhere are still missing (null, their operations do
-// nothing).
+// The login scene's two windows, the system menu, option and server message
+// windows and the creation window are the real ones; the windows built
+// elsewhere are still missing (null, their operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
   CWin* Window(LoginFlowWindow which) override {
+    if (CWin* system = SystemWindow(which); system != nullptr) return system;
     if (which == LoginFlowWindow::kLogin) return &Login();
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
     if (which == LoginFlowWindow::kCharMake) return &CharMake();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
+    if (CreateSystemWindow(which)) return;
     if (which == LoginFlowWindow::kLogin) Login().Create();
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
     if (which == LoginFlowWindow::kCharMake) CharMake().Create();
@@ -41,7 +45,7 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     ui::CUITextInputBox* box = password ? Login().GetPasswordBox() : Login().GetAccountBox();
     if (box != nullptr) box->GiveFocus(true);
   }
-  void AddServerMessage(const std::string&) override {}
+  void AddServerMessage(const std::string& text) override { ServerMsgWindow().AddMessage(text); }
   int SelectedServerPvpKind() override { return CServerListManager::GetInstance().GetSelectServerPvpKind(); }
   void SetRatingMarksState(int) override {}
   void SetRatingMarksVisible(bool) override {}

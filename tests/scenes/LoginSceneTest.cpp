@@ -9,6 +9,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneSteps.h"
+#include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingLoginSceneServices.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -48,8 +49,9 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   EXPECT_TRUE(LoginSceneReady);
   EXPECT_TRUE(WorldReady);
   EXPECT_TRUE(ConnectionWatch);
-  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "PlayLoginMusic",
-                                "FocusMainWindow", "UpdateWindows", "TickUpdater"}));
+  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
+                                "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
+                                "UpdateWindows", "TickUpdater"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Login Scene init success.\r\n"), std::string::npos) << log;
 
@@ -61,8 +63,9 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   LoginSceneReady = false;
   services_.log.clear();
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "CreateLoginWindows", "ConnectToConnectServer", "PlayLoginMusic",
-                                "FocusMainWindow", "UpdateWindows", "TickUpdater"}));
+  EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
+                                "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
+                                "UpdateWindows", "TickUpdater"}));
 }
 
 TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
@@ -93,7 +96,8 @@ TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharact
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
-  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "SendRequestCharacterList", "ReleaseSceneArt"}));
+  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
+                                "ReleaseSceneArt", "CloseBackgroundVideo"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Request Character list\r\n"), std::string::npos) << log;
 }
@@ -125,6 +129,87 @@ TEST_F(LoginSceneTest, TheSceneEntriesReachTheLoginSceneThroughTheNullSteps) {
   services_.log.clear();
   EXPECT_TRUE(RenderLoginScene());
   EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));
+}
+
+// The background of the set-up: a video that opens plays under the windows
+// and no 3D background is built; without one the log says which look takes over.
+TEST_F(LoginSceneTest, AnOpenedVideoPlaysInsteadOfTheLookAndAMissingOneIsLoggedWithTheLook) {
+  struct Case {
+    const char* name;
+    bool videoOpens;
+    int look;
+    Log expected;
+    const char* logLine;  // null: no fallback line
+  };
+  const Case cases[] = {
+      {"video", true, 2,
+       {"LoadSceneArt", "OpenBackgroundVideo", "CreateLoginWindows", "ConnectToConnectServer", "PlayBackgroundVideo",
+        "PlayLoginMusic"},
+       nullptr},
+      {"no video, look 4: no camera tour", false, 4,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 4", "CreateLoginWindows", "ConnectToConnectServer",
+        "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=4\r\n"},
+      {"no video, look 3: the tour starts at its first waypoint", false, 3,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 3", "CreateLoginWindows", "ConnectToConnectServer",
+        "StartCameraTour 0", "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=3\r\n"},
+      {"no video, look 2: the tour starts at waypoint 1", false, 2,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 2", "CreateLoginWindows", "ConnectToConnectServer",
+        "StartCameraTour 1", "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=2\r\n"},
+      {"no video, stage look", false, 1,
+       {"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 1", "CreateLoginWindows", "ConnectToConnectServer",
+        "PlayLoginMusic"},
+       "[LOGINVIDEO] off loginScene=1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services_.log.clear();
+    services_.videoOpens = c.videoOpens;
+    services_.look = c.look;
+    const size_t logBefore = LogText().size();
+    InitLoginScene();
+    EXPECT_EQ(services_.log, c.expected);
+    const std::string added = LogText().substr(logBefore);
+    if (c.logLine != nullptr) {
+      EXPECT_NE(added.find(c.logLine), std::string::npos) << added;
+    } else {
+      EXPECT_EQ(added.find("[LOGINVIDEO]"), std::string::npos) << added;
+    }
+  }
+}
+
+TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSceneArt) {
+  test::FakeClockService clock;
+  clock.frameMs = 25.0;
+  services_.videoOpens = true;
+  LoginSceneMoveStep();
+  ASSERT_EQ(services_.advancedSeconds.size(), 1u) << "the first move advances the video it opened";
+  EXPECT_DOUBLE_EQ(services_.advancedSeconds[0], 0.025);
+
+  services_.log.clear();
+  EXPECT_TRUE(LoginSceneRenderStep());
+  EXPECT_EQ(services_.log, (Log{"BeginFrame", "DrawBackgroundVideo", "RenderWindows", "EndFrame"}));
+
+  // Accepted while the video plays: it is closed in the move step, so the
+  // same frame's render no longer draws it.
+  services_.log.clear();
+  LoginWaitCode() = kLoginAcceptedWaitCode;
+  LoginSceneMoveStep();
+  EXPECT_EQ(services_.log, (Log{"AdvanceBackgroundVideo", "UpdateWindows", "TickUpdater", "StopCameraTour",
+                                "SendRequestCharacterList", "ReleaseSceneArt", "CloseBackgroundVideo"}));
+  services_.log.clear();
+  LoginSceneRenderStep();
+  EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));
+}
+
+TEST(LoginWorldForLookTest, EachLookHasItsWorld) {
+  struct Case {
+    int look, world;
+  };
+  const Case cases[] = {{1, -1}, {2, 55}, {3, 77}, {4, 94}, {0, 73}, {5, 73}, {255, 73}};
+  for (const Case& c : cases) EXPECT_EQ(LoginWorldForLook(c.look), c.world) << "look " << c.look;
 }
 
 }  // namespace login_scene_test

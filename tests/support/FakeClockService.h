@@ -17,8 +17,8 @@ class FakeClockService final : public qx::client::runtime::IClientClockService {
 
   double ElapsedMs() override { return static_cast<double>(tickCount); }
   uint32_t TickCount() override { return tickCount; }
-  double FrameSeconds() override { return 0.04; }
-  double FrameMs() override { return 40.0; }
+  double FrameSeconds() override { return frameMs * 0.001; }
+  double FrameMs() override { return frameMs; }
   double TickFactor() override { return tickFactor; }
   double TotalTicks() override { return 0.0; }
   double TargetFps() override { return 25.0; }
@@ -26,6 +26,7 @@ class FakeClockService final : public qx::client::runtime::IClientClockService {
   int RoundTripMs() override { return 0; }
 
   uint32_t tickCount = 0;
+  double frameMs = 40.0;
   double tickFactor = 1.0;
   bool logicTick = true;
 };

@@ -11,6 +11,7 @@
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
@@ -177,6 +178,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleGameDataTables(root, "Por");
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
+  // World 94, the login scene's background world of the sample look when there is no video.
+  WriteSampleWorld(root, 94, 95);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
   // What the start-up asset load reads, so it passes without a failure box;
@@ -188,6 +191,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
   // The loading screen keeps its step times here for the next start.
   std::filesystem::create_directories(root / "Data" / "Cache");

@@ -120,4 +120,15 @@ bool WriteSampleSounds(const std::string& root) {
   return WriteToneMp3((std::filesystem::path(root) / "Data" / "Music" / "login_theme.mp3").string(), 3.0, 220.0);
 }
 
+bool WriteSampleLoginVideo(const std::string& root) {
+  if (FfmpegProgram().empty()) return false;
+  const std::filesystem::path folder = std::filesystem::path(root) / "Data" / "Engine";
+  std::filesystem::create_directories(folder);
+  return RunFfmpeg({"-f", "lavfi", "-i",
+                    "gradients=size=640x360:rate=25:speed=0.01:n=3:c0=0x0b1430:c1=0x2c3f7a:c2=0x5a3420:x0=0:y0=0:"
+                    "x1=640:y1=360:seed=3",
+                    "-frames:v", "150", "-c:v", "mpeg1video", "-q:v", "5", "-g", "25", "-bf", "0", "-f", "mpeg",
+                    (folder / "bg_login.mpg").string()});
+}
+
 }  // namespace qx::test

@@ -47,5 +47,8 @@ bool WriteMpegVideo(const std::string& outputPath, const MpegVideoSpec& spec);
 // the start-up load registers, and data\music\login_theme.mp3 (when the
 // ffmpeg program is installed). Returns false when the music could not be made.
 bool WriteSampleSounds(const std::string& root);
+// The sample game folder's login background, Data\Engine\bg_login.mpg: six
+// seconds of slowly drifting colour (when the ffmpeg program is installed).
+bool WriteSampleLoginVideo(const std::string& root);
 
 }  // namespace qx::test

@@ -18,10 +18,35 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
 
   std::vector<std::string> log;
   std::string progressLine;
+  std::vector<double> advancedSeconds;
   bool escapePressed = false;
   bool canOpenSystemMenu = true;
+  // Whether the background video opens, and the login look without it.
+  bool videoOpens = false;
+  int look = 0;
+  bool videoOpen = false;
 
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
+  bool OpenBackgroundVideo() override {
+    log.push_back("OpenBackgroundVideo");
+    videoOpen = videoOpens;
+    return videoOpens;
+  }
+  void PlayBackgroundVideo() override { log.push_back("PlayBackgroundVideo"); }
+  int LoginSceneLook() override { return look; }
+  void BuildLoginWorld(int world) override { log.push_back("BuildLoginWorld " + std::to_string(world)); }
+  void StartCameraTour(int waypoint) override { log.push_back("StartCameraTour " + std::to_string(waypoint)); }
+  void StopCameraTour() override { log.push_back("StopCameraTour"); }
+  bool BackgroundVideoOpen() override { return videoOpen; }
+  void AdvanceBackgroundVideo(double seconds) override {
+    log.push_back("AdvanceBackgroundVideo");
+    advancedSeconds.push_back(seconds);
+  }
+  void CloseBackgroundVideo() override {
+    log.push_back("CloseBackgroundVideo");
+    videoOpen = false;
+  }
+  void DrawBackgroundVideo() override { log.push_back("DrawBackgroundVideo"); }
   void CreateLoginWindows() override { log.push_back("CreateLoginWindows"); }
   void ConnectToConnectServer() override { log.push_back("ConnectToConnectServer"); }
   void PlayLoginMusic() override { log.push_back("PlayLoginMusic"); }

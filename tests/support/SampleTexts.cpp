@@ -92,6 +92,14 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleSystemWindowTexts() {
+  return {
+      {381, "Sair do jogo", {}},     {382, "Lista de servidores", {}}, {385, "Opções", {}},
+      {386, "Ataque automático", {}}, {387, "Som de sussurro", {}},     {388, "Fechar", {}},
+      {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -104,6 +112,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   // The message boxes' button captions and the item input box's labels.
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -16,6 +16,8 @@ std::vector<TextTableRecord> SampleMessagePopupTexts();
 std::vector<TextTableRecord> SampleMessageBoxTexts();
 // The creation window's class names, statistic labels and class descriptions.
 std::vector<TextTableRecord> SampleCharacterCreationTexts();
+// The system menu's and option window's captions and labels.
+std::vector<TextTableRecord> SampleSystemWindowTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 
