@@ -16,7 +16,7 @@ namespace qx::network {
 enum class PickedItemOrigin { kNone, kInventoryGrid, kOwnShopGrid, kOtherWindow };
 
 struct PickedItemInfo {
-  const assets::ITEM* item = nullptr;  // null: nothing on the cursor
+  assets::ITEM* item = nullptr;  // null: nothing on the cursor
   PickedItemOrigin origin = PickedItemOrigin::kNone;
   int sourceCell = -1;  // linear cell of the grid it came from
   int sourceGrid = 0;   // 0 the main grid, 1..4 the extension grids
@@ -53,6 +53,8 @@ class IInventoryWindows {
   // The stack-splitting mode and its answer flag.
   virtual bool IsSplittingStack() { return false; }
   virtual void SetSplitAnswered() {}
+  // The inventory index of the grid cell that holds this very record; -1 when no grid holds it.
+  virtual int InventoryIndexOf(const assets::ITEM* /*item*/) { return -1; }
   // False while the vault or the trade window is open.
   virtual bool CanUseItemNow() { return true; }
 
