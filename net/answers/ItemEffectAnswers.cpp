@@ -115,8 +115,10 @@ void DressSlot(world::CHARACTER& c, int slot, world::_PART_t& part, int type, in
       break;
     case 7: {
       const int wing = world::GetWingDisplayModel(model);
-      // The cloth is rebuilt for the wings the character now wears.
-      if (WingCarriesCloth(wing)) world::DeleteCloth(&c, &c.Object, nullptr);
+      // The cloth is rebuilt for the wings the character now wears: also when
+      // only the wings taken off had one.
+      if (WingCarriesCloth(wing) || (part.Type != -1 && WingCarriesCloth(part.Type)))
+        world::DeleteCloth(&c, &c.Object, nullptr);
       part.Type = static_cast<int16_t>(wing);
       part.Level = 0;
       break;
