@@ -67,6 +67,7 @@ class DemoRequestReader {
   std::function<void(const std::string&)> log_;
   Bytes stream_;
   const DemoAccount* account_ = nullptr;
+  uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
 };
 
 // The client's version tag for a "d.dd.dd" version text.
