@@ -11,6 +11,7 @@
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
 #include "net/answers/InventoryAnswers.h"
+#include "net/answers/LoginAnswers.h"
 #include "net/answers/ItemEffectAnswers.h"
 #include "tests/net/RecordingItemWindows.h"
 #include "tests/net/SentRequestCapture.h"
@@ -143,6 +144,17 @@ TEST_F(ItemRequestTest, OneMoveAndOneUseAreOutstandingAtATime) {
   EXPECT_TRUE(SendRequestItemMove(0, SwapPositionBytes(31), &item, 0, SwapPositionBytes(32)));
   SendRequestUseItem(2, 0);
   EXPECT_EQ(SentHeads(), (std::vector<int>{0x24, 0x26}));
+}
+
+TEST_F(ItemRequestTest, TheGameServerResetEndsThePickUpAndUseWaits) {
+  SendRequestGetItem(5);
+  SendRequestUseItem(1, 0);
+  ResetGameServerState();
+  EXPECT_EQ(g_iGetItemWaitKey, -1);
+  EXPECT_EQ(g_iUseItemWait, 0);
+  SendRequestGetItem(6);
+  SendRequestUseItem(1, 0);
+  EXPECT_EQ(SentHeads(), (std::vector<int>{0x22, 0x26, 0x22, 0x26}));
 }
 
 TEST_F(ItemRequestTest, NoUseWhileTheVaultOrTradeIsOpen) {
