@@ -1,6 +1,7 @@
 #include "net/answers/HeroInventoryStore.h"
 
 #include "assets/CharacterAttribute.h"
+#include "net/answers/InventoryAnswers.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/items/ItemBytes.h"
@@ -10,7 +11,6 @@ namespace qx::network {
 namespace {
 
 constexpr int kItemUseRefusedText = 474;
-constexpr int kExtraEquipmentFirst = 246;
 
 // The hero's record of an equipment position; null for any other position.
 assets::ITEM* EquipmentRecord(int position) {

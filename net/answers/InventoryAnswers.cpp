@@ -28,8 +28,8 @@ uint8_t g_TradeExitDeferred[4] = {};
 
 namespace {
 
-constexpr int kRecordSize = 14;
-constexpr int kItemBytes = 12;
+constexpr int kInventoryRecordSize = 14;
+constexpr int kMoveItemBytes = 12;
 constexpr int kPickUpRefused = 0xFF;
 constexpr int kPickUpMoney = 0xFE;
 constexpr int kMoveRefused = 0xFF;
@@ -51,13 +51,6 @@ bool IsGemOrJewel(int type) {
 void ChatSystemLine(const std::string& text) {
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow())
     chat->AddText("", text, ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
-}
-
-// An answer read at fixed offsets that is shorter than its layout changes nothing.
-bool Fits(const AnswerReader& reader, int end, const char* name) {
-  if (reader.Has(0, end)) return true;
-  ClientLogWrite("[NET] %s: %d bytes, shorter than its %d-byte layout; ignored\r\n", name, reader.Size(), end);
-  return false;
 }
 
 void EmptyHeroItemRecords() {
@@ -154,7 +147,7 @@ bool IsEquipmentPosition(int position) {
 int ReceiveInventory(const uint8_t* packet, int size, bool enciphered) {
   const AnswerReader reader(packet, size, "ReceiveInventory");
   const int declared = reader.U8(5);
-  if (packet[0] != 0xC2 || size <= 5 || (size - 6) / kRecordSize < declared) {
+  if (packet[0] != 0xC2 || size <= 5 || (size - 6) / kInventoryRecordSize < declared) {
     ClientLogWrite("[NET] ReceiveInventory: %d records do not fit a %d-byte frame\r\n", declared, size);
     return 0;
   }
@@ -174,7 +167,7 @@ int ReceiveInventory(const uint8_t* packet, int size, bool enciphered) {
   IItemAnswerServices& services = ItemAnswerServices();
   services.ReleaseHeroEquipmentCompanions();
 
-  const CountedList list = reader.List(declared, 6, kRecordSize);
+  const CountedList list = reader.List(declared, 6, kInventoryRecordSize);
   for (int i = 0; i < list.count; ++i) {
     const int at = list.RecordOffset(i);
     const int position = reader.U16BE(at);
@@ -196,7 +189,7 @@ int ReceiveInventory(const uint8_t* packet, int size, bool enciphered) {
 
 int ReceiveGetItem(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveGetItem");
-  if (!Fits(reader, 16, "ReceiveGetItem")) return 1;
+  if (!reader.Covers(16)) return 1;
   const int result = reader.U8(3);
   if (result == kPickUpRefused) {
     g_iGetItemWaitKey = -1;
@@ -228,7 +221,7 @@ int ReceiveGetItem(const uint8_t* packet, int size, bool) {
 
 int ReceiveDropItem(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveDropItem");
-  if (!Fits(reader, 6, "ReceiveDropItem")) return 1;
+  if (!reader.Covers(6)) return 1;
   IInventoryWindows& windows = InventoryWindows();
   if (reader.U8(3) != 0) {
     const int position = reader.U16BE(4);
@@ -249,7 +242,7 @@ int ReceiveItemMoveResult(const uint8_t* packet, int size, bool enciphered) {
     return 1;
   }
   const AnswerReader reader(packet, size, "ReceiveItemMoveResult");
-  if (!Fits(reader, 6 + kItemBytes, "ReceiveItemMoveResult")) return 1;
+  if (!reader.Covers(6 + kMoveItemBytes)) return 1;
   g_bItemMoveWait = 0;
   const int kind = reader.U8(3);
   if (kind == kMoveRefused) {
@@ -264,7 +257,7 @@ int ReceiveItemMoveResult(const uint8_t* packet, int size, bool enciphered) {
 
 int ReceiveDeleteInventory(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveDeleteInventory");
-  if (!Fits(reader, 6, "ReceiveDeleteInventory")) return 1;
+  if (!reader.Covers(6)) return 1;
   IInventoryWindows& windows = InventoryWindows();
   const int position = reader.U16BE(4);
   if (position >= 0 && position < kEquipmentPositionEnd) windows.UnequipItem(position);
@@ -276,7 +269,7 @@ int ReceiveDeleteInventory(const uint8_t* packet, int size, bool) {
 
 int ReceiveDurability(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveDurability");
-  if (!Fits(reader, 7, "ReceiveDurability")) return 1;
+  if (!reader.Covers(7)) return 1;
   const int position = reader.U16BE(3);
   const uint8_t durability = reader.U8(5);
   if (position < kEquipmentPositionEnd) {

@@ -8,6 +8,7 @@
 #include "assets/PhysicsManager.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/InventoryAnswers.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/InventoryWindows.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kEmptyItemType = 0x1FFF;
 constexpr int kRepairSound = 37;
-constexpr int kInventoryPositionBase = 22;
-
-bool Fits(const AnswerReader& reader, int end, const char* name) {
-  if (reader.Has(0, end)) return true;
-  ClientLogWrite("[NET] %s: %d bytes, shorter than its %d-byte layout; ignored\r\n", name, reader.Size(), end);
-  return false;
-}
 
 // The part level of the low four bits of the level byte.
 int PartLevelOfStep(int step) {
@@ -165,7 +159,7 @@ bool BringsHeroNumbers(int type) { return type == 0 || type == 3 || type == 6 ||
 
 int ReceiveEquipmentChange(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveEquipmentChange");
-  if (!Fits(reader, 19, "ReceiveEquipmentChange")) return 1;
+  if (!reader.Covers(19)) return 1;
   world::CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(3) & 0x7FFF));
   if (c == nullptr) return 1;
   const int slot = reader.U16BE(5);
@@ -186,7 +180,7 @@ int ReceiveEquipmentChange(const uint8_t* packet, int size, bool) {
 
 int ReceiveItemEffectTime(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveItemEffectTime");
-  if (!Fits(reader, 6, "ReceiveItemEffectTime")) return 1;
+  if (!reader.Covers(6)) return 1;
   const int kind = reader.U8(3);
   if (kind > 2) return 1;
   if (assets::CharacterAttribute* hero = assets::CharacterAttr) {
@@ -209,7 +203,7 @@ int ReceiveItemEffectTime(const uint8_t* packet, int size, bool) {
 int ReceiveStatItemResult(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveStatItemResult");
   const int type = reader.U8(3);
-  if (!Fits(reader, BringsHeroNumbers(type) ? 36 : 7, "ReceiveStatItemResult")) return 1;
+  if (!reader.Covers(BringsHeroNumbers(type) ? 36 : 7)) return 1;
   const int amount = reader.U16LE(4);
   const int kind = reader.U8(6);
   assets::CharacterAttribute* hero = assets::CharacterAttr;
@@ -228,7 +222,7 @@ int ReceiveStatItemResult(const uint8_t* packet, int size, bool) {
 
 int ReceiveRepair(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveRepair");
-  if (!Fits(reader, 16, "ReceiveRepair")) return 1;
+  if (!reader.Covers(16)) return 1;
   if (reader.U8(3) != 0) {
     if (assets::CharacterAttribute* hero = assets::CharacterAttr) {
       hero->SetGold(reader.U64LE(8));
@@ -257,7 +251,7 @@ bool GetItemSignature(const assets::ITEM* item, char* name, char* message) {
   } else {
     const int index = InventoryWindows().InventoryIndexOf(item);
     if (index < 0) return false;
-    position = index + kInventoryPositionBase;
+    position = index + kEquipmentPositionEnd;
   }
   if (position >= kItemSignatureEntries) return false;
   const ItemSignature& entry = ItemSignatureTable()[static_cast<size_t>(position)];

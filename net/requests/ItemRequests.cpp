@@ -32,7 +32,7 @@ constexpr uint8_t kItemToggleHead = 0xBF;
 // Our choice, like every filtered sub-code: the server's switch answer comes back under 0x20.
 constexpr uint8_t kSubItemToggle = 0x20;
 
-constexpr int kInventoryPositionBase = 22;
+constexpr int kUsedItemPositionBase = 22;
 constexpr int kUseWaitValue = 10;
 constexpr int kHealingPotionType = 14 * 512 + 0;
 
@@ -107,7 +107,7 @@ void SendRequestUseItem(int inventoryIndex, int targetPosition) {
   g_iUseItemWait = kUseWaitValue;
   CStreamPacketEngine packet;
   packet.Init(0xC1, kUseItemHead);
-  packet.AddByte(static_cast<uint8_t>(inventoryIndex + kInventoryPositionBase));
+  packet.AddByte(static_cast<uint8_t>(inventoryIndex + kUsedItemPositionBase));
   packet.AddByte(static_cast<uint8_t>(targetPosition));
   packet.AddByte(g_byUseItemOption);
   packet.Send(SendPath::kEncrypted);
