@@ -20,6 +20,7 @@
 #include "platform/ByteReader.h"
 #include "tests/net/RecordingItemWindows.h"
 #include "tests/support/GameFolderWriter.h"
+#include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/StackableItemRules.h"
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (runs++ % 64 == 0) FreshPool();
   items.windows.Clear();
   items.windows.grid.clear();
+  // The chat log keeps every line; the pick-up answers add one each run.
+  if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
   if (size < 2) return 0;
 
   const uint8_t pick = static_cast<uint8_t>(data[0] % (sizeof(kHeads) + 1));
