@@ -1,6 +1,5 @@
 #include "net/answers/InventoryAnswers.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "assets/CharacterAttribute.h"

@@ -13,7 +13,6 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
-#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "world/CharacterPool.h"
