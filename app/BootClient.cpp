@@ -10,6 +10,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/ExitDiagnostics.h"
 #include "net/PacketKeyFiles.h"
+#include "net/answers/HeroInventoryStore.h"
 #include "app/ClientConfigPlatformService.h"
 #include "app/PosixStartupServices.h"
 #include "app/Preferences.h"
@@ -80,6 +81,7 @@ void AllocateGameObjects() {
   // The hero's derivation reads the item table and the hero's buffs of the world floor.
   qx::assets::SetHeroAttributeRules(&qx::world::GetHeroAttributeRules());
   qx::world::Hero = qx::world::GetCharacter(0);
+  qx::network::SetInventoryWindows(&qx::network::GetHeroInventoryStore());
   // The terrain answers by scene; the scene machine sits above it.
   qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });
 }

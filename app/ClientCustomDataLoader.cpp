@@ -28,6 +28,7 @@
 #include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
+#include "world/items/StackableItemRules.h"
 
 namespace qx::client {
 
@@ -253,6 +254,8 @@ PackResult ClientCustomData::ReadPack(const uint8_t* bytes, size_t size, uint8_t
       {"command filters", [&] { return ReadRecordTable(reader, commandFilters); }},
       {"spare entries", [&] { return ReadRecordTable(reader, spareEntries); }},
       {"render group links", [&] { return ReadRecordTable(reader, renderGroupLinks); }},
+      // The older pack layout ends above; the stackable rules were added behind it.
+      {"stackable items", [&] { return world::StackableItemRules::Load(reader); }},
   };
   for (const Section& section : sections) {
     if (!section.read()) {

@@ -73,6 +73,9 @@ struct CharacterAttribute {
   uint32_t magic_defense = 0;
   uint32_t walk_speed = 0;
   int32_t level_up_point = 0;
+  // Points gained from statistic items, and the 16-bit counter their answer brings.
+  uint32_t stat_item_total = 0;
+  uint16_t stat_item_counter = 0;
 
   // Server values, from physical_damage_min to physical_damage_bonus.
   int32_t physical_damage_min = 0, physical_damage_max = 0;

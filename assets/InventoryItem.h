@@ -32,6 +32,13 @@ struct ITEM {
   uint8_t ExcellentOption = 0;  // bits 0..5 the excellent bits, bit 6 the high add-option bit
   uint8_t AncientOption = 0;    // the set byte: bits 0..1 the set kind
   uint8_t ItemFlag = 0;         // bit 3 of item byte 5
+  uint8_t ItemFlag2 = 0;        // bit 1 of item byte 5
+  uint8_t ItemFlag3 = 0;        // bit 2 of item byte 5
+  // Item byte 6: the harmony option and level, or for a socket item its bonus byte.
+  uint8_t HarmonyOption = 0;
+  uint8_t SocketBonus = 0;
+  // Seconds left of a timed item, as the item answers give it.
+  uint32_t Period = 0;
   uint16_t RequireStrength = 0, RequireDexterity = 0, RequireEnergy = 0, RequireVitality = 0,
            RequireCharisma = 0, RequireLevel = 0;
   uint8_t SpecialNum = 0;  // at most kItemSpecialOptions

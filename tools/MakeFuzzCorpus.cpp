@@ -24,6 +24,7 @@
 #include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
 #include "tests/support/ItemTableWriter.h"
 #include "tests/support/ModelCatalogWriter.h"
@@ -206,6 +207,44 @@ Seeds WorldPopulationSeeds() {
       {"seed-hero-buff", WorldPopulationSeed(10, heroBuff)},
       {"seed-damage", WorldPopulationSeed(11, damage)},
       {"seed-death", WorldPopulationSeed(12, death)},
+  };
+}
+
+// Item answers: byte 0 the head's index in FuzzItemAnswers, byte 1 the
+// frame flags (C2, enciphered), then the frame's bytes after the head (after
+// the sub-code for the inventory list).
+Bytes ItemAnswerSeed(uint8_t headIndex, uint8_t flags, const Bytes& frame, size_t skip) {
+  Bytes seed{headIndex, flags};
+  seed.insert(seed.end(), frame.begin() + static_cast<std::ptrdiff_t>(skip), frame.end());
+  return seed;
+}
+
+Seeds ItemAnswerSeeds() {
+  using namespace qx::test;
+  const ItemBytes12 potion = MakeItemBytes(14 * 512, 0, 5);
+  CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
+  AddSampleStackableRules(pack).StackableRule(100, 2, 30, 0, 1, 0);
+  Bytes table = pack.SectionBytes(PackSection::kStackableItems);
+  Bytes cutTable = table;
+  cutTable.resize(cutTable.size() - 5);
+  return {
+      {"seed-inventory", ItemAnswerSeed(0, 3, MakeInventoryList(SampleHeroInventory()), 5)},
+      {"seed-inventory-plain", ItemAnswerSeed(0, 1, MakeInventoryList({{22, potion}}), 5)},
+      {"seed-inventory-count-too-big", ItemAnswerSeed(0, 3, MakeInventoryList({{22, potion}}, 9), 5)},
+      {"seed-pick-up", ItemAnswerSeed(1, 0, MakeGetItemAnswer(30, potion), 3)},
+      {"seed-pick-up-money", ItemAnswerSeed(1, 0, MakeMoneyPickUpAnswer(0x1'0000'0001ull), 3)},
+      {"seed-drop", ItemAnswerSeed(2, 0, MakeDropAnswer(1, 250), 3)},
+      {"seed-move", ItemAnswerSeed(3, 2, MakeMoveAnswer(0, 223, potion), 3)},
+      {"seed-move-refused", ItemAnswerSeed(3, 2, MakeMoveAnswer(0xFF, 0, potion), 3)},
+      {"seed-delete", ItemAnswerSeed(4, 0, MakeDeleteInventoryAnswer(1, 230), 3)},
+      {"seed-durability-cursor", ItemAnswerSeed(5, 4 | (5 << 3), MakeDurabilityAnswer(27, 3, 1), 3)},
+      {"seed-equipment", ItemAnswerSeed(6, 0, MakeEquipmentChangeAnswer(300, 7, MakeItemBytes(12 * 512 + 39)), 3)},
+      {"seed-equipment-empty", ItemAnswerSeed(6, 0, MakeEquipmentChangeAnswer(300, 4, MakeItemBytes(0x1FFF)), 3)},
+      {"seed-effect", ItemAnswerSeed(7, 0, MakeItemEffectTimeAnswer(1, 3000), 3)},
+      {"seed-stat-item", ItemAnswerSeed(8, 0, MakeStatItemAnswer(3, 5, 2, 1, 2, {1, 2, 3, 4, 5}), 3)},
+      {"seed-repair", ItemAnswerSeed(9, 0, MakeRepairAnswer(1, 123456789), 3)},
+      {"seed-stackable-table", Join({{10}, table})},
+      {"seed-stackable-table-cut", Join({{10}, cutTable})},
   };
 }
 
@@ -481,6 +520,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
       {"FuzzIniFile", IniSeeds},
+      {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},

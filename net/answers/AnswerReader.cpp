@@ -80,6 +80,12 @@ int AnswerReader::RecordsThatFit(int offset, int recordSize) const {
   return (size_ - offset) / recordSize;
 }
 
+bool AnswerReader::Covers(int layoutSize) const {
+  if (size_ >= layoutSize) return true;
+  ClientLogWrite("[NET] %s: %d bytes, shorter than its %d-byte layout; ignored\r\n", name_, size_, layoutSize);
+  return false;
+}
+
 CountedList AnswerReader::List(int declaredCount, int offset, int recordSize) const {
   CountedList list;
   list.offset = offset;

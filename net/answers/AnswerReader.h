@@ -34,6 +34,9 @@ class AnswerReader {
   bool Has(int offset, int width) const;
   // False once any read did not fit the frame.
   bool Complete() const { return !shortRead_; }
+  // Whether the frame holds a fixed layout of layoutSize bytes; a shorter
+  // one logs one line naming the answer (the caller then ignores it).
+  bool Covers(int layoutSize) const;
 
   // ---- Fields (fallback when the field does not fit) ----
   uint8_t U8(int offset, uint8_t fallback = 0) const;

@@ -11,6 +11,7 @@
 #include "net/answers/LoginFlowState.h"
 #include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
+#include "net/requests/ItemRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
@@ -237,6 +238,9 @@ int ReceiveServerImmigration(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
-void ResetGameServerState() { scenes::GetLoginFlowServices().ResetGameServerValues(); }
+void ResetGameServerState() {
+  ResetItemWaits();
+  scenes::GetLoginFlowServices().ResetGameServerValues();
+}
 
 }  // namespace qx::network

@@ -25,6 +25,7 @@
 #include "world/CustomFollowers.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
+#include "world/items/StackableItemRules.h"
 
 namespace qx::client {
 namespace {
@@ -83,6 +84,26 @@ TEST_F(ClientCustomDataLoaderTest, SampleFolderLoadsTheRecordAndThePack) {
   const std::array<uint8_t, 2> check = test::ExpectedCheckBytes(fields, test::TestCheckSeed());
   EXPECT_EQ(data_.StreamKey(), check) << "the stream key is the record's derived check value";
   EXPECT_EQ(data_.FailedPath(), "");
+}
+
+TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndABrokenTableEmptiesThem) {
+  CustomDataPackWriter pack = Pack();
+  test::AddSampleStackableRules(pack).StackableRule(300, 2, 9, 0, 0, 0);
+  WritePack(pack.Bytes());
+  ASSERT_TRUE(data_.Load()) << Log();
+  const std::vector<world::StackableItemRule>& rules = world::StackableItemRules::Rules();
+  ASSERT_EQ(rules.size(), 3u);
+  EXPECT_EQ(rules[0].itemType, 14 * 512);
+  EXPECT_EQ(rules[2].itemType, 300);
+  EXPECT_EQ(rules[2].itemLevel, 2);
+  EXPECT_EQ(rules[2].maxCount, 9);
+
+  std::vector<uint8_t> cut = pack.Bytes();
+  cut.resize(cut.size() - 3);
+  WritePack(cut);
+  EXPECT_FALSE(data_.Load());
+  EXPECT_NE(Log().find("section \"stackable items\" does not fit"), std::string::npos) << Log();
+  EXPECT_TRUE(world::StackableItemRules::Rules().empty()) << "no rule of undecoded bytes is kept";
 }
 
 TEST_F(ClientCustomDataLoaderTest, FullTitleIsEmptyWithoutASuffixEvenWithATitle) {
@@ -199,7 +220,14 @@ std::vector<BadPackCase> BadPacks() {
       {"CutInsideTheCustomItems", Truncated(withItems, full - 100 - 10),
        "section \"custom items\" does not fit"},
       {"CutBeforeTheLastSection", Truncated(pack().Bytes(), pack().Bytes().size() - 4),
+       "section \"stackable items\" does not fit"},
+      {"CutBeforeTheRenderGroupLinks", Truncated(pack().Bytes(), pack().Bytes().size() - 8),
        "section \"render group links\" does not fit"},
+      {"StackableTableEndsInsideItsRecords",
+       Truncated(pack().StackableRule(7168, -1, 20, 1, 1, 0).Bytes(), pack().Bytes().size() + 6),
+       "section \"stackable items\" does not fit"},
+      {"StackableCountBeyondTheFile", pack().ClaimCount(PackSection::kStackableItems, 2).Bytes(),
+       "section \"stackable items\" does not fit"},
       {"CustomItemCountBeyondTheFile", pack().ClaimCount(PackSection::kItems, 3).Bytes(),
        "section \"custom items\" does not fit"},
       {"HugeMonsterCount", pack().ClaimCount(PackSection::kMonsters, 0xFFFFFFFFu).Bytes(),

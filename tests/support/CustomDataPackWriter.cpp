@@ -93,6 +93,19 @@ CustomDataPackWriter& CustomDataPackWriter::Name(int32_t kind, int32_t firstQual
   return Records(PackSection::kNames, out.Bytes(), 1);
 }
 
+CustomDataPackWriter& CustomDataPackWriter::StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount,
+                                                          uint16_t showCount, uint8_t canSplit,
+                                                          uint8_t countsAsQuantity) {
+  ByteWriter out;
+  PutI32(out, itemType);
+  PutI16(out, itemLevel);
+  PutI16(out, maxCount);
+  PutI16(out, static_cast<int16_t>(showCount));
+  out.U8(canSplit);
+  out.U8(countsAsQuantity);
+  return Records(PackSection::kStackableItems, out.Bytes(), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::Records(PackSection section, const std::vector<uint8_t>& plain,
                                                     uint32_t recordCount) {
   Section& s = At(section);
@@ -117,12 +130,20 @@ std::vector<uint8_t> CustomDataPackWriter::Bytes() const {
   ByteWriter out;
   out.U32(checkValue_.value_or(DataChecksum(block.data(), block.size(), key_)));
   out.Bytes(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
-  for (const Section& section : sections_) {
-    out.U32(section.claimed.value_or(section.count));
-    std::vector<uint8_t> run = section.plain;
-    ScrambleXor3(run, 0, run.size(), mask_);
-    out.Bytes(std::string_view(reinterpret_cast<const char*>(run.data()), run.size()));
+  for (size_t n = 0; n < sections_.size(); ++n) {
+    const std::vector<uint8_t> section = SectionBytes(static_cast<PackSection>(n));
+    out.Bytes(std::string_view(reinterpret_cast<const char*>(section.data()), section.size()));
   }
+  return out.Take();
+}
+
+std::vector<uint8_t> CustomDataPackWriter::SectionBytes(PackSection section) const {
+  const Section& s = sections_[static_cast<size_t>(section)];
+  ByteWriter out;
+  out.U32(s.claimed.value_or(s.count));
+  std::vector<uint8_t> run = s.plain;
+  ScrambleXor3(run, 0, run.size(), mask_);
+  out.Bytes(std::string_view(reinterpret_cast<const char*>(run.data()), run.size()));
   return out.Take();
 }
 
@@ -161,7 +182,14 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   }
   WriteFileUnder(root, "Data/Local/Connect.msil",
                  WriteConnectRecordFile(SampleConnectRecord(), TestXorMask3(), TestConnectRecordKey()));
-  WriteFileUnder(root, "Data/av-code45.pak", CustomDataPackWriter(TestXorMask3(), TestPackKey()).Bytes());
+  CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
+  WriteFileUnder(root, "Data/av-code45.pak", AddSampleStackableRules(pack).Bytes());
+}
+
+CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack) {
+  // Healing potions (group 14, index 0) pile up to 20 at any level; the
+  // group-14 jewel of index 13 piles up to 50 and counts as its quantity in mixes.
+  return pack.StackableRule(14 * 512 + 0, -1, 20, 1, 1, 0).StackableRule(14 * 512 + 13, -1, 50, 1, 1, 1);
 }
 
 }  // namespace qx::test

@@ -44,6 +44,8 @@ enum class PackSection {
   kCommandFilters,
   kSpareEntries,
   kRenderGroupLinks,
+  // Not in the older layout: added after the render group links.
+  kStackableItems,
   kCount,
 };
 
@@ -67,6 +69,9 @@ class CustomDataPackWriter {
                              std::string_view modelFile, std::string_view secondName);
   CustomDataPackWriter& EffectKey(int32_t itemIndex, int32_t value);
   CustomDataPackWriter& Name(int32_t kind, int32_t firstQualifier, int32_t secondQualifier, std::string_view name);
+  // One stackable-item rule (12 bytes: type, level or -1, largest count, show-count, split, quantity flags).
+  CustomDataPackWriter& StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount, uint16_t showCount,
+                                      uint8_t canSplit, uint8_t countsAsQuantity);
   // Any section: plain record bytes (recordCount records of equal size).
   CustomDataPackWriter& Records(PackSection section, const std::vector<uint8_t>& plain, uint32_t recordCount);
   // Writes this count for the section instead of the number of its records.
@@ -75,6 +80,8 @@ class CustomDataPackWriter {
   CustomDataPackWriter& CheckValue(uint32_t value);
 
   std::vector<uint8_t> Bytes() const;
+  // One section alone as the pack holds it: its count and its scrambled run.
+  std::vector<uint8_t> SectionBytes(PackSection section) const;
 
  private:
   struct Section {
@@ -102,7 +109,10 @@ std::string CustomDataKeysIniText();
 // The connection record of the sample folder.
 const ConnectRecordFields& SampleConnectRecord();
 // Appends the [CustomData] keys to root's Data/Custom/deployment.ini and
-// writes the sample connection record and a pack with the default features.
+// writes the sample connection record and a pack with the default features
+// and the sample stackable-item rules.
 void WriteCustomDataFiles(const std::filesystem::path& root);
+// The sample pack's stackable-item rules added to a writer.
+CustomDataPackWriter& AddSampleStackableRules(CustomDataPackWriter& pack);
 
 }  // namespace qx::test

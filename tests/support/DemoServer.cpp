@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tests/support/DemoServerCharacters.h"
+#include "tests/support/GameServerInventory.h"
 #include "tests/support/IniWriter.h"
 
 namespace qx::test {
@@ -268,7 +269,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     world.life = 100;
     world.maxLife = 100;
     log_("world entered");
-    return {MakeJoinMapAnswer(world)};
+    return {MakeJoinMapAnswer(world), EncipheredSampleInventoryList(sendSerial_++)};
   }
   return {};
 }

@@ -69,6 +69,7 @@ class DemoRequestReader {
   const DemoAccount* account_ = nullptr;
   // The logged-in account's characters as this connection changed them.
   std::vector<ListedCharacter> roster_;
+  uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
 };
 
 // The client's version tag for a "d.dd.dd" version text.

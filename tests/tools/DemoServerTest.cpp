@@ -1,6 +1,8 @@
 // The local demo server: its ini, its answers frame by frame, and the
 // server over real sockets on 127.0.0.1 (ending by itself).
 #include "tests/support/DemoServer.h"
+#include "tests/support/GameServerInventory.h"
+#include "tests/support/PeerCipher.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -156,6 +158,27 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
   for (const char* name : {"Ingrid", "Ragnar", "Astrid"}) EXPECT_EQ(ask(CreateCharacterBody(name, 0)).size(), 1u);
   EXPECT_EQ(ask(CreateCharacterBody("Torvald", 0)), std::vector<Bytes>{MakeCreateCharacterResult(2)});
   EXPECT_EQ(log_.find(kDemoDeletionCode), std::string::npos) << "a deletion code reached the log";
+}
+
+TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosInventoryEnciphered) {
+  DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+  reader.Answer(MakeDecipheredLoginRequest("demo", "demo"));
+  const Bytes joinMap = MakeC1Frame(0xF3, {UnfilterRequestBody({0xF3, 0x03})[1]});
+  for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
+    const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0][2], 0xF3);
+    // The list comes as a C4 frame of the connection's next serial.
+    Bytes stream = answers[1];
+    std::vector<PeerFrame> frames;
+    ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), stream, frames));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].wire[0], 0xC4);
+    ASSERT_TRUE(frames[0].deciphered);
+    EXPECT_EQ(frames[0].serial, serial);
+    const Bytes list = MakeSampleInventoryList();
+    EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
+  }
 }
 
 // ---- Over sockets ----

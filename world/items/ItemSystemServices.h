@@ -55,6 +55,8 @@ class ISocketItemManager {
   virtual void RunSummarySteps(const assets::ITEM* /*equipment*/, int /*count*/) {}
   // What the summary steps found.
   virtual SocketItemTotals Totals() const { return {}; }
+  // Whether the item carries sockets (its item byte 6 is then the socket bonus).
+  virtual bool IsSocketItem(const assets::ITEM& /*item*/) { return false; }
   // 0 for an item that is no socket item; else what its sockets add to the price.
   virtual int64_t PriceAddition(const assets::ITEM& /*item*/, int64_t /*price*/) { return 0; }
 };

@@ -1,0 +1,32 @@
+#include "net/answers/ItemAnswerServices.h"
+
+#include <cstring>
+
+#include "ui/kit/MessageBoxHelpers.h"
+#include "world/character/ItemAttributes.h"
+
+namespace qx::network {
+
+namespace {
+
+IItemAnswerServices* g_itemAnswerServices = nullptr;
+
+}  // namespace
+
+std::string IItemAnswerServices::ItemDisplayName(int type, int level) {
+  const world::ITEM_ATTRIBUTE& attribute = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  std::string name(attribute.Name, strnlen(attribute.Name, sizeof(attribute.Name)));
+  if (level > 0) name += " +" + std::to_string(level);
+  return name;
+}
+
+void IItemAnswerServices::ShowCommonMessage(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
+
+IItemAnswerServices& ItemAnswerServices() {
+  static IItemAnswerServices nullServices;
+  return g_itemAnswerServices != nullptr ? *g_itemAnswerServices : nullServices;
+}
+
+void SetItemAnswerServices(IItemAnswerServices* services) { g_itemAnswerServices = services; }
+
+}  // namespace qx::network
