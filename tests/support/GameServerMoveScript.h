@@ -17,6 +17,11 @@ namespace qx::test {
 // body); empty when the frame is no move request.
 Bytes AnswerHeroMoveRequest(const PeerFrame& request, uint16_t heroKey);
 
+// The hero's move request as the client sends it (plain C1, the request
+// filter of the test deployment applied): start cell, final direction code
+// and step codes.
+Bytes MakeFilteredMoveRequest(uint8_t x, uint8_t y, uint8_t finalDirection, const std::vector<uint8_t>& steps);
+
 // One answer of the script: sent plain, or enciphered as C3.
 struct ScriptedAnswer {
   Bytes frame;
