@@ -33,23 +33,23 @@ constexpr int kFailedSkillText = 2249;
 constexpr int kTeleportEffect = 32049;
 constexpr int kBuffMarkEffect = 32002;
 
-bool IsHeroCharacter(const CHARACTER& c) { return &c == world::Hero; }
-bool IsPlayerObject(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
+bool IsSkillHero(const CHARACTER& c) { return &c == world::Hero; }
+bool IsSkillPlayer(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
 
-bool OneOf(int value, std::initializer_list<int> values) {
+bool SkillIsOneOf(int value, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-void Act(CHARACTER& c, int action) { world::SetObjectAction(c.Object, action, 1); }
-void Sound(int id) { WorldPopulationServices().PlaySound(id); }
+void SkillAct(CHARACTER& c, int action) { world::SetObjectAction(c.Object, action, 1); }
+void SkillSound(int id) { WorldPopulationServices().PlaySound(id); }
 
-void Effect(int type, const float* at, OBJECT& owner, int subType = 0, const float* light = nullptr,
+void SkillEffect(int type, const float* at, OBJECT& owner, int subType = 0, const float* light = nullptr,
             float scale = 1.0f) {
   WorldPopulationServices().SpawnEffect({type, subType, at, owner.Angle, light, scale, &owner});
 }
 
 // The world point at offset (x, y, z) from the object, turned by its facing.
-void TurnedOffset(const OBJECT& o, float x, float y, float z, float out[3]) {
+void SkillTurnedOffset(const OBJECT& o, float x, float y, float z, float out[3]) {
   client::Matrix34 rotation;
   client::EulerDegreesToMatrix(o.Angle, rotation);
   const float offset[3] = {x, y, z};
@@ -58,9 +58,9 @@ void TurnedOffset(const OBJECT& o, float x, float y, float z, float out[3]) {
 }
 
 // "cast": the hero only times it; other casters show their skill or attack action.
-void Cast(CHARACTER& c) {
-  if (!IsHeroCharacter(c)) {
-    if (IsPlayerObject(c.Object)) world::SetCharacterSkillAction(c);
+void SkillCast(CHARACTER& c) {
+  if (!IsSkillHero(c)) {
+    if (IsSkillPlayer(c.Object)) world::SetCharacterSkillAction(c);
     else world::SetCharacterAttackAction(c);
     c.Object.AnimationFrame = 0.0f;
   }
@@ -68,16 +68,16 @@ void Cast(CHARACTER& c) {
 }
 
 // "hit": players take the mounted swing, others their attack.
-void Hit(CHARACTER& c) {
-  if (IsPlayerObject(c.Object)) Act(c, ChooseMountAction(c, kActionSetM80));
+void SkillHit(CHARACTER& c) {
+  if (IsSkillPlayer(c.Object)) SkillAct(c, ChooseMountAction(c, kActionSetM80));
   else world::SetCharacterAttackAction(c);
 }
 
-void MountAct(CHARACTER& c, const MountActionSet& set) { Act(c, ChooseMountAction(c, set)); }
+void SkillMountAct(CHARACTER& c, const MountActionSet& set) { SkillAct(c, ChooseMountAction(c, set)); }
 
 // The skill animation of other casters; the hero's own is already running.
-void SkillUnlessHero(CHARACTER& c) {
-  if (IsHeroCharacter(c)) {
+void SkillActionUnlessHero(CHARACTER& c) {
+  if (IsSkillHero(c)) {
     StartAttackTimer(c);
     return;
   }
@@ -86,22 +86,22 @@ void SkillUnlessHero(CHARACTER& c) {
   StartAttackTimer(c);
 }
 
-void Alternate(CHARACTER& c, int first, int second) {
-  Act(c, c.SwingCount % 2 == 0 ? first : second);
+void SkillAlternate(CHARACTER& c, int first, int second) {
+  SkillAct(c, c.SwingCount % 2 == 0 ? first : second);
   ++c.SwingCount;
 }
 
 // A buff on the target, with its mark effect first when it is new.
-void MarkedBuff(CHARACTER& target, int buff) {
-  if (!target.Object.Buffs.HasBuff(buff)) Effect(kBuffMarkEffect, target.Object.Position, target.Object, 1);
+void SkillMarkedBuff(CHARACTER& target, int buff) {
+  if (!target.Object.Buffs.HasBuff(buff)) SkillEffect(kBuffMarkEffect, target.Object.Position, target.Object, 1);
   target.Object.Buffs.RegisterBuff(buff);
 }
 
-void RemoveBuffs(OBJECT& object, std::initializer_list<int> ids) {
+void SkillRemoveBuffs(OBJECT& object, std::initializer_list<int> ids) {
   for (int id : ids) UnregisterObjectBuff(id, &object);
 }
 
-int TieredSound(int skill) {
+int SkillTieredSound(int skill) {
   if (skill == 219 || skill == 454) return 807;
   return skill == 220 ? 808 : 809;
 }
@@ -109,21 +109,21 @@ int TieredSound(int skill) {
 // ---- Shared rows ----
 
 void RowSoundThenSkill(CHARACTER& caster) {
-  if (caster.MonsterIndex != 77) Sound(111);
-  SkillUnlessHero(caster);
+  if (caster.MonsterIndex != 77) SkillSound(111);
+  SkillActionUnlessHero(caster);
 }
 
 void RowLightningSkill(CHARACTER& caster) {  // 380, 383, 233
   world::SetCharacterAttackSpeed(caster);
-  Act(caster, 177);
+  SkillAct(caster, 177);
   static constexpr float kLight[3] = {0.3f, 0.2f, 0.9f};
-  Effect(620, caster.Object.Position, caster.Object, 0, kLight);
-  Sound(840);
+  SkillEffect(620, caster.Object.Position, caster.Object, 0, kLight);
+  SkillSound(840);
 }
 
 void RowRangedFrameZero(CHARACTER& caster) {  // 411, 431, 235
   SetRangedSkillAction(caster);
-  if (IsPlayerObject(caster.Object) && !IsHeroCharacter(caster)) caster.Object.AnimationFrame = 0.0f;
+  if (IsSkillPlayer(caster.Object) && !IsSkillHero(caster)) caster.Object.AnimationFrame = 0.0f;
   StartAttackTimer(caster);
 }
 
@@ -133,7 +133,7 @@ void RowPinning(CHARACTER& caster, CHARACTER& target, bool success) {  // 424, 5
     IWorldPopulationServices& s = WorldPopulationServices();
     OBJECT& t = target.Object;
     s.RemoveEffects(EffectKind::Effect, 346, &t, -1);
-    Effect(346, t.Position, t, 1);
+    SkillEffect(346, t.Position, t, 1);
     const float turned[3] = {t.Angle[0], t.Angle[1], t.Angle[2] + 180.0f};
     s.SpawnEffect({346, 2, t.Position, turned, nullptr, 1.0f, &t});
     target.Movement = 0;
@@ -147,11 +147,11 @@ void RowShield(CHARACTER& caster, CHARACTER& target, bool success) {  // 490, 49
   if (success) {
     OBJECT& t = target.Object;
     WorldPopulationServices().RemoveEffects(EffectKind::Effect, 32226, &t, -1);
-    Effect(32226, t.Position, t);
-    Sound(133);
+    SkillEffect(32226, t.Position, t);
+    SkillSound(133);
     t.Buffs.RegisterBuff(58);
   }
-  if (!IsPlayerObject(caster.Object)) {
+  if (!IsSkillPlayer(caster.Object)) {
     world::SetCharacterAttackAction(caster);
     caster.Object.AnimationFrame = 0.0f;
     StartAttackTimer(caster);
@@ -159,33 +159,33 @@ void RowShield(CHARACTER& caster, CHARACTER& target, bool success) {  // 490, 49
 }
 
 void RowTiered(CHARACTER& caster, int skill) {  // 454, 469, 470, 472, 217..220
-  MountAct(caster, kActionSetS156);
+  SkillMountAct(caster, kActionSetS156);
   StartAttackTimer(caster);
-  Sound(TieredSound(skill));
+  SkillSound(SkillTieredSound(skill));
 }
 
 void RowSpeedBuff(CHARACTER& caster, CHARACTER& target, int buff, bool refreshSpeed) {
   if (refreshSpeed) world::SetCharacterAttackSpeed(caster);
   target.Object.Buffs.RegisterBuff(buff);
-  MountAct(caster, kActionSetE146);
+  SkillMountAct(caster, kActionSetE146);
   StartAttackTimer(caster);
 }
 
 void RowReachBonus(CHARACTER& caster) {  // 77, 441
   MoveCombatServices().SetHeroSkillReachBonus(10);
-  Effect(513, caster.Object.Position, caster.Object);
-  Sound(735);
+  SkillEffect(513, caster.Object.Position, caster.Object);
+  SkillSound(735);
 }
 
 void RowStrongSwing(CHARACTER& caster) {  // 518, 520, 78
-  MountAct(caster, kActionSetM80);
-  Sound(736);
+  SkillMountAct(caster, kActionSetM80);
+  SkillSound(736);
 }
 
 void RowCurse(CHARACTER& caster, CHARACTER& target) {  // 3, 379, 480
-  if (caster.Object.Type != 864) Sound(80);
-  if (OneOf(target.Object.SubType, {233, 235, 239, 240})) world::SetCharacterStandAction(target);
-  Cast(caster);
+  if (caster.Object.Type != 864) SkillSound(80);
+  if (SkillIsOneOf(target.Object.SubType, {233, 235, 239, 240})) world::SetCharacterStandAction(target);
+  SkillCast(caster);
 }
 
 // ---- The tables ----
@@ -194,13 +194,13 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
   OBJECT& o = caster.Object;
   OBJECT& t = target.Object;
   switch (skill) {
-    case 1: case 2: case 4: case 5: case 7: case 11: case 17: Cast(caster); break;
+    case 1: case 2: case 4: case 5: case 7: case 11: case 17: SkillCast(caster); break;
     case 3: RowCurse(caster, target); break;
     case 6:
       if (world::CurrentWorld() == 39 && o.Type == 898) {
-        Effect(kTeleportEffect, o.Position, o);
-        Effect(kTeleportEffect, o.Position, o);
-        Sound(720);
+        SkillEffect(kTeleportEffect, o.Position, o);
+        SkillEffect(kTeleportEffect, o.Position, o);
+        SkillSound(720);
       } else {
         StartTeleportOut(o);
       }
@@ -208,43 +208,43 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 15:
       StartTeleportOut(t);
       StartTeleportIn(o);
-      if (IsHeroCharacter(caster)) SetTeleportPending(false);
-      Sound(131);
+      if (IsSkillHero(caster)) SetTeleportPending(false);
+      SkillSound(131);
       break;
-    case 16: SkillUnlessHero(caster); break;
+    case 16: SkillActionUnlessHero(caster); break;
     case 19: case 20: case 21: case 22:
-      Act(caster, 60 + (skill - 19));
+      SkillAct(caster, 60 + (skill - 19));
       StartAttackTimer(caster);
-      Sound(112 + (skill - 19));
+      SkillSound(112 + (skill - 19));
       break;
-    case 23: Alternate(caster, 45, 64); StartAttackTimer(caster); Sound(115); break;
+    case 23: SkillAlternate(caster, 45, 64); StartAttackTimer(caster); SkillSound(115); break;
     case 24: case 52: case 54: SetRangedSkillAction(caster); StartAttackTimer(caster); break;
     case 26: case 27: case 28: case 30: case 31: case 32: case 33: case 34: case 35: case 36:
       RowSoundThenSkill(caster);
       break;
     case 40:
-      Act(caster, 73);
-      if (IsHeroCharacter(caster)) MoveCombatServices().ClearSecondMouseButton();
+      SkillAct(caster, 73);
+      if (IsSkillHero(caster)) MoveCombatServices().ClearSecondMouseButton();
       StartAttackTimer(caster);
       break;
     case 43:
-      Act(caster, 71);
-      if (IsPlayerObject(o) && !IsHeroCharacter(caster)) o.AnimationFrame = 0.0f;
+      SkillAct(caster, 71);
+      if (IsSkillPlayer(o) && !IsSkillHero(caster)) o.AnimationFrame = 0.0f;
       StartAttackTimer(caster);
       break;
-    case 44: Act(caster, 137); StartAttackTimer(caster); Sound(113); break;
+    case 44: SkillAct(caster, 137); StartAttackTimer(caster); SkillSound(113); break;
     case 45:
-      if (!IsHeroCharacter(caster) && IsPlayerObject(o)) world::SetCharacterSkillAction(caster);
+      if (!IsSkillHero(caster) && IsSkillPlayer(o)) world::SetCharacterSkillAction(caster);
       o.AnimationFrame = 0.0f;
       StartAttackTimer(caster);
       break;
     case 46: SetRangedSkillAction2(caster); StartAttackTimer(caster); break;
-    case 47: Act(caster, caster.IsRidingHelper37() ? 99 : 70); StartAttackTimer(caster); break;
-    case 48: MarkedBuff(target, 8); Act(caster, 67); StartAttackTimer(caster); break;
+    case 47: SkillAct(caster, caster.IsRidingHelper37() ? 99 : 70); StartAttackTimer(caster); break;
+    case 48: SkillMarkedBuff(target, 8); SkillAct(caster, 67); StartAttackTimer(caster); break;
     case 49: {
       const int world = world::CurrentWorld();
       const bool high = world == 8 || world == 10 || (world == 39 && MoveCombatServices().IsSkyLikeStage());
-      Act(caster, high ? 69 : 68);
+      SkillAct(caster, high ? 69 : 68);
       StartAttackTimer(caster);
       break;
     }
@@ -252,26 +252,26 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 51: RowPinning(caster, target, success); break;
     case 53:
       if (!t.Buffs.HasBuff(7)) {
-        Effect(kBuffMarkEffect, t.Position, t, 2);
+        SkillEffect(kBuffMarkEffect, t.Position, t, 2);
         WorldPopulationServices().RemoveEffects(EffectKind::Joint, 32224, &t, 9);
       }
       t.Buffs.RegisterBuff(7);
-      if (!IsHeroCharacter(caster)) {
+      if (!IsSkillHero(caster)) {
         world::SetCharacterSkillAction(caster);
         o.AnimationFrame = 0.0f;
       }
       StartAttackTimer(caster);
       break;
     case 55: RowShield(caster, target, success); break;
-    case 56: Act(caster, 145); StartAttackTimer(caster); Sound(115); break;
-    case 57: Act(caster, 136); StartAttackTimer(caster); Sound(113); break;
-    case 58: Act(caster, 72); Sound(146); o.StatusByte = 0; break;
-    case 59: Effect(443, o.Position, o); Sound(148); break;
-    case 60: MountAct(caster, kActionSetM80); StartAttackTimer(caster); Sound(112); break;
-    case 61: MountAct(caster, kActionSetM80); StartAttackTimer(caster); Sound(457); break;
+    case 56: SkillAct(caster, 145); StartAttackTimer(caster); SkillSound(115); break;
+    case 57: SkillAct(caster, 136); StartAttackTimer(caster); SkillSound(113); break;
+    case 58: SkillAct(caster, 72); SkillSound(146); o.StatusByte = 0; break;
+    case 59: SkillEffect(443, o.Position, o); SkillSound(148); break;
+    case 60: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(112); break;
+    case 61: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(457); break;
     case 63:
-      MountAct(caster, kActionSetM81);
-      if (!IsPlayerObject(o)) {
+      SkillMountAct(caster, kActionSetM81);
+      if (!IsSkillPlayer(o)) {
         world::SetCharacterAttackAction(caster);
         o.AnimationFrame = 0.0f;
       }
@@ -279,37 +279,37 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
       break;
     case 64: RowSpeedBuff(caster, target, 5, true); break;
     case 75: RowSpeedBuff(caster, target, 19, false); break;
-    case 67: MountAct(caster, WeaponActionSet(67)); StartAttackTimer(caster); break;
+    case 67: SkillMountAct(caster, WeaponActionSet(67)); StartAttackTimer(caster); break;
     case 68:
-      MountAct(caster, WeaponActionSet(139));
+      SkillMountAct(caster, WeaponActionSet(139));
       if (success) UnregisterObjectBuff(61, &t);
       StartAttackTimer(caster);
       break;
     case 69:
-      MountAct(caster, WeaponActionSet(67));
+      SkillMountAct(caster, WeaponActionSet(67));
       if (success) {
         o.Buffs.RegisterBuff(9);
-        Effect(481, o.Position, o);
+        SkillEffect(481, o.Position, o);
       }
       StartAttackTimer(caster);
       break;
     case 70:
-      MountAct(caster, WeaponActionSet(139));
+      SkillMountAct(caster, WeaponActionSet(139));
       if (success && !t.Buffs.HasBuff(18) && &target != &caster) t.Buffs.RegisterBuff(18);
       StartAttackTimer(caster);
       break;
     case 71:
-      MountAct(caster, WeaponActionSet(139));
+      SkillMountAct(caster, WeaponActionSet(139));
       if (success) UnregisterObjectBuff(18, &t);
       StartAttackTimer(caster);
       break;
     case 72:
-      if (success) RemoveBuffs(t, {1, 2, 8, 135, 4, 140, 5, 148, 9});
-      MountAct(caster, WeaponActionSet(67));
+      if (success) SkillRemoveBuffs(t, {1, 2, 8, 135, 4, 140, 5, 148, 9});
+      SkillMountAct(caster, WeaponActionSet(67));
       StartAttackTimer(caster);
       break;
-    case 73: Act(caster, 138); o.AnimationFrame = 0.0f; StartAttackTimer(caster); break;
-    case 74: MountAct(caster, kActionSetM80); StartAttackTimer(caster); Sound(688); break;
+    case 73: SkillAct(caster, 138); o.AnimationFrame = 0.0f; StartAttackTimer(caster); break;
+    case 74: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(688); break;
     case 77: RowReachBonus(caster); break;
     case 78: RowStrongSwing(caster); break;
     case 79:
@@ -325,23 +325,23 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
       o.Buffs.RegisterBuff(skill == 201 ? 4 : 2);
       world::SetCharacterAttackAction(caster);
       break;
-    case 215: StartAttackTimer(caster); Sound(810); break;
+    case 215: StartAttackTimer(caster); SkillSound(810); break;
     case 217: case 218: case 219: case 220: RowTiered(caster, skill); break;
     case 233: RowLightningSkill(caster); break;
     case 234:
-      if (!IsHeroCharacter(caster)) {
+      if (!IsSkillHero(caster)) {
         float at[3];
-        TurnedOffset(o, 0.0f, -220.0f, 130.0f, at);
+        SkillTurnedOffset(o, 0.0f, -220.0f, 130.0f, at);
         static constexpr float kLight[3] = {0.7f, 0.6f, 0.0f};
-        Effect(32292, at, o, 0, kLight);
-        Act(caster, 246);
+        SkillEffect(32292, at, o, 0, kLight);
+        SkillAct(caster, 246);
         StartAttackTimer(caster);
       }
       SpawnSkill234Effects(caster, t.Position);
       break;
     case 235: RowRangedFrameZero(caster); break;
-    case 238: Hit(caster); break;
-    case 239: Act(caster, 7); o.EventFlag = 0; break;
+    case 238: SkillHit(caster); break;
+    case 239: SkillAct(caster, 7); o.EventFlag = 0; break;
     default: break;
   }
 }
@@ -363,7 +363,7 @@ int MonkBuffOf(int skill) {
 void ApplyMonkStance(int skill, CHARACTER& caster, CHARACTER& target) {
   IMoveCombatServices& services = MoveCombatServices();
   OBJECT* on = &target.Object;
-  if (IsHeroCharacter(caster)) {
+  if (IsSkillHero(caster)) {
     const int action = caster.Object.SubType == 255 ? 166 : 167;
     SendRequestAction(action, DirectionOfAngle(caster.Object.Angle[2]));
   } else {
@@ -371,13 +371,13 @@ void ApplyMonkStance(int skill, CHARACTER& caster, CHARACTER& target) {
     on = &caster.Object;
   }
   if (skill == 266 || skill == 575) {
-    Effect(32431, on->Position, *on, 1, nullptr, 1.5f);
+    SkillEffect(32431, on->Position, *on, 1, nullptr, 1.5f);
   } else if (skill == 267 || skill == 573) {
-    Effect(32431, on->Position, *on, 0);
+    SkillEffect(32431, on->Position, *on, 0);
   } else {
-    Effect(32431, on->Position, *on, 2);
+    SkillEffect(32431, on->Position, *on, 2);
     static constexpr float kLight[3] = {0.7f, 0.7f, 1.0f};
-    Effect(746, on->Position, *on, 1, kLight);
+    SkillEffect(746, on->Position, *on, 1, kLight);
   }
   on->Buffs.RegisterBuff(MonkBuffOf(skill));
   StartAttackTimer(caster);
@@ -387,7 +387,7 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
   IMoveCombatServices& services = MoveCombatServices();
   OBJECT& o = caster.Object;
   OBJECT& t = target.Object;
-  const bool hero = IsHeroCharacter(caster);
+  const bool hero = IsSkillHero(caster);
   switch (skill) {
     case 260: case 551: case 554:
       SetMonkSkillAction(skill, o);
@@ -408,63 +408,63 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
       for (int guard = 0; guard < 4; ++guard) {
         const int count = services.MonkCastCounter();
         if (count > 3 || count < 0) break;
-        Effect(754, t.Position, t, count, nullptr, 0.8f);
+        SkillEffect(754, t.Position, t, count, nullptr, 0.8f);
         services.RaiseMonkCastCounter();
       }
-      Effect(752, t.Position, t);
+      SkillEffect(752, t.Position, t);
       services.StopSound(947);
-      Sound(947);
+      SkillSound(947);
       break;
     }
     case 266: case 267: case 268: case 569: case 572: case 573: case 575:
       ApplyMonkStance(skill, caster, target);
       break;
-    case 269: Act(caster, 137); StartAttackTimer(caster); Sound(113); break;
+    case 269: SkillAct(caster, 137); StartAttackTimer(caster); SkillSound(113); break;
     case 270:
       target.MonkTargetIndex = static_cast<int16_t>(targetIndex);
       if (!hero) {
         caster.MonkTargetIndex = static_cast<int16_t>(targetIndex);
         services.CreateMonkSkillEffect(o, skill);
       }
-      Effect(32493, t.Position, t, 0, nullptr, 0.5f);
+      SkillEffect(32493, t.Position, t, 0, nullptr, 0.5f);
       break;
-    case 326: case 479: Act(caster, 63); StartAttackTimer(caster); Sound(115); break;
-    case 327: Alternate(caster, 45, 64); StartAttackTimer(caster); Sound(115); break;
+    case 326: case 479: SkillAct(caster, 63); StartAttackTimer(caster); SkillSound(115); break;
+    case 327: SkillAlternate(caster, 45, 64); StartAttackTimer(caster); SkillSound(115); break;
     case 328: case 329:
-      Act(caster, skill == 328 ? 60 : 61);
+      SkillAct(caster, skill == 328 ? 60 : 61);
       StartAttackTimer(caster);
-      Sound(skill == 328 ? 112 : 113);
+      SkillSound(skill == 328 ? 112 : 113);
       break;
     case 336: case 339: case 342:
-      Act(caster, 71);
-      if (IsPlayerObject(o) && !hero) o.AnimationFrame = 0.0f;
+      SkillAct(caster, 71);
+      if (IsSkillPlayer(o) && !hero) o.AnimationFrame = 0.0f;
       StartAttackTimer(caster);
       break;
     case 356: case 360: case 363:
-      MarkedBuff(target, skill == 356 ? 8 : skill == 360 ? 135 : 136);
-      Act(caster, 67);
+      SkillMarkedBuff(target, skill == 356 ? 8 : skill == 360 ? 135 : 136);
+      SkillAct(caster, 67);
       StartAttackTimer(caster);
       break;
-    case 378: case 384: case 389: case 390: case 394: case 483: case 489: Cast(caster); break;
+    case 378: case 384: case 389: case 390: case 394: case 483: case 489: SkillCast(caster); break;
     case 379: case 480: RowCurse(caster, target); break;
     case 380: case 383: RowLightningSkill(caster); break;
-    case 403: case 404: SkillUnlessHero(caster); break;
+    case 403: case 404: SkillActionUnlessHero(caster); break;
     case 411: case 431: RowRangedFrameZero(caster); break;
     case 413: case 417: case 420: case 422: case 423: RowSoundThenSkill(caster); break;
     case 414: case 416: case 418: SetRangedSkillAction(caster); StartAttackTimer(caster); break;
     case 424: RowPinning(caster, target, success); break;
     case 441: RowReachBonus(caster); break;
     case 454: case 469: case 470: case 472: RowTiered(caster, skill); break;
-    case 455: StartAttackTimer(caster); Sound(810); break;
-    case 482: Act(caster, 145); StartAttackTimer(caster); Sound(115); break;
+    case 455: StartAttackTimer(caster); SkillSound(810); break;
+    case 482: SkillAct(caster, 145); StartAttackTimer(caster); SkillSound(115); break;
     case 490: case 493: RowShield(caster, target, success); break;
-    case 508: case 514: MountAct(caster, kActionSetM80); StartAttackTimer(caster); Sound(457); break;
-    case 509: MountAct(caster, kActionSetM80); StartAttackTimer(caster); Sound(112); break;
+    case 508: case 514: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(457); break;
+    case 509: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(112); break;
     case 511: case 515: RowSpeedBuff(caster, target, 5, true); break;
     case 517: RowSpeedBuff(caster, target, 148, true); break;
     case 522: RowSpeedBuff(caster, target, 149, true); break;
     case 518: case 520: RowStrongSwing(caster); break;
-    case 523: Hit(caster); break;
+    case 523: SkillHit(caster); break;
     default: break;
   }
 }
@@ -477,20 +477,20 @@ void ApplyActionCode(CHARACTER& c, int code) {
   const int g = world::CCharacterManager::IsAltAnimationClass(c.Class) ? 1 : 0;
   OBJECT& o = c.Object;
   if (code == 128) {
-    Act(c, 233 + 2 * g);
+    SkillAct(c, 233 + 2 * g);
   } else if (code >= 129 && code <= 145) {
-    Act(c, kEmoteBases[code - 129] + g);
+    SkillAct(c, kEmoteBases[code - 129] + g);
   } else if (code >= 146 && code <= 155) {
-    Act(c, kGestureActions[code - 146]);
+    SkillAct(c, kGestureActions[code - 146]);
   } else if (code >= 160 && code <= 165) {
     const int kind = code >= 163 ? code - 163 : code - 160;
-    Act(c, code >= 163 ? 244 : 243);
+    SkillAct(c, code >= 163 ? 244 : 243);
     MoveCombatServices().SpawnEmoteCompanion(c, kind);
     o.EventState = 0;
-    Sound(code >= 163 ? 731 : 728 + kind);
+    SkillSound(code >= 163 ? 731 : 728 + kind);
   } else {
     switch (code) {
-      case 18: Act(c, 186); Sound(111); break;
+      case 18: SkillAct(c, 186); SkillSound(111); break;
       case 120: case 121:
         world::SetCharacterAttackAction(c);
         StartAttackTimer(c);
@@ -499,13 +499,13 @@ void ApplyActionCode(CHARACTER& c, int code) {
         g_iLastAttackerIndex = world::GetCharacterIndex(&c);
         break;
       case 122: case 123: world::SetCharacterStandAction(c); break;
-      case 126: Act(c, 5); break;
-      case 156: Act(c, 226); Sound(722 + client::Rand() % 6); break;
-      case 157: Act(c, 227); break;
-      case 158: case 159: Act(c, code == 158 ? 241 : 242); o.EventState = 0; break;
-      case 166: Act(c, 255); Sound(950); break;
-      case 167: Act(c, 256); Sound(951); break;
-      default: Act(c, code); break;
+      case 126: SkillAct(c, 5); break;
+      case 156: SkillAct(c, 226); SkillSound(722 + client::Rand() % 6); break;
+      case 157: SkillAct(c, 227); break;
+      case 158: case 159: SkillAct(c, code == 158 ? 241 : 242); o.EventState = 0; break;
+      case 166: SkillAct(c, 255); SkillSound(950); break;
+      case 167: SkillAct(c, 256); SkillSound(951); break;
+      default: SkillAct(c, code); break;
     }
   }
 }
@@ -527,7 +527,7 @@ void StartAttackTimer(CHARACTER& c) {
 }
 
 void SetRangedSkillAction(CHARACTER& c) {
-  if (!IsPlayerObject(c.Object) || c.GetBaseClass() != 2 || c.SafeZone != 0) return;
+  if (!IsSkillPlayer(c.Object) || c.GetBaseClass() != 2 || c.SafeZone != 0) return;
   world::SetCharacterAttackSpeed(c);
   const int type = world::CCharacterManager::GetRangedWeaponTypeOfCharacter(c);
   if (type != 1 && type != 2) return;
@@ -538,24 +538,24 @@ void SetRangedSkillAction(CHARACTER& c) {
     if (c.IsRidingHelper37()) action = type == 1 ? 101 : 98;
     else if (c.IsRidingHelper3() || c.IsRidingHelper2() || c.IsRidingHelper4()) action = type == 1 ? 58 : 59;
   }
-  Act(c, action);
+  SkillAct(c, action);
 }
 
 void SetRangedSkillAction2(CHARACTER& c) {
-  if (!IsPlayerObject(c.Object)) return;
+  if (!IsSkillPlayer(c.Object)) return;
   const int type = world::CCharacterManager::GetRangedWeaponTypeOfCharacter(c);
   if (type != 1 && type != 2) return;
   const bool leftHand = c.Weapon[1].Type != -1;
   const bool riding = !c.UsedSkillRecently() && c.IsRidingHelper() && c.SafeZone == 0;
-  if (type == 1) Act(c, riding ? 134 : (leftHand ? 132 : 130));
-  else Act(c, riding ? 135 : (leftHand ? 133 : 131));
+  if (type == 1) SkillAct(c, riding ? 134 : (leftHand ? 132 : 130));
+  else SkillAct(c, riding ? 135 : (leftHand ? 133 : 131));
 }
 
 void StartTeleportOut(OBJECT& object) {
   if (world::Hero != nullptr) world::SetCharacterAttackSpeed(*world::Hero);
   world::SetObjectAction(object, 151, 1);
-  Effect(kTeleportEffect, object.Position, object);
-  Sound(118);
+  SkillEffect(kTeleportEffect, object.Position, object);
+  SkillSound(118);
 }
 
 void StartTeleportIn(OBJECT& object) {
@@ -566,11 +566,11 @@ void StartTeleportIn(OBJECT& object) {
 
 bool SetMonkSkillAction(int skill, OBJECT& object) {
   int action = 0;
-  if (OneOf(skill, {260, 551, 554})) action = 247;
-  else if (OneOf(skill, {261, 552, 555})) action = 248;
-  else if (OneOf(skill, {262, 558})) action = 249;
-  else if (OneOf(skill, {263, 559})) action = 250;
-  else if (OneOf(skill, {264, 560})) action = 253;
+  if (SkillIsOneOf(skill, {260, 551, 554})) action = 247;
+  else if (SkillIsOneOf(skill, {261, 552, 555})) action = 248;
+  else if (SkillIsOneOf(skill, {262, 558})) action = 249;
+  else if (SkillIsOneOf(skill, {263, 559})) action = 250;
+  else if (SkillIsOneOf(skill, {264, 560})) action = 253;
   else if (skill == 265) action = 252;
   else if (skill == 270) action = 254;
   else return false;
@@ -582,14 +582,14 @@ void SpawnSkill234Effects(CHARACTER& caster, const float* at) {
   IWorldPopulationServices& s = WorldPopulationServices();
   OBJECT& o = caster.Object;
   for (int i = 0; i < 19; ++i) s.SpawnJoint({32131, 0, at, o.Angle, nullptr, 1.0f, &o});
-  Effect(523, at, o);
-  for (int sub = 0; sub < 3; ++sub) Effect(32404, at, o, sub);
+  SkillEffect(523, at, o);
+  for (int sub = 0; sub < 3; ++sub) SkillEffect(32404, at, o, sub);
   for (int i = 0; i < 2; ++i) {
     float bone[3] = {o.Position[0], o.Position[1], o.Position[2]};
     MoveCombatServices().RandomBonePoint(caster, bone);
-    Effect(32131, bone, o);
+    SkillEffect(32131, bone, o);
   }
-  Sound(842);
+  SkillSound(842);
 }
 
 int ReceiveAction(const uint8_t* packet, int size, bool) {
@@ -615,7 +615,7 @@ int ReceiveSkillOnTarget(const uint8_t* packet, int size, bool enciphered) {
   const int skill = reader.U16BE(3);
   const uint16_t targetWire = reader.U16BE(7);
   const bool success = (targetWire & 0x8000) != 0;
-  if (!success && OneOf(skill, {27, 28, 417, 420, 422, 423})) {
+  if (!success && SkillIsOneOf(skill, {27, 28, 417, 420, 422, 423})) {
     MoveCombatServices().AddChatLine(text::GetGlobalText(kFailedSkillText), 3);
     return 1;
   }
@@ -627,7 +627,7 @@ int ReceiveSkillOnTarget(const uint8_t* packet, int size, bool enciphered) {
   g_iLastAttackerIndex = casterIndex;
   OBJECT& o = caster->Object;
   if (skill != 59) {
-    if (!IsHeroCharacter(*caster) && skill != 6 && skill != 15 && target->Object.Visible) {
+    if (!IsSkillHero(*caster) && skill != 6 && skill != 15 && target->Object.Visible) {
       o.Angle[2] = world::CalcHeadingAngle(o.Position, target->Object.Position);
     }
     caster->TargetIndex = static_cast<int16_t>(targetIndex);

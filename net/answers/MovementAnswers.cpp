@@ -39,11 +39,11 @@ constexpr uint16_t kSafeZoneBit = 0x01;
 
 int g_rainTarget = 0;
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool WorldNumberIn(int value, int low, int high) { return value >= low && value <= high; }
 
-CHARACTER* CharacterOfKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
+CHARACTER* MovedCharacterOfKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
 
-bool StandsInSafeZone(const OBJECT& object) {
+bool HeroStandsInSafeZone(const OBJECT& object) {
   return (world::GetTerrainAttribute(object.Position[0], object.Position[1]) & kSafeZoneBit) != 0;
 }
 
@@ -52,12 +52,12 @@ void PlaceHeroHeight(CHARACTER& hero) {
   OBJECT& object = hero.Object;
   object.Position[2] = world::GetTerrainHeight(object.Position[0], object.Position[1]);
   const int world = world::CurrentWorld();
-  if (world >= 0 && hero.Helper.Type == kFlyingHelperModel && !StandsInSafeZone(object)) {
+  if (world >= 0 && hero.Helper.Type == kFlyingHelperModel && !HeroStandsInSafeZone(object)) {
     object.Position[2] += world == 8 || world == 10 ? 90.0f : 30.0f;
   }
 }
 
-bool IsSpecialRulesWorld(int world) { return world::IsChaosCastleWorld(world) || world == 190; }
+bool IsWarpEquipmentWorld(int world) { return world::IsChaosCastleWorld(world) || world == 190; }
 
 // The other world's side of a warp: the load, its request, the equipment and
 // sounds the match worlds change, the match object and the entry line.
@@ -68,7 +68,7 @@ void EnterWarpWorld(CHARACTER& hero, int newWorld) {
   world::GetMapManager().WorldActive = newWorld;
   services.LoadWorld(newWorld);
   if (newWorld == 34) SendRequestRirUrazStatus();
-  if (IsSpecialRulesWorld(oldWorld) || IsSpecialRulesWorld(newWorld)) {
+  if (IsWarpEquipmentWorld(oldWorld) || IsWarpEquipmentWorld(newWorld)) {
     population.PlaySound(158);
     population.ShowWindow(1, false);
     world::ApplyHeroEquipment(hero);
@@ -78,12 +78,12 @@ void EnterWarpWorld(CHARACTER& hero, int newWorld) {
     services.StopSound(153);
     services.StopSound(158);
   }
-  if (!InRange(newWorld, 69, 74)) {
+  if (!WorldNumberIn(newWorld, 69, 74)) {
     for (int id = 902; id <= 905; ++id) services.StopSound(id);
   }
   services.CreateMatchForWorld(newWorld);
   PlaceHeroHeight(hero);
-  if (!InRange(newWorld, 65, 68)) {
+  if (!WorldNumberIn(newWorld, 65, 68)) {
     const std::string entry = text::GetGlobalText(kWarpEntryText);
     const bool endsInBlank = !entry.empty() && entry.back() == ' ';
     services.AddChatLine(entry + (endsInBlank ? "" : " ") + population.WorldName(), 3);
@@ -107,7 +107,7 @@ void SetRainTargetLevel(int level) { g_rainTarget = level; }
 
 int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveMoveCharacter");
-  CHARACTER* c = CharacterOfKey(reader.U16BE(3));
+  CHARACTER* c = MovedCharacterOfKey(reader.U16BE(3));
   if (c == nullptr) return 1;
   if (c->DieTimer.current != 0.0) return 1;
   const uint8_t x = reader.U8(5);
@@ -134,7 +134,7 @@ int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
   }
   if (c->PathStartDelay > 0.0f) return 1;
   const int world = world::CurrentWorld();
-  const int mask = InRange(world, 65, 68) ? 4 : 2;
+  const int mask = WorldNumberIn(world, 65, 68) ? 4 : 2;
   if (world::CharacterFrameServices().FindPath(c->PositionX, c->PositionY, x, y, c->Path, 0.0f, mask)) {
     c->Movement = 1;
   } else {
@@ -146,7 +146,7 @@ int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
 
 int ReceivePosition(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceivePosition");
-  CHARACTER* c = CharacterOfKey(reader.U16BE(3));
+  CHARACTER* c = MovedCharacterOfKey(reader.U16BE(3));
   if (c == nullptr) return 1;
   const uint8_t x = reader.U8(5);
   const uint8_t y = reader.U8(6);
@@ -185,7 +185,7 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
   object.Position[0] = world::TerrainCellCenter(x);
   object.Position[1] = world::TerrainCellCenter(y);
   PlaceHeroHeight(*hero);
-  if (world::IsCursedTempleWorld(world::CurrentWorld()) && !InRange(newWorld, 45, 50)) {
+  if (world::IsCursedTempleWorld(world::CurrentWorld()) && !WorldNumberIn(newWorld, 45, 50)) {
     services.ResetCursedTemple();
     population.ShowWindow(31, false);
   }
@@ -197,8 +197,8 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
     SendRequestWarpDone();
     services.ResetHeroControlAfterWarp();
     const int world = world::CurrentWorld();
-    if (!InRange(world, 65, 68)) population.ShowWindow(67, false);
-    if (!InRange(world, 69, 72)) population.ShowWindow(71, false);
+    if (!WorldNumberIn(world, 65, 68)) population.ShowWindow(67, false);
+    if (!WorldNumberIn(world, 69, 72)) population.ShowWindow(71, false);
     population.HideAllWindows();
     services.RefreshDarkSpirit(*hero);
     population.SpawnEffect({kArrivalEffect, 0, object.Position, object.Angle, nullptr, 1.0f, &object});

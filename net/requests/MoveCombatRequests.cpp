@@ -25,7 +25,7 @@ constexpr StepCode kDirectionSteps[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1,
 constexpr int kRepeatExemptSkills[] = {40, 261, 263, 392, 552, 555, 559};
 constexpr uint16_t kLastSkillSerial = 50;
 
-struct SenderState {
+struct MoveCombatSenderStateRecord {
   bool skillSent = false;
   uint32_t lastSkillTick = 0;
   bool teleportPending = false;
@@ -36,15 +36,15 @@ struct SenderState {
   uint16_t skillSerial = 0;
 };
 
-SenderState& State() {
-  static SenderState state;
+MoveCombatSenderStateRecord& MoveCombatSenderState() {
+  static MoveCombatSenderStateRecord state;
   return state;
 }
 
-uint32_t Now() { return client::GetClientTickCount(); }
+uint32_t SenderTickNow() { return client::GetClientTickCount(); }
 
 // Ticks between two readings either way round, across the 32-bit wrap.
-uint32_t TickDistance(uint32_t a, uint32_t b) {
+uint32_t SenderTickDistance(uint32_t a, uint32_t b) {
   const uint32_t forward = a - b;
   const uint32_t backward = b - a;
   return std::min(forward, backward);
@@ -55,19 +55,19 @@ bool IsRepeatExempt(int skill) {
          std::end(kRepeatExemptSkills);
 }
 
-void PutBigEndian16(uint8_t* at, int value) {
+void PutRequestBE16(uint8_t* at, int value) {
   at[0] = static_cast<uint8_t>((value >> 8) & 0xFF);
   at[1] = static_cast<uint8_t>(value & 0xFF);
 }
 
-void PutLittleEndian16(uint8_t* at, int value) {
+void PutRequestLE16(uint8_t* at, int value) {
   at[0] = static_cast<uint8_t>(value & 0xFF);
   at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
 // The request's data in one piece: the filter chains each byte to the one
 // before it, so the data goes in front to back.
-int SendRequest(uint8_t head, const uint8_t* data, size_t count, SendPath path) {
+int SendMoveCombatRequest(uint8_t head, const uint8_t* data, size_t count, SendPath path) {
   CStreamPacketEngine packet;
   packet.Init(0xC1, head);
   packet.AddData(data, count);
@@ -106,7 +106,7 @@ bool HeroNameWithholdsCombat() {
 
 uint16_t NextSkillSerial(uint8_t* place) {
   if (place == nullptr) return 0;
-  SenderState& s = State();
+  MoveCombatSenderStateRecord& s = MoveCombatSenderState();
   s.skillSerial = s.skillSerial >= kLastSkillSerial ? 1 : static_cast<uint16_t>(s.skillSerial + 1);
   *place = static_cast<uint8_t>(s.skillSerial);
   return s.skillSerial;
@@ -138,55 +138,55 @@ void SendRequestMove(int /*heroKey*/, float facingAngle, int pointCount, const u
     finalDirection = towardsGoal >= 0 ? towardsGoal : lastStep;
   }
   data[2] = static_cast<uint8_t>(finalDirection << 4 | (n - 1));
-  SendRequest(kMoveRequestHead, data, 3 + static_cast<size_t>(n / 2), SendPath::kPlain);
+  SendMoveCombatRequest(kMoveRequestHead, data, 3 + static_cast<size_t>(n / 2), SendPath::kPlain);
 }
 
 void SendRequestAttack(int targetKey, int direction) {
   if (HeroNameWithholdsCombat()) return;
   uint8_t data[4];
-  PutBigEndian16(data, targetKey);
+  PutRequestBE16(data, targetKey);
   data[2] = kAttackAction;
   data[3] = static_cast<uint8_t>(direction & 7);
-  SendRequest(kAttackRequestHead, data, sizeof(data), SendPath::kPlain);
+  SendMoveCombatRequest(kAttackRequestHead, data, sizeof(data), SendPath::kPlain);
 }
 
 void SendRequestAction(int action, int direction) {
   const uint8_t data[2] = {static_cast<uint8_t>(direction), static_cast<uint8_t>(action)};
-  SendRequest(kActionRequestHead, data, sizeof(data), SendPath::kPlain);
+  SendMoveCombatRequest(kActionRequestHead, data, sizeof(data), SendPath::kPlain);
 }
 
 void SendRequestPosition(int x, int y) {
   const uint8_t data[2] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-  SendRequest(kPositionRequestHead, data, sizeof(data), SendPath::kPlain);
+  SendMoveCombatRequest(kPositionRequestHead, data, sizeof(data), SendPath::kPlain);
 }
 
 int SendRequestSkill(int skill, int targetKey) {
   if (HeroNameWithholdsCombat()) return 0;
-  SenderState& s = State();
-  const uint32_t now = Now();
-  if (!IsRepeatExempt(skill) && s.skillSent && TickDistance(now, s.lastSkillTick) <= kSkillRepeatWindowMs) return 0;
+  MoveCombatSenderStateRecord& s = MoveCombatSenderState();
+  const uint32_t now = SenderTickNow();
+  if (!IsRepeatExempt(skill) && s.skillSent && SenderTickDistance(now, s.lastSkillTick) <= kSkillRepeatWindowMs) return 0;
   s.skillSent = true;
   s.lastSkillTick = now;
   uint8_t data[4];
-  PutBigEndian16(data, skill);
-  PutBigEndian16(data + 2, targetKey);
-  return SendRequest(kSkillRequestHead, data, sizeof(data), SendPath::kEncrypted);
+  PutRequestBE16(data, skill);
+  PutRequestBE16(data + 2, targetKey);
+  return SendMoveCombatRequest(kSkillRequestHead, data, sizeof(data), SendPath::kEncrypted);
 }
 
 void SendRequestAreaSkill(int skill, int casterX, int casterY, uint8_t directionByte, uint8_t offsetByte,
                           uint8_t secondDirectionByte, int targetKey, uint8_t* serialPlace) {
   if (HeroNameWithholdsCombat()) return;
-  State().lastAreaSkill = skill;
+  MoveCombatSenderState().lastAreaSkill = skill;
   uint8_t data[10];
-  PutBigEndian16(data, skill);
+  PutRequestBE16(data, skill);
   data[2] = static_cast<uint8_t>(casterX);
   data[3] = static_cast<uint8_t>(casterY);
   data[4] = directionByte;
   data[5] = offsetByte;
   data[6] = secondDirectionByte;
-  PutBigEndian16(data + 7, targetKey);
+  PutRequestBE16(data + 7, targetKey);
   data[9] = static_cast<uint8_t>(NextSkillSerial(serialPlace));
-  SendRequest(kAreaSkillRequestHead, data, sizeof(data), SendPath::kEncrypted);
+  SendMoveCombatRequest(kAreaSkillRequestHead, data, sizeof(data), SendPath::kEncrypted);
 }
 
 void SendRequestSkillHits(int skill, int x, int y, int count, const uint16_t* keys, uint8_t perTargetByte) {
@@ -194,7 +194,7 @@ void SendRequestSkillHits(int skill, int x, int y, int count, const uint16_t* ke
   const int targets = std::min(count, kMaxSkillHitTargets);
   if (targets <= 0 || keys == nullptr) return;
   uint8_t data[6 + 3 * kMaxSkillHitTargets];
-  PutBigEndian16(data, skill);
+  PutRequestBE16(data, skill);
   data[2] = static_cast<uint8_t>(x);
   data[3] = static_cast<uint8_t>(y);
   uint8_t serial = 0;
@@ -203,45 +203,45 @@ void SendRequestSkillHits(int skill, int x, int y, int count, const uint16_t* ke
   data[5] = static_cast<uint8_t>(targets);
   for (int i = 0; i < targets; ++i) {
     uint8_t* entry = data + 6 + 3 * i;
-    PutBigEndian16(entry, keys[i]);
+    PutRequestBE16(entry, keys[i]);
     entry[2] = perTargetByte;
   }
-  SendRequest(kSkillHitsRequestHead, data, 6 + 3 * static_cast<size_t>(targets), SendPath::kEncrypted);
+  SendMoveCombatRequest(kSkillHitsRequestHead, data, 6 + 3 * static_cast<size_t>(targets), SendPath::kEncrypted);
 }
 
 void SendRequestMonkSkillEnciphered(int skill, int targetKey) {
   if (HeroNameWithholdsCombat()) return;
   uint8_t data[5];
-  PutBigEndian16(data, skill);
+  PutRequestBE16(data, skill);
   data[2] = 0;
-  PutBigEndian16(data + 3, targetKey);
-  SendRequest(kMonkSkillEncipheredHead, data, sizeof(data), SendPath::kEncrypted);
+  PutRequestBE16(data + 3, targetKey);
+  SendMoveCombatRequest(kMonkSkillEncipheredHead, data, sizeof(data), SendPath::kEncrypted);
 }
 
 void SendRequestMonkSkillPlain(int skill, int targetKey) {
   uint8_t data[4];
-  PutBigEndian16(data, skill);
-  PutBigEndian16(data + 2, targetKey);
-  SendRequest(kMonkSkillPlainHead, data, sizeof(data), SendPath::kPlain);
+  PutRequestBE16(data, skill);
+  PutRequestBE16(data + 2, targetKey);
+  SendMoveCombatRequest(kMonkSkillPlainHead, data, sizeof(data), SendPath::kPlain);
 }
 
 void SendRequestTeleport(int* sent, int warpNumber, int x, int y) {
-  SenderState& s = State();
+  MoveCombatSenderStateRecord& s = MoveCombatSenderState();
   if (sent != nullptr) *sent = 0;
   if (s.teleportPending || s.warpCommandPending) return;
-  if (s.warpDoneSent && Now() - s.lastWarpDoneTick < kTeleportWaitAfterWarpMs) return;
+  if (s.warpDoneSent && SenderTickNow() - s.lastWarpDoneTick < kTeleportWaitAfterWarpMs) return;
   if (warpNumber == 0) s.teleportPending = true;
   uint8_t data[5];
   data[0] = kTeleportOwnByte;
-  PutLittleEndian16(data + 1, warpNumber);
+  PutRequestLE16(data + 1, warpNumber);
   data[3] = static_cast<uint8_t>(x);
   data[4] = static_cast<uint8_t>(y);
-  SendRequest(kTeleportRequestHead, data, sizeof(data), SendPath::kEncrypted);
+  SendMoveCombatRequest(kTeleportRequestHead, data, sizeof(data), SendPath::kEncrypted);
   if (sent != nullptr) *sent = 1;
 }
 
 void SendRequestTeleportCharacter(int* sent, int key, int x, int y) {
-  SenderState& s = State();
+  MoveCombatSenderStateRecord& s = MoveCombatSenderState();
   if (sent != nullptr) *sent = 0;
   if (s.teleportPending) {
     s.teleportPending = false;
@@ -249,32 +249,32 @@ void SendRequestTeleportCharacter(int* sent, int key, int x, int y) {
   }
   s.teleportPending = true;
   uint8_t data[4];
-  PutLittleEndian16(data, key);
+  PutRequestLE16(data, key);
   data[2] = static_cast<uint8_t>(x);
   data[3] = static_cast<uint8_t>(y);
-  SendRequest(kTeleportCharacterHead, data, sizeof(data), SendPath::kEncrypted);
+  SendMoveCombatRequest(kTeleportCharacterHead, data, sizeof(data), SendPath::kEncrypted);
   if (sent != nullptr) *sent = 1;
 }
 
 void SendRequestWarpDone() {
   const uint8_t data[1] = {kSubWarpDone};
-  SendRequest(kCharacterHead, data, sizeof(data), SendPath::kPlain);
-  SenderState& s = State();
+  SendMoveCombatRequest(kCharacterHead, data, sizeof(data), SendPath::kPlain);
+  MoveCombatSenderStateRecord& s = MoveCombatSenderState();
   s.warpDoneSent = true;
-  s.lastWarpDoneTick = Now();
+  s.lastWarpDoneTick = SenderTickNow();
   s.warpCommandPending = false;
 }
 
 void SendRequestRirUrazStatus() {
   const uint8_t data[1] = {kSubRirUrazStatus};
-  SendRequest(kRirUrazHead, data, sizeof(data), SendPath::kPlain);
+  SendMoveCombatRequest(kRirUrazHead, data, sizeof(data), SendPath::kPlain);
 }
 
-bool IsTeleportPending() { return State().teleportPending; }
-void SetTeleportPending(bool pending) { State().teleportPending = pending; }
-bool IsWarpCommandPending() { return State().warpCommandPending; }
-void SetWarpCommandPending(bool pending) { State().warpCommandPending = pending; }
-int LastAreaSkill() { return State().lastAreaSkill; }
-void ResetMoveCombatRequestState() { State() = SenderState{}; }
+bool IsTeleportPending() { return MoveCombatSenderState().teleportPending; }
+void SetTeleportPending(bool pending) { MoveCombatSenderState().teleportPending = pending; }
+bool IsWarpCommandPending() { return MoveCombatSenderState().warpCommandPending; }
+void SetWarpCommandPending(bool pending) { MoveCombatSenderState().warpCommandPending = pending; }
+int LastAreaSkill() { return MoveCombatSenderState().lastAreaSkill; }
+void ResetMoveCombatRequestState() { MoveCombatSenderState() = MoveCombatSenderStateRecord{}; }
 
 }  // namespace qx::network

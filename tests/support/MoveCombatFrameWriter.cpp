@@ -4,38 +4,38 @@ namespace qx::test {
 
 namespace {
 
-void PutBE16(Bytes& b, uint16_t v) {
+void PutMoveFrameBE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v >> 8));
   b.push_back(static_cast<uint8_t>(v));
 }
 
-void PutLE16(Bytes& b, uint16_t v) {
+void PutMoveFrameLE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
-constexpr int kStepY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
+constexpr int kMoveRequestStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
+constexpr int kMoveRequestStepY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
 
 }  // namespace
 
 Bytes MakeMoveAnswer(uint16_t key, uint8_t x, uint8_t y, uint8_t direction) {
   Bytes data;
-  PutBE16(data, key);
+  PutMoveFrameBE16(data, key);
   data.insert(data.end(), {x, y, static_cast<uint8_t>(direction << 4)});
   return MakeC1Frame(0xD4, data);
 }
 
 Bytes MakePositionAnswer(uint16_t key, uint8_t x, uint8_t y) {
   Bytes data;
-  PutBE16(data, key);
+  PutMoveFrameBE16(data, key);
   data.insert(data.end(), {x, y});
   return MakeC1Frame(0x15, data);
 }
 
 Bytes MakeTeleportAnswer(uint16_t warp, uint8_t world, uint8_t x, uint8_t y, uint8_t direction) {
   Bytes data{0};
-  PutLE16(data, warp);
+  PutMoveFrameLE16(data, warp);
   data.insert(data.end(), {world, x, y, direction});
   return MakeC1Frame(0x1C, data);
 }
@@ -53,51 +53,51 @@ Bytes MakeRainAnswer(uint8_t value) { return MakeC1Frame(0x0F, {value}); }
 
 Bytes MakeActionAnswer(uint16_t key, uint8_t direction, uint8_t code, uint16_t target) {
   Bytes data;
-  PutBE16(data, key);
+  PutMoveFrameBE16(data, key);
   data.insert(data.end(), {direction, code});
-  PutBE16(data, target);
+  PutMoveFrameBE16(data, target);
   return MakeC1Frame(0x18, data);
 }
 
 Bytes MakeSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
   Bytes data;
-  PutBE16(data, skill);
-  PutBE16(data, caster);
-  PutBE16(data, target);
+  PutMoveFrameBE16(data, skill);
+  PutMoveFrameBE16(data, caster);
+  PutMoveFrameBE16(data, target);
   return MakeC1Frame(0x19, data);
 }
 
 Bytes MakeMonsterSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
   Bytes data;
-  PutBE16(data, skill);
+  PutMoveFrameBE16(data, skill);
   data.push_back(0);
-  PutLE16(data, caster);
-  PutLE16(data, target);
+  PutMoveFrameLE16(data, caster);
+  PutMoveFrameLE16(data, target);
   return MakeC1Frame(0x69, data);
 }
 
 Bytes MakeAreaSkillAnswer(uint16_t skill, uint16_t caster, uint8_t x, uint8_t y, uint8_t direction) {
   Bytes data;
-  PutBE16(data, skill);
-  PutBE16(data, caster);
+  PutMoveFrameBE16(data, skill);
+  PutMoveFrameBE16(data, caster);
   data.insert(data.end(), {x, y, direction});
   return MakeC1Frame(0x1E, data);
 }
 
 Bytes MakeChainHitAnswer(uint16_t caster, uint16_t skill, const std::vector<uint16_t>& targets, int declaredCount) {
   Bytes data;
-  PutBE16(data, caster);
-  PutBE16(data, skill);
+  PutMoveFrameBE16(data, caster);
+  PutMoveFrameBE16(data, skill);
   data.insert(data.end(), {0, 0});
   data.push_back(static_cast<uint8_t>(declaredCount >= 0 ? declaredCount : static_cast<int>(targets.size())));
-  for (uint16_t key : targets) PutBE16(data, key);
+  for (uint16_t key : targets) PutMoveFrameBE16(data, key);
   return MakeC1Frame(0x1A, data);
 }
 
 Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) {
   Bytes data;
-  PutBE16(data, skill);
-  PutBE16(data, key);
+  PutMoveFrameBE16(data, skill);
+  PutMoveFrameBE16(data, key);
   return MakeC1Frame(0x1B, data);
 }
 
@@ -116,8 +116,8 @@ MoveRequestFields ReadMoveRequest(const Bytes& body) {
     const uint8_t packed = body[3 + static_cast<size_t>((i + 1) / 2)];
     const uint8_t code = static_cast<uint8_t>((i % 2 == 1 ? packed >> 4 : packed) & 0x07);
     fields.steps.push_back(code);
-    x += kStepX[code];
-    y += kStepY[code];
+    x += kMoveRequestStepX[code];
+    y += kMoveRequestStepY[code];
   }
   fields.endX = static_cast<uint8_t>(x);
   fields.endY = static_cast<uint8_t>(y);
