@@ -22,6 +22,7 @@
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::network {
 namespace move_combat_answers_test {
@@ -291,7 +292,9 @@ TEST_F(MoveCombatAnswersTest, ActionCodesBecomeTheirActionsAndSounds) {
     EXPECT_EQ(player_->Object.CurrentAction, c.action);
     EXPECT_EQ(player_->Movement, 0);
     EXPECT_FLOAT_EQ(player_->Object.Angle[2], 180.0f);
-    if (c.sound != nullptr) EXPECT_TRUE(population_.Saw(c.sound));
+    if (c.sound != nullptr) {
+      EXPECT_TRUE(population_.Saw(c.sound));
+    }
   }
   EXPECT_TRUE(services_.Saw("companion 1"));
 
@@ -368,9 +371,13 @@ TEST_F(MoveCombatAnswersTest, SkillAnswersSetTheirActionsBuffsEffectsAndSounds) 
     const uint16_t target = static_cast<uint16_t>(300 | (c.success ? 0x8000 : 0));
     ASSERT_EQ(DispatchAnswer(test::MakeSkillAnswer(c.skill, caster->Key, target), true), 1);
     EXPECT_EQ(caster->Skill, c.skill == 59 ? 0 : c.skill);
-    if (c.casterAction >= 0) EXPECT_EQ(caster->Object.CurrentAction, c.casterAction);
+    if (c.casterAction >= 0) {
+      EXPECT_EQ(caster->Object.CurrentAction, c.casterAction);
+    }
     for (int buff : c.targetBuffs) EXPECT_TRUE(monster_->Object.Buffs.HasBuff(buff)) << buff;
-    if (c.targetBuffs.empty() && c.skill != 266) EXPECT_FALSE(BuffCount(*monster_) != 0);
+    if (c.targetBuffs.empty() && c.skill != 266) {
+      EXPECT_EQ(BuffCount(*monster_), 0);
+    }
     for (const std::string& line : c.lines) EXPECT_TRUE(population_.Saw(line) || services_.Saw(line)) << line;
     EXPECT_EQ(g_iLastAttackerIndex, world::GetCharacterIndex(caster));
   }
@@ -431,6 +438,55 @@ TEST_F(MoveCombatAnswersTest, SkillAnswerRulesOfTurningFailuresAndTheHeroOwnStan
   player_->Skill = 0;
   ASSERT_EQ(DispatchAnswer(test::MakeSkillAnswer(1, 301, 999), true), 1);
   EXPECT_EQ(player_->Skill, 0);
+}
+
+TEST_F(MoveCombatAnswersTest, RangedSkillActionsFollowTheWeaponTheMountAndTheSafeZone) {
+  constexpr int kBow = 100;
+  constexpr int kCrossbow = 101;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  items.GetItemAttribute(kBow).Kind = 8;
+  items.GetItemAttribute(kCrossbow).Kind = 9;
+  struct RangedCase {
+    const char* name;
+    uint16_t skill;
+    int weapon;
+    int leftHand;
+    int helper;
+    int classByte;
+    uint8_t safeZone;
+    int action;
+  };
+  const RangedCase cases[] = {
+      {"BowOnFoot", 24, kBow, -1, -1, 2, 0, 50},
+      {"BowWithALeftHandItem", 24, kBow, 4376, -1, 2, 0, 52},
+      {"BowOnHelper37", 52, kBow, -1, 7997, 2, 0, 101},
+      {"BowOnHelper3", 54, kBow, -1, 7963, 2, 0, 58},
+      {"CrossbowOnFoot", 24, kCrossbow, -1, -1, 2, 0, 51},
+      {"CrossbowOnHelper37", 24, kCrossbow, -1, 7997, 2, 0, 98},
+      {"CrossbowOnHelper2", 24, kCrossbow, -1, 7962, 2, 0, 59},
+      {"InTheSafeZoneNothing", 24, kBow, -1, -1, 2, 1, 1},
+      {"AnotherClassNothing", 24, kBow, -1, -1, 3, 0, 1},
+      {"NoRangedWeaponNothing", 24, -1, -1, -1, 2, 0, 1},
+      {"SecondSetOnFoot", 46, kBow, -1, -1, 2, 0, 130},
+      // Skill 46 marks its use before the table runs, so the riding form never shows at once.
+      {"SecondSetRidingRightAfterItsMark", 46, kBow, -1, 7963, 2, 0, 130},
+      {"SecondSetCrossbowLeftHand", 46, kCrossbow, 4376, -1, 2, 0, 133},
+  };
+  for (const RangedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    player_->Object.CurrentAction = 1;
+    player_->Object.LastSkillTime = world::SteadyClockNow() - 10'000'000'000LL;
+    player_->Weapon[0].Type = static_cast<int16_t>(c.weapon < 0 ? -1 : world::MODEL_ITEM + c.weapon);
+    player_->Weapon[1].Type = static_cast<int16_t>(c.leftHand);
+    player_->Helper.Type = static_cast<int16_t>(c.helper);
+    player_->Class = static_cast<uint8_t>(c.classByte);
+    player_->SafeZone = c.safeZone;
+    ASSERT_EQ(DispatchAnswer(test::MakeSkillAnswer(c.skill, 301, 300), true), 1);
+    EXPECT_EQ(player_->Object.CurrentAction, c.action);
+    EXPECT_DOUBLE_EQ(player_->AttackTimer.current, 1.0);
+  }
+  items.GetItemAttribute(kBow).Kind = 0;
+  items.GetItemAttribute(kCrossbow).Kind = 0;
 }
 
 TEST_F(MoveCombatAnswersTest, MonsterSkillsAnimateOnlyTheLowNumbers) {

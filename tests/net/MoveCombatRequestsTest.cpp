@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "net/GameConnection.h"
+#include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/RequestSubCodes.h"
+#include "tests/net/RecordingMoveCombat.h"
+#include "tests/net/RecordingWorldPopulation.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/MoveCombatFrameWriter.h"
 #include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
 
 namespace qx::network {
 namespace move_combat_requests_test {
@@ -210,6 +215,37 @@ TEST_F(MoveCombatRequestTest, TheTeleportWaitsAfterAWarpAndWhileATeleportOrWarpC
   SetWarpCommandPending(true);
   SendRequestWarpDone();
   EXPECT_FALSE(IsWarpCommandPending());
+}
+
+TEST_F(MoveCombatRequestTest, AWarpAnswerSendsItsRequestsInOrder) {
+  test::RecordingWorldPopulation population;
+  test::RecordingMoveCombat services;
+  SetGamePacketHandler(nullptr);
+  world::GetMapManager().WorldActive = 0;
+  world::Hero->Object.Live = 1;
+  world::Hero->Key = 7;
+  struct WarpCase {
+    const char* name;
+    uint16_t warp;
+    uint8_t world;
+    std::vector<Bytes> bodies;
+  };
+  const WarpCase cases[] = {
+      {"IntoWorld34TheStatusRequestComesBeforeWarpDone", 5, 34,
+       {{kRirUrazHead, kSubRirUrazStatus}, {kCharacterHead, kSubWarpDone}}},
+      {"WithinTheSameWorldOnlyWarpDone", 5, 34, {{kCharacterHead, kSubWarpDone}}},
+      {"IntoAnotherWorldOnlyWarpDone", 6, 2, {{kCharacterHead, kSubWarpDone}}},
+      {"ATeleportInsideTheWorldSendsNothing", 0, 2, {}},
+  };
+  for (const WarpCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes frame = test::MakeTeleportAnswer(c.warp, c.world, 50, 50, 1);
+    ASSERT_EQ(DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false), 1);
+    std::vector<Bytes> bodies;
+    for (const SentRequest& sent : Sent()) bodies.push_back(sent.body);
+    EXPECT_EQ(bodies, c.bodies);
+  }
+  world::GetMapManager().WorldActive = -1;
 }
 
 TEST(MoveCombatRequestRules, SerialCountsToFiftyThenOneAndCellsAndDirectionsEncode) {

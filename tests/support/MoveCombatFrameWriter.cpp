@@ -44,8 +44,10 @@ Bytes MakeTerrainAttributeAnswer(uint8_t type, uint8_t bits, bool remove, const 
                                  bool c2) {
   const size_t width = type == 0 ? 4 : 2;
   const int count = declaredCount >= 0 ? declaredCount : static_cast<int>(entries.size() / width);
-  Bytes data{type, bits, static_cast<uint8_t>(remove ? 1 : 0), static_cast<uint8_t>(count)};
-  data.insert(data.end(), entries.begin(), entries.end());
+  Bytes data;
+  data.reserve(4 + entries.size());
+  for (uint8_t byte : {type, bits, static_cast<uint8_t>(remove ? 1 : 0), static_cast<uint8_t>(count)}) data.push_back(byte);
+  for (uint8_t byte : entries) data.push_back(byte);
   return c2 ? MakeC2Frame(0x46, data) : MakeC1Frame(0x46, data);
 }
 
