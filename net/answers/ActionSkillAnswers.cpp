@@ -43,20 +43,6 @@ bool SkillIsOneOf(int value, std::initializer_list<int> values) {
 void SkillAct(CHARACTER& c, int action) { world::SetObjectAction(c.Object, action, 1); }
 void SkillSound(int id) { WorldPopulationServices().PlaySound(id); }
 
-void SkillEffect(int type, const float* at, OBJECT& owner, int subType = 0, const float* light = nullptr,
-            float scale = 1.0f) {
-  WorldPopulationServices().SpawnEffect({type, subType, at, owner.Angle, light, scale, &owner});
-}
-
-// The world point at offset (x, y, z) from the object, turned by its facing.
-void SkillTurnedOffset(const OBJECT& o, float x, float y, float z, float out[3]) {
-  client::Matrix34 rotation;
-  client::EulerDegreesToMatrix(o.Angle, rotation);
-  const float offset[3] = {x, y, z};
-  client::RotateVector(offset, rotation, out);
-  for (int i = 0; i < 3; ++i) out[i] += o.Position[i];
-}
-
 // "cast": the hero only times it; other casters show their skill or attack action.
 void SkillCast(CHARACTER& c) {
   if (!IsSkillHero(c)) {
@@ -93,7 +79,7 @@ void SkillAlternate(CHARACTER& c, int first, int second) {
 
 // A buff on the target, with its mark effect first when it is new.
 void SkillMarkedBuff(CHARACTER& target, int buff) {
-  if (!target.Object.Buffs.HasBuff(buff)) SkillEffect(kBuffMarkEffect, target.Object.Position, target.Object, 1);
+  if (!target.Object.Buffs.HasBuff(buff)) SpawnSkillEffect(kBuffMarkEffect, target.Object.Position, target.Object, 1);
   target.Object.Buffs.RegisterBuff(buff);
 }
 
@@ -117,7 +103,7 @@ void RowLightningSkill(CHARACTER& caster) {  // 380, 383, 233
   world::SetCharacterAttackSpeed(caster);
   SkillAct(caster, 177);
   static constexpr float kLight[3] = {0.3f, 0.2f, 0.9f};
-  SkillEffect(620, caster.Object.Position, caster.Object, 0, kLight);
+  SpawnSkillEffect(620, caster.Object.Position, caster.Object, 0, kLight);
   SkillSound(840);
 }
 
@@ -133,7 +119,7 @@ void RowPinning(CHARACTER& caster, CHARACTER& target, bool success) {  // 424, 5
     IWorldPopulationServices& s = WorldPopulationServices();
     OBJECT& t = target.Object;
     s.RemoveEffects(EffectKind::Effect, 346, &t, -1);
-    SkillEffect(346, t.Position, t, 1);
+    SpawnSkillEffect(346, t.Position, t, 1);
     const float turned[3] = {t.Angle[0], t.Angle[1], t.Angle[2] + 180.0f};
     s.SpawnEffect({346, 2, t.Position, turned, nullptr, 1.0f, &t});
     target.Movement = 0;
@@ -147,7 +133,7 @@ void RowShield(CHARACTER& caster, CHARACTER& target, bool success) {  // 490, 49
   if (success) {
     OBJECT& t = target.Object;
     WorldPopulationServices().RemoveEffects(EffectKind::Effect, 32226, &t, -1);
-    SkillEffect(32226, t.Position, t);
+    SpawnSkillEffect(32226, t.Position, t);
     SkillSound(133);
     t.Buffs.RegisterBuff(58);
   }
@@ -173,7 +159,7 @@ void RowSpeedBuff(CHARACTER& caster, CHARACTER& target, int buff, bool refreshSp
 
 void RowReachBonus(CHARACTER& caster) {  // 77, 441
   MoveCombatServices().SetHeroSkillReachBonus(10);
-  SkillEffect(513, caster.Object.Position, caster.Object);
+  SpawnSkillEffect(513, caster.Object.Position, caster.Object);
   SkillSound(735);
 }
 
@@ -198,8 +184,8 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 3: RowCurse(caster, target); break;
     case 6:
       if (world::CurrentWorld() == 39 && o.Type == 898) {
-        SkillEffect(kTeleportEffect, o.Position, o);
-        SkillEffect(kTeleportEffect, o.Position, o);
+        SpawnSkillEffect(kTeleportEffect, o.Position, o);
+        SpawnSkillEffect(kTeleportEffect, o.Position, o);
         SkillSound(720);
       } else {
         StartTeleportOut(o);
@@ -252,7 +238,7 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 51: RowPinning(caster, target, success); break;
     case 53:
       if (!t.Buffs.HasBuff(7)) {
-        SkillEffect(kBuffMarkEffect, t.Position, t, 2);
+        SpawnSkillEffect(kBuffMarkEffect, t.Position, t, 2);
         WorldPopulationServices().RemoveEffects(EffectKind::Joint, 32224, &t, 9);
       }
       t.Buffs.RegisterBuff(7);
@@ -266,7 +252,7 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 56: SkillAct(caster, 145); StartAttackTimer(caster); SkillSound(115); break;
     case 57: SkillAct(caster, 136); StartAttackTimer(caster); SkillSound(113); break;
     case 58: SkillAct(caster, 72); SkillSound(146); o.StatusByte = 0; break;
-    case 59: SkillEffect(443, o.Position, o); SkillSound(148); break;
+    case 59: SpawnSkillEffect(443, o.Position, o); SkillSound(148); break;
     case 60: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(112); break;
     case 61: SkillMountAct(caster, kActionSetM80); StartAttackTimer(caster); SkillSound(457); break;
     case 63:
@@ -289,7 +275,7 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
       SkillMountAct(caster, WeaponActionSet(67));
       if (success) {
         o.Buffs.RegisterBuff(9);
-        SkillEffect(481, o.Position, o);
+        SpawnSkillEffect(481, o.Position, o);
       }
       StartAttackTimer(caster);
       break;
@@ -331,9 +317,9 @@ void ApplyLowerSkill(int skill, CHARACTER& caster, CHARACTER& target, bool succe
     case 234:
       if (!IsSkillHero(caster)) {
         float at[3];
-        SkillTurnedOffset(o, 0.0f, -220.0f, 130.0f, at);
+        OffsetByFacing(o, 0.0f, -220.0f, 130.0f, at);
         static constexpr float kLight[3] = {0.7f, 0.6f, 0.0f};
-        SkillEffect(32292, at, o, 0, kLight);
+        SpawnSkillEffect(32292, at, o, 0, kLight);
         SkillAct(caster, 246);
         StartAttackTimer(caster);
       }
@@ -371,13 +357,13 @@ void ApplyMonkStance(int skill, CHARACTER& caster, CHARACTER& target) {
     on = &caster.Object;
   }
   if (skill == 266 || skill == 575) {
-    SkillEffect(32431, on->Position, *on, 1, nullptr, 1.5f);
+    SpawnSkillEffect(32431, on->Position, *on, 1, nullptr, 1.5f);
   } else if (skill == 267 || skill == 573) {
-    SkillEffect(32431, on->Position, *on, 0);
+    SpawnSkillEffect(32431, on->Position, *on, 0);
   } else {
-    SkillEffect(32431, on->Position, *on, 2);
+    SpawnSkillEffect(32431, on->Position, *on, 2);
     static constexpr float kLight[3] = {0.7f, 0.7f, 1.0f};
-    SkillEffect(746, on->Position, *on, 1, kLight);
+    SpawnSkillEffect(746, on->Position, *on, 1, kLight);
   }
   on->Buffs.RegisterBuff(MonkBuffOf(skill));
   StartAttackTimer(caster);
@@ -408,10 +394,10 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
       for (int guard = 0; guard < 4; ++guard) {
         const int count = services.MonkCastCounter();
         if (count > 3 || count < 0) break;
-        SkillEffect(754, t.Position, t, count, nullptr, 0.8f);
+        SpawnSkillEffect(754, t.Position, t, count, nullptr, 0.8f);
         services.RaiseMonkCastCounter();
       }
-      SkillEffect(752, t.Position, t);
+      SpawnSkillEffect(752, t.Position, t);
       services.StopSound(947);
       SkillSound(947);
       break;
@@ -426,7 +412,7 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
         caster.MonkTargetIndex = static_cast<int16_t>(targetIndex);
         services.CreateMonkSkillEffect(o, skill);
       }
-      SkillEffect(32493, t.Position, t, 0, nullptr, 0.5f);
+      SpawnSkillEffect(32493, t.Position, t, 0, nullptr, 0.5f);
       break;
     case 326: case 479: SkillAct(caster, 63); StartAttackTimer(caster); SkillSound(115); break;
     case 327: SkillAlternate(caster, 45, 64); StartAttackTimer(caster); SkillSound(115); break;
@@ -512,6 +498,18 @@ void ApplyActionCode(CHARACTER& c, int code) {
 
 }  // namespace
 
+void SpawnSkillEffect(int type, const float* at, OBJECT& owner, int subType, const float* light, float scale) {
+  WorldPopulationServices().SpawnEffect({type, subType, at, owner.Angle, light, scale, &owner});
+}
+
+void OffsetByFacing(const OBJECT& o, float x, float y, float z, float out[3]) {
+  client::Matrix34 rotation;
+  client::EulerDegreesToMatrix(o.Angle, rotation);
+  const float offset[3] = {x, y, z};
+  client::RotateVector(offset, rotation, out);
+  for (int i = 0; i < 3; ++i) out[i] += o.Position[i];
+}
+
 int ChooseMountAction(const CHARACTER& c, const MountActionSet& set) {
   if (c.UsedSkillRecently() || c.SafeZone != 0) return set.base;
   if (c.IsRidingHelper37()) return set.helper37;
@@ -554,7 +552,7 @@ void SetRangedSkillAction2(CHARACTER& c) {
 void StartTeleportOut(OBJECT& object) {
   if (world::Hero != nullptr) world::SetCharacterAttackSpeed(*world::Hero);
   world::SetObjectAction(object, 151, 1);
-  SkillEffect(kTeleportEffect, object.Position, object);
+  SpawnSkillEffect(kTeleportEffect, object.Position, object);
   SkillSound(118);
 }
 
@@ -582,12 +580,12 @@ void SpawnSkill234Effects(CHARACTER& caster, const float* at) {
   IWorldPopulationServices& s = WorldPopulationServices();
   OBJECT& o = caster.Object;
   for (int i = 0; i < 19; ++i) s.SpawnJoint({32131, 0, at, o.Angle, nullptr, 1.0f, &o});
-  SkillEffect(523, at, o);
-  for (int sub = 0; sub < 3; ++sub) SkillEffect(32404, at, o, sub);
+  SpawnSkillEffect(523, at, o);
+  for (int sub = 0; sub < 3; ++sub) SpawnSkillEffect(32404, at, o, sub);
   for (int i = 0; i < 2; ++i) {
     float bone[3] = {o.Position[0], o.Position[1], o.Position[2]};
     MoveCombatServices().RandomBonePoint(caster, bone);
-    SkillEffect(32131, bone, o);
+    SpawnSkillEffect(32131, bone, o);
   }
   SkillSound(842);
 }

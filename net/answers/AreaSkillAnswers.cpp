@@ -2,7 +2,6 @@
 // once, and the end of a skill's lasting buff.
 #include <initializer_list>
 
-#include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
 #include "net/DecryptErrorReport.h"
 #include "net/answers/AnswerReader.h"
@@ -34,42 +33,29 @@ void AreaAct(CHARACTER& c, int action) { world::SetObjectAction(c.Object, action
 void AreaMountAct(CHARACTER& c, const MountActionSet& set) { AreaAct(c, ChooseMountAction(c, set)); }
 void AreaSound(int id) { WorldPopulationServices().PlaySound(id); }
 
-void AreaEffect(int type, const float* at, OBJECT& owner, int subType = 0, const float* light = nullptr,
-                float scale = 1.0f) {
-  WorldPopulationServices().SpawnEffect({type, subType, at, owner.Angle, light, scale, &owner});
-}
-
-void OffsetTurnedBy(const OBJECT& o, float x, float y, float z, float out[3]) {
-  client::Matrix34 rotation;
-  client::EulerDegreesToMatrix(o.Angle, rotation);
-  const float offset[3] = {x, y, z};
-  client::RotateVector(offset, rotation, out);
-  for (int i = 0; i < 3; ++i) out[i] += o.Position[i];
-}
-
 void ArrowVolley(CHARACTER& c) {  // 411, 431, 235
   OBJECT& o = c.Object;
   SetRangedSkillAction(c);
   static constexpr float kLight[3] = {0.8f, 0.9f, 1.6f};
   float front[3];
-  OffsetTurnedBy(o, 0.0f, -20.0f, 0.0f, front);
-  for (int type : {9560, 9560, 9559, 9559}) AreaEffect(type, front, o, 0, kLight);
-  for (int i = 0; i < 3; ++i) AreaEffect(9558, o.Position, o, 0, kLight);
+  OffsetByFacing(o, 0.0f, -20.0f, 0.0f, front);
+  for (int type : {9560, 9560, 9559, 9559}) SpawnSkillEffect(type, front, o, 0, kLight);
+  for (int i = 0; i < 3; ++i) SpawnSkillEffect(9558, o.Position, o, 0, kLight);
   float muzzle[3];
-  OffsetTurnedBy(o, 0.0f, -120.0f, 145.0f, muzzle);
-  AreaEffect(520, muzzle, o, 1);
+  OffsetByFacing(o, 0.0f, -120.0f, 145.0f, muzzle);
+  SpawnSkillEffect(520, muzzle, o, 1);
 }
 
 void ThunderStrike(CHARACTER& c) {  // 523, 238
   OBJECT& o = c.Object;
   AreaMountAct(c, kActionSetM80);
   static constexpr float kLight[3] = {0.5f, 0.5f, 0.5f};
-  for (int i = 0; i < 4; ++i) AreaEffect(32119, o.Position, o, 3, kLight, 0.5f);
+  for (int i = 0; i < 4; ++i) SpawnSkillEffect(32119, o.Position, o, 3, kLight, 0.5f);
   for (int i = 0; i < 6; ++i) {
     const float side = (client::Rand() & 1) == 0 ? -119.0f : 119.0f;
     const float above = 49.0f + static_cast<float>(client::Rand() % 60);
     float from[3];
-    OffsetTurnedBy(o, side, 0.0f, above, from);
+    OffsetByFacing(o, side, 0.0f, above, from);
     WorldPopulationServices().SpawnJoint({32405, 0, from, o.Angle, nullptr, 1.0f, &o});
   }
   AreaSound(843);
@@ -119,7 +105,7 @@ void AnimateAreaCaster(CHARACTER& c, int skill, int cellX, int cellY) {
     case 256: {
       AreaMountAct(c, kActionSetM80);
       float point[3];
-      OffsetTurnedBy(o, 0.0f, -400.0f, 0.0f, point);
+      OffsetByFacing(o, 0.0f, -400.0f, 0.0f, point);
       services.StartDash(c, point);
       return;
     }

@@ -77,6 +77,11 @@ void StartTeleportOut(world::OBJECT& object);
 void StartTeleportIn(world::OBJECT& object);
 // The monk action of the skill; false for other skills.
 bool SetMonkSkillAction(int skill, world::OBJECT& object);
+// One effect of a skill at a point, owned by owner and turned as it faces.
+void SpawnSkillEffect(int type, const float* at, world::OBJECT& owner, int subType = 0, const float* light = nullptr,
+                      float scale = 1.0f);
+// The world point at offset (x, y, z) from the object, turned by its facing.
+void OffsetByFacing(const world::OBJECT& object, float x, float y, float z, float out[3]);
 // The skill-234 effects around the target (or the caster for an area skill).
 void SpawnSkill234Effects(world::CHARACTER& caster, const float* at);
 
