@@ -11,6 +11,7 @@
 
 #include "net/GameConnection.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
@@ -246,6 +247,15 @@ TEST_F(MoveCombatRequestTest, AWarpAnswerSendsItsRequestsInOrder) {
     EXPECT_EQ(bodies, c.bodies);
   }
   world::GetMapManager().WorldActive = -1;
+}
+
+TEST_F(MoveCombatRequestTest, TheCharactersActionRequestLeavesThroughTheGameLink) {
+  RegisterActionRequestNeighbours();
+  world::CharacterNeighbours().SendRequestAction(233, 6);
+  world::SetCharacterNeighbours(nullptr);
+  const std::vector<SentRequest> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body, (Bytes{kActionRequestHead, 6, 233}));
 }
 
 TEST(MoveCombatRequestRules, SerialCountsToFiftyThenOneAndCellsAndDirectionsEncode) {
