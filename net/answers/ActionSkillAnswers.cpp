@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/DebugConsole.h"
 #include "app/Math3D.h"
 
 #include "net/DecryptErrorReport.h"
@@ -601,6 +602,7 @@ int ReceiveAction(const uint8_t* packet, int size, bool) {
   o.Position[0] = static_cast<float>(c->TargetX) * 100.0f + 50.0f;
   o.Position[1] = static_cast<float>(c->TargetY) * 100.0f + 50.0f;
   ApplyActionCode(*c, reader.U8(6));
+  DebugConsoleWrite(GetDebugConsole(), 2, "0x18 [ReceiveAction(%d)]", reader.U8(6));
   return 1;
 }
 
@@ -658,6 +660,8 @@ int ReceiveMonsterSkill(const uint8_t* packet, int size, bool) {
     caster->Object.AnimationFrame = 0.0f;
     StartAttackTimer(*caster);
   }
+  DebugConsoleWrite(GetDebugConsole(), 2, "0x69 [ReceiveMonsterSkill(Skill : %d | SKey : %d |TKey : %d)]", skill,
+                    reader.U16LE(6), targetKey);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/DebugConsole.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/MoveCombatServices.h"
@@ -109,9 +110,11 @@ int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveMoveCharacter");
   CHARACTER* c = MovedCharacterOfKey(reader.U16BE(3));
   if (c == nullptr) return 1;
-  if (c->DieTimer.current != 0.0) return 1;
   const uint8_t x = reader.U8(5);
   const uint8_t y = reader.U8(6);
+  DebugConsoleWrite(GetDebugConsole(), 2, "ReceiveMoveCharacter : %s | (sX : %d - %d) | (sY : %d - %d)]", c->Name,
+                    c->PositionX, x, c->PositionY, y);
+  if (c->DieTimer.current != 0.0) return 1;
   c->FacingDirection = static_cast<uint8_t>(reader.U8(7) >> 4);
   if (c == world::Hero) {
     if (c->Movement == 0) {
@@ -211,6 +214,7 @@ int ReceiveTeleport(const uint8_t* packet, int size, bool) {
   if (warp != 0) services.StartWorldTitle();
   services.RefreshHeroSideMark();
   population.UpdateHeroBar();
+  DebugConsoleWrite(GetDebugConsole(), 2, "0x1C [ReceiveTeleport(%d)]", warp);
   return 1;
 }
 
