@@ -219,6 +219,7 @@ TEST_F(MoveCombatAnswersTest, TerrainAnswersChangeOnlyTheCellsTheFrameHolds) {
   EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(5, 6)] & 0x04, 0x04);
   EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(7, 8)] & 0x04, 0x04);
   EXPECT_EQ(ReceiveTerrainAttribute(cells.data(), static_cast<int>(cells.size()), false), 2);
+  EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(0, 0)], 0) << "no third cell read past the frame";
   ASSERT_EQ(DispatchAnswer(test::MakeTerrainAttributeAnswer(1, 0x04, true, {5, 6})), 1);
   EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(5, 6)] & 0x04, 0);
   EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(7, 8)] & 0x04, 0x04);
@@ -564,6 +565,10 @@ TEST_F(MoveCombatAnswersTest, ChainHitsShowTheLastDamageAndLowerTheHeroLife) {
   attributes_.life = 300;
   ASSERT_EQ(DispatchAnswer(test::MakeChainHitAnswer(301, 1, {999, 7})), 1);
   EXPECT_TRUE(population_.numbers.empty());
+  // A character whose key is 0 is not hit by a key the frame does not hold.
+  CHARACTER* zero = world::GetCharacter(9);
+  Make(zero, 0, kMonsterModel, 2, 50, 50);
+  zero->LastDamage = 77;
   ASSERT_EQ(DispatchAnswer(test::MakeChainHitAnswer(301, 1, {301, 7}, 9)), 1);
   EXPECT_EQ(population_.numbers.size(), 2u);
   EXPECT_EQ(attributes_.life, 0u);
