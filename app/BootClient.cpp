@@ -11,6 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "net/PacketKeyFiles.h"
 #include "net/answers/HeroInventoryStore.h"
+#include "net/requests/ActionRequestNeighbours.h"
 #include "app/ClientConfigPlatformService.h"
 #include "app/PosixStartupServices.h"
 #include "app/Preferences.h"
@@ -130,6 +131,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   qx::scenes::SetFrameProfilerReporter(qx::client::FrameProfiler);
   // The start-up load reaches the server list through the scenes' neighbours.
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // The characters' action requests leave through the game link.
+  qx::network::RegisterActionRequestNeighbours();
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The update check runs on every connect-server link before the server list.

@@ -1,5 +1,6 @@
 #include "scenes/LoginFlowServices.h"
 
+#include "net/requests/MoveCombatRequests.h"
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
@@ -76,7 +77,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void SetServerMoveTarget(const std::string&, uint16_t, const std::array<uint32_t, 4>&) override {}
   void ResetServerMove() override {}
   void CompleteRoomSwitch(bool) override {}
-  void CancelPendingTeleport() override {}
+  void CancelPendingTeleport() override { network::SetTeleportPending(false); }
   void ResetPortal() override {}
   void ClearGuildMarks() override {}
   void ResetGameServerValues() override {}

@@ -37,6 +37,7 @@
 #include "tests/support/RmlFixtureWriter.h"
 #include "tests/support/EventBracketWriter.h"
 #include "tests/support/LoadingProfileWriter.h"
+#include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -234,8 +235,8 @@ Seeds ItemAnswerSeeds() {
       {"seed-pick-up", ItemAnswerSeed(1, 0, MakeGetItemAnswer(30, potion), 3)},
       {"seed-pick-up-money", ItemAnswerSeed(1, 0, MakeMoneyPickUpAnswer(0x1'0000'0001ull), 3)},
       {"seed-drop", ItemAnswerSeed(2, 0, MakeDropAnswer(1, 250), 3)},
-      {"seed-move", ItemAnswerSeed(3, 2, MakeMoveAnswer(0, 223, potion), 3)},
-      {"seed-move-refused", ItemAnswerSeed(3, 2, MakeMoveAnswer(0xFF, 0, potion), 3)},
+      {"seed-move", ItemAnswerSeed(3, 2, MakeItemMoveAnswer(0, 223, potion), 3)},
+      {"seed-move-refused", ItemAnswerSeed(3, 2, MakeItemMoveAnswer(0xFF, 0, potion), 3)},
       {"seed-delete", ItemAnswerSeed(4, 0, MakeDeleteInventoryAnswer(1, 230), 3)},
       {"seed-durability-cursor", ItemAnswerSeed(5, 4 | (5 << 3), MakeDurabilityAnswer(27, 3, 1), 3)},
       {"seed-equipment", ItemAnswerSeed(6, 0, MakeEquipmentChangeAnswer(300, 7, MakeItemBytes(12 * 512 + 39)), 3)},
@@ -245,6 +246,38 @@ Seeds ItemAnswerSeeds() {
       {"seed-repair", ItemAnswerSeed(9, 0, MakeRepairAnswer(1, 123456789), 3)},
       {"seed-stackable-table", Join({{10}, table})},
       {"seed-stackable-table-cut", Join({{10}, cutTable})},
+  };
+}
+
+// Head index into the fuzz target's list, the C2/enciphered/world byte, then the frame after its head.
+Bytes MoveCombatSeed(uint8_t headIndex, uint8_t flags, const Bytes& frame) {
+  const bool c2 = frame[0] == 0xC2;
+  Bytes seed{headIndex, static_cast<uint8_t>(flags | (c2 ? 1 : 0))};
+  seed.insert(seed.end(), frame.begin() + (c2 ? 4 : 3), frame.end());
+  return seed;
+}
+
+Seeds MoveCombatSeeds() {
+  using namespace qx::test;
+  constexpr uint8_t kEnciphered = 2;
+  constexpr uint8_t kWorld34 = 34 << 2;
+  return {
+      {"seed-move", MoveCombatSeed(0, 0, MakeMoveAnswer(301, 16, 11, 3))},
+      {"seed-move-hero", MoveCombatSeed(0, 0, MakeMoveAnswer(7, 11, 10, 2))},
+      {"seed-position", MoveCombatSeed(1, 0, MakePositionAnswer(300, 13, 9))},
+      {"seed-teleport", MoveCombatSeed(2, 0, MakeTeleportAnswer(0, 0, 20, 21, 5))},
+      {"seed-warp", MoveCombatSeed(2, 0, MakeTeleportAnswer(3, 34, 100, 100, 1))},
+      {"seed-terrain-cells", MoveCombatSeed(3, 0, MakeTerrainAttributeAnswer(1, 4, false, {1, 2, 3, 4}, 9))},
+      {"seed-terrain-rects", MoveCombatSeed(3, 11 << 2, MakeTerrainAttributeAnswer(0, 8, true, {250, 250, 255, 255, 9, 8, 1, 1}))},
+      {"seed-terrain-c2", MoveCombatSeed(3, 0, MakeTerrainAttributeAnswer(1, 4, false, {1, 2}, -1, true))},
+      {"seed-rain", MoveCombatSeed(4, 0, MakeRainAnswer(0x15))},
+      {"seed-action", MoveCombatSeed(5, 0, MakeActionAnswer(300, 3, 161))},
+      {"seed-skill", MoveCombatSeed(6, kEnciphered, MakeSkillAnswer(264, 300, 301 | 0x8000))},
+      {"seed-skill-plain", MoveCombatSeed(6, 0, MakeSkillAnswer(19, 301, 7))},
+      {"seed-monster-skill", MoveCombatSeed(7, 0, MakeMonsterSkillAnswer(5, 301, 7))},
+      {"seed-area-skill", MoveCombatSeed(8, kEnciphered | kWorld34, MakeAreaSkillAnswer(411, 300, 40, 41, 128))},
+      {"seed-chain-hit", MoveCombatSeed(9, 0, MakeChainHitAnswer(300, 215, {301, 7, 999}, 40))},
+      {"seed-skill-end", MoveCombatSeed(10, 0, MakeSkillEndAnswer(201, 301))},
   };
 }
 
@@ -526,6 +559,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
       {"FuzzModelFile", ModelFileSeeds},
+      {"FuzzMoveCombatAnswers", MoveCombatSeeds},
       {"FuzzReceivePath", ReceivePathSeeds},
       {"FuzzRegistryStore", RegistrySeeds},
       {"FuzzRenderEffectTable", RenderEffectSeeds},

@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/InventoryAnswers.h"
+#include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -64,7 +65,7 @@ constexpr AnswerRoute kEventBracketRoutes[] = {
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
-                                       ItemAnswerRoutes()};
+                                       ItemAnswerRoutes(), MoveCombatAnswerRoutes()};
   return router;
 }
 

@@ -36,4 +36,11 @@ inline constexpr uint8_t kSubServerMove = 0x01;
 inline constexpr uint8_t kItemBoxHead = 0x3F;
 inline constexpr uint8_t kSubItemBox = 0x01;
 
+// Movement and combat: the teleport request's own byte, the warp-done
+// request (head 0xF3) and the status request on entering world 34 (head 0xBD).
+inline constexpr uint8_t kTeleportOwnByte = 0x00;
+inline constexpr uint8_t kSubWarpDone = 0x0C;
+inline constexpr uint8_t kRirUrazHead = 0xBD;
+inline constexpr uint8_t kSubRirUrazStatus = 0x00;
+
 }  // namespace qx::network

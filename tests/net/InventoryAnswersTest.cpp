@@ -237,7 +237,7 @@ TEST_P(MoveAnswerTest, PlacesTheItemInItsWindowAndPlays) {
   windows_.tradeVisible = true;
   windows_.tradePending = c.tradePending;
   g_bItemMoveWait = 1;
-  EXPECT_EQ(Dispatch(test::MakeMoveAnswer(c.kind, c.target, MakeItemBytes(9))), 1);
+  EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(c.kind, c.target, MakeItemBytes(9))), 1);
   EXPECT_EQ(g_bItemMoveWait, 0);
   EXPECT_EQ(windows_.lines, c.lines);
   EXPECT_EQ(sounds_.Ids(), std::vector<int>{29});
@@ -264,11 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InventoryAnswersTest, ARefusedMoveForgetsEveryPendingSourceAndAPlainOneChangesNothing) {
   g_bItemMoveWait = 1;
-  EXPECT_EQ(Dispatch(test::MakeMoveAnswer(0xFF, 0, MakeItemBytes(9)), false), 1);
+  EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(0xFF, 0, MakeItemBytes(9)), false), 1);
   EXPECT_EQ(g_bItemMoveWait, 1) << "the wait stays for the enciphered answer";
   EXPECT_TRUE(windows_.lines.empty());
 
-  EXPECT_EQ(Dispatch(test::MakeMoveAnswer(0xFF, 0, MakeItemBytes(9))), 1);
+  EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(0xFF, 0, MakeItemBytes(9))), 1);
   EXPECT_EQ(g_bItemMoveWait, 0);
   const std::vector<std::string> forgotten = {"ReturnPicked", "TradeCancel", "StorageCancel", "MixExpansionCancel",
                                               "InventoryCancel"};
@@ -282,7 +282,7 @@ TEST_F(InventoryAnswersTest, ADeferredTradeExitIsReplayedAfterTheMoveAnswerAccep
     g_bItemMoveWait = 1;
     g_bTradeExitDeferred = 1;
     g_TradeExitDeferred[3] = static_cast<uint8_t>(kind == 0 ? 1 : 2);
-    EXPECT_EQ(Dispatch(test::MakeMoveAnswer(kind, 40, MakeItemBytes(9))), 1);
+    EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(kind, 40, MakeItemBytes(9))), 1);
     EXPECT_EQ(g_bTradeExitDeferred, 0);
     ASSERT_FALSE(windows_.lines.empty());
     EXPECT_EQ(windows_.lines.back(), "TradeExit " + std::to_string(kind == 0 ? 1 : 2)) << "after the move's own work";
@@ -294,10 +294,10 @@ TEST_F(InventoryAnswersTest, APricedItemKeepsItsPriceWhenItMovesInsideTheOwnShop
   windows_.picked = {&picked, PickedItemOrigin::kOwnShopGrid, 3, 0};
   windows_.shopPendingCell = 3;
   windows_.openShopWindow = 1;
-  EXPECT_EQ(Dispatch(test::MakeMoveAnswer(0, 223, MakeItemBytes(9))), 1);
+  EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(0, 223, MakeItemBytes(9))), 1);
   EXPECT_TRUE(windows_.Saw("MovePrice 1 217 223"));
   windows_.Clear();
-  EXPECT_EQ(Dispatch(test::MakeMoveAnswer(0, 40, MakeItemBytes(9))), 1);
+  EXPECT_EQ(Dispatch(test::MakeItemMoveAnswer(0, 40, MakeItemBytes(9))), 1);
   EXPECT_TRUE(windows_.Saw("MovePrice 1 217 -1")) << "out of the shop the price is dropped";
 }
 

@@ -137,7 +137,7 @@ TEST_F(ItemRequestTest, OneMoveAndOneUseAreOutstandingAtATime) {
   SendRequestUseItem(2, 0);
   EXPECT_EQ(SentHeads(), (std::vector<int>{0x24, 0x26}));
 
-  const Bytes moved = test::MakeMoveAnswer(0, 31, test::MakeItemBytes(item.Type));
+  const Bytes moved = test::MakeItemMoveAnswer(0, 31, test::MakeItemBytes(item.Type));
   ReceiveItemMoveResult(moved.data(), static_cast<int>(moved.size()), true);
   const Bytes effect = test::MakeItemEffectTimeAnswer(0, 10);
   ReceiveItemEffectTime(effect.data(), static_cast<int>(effect.size()), false);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "net/requests/MoveCombatRequests.h"
 #include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
@@ -28,6 +29,11 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   TakePoppedUpMessages();
   services.PopUpWithText(36, "text");
   EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{36}));
+
+  // A failed server move gives up the teleport the hero was waiting for.
+  network::SetTeleportPending(true);
+  services.CancelPendingTeleport();
+  EXPECT_FALSE(network::IsTeleportPending());
 }
 
 TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {

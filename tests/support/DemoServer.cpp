@@ -13,6 +13,7 @@
 
 #include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerInventory.h"
+#include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
 
 namespace qx::test {
@@ -254,6 +255,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("login refused: no such account");
     return {MakeLoginResult(0x02)};
   }
+  if (Bytes walked = AnswerHeroMoveRequest(frame, kDemoHeroKey); !walked.empty() && account_ != nullptr) return {walked};
   const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
   if (body.size() < 2 || body[0] != 0xF3 || account_ == nullptr) return {};
   if (body[1] == 0x00) {

@@ -42,7 +42,7 @@ void AnswerPickUpAfter(LoopbackPeer& peer, size_t requestCount, uint8_t pickUpCe
 
 void AnswerMoveAfter(LoopbackPeer& peer, size_t requestCount, uint8_t targetKind, uint16_t target,
                      const ItemBytes12& item) {
-  peer.ReceiveFrames(requestCount).SendEnciphered(MakeMoveAnswer(targetKind, target, item));
+  peer.ReceiveFrames(requestCount).SendEnciphered(MakeItemMoveAnswer(targetKind, target, item));
 }
 
 }  // namespace qx::test

@@ -60,7 +60,7 @@ Bytes MakeDropAnswer(uint8_t result, uint16_t position) {
   return MakeC1Frame(0x23, data);
 }
 
-Bytes MakeMoveAnswer(uint8_t kind, uint16_t target, const ItemBytes12& item) {
+Bytes MakeItemMoveAnswer(uint8_t kind, uint16_t target, const ItemBytes12& item) {
   Bytes data{kind};
   PutBigEndian16(data, target);
   PutItem(data, item);

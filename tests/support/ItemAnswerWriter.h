@@ -31,7 +31,7 @@ Bytes MakeMoneyPickUpAnswer(uint64_t money);
 // 0x23: result at 3, position BE at 4..5.
 Bytes MakeDropAnswer(uint8_t result, uint16_t position);
 // 0x24: window kind at 3, target BE at 4..5, item bytes at 6..17.
-Bytes MakeMoveAnswer(uint8_t kind, uint16_t target, const ItemBytes12& item);
+Bytes MakeItemMoveAnswer(uint8_t kind, uint16_t target, const ItemBytes12& item);
 // 0x28: use flag at 3, position BE at 4..5.
 Bytes MakeDeleteInventoryAnswer(uint8_t flag, uint16_t position);
 // 0x2A: position BE at 3..4, durability at 5, use flag at 6.

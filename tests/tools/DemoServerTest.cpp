@@ -21,7 +21,9 @@
 
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/DemoServerCharacters.h"
+#include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/MoveCombatFrameWriter.h"
 
 namespace qx::test {
 namespace demo_server_test {
@@ -179,6 +181,18 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosInventoryEnciphered) {
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
   }
+}
+
+TEST_F(DemoRequestReaderTest, ALoggedInHeroWalksToTheCellItsStepsLeadTo) {
+  DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+  // Two steps east, then one south-east; facing code 4.
+  const Bytes walk = MakeFilteredMoveRequest(130, 120, 4, {3, 3, 4});
+  EXPECT_TRUE(reader.Answer(Plain(walk)).empty()) << "no walking before a login";
+  ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")), (std::vector<Bytes>{MakeLoginResult(0x01)}));
+  EXPECT_EQ(reader.Answer(Plain(walk)), (std::vector<Bytes>{MakeMoveAnswer(0x1234, 133, 121, 4)}));
+  EXPECT_EQ(reader.Answer(Plain(MakeFilteredMoveRequest(10, 10, 0, {}))),
+            (std::vector<Bytes>{MakeMoveAnswer(0x1234, 10, 10, 8)}))
+      << "facing code 0 is answer direction 8";
 }
 
 // ---- Over sockets ----

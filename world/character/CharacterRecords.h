@@ -296,6 +296,13 @@ struct CharacterState {
   uint8_t SkillTargetY = 0;
   float PathStartDelay = 0.0f;
   uint16_t MonsterSkill = 0;
+  // The skill answers: bit 15 of the target key, the summon skills' second
+  // target, the monk skills' target (pool indexes, -1 none) and the area
+  // skill's state byte.
+  uint8_t SkillSuccess = 0;
+  int16_t SecondTargetIndex = -1;
+  int16_t MonkTargetIndex = -1;
+  uint8_t AreaSkillState = 0;
   char Name[64] = {};
   uint8_t Movement = 0;
   int16_t GuildMarkIndex = 0;

@@ -1,0 +1,57 @@
+#include "net/answers/MoveCombatServices.h"
+
+#include "net/answers/MoveCombatAnswers.h"
+#include "ui/ChatLogWindow.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/CharacterNeighbours.h"
+
+namespace qx::network {
+
+namespace {
+
+IMoveCombatServices g_nullMoveCombat;
+IMoveCombatServices* g_moveCombat = nullptr;
+
+// The frame's entry count is no malformation; the answer always counts as read.
+int RouteTerrainAttribute(const uint8_t* packet, int size, bool enciphered) {
+  ReceiveTerrainAttribute(packet, size, enciphered);
+  return 1;
+}
+
+constexpr AnswerRoute kMoveCombatRoutes[] = {
+    {kMoveCharacterHead, kAnyCode, 8, ReceiveMoveCharacter},
+    {kPositionHead, kAnyCode, 7, ReceivePosition},
+    {kTeleportHead, kAnyCode, 10, ReceiveTeleport},
+    {kTerrainAttributeHead, kAnyCode, 7, RouteTerrainAttribute},
+    {kRainHead, kAnyCode, 4, ReceiveRain},
+    {kActionHead, kAnyCode, 7, ReceiveAction},
+    {kSkillOnTargetHead, kAnyCode, 9, ReceiveSkillOnTarget},
+    {kMonsterSkillHead, kAnyCode, 10, ReceiveMonsterSkill},
+    {kAreaSkillHead, kAnyCode, 10, ReceiveAreaSkill},
+    {kChainHitHead, kAnyCode, 10, ReceiveChainHit},
+    {kSkillEndHead, kAnyCode, 7, ReceiveSkillEnd},
+};
+
+}  // namespace
+
+void IMoveCombatServices::LoadWorld(int world) {
+  world::CMapManager& maps = world::GetMapManager();
+  maps.WorldActive = world;
+  maps.LoadTerrainFiles();
+}
+
+bool IMoveCombatServices::IsSkyLikeStage() { return world::CharacterNeighbours().IsSkyLikeStage(); }
+
+void IMoveCombatServices::AddChatLine(const std::string& text, int type) {
+  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
+    chat->AddText("", text, type, 0, nullptr);
+  }
+}
+
+IMoveCombatServices& MoveCombatServices() { return g_moveCombat != nullptr ? *g_moveCombat : g_nullMoveCombat; }
+
+void SetMoveCombatServices(IMoveCombatServices* services) { g_moveCombat = services; }
+
+std::span<const AnswerRoute> MoveCombatAnswerRoutes() { return kMoveCombatRoutes; }
+
+}  // namespace qx::network

@@ -1,0 +1,19 @@
+// The character code's neighbours as the game runs them so far: the action
+// request leaves through the movement and combat requests; everything else
+// keeps the characters' own defaults until its system registers more.
+#pragma once
+
+#include "world/character/CharacterNeighbours.h"
+
+namespace qx::network {
+
+class ActionRequestNeighbours : public world::ICharacterNeighbours {
+ public:
+  // The hero's action (emotes, the seated pose of buff 26) to the server.
+  void SendRequestAction(int action, int direction) override;
+};
+
+// Registers one process-wide instance with the character code.
+void RegisterActionRequestNeighbours();
+
+}  // namespace qx::network

@@ -1,0 +1,160 @@
+// The hero's move and combat requests read by a loopback game server on a
+// scrambled port (enciphered ones deciphered, filter removed), and its move,
+// skill and terrain answers coming back through the receive path: plain
+// skill answers are reported as decrypt errors, enciphered ones applied.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "net/DecryptErrorReport.h"
+#include "net/GameConnection.h"
+#include "net/SocketClient.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/net/RecordingLoginFlowServices.h"
+#include "tests/net/RecordingMoveCombat.h"
+#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/support/GameServerMoveScript.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/world/character/CharacterFrameFixture.h"
+#include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+#include "world/character/BoneLinks.h"
+
+namespace qx::network {
+namespace move_combat_loopback_test {
+
+using testing::Bytes;
+using testing::PumpUntil;
+namespace peer = qx::test;
+
+constexpr std::array<uint8_t, 5> kVersion = {0x32, 0x33, 0x36, 0x35, 0x3B};
+constexpr uint16_t kHeroKey = 7;
+constexpr uint16_t kMonsterKey = 1000;
+
+class MoveCombatLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    SetGamePacketHandler(nullptr);
+    world::CGMCharacter::Release();
+    world::CGMCharacter::GetInstance();
+    world::ResetTerrainGrid();
+    world::Hero = world::GetCharacter(0);
+    world::Hero->Object.Live = 1;
+    world::Hero->Key = kHeroKey;
+    world::Hero->PositionX = 130;
+    world::Hero->PositionY = 120;
+    world::GetMapManager().WorldActive = 0;
+    ResetMoveCombatRequestState();
+    g_wHeroKey = 0;
+  }
+  void TearDown() override {
+    world::GetMapManager().WorldActive = -1;
+    world::ResetTerrainGrid();
+    world::ClearBoneLinks();
+    world::Hero = nullptr;
+    world::CGMCharacter::Release();
+    ResetMoveCombatRequestState();
+    g_wHeroKey = 0;
+    NetLinkTest::TearDown();
+  }
+  static world::CHARACTER* ByKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
+  void SetHeroName(const char* name) {
+    std::memset(world::Hero->Name, 0, sizeof(world::Hero->Name));
+    std::strncpy(world::Hero->Name, name, sizeof(world::Hero->Name) - 1);
+  }
+
+  testing::RecordingLoginFlowServices login_;
+  peer::RecordingWorldPopulation population_;
+  peer::RecordingMoveCombat services_;
+  peer::RecordingFrameServices frames_;
+};
+
+TEST_F(MoveCombatLoopbackTest, RequestsReachTheServerAndItsAnswersMoveAndStrikeThroughTheReceivePath) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  const peer::JoinMapFields joined{.gridX = 130, .gridY = 120};
+  std::vector<peer::CombatRound> rounds;
+  rounds.push_back({0, {{peer::MakeMonsterNearHero(joined, kMonsterKey, 2)}}});
+  // Move, skill, area skill and skill hits in; the skill answers plain (to be refused) out.
+  rounds.push_back({4,
+                    {{peer::MakeSkillAnswer(19, kMonsterKey, kHeroKey | 0x8000)},
+                     {peer::MakeAreaSkillAnswer(330, kMonsterKey, 128, 120, 0)}}});
+  // Two decrypt-error reports in; the real answers out.
+  rounds.push_back({6,
+                    {{peer::MakeSkillAnswer(19, kMonsterKey, kHeroKey | 0x8000), true},
+                     {peer::MakeMoveAnswer(kMonsterKey, 134, 121, 3)},
+                     {peer::MakeTerrainAttributeAnswer(1, 0x04, false, {40, 40}, -1, true)},
+                     {peer::MakeTerrainAttributeAnswer(1, 0x04, false, {41, 42})}}});
+  peer::ScriptGameServerCombat(game, kHeroKey, kVersion, rounds);
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+  ASSERT_TRUE(PumpUntil([] { return ByKey(kMonsterKey) != nullptr; })) << game.Failure();
+
+  // The hero walks two cells east and strikes the monster.
+  const uint8_t xs[3] = {130, 131, 132};
+  const uint8_t ys[3] = {120, 120, 120};
+  SendRequestMove(kHeroKey, 90.0f, 3, xs, ys, 133, 120);
+  ASSERT_NE(SendRequestSkill(19, kMonsterKey), 0);
+  uint8_t serial = 0;
+  SendRequestAreaSkill(330, 132, 120, 64, EncodeCellOffset(132, 120, 132, 120), 0, kMonsterKey, &serial);
+  const uint16_t keys[1] = {kMonsterKey};
+  SendRequestSkillHits(330, 132, 120, 1, keys, 0);
+  // Under the hidden name nothing more leaves but a walk.
+  SetHeroName("xxhalvor");
+  EXPECT_EQ(SendRequestSkill(40, kMonsterKey), 0);
+  SendRequestAttack(kMonsterKey, 3);
+  SendRequestMonkSkillEnciphered(260, kMonsterKey);
+
+  world::CHARACTER* monster = ByKey(kMonsterKey);
+  ASSERT_TRUE(PumpUntil([&] {
+    return world::Terrain().TerrainAttributes[world::GetTerrainIndex(41, 42)] != 0;
+  })) << game.Failure();
+  // The plain skill answers changed no one; the enciphered one did.
+  EXPECT_EQ(monster->Skill, 19);
+  EXPECT_EQ(monster->SkillTargetX, 0) << "the plain area skill was refused";
+  EXPECT_DOUBLE_EQ(monster->AttackTimer.current, 1.0);
+  EXPECT_EQ(monster->TargetX, 134);
+  ASSERT_FALSE(frames_.pathRequests.empty());
+  EXPECT_EQ(frames_.pathRequests.back(), (std::vector<int>{132, 120, 134, 121, 2}));
+  EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(40, 40)], 0);
+  EXPECT_EQ(LogCount("[NET] ReceiveTerrainAttribute: two-byte-size frame"), 1);
+  EXPECT_EQ(LogCount("Type:"), 1) << "only the C1 frame's type is logged";
+  EXPECT_EQ(LogCount("Strange packet"), 0);
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  ASSERT_EQ(sent.size(), 6u) << "the withheld requests never left";
+  EXPECT_FALSE(sent[0].enciphered);
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[0].body), (Bytes{0xD4, 130, 120, 0x32, 0x33}));
+  for (size_t i = 1; i < 6; ++i) {
+    EXPECT_TRUE(sent[i].enciphered && sent[i].deciphered) << i;
+    EXPECT_EQ(sent[i].serial, i - 1) << "the send serial counts the enciphered requests";
+  }
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[1].body), (Bytes{0x19, 0, 19, 0x03, 0xE8}));
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[2].body), (Bytes{0x1E, 0x01, 0x4A, 132, 120, 64, 0x88, 0, 0x03, 0xE8, 1}));
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[3].body), (Bytes{0xDB, 0x01, 0x4A, 132, 120, 2, 1, 0x03, 0xE8, 0}));
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[4].body),
+            (Bytes{kDecryptErrorReportHead, kDecryptErrorReportSubCode, 0, 0x19}));
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[5].body),
+            (Bytes{kDecryptErrorReportHead, kDecryptErrorReportSubCode, 0, 0x1E}));
+
+  // The demo server's answer to the walk: the hero's key and the cell its steps lead to.
+  EXPECT_EQ(peer::AnswerHeroMoveRequest(sent[0], kHeroKey), peer::MakeMoveAnswer(kHeroKey, 132, 120, 3));
+}
+
+}  // namespace move_combat_loopback_test
+}  // namespace qx::network

@@ -1,0 +1,44 @@
+// Frames of the movement and combat answers as the game server sends them
+// (walking, position, teleport, terrain attributes, rain, actions, skills,
+// area skills, chain hits, skill ends), and the move request read back as
+// the server reads it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/PeerFrames.h"
+
+namespace qx::test {
+
+Bytes MakeMoveAnswer(uint16_t key, uint8_t x, uint8_t y, uint8_t direction);
+Bytes MakePositionAnswer(uint16_t key, uint8_t x, uint8_t y);
+// Warp number 0 teleports inside the world; direction 1..8.
+Bytes MakeTeleportAnswer(uint16_t warp, uint8_t world, uint8_t x, uint8_t y, uint8_t direction);
+// Entries are the rectangles (x1, y1, x2, y2) or cells (x, y) as bytes;
+// declaredCount -1 counts them; c2 sends the same fields in a two-byte-size frame.
+Bytes MakeTerrainAttributeAnswer(uint8_t type, uint8_t bits, bool remove, const Bytes& entries, int declaredCount = -1,
+                                 bool c2 = false);
+Bytes MakeRainAnswer(uint8_t value);
+Bytes MakeActionAnswer(uint16_t key, uint8_t direction, uint8_t code, uint16_t target = 0);
+// The target key's bit 15 is the success flag.
+Bytes MakeSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target);
+Bytes MakeMonsterSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target);
+Bytes MakeAreaSkillAnswer(uint16_t skill, uint16_t caster, uint8_t x, uint8_t y, uint8_t direction);
+Bytes MakeChainHitAnswer(uint16_t caster, uint16_t skill, const std::vector<uint16_t>& targets, int declaredCount = -1);
+Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key);
+
+// A move request with the request filter removed ([0xD4, x, y, final << 4 | n - 1, steps...]).
+struct MoveRequestFields {
+  bool valid = false;
+  uint8_t startX = 0;
+  uint8_t startY = 0;
+  uint8_t finalDirection = 0;
+  std::vector<uint8_t> steps;  // direction codes 0..7
+  // The cell the steps lead to.
+  uint8_t endX = 0;
+  uint8_t endY = 0;
+};
+MoveRequestFields ReadMoveRequest(const Bytes& plainBody);
+
+}  // namespace qx::test
