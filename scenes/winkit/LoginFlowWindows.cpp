@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "scenes/login/LoginWin.h"
+#include "scenes/login/ServerSelWin.h"
 #include "scenes/login/ServerListManager.h"
 #include "ui/TextInputBox.h"
 
@@ -9,18 +10,20 @@ namespace qx::scenes {
 
 namespace {
 
-// The login scene's two windows are the real ones; the windows built
+// The login scene's own windows are the real ones; the windows built
 // elsewhere are still missing (null, their operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
   CWin* Window(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) return &Login();
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
+    if (which == LoginFlowWindow::kServerSel) return &ServerSel();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) Login().Create();
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
+    if (which == LoginFlowWindow::kServerSel) ServerSel().Create();
   }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
@@ -51,6 +54,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   static CLoginMainWin& LoginMain() {
     static CLoginMainWin* window = new CLoginMainWin();
+    return *window;
+  }
+  static CServerSelWin& ServerSel() {
+    static CServerSelWin* window = new CServerSelWin();
     return *window;
   }
 };
