@@ -9,6 +9,7 @@
 #include "net/requests/ConnectServerRequests.h"
 #include "scenes/login/ServerListManager.h"
 #include "text/GlobalText.h"
+#include "ui/CommonMessageBox.h"
 
 namespace qx::scenes {
 
@@ -156,6 +157,8 @@ std::string GetRoomDisplayName(const CServerInfo& room) {
   }
   return name;
 }
+
+std::string GetRoomDisplayNameUtf8(const CServerInfo& room) { return ui::EnsureUtf8(GetRoomDisplayName(room)); }
 
 void StoreServerSelection(const CServerGroup& group, const CServerInfo& room) {
   CServerListManager& servers = CServerListManager::GetInstance();

@@ -54,6 +54,8 @@ bool TakeServerListPingSample();
 
 // The room's display name without its " closed/full/open" state suffix.
 std::string GetRoomDisplayName(const CServerInfo& room);
+// The same as UTF-8, for the HTML panel.
+std::string GetRoomDisplayNameUtf8(const CServerInfo& room);
 
 // Stores the chosen room of the group as the selected server.
 void StoreServerSelection(const CServerGroup& group, const CServerInfo& room);

@@ -307,6 +307,7 @@ TEST_P(ServerChoiceDisplayNameTest, TheStateSuffixIsCutOnlyWhenTheNameEndsWithIt
   CServerInfo room;
   room.displayName = GetParam().displayName;
   EXPECT_EQ(GetRoomDisplayName(room), GetParam().shown);
+  EXPECT_EQ(GetRoomDisplayNameUtf8(room), GetParam().shown) << "a name already in UTF-8 stays as it is";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayNameCase{"NoSuffix", "Alpha-2", "Alpha-2"},
                       DisplayNameCase{"SuffixWithoutItsSpace", "Alpha-2Aberto", "Alpha-2Aberto"},
                       DisplayNameCase{"SuffixInTheMiddle", "Aberto Alpha-2", "Aberto Alpha-2"},
-                      DisplayNameCase{"OnlyTheLastSuffixGoes", "Alpha Aberto Aberto", "Alpha Aberto"}),
+                      DisplayNameCase{"OnlyTheLastSuffixGoes", "Alpha Aberto Aberto", "Alpha Aberto"},
+                      DisplayNameCase{"Utf8Name", "C\xC3\xA9u-1 Aberto", "C\xC3\xA9u-1"}),
     test::CaseName());
 
 struct SelectionCase {
