@@ -218,6 +218,21 @@ class ServerSelectionRoadTest : public ::testing::Test {
     Frame(at.CentreX(), at.CentreY(), true);
     Frame(at.CentreX(), at.CentreY(), false);
   }
+  // Frames until the server sent at least atLeast lists and every one has
+  // been received: an answer
+  // that is not the timer's shows the windows again (the menu strip comes
+  // to the front), which would swallow a click it lands in the middle of.
+  bool ListsSettle(int atLeast) {
+    return FramesUntil([this, atLeast] {
+      const std::string log = ClientLog();
+      int received = 0;
+      for (size_t at = log.find(kListReceived); at != std::string::npos; at = log.find(kListReceived, at + 1))
+        ++received;
+      const int sent = DemoCount("server list sent");
+      return !scenes::g_listRequestPending && sent >= atLeast && received == sent;
+    });
+  }
+  static constexpr char kListReceived[] = "Success Receive Server List.";
   int DemoCount(const std::string& line) {
     std::lock_guard<std::mutex> lock(demoLogMutex_);
     int count = 0;
@@ -281,7 +296,9 @@ TEST_F(ServerSelectionRoadTest, FromTheListThroughARoomAndTheLoginToTheCharacter
   EXPECT_EQ(ServerSel().RoomCount(), 0);
 
   // Boreal (the right column's first button) holds only the full room 20.
+  // The click asks at once, and the timer's first request follows in the same frame.
   Click(Layout(0).groupButtons[11]);
+  ASSERT_TRUE(ListsSettle(3)) << DemoLog();
   ASSERT_EQ(ServerSel().RoomCount(), 1);
   Click(Layout(1).rooms[0]);
   EXPECT_TRUE(CUIMng::GetInstance().MsgWin().IsShown());
@@ -292,15 +309,18 @@ TEST_F(ServerSelectionRoadTest, FromTheListThroughARoomAndTheLoginToTheCharacter
   // Aurora: its rooms 0 (load 20) and 1 (load 55). While it shows, the list
   // comes again every 2 s and each answer is a round-trip sample.
   Click(Layout(0).groupButtons[1]);
+  ASSERT_TRUE(ListsSettle(4)) << DemoLog();
   ASSERT_EQ(ServerSel().RoomCount(), 2);
-  ASSERT_TRUE(FramesUntil([] { return scenes::g_pingMs > 0; })) << DemoLog();
+  EXPECT_GT(scenes::g_pingMs, 0) << "the timer's answer was a round-trip sample";
   const int afterFirstSample = DemoCount("server list sent");
+  EXPECT_EQ(afterFirstSample, 4);
   for (int i = 0; i < 12; ++i) {
     clock_.tickCount += 500;  // 6 s in all
     ASSERT_TRUE(FramesUntil([] { return !scenes::g_listRequestPending; })) << DemoLog();
   }
   EXPECT_EQ(DemoCount("server list sent") - afterFirstSample, 3) << DemoLog();
   EXPECT_EQ(DemoCount("room 20"), 0) << "the full room was never asked for";
+  ASSERT_TRUE(ListsSettle(7)) << DemoLog();
 
   Click(Layout(2).rooms[1]);
   EXPECT_FALSE(ServerSel().IsShown());
