@@ -26,35 +26,35 @@ int g_pingSampleCount = 0;
 
 namespace {
 
-constexpr uint32_t kListRefreshMs = 2000;
-constexpr uint32_t kListUnansweredMs = 6000;
-constexpr uint32_t kRetryEarlierMs = 1500;
-constexpr double kSmoothedGapLimitMs = 250.0;
-constexpr double kLeastHitchMs = 60.0;
-constexpr int kMostRejectedAnswers = 4;
-constexpr int kTextClosed = 560;
-constexpr int kTextFull = 561;
-constexpr int kTextOpen = 562;
+constexpr uint32_t kServerListRefreshMs = 2000;
+constexpr uint32_t kServerListUnansweredMs = 6000;
+constexpr uint32_t kServerListRetryEarlierMs = 1500;
+constexpr double kServerListSmoothedGapMs = 250.0;
+constexpr double kServerListLeastHitchMs = 60.0;
+constexpr int kServerListMostRejected = 4;
+constexpr int kRoomTextClosed = 560;
+constexpr int kRoomTextFull = 561;
+constexpr int kRoomTextOpen = 562;
 
-double HighResolutionMs() { return client::GetClientElapsedMs(); }
+double ServerListHighResMs() { return client::GetClientElapsedMs(); }
 
-bool IsOpen(const CServerInfo& room) { return room.load < kRoomLoadFull; }
+bool IsOpenRoom(const CServerInfo& room) { return room.load < kRoomLoadFull; }
 
 // The first room of the group, in list order, that passes the test.
-CServerInfo* FirstRoom(CServerGroup& group, const std::function<bool(const CServerInfo&)>& test) {
+CServerInfo* FirstRoomWhere(CServerGroup& group, const std::function<bool(const CServerInfo&)>& test) {
   for (const auto& room : group.servers)
     if (test(*room)) return room.get();
   return nullptr;
 }
 
 // The first room over all groups (ascending sort key) that passes the test.
-bool FirstRoomOfAll(const std::function<bool(const CServerInfo&)>& test, CServerGroup*& outGroup,
+bool FirstRoomOfAllWhere(const std::function<bool(const CServerInfo&)>& test, CServerGroup*& outGroup,
                     CServerInfo*& outRoom) {
   CServerListManager& servers = CServerListManager::GetInstance();
   servers.BeginGroups();
   CServerGroup* group = nullptr;
   while (servers.NextGroup(group)) {
-    if (CServerInfo* room = FirstRoom(*group, test); room != nullptr) {
+    if (CServerInfo* room = FirstRoomWhere(*group, test); room != nullptr) {
       outGroup = group;
       outRoom = room;
       return true;
@@ -82,7 +82,7 @@ bool FindPreferredServer(CServerGroup* group, CServerGroup*& outGroup, CServerIn
   outGroup = nullptr;
   outRoom = nullptr;
   const int last = clientconfig::ReadConfigIntCached(kServerSelSection, kServerSelLastKey, -1);
-  const auto remembered = [last](const CServerInfo& room) { return room.code == last && IsOpen(room); };
+  const auto remembered = [last](const CServerInfo& room) { return room.code == last && IsOpenRoom(room); };
   const auto take = [&](CServerGroup* in, CServerInfo* room) {
     if (room == nullptr) return false;
     outGroup = in;
@@ -90,20 +90,20 @@ bool FindPreferredServer(CServerGroup* group, CServerGroup*& outGroup, CServerIn
     return true;
   };
   if (group != nullptr) {
-    if (last >= 0 && take(group, FirstRoom(*group, remembered))) return true;
-    if (take(group, FirstRoom(*group, IsOpen))) return true;
-    if (take(group, FirstRoom(*group, [](const CServerInfo&) { return true; }))) return true;
+    if (last >= 0 && take(group, FirstRoomWhere(*group, remembered))) return true;
+    if (take(group, FirstRoomWhere(*group, IsOpenRoom))) return true;
+    if (take(group, FirstRoomWhere(*group, [](const CServerInfo&) { return true; }))) return true;
   }
-  if (last >= 0 && FirstRoomOfAll(remembered, outGroup, outRoom)) return true;
-  if (FirstRoomOfAll(IsOpen, outGroup, outRoom)) return true;
-  return FirstRoomOfAll([](const CServerInfo&) { return true; }, outGroup, outRoom);
+  if (last >= 0 && FirstRoomOfAllWhere(remembered, outGroup, outRoom)) return true;
+  if (FirstRoomOfAllWhere(IsOpenRoom, outGroup, outRoom)) return true;
+  return FirstRoomOfAllWhere([](const CServerInfo&) { return true; }, outGroup, outRoom);
 }
 
 void TrackServerListFrameGap() {
-  const double now = HighResolutionMs();
+  const double now = ServerListHighResMs();
   if (g_lastFrameTimeMs > 0.0) {
     const double gap = now - g_lastFrameTimeMs;
-    if (gap < kSmoothedGapLimitMs) g_avgFrameGapMs = 0.05 * gap + 0.95 * g_avgFrameGapMs;
+    if (gap < kServerListSmoothedGapMs) g_avgFrameGapMs = 0.05 * gap + 0.95 * g_avgFrameGapMs;
     if (gap > g_maxFrameGapMs) g_maxFrameGapMs = gap;
   }
   g_lastFrameTimeMs = now;
@@ -114,10 +114,10 @@ void TickServerListRefresh() {
   const uint32_t t = client::GetClientTickCount();
   // Unsigned difference: the tick wraps after 49 days.
   const uint32_t since = t - g_lastListRequestTick;
-  if (since < (g_listRequestPending ? kListUnansweredMs : kListRefreshMs)) return;
+  if (since < (g_listRequestPending ? kServerListUnansweredMs : kServerListRefreshMs)) return;
   g_lastListRequestTick = t;
   g_listRequestPending = true;
-  g_listRequestTimeMs = g_lastFrameTimeMs = HighResolutionMs();
+  g_listRequestTimeMs = g_lastFrameTimeMs = ServerListHighResMs();
   g_maxFrameGapMs = 0.0;
   network::RequestServerListOrUpdate();
 }
@@ -125,13 +125,13 @@ void TickServerListRefresh() {
 bool TakeServerListPingSample() {
   if (!g_listRequestPending) return false;
   g_listRequestPending = false;
-  const double now = HighResolutionMs();
+  const double now = ServerListHighResMs();
   // Answers are handled once per frame, so a hitch while waiting would
   // lengthen the measured time: such an answer is not a sample.
   const double gap = std::max(now - g_lastFrameTimeMs, g_maxFrameGapMs);
-  if (gap > std::max(2.5 * g_avgFrameGapMs, kLeastHitchMs) && g_pingRetries < kMostRejectedAnswers) {
+  if (gap > std::max(2.5 * g_avgFrameGapMs, kServerListLeastHitchMs) && g_pingRetries < kServerListMostRejected) {
     ++g_pingRetries;
-    g_lastListRequestTick = client::GetClientTickCount() - kRetryEarlierMs;
+    g_lastListRequestTick = client::GetClientTickCount() - kServerListRetryEarlierMs;
     return true;
   }
   g_pingRetries = 0;
@@ -150,7 +150,7 @@ bool TakeServerListPingSample() {
 
 std::string GetRoomDisplayName(const CServerInfo& room) {
   const std::string& name = room.displayName;
-  for (const int id : {kTextClosed, kTextFull, kTextOpen}) {
+  for (const int id : {kRoomTextClosed, kRoomTextFull, kRoomTextOpen}) {
     const std::string suffix = " " + text::GetGlobalText(id);
     if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
       return name.substr(0, name.size() - suffix.size());

@@ -22,50 +22,50 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kGroupButtonImage = 31002;
-constexpr int kRoomButtonImage = 31003;
-constexpr int kLoadBarImage = 31004;
-constexpr int kDecorationImage = 31005;
-constexpr int kLeftColumnButton = 1;
-constexpr int kRightColumnButton = 11;
-constexpr int kCentreButton = 0;
-constexpr int kColumnKindLeft = 0;
-constexpr int kColumnKindRight = 1;
-constexpr int kColumnKindCentre = 2;
-constexpr int kDescriptionLines = 10;
-constexpr int kMarkerGap = 108;
-constexpr int kAlignLeft = 1;
+constexpr int kServerSelGroupImage = 31002;
+constexpr int kServerSelRoomImage = 31003;
+constexpr int kServerSelLoadBarImage = 31004;
+constexpr int kServerSelDecorationImage = 31005;
+constexpr int kServerSelLeftFirst = 1;
+constexpr int kServerSelRightFirst = 11;
+constexpr int kServerSelCentre = 0;
+constexpr int kServerSelKindLeft = 0;
+constexpr int kServerSelKindRight = 1;
+constexpr int kServerSelKindCentre = 2;
+constexpr int kServerSelDescriptionLines = 10;
+constexpr int kServerSelMarkerGap = 108;
+constexpr int kServerSelAlignLeft = 1;
 constexpr uint32_t kServerSelWhite = 0xFFFFFFFFu;
 
 // Text colours of the normal, pressed, hover and disabled states; the check
 // states of the group buttons repeat them.
-constexpr uint32_t kPlainColours[8] = {0xFFE2E2E2u, 0xFFE2E2E2u, 0xFFFFFFFFu, 0,
+constexpr uint32_t kServerSelPlainColours[8] = {0xFFE2E2E2u, 0xFFE2E2E2u, 0xFFFFFFFFu, 0,
                                        0xFFE2E2E2u, 0xFFE2E2E2u, 0xFFFFFFFFu, 0};
-constexpr uint32_t kNonPvpColours[4] = {0xFF79FFFFu, 0xFF79FFFFu, 0xFFC1EEFFu, 0};
-constexpr uint32_t kGoldColours[4] = {0xFF00B4FFu, 0xFF00B4FFu, 0xFF27D9FFu, 0};
+constexpr uint32_t kServerSelNonPvpColours[4] = {0xFF79FFFFu, 0xFF79FFFFu, 0xFFC1EEFFu, 0};
+constexpr uint32_t kServerSelGoldColours[4] = {0xFF00B4FFu, 0xFF00B4FFu, 0xFF27D9FFu, 0};
 
-const uint32_t* RoomColours(int type) {
-  if (type == 1) return kNonPvpColours;
-  if (type == 2 || type == 3) return kGoldColours;
-  return kPlainColours;
+const uint32_t* ServerSelRoomColours(int type) {
+  if (type == 1) return kServerSelNonPvpColours;
+  if (type == 2 || type == 3) return kServerSelGoldColours;
+  return kServerSelPlainColours;
 }
 
-bool PanelOn() { return ServerSelectPanelEnabled(); }
+bool ServerSelPanelOn() { return ServerSelectPanelEnabled(); }
 
-void PlaceSprite(CSprite& sprite, const ServerSelRect& at) { sprite.SetPosition(at.x, at.y); }
+void PlaceServerSelSprite(CSprite& sprite, const ServerSelRect& at) { sprite.SetPosition(at.x, at.y); }
 
-ServerSelRect RectOf(const CSprite& sprite) {
+ServerSelRect ServerSelRectOf(const CSprite& sprite) {
   return {static_cast<int>(sprite.Left()), static_cast<int>(sprite.Top()), static_cast<int>(sprite.Width()),
           static_cast<int>(sprite.Height())};
 }
 
-void ColourRect(float x, float y, float w, float h, float r, float g, float b, float a) {
+void ServerSelColourRect(float x, float y, float w, float h, float r, float g, float b, float a) {
   ui::IKitDrawLayer& draw = ui::KitDraw();
   draw.SetColor(r, g, b, a);
   draw.ColorRect(x, y, w, h, 0.0f, 0, false);
 }
 
-uint32_t PackedOpaque(float r, float g, float b) {
+uint32_t ServerSelPackedColour(float r, float g, float b) {
   const auto byte = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return byte(r) | (byte(g) << 8) | (byte(b) << 16) | 0xFF000000u;
 }
@@ -81,16 +81,16 @@ ServerSelLayout LayoutServerSelWin(int x, int y, int descriptionWidth, int descr
   const int w = kGroupButtonWidth;
   const int h = kGroupButtonHeight;
   l.window = {x, y, ww, wh};
-  l.groupButtons[kCentreButton] = {x + (ww - w) / 2, y + wh - descriptionHeight - h - 5, w, h};
+  l.groupButtons[kServerSelCentre] = {x + (ww - w) / 2, y + wh - descriptionHeight - h - 5, w, h};
   const int columnTop = y + wh - 11 * h - descriptionHeight - 10;
   for (int i = 0; i < kServerSelColumnRows; ++i) {
-    l.groupButtons[static_cast<size_t>(kLeftColumnButton + i)] = {x, columnTop + i * h, w, h};
-    l.groupButtons[static_cast<size_t>(kRightColumnButton + i)] = {x + 56 + w + kRoomButtonWidth, columnTop + i * h,
+    l.groupButtons[static_cast<size_t>(kServerSelLeftFirst + i)] = {x, columnTop + i * h, w, h};
+    l.groupButtons[static_cast<size_t>(kServerSelRightFirst + i)] = {x + 56 + w + kRoomButtonWidth, columnTop + i * h,
                                                                    w, h};
   }
   l.descriptionBox = {x - (descriptionWidth - ww) / 2, y + wh - descriptionHeight, descriptionWidth,
                       descriptionHeight};
-  const ServerSelRect& first = l.groupButtons[kLeftColumnButton];
+  const ServerSelRect& first = l.groupButtons[kServerSelLeftFirst];
   const int roomX = first.x + w + 28;
   int roomTop = first.y;
   // A column as tall as ten group buttons or taller grows upwards by the whole count.
@@ -118,22 +118,22 @@ CServerSelWin::~CServerSelWin() = default;
 void CServerSelWin::Create() {
   CWin::Create(kServerSelWidth, kServerSelHeightAboveBox, kWinNoBackground);
   for (CButton& button : groupButtons_) {
-    button.Create(kGroupButtonWidth, kGroupButtonHeight, kGroupButtonImage, 4, 2, 1, -1, 3, -1, -1, -1);
+    button.Create(kGroupButtonWidth, kGroupButtonHeight, kServerSelGroupImage, 4, 2, 1, -1, 3, -1, -1, -1);
     AddButton(&button);
   }
   for (CButton& button : roomButtons_) {
-    button.Create(kRoomButtonWidth, kRoomButtonHeight, kRoomButtonImage, 3, 2, 1, -1, -1, -1, -1, -1);
+    button.Create(kRoomButtonWidth, kRoomButtonHeight, kServerSelRoomImage, 3, 2, 1, -1, -1, -1, -1, -1);
     AddButton(&button);
   }
-  for (CGaugeBar& bar : loadBars_) bar.Create(kLoadBarWidth, kLoadBarHeight, kLoadBarImage, nullptr, 0, 0, -1, 1);
-  columnFrames_[0].CreateFromInfo({kDecorationImage, 0, 0, 68, 95}, 8, 19);
-  columnFrames_[1].CreateFromInfo({kDecorationImage, 68, 0, 68, 95}, 60, 19);
-  groupMarkers_[0].CreateFromInfo({kDecorationImage, 136, 0, 23, 29}, 1, 2);
-  groupMarkers_[1].CreateFromInfo({kDecorationImage, 136, 30, 23, 29}, 23, 2);
+  for (CGaugeBar& bar : loadBars_) bar.Create(kLoadBarWidth, kLoadBarHeight, kServerSelLoadBarImage, nullptr, 0, 0, -1, 1);
+  columnFrames_[0].CreateFromInfo({kServerSelDecorationImage, 0, 0, 68, 95}, 8, 19);
+  columnFrames_[1].CreateFromInfo({kServerSelDecorationImage, 68, 0, 68, 95}, 60, 19);
+  groupMarkers_[0].CreateFromInfo({kServerSelDecorationImage, 136, 0, 23, 29}, 1, 2);
+  groupMarkers_[1].CreateFromInfo({kServerSelDecorationImage, 136, 30, 23, 29}, 23, 2);
   const SpriteInfo pieces[kWinExPieces] = {
       {31013, 0, 0, 4, 4}, {31014, 0, 0, 512, 6}, {31014, 0, 6, 512, 6}, {31015, 0, 0, 3, 4}, {31015, 3, 0, 3, 4}};
-  descriptionBox_.Create(pieces, 1, kDescriptionLines);
-  descriptionBox_.SetLine(kDescriptionLines);
+  descriptionBox_.Create(pieces, 1, kServerSelDescriptionLines);
+  descriptionBox_.SetLine(kServerSelDescriptionLines);
   SetSize(kServerSelWidth, descriptionBox_.GetHeight() + kServerSelHeightAboveBox);
   groupCount_ = leftCount_ = rightCount_ = roomCount_ = 0;
   hasCentreGroup_ = false;
@@ -149,11 +149,11 @@ void CServerSelWin::SetPosition(int x, int y) {
   CWin::SetPosition(x, y);
   const ServerSelLayout l = Layout();
   for (int i = 0; i < kServerSelGroupButtons; ++i)
-    PlaceSprite(groupButtons_[static_cast<size_t>(i)], l.groupButtons[static_cast<size_t>(i)]);
+    PlaceServerSelSprite(groupButtons_[static_cast<size_t>(i)], l.groupButtons[static_cast<size_t>(i)]);
   descriptionBox_.SetPosition(l.descriptionBox.x, l.descriptionBox.y);
-  PlaceSprite(columnFrames_[0], l.groupButtons[kLeftColumnButton]);
-  const ServerSelRect& right = l.groupButtons[kRightColumnButton];
-  columnFrames_[1].SetPosition(right.x + kMarkerGap, right.y);
+  PlaceServerSelSprite(columnFrames_[0], l.groupButtons[kServerSelLeftFirst]);
+  const ServerSelRect& right = l.groupButtons[kServerSelRightFirst];
+  columnFrames_[1].SetPosition(right.x + kServerSelMarkerGap, right.y);
   // The rooms follow the group buttons, also when the window moves after a list.
   if (selectedGroup_ != nullptr) LayOutRooms();
 }
@@ -161,14 +161,14 @@ void CServerSelWin::SetPosition(int x, int y) {
 void CServerSelWin::LayOutRooms() {
   const ServerSelLayout l = Layout();
   if (selectedGroupIndex_ >= 0 && selectedGroupIndex_ <= kServerSelColumnRows) {
-    const ServerSelRect at = RectOf(groupButtons_[static_cast<size_t>(selectedGroupIndex_)]);
-    groupMarkers_[0].SetPosition(at.x + kMarkerGap, at.y);
+    const ServerSelRect at = ServerSelRectOf(groupButtons_[static_cast<size_t>(selectedGroupIndex_)]);
+    groupMarkers_[0].SetPosition(at.x + kServerSelMarkerGap, at.y);
   } else if (selectedGroupIndex_ > kServerSelColumnRows && selectedGroupIndex_ < kServerSelGroupButtons) {
-    const ServerSelRect at = RectOf(groupButtons_[static_cast<size_t>(selectedGroupIndex_)]);
+    const ServerSelRect at = ServerSelRectOf(groupButtons_[static_cast<size_t>(selectedGroupIndex_)]);
     groupMarkers_[1].SetPosition(at.x, at.y);
   }
   for (int i = 0; i < kServerSelRoomButtons; ++i) {
-    PlaceSprite(roomButtons_[static_cast<size_t>(i)], l.rooms[static_cast<size_t>(i)]);
+    PlaceServerSelSprite(roomButtons_[static_cast<size_t>(i)], l.rooms[static_cast<size_t>(i)]);
     const ServerSelRect& bar = l.loadBars[static_cast<size_t>(i)];
     loadBars_[static_cast<size_t>(i)].SetPosition(bar.x, bar.y);
   }
@@ -176,7 +176,7 @@ void CServerSelWin::LayOutRooms() {
 
 bool CServerSelWin::CursorInWin(int area) {
   if (!IsShown() || area == kWinAreaTitle) return false;
-  if (area == kWinAreaWhole && !PanelOn() && HasSavedLogins()) {
+  if (area == kWinAreaWhole && !ServerSelPanelOn() && HasSavedLogins()) {
     float ax = 0, ay = 0;
     SavedListAnchor(ax, ay);
     CServerGroup* group = nullptr;
@@ -191,7 +191,7 @@ bool CServerSelWin::CursorInWin(int area) {
 
 void CServerSelWin::Show(bool show) {
   CWin::Show(show);
-  if (!PanelOn()) return;
+  if (!ServerSelPanelOn()) return;
   for (CButton& button : groupButtons_) button.Show(false);
   for (CButton& button : roomButtons_) button.Show(false);
   for (CGaugeBar& bar : loadBars_) bar.Show(false);
@@ -219,23 +219,23 @@ void CServerSelWin::RefreshList() {
   CServerGroup* group = nullptr;
   while (servers.NextGroup(group)) {
     int button = -1;
-    if (group->columnKind == kColumnKindCentre && !hasCentreGroup_) {
-      button = kCentreButton;
+    if (group->columnKind == kServerSelKindCentre && !hasCentreGroup_) {
+      button = kServerSelCentre;
       hasCentreGroup_ = true;
-    } else if (group->columnKind == kColumnKindLeft && leftCount_ < kServerSelColumnRows) {
-      button = kLeftColumnButton + leftCount_++;
-    } else if (group->columnKind == kColumnKindRight && rightCount_ < kServerSelColumnRows) {
-      button = kRightColumnButton + rightCount_++;
+    } else if (group->columnKind == kServerSelKindLeft && leftCount_ < kServerSelColumnRows) {
+      button = kServerSelLeftFirst + leftCount_++;
+    } else if (group->columnKind == kServerSelKindRight && rightCount_ < kServerSelColumnRows) {
+      button = kServerSelRightFirst + rightCount_++;
     }
     group->buttonIndex = button;
-    if (button >= 0) groupButtons_[static_cast<size_t>(button)].SetText(group->name.c_str(), kPlainColours);
+    if (button >= 0) groupButtons_[static_cast<size_t>(button)].SetText(group->name.c_str(), kServerSelPlainColours);
   }
 
   const bool shown = IsShown();
   for (int i = 0; i < kServerSelGroupButtons; ++i) {
-    const bool used = i == kCentreButton ? hasCentreGroup_
-                      : i < kRightColumnButton ? i - kLeftColumnButton < leftCount_
-                                               : i - kRightColumnButton < rightCount_;
+    const bool used = i == kServerSelCentre ? hasCentreGroup_
+                      : i < kServerSelRightFirst ? i - kServerSelLeftFirst < leftCount_
+                                               : i - kServerSelRightFirst < rightCount_;
     groupButtons_[static_cast<size_t>(i)].Show(used && shown);
   }
   columnFrames_[0].Show(leftCount_ > 0 && shown);
@@ -248,7 +248,7 @@ void CServerSelWin::RefreshList() {
   const int shownRooms = std::min(roomCount_, kServerSelRoomButtons);
   for (int i = 0; i < shownRooms; ++i) {
     const CServerInfo& room = *selectedGroup_->servers[static_cast<size_t>(i)];
-    roomButtons_[static_cast<size_t>(i)].SetText(room.displayName.c_str(), RoomColours(room.type));
+    roomButtons_[static_cast<size_t>(i)].SetText(room.displayName.c_str(), ServerSelRoomColours(room.type));
     loadBars_[static_cast<size_t>(i)].SetValue(room.load, 100);
   }
   LayOutRooms();
@@ -262,15 +262,15 @@ void CServerSelWin::RefreshList() {
   }
 
   descriptionBox_.Show(false);
-  if (PanelOn()) Show(shown);
+  if (ServerSelPanelOn()) Show(shown);
 }
 
 void CServerSelWin::SavedListAnchor(float& x, float& y) const {
   const bool rooms = selectedGroup_ != nullptr && roomCount_ > 0;
-  const ServerSelRect first = RectOf(groupButtons_[kLeftColumnButton]);
-  const ServerSelRect room = RectOf(roomButtons_[0]);
+  const ServerSelRect first = ServerSelRectOf(groupButtons_[kServerSelLeftFirst]);
+  const ServerSelRect room = ServerSelRectOf(roomButtons_[0]);
   x = static_cast<float>(rooms ? room.Right() + 76 : first.x + 405);
-  if (rightCount_ > 0) x = RectOf(groupButtons_[kRightColumnButton]).x + 124.0f;
+  if (rightCount_ > 0) x = ServerSelRectOf(groupButtons_[kServerSelRightFirst]).x + 124.0f;
   y = static_cast<float>(rooms ? room.y : first.y);
 }
 
@@ -318,7 +318,7 @@ bool CServerSelWin::HandleSavedLoginClick() {
 }
 
 void CServerSelWin::UpdateWhileActive(double) {
-  if (PanelOn()) return;
+  if (ServerSelPanelOn()) return;
   if (HandleSavedLoginClick()) return;
 
   for (int i = 0; i < kServerSelGroupButtons; ++i) {
@@ -354,30 +354,30 @@ void CServerSelWin::RenderPingIndicators() const {
   const int rows = std::min(roomCount_, kServerSelRoomButtons);
   ui::KitDraw().EnableAlphaTest(true);
   for (int i = 0; i < rows; ++i) {
-    const ServerSelRect room = RectOf(roomButtons_[static_cast<size_t>(i)]);
+    const ServerSelRect room = ServerSelRectOf(roomButtons_[static_cast<size_t>(i)]);
     const float bx = static_cast<float>(room.Right() + 8);
     const float by = static_cast<float>(room.CentreY());
     for (int j = 0; j < 4; ++j) {
       const float h = 3.0f + 2.5f * static_cast<float>(j);
       const float x = bx + 4.0f * static_cast<float>(j);
       const float y = by + 5.0f - h;
-      if (j < look.litBars) ColourRect(x, y, 3.0f, h, look.r, look.g, look.b, 0.95f);
-      else ColourRect(x, y, 3.0f, h, 0.35f, 0.35f, 0.35f, 0.6f);
+      if (j < look.litBars) ServerSelColourRect(x, y, 3.0f, h, look.r, look.g, look.b, 0.95f);
+      else ServerSelColourRect(x, y, 3.0f, h, 0.35f, 0.35f, 0.35f, 0.6f);
     }
   }
   ui::KitDraw().EnableAlphaTestWhite();
   ui::IKitTextRenderer& text = ui::KitText();
-  text.SetTextColor(PackedOpaque(look.r, look.g, look.b));
+  text.SetTextColor(ServerSelPackedColour(look.r, look.g, look.b));
   for (int i = 0; i < rows; ++i) {
-    const ServerSelRect room = RectOf(roomButtons_[static_cast<size_t>(i)]);
+    const ServerSelRect room = ServerSelRectOf(roomButtons_[static_cast<size_t>(i)]);
     DrawPixelText(static_cast<float>(room.Right() + 8 + 20), static_cast<float>(room.CentreY() - 6), 60, 12,
-                  label.c_str(), kAlignLeft);
+                  label.c_str(), kServerSelAlignLeft);
   }
   text.SetTextColor(kServerSelWhite);
 }
 
 void CServerSelWin::RenderControls() {
-  if (PanelOn()) return;
+  if (ServerSelPanelOn()) return;
   ui::IKitTextRenderer& text = ui::KitText();
   text.SetFont(ui::kKitFontNormal);
   text.SetTextColor(kServerSelWhite);
@@ -396,9 +396,9 @@ void CServerSelWin::RenderControls() {
     if (selectedGroup_->allPvp) {
       text.SetFont(ui::kKitFontNormal);
       text.SetTextColor(kServerSelWhite);
-      text.RenderText(90, 104, text::GetGlobalText(565).c_str(), 0, 0, kAlignLeft);
-      text.RenderText(90, 119, text::GetGlobalText(566).c_str(), 0, 0, kAlignLeft);
-      text.RenderText(90, 134, text::GetGlobalText(567).c_str(), 0, 0, kAlignLeft);
+      text.RenderText(90, 104, text::GetGlobalText(565).c_str(), 0, 0, kServerSelAlignLeft);
+      text.RenderText(90, 119, text::GetGlobalText(566).c_str(), 0, 0, kServerSelAlignLeft);
+      text.RenderText(90, 134, text::GetGlobalText(567).c_str(), 0, 0, kServerSelAlignLeft);
     }
   }
 

@@ -70,7 +70,7 @@ constexpr SelRgba kSelGold{214, 176, 96, 255};
 constexpr SelRgba kSelDimGold{120, 96, 52, 255};
 
 // Frames stacked top to bottom, each a bevelled panel between two colours.
-std::vector<uint8_t> ButtonStrip(int w, int h, const std::vector<std::pair<SelRgba, SelRgba>>& looks, SelRgba edge) {
+std::vector<uint8_t> ServerSelButtonStrip(int w, int h, const std::vector<std::pair<SelRgba, SelRgba>>& looks, SelRgba edge) {
   SelCanvas canvas(w, h * static_cast<int>(looks.size()));
   for (size_t i = 0; i < looks.size(); ++i) {
     const int top = h * static_cast<int>(i);
@@ -81,7 +81,7 @@ std::vector<uint8_t> ButtonStrip(int w, int h, const std::vector<std::pair<SelRg
   return canvas.Take();
 }
 
-std::vector<uint8_t> DecorationPicture() {
+std::vector<uint8_t> ServerSelDecoration() {
   SelCanvas canvas(256, 128);
   // Left column frame (0, 0, 68, 95): an upright and a beam meeting at the top left.
   canvas.Fill(2, 4, 3, 89, kSelGold);
@@ -97,12 +97,12 @@ std::vector<uint8_t> DecorationPicture() {
   return canvas.Take();
 }
 
-std::vector<uint8_t> SolidRgba(int w, int h, SelRgba c) {
+std::vector<uint8_t> ServerSelSolid(int w, int h, SelRgba c) {
   SelCanvas canvas(w, h, c);
   return canvas.Take();
 }
 
-std::vector<uint8_t> LoadBarPicture() {
+std::vector<uint8_t> ServerSelLoadBar() {
   SelCanvas canvas(160, 4);
   canvas.Gradient(0, 0, 160, 4, {120, 230, 120, 255}, {40, 140, 50, 255});
   return canvas.Take();
@@ -114,23 +114,23 @@ std::vector<ServerSelectPicture> ServerSelectPictures() {
   const SelRgba edge{150, 126, 80, 255};
   return {
       {"Data/Interface/cha_bt.tga", 108, 104,
-       ButtonStrip(108, 26,
+       ServerSelButtonStrip(108, 26,
                    {{{46, 52, 70, 235}, {24, 28, 40, 235}},
                     {{70, 78, 104, 245}, {38, 44, 62, 245}},
                     {{20, 22, 32, 245}, {40, 44, 60, 245}},
                     {{150, 118, 52, 250}, {92, 68, 28, 250}}},
                    edge)},
       {"Data/Interface/server_b2_all.tga", 193, 78,
-       ButtonStrip(193, 26,
+       ServerSelButtonStrip(193, 26,
                    {{{34, 40, 56, 230}, {18, 22, 32, 230}},
                     {{60, 70, 96, 240}, {32, 38, 56, 240}},
                     {{16, 18, 26, 240}, {34, 38, 52, 240}}},
                    {96, 90, 78, 255})},
-      {"Data/Interface/server_b2_loding.jpg", 160, 4, LoadBarPicture()},
-      {"Data/Interface/server_deco_all.tga", 256, 128, DecorationPicture()},
-      {"Data/Interface/server_ex03.tga", 4, 4, SolidRgba(4, 4, {10, 12, 18, 220})},
-      {"Data/Interface/server_ex01.tga", 512, 12, SolidRgba(512, 12, {150, 126, 80, 255})},
-      {"Data/Interface/server_ex02.jpg", 6, 4, SolidRgba(6, 4, {150, 126, 80, 255})},
+      {"Data/Interface/server_b2_loding.jpg", 160, 4, ServerSelLoadBar()},
+      {"Data/Interface/server_deco_all.tga", 256, 128, ServerSelDecoration()},
+      {"Data/Interface/server_ex03.tga", 4, 4, ServerSelSolid(4, 4, {10, 12, 18, 220})},
+      {"Data/Interface/server_ex01.tga", 512, 12, ServerSelSolid(512, 12, {150, 126, 80, 255})},
+      {"Data/Interface/server_ex02.jpg", 6, 4, ServerSelSolid(6, 4, {150, 126, 80, 255})},
   };
 }
 
