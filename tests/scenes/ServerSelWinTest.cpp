@@ -330,7 +330,9 @@ TEST_P(ServerSelWinRoomClickTest, AnOpenRoomIsChosenAFullOneOpensItsPopupAClosed
     EXPECT_TRUE(GetPendingAutoLogin().ready);
   }
   EXPECT_EQ(manager.MsgWin().IsShown(), c.popup != 0);
-  if (c.popup != 0) EXPECT_EQ(manager.MsgWin().Code(), c.popup);
+  if (c.popup != 0) {
+    EXPECT_EQ(manager.MsgWin().Code(), c.popup);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ServerSelWinRoomClickTest,
