@@ -8,13 +8,20 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "scenes/UpdaterService.h"
+#include "scenes/login/ServerChoice.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/character/CharMakeWin.h"
+#include "scenes/login/ServerSelWin.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::scenes {
 
 namespace {
+
+// The registered set's server selection window when it is the real one.
+CServerSelWin* ServerSelWindow() {
+  return dynamic_cast<CServerSelWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel));
+}
 
 // Until the windows, scenes and world exist: the updater of its own slot, no
 // windows shown; scene changes act on the scene machine.
@@ -23,6 +30,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void ResetUpdaterState() override {
     GetUpdaterService().Reset();
     CServerListManager::GetInstance().Clear();
+    if (CServerSelWin* serverSel = ServerSelWindow(); serverSel != nullptr) serverSel->RefreshList();
   }
   bool IsUpdateCheckFinished() override { return GetUpdaterService().IsCheckDone(); }
   void StartUpdateCheck() override { GetUpdaterService().StartCheck(); }
@@ -30,8 +38,11 @@ class NullLoginFlowServices final : public ILoginFlowServices {
     GetUpdaterService().HandlePacket(packet, size);
   }
 
-  bool ConsumeServerListRefresh() override { return false; }
-  bool IsServerSelectShown() override { return false; }
+  bool ConsumeServerListRefresh() override { return TakeServerListPingSample(); }
+  bool IsServerSelectShown() override {
+    CWin* serverSel = GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel);
+    return serverSel != nullptr && serverSel->IsShown();
+  }
   bool IsLoginWindowShown() override {
     CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);
     return login != nullptr && login->IsShown();
@@ -40,12 +51,15 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void AddServer(uint16_t code, uint8_t load, const std::string& name) override {
     CServerListManager::GetInstance().InsertServer(code, load, name);
   }
-  // The server-select rows come with that window; the login strip is real.
+  // A timed refresh only rebuilds the rows; a list of its own shows the
+  // server selection first and the login strip after the rows.
   void ShowServerList(bool refresh) override {
-    if (refresh) return;
     ILoginFlowWindows& windows = GetLoginFlowWindows();
-    for (LoginFlowWindow which : {LoginFlowWindow::kServerSel, LoginFlowWindow::kLoginMain})
-      if (CWin* window = windows.Window(which); window != nullptr) CUIMng::GetInstance().ShowWin(window);
+    CWin* serverSel = windows.Window(LoginFlowWindow::kServerSel);
+    if (!refresh && serverSel != nullptr) CUIMng::GetInstance().ShowWin(serverSel);
+    if (CServerSelWin* rows = ServerSelWindow(); rows != nullptr) rows->RefreshList();
+    if (refresh) return;
+    if (CWin* strip = windows.Window(LoginFlowWindow::kLoginMain); strip != nullptr) CUIMng::GetInstance().ShowWin(strip);
   }
   void ShowLoginWindow(bool shown) override {
     CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);

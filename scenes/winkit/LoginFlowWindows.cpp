@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "scenes/login/LoginWin.h"
+#include "scenes/login/ServerSelWin.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/character/CharMakeWin.h"
 #include "scenes/winkit/ServerMsgWin.h"
@@ -12,7 +13,7 @@ namespace qx::scenes {
 
 namespace {
 
-// The login scene's two windows, the system menu, option and server message
+// The login scene's own windows, the system menu, option and server message
 // windows and the creation window are the real ones; the windows built
 // elsewhere are still missing (null, their operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
@@ -22,6 +23,7 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     if (which == LoginFlowWindow::kLogin) return &Login();
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
     if (which == LoginFlowWindow::kCharMake) return &CharMake();
+    if (which == LoginFlowWindow::kServerSel) return &ServerSel();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
@@ -29,6 +31,7 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     if (which == LoginFlowWindow::kLogin) Login().Create();
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
     if (which == LoginFlowWindow::kCharMake) CharMake().Create();
+    if (which == LoginFlowWindow::kServerSel) ServerSel().Create();
   }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
@@ -63,6 +66,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   static CCharMakeWin& CharMake() {
     static CCharMakeWin* window = new CCharMakeWin();
+    return *window;
+  }
+  static CServerSelWin& ServerSel() {
+    static CServerSelWin* window = new CServerSelWin();
     return *window;
   }
 };

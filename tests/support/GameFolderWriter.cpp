@@ -17,6 +17,7 @@
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/SceneArtFixtures.h"
+#include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -193,6 +194,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteKitPictures(root);
   WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
+  // The server selection window's buttons, bars and frames at their real sizes.
+  WriteServerSelectPictures(root);
   // The loading screen keeps its step times here for the next start.
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));

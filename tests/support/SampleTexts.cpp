@@ -109,6 +109,10 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({560, "(Fechado)", {}});
   main.records.push_back({561, "(Cheio)", {}});
   main.records.push_back({562, "(Aberto)", {}});
+  // The notice of a group whose rooms all allow combat.
+  main.records.push_back({565, "Todas as salas deste servidor", {}});
+  main.records.push_back({566, "permitem combate entre", {}});
+  main.records.push_back({567, "jogadores (PvP).", {}});
   // The message boxes' button captions and the item input box's labels.
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
