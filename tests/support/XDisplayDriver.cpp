@@ -191,6 +191,13 @@ bool XDisplayDriver::LargestWindow(int& x, int& y, int& width, int& height) cons
   return best > 0;
 }
 
+bool XDisplayDriver::WindowShown(unsigned long window) const {
+  if (display_ == nullptr) return false;
+  XWindowAttributes attributes{};
+  if (calls_->getWindowAttributes(static_cast<Display*>(display_), window, &attributes) == 0) return false;
+  return attributes.map_state == IsViewable;
+}
+
 ScreenPicture XDisplayDriver::Capture() const {
   ScreenPicture picture;
   if (display_ == nullptr) return picture;

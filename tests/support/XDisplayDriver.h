@@ -58,11 +58,15 @@ class XDisplayDriver {
   // window on a display without a window manager); false when there is none.
   bool LargestWindow(int& x, int& y, int& width, int& height) const;
 
+  // Whether the X server shows the window (by its X id) on the screen.
+  bool WindowShown(unsigned long window) const;
+
   ScreenPicture Capture() const;
 
   static constexpr unsigned long kReturn = 0xFF0D;
   static constexpr unsigned long kTab = 0xFF09;
   static constexpr unsigned long kEscape = 0xFF1B;
+  static constexpr unsigned long kF12 = 0xFFC9;
 
  private:
   struct Calls;
