@@ -34,6 +34,7 @@
 #include "platform/DataFileSystem.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/MainSceneWorld.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/UpdaterService.h"
@@ -138,6 +139,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // The update check runs on every connect-server link before the server list.
   static qx::updater::UpdateCheck updateCheck;
   qx::scenes::SetUpdaterService(&updateCheck);
+  // The main scene enters the world of the join-map answer and draws it.
+  qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

@@ -2,8 +2,10 @@
 // serving the rooms, accounts and characters of a sample folder's
 // demo-server.ini, until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
+//                    [--hold HH:SS:MS ...]
 //   The connect port defaults to the sample connection record's; the game
-//   port to the first free one of the scrambled range 55901..56000.
+//   port to the first free one of the scrambled range 55901..56000. --hold
+//   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,17 @@ void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
 }
 
+// "HH:SS:MS": head and sub-code in hexadecimal, the wait in milliseconds.
+bool ReadHold(const char* text, qx::test::DemoServer::Options::Hold& out) {
+  unsigned head = 0, subCode = 0;
+  int milliseconds = 0;
+  char end = 0;
+  if (std::sscanf(text, "%2x:%2x:%d%c", &head, &subCode, &milliseconds, &end) != 3) return false;
+  if (milliseconds < 1 || milliseconds > 600000) return false;
+  out = {static_cast<uint8_t>(head), static_cast<uint8_t>(subCode), milliseconds};
+  return true;
+}
+
 bool ReadPort(const char* text, long low, long high, long& out) {
   char* end = nullptr;
   out = std::strtol(text, &end, 10);
@@ -32,7 +45,9 @@ bool ReadPort(const char* text, long low, long high, long& out) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS]\n",
+                 argv[0]);
     return 2;
   }
   qx::test::DemoServer::Options options;
@@ -56,6 +71,8 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
+    } else if (qx::test::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
+      options.holds.push_back(hold);
     } else {
       std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
       return 2;

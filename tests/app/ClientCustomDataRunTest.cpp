@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ClientRunSupport.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -23,18 +24,10 @@ constexpr char kMissingOrInvalid[] = " - não encontrado ou inválido!";
 
 class ClientCustomDataRunTest : public ::testing::Test {
  protected:
-  std::map<std::string, std::string> Environment() const {
-    return {{"QX_HEADLESS_DIALOGS", "1"}, {"QX_REGISTRY_FILE", folder_.PathOf("registry.ini")},
-            {"SDL_AUDIODRIVER", "dummy"}};
-  }
+  std::map<std::string, std::string> Environment() const { return qx::test::ClientRunEnvironment(folder_); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (Log().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
+    return qx::test::WaitForClientLog(folder_, text, limit);
   }
 
   qx::test::TempGameFolder folder_;

@@ -11,6 +11,7 @@
 
 #include "tests/app/DisplayCheck.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ClientRunSupport.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
@@ -22,18 +23,10 @@ using namespace std::chrono_literals;
 
 class ClientRunTest : public ::testing::Test {
  protected:
-  std::map<std::string, std::string> Environment() const {
-    return {{"QX_HEADLESS_DIALOGS", "1"}, {"QX_REGISTRY_FILE", folder_.PathOf("registry.ini")},
-            {"SDL_AUDIODRIVER", "dummy"}};
-  }
+  std::map<std::string, std::string> Environment() const { return qx::test::ClientRunEnvironment(folder_); }
   // Waits until the client log holds the text.
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (folder_.ReadText("QxError.log").find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
+    return qx::test::WaitForClientLog(folder_, text, limit);
   }
 
   // Skips the test when no display can be opened at all.

@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
 #include "tests/support/PrivateXServer.h"
+#include "tests/support/XDisplayDriver.h"
 
 namespace qx::client {
 namespace {
@@ -34,38 +35,7 @@ intptr_t RecordingMainProcedure(pf::NativeWindowHandle window, unsigned message,
   return MainWindowProc(window, message, wParam, lParam);
 }
 
-// The few Xlib and XTest calls the test makes, looked up in the libraries SDL
-// already brought in (the test links neither).
-struct XCalls {
-  using KeysymToKeycode = unsigned char (*)(Display*, unsigned long);
-  using FakeKeyEvent = int (*)(Display*, unsigned, int, unsigned long);
-  using GetWindowAttributes = int (*)(Display*, Window, XWindowAttributes*);
-  using Sync = int (*)(Display*, int);
-
-  bool Load() {
-    xlib = dlopen("libX11.so.6", RTLD_NOW);
-    xtest = dlopen("libXtst.so.6", RTLD_NOW);
-    if (xlib == nullptr || xtest == nullptr) return false;
-    keysymToKeycode = reinterpret_cast<KeysymToKeycode>(dlsym(xlib, "XKeysymToKeycode"));
-    getWindowAttributes = reinterpret_cast<GetWindowAttributes>(dlsym(xlib, "XGetWindowAttributes"));
-    sync = reinterpret_cast<Sync>(dlsym(xlib, "XSync"));
-    fakeKeyEvent = reinterpret_cast<FakeKeyEvent>(dlsym(xtest, "XTestFakeKeyEvent"));
-    return keysymToKeycode != nullptr && getWindowAttributes != nullptr && sync != nullptr && fakeKeyEvent != nullptr;
-  }
-  ~XCalls() {
-    if (xtest != nullptr) dlclose(xtest);
-    if (xlib != nullptr) dlclose(xlib);
-  }
-
-  void* xlib = nullptr;
-  void* xtest = nullptr;
-  KeysymToKeycode keysymToKeycode = nullptr;
-  FakeKeyEvent fakeKeyEvent = nullptr;
-  GetWindowAttributes getWindowAttributes = nullptr;
-  Sync sync = nullptr;
-};
-
-constexpr unsigned long kKeysymF12 = 0xFFC9;
+constexpr unsigned long kKeysymF12 = test::XDisplayDriver::kF12;
 constexpr unsigned long kKeysymA = 0x0061;
 
 class MainWindowF12Test : public ::testing::Test {
@@ -76,7 +46,8 @@ class MainWindowF12Test : public ::testing::Test {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
     setenv("SDL_VIDEODRIVER", "x11", 0);
-    ASSERT_TRUE(x_.Load()) << "Xlib or its test extension (libXtst) is missing";
+    x_ = std::make_unique<test::XDisplayDriver>(display);
+    ASSERT_TRUE(x_->Opened()) << x_->Error();
     g_keysDown.clear();
     pf::MainMessageQueue().Clear();
   }
@@ -103,24 +74,17 @@ class MainWindowF12Test : public ::testing::Test {
     return info;
   }
   // What the X server says, not what SDL remembers.
-  bool IsOnScreen() {
-    const SDL_SysWMinfo info = WmInfo();
-    XWindowAttributes attributes{};
-    if (x_.getWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return false;
-    return attributes.map_state == IsViewable;
-  }
+  bool IsOnScreen() { return x_->WindowShown(WmInfo().info.x11.window); }
+  // Through the X server's test extension, as a keyboard would.
   void PressKey(unsigned long keysym) {
     SDL_SetWindowInputFocus(static_cast<SDL_Window*>(app_.MainWindow().NativeHandle()));
-    Display* display = WmInfo().info.x11.display;
-    const unsigned keycode = x_.keysymToKeycode(display, keysym);
-    x_.fakeKeyEvent(display, keycode, 1, 0);
-    x_.fakeKeyEvent(display, keycode, 0, 0);
-    x_.sync(display, 0);
+    Pump(50ms);
+    x_->PressKey(keysym);
     Pump(400ms);
   }
 
   test::PrivateXServer server_;
-  XCalls x_;
+  std::unique_ptr<test::XDisplayDriver> x_;
   pf::SdlPlatformApp app_{RecordingMainProcedure};
 };
 

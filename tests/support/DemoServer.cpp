@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -334,6 +335,19 @@ void DemoServer::Run(int timeLimitMs) {
   const auto start = std::chrono::steady_clock::now();
   const std::array<uint8_t, 5> version = DemoVersionTag(options_.versionText);
   std::vector<Connection> connections;
+  struct HeldAnswer {
+    int socket;
+    std::chrono::steady_clock::time_point due;
+    Bytes bytes;
+  };
+  std::vector<HeldAnswer> held;
+  const auto holdFor = [this](const Bytes& answer) {
+    const size_t headAt = !answer.empty() && (answer[0] == 0xC2 || answer[0] == 0xC4) ? 3 : 2;
+    if (answer.size() < headAt + 2) return 0;
+    for (const Options::Hold& hold : options_.holds)
+      if (answer[headAt] == hold.head && answer[headAt + 1] == hold.subCode) return hold.milliseconds;
+    return 0;
+  };
   const auto send = [](Connection& connection, Bytes bytes) {
     if (connection.scrambled) ScrambleBytes(bytes);
     size_t sent = 0;
@@ -346,6 +360,15 @@ void DemoServer::Run(int timeLimitMs) {
   };
   while (!stop_) {
     if (timeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeLimitMs)) break;
+    const auto now = std::chrono::steady_clock::now();
+    // In the order they were held; a connection's due times never go down.
+    for (HeldAnswer& answer : held) {
+      if (answer.due > now) continue;
+      for (Connection& connection : connections)
+        if (connection.socket == answer.socket) send(connection, std::move(answer.bytes));
+      answer.socket = -1;
+    }
+    held.erase(std::remove_if(held.begin(), held.end(), [](const HeldAnswer& h) { return h.socket < 0; }), held.end());
     std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
     if (poll(waits.data(), waits.size(), 50) <= 0) continue;
@@ -383,12 +406,29 @@ void DemoServer::Run(int timeLimitMs) {
       if (connections[c].scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
       std::vector<Bytes> answers;
       bool open = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
-      for (Bytes& answer : answers) open = open && send(connections[c], std::move(answer));
+      for (Bytes& answer : answers) {
+        // An answer behind a held one waits for it, so the order stays the client's.
+        const int hold = holdFor(answer);
+        const bool queued = std::any_of(held.begin(), held.end(),
+                                        [&](const HeldAnswer& h) { return h.socket == connections[c].socket; });
+        if (hold > 0 || queued) {
+          auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
+          for (const HeldAnswer& h : held)
+            if (h.socket == connections[c].socket) due = std::max(due, h.due);
+          Log("answer held for " + std::to_string(hold) + " ms");
+          held.push_back({connections[c].socket, due, std::move(answer)});
+          continue;
+        }
+        open = open && send(connections[c], std::move(answer));
+      }
       if (!open) closing[c] = true;
     }
     for (size_t c = connections.size(); c-- > 0;) {
       if (!closing[c]) continue;
-      close(connections[c].socket);
+      const int socket = connections[c].socket;
+      held.erase(std::remove_if(held.begin(), held.end(), [socket](const HeldAnswer& h) { return h.socket == socket; }),
+                 held.end());
+      close(socket);
       connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(c));
     }
   }

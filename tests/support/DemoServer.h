@@ -82,6 +82,15 @@ class DemoServer {
     uint16_t gamePort = 0;     // 0: the first free port of 55901..56000 (scrambled)
     std::string versionText = "1.04.05";
     std::function<void(const std::string&)> log;
+    // Answers held back for a while before they go out: a frame's head and
+    // sub-code and the wait in milliseconds (a person at the client sees the
+    // scene before the answer's window).
+    struct Hold {
+      uint8_t head = 0;
+      uint8_t subCode = 0;
+      int milliseconds = 0;
+    };
+    std::vector<Hold> holds;
   };
 
   DemoServer(DemoServerData data, Options options);

@@ -12,8 +12,9 @@ namespace qx::test {
 
 class PrivateXServer {
  public:
-  // Starts the server and waits for its socket; Running() tells whether it came up.
-  PrivateXServer();
+  // Starts the server ("WxHxDepth" screen) and waits for its socket;
+  // Running() tells whether it came up.
+  explicit PrivateXServer(const std::string& screen = "1024x768x24");
   bool Running() const { return server_ != nullptr; }
   // ":N", for DISPLAY.
   const std::string& Display() const { return display_; }

@@ -303,6 +303,30 @@ TEST_F(DemoServerSocketTest, EveryConnectionIsAnsweredAndAClientLeavingMidFrameH
   EXPECT_EQ(log_.find("not-it"), std::string::npos) << log_;
 }
 
+TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {
+  DemoServer::Options options;
+  options.holds.push_back({0xF4, 0x06, 400});
+  DemoServer server(SampleData(), options);
+  ASSERT_TRUE(server.Open());
+  std::thread runner([&server] { server.Run(5000); });
+  {
+    ClientSocket client(server.ConnectPort());
+    ASSERT_TRUE(client.Connected());
+    ASSERT_EQ(client.Receive(1, false).size(), 1u);  // hello, not held
+    const auto asked = std::chrono::steady_clock::now();
+    client.Send(ExpectedServerListRequest(), false);
+    client.Send(ExpectedServerAddressRequest(0), false);
+    const std::vector<PeerFrame> answers = client.Receive(2, false);
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].wire, MakeServerListAnswer(SampleData().servers));
+    EXPECT_EQ(answers[1].wire, MakeServerAddressAnswer("127.0.0.1", server.GamePort()));
+    EXPECT_GE(waited, std::chrono::milliseconds(400));
+  }
+  server.Stop();
+  runner.join();
+}
+
 TEST(DemoServerRunTest, ARunWithATimeLimitEndsByItself) {
   DemoServer server(SampleData(), DemoServer::Options{});
   ASSERT_TRUE(server.Open());

@@ -1,0 +1,154 @@
+#include "scenes/MainSceneWorld.h"
+
+#include "app/ClientWindowContext.h"
+#include "app/ClientClock.h"
+#include "graphics/RenderPasses.h"
+#include "graphics/RendererCamera.h"
+#include "net/requests/CharacterRequests.h"
+#include "platform/ClientLog.h"
+#include "scenes/MainCamera.h"
+#include "scenes/SceneHtmlUI.h"
+#include "scenes/winkit/LoginFlowWindows.h"
+#include "ui/NewUISystem.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainCamera.h"
+#include "world/TerrainClassicRender.h"
+#include "world/TerrainHeight.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr float kCellSize = 100.0f;
+
+int g_enteredWorld = -1;
+
+// The ground's view volume from the renderer camera the 3D pass just opened.
+void SetGroundCameraFromRenderer() {
+  const client::graphics::CameraRecord& camera = client::graphics::GetRendererCamera();
+  world::TerrainCameraState state;
+  state.nearPlane = camera.nearPlane;
+  state.farDistance = camera.farPlane;
+  state.fieldOfView = camera.fieldOfView;
+  for (int i = 0; i < 3; ++i) {
+    state.position[static_cast<size_t>(i)] = camera.position[i];
+    state.angles[static_cast<size_t>(i)] = camera.angles[i];
+  }
+  world::TerrainCameraContext context;
+  context.scene = world::TerrainCameraScene::kMain;
+  context.world = world::GetMapManager().WorldActive;
+  const world::CHARACTER* hero = world::Hero;
+  if (hero != nullptr) {
+    context.heroPosition[0] = hero->Object.Position[0];
+    context.heroPosition[1] = hero->Object.Position[1];
+  }
+  const float aspect = client::WindowPixelHeight > 0
+                           ? static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight)
+                           : 4.0f / 3.0f;
+  world::SetTerrainCamera(state, context, aspect, hero != nullptr ? hero->Object.Position : nullptr, false);
+}
+
+class ClientMainSceneServices final : public IMainSceneServices {
+ public:
+  bool SelectedCharacter(int& slot, std::string& name) override {
+    slot = 0;
+    return GetLoginFlowWindows().SelectedCharacterName(name);
+  }
+  bool SendRequestJoinMap(const std::string& name) override {
+    network::SendRequestJoinMap(name);
+    return true;
+  }
+  void ResetForMainScene() override {}
+  void ReturnToLoginScene() override {}
+  int CurrentWorld() override { return world::GetMapManager().WorldActive; }
+  bool IsRazozOrRuzoruWorld() override { return false; }
+  int ArrivalCountdown() override { return 0; }
+  bool CameraDetached() override { return false; }
+  int FrameStage() override { return 0; }
+  bool MainWindowVisible() override { return true; }
+  bool WorldHasLeaves() override { return false; }
+
+  void RunMovePhase(MainMovePhase phase) override {
+    switch (phase) {
+      case MainMovePhase::kInterface:
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
+        break;
+      case MainMovePhase::kCamera:
+        MoveMainCamera();
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool RunRenderPass(MainRenderPass pass) override {
+    namespace gfx = client::graphics;
+    switch (pass) {
+      case MainRenderPass::kSceneSetup: {
+        // The game view is the whole window, in interface units.
+        const int width = client::UiScaleX > 0 ? static_cast<int>(client::WindowPixelWidth / client::UiScaleX) : 640;
+        const int height = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
+        gfx::BeginPerspective3D(0, 0, width, height, true);
+        SetGroundCameraFromRenderer();
+        return true;
+      }
+      case MainRenderPass::kTerrain:
+        if (g_enteredWorld >= 0) world::RenderTerrain(false);
+        return true;
+      case MainRenderPass::kBegin2D:
+        gfx::BeginOrtho2D();
+        return true;
+      case MainRenderPass::kInterface2D:
+        if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
+        RenderSceneHtmlUI();
+        return true;
+      case MainRenderPass::kEnd2D:
+        gfx::EndOrtho2D();
+        return true;
+      case MainRenderPass::kEnd3D:
+        gfx::EndPerspective3D();
+        return true;
+      default:
+        return true;
+    }
+  }
+  void SetClearColor(const float[3]) override {}
+  // The injectable clock's milliseconds, wrapping at 32 bits.
+  uint32_t TickCount() override {
+    return static_cast<uint32_t>(static_cast<uint64_t>(client::GetClockSource().NowMs()));
+  }
+};
+
+ClientMainSceneServices g_clientMainSceneServices;
+
+}  // namespace
+
+bool EnterGameWorld(const HeroJoinValues& hero) {
+  world::CMapManager& maps = world::GetMapManager();
+  if (g_enteredWorld >= 0) maps.ClearWorldResources();
+  g_enteredWorld = -1;
+  maps.WorldActive = hero.world;
+  if (!maps.LoadTerrainFiles()) {
+    ClientLogWrite("[WORLD] world %d could not be entered\r\n", hero.world);
+    return false;
+  }
+  g_enteredWorld = hero.world;
+  if (world::CHARACTER* self = world::Hero) {
+    world::OBJECT& object = self->Object;
+    object.Position[0] = (static_cast<float>(hero.gridX) + 0.5f) * kCellSize;
+    object.Position[1] = (static_cast<float>(hero.gridY) + 0.5f) * kCellSize;
+    object.Position[2] = world::GetTerrainHeight(object.Position[0], object.Position[1]);
+    object.Angle[2] = hero.angle;
+    self->PositionX = hero.gridX;
+    self->PositionY = hero.gridY;
+  }
+  ClientLogWrite("[WORLD] entered world %d at %d,%d\r\n", hero.world, hero.gridX, hero.gridY);
+  return true;
+}
+
+int EnteredWorld() { return g_enteredWorld; }
+
+IMainSceneServices& GetClientMainSceneServices() { return g_clientMainSceneServices; }
+
+}  // namespace qx::scenes

@@ -1,0 +1,26 @@
+// The client's own main-scene services: entering the world of a join-map
+// answer (its terrain, objects and tile textures, the hero on its cell) and
+// the move phases and render passes over the systems that exist: the camera
+// that follows the hero, the ground, the windows of the interface and the
+// scene's HTML layer. The boot registers them; tests keep the null ones or
+// register a recorder.
+#pragma once
+
+#include <string>
+
+#include "scenes/LoginFlowServices.h"
+#include "scenes/MainScene.h"
+
+namespace qx::scenes {
+
+// Loads the world of the answer and stands the hero on its cell, facing the
+// answer's direction. False (with the world's own message shown) when a
+// terrain file of the world is missing or damaged.
+bool EnterGameWorld(const HeroJoinValues& hero);
+
+// The world the last EnterGameWorld loaded; -1 before.
+int EnteredWorld();
+
+IMainSceneServices& GetClientMainSceneServices();
+
+}  // namespace qx::scenes

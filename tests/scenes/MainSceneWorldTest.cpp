@@ -1,0 +1,123 @@
+// The client's main-scene services on a real context: entering the sample
+// world puts the hero on its cell, and the camera, scene set-up and ground
+// passes draw that world's ground around the hero.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "graphics/GL.h"
+#include "graphics/ImageFileWriters.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "platform/ClientLog.h"
+#include "scenes/MainCamera.h"
+#include "scenes/MainSceneWorld.h"
+#include "scenes/SceneState.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TerrainFileWriter.h"
+#include "tests/world/TerrainTestScene.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+
+namespace qx::scenes {
+namespace main_scene_world_test {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+class MainSceneWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    world::testing::ResetTerrainState(kSceneMainGame);
+    client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    savedWidth_ = client::WindowPixelWidth;
+    savedHeight_ = client::WindowPixelHeight;
+    client::WindowPixelWidth = kWidth;
+    client::WindowPixelHeight = kHeight;
+    client::ComputeUiScale();
+    world::Hero = world::GetCharacter(0);
+    CurrentSceneId = kSceneMainGame;
+  }
+  void TearDown() override {
+    if (!gl_.Ready()) return;
+    world::GetMapManager().ClearWorldResources();
+    CurrentSceneId = kSceneNone;
+    world::Hero = nullptr;
+    client::WindowPixelWidth = savedWidth_;
+    client::WindowPixelHeight = savedHeight_;
+    client::ComputeUiScale();
+    client::graphics::SetGraphicsBackendServices(nullptr);
+    ClientLogClose();
+    world::testing::ResetTerrainState(0);
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  // One frame of the 3D passes the ground needs, read back.
+  std::vector<uint8_t> DrawFrame() {
+    IMainSceneServices& services = GetClientMainSceneServices();
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    services.RunMovePhase(MainMovePhase::kCamera);
+    services.RunRenderPass(MainRenderPass::kCameraUpdate);
+    services.RunRenderPass(MainRenderPass::kSceneSetup);
+    services.RunRenderPass(MainRenderPass::kTerrain);
+    services.RunRenderPass(MainRenderPass::kEnd3D);
+    glFinish();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+      client::graphics::SavePng(std::string(dir) + "/main_scene_ground.png", kWidth, kHeight, pixels.data(), kWidth * 4);
+    return pixels;
+  }
+  static double ClearColourShare(const std::vector<uint8_t>& pixels) {
+    size_t clear = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (pixels[i] > 240 && pixels[i + 1] < 15 && pixels[i + 2] > 240) ++clear;
+    return double(clear) / double(pixels.size() / 4);
+  }
+
+  test::GLTestContext gl_{kWidth, kHeight};
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_{test::AppSlot::kRegister};
+  unsigned savedWidth_ = 0, savedHeight_ = 0;
+};
+
+TEST_F(MainSceneWorldTest, EnteringTheSampleWorldDrawsItsGroundAroundTheHero) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  HeroJoinValues hero;
+  hero.world = 1;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  hero.angle = 90.0f;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  EXPECT_EQ(EnteredWorld(), 1);
+  EXPECT_FLOAT_EQ(world::Hero->Object.Position[0], 13050.0f);
+  EXPECT_FLOAT_EQ(world::Hero->Object.Position[1], 12050.0f);
+  EXPECT_FLOAT_EQ(world::Hero->Object.Angle[2], 90.0f);
+  EXPECT_NE(Log().find("[WORLD] entered world 1 at 130,120"), std::string::npos) << Log();
+
+  // The camera looks down at the hero from behind: the lower half of the
+  // view is ground, not the clear colour.
+  const std::vector<uint8_t> frame = DrawFrame();
+  const std::vector<uint8_t> lowerHalf(frame.begin(), frame.begin() + static_cast<long>(frame.size() / 2));
+  EXPECT_LT(ClearColourShare(lowerHalf), 0.05) << "the ground is missing";
+}
+
+TEST_F(MainSceneWorldTest, AWorldWithoutItsFilesIsNotEnteredAndDrawsNoGround) {
+  HeroJoinValues hero;
+  hero.world = 1;
+  EXPECT_FALSE(EnterGameWorld(hero));
+  EXPECT_EQ(EnteredWorld(), -1);
+  EXPECT_NE(Log().find("[WORLD] world 1 could not be entered"), std::string::npos) << Log();
+  EXPECT_GT(ClearColourShare(DrawFrame()), 0.99);
+}
+
+}  // namespace main_scene_world_test
+}  // namespace qx::scenes

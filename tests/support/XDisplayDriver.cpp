@@ -1,0 +1,283 @@
+#include "tests/support/XDisplayDriver.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "tests/support/WrappedImageWriter.h"
+
+namespace qx::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The pause after each input event, so the client sees a press and a release
+// in different frames as a person's would arrive.
+constexpr auto kInputPause = 60ms;
+
+bool NearColour(const uint8_t* a, const uint8_t* b, int tolerance) {
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(int(a[c]) - int(b[c])) > tolerance) return false;
+  return true;
+}
+
+}  // namespace
+
+// The few Xlib and test-extension calls, looked up in the shared libraries.
+struct XDisplayDriver::Calls {
+  using OpenDisplayFn = Display* (*)(const char*);
+  using CloseDisplayFn = int (*)(Display*);
+  using KeysymToKeycodeFn = KeyCode (*)(Display*, KeySym);
+  using SyncFn = int (*)(Display*, Bool);
+  using GetImageFn = XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int);
+  using DestroyImageFn = int (*)(XImage*);
+  using QueryTreeFn = Status (*)(Display*, Window, Window*, Window*, Window**, unsigned*);
+  using GetWindowAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
+  using FreeFn = int (*)(void*);
+  using FakeKeyFn = int (*)(Display*, unsigned, Bool, unsigned long);
+  using FakeButtonFn = int (*)(Display*, unsigned, Bool, unsigned long);
+  using FakeMotionFn = int (*)(Display*, int, int, int, unsigned long);
+
+  bool Load(std::string& error) {
+    xlib = dlopen("libX11.so.6", RTLD_NOW);
+    xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    if (xlib == nullptr || xtest == nullptr) {
+      error = "Xlib or its test extension (libXtst) is missing";
+      return false;
+    }
+    bool all = true;
+    auto find = [&all](void* library, const char* name, auto& slot) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(library, name));
+      all = all && slot != nullptr;
+    };
+    find(xlib, "XOpenDisplay", openDisplay);
+    find(xlib, "XCloseDisplay", closeDisplay);
+    find(xlib, "XKeysymToKeycode", keysymToKeycode);
+    find(xlib, "XSync", sync);
+    find(xlib, "XGetImage", getImage);
+    find(xlib, "XDestroyImage", destroyImage);
+    find(xlib, "XQueryTree", queryTree);
+    find(xlib, "XGetWindowAttributes", getWindowAttributes);
+    find(xlib, "XFree", free);
+    find(xtest, "XTestFakeKeyEvent", fakeKey);
+    find(xtest, "XTestFakeButtonEvent", fakeButton);
+    find(xtest, "XTestFakeMotionEvent", fakeMotion);
+    if (!all) error = "an Xlib or test-extension call is missing";
+    return all;
+  }
+  ~Calls() {
+    if (xtest != nullptr) dlclose(xtest);
+    if (xlib != nullptr) dlclose(xlib);
+  }
+
+  void* xlib = nullptr;
+  void* xtest = nullptr;
+  OpenDisplayFn openDisplay = nullptr;
+  CloseDisplayFn closeDisplay = nullptr;
+  KeysymToKeycodeFn keysymToKeycode = nullptr;
+  SyncFn sync = nullptr;
+  GetImageFn getImage = nullptr;
+  DestroyImageFn destroyImage = nullptr;
+  QueryTreeFn queryTree = nullptr;
+  GetWindowAttributesFn getWindowAttributes = nullptr;
+  FreeFn free = nullptr;
+  FakeKeyFn fakeKey = nullptr;
+  FakeButtonFn fakeButton = nullptr;
+  FakeMotionFn fakeMotion = nullptr;
+};
+
+XDisplayDriver::XDisplayDriver(const std::string& display) : calls_(std::make_unique<Calls>()) {
+  if (!calls_->Load(error_)) return;
+  display_ = calls_->openDisplay(display.c_str());
+  if (display_ == nullptr) error_ = "cannot open display " + display;
+}
+
+XDisplayDriver::~XDisplayDriver() {
+  if (display_ != nullptr) calls_->closeDisplay(static_cast<Display*>(display_));
+}
+
+bool XDisplayDriver::Opened() const { return display_ != nullptr; }
+
+int XDisplayDriver::ScreenWidth() const {
+  return display_ == nullptr ? 0 : DisplayWidth(static_cast<Display*>(display_), 0);
+}
+
+int XDisplayDriver::ScreenHeight() const {
+  return display_ == nullptr ? 0 : DisplayHeight(static_cast<Display*>(display_), 0);
+}
+
+void XDisplayDriver::MoveTo(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  calls_->fakeMotion(display, 0, x, y, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::Click(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::PressKey(unsigned long keysym) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const unsigned keycode = calls_->keysymToKeycode(display, keysym);
+  calls_->fakeKey(display, keycode, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+  calls_->fakeKey(display, keycode, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::Type(const std::string& text) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  // Latin-1 key symbols equal their characters; the symbols of the shifted
+  // row of a US keyboard need the shift key.
+  static const std::string kShifted = "~!@#$%^&*()_+{}|:\"<>?";
+  const unsigned shift = calls_->keysymToKeycode(display, 0xFFE1);
+  for (const char character : text) {
+    const bool upper = (character >= 'A' && character <= 'Z') || kShifted.find(character) != std::string::npos;
+    if (upper) {
+      calls_->fakeKey(display, shift, True, 0);
+      calls_->sync(display, False);
+    }
+    PressKey(static_cast<unsigned char>(character));
+    if (upper) {
+      calls_->fakeKey(display, shift, False, 0);
+      calls_->sync(display, False);
+    }
+  }
+}
+
+bool XDisplayDriver::LargestWindow(int& x, int& y, int& width, int& height) const {
+  if (display_ == nullptr) return false;
+  auto* display = static_cast<Display*>(display_);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return false;
+  long best = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (calls_->getWindowAttributes(display, children[i], &attributes) == 0) continue;
+    if (attributes.map_state != IsViewable) continue;
+    const long area = long(attributes.width) * attributes.height;
+    if (area <= best) continue;
+    best = area;
+    x = attributes.x;
+    y = attributes.y;
+    width = attributes.width;
+    height = attributes.height;
+  }
+  if (children != nullptr) calls_->free(children);
+  return best > 0;
+}
+
+bool XDisplayDriver::WindowShown(unsigned long window) const {
+  if (display_ == nullptr) return false;
+  XWindowAttributes attributes{};
+  if (calls_->getWindowAttributes(static_cast<Display*>(display_), window, &attributes) == 0) return false;
+  return attributes.map_state == IsViewable;
+}
+
+ScreenPicture XDisplayDriver::Capture() const {
+  ScreenPicture picture;
+  if (display_ == nullptr) return picture;
+  auto* display = static_cast<Display*>(display_);
+  const int width = ScreenWidth();
+  const int height = ScreenHeight();
+  XImage* image = calls_->getImage(display, DefaultRootWindow(display), 0, 0, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) return picture;
+  picture.width = width;
+  picture.height = height;
+  picture.rgba.resize(size_t(width) * height * 4);
+  // A 24-bit screen keeps pixels as 32-bit words with the masks the visual names.
+  const auto shiftOf = [](unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+      mask >>= 1;
+      ++shift;
+    }
+    return shift;
+  };
+  const int redShift = shiftOf(image->red_mask), greenShift = shiftOf(image->green_mask),
+            blueShift = shiftOf(image->blue_mask);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const unsigned long pixel = image->f.get_pixel(image, column, row);
+      uint8_t* out = &picture.rgba[(size_t(row) * width + column) * 4];
+      out[0] = uint8_t((pixel & image->red_mask) >> redShift);
+      out[1] = uint8_t((pixel & image->green_mask) >> greenShift);
+      out[2] = uint8_t((pixel & image->blue_mask) >> blueShift);
+      out[3] = 255;
+    }
+  }
+  calls_->destroyImage(image);
+  return picture;
+}
+
+double ScreenPicture::NonBackgroundShare(int tolerance) const {
+  if (Empty()) return 0.0;
+  std::map<uint32_t, size_t> counts;
+  const size_t pixels = rgba.size() / 4;
+  for (size_t i = 0; i < pixels; i += 7) {
+    const uint8_t* p = &rgba[i * 4];
+    ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+  }
+  const auto common = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const uint8_t background[3] = {uint8_t(common >> 16), uint8_t(common >> 8), uint8_t(common)};
+  size_t other = 0;
+  for (size_t i = 0; i < pixels; ++i)
+    if (!NearColour(&rgba[i * 4], background, tolerance)) ++other;
+  return double(other) / double(pixels);
+}
+
+double ScreenPicture::ChangedShare(const ScreenPicture& other, int tolerance) const {
+  if (width != other.width || height != other.height || Empty()) return 1.0;
+  const size_t pixels = rgba.size() / 4;
+  size_t changed = 0;
+  for (size_t i = 0; i < pixels; ++i)
+    if (!NearColour(&rgba[i * 4], &other.rgba[i * 4], tolerance)) ++changed;
+  return double(changed) / double(pixels);
+}
+
+void ScreenPicture::MeanColour(int x, int y, int w, int h, double out[3]) const {
+  out[0] = out[1] = out[2] = 0.0;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x1 <= x0 || y1 <= y0) return;
+  for (int row = y0; row < y1; ++row)
+    for (int column = x0; column < x1; ++column)
+      for (int c = 0; c < 3; ++c) out[c] += rgba[(size_t(row) * width + column) * 4 + c];
+  const double count = double(x1 - x0) * (y1 - y0);
+  for (int c = 0; c < 3; ++c) out[c] /= count;
+}
+
+bool ScreenPicture::WritePng(const std::string& path) const {
+  if (Empty()) return false;
+  const std::vector<uint8_t> png = EncodePng(width, height, 4, rgba);
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  return bool(file);
+}
+
+}  // namespace qx::test

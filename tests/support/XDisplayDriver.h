@@ -1,0 +1,78 @@
+// Drives an X display as a person at it would: pointer moves and clicks,
+// key presses and typed text through the server's test extension, and
+// pictures of the whole screen. Xlib and its test extension are looked up at
+// run time (the libraries SDL brings in), so nothing here links them, and no
+// X header reaches the files that include this one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+// A picture of the screen, 4 bytes per pixel (red, green, blue, 255), rows top down.
+struct ScreenPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+
+  bool Empty() const { return rgba.empty(); }
+  // The share of pixels (0..1) whose colour differs by more than tolerance
+  // (per channel) from the picture's most common colour.
+  double NonBackgroundShare(int tolerance = 8) const;
+  // The share of pixels (0..1) that differ by more than tolerance from the
+  // same pixel of the other picture (1 when the sizes differ).
+  double ChangedShare(const ScreenPicture& other, int tolerance = 8) const;
+  // The mean colour of a rectangle (clipped to the picture).
+  void MeanColour(int x, int y, int w, int h, double out[3]) const;
+  // Writes the picture as a PNG; false when the file cannot be written.
+  bool WritePng(const std::string& path) const;
+};
+
+class XDisplayDriver {
+ public:
+  // Opens the display (":N"); Opened() tells whether it worked and Error() why not.
+  explicit XDisplayDriver(const std::string& display);
+  ~XDisplayDriver();
+  XDisplayDriver(const XDisplayDriver&) = delete;
+  XDisplayDriver& operator=(const XDisplayDriver&) = delete;
+
+  bool Opened() const;
+  const std::string& Error() const { return error_; }
+
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+
+  // Screen coordinates.
+  void MoveTo(int x, int y);
+  // Left button down and up at the point, with a short pause between.
+  void Click(int x, int y);
+  // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
+  void PressKey(unsigned long keysym);
+  // Printable ASCII, one key press per character (shift for capitals and symbols).
+  void Type(const std::string& text);
+
+  // The top-level windows' rectangle of the largest mapped one (the client's
+  // window on a display without a window manager); false when there is none.
+  bool LargestWindow(int& x, int& y, int& width, int& height) const;
+
+  // Whether the X server shows the window (by its X id) on the screen.
+  bool WindowShown(unsigned long window) const;
+
+  ScreenPicture Capture() const;
+
+  static constexpr unsigned long kReturn = 0xFF0D;
+  static constexpr unsigned long kTab = 0xFF09;
+  static constexpr unsigned long kEscape = 0xFF1B;
+  static constexpr unsigned long kF12 = 0xFFC9;
+
+ private:
+  struct Calls;
+  std::unique_ptr<Calls> calls_;
+  void* display_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace qx::test
