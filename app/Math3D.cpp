@@ -1,8 +1,10 @@
 #include "app/Math3D.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "app/FrameClock.h"
+#include "app/HalfAngleSinCos.h"
 
 namespace qx::client {
 
@@ -41,6 +43,15 @@ void RotationRows(const SinCos& a, float r[3][3]) {
 
 float TickFactor() { return static_cast<float>(GetTickFactor()); }
 
+void QuaternionOfHalfAngles(const float s[3], const float c[3], float out[4]) {
+  const float sx = s[0], sy = s[1], sz = s[2];
+  const float cx = c[0], cy = c[1], cz = c[2];
+  out[0] = sx * cy * cz - cx * sy * sz;
+  out[1] = cx * sy * cz + sx * cy * sz;
+  out[2] = cx * cy * sz - sx * sy * cz;
+  out[3] = cx * cy * cz + sx * sy * sz;
+}
+
 }  // namespace
 
 void EulerDegreesToMatrix(const float angles[3], Matrix34 out) {
@@ -63,17 +74,19 @@ void EulerDegreesToMatrixTransposed(const float angles[3], Matrix34 out) {
 
 void EulerRadiansToQuaternion(const float angles[3], float out[4]) {
   float s[3], c[3];
-  for (int i = 0; i < 3; ++i) {
-    const double half = static_cast<double>(angles[i] * 0.5f);
-    s[i] = static_cast<float>(std::sin(half));
-    c[i] = static_cast<float>(std::cos(half));
+  HalfAngleSinCos(angles, s, c, 3);
+  QuaternionOfHalfAngles(s, c, out);
+}
+
+void EulerRadiansToQuaternions(const float* angles, float* out, size_t count) {
+  // In chunks, so the sines and cosines stay on the stack.
+  constexpr size_t kChunk = 256;
+  float s[3 * kChunk], c[3 * kChunk];
+  for (size_t first = 0; first < count; first += kChunk) {
+    const size_t n = count - first < kChunk ? count - first : kChunk;
+    HalfAngleSinCos(angles + 3 * first, s, c, 3 * n);
+    for (size_t k = 0; k < n; ++k) QuaternionOfHalfAngles(s + 3 * k, c + 3 * k, out + 4 * (first + k));
   }
-  const float sx = s[0], sy = s[1], sz = s[2];
-  const float cx = c[0], cy = c[1], cz = c[2];
-  out[0] = sx * cy * cz - cx * sy * sz;
-  out[1] = cx * sy * cz + sx * cy * sz;
-  out[2] = cx * cy * sz - sx * sy * cz;
-  out[3] = cx * cy * cz + sx * sy * sz;
 }
 
 void QuaternionToMatrix(const float q[4], Matrix34 out) {

@@ -3,6 +3,8 @@
 // says radians; the world's z axis points up.
 #pragma once
 
+#include <cstddef>
+
 namespace qx::client {
 
 // Row-major, three rows of four: the rotation in columns 0..2, the
@@ -20,6 +22,8 @@ void EulerDegreesToMatrix(const float angles[3], Matrix34 out);
 void EulerDegreesToMatrixTransposed(const float angles[3], Matrix34 out);
 // The quaternion of Rz · Ry · Rx for angles in radians.
 void EulerRadiansToQuaternion(const float angles[3], float out[4]);
+// The same for count keys: angles holds 3 per key, out receives 4 per key.
+void EulerRadiansToQuaternions(const float* angles, float* out, size_t count);
 // Writes the rotation of q; leaves the translation column untouched.
 void QuaternionToMatrix(const float q[4], Matrix34 out);
 // Spherical interpolation along the shorter arc; may negate q2 in place.

@@ -304,11 +304,13 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
         LoadVector3(records, p);
         records += kFileKeySize;
       }
-      for (size_t key = 0; key < k.Rotations.size(); ++key) {
-        LoadVector3(records, k.Rotations[key]);
+      for (Vector3& r : k.Rotations) {
+        LoadVector3(records, r);
         records += kFileKeySize;
-        client::EulerRadiansToQuaternion(k.Rotations[key].data(), k.Quaternions[key].data());
       }
+      static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector4) == 4 * sizeof(float));
+      if (!k.Rotations.empty())
+        client::EulerRadiansToQuaternions(k.Rotations.front().data(), k.Quaternions.front().data(), k.Rotations.size());
     }
   }
   return true;
