@@ -71,6 +71,17 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   RoadLoginSceneServices(const RoadLoginSceneServices&) = delete;
   RoadLoginSceneServices& operator=(const RoadLoginSceneServices&) = delete;
   void LoadSceneArt() override {}
+  // No background video: the road does not wait on it.
+  bool OpenBackgroundVideo() override { return false; }
+  void PlayBackgroundVideo() override {}
+  int LoginSceneLook() override { return 0; }
+  void BuildLoginWorld(int) override {}
+  void StartCameraTour(int) override {}
+  void StopCameraTour() override {}
+  bool BackgroundVideoOpen() override { return false; }
+  void AdvanceBackgroundVideo(double) override {}
+  void CloseBackgroundVideo() override {}
+  void DrawBackgroundVideo() override {}
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
   void ConnectToConnectServer() override { scenes::GetLoginRequestSender().ReturnToConnectServer(); }
   void PlayLoginMusic() override {}
