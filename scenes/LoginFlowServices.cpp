@@ -4,6 +4,8 @@
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "scenes/character/CharacterRoster.h"
+#include "app/ClientCustomData.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "scenes/UpdaterService.h"
@@ -13,6 +15,8 @@
 namespace qx::scenes {
 
 namespace {
+
+constexpr size_t kCharacterLookByte = 270;
 
 // Until the windows, scenes and world exist: the updater of its own slot, no
 // windows shown; scene changes act on the scene machine.
@@ -83,17 +87,18 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void ReleaseInterfaceWorldTextures() override {}
   void DropFriendLists() override {}
 
-  int SelectSceneLayout() override { return 0; }
+  // The character scene's look places the listed characters.
+  int SelectSceneLayout() override { return client::GetClientCustomData().FeatureBlock()[kCharacterLookByte]; }
   void ClearPerAccountState() override {}
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int) override {}
   void SetCharacterSceneWorld(int) override {}
-  void CreateSelectCharacter(const SelectCharacter&) override {}
+  void CreateSelectCharacter(const SelectCharacter& character) override { FillRosterCharacter(character); }
   void CreateNewCharacter(const SelectCharacter&) override {}
   void ClearOtherSelectCharacters(int) override {}
-  void SetSelectedSlot(int) override {}
+  void SetSelectedSlot(int slot) override { SelectedCharacterSlot = slot; }
   void OnCharacterCreated() override {}
-  bool SelectedSlotHasCharacter() override { return false; }
+  bool SelectedSlotHasCharacter() override { return IsRosterSlotOccupied(SelectedCharacterSlot); }
   void DeleteSelectedCharacter() override {}
   void SetVaultExpansionActive(bool) override {}
 

@@ -1,6 +1,8 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 
 #include "app/Preferences.h"
+#include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharacterRoster.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerListManager.h"
 #include "ui/TextInputBox.h"
@@ -16,19 +18,24 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   CWin* Window(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) return &Login();
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
+    if (which == LoginFlowWindow::kCharSelMain) return &CharSelMain();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kLogin) Login().Create();
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
+    if (which == LoginFlowWindow::kCharSelMain) CharSelMain().Create();
   }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
   void RefreshInfoBalloons(bool) override {}
   void RenderInfoBalloons() override {}
-  bool RefreshSelectionButtons() override { return false; }
+  bool RefreshSelectionButtons() override { return CharSelMain().RefreshSelectionButtons(); }
   void ResetCharMakeForOpen(int) override {}
-  bool SelectedCharacterName(std::string&) override { return false; }
+  bool SelectedCharacterName(std::string& name) override {
+    name = RosterCharacterName(SelectedCharacterSlot);
+    return !name.empty();
+  }
   void DropSelectedCharacter() override {}
   void BeginDeletionInput() override {}
   void EndDeletionInput() override {}
@@ -51,6 +58,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   static CLoginMainWin& LoginMain() {
     static CLoginMainWin* window = new CLoginMainWin();
+    return *window;
+  }
+  static CCharSelMainWin& CharSelMain() {
+    static CCharSelMainWin* window = new CCharSelMainWin();
     return *window;
   }
 };
