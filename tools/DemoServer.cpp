@@ -1,7 +1,7 @@
 // The local demo server: a connect server and a game server on 127.0.0.1
 // serving the rooms, accounts and characters of a sample folder's
 // demo-server.ini, until Ctrl+C (or the time limit).
-// Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
+// Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold-join-map-ms N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000.
 #include <csignal>
@@ -32,7 +32,10 @@ bool ReadPort(const char* text, long low, long high, long& out) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] "
+                 "[--hold-join-map-ms N]\n",
+                 argv[0]);
     return 2;
   }
   qx::test::DemoServer::Options options;
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
+    } else if (option == "--hold-join-map-ms" && ReadPort(argv[i + 1], 0, 60000, value)) {
+      options.joinMapHoldMs = static_cast<int>(value);
     } else {
       std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
       return 2;

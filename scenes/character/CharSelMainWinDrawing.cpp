@@ -13,6 +13,7 @@
 #include "graphics/BitmapLoading.h"
 #include "graphics/CompatFront.h"
 #include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/GLStateCache.h"
 #include "platform/ClientLog.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/character/CharSelMainWin.h"
@@ -63,10 +64,21 @@ void Vertex(float x, float y, const Rgba& c) {
   gfx::CompatVertex2f(x, y);
 }
 
+gfx::IGLCompatibility* g_layerBeforeFlat = nullptr;
+
+// Shapes are immediate-mode quads on the direct layer (the window manager's
+// batch is for the kit's textured sprites), between a save and a restore of
+// the state they change.
 void BeginFlatDrawing() {
   gfx::CompatFlush();
-  gfx::CompatSetTexture2D(false);
+  g_layerBeforeFlat = &gfx::GetGLCompatibility();
+  gfx::SetGLCompatibility(nullptr);
+  // The glyph atlas's program may still be bound from the texts before.
+  gfx::ResetShaderBindings();
+  // The blend toggle switches texturing on with it: texturing off after it.
   gfx::CompatAlphaBlend();
+  gfx::DisableTexture(false);
+  gfx::CompatSetTexture2D(false);
   gfx::CompatSetDepthTest(false);
   gfx::CompatSetDepthWrite(false);
   gfx::CompatSetCull(false);
@@ -76,6 +88,8 @@ void EndFlatDrawing() {
   gfx::CompatFlush();
   gfx::CompatSetTexture2D(true);
   gfx::CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  gfx::SetGLCompatibility(g_layerBeforeFlat);
+  g_layerBeforeFlat = nullptr;
 }
 
 // Corners clockwise from the top left.

@@ -255,16 +255,25 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeCharacterList(account_->characters)};
   }
   if (body[1] == 0x03) {
-    JoinMapFields world;
-    world.gridX = 130;
-    world.gridY = 120;
-    world.direction = 3;
-    world.life = 100;
-    world.maxLife = 100;
     log_("world entered");
-    return {MakeJoinMapAnswer(world)};
+    return {MakeJoinMapAnswer(DemoJoinMapWorld())};
   }
   return {};
+}
+
+JoinMapFields DemoJoinMapWorld() {
+  JoinMapFields world;
+  world.gridX = 130;
+  world.gridY = 120;
+  world.world = 1;
+  world.direction = 3;
+  world.life = 100;
+  world.maxLife = 100;
+  return world;
+}
+
+bool IsJoinMapAnswer(const Bytes& frame) {
+  return frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x03;
 }
 
 // ---- The listeners and connections ----
@@ -273,6 +282,8 @@ struct DemoServer::Connection {
   int socket = -1;
   bool scrambled = false;
   std::unique_ptr<DemoRequestReader> reader;
+  // Answers held back until their time (the join map, when asked to hold it).
+  std::vector<std::pair<std::chrono::steady_clock::time_point, Bytes>> held;
 };
 
 DemoServer::DemoServer(DemoServerData data, Options options) : data_(std::move(data)), options_(std::move(options)) {}
@@ -337,6 +348,18 @@ void DemoServer::Run(int timeLimitMs) {
   };
   while (!stop_) {
     if (timeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeLimitMs)) break;
+    // A client that left meanwhile is noticed by its next receive.
+    const auto now = std::chrono::steady_clock::now();
+    for (Connection& connection : connections) {
+      for (auto it = connection.held.begin(); it != connection.held.end();) {
+        if (it->first > now) {
+          ++it;
+          continue;
+        }
+        send(connection, std::move(it->second));
+        it = connection.held.erase(it);
+      }
+    }
     std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
     if (poll(waits.data(), waits.size(), 50) <= 0) continue;
@@ -374,9 +397,18 @@ void DemoServer::Run(int timeLimitMs) {
       if (connections[c].scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
       std::vector<Bytes> answers;
       bool open = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
-      for (Bytes& answer : answers) open = open && send(connections[c], std::move(answer));
+      for (Bytes& answer : answers) {
+        if (options_.joinMapHoldMs > 0 && IsJoinMapAnswer(answer)) {
+          Log("join map held for " + std::to_string(options_.joinMapHoldMs) + " ms");
+          connections[c].held.emplace_back(
+              std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.joinMapHoldMs), std::move(answer));
+          continue;
+        }
+        open = open && send(connections[c], std::move(answer));
+      }
       if (!open) closing[c] = true;
     }
+
     for (size_t c = connections.size(); c-- > 0;) {
       if (!closing[c]) continue;
       close(connections[c].socket);

@@ -69,6 +69,12 @@ class DemoRequestReader {
   const DemoAccount* account_ = nullptr;
 };
 
+// The world the demo server's join map puts the hero in: world 1 of the
+// sample folder, on the cell of its hill's foot.
+JoinMapFields DemoJoinMapWorld();
+// Whether a frame is the join-map answer (C1, head 0xF3, sub-code 0x03).
+bool IsJoinMapAnswer(const Bytes& frame);
+
 // The client's version tag for a "d.dd.dd" version text.
 std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText);
 
@@ -78,6 +84,8 @@ class DemoServer {
     uint16_t connectPort = 0;  // 0: the system picks
     uint16_t gamePort = 0;     // 0: the first free port of 55901..56000 (scrambled)
     std::string versionText = "1.04.05";
+    // Holds each join-map answer this long, so the loading picture can be seen.
+    int joinMapHoldMs = 0;
     std::function<void(const std::string&)> log;
   };
 

@@ -59,6 +59,18 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCharacterSceneTexts() {
+  return {
+      {436, "Um dos seus personagens tem um aviso da administração.", {}},
+      {437, "Entre no site da conta para ler.", {}},
+      {488, "Nenhuma", {}},
+      {1300, "Mestre", {}},
+      {1301, "Assistente", {}},
+      {1302, "Comandante", {}},
+      {1330, "Membro", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleMessageBoxTexts() {
   return {
       {100, "Preço", {}},
@@ -77,6 +89,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({560, "(Fechado)", {}});
   main.records.push_back({561, "(Cheio)", {}});
   main.records.push_back({562, "(Aberto)", {}});
+  for (const TextTableRecord& record : SampleCharacterSceneTexts()) main.records.push_back(record);
   // The message boxes' button captions and the item input box's labels.
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
