@@ -34,6 +34,7 @@ const CSprite* LoadingSceneSprite(int i) {
 
 void LoadLoadingScenePictures() {
   if (LoadingImagesLoaded) return;
+  ArrivalCountdown = kArrivalCountdownLoading;
   LoadingImagesLoaded = true;
   for (int i = 0; i < kLoadingPictureCount; ++i)
     client::graphics::LoadBitmap(kLoadingPictureFiles[i], kFirstLoadingPicture + i, kLinearFilter, kClampToEdge);

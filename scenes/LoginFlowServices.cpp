@@ -102,7 +102,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void DeleteSelectedCharacter() override {}
   void SetVaultExpansionActive(bool) override {}
 
-  void EnterWorld(const HeroJoinValues&) override {}
+  void EnterWorld(const HeroJoinValues&) override { ArrivalCountdown = kArrivalCountdownJoined; }
   void FinishWorldEntry(int) override {}
   std::string WorldName(int) override { return {}; }
 

@@ -33,7 +33,7 @@ class NullMainSceneServices final : public IMainSceneServices {
   void ReturnToLoginScene() override {}
   int CurrentWorld() override { return -1; }
   bool IsRazozOrRuzoruWorld() override { return false; }
-  int ArrivalCountdown() override { return 0; }
+  int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
   bool CameraDetached() override { return false; }
   int FrameStage() override { return 0; }
   bool MainWindowVisible() override { return true; }

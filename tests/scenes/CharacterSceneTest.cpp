@@ -138,8 +138,11 @@ TEST_F(CharacterSceneTest, RenderDrawsTheSettingTheStageFrameOnlyForTheStageLook
 TEST_F(CharacterSceneTest, LoadingPictureCoversTheWindowAndReloadsOnEveryEntry) {
   world::CInput::GetInstance().Create(&folder_, 1024, 768);
   LoadingImagesLoaded = false;
+  ArrivalCountdown = 0;
   LoadLoadingScenePictures();
   EXPECT_TRUE(LoadingImagesLoaded);
+  EXPECT_EQ(ArrivalCountdown, kArrivalCountdownLoading) << "the main scene waits for the join-map answer";
+  ArrivalCountdown = 0;
   struct Piece {
     int x, y, w, h;
   };

@@ -1,6 +1,4 @@
-// What the character-scene tests share: a login-flow window set whose
-// selection window is the real one (the others plain kit windows), and a
-// fixture that fills the roster from listed characters, registers the
+// What the character-scene tests share: a fixture that fills the roster from listed characters, registers the
 // recording scene services and puts CUIMng in the character mode.
 #pragma once
 
@@ -18,62 +16,13 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "tests/scenes/SelectionFlowWindows.h"
 #include "tests/scenes/WinKitTestSupport.h"
 #include "tests/support/RecordingCharacterSceneServices.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::scenes::charscenetest {
-
-class SelectionFlowWindows final : public ILoginFlowWindows {
- public:
-  SelectionFlowWindows() {
-    for (LoginFlowWindow which : {LoginFlowWindow::kSysMenu, LoginFlowWindow::kOption, LoginFlowWindow::kServerMsg,
-                                  LoginFlowWindow::kCharMake})
-      plain_[which] = std::make_unique<CWin>();
-    SetLoginFlowWindows(this);
-  }
-  ~SelectionFlowWindows() override { SetLoginFlowWindows(nullptr); }
-
-  CWin* Window(LoginFlowWindow which) override {
-    if (which == LoginFlowWindow::kCharSelMain) return &selection;
-    auto it = plain_.find(which);
-    return it != plain_.end() ? it->second.get() : nullptr;
-  }
-  void CreateWindow(LoginFlowWindow which) override {
-    if (which == LoginFlowWindow::kCharSelMain) {
-      selection.Create();
-    } else if (CWin* window = Window(which); window != nullptr) {
-      window->Create(which == LoginFlowWindow::kCharMake ? 454 : 200, which == LoginFlowWindow::kCharMake ? 406 : 100,
-                     kWinNoBackground);
-    }
-  }
-  void CreateInfoBalloons() override {}
-  void ReleaseInfoBalloons() override {}
-  void RefreshInfoBalloons(bool) override {}
-  void RenderInfoBalloons() override {}
-  bool RefreshSelectionButtons() override { return selection.RefreshSelectionButtons(); }
-  void ResetCharMakeForOpen(int) override { ++creationOpened; }
-  bool SelectedCharacterName(std::string& name) override {
-    name = RosterCharacterName(SelectedCharacterSlot);
-    return !name.empty();
-  }
-  void DropSelectedCharacter() override {}
-  void BeginDeletionInput() override {}
-  void EndDeletionInput() override {}
-  bool IsClassicInputMode() override { return true; }
-  void FocusLoginBox(bool) override {}
-  void AddServerMessage(const std::string&) override {}
-  int SelectedServerPvpKind() override { return 0; }
-  void SetRatingMarksState(int) override {}
-  void SetRatingMarksVisible(bool) override {}
-
-  CCharSelMainWin selection;
-  int creationOpened = 0;
-
- private:
-  std::map<LoginFlowWindow, std::unique_ptr<CWin>> plain_;
-};
 
 struct Listed {
   int slot;
