@@ -27,6 +27,7 @@
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
 #include "world/CharacterPool.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::scenes {
 namespace charsel_pixels_test {
@@ -34,11 +35,10 @@ namespace charsel_pixels_test {
 namespace gfx = client::graphics;
 using PixelRgb = std::array<int, 3>;
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
 
 class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
  protected:
+  explicit CharSelMainWinPixelsTest(int width = 1280, int height = 720) : kShotWidth(width), kShotHeight(height) {}
   void SetUp() override {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
@@ -113,12 +113,12 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
     return frame;
   }
-  static PixelRgb PixelAt(const std::vector<uint8_t>& frame, float x, float yFromTop) {
+  PixelRgb PixelAt(const std::vector<uint8_t>& frame, float x, float yFromTop) {
     const size_t i = (static_cast<size_t>(kShotHeight - 1 - static_cast<int>(yFromTop)) * kShotWidth +
                       static_cast<size_t>(x)) * 4;
     return {frame[i], frame[i + 1], frame[i + 2]};
   }
-  static int CountIn(const std::vector<uint8_t>& frame, float left, float top, float w, float h,
+  int CountIn(const std::vector<uint8_t>& frame, float left, float top, float w, float h,
                      bool (*test)(const PixelRgb&)) {
     int n = 0;
     for (int y = static_cast<int>(top); y < static_cast<int>(top + h); ++y)
@@ -134,6 +134,8 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
       {"Interface\\HUD\\CharacterSelect_I1.tga", kCharSelStripImage},
   };
   std::unique_ptr<charscenetest::SelectionFlowWindows> flow_;
+  const int kShotWidth;
+  const int kShotHeight;
 
  private:
   client::UiFont* savedFixed_ = nullptr;
@@ -206,6 +208,41 @@ TEST_F(CharSelMainWinPixelsTest, LoadingPictureCoversTheWindowUntilSomethingElse
       {"the bottom right corner is covered", 1275, 715, IsNotBlack},
   };
   for (const Probe& p : probes) EXPECT_TRUE(p.test(PixelAt(frame, p.x, p.y))) << p.what;
+}
+
+class CharSelCompactPixelsTest : public CharSelMainWinPixelsTest {
+ protected:
+  CharSelCompactPixelsTest() : CharSelMainWinPixelsTest(1024, 768) {}
+};
+
+bool IsExcellentGreen(const PixelRgb& c) { return c[1] > 180 && c[0] < 170 && c[2] < 190; }
+bool IsAncientBlue(const PixelRgb& c) { return c[2] > 180 && c[1] > 150 && c[0] < 150; }
+
+TEST_F(CharSelCompactPixelsTest, ACompactCardListsOnlyWornPartsWithTheirNamesLevelsAndStates) {
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  std::snprintf(items.GetItemAttribute(0 * 512 + 5).Name, 64, "%s", "Espada Rúnica do Norte Gelado");
+  std::snprintf(items.GetItemAttribute(7 * 512 + 2).Name, 64, "%s", "Elmo Antigo");
+  world::CHARACTER& c = *GetRosterCharacter(1);
+  c.Weapon[0].Type = static_cast<int16_t>(kFirstItemModel + 5);
+  c.Weapon[0].Level = 9;
+  c.Weapon[0].ExcellentOption = 0x01;
+  c.BodyPart[1].Type = static_cast<int16_t>(kFirstItemModel + 7 * 512 + 2);
+  c.BodyPart[1].AncientOption = 0x01;
+  DrawFrame(99.0f);
+  const std::vector<uint8_t> frame = DrawFrame(100.0f);
+  ui::kittest::WriteFrameSnapshot(frame, kShotWidth, kShotHeight);
+  const CharSelectMetrics& m = flow_->selection.Metrics();
+  ASSERT_TRUE(m.compact);
+  const EquipmentPartList parts = GetEquipmentParts(c);
+  const SelectedCardLayout card = LayoutSelectedCard(m, 1.0f, &parts);
+  EXPECT_LE(card.width, 270.0f);
+  ASSERT_EQ(card.entries.size(), 4u) << "two groups, one worn part each";
+  const float nameX = card.x + 64.0f;
+  EXPECT_GT(CountIn(frame, nameX, card.entries[1].line - 6, 120, 12, IsExcellentGreen), 20) << "the excellent weapon";
+  EXPECT_GT(CountIn(frame, nameX, card.entries[3].line - 6, 80, 12, IsAncientBlue), 20) << "the ancient helm";
+  EXPECT_GT(CountIn(frame, card.x + card.width - 60, card.entries[1].line - 6, 50, 12, IsGold), 5) << "+9";
+  EXPECT_EQ(CountIn(frame, card.x, card.bottom + 16, card.width, 40, IsLight), 0) << "no summary when compact";
+  items.Clear();
 }
 
 }  // namespace charsel_pixels_test
