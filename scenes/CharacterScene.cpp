@@ -5,8 +5,8 @@
 #include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
-#include "graphics/RenderPasses.h"
 #include "graphics/GraphicsPresenter.h"
+#include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneCamera.h"
@@ -16,8 +16,8 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/winkit/LoginFlowWindows.h"
-#include "ui/NewUISystem.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "world/Input.h"
@@ -30,20 +30,20 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr size_t kCharacterLookByte = 270;
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-constexpr int kSelectSound = 25;
-constexpr int kChatInfoType = 2;
-constexpr int kEmptyChatLines = 120;
-constexpr int kHeroClearedEquipment = 8;
+constexpr size_t kCharacterSceneLookByte = 270;
+constexpr int kCharacterSceneEnterKey = 13;
+constexpr int kCharacterSceneEscapeKey = 27;
+constexpr int kCharacterSceneSelectSound = 25;
+constexpr int kCharacterSceneChatType = 2;
+constexpr int kCharacterSceneChatLines = 120;
+constexpr int kCharacterSceneClearedEquipment = 8;
 
 // The client's own services: the scene art and the windows are real; the
 // 3D setting (stage object, world, roster models, rings) waits for the
 // character drawing, so the 3D part of a frame stays black.
 class ClientCharacterSceneServices final : public ICharacterSceneServices {
  public:
-  int CharacterSceneLook() override { return client::GetClientCustomData().FeatureBlock()[kCharacterLookByte]; }
+  int CharacterSceneLook() override { return client::GetClientCustomData().FeatureBlock()[kCharacterSceneLookByte]; }
   void ResetInterfaceState() override {}
   void LoadSceneWorld(int world) override {
     world::GetMapManager().WorldActive = world;
@@ -51,17 +51,17 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
   }
   void CreateStage() override { GetSceneCameraDrift().Reset(); }
   void LoadSceneArt() override { world::LoadCharacterSceneArt(); }
-  void SetupPreviewCharacter() override {}
+  void SetupPreviewCharacter() override { scenes::SetupPreviewCharacter(); }
   void CreateCharacterWindows() override { CUIMng::GetInstance().CreateCharacterWindows(); }
   void ClearHeroEquipment() override {
     assets::CharacterAttribute* hero = assets::CharacterAttr;
     if (hero == nullptr) return;
-    for (int i = 0; i < kHeroClearedEquipment; ++i) hero->equipment[i].Type = -1;
+    for (int i = 0; i < kCharacterSceneClearedEquipment; ++i) hero->equipment[i].Type = -1;
   }
   void HideGameWindows() override {
     if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance(); system != nullptr) system->HideAll();
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow(); chat != nullptr)
-      for (int i = 0; i < kEmptyChatLines; ++i) chat->AddText("", "", kChatInfoType, 0, nullptr);
+      for (int i = 0; i < kCharacterSceneChatLines; ++i) chat->AddText("", "", kCharacterSceneChatType, 0, nullptr);
   }
   void ResetImeAndMarkers() override {}
   void MoveWorld(int) override {}
@@ -121,17 +121,22 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
 ClientCharacterSceneServices g_clientCharacterSceneServices;
 ICharacterSceneServices* g_characterSceneServices = &g_clientCharacterSceneServices;
 
-bool IsRosterSlot(int slot) { return slot >= 0 && slot < kRosterSlots; }
+bool IsCharacterSceneRosterSlot(int slot) { return slot >= 0 && slot < kRosterSlots; }
 
 }  // namespace
 
 int CharacterSceneWorldOf(int look) {
   switch (look) {
-    case 1: return -1;
-    case 2: return 54;
-    case 3: return 78;
-    case 4: return 93;
-    default: return 74;
+    case 1:
+      return -1;
+    case 2:
+      return 54;
+    case 3:
+      return 78;
+    case 4:
+      return 93;
+    default:
+      return 74;
   }
 }
 
@@ -178,25 +183,26 @@ void CharacterSceneMoveStep() {
   services.DriftCamera();
 
   CUIMng& manager = CUIMng::GetInstance();
-  if (services.KeyPressed(kEnterKey) && !manager.IsDialogShown() && IsRosterSlot(SelectedCharacterSlot)) {
-    services.PlaySound(kSelectSound);
+  if (services.KeyPressed(kCharacterSceneEnterKey) && !manager.IsDialogShown() &&
+      IsCharacterSceneRosterSlot(SelectedCharacterSlot)) {
+    services.PlaySound(kCharacterSceneSelectSound);
     if (HighlightedCharacterSlot >= 0) SelectedCharacterSlot = HighlightedCharacterSlot;
     EnterSelectedCharacter();
     return;
   }
-  if (services.KeyPressed(kEscapeKey) && !manager.IsDialogShown() && manager.EscapeParity()) {
-    services.PlaySound(kSelectSound);
+  if (services.KeyPressed(kCharacterSceneEscapeKey) && !manager.IsDialogShown() && manager.EscapeParity()) {
+    services.PlaySound(kCharacterSceneSelectSound);
     services.OpenSystemMenu();
   }
   if (manager.CursorOnWindow()) return;
   world::CInput& input = world::CInput::GetInstance();
   CWin* selection = GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain);
   if (input.left.doubleClicked != 0 && selection != nullptr && selection->IsShown() &&
-      IsRosterSlot(HighlightedCharacterSlot)) {
+      IsCharacterSceneRosterSlot(HighlightedCharacterSlot)) {
     SelectedCharacterSlot = HighlightedCharacterSlot;
     EnterSelectedCharacter();
   } else if (input.left.pressed != 0) {
-    SelectedCharacterSlot = IsRosterSlot(HighlightedCharacterSlot) ? HighlightedCharacterSlot : -1;
+    SelectedCharacterSlot = IsCharacterSceneRosterSlot(HighlightedCharacterSlot) ? HighlightedCharacterSlot : -1;
     GetLoginFlowWindows().RefreshSelectionButtons();
   }
 }

@@ -16,12 +16,12 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kLinearFilter = 9729;
-constexpr int kClampToEdge = 33071;
-constexpr const char* kLoadingPictureFiles[kLoadingPictureCount] = {
+constexpr int kLoadingLinearFilter = 9729;
+constexpr int kLoadingClampToEdge = 33071;
+constexpr const char* kLoadingPictureFileNames[kLoadingPictureCount] = {
     "Interface\\LSBg01.JPG", "Interface\\LSBg02.JPG", "Interface\\LSBg03.JPG", "Interface\\LSBg04.JPG"};
-constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
-constexpr int kConsoleSceneLine = 4;
+constexpr const char* kLoadingStopMusic = "data\\music\\login_theme.mp3";
+constexpr int kLoadingConsoleLine = 4;
 
 std::unique_ptr<std::array<CSprite, kLoadingPictureCount>> g_loadingSprites;
 
@@ -37,8 +37,9 @@ void LoadLoadingScenePictures() {
   ArrivalCountdown = kArrivalCountdownLoading;
   LoadingImagesLoaded = true;
   for (int i = 0; i < kLoadingPictureCount; ++i)
-    client::graphics::LoadBitmap(kLoadingPictureFiles[i], kFirstLoadingPicture + i, kLinearFilter, kClampToEdge);
-  audio::StopMusicTrack(kLoginMusic, false);
+    client::graphics::LoadBitmap(kLoadingPictureFileNames[i], kFirstLoadingPicture + i, kLoadingLinearFilter,
+                                 kLoadingClampToEdge);
+  audio::StopMusicTrack(kLoadingStopMusic, false);
   const world::CInput input = world::CInput::GetInstance();
   const float scaleX = static_cast<float>(input.width) / 800.0f;
   const float scaleY = static_cast<float>(input.height) / 600.0f;
@@ -53,7 +54,7 @@ void LoadLoadingScenePictures() {
 }
 
 void RunLoadingSceneStep() {
-  DebugConsoleWrite(GetDebugConsole(), kConsoleSceneLine, "LoadingScene_Start");
+  DebugConsoleWrite(GetDebugConsole(), kLoadingConsoleLine, "LoadingScene_Start");
   LoadLoadingScenePictures();
   namespace gfx = client::graphics;
   gfx::BeginPerspective3D(0, 0, 640, 480, true);
@@ -67,7 +68,7 @@ void RunLoadingSceneStep() {
   for (CSprite& sprite : *g_loadingSprites) sprite.ReleaseFrames();
   CurrentSceneId = kSceneMainGame;
   for (int i = 0; i < kLoadingPictureCount; ++i) gfx::DeleteBitmap(kFirstLoadingPicture + i);
-  DebugConsoleWrite(GetDebugConsole(), kConsoleSceneLine, "LoadingScene_End");
+  DebugConsoleWrite(GetDebugConsole(), kLoadingConsoleLine, "LoadingScene_End");
 }
 
 }  // namespace qx::scenes

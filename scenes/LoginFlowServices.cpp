@@ -16,7 +16,7 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr size_t kCharacterLookByte = 270;
+constexpr size_t kSelectLayoutLookByte = 270;
 
 // Until the windows, scenes and world exist: the updater of its own slot, no
 // windows shown; scene changes act on the scene machine.
@@ -88,7 +88,7 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void DropFriendLists() override {}
 
   // The character scene's look places the listed characters.
-  int SelectSceneLayout() override { return client::GetClientCustomData().FeatureBlock()[kCharacterLookByte]; }
+  int SelectSceneLayout() override { return client::GetClientCustomData().FeatureBlock()[kSelectLayoutLookByte]; }
   void ClearPerAccountState() override {}
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int) override {}

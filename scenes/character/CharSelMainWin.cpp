@@ -15,33 +15,33 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kEnterKey = 13;
+constexpr int kCharSelEnterKey = 13;
 
-struct ButtonArt {
+struct CharSelButtonArt {
   int image;
   int frames;
   int pressed, hover, disabled;
 };
 // In button order: create, menu, enter, delete.
-constexpr ButtonArt kButtonArt[4] = {
+constexpr CharSelButtonArt kCharSelButtonArt[4] = {
     {kCharSelCreateImage, 4, 2, 1, 3},
     {kCharSelMenuImage, 3, 2, 1, -1},
     {kCharSelEnterImage, 4, 2, 1, 3},
     {kCharSelDeleteImage, 4, 2, 1, 3},
 };
 
-bool IsFlowWindowShown(LoginFlowWindow which) {
+bool IsCharSelFlowWindowShown(LoginFlowWindow which) {
   CWin* window = GetLoginFlowWindows().Window(which);
   return window != nullptr && window->IsShown();
 }
 
-bool AnyShownSlotFree() {
+bool AnyCharSelSlotFree() {
   for (int n = 0; n < kShownRosterSlots; ++n)
     if (!IsRosterSlotOccupied(n)) return true;
   return false;
 }
 
-bool AnyShownSlotOccupied() {
+bool AnyCharSelSlotOccupied() {
   for (int n = 0; n < kShownRosterSlots; ++n)
     if (IsRosterSlotOccupied(n)) return true;
   return false;
@@ -69,8 +69,8 @@ bool IsKeyPressNoTextEntry(int virtualKey) {
 }
 
 bool IsCharSelDialogShown() {
-  return IsFlowWindowShown(LoginFlowWindow::kCharMake) || CUIMng::GetInstance().MsgWin().IsShown() ||
-         IsFlowWindowShown(LoginFlowWindow::kSysMenu);
+  return IsCharSelFlowWindowShown(LoginFlowWindow::kCharMake) || CUIMng::GetInstance().MsgWin().IsShown() ||
+         IsCharSelFlowWindowShown(LoginFlowWindow::kSysMenu);
 }
 
 void OpenCharacterCreation() {
@@ -100,7 +100,7 @@ void CCharSelMainWin::UpdateCharSelectMetrics() {
 void CCharSelMainWin::Create() {
   UpdateCharSelectMetrics();
   for (size_t i = 0; i < buttons_.size(); ++i) {
-    const ButtonArt& art = kButtonArt[i];
+    const CharSelButtonArt& art = kCharSelButtonArt[i];
     buttons_[i].Create(kCharSelButtonWidth, kCharSelButtonHeight, art.image, art.frames, art.pressed, art.hover,
                        art.disabled);
   }
@@ -149,11 +149,11 @@ void CCharSelMainWin::Show(bool show) {
 }
 
 bool CCharSelMainWin::RefreshSelectionButtons() {
-  buttons_[kCharSelCreate].enabled = AnyShownSlotFree() ? 1 : 0;
+  buttons_[kCharSelCreate].enabled = AnyCharSelSlotFree() ? 1 : 0;
   const uint8_t selected = SelectedCharacterSlot >= 0 ? 1 : 0;
   buttons_[kCharSelEnter].enabled = selected;
   buttons_[kCharSelDelete].enabled = selected;
-  if (!AnyShownSlotOccupied()) OpenCharacterCreation();
+  if (!AnyCharSelSlotOccupied()) OpenCharacterCreation();
   return selected != 0;
 }
 
@@ -192,7 +192,7 @@ void CCharSelMainWin::UpdateWhileActive(double dt) {
     RequestDeleteSelected();
     return;
   }
-  if (IsKeyPressNoTextEntry(kEnterKey) && SelectedCharacterSlot >= 0 && buttons_[kCharSelEnter].enabled != 0 &&
+  if (IsKeyPressNoTextEntry(kCharSelEnterKey) && SelectedCharacterSlot >= 0 && buttons_[kCharSelEnter].enabled != 0 &&
       !IsCharSelDialogShown()) {
     EnterSelectedCharacter();
     return;

@@ -82,6 +82,9 @@ class CCharSelMainWin : public CWin {
   float clockForTest_ = -1.0f;
 };
 
+// Forgets the logo, so the next frame tries to load it again (a new game folder).
+void ForgetCharSelLogo();
+
 // Shows the creation window (its classes refreshed, its fields reset).
 void OpenCharacterCreation();
 // The creation, message or system-menu window is shown.

@@ -194,10 +194,15 @@ bool EnsurePortraitAtlas() {
 
 }  // namespace charsel_drawing
 
-using namespace charsel_drawing;
+void ForgetCharSelLogo() {
+  using namespace charsel_drawing;
+  if (g_logo.texture >= 0) gfx::DeleteBitmap(g_logo.texture);
+  g_logo = LogoState{};
+}
 
 // The class portrait's atlas cell over a window-pixel rectangle.
 void DrawClassPortrait(float x, float y, float w, float h, int classCode, float alpha) {
+  using namespace charsel_drawing;
   if (!EnsurePortraitAtlas()) return;
   int base = classCode & 0x0F;
   if (base > 6) base = 0;
@@ -207,13 +212,13 @@ void DrawClassPortrait(float x, float y, float w, float h, int classCode, float 
 }
 
 void CCharSelMainWin::RenderLogo() {
+  using namespace charsel_drawing;
   if (!g_logo.attempted) {
     g_logo.attempted = true;
     g_logo.texture = gfx::LoadBitmapAutoIndex(kLogoFile, kLinearFilter, kClampToEdge, false);
-    const assets::BitmapEntry* entry =
-        g_logo.texture < 0 || g_logo.texture == kNoTexture
-            ? nullptr
-            : assets::CGlobalBitmap::GetInstance().FindTexture(g_logo.texture);
+    const assets::BitmapEntry* entry = g_logo.texture < 0 || g_logo.texture == kNoTexture
+                                           ? nullptr
+                                           : assets::CGlobalBitmap::GetInstance().FindTexture(g_logo.texture);
     g_logo.width = entry != nullptr ? entry->ImageWidth : 0;
     g_logo.height = entry != nullptr ? entry->ImageHeight : 0;
     if (entry == nullptr || g_logo.width <= 0 || g_logo.height <= 0) {
@@ -224,8 +229,8 @@ void CCharSelMainWin::RenderLogo() {
   if (g_logo.texture < 0) return;
   const float s = metrics_.s;
   const int h = static_cast<int>((metrics_.compact ? 0.12f : 0.15f) * static_cast<float>(metrics_.height));
-  const int w = static_cast<int>(static_cast<float>(h) * static_cast<float>(g_logo.width) /
-                                 static_cast<float>(g_logo.height));
+  const int w =
+      static_cast<int>(static_cast<float>(h) * static_cast<float>(g_logo.width) / static_cast<float>(g_logo.height));
   gfx::CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   ui::RenderImageScaledAlphaPixels(g_logo.texture, static_cast<float>(static_cast<int>(14.0f * s + 4.0f)),
                                    static_cast<float>(static_cast<int>(10.0f * s + 2.0f)), static_cast<float>(w),
@@ -234,6 +239,7 @@ void CCharSelMainWin::RenderLogo() {
 }
 
 void CCharSelMainWin::RenderControls() {
+  using namespace charsel_drawing;
   const uint32_t tick = client::GetClientTickCount();
   const float now = clockForTest_ >= 0.0f ? clockForTest_ : static_cast<float>(tick % 3600000u) / 1000.0f;
   if (!IsCharSelectHtmlEnabled()) {
@@ -261,6 +267,7 @@ void CCharSelMainWin::RenderControls() {
 }
 
 void CCharSelMainWin::RenderNotice() {
+  using namespace charsel_drawing;
   if (!notice_) return;
   text::CUIRenderText& renderer = text::CUIRenderText::GetInstance();
   renderer.SetFont(client::UiFontFixed);
@@ -272,6 +279,7 @@ void CCharSelMainWin::RenderNotice() {
 }
 
 void CCharSelMainWin::RenderSelectedCard() {
+  using namespace charsel_drawing;
   const world::CHARACTER* c = GetRosterCharacter(SelectedCharacterSlot);
   if (c == nullptr || !c->IsLive()) return;
   const float s = metrics_.s;
@@ -291,7 +299,8 @@ void CCharSelMainWin::RenderSelectedCard() {
   const float frameY = l.top - (16.0f * s + 6.0f);
   const float frameW = l.width + 2.0f * (22.0f * s + 8.0f);
   const float frameH = l.bottom - l.top + (16.0f * s + 6.0f) + (14.0f * s + 4.0f);
-  rect(frameX, frameY, frameW, frameH, [&](float x, float y, float w, float h) { DrawFramedPanel(x, y, w, h, A, k * s); });
+  rect(frameX, frameY, frameW, frameH,
+       [&](float x, float y, float w, float h) { DrawFramedPanel(x, y, w, h, A, k * s); });
   rect(frameX + 1, frameY + 1, frameW - 2, l.stripLine - frameY - 1, [&](float x, float y, float w, float h) {
     DrawVerticalGradientRect(x, y, w, h, Colour(0.6f * accent.r, 0.6f * accent.g, 0.6f * accent.b, 0.2f * A),
                              WithAlpha(accent, 0.0f));
@@ -340,24 +349,32 @@ void CCharSelMainWin::RenderSelectedCard() {
            [&](float x, float y, float w, float h) { FillRect(x, y, w, h, Colour(1, 1, 1, 0.03f * A)); });
     }
     if (state == ItemEntryState::kAncient || state == ItemEntryState::kExcellent) {
-      const Rgba glow = state == ItemEntryState::kAncient ? Colour(0.35f, 0.8f, 1.0f, 0.1f * A)
-                                                          : Colour(0.4f, 1.0f, 0.55f, 0.1f * A);
+      const Rgba glow =
+          state == ItemEntryState::kAncient ? Colour(0.35f, 0.8f, 1.0f, 0.1f * A) : Colour(0.4f, 1.0f, 0.55f, 0.1f * A);
       rect(l.x - 4.0f, entry.line - bandH / 2.0f, 0.6f * l.width, bandH, [&](float x, float y, float w, float h) {
         DrawHorizontalGradientRect(x, y, w, h, glow, WithAlpha(glow, 0.0f));
       });
     }
     Rgba marker;
     switch (state) {
-      case ItemEntryState::kEmpty: marker = Colour(0.35f, 0.35f, 0.35f, 0.4f * A); break;
-      case ItemEntryState::kAncient: marker = Colour(0.35f, 0.8f, 1.0f, 0.95f * A); break;
-      case ItemEntryState::kExcellent: marker = Colour(0.4f, 1.0f, 0.55f, 0.95f * A); break;
-      case ItemEntryState::kPlain: marker = Colour(0.8f, 0.8f, 0.8f, 0.65f * A); break;
+      case ItemEntryState::kEmpty:
+        marker = Colour(0.35f, 0.35f, 0.35f, 0.4f * A);
+        break;
+      case ItemEntryState::kAncient:
+        marker = Colour(0.35f, 0.8f, 1.0f, 0.95f * A);
+        break;
+      case ItemEntryState::kExcellent:
+        marker = Colour(0.4f, 1.0f, 0.55f, 0.95f * A);
+        break;
+      case ItemEntryState::kPlain:
+        marker = Colour(0.8f, 0.8f, 0.8f, 0.65f * A);
+        break;
     }
     DrawSoftDiamond(X(l.x + 4.0f * s), Y(entry.line), (2.0f * s + 1.0f) * k, (3.0f * s + 1.0f) * k, marker);
     const int tier = part.HasItem() ? CardItemTier(part.ItemIndex()) : 0;
     for (int j = 0; j < std::min(tier, 5); ++j) {
-      DrawSoftDiamond(X(l.x + l.width - 6.0f - 8.0f * s * static_cast<float>(j)), Y(entry.line),
-                      (2.5f * s + 1.0f) * k, (3.5f * s + 1.0f) * k, WithAlpha(GetTierColor(tier), 0.95f * A));
+      DrawSoftDiamond(X(l.x + l.width - 6.0f - 8.0f * s * static_cast<float>(j)), Y(entry.line), (2.5f * s + 1.0f) * k,
+                      (3.5f * s + 1.0f) * k, WithAlpha(GetTierColor(tier), 0.95f * A));
     }
   }
   if (!metrics_.compact) {
@@ -375,6 +392,7 @@ void CCharSelMainWin::RenderSelectedCard() {
 }
 
 void CCharSelMainWin::RenderRosterPanel() {
+  using namespace charsel_drawing;
   const float s = metrics_.s;
   const float pad = 10.0f * s + 4.0f;
   const float hb = 28.0f * s + 6.0f;
@@ -394,11 +412,14 @@ void CCharSelMainWin::RenderRosterPanel() {
     }
     const bool selected = n == SelectedCharacterSlot;
     const float alpha = hover && !selected ? 0.92f : 0.82f;
-    DrawVerticalGradientRect(r.x, r.y, r.w, r.h, Colour(0.08f, 0.085f, 0.1f, alpha), Colour(0.04f, 0.045f, 0.055f, alpha));
+    DrawVerticalGradientRect(r.x, r.y, r.w, r.h, Colour(0.08f, 0.085f, 0.1f, alpha),
+                             Colour(0.04f, 0.045f, 0.055f, alpha));
     if (selected) {
-      DrawHorizontalGradientRect(r.x, r.y, r.w * 0.75f, r.h, Colour(1.0f, 0.8f, 0.42f, 0.22f), Colour(1.0f, 0.8f, 0.42f, 0.0f));
+      DrawHorizontalGradientRect(r.x, r.y, r.w * 0.75f, r.h, Colour(1.0f, 0.8f, 0.42f, 0.22f),
+                                 Colour(1.0f, 0.8f, 0.42f, 0.0f));
       FillRect(r.x, r.y, 3.0f * s + 1.0f, r.h, Colour(1.0f, 0.84f, 0.5f, 0.95f));
-      DrawRightTriangle(r.x + r.w - 10.0f * s - 4.0f, r.y + r.h / 2.0f, 5.0f * s + 1.0f, Colour(1.0f, 0.86f, 0.55f, 0.95f));
+      DrawRightTriangle(r.x + r.w - 10.0f * s - 4.0f, r.y + r.h / 2.0f, 5.0f * s + 1.0f,
+                        Colour(1.0f, 0.86f, 0.55f, 0.95f));
       DrawRectOutline(r.x, r.y, r.w, r.h, Colour(1.0f, 0.85f, 0.5f, 0.95f), 1.0f);
     } else {
       FillRect(r.x, r.y, 2.0f, r.h, WithAlpha(GetClassAccentColor(GetRosterCharacter(n)->Class), 0.55f));
@@ -426,6 +447,7 @@ void CCharSelMainWin::RenderRosterPanel() {
 }
 
 void CCharSelMainWin::RenderTexts() {
+  using namespace charsel_drawing;
   const float s = metrics_.s;
   const float t = metrics_.t;
   ICharacterSceneServices& services = GetCharacterSceneServices();
@@ -461,7 +483,8 @@ void CCharSelMainWin::RenderTexts() {
 
     const float cellW = (l.width - 18.0f * s) / 4.0f;
     static constexpr const char* kLabels[4] = {"Nível", "Resets", "Master", "Guilda"};
-    const std::string guild = CutGuildText(ConvertToUtf8(text::GetGlobalText(GuildStatusTextNumber(c->GuildStatus)).c_str()));
+    const std::string guild =
+        CutGuildText(ConvertToUtf8(text::GetGlobalText(GuildStatusTextNumber(c->GuildStatus)).c_str()));
     const std::string values[4] = {std::to_string(extras.level), std::to_string(extras.resetCount),
                                    std::to_string(extras.masterLevel), guild};
     for (int i = 0; i < 4; ++i) {
@@ -491,7 +514,8 @@ void CCharSelMainWin::RenderTexts() {
           continue;
         case ItemEntryState::kAncient:
         case ItemEntryState::kExcellent:
-        case ItemEntryState::kPlain: break;
+        case ItemEntryState::kPlain:
+          break;
       }
       const std::string itemName = LimitItemName(
           ConvertToUtf8(world::CGMItemMng::GetInstance().GetItemAttribute(part.ItemIndex()).Name), budget);

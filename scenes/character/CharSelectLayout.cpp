@@ -10,23 +10,23 @@ namespace qx::scenes {
 
 namespace {
 
-constexpr int kUtf8CodePage = 65001;
-constexpr size_t kGuildTextBytes = 95;
-constexpr float kPortraitAspect = 1.3636364f;  // 180 / 132 texels
+constexpr int kCharSelUtf8CodePage = 65001;
+constexpr size_t kCharSelGuildTextBytes = 95;
+constexpr float kCharSelPortraitAspect = 1.3636364f;  // 180 / 132 texels
 
-ItemTierHook g_tierOrDefault = nullptr;
-ItemTierHook g_tier = nullptr;
+ItemTierHook g_charSelTierOrDefault = nullptr;
+ItemTierHook g_charSelTier = nullptr;
 
-double RoundToTwentieth(double v) { return std::floor(v * 20.0 + 0.5) / 20.0; }
+double CharSelRoundToTwentieth(double v) { return std::floor(v * 20.0 + 0.5) / 20.0; }
 
-bool GroupHasItem(const EquipmentGroup& group, const EquipmentPartList& parts) {
+bool CharSelGroupHasItem(const EquipmentGroup& group, const EquipmentPartList& parts) {
   for (int i = 0; i < group.count; ++i)
     if (parts[static_cast<size_t>(group.parts[i])].HasItem()) return true;
   return false;
 }
 
 template <size_t N>
-bool ListHolds(const int (&list)[N], int value) {
+bool CharSelListHolds(const int (&list)[N], int value) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
@@ -44,9 +44,9 @@ CharSelectMetrics ComputeCharSelectMetrics(int width, int height) {
   m.height = height;
   double s = std::min(width / 1600.0, height / 900.0);
   s = std::min(std::max(s, 0.62), 1.0);
-  s = RoundToTwentieth(s);
+  s = CharSelRoundToTwentieth(s);
   m.s = static_cast<float>(s);
-  m.t = static_cast<float>(RoundToTwentieth(s * 0.1 + 0.9));
+  m.t = static_cast<float>(CharSelRoundToTwentieth(s * 0.1 + 0.9));
   m.compact = width < 1100 || height < 720;
   return m;
 }
@@ -62,8 +62,8 @@ FloatRect RosterRowRect(const CharSelectMetrics& m, int slot, int createHeight) 
   const float block = 4.0f * step + rowH;
   const float header = 28.0f * s + 6.0f;
   const float top = std::max(
-      0.1f * H, (H - (6.0f * s + header + 2.0f * pad + block + 12.0f * s + static_cast<float>(createHeight))) * 0.5f -
-                    10.0f * s);
+      0.1f * H,
+      (H - (6.0f * s + header + 2.0f * pad + block + 12.0f * s + static_cast<float>(createHeight))) * 0.5f - 10.0f * s);
   FloatRect r;
   r.x = W - rowW - pad - 40.0f * s - 14.0f;
   r.y = top + header + 6.0f * s + pad + static_cast<float>(slot) * step;
@@ -171,7 +171,7 @@ SelectedCardLayout LayoutSelectedCard(const CharSelectMetrics& m, float e, const
   l.top = (m.compact ? 0.17f : 0.2f) * H;
   l.width = m.compact ? std::min(0.34f * static_cast<float>(m.width), 270.0f) : 380.0f * s + 50.0f;
   l.c = m.compact ? 44.0f : 64.0f * s + 6.0f;
-  l.portraitWidth = l.c * kPortraitAspect;
+  l.portraitWidth = l.c * kCharSelPortraitAspect;
   l.nameLine = l.top + 0.36f * l.c;
   l.classLine = l.top + 0.76f * l.c;
   l.stripLine = l.top + l.c + 12.0f * s;
@@ -186,7 +186,7 @@ SelectedCardLayout LayoutSelectedCard(const CharSelectMetrics& m, float e, const
   float o = l.equipmentTitleLine + 10.0f * s;
   for (int g = 0; g < static_cast<int>(kEquipmentGroups.size()); ++g) {
     const EquipmentGroup& group = kEquipmentGroups[static_cast<size_t>(g)];
-    if (m.compact && !GroupHasItem(group, list)) continue;
+    if (m.compact && !CharSelGroupHasItem(group, list)) continue;
     const float headerLine = o + 14.0f * s;
     l.entries.push_back({true, g, headerLine});
     o = headerLine + 9.0f * s;
@@ -203,9 +203,8 @@ SelectedCardLayout LayoutSelectedCard(const CharSelectMetrics& m, float e, const
 }
 
 Rgba GetClassAccentColor(int classCode) {
-  static constexpr Rgba kAccents[7] = {{0.4f, 0.62f, 1.0f, 1.0f},  {1.0f, 0.38f, 0.32f, 1.0f},
-                                       {0.4f, 1.0f, 0.55f, 1.0f},  {0.8f, 0.45f, 1.0f, 1.0f},
-                                       {1.0f, 0.82f, 0.35f, 1.0f}, {1.0f, 0.5f, 0.8f, 1.0f},
+  static constexpr Rgba kAccents[7] = {{0.4f, 0.62f, 1.0f, 1.0f}, {1.0f, 0.38f, 0.32f, 1.0f}, {0.4f, 1.0f, 0.55f, 1.0f},
+                                       {0.8f, 0.45f, 1.0f, 1.0f}, {1.0f, 0.82f, 0.35f, 1.0f}, {1.0f, 0.5f, 0.8f, 1.0f},
                                        {1.0f, 0.62f, 0.25f, 1.0f}};
   const int base = classCode & 0x0F;
   if (base >= 0 && base < 7) return kAccents[base];
@@ -213,20 +212,19 @@ Rgba GetClassAccentColor(int classCode) {
 }
 
 Rgba GetTierColor(int tier) {
-  static constexpr Rgba kTiers[6] = {{1.0f, 1.0f, 1.0f, 1.0f},   {0.78f, 0.78f, 0.78f, 1.0f},
-                                     {0.3f, 1.0f, 0.3f, 1.0f},   {0.3f, 0.65f, 1.0f, 1.0f},
-                                     {0.78f, 0.42f, 1.0f, 1.0f}, {1.0f, 0.84f, 0.0f, 1.0f}};
+  static constexpr Rgba kTiers[6] = {{1.0f, 1.0f, 1.0f, 1.0f},  {0.78f, 0.78f, 0.78f, 1.0f}, {0.3f, 1.0f, 0.3f, 1.0f},
+                                     {0.3f, 0.65f, 1.0f, 1.0f}, {0.78f, 0.42f, 1.0f, 1.0f},  {1.0f, 0.84f, 0.0f, 1.0f}};
   return kTiers[tier >= 0 && tier < 6 ? tier : 0];
 }
 
 int FallbackShieldTier(int index) {
   static constexpr int t1[] = {0, 1, 4}, t2[] = {2, 3, 6}, t3[] = {5, 7, 8, 9, 10, 14}, t4[] = {11, 12, 15},
                        t5[] = {13, 16};
-  if (ListHolds(t1, index)) return 1;
-  if (ListHolds(t2, index)) return 2;
-  if (ListHolds(t3, index)) return 3;
-  if (ListHolds(t4, index)) return 4;
-  if (ListHolds(t5, index)) return 5;
+  if (CharSelListHolds(t1, index)) return 1;
+  if (CharSelListHolds(t2, index)) return 2;
+  if (CharSelListHolds(t3, index)) return 3;
+  if (CharSelListHolds(t4, index)) return 4;
+  if (CharSelListHolds(t5, index)) return 5;
   return 0;
 }
 
@@ -234,17 +232,17 @@ int FallbackArmourTier(int index) {
   static constexpr int t1[] = {0, 2, 5, 10, 11}, t2[] = {4, 6, 8, 9, 12, 39},
                        t3[] = {1, 3, 7, 13, 14, 15, 25, 26, 40, 41, 59, 60}, t4[] = {16, 17, 18, 19, 20, 27, 42, 61},
                        t5[] = {21, 22, 23, 24, 28, 43, 73};
-  if (ListHolds(t1, index)) return 1;
-  if (ListHolds(t2, index)) return 2;
-  if (ListHolds(t3, index)) return 3;
-  if (ListHolds(t4, index)) return 4;
-  if (ListHolds(t5, index)) return 5;
+  if (CharSelListHolds(t1, index)) return 1;
+  if (CharSelListHolds(t2, index)) return 2;
+  if (CharSelListHolds(t3, index)) return 3;
+  if (CharSelListHolds(t4, index)) return 4;
+  if (CharSelListHolds(t5, index)) return 5;
   return 0;
 }
 
 void SetItemTierHooks(ItemTierHook orDefault, ItemTierHook tier) {
-  g_tierOrDefault = orDefault;
-  g_tier = tier;
+  g_charSelTierOrDefault = orDefault;
+  g_charSelTier = tier;
 }
 
 int CardItemTier(int itemIndex) {
@@ -253,12 +251,12 @@ int CardItemTier(int itemIndex) {
   const int within = itemIndex % 512;
   int tier = 0;
   if (group <= 5) {
-    tier = g_tierOrDefault != nullptr ? g_tierOrDefault(itemIndex) : 0;
+    tier = g_charSelTierOrDefault != nullptr ? g_charSelTierOrDefault(itemIndex) : 0;
   } else if (group == 6) {
-    tier = g_tier != nullptr ? g_tier(itemIndex) : -1;
+    tier = g_charSelTier != nullptr ? g_charSelTier(itemIndex) : -1;
     if (tier == -1) tier = FallbackShieldTier(within);
   } else if (group <= 11) {
-    tier = g_tier != nullptr ? g_tier(itemIndex) : -1;
+    tier = g_charSelTier != nullptr ? g_charSelTier(itemIndex) : -1;
     if (tier == -1) tier = FallbackArmourTier(within);
   }
   return tier >= 0 && tier <= 5 ? tier : 0;
@@ -266,21 +264,26 @@ int CardItemTier(int itemIndex) {
 
 int GuildStatusTextNumber(int guildStatus) {
   switch (guildStatus) {
-    case 32: return 1302;
-    case 64: return 1301;
-    case 128: return 1300;
-    case 255: return 488;
-    default: return 1330;
+    case 32:
+      return 1302;
+    case 64:
+      return 1301;
+    case 128:
+      return 1300;
+    case 255:
+      return 488;
+    default:
+      return 1330;
   }
 }
 
 std::string CutGuildText(const std::string& utf8) {
-  return text::CutAtCharacterBoundaryOf(utf8, kGuildTextBytes, kUtf8CodePage);
+  return text::CutAtCharacterBoundaryOf(utf8, kCharSelGuildTextBytes, kCharSelUtf8CodePage);
 }
 
 std::string LimitItemName(const std::string& utf8, int n) {
   if (n <= 4 || static_cast<size_t>(n) >= utf8.size()) return utf8;
-  return text::CutAtCharacterBoundaryOf(utf8, static_cast<size_t>(n - 1), kUtf8CodePage) + "…";
+  return text::CutAtCharacterBoundaryOf(utf8, static_cast<size_t>(n - 1), kCharSelUtf8CodePage) + "…";
 }
 
 std::string GetClassMedallionClass(int classCode) {
@@ -288,6 +291,6 @@ std::string GetClassMedallionClass(int classCode) {
   return "med m" + std::to_string(base <= 6 ? base : 0);
 }
 
-float RoundFontScale(float size) { return static_cast<float>(RoundToTwentieth(size)); }
+float RoundFontScale(float size) { return static_cast<float>(CharSelRoundToTwentieth(size)); }
 
 }  // namespace qx::scenes

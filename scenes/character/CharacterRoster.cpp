@@ -18,7 +18,7 @@ namespace {
 std::array<RosterExtras, kRosterSlots> g_rosterExtras{};
 RosterExtras g_noRosterExtras;
 
-constexpr size_t kRosterNameBytes = 10;
+constexpr size_t kCharSelRosterNameBytes = 10;
 
 }  // namespace
 
@@ -47,11 +47,10 @@ int UnpackListedClass(uint8_t packed) {
 world::CHARACTER* FillRosterCharacter(const SelectCharacter& listed) {
   if (listed.slot < 0 || listed.slot >= kRosterSlots) return nullptr;
   const int classCode = UnpackListedClass(listed.packedClass);
-  world::CHARACTER* c =
-      world::CreateSelectCharacter(listed.slot, classCode, 0, listed.x, listed.y, listed.angle);
+  world::CHARACTER* c = world::CreateSelectCharacter(listed.slot, classCode, 0, listed.x, listed.y, listed.angle);
   if (c == nullptr) return nullptr;
   std::memset(c->Name, 0, sizeof(c->Name));
-  std::memcpy(c->Name, listed.name.data(), std::min(listed.name.size(), kRosterNameBytes));
+  std::memcpy(c->Name, listed.name.data(), std::min(listed.name.size(), kCharSelRosterNameBytes));
   c->GuildStatus = listed.guildStatus;
   RosterExtras& extras = g_rosterExtras[static_cast<size_t>(listed.slot)];
   extras.level = static_cast<uint16_t>(listed.level);
@@ -65,6 +64,19 @@ std::string RosterCharacterName(int slot) {
   const world::CHARACTER* c = GetRosterCharacter(slot);
   if (c == nullptr || !c->IsLive()) return {};
   return std::string(c->Name, strnlen(c->Name, sizeof(c->Name)));
+}
+
+world::CHARACTER& PreviewCharacter() {
+  static world::CHARACTER* preview = new world::CHARACTER();
+  return *preview;
+}
+
+void SetupPreviewCharacter() {
+  constexpr int kPreviewType = 279;
+  world::CHARACTER& preview = PreviewCharacter();
+  world::SetupCharacter(preview, kPreviewType, 0, 0, 0.0f);
+  preview.Class = 1;
+  preview.Object.Kind = 0;
 }
 
 void ResetRoster() {

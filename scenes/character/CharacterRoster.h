@@ -52,6 +52,11 @@ int UnpackListedClass(uint8_t packed);
 world::CHARACTER* FillRosterCharacter(const SelectCharacter& listed);
 // The name of a live roster character; empty for none.
 std::string RosterCharacterName(int slot);
+// The one character record outside the roster that previews the class
+// being created.
+world::CHARACTER& PreviewCharacter();
+// Sets the preview up as the scene's set-up does: model type 279, class 1, object kind 0.
+void SetupPreviewCharacter();
 // Forgets every roster extra and both slots (a new account's list).
 void ResetRoster();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderPasses.h"
+#include "platform/DataFileSystem.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
@@ -35,10 +37,8 @@ namespace charsel_pixels_test {
 namespace gfx = client::graphics;
 using PixelRgb = std::array<int, 3>;
 
-
 class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
  protected:
-  explicit CharSelMainWinPixelsTest(int width = 1280, int height = 720) : kShotWidth(width), kShotHeight(height) {}
   void SetUp() override {
     ClassicTextFixture::SetUp();
     if (IsSkipped()) return;
@@ -51,8 +51,10 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     savedFixed_ = client::UiFontFixed;
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     world::CInput::GetInstance().Create(&inputWindow_, kShotWidth, kShotHeight);
-    for (const auto& [file, number] : kPictures) ASSERT_TRUE(gfx::LoadBitmap(file, number, GL_NEAREST, GL_CLAMP_TO_EDGE));
+    for (const auto& [file, number] : kPictures)
+      ASSERT_TRUE(gfx::LoadBitmap(file, number, GL_NEAREST, GL_CLAMP_TO_EDGE));
     text::MainTextTable().Replace(488, "Nenhuma");
+    ForgetCharSelLogo();  // a logo of an earlier context is gone
     world::ClearCharacters(-1);
     ResetRoster();
     flow_ = std::make_unique<charscenetest::SelectionFlowWindows>();
@@ -84,6 +86,7 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
       ResetRoster();
       for (const auto& [file, number] : kPictures) assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
       assets::CGlobalBitmap::GetInstance().UnloadImage(kClassPortraitImage, true);
+      ForgetCharSelLogo();
       client::UiFontFixed = savedFixed_;
       text::MainTextTable().Clear();
       text::GlobalRenderText::GetInstance().ResetFontInstances(14);
@@ -114,12 +117,12 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     return frame;
   }
   PixelRgb PixelAt(const std::vector<uint8_t>& frame, float x, float yFromTop) {
-    const size_t i = (static_cast<size_t>(kShotHeight - 1 - static_cast<int>(yFromTop)) * kShotWidth +
-                      static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(kShotHeight - 1 - static_cast<int>(yFromTop)) * kShotWidth + static_cast<size_t>(x)) * 4;
     return {frame[i], frame[i + 1], frame[i + 2]};
   }
   int CountIn(const std::vector<uint8_t>& frame, float left, float top, float w, float h,
-                     bool (*test)(const PixelRgb&)) {
+              bool (*test)(const PixelRgb&)) {
     int n = 0;
     for (int y = static_cast<int>(top); y < static_cast<int>(top + h); ++y)
       for (int x = static_cast<int>(left); x < static_cast<int>(left + w); ++x) n += test(PixelAt(frame, x, y)) ? 1 : 0;
@@ -134,12 +137,12 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
       {"Interface\\HUD\\CharacterSelect_I1.tga", kCharSelStripImage},
   };
   std::unique_ptr<charscenetest::SelectionFlowWindows> flow_;
-  const int kShotWidth;
-  const int kShotHeight;
+  const int kShotWidth = 1280;
+  const int kShotHeight = 720;
+  int inputWindow_ = 0;
 
  private:
   client::UiFont* savedFixed_ = nullptr;
-  int inputWindow_ = 0;
 };
 
 bool IsGold(const PixelRgb& c) { return c[0] > 170 && c[1] > 110 && c[2] < c[1] && c[0] > c[2] + 60; }
@@ -147,7 +150,12 @@ bool IsLight(const PixelRgb& c) { return c[0] > 150 && c[1] > 150 && c[2] > 140;
 bool IsClassTwoGreen(const PixelRgb& c) { return c[1] > 200 && c[0] < 140 && c[2] < 170; }
 bool IsNotBlack(const PixelRgb& c) { return c[0] + c[1] + c[2] > 30; }
 
-TEST_F(CharSelMainWinPixelsTest, CardAndRosterPanelLandInTheirComputedRectangles) {
+bool IsExcellentGreen(const PixelRgb& c) { return c[1] > 180 && c[0] < 170 && c[2] < 190; }
+bool IsAncientBlue(const PixelRgb& c) { return c[2] > 180 && c[1] > 150 && c[0] < 150; }
+
+// One GL context for every drawn text: the glyph atlas's scaled fonts keep
+// their pages for the run, as the client's one context does.
+TEST_F(CharSelMainWinPixelsTest, CardRosterLogoAndCompactCardLandInTheirComputedRectangles) {
   DrawFrame(99.0f);  // the selection starts the card's animation
   const std::vector<uint8_t> frame = DrawFrame(100.0f);
   ui::kittest::WriteFrameSnapshot(frame, kShotWidth, kShotHeight);
@@ -183,6 +191,54 @@ TEST_F(CharSelMainWinPixelsTest, CardAndRosterPanelLandInTheirComputedRectangles
   const std::vector<uint8_t> first = DrawFrame(200.0f);
   EXPECT_FLOAT_EQ(win.Card().A, 0.0f);
   EXPECT_EQ(CountIn(first, card.x + 4, card.levelBarLine - barH / 2 + 1, card.width - 8, 1, IsGold), 0);
+
+  // A missing logo: one log line, an empty corner.
+  {
+    std::filesystem::remove(folder_.PathOf("Data/Engine/HUD/loading/QxVarnel-logo.OZT"));
+    client::data::ClearPathCache();
+    ForgetCharSelLogo();
+    DrawFrame(1.0f);
+    DrawFrame(2.0f);
+    const std::vector<uint8_t> frame = DrawFrame(3.0f);
+    const std::string log = folder_.ReadText("QxError.log");
+    const std::string line = "[CHARSELREMAKE] logo nao carregada\r\n";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "one line, not one per frame";
+    EXPECT_EQ(CountIn(frame, 10, 10, 200, 80, IsGold), 0) << "no logo";
+    ForgetCharSelLogo();
+  }
+
+  // A compact window (1024 x 768 read from the input state; the GL window stays).
+  SelectedCharacterSlot = 1;
+  world::CInput::GetInstance().Create(&inputWindow_, 1024, 768);
+  {
+    world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+    std::snprintf(items.GetItemAttribute(0 * 512 + 5).Name, 64, "%s", "Espada Rúnica do Norte Gelado");
+    std::snprintf(items.GetItemAttribute(7 * 512 + 2).Name, 64, "%s", "Elmo Antigo");
+    world::CHARACTER& c = *GetRosterCharacter(1);
+    c.Weapon[0].Type = static_cast<int16_t>(kFirstItemModel + 5);
+    c.Weapon[0].Level = 9;
+    c.Weapon[0].ExcellentOption = 0x01;
+    c.BodyPart[1].Type = static_cast<int16_t>(kFirstItemModel + 7 * 512 + 2);
+    c.BodyPart[1].AncientOption = 0x01;
+    DrawFrame(299.0f);
+    const std::vector<uint8_t> frame = DrawFrame(300.0f);
+    if (const char* path = std::getenv("QX_UI_SNAPSHOT_COMPACT"))
+      ui::kittest::WriteFramePng(frame, kShotWidth, kShotHeight, path);
+    const CharSelectMetrics& m = flow_->selection.Metrics();
+    ASSERT_TRUE(m.compact);
+    const EquipmentPartList parts = GetEquipmentParts(c);
+    const SelectedCardLayout card = LayoutSelectedCard(m, 1.0f, &parts);
+    EXPECT_LE(card.width, 270.0f);
+    ASSERT_EQ(card.entries.size(), 4u) << "two groups, one worn part each";
+    const float nameX = card.x + 64.0f;
+    EXPECT_GT(CountIn(frame, nameX, card.entries[1].line - 6, 120, 12, IsExcellentGreen), 20) << "the excellent weapon";
+    EXPECT_GT(CountIn(frame, nameX, card.entries[3].line - 6, 80, 12, IsAncientBlue), 20) << "the ancient helm";
+    EXPECT_GT(CountIn(frame, card.x + card.width - 60, card.entries[1].line - 6, 50, 12, IsGold), 5) << "+9";
+    EXPECT_EQ(CountIn(frame, card.x, card.bottom + 16, card.width, 40, IsLight), 0) << "no summary when compact";
+    items.Clear();
+  }
 }
 
 TEST_F(CharSelMainWinPixelsTest, LoadingPictureCoversTheWindowUntilSomethingElseIsDrawn) {
@@ -193,7 +249,8 @@ TEST_F(CharSelMainWinPixelsTest, LoadingPictureCoversTheWindowUntilSomethingElse
   glFinish();
   std::vector<uint8_t> frame(static_cast<size_t>(kShotWidth) * kShotHeight * 4);
   glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  if (const char* path = std::getenv("QX_UI_SNAPSHOT_LOADING")) ui::kittest::WriteFramePng(frame, kShotWidth, kShotHeight, path);
+  if (const char* path = std::getenv("QX_UI_SNAPSHOT_LOADING"))
+    ui::kittest::WriteFramePng(frame, kShotWidth, kShotHeight, path);
   // The picture is 800 x 600 stretched to 1280 x 720: its gold band at 540..546 lands near 649..655.
   struct Probe {
     const char* what;
@@ -208,41 +265,6 @@ TEST_F(CharSelMainWinPixelsTest, LoadingPictureCoversTheWindowUntilSomethingElse
       {"the bottom right corner is covered", 1275, 715, IsNotBlack},
   };
   for (const Probe& p : probes) EXPECT_TRUE(p.test(PixelAt(frame, p.x, p.y))) << p.what;
-}
-
-class CharSelCompactPixelsTest : public CharSelMainWinPixelsTest {
- protected:
-  CharSelCompactPixelsTest() : CharSelMainWinPixelsTest(1024, 768) {}
-};
-
-bool IsExcellentGreen(const PixelRgb& c) { return c[1] > 180 && c[0] < 170 && c[2] < 190; }
-bool IsAncientBlue(const PixelRgb& c) { return c[2] > 180 && c[1] > 150 && c[0] < 150; }
-
-TEST_F(CharSelCompactPixelsTest, ACompactCardListsOnlyWornPartsWithTheirNamesLevelsAndStates) {
-  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
-  std::snprintf(items.GetItemAttribute(0 * 512 + 5).Name, 64, "%s", "Espada Rúnica do Norte Gelado");
-  std::snprintf(items.GetItemAttribute(7 * 512 + 2).Name, 64, "%s", "Elmo Antigo");
-  world::CHARACTER& c = *GetRosterCharacter(1);
-  c.Weapon[0].Type = static_cast<int16_t>(kFirstItemModel + 5);
-  c.Weapon[0].Level = 9;
-  c.Weapon[0].ExcellentOption = 0x01;
-  c.BodyPart[1].Type = static_cast<int16_t>(kFirstItemModel + 7 * 512 + 2);
-  c.BodyPart[1].AncientOption = 0x01;
-  DrawFrame(99.0f);
-  const std::vector<uint8_t> frame = DrawFrame(100.0f);
-  ui::kittest::WriteFrameSnapshot(frame, kShotWidth, kShotHeight);
-  const CharSelectMetrics& m = flow_->selection.Metrics();
-  ASSERT_TRUE(m.compact);
-  const EquipmentPartList parts = GetEquipmentParts(c);
-  const SelectedCardLayout card = LayoutSelectedCard(m, 1.0f, &parts);
-  EXPECT_LE(card.width, 270.0f);
-  ASSERT_EQ(card.entries.size(), 4u) << "two groups, one worn part each";
-  const float nameX = card.x + 64.0f;
-  EXPECT_GT(CountIn(frame, nameX, card.entries[1].line - 6, 120, 12, IsExcellentGreen), 20) << "the excellent weapon";
-  EXPECT_GT(CountIn(frame, nameX, card.entries[3].line - 6, 80, 12, IsAncientBlue), 20) << "the ancient helm";
-  EXPECT_GT(CountIn(frame, card.x + card.width - 60, card.entries[1].line - 6, 50, 12, IsGold), 5) << "+9";
-  EXPECT_EQ(CountIn(frame, card.x, card.bottom + 16, card.width, 40, IsLight), 0) << "no summary when compact";
-  items.Clear();
 }
 
 }  // namespace charsel_pixels_test

@@ -2,12 +2,11 @@
 // for an empty roster, click and double-click selection, the Enter key and
 // its blockers, the delete popups with the guild test first, the notice flag
 // and the HTML panel switch.
-#include "scenes/character/CharSelMainWin.h"
-
 #include <gtest/gtest.h>
 
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "scenes/character/CharSelMainWin.h"
 #include "tests/scenes/CharacterSceneTestSupport.h"
 
 namespace qx::scenes {
@@ -35,7 +34,10 @@ TEST_F(CharSelMainWinTest, ButtonsFollowTheRosterAndTheSelectionAndAnEmptyRoster
       {"two characters, one selected", {kAlda, kBrenn}, 1, true, true, 0},
       {"five characters: no free slot",
        {kAlda, kBrenn, {2, "C", 1, 0, 0, 255}, {3, "D", 1, 0, 0, 255}, {4, "E", 1, 0, 0, 255}},
-       0, false, true, 0},
+       0,
+       false,
+       true,
+       0},
       {"a character beyond the five shown slots leaves them free", {{7, "Far", 1, 0, 0, 255}}, -1, true, false, 1},
   };
   for (const Case& c : cases) {

@@ -2,12 +2,11 @@
 // compact and a wide window, roster rows and hit tests, button places, the
 // card animation on a driven clock, the card layout with and without compact
 // mode, the equipment summary, colours, tiers and the byte-limited texts.
-#include "scenes/character/CharSelectLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "scenes/character/CharSelectLayout.h"
 #include "scenes/character/CharacterRoster.h"
 
 namespace qx::scenes {
@@ -205,8 +204,8 @@ TEST(CharSelectLayoutTest, ColoursTiersAndTextRules) {
     int classCode;
     float r, g, b;
   };
-  const Accent accents[] = {{0, 0.4f, 0.62f, 1.0f}, {0x21, 1.0f, 0.38f, 0.32f}, {6, 1.0f, 0.62f, 0.25f},
-                            {7, 0.75f, 0.8f, 1.0f}};
+  const Accent accents[] = {
+      {0, 0.4f, 0.62f, 1.0f}, {0x21, 1.0f, 0.38f, 0.32f}, {6, 1.0f, 0.62f, 0.25f}, {7, 0.75f, 0.8f, 1.0f}};
   for (const Accent& a : accents) {
     const Rgba c = GetClassAccentColor(a.classCode);
     EXPECT_FLOAT_EQ(c.r, a.r) << a.classCode;
@@ -256,7 +255,9 @@ TEST(CharSelectLayoutTest, ItemNamesAndGuildTextsAreCutOnAWholeCharacter) {
   const Case cases[] = {
       {"fits: unchanged", "Espada", 10, "Espada"},
       {"budget of 4 or less: unchanged", "Espada Longa", 4, "Espada Longa"},
-      {"ASCII cut to n - 1 bytes", "Espada Longa", 8, "Espada " "…"},
+      {"ASCII cut to n - 1 bytes", "Espada Longa", 8,
+       "Espada "
+       "…"},
       // "Escudo de Dragão": byte 15 is the first byte of "ã"; the cut keeps it whole or drops it.
       {"a two-byte letter at the cut goes whole", "Escudo de Dragão", 16, "Escudo de Drag…"},
       {"a three-byte sign at the cut goes whole", "Anel \xE2\x98\x85\xE2\x98\x85", 8, "Anel …"},

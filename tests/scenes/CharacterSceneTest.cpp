@@ -2,11 +2,10 @@
 // arrives, the set-up per look, Enter and the mouse in the move step, the
 // blocked character's popup, the render order, and the loading picture's
 // sprites scaled to the window, loaded again on every entry into the game.
-#include "scenes/CharacterScene.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ClientLog.h"
+#include "scenes/CharacterScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/winkit/Sprite.h"
 #include "tests/scenes/CharacterSceneTestSupport.h"
@@ -52,8 +51,8 @@ TEST_F(CharacterSceneTest, WaitsForTheListThenSetsUpOncePerLook) {
     SelectedCharacterSlot = 2;
     CharacterSceneMoveStep();
     Log expected = c.setup;
-    for (const char* step : {"SetupPreviewCharacter", "CreateCharacterWindows", "ClearHeroEquipment",
-                             "HideGameWindows", "ResetImeAndMarkers"})
+    for (const char* step : {"SetupPreviewCharacter", "CreateCharacterWindows", "ClearHeroEquipment", "HideGameWindows",
+                             "ResetImeAndMarkers"})
       expected.push_back(step);
     expected.push_back("MoveWorld " + std::to_string(c.look));
     expected.push_back("DriftCamera");
@@ -77,9 +76,17 @@ TEST_F(CharacterSceneTest, EnterKeyTakesTheHighlightedSlotAndEntersABlockedChara
     Log calls;
   };
   const Case cases[] = {
-      {"selected and highlighted agree", {kAlda, kBrenn}, 1, 1, kSceneLoading,
+      {"selected and highlighted agree",
+       {kAlda, kBrenn},
+       1,
+       1,
+       kSceneLoading,
        {"PlaySound 25", "CopyToHero 45 2 0 Brenn", "ReleaseLoginSceneAssets"}},
-      {"the highlighted slot wins", {kAlda, kBrenn}, 1, 0, kSceneLoading,
+      {"the highlighted slot wins",
+       {kAlda, kBrenn},
+       1,
+       0,
+       kSceneLoading,
        {"PlaySound 25", "CopyToHero 120 0 0 Alda", "ReleaseLoginSceneAssets"}},
       {"no selection: nothing", {kAlda, kBrenn}, -1, 0, kSceneCharacterSelect, {}},
       {"an empty slot: the sound, no entry", {kAlda}, 3, -1, kSceneCharacterSelect, {"PlaySound 25"}},
@@ -93,6 +100,7 @@ TEST_F(CharacterSceneTest, EnterKeyTakesTheHighlightedSlotAndEntersABlockedChara
     CurrentSceneId = kSceneCharacterSelect;
     CharacterSceneMoveStep();
     services_.Take();
+    EXPECT_EQ(PreviewCharacter().Class, 0) << "the recording services leave the preview alone";
     SelectedCharacterSlot = c.selected;
     HighlightedCharacterSlot = c.highlighted;
     LoadingImagesLoaded = true;
@@ -118,7 +126,8 @@ TEST_F(CharacterSceneTest, RenderDrawsTheSettingTheStageFrameOnlyForTheStageLook
   services_.Take();
   SelectedCharacterSlot = 1;
   EXPECT_TRUE(CharacterSceneRenderStep());
-  EXPECT_EQ(services_.Take(), (Log{"BeginFrame", "RenderSetting 1 1", "RenderStageFrame", "RenderWindows", "EndFrame"}));
+  EXPECT_EQ(services_.Take(),
+            (Log{"BeginFrame", "RenderSetting 1 1", "RenderStageFrame", "RenderWindows", "EndFrame"}));
   services_.look = 3;
   EXPECT_TRUE(CharacterSceneRenderStep());
   EXPECT_EQ(services_.Take(), (Log{"BeginFrame", "RenderSetting 3 1", "RenderWindows", "EndFrame"}));
@@ -146,8 +155,8 @@ TEST_F(CharacterSceneTest, LoadingPictureCoversTheWindowAndReloadsOnEveryEntry) 
   struct Piece {
     int x, y, w, h;
   };
-  const Piece pieces[kLoadingPictureCount] = {{0, 0, 400, 512}, {400, 0, 400, 512}, {0, 512, 400, 88},
-                                              {400, 512, 400, 88}};
+  const Piece pieces[kLoadingPictureCount] = {
+      {0, 0, 400, 512}, {400, 0, 400, 512}, {0, 512, 400, 88}, {400, 512, 400, 88}};
   for (int i = 0; i < kLoadingPictureCount; ++i) {
     const CSprite* sprite = LoadingSceneSprite(i);
     ASSERT_NE(sprite, nullptr);

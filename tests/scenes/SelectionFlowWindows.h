@@ -17,8 +17,8 @@ namespace qx::scenes::charscenetest {
 class SelectionFlowWindows final : public ILoginFlowWindows {
  public:
   SelectionFlowWindows() {
-    for (LoginFlowWindow which : {LoginFlowWindow::kSysMenu, LoginFlowWindow::kOption, LoginFlowWindow::kServerMsg,
-                                  LoginFlowWindow::kCharMake})
+    for (LoginFlowWindow which :
+         {LoginFlowWindow::kSysMenu, LoginFlowWindow::kOption, LoginFlowWindow::kServerMsg, LoginFlowWindow::kCharMake})
       plain_[which] = std::make_unique<CWin>();
     SetLoginFlowWindows(this);
   }

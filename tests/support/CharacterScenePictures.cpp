@@ -20,9 +20,7 @@ struct Rgba8 {
 
 class Canvas {
  public:
-  Canvas(int w, int h, Rgba8 fill) : w_(w), h_(h), pixels_(static_cast<size_t>(w) * h * 4) {
-    Fill(0, 0, w, h, fill);
-  }
+  Canvas(int w, int h, Rgba8 fill) : w_(w), h_(h), pixels_(static_cast<size_t>(w) * h * 4) { Fill(0, 0, w, h, fill); }
   void Set(int x, int y, Rgba8 c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * w_ + x) * 4];
