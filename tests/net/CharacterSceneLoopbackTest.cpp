@@ -223,7 +223,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   std::vector<int> seen_{scenes::kSceneCharacterSelect};
   LoginValues saved_;
   assets::CharacterAttribute* savedHero_ = nullptr;
-  std::array<int, 2> savedWindow_{};
+  std::array<unsigned, 2> savedWindow_{};
   int inputWindow_ = 0;
   bool leftHeld_ = false;
   double timeMs_ = 1000.0;
