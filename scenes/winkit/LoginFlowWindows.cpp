@@ -11,8 +11,9 @@ namespace qx::scenes {
 
 namespace {
 
-// The login scene's two windows are the real ones; the windows built
-// elsewhere are still missing (null, their operations do nothing).
+// The login scene's two windows and the character selection window are the
+// real ones; the windows built elsewhere are still missing (null, their
+// operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
   CWin* Window(LoginFlowWindow which) override {
