@@ -5,6 +5,8 @@
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "scenes/character/CharacterRoster.h"
+#include "app/ClientCustomData.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "scenes/UpdaterService.h"
@@ -22,6 +24,8 @@ namespace {
 CServerSelWin* ServerSelWindow() {
   return dynamic_cast<CServerSelWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel));
 }
+
+constexpr size_t kSelectLayoutLookByte = 270;
 
 // Until the windows, scenes and world exist: the updater of its own slot, no
 // windows shown; scene changes act on the scene machine.
@@ -99,21 +103,22 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void ReleaseInterfaceWorldTextures() override {}
   void DropFriendLists() override {}
 
-  int SelectSceneLayout() override { return 0; }
+  // The character scene's look places the listed characters.
+  int SelectSceneLayout() override { return client::GetClientCustomData().FeatureBlock()[kSelectLayoutLookByte]; }
   void ClearPerAccountState() override {}
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int value) override { SpecialClassCount = value; }
   void SetCharacterSceneWorld(int) override {}
-  void CreateSelectCharacter(const SelectCharacter&) override {}
+  void CreateSelectCharacter(const SelectCharacter& character) override { FillRosterCharacter(character); }
   void CreateNewCharacter(const SelectCharacter&) override {}
   void ClearOtherSelectCharacters(int) override {}
-  void SetSelectedSlot(int) override {}
+  void SetSelectedSlot(int slot) override { SelectedCharacterSlot = slot; }
   void OnCharacterCreated() override {}
-  bool SelectedSlotHasCharacter() override { return false; }
+  bool SelectedSlotHasCharacter() override { return IsRosterSlotOccupied(SelectedCharacterSlot); }
   void DeleteSelectedCharacter() override {}
   void SetVaultExpansionActive(bool) override {}
 
-  void EnterWorld(const HeroJoinValues&) override {}
+  void EnterWorld(const HeroJoinValues&) override { ArrivalCountdown = kArrivalCountdownJoined; }
   void FinishWorldEntry(int) override {}
   std::string WorldName(int) override { return {}; }
 

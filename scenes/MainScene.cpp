@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "assets/CharacterAttribute.h"
+#include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/EffectLightBursts.h"
 #include "scenes/SceneState.h"
+#include "scenes/character/CharacterRoster.h"
 
 namespace qx::scenes {
 
@@ -13,13 +17,23 @@ namespace {
 
 class NullMainSceneServices final : public IMainSceneServices {
  public:
-  bool SelectedCharacter(int&, std::string&) override { return false; }
-  bool SendRequestJoinMap(const std::string&) override { return false; }
+  // The character scene copied the chosen character into the hero's record
+  // before the roster was released.
+  bool SelectedCharacter(int& slot, std::string& name) override {
+    if (SelectedCharacterSlot < 0 || assets::CharacterAttr == nullptr) return false;
+    slot = SelectedCharacterSlot;
+    name.assign(assets::CharacterAttr->name, strnlen(assets::CharacterAttr->name, sizeof(assets::CharacterAttr->name)));
+    return !name.empty();
+  }
+  bool SendRequestJoinMap(const std::string& name) override {
+    network::SendRequestJoinMap(name);
+    return true;
+  }
   void ResetForMainScene() override {}
   void ReturnToLoginScene() override {}
   int CurrentWorld() override { return -1; }
   bool IsRazozOrRuzoruWorld() override { return false; }
-  int ArrivalCountdown() override { return 0; }
+  int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
   bool CameraDetached() override { return false; }
   int FrameStage() override { return 0; }
   bool MainWindowVisible() override { return true; }

@@ -13,6 +13,7 @@ bool CharacterSceneReady = false;
 bool MainSceneReady = false;
 bool WorldReady = false;
 bool LoadingImagesLoaded = false;
+int ArrivalCountdown = 0;
 float SceneWave = 0.0f;
 
 // The title and loading scenes do all their work in their process step;

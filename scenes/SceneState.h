@@ -48,6 +48,12 @@ extern bool CharacterSceneReady;
 extern bool MainSceneReady;
 extern bool WorldReady;
 extern bool LoadingImagesLoaded;
+// Frames until the hero has arrived in the world: the loading pictures set it
+// far above 30, the join-map and teleport answers to 30; the main scene draws
+// nothing while it is above 30.
+extern int ArrivalCountdown;
+inline constexpr int kArrivalCountdownLoading = 9999999;
+inline constexpr int kArrivalCountdownJoined = 30;
 
 // The answer the login flow waits for (20 login accepted, 51 character list,
 // 61 join map): the network layer's waiting code under the scenes' name.

@@ -1,5 +1,7 @@
 #include "scenes/SceneSteps.h"
 
+#include "scenes/CharacterScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneState.h"
@@ -9,20 +11,19 @@ namespace qx::scenes {
 
 namespace {
 
-// Until the other scenes are built: the title scene runs the start-up load
-// and hands over to the login scene, the login and main scenes run their own
-// steps, and the character scene draws nothing, so its frames show the clear
-// colour at the limiter's pace.
+// The client's own steps: the title scene runs the start-up load and hands
+// over to the login scene; the login, character, loading and main scenes run
+// their own steps.
 class NullSceneSteps final : public ISceneSteps {
  public:
   void RunTitleScene() override { RunTitleSceneOnce(); }
   bool LoadInitialAssets() override { return LoadTitleInitialAssets(); }
-  void RunLoadingScene() override {}
-  void LoadLoadingSceneImages() override {}
+  void RunLoadingScene() override { RunLoadingSceneStep(); }
+  void LoadLoadingSceneImages() override { LoadLoadingScenePictures(); }
   void MoveLoginScene() override { LoginSceneMoveStep(); }
   bool RenderLoginScene() override { return LoginSceneRenderStep(); }
-  void MoveCharacterScene() override {}
-  bool RenderCharacterScene() override { return true; }
+  void MoveCharacterScene() override { CharacterSceneMoveStep(); }
+  bool RenderCharacterScene() override { return CharacterSceneRenderStep(); }
   void MoveMainScene() override { MainSceneMoveStep(); }
   bool RenderMainScene() override { return MainSceneRenderStep(); }
 };

@@ -1,8 +1,6 @@
-// The steps of the five scenes named by the scene table. The scenes that are
-// not built yet forward to a registered step service, which holds a null
-// service until the real scenes come (it runs the title, login and main
-// scenes' own steps; the loading and character scenes do nothing and draw an
-// empty frame).
+// The steps of the five scenes named by the scene table, forwarded to a
+// registered step service; the default one runs each scene's own steps
+// (tests register a recording one).
 #pragma once
 
 namespace qx::scenes {

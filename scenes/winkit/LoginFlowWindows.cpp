@@ -1,6 +1,8 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 
 #include "app/Preferences.h"
+#include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharacterRoster.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/login/ServerListManager.h"
@@ -14,8 +16,9 @@ namespace qx::scenes {
 namespace {
 
 // The login scene's own windows, the system menu, option and server message
-// windows and the creation window are the real ones; the windows built
-// elsewhere are still missing (null, their operations do nothing).
+// windows and the character selection and creation windows are the real
+// ones; the windows built elsewhere are still missing (null, their
+// operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
   CWin* Window(LoginFlowWindow which) override {
@@ -24,6 +27,7 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     if (which == LoginFlowWindow::kLoginMain) return &LoginMain();
     if (which == LoginFlowWindow::kCharMake) return &CharMake();
     if (which == LoginFlowWindow::kServerSel) return &ServerSel();
+    if (which == LoginFlowWindow::kCharSelMain) return &CharSelMain();
     return nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
@@ -32,14 +36,18 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     if (which == LoginFlowWindow::kLoginMain) LoginMain().Create();
     if (which == LoginFlowWindow::kCharMake) CharMake().Create();
     if (which == LoginFlowWindow::kServerSel) ServerSel().Create();
+    if (which == LoginFlowWindow::kCharSelMain) CharSelMain().Create();
   }
   void CreateInfoBalloons() override {}
   void ReleaseInfoBalloons() override {}
   void RefreshInfoBalloons(bool) override {}
   void RenderInfoBalloons() override {}
-  bool RefreshSelectionButtons() override { return false; }
+  bool RefreshSelectionButtons() override { return CharSelMain().RefreshSelectionButtons(); }
   void ResetCharMakeForOpen(int mode) override { CharMake().ResetForOpen(mode); }
-  bool SelectedCharacterName(std::string&) override { return false; }
+  bool SelectedCharacterName(std::string& name) override {
+    name = RosterCharacterName(SelectedCharacterSlot);
+    return !name.empty();
+  }
   void DropSelectedCharacter() override {}
   void BeginDeletionInput() override {}
   void EndDeletionInput() override {}
@@ -70,6 +78,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
   }
   static CServerSelWin& ServerSel() {
     static CServerSelWin* window = new CServerSelWin();
+    return *window;
+  }
+  static CCharSelMainWin& CharSelMain() {
+    static CCharSelMainWin* window = new CCharSelMainWin();
     return *window;
   }
 };

@@ -265,16 +265,25 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) {
-    JoinMapFields world;
-    world.gridX = 130;
-    world.gridY = 120;
-    world.direction = 3;
-    world.life = 100;
-    world.maxLife = 100;
     log_("world entered");
-    return {MakeJoinMapAnswer(world), EncipheredSampleInventoryList(sendSerial_++)};
+    return {MakeJoinMapAnswer(DemoJoinMapWorld()), EncipheredSampleInventoryList(sendSerial_++)};
   }
   return {};
+}
+
+JoinMapFields DemoJoinMapWorld() {
+  JoinMapFields world;
+  world.gridX = 130;
+  world.gridY = 120;
+  world.world = 1;
+  world.direction = 3;
+  world.life = 100;
+  world.maxLife = 100;
+  return world;
+}
+
+bool IsJoinMapAnswer(const Bytes& frame) {
+  return frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x03;
 }
 
 // ---- The listeners and connections ----
@@ -423,6 +432,7 @@ void DemoServer::Run(int timeLimitMs) {
       }
       if (!open) closing[c] = true;
     }
+
     for (size_t c = connections.size(); c-- > 0;) {
       if (!closing[c]) continue;
       const int socket = connections[c].socket;

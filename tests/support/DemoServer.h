@@ -72,6 +72,12 @@ class DemoRequestReader {
   uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
 };
 
+// The world the demo server's join map puts the hero in: world 1 of the
+// sample folder, on the cell of its hill's foot.
+JoinMapFields DemoJoinMapWorld();
+// Whether a frame is the join-map answer (C1, head 0xF3, sub-code 0x03).
+bool IsJoinMapAnswer(const Bytes& frame);
+
 // The client's version tag for a "d.dd.dd" version text.
 std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText);
 
@@ -84,7 +90,8 @@ class DemoServer {
     std::function<void(const std::string&)> log;
     // Answers held back for a while before they go out: a frame's head and
     // sub-code and the wait in milliseconds (a person at the client sees the
-    // scene before the answer's window).
+    // scene before the answer's window; held join-map answers leave the
+    // loading picture on the screen).
     struct Hold {
       uint8_t head = 0;
       uint8_t subCode = 0;

@@ -1,3 +1,4 @@
+#include "tests/support/CharacterScenePictures.h"
 #include "tests/support/GameFolderWriter.h"
 
 #include <cstdio>
@@ -188,6 +189,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteStartupAssetFiles(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);
+  // The character and loading scenes' pictures (over the small scene art).
+  WriteCharacterScenePictures(root);
   // The strip texture of the classic text renderer: 256 x 32, transparent.
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));

@@ -59,6 +59,18 @@ std::vector<TextTableRecord> SampleMessagePopupTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCharacterSceneTexts() {
+  return {
+      {436, "Um dos seus personagens tem um aviso da administração.", {}},
+      {437, "Entre no site da conta para ler.", {}},
+      {488, "Nenhuma", {}},
+      {1300, "Mestre", {}},
+      {1301, "Assistente", {}},
+      {1302, "Comandante", {}},
+      {1330, "Membro", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleMessageBoxTexts() {
   return {
       {100, "Preço", {}},
@@ -113,6 +125,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records.push_back({565, "Todas as salas deste servidor", {}});
   main.records.push_back({566, "permitem combate entre", {}});
   main.records.push_back({567, "jogadores (PvP).", {}});
+  for (const TextTableRecord& record : SampleCharacterSceneTexts()) main.records.push_back(record);
   // The message boxes' button captions and the item input box's labels.
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);

@@ -13,6 +13,8 @@ std::vector<TextTableRecord> SampleLoginRoadTexts();
 // The texts of the message window's numbered popups (471 is a login-road text).
 std::vector<TextTableRecord> SampleMessagePopupTexts();
 // The texts the message boxes show: button captions and input labels.
+// The character scene's notice line and guild status texts.
+std::vector<TextTableRecord> SampleCharacterSceneTexts();
 std::vector<TextTableRecord> SampleMessageBoxTexts();
 // The creation window's class names, statistic labels and class descriptions.
 std::vector<TextTableRecord> SampleCharacterCreationTexts();

@@ -327,6 +327,52 @@ TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {
   runner.join();
 }
 
+TEST(DemoServerHoldTest, TheJoinMapAnswerPutsTheHeroInWorldOneAndWaitsWhenAskedTo) {
+  struct Case {
+    const char* why;
+    int holdMs;
+    int atLeastMs;  // a hold never ends early (no upper bound: the machine's load decides that)
+  };
+  const Case cases[] = {{"answered at once", 0, 0}, {"held for 600 ms", 600, 600}};
+  for (const Case& c : cases) {
+    DemoServer::Options options;
+    if (c.holdMs > 0) options.holds.push_back({0xF3, 0x03, c.holdMs});
+    std::string log;
+    std::mutex mutex;
+    options.log = [&](const std::string& line) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      log += line + "\n";
+    };
+    DemoServer server(SampleData(), options);
+    ASSERT_TRUE(server.Open());
+    std::thread runner([&] { server.Run(10000); });
+    {
+      ClientSocket game(server.GamePort());
+      ASSERT_TRUE(game.Connected());
+      ASSERT_EQ(game.Receive(1, true).size(), 1u);
+      const PeerFrame login = MakeDecipheredLoginRequest("demo", "demo");
+      const Bytes plain = MakeC1Frame(login.body[0], Bytes(login.body.begin() + 1, login.body.end()));
+      game.Send(EncipherFrame(TestPeerCipherKeys(), plain, 0), true);
+      ASSERT_EQ(game.Receive(1, true).size(), 1u);
+      const Bytes body = UnfilterRequestBody({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0});
+      const auto sent = std::chrono::steady_clock::now();
+      game.Send(MakeC1Frame(0xF3, Bytes(body.begin() + 1, body.end())), true);
+      const std::vector<PeerFrame> answer = game.Receive(1, true);
+      const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+      // The hero's inventory follows the join map.
+      ASSERT_GE(answer.size(), 1u) << c.why;
+      ASSERT_TRUE(IsJoinMapAnswer(answer[0].wire)) << c.why;
+      EXPECT_EQ(answer[0].wire, MakeJoinMapAnswer(DemoJoinMapWorld())) << c.why;
+      EXPECT_EQ(answer[0].wire[6], 1) << "world 1, the sample folder's small world";
+      EXPECT_GE(waited.count(), c.atLeastMs) << c.why;
+    }
+    server.Stop();
+    runner.join();
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(log.find("answer held for") != std::string::npos, c.holdMs > 0) << log;
+  }
+}
+
 TEST(DemoServerRunTest, ARunWithATimeLimitEndsByItself) {
   DemoServer server(SampleData(), DemoServer::Options{});
   ASSERT_TRUE(server.Open());

@@ -1,0 +1,334 @@
+// The character scene against the game-server script under a GL context: a
+// two-character list fills the roster, a scripted click selects a row and
+// Enter enters; the scene goes 4, 3, 5, the loading picture stays on screen
+// while the server holds its join-map answer, and the peer receives the
+// join-map request with the chosen name. A blocked character gets popup 132;
+// an empty list opens the creation window at once.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "net/GameConnection.h"
+#include "net/LoginValues.h"
+#include "net/SocketClient.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/requests/CharacterRequests.h"
+#include "net/requests/LoginRequests.h"
+#include "platform/DataFileSystem.h"
+#include "scenes/CharacterScene.h"
+#include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
+#include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharacterRoster.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/scenes/SelectionFlowWindows.h"
+#include "tests/support/CharacterScenePictures.h"
+#include "tests/support/DemoServer.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/LoopbackPeer.h"
+#include "ui/kit/KeyStates.h"
+#include "world/CharacterPool.h"
+#include "world/Input.h"
+#include "world/character/CharacterCreation.h"
+
+namespace qx::network {
+namespace character_scene_loopback_test {
+
+using testing::PumpUntil;
+namespace peer = qx::test;
+
+constexpr std::array<uint8_t, 5> kCharSceneVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
+constexpr int kCharSceneShotWidth = 800;
+constexpr int kCharSceneShotHeight = 600;
+constexpr int kHeldJoinMapMs = 700;
+
+// The scene's services as the client has them for what this test looks at
+// (windows, keys, the hero record); the 3D setting draws nothing.
+class LoopbackSceneServices final : public scenes::ICharacterSceneServices {
+ public:
+  LoopbackSceneServices() { scenes::SetCharacterSceneServices(this); }
+  ~LoopbackSceneServices() override { scenes::SetCharacterSceneServices(nullptr); }
+  int CharacterSceneLook() override { return scenes::kStageLook; }
+  void ResetInterfaceState() override {}
+  void LoadSceneWorld(int) override {}
+  void CreateStage() override {}
+  void LoadSceneArt() override {}
+  void SetupPreviewCharacter() override {}
+  void CreateCharacterWindows() override { scenes::CUIMng::GetInstance().CreateCharacterWindows(); }
+  void ClearHeroEquipment() override {}
+  void HideGameWindows() override {}
+  void ResetImeAndMarkers() override {}
+  void MoveWorld(int) override {}
+  void DriftCamera() override {}
+  bool KeyPressed(int vk) override { return ui::IsKeyPress(vk); }
+  void PlaySound(int) override {}
+  void OpenSystemMenu() override {}
+  void PlaceRosterCharacters(int) override {}
+  std::string ClassName(int) override { return {}; }
+  void CopyToHero(int level, int classCode, int skin, const std::string& name) override {
+    hero.level = static_cast<uint16_t>(level);
+    hero.class_code = static_cast<uint8_t>(classCode);
+    hero.skin = static_cast<uint8_t>(skin);
+    std::snprintf(hero.name, sizeof(hero.name), "%s", name.c_str());
+  }
+  void ReleaseLoginSceneAssets() override { world::ClearCharacters(-1); }
+  void BeginFrame() override {}
+  void RenderSetting(int, int) override {}
+  int PickRosterCharacter() override { return -1; }
+  void RenderStageFrame() override {}
+  void RenderWindows() override {}
+  void EndFrame() override {}
+
+  assets::CharacterAttribute hero;
+};
+
+class CharacterSceneLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    gl_ = std::make_unique<test::GLTestContext>(kCharSceneShotWidth, kCharSceneShotHeight);
+    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+    savedWindow_ = {client::WindowPixelWidth, client::WindowPixelHeight};
+    client::WindowPixelWidth = kCharSceneShotWidth;
+    client::WindowPixelHeight = kCharSceneShotHeight;
+    test::WriteCharacterScenePictures(folder_.Path());
+    client::data::ClearPathCache();
+    SetGamePacketHandler(nullptr);
+    saved_ = GetLoginValues();
+    GetLoginValues().versionTag = kCharSceneVersionTag;
+    g_iWaitingCode = 0;
+    g_iLoginState = 0;
+    ResetLoginRequestState();
+    world::CInput::GetInstance().Create(&inputWindow_, kCharSceneShotWidth, kCharSceneShotHeight);
+    world::CInput::GetInstance().doubleClickMs = 1.0;
+    savedHero_ = assets::CharacterAttr;
+    assets::CharacterAttr = &services_.hero;
+    ResetScenes();
+  }
+  void TearDown() override {
+    if (gl_ && gl_->Ready()) {
+      ResetScenes();
+      assets::CharacterAttr = savedHero_;
+      world::CInput::GetInstance().doubleClickMs = world::CInput::kDefaultDoubleClickMs;
+      GetLoginValues() = saved_;
+      g_iWaitingCode = 0;
+      g_iLoginState = 0;
+      client::graphics::SetGraphicsBackendServices(nullptr);
+      client::WindowPixelWidth = savedWindow_[0];
+      client::WindowPixelHeight = savedWindow_[1];
+    }
+    gl_.reset();
+    NetLinkTest::TearDown();
+  }
+  static void ResetScenes() {
+    scenes::CUIMng::GetInstance().ReleaseAll();
+    scenes::CUIMng::GetInstance().ResetState();
+    world::ClearCharacters(-1);
+    scenes::ResetRoster();
+    scenes::CharacterSceneReady = false;
+    scenes::MainSceneReady = false;
+    scenes::WorldReady = false;
+    scenes::LoadingImagesLoaded = false;
+    scenes::CurrentSceneId = scenes::kSceneNone;
+    scenes::ArrivalCountdown = 0;
+  }
+
+  // Join result, login, list; the join map held back a while after its
+  // request. A game link opened directly (no connect server before) sends no
+  // keep-alive, so the requests are the login, the list and the join map.
+  static void ScriptServer(peer::LoopbackPeer& game, const std::vector<peer::ListedCharacter>& roster,
+                           bool joinMap = true) {
+    game.Accept()
+        .SendBytes(peer::MakeJoinResult(1, 0x1234, kCharSceneVersionTag))
+        .ReceiveFrames(1)
+        .SendBytes(peer::MakeLoginResult(0x01))
+        .ReceiveFrames(2)
+        .SendBytes(peer::MakeCharacterList(roster), {7});
+    if (joinMap)
+      game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(peer::DemoJoinMapWorld()));
+    game.WaitForClientClose();
+  }
+  // Logged in, the list asked for from the character scene and received.
+  void ReachCharacterScene(peer::LoopbackPeer& game) {
+    ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+    SendRequestLogin("demo", "demo", 0);
+    ASSERT_TRUE(PumpUntil([] { return g_iWaitingCode == 20; })) << game.Failure();
+    scenes::CurrentSceneId = scenes::kSceneCharacterSelect;
+    SendRequestCharacterList();
+    ASSERT_TRUE(PumpUntil([] { return g_iWaitingCode == 51; })) << game.Failure();
+  }
+  // One frame of the character scene: mouse and keys, the windows, the move and render steps.
+  void SceneFrame(int x, int y, bool leftDown, bool enter = false) {
+    world::MouseFrameInput in;
+    in.cursorX = x;
+    in.cursorY = y;
+    in.pressed[0] = leftDown && !leftHeld_;
+    in.up[0] = !leftDown;
+    timeMs_ += 40.0;
+    in.timeMs = timeMs_;
+    leftHeld_ = leftDown;
+    world::CInput::GetInstance().Update(in);
+    client::GetInputState().SetKey(13, enter);
+    if (enter) client::EnterCharReceived = true;
+    ui::UpdateKeyStates();
+    scenes::CUIMng::GetInstance().Update(40.0);
+    Note();
+    scenes::MoveCurrentScene();
+    Note();
+    scenes::RenderCurrentScene();
+    Note();
+  }
+  void Note() {
+    if (scenes::CurrentSceneId != seen_.back()) seen_.push_back(scenes::CurrentSceneId);
+  }
+  void ClickRow(int n) {
+    const scenes::FloatRect r = flow_.selection.GetRosterRowRect(n);
+    const int x = static_cast<int>(r.x + r.w / 2);
+    const int y = static_cast<int>(r.y + r.h / 2);
+    SceneFrame(x, y, false);
+    SceneFrame(x, y, true);
+    SceneFrame(x, y, false);
+  }
+  std::vector<uint8_t> ReadFrame() const {
+    glFinish();
+    std::vector<uint8_t> frame(static_cast<size_t>(kCharSceneShotWidth) * kCharSceneShotHeight * 4);
+    glReadPixels(0, 0, kCharSceneShotWidth, kCharSceneShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    return frame;
+  }
+  // The loading picture's gold band (design row 543 of 600) across the window.
+  static bool ShowsLoadingBand(const std::vector<uint8_t>& frame) {
+    const int row = kCharSceneShotHeight - 1 - 543;
+    int gold = 0;
+    for (int x = 0; x < kCharSceneShotWidth; x += 10) {
+      const uint8_t* p = &frame[(static_cast<size_t>(row) * kCharSceneShotWidth + x) * 4];
+      gold += p[0] > 170 && p[1] > 110 && p[2] < 120 ? 1 : 0;
+    }
+    return gold > 70;
+  }
+
+  std::unique_ptr<test::GLTestContext> gl_;
+  scenes::charscenetest::SelectionFlowWindows flow_;
+  LoopbackSceneServices services_;
+  std::vector<int> seen_{scenes::kSceneCharacterSelect};
+  LoginValues saved_;
+  assets::CharacterAttribute* savedHero_ = nullptr;
+  std::array<unsigned, 2> savedWindow_{};
+  int inputWindow_ = 0;
+  bool leftHeld_ = false;
+  double timeMs_ = 1000.0;
+};
+
+TEST_F(CharacterSceneLoopbackTest, ClickAndEnterGoThroughTheLoadingPictureToTheWorldWithTheChosenName) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  peer::ListedCharacter alda;
+  alda.slot = 0;
+  alda.name = "Alda";
+  alda.level = 120;
+  peer::ListedCharacter brenn;
+  brenn.slot = 1;
+  brenn.name = "Brenn";
+  brenn.level = 45;
+  brenn.packedClass = 0x20;
+  ScriptServer(game, {alda, brenn});
+  game.Start();
+  ReachCharacterScene(game);
+  ASSERT_TRUE(scenes::IsRosterSlotOccupied(0));
+  ASSERT_TRUE(scenes::IsRosterSlotOccupied(1));
+
+  SceneFrame(5, 5, false);
+  ASSERT_TRUE(scenes::CharacterSceneReady);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, -1);
+  ClickRow(1);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 1) << "the click selects the second row";
+  // Enter enters with the selection; in the same frame the loading scene
+  // draws and presents its picture and hands over to the main scene.
+  SceneFrame(5, 5, false, true);
+  EXPECT_STREQ(services_.hero.name, "Brenn");
+  EXPECT_EQ(seen_, (std::vector<int>{scenes::kSceneCharacterSelect, scenes::kSceneLoading, scenes::kSceneMainGame}));
+  ASSERT_TRUE(ShowsLoadingBand(ReadFrame())) << Log();
+
+  // The main scene sends the join map and draws nothing while the server holds its answer.
+  int framesWaited = 0;
+  ASSERT_TRUE(PumpUntil([&] {
+    scenes::MoveCurrentScene();
+    const bool drawn = scenes::RenderCurrentScene();
+    if (g_iWaitingCode != 61) {
+      EXPECT_FALSE(drawn);
+      ++framesWaited;
+    }
+    return g_iWaitingCode == 61;
+  })) << game.Failure();
+  EXPECT_GT(framesWaited, 5);
+  EXPECT_TRUE(ShowsLoadingBand(ReadFrame())) << "nothing was drawn over the picture while waiting";
+  scenes::MoveCurrentScene();
+  EXPECT_TRUE(scenes::WorldReady);
+  EXPECT_EQ(scenes::ArrivalCountdown, scenes::kArrivalCountdownJoined);
+  EXPECT_TRUE(scenes::RenderCurrentScene()) << "the answer lets the main scene draw";
+  EXPECT_EQ(scenes::CurrentSceneId, scenes::kSceneMainGame);
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> frames = game.Frames();
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(peer::UnfilterRequestBody(frames[2].body),
+            (testing::Bytes{0xF3, 0x03, 'B', 'r', 'e', 'n', 'n', 0, 0, 0, 0, 0}));
+}
+
+TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyListOpensCreation) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  {
+    peer::LoopbackPeer game(options);
+    peer::ListedCharacter held;
+    held.slot = 0;
+    held.name = "Held";
+    held.statusFlags = 0x01;
+    ScriptServer(game, {held}, false);
+    game.Start();
+    ReachCharacterScene(game);
+    SceneFrame(5, 5, false);
+    ClickRow(0);
+    ASSERT_EQ(scenes::SelectedCharacterSlot, 0);
+    SceneFrame(5, 5, false, true);
+    EXPECT_EQ(scenes::CurrentSceneId, scenes::kSceneCharacterSelect);
+    EXPECT_EQ(scenes::CUIMng::GetInstance().MsgWin().Code(), scenes::kPopupCharacterBlocked);
+    EXPECT_TRUE(scenes::CUIMng::GetInstance().MsgWin().IsShown());
+    g_pNetworkClient->Close();
+    ASSERT_TRUE(game.Finish()) << game.Failure();
+    EXPECT_EQ(game.Frames().size(), 2u) << "no join-map request";
+  }
+  ResetScenes();
+  ResetLoginRequestState();
+  g_iWaitingCode = 0;
+  g_iLoginState = 0;
+  {
+    peer::LoopbackPeer game(options);
+    ScriptServer(game, {}, false);
+    game.Start();
+    ReachCharacterScene(game);
+    flow_.creationOpened = 0;
+    SceneFrame(5, 5, false);
+    EXPECT_EQ(flow_.creationOpened, 1) << "the creation window opens with the scene's windows";
+    EXPECT_TRUE(flow_.Window(scenes::LoginFlowWindow::kCharMake)->IsShown());
+    EXPECT_EQ(flow_.selection.Button(scenes::kCharSelEnter).enabled, 0);
+    g_pNetworkClient->Close();
+    ASSERT_TRUE(game.Finish()) << game.Failure();
+  }
+}
+
+}  // namespace character_scene_loopback_test
+}  // namespace qx::network
