@@ -141,6 +141,7 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   qx::scenes::SetUpdaterService(&updateCheck);
   // The main scene enters the world of the join-map answer and draws it.
   qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
+  qx::scenes::SetWorldEntry([](const qx::scenes::HeroJoinValues& hero) { qx::scenes::EnterGameWorld(hero); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

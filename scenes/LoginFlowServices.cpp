@@ -27,6 +27,8 @@ CServerSelWin* ServerSelWindow() {
 
 constexpr size_t kSelectLayoutLookByte = 270;
 
+void (*g_worldEntry)(const HeroJoinValues& hero) = nullptr;
+
 // Until the windows, scenes and world exist: the updater of its own slot, no
 // windows shown; scene changes act on the scene machine.
 class NullLoginFlowServices final : public ILoginFlowServices {
@@ -118,7 +120,10 @@ class NullLoginFlowServices final : public ILoginFlowServices {
   void DeleteSelectedCharacter() override {}
   void SetVaultExpansionActive(bool) override {}
 
-  void EnterWorld(const HeroJoinValues&) override { ArrivalCountdown = kArrivalCountdownJoined; }
+  void EnterWorld(const HeroJoinValues& hero) override {
+    ArrivalCountdown = kArrivalCountdownJoined;
+    if (g_worldEntry != nullptr) g_worldEntry(hero);
+  }
   void FinishWorldEntry(int) override {}
   std::string WorldName(int) override { return {}; }
 
@@ -140,6 +145,8 @@ void ILoginFlowServices::SetClassUnlockFlags(const std::array<uint8_t, 4>& flags
 }
 
 ILoginFlowServices& GetLoginFlowServices() { return *g_services; }
+
+void SetWorldEntry(void (*enter)(const HeroJoinValues& hero)) { g_worldEntry = enter; }
 
 void SetLoginFlowServices(ILoginFlowServices* services) { g_services = services != nullptr ? services : &g_nullServices; }
 

@@ -19,12 +19,7 @@ class NullMainSceneServices final : public IMainSceneServices {
  public:
   // The character scene copied the chosen character into the hero's record
   // before the roster was released.
-  bool SelectedCharacter(int& slot, std::string& name) override {
-    if (SelectedCharacterSlot < 0 || assets::CharacterAttr == nullptr) return false;
-    slot = SelectedCharacterSlot;
-    name.assign(assets::CharacterAttr->name, strnlen(assets::CharacterAttr->name, sizeof(assets::CharacterAttr->name)));
-    return !name.empty();
-  }
+  bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
     network::SendRequestJoinMap(name);
     return true;
@@ -99,6 +94,13 @@ void ZoneSides(const ZoneOverlayState& s, ZoneSide out[4]) {
 
 const char* MainMovePhaseName(MainMovePhase phase) { return kMovePhaseNames[static_cast<int>(phase)]; }
 const char* MainRenderPassName(MainRenderPass pass) { return kRenderPassNames[static_cast<int>(pass)]; }
+
+bool ChosenCharacter(int& slot, std::string& name) {
+  if (SelectedCharacterSlot < 0 || assets::CharacterAttr == nullptr) return false;
+  slot = SelectedCharacterSlot;
+  name.assign(assets::CharacterAttr->name, strnlen(assets::CharacterAttr->name, sizeof(assets::CharacterAttr->name)));
+  return !name.empty();
+}
 
 void SetMainSceneServices(IMainSceneServices* services) {
   g_mainServices = services != nullptr ? services : &g_nullMainServices;

@@ -90,6 +90,10 @@ class IMainSceneServices {
   virtual void SetClearColor(const float rgb[3]) = 0;
   virtual uint32_t TickCount() = 0;
 };
+// The character the character scene copied into the hero's record before
+// its roster was released: its slot and name; false when none was chosen.
+bool ChosenCharacter(int& slot, std::string& name);
+
 void SetMainSceneServices(IMainSceneServices* services);
 IMainSceneServices& GetMainSceneServices();
 

@@ -8,7 +8,7 @@
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
 #include "scenes/SceneHtmlUI.h"
-#include "scenes/winkit/LoginFlowWindows.h"
+#include "scenes/SceneState.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -51,10 +51,7 @@ void SetGroundCameraFromRenderer() {
 
 class ClientMainSceneServices final : public IMainSceneServices {
  public:
-  bool SelectedCharacter(int& slot, std::string& name) override {
-    slot = 0;
-    return GetLoginFlowWindows().SelectedCharacterName(name);
-  }
+  bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
     network::SendRequestJoinMap(name);
     return true;
@@ -63,7 +60,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
   void ReturnToLoginScene() override {}
   int CurrentWorld() override { return world::GetMapManager().WorldActive; }
   bool IsRazozOrRuzoruWorld() override { return false; }
-  int ArrivalCountdown() override { return 0; }
+  int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
   bool CameraDetached() override { return false; }
   int FrameStage() override { return 0; }
   bool MainWindowVisible() override { return true; }
