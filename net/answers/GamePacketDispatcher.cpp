@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -62,7 +63,8 @@ constexpr AnswerRoute kEventBracketRoutes[] = {
 
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
-                                       std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes()};
+                                       std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
+                                       HeroStateAnswerRoutes()};
   return router;
 }
 
