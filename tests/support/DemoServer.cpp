@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/IniWriter.h"
 
 namespace qx::test {
@@ -262,7 +263,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     world.life = 100;
     world.maxLife = 100;
     log_("world entered");
-    return {MakeJoinMapAnswer(world)};
+    return WithHeroEntryFrames(MakeJoinMapAnswer(world));
   }
   return {};
 }

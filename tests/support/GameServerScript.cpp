@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 
 namespace qx::test {
@@ -154,6 +155,7 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
       .SendBytes(MakeCharacterList(characters), {7})
       .ReceiveFrames(4)
       .SendBytes(MakeJoinMapAnswer(world));
+  for (const Bytes& frame : MakeHeroEntryFrames()) peer.SendBytes(frame);
   for (const Bytes& frame : afterJoin) peer.SendBytes(frame);
   peer.WaitForClientClose();
 }

@@ -1,5 +1,7 @@
 #include "tests/support/HeroStateFrameWriter.h"
 
+#include <utility>
+
 #include "tests/support/ByteWriter.h"
 
 namespace qx::test {
@@ -132,6 +134,12 @@ std::vector<Bytes> MakeHeroEntryFrames() {
   options[29] = 0;
   return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, 110, 60), MakeVitalsFrame(0x27, 0xFF, 40, 30),
           MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0), MakeOptionDataFrame(options)};
+}
+
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer) {
+  std::vector<Bytes> frames{joinMapAnswer};
+  for (Bytes& frame : MakeHeroEntryFrames()) frames.push_back(std::move(frame));
+  return frames;
 }
 
 }  // namespace qx::test

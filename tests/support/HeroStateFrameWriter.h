@@ -73,5 +73,7 @@ Bytes MakeOptionDataFrame(const std::array<uint8_t, 30>& block);
 // Statistics, life and mana, a skill list and option data for a hero that
 // has just entered the world.
 std::vector<Bytes> MakeHeroEntryFrames();
+// The join-map answer followed by the hero's entry frames.
+std::vector<Bytes> WithHeroEntryFrames(const Bytes& joinMapAnswer);
 
 }  // namespace qx::test
