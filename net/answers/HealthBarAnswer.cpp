@@ -15,9 +15,9 @@ namespace qx::network {
 namespace {
 
 constexpr int kHealthBarRecordSize = 14;
-constexpr uint8_t kPlayerKind = 1;
+constexpr uint8_t kHealthBarPlayerKind = 1;
 
-void SetCharacterName(world::CHARACTER& c, const std::string& name) {
+void SetHealthBarName(world::CHARACTER& c, const std::string& name) {
   const size_t length = std::min(name.size(), sizeof c.Name - 1);
   std::memcpy(c.Name, name.data(), length);
   c.Name[length] = '\0';
@@ -56,10 +56,10 @@ int ReceiveHealthBar(const uint8_t* packet, int size, bool) {
     services.SetHealthBar(entry);
     if (entry.level == 0) continue;
     world::CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(entry.key));
-    if (c == nullptr || c->Object.Kind == kPlayerKind || c->Object.Live == 0) continue;
+    if (c == nullptr || c->Object.Kind == kHealthBarPlayerKind || c->Object.Live == 0) continue;
     c->LookVariant = static_cast<int16_t>(entry.level);
     const std::string name = ShownMonsterName(*c);
-    if (!name.empty() && name != c->Name) SetCharacterName(*c, name);
+    if (!name.empty() && name != c->Name) SetHealthBarName(*c, name);
   }
   return 1;
 }

@@ -39,17 +39,17 @@ namespace {
 
 constexpr int kBattleSoccerWindow = 45;
 constexpr int kBattleSoccerEffect = 32212;
-constexpr int kFirstGroup14Type = 7168;
+constexpr int kCooldownFirstGroup14Type = 7168;
 
-uint32_t Now() { return client::GetClientTickCount(); }
+uint32_t StateArrivalTime() { return client::GetClientTickCount(); }
 
-bool HeroPresent() { return assets::CharacterAttr != nullptr; }
+bool StateAnswerHeroPresent() { return assets::CharacterAttr != nullptr; }
 
 // ---- Hero numbers -------------------------------------------------------------------------------
 
 int ReceiveStatPoints(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveStatPoints");
-  if (!AnswerHoldsLayout(reader, 48, "ReceiveStatPoints") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 48, "ReceiveStatPoints") || !StateAnswerHeroPresent()) return 1;
   assets::CharacterAttribute& hero = *assets::CharacterAttr;
   hero.level_up_point = static_cast<int32_t>(reader.U32LE(8));
   hero.life_max = reader.U32LE(12);
@@ -65,7 +65,7 @@ int ReceiveStatPoints(const uint8_t* packet, int size, bool) {
 
 int ReceiveHeroLifeShield(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveHeroLifeShield");
-  if (!AnswerHoldsLayout(reader, 16, "ReceiveHeroLifeShield") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 16, "ReceiveHeroLifeShield") || !StateAnswerHeroPresent()) return 1;
   assets::CharacterAttr->life = reader.U32LE(8);
   assets::CharacterAttr->shield = reader.U32LE(12);
   WorldPopulationServices().UpdateHeroBar();
@@ -166,7 +166,7 @@ int ReceiveKeyMark(const uint8_t* packet, int size, bool) {
 bool IsCooldownPotion(int type) {
   static constexpr int kIndexes[] = {0, 1, 2, 3, 35, 36, 37, 38, 39, 40, 70, 133};
   if (type == 0xFFFF) return true;
-  return std::find(std::begin(kIndexes), std::end(kIndexes), type - kFirstGroup14Type) != std::end(kIndexes);
+  return std::find(std::begin(kIndexes), std::end(kIndexes), type - kCooldownFirstGroup14Type) != std::end(kIndexes);
 }
 
 int ReceivePotionCooldown(const uint8_t* packet, int size, bool) {
@@ -176,7 +176,7 @@ int ReceivePotionCooldown(const uint8_t* packet, int size, bool) {
   const uint32_t second = reader.U32LE(8);
   const int type = reader.U16LE(12);
   if (first > 3000 || second > 3000 || !IsCooldownPotion(type)) return 1;
-  g_HeroState.potionCooldownTime = Now();
+  g_HeroState.potionCooldownTime = StateArrivalTime();
   g_HeroState.potionCooldownValues[0] = first;
   g_HeroState.potionCooldownValues[1] = second;
   g_HeroState.potionCooldownItem = type;
@@ -210,7 +210,7 @@ int ReceiveCounter(const uint8_t* packet, int size, bool) {
   if (!AnswerHoldsLayout(reader, 9, "ReceiveCounter")) return 1;
   const auto value = static_cast<int32_t>(reader.U32LE(5));
   g_HeroState.counter = value > 0 ? value : 0;
-  g_HeroState.counterTime = Now();
+  g_HeroState.counterTime = StateArrivalTime();
   return 1;
 }
 
@@ -301,7 +301,7 @@ int ReceiveTargetPanel(const uint8_t* packet, int size, bool) {
   s.targetKey = reader.U16BE(4);
   for (int i = 0; i < 3; ++i) s.targetValues[i] = reader.U32LE(6 + 4 * i);
   s.targetShort = reader.U16LE(18);
-  s.targetTime = Now();
+  s.targetTime = StateArrivalTime();
   s.targetEntries = ReadNamedValues(reader, 20, 21, 15, false);
   s.targetName.clear();
   if (const CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(s.targetKey))) {
@@ -327,7 +327,7 @@ int ReceiveStatusBoard(const uint8_t* packet, int size, bool) {
   HeroStateValues& s = g_HeroState;
   for (int i = 0; i < 3; ++i) s.statusBytes[i] = reader.U8(4 + i);
   s.statusEntries = ReadNamedValues(reader, 7, 8, 13, true);
-  s.statusTime = s.statusBytes[0] != 0 && s.statusBytes[0] != 4 ? Now() : 0;
+  s.statusTime = s.statusBytes[0] != 0 && s.statusBytes[0] != 4 ? StateArrivalTime() : 0;
   return 1;
 }
 
@@ -346,7 +346,7 @@ int ReceiveTooltipList(const uint8_t* packet, int size, bool) {
 
 int ReceiveHeroCounters(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveHeroCounters");
-  if (!AnswerHoldsLayout(reader, 16, "ReceiveHeroCounters") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 16, "ReceiveHeroCounters") || !StateAnswerHeroPresent()) return 1;
   assets::CharacterAttr->coin1 = reader.U32LE(4);
   assets::CharacterAttr->coin2 = reader.U32LE(8);
   assets::CharacterAttr->coin3 = reader.U32LE(12);
@@ -358,7 +358,7 @@ int ReceiveFlagByte(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveFlagByte");
   if (!AnswerHoldsLayout(reader, 5, "ReceiveFlagByte")) return 1;
   g_HeroState.flagByte = reader.U8(4);
-  g_HeroState.flagTime = Now();
+  g_HeroState.flagTime = StateArrivalTime();
   return 1;
 }
 
@@ -371,7 +371,7 @@ int ReceiveShopPurchaseConfirm(const uint8_t* packet, int size, bool) {
 
 int ReceiveAccountState(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveAccountState");
-  if (!HeroPresent() || !AnswerHoldsLayout(reader, 27, "ReceiveAccountState")) return 1;
+  if (!StateAnswerHeroPresent() || !AnswerHoldsLayout(reader, 27, "ReceiveAccountState")) return 1;
   assets::CharacterAttribute& hero = *assets::CharacterAttr;
   hero.account_lock = reader.U8(4);
   hero.account_level = reader.U8(6);

@@ -42,10 +42,10 @@ constexpr int kLevelUpEffect = 32141;
 constexpr int kRevivalEffect = 32142;
 constexpr int kWorld63Effect = 32143;
 constexpr int kLevelUpSound = 152;
-constexpr int kHeroModel = 1296;
-constexpr uint8_t kMonsterKind = 2;
+constexpr int kRevivalHeroModel = 1296;
+constexpr uint8_t kExperienceMonsterKind = 2;
 
-void AddSystemLine(const std::string& sender, const std::string& line, int type = ui::TYPE_SYSTEM_MESSAGE) {
+void AddVitalsChatLine(const std::string& sender, const std::string& line, int type = ui::TYPE_SYSTEM_MESSAGE) {
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->AddText(sender, line, type, 0, nullptr);
 }
 
@@ -59,7 +59,7 @@ void ShowGain(uint64_t gain, bool master) {
   if (text::IsExpFloatEnabled()) {
     text::AddExpFloat(static_cast<int64_t>(gain), master);
   } else {
-    AddSystemLine("", ExperienceText(gain, master));
+    AddVitalsChatLine("", ExperienceText(gain, master));
   }
 }
 
@@ -104,7 +104,7 @@ void StoreFilledMaxima(const AnswerReader& reader, int offset) {
   hero.skill_mana = hero.skill_mana_max = reader.U32LE(offset + 12);
 }
 
-void SpawnOnHero(int type, int subType, float scale, bool joint) {
+void SpawnVitalsEffectOnHero(int type, int subType, float scale, bool joint) {
   if (world::Hero == nullptr) return;
   world::OBJECT& o = world::Hero->Object;
   const EffectSpawn spawn{type, subType, o.Position, o.Angle, nullptr, scale, &o};
@@ -113,19 +113,19 @@ void SpawnOnHero(int type, int subType, float scale, bool joint) {
 }
 
 void SpawnMasterLevelUpJoints() {
-  SpawnOnHero(kLevelUpJoint, 45, 80.0f, true);
-  for (int i = 0; i < 19; ++i) SpawnOnHero(kLevelUpJoint, 46, 80.0f, true);
+  SpawnVitalsEffectOnHero(kLevelUpJoint, 45, 80.0f, true);
+  for (int i = 0; i < 19; ++i) SpawnVitalsEffectOnHero(kLevelUpJoint, 46, 80.0f, true);
 }
 
-bool HeroPresent() { return assets::CharacterAttr != nullptr; }
+bool VitalsHeroPresent() { return assets::CharacterAttr != nullptr; }
 
 // The death state of a killed character (the hero's life becomes 0).
-void SetCharacterDead(CHARACTER& character) {
+void SetKilledCharacterDead(CHARACTER& character) {
   if (&character == world::Hero && assets::CharacterAttr != nullptr) assets::CharacterAttr->life = 0;
   world::SetCharacterDieAction(character);
 }
 
-bool InWorlds(int world, int first, int last) { return world >= first && world <= last; }
+bool InWorldRange(int world, int first, int last) { return world >= first && world <= last; }
 
 bool IsEquipmentReloadWorld(int world) { return world::IsChaosCastleWorld(world) || world == 190; }
 
@@ -133,7 +133,7 @@ bool IsEquipmentReloadWorld(int world) { return world::IsChaosCastleWorld(world)
 
 int ReceiveLifeShield(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveLifeShield");
-  if (!AnswerHoldsLayout(reader, 12, "ReceiveLifeShield") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 12, "ReceiveLifeShield") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   const uint8_t what = reader.U8(3);
   if (what == 0xFF) {
@@ -153,7 +153,7 @@ int ReceiveLifeShield(const uint8_t* packet, int size, bool) {
 
 int ReceiveManaAg(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveManaAg");
-  if (!AnswerHoldsLayout(reader, 12, "ReceiveManaAg") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 12, "ReceiveManaAg") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   const uint8_t what = reader.U8(3);
   if (what == 0xFF) {
@@ -168,7 +168,7 @@ int ReceiveManaAg(const uint8_t* packet, int size, bool) {
 
 int ReceiveExperience(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveExperience");
-  if (!AnswerHoldsLayout(reader, 17, "ReceiveExperience") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 17, "ReceiveExperience") || !VitalsHeroPresent()) return 1;
   const uint16_t wire = reader.U16BE(3);
   const int key = wire & 0x7FFF;
   const bool heroKill = (wire & 0x8000) == 0;
@@ -184,13 +184,13 @@ int ReceiveExperience(const uint8_t* packet, int size, bool) {
       world::Hero->LastKillIndex = static_cast<int16_t>(index);
     }
   } else {
-    SetCharacterDead(*killed);
+    SetKilledCharacterDead(*killed);
   }
   ShowDamageNumberFromFlags(packet, size, key, killed->Object, damage);
   killed->Movement = 0;
   killed->DieTimer.current = 1.0;
   killed->DieTimer.previous = 1.0;
-  if (killed->Object.Kind == kMonsterKind) {
+  if (killed->Object.Kind == kExperienceMonsterKind) {
     if (heroKill && damage != 0) WorldPopulationServices().AddHuntingDamage(static_cast<uint32_t>(damage));
     HeroStateServices().AddHuntingKill();
   }
@@ -207,7 +207,7 @@ int ReceiveExperience(const uint8_t* packet, int size, bool) {
 
 int ReceiveLevelUp(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveLevelUp");
-  if (!AnswerHoldsLayout(reader, 60, "ReceiveLevelUp") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 60, "ReceiveLevelUp") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   hero.level = reader.U16LE(4);
   hero.level_up_point = static_cast<int32_t>(reader.U32LE(8));
@@ -225,8 +225,8 @@ int ReceiveLevelUp(const uint8_t* packet, int size, bool) {
   if (IsHeroMasterMode()) {
     SpawnMasterLevelUpJoints();
   } else {
-    for (int i = 0; i < 15; ++i) SpawnOnHero(kLevelUpJoint, 0, 40.0f, true);
-    SpawnOnHero(kLevelUpEffect, 0, 1.0f, false);
+    for (int i = 0; i < 15; ++i) SpawnVitalsEffectOnHero(kLevelUpJoint, 0, 40.0f, true);
+    SpawnVitalsEffectOnHero(kLevelUpEffect, 0, 1.0f, false);
   }
   WorldPopulationServices().PlaySound(kLevelUpSound);
   IHeroStateServices& services = HeroStateServices();
@@ -240,7 +240,7 @@ int ReceiveLevelUp(const uint8_t* packet, int size, bool) {
 
 int ReceiveCharacterStats(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveCharacterStats");
-  if (!AnswerHoldsLayout(reader, 100, "ReceiveCharacterStats") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 100, "ReceiveCharacterStats") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   hero.level = reader.U16LE(4);
   hero.reset = static_cast<int32_t>(reader.U32LE(8));
@@ -266,7 +266,7 @@ int ReceiveCharacterStats(const uint8_t* packet, int size, bool) {
 
 int ReceiveCalCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveCalCharacter");
-  if (!AnswerHoldsLayout(reader, 172, "ReceiveCalCharacter") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 172, "ReceiveCalCharacter") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   uint32_t* const vitals[] = {&hero.life,       &hero.life_max,       &hero.mana,   &hero.mana_max,
                               &hero.skill_mana, &hero.skill_mana_max, &hero.shield, &hero.shield_max};
@@ -300,7 +300,7 @@ int ReceiveCalCharacter(const uint8_t* packet, int size, bool) {
 
 int Receive_Master_Level_Exp(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "Receive_Master_Level_Exp");
-  if (!AnswerHoldsLayout(reader, 48, "Receive_Master_Level_Exp") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 48, "Receive_Master_Level_Exp") || !VitalsHeroPresent()) return 1;
   CharacterAttribute& hero = *assets::CharacterAttr;
   g_MasterLevel.level = reader.U16LE(4);
   g_MasterLevel.points = reader.U16LE(6);
@@ -317,14 +317,14 @@ int Receive_Master_Level_Exp(const uint8_t* packet, int size, bool) {
 
 int Receive_Master_LevelUp(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "Receive_Master_LevelUp");
-  if (!AnswerHoldsLayout(reader, 52, "Receive_Master_LevelUp") || !HeroPresent()) return 1;
+  if (!AnswerHoldsLayout(reader, 52, "Receive_Master_LevelUp") || !VitalsHeroPresent()) return 1;
   g_MasterLevel.level = reader.U16LE(4);
   g_MasterLevel.points = reader.U16LE(6);
   StoreFilledMaxima(reader, 12);
   const uint64_t stepGain = g_MasterLevel.nextExperience > g_MasterLevel.experience
                                 ? g_MasterLevel.nextExperience - g_MasterLevel.experience
                                 : 0;
-  AddSystemLine("", ExperienceText(stepGain, true));
+  AddVitalsChatLine("", ExperienceText(stepGain, true));
   const uint64_t oldExperience = g_MasterLevel.experience;
   g_MasterLevel.experience = reader.U64BE(28);
   const uint64_t loggedGain =
@@ -377,12 +377,12 @@ int ReceivePkLevel(const uint8_t* packet, int size, bool) {
   const std::string name = c->Name;
   switch (pk) {
     case 1:
-    case 2: AddSystemLine(name, text::GetGlobalText(487)); break;
-    case 3: AddSystemLine(name, text::GetGlobalText(488), ui::TYPE_ERROR_MESSAGE); break;
-    case 4: AddSystemLine(name, text::GetGlobalText(489)); break;
+    case 2: AddVitalsChatLine(name, text::GetGlobalText(487)); break;
+    case 3: AddVitalsChatLine(name, text::GetGlobalText(488), ui::TYPE_ERROR_MESSAGE); break;
+    case 4: AddVitalsChatLine(name, text::GetGlobalText(489)); break;
     case 5:
     case 6:
-      AddSystemLine(name,
+      AddVitalsChatLine(name,
                     text::FormatTextArgs("%s %d%s", {text::GetGlobalText(490), pk - 4, text::GetGlobalText(491)}),
                     ui::TYPE_ERROR_MESSAGE);
       break;
@@ -397,7 +397,7 @@ int ReceivePkLevel(const uint8_t* packet, int size, bool) {
 
 int ReceiveRevival(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveRevival");
-  if (!HeroPresent() || world::Hero == nullptr) return 1;
+  if (!VitalsHeroPresent() || world::Hero == nullptr) return 1;
   IHeroStateServices& services = HeroStateServices();
   IWorldPopulationServices& population = WorldPopulationServices();
   CharacterAttribute& hero = *assets::CharacterAttr;
@@ -424,7 +424,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   const uint8_t costume = h.CostumeKind;
   const uint8_t pkLevel = h.PKLevel;
   const int16_t guildIndex = h.GuildMarkIndex;
-  world::SetupCharacter(h, kHeroModel, x, y, static_cast<float>((direction - 1) * 45));
+  world::SetupCharacter(h, kRevivalHeroModel, x, y, static_cast<float>((direction - 1) * 45));
   h.GuildStatus = guildStatus;
   h.GuildType = guildType;
   h.GuildRelationship = guildRelationship;
@@ -445,7 +445,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
 
   world::CMapManager& maps = world::GetMapManager();
   const int oldWorld = maps.WorldActive;
-  if (InWorlds(oldWorld, 45, 50) && !InWorlds(newWorld, 45, 50)) {
+  if (InWorldRange(oldWorld, 45, 50) && !InWorldRange(newWorld, 45, 50)) {
     services.ResetCursedTemple();
     population.ShowWindow(31, false);
   }
@@ -457,7 +457,7 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
       services.StopSound(153);
       services.StopSound(158);
     }
-    if (!InWorlds(newWorld, 69, 74)) {
+    if (!InWorldRange(newWorld, 69, 74)) {
       for (int sound = 902; sound <= 905; ++sound) services.StopSound(sound);
     }
     h.Object.Position[2] = world::GetTerrainHeight(h.Object.Position[0], h.Object.Position[1]);
@@ -471,8 +471,8 @@ int ReceiveRevival(const uint8_t* packet, int size, bool) {
   if (newWorld == 63 && !services.SelectedServerFlag0()) {
     population.SpawnEffect({kWorld63Effect, 0, h.Object.Position, h.Object.Angle, nullptr, 1.0f, &h.Object});
   }
-  if (!InWorlds(newWorld, 65, 68)) population.ShowWindow(67, false);
-  if (!InWorlds(newWorld, 69, 72)) population.ShowWindow(71, false);
+  if (!InWorldRange(newWorld, 65, 68)) population.ShowWindow(67, false);
+  if (!InWorldRange(newWorld, 69, 72)) population.ShowWindow(71, false);
   population.HideAllWindows();
   RefreshHeroDisplays();
   services.CaptureHeroStatSnapshot();

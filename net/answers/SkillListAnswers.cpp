@@ -11,14 +11,14 @@ namespace qx::network {
 
 namespace {
 
-constexpr int kSkillSlots = assets::kHeroSkillSlots;
+constexpr int kListSkillSlots = assets::kHeroSkillSlots;
 constexpr uint8_t kClearOneEntry = 0xFF;
 constexpr uint8_t kSetOneEntry = 0xFE;
 constexpr uint8_t kReplaceList = 0;
 constexpr uint8_t kClearListed = 2;
 constexpr int kPetCommandBaseClass = 4;
 constexpr int kFirstPetCommand = 120;
-constexpr int kFirstGroup14Type = 7168;
+constexpr int kOptionFirstGroup14Type = 7168;
 
 bool IsKindOneSkill(int number) {
   const std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
@@ -26,7 +26,7 @@ bool IsKindOneSkill(int number) {
 }
 
 // Skills 67 to 72 are never the selected one.
-bool IsSelectable(int number) { return number != 0 && (number < 67 || number > 72); }
+bool IsSelectableSkill(int number) { return number != 0 && (number < 67 || number > 72); }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ void RecountHeroSkills() {
   assets::CharacterAttribute& hero = *assets::CharacterAttr;
   int used = 0;
   int kindOne = 0;
-  for (int i = 0; i < kSkillSlots; ++i) {
-    if (hero.skills[i] < 0 || hero.skills[i] >= kSkillSlots) hero.skills[i] = 0;
+  for (int i = 0; i < kListSkillSlots; ++i) {
+    if (hero.skills[i] < 0 || hero.skills[i] >= kListSkillSlots) hero.skills[i] = 0;
     if (hero.skills[i] == 0) continue;
     used = i + 1;
     if (IsKindOneSkill(hero.skills[i])) ++kindOne;
@@ -48,8 +48,8 @@ void RecountHeroSkills() {
   // The byte index wraps at 256, so a list without a usable entry among its
   // first 256 would leave an arbitrary index behind: keep 0 then.
   uint8_t step = selected;
-  for (int tries = 0; tries < kSkillSlots; ++tries) {
-    if (IsSelectable(hero.skills[step])) {
+  for (int tries = 0; tries < kListSkillSlots; ++tries) {
+    if (IsSelectableSkill(hero.skills[step])) {
       selected = step;
       return;
     }
@@ -69,19 +69,19 @@ int ReceiveSkillList(const uint8_t* packet, int size, bool) {
   } else if (what == kSetOneEntry) {
     if (!AnswerHoldsLayout(reader, 9, "ReceiveSkillList")) return 1;
     const int number = reader.U16LE(7);
-    if (number < kSkillSlots) skills[reader.U8(6)] = number;
+    if (number < kListSkillSlots) skills[reader.U8(6)] = number;
   } else {
     const uint8_t mode = reader.U8(5);
     const CountedList entries = reader.List(what, 6, 4);
     if (mode == kReplaceList) {
-      for (int i = 0; i < kSkillSlots; ++i) skills[i] = 0;
+      for (int i = 0; i < kListSkillSlots; ++i) skills[i] = 0;
     }
     for (int i = 0; i < entries.count; ++i) {
       const int at = entries.RecordOffset(i);
       const int position = reader.U8(at);
       const int number = reader.U16LE(at + 1);
       if (mode == kClearListed) skills[position] = 0;
-      else if (number < kSkillSlots) skills[position] = number;
+      else if (number < kListSkillSlots) skills[position] = number;
     }
     if ((assets::CharacterAttr->class_code & 0x0F) == kPetCommandBaseClass) {
       for (int i = 0; i < 4; ++i) skills[kFirstPetCommand + i] = kFirstPetCommand + i;
@@ -100,7 +100,7 @@ int ReceiveOptionData(const uint8_t* packet, int size, bool) {
   for (int key = 0; key < 10; ++key) {
     const int number = reader.U16BE(4 + 2 * key);
     if (number == 0xFFFF || assets::CharacterAttr == nullptr) continue;
-    for (int position = 0; position < kSkillSlots; ++position) {
+    for (int position = 0; position < kListSkillSlots; ++position) {
       if (assets::CharacterAttr->skills[position] != number) continue;
       windows.SetSkillHotKey(key, position);
       break;
@@ -112,7 +112,7 @@ int ReceiveOptionData(const uint8_t* packet, int size, bool) {
   // option block is written when it is saved.
   static constexpr int kItemTypeOffsets[4] = {25, 26, 27, 29};
   for (int slot = 0; slot < 4; ++slot) {
-    windows.SetItemHotKey(slot, kFirstGroup14Type + reader.U8(kItemTypeOffsets[slot]), reader.U8(30 + slot));
+    windows.SetItemHotKey(slot, kOptionFirstGroup14Type + reader.U8(kItemTypeOffsets[slot]), reader.U8(30 + slot));
   }
   const uint8_t chat = reader.U8(28);
   const int lineStep = chat >> 4;
