@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -153,6 +154,7 @@ struct AnswerRow {
 };
 
 void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.name; }
+std::string RowName(const ::testing::TestParamInfo<AnswerRow>& row) { return row.param.name; }
 
 class HeroStateAnswerRows : public HeroStateAnswersTest, public ::testing::WithParamInterface<AnswerRow> {};
 
@@ -271,7 +273,7 @@ const AnswerRow kVitalsRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Vitals, HeroStateAnswerRows, ::testing::ValuesIn(kVitalsRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 test::HeroLevelUp LevelUp(uint64_t experience) {
   test::HeroLevelUp f;
@@ -502,7 +504,7 @@ const AnswerRow kProgressionRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Progression, HeroStateAnswerRows, ::testing::ValuesIn(kProgressionRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 const AnswerRow kHealthBarRows[] = {
     {"ThreeClaimedInThirtyFourBytesAreLoggedAndCutToTwo",
@@ -524,7 +526,7 @@ const AnswerRow kHealthBarRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HealthBar, HeroStateAnswerRows, ::testing::ValuesIn(kHealthBarRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 Bytes Words(std::initializer_list<uint32_t> values, size_t padTo = 0) {
   ByteWriter w;
@@ -593,6 +595,29 @@ const AnswerRow kStateRows[] = {
      [](T& t) {
        EXPECT_TRUE(t.state_.lines.empty());
        EXPECT_TRUE(t.Saw("sound 733"));
+     }},
+    {"AppearanceChangeOfAPlayerInView",
+     [] { return StateFrame(0x13, WithPrefix({0x01, 0x2D, 0, 0}, Zeros(52))); }, 1,
+     [](T& t) { EXPECT_EQ(t.player_->HelperEffectTimer[0], 4000.0); }},
+    {"HeroItemChangeOfAGemPlaysItsSound",
+     [] {
+       Bytes item(12, 0);
+       item[0] = 13;
+       item[5] = 0xE0;
+       return StateFrame(0x14, WithPrefix({0x00, 40}, item));
+     },
+     1, [](T& t) { EXPECT_TRUE(t.Saw("sound 69")); }, [](T& t) { t.state_.gemBundleType = 7168 + 13; }},
+    {"HeroItemChangeOfAGemIsSilentWhileTheGambleIsOpen",
+     [] {
+       Bytes item(12, 0);
+       item[0] = 13;
+       item[5] = 0xE0;
+       return StateFrame(0x14, WithPrefix({0x00, 40}, item));
+     },
+     1, [](T& t) { EXPECT_FALSE(t.Saw("sound 69")); },
+     [](T& t) {
+       t.state_.gemBundleType = 7168 + 13;
+       t.state_.gambleOpen = true;
      }},
     {"HeroItemChangeFromPosition22", [] { return StateFrame(0x14, WithPrefix({0x00, 30, 5}, Zeros(11))); }, 1,
      [](T& t) { EXPECT_TRUE(t.Saw("hero item 8 5")); }},
@@ -734,6 +759,11 @@ const AnswerRow kStateRows[] = {
        EXPECT_EQ(g_HeroState.messageTexts[0], std::string(63, 'a'));
        EXPECT_EQ(g_HeroState.messageTexts[1], std::string(63, 'a'));
      }},
+    {"ServerTimeOffset", [] { return StateFrame(0xDF, Words({static_cast<uint32_t>(std::time(nullptr) + 3600)})); }, 1,
+     [](T&) {
+       EXPECT_GE(g_HeroState.serverTimeOffset, 3599);
+       EXPECT_LE(g_HeroState.serverTimeOffset, 3600);
+     }},
     {"TargetPanelKeepsFiveEntriesAndTheMonstersName",
      [] {
        ByteWriter w;
@@ -803,7 +833,7 @@ const AnswerRow kStateRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(State, HeroStateAnswerRows, ::testing::ValuesIn(kStateRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 }  // namespace hero_state_answers_test
 }  // namespace qx::network
