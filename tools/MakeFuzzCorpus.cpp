@@ -17,6 +17,7 @@
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
@@ -278,6 +279,43 @@ Seeds MoveCombatSeeds() {
       {"seed-area-skill", MoveCombatSeed(8, kEnciphered | kWorld34, MakeAreaSkillAnswer(411, 300, 40, 41, 128))},
       {"seed-chain-hit", MoveCombatSeed(9, 0, MakeChainHitAnswer(300, 215, {301, 7, 999}, 40))},
       {"seed-skill-end", MoveCombatSeed(10, 0, MakeSkillEndAnswer(201, 301))},
+  };
+}
+
+// A frame of the hero-state answers as the target reads it: the head's
+// place in its list (0x26, 0x27, 0x16, 0x9C, 0xF3), the C2 flag, then the
+// frame's bytes after the head.
+Seeds HeroStateSeeds() {
+  using namespace qx::test;
+  const auto seed = [](uint8_t headIndex, const Bytes& frame) { return WorldPopulationSeed(headIndex, frame); };
+  const std::vector<Bytes> entry = MakeHeroEntryFrames();
+  HeroLevelUp levelUp;
+  levelUp.level = 13;
+  levelUp.experience[0] = 15500;
+  HeroRevival revival;
+  revival.world = 3;
+  revival.money = 0x80000000ull;
+  Bytes mixRates{0xC1, 46, 0xF3, 0xD8, 0, 3};
+  mixRates.resize(46, 1);
+  Bytes tree{0xC2, 0, 36, 0xF3, 0x53, 0, 0, 0, 3, 0, 0, 0};
+  tree.resize(36, 2);
+  Bytes signatures{0xC2, 0, 64, 0xF3, 0xB5, 1, 0, 0, 12};
+  signatures.resize(64, 'a');
+  return {
+      {"seed-stats", seed(4, entry[0])},
+      {"seed-life", seed(0, entry[1])},
+      {"seed-mana", seed(1, entry[2])},
+      {"seed-skill-list", seed(4, entry[3])},
+      {"seed-options", seed(4, entry[4])},
+      {"seed-experience", seed(2, MakeExperienceFrame(302, 1500, 300, 0))},
+      {"seed-experience-9c", seed(3, MakeExperienceFrame(0x8000 | 301, 70, 5, -1, 0x9C))},
+      {"seed-level-up", seed(4, MakeLevelUpFrame(levelUp))},
+      {"seed-revival", seed(4, MakeRevivalFrame(revival))},
+      {"seed-health-bars", seed(4, MakeHealthBarFrame({{301, 50, 10, 12, 500, 1000}, {303, 90, 0, 80, 9, 10}}, 3))},
+      {"seed-skill-one", seed(4, MakeSkillEntryFrame(0xFE, 20, 64))},
+      {"seed-mix-rates", seed(4, mixRates)},
+      {"seed-master-tree", seed(4, tree)},
+      {"seed-signatures", seed(4, signatures)},
   };
 }
 
@@ -552,6 +590,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
+      {"FuzzHeroStateAnswers", HeroStateSeeds},
       {"FuzzIniFile", IniSeeds},
       {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},

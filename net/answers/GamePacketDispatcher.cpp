@@ -6,6 +6,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -65,7 +66,7 @@ constexpr AnswerRoute kEventBracketRoutes[] = {
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
-                                       ItemAnswerRoutes(), MoveCombatAnswerRoutes()};
+                                       ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes()};
   return router;
 }
 

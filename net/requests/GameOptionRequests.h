@@ -34,6 +34,17 @@ class IGameOptionWindows {
   virtual int GetChatLogLineCount(int /*type*/) { return 0; }
   // The chat log's background alpha, 0 to 0.8.
   virtual float GetChatLogAlpha() { return 0.0f; }
+
+  // ---- What the option-data answer restores ----
+  virtual void ClearSkillHotKeys() {}
+  // Binds skill hot key 0..9 to a skill-list position, taking that position
+  // away from any other hot key.
+  virtual void SetSkillHotKey(int /*key*/, int /*position*/) {}
+  virtual void SetOptionSwitch(int /*index*/, bool /*on*/) {}
+  // An item type the item tables do not know leaves the hot key empty.
+  virtual void SetItemHotKey(int /*slot*/, int /*type*/, int /*level*/) {}
+  virtual void SetChatLogLineCount(int /*lines*/) {}
+  virtual void SetChatLogAlpha(float /*alpha*/) {}
 };
 
 // Registers the windows (not owned); null restores the null windows.

@@ -14,6 +14,7 @@
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/ViewportAnswers.h"
+#include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "world/CharacterPool.h"
@@ -59,19 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool c2 = (data[1] & 1) != 0;
   world.app.window.foreground = (data[1] & 2) == 0;
   qx::world::GetMapManager().WorldActive = data[1] >> 2;
-  const size_t header = c2 ? 4 : 3;
-  const size_t body = std::min<size_t>(size - 2, (c2 ? 16384 : 255) - header);
-  std::vector<uint8_t> frame(header + body);
-  const size_t total = frame.size();
-  frame[0] = c2 ? 0xC2 : 0xC1;
-  if (c2) {
-    frame[1] = static_cast<uint8_t>(total >> 8);
-    frame[2] = static_cast<uint8_t>(total);
-  } else {
-    frame[1] = static_cast<uint8_t>(total);
-  }
-  frame[header - 1] = head;
-  for (size_t i = 0; i < body; ++i) frame[header + i] = data[2 + i];
+  const std::vector<uint8_t> frame = qx::fuzz::MakeFuzzAnswerFrame(head, c2, data + 2, size - 2);
   qx::network::DispatchGamePacket(head, frame.data(), static_cast<int>(frame.size()), (data[1] & 4) != 0);
   return 0;
 }

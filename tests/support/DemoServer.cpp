@@ -15,6 +15,7 @@
 #include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/IniWriter.h"
 
 namespace qx::test {
@@ -266,7 +267,10 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) {
     log_("world entered");
-    return {MakeJoinMapAnswer(DemoJoinMapWorld()), EncipheredSampleInventoryList(sendSerial_++)};
+    // The hero's values, skills and options, then the inventory.
+    std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(DemoJoinMapWorld()));
+    answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+    return answers;
   }
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerInventory.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 
 namespace qx::test {
@@ -156,6 +157,7 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
       .ReceiveFrames(4)
       .SendBytes(MakeJoinMapAnswer(world));
   SendInventoryAfterJoin(peer);
+  for (const Bytes& frame : MakeHeroEntryFrames()) peer.SendBytes(frame);
   for (const Bytes& frame : afterJoin) peer.SendBytes(frame);
   peer.WaitForClientClose();
 }

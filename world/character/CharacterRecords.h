@@ -312,6 +312,10 @@ struct CharacterState {
   uint8_t CostumeKind = 0;
   // The damage of the last hit the server reported.
   int32_t LastDamage = 0;
+  // The hero's last kill: 2 once it delivered the last blow, and the pool
+  // index of the character it killed.
+  uint8_t KillState = 0;
+  int16_t LastKillIndex = 0;
   uint16_t Key = 0;
   int16_t TargetIndex = 0;
   int16_t LookVariant = 0;

@@ -1,0 +1,81 @@
+// The hero's vitals, experience, level, revival, health bars, the short
+// answers of head 0xF3, the skill list and the option data over any frame,
+// through the dispatcher with the real character pool and hero record:
+// whatever the bytes, no read leaves the frame and no index leaves the pool,
+// the skill list or the kept tables.
+//
+// Input: byte 0 picks the head (mod the list below), byte 1 bit 0 asks for a
+// C2 frame, its upper bits give the current world; the rest follows the head
+// (for 0xF3 the sub-code first).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "assets/CharacterAttribute.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/HeroStateAnswers.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "net/answers/LoginFlowState.h"
+#include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/net/RecordingHeroState.h"
+#include "tests/net/RecordingWorldPopulation.h"
+#include "tests/support/FakePlatform.h"
+#include "ui/ChatLogWindow.h"
+#include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
+#include "world/RuntimeSystems.h"
+
+namespace {
+
+constexpr uint8_t kHeroStateFuzzHeads[] = {
+    qx::network::kLifeShieldHead, qx::network::kManaAgHead,       qx::network::kExperienceHead,
+    qx::network::kExperienceHeadB, qx::network::kHeroStateHead,
+};
+
+struct FuzzHeroWorld {
+  FuzzHeroWorld() { qx::client::platform::SetNotificationService(&tray); }
+  qx::test::RecordingWorldPopulation population;
+  qx::test::RecordingHeroState state;
+  qx::test::StatefulOptionWindows windows;
+  qx::test::FakeTray tray;
+  qx::test::FakePlatformApp app{qx::test::AppSlot::kRegister};
+  qx::assets::CharacterAttribute hero;
+};
+
+void FreshHeroWorld(FuzzHeroWorld& world) {
+  qx::world::CGMCharacter::Release();
+  qx::world::CGMCharacter::GetInstance();
+  qx::world::Hero = qx::world::GetCharacter(0);
+  qx::world::Hero->Object.Live = 1;
+  qx::world::Hero->Key = 7;
+  qx::network::g_wHeroKey = 7;
+  for (int i = 1; i < 4; ++i) {
+    qx::world::CHARACTER* c = qx::world::GetCharacter(i);
+    c->Object.Live = 1;
+    c->Key = static_cast<uint16_t>(300 + i);
+    c->Object.Kind = static_cast<uint8_t>(i == 3 ? 1 : 2);
+  }
+  qx::world::ClearDroppedItems();
+  world.hero.Init();
+  qx::assets::CharacterAttr = &world.hero;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static FuzzHeroWorld world;
+  static int runs = 0;
+  if (runs++ % 64 == 0) FreshHeroWorld(world);
+  world.population.lines.clear();
+  world.population.spawns.clear();
+  world.state.lines.clear();
+  if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
+  if (size < 2) return 0;
+  const uint8_t head = kHeroStateFuzzHeads[data[0] % sizeof(kHeroStateFuzzHeads)];
+  const bool c2 = (data[1] & 1) != 0;
+  qx::world::GetMapManager().WorldActive = data[1] >> 1;
+  const std::vector<uint8_t> frame = qx::fuzz::MakeFuzzAnswerFrame(head, c2, data + 2, size - 2);
+  qx::network::DispatchGamePacket(head, frame.data(), static_cast<int>(frame.size()), false);
+  return 0;
+}
