@@ -398,6 +398,7 @@ bool AreMapObjectsShown() { return !g_objectsSwitch || g_objectsSwitch(); }
 void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::move(hooks); }
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
 void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
+const ObjectClothHooks& GetObjectClothHooks() { return g_clothHooks; }
 
 void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraMode) {
   if (!AreMapObjectsShown() && object.Type >= 0 && object.Type < 270) return;
