@@ -1,6 +1,8 @@
 #include "world/object/ObjectPasses.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/FrameClock.h"
 #include "assets/BoneAnimation.h"
@@ -108,6 +110,25 @@ void AfterPassObject(OBJECT& o, int base, bool visibleBlock) {
     if (services.HeroLevel() < needed) return;
   }
   RenderObjectAfter(o, 0, 0, 0);
+}
+
+constexpr float kPixelLimit = 32767.0f;
+
+// A point behind or beside the camera has no finite projection (and a huge
+// one would not fit the 16-bit pixel values): it is stored off screen.
+void StoreNamePoint(DroppedItem& item, const float point[3]) {
+  float fx = 0.0f;
+  float fy = 0.0f;
+  client::graphics::WorldToScreenPixelF(point, fx, fy);
+  if (!std::isfinite(fx) || !std::isfinite(fy) || std::fabs(fx) > kPixelLimit || std::fabs(fy) > kPixelLimit) {
+    item.NameScreenX = item.NameScreenY = INT16_MIN;
+    return;
+  }
+  int x = 0;
+  int y = 0;
+  client::graphics::WorldToScreenPixel(point, x, y);
+  item.NameScreenX = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+  item.NameScreenY = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
 
 }  // namespace
@@ -314,11 +335,7 @@ void RenderDroppedItems() {
     RenderPartObject(o, o.Type, nullptr, light, o.Alpha, level, first, kind4 ? 12033 : second, true, true, true, 0, 2);
     std::copy(saved, saved + 3, o.Position);
     const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 30.0f};
-    int x = 0;
-    int y = 0;
-    client::graphics::WorldToScreenPixel(above, x, y);
-    item->NameScreenX = static_cast<int16_t>(x);
-    item->NameScreenY = static_cast<int16_t>(y);
+    StoreNamePoint(*item, above);
   }
 }
 
