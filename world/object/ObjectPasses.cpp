@@ -304,8 +304,9 @@ void RenderDroppedItems() {
     else if (o.Type >= 5912 && o.Type <= 6423) height = -50.0f;
     else if (o.Type >= 6424 && o.Type <= 6935) height = -70.0f;
     m.RootHeight = height;
+    // The bones stay in model space: the part draw moves the posed vertices to BodyOrigin.
     assets::Animation(m, assets::SharedBoneBuffer, o.AnimationFrame, o.PriorAnimationFrame, o.PriorAction, o.Angle,
-                      o.HeadTurn, false, true);
+                      o.HeadTurn, false, false);
     float light[3];
     GetTerrainLight(o.Position[0], o.Position[1], light);
     for (int k = 0; k < 3; ++k) light[k] += o.Light[k];
