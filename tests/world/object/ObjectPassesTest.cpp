@@ -16,7 +16,9 @@
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
+#include "world/ObjectRenderer.h"
 #include "world/TerrainFrustum.h"
+#include "world/character/CharacterEffectServices.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/TerrainTestScene.h"
@@ -161,6 +163,35 @@ TEST_F(ObjectPassesTest, World132DrawsItsSkyObjectFirstWithoutDepthTest) {
   EXPECT_EQ(steps[2].mesh, 1);
   EXPECT_EQ(steps[3].kind, K::kBody) << "then the other object, and the sky object not again";
   EXPECT_EQ(services_.flameWorlds, std::vector<int>{132});
+}
+
+// The admin tool's inspector as the object drawing reports to it.
+class RecordingAdminInspector final : public ICharacterEffectServices {
+ public:
+  RecordingAdminInspector() { SetCharacterEffectServices(this); }
+  ~RecordingAdminInspector() override { SetCharacterEffectServices(nullptr); }
+  bool AdminInspectorOn() override { return true; }
+  const void* PushAdminInspectTarget(OBJECT* object, int) override {
+    pushed.push_back(object);
+    return &kRemembered;
+  }
+  void SetAdminInspectTarget(const void* remembered) override { restored.push_back(remembered); }
+  static constexpr int kRemembered = 7;
+  std::vector<OBJECT*> pushed;
+  std::vector<const void*> restored;
+};
+
+TEST_F(ObjectPassesTest, AnimateAndRenderReportsToTheAdminTool) {
+  OBJECT* o = Make(200, 8, 8);
+  RecordingAdminInspector admin;
+  services_.markerOn = true;
+  test::RecordingMeshDrawTarget target;
+  AnimateAndRenderObject(*o, 0, 0, 0);
+  EXPECT_EQ(admin.pushed, std::vector<OBJECT*>{o});
+  ASSERT_EQ(admin.restored.size(), 1u);
+  EXPECT_EQ(admin.restored[0], &RecordingAdminInspector::kRemembered) << "the previous target comes back";
+  EXPECT_EQ(services_.marked, std::vector<OBJECT*>{o});
+  EXPECT_EQ(target.Draws().size(), 1u);
 }
 
 TEST_F(ObjectPassesTest, GhostsDrawEarlierFramesFainter) {

@@ -53,6 +53,8 @@ class RecordingPartDrawServices final : public IPartDrawServices {
   bool IsAfterPassObject(const OBJECT& object) override { return afterPass && afterPass(object); }
   void RunObjectAfterHooks(OBJECT& object, assets::BMD&) override { afterHooks.push_back(&object); }
   void UpdateFlameEmitterRegistry(int baseWorld, double) override { flameWorlds.push_back(baseWorld); }
+  bool AdminSelectionMarkerOn() override { return markerOn; }
+  void MarkAdminSelectedObject(OBJECT& object) override { marked.push_back(&object); }
 
   bool focusReady = false;
   bool focusAccepts = true;
@@ -73,6 +75,8 @@ class RecordingPartDrawServices final : public IPartDrawServices {
   std::function<bool(const OBJECT&)> afterPass;
   std::vector<OBJECT*> afterHooks;
   std::vector<int> flameWorlds;
+  bool markerOn = false;
+  std::vector<OBJECT*> marked;
 };
 
 }  // namespace qx::world::part_draw_test_services
