@@ -35,9 +35,9 @@ float Value(const PartValue& v, float own, float alpha) {
     case PartValue::kOwn: return own;
     case PartValue::kArgAlpha: return alpha;
     case PartValue::kConst: return v.k;
-    case PartValue::kTime: return static_cast<float>(W() * v.k);
-    case PartValue::kSine: return S(v.k) * v.a + v.b;
-    case PartValue::kAbsSine: return std::fabs(S(v.k)) * v.a + v.b;
+    case PartValue::kTime: return static_cast<float>(WorldMs() * v.k);
+    case PartValue::kSine: return WorldSine(v.k) * v.a + v.b;
+    case PartValue::kAbsSine: return std::fabs(WorldSine(v.k)) * v.a + v.b;
     case PartValue::kTimeMod: return static_cast<float>(TimeMod(v.m)) * v.k + v.b;
     case PartValue::kNegTimeMod: return static_cast<float>(TimeMod(v.m, true)) * v.k + v.b;
     case PartValue::kOwnScaled: return own * v.k;
@@ -209,10 +209,10 @@ bool Draw7487(assets::BMD& m, OBJECT& o, int, float, int) {
   m.SetBodyLight(1, 1, 1);
   BatchColor(1, 1, 1);
   M(m, o, 1, 2);
-  float c = std::fabs(S(0.001)) * 0.3f + 0.1f;
+  float c = std::fabs(WorldSine(0.001)) * 0.3f + 0.1f;
   m.SetBodyLight(c, c, c);
   Mesh(m, 0, 66, o.Alpha, 0, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
-  c = std::fabs(S(0.001)) * 0.8f;
+  c = std::fabs(WorldSine(0.001)) * 0.8f;
   m.SetBodyLight(c, c, c);
   Mesh(m, 1, 66, o.Alpha, 1, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32272);
   return true;
@@ -239,9 +239,9 @@ bool DrawWhiteAlreadyOrNothing(assets::BMD& m, OBJECT& o, int, float, int) {
 
 bool Draw8517(assets::BMD& m, OBJECT& o, int, float, int) {
   BodyH(m, o);
-  Mesh(m, 1, 132, o.Alpha, o.BlendMesh, o.BlendMeshLight, static_cast<float>(-W() * 0.0002), o.BlendMeshTexCoordV,
+  Mesh(m, 1, 132, o.Alpha, o.BlendMesh, o.BlendMeshLight, static_cast<float>(-WorldMs() * 0.0002), o.BlendMeshTexCoordV,
        32042);
-  const float c = (S(0.004) + 1.0f) * 0.05f;
+  const float c = (WorldSine(0.004) + 1.0f) * 0.05f;
   o.Light[0] = o.Light[1] = c + 0.8f;
   o.Light[2] = c + 0.3f;
   static constexpr int kBones[3] = {8, 10, 11};
@@ -263,7 +263,7 @@ bool Draw1330(assets::BMD& m, OBJECT& o, int, float, int) {
   M(m, o, 1, 70);
   M(m, o, 3, 66);
   M(m, o, 4, 66);
-  const int64_t frame = static_cast<int64_t>(W() * 0.05) % 16;
+  const int64_t frame = static_cast<int64_t>(WorldMs() * 0.05) % 16;
   const float v = static_cast<float>(frame / 4) * 0.25f;
   Mesh(m, 5, 66, o.Alpha, 5, o.BlendMeshLight, o.BlendMeshTexCoordU, v, -1);
   return true;
@@ -276,11 +276,11 @@ bool Draw1335(assets::BMD& m, OBJECT& o, int, float, int) {
   const float l = o.BlendMeshLight, u = o.BlendMeshTexCoordU, v = o.BlendMeshTexCoordV;
   Mesh(m, 3, 2, 1.0f, -1, l, u, v, -1);
   Mesh(m, 1, 2, 1.0f, -1, l, u, v, -1);
-  Mesh(m, 1, 2, S(0.01), 1, l, u, v, -1);
-  Mesh(m, 0, 6, 1.0f, 0, l, u, static_cast<float>(W() * 0.001), 32042);
-  const float c = r * (S(0.001) * 0.5f + 0.5f);
+  Mesh(m, 1, 2, WorldSine(0.01), 1, l, u, v, -1);
+  Mesh(m, 0, 6, 1.0f, 0, l, u, static_cast<float>(WorldMs() * 0.001), 32042);
+  const float c = r * (WorldSine(0.001) * 0.5f + 0.5f);
   m.SetBodyLight(c, c, c);
-  Mesh(m, 2, 66, 1.0f, 2, l, static_cast<float>(W() * 0.0001), static_cast<float>(-W() * 0.0005), -1);
+  Mesh(m, 2, 66, 1.0f, 2, l, static_cast<float>(WorldMs() * 0.0001), static_cast<float>(-WorldMs() * 0.0005), -1);
   assets::GetMeshDrawTarget().EndRender();
   return true;
 }
@@ -288,9 +288,9 @@ bool Draw1335(assets::BMD& m, OBJECT& o, int, float, int) {
 bool Draw2335(assets::BMD& m, OBJECT& o, int, float alpha, int flags) {
   const float r = m.BodyLight[0];
   Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh, -1);
-  const float c = r * (S(0.001) * 0.5f + 0.3f);
+  const float c = r * (WorldSine(0.001) * 0.5f + 0.3f);
   m.SetBodyLight(c, c, c);
-  Mesh(m, 2, 2, 1.0f, 2, o.BlendMeshLight, static_cast<float>(W() * 0.001), static_cast<float>(-W() * 0.0005), -1);
+  Mesh(m, 2, 2, 1.0f, 2, o.BlendMeshLight, static_cast<float>(WorldMs() * 0.001), static_cast<float>(-WorldMs() * 0.0005), -1);
   return true;
 }
 
@@ -299,7 +299,7 @@ bool Draw8536(assets::BMD& m, OBJECT& o, int, float alpha, int flags) {
     assets::PlayAnimation(m, &o.AnimationFrame, &o.PriorAnimationFrame, &o.PriorAction, 0.2857f);
   const float l = o.BlendMeshLight;
   Body(m, flags, alpha, o.BlendMesh, 1.5f * l, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1, -1);
-  Body(m, 66, alpha, o.BlendMesh, 0.25f * l, static_cast<float>(W() * 0.005), static_cast<float>(-W() * 0.005), 0,
+  Body(m, 66, alpha, o.BlendMesh, 0.25f * l, static_cast<float>(WorldMs() * 0.005), static_cast<float>(-WorldMs() * 0.005), 0,
        -1);
   float p[3];
   const float red[3] = {1, 0, 0};
@@ -311,7 +311,7 @@ bool Draw1327(assets::BMD& m, OBJECT& o, int, float alpha, int) {
   const float l = o.BlendMeshLight, u = o.BlendMeshTexCoordU;
   Body(m, 2, alpha, o.BlendMesh, l, u, o.BlendMeshTexCoordV, -1, -1);
   Mesh(m, 0, 2, o.Alpha, 0, l, u, u, -1);
-  const float g = S(0.0015) * 0.03f + 0.3f;
+  const float g = WorldSine(0.0015) * 0.03f + 0.3f;
   m.SetBodyLight(g, g, g + 0.1f);
   Mesh(m, 2, 2, o.Alpha, -2, l, u, u, -1);
   o.Alpha = 0.5f;
@@ -351,7 +351,7 @@ bool DrawHideSkinMeshes(assets::BMD& m, OBJECT& o, int type, float, int) {
     BodyH(m, o);
     return true;
   }
-  if (type >= 4927 && type <= 4932 || type == 4970) {
+  if ((type >= 4927 && type <= 4932) || type == 4970) {
     BatchBodyLight(m);
     const int k = (type == 4927 || type == 4930 || type == 4932) ? 2 : type == 4929 ? 0 : 1;
     M(m, o, k, 2);
@@ -406,7 +406,7 @@ bool DrawPartStyle(assets::BMD& m, OBJECT& o, int type, float, int) {
     o.Light[1] = 0.6f;
     o.Light[2] = 0.8f;
     Sprite(32002, p, 6.0f, o.Light, o, 0.5f);
-    const float c = S(0.05) * 0.4f + 0.9f;
+    const float c = WorldSine(0.05) * 0.4f + 0.9f;
     o.Light[0] = 0.3f * c;
     o.Light[1] = 0.5f * c;
     o.Light[2] = 0.8f * c;
@@ -465,9 +465,9 @@ bool DrawPlayerState374(assets::BMD& m, OBJECT& o, int, float alpha, int flags) 
   Body(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, h, -1);
   if (o.Buffs.HasBuff(65) || o.Buffs.HasBuff(34)) {
     if (o.Buffs.HasBuff(65)) {
-      const float g = S(0.002) * 0.3f + 0.5f;
-      Mesh(m, h, 2, g + 0.4f, 0, g * o.BlendMeshLight, static_cast<float>(-W() * 0.0005),
-           static_cast<float>(W() * 0.0005), -1);
+      const float g = WorldSine(0.002) * 0.3f + 0.5f;
+      Mesh(m, h, 2, g + 0.4f, 0, g * o.BlendMeshLight, static_cast<float>(-WorldMs() * 0.0005),
+           static_cast<float>(WorldMs() * 0.0005), -1);
     }
     const float blue[3] = {0.4f, 0.4f, 0.8f};
     for (int bone : {1, 2, 17, 18, 19, 20, 44, 25, 27, 34, 37, 3, 5, 10, 12}) {
@@ -551,7 +551,7 @@ bool DrawPlayerState655(assets::BMD& m, OBJECT& o, int, float, int) {
   }
   Mesh(m, 0, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh);
   M(m, o, 1, 2);
-  Mesh(m, 1, 66, o.Alpha, 1, (S(0.002) + 1.0f) / 2.0f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32424);
+  Mesh(m, 1, 66, o.Alpha, 1, (WorldSine(0.002) + 1.0f) / 2.0f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32424);
   Mesh(m, 2, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh);
   Mesh(m, 3, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, o.HiddenMesh);
   return true;
@@ -591,7 +591,7 @@ bool DrawPlayerState316(assets::BMD& m, OBJECT& o, int, float alpha, int flags) 
 
 bool DrawState315(assets::BMD& m, OBJECT& o, int, float, int) {
   BodyH(m, o);
-  const float c = (S(0.002) + 1.0f) / 2.0f;
+  const float c = (WorldSine(0.002) + 1.0f) / 2.0f;
   for (int i = 0; i < 3; ++i)
     Mesh(m, 1, 2, o.Alpha, 1, c, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32084);
   return true;
@@ -603,15 +603,15 @@ bool DrawPlayerState312(assets::BMD& m, OBJECT& o, int, float, int) {
   M(m, o, 2, 66);
   static constexpr int kBones[4] = {26, 35, 5, 12};
   static constexpr float kOffsets[4][3] = {{0, 0, -7.5f}, {0, 0, 7.5f}, {-5, 2.5f, 0}, {-5, 2.5f, 0}};
-  const float g = S(0.08) * 0.2f + 0.2f;
+  const float g = WorldSine(0.08) * 0.2f + 0.2f;
   const float blue[3] = {0.0f, 0.3f, 1.2f};
   const float glow[3] = {g + 0.3f, g, g + 0.1f};
   for (int i = 0; i < 4; ++i) {
     float p[3];
     if (!ObjectBone(o, m, kBones[i], kOffsets[i], p)) return true;
     const float sign = kBones[i] == 35 ? -1.0f : 1.0f;
-    Sprite(32114, p, 0.9f, blue, o, static_cast<float>(-sign * W() * 0.08));
-    Sprite(32005, p, 0.8f, glow, o, static_cast<float>(sign * W() * 0.3));
+    Sprite(32114, p, 0.9f, blue, o, static_cast<float>(-sign * WorldMs() * 0.08));
+    Sprite(32005, p, 0.8f, glow, o, static_cast<float>(sign * WorldMs() * 0.3));
   }
   return true;
 }
@@ -625,16 +625,16 @@ bool Draw8064(assets::BMD& m, OBJECT& o, int, float, int) {
 }
 
 bool Draw674(assets::BMD& m, OBJECT& o, int, float, int) {
-  const float g = 0.8f - std::fabs(S(0.0018) * 0.5f);
+  const float g = 0.8f - std::fabs(WorldSine(0.0018) * 0.5f);
   Mesh(m, 0, 66, o.Alpha, 0, g - 0.1f, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
-  const float u = std::fabs(S(0.0005));
+  const float u = std::fabs(WorldSine(0.0005));
   Mesh(m, 0, 66, o.Alpha, 0, g - 0.3f, u, o.BlendMeshTexCoordV, 32458);
   Mesh(m, 0, 4098, o.Alpha, 0, o.BlendMeshLight, u, o.BlendMeshTexCoordV, -1);
   return true;
 }
 
 bool Draw736(assets::BMD& m, OBJECT& o, int, float, int) {
-  const float c = (S(0.003) + 1.0f) * 0.3f + 0.4f;
+  const float c = (WorldSine(0.003) + 1.0f) * 0.3f + 0.4f;
   BodyH(m, o);
   M(m, o, 0, 2);
   Mesh(m, 0, 64, c * o.Alpha, 0, c * o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32502);
@@ -697,7 +697,7 @@ bool Draw3900(assets::BMD& m, OBJECT& o, int, float, int) {
 }
 
 bool DrawScrollPulse(assets::BMD& m, OBJECT& o, int type, float, int) {
-  const float c = (S(0.003) + 1.0f) * 0.3f + 0.4f;
+  const float c = (WorldSine(0.003) + 1.0f) * 0.3f + 0.4f;
   const float u = static_cast<float>(TimeMod(1000, true)) * 0.0001f;
   const float l = o.BlendMeshLight, U = o.BlendMeshTexCoordU, V = o.BlendMeshTexCoordV, A = o.Alpha;
   const int bm = o.BlendMesh;
@@ -753,7 +753,7 @@ bool Draw3359(assets::BMD& m, OBJECT& o, int, float alpha, int flags) {
 }
 
 bool Draw3372(assets::BMD& m, OBJECT& o, int, float, int) {
-  const float c = S(0.002) * 0.3f + 0.5f;
+  const float c = WorldSine(0.002) * 0.3f + 0.5f;
   const float l = o.BlendMeshLight, U = o.BlendMeshTexCoordU, V = o.BlendMeshTexCoordV;
   assets::GetMeshDrawTarget().BeginRender(1.0f);
   BatchBodyLight(m);
@@ -775,14 +775,14 @@ bool Draw4391(assets::BMD& m, OBJECT& o, int, float, int) {
   Mesh(m, 2, 1, 1.0f, -1, l, U, o.BlendMeshTexCoordV, -1);
   m.SetBodyLight(saved);
   BatchBodyLight(m);
-  const float scroll = static_cast<float>(W() * 0.01);
+  const float scroll = static_cast<float>(WorldMs() * 0.01);
   Mesh(m, 2, 68, 1.0f, 2, l, U, scroll, 32042);
   Mesh(m, 0, 2, 1.0f, -1, l, U, scroll, -1);
   Mesh(m, 1, 2, 1.0f, 1, l, RandomTenths(), RandomTenths(), -1);
-  const float c = m.BodyLight[0] * (S(0.001) * 0.4f + 0.6f);
+  const float c = m.BodyLight[0] * (WorldSine(0.001) * 0.4f + 0.6f);
   m.SetBodyLight(c, c, c);
   BatchBodyLight(m);
-  Mesh(m, 2, 66, 1.0f, 2, l, static_cast<float>(W() * 0.0001), static_cast<float>(W() * 0.0005), -1);
+  Mesh(m, 2, 66, 1.0f, 2, l, static_cast<float>(WorldMs() * 0.0001), static_cast<float>(WorldMs() * 0.0005), -1);
   assets::GetMeshDrawTarget().EndRender();
   return true;
 }
@@ -796,7 +796,7 @@ bool Draw4392(assets::BMD& m, OBJECT& o, int, float, int) {
   Mesh(m, 3, 2, 0.5f, -1, l, U, V, -1);
   BatchBodyLight(m);
   Mesh(m, 0, 2, 1.0f, -1, l, U, V, -1);
-  Mesh(m, 2, 2, 1.0f, 2, l, static_cast<float>(W() * 0.0005), V, -1);
+  Mesh(m, 2, 2, 1.0f, 2, l, static_cast<float>(WorldMs() * 0.0005), V, -1);
   Mesh(m, 3, 2, 1.0f, 3, l, RandomTenths(), RandomTenths(), -1);
   assets::GetMeshDrawTarget().EndRender();
   return true;
@@ -824,7 +824,7 @@ bool Draw8501(assets::BMD& m, OBJECT& o, int, float, int) {
   static float fade = 0.5f;
   static float step = 0.01f;
   const float l = o.BlendMeshLight, U = o.BlendMeshTexCoordU;
-  const float v = static_cast<float>(W() * 0.0005);
+  const float v = static_cast<float>(WorldMs() * 0.0005);
   m.SetBodyLight(1, 1, 1);
   m.StreamMesh = 1;
   Mesh(m, 1, 2, 1.0f, -1, l, U, v, -1);
@@ -850,10 +850,10 @@ bool Draw8090(assets::BMD& m, OBJECT& o, int type, float, int) {
   m.SetBodyLight(1, 1, 1);
   BatchColor(1, 1, 1);
   M(m, o, 0, 2);
-  float c = std::fabs(S(0.001)) * 0.3f + 0.1f;
+  float c = std::fabs(WorldSine(0.001)) * 0.3f + 0.1f;
   m.SetBodyLight(c, c, c);
   Mesh(m, 1, 66, o.Alpha, 0, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
-  c = std::fabs(S(0.001)) * 0.8f;
+  c = std::fabs(WorldSine(0.001)) * 0.8f;
   m.SetBodyLight(c, c, c);
   Mesh(m, 1, 66, o.Alpha, 1, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, 32468 + (type - 8090));
   return true;

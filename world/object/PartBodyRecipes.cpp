@@ -4,7 +4,7 @@
 
 namespace qx::world {
 
-namespace {
+namespace part_body_recipes {
 
 using V = PartValue;
 using S = PartStep;
@@ -354,10 +354,10 @@ std::vector<R> BuildRows() {
   return rows;
 }
 
-}  // namespace
+}  // namespace part_body_recipes
 
 const std::vector<PartRecipe>& PartRecipeRows() {
-  static const std::vector<PartRecipe> rows = BuildRows();
+  static const std::vector<PartRecipe> rows = part_body_recipes::BuildRows();
   return rows;
 }
 

@@ -5,7 +5,7 @@
 
 namespace qx::world::partdraw {
 
-float S(double k) { return PartClockSine(client::WorldTimeMs, k); }
+float WorldSine(double k) { return PartClockSine(client::WorldTimeMs, k); }
 
 int64_t TimeMod(int64_t m, bool negate) {
   const auto whole = static_cast<int64_t>(client::WorldTimeMs);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
@@ -42,9 +43,16 @@ class BatchScope {
   BatchScope& operator=(const BatchScope&) = delete;
 };
 
+inline bool IsOneOf(int v, std::initializer_list<int> list) {
+  for (int x : list)
+    if (x == v) return true;
+  return false;
+}
+inline bool InRange(int v, int first, int last) { return v >= first && v <= last; }
+
 // The world time and sin(W × k), the product rounded to a float first.
-inline double W() { return client::WorldTimeMs; }
-float S(double k);
+inline double WorldMs() { return client::WorldTimeMs; }
+float WorldSine(double k);
 // The whole world time modulo m (negative first when negate is set), as C's
 // remainder takes it.
 int64_t TimeMod(int64_t m, bool negate = false);

@@ -31,8 +31,6 @@ namespace {
 using namespace partdraw;
 using assets::IMeshDrawTarget;
 
-bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
-bool InRange(int v, int a, int b) { return v >= a && v <= b; }
 
 constexpr float kLevelColours[7][3] = {{1, 1, 1},          {0.3f, 0.6f, 1.0f}, {0.25f, 1.0f, 0.35f},
                                        {1.0f, 0.78f, 0.2f}, {1.0f, 0.3f, 0.22f}, {0.8f, 0.35f, 1.0f},
@@ -108,7 +106,7 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
   if (m.HideSkin != 0) return;
   IEffectSpawner& fx = GetEffectSpawner();
   if (objectType == 7454) {
-    const float a = (S(0.004) * 0.3f + 0.3f) * 10.0f + 20.0f;
+    const float a = (WorldSine(0.004) * 0.3f + 0.3f) * 10.0f + 20.0f;
     const float colour[3] = {0.6f, 0.3f, 0.8f};
     static constexpr int kPairs[10][2] = {{22, 30}, {21, 29}, {20, 28}, {19, 27}, {18, 26},
                                           {7, 11},  {6, 12},  {5, 13},  {4, 14},  {3, 15}};
@@ -125,12 +123,12 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
   }
   switch (type) {
     case 7484: {
-      const float c = std::fabs(S(0.0004)) * 0.4f + 0.5f;
+      const float c = std::fabs(WorldSine(0.0004)) * 0.4f + 0.5f;
       const float grey[3] = {c, c, c};
       SpritesAtBones(m, o, 32260,
                      {9, 20, 19, 10, 18, 28, 27, 36, 35, 38, 37, 53, 48, 62, 70, 72, 71, 78, 79, 80, 87, 90, 91, 106,
                       102},
-                     0.5f, grey, static_cast<float>(W() * 0.01), 1);
+                     0.5f, grey, static_cast<float>(WorldMs() * 0.01), 1);
       if (client::GetFrameTiming().logicTick && (client::Rand() & 1) == 0) {
         const float blue[3] = {0.6f, 0.6f, 0.9f};
         for (int bone : {11, 21, 29, 63, 81, 89}) {
@@ -139,7 +137,7 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
           fx.SpawnEffectPaced(506, p, o.Angle, blue, 1, &o);
         }
       }
-      const float d = 0.2f * std::fabs(S(0.003));
+      const float d = 0.2f * std::fabs(WorldSine(0.003));
       const float red[3] = {0.9f, 0.0f, 0.0f};
       const float amber[3] = {0.8f, 0.5f, 0.2f};
       for (int bone : {64, 61, 69, 77, 86, 98, 97, 99, 104, 103, 105, 12, 8, 17, 26, 34, 52, 44, 51, 50, 49, 45}) {
@@ -151,8 +149,8 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
       return;
     }
     case 7485: {
-      const float a = 0.2f * std::fabs(S(0.003));
-      const float b = 0.3f * std::fabs(S(0.003));
+      const float a = 0.2f * std::fabs(WorldSine(0.003));
+      const float b = 0.3f * std::fabs(WorldSine(0.003));
       const float white[3] = {b + 0.5f, b + 0.5f, b + 0.6f};
       const float blue[3] = {0.1f, 0.1f, 0.9f};
       SpritesAtBones(m, o, 32002, {24, 31, 15, 8, 53, 35}, a + 1.3f, white);
@@ -162,21 +160,21 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
       return;
     }
     case 7486: {
-      const float a = 0.2f * std::fabs(S(0.002));
-      const float b = 0.4f * std::fabs(S(0.002));
+      const float a = 0.2f * std::fabs(WorldSine(0.002));
+      const float b = 0.4f * std::fabs(WorldSine(0.002));
       const float red[3] = {b + 0.5f, b, b};
       const float green[3] = {b, b + 0.5f, b};
       SpritesAtBones(m, o, 32131, {5, 6, 7, 8, 18, 19, 23, 24, 25, 27, 37, 38}, a + 0.6f, red);
       SpritesAtBones(m, o, 32002, {4, 9, 13, 14, 26, 32, 31, 33}, 1.3f, green);
-      const float c = (S(0.004) + 1.0f) * 0.05f;
+      const float c = (WorldSine(0.004) + 1.0f) * 0.05f;
       const float glow[3] = {c + 0.8f, c + 0.8f, c + 0.3f};
       SpritesAtBones(m, o, 32002, {33}, 0.4f, glow, 0.5f);
       if (client::Rand() % 15 >= 8) ParticlesAtBones(m, o, 32113, {13, 31}, 0.5f, glow, 5);
       return;
     }
     case 7487: {
-      const float a = 0.2f * std::fabs(S(0.003));
-      const float b = 0.3f * std::fabs(S(0.003));
+      const float a = 0.2f * std::fabs(WorldSine(0.003));
+      const float b = 0.3f * std::fabs(WorldSine(0.003));
       const float pink[3] = {b + 0.7f, b + 0.5f, b + 0.8f};
       const float violet[3] = {0.6f, 0.4f, 0.7f};
       SpritesAtBones(m, o, 32002, {6, 15, 24, 56, 47, 38}, a + 1.5f, pink);
@@ -187,8 +185,8 @@ void DecorateBones(OBJECT& o, assets::BMD& m, int objectType, int type) {
       return;
     }
     case 7491: {
-      const float a = 0.2f * std::fabs(S(0.002));
-      const float b = 0.4f * std::fabs(S(0.002));
+      const float a = 0.2f * std::fabs(WorldSine(0.002));
+      const float b = 0.4f * std::fabs(WorldSine(0.002));
       const float one[3] = {(b + 1) / 2, (b + 0.7f) / 2, (b + 0.2f) / 2};
       const float two[3] = {(b + 1) / 4, (b + 0.7f) / 4, (b + 0.2f) / 4};
       const float three[3] = {(b + 0.5f) / 2, (b + 0.1f) / 2, (b + 0.4f) / 2};
@@ -260,14 +258,14 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
     Body(m, 0x44, o.Alpha, -1, o.BlendMeshLight, U, V, -1, -1);
     return RuleEnd::kStop;
   }
-  if (In(ot, {7469, 7470, 7471, 7472, 7483, 7496})) {
+  if (IsOneOf(ot, {7469, 7470, 7471, 7472, 7483, 7496})) {
     IMeshDrawTarget& target = assets::GetMeshDrawTarget();
     target.BeginRender(o.Alpha);
     BatchColor(1, 1, 1, 1);
     m.SetBodyLight(1, 1, 1);
     o.BlendMeshLight = 1.0f;
     Mesh(m, 0, 2, o.Alpha, -1, 1.0f, U, V, o.HiddenMesh);
-    const float s = S(0.001) * 0.5f + 0.5f;
+    const float s = WorldSine(0.001) * 0.5f + 0.5f;
     o.BlendMeshLight = s;
     Mesh(m, 1, 0x42, o.Alpha, 1, s, U, V, o.HiddenMesh);
     Mesh(m, 2, 0x42, o.Alpha, 2, 1.0f - s, U, V, o.HiddenMesh);
@@ -311,7 +309,7 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
   if (ot == 7977) {
     m.SetBodyLight(0.9f, 0.1f, 0.1f);
     o.BlendMeshTexCoordU = std::sin(static_cast<float>(GetMapManager().WorldActive * 0.0001));
-    o.BlendMeshTexCoordV = static_cast<float>(-W() * 0.0005);
+    o.BlendMeshTexCoordV = static_cast<float>(-WorldMs() * 0.0005);
     assets::BMD* own = FindLoadedModel(ot);
     if (own != nullptr) own->StreamMesh = 0;
     OwnBody(m, o, 2, 32042);
@@ -322,10 +320,10 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
   }
   if (ot == 7978) {
     m.SetBodyLight(0.8f, 0.8f, 0.8f);
-    Body(m, 0x42, 1.0f, 0, S(0.002) * 0.3f + 0.7f, U, V, o.HiddenMesh, -1);
+    Body(m, 0x42, 1.0f, 0, WorldSine(0.002) * 0.3f + 0.7f, U, V, o.HiddenMesh, -1);
     return RuleEnd::kStop;
   }
-  const float s35 = S(0.002) * 0.35f + 0.65f;
+  const float s35 = WorldSine(0.002) * 0.35f + 0.65f;
   if (ot == 9534) {
     const float offset[3] = {0, 0, 15};
     const float c[3] = {0.32f * s35, 0.32f * s35, 2 * s35};
@@ -348,7 +346,7 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
   }
   if (ot == 8489) {
     o.BlendMesh = 1;
-    o.BlendMeshLight = S(0.002) * 10.0f + 15.65f;
+    o.BlendMeshLight = WorldSine(0.002) * 10.0f + 15.65f;
     o.Alpha = 2.0f;
     o.BlendMeshTexCoordV = static_cast<float>(TimeMod(2000)) * 0.0005f;
     const float b = o.BlendMeshLight / 5.0f;
@@ -363,22 +361,22 @@ RuleEnd RunPerModelRules(OBJECT& o, assets::BMD& m, int type, int levelFromBits,
     return RuleEnd::kGoOn;
   }
   if (ot == 8493) {
-    const float s = S(0.002) * 0.25f + 0.75f;
+    const float s = WorldSine(0.002) * 0.25f + 0.75f;
     const float c[3] = {s, 0.5f * s, 0.0f};
     SpriteAt(32049, o.Position, 2.5f, c, o);
     return RuleEnd::kGoOn;
   }
-  if (ot == 7453) o.BlendMeshLight = (S(0.001) + 1.0f) * 0.25f;
-  else if (ot == 7452) o.BlendMeshLight = S(0.001) + 1.1f;
-  else if (type == 5936 || type == 4912) o.BlendMeshLight = S(0.001) * 0.4f + 0.6f;
-  else if (ot == 3875) o.BlendMeshLight = S(0.004) * 0.3f + 0.7f;
-  else if (In(type, {4907, 6443, 6955})) o.BlendMeshLight = 1.0f;
+  if (ot == 7453) o.BlendMeshLight = (WorldSine(0.001) + 1.0f) * 0.25f;
+  else if (ot == 7452) o.BlendMeshLight = WorldSine(0.001) + 1.1f;
+  else if (type == 5936 || type == 4912) o.BlendMeshLight = WorldSine(0.001) * 0.4f + 0.6f;
+  else if (ot == 3875) o.BlendMeshLight = WorldSine(0.004) * 0.3f + 0.7f;
+  else if (IsOneOf(type, {4907, 6443, 6955})) o.BlendMeshLight = 1.0f;
   else if (type == 8479 || type == 7967) {
     if (e == 0) o.HiddenMesh = 1;
     else if (e == 1) o.HiddenMesh = 0;
   } else if (type == 7971) o.HiddenMesh = 1;
   else if (type == 9540) o.BlendMesh = 1;
-  else if (ot == 7454 || In(type, {7484, 7485, 7486, 7487, 7491})) DecorateBones(o, m, ot, type);
+  else if (ot == 7454 || IsOneOf(type, {7484, 7485, 7486, 7487, 7491})) DecorateBones(o, m, ot, type);
   return RuleEnd::kGoOn;
 }
 
@@ -399,10 +397,10 @@ void DrawLowLevel(assets::BMD& m, OBJECT& o, int type, float alpha, int flags, c
     RenderPartBody(m, o, type, alpha, flags);
     RenderPartTintPass(m, o, type, 0.5f, f | 0x42, 0.5f, -1);
     RenderPartTintPass(m, o, type, 1.0f, f | 0x1040, 1.0f, -1);
-  } else if (In(ot, {8010, 8514, 7998})) {
+  } else if (IsOneOf(ot, {8010, 8514, 7998})) {
     m.SetBodyLight(light);
     TwinPass(m, o, type, alpha, flags, f);
-  } else if (In(ot, {8003, 8004, 8005, 8053, 8054, 8076})) {
+  } else if (IsOneOf(ot, {8003, 8004, 8005, 8053, 8054, 8076})) {
     BodyAt(m, o, type, alpha, flags, light, 0.9f);
     RenderPartTintPass(m, o, type, 1.5f, f | 0x240, 1.5f, -1);
     RenderPartTintPass(m, o, type, 1.0f, f | 0x1040, 1.0f, -1);
@@ -459,16 +457,16 @@ void DrawShine(OBJECT& o, assets::BMD& m, int type, int excellentOption, int anc
   const bool noExcellent = InRange(ot, 7448, 7454) || InRange(ot, 7484, 7491) || ot == 7497 || ot == 7498 ||
                            InRange(ot, 7578, 7583) || ot == 7990;
   if ((excellentOption & 0x3F) != 0 && !noExcellent) {
-    const float s = S(0.002) * 0.5f + 0.5f;
+    const float s = WorldSine(0.002) * 0.5f + 0.5f;
     m.SetBodyLight(s, 0.3f * s, 1.0f - s);
     assets::GetMeshDrawTarget().ReopenBatch();
     if (m.HideSkin != 0 && (InRange(ot, 4927, 4931) || ot == 4970)) {
       const int k = type - 4927;
-      if (In(k, {0, 3, 5})) ExcellentMesh(m, o, 2);
-      else if (In(k, {1, 2, 4, 43})) ExcellentMesh(m, o, 1);
+      if (IsOneOf(k, {0, 3, 5})) ExcellentMesh(m, o, 2);
+      else if (IsOneOf(k, {1, 2, 4, 43})) ExcellentMesh(m, o, 1);
       return;
     }
-    if (In(type, {4947, 4948, 4971, 5459, 5460, 5483})) ExcellentMesh(m, o, 1);
+    if (IsOneOf(type, {4947, 4948, 4971, 5459, 5460, 5483})) ExcellentMesh(m, o, 1);
     else if (type == 4961 || type == 5461) ExcellentMesh(m, o, 0);
     else if (type == 5473) ExcellentMesh(m, o, 2);
     else if (type == 760 || type == 7009)
@@ -482,7 +480,7 @@ void DrawShine(OBJECT& o, assets::BMD& m, int type, int excellentOption, int anc
   }
   const int remainder = ancientOption % 4;
   if ((remainder == 1 || remainder == 2) && ancientOption < 12033) {
-    const float s = S(0.001) * 0.5f + 0.4f;
+    const float s = WorldSine(0.001) * 0.5f + 0.4f;
     if (s <= 0.01f) PartShineSeed(m) = client::Rand() % 100;
     RenderPartTintPass(m, o, type, s, 0x840, 1.0f, -1);
   }
@@ -533,11 +531,11 @@ int& PartShineSeed(const assets::BMD& model) { return ShineSeeds()[&model]; }
 int RemapPartLevel(int type, int level) {
   if (type == 3359 || type == 3367) return level == 0 ? 0 : 2 * level + 1;
   if (InRange(type, 7448, 7454) || type == 7459 || InRange(type, 7484, 7491) || type == 7497 || type == 7498 ||
-      InRange(type, 7578, 7583) || In(type, {7587, 7588, 7590, 7591, 7990, 8010, 8012, 8013}) ||
-      InRange(type, 8513, 8516) || In(type, {8536, 9526, 9527, 9529, 9530, 9534, 9535, 9538}))
+      InRange(type, 7578, 7583) || IsOneOf(type, {7587, 7588, 7590, 7591, 7990, 8010, 8012, 8013}) ||
+      InRange(type, 8513, 8516) || IsOneOf(type, {8536, 9526, 9527, 9529, 9530, 9534, 9535, 9538}))
     return 0;
-  if (In(type, {7463, 7478, 7479}) || InRange(type, 7584, 7586) ||
-      In(type, {7589, 7963, 7970, 8484, 8485, 8486, 8488, 8494, 8497, 8498, 8503, 9522, 9523, 9531, 9537}))
+  if (IsOneOf(type, {7463, 7478, 7479}) || InRange(type, 7584, 7586) ||
+      IsOneOf(type, {7589, 7963, 7970, 8484, 8485, 8486, 8488, 8494, 8497, 8498, 8503, 9522, 9523, 9531, 9537}))
     return 8;
   if (type == 7455 || InRange(type, 7460, 7462) || InRange(type, 7464, 7467) || InRange(type, 7492, 7495) ||
       type == 8492)
@@ -587,7 +585,7 @@ void RenderPartEffect(OBJECT& o, int type, const float light[3], float alpha, in
   const int ot = o.Type;
   if (t > 0 && wing == nullptr && !(renderFlags & 0x400) &&
       (InRange(ot, 8472, 8478) || InRange(ot, 8507, 8512) || ot == 8542 || ot == 8566 || ot == 8605)) {
-    const float s = S(0.004) * 0.3f + 0.7f;
+    const float s = WorldSine(0.004) * 0.3f + 0.7f;
     m.SetBodyLight(1, 1, 1);
     OwnBody(m, o, 2, -1);
     const float* c = kLevelColours[t < 7 ? t : 0];

@@ -15,7 +15,6 @@ namespace {
 
 using namespace partdraw;
 
-bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 int MapMonkType(int type) { return type >= 9506 && type <= 9522 ? PartDrawServices().MonkMapId(type) : type; }
 
@@ -43,23 +42,23 @@ void RenderPartTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, int fl
     m.SetBodyLight(1, 1, 1);
   } else if (!(flags & 0x800)) {
     ItemTintRuleA(type, alpha, brightness, m.BodyLight);
-  } else if (type >= 4888 && type <= 7447 && In((type - 1304) % 512, {3, 9, 17, 79})) {
+  } else if (type >= 4888 && type <= 7447 && IsOneOf((type - 1304) % 512, {3, 9, 17, 79})) {
     m.SetBodyLight(1.0f, 0.7f, 0.2f);
   } else {
     m.SetBodyLight(0.1f, 0.6f, 1.0f);
   }
   if (DrawGroups(m, o, type, alpha, flags, texture)) return;
-  if (In(type, {1324, 3869, 3902, 8010})) FinalBody(m, o, flags, alpha, 1, texture);
-  else if (In(type, {1325, 8536})) FinalBody(m, o, flags, alpha, 0, texture);
+  if (IsOneOf(type, {1324, 3869, 3902, 8010})) FinalBody(m, o, flags, alpha, 1, texture);
+  else if (IsOneOf(type, {1325, 8536})) FinalBody(m, o, flags, alpha, 0, texture);
   else if (type == 1330) FinalBody(m, o, flags, alpha, 5, texture);
-  else if (In(type, {1336, 1337, 1338, 1339, 1344})) FinalBody(m, o, flags, alpha, -1, -1);
-  else if (In(type, {4395, 4937, 4961, 5461, 7009})) MeshK(m, o, 0, flags);
+  else if (IsOneOf(type, {1336, 1337, 1338, 1339, 1344})) FinalBody(m, o, flags, alpha, -1, -1);
+  else if (IsOneOf(type, {4395, 4937, 4961, 5461, 7009})) MeshK(m, o, 0, flags);
   else if (type == 760) Mesh(m, 0, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
-  else if (In(type, {4941, 5473})) MeshK(m, o, 2, flags);
-  else if (In(type, {4947, 4948, 4971})) {
+  else if (IsOneOf(type, {4941, 5473})) MeshK(m, o, 2, flags);
+  else if (IsOneOf(type, {4947, 4948, 4971})) {
     BatchBodyLight(m);
     MeshK(m, o, 1, flags);
-  } else if (In(type, {4938, 5459, 5460, 5483})) MeshK(m, o, 1, flags);
+  } else if (IsOneOf(type, {4938, 5459, 5460, 5483})) MeshK(m, o, 1, flags);
   else if (type == 4949) {
     BatchBodyLight(m);
     MeshK(m, o, 0, flags);
@@ -103,9 +102,9 @@ void RenderPartMeshTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, in
   }
   if (DrawGroups(m, o, type, alpha, ef, texture)) return;
 
-  if (In(type, {1324, 3869, 3902})) FinalBody(m, o, ef, alpha, 1, texture);
+  if (IsOneOf(type, {1324, 3869, 3902})) FinalBody(m, o, ef, alpha, 1, texture);
   else if (type == 1325) FinalBody(m, o, ef, alpha, 0, texture);
-  else if (In(type, {1335, 2850, 4392})) FinalBody(m, o, ef, alpha, o.HiddenMesh, texture);
+  else if (IsOneOf(type, {1335, 2850, 4392})) FinalBody(m, o, ef, alpha, o.HiddenMesh, texture);
   else if (type == 2335) {
     o.HiddenMesh = 2;
     FinalBody(m, o, ef, alpha, 2, texture);
@@ -114,10 +113,10 @@ void RenderPartMeshTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, in
     BatchBodyLight(m);
     FinalBody(m, o, ef, alpha, o.HiddenMesh, texture);
   } else if (type == 1330) FinalBody(m, o, ef, alpha, 5, -1);
-  else if (In(type, {1331, 2346, 3376, 3897, 3898, 4395, 4396, 4397, 4937, 4961, 5461, 7009})) MeshK(m, o, 0, ef);
-  else if (In(type, {1332, 4941, 5473})) MeshK(m, o, 2, ef);
-  else if (In(type, {3896, 4938, 5459, 5460, 5483})) MeshK(m, o, 1, ef);
-  else if (In(type, {4947, 4948, 4971})) {
+  else if (IsOneOf(type, {1331, 2346, 3376, 3897, 3898, 4395, 4396, 4397, 4937, 4961, 5461, 7009})) MeshK(m, o, 0, ef);
+  else if (IsOneOf(type, {1332, 4941, 5473})) MeshK(m, o, 2, ef);
+  else if (IsOneOf(type, {3896, 4938, 5459, 5460, 5483})) MeshK(m, o, 1, ef);
+  else if (IsOneOf(type, {4947, 4948, 4971})) {
     BatchBodyLight(m);
     MeshK(m, o, 1, ef);
   } else if (type == 4949) {
@@ -135,7 +134,7 @@ void RenderPartMeshTintPass(assets::BMD& m, OBJECT& o, int type, float alpha, in
     const int times = (ef & 0x8) ? 3 : 1;
     for (int i = 0; i < times; ++i)
       Mesh(m, 0, ef, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV, -1);
-  } else if (In(type, {1336, 1337, 1338, 1339, 1344})) FinalBody(m, o, ef, alpha, -1, -1);
+  } else if (IsOneOf(type, {1336, 1337, 1338, 1339, 1344})) FinalBody(m, o, ef, alpha, -1, -1);
   else FinalBody(m, o, ef, alpha, -1, texture);
 }
 

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "world/object/PartDrawHelpers.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::world {
 
 namespace {
 
+using partdraw::IsOneOf;
+
 constexpr int kHelmModel = 4888;
 constexpr int kLastIndexedModel = 3147031;
 
 int ItemIndexOf(int model) { return (model - 1304) % 512; }
 
-bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 struct KindColour {
   int kind;
@@ -91,15 +93,15 @@ void ItemTintRuleA(int32_t model, float alpha, float brightness, float* rgb, int
   const float f = alpha * brightness;
   const bool indexed = model >= kHelmModel && model <= kLastIndexedModel;
   const int index = indexed ? ItemIndexOf(model) : -1;
-  if (In(model, {3357, 3365, 3379, 1318, 1343, 3869, 3902}) || (indexed && In(index, {18, 43}))) {
+  if (IsOneOf(model, {3357, 3365, 3379, 1318, 1343, 3869, 3902}) || (indexed && IsOneOf(index, {18, 43}))) {
     rgb[0] = 0.0f;
     rgb[1] *= 0.5f * f;
     rgb[2] *= f;
-  } else if (indexed && In(index, {4, 14, 15, 17, 39, 40, 41, 42, 80, 82})) {
+  } else if (indexed && IsOneOf(index, {4, 14, 15, 17, 39, 40, 41, 42, 80, 82})) {
     rgb[0] *= f;
     rgb[1] *= 0.5f * f;
     rgb[2] = 0.0f;
-  } else if (indexed && In(index, {21, 44})) {
+  } else if (indexed && IsOneOf(index, {21, 44})) {
     rgb[0] = rgb[1] = rgb[2] = 1.0f;
   } else {
     rgb[0] *= f;
@@ -111,7 +113,7 @@ void ItemTintRuleA(int32_t model, float alpha, float brightness, float* rgb, int
 int ItemTintKind(int32_t model, uint8_t variant) {
   if (model == 804 || model == 2849) return variant != 0 ? 8 : 1;
   for (const FixedKind& row : kFixedKinds)
-    if (In(model, row.models)) return row.kind;
+    if (IsOneOf(model, row.models)) return row.kind;
   const int mapped = PartDrawServices().MonkMapId(model);
   if (mapped == 1336 || mapped == 1344) return 16;
   if (mapped == 1337) return 42;
@@ -123,7 +125,7 @@ int ItemTintKind(int32_t model, uint8_t variant) {
   if (model >= kHelmModel && model <= 7447) {
     const int index = ItemIndexOf(model);
     for (const FixedKind& row : kIndexKinds)
-      if (In(index, row.models)) return row.kind;
+      if (IsOneOf(index, row.models)) return row.kind;
     return 0;
   }
   return 0;
