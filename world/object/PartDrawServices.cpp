@@ -1,6 +1,9 @@
 #include "world/object/PartDrawServices.h"
 
+#include "assets/CharacterAttribute.h"
 #include "graphics/ModelEffectsOption.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterClasses.h"
 
 namespace qx::world {
 
@@ -24,6 +27,12 @@ bool IPartDrawServices::CustomItemMeshTint(int model, int mesh, float brightness
   const float* c = model == 7900 ? kBlue : kGold;
   for (int i = 0; i < 3; ++i) rgb[i] = c[i] * brightness;
   return true;
+}
+
+int IPartDrawServices::HeroLevel() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0; }
+
+bool IPartDrawServices::HeroIsThreeStageClass() {
+  return Hero != nullptr && CCharacterManager::IsThreeStageClass(Hero->GetBaseClass());
 }
 
 int IPartDrawServices::RenderLevel() { return client::graphics::GetModelEffectsOption().renderLevel; }

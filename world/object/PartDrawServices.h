@@ -55,9 +55,10 @@ class IPartDrawServices {
   virtual int MonkMapId(int model) { return model; }
   // Draws a monk skill weapon itself for the object's skill actions; true when it drew.
   virtual bool MonkRenderSkillWeapon(OBJECT& /*object*/, int /*type*/) { return false; }
-  // The hero's level and whether the hero's class has three class steps.
-  virtual int HeroLevel() { return 0; }
-  virtual bool HeroIsThreeStageClass() { return false; }
+  // The hero's level and whether the hero's class has three class steps
+  // (by default from the hero's attribute record and pool record).
+  virtual int HeroLevel();
+  virtual bool HeroIsThreeStageClass();
   // The options window's render level (0..4).
   virtual int RenderLevel();
 
