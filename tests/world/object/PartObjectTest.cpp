@@ -185,6 +185,30 @@ TEST_F(PartObjectTest, SelectionOutlinesByKindWorldAndBuff) {
   EXPECT_EQ(target.Draws().size(), 2u) << "one mask shell and the body";
 }
 
+TEST_F(PartObjectTest, OutlineShellMeshesByObjectType) {
+  assets::BMD& m = *FindLoadedModel(kItem);
+  struct Case {
+    int objectType;
+    std::vector<int> meshes;  // -1: the whole body
+  } cases[] = {{350, {0}}, {891, {0, 1}}, {893, {0, 1}}, {898, {0, 2, 3}}, {kItem, {-1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objectType);
+    test::RecordingMeshDrawTarget target;
+    Prepare(object_, c.objectType);
+    RenderObjectOutline(kItem, m, object_, 0x40, true, 1.3f);
+    const auto draws = target.Draws();
+    ASSERT_EQ(draws.size(), c.meshes.size());
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].kind, c.meshes[i] < 0 ? K::kBody : K::kMesh);
+      if (c.meshes[i] >= 0) {
+        EXPECT_EQ(draws[i].mesh, c.meshes[i]);
+      }
+      EXPECT_EQ(draws[i].flags, 0x40);
+    }
+    EXPECT_FLOAT_EQ(GetBodyShellScale(), 1.0f) << "the shell scale is put back";
+  }
+}
+
 TEST_F(PartObjectTest, GlowModesLeaveTheShellScaleAndExtendedPassSkipsTheMonkWeapon) {
   test::RecordingMeshDrawTarget target;
   Draw(object_, kItem, 1.0f, 0, 0, 0, 3);
