@@ -51,8 +51,11 @@ TEST(ObjectDefaultsTest, ModelCasesAtFixedWorldTime) {
     EXPECT_EQ(o.BlendMesh, c.blendMesh);
     EXPECT_EQ(o.HiddenMesh, c.hiddenMesh);
     EXPECT_FLOAT_EQ(o.Scale, c.scale);
-    if (!std::isnan(c.blendLight)) EXPECT_FLOAT_EQ(o.BlendMeshLight, c.blendLight);
-    else EXPECT_TRUE(o.BlendMeshLight >= 0.0f && o.BlendMeshLight <= 1.0f);
+    if (!std::isnan(c.blendLight)) {
+      EXPECT_FLOAT_EQ(o.BlendMeshLight, c.blendLight);
+    } else {
+      EXPECT_TRUE(o.BlendMeshLight >= 0.0f && o.BlendMeshLight <= 1.0f);
+    }
     EXPECT_FLOAT_EQ(o.BlendMeshTexCoordV, c.v);
     EXPECT_FALSE(o.Buffs.HasBuff(18)) << "the buff set is emptied";
     EXPECT_FLOAT_EQ(o.Light[0], 0.3f);

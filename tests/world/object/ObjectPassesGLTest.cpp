@@ -49,10 +49,10 @@ test::ModelSpec SquareModel(float h) {
     mesh.normals.push_back({0, {0.0f, 0.0f, 1.0f}, {}});
     mesh.texCoords.push_back({0.5f, 0.5f});
   }
-  for (const std::array<int16_t, 3>& corners : {std::array<int16_t, 3>{0, 1, 2}, std::array<int16_t, 3>{0, 2, 3}}) {
+  for (const std::array<int16_t, 3>& half : {std::array<int16_t, 3>{0, 1, 2}, std::array<int16_t, 3>{0, 2, 3}}) {
     test::ModelSpecTriangle triangle;
     triangle.corners = 3;
-    triangle.vertex = {corners[0], corners[1], corners[2], 0};
+    triangle.vertex = {half[0], half[1], half[2], 0};
     triangle.normal = triangle.vertex;
     triangle.texCoord = triangle.vertex;
     mesh.triangles.push_back(triangle);
