@@ -10,6 +10,7 @@
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
+#include "world/object/PartObject.h"
 
 namespace qx::world {
 
@@ -123,6 +124,7 @@ void EdgeDraw(OBJECT& o, assets::BMD& model, float r, float g, float b, float sc
   SetEdgeScale(scale);
   const client::FrameProfilerStage stage("o_edge");
   if (g_edgePass) g_edgePass(o, model, renderFlags);
+  else RenderObjectOutline(o.Type, model, o, renderFlags, false, scale);
 }
 
 void ScreenOutlineColour(const OBJECT& o, bool match, float out[3]) {

@@ -19,7 +19,8 @@ client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model);
 void SetEdgeScale(float scale);
 
 // One enlarged draw of the prepared model in its body light, through the
-// renderer's edge pass. Nothing is drawn until the renderer registers it.
+// renderer's edge pass; the part drawing's outline shell until another is
+// registered.
 using ObjectEdgePass = std::function<void(OBJECT& object, assets::BMD& model, int renderFlags)>;
 void SetObjectEdgePass(ObjectEdgePass pass);
 

@@ -16,6 +16,7 @@
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
+#include "world/ObjectAnimation.h"
 #include "world/ObjectRenderer.h"
 #include "world/TerrainFrustum.h"
 #include "world/character/CharacterEffectServices.h"
@@ -192,6 +193,20 @@ TEST_F(ObjectPassesTest, AnimateAndRenderReportsToTheAdminTool) {
   EXPECT_EQ(admin.restored[0], &RecordingAdminInspector::kRemembered) << "the previous target comes back";
   EXPECT_EQ(services_.marked, std::vector<OBJECT*>{o});
   EXPECT_EQ(target.Draws().size(), 1u);
+}
+
+TEST_F(ObjectPassesTest, TheGlowOutlineDrawsFiveShellsThroughTheOutlinePass) {
+  OBJECT* o = Make(200, 8, 8);
+  o->Scale = 1.0f;
+  test::RecordingMeshDrawTarget target;
+  ASSERT_TRUE(AnimateObject(*o, 0, 4));
+  const auto draws = target.Draws();
+  ASSERT_EQ(draws.size(), 5u);
+  const float reds[5] = {0.025f, 0.055f, 0.1f, 0.17f, 0.24f};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(draws[i].flags, 65) << i;
+    EXPECT_FLOAT_EQ(draws[i].color[0], reds[i]) << i;
+  }
 }
 
 TEST_F(ObjectPassesTest, GhostsDrawEarlierFramesFainter) {
