@@ -29,12 +29,7 @@ using namespace partdraw;
 constexpr int kExtendedPass = 12033;
 
 void Pose(assets::BMD& m, OBJECT& o, const client::Matrix34* bones, bool translate) {
-  assets::OrientedBox box;
-  assets::Transform(m, bones, o.BoundingBoxMin, o.BoundingBoxMax, box, translate, 0.0f);
-  std::copy(box.BoxOrigin, box.BoxOrigin + 3, o.WorldBox);
-  std::copy(box.BoxAxisX, box.BoxAxisX + 3, o.WorldBox + 3);
-  std::copy(box.BoxAxisY, box.BoxAxisY + 3, o.WorldBox + 6);
-  std::copy(box.BoxAxisZ, box.BoxAxisZ + 3, o.WorldBox + 9);
+  TransformObjectModel(o, m, bones, translate);
 }
 
 // The shader path of the backend: off around cloth models drawn with their
