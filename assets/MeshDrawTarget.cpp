@@ -1,6 +1,8 @@
 #include "assets/MeshDrawTarget.h"
 
 #include "assets/BoneAnimation.h"
+#include "assets/GroundShadow.h"
+#include "graphics/GLStateCache.h"
 #include "assets/MeshDrawing.h"
 #include "graphics/ModelBatch.h"
 
@@ -25,6 +27,18 @@ class MeshDrawingTarget final : public IMeshDrawTarget {
   }
   void BeginRender(float) override { assets::BeginRender(); }
   void EndRender() override { assets::EndRender(); }
+  void BeginBatch() override { client::graphics::BeginModelBatch(); }
+  void EndBatch() override { client::graphics::EndModelBatch(); }
+  void ReopenBatch() override { client::graphics::RestartModelBatch(); }
+  void SetDepthTest(bool on) override {
+    if (on) client::graphics::EnableDepthTest();
+    else client::graphics::DisableDepthTest();
+  }
+  void EnableAlphaTestState(bool depthWrite) override { client::graphics::EnableAlphaTest(depthWrite); }
+  void DisableAlphaBlendState() override { client::graphics::DisableAlphaBlend(); }
+  void DrawBodyShadow(BMD& model, int32_t blendMesh, int32_t hiddenMesh) override {
+    RenderBodyShadow(model, blendMesh, hiddenMesh, -1, -1);
+  }
 };
 
 MeshDrawingTarget g_meshDrawing;

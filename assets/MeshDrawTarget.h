@@ -23,6 +23,19 @@ class IMeshDrawTarget {
   // EndRender); nothing by default.
   virtual void BeginRender(float /*alpha*/) {}
   virtual void EndRender() {}
+  // Opens and closes a model batch scope around a group of draws
+  // (BeginModelBatch / EndModelBatch); Reopen restarts the open one.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+  virtual void ReopenBatch() {}
+  // The GL states the object passes switch: the depth test, the alpha-tested
+  // state with depth writes (EnableAlphaTest) and the opaque state
+  // (DisableAlphaBlend).
+  virtual void SetDepthTest(bool /*on*/) {}
+  virtual void EnableAlphaTestState(bool /*depthWrite*/) {}
+  virtual void DisableAlphaBlendState() {}
+  // Draws the flattened ground shadow with the current batch colour (RenderBodyShadow).
+  virtual void DrawBodyShadow(BMD& /*model*/, int32_t /*blendMesh*/, int32_t /*hiddenMesh*/) {}
 };
 
 // The current target; never null (the mesh drawing until another is set).

@@ -8,6 +8,7 @@
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/EffectLightBursts.h"
+#include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneState.h"
 #include "scenes/character/CharacterRoster.h"
 
@@ -34,7 +35,8 @@ class NullMainSceneServices final : public IMainSceneServices {
   bool MainWindowVisible() override { return true; }
   bool WorldHasLeaves() override { return false; }
   void RunMovePhase(MainMovePhase) override {}
-  bool RunRenderPass(MainRenderPass) override { return true; }
+  // The world objects are drawn from the blocks whatever else is wired.
+  bool RunRenderPass(MainRenderPass pass) override { return RunMainSceneWorldPass(pass); }
   void SetClearColor(const float*) override {}
   uint32_t TickCount() override { return 0; }
 };

@@ -22,6 +22,10 @@ struct DroppedItem {
   char Name[kDroppedItemNameSize] = {};
   int NameColor = 0;  // an item-name colour class (0 white, 1 light blue, 2 red, 3 gold, 4 green, ...)
   int NameBold = 0;   // 1 draws the name in the emphasised font
+  // Where the name is shown: the screen pixel 30 units above the item, stored
+  // by the dropped-item pass.
+  int16_t NameScreenX = 0;
+  int16_t NameScreenY = 0;
 };
 
 // The record of index 0..999; null for any other index.

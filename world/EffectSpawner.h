@@ -68,6 +68,10 @@ class IEffectSpawner {
   // Clears the live joints of a type, owner and subtype.
   virtual void RemoveJoints(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) {}
   // True when a live joint of the type, owner and subtype (-1 any) exists.
+  // Removes the live effects of a type and sub-type that the owner holds.
+  virtual void RemoveEffects(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) {}
+  // Removes the first live effect of a type.
+  virtual void RemoveFirstEffect(int /*type*/) {}
   virtual bool HasJoint(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) { return false; }
 };
 

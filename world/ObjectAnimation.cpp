@@ -10,6 +10,7 @@
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
+#include "world/object/PartObject.h"
 
 namespace qx::world {
 
@@ -123,6 +124,7 @@ void EdgeDraw(OBJECT& o, assets::BMD& model, float r, float g, float b, float sc
   SetEdgeScale(scale);
   const client::FrameProfilerStage stage("o_edge");
   if (g_edgePass) g_edgePass(o, model, renderFlags);
+  else RenderObjectOutline(o.Type, model, o, renderFlags, false, scale);
 }
 
 void ScreenOutlineColour(const OBJECT& o, bool match, float out[3]) {
@@ -179,6 +181,15 @@ client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model) {
   return assets::SharedBoneBuffer;
 }
 
+void TransformObjectModel(OBJECT& object, assets::BMD& model, const client::Matrix34* bones, bool translate) {
+  assets::OrientedBox box;
+  assets::Transform(model, bones, object.BoundingBoxMin, object.BoundingBoxMax, box, translate, 0.0f);
+  std::copy(box.BoxOrigin, box.BoxOrigin + 3, object.WorldBox);
+  std::copy(box.BoxAxisX, box.BoxAxisX + 3, object.WorldBox + 3);
+  std::copy(box.BoxAxisY, box.BoxAxisY + 3, object.WorldBox + 6);
+  std::copy(box.BoxAxisZ, box.BoxAxisZ + 3, object.WorldBox + 9);
+}
+
 void SetEdgeScale(float scale) {
   EdgeScale = scale;
   assets::ModelVertexScale = scale;
@@ -211,13 +222,7 @@ bool AnimateObject(OBJECT& object, int flags, int outlineKind) {
     case 4: DrawGlowOutline(object, *model); break;
     default: break;
   }
-  assets::OrientedBox box;
-  assets::Transform(*model, ObjectBoneBuffer(object, *model), object.BoundingBoxMin, object.BoundingBoxMax, box, flags != 0,
-                    0.0f);
-  std::copy(box.BoxOrigin, box.BoxOrigin + 3, object.WorldBox);
-  std::copy(box.BoxAxisX, box.BoxAxisX + 3, object.WorldBox + 3);
-  std::copy(box.BoxAxisY, box.BoxAxisY + 3, object.WorldBox + 6);
-  std::copy(box.BoxAxisZ, box.BoxAxisZ + 3, object.WorldBox + 9);
+  TransformObjectModel(object, *model, ObjectBoneBuffer(object, *model), flags != 0);
   return true;
 }
 

@@ -14,12 +14,17 @@ namespace qx::world {
 // is never written past.
 client::Matrix34* ObjectBoneBuffer(OBJECT& object, const assets::BMD& model);
 
+// Poses the model's vertices with the bones (Transform) and keeps the box it
+// fills in the object's WorldBox.
+void TransformObjectModel(OBJECT& object, assets::BMD& model, const client::Matrix34* bones, bool translate);
+
 // Sets the outline scale of the transform (EdgeScale) and the model vertex
 // scale the skinning reads; callers of outline kinds 2 and 3 put back 1.0.
 void SetEdgeScale(float scale);
 
 // One enlarged draw of the prepared model in its body light, through the
-// renderer's edge pass. Nothing is drawn until the renderer registers it.
+// renderer's edge pass; the part drawing's outline shell until another is
+// registered.
 using ObjectEdgePass = std::function<void(OBJECT& object, assets::BMD& model, int renderFlags)>;
 void SetObjectEdgePass(ObjectEdgePass pass);
 

@@ -12,6 +12,8 @@
 #include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/object/PartDrawServices.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
 #include "world/ObjectAnimation.h"
@@ -398,6 +400,7 @@ bool AreMapObjectsShown() { return !g_objectsSwitch || g_objectsSwitch(); }
 void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::move(hooks); }
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
 void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
+const ObjectClothHooks& GetObjectClothHooks() { return g_clothHooks; }
 
 void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraMode) {
   if (!AreMapObjectsShown() && object.Type >= 0 && object.Type < 270) return;
@@ -408,7 +411,14 @@ void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraM
 }
 
 void AnimateAndRenderObject(OBJECT& object, int flags, int outlineKind, int extraMode) {
+  // While the admin tool's mesh inspector is on, the object is its target for the draw.
+  ICharacterEffectServices& admin = CharacterEffectServices();
+  const bool inspecting = admin.AdminInspectorOn();
+  const void* remembered = inspecting ? admin.PushAdminInspectTarget(&object, -1) : nullptr;
   if (AnimateObject(object, flags, outlineKind)) RenderObject(object, flags, outlineKind, extraMode);
+  IPartDrawServices& services = PartDrawServices();
+  if (services.AdminSelectionMarkerOn()) services.MarkAdminSelectedObject(object);
+  if (inspecting) admin.SetAdminInspectTarget(remembered);
 }
 
 }  // namespace qx::world

@@ -32,6 +32,8 @@ struct ObjectClothHooks {
   std::function<void(CPhysicsCloth& cloth, OBJECT& object)> draw;
 };
 void SetObjectClothHooks(ObjectClothHooks hooks);
+// The registered hooks (the part drawing's capes step and draw through them too).
+const ObjectClothHooks& GetObjectClothHooks();
 
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 // AnimateObject and, when it prepared the model, RenderObject.

@@ -1,5 +1,7 @@
 // A mesh draw target that records every pass of the item recipes, with the
-// model's BodyLight at the time of the pass, registered for its lifetime.
+// model's BodyLight at the time of the pass, and the batch scopes, GL state
+// switches and ground shadows between them, in order; registered for its
+// lifetime.
 #pragma once
 
 #include <array>
@@ -11,9 +13,10 @@
 namespace qx::test {
 
 struct RecordedPass {
-  enum Kind { kMesh, kBody, kColor };
+  enum Kind { kMesh, kBody, kColor, kBeginRender, kEndRender, kBeginBatch, kEndBatch, kReopenBatch, kDepthTest,
+              kAlphaTest, kOpaque, kShadow };
   Kind kind = kMesh;
-  int32_t mesh = -1;  // the hidden mesh for kBody
+  int32_t mesh = -1;  // the hidden mesh for kBody and kShadow; 1/0 for kDepthTest and kAlphaTest
   int32_t flags = 0;
   float alpha = 0.0f;
   int32_t blendMesh = 0;
@@ -48,15 +51,51 @@ class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
     passes.push_back(pass);
   }
 
-  // The mesh draws only, without colour steps.
+  void BeginRender(float alpha) override { Mark(RecordedPass::kBeginRender, -1, alpha); }
+  void EndRender() override { Mark(RecordedPass::kEndRender); }
+  void BeginBatch() override { Mark(RecordedPass::kBeginBatch); }
+  void EndBatch() override { Mark(RecordedPass::kEndBatch); }
+  void ReopenBatch() override { Mark(RecordedPass::kReopenBatch); }
+  void SetDepthTest(bool on) override { Mark(RecordedPass::kDepthTest, on ? 1 : 0); }
+  void EnableAlphaTestState(bool depthWrite) override { Mark(RecordedPass::kAlphaTest, depthWrite ? 1 : 0); }
+  void DisableAlphaBlendState() override { Mark(RecordedPass::kOpaque); }
+  void DrawBodyShadow(assets::BMD& model, int32_t blendMesh, int32_t hiddenMesh) override {
+    RecordedPass pass;
+    pass.kind = RecordedPass::kShadow;
+    pass.mesh = hiddenMesh;
+    pass.blendMesh = blendMesh;
+    pass.color = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f};
+    passes.push_back(pass);
+  }
+
+  // The mesh and body draws (shadows included), without colour and state steps.
   std::vector<RecordedPass> Draws() const {
     std::vector<RecordedPass> draws;
     for (const RecordedPass& pass : passes)
-      if (pass.kind != RecordedPass::kColor) draws.push_back(pass);
+      if (pass.kind == RecordedPass::kMesh || pass.kind == RecordedPass::kBody || pass.kind == RecordedPass::kShadow)
+        draws.push_back(pass);
     return draws;
+  }
+  // The passes of one kind.
+  size_t Count(RecordedPass::Kind kind) const {
+    size_t n = 0;
+    for (const RecordedPass& pass : passes) n += pass.kind == kind ? 1 : 0;
+    return n;
   }
 
   std::vector<RecordedPass> passes;
+  // Off: only draws and colours are recorded (what the recipe tests compare).
+  bool recordStates = false;
+
+ private:
+  void Mark(RecordedPass::Kind kind, int32_t value = -1, float alpha = 0.0f) {
+    if (!recordStates) return;
+    RecordedPass pass;
+    pass.kind = kind;
+    pass.mesh = value;
+    pass.alpha = alpha;
+    passes.push_back(pass);
+  }
 };
 
 }  // namespace qx::test

@@ -4,6 +4,7 @@
 
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroItemOptions.h"
+#include "world/object/ObjectDefaults.h"
 
 namespace qx::world {
 
@@ -45,6 +46,8 @@ IJewelHarmonyInfo& GetJewelHarmonyInfo() { return g_harmony.Get(); }
 IItemAddOptionTable& GetItemAddOptionTable() { return g_addOptions.Get(); }
 IItemPartServices& GetItemPartServices() { return g_parts.Get(); }
 IItemTextHelpers& GetItemTextHelpers() { return g_textHelpers.Get(); }
+void IObjectDefaults::SetupObjectDefaults(OBJECT& object) { world::SetupObjectDefaults(object); }
+
 IObjectDefaults& GetObjectDefaults() { return g_objectDefaults.Get(); }
 
 bool IsZeroPriceItem(int itemType) {

@@ -128,8 +128,9 @@ class IItemTextHelpers {
 class IObjectDefaults {
  public:
   virtual ~IObjectDefaults() = default;
-  // The per-type defaults of an object (light, scale, alpha, blend, animation).
-  virtual void SetupObjectDefaults(OBJECT& /*object*/) {}
+  // The per-type defaults of an object (light, scale, alpha, blend,
+  // animation); by default world/object's SetupObjectDefaults.
+  virtual void SetupObjectDefaults(OBJECT& object);
 };
 
 // ---- Slots -----------------------------------------------------------------

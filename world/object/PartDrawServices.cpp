@@ -1,0 +1,46 @@
+#include "world/object/PartDrawServices.h"
+
+#include "assets/CharacterAttribute.h"
+#include "graphics/ModelEffectsOption.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterClasses.h"
+
+namespace qx::world {
+
+namespace {
+
+IPartDrawServices g_nullPartDrawServices;
+IPartDrawServices* g_partDrawServices = &g_nullPartDrawServices;
+
+}  // namespace
+
+bool IPartDrawServices::HasCustomItemMeshTint(int model) { return model == 7900 || model == 7908; }
+
+bool IPartDrawServices::CustomItemMeshTint(int model, int mesh, float brightness, float* rgb) {
+  if (!HasCustomItemMeshTint(model) || rgb == nullptr) return false;
+  if (mesh == 0) {
+    rgb[0] = rgb[1] = rgb[2] = 0.0f;
+    return true;
+  }
+  static constexpr float kBlue[3] = {1.0f / 3.0f, 0.3725f, 0.8824f};
+  static constexpr float kGold[3] = {1.0f, 0.7529f, 0.3765f};
+  const float* c = model == 7900 ? kBlue : kGold;
+  for (int i = 0; i < 3; ++i) rgb[i] = c[i] * brightness;
+  return true;
+}
+
+int IPartDrawServices::HeroLevel() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0; }
+
+bool IPartDrawServices::HeroIsThreeStageClass() {
+  return Hero != nullptr && CCharacterManager::IsThreeStageClass(Hero->GetBaseClass());
+}
+
+int IPartDrawServices::RenderLevel() { return client::graphics::GetModelEffectsOption().renderLevel; }
+
+IPartDrawServices& PartDrawServices() { return *g_partDrawServices; }
+
+void SetPartDrawServices(IPartDrawServices* services) {
+  g_partDrawServices = services != nullptr ? services : &g_nullPartDrawServices;
+}
+
+}  // namespace qx::world
