@@ -7,6 +7,7 @@
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
+#include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
 #include "ui/NewUISystem.h"
@@ -93,6 +94,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kTerrain:
         if (g_enteredWorld >= 0) world::RenderTerrain(false);
         return true;
+      case MainRenderPass::kObjects:
+      case MainRenderPass::kDroppedItems:
+      case MainRenderPass::kObjectsAfter:
+        return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
       case MainRenderPass::kBegin2D:
         gfx::BeginOrtho2D();
         return true;
