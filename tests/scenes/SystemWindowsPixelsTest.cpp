@@ -12,6 +12,7 @@
 #include "graphics/RenderPasses.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/OptionWin.h"
 #include "scenes/winkit/SysMenuWin.h"
 #include "scenes/winkit/SystemWindows.h"
@@ -111,6 +112,10 @@ class SystemWindowsPixelsTest : public text::testing::ClassicTextFixture {
     manager.ResetState();
     if (scene == kSceneCharacterSelect) manager.CreateCharacterWindows();
     else manager.CreateLoginWindows();
+    // Only the window under test in front of the backdrop (not the selection
+    // strip, nor the creation window the empty roster opens).
+    for (LoginFlowWindow other : {LoginFlowWindow::kCharSelMain, LoginFlowWindow::kCharMake})
+      if (CWin* window = GetLoginFlowWindows().Window(other)) manager.HideWin(window);
     manager.ShowWin(&shown);
     world::MouseFrameInput in;
     in.cursorX = 2;

@@ -66,6 +66,11 @@ class SystemWindowsTest : public winkittest::WinKitFixture {
     CurrentSceneId = scene;
     if (scene == kSceneCharacterSelect) manager.CreateCharacterWindows();
     else manager.CreateLoginWindows();
+    // Only the windows under test: the character scene's selection strip and
+    // the creation window its empty roster opens would take the clicks the
+    // tests send past them.
+    for (LoginFlowWindow other : {LoginFlowWindow::kCharSelMain, LoginFlowWindow::kCharMake})
+      if (CWin* window = GetLoginFlowWindows().Window(other)) manager.HideWin(window);
   }
   static CSysMenuWin& Menu() { return SysMenuWindow(); }
   static COptionWin& Options() { return OptionWindow(); }

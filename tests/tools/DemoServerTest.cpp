@@ -1,6 +1,7 @@
 // The local demo server: its ini, its answers frame by frame, and the
 // server over real sockets on 127.0.0.1 (ending by itself).
 #include "tests/support/DemoServer.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/PeerCipher.h"
 
@@ -168,10 +169,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosInventoryEnciphered) {
   const Bytes joinMap = MakeC1Frame(0xF3, {UnfilterRequestBody({0xF3, 0x03})[1]});
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
-    ASSERT_EQ(answers.size(), 2u);
+    // The join map, the hero's values, skills and options, then the list.
+    ASSERT_EQ(answers.size(), 1 + MakeHeroEntryFrames().size() + 1);
     EXPECT_EQ(answers[0][2], 0xF3);
     // The list comes as a C4 frame of the connection's next serial.
-    Bytes stream = answers[1];
+    Bytes stream = answers.back();
     std::vector<PeerFrame> frames;
     ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), stream, frames));
     ASSERT_EQ(frames.size(), 1u);
