@@ -8,8 +8,10 @@
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
 #include "scenes/MainSceneWorldPasses.h"
+#include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -57,7 +59,11 @@ class ClientMainSceneServices final : public IMainSceneServices {
     network::SendRequestJoinMap(name);
     return true;
   }
-  void ResetForMainScene() override {}
+  // The login flow's windows go; the camera looks along the fixed yaw.
+  void ResetForMainScene() override {
+    CUIMng::GetInstance().ReleaseForMainScene();
+    GetSceneCameraServices().Camera().angles[2] = -45.0f;
+  }
   void ReturnToLoginScene() override {}
   int CurrentWorld() override { return world::GetMapManager().WorldActive; }
   bool IsRazozOrRuzoruWorld() override { return false; }

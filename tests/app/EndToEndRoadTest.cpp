@@ -1,7 +1,9 @@
 // The road a player walks, end to end: a sample game folder, the demo server
 // and the built client on a display of the test's own, driven through the X
-// server's test extension as a person would, with a picture of each screen
-// on the way (written under the build tree's e2e-captures folder).
+// server's test extension as a person would (the server list, a room, the
+// account and password, a character, Enter), with a picture of each screen
+// on the way (written under the build tree's e2e-captures folder), into the
+// small world of the sample folder.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -12,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <map>
 #include <string>
 #include <thread>
@@ -22,9 +25,13 @@
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/MediaFixtureWriter.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/ServerSelectPictures.h"
 #include "tests/support/XDisplayDriver.h"
+#include "scenes/character/CharSelectLayout.h"
+#include "scenes/login/ServerSelWin.h"
 
 namespace end_to_end_road_test {
 
@@ -63,7 +70,10 @@ class EndToEndRoad : public ::testing::Test {
 
   // The sample folder, its connection record naming a port of this run.
   void WriteGameFolder(uint16_t connectPort) {
+    // As tools/make_sample_folder writes it: with the login music and video.
     qx::test::WriteMinimalGameFolder(folder_.Path());
+    qx::test::WriteSampleSounds(folder_.Path());
+    ASSERT_TRUE(qx::test::WriteSampleLoginVideo(folder_.Path())) << "ffmpeg is needed for the login video";
     qx::test::ConnectRecordFields record = qx::test::SampleConnectRecord();
     record.port = connectPort;
     folder_.WriteFile("Data/Local/Connect.msil", qx::test::WriteConnectRecordFile(record, qx::test::TestXorMask3(),
@@ -97,30 +107,115 @@ class EndToEndRoad : public ::testing::Test {
   std::unique_ptr<qx::test::ChildProcess> server_;
   std::unique_ptr<qx::test::ChildProcess> client_;
   qx::test::ScreenPicture last_;
+
+  // The client window's place on the screen (no window manager: the
+  // largest mapped window is the client's).
+  void FindClientWindow() {
+    ASSERT_TRUE(driver_->LargestWindow(windowX_, windowY_, windowWidth_, windowHeight_)) << "no client window";
+  }
+  void ClickCentre(int x, int y, int w, int h) { driver_->Click(windowX_ + x + w / 2, windowY_ + y + h / 2); }
+  size_t LogCount(const std::string& text) const {
+    const std::string log = Log();
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  }
+  // Waits until the log holds the text more often than `count` times.
+  bool WaitForMoreOf(const std::string& text, size_t count, std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (LogCount(text) > count) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+  static std::set<std::filesystem::path> ScreenshotFiles(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) files.insert(entry.path());
+    return files;
+  }
+
+  int windowX_ = 0, windowY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 };
 
-TEST_F(EndToEndRoad, LoginSceneAndServerListFromTheDemoServer) {
+TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld) {
   const uint16_t connectPort = FreeLocalPort();
   ASSERT_NE(connectPort, 0);
   WriteGameFolder(connectPort);
-  // The list is held back a moment, so the login scene is seen before its window.
+  // The update check's list header is held back a moment, so the login scene
+  // is seen before the server list; the join map too, for the loading picture.
   server_ = std::make_unique<qx::test::ChildProcess>(
       QX_DEMO_SERVER_EXECUTABLE,
-      std::vector<std::string>{folder_.Path(), "--connect-port", std::to_string(connectPort), "--hold", "F4:06:2500",
-                               "--run-for-ms", "180000"},
+      std::vector<std::string>{folder_.Path(), "--connect-port", std::to_string(connectPort), "--hold", "F4:10:2500",
+                               "--hold", "F3:03:2000", "--run-for-ms", "300000"},
       folder_.Path());
   ASSERT_TRUE(server_->Started());
   client_ = std::make_unique<qx::test::ChildProcess>(QX_CLIENT_EXECUTABLE, std::vector<std::string>{}, folder_.Path(),
                                                      ClientEnvironment());
   ASSERT_TRUE(client_->Started());
 
-  ASSERT_TRUE(WaitForLog("Send Request Server List.", 60s)) << Log();
-  std::this_thread::sleep_for(800ms);
+  // The login scene, over its background video.
+  ASSERT_TRUE(WaitForLog("> Login Scene init success.", 90s)) << Log();
+  std::this_thread::sleep_for(1200ms);
   CaptureStep("1-login-scene");
 
-  ASSERT_TRUE(WaitForLog("Success Receive Server List.", 20s)) << Log();
+  // The server list: Aurora's two rooms once the group is clicked.
+  ASSERT_TRUE(WaitForLog("Success Receive Server List.", 30s)) << Log();
   std::this_thread::sleep_for(800ms);
   CaptureStep("2-server-list");
+  FindClientWindow();
+  using qx::test::kSampleServerSelDescriptionHeight;
+  using qx::test::kSampleServerSelDescriptionWidth;
+  const qx::scenes::ServerSelLayout layout = qx::scenes::LayoutServerSelWinOnScreen(
+      windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2);
+  const size_t lists = LogCount("Success Receive Server List.");
+  const auto& aurora = layout.groupButtons[1];
+  ClickCentre(aurora.x, aurora.y, aurora.width, aurora.height);
+  ASSERT_TRUE(WaitForMoreOf("Success Receive Server List.", lists, 20s)) << Log();
+  std::this_thread::sleep_for(300ms);
+  const auto& room = layout.rooms[0];
+  ClickCentre(room.x, room.y, room.width, room.height);
+
+  // The login window of the room's game server.
+  std::this_thread::sleep_for(2000ms);
+  CaptureStep("3-login-window");
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kTab);
+  driver_->Type("demo");
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Request Character list", 30s)) << Log();
+  EXPECT_EQ(Log().find("demo\demo"), std::string::npos);
+
+  // The character scene with the account's characters; the first is chosen and entered.
+  std::this_thread::sleep_for(2500ms);
+  CaptureStep("4-character-scene");
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 0);
+  ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
+  std::this_thread::sleep_for(500ms);
+  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+
+  // The loading picture stays while the server holds its join-map answer.
+  ASSERT_TRUE(WaitForLog("> Character selected", 20s)) << Log();
+  std::this_thread::sleep_for(700ms);
+  CaptureStep("5-loading");
+
+  // The small world, and a picture of it saved by Print Screen.
+  ASSERT_TRUE(WaitForLog("[WORLD] entered world 1", 30s)) << Log();
+  std::this_thread::sleep_for(2000ms);
+  CaptureStep("6-main-scene");
+  const std::filesystem::path shots = std::filesystem::path(QX_CLIENT_EXECUTABLE).parent_path() / "ScreenShot";
+  const std::set<std::filesystem::path> before = ScreenshotFiles(shots);
+  driver_->PressKey(qx::test::XDisplayDriver::kPrint);
+  std::set<std::filesystem::path> added;
+  for (int attempt = 0; attempt < 100 && added.empty(); ++attempt) {
+    std::this_thread::sleep_for(50ms);
+    for (const auto& file : ScreenshotFiles(shots))
+      if (before.count(file) == 0) added.insert(file);
+  }
+  EXPECT_EQ(added.size(), 1u) << "Print Screen wrote no picture under " << shots;
+  for (const auto& file : added) std::filesystem::remove(file);
 
   client_->Signal(SIGTERM);
   ASSERT_TRUE(client_->WaitFor(30s));

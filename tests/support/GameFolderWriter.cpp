@@ -180,8 +180,10 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   WriteSampleGameDataTables(root, "Por");
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
-  // World 94, the login scene's background world of the sample look when there is no video.
+  // World 94, the login scene's background world of the sample look when
+  // there is no video, and world 93, the character scene's of the same look.
   WriteSampleWorld(root, 94, 95);
+  WriteSampleWorld(root, 93, 94);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
   // What the start-up asset load reads, so it passes without a failure box;

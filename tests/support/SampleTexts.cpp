@@ -9,6 +9,9 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
   return {
       {3, "A conexão com o servidor foi perdida.", {}},
       {4, "Não foi possível ativar o contexto gráfico.", {}},
+      // The login window's labels.
+      {450, "Conta", {}},
+      {451, "Senha", {}},
       {470, "Conectando ao servidor...", {}},
       {471, "Aguarde, por favor.", {}},
       {472, "Entrando na conta...", {}},
