@@ -31,43 +31,24 @@
 #include "world/character/CharacterRecords.h"
 #include "world/character/CharacterRelease.h"
 
+#include "tests/scenes/WinKitPictures.h"
+
 namespace qx::scenes {
 namespace char_make_win_pixels_test {
 
 namespace gfx = client::graphics;
-using MakeRgb = std::array<int, 3>;
+using MakeRgb = winkit_pictures::WinKitRgb;
+using winkit_pictures::WinKitPicture;
 
 constexpr int kMakeShotWidth = 800;
 constexpr int kMakeShotHeight = 600;
 constexpr MakeRgb kPreviewFill = {20, 90, 100};
 
-std::vector<uint8_t> MakeSolid(int w, int h, MakeRgb c) {
-  std::vector<uint8_t> pixels;
-  for (int i = 0; i < w * h; ++i)
-    pixels.insert(pixels.end(), {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]), 255});
-  return pixels;
-}
-
-std::vector<uint8_t> MakeStrip(int w, int h, const std::vector<MakeRgb>& colours) {
-  std::vector<uint8_t> pixels;
-  for (const MakeRgb& c : colours) {
-    const std::vector<uint8_t> frame = MakeSolid(w, h, c);
-    pixels.insert(pixels.end(), frame.begin(), frame.end());
-  }
-  return pixels;
-}
-
-struct MakePicture {
-  int32_t number;
-  int w, h;
-  std::vector<uint8_t> rgba;
-};
-
-std::vector<MakePicture> MakePictures() {
-  return {{kCharMakeNameFieldTexture, 346, 38, MakeSolid(346, 38, {60, 45, 30})},
-          {kCharMakeButtonTexture, 108, 104, MakeStrip(108, 26, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}})},
-          {31131, 54, 90, MakeStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})},
-          {31132, 54, 90, MakeStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})}};
+std::vector<WinKitPicture> MakePictures() {
+  return {{kCharMakeNameFieldTexture, 346, 38, winkit_pictures::WinKitSolid(346, 38, {60, 45, 30})},
+          {kCharMakeButtonTexture, 108, 104, winkit_pictures::WinKitStrip(108, 26, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}})},
+          {31131, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})},
+          {31132, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})}};
 }
 
 // Stands in for the character drawing: fills the pass's viewport.
@@ -101,13 +82,7 @@ class CharMakeWinPixelsTest : public text::testing::ClassicTextFixture {
     client::WindowPixelWidth = kMakeShotWidth;
     client::WindowPixelHeight = kMakeShotHeight;
     world::CInput::GetInstance().Create(&inputWindow_, kMakeShotWidth, kMakeShotHeight);
-    for (const MakePicture& p : MakePictures()) {
-      const std::vector<uint8_t> png = test::EncodePng(p.w, p.h, 4, p.rgba);
-      assets::CGlobalBitmap::GetInstance().UnloadImage(p.number, true);
-      ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(
-          p.number, png.data(), png.size(), "charmake_" + std::to_string(p.number) + ".png", GL_NEAREST,
-          GL_CLAMP_TO_EDGE));
-    }
+    ASSERT_TRUE(winkit_pictures::LoadWinKitPictures(MakePictures()));
     const char* names[] = {"Mago", "Cavaleiro", "Elfa", "Gladiador", "Lorde", "Invocadora", "Lutador"};
     for (int c = 0; c < 7; ++c) text::MainTextTable().Replace(CharMakeClass(c).nameText, names[c]);
     text::MainTextTable().Replace(1701, "Força");
@@ -152,7 +127,7 @@ class CharMakeWinPixelsTest : public text::testing::ClassicTextFixture {
       client::UiFontNormal = savedFonts_[0];
       client::UiFontFixed = savedFonts_[1];
       text::CUIRenderText::GetInstance().Destroy();
-      for (const MakePicture& p : MakePictures()) assets::CGlobalBitmap::GetInstance().UnloadImage(p.number, true);
+      winkit_pictures::UnloadWinKitPictures(MakePictures());
       text::MainTextTable().Clear();
       CloseStripWindow();
     }

@@ -29,44 +29,25 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "world/Input.h"
 
+#include "tests/scenes/WinKitPictures.h"
+
 namespace qx::scenes {
 namespace login_win_pixels_test {
 
 namespace gfx = client::graphics;
-using LoginRgb = std::array<int, 3>;
+using LoginRgb = winkit_pictures::WinKitRgb;
+using winkit_pictures::WinKitPicture;
 
 constexpr int kLoginShotWidth = 800;
 constexpr int kLoginShotHeight = 600;
 
-std::vector<uint8_t> LoginSolid(int w, int h, LoginRgb c) {
-  std::vector<uint8_t> pixels;
-  for (int i = 0; i < w * h; ++i)
-    pixels.insert(pixels.end(), {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]), 255});
-  return pixels;
-}
-
-std::vector<uint8_t> LoginStrip(int w, int h, const std::vector<LoginRgb>& colours) {
-  std::vector<uint8_t> pixels;
-  for (const LoginRgb& c : colours) {
-    const std::vector<uint8_t> frame = LoginSolid(w, h, c);
-    pixels.insert(pixels.end(), frame.begin(), frame.end());
-  }
-  return pixels;
-}
-
-struct LoginPicture {
-  int32_t number;
-  int w, h;
-  std::vector<uint8_t> rgba;
-};
-
-std::vector<LoginPicture> LoginPictures() {
-  return {{31009, 329, 245, LoginSolid(329, 245, {40, 50, 70})},
-          {31010, 156, 23, LoginSolid(156, 23, {10, 10, 10})},
-          {31131, 54, 90, LoginStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})},
-          {31132, 54, 90, LoginStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})},
-          {31713, 15, 39, LoginStrip(15, 13, {{200, 200, 0}, {230, 230, 0}, {120, 120, 0}})},
-          {31771, 16, 32, LoginStrip(16, 16, {{90, 90, 90}, {240, 240, 240}})}};
+std::vector<WinKitPicture> LoginPictures() {
+  return {{31009, 329, 245, winkit_pictures::WinKitSolid(329, 245, {40, 50, 70})},
+          {31010, 156, 23, winkit_pictures::WinKitSolid(156, 23, {10, 10, 10})},
+          {31131, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})},
+          {31132, 54, 90, winkit_pictures::WinKitStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})},
+          {31713, 15, 39, winkit_pictures::WinKitStrip(15, 13, {{200, 200, 0}, {230, 230, 0}, {120, 120, 0}})},
+          {31771, 16, 32, winkit_pictures::WinKitStrip(16, 16, {{90, 90, 90}, {240, 240, 240}})}};
 }
 
 class LoginWinPixelsTest : public text::testing::ClassicTextFixture {
@@ -86,13 +67,7 @@ class LoginWinPixelsTest : public text::testing::ClassicTextFixture {
     client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13, 700));
     ui::RegisterClassicKitText();
     world::CInput::GetInstance().Create(&inputWindow_, kLoginShotWidth, kLoginShotHeight);
-    for (const LoginPicture& p : LoginPictures()) {
-      const std::vector<uint8_t> png = test::EncodePng(p.w, p.h, 4, p.rgba);
-      assets::CGlobalBitmap::GetInstance().UnloadImage(p.number, true);
-      ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(
-          p.number, png.data(), png.size(), "login_" + std::to_string(p.number) + ".png", GL_NEAREST,
-          GL_CLAMP_TO_EDGE));
-    }
+    ASSERT_TRUE(winkit_pictures::LoadWinKitPictures(LoginPictures()));
     text::MainTextTable().Replace(450, "Conta");
     text::MainTextTable().Replace(451, "Senha");
     text::MainTextTable().Replace(3130, "%s - Sala %d (PvP)");
@@ -119,7 +94,7 @@ class LoginWinPixelsTest : public text::testing::ClassicTextFixture {
       client::UiFontFixed = savedFonts_[1];
       client::UiFontBold = savedFonts_[2];
       text::CUIRenderText::GetInstance().Destroy();
-      for (const LoginPicture& p : LoginPictures()) assets::CGlobalBitmap::GetInstance().UnloadImage(p.number, true);
+      winkit_pictures::UnloadWinKitPictures(LoginPictures());
       text::MainTextTable().Clear();
       CloseStripWindow();
     }

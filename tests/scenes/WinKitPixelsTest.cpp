@@ -26,11 +26,16 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "world/Input.h"
 
+#include "tests/scenes/WinKitPictures.h"
+
 namespace qx::scenes {
 namespace winkit_pixels_test {
 
 namespace gfx = client::graphics;
-using Rgb = std::array<int, 3>;
+using Rgb = winkit_pictures::WinKitRgb;
+using winkit_pictures::WinKitSolid;
+using winkit_pictures::WinKitStrip;
+using winkit_pictures::LoadWinKitPicture;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -51,31 +56,7 @@ enum Picture : int32_t {
   kMissing = 52299,
 };
 
-std::vector<uint8_t> Solid(int w, int h, Rgb c) {
-  std::vector<uint8_t> pixels;
-  for (int i = 0; i < w * h; ++i)
-    pixels.insert(pixels.end(), {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]), 255});
-  return pixels;
-}
-
 // Frames stacked vertically, one colour each.
-std::vector<uint8_t> Strip(int w, int h, const std::vector<Rgb>& colours) {
-  std::vector<uint8_t> pixels;
-  for (const Rgb& c : colours) {
-    const std::vector<uint8_t> frame = Solid(w, h, c);
-    pixels.insert(pixels.end(), frame.begin(), frame.end());
-  }
-  return pixels;
-}
-
-bool LoadPicture(int32_t number, int w, int h, const std::vector<uint8_t>& rgba) {
-  const std::vector<uint8_t> png = test::EncodePng(w, h, 4, rgba);
-  assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
-  return assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(number, png.data(), png.size(),
-                                                                  "winkit_" + std::to_string(number) + ".png",
-                                                                  GL_NEAREST, GL_CLAMP_TO_EDGE);
-}
-
 class WinKitPixelsTest : public text::testing::ClassicTextFixture {
  protected:
   void SetUp() override {
@@ -93,18 +74,18 @@ class WinKitPixelsTest : public text::testing::ClassicTextFixture {
     world::CInput::GetInstance().Create(&dummyWindow_, kWidth, kHeight);
     Frame(5, 5);
 
-    ASSERT_TRUE(LoadPicture(kBack, 64, 64, Solid(64, 64, {60, 60, 60})));
-    ASSERT_TRUE(LoadPicture(kTop, 256, 32, Solid(256, 32, {180, 40, 40})));
-    ASSERT_TRUE(LoadPicture(kBottom, 256, 16, Solid(256, 16, {200, 180, 40})));
-    ASSERT_TRUE(LoadPicture(kEdge, 8, 16, Solid(8, 16, {40, 160, 40})));
-    ASSERT_TRUE(LoadPicture(kButtonStrip, 80, 72, Strip(80, 24, {{40, 40, 200}, {40, 200, 200}, {255, 255, 255}})));
-    ASSERT_TRUE(LoadPicture(kTrack, 128, 8, Solid(128, 8, {90, 90, 90})));
-    ASSERT_TRUE(LoadPicture(kThumb, 16, 16, Solid(16, 16, {230, 120, 0})));
-    ASSERT_TRUE(LoadPicture(kGaugeFill, 8, 8, Solid(8, 8, {0, 220, 120})));
-    ASSERT_TRUE(LoadPicture(kDialog, 352, 113, Solid(352, 113, {30, 60, 120})));
-    ASSERT_TRUE(LoadPicture(kField, 171, 23, Solid(171, 23, {0, 0, 0})));
-    ASSERT_TRUE(LoadPicture(kOk, 54, 90, Strip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})));
-    ASSERT_TRUE(LoadPicture(kCancel, 54, 90, Strip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})));
+    ASSERT_TRUE(LoadWinKitPicture(kBack, 64, 64, WinKitSolid(64, 64, {60, 60, 60})));
+    ASSERT_TRUE(LoadWinKitPicture(kTop, 256, 32, WinKitSolid(256, 32, {180, 40, 40})));
+    ASSERT_TRUE(LoadWinKitPicture(kBottom, 256, 16, WinKitSolid(256, 16, {200, 180, 40})));
+    ASSERT_TRUE(LoadWinKitPicture(kEdge, 8, 16, WinKitSolid(8, 16, {40, 160, 40})));
+    ASSERT_TRUE(LoadWinKitPicture(kButtonStrip, 80, 72, WinKitStrip(80, 24, {{40, 40, 200}, {40, 200, 200}, {255, 255, 255}})));
+    ASSERT_TRUE(LoadWinKitPicture(kTrack, 128, 8, WinKitSolid(128, 8, {90, 90, 90})));
+    ASSERT_TRUE(LoadWinKitPicture(kThumb, 16, 16, WinKitSolid(16, 16, {230, 120, 0})));
+    ASSERT_TRUE(LoadWinKitPicture(kGaugeFill, 8, 8, WinKitSolid(8, 8, {0, 220, 120})));
+    ASSERT_TRUE(LoadWinKitPicture(kDialog, 352, 113, WinKitSolid(352, 113, {30, 60, 120})));
+    ASSERT_TRUE(LoadWinKitPicture(kField, 171, 23, WinKitSolid(171, 23, {0, 0, 0})));
+    ASSERT_TRUE(LoadWinKitPicture(kOk, 54, 90, WinKitStrip(54, 30, {{40, 170, 40}, {90, 220, 90}, {20, 90, 20}})));
+    ASSERT_TRUE(LoadWinKitPicture(kCancel, 54, 90, WinKitStrip(54, 30, {{170, 40, 40}, {220, 90, 90}, {90, 20, 20}})));
     text::MainTextTable().Replace(402, "A conexão com o servidor falhou.");
   }
   void TearDown() override {
