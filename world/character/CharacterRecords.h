@@ -341,6 +341,14 @@ struct CharacterState {
   int32_t MagicSpeed = 0;
   uint8_t BowAttackPending = 0;
   int32_t GsValue = 0;
+  // Set by the character draw pass before each draw, for other players only:
+  // beyond the simplified-drawing distance, and the hidden set, weapon, wing
+  // and glow of the crowd options.
+  bool CrowdFarPlayer = false;
+  bool CrowdHideSet = false;
+  bool CrowdHideWeapon = false;
+  bool CrowdHideWing = false;
+  bool CrowdHideGlow = false;
 };
 
 class CHARACTER : public CharacterState {
