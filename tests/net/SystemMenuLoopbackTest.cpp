@@ -34,8 +34,6 @@ namespace system_menu_loopback_test {
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kSystemMenuVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 struct LeaveCase {
   std::string name;
   uint32_t event;
@@ -50,7 +48,7 @@ class SystemMenuLoopbackTest : public testing::NetLinkTest, public ::testing::Wi
     NetLinkTest::SetUp();
     SetGamePacketHandler(nullptr);
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kSystemMenuVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
     ResetLoginRequestState();
     RegisterSystemMenuRequests();
@@ -89,7 +87,7 @@ TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
   const size_t expectedFrames = c.logOutKind < 0 ? 1 : 2;
   peer::LoopbackPeer game;
   ASSERT_NE(game.Port(), 0);
-  game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0101, kSystemMenuVersionTag)).ReceiveFrames(expectedFrames);
+  game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0101, testing::kTestVersionTag)).ReceiveFrames(expectedFrames);
   game.WaitForClientClose();
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
