@@ -160,6 +160,11 @@ TEST_F(WorldObjectLoadTest, WorldWithOwnLightsSetsThemForVersionThree) {
   Write(test::WorldObjectFile(2, 1, {Spec(4)}));
   LoadWorldObjects("Data\\World2\\EncTerrain2.obj");
   EXPECT_TRUE(g_lit.empty());
+  GetMapManager().WorldActive = 10;
+  Write(test::WorldObjectFile(3, 1, {Spec(4)}));
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), 1);
+  EXPECT_TRUE(g_lit.empty()) << "another world keeps the created defaults";
+  EXPECT_EQ(LoadWorldObjects(nullptr), -1) << "a null path is the empty path";
 }
 
 TEST_F(WorldObjectLoadTest, BadFilesCreateNothing) {
