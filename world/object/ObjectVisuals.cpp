@@ -317,32 +317,13 @@ WorldVisuals VisualsOfWorld(int world) {
   }
 }
 
-// The mesh inspector's target is the object for the length of the call.
-class InspectTargetScope {
- public:
-  explicit InspectTargetScope(OBJECT& object) {
-    ICharacterEffectServices& services = CharacterEffectServices();
-    on_ = services.AdminInspectorOn();
-    if (on_) remembered_ = services.PushAdminInspectTarget(&object, -1);
-  }
-  ~InspectTargetScope() {
-    if (on_) CharacterEffectServices().SetAdminInspectTarget(remembered_);
-  }
-  InspectTargetScope(const InspectTargetScope&) = delete;
-  InspectTargetScope& operator=(const InspectTargetScope&) = delete;
-
- private:
-  bool on_ = false;
-  const void* remembered_ = nullptr;
-};
-
 }  // namespace
 
 void RenderObjectVisual(OBJECT* object) {
   if (object == nullptr) return;
   assets::BMD* model = FindLoadedModel(object->Type);
   if (model == nullptr) return;
-  const InspectTargetScope inspect(*object);
+  const AdminInspectScope inspect(*object, -1);
   const double t = client::WorldTimeMs;
   const float flicker = static_cast<float>(client::Rand() % 30 + 70) * 0.01f;
   const float rot = static_cast<float>(static_cast<int64_t>(t * 0.1) % 360);
