@@ -32,6 +32,8 @@ class IEffectSpawner {
   // A flame (kind 0, with its terrain light) or smoke (kinds 1 and 2) at an
   // offset in the object's own frame.
   virtual void EmitFireAtObjectOffset(int /*kind*/, OBJECT& /*object*/, const float* /*offset*/) {}
+  // Pushes a loose map object away from the hero when the hero walks into it.
+  virtual void PushObjectByHero(OBJECT& /*object*/) {}
   // The death burst at the model's death bone.
   virtual void SpawnDeathBurst(OBJECT& /*object*/) {}
 
