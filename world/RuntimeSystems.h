@@ -36,6 +36,10 @@ class MapProcess {
   virtual bool UpdateMonsterVisual(OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
   // Every registered map's attack-effect hook; true when one handled the attack.
   virtual bool AttackEffect(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
+  // The current map's effects of a drawn monster; true when handled.
+  virtual bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) {
+    return false;
+  }
 };
 
 std::shared_ptr<BuffStateSystem> CreateBuffStateSystem();
