@@ -471,6 +471,36 @@ TEST_F(PlayerEffectsTest, SetGlowSparksByLevelAndMainSceneFrame) {
   }
 }
 
+TEST_F(PlayerEffectsTest, AShortSkeletonSkipsEveryEffectAtABoneItLacks) {
+  Player(0);
+  SelectHeroSkill(217);
+  typeServices_.setColours[0] = {255, 255, 255};
+  world::FullSetLevel = 13;
+  for (int action : {157, 160, 164, 152, 85}) {
+    SCOPED_TRACE(action);
+    spawner_.records.clear();
+    CHARACTER& c = Place(1, MODEL_PLAYER, 25, 200);
+    c.Class = 0x10;
+    c.Weapon[0].LinkBone = kRightLink;
+    c.Weapon[1].LinkBone = kLeftLink;
+    c.BodyPart[5].Type = 6936;
+    c.Object.Buffs.ClearBuffs();
+    c.Object.Buffs.RegisterBuff(1);
+    c.Object.CurrentAction = static_cast<uint16_t>(action);
+    c.Object.AnimationFrame = 7.5f;
+    Draw(c, true);
+    for (const SpawnRecord& r : spawner_.records) {
+      const bool atBone0 = r.what == Kind::kParticle && r.type == 32288;
+      const bool atObject = r.position == std::array<float, 3>{0, 0, 0} && !atBone0;
+      EXPECT_TRUE(r.what == Kind::kRemoveJoints || atObject || (atBone0 && r.position[2] > 0) ||
+                  (r.what == Kind::kSprite && r.position[0] == 15.0f))
+          << "kind " << r.what << " type " << r.type << " at " << r.position[0];
+    }
+    EXPECT_EQ(Sprites(32114), 1) << "the class glow at bone 19 only, no embers at the missing hand bones";
+    EXPECT_EQ(Sprites(32002), 0);
+  }
+}
+
 TEST_F(PlayerEffectsTest, HelperEffectEveryFourSecondsInQuietActions) {
   Frame(1000.0);  // a world clock past 0, which an unarmed timer holds
   CHARACTER& c = Player(1);
