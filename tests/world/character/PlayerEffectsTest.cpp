@@ -283,7 +283,7 @@ TEST_F(PlayerEffectsTest, OutsiderOfTheHerosPartyGetsNoBuffOrSetEffectsBeforeFra
   member.Object.Position[0] = 300.0f;
   member.Object.Position[1] = 400.0f;
   member.Object.Position[2] = 10.0f;
-  typeServices_.partyIndexes = {0, 2};
+  typeServices_.partyIndexes = {0, 2, world::kNoCharacter};  // the last member is out of view
   world::FullSetLevel = 10;
   CHARACTER& c = Player(1);
   c.BodyPart[5].Type = 6965;
