@@ -30,7 +30,7 @@ void ICharacterTypeEffectServices::RenderBookEffects(CHARACTER& character, int l
   for (int type = kFirstBookEffect; type <= kLastBookEffect; ++type) fx.RemoveEffects(type, owner, -1);
 }
 
-bool ICharacterTypeEffectServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().effectsOn; }
+bool ICharacterTypeEffectServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
 
 ICharacterTypeEffectServices& CharacterTypeEffectServices() { return *g_typeEffectServices; }
 

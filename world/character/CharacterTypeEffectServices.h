@@ -46,7 +46,7 @@ class ICharacterTypeEffectServices {
   virtual bool Level15SetGlowOn() { return false; }
   // The custom set colour (r, g, b bytes) of the boots' item index; null when none.
   virtual const uint8_t* FindSetColour(int /*itemIndex*/) { return nullptr; }
-  // The option "#renderset"; by default the model effects option's switch.
+  // The option "#renderset"; by default the model effects option's renderSetOn.
   virtual bool IsRenderSetOn();
 };
 
