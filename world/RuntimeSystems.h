@@ -40,6 +40,10 @@ class MapProcess {
   virtual void UpdateObject(OBJECT& /*object*/) {}
   // The current map's visuals of a drawn map object its module did not take.
   virtual void RenderObjectVisual(OBJECT& /*object*/, assets::BMD& /*model*/) {}
+  // The current map's effects of a drawn monster; true when handled.
+  virtual bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) {
+    return false;
+  }
 };
 
 std::shared_ptr<BuffStateSystem> CreateBuffStateSystem();
