@@ -1,0 +1,30 @@
+#include "ui/WindowSystemNeighbours.h"
+
+#include "app/ClientWindowContext.h"
+
+namespace qx::ui {
+
+namespace {
+
+IWindowSystemNeighbours& DefaultWindowNeighbours() {
+  static IWindowSystemNeighbours neighbours;
+  return neighbours;
+}
+
+IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
+  static IWindowSystemNeighbours* neighbours = nullptr;
+  return neighbours;
+}
+
+}  // namespace
+
+int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
+
+IWindowSystemNeighbours& WindowNeighbours() {
+  IWindowSystemNeighbours* registered = RegisteredWindowNeighbours();
+  return registered != nullptr ? *registered : DefaultWindowNeighbours();
+}
+
+void SetWindowSystemNeighbours(IWindowSystemNeighbours* neighbours) { RegisteredWindowNeighbours() = neighbours; }
+
+}  // namespace qx::ui
