@@ -59,6 +59,7 @@ bool CNewUIChatLogWindow::Render() {
   const int top = y_ - kChatLogRowHeight * static_cast<int>(shown);
   layer.ColorRect(static_cast<float>(x_), static_cast<float>(top), kChatLogWidth,
                   static_cast<float>(kChatLogRowHeight * static_cast<int>(shown)), 0.45f, 1, true);
+  layer.EnableAlphaTest(true);  // texturing on again for the text
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontNormal);
   text.SetBgColor(0);

@@ -37,6 +37,13 @@ struct OptionWinGauge {
 constexpr OptionWinGauge kOptionWinVolumeGauge{kOptionWinVolumeLabelY, kOptionWinMaxVolume};
 constexpr OptionWinGauge kOptionWinRenderGauge{kOptionWinRenderLabelY, kOptionWinMaxRender};
 
+// A plain rectangle; texturing is on again afterwards for the text and pictures.
+void OptionWinRect(float x, float y, float w, float h, float alpha, int colorCode) {
+  IKitDrawLayer& layer = KitDraw();
+  layer.ColorRect(x, y, w, h, alpha, colorCode, true);
+  layer.EnableAlphaTest(true);
+}
+
 // The value of the gauge step under the mouse, or -1.
 int OptionWinGaugeHit(int x, int y, const OptionWinGauge& gauge) {
   const int steps = gauge.maxValue + 1;
@@ -56,11 +63,11 @@ void OptionWinRenderGauge(int x, int y, const OptionWinGauge& gauge, int labelTe
   text.RenderText(x + kOptionWinInset, y + gauge.labelY, label.c_str(), 0, 0, 1);
   const float gx = static_cast<float>(x + kOptionWinInset);
   const float gy = static_cast<float>(y + gauge.labelY + kOptionWinGaugeGap);
-  layer.ColorRect(gx, gy, kOptionWinGaugeWidth, kOptionWinGaugeHeight, 0.6f, 1, true);
+  OptionWinRect(gx, gy, kOptionWinGaugeWidth, kOptionWinGaugeHeight, 0.6f, 1);
   const int clamped = value < 0 ? 0 : (value > gauge.maxValue ? gauge.maxValue : value);
   layer.SetColor(0.85f, 0.6f, 0.2f, 1.0f);
-  layer.ColorRect(gx + 1, gy + 1, static_cast<float>((kOptionWinGaugeWidth - 2) * clamped / gauge.maxValue),
-                  kOptionWinGaugeHeight - 2, 0.0f, 0, true);
+  OptionWinRect(gx + 1, gy + 1, static_cast<float>((kOptionWinGaugeWidth - 2) * clamped / gauge.maxValue),
+                kOptionWinGaugeHeight - 2, 0.0f, 0);
   layer.SetColor(1, 1, 1, 1);
 }
 
@@ -115,10 +122,10 @@ bool CNewUIOptionWindow::Render() {
   for (int i = 0; i < 3; ++i) {
     const float bx = static_cast<float>(x_ + kOptionWinInset);
     const float by = static_cast<float>(y_ + kOptionWinSwitchTop + kOptionWinSwitchStep * i);
-    layer.ColorRect(bx, by, kOptionWinSwitchBox, kOptionWinSwitchBox, 0.7f, 1, true);
+    OptionWinRect(bx, by, kOptionWinSwitchBox, kOptionWinSwitchBox, 0.7f, 1);
     if (switches[i]) {
       layer.SetColor(0.95f, 0.8f, 0.3f, 1.0f);
-      layer.ColorRect(bx + 3, by + 3, kOptionWinSwitchBox - 6, kOptionWinSwitchBox - 6, 0.0f, 0, true);
+      OptionWinRect(bx + 3, by + 3, kOptionWinSwitchBox - 6, kOptionWinSwitchBox - 6, 0.0f, 0);
       layer.SetColor(1, 1, 1, 1);
     }
     text.RenderText(x_ + kOptionWinInset + kOptionWinSwitchBox + 8, static_cast<int>(by),
@@ -128,7 +135,7 @@ bool CNewUIOptionWindow::Render() {
   OptionWinRenderGauge(x_, y_, kOptionWinRenderGauge, kOptionWinRenderText, GetRenderLevel());
   const float cx = static_cast<float>(x_ + kOptionWinCloseX);
   const float cy = static_cast<float>(y_ + kOptionWinCloseY);
-  layer.ColorRect(cx, cy, kOptionWinCloseW, kOptionWinCloseH, 0.6f, 1, true);
+  OptionWinRect(cx, cy, kOptionWinCloseW, kOptionWinCloseH, 0.6f, 1);
   text.RenderText(static_cast<int>(cx), static_cast<int>(cy) + 4, text::GetGlobalText(kOptionWinCloseText).c_str(),
                   kOptionWinCloseW, 0, 3);
   layer.DisableAlphaBlend();

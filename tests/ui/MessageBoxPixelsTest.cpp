@@ -26,7 +26,9 @@
 #include "text/UIRenderText.h"
 #include "ui/ItemMessageBoxes.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
+#include "ui/OptionWindow.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/WindowMenu.h"
 #include "text/GlobalText.h"
@@ -283,6 +285,33 @@ TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredR
   for (int32_t n : {kWindowMenuTop, kWindowMenuMiddle, kWindowMenuBottom, kWindowMenuLine, kWindowMenuArrowLeft,
                     kWindowMenuArrowRight})
     assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+}
+
+TEST_F(MessageBoxPixelsTest, TheOptionsWindowAndTheChatLogDraw) {
+  const std::pair<int, const char*> labels[] = {{385, "Options"}, {386, "Automatic attack"}, {387, "Whisper sound"},
+                                                {919, "Tips on screen"}, {389, "Volume"}, {1840, "Detail"},
+                                                {388, "Close"}};
+  for (const auto& [id, label] : labels) text::SetGlobalText(id, label);
+  CNewUIOptionWindow options;
+  ASSERT_TRUE(options.Create(&windows_, 225, 40));
+  options.SetWhisperSound(false);
+  options.SetVolumeLevel(9);
+  options.Show(true);
+  CNewUIChatLogWindow log;
+  ASSERT_TRUE(log.Create(&windows_, 0, 383, 6));
+  log.AddText("Hero", "hello there", TYPE_CHAT_MESSAGE, 0, nullptr);
+  log.AddText("", "Soul System is disabled in this phase.", TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  const std::vector<uint8_t> frame = Frame(20, 20, false);
+  Snapshot(frame, "_options_chat_log");
+  ExpectColor(At(frame, 230, 45), {90, 60, 30}, "options frame top");
+  ExpectColor(At(frame, 250, 87), {242, 204, 76}, "the automatic attack switch is on");
+  ExpectColor(At(frame, 250, 109), {27, 18, 9}, "the whisper switch is off: its box darkens the frame");
+  ExpectColor(At(frame, 245 + 140, 168), {217, 153, 51}, "a full volume gauge");
+  EXPECT_TRUE(AnyBright(frame, 225, 50, 190, 16)) << "the title";
+  EXPECT_TRUE(AnyBright(frame, 280, 226, 80, 16)) << "the close button's label";
+  ExpectColor(At(frame, 224, 100), {0, 0, 0}, "left of the options");
+  EXPECT_TRUE(AnyBright(frame, 0, 357, 200, 26)) << "the chat log's two lines";
+  ExpectColor(At(frame, 100, 340), {0, 0, 0}, "above the chat log's lines");
 }
 
 TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
