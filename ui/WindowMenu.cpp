@@ -6,6 +6,7 @@
 #include "graphics/BitmapLoading.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
+#include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
@@ -37,6 +38,14 @@ constexpr WindowMenuPicture kWindowMenuPictures[] = {
 bool AskWindowMenu(const std::function<bool()>& hook) { return hook ? hook() : false; }
 void RunWindowMenu(const std::function<void()>& hook) {
   if (hook) hook();
+}
+
+// The editor box, unless a hook of its own is registered.
+void RaiseEditorFromWindowMenu(const WindowMenuHooks& hooks) {
+  if (hooks.raiseEditorBox)
+    hooks.raiseEditorBox();
+  else
+    RaiseMakeRenderMessageBox();
 }
 
 void RaiseSystemMenuFromWindowMenu() {
@@ -131,7 +140,7 @@ void CNewUIWindowMenu::RunRow(int row) {
       if (option)
         RunWindowMenu(hooks.toggleResetPanel);
       else if (AskWindowMenu(hooks.editorAllowed))
-        RunWindowMenu(hooks.raiseEditorBox);
+        RaiseEditorFromWindowMenu(hooks);
       else
         RaiseSystemMenuFromWindowMenu();
       break;
@@ -148,7 +157,7 @@ void CNewUIWindowMenu::RunRow(int row) {
       break;
     case 2:
       if (option && AskWindowMenu(hooks.editorAllowed))
-        RunWindowMenu(hooks.raiseEditorBox);
+        RaiseEditorFromWindowMenu(hooks);
       else if (system != nullptr)
         system->Show(kWindowMenuGuildManager);
       break;

@@ -32,6 +32,7 @@ struct WindowMenuHooks {
   std::function<void()> toggleMasterResetPanel;
   // No message box is open and the hero is a game master.
   std::function<bool()> editorAllowed;
+  // Raises the editor box; empty: the render-effect editor box.
   std::function<void()> raiseEditorBox;
   std::function<bool()> hasMiniMapImage;
 };
