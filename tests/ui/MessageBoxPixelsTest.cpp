@@ -2,7 +2,9 @@
 // boxes raised in one frame show only the first; a scripted click on its OK
 // button walks the button through its states, closes the box over the
 // manager's frames and lets the second box draw. The wrap is checked with
-// the real measurer and a fixture font.
+// the real measurer and a fixture font. The small windows drawn beside the
+// boxes (window menu, options, chat log, the editor box, the number
+// renderer's digits) are read back here too.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
@@ -29,6 +32,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUIRenderNumber.h"
 #include "ui/OptionWindow.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/WindowMenu.h"
@@ -335,6 +339,46 @@ TEST_F(MessageBoxPixelsTest, TheEditorBoxDimsTheScreenUnderItsPanel) {
   for (int32_t n : {assets::kEditorBackground, assets::kEditorAddButton, assets::kEditorSaveButton,
                     assets::kEditorClearButton, assets::kSpinUpArrow, assets::kSpinDownArrow})
     assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+}
+
+// Draws one number with the number renderer.
+class NumberWindow final : public CNewUIObj {
+ public:
+  NumberWindow(float x, float y, int number) : x_(x), y_(y), number_(number) {}
+  bool Render() override {
+    CNewUIRenderNumber::GetInstance().RenderNumber(x_, y_, number_, 1.3f);
+    return true;
+  }
+  bool Update() override { return true; }
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override { return true; }
+  float GetLayerDepth() override { return 1.0f; }
+
+ private:
+  float x_, y_;
+  int number_;
+};
+
+TEST_F(MessageBoxPixelsTest, ANegativeNumberKeepsItsDigitsShapesAfterTheMinusBar) {
+  test::WriteMessageBoxPictures(folder_.Path());
+  client::data::ClearPathCache();
+  CNewUIRenderNumber::GetInstance();
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(kNumberPicture, true);
+  ASSERT_TRUE(table.LoadImage(kNumberPicture, "Data\\Interface\\newui_number1.tga", GL_NEAREST, GL_CLAMP_TO_EDGE))
+      << "the sample folder's digits";
+  EXPECT_EQ(table.FindTexture(kNumberPicture)->ImageWidth, 128);
+  // -8 centred on x 100 at scale 1.3: 12 x 16 cells, the bar's cell at 88, the 8's at 97.6.
+  NumberWindow number(100, 50, -8);
+  windows_.AddUIObj(99, &number);
+  const std::vector<uint8_t> frame = Frame(0, 0, false);
+  windows_.RemoveUIObj(&number);
+  Snapshot(frame, "_number");
+  EXPECT_TRUE(AnyBright(frame, 91, 56, 5, 4)) << "the minus bar";
+  EXPECT_TRUE(AnyBright(frame, 100, 50, 8, 4)) << "the 8's top stroke";
+  ExpectColor(At(frame, 103, 55), {0, 0, 0}, "inside the 8's upper loop");
+  ExpectColor(At(frame, 103, 60), {0, 0, 0}, "inside the 8's lower loop");
+  ExpectColor(At(frame, 94, 52), {0, 0, 0}, "above the bar");
 }
 
 TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {
