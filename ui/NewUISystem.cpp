@@ -212,15 +212,15 @@ bool CNewUISystem::CloseStep(unsigned id) {
   return window == nullptr || window->ClosingProcess();
 }
 
+void CNewUISystem::CloseWhenOpen(unsigned id) {
+  if (!IsVisible(id)) return;
+  CloseStep(id);
+  SetFlag(id, false);
+}
+
 void CNewUISystem::CloseInventoryExtensions(bool storageToo) {
-  if (IsVisible(kInvenExpansion)) {
-    CloseStep(kInvenExpansion);
-    SetFlag(kInvenExpansion, false);
-  }
-  if (storageToo && IsVisible(kStorageExpansion)) {
-    CloseStep(kStorageExpansion);
-    SetFlag(kStorageExpansion, false);
-  }
+  CloseWhenOpen(kInvenExpansion);
+  if (storageToo) CloseWhenOpen(kStorageExpansion);
 }
 
 void CNewUISystem::PlaceHudAtRightEdge() {
@@ -346,10 +346,7 @@ void CNewUISystem::RunShowSteps(unsigned id) {
       Button(1, true);
       if (IsVisible(kInventory)) {
         neighbours.SetWindowPos(kInventory, c1, 0);
-        if (IsVisible(kInventoryCore)) {
-          CloseStep(kInventoryCore);
-          SetFlag(kInventoryCore, false);
-        }
+        CloseWhenOpen(kInventoryCore);
       } else if (IsVisible(4)) {
         neighbours.SetWindowPos(4, c1, 0);
       }
@@ -406,17 +403,11 @@ void CNewUISystem::RunShowSteps(unsigned id) {
         SetFlag(kInventory, true);
         neighbours.SetWindowPos(kInvenExpansion, c2, 0);
       }
-      if (IsVisible(kStorageExpansion)) {
-        CloseStep(kStorageExpansion);
-        SetFlag(kStorageExpansion, false);
-      }
+      CloseWhenOpen(kStorageExpansion);
       OpenStep(kInvenExpansion);
       break;
     case 78:
-      if (IsVisible(kInvenExpansion)) {
-        CloseStep(kInvenExpansion);
-        SetFlag(kInvenExpansion, false);
-      }
+      CloseWhenOpen(kInvenExpansion);
       SetFlag(kInventory, true);
       SetFlag(kStorage, true);
       neighbours.SetWindowPos(kStorageExpansion, c3, 0);
@@ -506,10 +497,7 @@ bool CNewUISystem::RunHideSteps(unsigned id) {
         if (!IsVisible(other)) continue;
         if (!CloseStep(other)) return false;
         SetFlag(other, false);
-        if (other == kStorage && IsVisible(kStorageExpansion)) {
-          CloseStep(kStorageExpansion);
-          SetFlag(kStorageExpansion, false);
-        }
+        if (other == kStorage) CloseWhenOpen(kStorageExpansion);
       }
       Button(2, false);
       for (unsigned other : {12u, 14u, 15u, 7u, 60u, 61u, 76u, 90u, 77u}) {
@@ -535,10 +523,7 @@ bool CNewUISystem::RunHideSteps(unsigned id) {
       break;
     case 60: case 61:
       CloseStep(id);
-      if (IsVisible(kInventory)) {
-        CloseStep(kInventory);
-        SetFlag(kInventory, false);
-      }
+      CloseWhenOpen(kInventory);
       break;
     case 65:
       CloseStep(65);
@@ -546,10 +531,7 @@ bool CNewUISystem::RunHideSteps(unsigned id) {
       break;
     case 76:
       if (!CloseStep(76)) return false;
-      if (IsVisible(kInventory)) {
-        CloseStep(kInventory);
-        SetFlag(kInventory, false);
-      }
+      CloseWhenOpen(kInventory);
       break;
     default:
       break;

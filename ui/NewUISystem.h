@@ -110,6 +110,8 @@ class CNewUISystem {
   void RunShowSteps(unsigned id);
   // False when a closing step refused.
   bool RunHideSteps(unsigned id);
+  // The window's closing step and its flag off, when it is open.
+  void CloseWhenOpen(unsigned id);
   void CloseInventoryExtensions(bool storageToo);
   void PlaceHudAtRightEdge();
 
