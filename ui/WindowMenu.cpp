@@ -5,6 +5,7 @@
 #include "audio/AudioService.h"
 #include "graphics/BitmapLoading.h"
 #include "text/GlobalText.h"
+#include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
 #include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUIManager.h"
@@ -40,6 +41,14 @@ void RunWindowMenu(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
+// The hook when one is registered, else the reset panel manager's toggle.
+void RunResetToggle(const std::function<void()>& hook, void (CGMResetManager::*toggle)()) {
+  if (hook)
+    hook();
+  else
+    (CGMResetManager::GetInstance().*toggle)();
+}
+
 // The editor box, unless a hook of its own is registered.
 void RaiseEditorFromWindowMenu(const WindowMenuHooks& hooks) {
   if (hooks.raiseEditorBox)
@@ -59,6 +68,8 @@ WindowMenuHooks& GetWindowMenuHooks() {
   static WindowMenuHooks hooks;
   return hooks;
 }
+
+bool IsResetPanelOptionOn() { return AskWindowMenu(GetWindowMenuHooks().resetPanelOption); }
 
 CNewUIWindowMenu::CNewUIWindowMenu() { Show(true); }
 
@@ -84,7 +95,7 @@ int CNewUIWindowMenu::RowTextId(int row) const {
   const WindowMenuHooks& hooks = GetWindowMenuHooks();
   const bool option = AskWindowMenu(hooks.resetPanelOption);
   const bool editor = AskWindowMenu(hooks.editorAllowed);
-  const bool loaded = AskWindowMenu(hooks.hasResetInfo);
+  const bool loaded = hooks.hasResetInfo ? hooks.hasResetInfo() : CGMResetManager::GetInstance().HasResetInfo();
   switch (row) {
     case 0: return option ? (loaded ? 3237 : 3239) : (editor ? 3241 : 1741);
     case 1: return option ? (loaded ? 3238 : 3240) : 1742;
@@ -138,7 +149,7 @@ void CNewUIWindowMenu::RunRow(int row) {
   switch (row) {
     case 0:
       if (option)
-        RunWindowMenu(hooks.toggleResetPanel);
+        RunResetToggle(hooks.toggleResetPanel, &CGMResetManager::ToggleResetPanel);
       else if (AskWindowMenu(hooks.editorAllowed))
         RaiseEditorFromWindowMenu(hooks);
       else
@@ -146,7 +157,7 @@ void CNewUIWindowMenu::RunRow(int row) {
       break;
     case 1:
       if (option) {
-        RunWindowMenu(hooks.toggleMasterResetPanel);
+        RunResetToggle(hooks.toggleMasterResetPanel, &CGMResetManager::ToggleMasterResetPanel);
       } else if (system != nullptr) {
         CNewUIHelpWindow* help = system->GetHelpWindow();
         if (system->IsVisible(kWindowMenuHelp) && help != nullptr)

@@ -1,6 +1,8 @@
 #include "ui/WindowSystemNeighbours.h"
 
 #include "app/ClientWindowContext.h"
+#include "ui/GMResetManager.h"
+#include "ui/WindowMenu.h"
 
 namespace qx::ui {
 
@@ -17,6 +19,8 @@ IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
 }
 
 }  // namespace
+
+void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
 
 int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
 

@@ -24,8 +24,8 @@ class IWindowSystemNeighbours {
   virtual bool IsCursedTempleWorld() { return false; }
   // The own shop's open button.
   virtual void SetShopOpenButtonLocked(bool /*locked*/) {}
-  // The reset panel manager's panel.
-  virtual void HideResetPanel() {}
+  // The reset panel manager's panel (closed when the reset-panel option is on).
+  virtual void HideResetPanel();
   // The right edge of the play area in UI units.
   virtual int GameViewRight();
   // The durability panel (55) and the buff list (56) against the right edge.

@@ -12,6 +12,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
 #include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUISystem.h"
@@ -241,6 +242,52 @@ TEST_F(WindowMenuTest, TheEditorBoxDimsTheScreenAndDrawsThePanel) {
   EXPECT_EQ(text.calls[0].y, HostedRenderEffectEditor().Y() + 64);
   EXPECT_EQ(text.calls[0].alignment, 3);
   EXPECT_TRUE(box->Update());
+}
+
+TEST_F(WindowMenuTest, TheResetRowsDriveTheResetPanelOnceItsRecordsArrive) {
+  ASSERT_NE(menu, nullptr);
+  CGMResetManager& resets = CGMResetManager::GetInstance();
+  resets.Reset();
+  bool option = true;
+  GetWindowMenuHooks().resetPanelOption = [&option] { return option; };
+  for (int id = 3237; id <= 3240; ++id) text::SetGlobalText(id, "text " + std::to_string(id));
+  const auto firstTwoLabels = [this] {
+    text.calls.clear();
+    menu->Render();
+    return std::vector<std::string>{text.calls.at(0).text, text.calls.at(1).text};
+  };
+  EXPECT_EQ(firstTwoLabels(), (std::vector<std::string>{"text 3239", "text 3240"}));
+  struct Step {
+    const char* what;
+    bool resetLoaded, masterLoaded;
+    int row;
+    bool open;
+    int mode;
+  };
+  const Step steps[] = {
+      {"nothing arrived: the clicks do nothing", false, false, 0, false, CGMResetManager::kResetMode},
+      {"the reset record opens the reset panel", true, false, 0, true, CGMResetManager::kResetMode},
+      {"the master record is still missing", true, false, 1, true, CGMResetManager::kResetMode},
+      {"the master record turns the panel over", true, true, 1, false, CGMResetManager::kMasterResetMode},
+      {"and opens it again", true, true, 1, true, CGMResetManager::kMasterResetMode},
+  };
+  for (const Step& step : steps) {
+    resets.SetResetInfoLoaded(step.resetLoaded);
+    resets.SetMasterResetInfoLoaded(step.masterLoaded);
+    System().Show(kWindowMenuId);
+    ClickRow(step.row);
+    EXPECT_EQ(resets.IsPanelOpen(), step.open) << step.what;
+    EXPECT_EQ(resets.PanelMode(), step.mode) << step.what;
+  }
+  EXPECT_EQ(firstTwoLabels(), (std::vector<std::string>{"text 3237", "text 3238"}));
+  option = false;
+  System().HidePanelWindows();
+  EXPECT_TRUE(resets.IsPanelOpen()) << "without the option the panel is left alone";
+  option = true;
+  System().HideSidePanels();
+  EXPECT_FALSE(resets.IsPanelOpen()) << "the side panels take the reset panel along";
+  resets.Reset();
+  text::ClearGlobalTexts();
 }
 
 TEST_F(WindowMenuTest, EscapeClosesTheMenuWithTheClickSound) {
