@@ -58,8 +58,8 @@ void DrawCharacterSkyHalves() {
   namespace gfx = client::graphics;
   gfx::BeginOrtho2D();
   gfx::EnableAlphaTestWhite();
-  gfx::RenderBitmap(kCharacterSkyLeft, 0, 25, 320, 455, 0, 0, 1, 1);
-  gfx::RenderBitmap(kCharacterSkyRight, 320, 25, 320, 455, 0, 0, 1, 1);
+  gfx::RenderBitmapStretched(kCharacterSkyLeft, 0, 25, 320, 455, 0, 0, 1, 1);
+  gfx::RenderBitmapStretched(kCharacterSkyRight, 320, 25, 320, 455, 0, 0, 1, 1);
   gfx::EndOrtho2D();
   gfx::ClearGraphics(gfx::kClearDepth);
 }

@@ -60,8 +60,8 @@ void DrawLoginSkyHalves() {
   namespace gfx = client::graphics;
   gfx::BeginOrtho2D();
   gfx::EnableAlphaTestWhite();
-  gfx::RenderBitmap(kLoginSkyLeft, 0, 25, 320, 325, 0, 0, kLoginSkyU, 1.0f);
-  gfx::RenderBitmap(kLoginSkyRight, 320, 25, 320, 325, 0, 0, kLoginSkyU, 1.0f);
+  gfx::RenderBitmapStretched(kLoginSkyLeft, 0, 25, 320, 325, 0, 0, kLoginSkyU, 1.0f);
+  gfx::RenderBitmapStretched(kLoginSkyRight, 320, 25, 320, 325, 0, 0, kLoginSkyU, 1.0f);
   gfx::EndOrtho2D();
   // The world is drawn over the sky, wherever its ground reaches.
   gfx::ClearGraphics(gfx::kClearDepth);

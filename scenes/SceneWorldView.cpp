@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
@@ -52,7 +53,8 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
     record.position[i] = view.fixed ? view.position[i] : view.lookPoint[i] + camera.position[i];
     record.angles[i] = view.fixed ? view.angles[i] : camera.angles[i];
   }
-  gfx::SetCameraState(record, viewport.x, viewport.y, viewport.width, viewport.height, true);
+  // The scene views stretch their 640 x 480 units over the window.
+  gfx::SetCameraState(record, viewport.x, viewport.y, viewport.width, viewport.height, false);
 
   world::TerrainCameraState state;
   state.nearPlane = record.nearPlane;
@@ -67,10 +69,20 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
   context.world = world::GetMapManager().WorldActive;
   context.heroPosition[0] = view.lookPoint[0];
   context.heroPosition[1] = view.lookPoint[1];
+  if (scene == world::TerrainCameraScene::kLogin) {
+    // The login style of the ground polygon reaches as far as the view.
+    context.styledScene = true;
+    context.styleFar = view.farDistance;
+    context.styleRatio = 1.0f;
+  }
   world::SetTerrainCamera(state, context, SceneViewAspect(), view.lookPoint, false);
 }
 
-void EndSceneView() { client::graphics::EndPerspective3D(); }
+void EndSceneView() {
+  // What the compatibility layer still holds belongs to this view's matrices.
+  client::graphics::CompatFlush();
+  client::graphics::EndPerspective3D();
+}
 
 void RenderSceneGroundAndObjects(bool drawGround) {
   if (drawGround) world::RenderTerrain(false);
