@@ -42,6 +42,19 @@ void DrawSceneCharacters() {
   }
 }
 
+void SetSceneGroundCamera(const world::TerrainCameraContext& context, const float* origin) {
+  const client::graphics::CameraRecord& camera = client::graphics::GetRendererCamera();
+  world::TerrainCameraState state;
+  state.nearPlane = camera.nearPlane;
+  state.farDistance = camera.farPlane;
+  state.fieldOfView = camera.fieldOfView;
+  for (int i = 0; i < 3; ++i) {
+    state.position[static_cast<size_t>(i)] = camera.position[i];
+    state.angles[static_cast<size_t>(i)] = camera.angles[i];
+  }
+  world::SetTerrainCamera(state, context, SceneViewAspect(), origin, false);
+}
+
 void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, world::TerrainCameraScene scene) {
   namespace gfx = client::graphics;
   const SceneCamera& camera = GetSceneCamera();
@@ -56,14 +69,6 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
   // The scene views stretch their 640 x 480 units over the window.
   gfx::SetCameraState(record, viewport.x, viewport.y, viewport.width, viewport.height, false);
 
-  world::TerrainCameraState state;
-  state.nearPlane = record.nearPlane;
-  state.farDistance = record.farPlane;
-  state.fieldOfView = record.fieldOfView;
-  for (int i = 0; i < 3; ++i) {
-    state.position[static_cast<size_t>(i)] = record.position[i];
-    state.angles[static_cast<size_t>(i)] = record.angles[i];
-  }
   world::TerrainCameraContext context;
   context.scene = scene;
   context.world = world::GetMapManager().WorldActive;
@@ -75,7 +80,7 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
     context.styleFar = view.farDistance;
     context.styleRatio = 1.0f;
   }
-  world::SetTerrainCamera(state, context, SceneViewAspect(), view.lookPoint, false);
+  SetSceneGroundCamera(context, view.lookPoint);
 }
 
 void EndSceneView() {

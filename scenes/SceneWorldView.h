@@ -39,6 +39,11 @@ struct SceneViewCamera {
   float angles[3] = {};
 };
 
+// The ground's view volume from the renderer camera the 3D pass just opened,
+// for the scene and focus point of context (origin: the point the ground
+// polygon is built around). The main scene's ground wants the same.
+void SetSceneGroundCamera(const world::TerrainCameraContext& context, const float* origin);
+
 // Opens the 3D pass over viewport with the scene camera moved to the look
 // point, then builds the ground's view volume for scene around it. Pairs
 // with EndSceneView.
