@@ -25,6 +25,7 @@
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
+#include "world/TerrainLight.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterPass.h"
 #include "world/character/CharacterRecords.h"
@@ -73,7 +74,12 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     ui::SaveIMEStatus();
     game::ResetSpotMarkers();
   }
-  void MoveWorld(int) override { world::MoveCharacters(); }
+  // A world's light starts each frame from its lit light (the selected
+  // character adds its own while the frame is drawn).
+  void MoveWorld(int look) override {
+    if (look != kStageLook && worldLoaded_) world::CopyLitLightToFrameLight();
+    world::MoveCharacters();
+  }
   void DriftCamera() override { DriftSceneCamera(false); }
   bool KeyPressed(int virtualKey) override {
     return world::CInput::GetInstance().textInputFocus == 0 && ui::IsKeyPress(virtualKey);

@@ -15,7 +15,10 @@
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
+#include "world/TerrainGrid.h"
+#include "world/TerrainLight.h"
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/Input.h"
@@ -33,6 +36,8 @@ constexpr float kCharacterWorldFar = 2400.0f;
 constexpr float kCharacterMapMiddle = 12800.0f;
 constexpr float kFrontSpotTolerance = 1.0f;
 constexpr int kCharacterPickSlots = kRosterSlots;
+constexpr int kSelectionParticle = 32293;
+constexpr int kSelectionLightRange = 3;
 
 bool CharacterTextureLoaded(int texture) {
   return assets::CGlobalBitmap::GetInstance().FindTexture(texture) != nullptr;
@@ -168,6 +173,11 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
       25, 640, 430};
   BeginSceneView(viewport, camera, world::TerrainCameraScene::kCharacter);
   if (look == 4) TurnFrontSpotCharacters(selectedSlot, HighlightedCharacterSlot, client::GetTickFactor());
+  if (selected != nullptr && worldLoaded) {
+    static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    world::AddTerrainLight(selected->Object.Position[0], selected->Object.Position[1], kWhite, kSelectionLightRange,
+                           world::Terrain().TerrainFrameLight);
+  }
   RenderSceneGroundAndObjects(worldLoaded);
   DrawSceneCharacters();
   const int picked = PickUnderPointer(pick);
@@ -175,6 +185,10 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   if (selected != nullptr && worldLoaded) {
     DrawSelectionRings(*selected, look);
     for (float& channel : selected->Object.Light) channel = 0.15f;
+    static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
+    for (int kind : {4, 5})
+      world::GetEffectSpawner().SpawnParticlePaced(kSelectionParticle, selected->Object.Position, kNoTurn,
+                                                   selected->Object.Light, kind, 1.0f);
   }
   EndSceneView();
   return picked;

@@ -30,6 +30,7 @@
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
+#include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
 
 namespace qx::scenes {
@@ -65,7 +66,10 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   // is not built yet: the tour does not run and the drift moves the camera.
   void StartCameraTour(int) override {}
   void StopCameraTour() override { GetSceneCameraServices().Tour().active = false; }
-  void MoveLoginWorld(int) override { world::MoveCharacters(); }
+  void MoveLoginWorld(int look) override {
+    if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
+    world::MoveCharacters();
+  }
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
   bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
