@@ -73,17 +73,20 @@ void DrawLoginSmoke(double t) {
   if (LoginTextureLoaded(kLoginSmokeBackTexture)) {
     gfx::EnableBlendScreen();
     gfx::ModelColor4f(0.7f, 0.7f, 0.7f, 0.7f);
-    gfx::RenderBitmap(kLoginSmokeBackTexture, 0, 0, 640, 480, s.backU, s.backV, s.backWidth, s.backHeight);
+    gfx::RenderBitmapStretched(kLoginSmokeBackTexture, 0, 0, 640, 480, s.backU, s.backV, s.backWidth, s.backHeight);
   }
   if (LoginTextureLoaded(kLoginSmokeFrontTexture)) {
     gfx::ModelColor4f(s.frontColour[0], s.frontColour[1], s.frontColour[2], s.frontColour[3]);
-    gfx::RenderBitmapRotate(kLoginSmokeFrontTexture, 320, 240, 1150, 1150, s.frontAngle, s.frontUv, s.frontUv,
-                            s.frontSize, s.frontSize);
+    // In window pixels: the layers cover the window as the view does.
+    const float sx = static_cast<float>(client::WindowPixelWidth) / 640.0f;
+    const float sy = static_cast<float>(client::WindowPixelHeight) / 480.0f;
+    gfx::RenderBitmapRotate(kLoginSmokeFrontTexture, 320 * sx, 240 * sy, 1150 * sx, 1150 * sy, s.frontAngle, s.frontUv,
+                            s.frontUv, s.frontSize, s.frontSize, false);
   }
   gfx::EnableAlphaTest(false);
-  gfx::RenderColorRect(0, 0, 640, 25, 1.0f, 1);
-  gfx::RenderColorRect(0, 455, 640, 25, 1.0f, 1);
-  gfx::RenderColorRect(0, 25, 640, 430, 0.2f, 1);
+  gfx::RenderColorRectStretched(0, 0, 640, 25, 1.0f, 1);
+  gfx::RenderColorRectStretched(0, 455, 640, 25, 1.0f, 1);
+  gfx::RenderColorRectStretched(0, 25, 640, 430, 0.2f, 1);
 }
 
 void DrawLoginLogo() {
@@ -96,12 +99,12 @@ void DrawLoginLogo() {
     gfx::EnableBlendAdditive();
     const float glow = fade - 0.3f;
     gfx::ModelColor4f(glow, glow, glow, glow);
-    gfx::RenderBitmap(kLoginLogoGlowTexture, kX, 25, kWidth, kHeight, 0, 0, 1, 1);
+    gfx::RenderBitmapStretched(kLoginLogoGlowTexture, kX, 25, kWidth, kHeight, 0, 0, 1, 1);
   }
   if (LoginTextureLoaded(kLoginLogoTexture)) {
     gfx::EnableAlphaTest(false);
     gfx::ModelColor4f(fade, fade, fade, fade);
-    gfx::RenderBitmap(kLoginLogoTexture, kX, 25, kWidth, kHeight, 0, 0, 1, 1);
+    gfx::RenderBitmapStretched(kLoginLogoTexture, kX, 25, kWidth, kHeight, 0, 0, 1, 1);
   }
   gfx::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }

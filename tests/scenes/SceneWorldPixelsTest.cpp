@@ -12,6 +12,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
@@ -22,6 +23,8 @@
 #include "scenes/CharacterScene.h"
 #include "scenes/CharacterSceneWorld.h"
 #include "scenes/LoginScene.h"
+#include "scenes/LoginSceneWorld.h"
+#include "scenes/SceneCameraServices.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneWorldView.h"
@@ -30,9 +33,11 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TerrainFileWriter.h"
+#include "tests/support/WrappedImageWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/CharacterPool.h"
 #include "world/Input.h"
+#include "world/LoginSceneArt.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
@@ -238,6 +243,40 @@ TEST_F(SceneWorldPixelsTest, TheCharacterWorldShowsTheSelectedRosterCharacterAnd
   DrawCharacterFrame(4, 0);
   EXPECT_EQ(services.PickRosterCharacter(), 0) << "pointer at " << x << "," << y;
   input.x = input.y = 0;
+}
+
+// While a camera tour runs the logo fades in over the world: nothing while
+// its brightness is below the alpha test, white once it has risen.
+TEST_F(SceneWorldPixelsTest, DuringATourTheLogoFadesInAtTheTopCentre) {
+  test::WriteSampleWorld(folder_.Path(), 55, 56);
+  folder_.WriteFile("Data/Interface/login_logo.OZT",
+                    test::WrapImage(test::EncodeTga(64, 32, 4, test::SolidPixels(64, 32, {255, 255, 255, 255})),
+                                    test::kOztPrefix));
+  CurrentSceneId = kSceneLogin;
+  GetLoginSceneServices().BuildLoginWorld(2);
+  ASSERT_NE(assets::CGlobalBitmap::GetInstance().FindTexture(31018), nullptr) << Log();
+  CameraTourState& tour = GetSceneCameraServices().Tour();
+  tour.active = true;
+  tour.zoom = 10.0f;
+  GroundLookPoint(12800.0f, 12800.0f, tour.lookPoint);
+  ResetLoginLogoFade();
+  // The logo's middle, in window pixels from the bottom row.
+  const int x = kWidth / 2;
+  const int row = kHeight - 1 - 76 * kHeight / 480;
+  const auto logoPixel = [&](const std::vector<uint8_t>& frame) {
+    return &frame[(static_cast<size_t>(row) * kWidth + x) * 4];
+  };
+  const std::vector<uint8_t> first = DrawLoginFrame("login_tour_first.png");
+  EXPECT_NEAR(LoginLogoFade(), 0.02f, 1e-4);
+  EXPECT_FALSE(Red(logoPixel(first)) || logoPixel(first)[0] > 200) << "the logo shows before it faded in";
+  for (int i = 0; i < 100; ++i) RaiseLoginLogoFade(1.0);
+  const std::vector<uint8_t> later = DrawLoginFrame("login_tour_logo.png");
+  const uint8_t* p = logoPixel(later);
+  EXPECT_GT(p[0], 200);
+  EXPECT_GT(p[1], 200);
+  EXPECT_GT(p[2], 200);
+  tour = CameraTourState{};
+  world::ReleaseSceneTextures();
 }
 
 TEST(CharacterSceneViewportTest, TheHtmlPanelMovesTheStageLeftBySixteenPercentOfTheHeight) {
