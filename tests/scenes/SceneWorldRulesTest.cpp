@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "app/ClientCustomData.h"
+#include "scenes/CharacterScene.h"
 #include "scenes/CharacterSceneWorld.h"
 #include "scenes/LoginSceneWorld.h"
 #include "scenes/character/CharacterClassNames.h"
@@ -126,6 +128,30 @@ TEST_F(FrontSpotTest, PlacingPutsTheChosenSlotInFrontAndOnlyItTurnsWhileSelected
     EXPECT_FLOAT_EQ(world::GetCharacter(1)->Object.Angle[2], c.angle) << c.why;
     EXPECT_FLOAT_EQ(world::GetCharacter(0)->Object.Angle[2], 90.0f) << "aside characters never turn";
   }
+}
+
+// The client's placement on a selection change moves the roster only in
+// look 4's world, the one with the front spot; the other looks keep the
+// places the character list gave.
+TEST_F(FrontSpotTest, OnlyLookFourMovesTheSelectionToTheFrontSpot) {
+  constexpr size_t kCharacterLookByte = 270;
+  client::ClientCustomData& data = client::GetClientCustomData();
+  const auto saved = data.FeatureBlock();
+  SetCharacterSceneServices(nullptr);
+  struct Case {
+    int look;
+    float x;
+  };
+  const Case cases[] = {{4, kFrontSpot[0]}, {1, 300.0f}, {0, 300.0f}, {2, 300.0f}};
+  for (const Case& c : cases) {
+    world::CreateSelectCharacter(0, 0, 0, 300.0f, 400.0f, 0.0f);
+    auto features = saved;
+    features[kCharacterLookByte] = static_cast<uint8_t>(c.look);
+    data.SetFeatureBlock(features);
+    PlaceRosterCharacters(0);
+    EXPECT_EQ(world::GetCharacter(0)->Object.Position[0], c.x) << "look " << c.look;
+  }
+  data.SetFeatureBlock(saved);
 }
 
 }  // namespace scene_world_rules_test
