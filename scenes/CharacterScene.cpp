@@ -9,11 +9,13 @@
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoadingScreen.h"
+#include "scenes/CharacterSceneWorld.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharacterClassNames.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "ui/ChatLogWindow.h"
@@ -23,8 +25,13 @@
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
+#include "world/TerrainLight.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterPass.h"
 #include "world/character/CharacterRecords.h"
+#include "game/SpotMarkers.h"
+#include "ui/TextInputBox.h"
+#include "ui/kit/UIControl.h"
 
 namespace qx::scenes {
 
@@ -38,18 +45,18 @@ constexpr int kCharacterSceneChatType = 2;
 constexpr int kCharacterSceneChatLines = 120;
 constexpr int kCharacterSceneClearedEquipment = 8;
 
-// The client's own services: the scene art and the windows are real; the
-// 3D setting (stage object, world, roster models, rings) waits for the
-// character drawing, so the 3D part of a frame stays black.
+// The client's own services: the scene art, the windows and the 3D setting
+// (the stage or the look's world, the roster through the scene's character
+// drawer, the selection rings).
 class ClientCharacterSceneServices final : public ICharacterSceneServices {
  public:
   int CharacterSceneLook() override { return client::GetClientCustomData().FeatureBlock()[kCharacterSceneLookByte]; }
-  void ResetInterfaceState() override {}
+  void ResetInterfaceState() override { ui::MouseOverInterface = 0; }
   void LoadSceneWorld(int world) override {
     world::GetMapManager().WorldActive = world;
-    if (world >= 0) world::GetMapManager().LoadTerrainFiles();
+    worldLoaded_ = world >= 0 && world::GetMapManager().LoadTerrainFiles();
   }
-  void CreateStage() override { GetSceneCameraDrift().Reset(); }
+  void CreateStage() override { CreateCharacterStage(); }
   void LoadSceneArt() override { world::LoadCharacterSceneArt(); }
   void SetupPreviewCharacter() override { scenes::SetupPreviewCharacter(); }
   void CreateCharacterWindows() override { CUIMng::GetInstance().CreateCharacterWindows(); }
@@ -63,8 +70,16 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow(); chat != nullptr)
       for (int i = 0; i < kCharacterSceneChatLines; ++i) chat->AddText("", "", kCharacterSceneChatType, 0, nullptr);
   }
-  void ResetImeAndMarkers() override {}
-  void MoveWorld(int) override {}
+  void ResetImeAndMarkers() override {
+    ui::SaveIMEStatus();
+    game::ResetSpotMarkers();
+  }
+  // A world's light starts each frame from its lit light (the selected
+  // character adds its own while the frame is drawn).
+  void MoveWorld(int look) override {
+    if (look != kStageLook && worldLoaded_) world::CopyLitLightToFrameLight();
+    world::MoveCharacters();
+  }
   void DriftCamera() override { DriftSceneCamera(false); }
   bool KeyPressed(int virtualKey) override {
     return world::CInput::GetInstance().textInputFocus == 0 && ui::IsKeyPress(virtualKey);
@@ -74,8 +89,12 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     if (CWin* menu = GetLoginFlowWindows().Window(LoginFlowWindow::kSysMenu); menu != nullptr)
       CUIMng::GetInstance().ShowWin(menu);
   }
-  void PlaceRosterCharacters(int) override {}
-  std::string ClassName(int) override { return {}; }
+  // Only look 4's world has the front spot the placement moves to; the
+  // other looks keep the places the character list gave.
+  void PlaceRosterCharacters(int slot) override {
+    if (CharacterSceneLook() == 4) PlaceRosterOnFrontSpot(slot);
+  }
+  std::string ClassName(int classCode) override { return ClassNameOf(classCode); }
   void CopyToHero(int level, int classCode, int skin, const std::string& name) override {
     assets::CharacterAttribute* hero = assets::CharacterAttr;
     if (hero == nullptr) return;
@@ -92,8 +111,10 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
   }
-  void RenderSetting(int, int) override {}
-  int PickRosterCharacter() override { return -1; }
+  void RenderSetting(int look, int selectedSlot) override {
+    picked_ = RenderCharacterSetting(look, selectedSlot, worldLoaded_, !CUIMng::GetInstance().CursorOnWindow());
+  }
+  int PickRosterCharacter() override { return picked_; }
   void RenderStageFrame() override {
     constexpr uint32_t kWhite = 0xFFFFFFFFu;
     struct Piece {
@@ -116,6 +137,10 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     client::graphics::EndOrtho2D();
     client::graphics::EndPerspective3D();
   }
+
+ private:
+  bool worldLoaded_ = false;
+  int picked_ = -1;
 };
 
 ClientCharacterSceneServices g_clientCharacterSceneServices;

@@ -14,6 +14,9 @@
 #include "platform/ServiceShortcuts.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/LoginBackgroundVideo.h"
+#include "scenes/LoginSceneWorld.h"
+#include "scenes/SceneCamera.h"
+#include "scenes/SceneCameraServices.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
@@ -27,13 +30,13 @@
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
+#include "world/TerrainLight.h"
+#include "world/character/CharacterPass.h"
 
 namespace qx::scenes {
 
 namespace {
 
-constexpr int kLoginSkyLeftTexture = 31011;
-constexpr int kLoginSkyRightTexture = 31012;
 constexpr int kLoginEscapeKey = 27;
 constexpr int kSystemMenuSound = 25;
 constexpr const char* kLoginMusic = "data\\music\\login_theme.mp3";
@@ -50,18 +53,25 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   }
   void PlayBackgroundVideo() override { LoginBackgroundVideo::Play(); }
   int LoginSceneLook() override { return world::LoginSceneLook(); }
-  // The look's world is loaded; its drawing, camera tour and look 1's stage
-  // of props and characters are not built yet, so without the video the sky
-  // halves of the scene art stand in for them.
+  // Look 1 builds its stage in an empty world; the others load their world.
   void BuildLoginWorld(int look) override {
+    look_ = look;
     world::CMapManager& maps = world::GetMapManager();
     maps.WorldActive = LoginWorldForLook(look);
-    if (maps.WorldActive >= 0) maps.LoadTerrainFiles();
+    worldLoaded_ = maps.WorldActive >= 0 && maps.LoadTerrainFiles();
+    if (look == 1) BuildLoginStage();
+    else LoadLoginWorldOverlays(look);
   }
   // The tour's waypoints and their flight belong to the hero camera, which
-  // is not built yet: the tour does not run and the camera stays put.
+  // is not built yet: the tour does not run and the drift moves the camera.
   void StartCameraTour(int) override {}
-  void StopCameraTour() override {}
+  void StopCameraTour() override { GetSceneCameraServices().Tour().active = false; }
+  void MoveLoginWorld(int look) override {
+    if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
+    world::MoveCharacters();
+  }
+  bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }
+  void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }
   bool BackgroundVideoOpen() override { return LoginBackgroundVideo::IsOpen(); }
   void AdvanceBackgroundVideo(double seconds) override { LoginBackgroundVideo::Advance(seconds); }
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }
@@ -86,29 +96,20 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void ReleaseSceneArt() override { world::ReleaseLoginSceneArt(); }
   void CloseBackgroundVideo() override { LoginBackgroundVideo::Close(); }
   void BeginFrame() override {
+    static constexpr float kBlack[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    client::graphics::SetGraphicsClearColor(kBlack);
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
-    client::graphics::BeginOrtho2D();
   }
   void DrawBackgroundVideo() override {
     const VideoCoverRect rect =
         CoverWindowWithVideo(static_cast<int>(client::WindowPixelWidth), static_cast<int>(client::WindowPixelHeight),
                              LoginBackgroundVideo::Width(), LoginBackgroundVideo::Height());
+    client::graphics::BeginOrtho2D();
     client::graphics::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     LoginBackgroundVideo::Draw(rect.x, rect.y, rect.width, rect.height);
   }
-  void RenderSceneArt() override {
-    // No 3D login world yet: the two halves of the sky picture stand in for it.
-    constexpr uint32_t kWhite = 0xFFFFFFFFu;
-    constexpr float kSkyU = 0.9995117f;
-    // Looks without a sky picture leave the frame black instead of drawing
-    // the missing-texture record.
-    assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
-    if (bitmaps.FindTexture(kLoginSkyLeftTexture) == nullptr || bitmaps.FindTexture(kLoginSkyRightTexture) == nullptr)
-      return;
-    ui::RenderColoredBitmap(kLoginSkyLeftTexture, 0, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
-    ui::RenderColoredBitmap(kLoginSkyRightTexture, 320, 25, 320, 325, 0, 0, kSkyU, 1.0f, kWhite);
-  }
+  void RenderSceneArt() override { RenderLoginBackground(look_, worldLoaded_); }
   void RenderWindows() override { RenderSceneHtmlUI(); }
   std::string UpdaterProgressLine() override { return GetUpdaterService().ProgressLine(); }
   void DrawProgressLine(const std::string& line) override {
@@ -118,6 +119,10 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     client::graphics::EndOrtho2D();
     client::graphics::EndPerspective3D();
   }
+
+ private:
+  int look_ = 0;
+  bool worldLoaded_ = false;
 };
 
 ClientLoginSceneServices g_clientLoginSceneServices;
@@ -167,6 +172,7 @@ void InitLoginScene() {
     const int look = services.LoginSceneLook();
     if (look != 1 && look != 4) services.StartCameraTour(look == 3 ? 0 : 1);
   }
+  ResetLoginLogoFade();
   services.PlayLoginMusic();
   ClientLogWrite("> Login Scene init success.\r\n");
 }
@@ -178,8 +184,13 @@ void LoginSceneMoveStep() {
     GetLoginSceneServices().FocusMainWindow();
   }
   ILoginSceneServices& services = GetLoginSceneServices();
-  if (services.BackgroundVideoOpen())
+  if (services.BackgroundVideoOpen()) {
     services.AdvanceBackgroundVideo(client::runtime::GetClockService().FrameMs() * 0.001);
+  } else {
+    const int look = services.LoginSceneLook();
+    services.MoveLoginWorld(look);
+    if (services.DriftCamera() && look == 1) services.PlaySound(kLoginDriftSound);
+  }
   services.UpdateWindows();
   services.TickUpdater();
   if (services.EscapePressed() && services.CanOpenSystemMenu()) services.OpenSystemMenu();

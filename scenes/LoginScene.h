@@ -33,6 +33,12 @@ class ILoginSceneServices {
   // ---- Per frame ----
   virtual bool BackgroundVideoOpen() = 0;
   virtual void AdvanceBackgroundVideo(double seconds) = 0;
+  // Without the video: the look's objects and characters move one frame.
+  virtual void MoveLoginWorld(int look) = 0;
+  // One step of the scene camera's drift; true when it picked a new preset
+  // after its first one.
+  virtual bool DriftCamera() = 0;
+  virtual void PlaySound(int sound) = 0;
   virtual void UpdateWindows() = 0;
   virtual void TickUpdater() = 0;
   // Escape went down this frame while no text input has the keyboard.
@@ -49,6 +55,8 @@ class ILoginSceneServices {
   virtual void BeginFrame() = 0;
   // The video frame covering the window (its aspect kept, the overflow cropped).
   virtual void DrawBackgroundVideo() = 0;
+  // Without the video: the look's 3D background and the layers over it,
+  // ending inside a 2D pass.
   virtual void RenderSceneArt() = 0;
   // The last 2D layer: notices, HTML panels, the CUIMng windows and the cursor.
   virtual void RenderWindows() = 0;
@@ -70,6 +78,8 @@ int LoginWorldForLook(int look);
 inline constexpr const char* kLoginVideoPath = ".\\Data\\Engine\\bg_login.mpg";
 
 void InitLoginScene();
+// The look 1 stage's sound when the drift picks a new camera preset.
+inline constexpr int kLoginDriftSound = 4;
 // The login answer the scene leaves on.
 inline constexpr int kLoginAcceptedWaitCode = 20;
 

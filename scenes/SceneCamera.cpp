@@ -52,7 +52,17 @@ void SceneCameraDrift::AimVelocities() {
   for (int i = 0; i < 2; ++i) velocity_[i] = (kPresets[preset_][i] - values_[i]) / kDriftSteps;
 }
 
+void SceneCameraDrift::StartAt(const float values[6], int preset, int mode) {
+  for (int i = 0; i < 6; ++i) values_[i] = values[i];
+  preset_ = preset >= 0 && preset < kPresetCount ? preset : 0;
+  mode_ = mode;
+  ticks_ = 0;
+  pickedNewPreset_ = false;
+  AimVelocities();
+}
+
 void SceneCameraDrift::Step(const DriftInputs& in) {
+  pickedNewPreset_ = false;
   if (in.tourRunning) return;
   if (ticks_ == -1) {
     for (int i = 0; i < 6; ++i) values_[i] = kPresets[0][i];
@@ -67,10 +77,12 @@ void SceneCameraDrift::Step(const DriftInputs& in) {
     if (!firstSwitchDone_) {
       firstSwitchDone_ = true;
     } else if (in.scene == kSceneLogin) {
+      pickedNewPreset_ = true;
       int (*random)() = in.random ? in.random : std::rand;
       preset_ = random() % 4 + 1;
       mode_ = random() % 2;
     } else {
+      pickedNewPreset_ = true;
       preset_ = 5;
       mode_ = 0;
     }
@@ -97,14 +109,16 @@ SceneCameraDrift& GetSceneCameraDrift() {
   return drift;
 }
 
-void DriftSceneCamera(bool tourRunning) {
+bool DriftSceneCamera(bool tourRunning) {
   const client::SDKChrono& clock = client::SDKChrono::Instance();
   DriftInputs in;
   in.scene = CurrentSceneId;
   in.tourRunning = tourRunning;
   in.logicTick = clock.IsLogicTick();
   in.tickFactor = clock.TickFactor();
-  GetSceneCameraDrift().Step(in);
+  SceneCameraDrift& drift = GetSceneCameraDrift();
+  drift.Step(in);
+  return drift.PickedNewPreset();
 }
 
 }  // namespace qx::scenes

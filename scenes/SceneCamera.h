@@ -33,11 +33,17 @@ class SceneCameraDrift {
   void Step(const DriftInputs& in);
   // Back to the state before the first step.
   void Reset() { *this = SceneCameraDrift(); }
+  // Starts from values (offset x, y, z, pitch, angle y, yaw) heading for
+  // preset in mode, its tick counter at 0.
+  void StartAt(const float values[6], int preset, int mode);
 
   int PresetIndex() const { return preset_; }
   int Mode() const { return mode_; }  // 0 easing, 1 linear drift
   int TickCounter() const { return ticks_; }
   bool FirstSwitchDone() const { return firstSwitchDone_; }
+  // The last step picked a new preset after the first switch (the login
+  // stage plays its drift sound then).
+  bool PickedNewPreset() const { return pickedNewPreset_; }
   const float* Values() const { return values_; }
 
  private:
@@ -49,11 +55,12 @@ class SceneCameraDrift {
   int mode_ = 0;
   int ticks_ = -1;
   bool firstSwitchDone_ = false;
+  bool pickedNewPreset_ = false;
 };
 
 SceneCameraDrift& GetSceneCameraDrift();
 // One drift step of the login or character scene's move step from the frame
-// clock, publishing the camera.
-void DriftSceneCamera(bool tourRunning);
+// clock, publishing the camera; true when it picked a new preset after the first.
+bool DriftSceneCamera(bool tourRunning);
 
 }  // namespace qx::scenes

@@ -51,13 +51,13 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   EXPECT_TRUE(ConnectionWatch);
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
                                 "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
-                                "UpdateWindows", "TickUpdater"}));
+                                "MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Login Scene init success.\r\n"), std::string::npos) << log;
 
   services_.log.clear();
   LoginSceneMoveStep();
-  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater"})) << "the set-up runs once per entry";
+  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"})) << "the set-up runs once per entry";
 
   // A logout back to the login screen clears the flag: windows and link again.
   LoginSceneReady = false;
@@ -65,7 +65,7 @@ TEST_F(LoginSceneTest, FirstMoveSetsUpOnceThenEveryMoveUpdatesTheWindowsAndTheUp
   LoginSceneMoveStep();
   EXPECT_EQ(services_.log, (Log{"LoadSceneArt", "OpenBackgroundVideo", "BuildLoginWorld 0", "CreateLoginWindows",
                                 "ConnectToConnectServer", "StartCameraTour 1", "PlayLoginMusic", "FocusMainWindow",
-                                "UpdateWindows", "TickUpdater"}));
+                                "MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"}));
 }
 
 TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
@@ -79,8 +79,8 @@ TEST_F(LoginSceneTest, EscapeOpensTheSystemMenuOnlyWhenTheManagerAllowsIt) {
     services_.escapePressed = c.escape;
     services_.canOpenSystemMenu = c.canOpen;
     LoginSceneMoveStep();
-    const Log opened{"UpdateWindows", "TickUpdater", "OpenSystemMenu"};
-    const Log stayed{"UpdateWindows", "TickUpdater"};
+    const Log opened{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater", "OpenSystemMenu"};
+    const Log stayed{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater"};
     EXPECT_EQ(services_.log, c.opens ? opened : stayed) << "escape " << c.escape << " can open " << c.canOpen;
   }
 }
@@ -96,7 +96,7 @@ TEST_F(LoginSceneTest, AnAcceptedLoginAsksForTheCharactersAndLeavesForTheCharact
   LoginWaitCode() = kLoginAcceptedWaitCode;
   LoginSceneMoveStep();
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
-  EXPECT_EQ(services_.log, (Log{"UpdateWindows", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
+  EXPECT_EQ(services_.log, (Log{"MoveLoginWorld 0", "DriftCamera", "UpdateWindows", "TickUpdater", "StopCameraTour", "SendRequestCharacterList",
                                 "ReleaseSceneArt", "CloseBackgroundVideo"}));
   const std::string log = LogText();
   EXPECT_NE(log.find("> Request Character list\r\n"), std::string::npos) << log;
@@ -202,6 +202,30 @@ TEST_F(LoginSceneTest, AnOpenVideoAdvancesByTheFrameTimeAndIsDrawnInsteadOfTheSc
   services_.log.clear();
   LoginSceneRenderStep();
   EXPECT_EQ(services_.log, (Log{"BeginFrame", "RenderSceneArt", "RenderWindows", "EndFrame"}));
+}
+
+// Without the video the look's world moves and the camera drifts every
+// frame; only the stage of look 1 sounds when the drift picks a new preset.
+TEST_F(LoginSceneTest, WithoutTheVideoTheWorldMovesAndTheStageSoundsOnANewCameraPreset) {
+  struct Case {
+    int look;
+    bool picked;
+    Log expected;
+  };
+  const Case cases[] = {
+      {1, false, {"MoveLoginWorld 1", "DriftCamera", "UpdateWindows", "TickUpdater"}},
+      {1, true, {"MoveLoginWorld 1", "DriftCamera", "PlaySound 4", "UpdateWindows", "TickUpdater"}},
+      {4, true, {"MoveLoginWorld 4", "DriftCamera", "UpdateWindows", "TickUpdater"}},
+  };
+  for (const Case& c : cases) {
+    services_.look = c.look;
+    LoginSceneMoveStep();
+    services_.log.clear();
+    services_.driftPicksPreset = c.picked;
+    LoginSceneMoveStep();
+    EXPECT_EQ(services_.log, c.expected) << "look " << c.look << " picked " << c.picked;
+    LoginSceneReady = false;
+  }
 }
 
 TEST(LoginWorldForLookTest, EachLookHasItsWorld) {

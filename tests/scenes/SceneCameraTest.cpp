@@ -49,6 +49,34 @@ TEST_F(SceneCameraDriftTest, LoginSwitchesFirstAfter40TicksThenEvery128AtRandom)
   EXPECT_EQ(drift_.TickCounter(), 0);
 }
 
+// The login stage sounds on the frames that pick a new preset: never on the
+// first switch, once at each later one.
+TEST_F(SceneCameraDriftTest, OnlySwitchesAfterTheFirstReportAPickedPreset) {
+  int picks = 0;
+  for (int i = 0; i < 40 + 128 * 2; ++i) {
+    Ticks(kSceneLogin, 1);
+    if (drift_.PickedNewPreset()) ++picks;
+    if (i == 39) EXPECT_FALSE(drift_.PickedNewPreset()) << "the first switch keeps its preset";
+  }
+  EXPECT_EQ(picks, 2);
+  DriftInputs idle;
+  idle.scene = kSceneLogin;
+  drift_.Step(idle);
+  EXPECT_FALSE(drift_.PickedNewPreset()) << "a frame without a tick picks nothing";
+}
+
+TEST_F(SceneCameraDriftTest, AStartedDriftEasesFromItsValuesTowardsItsPreset) {
+  const float start[6] = {200.0f, -800.0f, 300.0f, -80.0f, 0.0f, -10.0f};
+  drift_.StartAt(start, 5, 0);
+  EXPECT_EQ(drift_.TickCounter(), 0);
+  EXPECT_EQ(drift_.PresetIndex(), 5);
+  Ticks(kSceneCharacterSelect, 1);
+  // A sixth of the way from 300 to preset 5's 250, and from -80 to -87.
+  EXPECT_NEAR(drift_.Values()[2], 300.0f - 50.0f / 6.0f, 1e-3f);
+  EXPECT_NEAR(drift_.Values()[3], -80.0f - 7.0f / 6.0f, 1e-3f);
+  EXPECT_EQ(drift_.TickCounter(), 1);
+}
+
 TEST_F(SceneCameraDriftTest, LinearDriftMovesTheOffsetTowardsTheNextPreset) {
   Ticks(kSceneLogin, 1);
   // From preset 0 to preset 1 in 128 steps: y moves by -100 / 128 per tick.

@@ -25,6 +25,8 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
   bool videoOpens = false;
   int look = 0;
   bool videoOpen = false;
+  // What DriftCamera answers: a new preset picked after the first.
+  bool driftPicksPreset = false;
 
   void LoadSceneArt() override { log.push_back("LoadSceneArt"); }
   bool OpenBackgroundVideo() override {
@@ -42,6 +44,12 @@ class RecordingLoginSceneServices final : public qx::scenes::ILoginSceneServices
     log.push_back("AdvanceBackgroundVideo");
     advancedSeconds.push_back(seconds);
   }
+  void MoveLoginWorld(int look) override { log.push_back("MoveLoginWorld " + std::to_string(look)); }
+  bool DriftCamera() override {
+    log.push_back("DriftCamera");
+    return driftPicksPreset;
+  }
+  void PlaySound(int sound) override { log.push_back("PlaySound " + std::to_string(sound)); }
   void CloseBackgroundVideo() override {
     log.push_back("CloseBackgroundVideo");
     videoOpen = false;

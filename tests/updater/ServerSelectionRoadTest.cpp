@@ -80,6 +80,9 @@ class RoadLoginSceneServices final : public scenes::ILoginSceneServices {
   void StopCameraTour() override {}
   bool BackgroundVideoOpen() override { return false; }
   void AdvanceBackgroundVideo(double) override {}
+  void MoveLoginWorld(int) override {}
+  bool DriftCamera() override { return false; }
+  void PlaySound(int) override {}
   void CloseBackgroundVideo() override {}
   void DrawBackgroundVideo() override {}
   void CreateLoginWindows() override { CUIMng::GetInstance().CreateLoginWindows(); }

@@ -1,0 +1,197 @@
+#include "scenes/CharacterSceneWorld.h"
+
+#include <cmath>
+
+#include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/ModelColor.h"
+#include "graphics/QuadPrimitives.h"
+#include "graphics/RenderPasses.h"
+#include "scenes/SceneCamera.h"
+#include "scenes/SceneWorldView.h"
+#include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharacterRoster.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/ObjectBlocks.h"
+#include "world/TerrainGrid.h"
+#include "world/TerrainLight.h"
+#include "world/TerrainDecals.h"
+#include "world/TerrainHeight.h"
+#include "world/Input.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr int kCharacterStageModel = 274;
+constexpr float kCharacterStageScale = 1.1f;
+constexpr int kCharacterRingTexture = 32313;
+constexpr int kCharacterSkyLeft = 31011;
+constexpr int kCharacterSkyRight = 31012;
+constexpr float kCharacterWorldFar = 2400.0f;
+constexpr float kCharacterMapMiddle = 12800.0f;
+constexpr float kFrontSpotTolerance = 1.0f;
+constexpr int kCharacterPickSlots = kRosterSlots;
+constexpr int kSelectionParticle = 32293;
+constexpr int kSelectionLightRange = 3;
+
+bool CharacterTextureLoaded(int texture) {
+  return assets::CGlobalBitmap::GetInstance().FindTexture(texture) != nullptr;
+}
+
+bool StandsOnFrontSpot(const world::CHARACTER& c) {
+  return std::fabs(c.Object.Position[0] - kFrontSpot[0]) < kFrontSpotTolerance &&
+         std::fabs(c.Object.Position[1] - kFrontSpot[1]) < kFrontSpotTolerance;
+}
+
+void SetRosterLight(int selectedSlot) {
+  for (int slot = 0; slot < kRosterSlots; ++slot) {
+    world::CHARACTER* c = GetRosterCharacter(slot);
+    if (c == nullptr) continue;
+    const float light = c->IsLive() && slot == selectedSlot ? 1.0f : 0.0f;
+    for (float& channel : c->Object.Light) channel = light;
+  }
+}
+
+// The sky halves of looks 2 and 3, scaled to the window below the top band.
+void DrawCharacterSkyHalves() {
+  if (!CharacterTextureLoaded(kCharacterSkyLeft) || !CharacterTextureLoaded(kCharacterSkyRight)) return;
+  namespace gfx = client::graphics;
+  gfx::BeginOrtho2D();
+  gfx::EnableAlphaTestWhite();
+  gfx::RenderBitmapStretched(kCharacterSkyLeft, 0, 25, 320, 455, 0, 0, 1, 1);
+  gfx::RenderBitmapStretched(kCharacterSkyRight, 320, 25, 320, 455, 0, 0, 1, 1);
+  gfx::EndOrtho2D();
+  gfx::ClearGraphics(gfx::kClearDepth);
+}
+
+// Two additive rings turning both ways under the selected character.
+void DrawSelectionRings(const world::CHARACTER& c, int look) {
+  if (!CharacterTextureLoaded(kCharacterRingTexture)) return;
+  namespace gfx = client::graphics;
+  const double t = client::WorldTimeMs;
+  const float shade = static_cast<float>(std::sin(t * 0.0015) * 0.3 + 0.5);
+  const float colour[3] = {shade, shade, shade};
+  const float outer = look == 3 ? 1.5f : 1.8f;
+  const float inner = look == 3 ? 1.0f : 1.2f;
+  const float turn = static_cast<float>(t * 0.01);
+  gfx::EnableBlendAdditive();
+  world::RenderTerrainBitmap(kCharacterRingTexture, c.Object.Position[0], c.Object.Position[1], outer, outer, colour,
+                             turn, 1.0f, 5.0f, true);
+  world::RenderTerrainBitmap(kCharacterRingTexture, c.Object.Position[0], c.Object.Position[1], inner, inner, colour,
+                             -turn, 1.0f, 5.0f, true);
+  gfx::DisableAlphaBlend();
+}
+
+int PickUnderPointer(bool pick) {
+  if (!pick) return -1;
+  const world::CInput& input = world::CInput::GetInstance();
+  return PickSceneCharacterAt(input.x, input.y, kCharacterPickSlots);
+}
+
+}  // namespace
+
+void CreateCharacterStage() {
+  static constexpr float kStageDrift[6] = {200.0f, -800.0f, 300.0f, -80.0f, 0.0f, -10.0f};
+  GetSceneCameraDrift().StartAt(kStageDrift, 5, 0);
+  const float origin[3] = {0.0f, 0.0f, 0.0f};
+  world::CreateObject(kCharacterStageModel, origin, origin, kCharacterStageScale);
+}
+
+int CharacterSceneViewportX(bool htmlPanel, int windowWidth, int windowHeight) {
+  if (!htmlPanel || windowWidth <= 0) return 0;
+  return -static_cast<int>(std::trunc(windowHeight * 0.16 * 640.0 / windowWidth + 0.5));
+}
+
+void CharacterSceneLookPoint(int selectedSlot, float out[3]) {
+  const world::CHARACTER* chosen = IsRosterSlotOccupied(selectedSlot) ? GetRosterCharacter(selectedSlot) : nullptr;
+  for (int slot = 0; chosen == nullptr && slot < kRosterSlots; ++slot)
+    if (IsRosterSlotOccupied(slot)) chosen = GetRosterCharacter(slot);
+  if (chosen != nullptr) GroundLookPoint(chosen->Object.Position[0], chosen->Object.Position[1], out);
+  else GroundLookPoint(kCharacterMapMiddle, kCharacterMapMiddle, out);
+}
+
+void TurnFrontSpotCharacters(int selectedSlot, int highlightedSlot, double tickFactor) {
+  for (int slot = 0; slot < kRosterSlots; ++slot) {
+    world::CHARACTER* c = GetRosterCharacter(slot);
+    if (c == nullptr || !c->IsLive() || !StandsOnFrontSpot(*c)) continue;
+    float& angle = c->Object.Angle[2];
+    if (slot == selectedSlot && slot == highlightedSlot) angle = std::fmod(angle + 3.0f * static_cast<float>(tickFactor), 360.0f);
+    else angle = 90.0f;
+  }
+}
+
+void PlaceRosterOnFrontSpot(int slot) {
+  for (int i = 0; i < kRosterSlots; ++i) {
+    world::CHARACTER* c = GetRosterCharacter(i);
+    if (c == nullptr || !c->IsLive()) continue;
+    const float* spot = i == slot ? kFrontSpot : kAsideSpot;
+    c->Object.Angle[2] = 90.0f;
+    c->Object.Position[0] = spot[0];
+    c->Object.Position[1] = spot[1];
+    c->Object.Position[2] = world::GetTerrainHeight(spot[0], spot[1]);
+  }
+}
+
+int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pick) {
+  namespace gfx = client::graphics;
+  gfx::ModelColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  world::CHARACTER* selected = IsRosterSlotOccupied(selectedSlot) ? GetRosterCharacter(selectedSlot) : nullptr;
+  // The stage lights the selected character; a world leaves the roster dark.
+  SetRosterLight(look == 1 ? selectedSlot : -1);
+  if (look == 1) {
+    // The stage stands around the origin.
+    const SceneViewCamera camera;
+    BeginSceneView(SceneViewport{}, camera, world::TerrainCameraScene::kCharacter);
+    RenderSceneGroundAndObjects(false);
+    DrawSceneCharacters();
+    const int picked = PickUnderPointer(pick);
+    EndSceneView();
+    return picked;
+  }
+  if (look == 2 || look == 3) DrawCharacterSkyHalves();
+  SceneViewCamera camera;
+  camera.farDistance = kCharacterWorldFar;
+  if (look == 0) {
+    // The fixed camera of the default world.
+    camera.fixed = true;
+    const float position[3] = {9758.93f, 18913.11f, 675.5f};
+    const float angles[3] = {-84.5f, 0.0f, -75.0f};
+    for (int i = 0; i < 3; ++i) {
+      camera.position[i] = position[i];
+      camera.angles[i] = angles[i];
+    }
+  }
+  CharacterSceneLookPoint(selectedSlot, camera.lookPoint);
+  const SceneViewport viewport{
+      CharacterSceneViewportX(IsCharSelectHtmlEnabled(), static_cast<int>(client::WindowPixelWidth),
+                              static_cast<int>(client::WindowPixelHeight)),
+      25, 640, 430};
+  BeginSceneView(viewport, camera, world::TerrainCameraScene::kCharacter);
+  if (look == 4) TurnFrontSpotCharacters(selectedSlot, HighlightedCharacterSlot, client::GetTickFactor());
+  if (selected != nullptr && worldLoaded) {
+    static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    world::AddTerrainLight(selected->Object.Position[0], selected->Object.Position[1], kWhite, kSelectionLightRange,
+                           world::Terrain().TerrainFrameLight);
+  }
+  RenderSceneGroundAndObjects(worldLoaded);
+  DrawSceneCharacters();
+  const int picked = PickUnderPointer(pick);
+  RenderSceneObjectsAfter();
+  if (selected != nullptr && worldLoaded) {
+    DrawSelectionRings(*selected, look);
+    for (float& channel : selected->Object.Light) channel = 0.15f;
+    static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
+    for (int kind : {4, 5})
+      world::GetEffectSpawner().SpawnParticlePaced(kSelectionParticle, selected->Object.Position, kNoTurn,
+                                                   selected->Object.Light, kind, 1.0f);
+  }
+  EndSceneView();
+  return picked;
+}
+
+}  // namespace qx::scenes

@@ -1,0 +1,307 @@
+// The login and character scenes' own services on a real context: without
+// the video the login look's generated world is drawn through the drifting
+// scene camera, the character scene shows its world with the roster drawn
+// through the scene's character drawer, and the pointer over a drawn roster
+// character picks its slot.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/IGLCompatibility.h"
+#include "graphics/ImageFileWriters.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/WorldScreenProjection.h"
+#include "platform/ClientLog.h"
+#include "scenes/CharacterScene.h"
+#include "scenes/CharacterSceneWorld.h"
+#include "scenes/LoginScene.h"
+#include "scenes/LoginSceneWorld.h"
+#include "scenes/SceneCameraServices.h"
+#include "scenes/SceneCamera.h"
+#include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
+#include "scenes/character/CharacterRoster.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TerrainFileWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+#include "tests/world/TerrainTestScene.h"
+#include "world/CharacterPool.h"
+#include "world/Input.h"
+#include "world/LoginSceneArt.h"
+#include "world/ObjectBlocks.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/CharacterCreation.h"
+
+namespace qx::scenes {
+namespace scene_world_pixels_test {
+
+constexpr size_t kLoginLookByte = 269;
+constexpr size_t kCharacterLookByte = 270;
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+std::vector<world::CHARACTER*> g_drawn;
+
+// Stands in for the character drawing: records the character and draws an
+// upright red box where it stands.
+void DrawCharacterAsBox(world::CHARACTER& character) {
+  g_drawn.push_back(&character);
+  const float* p = character.Object.Position;
+  const float s = character.Object.Scale > 0.0f ? character.Object.Scale : 1.0f;
+  const float w = 40.0f * s;
+  const float h = 180.0f * s;
+  client::graphics::DisableTexture(false);
+  client::graphics::IGLCompatibility& gl = client::graphics::GetGLCompatibility();
+  gl.SetCull(false);
+  gl.Color4f(1.0f, 0.0f, 0.0f, 1.0f);
+  const float quads[2][4][3] = {
+      {{p[0] - w, p[1], p[2]}, {p[0] + w, p[1], p[2]}, {p[0] + w, p[1], p[2] + h}, {p[0] - w, p[1], p[2] + h}},
+      {{p[0], p[1] - w, p[2]}, {p[0], p[1] + w, p[2]}, {p[0], p[1] + w, p[2] + h}, {p[0], p[1] - w, p[2] + h}},
+  };
+  for (const auto& quad : quads) {
+    gl.Begin(GL_TRIANGLE_FAN);
+    for (const auto& v : quad) gl.Vertex3f(v[0], v[1], v[2]);
+    gl.End();
+  }
+  gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+class SceneWorldPixelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    world::testing::ResetTerrainState(kSceneLogin);
+    // The sample folder's looks: login world 94 and character world 93.
+    savedFeatures_ = client::GetClientCustomData().FeatureBlock();
+    auto features = savedFeatures_;
+    features[kLoginLookByte] = features[kCharacterLookByte] = 4;
+    client::GetClientCustomData().SetFeatureBlock(features);
+    client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    savedWidth_ = client::WindowPixelWidth;
+    savedHeight_ = client::WindowPixelHeight;
+    client::WindowPixelWidth = kWidth;
+    client::WindowPixelHeight = kHeight;
+    client::ComputeUiScale();
+    SetLoginSceneServices(nullptr);
+    SetCharacterSceneServices(nullptr);
+    world::ClearCharacters(-1);
+    ResetRoster();
+    GetSceneCameraDrift().Reset();
+    g_drawn.clear();
+    SetSceneCharacterDrawer(&DrawCharacterAsBox);
+  }
+  void TearDown() override {
+    if (!gl_.Ready()) return;
+    SetSceneCharacterDrawer(nullptr);
+    world::ClearCharacters(-1);
+    ResetRoster();
+    world::ClearObjectBlocks();
+    world::GetMapManager().ClearWorldResources();
+    world::GetMapManager().WorldActive = 0;
+    GetSceneCameraDrift().Reset();
+    CurrentSceneId = kSceneNone;
+    client::WindowPixelWidth = savedWidth_;
+    client::WindowPixelHeight = savedHeight_;
+    client::ComputeUiScale();
+    client::graphics::SetGraphicsBackendServices(nullptr);
+    ClientLogClose();
+    world::testing::ResetTerrainState(0);
+    client::GetClientCustomData().SetFeatureBlock(savedFeatures_);
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  // Some drift steps, so the camera has left its first preset.
+  static void Drift(int frames) {
+    for (int i = 0; i < frames; ++i) DriftSceneCamera(false);
+  }
+
+  std::vector<uint8_t> ReadBack(const char* shot) {
+    glFinish();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+      client::graphics::SavePng(std::string(dir) + "/" + shot, kWidth, kHeight, pixels.data(), kWidth * 4);
+    return pixels;
+  }
+  // Share of pixels in rows [fromRow, toRow) (counted from the bottom) that match.
+  template <typename Match>
+  static double Share(const std::vector<uint8_t>& pixels, int fromRow, int toRow, Match match) {
+    size_t hits = 0;
+    size_t total = 0;
+    for (int row = fromRow; row < toRow; ++row)
+      for (int x = 0; x < kWidth; ++x, ++total) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(row) * kWidth + x) * 4];
+        if (match(p)) ++hits;
+      }
+    return total > 0 ? double(hits) / double(total) : 0.0;
+  }
+  static bool Black(const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; }
+  static bool Red(const uint8_t* p) { return p[0] > 200 && p[1] < 40 && p[2] < 40; }
+
+  // The test context has no presenting device to clear the frame.
+  static void ClearTarget() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  std::vector<uint8_t> DrawLoginFrame(const char* shot) {
+    ILoginSceneServices& services = GetLoginSceneServices();
+    ClearTarget();
+    services.BeginFrame();
+    services.RenderSceneArt();
+    services.EndFrame();
+    return ReadBack(shot);
+  }
+  std::vector<uint8_t> DrawCharacterFrame(int look, int selected) {
+    ICharacterSceneServices& services = GetCharacterSceneServices();
+    ClearTarget();
+    services.BeginFrame();
+    services.RenderSetting(look, selected);
+    services.EndFrame();
+    return ReadBack("character_scene_world.png");
+  }
+
+  test::GLTestContext gl_{kWidth, kHeight};
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_{test::AppSlot::kRegister};
+  unsigned savedWidth_ = 0, savedHeight_ = 0;
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures_{};
+};
+
+TEST_F(SceneWorldPixelsTest, TheLoginLookWithoutVideoDrawsItsWorldsGroundBelowTheHorizon) {
+  test::WriteSampleWorld(folder_.Path(), 94, 95);
+  CurrentSceneId = kSceneLogin;
+  GetLoginSceneServices().BuildLoginWorld(4);
+  EXPECT_EQ(world::GetMapManager().WorldActive, 94);
+  Drift(30);
+  const std::vector<uint8_t> frame = DrawLoginFrame("login_look4_world.png");
+  // Look 4 uses the whole height: the lower third is ground, not the black clear.
+  EXPECT_LT(Share(frame, 0, kHeight / 3, Black), 0.05) << "the ground is missing\n" << Log();
+}
+
+TEST_F(SceneWorldPixelsTest, ALoginWorldWithoutItsFilesStaysBlackAndIsNotDrawn) {
+  CurrentSceneId = kSceneLogin;
+  GetLoginSceneServices().BuildLoginWorld(4);
+  Drift(5);
+  EXPECT_GT(Share(DrawLoginFrame("login_missing_world.png"), 0, kHeight, Black), 0.99);
+}
+
+TEST_F(SceneWorldPixelsTest, TheLoginStageStandsItsThreeCharactersBeforeTheCamera) {
+  CurrentSceneId = kSceneLogin;
+  GetLoginSceneServices().BuildLoginWorld(1);
+  EXPECT_EQ(world::GetMapManager().WorldActive, -1);
+  size_t live = 0;
+  for (int slot = 1; slot <= 3; ++slot) live += world::GetCharacter(slot)->IsLive() ? 1u : 0u;
+  EXPECT_EQ(live, 3u);
+  EXPECT_FLOAT_EQ(world::GetCharacter(3)->Object.Scale, 0.6f);
+  EXPECT_FLOAT_EQ(world::GetCharacter(3)->Object.Position[2], 250.0f);
+  Drift(10);
+  const std::vector<uint8_t> frame = DrawLoginFrame("login_stage.png");
+  EXPECT_EQ(g_drawn.size(), 3u) << "every stage character goes through the drawer";
+  EXPECT_GT(Share(frame, 0, kHeight, Red), 0.002) << "the stage characters are not in view";
+}
+
+TEST_F(SceneWorldPixelsTest, TheCharacterWorldShowsTheSelectedRosterCharacterAndThePointerPicksIt) {
+  test::WriteSampleWorld(folder_.Path(), 93, 94);
+  world::testing::g_testScene = kSceneCharacterSelect;
+  CurrentSceneId = kSceneCharacterSelect;
+  ICharacterSceneServices& services = GetCharacterSceneServices();
+  services.LoadSceneWorld(CharacterSceneWorldOf(4));
+  world::CreateSelectCharacter(0, 1, 0, kFrontSpot[0], kFrontSpot[1], 90.0f);
+  world::CreateSelectCharacter(1, 2, 0, kAsideSpot[0], kAsideSpot[1], 90.0f);
+  PlaceRosterOnFrontSpot(0);
+  EXPECT_FLOAT_EQ(world::GetCharacter(1)->Object.Position[0], kAsideSpot[0]);
+  Drift(200);
+
+  world::CInput& input = world::CInput::GetInstance();
+  input.x = 0;
+  input.y = 0;
+  const std::vector<uint8_t> frame = DrawCharacterFrame(4, 0);
+  // Below the 25-unit bottom band the view is ground.
+  EXPECT_LT(Share(frame, 30, kHeight / 3, Black), 0.05) << "the ground is missing\n" << Log();
+  EXPECT_GT(Share(frame, 0, kHeight, Red), 0.01) << "the selected character is not in view";
+  EXPECT_EQ(services.PickRosterCharacter(), -1) << "the corner holds no character";
+
+  // The pointer on the character's middle picks its slot the next frame.
+  const world::CHARACTER& front = *world::GetCharacter(0);
+  const float middle[3] = {front.Object.Position[0], front.Object.Position[1], front.Object.Position[2] + 90.0f};
+  int x = 0;
+  int y = 0;
+  client::graphics::WorldToScreenPixel(middle, x, y);
+  input.x = x;
+  input.y = y;
+  DrawCharacterFrame(4, 0);
+  EXPECT_EQ(services.PickRosterCharacter(), 0) << "pointer at " << x << "," << y;
+  input.x = input.y = 0;
+}
+
+// While a camera tour runs the logo fades in over the world: nothing while
+// its brightness is below the alpha test, white once it has risen.
+TEST_F(SceneWorldPixelsTest, DuringATourTheLogoFadesInAtTheTopCentre) {
+  test::WriteSampleWorld(folder_.Path(), 55, 56);
+  folder_.WriteFile("Data/Interface/login_logo.OZT",
+                    test::WrapImage(test::EncodeTga(64, 32, 4, test::SolidPixels(64, 32, {255, 255, 255, 255})),
+                                    test::kOztPrefix));
+  CurrentSceneId = kSceneLogin;
+  GetLoginSceneServices().BuildLoginWorld(2);
+  ASSERT_NE(assets::CGlobalBitmap::GetInstance().FindTexture(31018), nullptr) << Log();
+  CameraTourState& tour = GetSceneCameraServices().Tour();
+  tour.active = true;
+  tour.zoom = 10.0f;
+  GroundLookPoint(12800.0f, 12800.0f, tour.lookPoint);
+  ResetLoginLogoFade();
+  // The logo's middle, in window pixels from the bottom row.
+  const int x = kWidth / 2;
+  const int row = kHeight - 1 - 76 * kHeight / 480;
+  const auto logoPixel = [&](const std::vector<uint8_t>& frame) {
+    return &frame[(static_cast<size_t>(row) * kWidth + x) * 4];
+  };
+  const std::vector<uint8_t> first = DrawLoginFrame("login_tour_first.png");
+  EXPECT_NEAR(LoginLogoFade(), 0.02f, 1e-4);
+  EXPECT_FALSE(Red(logoPixel(first)) || logoPixel(first)[0] > 200) << "the logo shows before it faded in";
+  for (int i = 0; i < 100; ++i) RaiseLoginLogoFade(1.0);
+  const std::vector<uint8_t> later = DrawLoginFrame("login_tour_logo.png");
+  const uint8_t* p = logoPixel(later);
+  EXPECT_GT(p[0], 200);
+  EXPECT_GT(p[1], 200);
+  EXPECT_GT(p[2], 200);
+  tour = CameraTourState{};
+  world::ReleaseSceneTextures();
+}
+
+TEST(CharacterSceneViewportTest, TheHtmlPanelMovesTheStageLeftBySixteenPercentOfTheHeight) {
+  struct Case {
+    bool panel;
+    int width, height, x;
+  };
+  const Case cases[] = {{false, 1920, 1080, 0}, {true, 1920, 1080, -58}, {true, 1024, 768, -77}, {true, 0, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CharacterSceneViewportX(c.panel, c.width, c.height), c.x) << c.width << "x" << c.height;
+}
+
+TEST(LoginStageViewportTest, TheStageViewIsCentredAndScaledByTheWindowShape) {
+  struct Case {
+    int width, height, y, h;
+  };
+  const Case cases[] = {{640, 480, 80, 320}, {1920, 1080, 27, 426}, {0, 0, 80, 320}};
+  for (const Case& c : cases) {
+    const SceneViewport v = StageViewportForWindow(c.width, c.height);
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.width, 640);
+    EXPECT_EQ(v.y, c.y) << c.width << "x" << c.height;
+    EXPECT_EQ(v.height, c.h) << c.width << "x" << c.height;
+  }
+}
+
+}  // namespace scene_world_pixels_test
+}  // namespace qx::scenes
