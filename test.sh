@@ -49,3 +49,12 @@ if ! build/tsan/audio_mixer_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
 else
   cat "$tsan_log"
 fi
+
+# Cape steps on the cloth lanes under ThreadSanitizer (same build, same rule).
+tsan_log=build/tsan/cloth-last-run.log
+if ! build/tsan/cloth_lanes_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
+  grep -q "unexpected memory mapping" "$tsan_log" || { cat "$tsan_log"; exit 1; }
+  setarch "$(uname -m)" -R build/tsan/cloth_lanes_tsan_tests --gtest_brief=1
+else
+  cat "$tsan_log"
+fi

@@ -81,8 +81,15 @@ void CPhysicsCloth::FreeArrays() {
   springCount_ = 0;
 }
 
+uint32_t CPhysicsCloth::NextSerial() {
+  static uint32_t serial = 0;
+  if (++serial == 0) ++serial;
+  return serial;
+}
+
 void CPhysicsCloth::ResetFields() {
   owner_ = nullptr;
+  serial_ = 0;
   bone_ = 0;
   frontTexture_ = 0;
   backTexture_ = 0;
@@ -151,6 +158,7 @@ int CPhysicsCloth::CreateWithPose(const OBJECT* owner, const ClothPose& pose, in
   rows_ = rows;
   flags_ |= flags;
   FreeArrays();
+  serial_ = NextSerial();
   random_.Seed(static_cast<uint32_t>(client::Rand()));
   cellWidth_ = columns > 1 ? width / static_cast<float>(columns - 1) : width;
   cellHeight_ = rows > 1 ? height / static_cast<float>(rows - 1) : height;

@@ -219,6 +219,9 @@ class CPhysicsCloth {
   void SeedRandom(uint32_t seed) { random_.Seed(seed); }
 
   const OBJECT* Owner() const { return owner_; }
+  // A number of its own for each create (0 when never created or released):
+  // tells a cloth made again at the same place from the one a job saw.
+  uint32_t Serial() const { return serial_; }
   int Bone() const { return bone_; }
   int FrontTexture() const { return frontTexture_; }
   int BackTexture() const { return backTexture_; }
@@ -290,6 +293,10 @@ class CPhysicsCloth {
   float cellHeight_ = 1.0f;
   std::vector<std::unique_ptr<CPhysicsCollision>> collisions_;
   client::RandomGenerator random_;
+  uint32_t serial_ = 0;
+
+  // The next create's serial (main thread).
+  static uint32_t NextSerial();
 
  private:
   void DrawQuads(int side, int texture);

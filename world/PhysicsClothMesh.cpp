@@ -78,6 +78,7 @@ int CPhysicsClothMesh::CreateOnMesh(const OBJECT* owner, int meshIndex, int pinB
   }
 
   FreeArrays();
+  serial_ = NextSerial();
   random_.Seed(static_cast<uint32_t>(client::Rand()));
   vertexCount_ = count;
   vertices_ = std::make_unique<CPhysicsVertex[]>(static_cast<size_t>(count));

@@ -273,12 +273,15 @@ bool HasQueuedJob(const OBJECT* o) {
   return false;
 }
 
-void QueueClothJob(CHARACTER* c, OBJECT* o, CPhysicsCloth& cloth, float step, const float colour[3]) {
+void QueueClothJob(CHARACTER* c, OBJECT* o, int slot, float step, const float colour[3]) {
+  CPhysicsCloth& cloth = o->m_pCloth[static_cast<size_t>(slot)];
   ClothJob job;
   job.Character = c;
   job.Object = o;
   job.Cloth = &cloth;
   job.ClothArray = o->m_pCloth.get();
+  job.Slot = slot;
+  job.Serial = cloth.Serial();
   job.Step = step;
   for (int k = 0; k < 3; ++k) job.Colour[k] = colour[k];
   const assets::BMD* model = cloth.Owner() != nullptr ? assets::GetModel(cloth.Owner()->Type) : nullptr;
@@ -287,6 +290,17 @@ void QueueClothJob(CHARACTER* c, OBJECT* o, CPhysicsCloth& cloth, float step, co
     job.Scale = model->ModelScale;
   }
   g_clothJobs.push_back(job);
+}
+
+// The job's cloth is still the one it was queued for: the object keeps the
+// same array (a new array may take the old one's address, so the slot must
+// still be counted and hold the cloth of the same create). Only then is the
+// job's cloth pointer safe to follow.
+bool JobStillHolds(const ClothJob& job) {
+  const OBJECT* o = job.Object;
+  if (o == nullptr || o->m_pCloth.get() != job.ClothArray || job.Slot < 0 || job.Slot >= o->m_byNumCloth) return false;
+  const CPhysicsCloth* cloth = &o->m_pCloth[static_cast<size_t>(job.Slot)];
+  return cloth == job.Cloth && cloth->Serial() == job.Serial;
 }
 
 }  // namespace
@@ -320,7 +334,7 @@ void RenderCharacterCloth(CHARACTER* c, OBJECT* o, const float colour[3]) {
     CPhysicsCloth& cloth = o->m_pCloth[static_cast<size_t>(i)];
     if (cloth.Owner() == nullptr) continue;
     if (ClothThreadsActive) {
-      QueueClothJob(c, o, cloth, step, colour);
+      QueueClothJob(c, o, i, step, colour);
       continue;
     }
     bool ok = false;
@@ -342,10 +356,10 @@ void FlushClothJobs() {
   {
     gfx::NamedTimingScope timing("cl_par");
     CaptureClothFrame();
-    // A job whose object lost or replaced its array since it was queued
-    // points into freed cloths: it is neither stepped nor drawn.
+    // A job whose object lost or replaced its array since it was queued may
+    // point into freed cloths: it is neither stepped nor drawn.
     for (ClothJob& job : g_clothJobs) {
-      job.Live = job.Object != nullptr && job.Object->m_pCloth.get() == job.ClothArray ? 1 : 0;
+      job.Live = JobStillHolds(job) ? 1 : 0;
       if (job.Live != 0) job.Pose = ReadClothPose(job.Cloth->Owner(), job.Cloth->Bone(), job.Cloth->PoseModelNumber());
     }
     gfx::ThreadLanePool& pool = gfx::GetClothLanePool();
@@ -355,7 +369,7 @@ void FlushClothJobs() {
   gfx::NamedTimingScope timing("cl_render");
   gfx::EnableDepthTest();
   for (ClothJob& job : g_clothJobs) {
-    if (job.Live == 0 || job.Object->m_pCloth.get() != job.ClothArray) continue;
+    if (job.Live == 0 || !JobStillHolds(job)) continue;
     if (job.Ok != 0) {
       job.Cloth->Render(job.Colour);
     } else {

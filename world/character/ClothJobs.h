@@ -20,8 +20,11 @@ struct ClothJob {
   CHARACTER* Character = nullptr;
   OBJECT* Object = nullptr;
   CPhysicsCloth* Cloth = nullptr;
-  // The object's cloth array when the job was queued.
+  // The object's cloth array when the job was queued, the cloth's slot in
+  // it and the cloth's serial then.
   CPhysicsCloth* ClothArray = nullptr;
+  int Slot = 0;
+  uint32_t Serial = 0;
   float Step = 0.0f;
   float Colour[3] = {};
   // The cloth owner's model placement at queue time (no model: 0 and 1).
