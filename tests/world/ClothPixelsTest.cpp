@@ -11,6 +11,7 @@
 #include "graphics/ImageFileWriters.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/WrappedImageWriter.h"
+#include "tests/world/ClothTestSupport.h"
 #include "world/PhysicsCloth.h"
 #include "world/character/CharacterRecords.h"
 
@@ -34,13 +35,13 @@ class ClothPixelsTest : public ::testing::Test {
   }
   void TearDown() override { assets::CGlobalBitmap::GetInstance().UnloadImage(kClothWhite, true); }
 
-  // A sheet laid out where it stands: x across -32..32, z down 0..-64 seen
-  // from the front (world z up the screen), y towards the viewer.
-  std::vector<uint8_t> Draw(uint32_t flags, const float colour[3]) {
+  // Seen from the front (world z up the screen, y towards the viewer): x
+  // across left..left + 64, z from top down to top - 64.
+  static void BeginShot(float left, float top) {
     test::UseWindowPixelProjection(kShotSize, kShotSize);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-32, 32, -64, 0, -100, 100);
+    glOrtho(left, left + 64, top - 64, top, -200, 200);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
@@ -48,6 +49,16 @@ class ClothPixelsTest : public ::testing::Test {
     glDisable(GL_CULL_FACE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  static std::vector<uint8_t> ReadShot() {
+    glFinish();
+    std::vector<uint8_t> rgba(static_cast<size_t>(kShotSize) * kShotSize * 4);
+    glReadPixels(0, 0, kShotSize, kShotSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  }
+  // A sheet laid out where it stands: x across -32..32, z down 0..-64.
+  std::vector<uint8_t> Draw(uint32_t flags, const float colour[3]) {
+    BeginShot(-32, 0);
     ClothPose pose;
     pose.HasOwner = true;
     pose.Placed = true;
@@ -55,10 +66,7 @@ class ClothPixelsTest : public ::testing::Test {
     CPhysicsCloth cloth;
     cloth.CreateWithPose(&owner_, pose, 0, 0, 0, 0, 5, 5, 40.0f, 48.0f, kClothWhite, kClothWhite, flags);
     cloth.Render(colour);
-    glFinish();
-    std::vector<uint8_t> rgba(static_cast<size_t>(kShotSize) * kShotSize * 4);
-    glReadPixels(0, 0, kShotSize, kShotSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
+    return ReadShot();
   }
   // The pixel at window column x, row y counted from the top.
   static const uint8_t* At(const std::vector<uint8_t>& rgba, int x, int y) {
@@ -112,6 +120,29 @@ TEST_F(ClothPixelsTest, ATaperedSheetIsNarrowAtTheTop) {
   EXPECT_GT(At(shot, 22, 2)[1], 240) << "inside the top row";
   EXPECT_GT(At(shot, 14, 46)[1], 240) << "the bottom row is full width";
   EXPECT_LT(At(shot, 32, 56)[1], 16) << "below the sheet";
+}
+
+TEST_F(ClothPixelsTest, ASimulatedChestCapeHangsFromItsBone) {
+  // The chest cape on bone 17 (at z 117 of the wearer), stepped until it hangs.
+  cloth_test::WearerModel model;
+  cloth_test::PrepareWearer(owner_);
+  CPhysicsCloth cloth;
+  cloth.Create(&owner_, 17, 0.0f, 12.5f, 2.0f, 5, 5, 65.0f, 70.0f, kClothWhite, kClothWhite, kClothFlat | kClothTapered);
+  GlobalClothWind = 0.0f;
+  for (int frame = 0; frame < 300; ++frame) ASSERT_TRUE(cloth.Simulate(0.005f, 5));
+  BeginShot(-32, 124);
+  static constexpr float kYellow[3] = {1.0f, 1.0f, 0.0f};
+  cloth.Render(kYellow);
+  const std::vector<uint8_t> shot = ReadShot();
+  Save(shot, "cloth_hanging.png");
+  // The pinned row at z 119 (row 5) spans x -19.5..19.5 (columns 12..51).
+  EXPECT_GT(At(shot, 32, 7)[0], 240) << "below the pinned row";
+  EXPECT_LT(At(shot, 32, 2)[0], 16) << "nothing above it";
+  EXPECT_LT(At(shot, 8, 7)[0], 16) << "the top row is narrow";
+  int lowest = 0;
+  for (int y = 0; y < kShotSize; ++y)
+    if (At(shot, 32, y)[0] > 240) lowest = y;
+  EXPECT_GT(lowest, 40) << "the sheet hangs about its height below the bone";
 }
 
 }  // namespace
