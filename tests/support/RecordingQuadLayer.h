@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "graphics/IGLCompatibility.h"
+#include "tests/support/NoOpCompatLayer.h"
 
 namespace qx::test {
 
-class RecordingQuadLayer final : public client::graphics::IGLCompatibility {
+class RecordingQuadLayer final : public NoOpCompatLayer {
  public:
   struct Corner {
     std::array<float, 3> position;
@@ -32,48 +32,18 @@ class RecordingQuadLayer final : public client::graphics::IGLCompatibility {
     open_ = true;
   }
   void End() override { open_ = false; }
-  void SetTexture(int) override {}
-  void FlushAndBindTexture(int) override {}
-  void SetBlendMode(int) override {}
-  int GetBlendMode() const override { return 0; }
-  void SetSubmitOrder(int) override {}
-  int GetSubmitOrder() const override { return 0; }
-  void BlendAdditive() override {}
-  void Opaque() override {}
-  void AlphaTest(bool) override {}
-  void BlendSubtract() override {}
-  void BlendInverseAdd() override {}
-  void AlphaBlend() override {}
-  void BlendScreen() override {}
-  void BlendMultiply() override {}
-  void SetDepthTest(bool) override {}
-  void SetDepthWrite(bool) override {}
-  void SetCull(bool) override {}
-  void SetTexture2D(bool) override {}
-  void SetFog(bool) override {}
   void SetColor(float r, float g, float b, float a) override { colour_ = {r, g, b, a}; }
   void Color3f(float r, float g, float b) override { colour_ = {r, g, b, 1.0f}; }
   void Color4f(float r, float g, float b, float a) override { colour_ = {r, g, b, a}; }
   void Color3fv(const float* rgb) override { Color3f(rgb[0], rgb[1], rgb[2]); }
   void Color4fv(const float* rgba) override { Color4f(rgba[0], rgba[1], rgba[2], rgba[3]); }
   void TexCoord2f(float u, float v) override { uv_ = {u, v}; }
-  void Normal3f(float, float, float) override {}
-  void Normal3fv(const float*) override {}
   void Vertex2f(float x, float y) override { Vertex3f(x, y, 0.0f); }
   void Vertex2fv(const float* xy) override { Vertex3f(xy[0], xy[1], 0.0f); }
   void Vertex3f(float x, float y, float z) override {
     if (open_ && !primitives.empty()) primitives.back().corners.push_back({{x, y, z}, uv_});
   }
   void Vertex3fv(const float* xyz) override { Vertex3f(xyz[0], xyz[1], xyz[2]); }
-  void Flush() override {}
-  void Submit() override {}
-  void FlushInOrder() override {}
-  void SubmitInOrder() override {}
-  void FlushGrouped() override {}
-  void SubmitGrouped() override {}
-  void Reset() override {}
-  void DiscardPrimitive() override {}
-  void ClearBatches() override {}
   bool InPrimitive() const override { return open_; }
   bool IsEmpty() const override { return primitives.empty(); }
 
