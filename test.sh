@@ -29,23 +29,19 @@ fi
 # repeated with randomisation off.
 cmake -S tests/tsan -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build/tsan
-tsan_log=build/tsan/last-run.log
-if ! build/tsan/thread_lane_pool_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
-  if grep -q "unexpected memory mapping" "$tsan_log"; then
-    setarch "$(uname -m)" -R build/tsan/thread_lane_pool_tsan_tests --gtest_brief=1
+# run_tsan BINARY LOG: one test binary of that build, under that rule.
+run_tsan() {
+  if ! "build/tsan/$1" --gtest_brief=1 > "build/tsan/$2" 2>&1; then
+    grep -q "unexpected memory mapping" "build/tsan/$2" || { cat "build/tsan/$2"; exit 1; }
+    setarch "$(uname -m)" -R "build/tsan/$1" --gtest_brief=1
   else
-    cat "$tsan_log"
-    exit 1
+    cat "build/tsan/$2"
   fi
-else
-  cat "$tsan_log"
-fi
+}
+run_tsan thread_lane_pool_tsan_tests last-run.log
 
-# The audio mixer and back end under ThreadSanitizer (same build, same rule).
-tsan_log=build/tsan/audio-last-run.log
-if ! build/tsan/audio_mixer_tsan_tests --gtest_brief=1 > "$tsan_log" 2>&1; then
-  grep -q "unexpected memory mapping" "$tsan_log" || { cat "$tsan_log"; exit 1; }
-  setarch "$(uname -m)" -R build/tsan/audio_mixer_tsan_tests --gtest_brief=1
-else
-  cat "$tsan_log"
-fi
+# The audio mixer and back end under ThreadSanitizer.
+run_tsan audio_mixer_tsan_tests audio-last-run.log
+
+# Cape steps on the cloth lanes under ThreadSanitizer.
+run_tsan cloth_lanes_tsan_tests cloth-last-run.log

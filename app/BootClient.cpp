@@ -46,6 +46,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/UIOrigin.h"
 #include "world/CharacterPool.h"
+#include "world/ClothObjectHooks.h"
 #include "world/character/CharacterRelease.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -86,6 +87,8 @@ void AllocateGameObjects() {
   qx::network::SetInventoryWindows(&qx::network::GetHeroInventoryStore());
   // The terrain answers by scene; the scene machine sits above it.
   qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });
+  // The capes of map props and item parts step and draw through the cloth simulation.
+  qx::world::SetObjectClothHooks(qx::world::MakeObjectClothHooks());
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ std::optional<CapeClothPlan> CGMPhysicsManager::PlanCapeCloth(int wingModelNumbe
 }
 
 std::unique_ptr<world::CPhysicsCloth[]> CGMPhysicsManager::CreateCapeCloth(int wingModelNumber, int baseClass,
-                                                                          const void* owner, int& count) const {
+                                                                          const world::OBJECT* owner, int& count) const {
   const std::optional<CapeClothPlan> plan = PlanCapeCloth(wingModelNumber, baseClass);
   if (!plan) return nullptr;
   auto cloths = std::make_unique<world::CPhysicsCloth[]>(static_cast<size_t>(plan->Count));
@@ -140,7 +140,7 @@ bool CGMPhysicsManager::HasCapeCloth(int itemType, const world::CPhysicsCloth* c
   const CapeEntry* entry = FindEntry(itemType);
   if (entry == nullptr || cloths == nullptr) return false;
   for (int i = 0; i < count; ++i)
-    if (cloths[i].VertexCount() > 0 && cloths[i].Texture() == entry->MainTexture) return true;
+    if (cloths[i].VertexCount() > 0 && cloths[i].FrontTexture() == entry->MainTexture) return true;
   return false;
 }
 

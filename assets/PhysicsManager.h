@@ -57,7 +57,7 @@ class CGMPhysicsManager {
   // The cloth objects of the cape a character of the base class wears with
   // the wing model, set up from the presets; count = their number. Null
   // (count untouched) without an entry or for kinds without cloth.
-  std::unique_ptr<world::CPhysicsCloth[]> CreateCapeCloth(int wingModelNumber, int baseClass, const void* owner,
+  std::unique_ptr<world::CPhysicsCloth[]> CreateCapeCloth(int wingModelNumber, int baseClass, const world::OBJECT* owner,
                                                           int& count) const;
   // True when the item is a cape and one of the set-up cloths wears its main texture.
   bool HasCapeCloth(int itemType, const world::CPhysicsCloth* cloths, int count) const;

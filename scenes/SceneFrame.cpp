@@ -15,6 +15,7 @@
 #include "text/TextArgFormat.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/UIControl.h"
+#include "world/PhysicsCloth.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,8 +45,8 @@ class NullSceneFrameServices final : public ISceneFrameServices {
   void SciterHeartbeat() override {}
   double TakeWindowTimerMs() override { return CUIMng::GetInstance().TakeFrameTimerMs(); }
   void UpdateWindows(double ms) override { CUIMng::GetInstance().Update(ms); }
-  void MovePhysics(float) override {}
-  void RenderPhysics() override {}
+  void MovePhysics(float step) override { world::CPhysicsManager::Instance().Step(step); }
+  void RenderPhysics() override { world::CPhysicsManager::Instance().Render(); }
   void TickNoticeTimeout() override {}
   bool IsShuttingDown() override { return false; }
   void SweepUnusedTextures() override {}

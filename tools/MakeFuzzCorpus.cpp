@@ -432,6 +432,12 @@ Seeds ModelFileSeeds() {
           {"seed-damage-picks", {0x03, 0x01, 0x02, 0x00, 0x10, 0xFF}}};
 }
 
+Seeds MeshClothSeeds() {
+  return {{"seed-untouched-grid", {0x00, 0x01, 0x04, 0x03}},
+          {"seed-mesh-1-grid-7x7", {0x01, 0x00, 0x07, 0x07}},
+          {"seed-damaged-counts", {0x00, 0x02, 0x03, 0x02, 0x00, 0x30, 0x7F, 0x00, 0x32, 0xFF, 0x00, 0x40, 0x09}}};
+}
+
 Seeds CapeListSeeds() {
   qx::test::CapeListWriter list;
   list.Entry({}).Entry({12, 30, 1, 1, 0, 1, "a.jpg", "b.jpg", "c.jpg", "d.jpg"}).End();
@@ -623,6 +629,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
+      {"FuzzMeshCloth", MeshClothSeeds},
       {"FuzzModelFile", ModelFileSeeds},
       {"FuzzMoveCombatAnswers", MoveCombatSeeds},
       {"FuzzReceivePath", ReceivePathSeeds},

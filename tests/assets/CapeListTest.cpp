@@ -10,6 +10,7 @@
 #include "assets/PhysicsManager.h"
 #include "platform/ClientLog.h"
 #include "tests/support/CapeListWriter.h"
+#include "world/character/CharacterRecords.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -275,15 +276,15 @@ TEST_F(CapeListTest, ClothPlanSlotsAndCountsByClass) {
 TEST_F(CapeListTest, CreatedClothsCarryThePresetAndAnswerHasCapeCloth) {
   ASSERT_TRUE(LoadBlock());
   int count = 0;
-  const int owner = 0;
+  const world::OBJECT owner;
   auto cloths = manager_.CreateCapeCloth(6324 + 1304, 4, &owner, count);
   ASSERT_NE(cloths, nullptr);
   ASSERT_EQ(count, 4);
   EXPECT_EQ(cloths[0].VertexCount(), 0) << "slots not named stay default for the caller";
   const world::CPhysicsCloth& cape = cloths[2];
   EXPECT_EQ(cape.Bone(), 19);
-  EXPECT_EQ(cape.Texture(), 34079);
-  EXPECT_EQ(cape.SecondTexture(), 34079);
+  EXPECT_EQ(cape.FrontTexture(), 34079);
+  EXPECT_EQ(cape.BackTexture(), 34079);
   EXPECT_FLOAT_EQ(cape.Offset()[1], 20.0f);
   EXPECT_FLOAT_EQ(cape.Height(), 150.0f);
   ASSERT_EQ(cape.Spheres().size(), 1u);
@@ -302,7 +303,7 @@ TEST_F(CapeListTest, CreatedClothsCarryThePresetAndAnswerHasCapeCloth) {
   cloths = manager_.CreateCapeCloth(6173 + 1304, 1, &owner, count);
   ASSERT_EQ(count, 4);
   EXPECT_TRUE(manager_.HasCapeCloth(6173, cloths.get(), count));
-  EXPECT_EQ(cloths[2].Texture(), manager_.FindEntry(6173)->SideTexture);
+  EXPECT_EQ(cloths[2].FrontTexture(), manager_.FindEntry(6173)->SideTexture);
   EXPECT_EQ(cloths[3].Flags(), 0x1000u);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/IGLCompatibility.h"
+#include "tests/support/NoOpCompatLayer.h"
 #include "scenes/winkit/Button.h"
 #include "tests/ui/KitTestSupport.h"
 #include "world/Input.h"
@@ -27,7 +28,7 @@ struct RecordedFan {
   std::vector<RecordedVertex> vertices;
 };
 
-class RecordingCompat final : public client::graphics::IGLCompatibility {
+class RecordingCompat final : public test::NoOpCompatLayer {
  public:
   void Begin(int primitiveType) override {
     RecordedFan fan;
@@ -43,23 +44,7 @@ class RecordingCompat final : public client::graphics::IGLCompatibility {
   void End() override { open_ = false; }
   void SetTexture(int textureIndex) override { texture_ = textureIndex; }
   void FlushAndBindTexture(int textureIndex) override { texture_ = textureIndex; }
-  void SetBlendMode(int) override {}
-  int GetBlendMode() const override { return 0; }
-  void SetSubmitOrder(int) override {}
-  int GetSubmitOrder() const override { return 0; }
-  void BlendAdditive() override {}
-  void Opaque() override {}
-  void AlphaTest(bool) override {}
-  void BlendSubtract() override {}
-  void BlendInverseAdd() override {}
-  void AlphaBlend() override {}
-  void BlendScreen() override {}
-  void BlendMultiply() override {}
-  void SetDepthTest(bool) override {}
-  void SetDepthWrite(bool) override {}
-  void SetCull(bool) override {}
   void SetTexture2D(bool on) override { texture2D_ = on; }
-  void SetFog(bool) override {}
   void SetColor(float r, float g, float b, float a) override { Color4f(r, g, b, a); }
   void Color3f(float r, float g, float b) override { Color4f(r, g, b, 1.0f); }
   void Color4f(float r, float g, float b, float a) override {
@@ -74,8 +59,6 @@ class RecordingCompat final : public client::graphics::IGLCompatibility {
     uv_[0] = u;
     uv_[1] = v;
   }
-  void Normal3f(float, float, float) override {}
-  void Normal3fv(const float*) override {}
   void Vertex2f(float x, float y) override {
     if (open_ && !fans.empty()) fans.back().vertices.push_back({x, y, uv_[0], uv_[1]});
   }
@@ -83,14 +66,8 @@ class RecordingCompat final : public client::graphics::IGLCompatibility {
   void Vertex3f(float x, float y, float) override { Vertex2f(x, y); }
   void Vertex3fv(const float* xyz) override { Vertex2f(xyz[0], xyz[1]); }
   void Flush() override { ++flushes; }
-  void Submit() override {}
   void FlushInOrder() override { ++flushes; }
-  void SubmitInOrder() override {}
   void FlushGrouped() override { ++flushes; }
-  void SubmitGrouped() override {}
-  void Reset() override {}
-  void DiscardPrimitive() override {}
-  void ClearBatches() override {}
   bool InPrimitive() const override { return open_; }
   bool IsEmpty() const override { return fans.empty(); }
 

@@ -69,6 +69,38 @@ void EncryptBlocks(const BlockEncryptor& cipher, uint8_t* data, size_t length) {
 
 }  // namespace
 
+ModelSpec GridMeshModelSpec(int columns, int rows, int16_t topBone, int16_t otherBone, int bones) {
+  ModelSpec spec = SampleModelSpec(1, bones, 1, 2);
+  spec.name = "GridMesh";
+  ModelSpecMesh& mesh = spec.meshes[0];
+  mesh.vertices.clear();
+  mesh.normals.clear();
+  mesh.texCoords.clear();
+  mesh.triangles.clear();
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int16_t bone = r == 0 ? topBone : otherBone;
+      mesh.vertices.push_back({bone, {float(c) * 10.0f, 0.0f, -float(r) * 10.0f}});
+      mesh.normals.push_back({bone, {0.0f, 1.0f, 0.0f}, {}});
+      mesh.texCoords.push_back({float(c) / float(columns - 1), float(r) / float(rows - 1)});
+    }
+  }
+  for (int r = 0; r + 1 < rows; ++r) {
+    for (int c = 0; c + 1 < columns; ++c) {
+      const int16_t a = static_cast<int16_t>(r * columns + c);
+      const int16_t b = static_cast<int16_t>(a + 1);
+      const int16_t d = static_cast<int16_t>(a + columns);
+      const int16_t e = static_cast<int16_t>(d + 1);
+      ModelSpecTriangle t;
+      t.vertex = t.normal = t.texCoord = {a, b, d, 0};
+      mesh.triangles.push_back(t);
+      t.vertex = t.normal = t.texCoord = {b, e, d, 0};
+      mesh.triangles.push_back(t);
+    }
+  }
+  return spec;
+}
+
 ModelSpec SampleModelSpec(int meshes, int bones, int actions, int keysPerAction) {
   ModelSpec spec;
   spec.name = "SampleModel_" + std::to_string(meshes) + "_" + std::to_string(bones);

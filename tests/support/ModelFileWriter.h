@@ -69,6 +69,11 @@ struct ModelSpec {
 // from the indices, so two calls give the same model.
 ModelSpec SampleModelSpec(int meshes, int bones, int actions, int keysPerAction);
 
+// A model of one mesh laid out as a grid of columns × rows vertices, 10
+// units apart in x and z (row 0 on top, its vertices bound to topBone, the
+// others to otherBone), two triangles per cell, and the sample bones.
+ModelSpec GridMeshModelSpec(int columns, int rows, int16_t topBone, int16_t otherBone, int bones);
+
 // The plain body.
 std::vector<uint8_t> WriteModelBody(const ModelSpec& spec);
 // "BMD", the version byte, then the body as it is (any plain version).

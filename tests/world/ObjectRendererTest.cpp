@@ -303,7 +303,7 @@ TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex)
   RenderObject(cape, 0, 0, 0);
   ASSERT_TRUE(cape.m_pCloth);
   const CPhysicsCloth* made = cape.m_pCloth.get();
-  EXPECT_EQ(made->Texture(), 32430);
+  EXPECT_EQ(made->FrontTexture(), 32430);
   RenderObject(cape, 0, 0, 0);
   EXPECT_EQ(cape.m_pCloth.get(), made) << "made once";
   EXPECT_EQ(drawn, 2);
