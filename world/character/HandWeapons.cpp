@@ -23,17 +23,18 @@ namespace {
 
 constexpr int kWeaponBuffIntervalMs = 1600;
 
-// The interval timer {interval ms, last tick}: true once the interval passed
-// (restarting it); the first call only arms it.
+// The interval timer {interval ms, last tick + 1}: 0 in the second value
+// means not armed yet, so a start at tick 0 still counts as armed. True once
+// the interval passed (restarting it); the first call only arms it.
 bool HandTimerElapsed(double timer[2]) {
   const double now = static_cast<double>(client::GetClientTickCount());
   if (timer[0] <= 0.0) timer[0] = kWeaponBuffIntervalMs;
   if (timer[1] == 0.0) {
-    timer[1] = now;
+    timer[1] = now + 1.0;
     return false;
   }
-  if (now - timer[1] < timer[0]) return false;
-  timer[1] = now;
+  if (now - (timer[1] - 1.0) < timer[0]) return false;
+  timer[1] = now + 1.0;
   return true;
 }
 
