@@ -263,6 +263,95 @@ void LinkedModel3376(LinkedFx& fx) {
     fx.SpritesAtLinkBones(32131, {22, 23, 24, 25, 26, 27, 28, 29}, 0.4f, 0.2f, 0.8f, 0.5f);
 }
 
+void LinkedModel3876(const LinkedFx& fx) {
+  OBJECT& o = fx.d.owner;
+  const float a = LinkedFxRandomDiv(60, 20.0f) - 1.5f, s = LinkedFxRandomDiv(15, 20.0f) + 1.8f;
+  float at[3];
+  if (fx.Bone(0, at, 0, a - 170, a)) {
+    fx.S(32049, at, s, 0.4f, 0.4f, 0.4f);
+    CopyVector(at, o.BoneAnchor[0]);
+    fx.Spawn().SpawnJointPaced(32223, at, at, o.Angle, 17, &o, 30.0f);
+    const float t = LinkedFxRandomDiv(15, 20.0f) + 1.0f;
+    fx.S(32002, at, t, 1, 0.4f, 1);
+    fx.S(32114, at, t, 1, 0.4f, 1);
+    fx.S(32114, at, t - 0.3f, 1, 0.4f, 1, 90.0f);
+    fx.P(32049, at, o.Angle, 1, 0.4f, 1, 11, 2.0f);
+  }
+  const float p = LinkedFxSin(0.7) * 0.2f + 0.4f, b = LinkedFxSpin(0.0006);
+  const struct {
+    int bone;
+    float x, y;
+    float first, second;
+  } spots[] = {{2, 0, 10, 1.5f, 1.2f}, {1, -40, -10, 1.0f, 0.7f}, {1, -160, -5, 1.2f, 1.0f}};
+  for (const auto& spot : spots) {
+    if (!fx.Bone(spot.bone, at, spot.x, spot.y, 0)) continue;
+    fx.S(32114, at, spot.first, p, 0.1f, p, b);
+    fx.S(32114, at, spot.second, p, 0.1f, p, b + 90.0f);
+  }
+}
+
+void LinkedModel3877(const LinkedFx& fx) {
+  const float q = LinkedFxSin(0.7) * 0.2f + 0.3f;
+  const auto e = [] { return LinkedFxRandomDiv(10, 500.0f); };
+  float at[3];
+  if (fx.Bone(9, at)) {
+    fx.S(32002, at, e() + 0.3f, 0.7f, 0.7f, 0.7f);
+    fx.S(32002, at, e() + 4.0f, 0.2f, q + 0.6f, 0.2f);
+    fx.S(32114, at, LinkedFxRandomDiv(30, 60.0f) + 1.2f, 0.4f, q + 0.5f, 0.4f, -LinkedFxSpin(0.0004));
+    fx.S(32140, at, e() + 0.25f, 0.6f, 1, 0.6f, LinkedFxSpin(0.0006));
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (fx.Bone(5 + k, at)) fx.S(32002, at, 0.2f, 0.1f, 0.8f, 0.1f);
+    if (fx.Bone(10 + k, at)) fx.S(32002, at, 0.3f, 0.5f, 0.5f, 0.5f);
+  }
+  if (fx.Bone(4, at)) fx.S(32114, at, e() + 0.6f, 0.1f, 0.8f, 0.1f, LinkedFxSpin(0.0006));
+  if (fx.Bone(2, at)) {
+    fx.S(32140, at, e() + 0.15f, 0.6f, 1, 0.6f);
+    fx.S(32002, at, e() + 0.7f, 0.8f, 0.8f, 0.8f);
+    fx.S(32114, at, e() + 0.5f, 0.1f, 1, 0.1f);
+    fx.S(32002, at, e() + 2.0f, 0.2f, q + 0.6f, 0.2f);
+  }
+}
+
+void LinkedModel3895(const LinkedFx& fx) {
+  OBJECT& o = fx.d.owner;
+  float at[3];
+  for (int bone : {2, 3}) {
+    if (!fx.Bone(bone, at)) continue;
+    for (float s : {2.0f, 2.0f, 2.5f, 2.5f}) fx.S(32002, at, s, 0.3f, 0.3f, 0.9f);
+  }
+  if (fx.Bone(4, at)) fx.S(32002, at, 3.0f, 0.3f, 0.3f, 0.9f);
+  if (!fx.Bone(5, at)) return;
+  fx.S(32002, at, 2.0f, 0.7f, 0.1f, 0.2f);
+  fx.S(32119, at, 0.8f, 0.9f, 0.3f, 0.5f);
+  const float t = LinkedFxRandomDiv(15, 20.0f) + 1.0f;
+  fx.S(32114, at, t, 0.9f, 0.3f, 0.5f);
+  fx.S(32114, at, t - 0.3f, 0.9f, 0.3f, 0.5f, 90.0f);
+  fx.P(32049, at, o.Angle, 0.9f, 0.3f, 0.5f, 11, 2.0f);
+  CopyVector(at, o.BoneAnchor[0]);
+  fx.Spawn().SpawnJointPaced(32223, at, at, o.Angle, 17, &o, 30.0f);
+  fx.S(32115, at, 2.0f, 0.7f, 0.7f, 0.7f);
+}
+
+void LinkedModel3898(LinkedFx& fx) {
+  fx.owner = &fx.d.link;
+  float at[3];
+  if (fx.LinkBone(1, at)) {
+    fx.S(32119, at, 1.4f, 0.4f, 0.2f, 1);
+    fx.S(32002, at, 1.5f, 0.7f, 0.1f, 0.9f);
+    fx.S(32115, at, 1.5f, 0, 0, 1);
+    fx.S(32376, at, 0.7f, 0.4f, 0.4f, 1, -LinkedFxWholeTurn(0.04, 360));
+    fx.S(32376, at, 0.8f, 0.4f, 0.4f, 1, -LinkedFxWholeTurn(0.03, 360));
+    constexpr float kDegrees = 3.14159265f / 180.0f;
+    const float t1 = LinkedFxWholeTurn(0.02, 90) * kDegrees, w = std::fabs(std::cos(t1));
+    const float t2 = (LinkedFxWholeTurn(0.05, 60) + 30.0f) * kDegrees, w2 = std::fabs(std::cos(t2));
+    fx.S(32140, at, std::fabs(std::sin(t1)) * 0.5f, 0.7f * w, 0.1f * w, 0.9f * w);
+    fx.S(32140, at, std::fabs(std::sin(t2)) * 0.5f, 0.7f * w2 + 0.1f, 0.1f * w2, 0.3f * w2 + 0.1f);
+  }
+  if (fx.LinkBone(2, at)) fx.S(32119, at, 0.8f, 0.9f, 0.0f, 0.1f);
+  if (fx.LinkBone(3, at)) fx.S(32119, at, 0.6f, 0.9f, 0.4f, 0.7f);
+}
+
 }  // namespace
 
 LinkedCrawlState& LinkedItemCrawl() {
@@ -578,6 +667,18 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
     }
     case 3896:
       LinkedModel3896(fx);
+      break;
+    case 3876:
+      LinkedModel3876(fx);
+      break;
+    case 3877:
+      LinkedModel3877(fx);
+      break;
+    case 3895:
+      LinkedModel3895(fx);
+      break;
+    case 3898:
+      LinkedModel3898(fx);
       break;
     case 4391:
       if (fx.Bone(1, at, 15, -15, 0)) {
