@@ -363,6 +363,59 @@ TEST_F(CharacterAttachmentsTest, AmmunitionHangsOnTheBackWhileTheWeaponsAreInHan
   EXPECT_EQ(world::LinkObject(3400)->Type, 0) << "the bow stays in the hand";
 }
 
+TEST_F(CharacterAttachmentsTest, AStowedSecondSlotWeaponHangsMirroredUnlessItIsAmmunition) {
+  CHARACTER& c = Player();
+  c.SafeZone = 1;
+  Item(1400, 2);
+  struct Case {
+    const char* name;
+    int slot;
+    int kind;
+    float x;  // bone 47's x plus the attach row's x translation
+  } cases[] = {{"first slot", 0, 0, 47.0f - 20.0f},
+               {"second slot mirrored", 1, 0, 47.0f + 20.0f},
+               {"second slot of kind 10", 1, 10, 47.0f - 20.0f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetKind(1400, k.kind);
+    c.Weapon[0].Type = c.Weapon[1].Type = -1;
+    c.Weapon[k.slot].Type = 1400;
+    EXPECT_TRUE(world::RenderBackItems(&c, &c.Object, true));
+    EXPECT_FLOAT_EQ(world::ParentMatrix[0][3], k.x);
+  }
+  EXPECT_EQ(c.Weapon[1].LinkBone, kLeftHandBone) << "the slot keeps its hand bone";
+}
+
+TEST_F(CharacterAttachmentsTest, Model1339PutAwayMidAnimationSoundsOnceAndRestarts) {
+  CHARACTER& c = Player();
+  c.SafeZone = 1;
+  effectServices_.pairedItem = 1339;
+  c.Weapon[0].Type = 1339;
+  c.Weapon[0].AnimationFrame = 1.5f;
+  c.Weapon[0].PlaySpeed = 0.3f;
+  for (int frame = 0; frame < 2; ++frame) world::RenderBackItems(&c, &c.Object, true);
+  const std::vector<int> ids = sounds_.Ids();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 985), 1);
+  EXPECT_EQ(c.Weapon[0].AnimationFrame, 0.0f);
+  EXPECT_EQ(c.Weapon[0].PlaySpeed, 0.0f);
+}
+
+TEST_F(CharacterAttachmentsTest, TheEventWeaponHangsOnTheBackInVurirArozuz) {
+  CHARACTER& c = Player();
+  Item(1323, 2);
+  world::LinkObject(1323)->Type = 0;
+  c.OverheadParts.PartKind = 2;
+  world::GetMapManager().WorldActive = 0;
+  world::RenderBackItems(&c, &c.Object, true);
+  EXPECT_EQ(world::LinkObject(1323)->Type, 0) << "only in the event worlds";
+  world::GetMapManager().WorldActive = 12;
+  c.Object.CurrentAction = 34;
+  EXPECT_FALSE(world::RenderBackItems(&c, &c.Object, true));
+  EXPECT_EQ(world::LinkObject(1323)->Type, 1323);
+  EXPECT_EQ(c.Wing.LinkBone, 47);
+  EXPECT_FLOAT_EQ(c.Wing.PlaySpeed, 1.0f);
+}
+
 TEST_F(CharacterAttachmentsTest, HelperItem7961SparklesAtBone34) {
   CHARACTER& c = Player();
   Item(7961, 2);
