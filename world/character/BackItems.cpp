@@ -22,19 +22,19 @@ namespace {
 
 constexpr int kBackBone = 47;
 constexpr int kHighBackBone = 19;
-constexpr int kLastLowItemIndex = 3583;  // item groups 0 to 6
+constexpr int kBackLastLowItemIndex = 3583;  // item groups 0 to 6
 
 int BackItemKind(int model) { return CGMItemMng::GetInstance().GetItemKind(model - MODEL_ITEM); }
 
-bool IsActing3435(const OBJECT& o) { return o.CurrentAction == 34 || o.CurrentAction == 35; }
+bool BackActing3435(const OBJECT& o) { return o.CurrentAction == 34 || o.CurrentAction == 35; }
 
-bool HangsHigh(int model) {
+bool BackHangsHigh(int model) {
   if (model == 7488 || model == 7498) return true;
   const CustomWingEntry* entry = CGMItemWings::GetInstance().FindWing(model - MODEL_ITEM);
   return entry != nullptr && entry->attachMode != 0;
 }
 
-void ClearPartAnimation(PartState& p) {
+void BackClearPartAnimation(PartState& p) {
   p.CurrentAction = 0;
   p.PriorAction = 0;
   p.AnimationFrame = 0.0f;
@@ -43,14 +43,14 @@ void ClearPartAnimation(PartState& p) {
 }
 
 // One stowed (or ammunition) weapon slot on the back.
-void RenderStowedWeapon(CHARACTER& c, OBJECT& o, int slot, int model, int level, int option, bool translate) {
+void BackRenderStowedWeapon(CHARACTER& c, OBJECT& o, int slot, int model, int level, int option, bool translate) {
   const float wingFrame = c.Wing.AnimationFrame;
   c.Wing.LinkBone = kBackBone;
-  c.Wing.PlaySpeed = IsActing3435(o) ? 1.0f : 0.25f;
+  c.Wing.PlaySpeed = BackActing3435(o) ? 1.0f : 0.25f;
   _PART_t hold;
-  if (model - MODEL_ITEM <= kLastLowItemIndex) {
+  if (model - MODEL_ITEM <= kBackLastLowItemIndex) {
     static_cast<PartState&>(hold) = static_cast<const PartState&>(c.Wing);
-    ClearPartAnimation(hold);
+    BackClearPartAnimation(hold);
   }
   _PART_t& first = c.Weapon[0];
   if (model == 3375) {
@@ -78,7 +78,7 @@ void RenderStowedWeapon(CHARACTER& c, OBJECT& o, int slot, int model, int level,
   c.Wing.AnimationFrame = wingFrame;
 }
 
-void RenderBackWeapons(CHARACTER& c, OBJECT& o, bool stowed, bool translate) {
+void BackRenderWeapons(CHARACTER& c, OBJECT& o, bool stowed, bool translate) {
   for (int slot = 0; slot < 2; ++slot) {
     const _PART_t& part = c.Weapon[slot];
     if (part.Type < 0 || part.Type == 7965 || c.CrowdHideWeapon) continue;
@@ -92,24 +92,24 @@ void RenderBackWeapons(CHARACTER& c, OBJECT& o, bool stowed, bool translate) {
     }
     const int kind = BackItemKind(model);
     if (kind != 14 &&
-        (CCharacterManager::GetRangedWeaponTypeOfCharacter(c) != 0 || model - MODEL_ITEM <= kLastLowItemIndex))
+        (CCharacterManager::GetRangedWeaponTypeOfCharacter(c) != 0 || model - MODEL_ITEM <= kBackLastLowItemIndex))
       forced = true;
     const bool ammunition = kind == 10 || kind == 11 || kind == 75;
     if (!ammunition && !(stowed && forced)) continue;
-    RenderStowedWeapon(c, o, slot, model, level, part.ExcellentOption, translate);
+    BackRenderStowedWeapon(c, o, slot, model, level, part.ExcellentOption, translate);
   }
 }
 
-void RenderEventWeapon(CHARACTER& c, OBJECT& o, bool translate) {
+void BackRenderEventWeapon(CHARACTER& c, OBJECT& o, bool translate) {
   const int kind = c.OverheadParts.PartKind;
   if (kind < 1 || kind > 3) return;
   constexpr int kModels[] = {3874, 1323, 3370};
   c.Wing.LinkBone = kBackBone;
-  c.Wing.PlaySpeed = IsActing3435(o) ? 1.0f : 0.25f;
+  c.Wing.PlaySpeed = BackActing3435(o) ? 1.0f : 0.25f;
   RenderLinkedItem(0, 0, 15, &c, &c.Wing, kModels[kind - 1], 0, 0, true, translate, 0, true);
 }
 
-void RenderWing(CHARACTER& c, OBJECT& o, bool translate) {
+void BackRenderWing(CHARACTER& c, OBJECT& o, bool translate) {
   _PART_t& wing = c.Wing;
   wing.LinkBone = kBackBone;
   wing.PlaySpeed = BackItemPlaySpeed(o, wing.Type, true);
@@ -120,7 +120,7 @@ void RenderWing(CHARACTER& c, OBJECT& o, bool translate) {
   bool attach = false;
   if (row != nullptr && entry != nullptr && entry->attachMode == 2) {
     CopyVector(row->Offset, offset);
-  } else if (HangsHigh(wing.Type)) {
+  } else if (BackHangsHigh(wing.Type)) {
     wing.LinkBone = kHighBackBone;
     attach = true;
   }
@@ -131,23 +131,23 @@ void RenderWing(CHARACTER& c, OBJECT& o, bool translate) {
   if (extra.Type == -1) return;
   extra.LinkBone = kBackBone;
   extra.PlaySpeed = BackItemPlaySpeed(o, extra.Type, true);
-  const bool high = HangsHigh(extra.Type);
+  const bool high = BackHangsHigh(extra.Type);
   if (high) extra.LinkBone = kHighBackBone;
   RenderLinkedItem(0, 0, 15, &c, &extra, extra.Type, extra.Level, extra.ExcellentOption, high, translate, 0, true);
 }
 
-bool ShiftedHelperOffset(const CHARACTER& c) {
+bool BackShiftedHelperOffset(const CHARACTER& c) {
   if (c.GetBaseClass() != 6) return false;
   const int armour = c.BodyPart[2].Type;
   return armour == 5459 || armour == 5460 || armour == 5461 || armour == 5473 || armour == 5483;
 }
 
 // False when the object's model or bone 34 is missing.
-bool RenderHelper7961(CHARACTER& c, OBJECT& o, bool translate) {
+bool BackRenderHelper7961(CHARACTER& c, OBJECT& o, bool translate) {
   _PART_t& helper = c.Helper;
   helper.LinkBone = 34;
   helper.PlaySpeed = 0.5f;
-  const bool shifted = ShiftedHelperOffset(c);
+  const bool shifted = BackShiftedHelperOffset(c);
   RenderLinkedItem(20, shifted ? -5.0f : 0.0f, shifted ? 20.0f : 0.0f, &c, &helper, 7961, helper.Level,
                    helper.ExcellentOption, false, translate, 0, true);
   const assets::BMD* model = FindLoadedModel(o.Type);
@@ -176,7 +176,7 @@ bool AreHandWeaponsStowed(const CHARACTER& c, const OBJECT& o) {
 }
 
 float BackItemPlaySpeed(const OBJECT& o, int model, bool slowWing) {
-  if (!IsActing3435(o)) return 0.25f;
+  if (!BackActing3435(o)) return 0.25f;
   return slowWing && model == 7484 ? 0.5f : 1.0f;
 }
 
@@ -189,19 +189,19 @@ bool RenderBackItems(CHARACTER* character, OBJECT* object, bool translate) {
   const bool stowed = AreHandWeaponsStowed(c, o);
   if (o.Type != MODEL_PLAYER) return stowed;
 
-  RenderBackWeapons(c, o, stowed, translate);
-  if (IsBloodCastleWorld(CurrentWorld())) RenderEventWeapon(c, o, translate);
+  BackRenderWeapons(c, o, stowed, translate);
+  if (IsBloodCastleWorld(CurrentWorld())) BackRenderEventWeapon(c, o, translate);
   CharacterAttachmentServices().RenderAttachedParts(c);
   if (IsChaosCastleWorld(CurrentWorld())) return stowed;
 
-  if (c.Wing.Type != -1 && !c.CrowdHideWing) RenderWing(c, o, translate);
+  if (c.Wing.Type != -1 && !c.CrowdHideWing) BackRenderWing(c, o, translate);
   if (c.ExtraPart12.Type != -1) {
     _PART_t& part = c.ExtraPart12;
     part.LinkBone = kBackBone;
     part.PlaySpeed = BackItemPlaySpeed(o, part.Type, false);
     RenderLinkedItem(0, 10, -15, &c, &part, part.Type, part.Level, part.ExcellentOption, false, translate, 0, true);
   }
-  if (c.Helper.Type == 7961 && !RenderHelper7961(c, o, translate)) return false;
+  if (c.Helper.Type == 7961 && !BackRenderHelper7961(c, o, translate)) return false;
   return stowed;
 }
 

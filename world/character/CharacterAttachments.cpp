@@ -11,7 +11,7 @@ namespace qx::world {
 namespace {
 
 // Monsters whose weapons glow red in worlds 10 to 17.
-bool HasRedWeaponLight(int monsterIndex) {
+bool AttachHasRedWeaponLight(int monsterIndex) {
   constexpr int kRanges[][2] = {{86, 89},   {92, 95},   {99, 99},   {111, 112}, {115, 118},
                                 {121, 124}, {127, 130}, {138, 143}};
   for (const auto& r : kRanges)
@@ -19,7 +19,7 @@ bool HasRedWeaponLight(int monsterIndex) {
   return false;
 }
 
-constexpr int kHeldPropWeapon = 1339;
+constexpr int kAttachHeldPropWeapon = 1339;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ float RefreshCharacterLight(CHARACTER& c, OBJECT& o, const float baseLight[3]) {
   if (c.PKLevel < 6) {
     for (int k = 0; k < 3; ++k) c.PartLight[k] = baseLight[k] + o.Light[k];
     const int world = CurrentWorld();
-    if (world >= 10 && world <= 17 && HasRedWeaponLight(c.MonsterIndex)) {
+    if (world >= 10 && world <= 17 && AttachHasRedWeaponLight(c.MonsterIndex)) {
       const int k = (world - 9) / 3;
       if (k != 0) SetVector(c.PartLight, 0.5f * static_cast<float>(k), 0.1f, 0.1f);
     }
@@ -45,7 +45,7 @@ float RefreshCharacterLight(CHARACTER& c, OBJECT& o, const float baseLight[3]) {
   ICharacterAttachmentServices& services = CharacterAttachmentServices();
   for (int k = 0; k < 2; ++k) {
     _PART_t& weapon = c.Weapon[k];
-    if (services.MonkMapId(weapon.Type) != kHeldPropWeapon) continue;
+    if (services.MonkMapId(weapon.Type) != kAttachHeldPropWeapon) continue;
     const uint8_t bone = weapon.LinkBone;
     services.RenderHeldProp(c, k);
     weapon.LinkBone = bone;

@@ -12,8 +12,8 @@ uint8_t BattleRoyaleState = 0;
 int MarkTextureGuild = -1;
 
 namespace {
-constexpr float kClass6ArmourOffset[3] = {5, 0, -35};
-constexpr float kClass6Offset[3] = {5, 0, -21};
+constexpr float kGuildMarkClass6ArmourOffset[3] = {5, 0, -35};
+constexpr float kGuildMarkClass6Offset[3] = {5, 0, -21};
 }  // namespace
 
 bool ShouldDrawGuildMark(const CHARACTER& c, const OBJECT& o) {
@@ -28,7 +28,7 @@ bool ShouldDrawGuildMark(const CHARACTER& c, const OBJECT& o) {
 const float* GuildMarkOffset(const CHARACTER& c) {
   if (c.GetBaseClass() != 6) return nullptr;
   const int armour = c.BodyPart[2].Type;
-  return (armour == 5459 || armour == 5460 || armour == 5461) ? kClass6ArmourOffset : kClass6Offset;
+  return (armour == 5459 || armour == 5460 || armour == 5461) ? kGuildMarkClass6ArmourOffset : kGuildMarkClass6Offset;
 }
 
 bool BuildGuildMarkMatrix(const OBJECT& o, int armourType, const float* offset, client::Matrix34 out) {

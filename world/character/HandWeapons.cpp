@@ -38,19 +38,19 @@ bool HandTimerElapsed(double timer[2]) {
   return true;
 }
 
-float PlayerActionSpeed(int action) {
+float HandPlayerActionSpeed(int action) {
   return assets::CGMModelManager::GetInstance().GetPlayerAction(action)->PlaySpeed;
 }
 
-bool PlayerHasAction(int action) {
+bool HandPlayerHasAction(int action) {
   const assets::BMD* player = assets::CGMModelManager::GetInstance().TableRecord(MODEL_PLAYER);
   return player != nullptr && action >= 0 && action < player->NumActions;
 }
 
-bool IsBowGroup(int type) { return type >= MODEL_BOW && type < MODEL_STAFF; }
+bool HandIsBowGroup(int type) { return type >= MODEL_BOW && type < MODEL_STAFF; }
 
 // The blade effects of one weapon in the frame of its hand bone.
-struct BladePass {
+struct HandBladePass {
   OBJECT& object;
   const assets::BMD& model;
   const client::Matrix34& bone;
@@ -93,7 +93,7 @@ struct BladePass {
 
 double HandTime() { return client::WorldTimeMs; }
 
-void RenderBladeEffects(BladePass& p, int type) {
+void HandRenderBladeEffects(HandBladePass& p, int type) {
   const float f = p.f;
   switch (type) {
     case 1308:
@@ -273,7 +273,7 @@ bool SpawnWeaponBuffEffect(CHARACTER& c, OBJECT& o) {
     if (bone == nullptr) return false;
     float point[3];
     assets::TransformPosition(*model, *bone, zero, point, true);
-    int s = IsBowGroup(weapon.Type) ? 1 : (k == 0 ? 65535 : rightS);
+    int s = HandIsBowGroup(weapon.Type) ? 1 : (k == 0 ? 65535 : rightS);
     if (k == 0) rightS = s;
     spawner.SpawnEffectOnBone(32230, point, o.Angle, o.Light, 1, &o, s, weapon.LinkBone);
     if (r == 0) spawner.SpawnEffect(448, point, o.Angle, colour, k, nullptr);
@@ -300,21 +300,21 @@ void SetHandWeaponAction(const OBJECT& o, _PART_t& part) {
   const int type = part.Type;
   if (o.CurrentAction >= 50 && o.CurrentAction <= 53) {
     part.CurrentAction = type == 3375 ? 1 : 0;
-    part.PlaySpeed = PlayerActionSpeed(50);
+    part.PlaySpeed = HandPlayerActionSpeed(50);
   } else if (type == 2333) {
     part.CurrentAction = 0;
-    part.PlaySpeed = 2.0f * PlayerActionSpeed(1);
+    part.PlaySpeed = 2.0f * HandPlayerActionSpeed(1);
   } else if (type == 3870) {
     part.CurrentAction = 0;
-    part.PlaySpeed = 15.0f * PlayerActionSpeed(1);
+    part.PlaySpeed = 15.0f * HandPlayerActionSpeed(1);
   } else if (type == 2330) {
     const bool swing = o.CurrentAction == 39 || o.CurrentAction == 40;
     part.CurrentAction = swing ? 2 : 1;
-    part.PlaySpeed = PlayerActionSpeed(swing ? 39 : 1);
+    part.PlaySpeed = HandPlayerActionSpeed(swing ? 39 : 1);
   } else if (type == 1206 || type == 1339) {
     if (part.AnimationFrame < 2.0f) {
       part.CurrentAction = 0;
-      if (PlayerHasAction(283)) part.PlaySpeed = 1.5f * PlayerActionSpeed(283);
+      if (HandPlayerHasAction(283)) part.PlaySpeed = 1.5f * HandPlayerActionSpeed(283);
       audio::PlaySoundEffect(985, &o);
     } else {
       part.AnimationFrame = 2.0f;
@@ -322,10 +322,10 @@ void SetHandWeaponAction(const OBJECT& o, _PART_t& part) {
   } else if ((type >= MODEL_SWORD && type < MODEL_AXE) || type == 3375 || type == 2344 || type == 2345 ||
              type == 3898) {
     part.CurrentAction = 0;
-    part.PlaySpeed = PlayerActionSpeed(1);
+    part.PlaySpeed = HandPlayerActionSpeed(1);
   } else if (type == 3900) {
     part.CurrentAction = 0;
-    part.PlaySpeed = PlayerActionSpeed(3);
+    part.PlaySpeed = HandPlayerActionSpeed(3);
   } else {
     part.CurrentAction = 0;
     part.PlaySpeed = 0.0f;
@@ -360,9 +360,9 @@ bool RenderHandWeapon(CHARACTER& c, OBJECT& o, int slot, float flicker) {
   if (c.PKLevel >= 6 || c.LookVariant == 4) return true;
   const client::Matrix34* bone = o.GetBoneTransform(part.LinkBone);
   if (bone == nullptr || ownerModel == nullptr) return false;
-  BladePass pass{o, *ownerModel, *bone, FindLoadedModel(part.Type), {}, flicker};
+  HandBladePass pass{o, *ownerModel, *bone, FindLoadedModel(part.Type), {}, flicker};
   WeaponLevelColour(part.Level, flicker, pass.colour);
-  RenderBladeEffects(pass, part.Type);
+  HandRenderBladeEffects(pass, part.Type);
   return true;
 }
 

@@ -24,7 +24,7 @@ float LinkedFxWholeTurn(double k, int m) {
   return static_cast<float>(std::fmod(std::floor(whole * k), static_cast<double>(m)));
 }
 float LinkedFxRandomDiv(int n, float d) { return static_cast<float>(RandomBelow(n)) / d; }
-bool OneTimeIn(int n) { return RandomBelow(n) == 0; }
+bool LinkedOneTimeIn(int n) { return RandomBelow(n) == 0; }
 
 // The spawn helpers of one item's effects.
 struct LinkedFx {
@@ -74,7 +74,7 @@ struct LinkedFx {
 // world 10, one time in 2 and not during the sky-like stage.
 void LinkedLightning(const LinkedFx& fx, int bone) {
   if (fx.d.owner.CurrentAction != 144 || CurrentWorld() == 10) return;
-  if (!OneTimeIn(2) || CharacterAttachmentServices().IsSkyLikeStage()) return;
+  if (!LinkedOneTimeIn(2) || CharacterAttachmentServices().IsSkyLikeStage()) return;
   float at[3];
   if (!fx.Bone(bone, at)) return;
   at[0] += static_cast<float>(RandomBelow(30) - 15);
@@ -90,7 +90,7 @@ void LinkedLightning(const LinkedFx& fx, int bone) {
 // Models 1323, 2341 and 3874: a flicker of grey stars and a warm glow.
 void LinkedEmber(const LinkedFx& fx, const float at[3]) {
   const float r = fx.d.random;
-  if (OneTimeIn(3)) fx.S(32114, at, 0.6f, 0.4f, 0.4f, 0.4f, static_cast<float>(RandomBelow(360)));
+  if (LinkedOneTimeIn(3)) fx.S(32114, at, 0.6f, 0.4f, 0.4f, 0.4f, static_cast<float>(RandomBelow(360)));
   fx.S(32002, at, 2.0f, r, 0.3f * r, 0.1f * r);
 }
 
@@ -149,7 +149,7 @@ void LinkedModel2344(LinkedFx& fx) {
     fx.S(32376, at, 0.9f, 0.5f, 0.8f, 0.6f, LinkedFxWholeTurn(0.02, 360));
     float low[3] = {at[0], at[1], at[2] - 15.0f};
     if (RandomBelow(3) != 0) fx.P(32260, low, fx.d.owner.Angle, 0.5f, 0.8f, 0.8f, 9, 0.4f);
-    if (OneTimeIn(10)) {
+    if (LinkedOneTimeIn(10)) {
       float p[3];
       for (int k = 0; k < 3; ++k) p[k] = low[k] + 3.0f * static_cast<float>(RandomBelow(20) - 10);
       const float light[3] = {0.5f, 0.8f, 0.6f};
@@ -449,7 +449,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       for (int i = 0; i < 7; ++i)
         if (fx.LinkBone(1 + i, at)) fx.S(32402, at, scales[i], 0.1f, 0.9f, 0.1f);
       for (int bone = 1; bone <= 7; ++bone)
-        if (OneTimeIn(4) && fx.LinkBone(bone, at)) fx.P(32290, at, draw.link.Angle, 1, 1, 1, 12, 0.5f);
+        if (LinkedOneTimeIn(4) && fx.LinkBone(bone, at)) fx.P(32290, at, draw.link.Angle, 1, 1, 1, 12, 0.5f);
       break;
     }
     case 1332:
@@ -597,7 +597,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       LinkedModel3372(fx);
       break;
     case 3373:
-      if (OneTimeIn(2))
+      if (LinkedOneTimeIn(2))
         for (int bone : {4, 12})
           if (fx.Bone(bone, at)) fx.P(32049, at, draw.owner.Angle, 0.8f, 0.8f, 0.2f, 11, 0.8f);
       fx.SpritesAtBones(32002, {7, 15}, 2.0f, 0.5f, 0.5f, 0.1f);
@@ -606,7 +606,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       break;
     case 3374:
       fx.SpritesAtBones(32002, {10, 28, 34, 16}, 1.2f, 0.0f, 0.7f, 0.0f);
-      if (OneTimeIn(2))
+      if (LinkedOneTimeIn(2))
         for (int bone : {10, 28, 34, 16})
           if (fx.Bone(bone, at)) fx.P(32049, at, draw.owner.Angle, 0.3f, 0.9f, 0.2f, 14, 0.05f);
       break;

@@ -42,15 +42,15 @@ struct LinkedAttachRow {
   float Translation[3];
 };
 
-constexpr int kAnyModelHigh = 1 << 30;
-constexpr int kOffsetAngles = 736;  // takes its angles from the offset arguments
+constexpr int kLinkedAnyModelHigh = 1 << 30;
+constexpr int kLinkedOffsetAnglesModel = 736;  // takes its angles from the offset arguments
 
 constexpr LinkedAttachRow kLinkedAttachRows[] = {
     {132, 134, 3874, 3874, -1, {90, 0, 90}, {0, 80, 120}},
     {132, 134, 1323, 1323, -1, {90, 0, 90}, {0, 80, 120}},
     {132, 134, 3370, 3370, -1, {10, 0, 0}, {0, 110, 80}},
     {-1, -1, 7498, 7498, -1, {0, 90, 0}, {10, -15, 0}},
-    {-1, -1, 7488, kAnyModelHigh, -1, {0, 90, 0}, {-47, -7, 0}},
+    {-1, -1, 7488, kLinkedAnyModelHigh, -1, {0, 90, 0}, {-47, -7, 0}},
     {-1, -1, 3360, 3366, -1, {0, 20, 180}, {-10, 8, 40}},
     {-1, -1, 3368, 3368, -1, {0, 20, 180}, {-10, 8, 40}},
     {-1, -1, 3370, 3371, -1, {0, 20, 180}, {-10, 8, 40}},
@@ -62,7 +62,7 @@ constexpr LinkedAttachRow kLinkedAttachRows[] = {
     {-1, -1, 680, 680, -1, {180, -90, 0}, {28, 20, 0}},
     {-1, -1, 681, 681, -1, {0, 90, 180}, {25, 5, -5}},
     {-1, -1, 682, 682, -1, {0, 90, 180}, {25, 5, 5}},
-    {-1, -1, kOffsetAngles, kOffsetAngles, -1, {0, 0, 0}, {15, -5, 0}},
+    {-1, -1, kLinkedOffsetAnglesModel, kLinkedOffsetAnglesModel, -1, {0, 0, 0}, {15, -5, 0}},
     {-1, -1, 3873, 3873, -1, {110, 180, 90}, {-10, 5, -10}},
     {-1, -1, 3372, 3372, -1, {-60, 0, -80}, {-5, 20, 0}},
     {-1, -1, 3375, 3375, -1, {-60, 0, -80}, {-5, 20, -5}},
@@ -92,25 +92,25 @@ const LinkedAttachRow& FindLinkedAttachRow(int monsterIndex, int model) {
   return kLinkedAttachDefault;
 }
 
-bool SkippedForSubType(const OBJECT& owner, int model) {
+bool LinkedSkippedForSubType(const OBJECT& owner, int model) {
   if (owner.SubType != 374 && owner.SubType != 375) return false;
   return LinkedInRange(model, 7448, 7454) || LinkedInRange(model, 7484, 7491) || LinkedInRange(model, 7497, 7498) ||
          model == 7583;
 }
 
-void CopyMatrix34(const client::Matrix34 in, client::Matrix34 out) {
+void LinkedCopyMatrix(const client::Matrix34 in, client::Matrix34 out) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) out[r][c] = in[r][c];
 }
 
 // The back-wing placement: false when a bone it needs is missing.
-bool PlaceBackWing(OBJECT& owner, const ItemAnchorRow& row, int itemIndex, int model, assets::BMD& item) {
+bool LinkedPlaceBackWing(OBJECT& owner, const ItemAnchorRow& row, int itemIndex, int model, assets::BMD& item) {
   client::Matrix34 m = {{-1, 0, 0, -row.Offset[0]}, {0, -1, 0, -row.Offset[1]}, {0, 0, 1, row.Offset[2]}};
   if (itemIndex == 6324 || itemIndex == 6328 || itemIndex == 6330) m[2][3] += 24.0f;
   const client::Matrix34* bone47 = owner.GetBoneTransform(47);
   if (bone47 == nullptr) return false;
   client::Matrix34 b;
-  CopyMatrix34(*bone47, b);
+  LinkedCopyMatrix(*bone47, b);
   if (itemIndex == 6328 || itemIndex == 6330) {
     const client::Matrix34* bone19 = owner.GetBoneTransform(19);
     if (bone19 == nullptr) return false;
@@ -131,18 +131,18 @@ bool PlaceBackWing(OBJECT& owner, const ItemAnchorRow& row, int itemIndex, int m
 }
 
 // The owner's model must exist for the bone-follow placement.
-bool PlaceOnBone(OBJECT& owner, int linkBone, const float offset[3], assets::BMD& item) {
+bool LinkedPlaceOnBone(OBJECT& owner, int linkBone, const float offset[3], assets::BMD& item) {
   const assets::BMD* ownerModel = FindLoadedModel(owner.Type);
   const client::Matrix34* bone = owner.GetBoneTransform(linkBone);
   if (ownerModel == nullptr || bone == nullptr) return false;
   float p[3];
   client::TransformPoint(offset, *bone, p);
-  CopyMatrix34(*bone, ParentMatrix);
+  LinkedCopyMatrix(*bone, ParentMatrix);
   for (int k = 0; k < 3; ++k) item.BodyOrigin[k] = p[k] * ownerModel->ModelScale + owner.Position[k];
   return true;
 }
 
-bool PlaceWithAttachMatrix(CHARACTER& c, OBJECT& owner, int linkBone, int model, const float offset[3],
+bool LinkedPlaceWithAttachMatrix(CHARACTER& c, OBJECT& owner, int linkBone, int model, const float offset[3],
                            bool noMirror, assets::BMD& item) {
   client::Matrix34 m;
   BuildLinkedItemAttachMatrix(c.MonsterIndex, c.Class, model, offset, noMirror, m, &item.ModelScale);
@@ -153,14 +153,14 @@ bool PlaceWithAttachMatrix(CHARACTER& c, OBJECT& owner, int linkBone, int model,
   return true;
 }
 
-bool AnimationFrozen(const OBJECT& owner, bool useAttachMatrix, int model) {
+bool LinkedAnimationFrozen(const OBJECT& owner, bool useAttachMatrix, int model) {
   if (owner.Buffs.HasBuff(61) || owner.Buffs.HasBuff(72)) return true;
   if (!useAttachMatrix || !LinkedInRange(model, MODEL_BOW, MODEL_STAFF - 1) || model == 3375) return false;
   return !(model > 3377 && LinkedItemKind(model) == 8);
 }
 
 // Model 2350 shows the frame of the world clock, the same for every wearer.
-void PoseFromWorldTime(assets::BMD& item, _PART_t& part) {
+void LinkedPoseFromWorldTime(assets::BMD& item, _PART_t& part) {
   if (item.NumActions < 1 || item.Actions.empty() || item.Actions[0].NumKeys < 2) return;
   item.CurrentAction = 0;
   part.PriorAction = 0;
@@ -202,7 +202,7 @@ void BuildLinkedItemAttachMatrix(int monsterIndex, int classCode, int model, con
                                  client::Matrix34 out, float* bodyScale) {
   const LinkedAttachRow& row = FindLinkedAttachRow(monsterIndex, model);
   float angles[3] = {row.Angles[0], row.Angles[1], row.Angles[2]};
-  if (model == kOffsetAngles) CopyVector(offset, angles);
+  if (model == kLinkedOffsetAnglesModel) CopyVector(offset, angles);
   float t[3] = {row.Translation[0], row.Translation[1], row.Translation[2]};
   const bool fist = IsFistWeapon(classCode, model);
   if (fist) {
@@ -229,7 +229,7 @@ void RenderLinkedItem(float offsetX, float offsetY, float offsetZ, CHARACTER* ch
   assets::BMD* itemModel = FindLoadedModel(model);
   OBJECT* linkRecord = LinkObject(model);
   if (itemModel == nullptr || linkRecord == nullptr) return;
-  if (SkippedForSubType(owner, model) || IsNeverLinkedModel(model) || owner.Buffs.HasBuff(18)) return;
+  if (LinkedSkippedForSubType(owner, model) || IsNeverLinkedModel(model) || owner.Buffs.HasBuff(18)) return;
   assets::BMD& item = *itemModel;
   OBJECT& link = *linkRecord;
 
@@ -251,11 +251,11 @@ void RenderLinkedItem(float offsetX, float offsetY, float offsetZ, CHARACTER* ch
   const float offset[3] = {offsetX, offsetY, offsetZ};
   bool placed = false;
   if (row != nullptr && wing != nullptr && wing->attachMode == 2 && part->LinkBone == 47 && !useAttachMatrix)
-    placed = PlaceBackWing(owner, *row, index, model, item);
+    placed = LinkedPlaceBackWing(owner, *row, index, model, item);
   else if (!useAttachMatrix)
-    placed = PlaceOnBone(owner, part->LinkBone, offset, item);
+    placed = LinkedPlaceOnBone(owner, part->LinkBone, offset, item);
   else
-    placed = PlaceWithAttachMatrix(c, owner, part->LinkBone, model, offset, noMirror, item);
+    placed = LinkedPlaceWithAttachMatrix(c, owner, part->LinkBone, model, offset, noMirror, item);
   if (!placed) return;
   assets::SetParentBoneMatrix(item, ParentMatrix, nullptr, nullptr);
 
@@ -270,11 +270,11 @@ void RenderLinkedItem(float offsetX, float offsetY, float offsetZ, CHARACTER* ch
     part->AnimationFrame = 3.2f;
   }
   if (part->Type == 7454 && c.SafeZone != 0) item.CurrentAction = 1;
-  if (!AnimationFrozen(owner, useAttachMatrix, model))
+  if (!LinkedAnimationFrozen(owner, useAttachMatrix, model))
     assets::PlayAnimation(item, &part->AnimationFrame, &part->PriorAnimationFrame, &part->PriorAction,
                           part->PlaySpeed);
   CopyVector(item.BodyOrigin, link.Position);
-  if (model == 2350) PoseFromWorldTime(item, *part);
+  if (model == 2350) LinkedPoseFromWorldTime(item, *part);
 
   assets::Animation(item, assets::SharedBoneBuffer, part->AnimationFrame, part->PriorAnimationFrame,
                     part->PriorAction, link.Angle, link.Angle, true, true);

@@ -39,7 +39,7 @@ struct GlowHand {
   bool left;
 };
 
-GlowHand HandOf(int slot) {
+GlowHand GlowHandOf(int slot) {
   if (slot == 1) return {{38, 37, 36}, 1.0f, true};
   return {{29, 28, 27}, -1.0f, false};
 }
@@ -160,7 +160,7 @@ void ClearEffectTextureCache() { GlowTextureCache().clear(); }
 
 void RenderItemGlow(OBJECT& owner, const assets::BMD* ownerModel, const _PART_t& part, int slot) {
   if (ownerModel == nullptr || part.Type < MODEL_SWORD || part.Type >= MODEL_AXE) return;
-  const GlowPass g{owner, *ownerModel, HandOf(slot)};
+  const GlowPass g{owner, *ownerModel, GlowHandOf(slot)};
   switch (part.Type) {
     case 1350:
       GlowModel1350(g);

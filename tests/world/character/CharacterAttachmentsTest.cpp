@@ -561,6 +561,7 @@ TEST_F(CharacterAttachmentsTest, WeaponsPlayTheirOwnActionAtTheSpeedsOfThePlayer
       {"model 2330 swings in action 39", 2330, 39, 1.0f, 2, 1.0f, 1.0f},
       {"model 2330 idles elsewhere", 2330, 1, 1.0f, 1, 1.0f, 1.0f},
       {"model 1339 is held at frame 2", 1339, 1, 2.5f, 7, 9.0f, 2.0f},
+      {"model 1339 before frame 2 plays action 0 faster", 1339, 1, 1.0f, 0, 1.5f, 1.0f},
       {"a sword plays action 0", 1400, 1, 1.0f, 0, 1.0f, 1.0f},
       {"any other model stands still at frame 0", 5000, 1, 1.5f, 0, 0.0f, 0.0f},
   };
