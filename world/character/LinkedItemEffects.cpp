@@ -55,6 +55,11 @@ struct LinkedFx {
     const float light[3] = {r, g, b};
     Spawn().SpawnParticlePaced(type, at, angle, light, subType, scale);
   }
+  // Two stars 32114 turning against each other: at `first` degrees, then at 360 - first.
+  void CrossedStars(const float at[3], float scale, float r, float g, float b, float first) const {
+    S(32114, at, scale, r, g, b, first);
+    S(32114, at, scale, r, g, b, 360.0f - first);
+  }
   // A sprite at each bone of a list with its own scale.
   void SpritesAtBones(int type, std::initializer_list<int> bones, float scale, float r, float g, float b) const {
     for (int bone : bones) {
@@ -183,8 +188,7 @@ void LinkedModel3372(const LinkedFx& fx) {
   float at[3];
   if (!fx.Bone(9, at, 10, 0, 0)) return;
   fx.S(32002, at, c, p, p, p);
-  fx.S(32114, at, 0.8f, 3 * p, p, p, 360.0f - a);
-  fx.S(32114, at, 0.8f, 3 * p, p, p, a);
+  fx.CrossedStars(at, 0.8f, 3 * p, p, p, 360.0f - a);
 }
 
 void LinkedModel3896(LinkedFx& fx) {
@@ -467,8 +471,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       for (float x : {-15.0f, 10.0f}) {
         if (!fx.Bone(1, at, x, 0, 0)) continue;
         fx.S(32002, at, n, 0.2f * r, 0.1f * r, 3 * r);
-        fx.S(32114, at, 0.6f, grey, grey, grey, 360.0f - a);
-        fx.S(32114, at, 0.6f, grey, grey, grey, a);
+        fx.CrossedStars(at, 0.6f, grey, grey, grey, 360.0f - a);
       }
       break;
     }
@@ -506,8 +509,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       const float q = LinkedFxSin(0.002) * 0.3f + 0.7f, a = static_cast<float>(RandomBelow(360));
       if (fx.Bone(1, at)) {
         fx.S(32002, at, 2.0f, 0.0f, 0.5f * q, q);
-        fx.S(32114, at, 1.0f, 0.5f, 0.5f, 0.5f, a);
-        fx.S(32114, at, 1.0f, 0.5f, 0.5f, 0.5f, 360.0f - a);
+        fx.CrossedStars(at, 1.0f, 0.5f, 0.5f, 0.5f, a);
       }
       break;
     }
@@ -621,13 +623,11 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       for (int bone : {5, 6}) {
         if (!fx.Bone(bone, at)) continue;
         fx.S(32002, at, 1.0f, 0.0f, 0.5f * q, q);
-        fx.S(32114, at, 0.5f, 0.5f, 0.5f, 0.5f, a);
-        fx.S(32114, at, 0.5f, 0.5f, 0.5f, 0.5f, 360.0f - a);
+        fx.CrossedStars(at, 0.5f, 0.5f, 0.5f, 0.5f, a);
       }
       if (fx.Bone(8, at)) {
         fx.S(32002, at, 2.0f, 0.0f, 0.5f * q, q);
-        fx.S(32114, at, 1.0f, 0.5f, 0.5f, 0.5f, a);
-        fx.S(32114, at, 1.0f, 0.5f, 0.5f, 0.5f, 360.0f - a);
+        fx.CrossedStars(at, 1.0f, 0.5f, 0.5f, 0.5f, a);
       }
       break;
     }

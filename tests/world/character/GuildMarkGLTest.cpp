@@ -56,24 +56,6 @@ class GuildMarkGLTest : public ::testing::Test {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  static std::vector<uint8_t> Frame() {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-  }
-  static void WriteSnapshot(const std::vector<uint8_t>& frame) {
-    const char* dir = std::getenv("QX_GUILD_MARK_SNAPSHOT_DIR");
-    if (dir == nullptr) return;
-    std::vector<uint8_t> flipped;
-    for (int y = kSize - 1; y >= 0; --y)
-      flipped.insert(flipped.end(), frame.begin() + static_cast<ptrdiff_t>(y) * kSize * 4,
-                     frame.begin() + static_cast<ptrdiff_t>(y + 1) * kSize * 4);
-    const std::vector<uint8_t> png = test::EncodePng(kSize, kSize, 4, flipped);
-    std::ofstream(std::string(dir) + "/guild_mark.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  }
-
   test::TempGameFolder folder_;
   std::unique_ptr<test::GLTestContext> context_;
   std::unique_ptr<test::ActiveOpenGLServices> services_;
@@ -129,8 +111,8 @@ TEST_F(GuildMarkGLTest, TheMarkQuadCoversThePixelsItsMatrixPredicts) {
   View(mirrored);
   RenderGuildMark(o, 5400, nullptr, 7);
   ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  const std::vector<uint8_t> frame = Frame();
-  WriteSnapshot(frame);
+  const std::vector<uint8_t> frame = test::ReadWindowPixels(kSize);
+  test::WriteSnapshotPng("QX_GUILD_MARK_SNAPSHOT_DIR", "guild_mark.png", frame, kSize);
 
   int inside = 0, wrong = 0;
   for (int y = 0; y < kSize; ++y) {
@@ -154,7 +136,7 @@ TEST_F(GuildMarkGLTest, TheMarkQuadCoversThePixelsItsMatrixPredicts) {
   // With face culling on, the back of the quad draws nothing.
   View(!mirrored);
   RenderGuildMark(o, 5400, nullptr, 7);
-  const std::vector<uint8_t> back = Frame();
+  const std::vector<uint8_t> back = test::ReadWindowPixels(kSize);
   int lit = 0;
   for (size_t i = 0; i < back.size(); i += 4) lit += back[i] > 20 ? 1 : 0;
   EXPECT_EQ(lit, 0);
