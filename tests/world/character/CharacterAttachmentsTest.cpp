@@ -4,6 +4,7 @@
 // back items, the hand weapons at their action frames and under the crowd
 // flags, the light refresh and the loose effect textures of the weapon glows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ class RecordingAttachmentServices final : public world::ICharacterAttachmentServ
     c.Weapon[slot].LinkBone = 99;
   }
   void RenderAttachedParts(CHARACTER&) override { ++attachedParts; }
+  bool HasAttachedPhysics(const OBJECT&) override { return physics; }
+  bool HasClothFor(int itemIndex, const OBJECT&) override { return itemIndex == clothItem; }
+  // Called while the item is drawn: what the mesh-group renderer sees then.
+  void ApplyModelEffectTable(int model, assets::BMD&, OBJECT&) override {
+    drawFlags.push_back({model, world::LinkedBackWingDraw, world::LinkedClothActive});
+  }
+  bool physics = false;
+  int clothItem = -1;
+  std::vector<std::array<int, 3>> drawFlags;
   int registeredGuild = -1;
   int skinOf1339 = -1;
   int attachedParts = 0;
@@ -226,6 +236,31 @@ TEST_F(CharacterAttachmentsTest, BackWingsThatNeedBone19AreLeftOutWithoutIt) {
   other.Wing.PlaySpeed = 0.5f;
   world::RenderLinkedItem(0, 0, 0, &other, &other.Wing, 7632, 0, 0, false, 1, 0, true);
   EXPECT_EQ(other.Wing.AnimationFrame, 0.0f);
+}
+
+TEST_F(CharacterAttachmentsTest, BackWingsTellTheMeshRendererAboutTheirCloth) {
+  CHARACTER& c = Player();
+  Item(7632, 2);
+  Item(1400, 2);
+  c.Wing.LinkBone = 47;
+  attachments_.physics = true;
+  attachments_.clothItem = 6328;
+  world::LinkedBackWingDraw = 7;
+  world::LinkedClothActive = 9;
+  world::RenderLinkedItem(0, 0, 0, &c, &c.Wing, 7632, 0, 0, false, 1, 0, true);
+  c.CrowdFarPlayer = true;
+  world::RenderLinkedItem(0, 0, 0, &c, &c.Wing, 7632, 0, 0, false, 1, 0, true);
+  c.CrowdFarPlayer = false;
+  attachments_.physics = false;
+  world::RenderLinkedItem(0, 0, 0, &c, &c.Wing, 7632, 0, 0, false, 1, 0, true);
+  world::RenderLinkedItem(0, 0, 0, &c, &c.Weapon[0], 1400, 0, 0, false, 1, 0, true);
+  const std::vector<std::array<int, 3>> want = {
+      {7632, 1, 1}, {7632, 1, 0}, {7632, 1, 0}, {1400, 0, 0}};
+  EXPECT_EQ(attachments_.drawFlags, want) << "an anchored wing; far players and owners without physics get no cloth";
+  EXPECT_EQ(world::LinkedBackWingDraw, 7) << "the bytes are put back after each draw";
+  EXPECT_EQ(world::LinkedClothActive, 9);
+  world::LinkedBackWingDraw = 0;
+  world::LinkedClothActive = 0;
 }
 
 TEST_F(CharacterAttachmentsTest, Model2350ShowsTheFrameOfTheWorldClockForEveryWearer) {
