@@ -15,6 +15,7 @@
 #include "world/character/ItemAttributes.h"
 #include "world/character/LinkedItemEffects.h"
 #include "world/object/ObjectDefaults.h"
+#include "world/object/PartDrawState.h"
 #include "world/object/PartLevelPasses.h"
 
 namespace qx::world {
@@ -176,10 +177,14 @@ void LinkedPoseFromWorldTime(assets::BMD& item, _PART_t& part) {
 }  // namespace
 
 OBJECT* LinkObject(int model) {
-  static std::unique_ptr<OBJECT> records[kLinkObjectCount];
+  // One block, so the part passes can tell a linked item's record by its address.
+  static const std::unique_ptr<OBJECT[]> records = [] {
+    auto table = std::make_unique<OBJECT[]>(kLinkObjectCount);
+    SetLinkObjectTable(table.get(), kLinkObjectCount);
+    return table;
+  }();
   if (model < 0 || model >= kLinkObjectCount) return nullptr;
-  if (!records[model]) records[model] = std::make_unique<OBJECT>();
-  return records[model].get();
+  return &records[static_cast<size_t>(model)];
 }
 
 const ItemAnchorRow* FindItemAnchor(int itemIndex) {

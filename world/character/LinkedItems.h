@@ -16,7 +16,8 @@ namespace qx::world {
 inline constexpr int kLinkObjectCount = 12033;
 
 // The drawing record of every linked item of the model (null outside the
-// table); built on first use and kept for the run.
+// table); the table is built on first use, registered with the part passes
+// as the link-object table, and kept for the run.
 OBJECT* LinkObject(int model);
 
 // A back wing's fixed anchor: the item index, its bone and its offset.

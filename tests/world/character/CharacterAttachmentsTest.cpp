@@ -28,6 +28,7 @@
 #include "world/character/LinkedItemEffects.h"
 #include "world/character/LinkedItems.h"
 #include "world/character/WeaponGlows.h"
+#include "world/object/PartDrawState.h"
 
 namespace qx::test {
 namespace character_attachments_test {
@@ -396,6 +397,8 @@ TEST_F(CharacterAttachmentsTest, AmmunitionHangsOnTheBackWhileTheWeaponsAreInHan
   // The quiver was drawn through its own link record, posed at bone 47.
   EXPECT_EQ(world::LinkObject(3900)->Type, 3900);
   EXPECT_EQ(world::LinkObject(3400)->Type, 0) << "the bow stays in the hand";
+  EXPECT_TRUE(world::IsLinkObject(world::LinkObject(3900))) << "the part passes know the record";
+  EXPECT_FALSE(world::IsLinkObject(&c.Object));
 }
 
 TEST_F(CharacterAttachmentsTest, AStowedSecondSlotWeaponHangsMirroredUnlessItIsAmmunition) {
