@@ -82,6 +82,7 @@ void WireShellHooks() {
   hooks.fontName = [] { return text::GetFreeTypeFontName(); };
   hooks.fontsReloaded = &FontsReloaded;
   network::RegisterSystemMenuRequests();
+  network::RegisterWindowSystemRequests();
   ui::SystemMenuHooks& menu = ui::GetSystemMenuHooks();
   menu.heroPkLevel = [] { return world::Hero != nullptr ? int{world::Hero->PKLevel} : -1; };
   menu.heroName = [] { return world::Hero != nullptr ? std::string(world::Hero->Name) : std::string(); };

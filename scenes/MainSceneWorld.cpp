@@ -2,6 +2,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/ClientClock.h"
+#include "app/FrameClock.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "net/requests/CharacterRequests.h"
@@ -14,10 +15,13 @@
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"
+#include "world/object/ObjectPasses.h"
+#include "world/object/ObjectUpdate.h"
 
 namespace qx::scenes {
 
@@ -77,6 +81,12 @@ class ClientMainSceneServices final : public IMainSceneServices {
     switch (phase) {
       case MainMovePhase::kInterface:
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
+        break;
+      case MainMovePhase::kObjects:
+        if (g_enteredWorld >= 0) world::MoveObjects();
+        break;
+      case MainMovePhase::kDroppedItems:
+        if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();

@@ -41,6 +41,7 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
+#include "tests/support/TerrainFileWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 
@@ -579,6 +580,31 @@ Seeds WrappedImageSeeds() {
           {"seed-hd-list", FromText("item.jpg 2\r\nsky.tga 4\r\n")}};
 }
 
+// Plain object lists (the target scrambles them itself for the loader): every
+// record layout, the last model type and the first one past it, an empty list
+// and one cut inside its last record.
+Seeds WorldObjectListSeeds() {
+  qx::test::WorldObjectSpec lit;
+  lit.type = 12032;
+  lit.position = {1250.0f, 3400.0f, 90.0f};
+  lit.angle = {0.0f, 0.0f, 45.0f};
+  lit.lightEnable = 1;
+  lit.light = {0.5f, 0.25f, 1.0f};
+  qx::test::WorldObjectSpec past = lit;
+  past.type = 12033;
+  qx::test::WorldObjectSpec plain;
+  plain.type = 31;
+  plain.position = {100.0f, 200.0f, 0.0f};
+  Bytes cut = qx::test::WorldObjectPlainBytes(3, 132, {plain, lit});
+  cut.resize(cut.size() - 5);
+  return {{"seed-version0", qx::test::WorldObjectPlainBytes(0, 2, {plain, past})},
+          {"seed-version1", qx::test::WorldObjectPlainBytes(1, 4, {plain, lit})},
+          {"seed-version2", qx::test::WorldObjectPlainBytes(2, 9, {lit})},
+          {"seed-version3-lit", qx::test::WorldObjectPlainBytes(3, 132, {plain, lit, past})},
+          {"seed-empty", qx::test::WorldObjectPlainBytes(3, 10, {})},
+          {"seed-cut", cut}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -615,6 +641,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},
       {"FuzzUpdaterHandler", UpdaterHandlerSeeds},
+      {"FuzzWorldObjectFile", WorldObjectListSeeds},
       {"FuzzWorldPopulationAnswers", WorldPopulationSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
   };

@@ -40,6 +40,7 @@ float CNewUIRenderNumber::RenderNumber(float x, float y, int number, float scale
     if (c == '-') {
       // A bar over the middle of the cell, in the current colour.
       layer.ColorRect(x + w * 0.2f, y + h * 0.45f, w * 0.6f, h * 0.1f, 0.0f, 0, true);
+      layer.EnableAlphaTest(true);  // texturing on again for the digits
     } else {
       layer.Bitmap(kNumberPicture, x, y, w, h, static_cast<float>(c - '0') * kDigitCellU, 0.0f, kDigitCellU,
                    kDigitCellV, true, true, 0.0f);

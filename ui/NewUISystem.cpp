@@ -9,7 +9,6 @@
 #include "app/ClientCustomData.h"
 #include "app/ExitDiagEvents.h"
 #include "app/IniFile.h"
-#include "app/LowSpecMode.h"
 #include "app/ClientWindowContext.h"
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
@@ -17,6 +16,8 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/WindowMenu.h"
+#include "ui/WindowSystemNeighbours.h"
+#include "text/ScreenAnchors.h"
 #include "ui/MessageBoxManager.h"
 
 namespace qx::ui {
@@ -35,28 +36,16 @@ constexpr unsigned kMoveCommand = 2, kInventory = 13, kCharacterInfo = 16, kMixI
 constexpr unsigned kChatInput = 33, kHelp = 36, kItemExplanation = 37, kSetItemExplanation = 38;
 constexpr unsigned kChaosCastleTime = 44, kMasterSkillTree = 57, kInGameShop = 65, kInvenExpansion = 77;
 constexpr unsigned kCommandWindow = 10, kCommandFilter = 87, kFriend = 1, kSoulPoints = 124, kDailyReward = 126;
-constexpr unsigned kLastWindowId = 128, kMiniMap = 72;
+constexpr unsigned kLastWindowId = 128, kMiniMap = 72, kStorageExpansion = 78, kInventoryCore = 90;
+constexpr unsigned kTrade = 7, kStorage = 8, kHeroPosition = 47, kPartyList = 42, kMacroGauge = 81;
+constexpr int kPartyListEdgeRoom = 128;
 
 bool In(unsigned id, std::initializer_list<unsigned> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// Windows whose opening runs their own opening step.
-bool OpensWithItsStep(unsigned id) {
-  return In(id, {2,  3,  4,  5,  6,  9,  10, 11, 12, 13, 16, 19, 20, 22, 23, 26, 33, 35, 36, 39, 50, 58, 60, 61, 63, 65,
-                 66, 67, 68, 69, 72, 73, 74, 75, 76, 77, 78, 79, 83, 86, 87, 88, 89, 90, 124, 125, 126, 127, 128});
-}
-// Windows whose opening first closes the panel windows.
-bool OpensOverPanels(unsigned id) {
-  return In(id, {3, 5, 6, 7, 8, 9, 10, 12, 15, 19, 20, 21, 22, 23, 24, 26, 57, 60, 61, 68, 73, 74, 76, 79, 92});
-}
-// Windows whose opening first closes the side panels.
-bool OpensOverSides(unsigned id) { return In(id, {4, 11, 13, 16}); }
-// Windows whose closing runs their own closing step.
-bool ClosesWithItsStep(unsigned id) {
-  return In(id, {2,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26, 32, 33, 35, 36, 39,
-                 50, 58, 59, 60, 61, 62, 63, 65, 67, 68, 69, 73, 76, 77, 78, 79, 86, 88, 90, 92});
-}
-// Closing steps whose false answer keeps the window open.
-bool ClosingCanRefuse(unsigned id) { return In(id, {8, 9, 76, 92}); }
+// The side columns beside the inventory, counted from the right edge.
+int Column(int n) { return static_cast<int>(client::GetScreenWidth() - 190.0f * static_cast<float>(n)); }
+int MenuMode() { return client::GetClientCustomData().Mode16(); }
+void Button(int button, bool pressed) { WindowNeighbours().SetMenuButtonState(button, pressed); }
 
 // ---- Feature gates --------------------------------------------------------------------
 struct FeatureGates {
@@ -102,17 +91,22 @@ WindowSystemHooks& GetWindowSystemHooks() {
 
 void ResetClientFeatureGates() { Gates() = FeatureGates{}; }
 
-int CNewUIOptionWindow::GetRenderLevel() const {
-  const int lowSpec = client::LowSpecRenderLevel();
-  return lowSpec >= 0 && lowSpec < renderLevel_ ? lowSpec : renderLevel_;
-}
-
 CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 
 void CNewUISystem::Create() {
   if (Instance()) return;
   Instance() = new CNewUISystem();
   CNewUISystem& system = *Instance();
+  IWindowSystemNeighbours& neighbours = WindowNeighbours();
+  neighbours.ClearLayouts();
+  neighbours.RegisterLayout("RUDEPartyWindow", ".\\Data\\Engine\\Layout\\PartyWindow.layout");
+  neighbours.RegisterLayout("RUDEMainFrameWindow", ".\\Data\\Engine\\Layout\\MainFrameWindow.layout");
+  const int screenHeight = static_cast<int>(client::GetScreenHeight());
+  if (!ui::GetChatLogWindow()->Create(system.GetWindowManager(), 0, screenHeight - 480 + 383, 6)) return;
+  system.chatLog_ = ui::GetChatLogWindow();
+  if (!system.optionWindow_.Create(system.GetWindowManager(),
+                                   static_cast<int>(text::CenterOnScreenX(kOptionWindowWidth)), 70))
+    return;
   system.slideWindow_ = std::make_unique<CNewUISlideWindow>();
   if (!system.slideWindow_->Create(system.GetWindowManager())) return;
   CNewUIMessageBoxMng::GetInstance().Create(system.GetWindowManager());
@@ -122,6 +116,7 @@ void CNewUISystem::Destroy() {
   // The manager is registered with the window manager that goes with the system.
   if (Instance() == nullptr) return;
   CNewUIMessageBoxMng::GetInstance().Release();
+  ui::GetChatLogWindow()->Unregister();
   delete Instance();
   Instance() = nullptr;
 }
@@ -136,11 +131,17 @@ void CNewUISystem::Release() {
   windows_.clear();
   CNewUIMessageBoxMng::GetInstance().Release();
   slideWindow_.reset();
+  optionWindow_.Unregister();
+  if (chatLog_ != nullptr) chatLog_->Unregister();
+  chatLog_ = nullptr;
   windowManager_.RemoveAll();
+  WindowNeighbours().ClearLayouts();
 }
 
 bool CNewUISystem::LoadMainSceneInterface() {
   CNewUIMessageBoxMng::GetInstance().Show(true);
+  if (chatLog_ != nullptr) chatLog_->Show(true);
+  if (slideWindow_) slideWindow_->Show(true);
   for (size_t i = 0; i < kWindowCreationCount; ++i) {
     const WindowCreationStep& step = kWindowCreationOrder[i];
     if (step.id < 0) continue;
@@ -171,6 +172,7 @@ bool CNewUISystem::LoadMainSceneInterface() {
                           id);
       return false;
     }
+    if (id == kChatInput) optionWindow_.BuildControls();
   }
   // The script window manager is shown once it exists.
   windowManager_.ShowInterface(95, true);
@@ -178,6 +180,8 @@ bool CNewUISystem::LoadMainSceneInterface() {
 }
 
 CNewUIObj* CNewUISystem::GetWindow(unsigned id) {
+  if (id == kOptionWindowId) return released_ ? nullptr : &optionWindow_;
+  if (id == kChatLogWindowId) return chatLog_;
   const auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.get();
 }
@@ -199,6 +203,38 @@ void CNewUISystem::Toggle(unsigned id) {
     Show(id);
 }
 
+void CNewUISystem::OpenStep(unsigned id) {
+  if (INewUIWindowSteps* window = GetWindowSteps(id)) window->OpeningProcess();
+}
+
+bool CNewUISystem::CloseStep(unsigned id) {
+  INewUIWindowSteps* window = GetWindowSteps(id);
+  return window == nullptr || window->ClosingProcess();
+}
+
+void CNewUISystem::CloseWhenOpen(unsigned id) {
+  if (!IsVisible(id)) return;
+  CloseStep(id);
+  SetFlag(id, false);
+}
+
+void CNewUISystem::CloseInventoryExtensions(bool storageToo) {
+  CloseWhenOpen(kInvenExpansion);
+  if (storageToo) CloseWhenOpen(kStorageExpansion);
+}
+
+void CNewUISystem::PlaceHudAtRightEdge() {
+  IWindowSystemNeighbours& neighbours = WindowNeighbours();
+  int right = neighbours.GameViewRight();
+  neighbours.PlaceAtRight(55, right);
+  neighbours.PlaceAtRight(56, right);
+  if (neighbours.PartyListFollowsRightEdge()) {
+    if (!neighbours.IsEnduranceInfoToggled() && right == static_cast<int>(client::GetScreenWidth()))
+      right -= kPartyListEdgeRoom;
+    neighbours.PlacePartyListAtX(right);
+  }
+}
+
 void CNewUISystem::Show(unsigned id) {
   if (id == kMasterSkillTree && !client::GetClientCustomData().Flag26()) return;
   client::ExitDiagUiEvent(id);
@@ -208,54 +244,305 @@ void CNewUISystem::Show(unsigned id) {
   if (id == kSoulPoints) {
     if (ReadGatesOnce().soulSystem != 1) return;
     if (hooks.soulPhaseLocked && hooks.soulPhaseLocked()) {
-      if (CNewUIChatLogWindow* log = GetChatLogWindow()) log->AddText("", SoulPhaseLine(), 3, 0, nullptr);
+      if (chatLog_ != nullptr) chatLog_->AddText("", SoulPhaseLine(), TYPE_SYSTEM_MESSAGE, 0, nullptr);
       return;
     }
   }
   if (id == kDailyReward && ReadGatesOnce().dailyReward != 1) return;
-  if (!In(id, {kFriend, kInventory, kInvenExpansion, kCommandFilter}) && IsVisible(kMixInventory)) {
-    INewUIWindowSteps* mix = GetWindowSteps(kMixInventory);
-    if (mix != nullptr && !mix->ClosingProcess()) return;
+  if (!In(id, {kFriend, kInventory, kInvenExpansion, kCommandFilter}) && IsVisible(kMixInventory) &&
+      !CloseStep(kMixInventory))
+    return;
+  if (id == 79 && !CloseStep(kMixInventory)) return;
+  RunShowSteps(id);
+  SetFlag(id, true);
+  PlaceHudAtRightEdge();
+  if (WindowNeighbours().IsInvenExpansionExtended() || IsVisible(kStorageExpansion)) {
+    SetFlag(kHeroPosition, false);
+    SetFlag(kPartyList, false);
   }
-  // Windows that share their place close each other.
-  if (In(id, {kMoveCommand, kHelp, kItemExplanation, kSetItemExplanation}))
-    for (unsigned other : {kMoveCommand, kHelp, kItemExplanation, kSetItemExplanation})
-      if (other != id) Hide(other);
-  if (id == kChaosCastleTime && IsVisible(kChatInput)) Hide(kChatInput);
-  if (id == kInGameShop)
-    for (unsigned other = 1; other <= kLastWindowId; ++other)
-      if (other != id && !IsPersistentWindowId(other) && IsVisible(other)) Hide(other);
-  if (In(id, {85, 86, 87, 88, 89})) HideOtherMenuPanels(id);
-  if (OpensOverPanels(id)) HidePanelWindows();
-  if (OpensOverSides(id)) HideSidePanels();
-  if (In(id, {7, 8, 9, 12, 60, 76, 92})) windowManager_.ShowInterface(kInventory, true);
-  if (OpensWithItsStep(id))
-    if (INewUIWindowSteps* window = GetWindowSteps(id)) window->OpeningProcess();
-  windowManager_.ShowInterface(id, true);
+}
+
+void CNewUISystem::RunShowSteps(unsigned id) {
+  IWindowSystemNeighbours& neighbours = WindowNeighbours();
+  const int mode = MenuMode();
+  const int c1 = Column(1), c2 = Column(2), c3 = Column(3);
+  const auto hideWhenOpen = [this](unsigned other) {
+    if (IsVisible(other)) Hide(other);
+  };
+  switch (id) {
+    case 1:
+      Button(3, true);
+      neighbours.OpenFriendMainWindow(static_cast<int>(client::GetScreenWidth()) - 250,
+                                      static_cast<int>(client::GetScreenHeight()) - 221);
+      break;
+    case 2: case 36:
+      for (unsigned other : {kMoveCommand, kHelp, kItemExplanation, kSetItemExplanation})
+        if (other != id) Hide(other);
+      OpenStep(id);
+      break;
+    case 37: case 38:
+      for (unsigned other : {kMoveCommand, kHelp, kItemExplanation, kSetItemExplanation})
+        if (other != id) Hide(other);
+      break;
+    case 3: case 6:
+      HidePanelWindows();
+      OpenStep(id);
+      if (mode == 1 || mode == 2) Button(id == 3 ? 6 : 5, true);
+      break;
+    case 4:
+      HideSidePanels();
+      if (IsVisible(kCharacterInfo)) neighbours.SetWindowPos(4, c1, 0);
+      hideWhenOpen(kInventory);
+      hideWhenOpen(11);
+      OpenStep(4);
+      if (mode == 3 || mode == 4) Button(5, true);
+      break;
+    case 5: case 10: case 19: case 20: case 22: case 23: case 26: case 61: case 68: case 73:
+      HidePanelWindows();
+      OpenStep(id);
+      break;
+    case 7: case 8: case 92:
+      HidePanelWindows();
+      SetFlag(kInventory, true);
+      Button(2, true);
+      break;
+    case 9: case 12: case 60:
+      HidePanelWindows();
+      OpenStep(id);
+      SetFlag(kInventory, true);
+      Button(2, true);
+      break;
+    case 11:
+      hideWhenOpen(kInventory);
+      hideWhenOpen(4);
+      HideSidePanels();
+      SetFlag(kCharacterInfo, true);
+      Button(1, true);
+      OpenStep(11);
+      break;
+    case 13:
+      HideSidePanels();
+      Button(2, true);
+      if (IsVisible(kCharacterInfo)) neighbours.SetWindowPos(kInventory, c1, 0);
+      hideWhenOpen(4);
+      OpenStep(kInventory);
+      break;
+    case 14:
+      if (IsVisible(kInvenExpansion)) {
+        Hide(kCharacterInfo);
+        neighbours.PlaceInvenExpansionFor(14);
+      } else {
+        HidePanelWindows();
+        SetFlag(kInventory, true);
+      }
+      Button(2, true);
+      neighbours.SetShopOpenButtonLocked(neighbours.IsCursedTempleWorld());
+      break;
+    case 15: case 21: case 24: case 57:
+      HidePanelWindows();
+      break;
+    case 16:
+      HideSidePanels();
+      Button(1, true);
+      if (IsVisible(kInventory)) {
+        neighbours.SetWindowPos(kInventory, c1, 0);
+        CloseWhenOpen(kInventoryCore);
+      } else if (IsVisible(4)) {
+        neighbours.SetWindowPos(4, c1, 0);
+      }
+      OpenStep(kCharacterInfo);
+      break;
+    case 29:
+      Hide(kFriend);
+      Hide(kInventory);
+      Hide(kCharacterInfo);
+      for (unsigned other : {9u,  8u,  12u, 14u, 15u, 11u, 4u,  5u,  3u,  23u, 22u, 10u, 6u,  29u, 30u, 62u,
+                             66u, 58u, 59u, 73u, 68u, 69u, 70u, 74u, 75u, 76u, 77u, 83u, 90u, 92u})
+        SetFlag(other, false);
+      neighbours.HideResetPanel();
+      break;
+    case 33: case 35: case 39: case 50: case 58: case 63: case 66: case 67: case 72: case 75: case 83:
+    case 124: case 125: case 126: case 127: case 128:
+      OpenStep(id);
+      break;
+    case 34:
+      if (auto* menu = dynamic_cast<CNewUIWindowMenu*>(GetWindow(kWindowMenuId))) menu->ClearSelection();
+      Button(4, true);
+      break;
+    case 44:
+      hideWhenOpen(kChatInput);
+      break;
+    case 65:
+      for (unsigned other = 1; other <= kLastWindowId; ++other)
+        if (other != id && !IsPersistentWindowId(other) && IsVisible(other)) Hide(other);
+      neighbours.HideResetPanel();
+      OpenStep(id);
+      break;
+    case 69:
+      hideWhenOpen(kInventory);
+      if (IsVisible(4)) {
+        Hide(4);
+        neighbours.SetWindowPos(69, c1, 0);
+      }
+      if (IsVisible(kCharacterInfo)) neighbours.SetWindowPos(69, c1, 0);
+      OpenStep(69);
+      break;
+    case 74:
+      HidePanelWindows();
+      OpenStep(74);
+      neighbours.SetWindowPos(74, c1, 0);
+      break;
+    case 76:
+      HidePanelWindows();
+      OpenStep(76);
+      SetFlag(kInventory, true);
+      break;
+    case 77:
+      if (!neighbours.PlaceInvenExpansionFor(0)) {
+        HidePanelWindows();
+        SetFlag(kInventory, true);
+        neighbours.SetWindowPos(kInvenExpansion, c2, 0);
+      }
+      CloseWhenOpen(kStorageExpansion);
+      OpenStep(kInvenExpansion);
+      break;
+    case 78:
+      CloseWhenOpen(kInvenExpansion);
+      SetFlag(kInventory, true);
+      SetFlag(kStorage, true);
+      neighbours.SetWindowPos(kStorageExpansion, c3, 0);
+      OpenStep(kStorageExpansion);
+      break;
+    case 79:
+      HidePanelWindows();
+      OpenStep(79);
+      break;
+    case 85:
+      HideOtherMenuPanels(85);
+      break;
+    case 86: case 87: case 88: case 89:
+      OpenStep(id);
+      HideOtherMenuPanels(id);
+      break;
+    case 90:
+      if (IsVisible(kInvenExpansion)) {
+        Hide(kCharacterInfo);
+        neighbours.PlaceInvenExpansionFor(90);
+      } else {
+        HidePanelWindows();
+        SetFlag(kInventory, true);
+        OpenStep(kInventoryCore);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void CNewUISystem::Hide(unsigned id) {
-  if (id == kInventory) {
-    // The windows that lean on the inventory close first; one that refuses keeps both.
-    for (unsigned other : {9u, 92u, 8u, 76u}) {
-      if (!IsVisible(other)) continue;
-      INewUIWindowSteps* window = GetWindowSteps(other);
-      if (window != nullptr && !window->ClosingProcess()) return;
-      windowManager_.ShowInterface(other, false);
-    }
+  if (!RunHideSteps(id)) return;
+  SetFlag(id, false);
+  PlaceHudAtRightEdge();
+  if (!WindowNeighbours().IsInvenExpansionExtended() && !IsVisible(kStorageExpansion))
+    for (unsigned hud : {kHeroPosition, kPartyList, kMacroGauge}) SetFlag(hud, true);
+}
+
+bool CNewUISystem::RunHideSteps(unsigned id) {
+  IWindowSystemNeighbours& neighbours = WindowNeighbours();
+  const int mode = MenuMode();
+  const int x1 = Column(1);
+  switch (id) {
+    case 1:
+      Button(3, false);
+      neighbours.HideAllFriendWindows();
+      break;
+    case 2: case 10:
+      CloseStep(kCommandWindow);
+      break;
+    case 3:
+      if (mode == 1 || mode == 2) Button(6, false);
+      break;
+    case 4:
+      CloseStep(4);
+      neighbours.SetWindowPos(4, x1, 0);
+      if (mode == 3 || mode == 4) Button(5, false);
+      break;
+    case 5: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 32: case 33: case 35:
+    case 39: case 50: case 58: case 59: case 62: case 63: case 67: case 68: case 69: case 73: case 77: case 78:
+    case 79: case 86: case 88: case 90:
+      CloseStep(id);
+      break;
+    case 14: case 15:
+      CloseStep(id);
+      neighbours.SetWindowPos(kInventory, x1, 0);
+      break;
+    case 6:
+      CloseStep(6);
+      if (mode == 1 || mode == 2) Button(5, false);
+      break;
+    case 7: case 12:
+      CloseStep(id);
+      Button(2, false);
+      SetFlag(kInventory, false);
+      CloseInventoryExtensions(false);
+      break;
+    case 8: case 9: case 92:
+      if (!CloseStep(id)) return false;
+      Button(2, false);
+      SetFlag(kInventory, false);
+      CloseInventoryExtensions(id == kStorage);
+      break;
+    case 13:
+      for (unsigned other : {9u, 92u, 8u, 76u}) {
+        if (!IsVisible(other)) continue;
+        if (!CloseStep(other)) return false;
+        SetFlag(other, false);
+        if (other == kStorage) CloseWhenOpen(kStorageExpansion);
+      }
+      Button(2, false);
+      for (unsigned other : {12u, 14u, 15u, 7u, 60u, 61u, 76u, 90u, 77u}) {
+        if (!IsVisible(other)) continue;
+        if (other == kTrade)
+          neighbours.CancelTrade();
+        else if (other != 14)
+          CloseStep(other);
+        SetFlag(other, false);
+      }
+      neighbours.SetWindowPos(kInventory, x1, 0);
+      CloseStep(kInventory);
+      break;
+    case 16:
+      Button(1, false);
+      if (IsVisible(4)) neighbours.SetWindowPos(4, x1, 0);
+      if (IsVisible(kInventory)) neighbours.SetWindowPos(kInventory, x1, 0);
+      if (IsVisible(11)) Hide(11);
+      if (IsVisible(69)) neighbours.SetWindowPos(69, x1, 0);
+      break;
+    case 34:
+      Button(4, false);
+      break;
+    case 60: case 61:
+      CloseStep(id);
+      CloseWhenOpen(kInventory);
+      break;
+    case 65:
+      CloseStep(65);
+      Button(0, false);
+      break;
+    case 76:
+      if (!CloseStep(76)) return false;
+      CloseWhenOpen(kInventory);
+      break;
+    default:
+      break;
   }
-  if (ClosesWithItsStep(id)) {
-    // The move command list closes through the command window's step.
-    INewUIWindowSteps* window = GetWindowSteps(id == kMoveCommand ? kCommandWindow : id);
-    if (window != nullptr && !window->ClosingProcess() && ClosingCanRefuse(id)) return;
-  }
-  if (In(id, {7, 8, 9, 12, 92})) windowManager_.ShowInterface(kInventory, false);
-  windowManager_.ShowInterface(id, false);
+  return true;
 }
 
 void CNewUISystem::HideAll() {
   for (unsigned id = 1; id <= kLastWindowId; ++id)
     if (!IsPersistentWindowId(id) && IsVisible(id)) Hide(id);
+  WindowNeighbours().HideResetPanel();
 }
 
 void CNewUISystem::HidePanelWindows() {
@@ -263,16 +550,30 @@ void CNewUISystem::HidePanelWindows() {
   Hide(kCharacterInfo);
   for (unsigned id : {9u,  8u,  12u, 14u, 15u, 11u, 4u,  5u,  3u,  23u, 22u, 10u, 6u,  29u, 62u, 66u,
                       58u, 59u, 73u, 68u, 69u, 70u, 74u, 75u, 76u, 77u, 78u, 79u, 83u, 90u, 92u})
-    windowManager_.ShowInterface(id, false);
+    SetFlag(id, false);
+  WindowNeighbours().HideResetPanel();
 }
 
 void CNewUISystem::HideSidePanels() {
-  for (unsigned id : {3u, 10u, 6u, 58u, 59u, 74u, 79u}) windowManager_.ShowInterface(id, false);
+  for (unsigned id : {3u, 10u, 6u, 58u, 59u, 74u, 79u}) SetFlag(id, false);
+  WindowNeighbours().HideResetPanel();
 }
 
 void CNewUISystem::HideOtherMenuPanels(unsigned keptId) {
   for (unsigned id : {85u, 86u, 87u, 88u, 89u})
     if (id != keptId && IsVisible(id)) Hide(id);
+  WindowNeighbours().HideResetPanel();
+}
+
+void CNewUISystem::CloseInteractionWindows() {
+  if (IsVisible(kTrade)) {
+    const WindowSystemHooks& hooks = GetWindowSystemHooks();
+    if (hooks.sendTradeCancel) hooks.sendTradeCancel();
+    Hide(kTrade);
+  }
+  for (unsigned id : {8u, 21u, 4u, 5u, 12u, 22u, 19u, 20u, 30u, 14u, 83u, 90u, 15u, 62u, 66u, 73u, 68u, 69u, 70u,
+                      60u, 61u, 75u})
+    if (IsVisible(id)) Hide(id);
 }
 
 bool CNewUISystem::IsExchangeWindowOpen() const {

@@ -5,38 +5,15 @@
 #include <map>
 #include <memory>
 
+#include "ui/ChatLogWindow.h"
 #include "ui/NewUIManager.h"
+#include "ui/OptionWindow.h"
 #include "ui/SlideWindow.h"
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
 
 namespace qx::ui {
-
-// The options window; holds the sound volume level 0..9, the render level
-// 0..4, and the automatic attack, whisper sound and scrolling tips ("Dicas
-// na tela") options. The setters store only; whoever changes a value applies it.
-class CNewUIOptionWindow {
- public:
-  void SetVolumeLevel(int level) { volumeLevel_ = level; }
-  int GetVolumeLevel() const { return volumeLevel_; }
-  void SetHelpSlide(bool on) { helpSlideOn_ = on; }
-  bool IsHelpSlideOn() const { return helpSlideOn_; }
-  void SetAutoAttack(bool on) { autoAttackOn_ = on; }
-  bool IsAutoAttackOn() const { return autoAttackOn_; }
-  void SetWhisperSound(bool on) { whisperSoundOn_ = on; }
-  bool IsWhisperSoundOn() const { return whisperSoundOn_; }
-  void SetRenderLevel(int level) { renderLevel_ = level; }
-  // The stored level, lowered to the low-spec mode's level when that one is set and smaller.
-  int GetRenderLevel() const;
-
- private:
-  int volumeLevel_ = 5;
-  int renderLevel_ = 4;
-  bool helpSlideOn_ = true;
-  bool autoAttackOn_ = true;
-  bool whisperSoundOn_ = false;
-};
 
 // A window whose drawing is not built yet: only its visibility.
 class CNewUIPlainWindow {
@@ -54,6 +31,10 @@ struct WindowSystemHooks {
   std::function<bool()> reconnectWaiting;
   // The soul point state forbids the soul window in this phase.
   std::function<bool()> soulPhaseLocked;
+  // The options window's closing step saves the game options.
+  std::function<void()> saveGameOptions;
+  // Closing the interaction windows cancels an open trade with the server.
+  std::function<void()> sendTradeCancel;
 };
 WindowSystemHooks& GetWindowSystemHooks();
 // Forgets the ClientFeatures.ini gates read so far (tests).
@@ -63,11 +44,12 @@ class CNewUISystem {
  public:
   // The singleton; null before Create ran once.
   static CNewUISystem* GetInstance();
-  // First-stage set-up: window manager, the first windows and the
-  // message-box manager.
+  // First-stage set-up: the layout registry, the chat log (41), options (35)
+  // and slide (46) windows and the message-box manager.
   static void Create();
-  // Null before the options window exists.
   CNewUIOptionWindow* GetOptionWindow() { return &optionWindow_; }
+  // The chat log window (it outlives the system; registered by Create).
+  CNewUIChatLogWindow* GetChatLogWindow() { return chatLog_; }
   // The own personal-shop window and another player's shop window.
   CNewUIPlainWindow* GetMyShopInventory() { return &myShop_; }
   CNewUIPlainWindow* GetPurchaseShopInventory() { return &purchaseShop_; }
@@ -101,6 +83,9 @@ class CNewUISystem {
   void HidePanelWindows();
   void HideSidePanels();
   void HideOtherMenuPanels(unsigned keptId);
+  // Cancels an open trade with the server and closes the windows of an NPC,
+  // a shop, a quest or an event entry.
+  void CloseInteractionWindows();
   bool IsExchangeWindowOpen() const;
   bool IsMixWindowOpen() const;
   bool IsItemLockingWindowOpen() const;
@@ -119,10 +104,23 @@ class CNewUISystem {
   bool Render();
 
  private:
-  CNewUIOptionWindow optionWindow_;
+  void OpenStep(unsigned id);
+  bool CloseStep(unsigned id);
+  void SetFlag(unsigned id, bool visible) { windowManager_.ShowInterface(id, visible); }
+  void RunShowSteps(unsigned id);
+  // False when a closing step refused.
+  bool RunHideSteps(unsigned id);
+  // The window's closing step and its flag off, when it is open.
+  void CloseWhenOpen(unsigned id);
+  void CloseInventoryExtensions(bool storageToo);
+  void PlaceHudAtRightEdge();
+
+  CNewUIChatLogWindow* chatLog_ = nullptr;
   CNewUIPlainWindow myShop_;
   CNewUIPlainWindow purchaseShop_;
   CNewUIObjManager windowManager_;
+  // After the manager: it leaves the manager when destroyed.
+  CNewUIOptionWindow optionWindow_;
   CNewUI3DRenderMng renderMng_;
   std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
   std::unique_ptr<CNewUISlideWindow> slideWindow_;

@@ -5,7 +5,9 @@
 #include "audio/AudioService.h"
 #include "graphics/BitmapLoading.h"
 #include "text/GlobalText.h"
+#include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
+#include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
@@ -39,6 +41,22 @@ void RunWindowMenu(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
+// The hook when one is registered, else the reset panel manager's toggle.
+void RunResetToggle(const std::function<void()>& hook, void (CGMResetManager::*toggle)()) {
+  if (hook)
+    hook();
+  else
+    (CGMResetManager::GetInstance().*toggle)();
+}
+
+// The editor box, unless a hook of its own is registered.
+void RaiseEditorFromWindowMenu(const WindowMenuHooks& hooks) {
+  if (hooks.raiseEditorBox)
+    hooks.raiseEditorBox();
+  else
+    RaiseMakeRenderMessageBox();
+}
+
 void RaiseSystemMenuFromWindowMenu() {
   std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
   CreateMessageBox(layout);
@@ -50,6 +68,8 @@ WindowMenuHooks& GetWindowMenuHooks() {
   static WindowMenuHooks hooks;
   return hooks;
 }
+
+bool IsResetPanelOptionOn() { return AskWindowMenu(GetWindowMenuHooks().resetPanelOption); }
 
 CNewUIWindowMenu::CNewUIWindowMenu() { Show(true); }
 
@@ -75,7 +95,7 @@ int CNewUIWindowMenu::RowTextId(int row) const {
   const WindowMenuHooks& hooks = GetWindowMenuHooks();
   const bool option = AskWindowMenu(hooks.resetPanelOption);
   const bool editor = AskWindowMenu(hooks.editorAllowed);
-  const bool loaded = AskWindowMenu(hooks.hasResetInfo);
+  const bool loaded = hooks.hasResetInfo ? hooks.hasResetInfo() : CGMResetManager::GetInstance().HasResetInfo();
   switch (row) {
     case 0: return option ? (loaded ? 3237 : 3239) : (editor ? 3241 : 1741);
     case 1: return option ? (loaded ? 3238 : 3240) : 1742;
@@ -129,15 +149,15 @@ void CNewUIWindowMenu::RunRow(int row) {
   switch (row) {
     case 0:
       if (option)
-        RunWindowMenu(hooks.toggleResetPanel);
+        RunResetToggle(hooks.toggleResetPanel, &CGMResetManager::ToggleResetPanel);
       else if (AskWindowMenu(hooks.editorAllowed))
-        RunWindowMenu(hooks.raiseEditorBox);
+        RaiseEditorFromWindowMenu(hooks);
       else
         RaiseSystemMenuFromWindowMenu();
       break;
     case 1:
       if (option) {
-        RunWindowMenu(hooks.toggleMasterResetPanel);
+        RunResetToggle(hooks.toggleMasterResetPanel, &CGMResetManager::ToggleMasterResetPanel);
       } else if (system != nullptr) {
         CNewUIHelpWindow* help = system->GetHelpWindow();
         if (system->IsVisible(kWindowMenuHelp) && help != nullptr)
@@ -148,7 +168,7 @@ void CNewUIWindowMenu::RunRow(int row) {
       break;
     case 2:
       if (option && AskWindowMenu(hooks.editorAllowed))
-        RunWindowMenu(hooks.raiseEditorBox);
+        RaiseEditorFromWindowMenu(hooks);
       else if (system != nullptr)
         system->Show(kWindowMenuGuildManager);
       break;

@@ -24,7 +24,8 @@ inline constexpr int32_t kWindowMenuArrowLeft = 31601;
 inline constexpr int32_t kWindowMenuArrowRight = 31602;
 
 // What the rows ask of subsystems not built yet; empty hooks answer false
-// and do nothing.
+// and do nothing, but for the reset ones: empty, the reset panel manager
+// (ui/GMResetManager) answers and toggles.
 struct WindowMenuHooks {
   std::function<bool()> resetPanelOption;
   std::function<bool()> hasResetInfo;
@@ -32,10 +33,13 @@ struct WindowMenuHooks {
   std::function<void()> toggleMasterResetPanel;
   // No message box is open and the hero is a game master.
   std::function<bool()> editorAllowed;
+  // Raises the editor box; empty: the render-effect editor box.
   std::function<void()> raiseEditorBox;
   std::function<bool()> hasMiniMapImage;
 };
 WindowMenuHooks& GetWindowMenuHooks();
+// The reset-panel option of the client custom data (through the hook).
+bool IsResetPanelOptionOn();
 
 class CNewUIWindowMenu : public CNewUIObj, public INewUIWindowSteps {
  public:

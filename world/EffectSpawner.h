@@ -38,6 +38,8 @@ class IEffectSpawner {
   // A flame (kind 0, with its terrain light) or smoke (kinds 1 and 2) at an
   // offset in the object's own frame.
   virtual void EmitFireAtObjectOffset(int /*kind*/, OBJECT& /*object*/, const float* /*offset*/) {}
+  // Pushes a loose map object away from the hero when the hero walks into it.
+  virtual void PushObjectByHero(OBJECT& /*object*/) {}
   // The death burst at the model's death bone.
   virtual void SpawnDeathBurst(OBJECT& /*object*/) {}
 
@@ -71,14 +73,23 @@ class IEffectSpawner {
                             float /*scale*/) {}
   // Three joints that run in from around the object to the target position.
   virtual void SpawnInwardBeams(OBJECT& /*object*/, const float* /*target*/) {}
+  // A joint in a colour of its own (the joint pool's light argument).
+  virtual void SpawnJointLit(int type, const float* start, const float* target, const float* angle,
+                             const float* /*light*/, int subType, OBJECT* owner, float scale) {
+    SpawnJoint(type, start, target, angle, subType, owner, scale);
+  }
+
+  // ---- Live tests and removal (standing effects are spawned once and removed when their cause ends)
   // Clears the live joints of a type, owner and subtype.
   virtual void RemoveJoints(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) {}
-  // True when a live joint of the type, owner and subtype (-1 any) exists.
-  // Removes the live effects of a type and sub-type that the owner holds.
+  // Removes the live effects of a type and sub-type (-1 any) that the owner holds.
   virtual void RemoveEffects(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) {}
   // Removes the first live effect of a type.
   virtual void RemoveFirstEffect(int /*type*/) {}
+  // True when a live joint of the type, owner and subtype (-1 any) exists.
   virtual bool HasJoint(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) { return false; }
+  // True when a live effect of the type, owner and subtype (-1 any) exists.
+  virtual bool HasEffect(int /*type*/, const OBJECT* /*owner*/, int /*subType*/) { return false; }
 };
 
 // Registers the spawner (not owned); null restores the null spawner.

@@ -15,23 +15,38 @@ constexpr int kMapFxWrap = 33071;
 
 MapFxTextureState g_mapFx;
 
-// The first texture number from this picture's own range that is still free.
-void AssignSlot(int i) {
-  assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
-  int32_t& slot = g_mapFx.Slots[i];
-  if (slot == -1) {
-    slot = kMapFxFirstTexture + 10 * i;
-    while (bitmaps.FindTexture(slot) != nullptr) ++slot;
+class GlobalMapFxBitmapTable final : public IMapFxBitmapTable {
+ public:
+  bool HasTexture(int32_t number) override { return assets::CGlobalBitmap::GetInstance().FindTexture(number) != nullptr; }
+  bool LoadImage(int32_t number, const MapFxImage& image, int filter, int wrap) override {
+    return assets::CGlobalBitmap::GetInstance().LoadImageFromMemory(number, image.Data, image.Size, image.Name, filter,
+                                                                    wrap);
   }
-  if (bitmaps.FindTexture(slot) != nullptr) return;
-  const MapFxImage& image = GetMapFxImage(i);
-  if (!bitmaps.LoadImageFromMemory(slot, image.Data, image.Size, image.Name, kMapFxFilter, kMapFxWrap))
-    g_mapFx.Tried[i] = 1;
-}
+};
+
+GlobalMapFxBitmapTable g_globalMapFxBitmaps;
+IMapFxBitmapTable* g_mapFxBitmaps = &g_globalMapFxBitmaps;
 
 }  // namespace
 
 MapFxTextureState& GetMapFxTextures() { return g_mapFx; }
+
+void SetMapFxBitmapTable(IMapFxBitmapTable* table) {
+  g_mapFxBitmaps = table != nullptr ? table : &g_globalMapFxBitmaps;
+}
+
+int32_t LoadMapFxTexture(int i) {
+  if (i < 0 || i >= kMapFxImageCount || g_mapFx.Tried[i]) return -1;
+  int32_t& slot = g_mapFx.Slots[i];
+  if (slot == -1) {
+    slot = kMapFxFirstTexture + 10 * i;
+    while (g_mapFxBitmaps->HasTexture(slot)) ++slot;
+  }
+  if (g_mapFxBitmaps->HasTexture(slot)) return slot;
+  if (g_mapFxBitmaps->LoadImage(slot, GetMapFxImage(i), kMapFxFilter, kMapFxWrap)) return slot;
+  g_mapFx.Tried[i] = 1;
+  return -1;
+}
 
 void UpdateMapFxTextures(int mapKind, double worldTimeMs) {
   g_mapFx.FrameList.clear();
@@ -48,8 +63,7 @@ void UpdateMapFxTextures(int mapKind, double worldTimeMs) {
   g_mapFx.Active = 1;
   for (auto it = g_mapFx.Entries.begin(); it != g_mapFx.Entries.end();)
     it = t - it->second > 1.0 ? g_mapFx.Entries.erase(it) : std::next(it);
-  for (int i = 0; i < kMapFxImageCount; ++i)
-    if (!g_mapFx.Tried[i]) AssignSlot(i);
+  for (int i = 0; i < kMapFxImageCount; ++i) LoadMapFxTexture(i);
 }
 
 }  // namespace qx::world

@@ -27,6 +27,24 @@ MapFxTextureState& GetMapFxTextures();
 
 inline constexpr int32_t kMapFxFirstTexture = 1901400;
 
+// The texture table the pictures are decoded into: CGlobalBitmap unless a
+// test registers its own.
+class IMapFxBitmapTable {
+ public:
+  virtual ~IMapFxBitmapTable() = default;
+  // A texture is loaded under the number.
+  virtual bool HasTexture(int32_t number) = 0;
+  // Decodes the picture into the number with the filter and wrap; false when it does not decode.
+  virtual bool LoadImage(int32_t number, const MapFxImage& image, int filter, int wrap) = 0;
+};
+// Registers the table (not owned); null puts CGlobalBitmap back.
+void SetMapFxBitmapTable(IMapFxBitmapTable* table);
+
+// The texture number of picture i (0..4), decoded on first use into the first
+// free number of its own range; -1 once it failed to decode (it is not tried
+// again).
+int32_t LoadMapFxTexture(int i);
+
 // Once per frame with the map kind and the world clock in milliseconds.
 void UpdateMapFxTextures(int mapKind, double worldTimeMs);
 

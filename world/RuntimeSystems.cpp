@@ -9,7 +9,7 @@
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectModels.h"
-#include "world/WorldObjectFile.h"
+#include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
 
@@ -72,7 +72,7 @@ bool CMapManager::LoadTerrainFiles() {
   }
   LoadWorldObjectModels(WorldActive);
   const std::string objects = FormatInFolder("Data\\%s\\EncTerrain%d.obj", folder, number);
-  if (LoadWorldObjectFile(objects) == -1) {
+  if (LoadWorldObjects(objects.c_str()) == -1) {
     ReportCorruptFile(objects);
     return false;
   }

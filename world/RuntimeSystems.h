@@ -36,6 +36,14 @@ class MapProcess {
   virtual bool UpdateMonsterVisual(OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
   // Every registered map's attack-effect hook; true when one handled the attack.
   virtual bool AttackEffect(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) { return false; }
+  // The current map's per-frame update of a map object its module did not take.
+  virtual void UpdateObject(OBJECT& /*object*/) {}
+  // The current map's visuals of a drawn map object its module did not take.
+  virtual void RenderObjectVisual(OBJECT& /*object*/, assets::BMD& /*model*/) {}
+  // The current map's effects of a drawn monster; true when handled.
+  virtual bool RenderMonsterVisual(CHARACTER& /*character*/, OBJECT& /*object*/, assets::BMD& /*model*/) {
+    return false;
+  }
 };
 
 std::shared_ptr<BuffStateSystem> CreateBuffStateSystem();

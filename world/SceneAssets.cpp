@@ -2,13 +2,13 @@
 
 #include "app/ClientCustomData.h"
 #include "assets/ModelManager.h"
-#include "audio/AudioService.h"
 #include "graphics/BitmapLoading.h"
 #include "world/DroppedItems.h"
 #include "world/LoginSceneArt.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFeatureRecord.h"
 #include "world/character/CharacterCreation.h"
+#include "world/object/WorldAssetRelease.h"
 
 namespace qx::world {
 
@@ -26,17 +26,6 @@ void LoadSceneBitmap(const char* file, int index, int filter, int wrap) {
 
 bool IsFaceSlotEnabled(int slot) {
   return client::GetClientCustomData().FeatureBlock()[kFirstFaceSlotByte + static_cast<size_t>(slot)] != 0;
-}
-
-void ReleaseLoadedModelRange(int first, int last) {
-  for (int n = first; n <= last; ++n) {
-    assets::BMD* model = assets::GetModel(n);
-    if (model != nullptr && model->Loaded) model->Release();
-  }
-}
-
-void ReleaseSoundRange(int first, int last) {
-  for (int id = first; id <= last; ++id) audio::ReleaseSoundEffect(id);
 }
 
 }  // namespace
@@ -106,22 +95,10 @@ void ReleaseCharacterSceneArt() {
   ClearCharacters(-1);
 }
 
-void ReleaseWorldNpcAssets() {
-  ReleaseLoadedModelRange(1177, 1294);
-  ReleaseSoundRange(160, 209);
-}
-
-void ReleaseWorldMonsterAssets() {
-  ReleaseLoadedModelRange(777, 1176);
-  ReleaseLoadedModelRange(9984, 11007);
-  ReleaseSoundRange(210, 449);
-  ReleaseSoundRange(758, 787);
-}
-
 void ReleaseWorldAssets() {
   GetMapManager().ClearWorldResources();
-  ReleaseWorldNpcAssets();
-  ReleaseWorldMonsterAssets();
+  ReleaseWorldAssetsB();
+  ReleaseWorldAssetsA();
   ClearDroppedItems();
   ClearCharacters(-1);
 }

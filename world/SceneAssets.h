@@ -20,15 +20,10 @@ int LoginSceneLook();
 // The scene textures, the world resources, the face models of every enabled
 // face slot (0 to 14) and every character.
 void ReleaseCharacterSceneArt();
-// The world resources, the loaded NPC and monster models and their sounds,
-// the dropped items and every character.
+// The world resources, the loaded NPC and monster models and their sounds
+// (ReleaseWorldAssetsB, then A), the dropped items and every character.
 void ReleaseWorldAssets();
 // The login scene's art (ReleaseSceneArt).
 void ReleaseLoginSceneArt();
-
-// Leaving a world: the loaded NPC models 1177..1294 and sound ids 160..209.
-void ReleaseWorldNpcAssets();
-// The loaded monster models 777..1176 and 9984..11007 and sound ids 210..449 and 758..787.
-void ReleaseWorldMonsterAssets();
 
 }  // namespace qx::world

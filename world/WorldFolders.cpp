@@ -96,7 +96,11 @@ std::string MapWorldAssetPath(const std::string& path) {
   if (lower.rfind("object", 0) != 0 && lower.rfind("world", 0) != 0) return path;
   const AssetFolderPair pair = ResolveAssetFolder(first);
   if (pair.relative.empty()) return path;
-  return pair.relative + path.substr(slash + 1);
+  // A folder cut to its room would name another folder.
+  const std::string& folder = pair.relative;
+  if (folder.size() < first.size() || folder.compare(folder.size() - first.size(), first.size(), first) != 0)
+    return path;
+  return folder + path.substr(slash + 1);
 }
 
 }  // namespace qx::world

@@ -43,7 +43,8 @@ void ResolveMapFolder(const std::string& name, char* dataFolder, int dataSize, c
 
 // A path relative to Data\ whose first component begins with "Object" or
 // "World" (any case) gets that component's relative folder in its place;
-// every other path is returned unchanged.
+// every other path, and one whose folder would not fit its 63 characters, is
+// returned unchanged.
 std::string MapWorldAssetPath(const std::string& path);
 
 }  // namespace qx::world

@@ -3,20 +3,11 @@
 #include <cstring>
 
 #include "platform/DataFileSystem.h"
-#include "world/ObjectBlocks.h"
-#include "world/RuntimeSystems.h"
 #include "world/WorldFileKeys.h"
 
 namespace qx::world {
 
 namespace {
-
-WorldObjectCreator g_creator = nullptr;
-WorldObjectLightSetter g_lightSetter = nullptr;
-int g_objectCount = 0;
-
-// The world whose version-3 records also carry their own light.
-constexpr int kLitObjectWorld = 132;
 
 bool ReadU8(const std::vector<uint8_t>& bytes, size_t& cursor, uint8_t& out) {
   if (bytes.size() - cursor < 1) return false;
@@ -117,29 +108,6 @@ bool LoadScrambledWorldObjectData(const std::string& path, WorldObjectList& list
   std::vector<uint8_t> plain(stored.size());
   UnscrambleWorldBytes(GetWorldFileKeys().object, stored.data(), plain.data(), stored.size());
   return ParseWorldObjectList(plain, list);
-}
-
-void SetWorldObjectCreator(WorldObjectCreator creator, WorldObjectLightSetter lightSetter) {
-  g_creator = creator;
-  g_lightSetter = lightSetter;
-}
-
-int WorldObjectCount() { return g_objectCount; }
-
-int LoadWorldObjectFile(const std::string& path) {
-  WorldObjectList list;
-  if (!LoadScrambledWorldObjectData(path, list)) return -1;
-  g_objectCount = list.Count;
-  const bool ownLight = GetMapManager().WorldActive == kLitObjectWorld && list.Version == 3;
-  for (const WorldObjectRecord& record : list.Records) {
-    if (record.Type > kMaxWorldObjectType) continue;
-    if (g_creator == nullptr) {
-      CreateObjectFromRecord(record, ownLight);
-    } else if (g_creator(record) && ownLight && g_lightSetter != nullptr) {
-      g_lightSetter(record);
-    }
-  }
-  return list.MapNumber;
 }
 
 }  // namespace qx::world

@@ -1,6 +1,6 @@
 // The world object file of a map ("Data\<folder>\EncTerrain<n>.obj"): its
-// descrambling, its parser into object records, and the loader that hands
-// every record to the object creation.
+// descrambling and its parser into object records (the world load places
+// them through world/object/WorldObjectLists).
 #pragma once
 
 #include <array>
@@ -44,23 +44,5 @@ bool ParseWorldObjectList(const std::vector<uint8_t>& bytes, WorldObjectList& li
 // Reads the whole file, descrambles it with the object-file key and parses it;
 // false when it cannot be read, is empty or does not parse.
 bool LoadScrambledWorldObjectData(const std::string& path, WorldObjectList& list);
-
-// Replaces the object creation (tests); null restores CreateObjectFromRecord.
-// Creates one map object; the object blocks register it. Returns whether an
-// object was made (the light of version-3 records of world 132 is then set
-// through the setter below).
-using WorldObjectCreator = bool (*)(const WorldObjectRecord& record);
-using WorldObjectLightSetter = void (*)(const WorldObjectRecord& record);
-void SetWorldObjectCreator(WorldObjectCreator creator, WorldObjectLightSetter lightSetter);
-
-// Types above this have no map-object model and are skipped.
-inline constexpr uint16_t kMaxWorldObjectType = 12032;
-
-// The number of objects the last loaded file listed.
-int WorldObjectCount();
-// Reads the file; -1 (nothing created) when it does not load. Otherwise every
-// record of type 12032 or less goes to the creator in file order, and the
-// file's map number is returned.
-int LoadWorldObjectFile(const std::string& path);
 
 }  // namespace qx::world

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/MoveCombatServices.h"
 #include "net/requests/ItemRequests.h"
 #include "platform/ClientLog.h"
 
@@ -22,6 +24,10 @@ IHeroStateServices& HeroStateServices() {
 void SetHeroStateServices(IHeroStateServices* services) { g_heroStateServices = services; }
 
 void IHeroStateServices::ReleaseUseItemWait() { g_iUseItemWait = 0; }
+
+void IHeroStateServices::LoadWorld(int world) { MoveCombatServices().LoadWorld(world); }
+
+void IHeroStateServices::StopSound(int id) { audio::StopSoundEffect(id); }
 
 bool AnswerHoldsLayout(const AnswerReader& reader, int layoutSize, const char* name) {
   if (reader.Size() >= layoutSize) return true;

@@ -70,8 +70,9 @@ class IHeroStateServices {
   // ---- The world around the hero (revival) ----
   // The input layer's flag and the pending-teleport hold are released.
   virtual void ReleaseInputHolds() {}
-  // The terrain and objects of the current world are loaded.
-  virtual void LoadWorld(int /*world*/) {}
+  // The terrain and objects of the current world are loaded (by default as
+  // a warp loads its world).
+  virtual void LoadWorld(int world);
   virtual void ClearShopTitles() {}
   virtual void ResetCursedTemple() {}
   virtual void RefreshDarkSpirit() {}
@@ -104,7 +105,8 @@ class IHeroStateServices {
   // The item type belongs to the gem-mix table.
   virtual bool IsGemBundleItem(int /*itemType*/) { return false; }
   virtual bool IsGambleOpen() { return false; }
-  virtual void StopSound(int /*id*/) {}
+  // Through the audio facade by default.
+  virtual void StopSound(int id);
 };
 
 IHeroStateServices& HeroStateServices();

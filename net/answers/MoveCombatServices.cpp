@@ -1,5 +1,6 @@
 #include "net/answers/MoveCombatServices.h"
 
+#include "audio/AudioService.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "ui/ChatLogWindow.h"
 #include "world/RuntimeSystems.h"
@@ -39,6 +40,8 @@ void IMoveCombatServices::LoadWorld(int world) {
   maps.WorldActive = world;
   maps.LoadTerrainFiles();
 }
+
+void IMoveCombatServices::StopSound(int id) { audio::StopSoundEffect(id); }
 
 bool IMoveCombatServices::IsSkyLikeStage() { return world::CharacterNeighbours().IsSkyLikeStage(); }
 

@@ -66,7 +66,8 @@ class IMoveCombatServices {
   virtual void DropOtherShopTitles() {}
   // One chat-log line of the type (3 system).
   virtual void AddChatLine(const std::string& text, int type);
-  virtual void StopSound(int /*id*/) {}
+  // Through the audio facade by default.
+  virtual void StopSound(int id);
 };
 
 IMoveCombatServices& MoveCombatServices();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"
 #include "net/answers/LoginFlowState.h"
@@ -252,6 +253,8 @@ void ClearKeyMark(int key) {
 }
 
 }  // namespace
+
+void IWorldPopulationServices::PlaySound(int id) { audio::PlaySoundEffect(id); }
 
 IWorldPopulationServices& WorldPopulationServices() {
   return g_worldPopulation != nullptr ? *g_worldPopulation : g_nullWorldPopulation;

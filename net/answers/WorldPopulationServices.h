@@ -80,7 +80,8 @@ class IWorldPopulationServices {
   // Effects (joints, particles) of the type, owner and subtype (-1 any) removed.
   virtual void RemoveEffects(EffectKind /*kind*/, int /*type*/, const world::OBJECT* /*owner*/, int /*subType*/) {}
   virtual bool HasEffect(int /*type*/, const world::OBJECT* /*owner*/, int /*subType*/) { return false; }
-  virtual void PlaySound(int /*id*/) {}
+  // Through the audio facade by default.
+  virtual void PlaySound(int id);
 
   // The castle gate's cells blocked (or cleared) around (x, y).
   virtual void SetCastleGateBlock(int /*x*/, int /*y*/, bool /*blocked*/) {}

@@ -26,6 +26,7 @@ constexpr uint8_t kItemMoveHead = 0x24;
 constexpr uint8_t kItemPositionHead = 0x25;
 constexpr uint8_t kUseItemHead = 0x26;
 constexpr uint8_t kSplitItemHead = 0x27;
+constexpr uint8_t kTradeCancelHead = 0x3D;
 constexpr uint8_t kRepairHead = 0x34;
 constexpr uint8_t kTicketHead = 0x91;
 constexpr uint8_t kItemToggleHead = 0xBF;
@@ -125,6 +126,12 @@ void SendRequestSplitItem(uint8_t position, uint8_t count) {
   packet.Init(0xC1, kSplitItemHead);
   packet.AddByte(position);
   packet.AddByte(count);
+  packet.Send(SendPath::kPlain);
+}
+
+void SendRequestTradeCancel() {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kTradeCancelHead);
   packet.Send(SendPath::kPlain);
 }
 

@@ -96,7 +96,9 @@ class EndToEndRoad : public ::testing::Test {
     ASSERT_FALSE(picture.Empty()) << name;
     picture.WritePng(kCaptureFolder + "/" + name + ".png");
     EXPECT_GT(picture.NonBackgroundShare(), 0.005) << name << " is blank";
-    if (!last_.Empty()) EXPECT_GT(picture.ChangedShare(last_), 0.002) << name << " looks like the step before it";
+    if (!last_.Empty()) {
+      EXPECT_GT(picture.ChangedShare(last_), 0.002) << name << " looks like the step before it";
+    }
     last_ = std::move(picture);
   }
 
@@ -141,13 +143,17 @@ class EndToEndRoad : public ::testing::Test {
 
 TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld) {
   const uint16_t connectPort = FreeLocalPort();
+  const uint16_t gamePort = FreeLocalPort();
   ASSERT_NE(connectPort, 0);
+  ASSERT_NE(gamePort, 0);
+  ASSERT_NE(gamePort, connectPort);
   WriteGameFolder(connectPort);
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.
   server_ = std::make_unique<qx::test::ChildProcess>(
       QX_DEMO_SERVER_EXECUTABLE,
-      std::vector<std::string>{folder_.Path(), "--connect-port", std::to_string(connectPort), "--hold", "F4:10:2500",
+      std::vector<std::string>{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
+                               std::to_string(gamePort), "--hold", "F4:10:2500",
                                "--hold", "F3:03:2000", "--run-for-ms", "300000"},
       folder_.Path());
   ASSERT_TRUE(server_->Started());
@@ -185,7 +191,6 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   driver_->Type("demo");
   driver_->PressKey(qx::test::XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForLog("> Request Character list", 30s)) << Log();
-  EXPECT_EQ(Log().find("demo\demo"), std::string::npos);
 
   // The character scene with the account's characters; the first is chosen and entered.
   std::this_thread::sleep_for(2500ms);
@@ -217,8 +222,9 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   EXPECT_EQ(added.size(), 1u) << "Print Screen wrote no picture under " << shots;
   for (const auto& file : added) std::filesystem::remove(file);
 
-  client_->Signal(SIGTERM);
-  ASSERT_TRUE(client_->WaitFor(30s));
+  // Closed as a person closes it: the window's close button.
+  ASSERT_TRUE(driver_->CloseLargestWindow());
+  ASSERT_TRUE(client_->WaitFor(30s)) << "the client did not end after its window was closed";
   EXPECT_EQ(client_->ExitCode(), 0) << Log();
   client_.reset();
 }

@@ -13,6 +13,7 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "world/WorldFileKeys.h"
 #include "world/WorldObjectFile.h"
+#include "world/object/WorldObjectLists.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   g_created = 0;
   world::SetWorldObjectCreator([](const world::WorldObjectRecord& r) { return ++g_created, CountingCreator(r) != 0; },
                                nullptr);
-  const int map = world::LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj");
+  const int map = world::LoadWorldObjects("Data\\World2\\EncTerrain2.obj");
   if ((map == -1) == ok) Fail("the object loader's answer does not follow the parse");
   if (map == -1 && g_created != 0) Fail("a failed file created objects");
   world::SetWorldObjectCreator(nullptr, nullptr);

@@ -35,8 +35,6 @@ namespace char_make_loopback_test {
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kCharMakeVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 // Draws nothing: no GL context here.
 class SilentPreviewPass final : public scenes::ICharMakePreviewPass {
  public:
@@ -49,7 +47,7 @@ class CharMakeLoopbackTest : public testing::NetLinkTest {
     NetLinkTest::SetUp();
     SetGamePacketHandler(nullptr);
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kCharMakeVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
     world::CInput::GetInstance().Create(&inputWindow_, 800, 600);
     nameBox_.InitOnMainWindow(200, 20, 50, 0);
@@ -103,7 +101,7 @@ TEST_F(CharMakeLoopbackTest, TheScriptCreatesTheTypedCharacterAndDeletesItWithIt
 
   peer::LoopbackPeer game;
   ASSERT_NE(game.Port(), 0);
-  peer::ScriptCharacterChanges(game, 0x0101, kCharMakeVersionTag, answers);
+  peer::ScriptCharacterChanges(game, 0x0101, testing::kTestVersionTag, answers);
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
   g_bGameServerLink = 1;

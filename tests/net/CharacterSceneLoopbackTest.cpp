@@ -47,7 +47,6 @@ namespace character_scene_loopback_test {
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kCharSceneVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
 constexpr int kCharSceneShotWidth = 800;
 constexpr int kCharSceneShotHeight = 600;
 constexpr int kHeldJoinMapMs = 700;
@@ -106,7 +105,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
     client::data::ClearPathCache();
     SetGamePacketHandler(nullptr);
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kCharSceneVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
     g_iLoginState = 0;
     ResetLoginRequestState();
@@ -150,7 +149,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   static void ScriptServer(peer::LoopbackPeer& game, const std::vector<peer::ListedCharacter>& roster,
                            bool joinMap = true) {
     game.Accept()
-        .SendBytes(peer::MakeJoinResult(1, 0x1234, kCharSceneVersionTag))
+        .SendBytes(peer::MakeJoinResult(1, 0x1234, testing::kTestVersionTag))
         .ReceiveFrames(1)
         .SendBytes(peer::MakeLoginResult(0x01))
         .ReceiveFrames(2)

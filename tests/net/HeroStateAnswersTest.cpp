@@ -800,6 +800,18 @@ const AnswerRow kStateRows[] = {
      }},
     {"RankingProviderTakesTheWholePacket", [] { return StateFrame(0xEF, Zeros(3)); }, 1,
      [](T& t) { EXPECT_TRUE(t.Saw("packet to 3 (7 bytes)")); }},
+    {"RankingFirstOperationTakesTheWholePacket", [] { return StateFrame(0xE6, Zeros(3)); }, 1,
+     [](T& t) { EXPECT_TRUE(t.Saw("packet to 1 (7 bytes)")); }},
+    {"RankingSecondOperationTakesTheWholePacket", [] { return StateFrame(0xE7, Zeros(2)); }, 1,
+     [](T& t) { EXPECT_TRUE(t.Saw("packet to 2 (6 bytes)")); }},
+    {"EventInformationTakesTheWholePacket", [] { return StateFrame(0xE8, Zeros(5)); }, 1,
+     [](T& t) { EXPECT_TRUE(t.Saw("packet to 4 (9 bytes)")); }},
+    {"SeasonPassTakesTheWholePacket", [] { return StateFrame(0xF2, Zeros(1)); }, 1,
+     [](T& t) { EXPECT_TRUE(t.Saw("packet to 5 (5 bytes)")); }},
+    {"CharacterInformationTakesTheWholePacket", [] { return StateFrame(0xF3, Zeros(4)); }, 1,
+     [](T& t) { EXPECT_TRUE(t.Saw("packet to 6 (8 bytes)")); }},
+    {"FlagByteKeepsItsValue", [] { return StateFrame(0xEB, Bytes{42}); }, 1,
+     [](T&) { EXPECT_EQ(g_HeroState.flagByte, 42); }},
     {"TooltipListRefilled",
      [] {
        ByteWriter w;

@@ -29,8 +29,6 @@ using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kHeroStateVersion = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 class HeroStateLoopbackTest : public testing::NetLinkTest {
  protected:
   void SetUp() override {
@@ -69,7 +67,7 @@ TEST_F(HeroStateLoopbackTest, TheHeroEntersWithItsNumbersSkillsAndSavedOptions) 
   shortLevelUp.resize(40);
   shortLevelUp[1] = 40;
   frames.insert(frames.begin() + 1, shortLevelUp);
-  peer::ScriptWorldPopulation(game, 0x0007, kHeroStateVersion, frames, {true, false, false, true, false, true});
+  peer::ScriptWorldPopulation(game, 0x0007, testing::kTestVersionTag, frames, {true, false, false, true, false, true});
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
 

@@ -27,8 +27,6 @@ using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kVersion = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 class InventoryLoopbackTest : public testing::NetLinkTest {
  protected:
   void SetUp() override {
@@ -63,7 +61,7 @@ TEST_F(InventoryLoopbackTest, TheEncipheredListFillsTheInventoryAPlainOneIsRepor
   peer::LoopbackPeer game(options);
   ASSERT_NE(game.Port(), 0);
   const peer::ItemBytes12 potion = peer::MakeItemBytes(14 * 512 + 0, 0, 7);
-  game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0007, kVersion));
+  game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0007, testing::kTestVersionTag));
   peer::SendInventoryAfterJoin(game);
   // The same kind of list sent plain would empty everything.
   game.SendBytes(peer::MakeInventoryList({{0, peer::MakeItemBytes(5)}}));

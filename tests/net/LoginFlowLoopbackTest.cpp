@@ -29,7 +29,6 @@ using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
 constexpr std::array<uint8_t, 16> kSerial = {'T', 'e', 's', 't', 'S', 'e', 'r', 'i',
                                              'a', 'l', 'N', 'u', 'm', 'b', 'e', 'r'};
 
@@ -39,7 +38,7 @@ class LoginFlowLoopbackTest : public testing::NetLinkTest {
     NetLinkTest::SetUp();
     SetGamePacketHandler(nullptr);  // the game's own answer routes
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     GetLoginValues().serial = kSerial;
     g_iWaitingCode = 0;
     g_iLoginState = 0;
@@ -79,7 +78,7 @@ TEST_F(LoginFlowLoopbackTest, GreetingServerListChoiceGameServerLoginCharactersA
   world.direction = 3;
   world.life = 900;
   world.maxLife = 1000;
-  peer::ScriptGameServerLogin(game, 0x1234, kVersionTag, {hero}, world);
+  peer::ScriptGameServerLogin(game, 0x1234, testing::kTestVersionTag, {hero}, world);
   connect.Start();
   game.Start();
 
@@ -142,7 +141,7 @@ TEST_F(LoginFlowLoopbackTest, GreetingServerListChoiceGameServerLoginCharactersA
   EXPECT_EQ(login.account, "player1");
   EXPECT_EQ(login.password, password);
   EXPECT_EQ(login.machineId, std::string(machineId));
-  EXPECT_EQ(login.version, kVersionTag);
+  EXPECT_EQ(login.version, testing::kTestVersionTag);
   EXPECT_EQ(login.serial, kSerial);
   EXPECT_EQ(login.languageId, 7);
 

@@ -35,15 +35,13 @@ namespace login_window_loopback_test {
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kLoginWindowVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 class LoginWindowLoopbackTest : public testing::NetLinkTest {
  protected:
   void SetUp() override {
     NetLinkTest::SetUp();
     SetGamePacketHandler(nullptr);
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kLoginWindowVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
     g_iLoginState = 0;
     ResetServerChoice();
@@ -85,7 +83,7 @@ TEST_F(LoginWindowLoopbackTest, ARefusedLoginComesBackThroughItsPopupAndOnlyTheA
   peer::LoopbackPeer game;
   ASSERT_NE(game.Port(), 0);
   game.Accept()
-      .SendBytes(peer::MakeJoinResult(1, 0x0101, kLoginWindowVersionTag))
+      .SendBytes(peer::MakeJoinResult(1, 0x0101, testing::kTestVersionTag))
       .ReceiveFrames(1)
       .SendBytes(peer::MakeLoginResult(0x00))  // wrong password
       .ReceiveFrames(2)

@@ -14,10 +14,12 @@
 #include "net/answers/DamageAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -240,10 +242,15 @@ TEST_F(MoveCombatAnswersTest, TerrainAnswersChangeOnlyTheCellsTheFrameHolds) {
   ASSERT_EQ(DispatchAnswer(test::MakeTerrainAttributeAnswer(0, 0x08, false, {1, 1, 1, 1})), 1);
   EXPECT_TRUE(services_.Saw("object animation 11 36 0"));
 
-  // A two-byte-size frame carries no usable type: nothing changes.
+  // A two-byte-size frame carries no usable type: nothing changes, and the
+  // refusal is logged.
+  test::TempGameFolder logFolder;
+  ClientLogOpen(logFolder.PathOf("QxError.log").c_str());
   const Bytes c2 = test::MakeTerrainAttributeAnswer(1, 0x04, false, {40, 40}, -1, true);
   ASSERT_EQ(DispatchAnswer(c2), 1);
+  ClientLogClose();
   EXPECT_EQ(world::Terrain().TerrainAttributes[world::GetTerrainIndex(40, 40)], 0);
+  EXPECT_NE(logFolder.ReadText("QxError.log").find("ReceiveTerrainAttribute: two-byte-size frame"), std::string::npos);
 }
 
 TEST_F(MoveCombatAnswersTest, RainSetsTheTargetLevelForTheFirstTwoKindsOnly) {

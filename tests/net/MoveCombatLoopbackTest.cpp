@@ -37,7 +37,6 @@ using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kVersion = {0x32, 0x33, 0x36, 0x35, 0x3B};
 constexpr uint16_t kHeroKey = 7;
 constexpr uint16_t kMonsterKey = 1000;
 
@@ -98,7 +97,7 @@ TEST_F(MoveCombatLoopbackTest, RequestsReachTheServerAndItsAnswersMoveAndStrikeT
                      {peer::MakeMoveAnswer(kMonsterKey, 134, 121, 3)},
                      {peer::MakeTerrainAttributeAnswer(1, 0x04, false, {40, 40}, -1, true)},
                      {peer::MakeTerrainAttributeAnswer(1, 0x04, false, {41, 42})}}});
-  peer::ScriptGameServerCombat(game, kHeroKey, kVersion, rounds);
+  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, rounds);
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
   ASSERT_TRUE(PumpUntil([] { return ByKey(kMonsterKey) != nullptr; })) << game.Failure();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -92,6 +93,9 @@ void DeliverSocketMessages();
 bool PumpUntil(const std::function<bool()>& done, int timeLimitMs = 3000);
 // Runs a number of passes.
 void PumpPasses(int passes);
+
+// The version tag of the test deployment, as its requests carry it.
+inline constexpr std::array<uint8_t, 5> kTestVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
 
 // One frame as the game-packet dispatcher saw it.
 struct DispatchedFrame {

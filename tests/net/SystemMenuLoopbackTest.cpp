@@ -1,6 +1,9 @@
 // The system menu's leave choices against a game server on the loopback: each
 // logs its line with a time stamp, saves the macros and the option block and
 // sends its log-out kind; with the mix window open only the saving goes out.
+// The window system's own requests over the same link: closing the options
+// window saves the option block, and closing the interaction windows with a
+// trade open calls the trade off (head 0x3D, plain, no data).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -34,8 +37,6 @@ namespace system_menu_loopback_test {
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kSystemMenuVersionTag = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 struct LeaveCase {
   std::string name;
   uint32_t event;
@@ -44,16 +45,19 @@ struct LeaveCase {
   int logOutKind;  // -1: none goes out
 };
 
-class SystemMenuLoopbackTest : public testing::NetLinkTest, public ::testing::WithParamInterface<LeaveCase> {
+// A game server link with the window system made and the requests registered.
+class WindowSystemLinkTest : public testing::NetLinkTest {
  protected:
   void SetUp() override {
     NetLinkTest::SetUp();
     SetGamePacketHandler(nullptr);
     saved_ = GetLoginValues();
-    GetLoginValues().versionTag = kSystemMenuVersionTag;
+    GetLoginValues().versionTag = testing::kTestVersionTag;
     g_iWaitingCode = 0;
     ResetLoginRequestState();
+    ui::GetWindowSystemHooks() = ui::WindowSystemHooks{};
     RegisterSystemMenuRequests();
+    RegisterWindowSystemRequests();
     ui::GetSystemMenuHooks().heroPkLevel = [] { return 0; };
     ui::SetHotKeysBlocked(false);
     text::SetGlobalText(592, "Close the mix window first");
@@ -66,6 +70,7 @@ class SystemMenuLoopbackTest : public testing::NetLinkTest, public ::testing::Wi
   void TearDown() override {
     ui::CNewUISystem::Destroy();
     ui::GetSystemMenuHooks() = ui::SystemMenuHooks{};
+    ui::GetWindowSystemHooks() = ui::WindowSystemHooks{};
     ui::SetHotKeysBlocked(false);
     text::ClearChatMacros();
     GetLoginValues() = saved_;
@@ -81,20 +86,36 @@ class SystemMenuLoopbackTest : public testing::NetLinkTest, public ::testing::Wi
     }
   }
 
+  // The peer accepts, answers the join and takes the frames; the client joins.
+  void Join(peer::LoopbackPeer& game, size_t frames) {
+    ASSERT_NE(game.Port(), 0);
+    game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0101, testing::kTestVersionTag)).ReceiveFrames(frames);
+    game.WaitForClientClose();
+    game.Start();
+    ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+    g_bGameServerLink = 1;
+    ASSERT_TRUE(PumpUntil([] { return g_iWaitingCode == 2; })) << game.Failure();
+  }
+  // The frames once the peer has them all and the link is closed.
+  static std::vector<peer::PeerFrame> Finish(peer::LoopbackPeer& game, size_t frames) {
+    EXPECT_TRUE(PumpUntil([&] { return game.Frames().size() >= frames; })) << game.Failure();
+    testing::PumpPasses(5);
+    g_pNetworkClient->Close();
+    EXPECT_TRUE(game.Finish()) << game.Failure();
+    return game.Frames();
+  }
+
   LoginValues saved_;
 };
+
+class SystemMenuLoopbackTest : public WindowSystemLinkTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
   const LeaveCase& c = GetParam();
   const size_t expectedFrames = c.logOutKind < 0 ? 1 : 2;
   peer::LoopbackPeer game;
-  ASSERT_NE(game.Port(), 0);
-  game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0101, kSystemMenuVersionTag)).ReceiveFrames(expectedFrames);
-  game.WaitForClientClose();
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  g_bGameServerLink = 1;
-  ASSERT_TRUE(PumpUntil([] { return g_iWaitingCode == 2; })) << game.Failure();
+  Join(game, expectedFrames);
+  if (HasFatalFailure()) return;
 
   ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
   if (c.mixOpen) system.Show(ui::kSystemMenuMixWindowId);
@@ -105,11 +126,7 @@ TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
   ManagerFrames();
   EXPECT_TRUE(ui::CNewUIMessageBoxMng::GetInstance().IsEmpty()) << "the menu closes either way";
 
-  ASSERT_TRUE(PumpUntil([&] { return game.Frames().size() >= expectedFrames; })) << game.Failure();
-  testing::PumpPasses(5);
-  g_pNetworkClient->Close();
-  ASSERT_TRUE(game.Finish()) << game.Failure();
-  const std::vector<peer::PeerFrame> frames = game.Frames();
+  const std::vector<peer::PeerFrame> frames = Finish(game, expectedFrames);
   ASSERT_EQ(frames.size(), expectedFrames);
   const testing::Bytes options = testing::RemoveRequestFilter(frames[0].body, 3);
   ASSERT_GE(options.size(), 2u);
@@ -150,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"SwitchServerWithMixOpen", ui::kSystemMenuEventSwitchServer, true,
                                 "> Menu - Join another server. ", -1}),
     test::CaseName());
+
+TEST_F(WindowSystemLinkTest, TheOptionsSaveOnClosingAndAnOpenTradeIsCalledOff) {
+  peer::LoopbackPeer game;
+  Join(game, 2);
+  if (HasFatalFailure()) return;
+  ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
+  system.CloseInteractionWindows();  // no trade open: nothing goes out
+  system.Show(ui::kOptionWindowId);
+  system.Hide(ui::kOptionWindowId);
+  system.GetWindowManager()->ShowInterface(7, true);
+  system.CloseInteractionWindows();
+  EXPECT_FALSE(system.IsVisible(7));
+  const std::vector<peer::PeerFrame> frames = Finish(game, 2);
+  ASSERT_EQ(frames.size(), 2u);
+  const testing::Bytes options = testing::RemoveRequestFilter(frames[0].body, 3);
+  ASSERT_GE(options.size(), 2u);
+  EXPECT_EQ(options[0], 0xF3);
+  EXPECT_EQ(options[1], kSubSaveGameOptions);
+  EXPECT_FALSE(frames[1].enciphered);
+  EXPECT_EQ(frames[1].wire, (testing::Bytes{0xC1, 0x03, 0x3D}));
+}
 
 }  // namespace system_menu_loopback_test
 }  // namespace qx::network

@@ -29,8 +29,6 @@ using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
 
-constexpr std::array<uint8_t, 5> kVersion = {0x32, 0x33, 0x36, 0x35, 0x3B};
-
 class WorldPopulationLoopbackTest : public testing::NetLinkTest {
  protected:
   void SetUp() override {
@@ -89,7 +87,7 @@ TEST_F(WorldPopulationLoopbackTest, ViewportItemAndDamageFramesReachThePoolPlain
       Damage(1000, 42),
       Damage(300, 5),
   };
-  peer::ScriptWorldPopulation(game, 0x0007, kVersion, frames, {false, true, true, false, false, true, true, false});
+  peer::ScriptWorldPopulation(game, 0x0007, testing::kTestVersionTag, frames, {false, true, true, false, false, true, true, false});
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
 

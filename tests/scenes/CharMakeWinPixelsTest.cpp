@@ -32,6 +32,7 @@
 #include "world/character/CharacterRelease.h"
 
 #include "tests/scenes/WinKitPictures.h"
+#include "tests/graphics/UiFrameCapture.h"
 
 namespace qx::scenes {
 namespace char_make_win_pixels_test {
@@ -173,10 +174,7 @@ TEST_F(CharMakeWinPixelsTest, TheVeilBacksStatisticsNameButtonsAndPreviewLandOnT
   gfx::BeginOrtho2D();
   gfx::EnableAlphaTestWhite();
   CUIMng::GetInstance().Render();
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kMakeShotWidth) * kMakeShotHeight * 4);
-  glReadPixels(0, 0, kMakeShotWidth, kMakeShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  std::vector<uint8_t> frame = test::EndUiFrame(kMakeShotWidth, kMakeShotHeight);
   ui::kittest::WriteFrameSnapshot(frame, kMakeShotWidth, kMakeShotHeight);
 
   const int x = make.InnerFrame().X();

@@ -25,6 +25,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "text/GlobalRenderText.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
@@ -102,18 +103,9 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     in.cursorY = 5;
     world::CInput::GetInstance().Update(in);
     CUIMng::GetInstance().Update(16.0);
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    gfx::EnableAlphaTestWhite();
+    test::BeginUiFrame();
     CUIMng::GetInstance().Render();
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> frame(static_cast<size_t>(kShotWidth) * kShotHeight * 4);
-    glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    std::vector<uint8_t> frame = test::EndUiFrame(kShotWidth, kShotHeight);
     return frame;
   }
   PixelRgb PixelAt(const std::vector<uint8_t>& frame, float x, float yFromTop) {

@@ -30,6 +30,7 @@
 #include "world/Input.h"
 
 #include "tests/scenes/WinKitPictures.h"
+#include "tests/graphics/UiFrameCapture.h"
 
 namespace qx::scenes {
 namespace login_win_pixels_test {
@@ -124,18 +125,9 @@ TEST_F(LoginWinPixelsTest, TheDialogItsControlsLabelsAndTheSavedPanelLandOnTheir
   world::CInput::GetInstance().Update(in);
   CUIMng::GetInstance().Update(16.0);
 
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  gfx::EnableAlphaTestWhite();
+  test::BeginUiFrame();
   CUIMng::GetInstance().Render();
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kLoginShotWidth) * kLoginShotHeight * 4);
-  glReadPixels(0, 0, kLoginShotWidth, kLoginShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  std::vector<uint8_t> frame = test::EndUiFrame(kLoginShotWidth, kLoginShotHeight);
   ui::kittest::WriteFrameSnapshot(frame, kLoginShotWidth, kLoginShotHeight);
 
   struct Probe {

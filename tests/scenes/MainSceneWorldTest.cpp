@@ -21,6 +21,7 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/CharacterPool.h"
+#include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 
@@ -117,6 +118,28 @@ TEST_F(MainSceneWorldTest, AWorldWithoutItsFilesIsNotEnteredAndDrawsNoGround) {
   EXPECT_EQ(EnteredWorld(), -1);
   EXPECT_NE(Log().find("[WORLD] world 1 could not be entered"), std::string::npos) << Log();
   EXPECT_GT(ClearColourShare(DrawFrame()), 0.99);
+}
+
+TEST_F(MainSceneWorldTest, TheObjectPhaseAnimatesTheSampleWorldsObjects) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  HeroJoinValues hero;
+  hero.world = 1;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  std::vector<world::OBJECT*> objects;
+  // Shown as the object pass leaves them after a frame.
+  for (world::ObjectBlock& block : world::ObjectBlocks) {
+    block.Visible = 1;
+    for (world::OBJECT* o = block.Head; o != nullptr; o = o->NextInBlock) {
+      o->Visible = 1;
+      objects.push_back(o);
+    }
+  }
+  ASSERT_EQ(objects.size(), 3u);
+  IMainSceneServices& services = GetClientMainSceneServices();
+  for (int frame = 0; frame < 3; ++frame) services.RunMovePhase(MainMovePhase::kObjects);
+  for (const world::OBJECT* o : objects) EXPECT_GT(o->AnimationFrame, 0.0f) << "type " << o->Type;
 }
 
 }  // namespace main_scene_world_test

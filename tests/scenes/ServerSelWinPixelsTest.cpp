@@ -23,6 +23,7 @@
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "text/UIRenderText.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -111,18 +112,9 @@ class ServerSelWinPixelsTest : public text::testing::ClassicTextFixture {
     CUIMng::GetInstance().Update(16.0);
   }
   static std::vector<uint8_t> Draw() {
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    gfx::EnableAlphaTestWhite();
+    test::BeginUiFrame();
     CUIMng::GetInstance().Render();
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> frame(static_cast<size_t>(kSelShotWidth) * kSelShotHeight * 4);
-    glReadPixels(0, 0, kSelShotWidth, kSelShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    std::vector<uint8_t> frame = test::EndUiFrame(kSelShotWidth, kSelShotHeight);
     return frame;
   }
   static SelPixel PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {

@@ -20,6 +20,7 @@
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "text/GlobalText.h"
 #include "text/UIRenderText.h"
 #include "ui/NewUISystem.h"
@@ -131,10 +132,7 @@ class SystemWindowsPixelsTest : public text::testing::ClassicTextFixture {
     gfx::BeginOrtho2D();
     gfx::EnableAlphaTestWhite();
     manager.Render();
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> frame(static_cast<size_t>(kSysShotWidth) * kSysShotHeight * 4);
-    glReadPixels(0, 0, kSysShotWidth, kSysShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    std::vector<uint8_t> frame = test::EndUiFrame(kSysShotWidth, kSysShotHeight);
     return frame;
   }
   static SysRgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {

@@ -27,6 +27,7 @@
 #include "world/Input.h"
 
 #include "tests/scenes/WinKitPictures.h"
+#include "tests/graphics/UiFrameCapture.h"
 
 namespace qx::scenes {
 namespace winkit_pixels_test {
@@ -120,13 +121,7 @@ class WinKitPixelsTest : public text::testing::ClassicTextFixture {
     return {frame[i], frame[i + 1], frame[i + 2]};
   }
   static void BeginFrame() {
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    gfx::EnableAlphaTestWhite();
+    test::BeginUiFrame();
   }
 
   test::RecordingLoginFlowWindows windows_;

@@ -31,6 +31,8 @@ const std::vector<MessageBoxPictureFile>& MessageBoxPictureFiles() {
       {"Data/Interface/newui_commamd_Line.OZJ", 82, 2, true, false},
       {"Data/Interface/newui_arrow(L).OZT", 6, 9, false, false},
       {"Data/Interface/newui_arrow(R).OZT", 6, 9, false, false},
+      // The number renderer's digits.
+      {"Data/Interface/newui_number1.OZT", 128, 16, false, false, true},
   };
   return files;
 }
@@ -52,10 +54,32 @@ std::vector<uint8_t> StripPixels(int width, int height, uint8_t r, uint8_t g, ui
 
 }  // namespace
 
+std::vector<uint8_t> NumberDigitPixels() {
+  constexpr int kWidth = 128, kHeight = 16, kCell = 12;
+  // Segments a (top), b, c (right, top and bottom), d (bottom), e, f (left,
+  // bottom and top), g (middle): x0, y0, x1, y1 inside the cell, exclusive.
+  constexpr int kSegments[7][4] = {{3, 1, 9, 3},  {8, 2, 10, 7}, {8, 7, 10, 12}, {3, 11, 9, 13},
+                                   {2, 7, 4, 12}, {2, 2, 4, 7},  {3, 6, 9, 8}};
+  constexpr const char* kDigitSegments[10] = {"abcdef", "bc",  "abdeg", "abcdg", "bcfg",
+                                              "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
+  for (int digit = 0; digit < 10; ++digit)
+    for (const char* segment = kDigitSegments[digit]; *segment != 0; ++segment) {
+      const int* box = kSegments[*segment - 'a'];
+      for (int y = box[1]; y < box[3]; ++y)
+        for (int x = digit * kCell + box[0]; x < digit * kCell + box[2]; ++x) {
+          const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+          pixels[at] = pixels[at + 1] = pixels[at + 2] = pixels[at + 3] = 255;
+        }
+    }
+  return pixels;
+}
+
 void WriteMessageBoxPictures(const std::filesystem::path& root) {
   for (const MessageBoxPictureFile& file : MessageBoxPictureFiles()) {
     const bool cancel = file.relative.find("cancel") != std::string::npos;
-    const std::vector<uint8_t> rgba = file.strip ? StripPixels(file.width, file.height, cancel ? 120 : 40, 70,
+    const std::vector<uint8_t> rgba = file.digits  ? NumberDigitPixels()
+                                      : file.strip ? StripPixels(file.width, file.height, cancel ? 120 : 40, 70,
                                                                cancel ? 40 : 120)
                                                  : PanelPixels(file.width, file.height, 70, 90, 60);
     if (file.jpeg) {

@@ -1,6 +1,7 @@
 // An effect spawner that records every request, registered for its lifetime.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SpawnRecord {
   int variant = 0;
   // A paced call (acts only on frames whose logic tick fired).
   bool paced = false;
+  // Keyed joints: the character the joint belongs to (-1 none).
+  int characterIndex = -1;
 };
 
 class RecordingEffectSpawner final : public world::IEffectSpawner {
@@ -93,13 +96,19 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   }
   void SpawnJointKeyed(int type, const float* start, const float* target, const float* angle, int subType,
                        world::OBJECT* owner, float scale, int targetKey, int skillSlot, int variant,
-                       int /*characterIndex*/, bool paced) override {
+                       int characterIndex, bool paced) override {
     if (paced && DropsPaced()) return;
     records.push_back({SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), {}, scale, owner});
     records.back().targetKey = targetKey;
     records.back().skillSlot = skillSlot;
     records.back().variant = variant;
     records.back().paced = paced;
+    records.back().characterIndex = characterIndex;
+  }
+  void SpawnJointLit(int type, const float* start, const float* target, const float* angle, const float* light,
+                     int subType, world::OBJECT* owner, float scale) override {
+    records.push_back(
+        {SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), Copy(light), scale, owner});
   }
   void CreateAttackArrows(world::CHARACTER& /*caster*/, world::OBJECT& object, world::OBJECT* target, int skillSlot,
                           int flag, int skill) override {
@@ -123,6 +132,18 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   void RemoveJoints(int type, const world::OBJECT* owner, int subType) override {
     records.push_back(
         {SpawnRecord::kRemoveJoints, type, subType, {}, {}, {}, {}, 0.0f, const_cast<world::OBJECT*>(owner)});
+    Forget(SpawnRecord::kJoint, type, owner, subType);
+  }
+  void RemoveEffects(int type, const world::OBJECT* owner, int subType) override {
+    removedEffects.push_back(
+        {SpawnRecord::kEffect, type, subType, {}, {}, {}, {}, 0.0f, const_cast<world::OBJECT*>(owner)});
+    Forget(SpawnRecord::kEffect, type, owner, subType);
+  }
+  bool HasJoint(int type, const world::OBJECT* owner, int subType) override {
+    return tracksLive && Lives(SpawnRecord::kJoint, type, owner, subType);
+  }
+  bool HasEffect(int type, const world::OBJECT* owner, int subType) override {
+    return tracksLive && Lives(SpawnRecord::kEffect, type, owner, subType);
   }
 
   // The records of one kind and type.
@@ -141,8 +162,30 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
   }
 
   std::vector<SpawnRecord> records;
+  // RemoveEffects calls (type, sub-type and owner), apart from the spawns.
+  std::vector<SpawnRecord> removedEffects;
+  // When set, the live tests answer from the effects and joints recorded
+  // since the last clear of records and not removed since, as the pools'
+  // live tests do; otherwise nothing ever lives.
+  bool tracksLive = false;
 
  private:
+  // A null owner or a sub-type of -1 matches any.
+  static bool Matches(const SpawnRecord& r, SpawnRecord::Kind what, int type, const world::OBJECT* owner,
+                      int subType) {
+    return r.what == what && r.type == type && (owner == nullptr || r.owner == owner) &&
+           (subType == -1 || r.subType == subType);
+  }
+  bool Lives(SpawnRecord::Kind what, int type, const world::OBJECT* owner, int subType) const {
+    return std::any_of(records.begin(), records.end(),
+                       [&](const SpawnRecord& r) { return Matches(r, what, type, owner, subType); });
+  }
+  void Forget(SpawnRecord::Kind what, int type, const world::OBJECT* owner, int subType) {
+    if (!tracksLive) return;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const SpawnRecord& r) { return Matches(r, what, type, owner, subType); }),
+                  records.end());
+  }
   bool DropsPaced() const { return pacedOnTicksOnly && !client::SDKChrono::Instance().IsLogicTick(); }
   static std::array<float, 3> Copy(const float* v) {
     return v != nullptr ? std::array<float, 3>{v[0], v[1], v[2]} : std::array<float, 3>{};

@@ -45,6 +45,8 @@ struct XDisplayDriver::Calls {
   using FakeKeyFn = int (*)(Display*, unsigned, Bool, unsigned long);
   using FakeButtonFn = int (*)(Display*, unsigned, Bool, unsigned long);
   using FakeMotionFn = int (*)(Display*, int, int, int, unsigned long);
+  using InternAtomFn = Atom (*)(Display*, const char*, Bool);
+  using SendEventFn = Status (*)(Display*, Window, Bool, long, XEvent*);
 
   bool Load(std::string& error) {
     xlib = dlopen("libX11.so.6", RTLD_NOW);
@@ -67,6 +69,8 @@ struct XDisplayDriver::Calls {
     find(xlib, "XQueryTree", queryTree);
     find(xlib, "XGetWindowAttributes", getWindowAttributes);
     find(xlib, "XFree", free);
+    find(xlib, "XInternAtom", internAtom);
+    find(xlib, "XSendEvent", sendEvent);
     find(xtest, "XTestFakeKeyEvent", fakeKey);
     find(xtest, "XTestFakeButtonEvent", fakeButton);
     find(xtest, "XTestFakeMotionEvent", fakeMotion);
@@ -92,6 +96,8 @@ struct XDisplayDriver::Calls {
   FakeKeyFn fakeKey = nullptr;
   FakeButtonFn fakeButton = nullptr;
   FakeMotionFn fakeMotion = nullptr;
+  InternAtomFn internAtom = nullptr;
+  SendEventFn sendEvent = nullptr;
 };
 
 XDisplayDriver::XDisplayDriver(const std::string& display) : calls_(std::make_unique<Calls>()) {
@@ -167,14 +173,15 @@ void XDisplayDriver::Type(const std::string& text) {
   }
 }
 
-bool XDisplayDriver::LargestWindow(int& x, int& y, int& width, int& height) const {
-  if (display_ == nullptr) return false;
+unsigned long XDisplayDriver::LargestWindowId(int& x, int& y, int& width, int& height) const {
+  if (display_ == nullptr) return 0;
   auto* display = static_cast<Display*>(display_);
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return false;
+  if (calls_->queryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return 0;
   long best = 0;
+  Window largest = 0;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes attributes{};
     if (calls_->getWindowAttributes(display, children[i], &attributes) == 0) continue;
@@ -182,13 +189,35 @@ bool XDisplayDriver::LargestWindow(int& x, int& y, int& width, int& height) cons
     const long area = long(attributes.width) * attributes.height;
     if (area <= best) continue;
     best = area;
+    largest = children[i];
     x = attributes.x;
     y = attributes.y;
     width = attributes.width;
     height = attributes.height;
   }
   if (children != nullptr) calls_->free(children);
-  return best > 0;
+  return largest;
+}
+
+bool XDisplayDriver::LargestWindow(int& x, int& y, int& width, int& height) const {
+  return LargestWindowId(x, y, width, height) != 0;
+}
+
+bool XDisplayDriver::CloseLargestWindow() {
+  int x = 0, y = 0, width = 0, height = 0;
+  const Window window = LargestWindowId(x, y, width, height);
+  if (window == 0) return false;
+  auto* display = static_cast<Display*>(display_);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = calls_->internAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(calls_->internAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = calls_->sendEvent(display, window, False, NoEventMask, &event) != 0;
+  calls_->sync(display, False);
+  return sent;
 }
 
 bool XDisplayDriver::WindowShown(unsigned long window) const {

@@ -58,6 +58,10 @@ class XDisplayDriver {
   // window on a display without a window manager); false when there is none.
   bool LargestWindow(int& x, int& y, int& width, int& height) const;
 
+  // Asks the largest mapped window to close, as a window manager's close
+  // button does (WM_DELETE_WINDOW); false when there is no window.
+  bool CloseLargestWindow();
+
   // Whether the X server shows the window (by its X id) on the screen.
   bool WindowShown(unsigned long window) const;
 
@@ -71,6 +75,9 @@ class XDisplayDriver {
 
  private:
   struct Calls;
+  // The X id of the largest mapped top-level window (0 for none), with its rectangle.
+  unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
+
   std::unique_ptr<Calls> calls_;
   void* display_ = nullptr;
   std::string error_;

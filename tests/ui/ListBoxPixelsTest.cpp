@@ -17,6 +17,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "ui/kit/ShopListBoxes.h"
 
 namespace qx::ui {
@@ -103,10 +104,7 @@ TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
   bar.lineCount = 10;
   bar.visibleLines = 5;
   RenderClassicScrollBar(bar);
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
   kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
 
   struct Probe {

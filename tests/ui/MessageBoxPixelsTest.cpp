@@ -2,7 +2,9 @@
 // boxes raised in one frame show only the first; a scripted click on its OK
 // button walks the button through its states, closes the box over the
 // manager's frames and lets the second box draw. The wrap is checked with
-// the real measurer and a fixture font.
+// the real measurer and a fixture font. The small windows drawn beside the
+// boxes (window menu, options, chat log, the editor box, the number
+// renderer's digits) are read back here too.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,14 +21,20 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "text/LanguageService.h"
 #include "text/UIRenderText.h"
 #include "ui/ItemMessageBoxes.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUIRenderNumber.h"
+#include "ui/OptionWindow.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/WindowMenu.h"
 #include "text/GlobalText.h"
@@ -136,18 +144,9 @@ class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
     windows_.UpdateMouseEvent();
     windows_.UpdateKeyEvent();
     windows_.Update();
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    gfx::EnableAlphaTestWhite();
+    test::BeginUiFrame();
     windows_.Render();
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels = test::EndUiFrame(kWidth, kHeight);
     return pixels;
   }
   static Rgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {
@@ -283,6 +282,95 @@ TEST_F(MessageBoxPixelsTest, TheWindowMenuDrawsSixLabelsAndHighlightsTheHoveredR
   for (int32_t n : {kWindowMenuTop, kWindowMenuMiddle, kWindowMenuBottom, kWindowMenuLine, kWindowMenuArrowLeft,
                     kWindowMenuArrowRight})
     assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+}
+
+TEST_F(MessageBoxPixelsTest, TheOptionsWindowAndTheChatLogDraw) {
+  const std::pair<int, const char*> labels[] = {{385, "Options"}, {386, "Automatic attack"}, {387, "Whisper sound"},
+                                                {919, "Tips on screen"}, {389, "Volume"}, {1840, "Detail"},
+                                                {388, "Close"}};
+  for (const auto& [id, label] : labels) text::SetGlobalText(id, label);
+  CNewUIOptionWindow options;
+  ASSERT_TRUE(options.Create(&windows_, 225, 40));
+  options.SetWhisperSound(false);
+  options.SetVolumeLevel(9);
+  options.Show(true);
+  CNewUIChatLogWindow log;
+  ASSERT_TRUE(log.Create(&windows_, 0, 383, 6));
+  log.AddText("Hero", "hello there", TYPE_CHAT_MESSAGE, 0, nullptr);
+  log.AddText("", "Soul System is disabled in this phase.", TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  const std::vector<uint8_t> frame = Frame(20, 20, false);
+  Snapshot(frame, "_options_chat_log");
+  ExpectColor(At(frame, 230, 45), {90, 60, 30}, "options frame top");
+  ExpectColor(At(frame, 250, 87), {242, 204, 76}, "the automatic attack switch is on");
+  ExpectColor(At(frame, 250, 109), {27, 18, 9}, "the whisper switch is off: its box darkens the frame");
+  ExpectColor(At(frame, 245 + 140, 168), {217, 153, 51}, "a full volume gauge");
+  EXPECT_TRUE(AnyBright(frame, 225, 50, 190, 16)) << "the title";
+  EXPECT_TRUE(AnyBright(frame, 280, 226, 80, 16)) << "the close button's label";
+  ExpectColor(At(frame, 224, 100), {0, 0, 0}, "left of the options");
+  EXPECT_TRUE(AnyBright(frame, 0, 357, 200, 26)) << "the chat log's two lines";
+  ExpectColor(At(frame, 100, 340), {0, 0, 0}, "above the chat log's lines");
+}
+
+TEST_F(MessageBoxPixelsTest, TheEditorBoxDimsTheScreenUnderItsPanel) {
+  Solid(assets::kEditorBackground, {30, 60, 110});
+  for (int32_t n : {assets::kEditorAddButton, assets::kEditorSaveButton, assets::kEditorClearButton})
+    Strip(n, kOkStates, 39, 22);
+  for (int32_t n : {assets::kSpinUpArrow, assets::kSpinDownArrow}) Solid(n, {200, 200, 200});
+  ASSERT_TRUE(RaiseMakeRenderMessageBox());
+  const std::vector<uint8_t> frame = Frame(20, 20, false);
+  Snapshot(frame, "_editor_box");
+  const int x = HostedRenderEffectEditor().X();
+  const int y = HostedRenderEffectEditor().Y();
+  EXPECT_EQ(x, (kWidth - assets::kEditorWidth) / 2);
+  ExpectColor(At(frame, x + 300, y + 40), {30, 60, 110}, "the panel's background");
+  ExpectColor(At(frame, x + 150 + 5, y + 61 + 5), kOkStates[0], "the add button");
+  ExpectColor(At(frame, x + 120 + 5, y + 61 + 5), {200, 200, 200}, "an arrow of the item group");
+  EXPECT_TRUE(AnyBright(frame, x + 205, y + 103, 32, 14)) << "a value";
+  ExpectColor(At(frame, 5, 5), {0, 0, 0}, "the dimmed screen");
+  CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+  for (int32_t n : {assets::kEditorBackground, assets::kEditorAddButton, assets::kEditorSaveButton,
+                    assets::kEditorClearButton, assets::kSpinUpArrow, assets::kSpinDownArrow})
+    assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
+}
+
+// Draws one number with the number renderer.
+class NumberWindow final : public CNewUIObj {
+ public:
+  NumberWindow(float x, float y, int number) : x_(x), y_(y), number_(number) {}
+  bool Render() override {
+    CNewUIRenderNumber::GetInstance().RenderNumber(x_, y_, number_, 1.3f);
+    return true;
+  }
+  bool Update() override { return true; }
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override { return true; }
+  float GetLayerDepth() override { return 1.0f; }
+
+ private:
+  float x_, y_;
+  int number_;
+};
+
+TEST_F(MessageBoxPixelsTest, ANegativeNumberKeepsItsDigitsShapesAfterTheMinusBar) {
+  test::WriteMessageBoxPictures(folder_.Path());
+  client::data::ClearPathCache();
+  CNewUIRenderNumber::GetInstance();
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(kNumberPicture, true);
+  ASSERT_TRUE(table.LoadImage(kNumberPicture, "Data\\Interface\\newui_number1.tga", GL_NEAREST, GL_CLAMP_TO_EDGE))
+      << "the sample folder's digits";
+  EXPECT_EQ(table.FindTexture(kNumberPicture)->ImageWidth, 128);
+  // -8 centred on x 100 at scale 1.3: 12 x 16 cells, the bar's cell at 88, the 8's at 97.6.
+  NumberWindow number(100, 50, -8);
+  windows_.AddUIObj(99, &number);
+  const std::vector<uint8_t> frame = Frame(0, 0, false);
+  windows_.RemoveUIObj(&number);
+  Snapshot(frame, "_number");
+  EXPECT_TRUE(AnyBright(frame, 91, 56, 5, 4)) << "the minus bar";
+  EXPECT_TRUE(AnyBright(frame, 100, 50, 8, 4)) << "the 8's top stroke";
+  ExpectColor(At(frame, 103, 55), {0, 0, 0}, "inside the 8's upper loop");
+  ExpectColor(At(frame, 103, 60), {0, 0, 0}, "inside the 8's lower loop");
+  ExpectColor(At(frame, 94, 52), {0, 0, 0}, "above the bar");
 }
 
 TEST_F(MessageBoxPixelsTest, RealMeasurerWrapsAtTheBoxWidths) {

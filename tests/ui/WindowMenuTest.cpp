@@ -12,7 +12,9 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
+#include "ui/MakeRenderMessageBox.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/kit/PanelFrames.h"
@@ -173,6 +175,119 @@ TEST_F(WindowMenuTest, RowsCloseTheMenuAndRunTheirAction) {
   ClickRow(0);
   EXPECT_EQ(resets, 1);
   EXPECT_TRUE(Manager().IsEmpty());
+}
+
+TEST_F(WindowMenuTest, TheEditorRowsRaiseTheRenderEffectEditorBox) {
+  ASSERT_NE(menu, nullptr);
+  GetWindowMenuHooks().editorAllowed = [] { return true; };
+  for (int row : {0, 2}) {
+    GetWindowMenuHooks().resetPanelOption = [row] { return row == 2; };
+    System().Show(kWindowMenuId);
+    ClickRow(row);
+    auto* box = dynamic_cast<CNewUIMakeRenderMessageBox*>(Manager().GetTopBox());
+    ASSERT_NE(box, nullptr) << "row " << row;
+    EXPECT_EQ(box->Width(), assets::kEditorWidth);
+    EXPECT_EQ(box->Height(), assets::kEditorHeight);
+    EXPECT_TRUE(HostedRenderEffectEditor().IsOpen()) << "the item preview follows the working record";
+    EXPECT_EQ(HostedRenderEffectEditor().X(), (1024 - assets::kEditorWidth) / 2);
+    EXPECT_EQ(HostedRenderEffectEditor().Y(), (768 - 51 - assets::kEditorHeight) / 2);
+    EXPECT_TRUE(box->HasCallback(kMsgBoxEventEscape));
+    EXPECT_TRUE(box->HasCallback(kMsgBoxEventKeyY));
+    EXPECT_FALSE(box->HasCallback(kMsgBoxEventEnter)) << "Enter does nothing";
+    EXPECT_FALSE(box->HasCallback(kMsgBoxEventOk));
+    Manager().DeleteAllMsgBoxes();
+    EXPECT_FALSE(HostedRenderEffectEditor().IsOpen()) << "the box took the preview with it";
+  }
+}
+
+TEST_F(WindowMenuTest, EscAndYCloseTheEditorBoxWithTheClickSound) {
+  for (unsigned key : {27u, static_cast<unsigned>('Y')}) {
+    ASSERT_TRUE(RaiseMakeRenderMessageBox());
+    ASSERT_NE(dynamic_cast<CNewUIMakeRenderMessageBox*>(Manager().GetTopBox()), nullptr);
+    sounds.Clear();
+    PressKeys({key});
+    ManagerFrame();
+    ReleaseKeys({key});
+    ManagerFrame();
+    ManagerFrame();
+    EXPECT_TRUE(Manager().IsEmpty()) << key;
+    EXPECT_EQ(sounds.Ids(), std::vector<int>{25}) << key;
+  }
+  ASSERT_TRUE(RaiseMakeRenderMessageBox());
+  PressKeys({13});
+  ManagerFrame();
+  ReleaseKeys({13});
+  ManagerFrame();
+  EXPECT_FALSE(Manager().IsEmpty()) << "Enter leaves the editor open";
+}
+
+TEST_F(WindowMenuTest, TheEditorBoxDimsTheScreenAndDrawsThePanel) {
+  ASSERT_TRUE(RaiseMakeRenderMessageBox());
+  auto* box = dynamic_cast<CNewUIMakeRenderMessageBox*>(Manager().GetTopBox());
+  ASSERT_NE(box, nullptr);
+  draw.calls.clear();
+  text.calls.clear();
+  box->Render();
+  const std::vector<kittest::DrawCall> rects = draw.OfKind("rect");
+  ASSERT_FALSE(rects.empty());
+  EXPECT_FLOAT_EQ(rects[0].w, 1024.0f) << "the dimming covers the screen";
+  const std::vector<kittest::DrawCall> quads = draw.Quads();
+  ASSERT_FALSE(quads.empty());
+  EXPECT_EQ(quads[0].texture, assets::kEditorBackground);
+  EXPECT_FLOAT_EQ(quads[0].x, static_cast<float>(HostedRenderEffectEditor().X()));
+  EXPECT_FLOAT_EQ(quads[0].y, static_cast<float>(HostedRenderEffectEditor().Y()));
+  // The values stand relative to the panel: the first is the item group.
+  ASSERT_GE(text.calls.size(), 11u);
+  EXPECT_EQ(text.calls[0].x, HostedRenderEffectEditor().X() + 76);
+  EXPECT_EQ(text.calls[0].y, HostedRenderEffectEditor().Y() + 64);
+  EXPECT_EQ(text.calls[0].alignment, 3);
+  EXPECT_TRUE(box->Update());
+}
+
+TEST_F(WindowMenuTest, TheResetRowsDriveTheResetPanelOnceItsRecordsArrive) {
+  ASSERT_NE(menu, nullptr);
+  CGMResetManager& resets = CGMResetManager::GetInstance();
+  resets.Reset();
+  bool option = true;
+  GetWindowMenuHooks().resetPanelOption = [&option] { return option; };
+  for (int id = 3237; id <= 3240; ++id) text::SetGlobalText(id, "text " + std::to_string(id));
+  const auto firstTwoLabels = [this] {
+    text.calls.clear();
+    menu->Render();
+    return std::vector<std::string>{text.calls.at(0).text, text.calls.at(1).text};
+  };
+  EXPECT_EQ(firstTwoLabels(), (std::vector<std::string>{"text 3239", "text 3240"}));
+  struct Step {
+    const char* what;
+    bool resetLoaded, masterLoaded;
+    int row;
+    bool open;
+    int mode;
+  };
+  const Step steps[] = {
+      {"nothing arrived: the clicks do nothing", false, false, 0, false, CGMResetManager::kResetMode},
+      {"the reset record opens the reset panel", true, false, 0, true, CGMResetManager::kResetMode},
+      {"the master record is still missing", true, false, 1, true, CGMResetManager::kResetMode},
+      {"the master record turns the panel over", true, true, 1, false, CGMResetManager::kMasterResetMode},
+      {"and opens it again", true, true, 1, true, CGMResetManager::kMasterResetMode},
+  };
+  for (const Step& step : steps) {
+    resets.SetResetInfoLoaded(step.resetLoaded);
+    resets.SetMasterResetInfoLoaded(step.masterLoaded);
+    System().Show(kWindowMenuId);
+    ClickRow(step.row);
+    EXPECT_EQ(resets.IsPanelOpen(), step.open) << step.what;
+    EXPECT_EQ(resets.PanelMode(), step.mode) << step.what;
+  }
+  EXPECT_EQ(firstTwoLabels(), (std::vector<std::string>{"text 3237", "text 3238"}));
+  option = false;
+  System().HidePanelWindows();
+  EXPECT_TRUE(resets.IsPanelOpen()) << "without the option the panel is left alone";
+  option = true;
+  System().HideSidePanels();
+  EXPECT_FALSE(resets.IsPanelOpen()) << "the side panels take the reset panel along";
+  resets.Reset();
+  text::ClearGlobalTexts();
 }
 
 TEST_F(WindowMenuTest, EscapeClosesTheMenuWithTheClickSound) {

@@ -21,6 +21,7 @@
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "text/UIRenderText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUIScrollBar.h"
@@ -127,18 +128,9 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
     client::PointerY = my;
     manager.UpdateMouseEvent();
     manager.Update();
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::BeginOrtho2D();
-    gfx::EnableAlphaTestWhite();
+    test::BeginUiFrame();
     manager.Render();
-    gfx::EndOrtho2D();
-    glFinish();
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels = test::EndUiFrame(kWidth, kHeight);
     return pixels;
   }
   static Rgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {

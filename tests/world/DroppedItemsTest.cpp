@@ -167,6 +167,16 @@ TEST_F(DroppedItemsTest, NewDropsFallWithASoundAndResentDropsLieOnTheGround) {
   for (int frame = 0; frame < 40 && falling.Object.Position[2] > kGround + 70.0f; ++frame) MoveDroppedItems(1.0f);
   EXPECT_FLOAT_EQ(falling.Object.Position[2], kGround + 70.0f) << "a sword rests 70 above the ground";
   EXPECT_FLOAT_EQ(falling.Object.Angle[0], 60.0f) << "and takes its resting pose";
+
+  DroppedItem& shield = Drop(ItemBytes(6 * 512), true, 10);
+  ASSERT_EQ(shield.Object.Type, 4376);
+  const float tilt = shield.Object.Angle[0];
+  MoveDroppedItems(1.0f);
+  ASSERT_GT(shield.Object.Position[2], kGround + 30.0f);
+  EXPECT_FLOAT_EQ(shield.Object.Angle[1], -shield.Object.Gravity * 10.0f) << "a falling shield tilts about y";
+  EXPECT_FLOAT_EQ(shield.Object.Angle[0], tilt);
+  for (int frame = 0; frame < 40 && shield.Object.Position[2] > kGround + 30.0f; ++frame) MoveDroppedItems(1.0f);
+  EXPECT_FLOAT_EQ(shield.Object.Position[2], kGround + 30.0f) << "and rests 30 above the ground";
 }
 
 TEST_F(DroppedItemsTest, NamesStayWithinTheirFieldWhateverIsAppended) {

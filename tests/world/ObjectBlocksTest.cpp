@@ -17,6 +17,7 @@
 #include "world/CustomMapTable.h"
 #include "world/TerrainCamera.h"
 #include "world/WorldObjectFile.h"
+#include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
 namespace {
@@ -430,7 +431,7 @@ TEST_F(ObjectFileCreationTest, RecordsBecomeObjectsAndNonFiniteOnesAreRefused) {
   test::WorldObjectSpec badAngle = spec(4, 500);
   badAngle.angle[1] = nan;
   Write(test::WorldObjectFile(3, 2, {spec(1, 100), spec(2, nan), badScale, badAngle, spec(5, 300)}));
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), 2);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), 2);
   const std::vector<OBJECT*> made = List(0);
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[0]->Type, 1);

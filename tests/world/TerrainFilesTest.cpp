@@ -17,6 +17,7 @@
 #include "text/GlobalText.h"
 #include "world/TerrainHeight.h"
 #include "world/WorldObjectFile.h"
+#include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
 namespace {

@@ -1,4 +1,5 @@
 #include "world/WorldObjectFile.h"
+#include "world/object/WorldObjectLists.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ class WorldObjectLoadTest : public ::testing::Test {
 
 TEST_F(WorldObjectLoadTest, CreatesEveryListedObjectUpToTheLastModel) {
   Write(test::WorldObjectFile(0, 33, {Spec(12032), Spec(12033), Spec(4)}));
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), 33);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), 33);
   ASSERT_EQ(g_created.size(), 2u);
   EXPECT_EQ(g_created[0].Type, 12032);
   EXPECT_EQ(g_created[1].Type, 4);
@@ -153,20 +154,25 @@ TEST_F(WorldObjectLoadTest, CreatesEveryListedObjectUpToTheLastModel) {
 TEST_F(WorldObjectLoadTest, WorldWithOwnLightsSetsThemForVersionThree) {
   GetMapManager().WorldActive = 132;
   Write(test::WorldObjectFile(3, 1, {Spec(4), Spec(5)}));
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), 1);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), 1);
   EXPECT_EQ(g_lit, (std::vector<uint16_t>{4})) << "only an object that was made";
   g_lit.clear();
   Write(test::WorldObjectFile(2, 1, {Spec(4)}));
-  LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj");
+  LoadWorldObjects("Data\\World2\\EncTerrain2.obj");
   EXPECT_TRUE(g_lit.empty());
+  GetMapManager().WorldActive = 10;
+  Write(test::WorldObjectFile(3, 1, {Spec(4)}));
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), 1);
+  EXPECT_TRUE(g_lit.empty()) << "another world keeps the created defaults";
+  EXPECT_EQ(LoadWorldObjects(nullptr), -1) << "a null path is the empty path";
 }
 
 TEST_F(WorldObjectLoadTest, BadFilesCreateNothing) {
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), -1);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), -1);
   Write({});
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), -1);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), -1);
   Write(test::WorldObjectFile(0, 1, {Spec(1), Spec(2)}, 3));
-  EXPECT_EQ(LoadWorldObjectFile("Data\\World2\\EncTerrain2.obj"), -1);
+  EXPECT_EQ(LoadWorldObjects("Data\\World2\\EncTerrain2.obj"), -1);
   // Unscrambled bytes do not read as the file.
   Write(Plain(0, 2));
   WorldObjectList list;

@@ -69,4 +69,25 @@ ICharacterEffectServices& CharacterEffectServices();
 // Registers the services (not owned); null puts the null answers back.
 void SetCharacterEffectServices(ICharacterEffectServices* services);
 
+// While the mesh inspector is on, makes the object (and mesh) its target for
+// the scope's life and puts the remembered target back on every exit.
+class AdminInspectScope {
+ public:
+  AdminInspectScope(OBJECT& object, int mesh) {
+    ICharacterEffectServices& services = CharacterEffectServices();
+    if (!services.AdminInspectorOn()) return;
+    active_ = true;
+    remembered_ = services.PushAdminInspectTarget(&object, mesh);
+  }
+  ~AdminInspectScope() {
+    if (active_) CharacterEffectServices().SetAdminInspectTarget(remembered_);
+  }
+  AdminInspectScope(const AdminInspectScope&) = delete;
+  AdminInspectScope& operator=(const AdminInspectScope&) = delete;
+
+ private:
+  bool active_ = false;
+  const void* remembered_ = nullptr;
+};
+
 }  // namespace qx::world

@@ -1,6 +1,7 @@
 // The ordered chains through which the map modules take over their own
-// monster models: trail, visual and attack-effect hooks. The chains start
-// empty; the current map (MapProcess) is asked after them by the callers.
+// monster models: trail, visual, attack-effect and drawn-visual hooks. The
+// chains start empty; the current map (MapProcess) is asked after them by
+// the callers.
 #pragma once
 
 #include <functional>
@@ -20,11 +21,13 @@ using MonsterHook = std::function<bool(CHARACTER&, OBJECT&, assets::BMD&)>;
 
 // The map modules register their hooks here in the order they are asked; a
 // chain stops at the first hook that reports the character handled (the
-// trail chain asks every hook).
+// trail chain asks every hook). render holds the drawn visuals of the models
+// without effects of their own, asked while the character is drawn.
 struct MonsterHookChains {
   std::vector<MonsterHook> trail;
   std::vector<MonsterHook> visual;
   std::vector<MonsterHook> attackEffect;
+  std::vector<MonsterHook> render;
 };
 MonsterHookChains& GetMonsterHookChains();
 

@@ -58,8 +58,10 @@ float WorldSine(double k);
 int64_t TimeMod(int64_t m, bool negate = false);
 
 // The world point of a bone of the posed model (with local offset, may be
-// null): false when the model or the buffer has no such bone.
-bool BonePoint(const assets::BMD& model, const client::Matrix34* bones, int bone, const float* local, float out[3]);
+// null): false when the model or the buffer has no such bone. Without world
+// the bone matrix alone places the point (bones posed at their origin).
+bool BonePoint(const assets::BMD& model, const client::Matrix34* bones, int bone, const float* local, float out[3],
+               bool world = true);
 
 }  // namespace partdraw
 }  // namespace qx::world

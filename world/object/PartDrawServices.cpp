@@ -4,6 +4,8 @@
 #include "graphics/ModelEffectsOption.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
+#include "world/object/FlameEmitters.h"
+#include "world/object/ObjectVisuals.h"
 
 namespace qx::world {
 
@@ -36,6 +38,12 @@ bool IPartDrawServices::HeroIsThreeStageClass() {
 }
 
 int IPartDrawServices::RenderLevel() { return client::graphics::GetModelEffectsOption().renderLevel; }
+
+void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTimeMs) {
+  world::UpdateFlameEmitterRegistry(baseWorld, worldTimeMs);
+}
+
+void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
 
 IPartDrawServices& PartDrawServices() { return *g_partDrawServices; }
 

@@ -63,10 +63,10 @@ class IPartDrawServices {
   virtual int RenderLevel();
 
   // ---- The other share of the world objects and the map modules
-  // Drops stale flame emitter states (world 132).
-  virtual void UpdateFlameEmitterRegistry(int /*baseWorld*/, double /*worldTimeMs*/) {}
-  // The per-map visuals that follow an object's body.
-  virtual void RenderObjectVisual(OBJECT& /*object*/) {}
+  // Drops stale flame emitter states (world 132); by default the flame registry's own update.
+  virtual void UpdateFlameEmitterRegistry(int baseWorld, double worldTimeMs);
+  // The per-map visuals that follow an object's body; by default the object visuals.
+  virtual void RenderObjectVisual(OBJECT& object);
   // (world, type) pairs drawn whatever the view test says, and pairs taking the after pass.
   virtual bool IsAlwaysDrawnObject(const OBJECT& /*object*/) { return false; }
   virtual bool IsAfterPassObject(const OBJECT& /*object*/) { return false; }

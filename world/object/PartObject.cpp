@@ -140,26 +140,6 @@ class PartLevelScope {
   uint8_t excellent_;
 };
 
-// Puts the admin inspector's remembered target back on every exit.
-class InspectScope {
- public:
-  InspectScope(OBJECT& o, int mesh) {
-    ICharacterEffectServices& services = CharacterEffectServices();
-    if (!services.AdminInspectorOn()) return;
-    active_ = true;
-    remembered_ = services.PushAdminInspectTarget(&o, mesh);
-  }
-  ~InspectScope() {
-    if (active_) CharacterEffectServices().SetAdminInspectTarget(remembered_);
-  }
-  InspectScope(const InspectScope&) = delete;
-  InspectScope& operator=(const InspectScope&) = delete;
-
- private:
-  bool active_ = false;
-  const void* remembered_ = nullptr;
-};
-
 }  // namespace
 
 int PartClothKind(int model) {
@@ -174,7 +154,7 @@ int PartClothKind(int model) {
 void RenderPartObject(OBJECT& o, int type, _PART_t* part, const float light[3], float alpha, int levelBits,
                       int excellentOption, int ancientOption, bool globalBones, bool hideSkin, bool translate,
                       int glowMode, int renderFlags) {
-  const InspectScope inspect(o, -1);
+  const AdminInspectScope inspect(o, -1);
   const client::FrameProfilerStage stage("o_part");
   const client::FrameProfilerStage category(FxDrawCategory == 1 ? "op_char" : FxDrawCategory == 2 ? "op_fx" : "op_other");
   if (alpha <= 0.01f) return;

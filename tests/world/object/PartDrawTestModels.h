@@ -23,12 +23,12 @@ class TestModels {
   TestModels(const TestModels&) = delete;
   TestModels& operator=(const TestModels&) = delete;
 
-  // A model of meshes × bones (one action of two keys) in slot n.
-  assets::BMD& Put(int n, int meshes = 4, int bones = 8) {
+  // A model of meshes × bones (actions of two keys, one by default) in slot n.
+  assets::BMD& Put(int n, int meshes = 4, int bones = 8, int actions = 1) {
     assets::BMD* m = assets::CGMModelManager::GetInstance().TableRecord(n);
     EXPECT_NE(m, nullptr);
     m->Release();
-    const std::vector<uint8_t> body = test::WriteModelBody(test::SampleModelSpec(meshes, bones, 1, 2));
+    const std::vector<uint8_t> body = test::WriteModelBody(test::SampleModelSpec(meshes, bones, actions, 2));
     EXPECT_TRUE(m->ReadBody(body.data(), 0, body.size()));
     m->Loaded = true;
     m->ModelIndex = n;

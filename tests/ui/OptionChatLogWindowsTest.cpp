@@ -1,0 +1,192 @@
+// The options window (35) and the chat log window (41) as windows of the
+// system: their places and constants, the options' switches, gauges and
+// close button through the manager's passes, the save on closing, the chat
+// log's newest lines, and teardown without dangling registrations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
+#include "text/ScreenAnchors.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
+#include "ui/WindowIds.h"
+
+namespace qx::ui::kittest {
+namespace option_chat_log_windows_test {
+
+class OptionChatLogWindowsTest : public KitFixture {
+ protected:
+  OptionChatLogWindowsTest() {
+    GetWindowSystemHooks() = WindowSystemHooks{};
+    GetWindowSystemHooks().saveGameOptions = [this] { ++saves; };
+    GetChatLogWindow()->Clear();
+    CNewUISystem::Destroy();
+    CNewUISystem::Create();
+  }
+  ~OptionChatLogWindowsTest() override {
+    CNewUISystem::Destroy();
+    GetWindowSystemHooks() = WindowSystemHooks{};
+    GetChatLogWindow()->Clear();
+    text::ClearGlobalTexts();
+  }
+  static CNewUISystem& System() { return *CNewUISystem::GetInstance(); }
+  static CNewUIOptionWindow& Options() { return *System().GetOptionWindow(); }
+  // A press and release at (x, y) through the system's frame.
+  void ClickAt(int x, int y) {
+    MoveMouse(static_cast<float>(x), static_cast<float>(y));
+    LeftFrame(true);
+    System().Update();
+    LeftFrame(false);
+    System().Update();
+  }
+  int saves = 0;
+};
+
+TEST_F(OptionChatLogWindowsTest, CreateRegistersBothWithTheirPlacesAndConstants) {
+  CNewUIObjManager& manager = *System().GetWindowManager();
+  ASSERT_EQ(manager.FindUIObj(kOptionWindowId), &Options());
+  ASSERT_EQ(manager.FindUIObj(kChatLogWindowId), GetChatLogWindow());
+  EXPECT_EQ(System().GetChatLogWindow(), GetChatLogWindow());
+  EXPECT_EQ(Options().X(), static_cast<int>(text::CenterOnScreenX(190)));
+  EXPECT_EQ(Options().Y(), 70);
+  EXPECT_EQ(GetChatLogWindow()->X(), 0);
+  EXPECT_EQ(GetChatLogWindow()->Y(), 768 - 480 + 383);
+  EXPECT_EQ(GetChatLogWindow()->VisibleLines(), 6);
+  for (unsigned id : {kOptionWindowId, kChatLogWindowId}) {
+    INewUIBase* window = manager.FindUIObj(id);
+    EXPECT_FLOAT_EQ(window->GetLayerDepth(), FindWindowIdRecord(id)->layerDepth) << id;
+    EXPECT_FLOAT_EQ(window->GetKeyEventOrder(), FindWindowIdRecord(id)->keyEventOrder) << id;
+  }
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+  EXPECT_FALSE(Options().HasControls()) << "the option pages wait for the chat input";
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  EXPECT_TRUE(Options().HasControls());
+  EXPECT_TRUE(System().IsVisible(kChatLogWindowId));
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+}
+
+TEST_F(OptionChatLogWindowsTest, ClosingTheOptionsSavesThemEveryWay) {
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  System().Show(kOptionWindowId);
+  EXPECT_TRUE(System().IsVisible(kOptionWindowId));
+  EXPECT_EQ(saves, 0);
+  System().Hide(kOptionWindowId);
+  EXPECT_EQ(saves, 1) << "closing from the system";
+  System().Show(kOptionWindowId);
+  client::GetInputState().SetKey(27, true);
+  UpdateKeyStates();
+  System().Update();
+  client::GetInputState().SetKey(27, false);
+  UpdateKeyStates();
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+  EXPECT_EQ(saves, 2) << "Esc";
+  System().Show(kOptionWindowId);
+  sounds.Clear();
+  ClickAt(Options().X() + 95, Options().Y() + 194);  // the close button
+  EXPECT_FALSE(System().IsVisible(kOptionWindowId));
+  EXPECT_EQ(saves, 3) << "the close button";
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
+  client::GetInputState().SetKey(27, true);
+  UpdateKeyStates();
+  EXPECT_TRUE(Options().UpdateKeyEvent()) << "closed: Esc goes on to the others";
+}
+
+TEST_F(OptionChatLogWindowsTest, ClicksFlipTheSwitchesAndSetTheGauges) {
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  System().Show(kOptionWindowId);
+  const int x = Options().X(), y = Options().Y();
+  ClickAt(x + 60, y + 46);
+  EXPECT_FALSE(Options().IsAutoAttackOn());
+  ClickAt(x + 60, y + 68);
+  EXPECT_TRUE(Options().IsWhisperSoundOn());
+  ClickAt(x + 60, y + 90);
+  EXPECT_FALSE(Options().IsHelpSlideOn());
+  ClickAt(x + 60, y + 46);
+  EXPECT_TRUE(Options().IsAutoAttackOn()) << "a second click flips it back";
+  // The gauges: 150 units from x + 20, in steps of 15 (volume) and 30 (render).
+  ClickAt(x + 20 + 2, y + 130);
+  EXPECT_EQ(Options().GetVolumeLevel(), 0);
+  ClickAt(x + 20 + 149, y + 130);
+  EXPECT_EQ(Options().GetVolumeLevel(), 9);
+  ClickAt(x + 20 + 65, y + 162);
+  EXPECT_EQ(Options().GetRenderLevel(), 2);
+  EXPECT_TRUE(System().IsVisible(kOptionWindowId));
+  EXPECT_EQ(saves, 0) << "switching saves nothing before the window closes";
+  MoveMouse(static_cast<float>(x + 5), static_cast<float>(y + 5));
+  EXPECT_FALSE(Options().UpdateMouseEvent()) << "the mouse inside is the window's";
+  MoveMouse(static_cast<float>(x - 5), static_cast<float>(y + 5));
+  EXPECT_TRUE(Options().UpdateMouseEvent());
+}
+
+TEST_F(OptionChatLogWindowsTest, TheOptionWindowDrawsItsValues) {
+  text::SetGlobalText(385, "Options");
+  text::SetGlobalText(389, "Volume");
+  Options().SetVolumeLevel(7);
+  Options().SetWhisperSound(true);
+  draw.calls.clear();
+  Options().Render();
+  std::vector<std::string> texts;
+  for (const TextCall& call : text.calls) texts.push_back(call.text);
+  ASSERT_GE(texts.size(), 7u);
+  EXPECT_EQ(texts[0], "Options");
+  EXPECT_EQ(text.calls[0].font, kKitFontBold);
+  EXPECT_EQ(texts[4], "Volume 7");
+  // Three switch boxes, all on by default but whisper; each "on" adds its mark.
+  size_t marks = 0;
+  for (const DrawCall& call : draw.OfKind("rect"))
+    if (call.w == 6 && call.h == 6) ++marks;
+  EXPECT_EQ(marks, 3u);
+  Options().SetAutoAttack(false);
+  draw.calls.clear();
+  Options().Render();
+  marks = 0;
+  for (const DrawCall& call : draw.OfKind("rect"))
+    if (call.w == 6 && call.h == 6) ++marks;
+  EXPECT_EQ(marks, 2u);
+}
+
+TEST_F(OptionChatLogWindowsTest, TheChatLogDrawsItsNewestLinesLowest) {
+  CNewUIChatLogWindow& log = *GetChatLogWindow();
+  log.Render();
+  EXPECT_TRUE(text.calls.empty()) << "no lines, nothing drawn";
+  EXPECT_TRUE(draw.calls.empty());
+  for (int i = 0; i < 8; ++i) log.AddText(i == 7 ? "Hero" : "", "line " + std::to_string(i), i == 6 ? 4 : 1, 0, nullptr);
+  log.Render();
+  ASSERT_EQ(text.calls.size(), 6u);
+  EXPECT_EQ(text.calls[0].text, "line 2");
+  EXPECT_EQ(text.calls[5].text, "Hero : line 7");
+  EXPECT_EQ(text.calls[5].y, log.Y() - 13);
+  EXPECT_EQ(text.calls[0].y, log.Y() - 6 * 13);
+  EXPECT_EQ(text.calls[4].textColor, ChatLogLineColor(TYPE_ERROR_MESSAGE));
+  EXPECT_NE(ChatLogLineColor(TYPE_ERROR_MESSAGE), ChatLogLineColor(TYPE_CHAT_MESSAGE));
+  EXPECT_TRUE(log.UpdateMouseEvent()) << "the mouse passes through";
+  EXPECT_TRUE(log.UpdateKeyEvent());
+}
+
+TEST_F(OptionChatLogWindowsTest, TeardownLeavesNoRegistrationBehind) {
+  ASSERT_TRUE(System().LoadMainSceneInterface());
+  GetChatLogWindow()->AddText("", "kept", 3, 0, nullptr);
+  System().Release();
+  EXPECT_EQ(System().GetWindow(kOptionWindowId), nullptr);
+  EXPECT_EQ(System().GetWindow(kChatLogWindowId), nullptr);
+  EXPECT_EQ(System().GetWindowManager()->FindUIObj(kChatLogWindowId), nullptr);
+  EXPECT_EQ(GetChatLogWindow()->Lines().size(), 1u) << "the chat log outlives the windows";
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();  // a new manager: the chat log registers again
+  EXPECT_EQ(System().GetWindowManager()->FindUIObj(kChatLogWindowId), GetChatLogWindow());
+  CNewUISystem::Destroy();
+  CNewUIObjManager other;
+  EXPECT_TRUE(GetChatLogWindow()->Create(&other, 0, 300, 4));
+  EXPECT_EQ(other.FindUIObj(kChatLogWindowId), GetChatLogWindow());
+  GetChatLogWindow()->Unregister();
+  EXPECT_EQ(other.FindUIObj(kChatLogWindowId), nullptr);
+  EXPECT_FALSE(GetChatLogWindow()->Create(nullptr, 0, 0, 6));
+  CNewUISystem::Create();
+}
+
+}  // namespace option_chat_log_windows_test
+}  // namespace qx::ui::kittest

@@ -1,0 +1,108 @@
+#include "ui/MakeRenderMessageBox.h"
+
+#include <memory>
+#include <string>
+
+#include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "assets/ModelManager.h"
+#include "audio/AudioService.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr int kMakeRenderClickSound = 25;
+constexpr float kMakeRenderDepth = 3.0f;
+// Item models follow the fixed models; the working record's type is the item's.
+constexpr int kMakeRenderItemModelBase = 1304;
+constexpr int kMakeRenderTextHeight = 12;
+
+const assets::BMD* WorkingItemModel() {
+  const int type = assets::CGMRenderGroupMesh::GetInstance().WorkingRecord().Type;
+  return type >= 0 ? assets::GetModel(kMakeRenderItemModelBase + type) : nullptr;
+}
+
+}  // namespace
+
+assets::RenderEffectEditor& HostedRenderEffectEditor() {
+  static assets::RenderEffectEditor editor;
+  return editor;
+}
+
+CNewUIMakeRenderMessageBox::CNewUIMakeRenderMessageBox() = default;
+
+CNewUIMakeRenderMessageBox::~CNewUIMakeRenderMessageBox() { HostedRenderEffectEditor().Close(); }
+
+assets::EditorInput CNewUIMakeRenderMessageBox::CurrentInput() {
+  assets::EditorInput input;
+  input.mouseX = static_cast<int>(client::PointerX);
+  input.mouseY = static_cast<int>(client::PointerY);
+  input.leftReleased = IsKeyRelease(kKeyLeftButton);
+  input.leftHeld = IsKeyPress(kKeyLeftButton) || IsKeyRepeat(kKeyLeftButton);
+  input.nowMs = client::GetClientElapsedMs();
+  return input;
+}
+
+bool CNewUIMakeRenderMessageBox::Update() {
+  HostedRenderEffectEditor().UpdateEditor(CurrentInput(), WorkingItemModel());
+  return true;
+}
+
+bool CNewUIMakeRenderMessageBox::Render() {
+  IKitDrawLayer& layer = KitDraw();
+  layer.EnableAlphaTest(true);
+  layer.SetColor(1, 1, 1, 1);
+  RenderDimBackground(true);
+  layer.EnableAlphaTest(true);
+  const assets::RenderEffectEditor& editor = HostedRenderEffectEditor();
+  for (const assets::EditorImage& image : editor.Images(CurrentInput()))
+    RenderImageOffset(image.texture, static_cast<float>(image.x), static_cast<float>(image.y),
+                      static_cast<float>(image.width), static_cast<float>(image.height), 0.0f,
+                      static_cast<float>(image.sourceV));
+  IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontNormal);
+  text.SetBgColor(0);
+  for (const assets::EditorText& value : editor.ValueTexts(WorkingItemModel())) {
+    text.SetTextColor(value.color);
+    text.RenderText(editor.X() + value.x, editor.Y() + value.y, value.text.c_str(), value.width,
+                    value.width > 0 ? kMakeRenderTextHeight : 0, value.width > 0 ? 3 : 1);
+  }
+  layer.DisableAlphaBlend();
+  return true;
+}
+
+bool CNewUIMakeRenderMessageBoxLayout::SetLayout() {
+  CNewUIMakeRenderMessageBox* box = GetMsgBox();
+  if (box == nullptr) return false;
+  const int screenWidth = static_cast<int>(client::GetScreenWidth());
+  const int screenHeight = static_cast<int>(client::GetScreenHeight());
+  box->Create(static_cast<float>(static_cast<int>((screenWidth - assets::kEditorWidth) * 0.5)),
+              static_cast<float>(static_cast<int>((screenHeight - kBottomBarHeight - assets::kEditorHeight) * 0.5)),
+              assets::kEditorWidth, assets::kEditorHeight, kMakeRenderDepth);
+  box->AddCallback(MakeRenderBoxCloseCallback, kMsgBoxEventEscape);
+  box->AddCallback(MakeRenderBoxCloseCallback, kMsgBoxEventKeyY);
+  assets::RenderEffectEditor& editor = HostedRenderEffectEditor();
+  editor.Place(screenWidth, screenHeight);
+  editor.Open();
+  return true;
+}
+
+int MakeRenderBoxCloseCallback(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  audio::PlaySoundEffect(kMakeRenderClickSound);
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
+  return kMsgBoxHandled;
+}
+
+bool RaiseMakeRenderMessageBox() {
+  std::unique_ptr<CNewUIMakeRenderMessageBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+}  // namespace qx::ui

@@ -1,0 +1,34 @@
+#include "ui/WindowSystemNeighbours.h"
+
+#include "app/ClientWindowContext.h"
+#include "ui/GMResetManager.h"
+#include "ui/WindowMenu.h"
+
+namespace qx::ui {
+
+namespace {
+
+IWindowSystemNeighbours& DefaultWindowNeighbours() {
+  static IWindowSystemNeighbours neighbours;
+  return neighbours;
+}
+
+IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
+  static IWindowSystemNeighbours* neighbours = nullptr;
+  return neighbours;
+}
+
+}  // namespace
+
+void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
+
+int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
+
+IWindowSystemNeighbours& WindowNeighbours() {
+  IWindowSystemNeighbours* registered = RegisteredWindowNeighbours();
+  return registered != nullptr ? *registered : DefaultWindowNeighbours();
+}
+
+void SetWindowSystemNeighbours(IWindowSystemNeighbours* neighbours) { RegisteredWindowNeighbours() = neighbours; }
+
+}  // namespace qx::ui

@@ -1,0 +1,49 @@
+// What opening and closing windows asks of the HUD, the friend list, the
+// inventory extension, the world and the layout registry. Until those parts
+// register their own answers the defaults do nothing and the right edge of
+// the play area is the UI width; tests register a recording set.
+#pragma once
+
+namespace qx::ui {
+
+class IWindowSystemNeighbours {
+ public:
+  virtual ~IWindowSystemNeighbours() = default;
+  // The main frame's menu button 0..5, pressed or released.
+  virtual void SetMenuButtonState(int /*button*/, bool /*pressed*/) {}
+  // The friend window's own window manager.
+  virtual void OpenFriendMainWindow(int /*x*/, int /*y*/) {}
+  virtual void HideAllFriendWindows() {}
+  // Places a window beside the inventory (4, 13, 69, 74, 77, 78).
+  virtual void SetWindowPos(unsigned /*id*/, int /*x*/, int /*y*/) {}
+  // The inventory extension's own placement for the opening window (0: for
+  // itself); true when it placed itself.
+  virtual bool PlaceInvenExpansionFor(unsigned /*id*/) { return false; }
+  // The inventory extension stands in its extended state.
+  virtual bool IsInvenExpansionExtended() { return false; }
+  virtual bool IsCursedTempleWorld() { return false; }
+  // The own shop's open button.
+  virtual void SetShopOpenButtonLocked(bool /*locked*/) {}
+  // The reset panel manager's panel (closed when the reset-panel option is on).
+  virtual void HideResetPanel();
+  // The right edge of the play area in UI units.
+  virtual int GameViewRight();
+  // The durability panel (55) and the buff list (56) against the right edge.
+  virtual void PlaceAtRight(unsigned /*id*/, int /*right*/) {}
+  virtual bool IsEnduranceInfoToggled() { return false; }
+  // The party list follows the right edge, and its placement there.
+  virtual bool PartyListFollowsRightEdge() { return false; }
+  virtual void PlacePartyListAtX(int /*x*/) {}
+  // The trade window gives the held item back and cancels the trade.
+  virtual void CancelTrade() {}
+  // The retained-mode layout registry.
+  virtual void ClearLayouts() {}
+  virtual void RegisterLayout(const char* /*name*/, const char* /*path*/) {}
+};
+
+// The registered set, or the defaults.
+IWindowSystemNeighbours& WindowNeighbours();
+// Registers a set (not owned); null restores the defaults.
+void SetWindowSystemNeighbours(IWindowSystemNeighbours* neighbours);
+
+}  // namespace qx::ui
