@@ -60,6 +60,17 @@ struct LinkedFx {
     S(32114, at, scale, r, g, b, first);
     S(32114, at, scale, r, g, b, 360.0f - first);
   }
+  // Sprites at consecutive bones from firstBone on, one scale per bone; the
+  // link object's bones when linkBones is set, else the item's.
+  void SpritesAlongBones(int type, int firstBone, std::initializer_list<float> scales, float r, float g, float b,
+                         bool linkBones) const {
+    int bone = firstBone;
+    for (float scale : scales) {
+      float at[3];
+      if (linkBones ? LinkBone(bone, at) : Bone(bone, at)) S(type, at, scale, r, g, b);
+      ++bone;
+    }
+  }
   // A sprite at each bone of a list with its own scale.
   void SpritesAtBones(int type, std::initializer_list<int> bones, float scale, float r, float g, float b) const {
     for (int bone : bones) {
@@ -134,11 +145,7 @@ void LinkedModel1332(const LinkedFx& fx) {
       fx.Spawn().SpawnJointPaced(32223, at, at, fx.d.owner.Angle, 17, &fx.d.owner, 25.0f);
     }
   }
-  const float scales[] = {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.1f};
-  for (int i = 0; i < 6; ++i) {
-    float at[3];
-    if (fx.Bone(2 + i, at)) fx.S(32402, at, scales[i], 0.0f, 0.3f, 0.7f);
-  }
+  fx.SpritesAlongBones(32402, 2, {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.1f}, 0.0f, 0.3f, 0.7f, false);
 }
 
 void LinkedModel2344(LinkedFx& fx) {
@@ -442,16 +449,10 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
         fx.S(32002, at, 0.5f, 0.8f, 0.6f, 0.2f);
         fx.S(32002, at, 0.3f, 0.3f, 0.8f, 0.7f);
       }
-      {
-        const float scales[] = {0.8f, 0.7f, 0.7f, 0.7f, 0.6f, 0.5f, 0.5f};
-        for (int i = 0; i < 7; ++i)
-          if (fx.LinkBone(1 + i, at)) fx.S(32402, at, scales[i], 0.9f, 0.1f, 0.1f);
-      }
+      fx.SpritesAlongBones(32402, 1, {0.8f, 0.7f, 0.7f, 0.7f, 0.6f, 0.5f, 0.5f}, 0.9f, 0.1f, 0.1f, true);
       break;
     case 1331: {
-      const float scales[] = {0.6f, 0.5f, 0.5f, 0.5f, 0.4f, 0.3f, 0.3f};
-      for (int i = 0; i < 7; ++i)
-        if (fx.LinkBone(1 + i, at)) fx.S(32402, at, scales[i], 0.1f, 0.9f, 0.1f);
+      fx.SpritesAlongBones(32402, 1, {0.6f, 0.5f, 0.5f, 0.5f, 0.4f, 0.3f, 0.3f}, 0.1f, 0.9f, 0.1f, true);
       for (int bone = 1; bone <= 7; ++bone)
         if (LinkedOneTimeIn(4) && fx.LinkBone(bone, at)) fx.P(32290, at, draw.link.Angle, 1, 1, 1, 12, 0.5f);
       break;
@@ -632,9 +633,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
       break;
     }
     case 3894: {
-      const float scales[] = {0.8f, 0.4f, 0.8f, 0.8f, 2.0f, 0.8f};
-      for (int i = 0; i < 6; ++i)
-        if (fx.Bone(4 + i, at)) fx.S(32002, at, scales[i], 0.8f, 0.3f, 0.1f);
+      fx.SpritesAlongBones(32002, 4, {0.8f, 0.4f, 0.8f, 0.8f, 2.0f, 0.8f}, 0.8f, 0.3f, 0.1f, false);
       const float q = std::fabs(LinkedFxSin(0.001)) * 0.8f + 0.2f, k = LinkedFxRandomDiv(10, 20.0f) + 0.8f;
       for (int bone : {2, 3}) {
         if (!fx.Bone(bone, at)) continue;
@@ -689,9 +688,7 @@ void RenderLinkedItemEffects(const LinkedItemDraw& draw) {
     case 4393: {
       fx.SpritesAtLinkBones(32002, {4, 5, 6, 7, 8, 9, 10}, 1.5f, 0.8f, 0.6f, 0.2f);
       const float q = std::fabs(LinkedFxSin(0.0005));
-      const float scales[] = {0.5f, 0.3f, 0.3f};
-      for (int i = 0; i < 3; ++i)
-        if (fx.LinkBone(1 + i, at)) fx.S(32231, at, scales[i], q, q, q);
+      fx.SpritesAlongBones(32231, 1, {0.5f, 0.3f, 0.3f}, q, q, q, true);
       break;
     }
     case 4394:
