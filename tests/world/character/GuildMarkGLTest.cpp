@@ -18,6 +18,8 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/character/AttachmentServices.h"
+#include "world/character/CharacterAttachments.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/GuildMarkDraw.h"
 
@@ -140,6 +142,52 @@ TEST_F(GuildMarkGLTest, TheMarkQuadCoversThePixelsItsMatrixPredicts) {
   int lit = 0;
   for (size_t i = 0; i < back.size(); i += 4) lit += back[i] > 20 ? 1 : 0;
   EXPECT_EQ(lit, 0);
+}
+
+// The mark builder of a registered guild, and an emblem cache that may hold a
+// downloaded emblem.
+class MarkServices final : public ICharacterAttachmentServices {
+ public:
+  MarkServices() { SetCharacterAttachmentServices(this); }
+  ~MarkServices() override { SetCharacterAttachmentServices(nullptr); }
+  bool IsGuildMarkRegistered(int guildIndex) override { return guildIndex == 12; }
+  void BuildGuildMarkTexture(int guildIndex, int flag) override { built.push_back({guildIndex, flag}); }
+  bool BindGuildEmblemTexture(int) override { return false; }
+  std::vector<std::array<int, 2>> built;
+};
+
+TEST_F(GuildMarkGLTest, ARegisteredGuildBuildsItsMarkAndDrawsIt) {
+  test::ScopedModel player(MODEL_PLAYER, 1, 30);
+  MarkServices services;
+  CHARACTER c;
+  OBJECT& o = c.Object;
+  o.Type = MODEL_PLAYER;
+  o.Alpha = 1.0f;
+  o.AllocateBoneTransform(30);
+  client::Matrix34* bones = o.GetBoneBuffer();
+  for (int b = 0; b < 30; ++b)
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 4; ++k) bones[b][r][k] = r == k ? 1.0f : 0.0f;
+  o.Position[0] = 10.0f;
+  o.Position[1] = 38.0f;
+  o.Angle[2] = 90.0f;
+  MarkTextureGuild = -1;
+
+  for (bool mirrored : {false, true}) {
+    View(mirrored);
+    c.GuildMarkIndex = 13;
+    RenderCharacterGuildMark(c, o);
+    c.GuildMarkIndex = 12;
+    RenderCharacterGuildMark(c, o);
+    const std::vector<uint8_t> frame = test::ReadWindowPixels(kSize);
+    int red = 0;
+    for (size_t i = 0; i < frame.size(); i += 4) red += frame[i] > 180 && frame[i + 1] < 90 ? 1 : 0;
+    if (red > 0) break;
+    ASSERT_FALSE(mirrored) << "the mark shows from one side";
+  }
+  ASSERT_FALSE(services.built.empty());
+  for (const auto& b : services.built) EXPECT_EQ(b, (std::array<int, 2>{12, 1})) << "only the registered guild is built";
+  EXPECT_EQ(MarkTextureGuild, 12);
 }
 
 }  // namespace guild_mark_gl_test
