@@ -25,6 +25,12 @@ class IEffectSpawner {
   // The same at once, on every frame (character reactions, death and dust effects).
   virtual void SpawnEffect(int /*type*/, const float* /*position*/, const float* /*angle*/, const float* /*light*/,
                            int /*subType*/, OBJECT* /*owner*/) {}
+  // An effect that follows a bone of its owner: the sub-type value s and the
+  // owner's link bone go to the effect's set-up.
+  virtual void SpawnEffectOnBone(int type, const float* position, const float* angle, const float* light,
+                                 int subType, OBJECT* owner, int /*s*/, int /*linkBone*/) {
+    SpawnEffect(type, position, angle, light, subType, owner);
+  }
   virtual void SpawnJoint(int /*type*/, const float* /*start*/, const float* /*target*/, const float* /*angle*/,
                           int /*subType*/, OBJECT* /*owner*/, float /*scale*/) {}
   virtual void SpawnParticle(int /*type*/, const float* /*position*/, const float* /*angle*/,

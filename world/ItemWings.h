@@ -14,6 +14,9 @@ namespace qx::world {
 // and value pairs and four excellent-bit id and value pairs.
 struct CustomWingEntry {
   int defenseStep = 0;
+  // How the wing hangs: 0 on bone 47 without the attach matrix, 2 at its
+  // fixed anchor on bone 47, any other value on bone 19 with the attach matrix.
+  int attachMode = 0;
   int addOptions[3][2] = {};
   int excellentOptions[4][2] = {};
 };

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
+#include "tests/support/WrappedImageWriter.h"
 
 namespace qx::test {
 
@@ -59,6 +64,30 @@ inline void UseWindowPixelProjection(int width, int height) {
   glDisable(GL_DEPTH_TEST);
   client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};
   client::graphics::GetGLStateCache().lastBoundTexture = client::graphics::kTextureRebindMarker;
+}
+
+// The size × size window's pixels as RGBA rows, bottom row first.
+inline std::vector<uint8_t> ReadWindowPixels(int size) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// Writes the pixels (as ReadWindowPixels gives them) as folder/fileName in
+// PNG, top row first, when the environment variable names a folder.
+inline void WriteSnapshotPng(const char* folderVariable, const std::string& fileName,
+                             const std::vector<uint8_t>& frame, int size) {
+  const char* dir = std::getenv(folderVariable);
+  if (dir == nullptr) return;
+  const size_t row = static_cast<size_t>(size) * 4;
+  std::vector<uint8_t> flipped;
+  for (int y = size - 1; y >= 0; --y)
+    flipped.insert(flipped.end(), frame.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * row),
+                   frame.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y + 1) * row));
+  const std::vector<uint8_t> png = EncodePng(size, size, 4, flipped);
+  std::ofstream(std::string(dir) + "/" + fileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 // Opens a GL context for the test body or skips the test.

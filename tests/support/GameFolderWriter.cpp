@@ -1,6 +1,8 @@
 #include "tests/support/CharacterScenePictures.h"
 #include "tests/support/GameFolderWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -23,6 +25,7 @@
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
+#include "world/character/WeaponGlows.h"
 
 namespace qx::test {
 
@@ -167,6 +170,30 @@ void WriteFileUnder(const std::filesystem::path& root, const std::string& relati
   if (!out) throw std::runtime_error("cannot write " + target.string());
 }
 
+void WriteEffectTextures(const std::filesystem::path& root) {
+  constexpr int kSide = 16;
+  int tint = 0;
+  for (const char* name : world::kWeaponGlowTextures) {
+    // A bright centre fading to black at the rim, in a colour of its own.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSide - 0.5f, dy = (static_cast<float>(y) + 0.5f) / kSide - 0.5f;
+        const float d = std::min(1.0f, 2.0f * std::sqrt(dx * dx + dy * dy));
+        const float v = (1.0f - d) * (1.0f - d);
+        for (int c = 0; c < 3; ++c) {
+          const float weight = c == tint % 3 ? 1.0f : 0.6f;
+          pixels.push_back(static_cast<uint8_t>(255.0f * v * weight));
+        }
+      }
+    }
+    ++tint;
+    std::string file = name;
+    file = "Data/Effect/" + file.substr(0, file.rfind('.')) + ".OZJ";
+    WriteFileUnder(root, file, WrapImage(EncodeJpeg(kSide, kSide, 3, pixels), kOzjPrefix));
+  }
+}
+
 void WriteMinimalGameFolder(const std::filesystem::path& root) {
   auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
   WriteFileUnder(root, "Data/Custom/deployment.ini", text(DeploymentIniText()));
@@ -189,6 +216,7 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
   // What the start-up asset load reads, so it passes without a failure box;
   // the pictures written after it replace its small ones.
   WriteStartupAssetFiles(root);
+  WriteEffectTextures(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);
   // The character and loading scenes' pictures (over the small scene art).

@@ -56,6 +56,9 @@ std::string SampleResolutionsXmlText();
 
 // Writes every file of the minimal game folder under root.
 void WriteMinimalGameFolder(const std::filesystem::path& root);
+// The loose effect textures the weapon glows name, small radial glows as
+// wrapped JPEGs under Data/Effect.
+void WriteEffectTextures(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
 // Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
 // interface face files of Data/Font. False when one could not be copied.

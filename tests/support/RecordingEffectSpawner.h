@@ -70,6 +70,14 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
   }
 
+  // s goes to skillSlot, the link bone to variant.
+  void SpawnEffectOnBone(int type, const float* position, const float* angle, const float* light, int subType,
+                         world::OBJECT* owner, int s, int linkBone) override {
+    records.push_back({SpawnRecord::kEffect, type, subType, Copy(position), {}, Copy(angle), Copy(light), 0.0f, owner});
+    records.back().skillSlot = s;
+    records.back().variant = linkBone;
+  }
+
   void SpawnParticle(int type, const float* position, const float* angle, const float* light, int subType,
                      float scale) override {
     records.push_back(

@@ -1,0 +1,16 @@
+#include "world/character/AttachmentServices.h"
+
+namespace qx::world {
+
+namespace {
+ICharacterAttachmentServices attachmentNullServices;
+ICharacterAttachmentServices* attachmentServices = &attachmentNullServices;
+}  // namespace
+
+ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
+
+void SetCharacterAttachmentServices(ICharacterAttachmentServices* services) {
+  attachmentServices = services != nullptr ? services : &attachmentNullServices;
+}
+
+}  // namespace qx::world
