@@ -54,7 +54,8 @@ std::string SampleConfigIniText();
 // The text of Data/Resolutions.xml of the sample folder (index 0 is 1024x768).
 std::string SampleResolutionsXmlText();
 
-// Writes every file of the minimal game folder under root.
+// Writes every file of the minimal game folder under root (copies of a
+// folder the process writes once).
 void WriteMinimalGameFolder(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
 // Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
