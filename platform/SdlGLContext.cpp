@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace qx::client::platform {
 
 namespace {
 SDL_Window* AsSdl(NativeWindowHandle window) { return static_cast<SDL_Window*>(window); }
+std::atomic<unsigned> g_glContextGeneration{0};
 }  // namespace
+
+unsigned GLContextGeneration() { return g_glContextGeneration.load(std::memory_order_acquire); }
 
 GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextRequest& request, std::string& error) {
   if (window == nullptr) {
@@ -32,6 +37,7 @@ GLContextHandle CreateGLContext(NativeWindowHandle window, const GLContextReques
     error = SDL_GetError();
     return nullptr;
   }
+  g_glContextGeneration.fetch_add(1, std::memory_order_acq_rel);
   return context;
 }
 

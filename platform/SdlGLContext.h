@@ -25,6 +25,10 @@ bool MakeGLContextCurrent(NativeWindowHandle window, GLContextHandle context);
 // Makes no context current.
 void ReleaseCurrentGLContext(NativeWindowHandle window);
 void DeleteGLContext(GLContextHandle context);
+// How many contexts CreateGLContext has made in this process. GL objects
+// made while it had one value belong to that context: once it changes they
+// are gone, and their names may already stand for objects of the new one.
+unsigned GLContextGeneration();
 // Presents the back buffer.
 bool SwapGLWindow(NativeWindowHandle window);
 // 1 waits for the vertical blank, 0 does not; false when the driver refuses.

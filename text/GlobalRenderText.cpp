@@ -9,6 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/ConfigCache.h"
 #include "platform/ClientLog.h"
+#include "platform/SdlGLContext.h"
 #include "platform/TextConversion.h"
 #include "text/GlyphAtlasUploader.h"
 #include "text/UIRenderText.h"
@@ -122,6 +123,7 @@ size_t GlobalRenderText::CodePointHash::operator()(uint32_t cp) const {
 GlobalRenderText::GlobalRenderText() = default;
 
 GlobalRenderText::~GlobalRenderText() {
+  DropObjectsOfEndedContext();
   layouts_.clear();
   glyphs_.clear();
   missing_.clear();
@@ -187,7 +189,26 @@ int GlobalRenderText::GetDisableMode() { return GetTextRenderDisableMode(); }
 
 // ---- Font chain -------------------------------------------------------------------
 
+bool GlobalRenderText::DropObjectsOfEndedContext() {
+  const unsigned current = client::platform::GLContextGeneration();
+  if (glGeneration_ == current) return false;
+  glGeneration_ = current;
+  // Deleting these names now would delete the new context's objects.
+  program_ = vertexArray_ = vertexBuffer_ = 0;
+  capacity_ = 0;
+  locProjection_ = locColour_ = locAtlas_ = locMode_ = -1;
+  programFailed_ = false;
+  if (pages_.empty()) return false;
+  for (AtlasPage& page : pages_) page.texture = 0;
+  return true;
+}
+
+void GlobalRenderText::FollowCurrentContext() {
+  if (DropObjectsOfEndedContext()) LoadFontChain(pixelSize_);
+}
+
 void GlobalRenderText::ReleaseFonts() {
+  DropObjectsOfEndedContext();
   for (auto& face : faces_) {
     if (face.face != nullptr) FT_Done_Face(face.face);
   }
@@ -302,6 +323,7 @@ bool GlobalRenderText::HasLayout(std::u16string_view text, bool shadow) const {
 
 bool GlobalRenderText::GetTextExtentW(std::u16string_view text, TextSize* outSize) {
   if (outSize == nullptr) return false;
+  FollowCurrentContext();
   if (GetDisableMode() == 2) {
     *outSize = {};
     return true;
@@ -322,6 +344,7 @@ bool GlobalRenderText::GetTextExtent(const char* text, int /*length*/, TextSize*
 }
 
 int GlobalRenderText::AlignTextTop(float y) {
+  FollowCurrentContext();
   const GlyphInfo* bar = GetGlyph('|');
   const float line = bar != nullptr ? static_cast<float>(static_cast<int>(bar->height + 2.0f)) : kFallbackLineHeight;
   const GlyphInfo* capital = GetGlyph('H');
@@ -338,6 +361,7 @@ const GlyphInfo* GlobalRenderText::GetGlyph(uint32_t codePoint) {
 }
 
 bool GlobalRenderText::CanRenderAll(std::u16string_view text) {
+  FollowCurrentContext();
   bool all = true;
   ForEachCodePoint(text, [&](uint32_t cp) {
     if (cp <= 32 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F)) return true;
@@ -355,6 +379,7 @@ bool GlobalRenderText::CanRenderAll(std::u16string_view text) {
 
 void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, int boxHeight, int type,
                                   TextSize* outSize, bool shadow) {
+  FollowCurrentContext();
   if (text == nullptr || (*text == '\0' && boxHeight == 0)) return;
   const int mode = GetDisableMode();
   if (mode != 0) {
@@ -397,6 +422,7 @@ void GlobalRenderText::RenderText(int x, int y, const char* text, int boxWidth, 
 }
 
 void GlobalRenderText::RenderWideText(std::u16string_view text, int x, int y, bool shadow) {
+  FollowCurrentContext();
   if (text.empty()) return;
   if (shadow) DrawShadowPass(text, x, y);
   TextOut(text, x, y, false);
@@ -415,6 +441,7 @@ void GlobalRenderText::DrawShadowPass(std::u16string_view text, int x, int y) {
 
 void GlobalRenderText::RenderRainbowText(int x, int y, const char* text, int boxWidth, int boxHeight, int type,
                                          TextSize* outSize) {
+  FollowCurrentContext();
   if (GetDisableMode() != 0) {
     RenderText(x, y, text, boxWidth, boxHeight, type, outSize, false);
     return;

@@ -207,6 +207,12 @@ class GlobalRenderText {
   };
 
   void ReleaseFonts();
+  // Forgets (without deleting) the pages and the program when they belong to
+  // a context that has ended; true when pages were forgotten, so the glyphs
+  // in them must be made again.
+  bool DropObjectsOfEndedContext();
+  // Loads the chain again when its pages belonged to an ended context.
+  void FollowCurrentContext();
   void DrawShadowPass(std::u16string_view text, int x, int y);
   bool UploadGlyph(int page, const FT_Bitmap& bitmap, int x, int y, bool colour);
   // One quad per layout item with a glyph; false stops the walk.
@@ -230,6 +236,8 @@ class GlobalRenderText {
   uint64_t useCounter_ = 0;
   int resetCount_ = 0;
 
+  // The context generation (platform/SdlGLContext.h) its GL objects belong to.
+  unsigned glGeneration_ = 0;
   bool programFailed_ = false;
   uint32_t program_ = 0;
   uint32_t vertexArray_ = 0;

@@ -8,6 +8,7 @@
 #include "graphics/BasicShader.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
+#include "platform/SdlGLContext.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextShaderBuild.h"
 #include "text/UIRenderText.h"
@@ -110,6 +111,8 @@ BatchState& Batch() {
 }
 
 struct OutlineProgram {
+  // The context generation its objects belong to (platform/SdlGLContext.h).
+  unsigned generation = 0;
   bool failed = false;
   GLuint program = 0;
   GLuint vertexArray = 0;
@@ -239,6 +242,7 @@ void GlobalRenderText::WalkQuads(const TextLayout& layout, int x, int y, bool sh
 // ---- TextOut ------------------------------------------------------------------------
 
 void GlobalRenderText::TextOut(std::u16string_view text, int x, int y, bool shadowPass) {
+  FollowCurrentContext();
   client::FrameProfilerStage stage("t_textout");
   if (GetDisableMode() != 0 || text.empty()) return;
   BatchState& batch = Batch();
@@ -451,6 +455,7 @@ bool GlobalRenderText::DrawPageShader(int page, const float colour[4]) {
 // ---- Programs -------------------------------------------------------------------------------
 
 bool GlobalRenderText::EnsureTextProgram() {
+  DropObjectsOfEndedContext();
   if (programFailed_) return false;
   if (program_ != 0 && vertexArray_ != 0 && vertexBuffer_ != 0) return true;
   bool compileFailed = false;
@@ -491,6 +496,7 @@ bool GlobalRenderText::EnsureTextProgram() {
 }
 
 void GlobalRenderText::ReleaseTextProgram() {
+  DropObjectsOfEndedContext();
   if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
   if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
   if (program_ != 0) glDeleteProgram(program_);
@@ -501,6 +507,13 @@ void GlobalRenderText::ReleaseTextProgram() {
 
 bool GlobalRenderText::EnsureOutlineProgram() {
   OutlineProgram& o = Outline();
+  if (o.generation != client::platform::GLContextGeneration()) {
+    // Made in a context that has ended: its names are not ours to delete.
+    o.generation = client::platform::GLContextGeneration();
+    o.failed = false;
+    o.program = o.vertexArray = o.buffer = 0;
+    o.capacity = 0;
+  }
   if (o.failed) return false;
   if (o.program != 0 && o.vertexArray != 0 && o.buffer != 0) return true;
   bool compileFailed = false;

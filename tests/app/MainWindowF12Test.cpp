@@ -19,6 +19,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDispatch.h"
 #include "tests/support/PrivateXServer.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/XDisplayDriver.h"
 
 namespace qx::client {
@@ -42,10 +43,12 @@ class MainWindowF12Test : public ::testing::Test {
  protected:
   void SetUp() override {
     // A display of its own where it can, so no window of another test takes the keys.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && server_.Running()) setenv("DISPLAY", server_.Display().c_str(), 1);
+    // Both go back when the test ends: the tests after it in this process
+    // need the display the test command gave, not this one's, gone by then.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && server_.Running()) environment_.Set("DISPLAY", server_.Display().c_str());
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display";
-    setenv("SDL_VIDEODRIVER", "x11", 0);
+    environment_.SetDefault("SDL_VIDEODRIVER", "x11");
     x_ = std::make_unique<test::XDisplayDriver>(display);
     ASSERT_TRUE(x_->Opened()) << x_->Error();
     g_keysDown.clear();
@@ -83,6 +86,7 @@ class MainWindowF12Test : public ::testing::Test {
     Pump(400ms);
   }
 
+  test::ScopedEnvironment environment_;
   test::PrivateXServer server_;
   std::unique_ptr<test::XDisplayDriver> x_;
   pf::SdlPlatformApp app_{RecordingMainProcedure};

@@ -282,6 +282,10 @@ TEST_F(StreamTest, LoopingMusicKeepsPlayingPastItsEnd) {
 TEST_F(StreamTest, MusicWithoutLoopEndsAndMissingFilesKeepTheCurrentTrack) {
   ASSERT_TRUE(backend_.Initialize());
   ASSERT_TRUE(backend_.PlayAmbient("wind", "Data\\Sound\\long.wav", true, 0.5f));
+  // The ambient sounds before the music starts: were the music's ring filled
+  // first, its 2000 frames could be mixed alone and end before the worker
+  // (late on a busy machine) reached the ambient.
+  EXPECT_NEAR(NextPeak(), kLevel * 0.5f, 1e-4);
   ASSERT_TRUE(backend_.PlayMusic("Data\\Sound\\short.wav", false, 1.0f));
   EXPECT_FALSE(backend_.PlayMusic("Data\\Sound\\none.wav", true, 1.0f));
   EXPECT_GT(NextPeak(kLevel * 1.2f), kLevel * 1.2f) << "music and ambient together";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ClientLog.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
@@ -301,31 +302,7 @@ TEST_F(RegistryStoreTest, UnwritableLocationFailsWrites) {
   EXPECT_FALSE(blocked.WriteDword("Config", "Width", 1));
 }
 
-// Sets environment variables for one test and restores them afterwards.
-class ScopedEnvironment {
- public:
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-  void Set(const std::string& name, const char* value) {
-    const char* old = std::getenv(name.c_str());
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) {
-      setenv(name.c_str(), value, 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using ::qx::test::ScopedEnvironment;
 
 struct DefaultPathCase {
   const char* name;

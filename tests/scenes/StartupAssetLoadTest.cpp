@@ -12,6 +12,7 @@
 #include "platform/ClientLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/SdlUserDialogService.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/StartupAssetLoad.h"
 #include "scenes/UIMng.h"
 #include "tests/graphics/GLTestContext.h"
@@ -66,12 +67,14 @@ class StartupAssetLoadTest : public ::testing::Test {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     client::platform::SetUserDialogService(&dialogs_);
     world::SetStartupLoadServices(&neighbours_);
-    CUIMng::GetInstance().SetLoadingStep(0, 0);
+    // An earlier load in this process may have left the progress at its last step.
+    ResetLoadingScreen();
     client::data::SetLoadingFileReporter(
         [this](const std::string& path) { reports_.emplace_back(CUIMng::GetInstance().LoadingStep(), path); });
   }
   ~StartupAssetLoadTest() override {
     client::data::SetLoadingFileReporter(nullptr);
+    ResetLoadingScreen();
     world::SetStartupLoadServices(nullptr);
     client::platform::SetUserDialogService(nullptr);
     assets::CGlobalBitmap::GetInstance().UnloadAllImages();

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DemoServer.h"
@@ -194,7 +198,10 @@ void WriteEffectTextures(const std::filesystem::path& root) {
   }
 }
 
-void WriteMinimalGameFolder(const std::filesystem::path& root) {
+namespace {
+
+// Every file of the minimal game folder, written under root.
+void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
   WriteFileUnder(root, "Data/Custom/deployment.ini", text(DeploymentIniText()));
   WriteFileUnder(root, "Data/Custom/config.ini", text(SampleConfigIniText()));
@@ -246,6 +253,50 @@ void WriteMinimalGameFolder(const std::filesystem::path& root) {
                                std::filesystem::copy_options::overwrite_existing, error);
   }
   CopyGlyphAtlasFonts(root);
+}
+
+// The folder is written once per process into a temporary folder of its own
+// and copied from there: writing it encodes the pictures and worlds anew,
+// about two seconds of work, where a copy takes a tenth of that.
+class GameFolderWriterTemplate {
+ public:
+  ~GameFolderWriterTemplate() {
+    // A forked child that ends normally leaves the parent's copy alone.
+    if (path_.empty() || getpid() != owner_) return;
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& Path() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!path_.empty()) return path_;
+    std::string pattern = (std::filesystem::temp_directory_path() / "qx-minimal-game-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder like " + pattern);
+    try {
+      GameFolderWriterWriteAll(pattern);
+    } catch (...) {
+      std::error_code error;
+      std::filesystem::remove_all(pattern, error);
+      throw;
+    }
+    owner_ = getpid();
+    path_ = pattern;
+    return path_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::filesystem::path path_;
+  pid_t owner_ = 0;
+};
+
+}  // namespace
+
+void WriteMinimalGameFolder(const std::filesystem::path& root) {
+  static GameFolderWriterTemplate written;
+  const std::filesystem::path& source = written.Path();
+  std::filesystem::create_directories(root);
+  std::filesystem::copy(source, root,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 bool CopyGlyphAtlasFonts(const std::filesystem::path& root) {

@@ -54,7 +54,8 @@ std::string SampleConfigIniText();
 // The text of Data/Resolutions.xml of the sample folder (index 0 is 1024x768).
 std::string SampleResolutionsXmlText();
 
-// Writes every file of the minimal game folder under root.
+// Writes every file of the minimal game folder under root (copies of a
+// folder the process writes once).
 void WriteMinimalGameFolder(const std::filesystem::path& root);
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.

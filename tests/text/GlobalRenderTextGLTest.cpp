@@ -182,6 +182,55 @@ TEST_F(AtlasDrawTest, BatchedOutlineDrawsARingOutsideTheGlyphs) {
   EXPECT_EQ(ringOnGlyph, 0) << "the white text covers the outline where the glyph is";
 }
 
+// The plain text and the batched outline, drawn on the window of the current context.
+std::vector<uint8_t> DrawPlainAndOutlined(GlobalRenderText& text) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  text.RenderText(10, 8, "Caf\xC3\xA9 42", 0, 0, 1, nullptr, false);
+  GlobalRenderText::BeginBatch();
+  EXPECT_TRUE(GlobalRenderText::SetOutlineMode(true));
+  text.RenderText(10, 36, "Ring", 0, 0, 1, nullptr, false);
+  EXPECT_TRUE(GlobalRenderText::SetOutlineMode(false));
+  GlobalRenderText::FlushBatches();
+  glFinish();
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// A new context (a renderer switch makes one; so does every drawing test)
+// has none of the old one's pages and programs, and their names may
+// already stand for its own textures: the text is made again, drawn the
+// same, and the new context's textures stay untouched.
+TEST_F(AtlasDrawTest, TextOfAnEndedContextDrawsTheSameInTheNextAndLeavesItsTexturesAlone) {
+  const std::vector<uint8_t> before = DrawPlainAndOutlined(*text_);
+  ASSERT_GT(std::count_if(before.begin(), before.end(), [](uint8_t v) { return v > 100; }), 100);
+
+  gl_.reset();
+  gl_ = std::make_unique<test::GLTestContext>(kWidth, kHeight);
+  ASSERT_TRUE(gl_->Ready());
+  test::UseWindowPixelProjection(kWidth, kHeight);
+  glEnable(GL_TEXTURE_2D);
+  // The new context's first textures take the names the old pages had.
+  GLuint own[8] = {};
+  glGenTextures(8, own);
+  const uint8_t blue[4] = {0, 0, 255, 255};
+  for (GLuint name : own) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, blue);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+
+  const std::vector<uint8_t> after = DrawPlainAndOutlined(*text_);
+  size_t differing = 0;
+  for (size_t i = 0; i < before.size(); ++i) differing += before[i] != after[i];
+  EXPECT_EQ(differing, 0u) << "the text differs in the second context";
+  text_.reset();
+  for (GLuint name : own) EXPECT_TRUE(glIsTexture(name)) << "texture " << name << " of the new context was deleted";
+  glDeleteTextures(8, own);
+}
+
 TEST_F(AtlasDrawTest, OutlineSkipsTextsWithColourGlyphs) {
   GlobalRenderText::BeginBatch();
   ASSERT_TRUE(GlobalRenderText::SetOutlineMode(true));
