@@ -9,6 +9,7 @@ struct ModelEffectsOption {
   bool windowPresent = false;  // the UI system and its option window exist
   int renderLevel = 1;
   bool effectsOn = true;
+  bool renderSetOn = true;  // "#renderset": other players show their own armour
 };
 
 // The current options; windowPresent follows the UI system unless overridden.
