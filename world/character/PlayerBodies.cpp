@@ -133,54 +133,73 @@ bool IsClass4GlowHelm(int t) { return t == 4888 || t == 4893 || t == 4894 || t =
 // One slot; false when its model cannot be had.
 bool DrawBodyPartSlot(CharacterDrawFrame& f, int slot, bool& specialSet) {
   CHARACTER& c = f.character;
-  OBJECT& o = f.object;
   _PART_t& part = c.BodyPart[slot];
-  const int t = part.Type;
-  const int group = (t - MODEL_ITEM) / 512;
-  const int index = (t - MODEL_ITEM) % 512;
-  if (t >= MODEL_ITEM && group >= 7 && group <= 11 && index >= 62 && index <= 72) specialSet = true;
-
-  int model = SubstitutePartModel(c, t);
-  assets::BMD* record = AcquirePartModel(model);
+  const BodyPartDraw draw = ChooseBodyPartDraw(c, slot, specialSet);
+  const int8_t classIndex = static_cast<int8_t>(c.GetClassTableIndex());
+  assets::BMD* record = AcquirePartModel(draw.substituted);
   if (record == nullptr) return false;
-  const int classIndex = c.GetClassTableIndex();
-  record->SkinVariant = static_cast<int8_t>(classIndex);
-  const int baseClass = c.GetBaseClass();
-  if (baseClass == 4 && slot == 1) {
-    o.BlendMeshLight = static_cast<float>(std::sin(client::WorldTimeMs * 0.001) * 0.1 + 0.7);
-    if (IsClass4GlowHelm(t)) {
-      model = 9624 + (t - 4888);
-      record = AcquirePartModel(model);
-      if (record == nullptr) return false;
-      record->SkinVariant = static_cast<int8_t>(classIndex);
-    }
+  record->SkinVariant = classIndex;
+  if (draw.model != draw.substituted) {
+    record = AcquirePartModel(draw.model);
+    if (record == nullptr) return false;
+    record->SkinVariant = classIndex;
   }
-  const int levelBits = part.Level * 8;
-  const int action = o.CurrentAction;
-  if (c.MonsterIndex >= 529 && c.MonsterIndex <= 539) {
-    DrawModel(f, model, &part, levelBits, part.ExcellentOption, part.AncientOption,
-              CurrentWorld() == 65 ? 0x40002 : 0x40042);
-  } else if (baseClass == 6 && action == 252) {
-    RenderWeaponAfterimage(c, part, true, f.glowMode, 2.5f, 1.0f);
-  } else if (baseClass == 6 && action == 250) {
-    if (static_cast<int16_t>(o.LinkedTargetIndex) >= 0 && c.SlideStep == 0)
+  if (c.GetBaseClass() == 4 && slot == 1)
+    f.object.BlendMeshLight = static_cast<float>(std::sin(client::WorldTimeMs * 0.001) * 0.1 + 0.7);
+  switch (draw.route) {
+    case BodyPartDraw::kAfterimage:
+      RenderWeaponAfterimage(c, part, true, f.glowMode, 2.5f, 1.0f);
+      break;
+    case BodyPartDraw::kMonkPart:
       CharacterDrawServices().MonkRenderPart(c, part, true, f.glowMode);
-    else
-      DrawModel(f, model, &part, levelBits, part.ExcellentOption, part.AncientOption);
-  } else if (slot >= 1 && o.Kind == 1 && o.Type == MODEL_PLAYER &&
-             (!CharacterDrawServices().IsRenderSetOn() || c.CrowdFarPlayer || c.CrowdHideSet)) {
-    const int plain = DefaultBodyPartModel(slot, classIndex);
-    assets::BMD* plainRecord = AcquirePartModel(plain);
-    if (plainRecord == nullptr) return false;
-    plainRecord->SkinVariant = static_cast<int8_t>(classIndex);
-    DrawModel(f, plain, &part);
-  } else {
-    DrawModel(f, model, &part, levelBits, part.ExcellentOption, specialSet ? 12033 : part.AncientOption);
+      break;
+    case BodyPartDraw::kPartObject:
+      DrawModel(f, draw.model, &part, draw.levelBits, draw.excellentOption, draw.ancientOption, draw.renderFlags);
+      break;
   }
   return true;
 }
 
 }  // namespace
+
+BodyPartDraw ChooseBodyPartDraw(const CHARACTER& c, int slot, bool& specialSet) {
+  const OBJECT& o = c.Object;
+  const _PART_t& part = c.BodyPart[slot];
+  const int t = part.Type;
+  const int group = (t - MODEL_ITEM) / 512;
+  const int index = (t - MODEL_ITEM) % 512;
+  if (t >= MODEL_ITEM && group >= 7 && group <= 11 && index >= 62 && index <= 72) specialSet = true;
+
+  BodyPartDraw draw;
+  draw.substituted = SubstitutePartModel(c, t);
+  draw.model = draw.substituted;
+  const int baseClass = c.GetBaseClass();
+  if (baseClass == 4 && slot == 1 && IsClass4GlowHelm(t)) draw.model = 9624 + (t - 4888);
+  const int levelBits = part.Level * 8;
+  const int action = o.CurrentAction;
+  const auto withOptions = [&](int ancient) {
+    draw.levelBits = levelBits;
+    draw.excellentOption = part.ExcellentOption;
+    draw.ancientOption = ancient;
+  };
+  if (c.MonsterIndex >= 529 && c.MonsterIndex <= 539) {
+    withOptions(part.AncientOption);
+    draw.renderFlags = CurrentWorld() == 65 ? 0x40002 : 0x40042;
+  } else if (baseClass == 6 && action == 252) {
+    draw.route = BodyPartDraw::kAfterimage;
+  } else if (baseClass == 6 && action == 250) {
+    if (static_cast<int16_t>(o.LinkedTargetIndex) >= 0 && c.SlideStep == 0)
+      draw.route = BodyPartDraw::kMonkPart;
+    else
+      withOptions(part.AncientOption);
+  } else if (slot >= 1 && o.Kind == 1 && o.Type == MODEL_PLAYER &&
+             (!CharacterDrawServices().IsRenderSetOn() || c.CrowdFarPlayer || c.CrowdHideSet)) {
+    draw.model = DefaultBodyPartModel(slot, c.GetClassTableIndex());
+  } else {
+    withOptions(specialSet ? 12033 : part.AncientOption);
+  }
+  return draw;
+}
 
 void PreparePlayerModel(CharacterDrawFrame& f) {
   OBJECT& o = f.object;

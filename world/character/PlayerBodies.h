@@ -11,6 +11,24 @@ namespace qx::world {
 // The model that stands for the default part of a slot (1..5) of a class.
 inline int DefaultBodyPartModel(int slot, int classTableIndex) { return 9624 + 60 * slot + classTableIndex; }
 
+// How one body-part slot is drawn: the model, its level, options and render
+// flags, or the class-6 routes (the afterimage of action 252, the class's own
+// renderer in action 250).
+struct BodyPartDraw {
+  enum Route { kPartObject, kAfterimage, kMonkPart };
+  Route route = kPartObject;
+  // The class substitution of the slot's item, which must be had first.
+  int substituted = 0;
+  int model = 0;
+  int levelBits = 0;
+  int excellentOption = 0;
+  int ancientOption = 0;
+  int renderFlags = 2;
+};
+// The draw of slot 0..5; specialSet carries the special-set mark from slot
+// to slot (slots are drawn from 5 down to 0).
+BodyPartDraw ChooseBodyPartDraw(const CHARACTER& character, int slot, bool& specialSet);
+
 // Follower copies, the stand reset of some sub-types, and the pose.
 void PreparePlayerModel(CharacterDrawFrame& frame);
 // One of the bodies that replace the player body; true when one was drawn.
