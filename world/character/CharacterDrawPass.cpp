@@ -205,7 +205,7 @@ bool SetDrawHints(CHARACTER& c, const CrowdPass& pass, bool& crowdMember) {
     CrowdItemLevelCap = c.CrowdFarPlayer ? 0 : crowd.itemLevel;
   }
   c.CrowdHideSet = c.CrowdHideWeapon = c.CrowdHideWing = c.CrowdHideGlow = false;
-  if (&c != Hero && o.Kind == 1 && o.Type == MODEL_PLAYER) {
+  if (pass.mainScene && &c != Hero && o.Kind == 1 && o.Type == MODEL_PLAYER) {
     ICharacterDrawServices& options = CharacterDrawServices();
     if (options.ClientOptionFlag(0)) return false;
     c.CrowdHideSet = options.ClientOptionFlag(1);
