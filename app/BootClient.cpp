@@ -35,6 +35,8 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/MainSceneWorld.h"
+#include "scenes/character/CharMakePreview.h"
+#include "world/character/CharacterDrawing.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/UpdaterService.h"
@@ -142,6 +144,8 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // The main scene enters the world of the join-map answer and draws it.
   qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
   qx::scenes::SetWorldEntry([](const qx::scenes::HeroJoinValues& hero) { qx::scenes::EnterGameWorld(hero); });
+  // The character creation preview draws its character as the world does.
+  qx::scenes::SetPreviewCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

@@ -24,6 +24,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {
@@ -92,7 +93,8 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
     client::graphics::BeginPerspective3D(0, 0, 640, 480, true);
     client::graphics::ClearGraphics(client::graphics::kClearColor | client::graphics::kClearDepth);
   }
-  void RenderSetting(int, int) override {}
+  // The roster characters the pool holds, drawn plainly outside the main scene.
+  void RenderSetting(int, int) override { world::RenderCharacters(); }
   int PickRosterCharacter() override { return -1; }
   void RenderStageFrame() override {
     constexpr uint32_t kWhite = 0xFFFFFFFFu;

@@ -68,6 +68,9 @@ struct ModelSpec {
 // has keysPerAction keys, the odd ones with root positions. Values derive
 // from the indices, so two calls give the same model.
 ModelSpec SampleModelSpec(int meshes, int bones, int actions, int keysPerAction);
+// One bone at the origin, one action of one key, and one mesh: a square of
+// half size h around the bone at height z, facing up, textured "square.jpg".
+ModelSpec FlatSquareModelSpec(float h, float z = 0.0f);
 
 // The plain body.
 std::vector<uint8_t> WriteModelBody(const ModelSpec& spec);

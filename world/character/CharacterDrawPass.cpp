@@ -380,7 +380,7 @@ void ShowHelperPulseRing(int32_t radiusCells) {
 }
 
 void RenderCharacters() {
-  const bool mainScene = CharacterNeighbours().SceneId() == kMainScene;
+  const bool mainScene = CharacterDrawServices().SceneId() == kMainScene;
   CharacterDrawServices().PrepareFocusGlow(mainScene && MarkedMonsterCount > 0);
   const int savedCategory = FxDrawCategory;
   FxDrawCategory = 1;

@@ -1,6 +1,7 @@
 #include "world/character/CharacterDrawServices.h"
 
 #include "graphics/ModelEffectsOption.h"
+#include "world/TerrainGrid.h"
 
 namespace qx::world {
 
@@ -8,6 +9,8 @@ namespace {
 ICharacterDrawServices g_plainCharacterDrawServices;
 ICharacterDrawServices* g_characterDrawServices = &g_plainCharacterDrawServices;
 }  // namespace
+
+int ICharacterDrawServices::SceneId() { return CurrentTerrainScene(); }
 
 bool ICharacterDrawServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
 

@@ -16,6 +16,11 @@ class ICharacterDrawServices {
  public:
   virtual ~ICharacterDrawServices() = default;
 
+  // ---- Scene
+  // The current scene id (4 character selection, 5 main); by default the
+  // scene the boot publishes to the world.
+  virtual int SceneId();
+
   // ---- Hero control and the admin tool
   // The pool index of the character hero control targets (-1 none); the
   // selected one comes from CharacterFrameServices.

@@ -35,7 +35,7 @@ void SetSide(CharacterDrawFrame& frame, const float colour[3]) {
 }  // namespace
 
 void CharacterBaseLight(const OBJECT& object, float out[3]) {
-  if (CharacterNeighbours().SceneId() == kSelectScene) {
+  if (CharacterDrawServices().SceneId() == kSelectScene) {
     SetVector(out, 0.5f, 0.5f, 0.5f);
     return;
   }
@@ -97,7 +97,7 @@ void ComputeCharacterLight(CharacterDrawFrame& frame) {
   CHARACTER& c = frame.character;
   OBJECT& o = frame.object;
   OBJECT& own = c.Object;
-  const bool selectScene = CharacterNeighbours().SceneId() == kSelectScene;
+  const bool selectScene = CharacterDrawServices().SceneId() == kSelectScene;
   for (int i = 0; i < 3; ++i) c.PartLight[i] = frame.baseLight[i] + o.Light[i];
 
   if (o.Type == 832) {

@@ -70,7 +70,7 @@ class CharacterDrawPassTest : public test::CharacterDrawFixture {
 
   void SetUp() override {
     test::CharacterDrawFixture::SetUp();
-    neighbours_.scene = 5;
+    services_.scene = 5;
     models_.Put(kBoots);
     for (int k = 0; k < 40; ++k) models_.Put(HintSamplingTarget::kFirstHead + k);
     for (int i = 0; i < 16; ++i) models_.Put(DefaultBodyPartModel(5, i));
@@ -175,7 +175,7 @@ TEST_F(CharacterDrawPassTest, CrowdLevelOfDetailFollowsTheSettings) {
 }
 
 TEST_F(CharacterDrawPassTest, OutsideTheMainSceneEveryLiveVisibleCharacterIsDrawnPlainly) {
-  neighbours_.scene = 4;
+  services_.scene = 4;
   Configure({{"MobDistance", 2}});
   PlayerAt(0, 0, 0);
   for (int i = 1; i <= 12; ++i) PlayerAt(i, i, 30);

@@ -29,6 +29,7 @@ class RecordingDrawServices final : public world::ICharacterDrawServices {
  public:
   RecordingDrawServices() { world::SetCharacterDrawServices(this); }
   ~RecordingDrawServices() override { world::SetCharacterDrawServices(nullptr); }
+  int SceneId() override { return scene; }
   int TargetCharacterIndex() override { return target; }
   bool AdminFreeCameraOn() override { return freeCamera; }
   bool ClientOptionFlag(int option) override { return options.count(option) != 0 && options[option]; }
@@ -39,6 +40,7 @@ class RecordingDrawServices final : public world::ICharacterDrawServices {
   }
   void PrepareFocusGlow(bool wanted) override { focusWanted.push_back(wanted); }
 
+  int scene = 0;
   int target = -1;
   bool freeCamera = false;
   std::map<int, bool> options;

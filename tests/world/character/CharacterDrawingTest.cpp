@@ -272,7 +272,7 @@ TEST_F(CharacterLightTest, TheHeroIgnoresTheTerrainAndTakesItsStateTints) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    neighbours_.scene = k.scene;
+    services_.scene = k.scene;
     services_.heroState = k.bits;
     CHARACTER& hero = Player(0, 0);
     SetVector(hero.Object.Light, 0.1f, 0.1f, 0.1f);
@@ -280,7 +280,7 @@ TEST_F(CharacterLightTest, TheHeroIgnoresTheTerrainAndTakesItsStateTints) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(light[i], k.light[i], 1e-5f) << i;
   }
   CHARACTER& other = Player(4, 0);
-  neighbours_.scene = 5;
+  services_.scene = 5;
   const auto light = LightOf(other, terrain);
   EXPECT_NEAR(light[2], 0.4f, 1e-5f) << "another player is lit by the terrain";
 }
