@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,28 @@ inline std::array<int, 4> ReadPixel(int x, int y) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// The size × size pixels of the view, bottom row first, RGBA.
+inline std::vector<uint8_t> ReadViewPixels(int size) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+// Writes the view read by ReadViewPixels as a PNG (top row first) named
+// fileName into the folder the environment variable names; nothing when unset.
+inline void WriteViewSnapshot(const char* folderVariable, const std::string& fileName, int size,
+                              const std::vector<uint8_t>& rgba) {
+  const char* dir = std::getenv(folderVariable);
+  if (dir == nullptr) return;
+  const auto row = static_cast<ptrdiff_t>(size) * 4;
+  std::vector<uint8_t> flipped;
+  for (int y = size - 1; y >= 0; --y) flipped.insert(flipped.end(), rgba.begin() + y * row, rgba.begin() + (y + 1) * row);
+  const std::vector<uint8_t> png = EncodePng(size, size, 4, flipped);
+  std::ofstream(std::string(dir) + "/" + fileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 inline ::testing::AssertionResult PixelNear(const std::array<int, 4>& pixel, int r, int g, int b, int tolerance = 4) {

@@ -135,12 +135,7 @@ class CharacterDrawGLTest : public test::FreshPool {
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  static std::vector<uint8_t> Frame() {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-  }
+  static std::vector<uint8_t> Frame() { return test::ReadViewPixels(kSize); }
   static std::array<int, 3> At(const std::vector<uint8_t>& frame, float worldX, float worldY) {
     const int x = static_cast<int>((worldX - kViewLeft) / kViewSpan * kSize);
     const int y = static_cast<int>((worldY - kViewLeft) / kViewSpan * kSize);
@@ -148,16 +143,9 @@ class CharacterDrawGLTest : public test::FreshPool {
     return {frame[i], frame[i + 1], frame[i + 2]};
   }
   static void WriteSnapshot(const std::vector<uint8_t>& frame) {
-    const char* dir = std::getenv("QX_CHARACTER_SNAPSHOT_DIR");
-    if (dir == nullptr) return;
-    std::vector<uint8_t> flipped;
-    for (int y = kSize - 1; y >= 0; --y)
-      flipped.insert(flipped.end(), frame.begin() + static_cast<ptrdiff_t>(y) * kSize * 4,
-                     frame.begin() + static_cast<ptrdiff_t>(y + 1) * kSize * 4);
-    const std::vector<uint8_t> png = test::EncodePng(kSize, kSize, 4, flipped);
-    std::ofstream(std::string(dir) + "/character_draw_pass.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    test::WriteViewSnapshot("QX_CHARACTER_SNAPSHOT_DIR", "character_draw_pass.png", kSize, frame);
   }
+
 
   test::TempGameFolder folder_;
   test::FakeClockSource clock_{5000.0};

@@ -83,23 +83,11 @@ class ObjectPassesGLTest : public ::testing::Test {
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  static std::vector<uint8_t> Frame() {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-  }
+  static std::vector<uint8_t> Frame() { return test::ReadViewPixels(kSize); }
   static void WriteSnapshot(const std::vector<uint8_t>& frame) {
-    const char* dir = std::getenv("QX_OBJECT_SNAPSHOT_DIR");
-    if (dir == nullptr) return;
-    std::vector<uint8_t> flipped;
-    for (int y = kSize - 1; y >= 0; --y)
-      flipped.insert(flipped.end(), frame.begin() + static_cast<ptrdiff_t>(y) * kSize * 4,
-                     frame.begin() + static_cast<ptrdiff_t>(y + 1) * kSize * 4);
-    const std::vector<uint8_t> png = test::EncodePng(kSize, kSize, 4, flipped);
-    std::ofstream(std::string(dir) + "/object_passes.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    test::WriteViewSnapshot("QX_OBJECT_SNAPSHOT_DIR", "object_passes.png", kSize, frame);
   }
+
   static std::array<int, 3> At(const std::vector<uint8_t>& frame, float worldX, float worldY) {
     const int x = static_cast<int>(worldX / 100.0f);
     const int y = static_cast<int>(worldY / 100.0f);
