@@ -9,6 +9,7 @@
 
 #include "app/ClientClock.h"
 #include "tests/world/character/CharacterDrawTestSupport.h"
+#include "world/character/BoneLinks.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterLight.h"
 #include "world/character/PlayerBodies.h"
@@ -393,6 +394,41 @@ TEST_F(CharacterDrawingTest, TintedMonstersAddTheirPassesAtAnyAlpha) {
   tinted.Object.Alpha = 0.2f;
   RenderCharacter(&tinted, &tinted.Object, 0);
   EXPECT_GT(target_.Draws().size(), plainDraws) << "monster 43 adds two tint passes";
+}
+
+}  // namespace character_drawing_test
+}  // namespace qx::world
+
+namespace qx::world {
+namespace character_drawing_test {
+
+TEST_F(CharacterDrawingTest, Model904BurstsOnceAtItsDeathEvenOnAFrameWithoutALogicTick) {
+  models_.Put(904, 2, 4);
+  CHARACTER& c = Monster(9, 100, 904);
+  AddBoneLink(&c, "Rabbit_1", 1);
+  OBJECT& o = c.Object;
+  o.CurrentAction = 6;
+  o.AnimationFrame = 9.5f;
+  o.SubType = 1;
+  const auto count = [&](test::SpawnRecord::Kind what, int type, int subType, bool paced) {
+    int n = 0;
+    for (const test::SpawnRecord& r : effects_.records)
+      n += r.what == what && r.type == type && (subType < 0 || r.subType == subType) && r.paced == paced ? 1 : 0;
+    return n;
+  };
+  RenderCharacter(&c, &o, 0);
+  EXPECT_EQ(count(test::SpawnRecord::kParticle, 32049, 21, false), 200) << "spawned at once, not paced";
+  EXPECT_EQ(count(test::SpawnRecord::kParticle, 32049, 22, false), 150);
+  EXPECT_EQ(count(test::SpawnRecord::kEffect, 331, -1, false), 5);
+  EXPECT_EQ(count(test::SpawnRecord::kEffect, 332, -1, false), 5);
+  EXPECT_EQ(count(test::SpawnRecord::kSprite, 32002, -1, false), 1) << "the red mark, no link sprites in action 6";
+  EXPECT_EQ(o.SubType, -1);
+
+  effects_.records.clear();
+  o.AnimationFrame = 9.8f;
+  RenderCharacter(&c, &o, 0);
+  EXPECT_EQ(count(test::SpawnRecord::kParticle, 32049, -1, false), 0) << "once per sub-type";
+  EXPECT_EQ(count(test::SpawnRecord::kSprite, 32002, -1, false), 0);
 }
 
 }  // namespace character_drawing_test
