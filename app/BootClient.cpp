@@ -35,6 +35,8 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/MainSceneWorld.h"
+#include "scenes/character/CharMakePreview.h"
+#include "scenes/SceneWorldView.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/UpdaterService.h"
@@ -47,6 +49,7 @@
 #include "ui/UIOrigin.h"
 #include "world/CharacterPool.h"
 #include "world/ClothObjectHooks.h"
+#include "world/character/CharacterDrawing.h"
 #include "world/character/CharacterRelease.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -145,6 +148,10 @@ int BootClient(const StartupArgs& args, ClientStartupServices& services) {
   // The main scene enters the world of the join-map answer and draws it.
   qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
   qx::scenes::SetWorldEntry([](const qx::scenes::HeroJoinValues& hero) { qx::scenes::EnterGameWorld(hero); });
+  // The character creation preview draws its character as the world does.
+  qx::scenes::SetPreviewCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
+  // So do the login stage's and the character scene's characters.
+  qx::scenes::SetSceneCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
     x = qx::ui::GetUIOriginPixelX();

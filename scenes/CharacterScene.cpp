@@ -28,6 +28,7 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterPass.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterRecords.h"
 #include "game/SpotMarkers.h"
 #include "ui/TextInputBox.h"

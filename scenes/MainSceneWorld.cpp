@@ -111,6 +111,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::RenderTerrain(false);
         return true;
       case MainRenderPass::kObjects:
+      case MainRenderPass::kCharacters:
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);

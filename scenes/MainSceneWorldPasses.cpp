@@ -1,6 +1,7 @@
 #include "scenes/MainSceneWorldPasses.h"
 
 #include "app/FrameClock.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartDrawState.h"
 
@@ -13,6 +14,7 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       world::UpdateSceneShimmer(client::WorldTimeMs);
       world::RenderObjects();
       break;
+    case MainRenderPass::kCharacters: world::RenderCharacters(); break;
     case MainRenderPass::kDroppedItems: world::RenderDroppedItems(); break;
     case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;
     default: break;

@@ -1,6 +1,6 @@
-// The world-object passes of the main scene's render step: the objects of
-// the visible blocks, the dropped items and the after pass, run for the
-// render passes that name them.
+// The world passes of the main scene's render step: the objects of the
+// visible blocks, the characters, the dropped items and the after pass, run
+// for the render passes that name them.
 #pragma once
 
 #include "scenes/MainScene.h"

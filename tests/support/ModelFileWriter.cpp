@@ -1,5 +1,7 @@
 #include "tests/support/ModelFileWriter.h"
 
+#include <array>
+
 #include <crypto++/3way.h>
 #include <crypto++/cast.h>
 #include <crypto++/gost.h>
@@ -98,6 +100,35 @@ ModelSpec GridMeshModelSpec(int columns, int rows, int16_t topBone, int16_t othe
       mesh.triangles.push_back(t);
     }
   }
+  return spec;
+}
+
+ModelSpec FlatSquareModelSpec(float h, float z) {
+  ModelSpec spec;
+  spec.name = "square";
+  ModelSpecMesh mesh;
+  mesh.textureName = "square.jpg";
+  const float corners[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+  for (const auto& c : corners) {
+    mesh.vertices.push_back({0, {c[0], c[1], z}});
+    mesh.normals.push_back({0, {0.0f, 0.0f, 1.0f}, {}});
+    mesh.texCoords.push_back({0.5f, 0.5f});
+  }
+  for (const std::array<int16_t, 3>& half : {std::array<int16_t, 3>{0, 1, 2}, std::array<int16_t, 3>{0, 2, 3}}) {
+    ModelSpecTriangle triangle;
+    triangle.corners = 3;
+    triangle.vertex = {half[0], half[1], half[2], 0};
+    triangle.normal = triangle.vertex;
+    triangle.texCoord = triangle.vertex;
+    mesh.triangles.push_back(triangle);
+  }
+  spec.meshes.push_back(mesh);
+  spec.actions.push_back({1, false, {}});
+  ModelSpecBone bone;
+  bone.name = "root";
+  bone.positions = {{{0.0f, 0.0f, 0.0f}}};
+  bone.rotations = {{{0.0f, 0.0f, 0.0f}}};
+  spec.bones.push_back(bone);
   return spec;
 }
 

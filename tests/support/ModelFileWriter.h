@@ -68,6 +68,9 @@ struct ModelSpec {
 // has keysPerAction keys, the odd ones with root positions. Values derive
 // from the indices, so two calls give the same model.
 ModelSpec SampleModelSpec(int meshes, int bones, int actions, int keysPerAction);
+// One bone at the origin, one action of one key, and one mesh: a square of
+// half size h around the bone at height z, facing up, textured "square.jpg".
+ModelSpec FlatSquareModelSpec(float h, float z = 0.0f);
 
 // A model of one mesh laid out as a grid of columns × rows vertices, 10
 // units apart in x and z (row 0 on top, its vertices bound to topBone, the

@@ -25,6 +25,7 @@ struct RecordedPass {
   float v = 0.0f;
   int32_t texture = -1;
   std::array<float, 4> color{};  // BodyLight for draws, the batch colour for kColor
+  int32_t model = -1;            // the drawn model's number (ModelIndex) for draws
 };
 
 class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
@@ -38,11 +39,13 @@ class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
                 float u, float v, int32_t texture) override {
     passes.push_back({RecordedPass::kMesh, meshIndex, flags, alpha, blendMesh, light, u, v, texture,
                       {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f}});
+    passes.back().model = model.ModelIndex;
   }
   void DrawBody(assets::BMD& model, int32_t flags, float alpha, int32_t blendMesh, float light, float u, float v,
                 int32_t hiddenMesh, int32_t texture) override {
     passes.push_back({RecordedPass::kBody, hiddenMesh, flags, alpha, blendMesh, light, u, v, texture,
                       {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f}});
+    passes.back().model = model.ModelIndex;
   }
   void SetBatchColor(float r, float g, float b, float a) override {
     RecordedPass pass;
@@ -65,6 +68,7 @@ class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
     pass.mesh = hiddenMesh;
     pass.blendMesh = blendMesh;
     pass.color = {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f};
+    pass.model = model.ModelIndex;
     passes.push_back(pass);
   }
 
@@ -75,6 +79,13 @@ class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
       if (pass.kind == RecordedPass::kMesh || pass.kind == RecordedPass::kBody || pass.kind == RecordedPass::kShadow)
         draws.push_back(pass);
     return draws;
+  }
+  // The model of each mesh, body or shadow draw, a run of draws of one model counted once.
+  std::vector<int32_t> DrawnModels() const {
+    std::vector<int32_t> models;
+    for (const RecordedPass& pass : Draws())
+      if (models.empty() || models.back() != pass.model) models.push_back(pass.model);
+    return models;
   }
   // The passes of one kind.
   size_t Count(RecordedPass::Kind kind) const {

@@ -53,12 +53,12 @@ float RefreshCharacterLight(CHARACTER& c, OBJECT& o, const float baseLight[3]) {
   return flicker;
 }
 
-bool RenderCharacterHandWeapons(CHARACTER& c, OBJECT& o, float flicker) {
+bool RenderCharacterHandWeapons(CHARACTER& c, OBJECT& o, float flicker, int glowMode) {
   if (!SpawnWeaponBuffEffect(c, o)) return false;
   c.ConsumeRepeatShot();
   if (c.CrowdHideWeapon) return true;
   for (int slot = 0; slot < 2; ++slot)
-    if (!RenderHandWeapon(c, o, slot, flicker)) return false;
+    if (!RenderHandWeapon(c, o, slot, flicker, glowMode)) return false;
   return true;
 }
 

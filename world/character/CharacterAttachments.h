@@ -15,8 +15,9 @@ void RenderCharacterGuildMark(CHARACTER& character, OBJECT& object);
 float RefreshCharacterLight(CHARACTER& character, OBJECT& object, const float baseLight[3]);
 // The items worn on the back; true when they stand in for the hand weapons.
 bool RenderBackItems(CHARACTER* character, OBJECT* object, bool translate);
-// The two hand weapons and their effects; false when a bone the weapons hang
-// on is missing, which ends the character's frame.
-bool RenderCharacterHandWeapons(CHARACTER& character, OBJECT& object, float flicker);
+// The two hand weapons and their effects, paired weapons in the frame's glow
+// mode; false when a bone the weapons hang on is missing, which ends the
+// character's frame.
+bool RenderCharacterHandWeapons(CHARACTER& character, OBJECT& object, float flicker, int glowMode = 0);
 
 }  // namespace qx::world

@@ -349,6 +349,8 @@ struct CharacterState {
   bool CrowdHideWeapon = false;
   bool CrowdHideWing = false;
   bool CrowdHideGlow = false;
+  // Bit value 4 on the hero hides it from the character draw pass.
+  uint8_t StatusFlags = 0;
 };
 
 class CHARACTER : public CharacterState {

@@ -346,13 +346,13 @@ void WeaponLevelColour(int level, float f, float out[3]) {
     SetVector(out, 0.5f * f, 0.4f * f, 0.3f * f);
 }
 
-bool RenderHandWeapon(CHARACTER& c, OBJECT& o, int slot, float flicker) {
+bool RenderHandWeapon(CHARACTER& c, OBJECT& o, int slot, float flicker, int glowMode) {
   if (IsHandWeaponSkipped(c, o, slot)) return true;
   _PART_t& part = c.Weapon[slot];
   SetHandWeaponAction(o, part);
   const assets::BMD* ownerModel = FindLoadedModel(o.Type);
   if (CharacterEffectServices().IsPairedItem(part.Type))
-    CharacterAttachmentServices().MonkRenderWeapon(c, part.Type, slot, o.Alpha, true, 0);
+    CharacterAttachmentServices().MonkRenderWeapon(c, part.Type, slot, o.Alpha, true, glowMode);
   else
     RenderLinkedItem(0, 0, 0, &c, &part, part.Type, part.Level, part.ExcellentOption, false, 1, 0, true);
   RenderItemGlow(o, ownerModel, part, slot);

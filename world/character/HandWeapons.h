@@ -20,6 +20,6 @@ void SetHandWeaponAction(const OBJECT& object, _PART_t& part);
 void WeaponLevelColour(int level, float f, float out[3]);
 // Draws slot k with its glow and blade effects; false when the bone it hangs
 // on is missing for the blade effects.
-bool RenderHandWeapon(CHARACTER& character, OBJECT& object, int slot, float flicker);
+bool RenderHandWeapon(CHARACTER& character, OBJECT& object, int slot, float flicker, int glowMode = 0);
 
 }  // namespace qx::world

@@ -54,6 +54,9 @@ class RecordingAttachmentServices final : public world::ICharacterAttachmentServ
     c.Weapon[slot].LinkBone = 99;
   }
   void RenderAttachedParts(CHARACTER&) override { ++attachedParts; }
+  void MonkRenderWeapon(CHARACTER&, int model, int slot, float, bool, int glowMode) override {
+    pairedDraws.push_back({model, slot, glowMode});
+  }
   bool HasAttachedPhysics(const OBJECT&) override { return physics; }
   bool HasClothFor(int itemIndex, const OBJECT&) override { return itemIndex == clothItem; }
   // Called while the item is drawn: what the mesh-group renderer sees then.
@@ -68,6 +71,7 @@ class RecordingAttachmentServices final : public world::ICharacterAttachmentServ
   int attachedParts = 0;
   std::vector<int> builtMarks;
   std::vector<int> heldProps;
+  std::vector<std::array<int, 3>> pairedDraws;  // model, slot, glow mode
 };
 
 class CharacterAttachmentsTest : public EffectScene {
@@ -509,6 +513,16 @@ TEST_F(CharacterAttachmentsTest, TheRightHandIsEmptyEarlyInAction66) {
   EXPECT_FLOAT_EQ(s.position[0], kRightHandBone);
   EXPECT_FLOAT_EQ(s.position[1], -110.0f);
   EXPECT_FLOAT_EQ(s.position[2], 5.0f);
+}
+
+TEST_F(CharacterAttachmentsTest, PairedWeaponsAreDrawnInTheFramesGlowMode) {
+  CHARACTER& c = Player();
+  Item(1339, 2);
+  effectServices_.pairedItem = 1339;
+  c.Weapon[0].Type = 1339;
+  EXPECT_TRUE(world::RenderCharacterHandWeapons(c, c.Object, 0.8f, 2));
+  ASSERT_EQ(attachments_.pairedDraws.size(), 1u);
+  EXPECT_EQ(attachments_.pairedDraws[0], (std::array<int, 3>{1339, 0, 2}));
 }
 
 TEST_F(CharacterAttachmentsTest, RepeatedShotsEmptyTheRightHandAndClearTheSkill) {

@@ -37,36 +37,6 @@ constexpr int kItemType = 1400;
 constexpr int32_t kObjectTexture = 32500;
 constexpr int32_t kItemTexture = 32501;
 
-// One bone at the origin and a square of half size h around it.
-test::ModelSpec SquareModel(float h) {
-  test::ModelSpec spec;
-  spec.name = "square";
-  test::ModelSpecMesh mesh;
-  mesh.textureName = "square.jpg";
-  const float corners[4][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-  for (const auto& c : corners) {
-    mesh.vertices.push_back({0, {c[0], c[1], 0.0f}});
-    mesh.normals.push_back({0, {0.0f, 0.0f, 1.0f}, {}});
-    mesh.texCoords.push_back({0.5f, 0.5f});
-  }
-  for (const std::array<int16_t, 3>& half : {std::array<int16_t, 3>{0, 1, 2}, std::array<int16_t, 3>{0, 2, 3}}) {
-    test::ModelSpecTriangle triangle;
-    triangle.corners = 3;
-    triangle.vertex = {half[0], half[1], half[2], 0};
-    triangle.normal = triangle.vertex;
-    triangle.texCoord = triangle.vertex;
-    mesh.triangles.push_back(triangle);
-  }
-  spec.meshes.push_back(mesh);
-  spec.actions.push_back({1, false, {}});
-  test::ModelSpecBone bone;
-  bone.name = "root";
-  bone.positions = {{{0.0f, 0.0f, 0.0f}}};
-  bone.rotations = {{{0.0f, 0.0f, 0.0f}}};
-  spec.bones.push_back(bone);
-  return spec;
-}
-
 class ObjectPassesGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,7 +64,7 @@ class ObjectPassesGLTest : public ::testing::Test {
   }
   static void Put(int n, float half, int32_t texture) {
     assets::BMD& m = *assets::CGMModelManager::GetInstance().TableRecord(n);
-    const std::vector<uint8_t> body = test::WriteModelBody(SquareModel(half));
+    const std::vector<uint8_t> body = test::WriteModelBody(test::FlatSquareModelSpec(half));
     ASSERT_TRUE(m.ReadBody(body.data(), 0, body.size()));
     m.Loaded = true;
     m.GpuState = 1;
@@ -117,6 +87,7 @@ class ObjectPassesGLTest : public ::testing::Test {
   static void WriteSnapshot(const std::vector<uint8_t>& frame) {
     test::WriteSnapshotPng("QX_OBJECT_SNAPSHOT_DIR", "object_passes.png", frame, kSize);
   }
+
   static std::array<int, 3> At(const std::vector<uint8_t>& frame, float worldX, float worldY) {
     const int x = static_cast<int>(worldX / 100.0f);
     const int y = static_cast<int>(worldY / 100.0f);

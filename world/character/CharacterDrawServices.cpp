@@ -1,0 +1,23 @@
+#include "world/character/CharacterDrawServices.h"
+
+#include "graphics/ModelEffectsOption.h"
+#include "world/TerrainGrid.h"
+
+namespace qx::world {
+
+namespace {
+ICharacterDrawServices g_plainCharacterDrawServices;
+ICharacterDrawServices* g_characterDrawServices = &g_plainCharacterDrawServices;
+}  // namespace
+
+int ICharacterDrawServices::SceneId() { return CurrentTerrainScene(); }
+
+bool ICharacterDrawServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
+
+ICharacterDrawServices& CharacterDrawServices() { return *g_characterDrawServices; }
+
+void SetCharacterDrawServices(ICharacterDrawServices* services) {
+  g_characterDrawServices = services != nullptr ? services : &g_plainCharacterDrawServices;
+}
+
+}  // namespace qx::world

@@ -1,0 +1,29 @@
+// What the character draw pass asks of the castle siege: whether its battle
+// runs, the side test, the overlay of a drawn player and the terrain marks
+// after the pass. Until the siege registers, no battle runs and nothing is
+// drawn.
+#pragma once
+
+namespace qx::world {
+
+class CHARACTER;
+class OBJECT;
+
+class ISiegeDrawHooks {
+ public:
+  virtual ~ISiegeDrawHooks() = default;
+  virtual bool IsSiegeBattleOn() { return false; }
+  // Both characters' side codes fall in one pair of allied sides.
+  virtual bool IsSameSiegeSide(const CHARACTER& /*a*/, const CHARACTER& /*b*/) { return false; }
+  // The siege overlay of a drawn player.
+  virtual void DrawSiegeMarks(CHARACTER& /*character*/, OBJECT& /*object*/) {}
+  // The siege terrain marks, after the pass in the siege world and world 31.
+  virtual void RefreshSiegeTerrainMarks() {}
+};
+
+// The registered hooks; never null.
+ISiegeDrawHooks& SiegeDrawHooks();
+// Registers the hooks (not owned); null puts the idle ones back.
+void SetSiegeDrawHooks(ISiegeDrawHooks* hooks);
+
+}  // namespace qx::world
