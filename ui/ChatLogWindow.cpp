@@ -75,8 +75,10 @@ bool CNewUIChatLogWindow::Render() {
 }
 
 CNewUIChatLogWindow* GetChatLogWindow() {
-  static CNewUIChatLogWindow window;
-  return &window;
+  // Never destroyed: at process exit the window manager it is registered
+  // with may already be gone.
+  static CNewUIChatLogWindow* const window = new CNewUIChatLogWindow;
+  return window;
 }
 
 }  // namespace qx::ui

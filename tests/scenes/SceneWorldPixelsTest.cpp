@@ -12,6 +12,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
 #include "assets/GlobalBitmap.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -259,6 +260,8 @@ TEST_F(SceneWorldPixelsTest, DuringATourTheLogoFadesInAtTheTopCentre) {
   tour.active = true;
   tour.zoom = 10.0f;
   GroundLookPoint(12800.0f, 12800.0f, tour.lookPoint);
+  // A frame of tick factor 1, whatever frames earlier tests left behind.
+  client::ResetFrameClock();
   ResetLoginLogoFade();
   // The logo's middle, in window pixels from the bottom row.
   const int x = kWidth / 2;
