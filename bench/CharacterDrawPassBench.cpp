@@ -12,6 +12,7 @@
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/TableModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "world/CharacterPool.h"
@@ -32,14 +33,7 @@ class MainSceneDrawServices final : public world::ICharacterDrawServices {
   int SceneId() override { return 5; }
 };
 
-void PutModel(int n) {
-  qx::assets::BMD* m = qx::assets::CGMModelManager::GetInstance().TableRecord(n);
-  m->Release();
-  const std::vector<uint8_t> body = qx::test::WriteModelBody(qx::test::SampleModelSpec(4, 16, 1, 4));
-  m->ReadBody(body.data(), 0, body.size());
-  m->Loaded = true;
-  m->ModelIndex = n;
-}
+void PutModel(int n) { qx::test::PutTableModel(n, qx::test::SampleModelSpec(4, 16, 1, 4)); }
 
 int ArmourModel(int slot) { return slot == 0 ? world::MODEL_HELM + 20 : world::MODEL_ITEM + 512 * (6 + slot) + 3; }
 

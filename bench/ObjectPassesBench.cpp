@@ -12,6 +12,7 @@
 #include "assets/ModelManager.h"
 #include "graphics/ModelEffectsOption.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/TableModels.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/world/TerrainTestScene.h"
@@ -30,14 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMapTypes[4] = {200, 201, 202, 203};
 constexpr int kPartModels[4] = {1400, 1401, 1402, 1403};
 
-void PutModel(int n) {
-  qx::assets::BMD* m = qx::assets::CGMModelManager::GetInstance().TableRecord(n);
-  m->Release();
-  const std::vector<uint8_t> body = qx::test::WriteModelBody(qx::test::SampleModelSpec(4, 16, 1, 4));
-  m->ReadBody(body.data(), 0, body.size());
-  m->Loaded = true;
-  m->ModelIndex = n;
-}
+void PutModel(int n) { qx::test::PutTableModel(n, qx::test::SampleModelSpec(4, 16, 1, 4)); }
 
 void BuildWorld() {
   world::ClearObjectBlocks();

@@ -4,7 +4,6 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "graphics/RenderPasses.h"
-#include "graphics/RendererCamera.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
@@ -12,6 +11,7 @@
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
@@ -31,17 +31,9 @@ constexpr float kCellSize = 100.0f;
 
 int g_enteredWorld = -1;
 
-// The ground's view volume from the renderer camera the 3D pass just opened.
+// The ground's view volume from the renderer camera the 3D pass just opened,
+// around the hero.
 void SetGroundCameraFromRenderer() {
-  const client::graphics::CameraRecord& camera = client::graphics::GetRendererCamera();
-  world::TerrainCameraState state;
-  state.nearPlane = camera.nearPlane;
-  state.farDistance = camera.farPlane;
-  state.fieldOfView = camera.fieldOfView;
-  for (int i = 0; i < 3; ++i) {
-    state.position[static_cast<size_t>(i)] = camera.position[i];
-    state.angles[static_cast<size_t>(i)] = camera.angles[i];
-  }
   world::TerrainCameraContext context;
   context.scene = world::TerrainCameraScene::kMain;
   context.world = world::GetMapManager().WorldActive;
@@ -50,10 +42,7 @@ void SetGroundCameraFromRenderer() {
     context.heroPosition[0] = hero->Object.Position[0];
     context.heroPosition[1] = hero->Object.Position[1];
   }
-  const float aspect = client::WindowPixelHeight > 0
-                           ? static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight)
-                           : 4.0f / 3.0f;
-  world::SetTerrainCamera(state, context, aspect, hero != nullptr ? hero->Object.Position : nullptr, false);
+  SetSceneGroundCamera(context, hero != nullptr ? hero->Object.Position : nullptr);
 }
 
 class ClientMainSceneServices final : public IMainSceneServices {
