@@ -14,6 +14,7 @@ constexpr V NegMod(int m, float k) { return {V::kNegTimeMod, k, m}; }
 constexpr V ObjAlpha(float k = 1.0f) { return {V::kObjectAlpha, k, 0}; }
 constexpr V OwnTimes(float k) { return {V::kOwnScaled, k, 0}; }
 constexpr V Sine(float rate, float amplitude, float base) { return {V::kTimeSine, rate, 0, amplitude, base}; }
+constexpr V TimeMod(float k, int m) { return {V::kTimeMod, k, m}; }
 
 // A step with chained replacements of its arguments, so rows read like the
 // recipes they stand for: B(0x42).Bm(0).Hide(-1).
@@ -26,6 +27,15 @@ struct S : RecipeStep {
   S Bm(int x) const { S s = *this; s.bm = x; return s; }
   S Hide(int x) const { S s = *this; s.hide = x; return s; }
   S Tex(int x) const { S s = *this; s.tex = x; return s; }
+  // Sprites and particles.
+  S Spin(V x) const { return U(x); }
+  S At(float x, float y, float z) const { S s = *this; s.offset[0] = x; s.offset[1] = y; s.offset[2] = z; return s; }
+  S Chance(int n, int k = 1) const { S s = *this; s.chance = n; s.hits = k; return s; }
+  S Spread(int n) const { S s = *this; s.spread = n; return s; }
+  S LightBody() const { S s = *this; s.lightFrom = RecipeStep::kLightBody; return s; }
+  S LightObject() const { S s = *this; s.lightFrom = RecipeStep::kLightObject; return s; }
+  // A grey light of the given value on every channel.
+  S LightGrey(V x) const { S s = *this; s.lightFrom = RecipeStep::kLightGrey; s.bml = x; return s; }
 };
 
 S B(int flags) { S s; s.op = RecipeStep::kBody; s.flags = flags; return s; }
@@ -45,10 +55,52 @@ S SetDrawLate() { S s; s.op = RecipeStep::kSetDrawLate; return s; }
 S FadeByFrame() { S s; s.op = RecipeStep::kFadeByFrame; return s; }
 S EachMeshFlow(int flags, int tex) { S s; s.op = RecipeStep::kEachMeshFlow; s.flags = flags; s.tex = tex; return s; }
 
+S Sprite(int tex, int bone, V scale, float r = 1, float g = 1, float b = 1) {
+  S s; s.op = RecipeStep::kSprite; s.tex = tex; s.mesh = bone; s.alpha = scale; s.u = C(0);
+  s.r = r; s.g = g; s.b = b;
+  return s;
+}
+S Sprite(int tex, int bone, float scale, float r = 1, float g = 1, float b = 1) {
+  return Sprite(tex, bone, C(scale), r, g, b);
+}
+S Particle(int type, int sub, int bone, float scale, float r = 1, float g = 1, float b = 1) {
+  S s = Sprite(type, bone, C(scale), r, g, b);
+  s.op = RecipeStep::kParticle;
+  s.flags = sub;
+  return s;
+}
+S Joint(int type, int sub) { S s; s.op = RecipeStep::kJoint; s.tex = type; s.flags = sub; return s; }
+S LightValue(V x) { S s; s.op = RecipeStep::kLightValue; s.alpha = x; return s; }
+S LightOfRed(float k) { S s; s.op = RecipeStep::kLightOfRed; s.r = k; return s; }
+S PulseObjectLight(float r, float g, float b, V q) {
+  S s; s.op = RecipeStep::kPulseObjectLight; s.r = r; s.g = g; s.b = b; s.alpha = q;
+  return s;
+}
+
 constexpr int H = RecipeStep::kTexHidden;
+constexpr int kSameRoll = RecipeStep::kSameRoll;
+constexpr int kGlowSprite = 32002;
+constexpr int kFlare = 32114;
+constexpr int kRuneLight = 32402;
+
+// A fountain of coloured light: sprites at two bones, sparks, and the body
+// drawn plain and once more in half its red.
+ObjectRecipe LightFountain(int type, float r, float g, float b) {
+  const V spin = TimeMod(0.1f, 360);
+  return {type, type, {}, true,
+          {Sprite(kRuneLight, 17, 0.7f, r, g, b).Spin(spin), Sprite(kRuneLight, 20, 1.3f, r, g, b).Spin(spin),
+           Particle(32005, 0, -1, 1.0f, r, g, b).Chance(50, 6), B(0x2).Alpha(C(0.9f)).Hide(-1),
+           LightOfRed(0.5f), B(0x42).Alpha(C(0.9f)).Hide(-1)}};
+}
 constexpr int kFlowTexture = 32042;
 
 std::vector<ObjectRecipe> BuildTable() {
+  const std::vector<RecipeStep> flaringStone = {
+      Sprite(kGlowSprite, 1, 6.0f), Sprite(kGlowSprite, 2, 4.0f), Sprite(kGlowSprite, 3, 2.0f),
+      Particle(32113, 7, 1, 1.0f), M(0, 0x2).Tex(H), M(2, 0x2).Tex(H), M(3, 0x2).Tex(H),
+      M(1, 0x2).Bm(1).Bml(0.5f).Tex(H)};
+  const std::vector<RecipeStep> sparkingStone = {Particle(32386, 1, 1, 0.6f), Particle(32260, 6, 1, 0.6f),
+                                                 Sprite(kGlowSprite, 1, 2.0f), B(0x2)};
   return {
       {318, 318, {}, false, {Stream(0), L(1.0f, 0.4f, 0.4f), B(0x42).U(NegMod(2000, 0.0005f)), StreamEnd()}},
       {327, 327, {}, false, {B(0x2), L(1.0f, 0.4f, 0.2f), B(0x840)}},
@@ -162,6 +214,55 @@ std::vector<ObjectRecipe> BuildTable() {
       {1287, 1287, {}, true,
        {M(0, 0x2), M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x42), M(5, 0x2), M(6, 0x2), M(7, 0x2), M(8, 0x2),
         M(9, 0x2), M(10, 0x2), M(11, 0x2), M(12, 0x2), M(13, 0x2), M(14, 0x42)}},
+      {317, 317, {}, false,
+       {B(0x2), B(0x44).U(T(-0.0002f)).Tex(kFlowTexture), PulseObjectLight(0.8f, 0.8f, 0.3f, Sine(0.004f, 0.05f, 0.05f)),
+        Sprite(kGlowSprite, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, 20),
+        Particle(32113, 5, 0, 0.5f).LightObject().At(0, 0, 20).Chance(15),
+        Sprite(kGlowSprite, 0, 0.4f).Spin(C(0.5f)).LightObject().At(0, 0, -20),
+        Particle(32113, 5, 0, 0.5f).LightObject().At(0, 0, -20).Chance(15)}},
+      {452, 452, {}, false,
+       {L(1.0f, 0.6f, 0.3f), B(0x2), Sprite(kGlowSprite, -1, 1.0f).LightBody().At(0, 0, 60),
+        Sprite(kFlare, -1, 0.5f).LightBody().At(0, 0, 60), Sprite(kGlowSprite, -1, 1.0f).LightBody().At(0, 0, 120),
+        Sprite(kFlare, -1, 0.5f).LightBody().At(0, 0, 120)}},
+      {513, 513, {}, false,
+       {Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16), Joint(32132, 16),
+        Joint(32132, 16), Joint(32132, 16)}},
+      {562, 562, {}, false,
+       {M(0, 0x2), M(2, 0x2), L(1, 0, 0), M(1, 0x2).Bm(1).Bml(ObjAlpha()), Sprite(kGlowSprite, 0, 1.0f).LightBody(),
+        Sprite(kGlowSprite, 1, 1.0f).LightBody(), Sprite(kGlowSprite, 2, 1.0f).LightBody(),
+        Sprite(kGlowSprite, 3, 1.0f).LightBody(), Sprite(kGlowSprite, 4, 1.0f).LightBody(),
+        Sprite(kGlowSprite, 5, 1.0f).LightBody(), Sprite(kGlowSprite, 6, 1.0f).LightBody(),
+        Sprite(kGlowSprite, 7, 1.0f).LightBody(), Sprite(kGlowSprite, 8, 1.0f).LightBody()}},
+      {1223, 1223, {}, false,
+       {Begin(), L(1, 1, 1), M(4, 0x2), M(3, 0x2), M(2, 0x2), M(1, 0x2), M(0, 0x2),
+        Sprite(kGlowSprite, 3, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
+        Sprite(kGlowSprite, 21, Sine(0.002f, 0.3f, 4.1f), 0.4f, 0.2f, 0.4f).Spin(C(50)),
+        Particle(32101, 11, -1, 0.4f).At(40, 30, -90), Particle(32101, 11, -1, 0.4f).At(-40, -30, -90), End()}},
+      LightFountain(1266, 0.5f, 0.5f, 0.0f),
+      LightFountain(1267, 0.3f, 0.8f, 0.4f),
+      LightFountain(1268, 0.8f, 0.1f, 0.1f),
+      LightFountain(1269, 0.3f, 0.3f, 0.8f),
+      LightFountain(1270, 0.9f, 0.9f, 0.9f),
+      LightFountain(1271, 0.9f, 0.9f, 0.9f),
+      LightFountain(1272, 0.8f, 0.4f, 0.0f),
+      LightFountain(1273, 0.9f, 0.5f, 0.7f),
+      {1274, 1274, {}, true, flaringStone},
+      {1277, 1277, {}, true, flaringStone},
+      {1279, 1279, {}, true,
+       {M(1, 0x2), M(2, 0x2), M(3, 0x2), M(4, 0x2), M(0, 0x42).Bm(0).Vv(T(0.0001f)), Sprite(kGlowSprite, 1, 3.0f),
+        Particle(32392, 3, 1, 0.8f), Sprite(kGlowSprite, 2, 2.0f), Particle(32392, 3, 2, 0.6f),
+        Sprite(kGlowSprite, 3, 2.0f), Particle(32392, 3, 3, 0.6f), Sprite(kGlowSprite, 4, 2.0f),
+        Particle(32392, 3, 4, 0.6f)}},
+      {1280, 1280, {}, true, sparkingStone},
+      {1291, 1291, {}, true, sparkingStone},
+      {1288, 1288, {}, true,
+       {Particle(32002, 13, 127, 0.5f).Chance(5).Spread(20), Particle(32002, 12, 127, 0.05f).Chance(kSameRoll).Spread(20),
+        Sprite(kGlowSprite, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
+        Sprite(32131, 71, 1.5f).LightGrey(Sine(0.001f, 0.45f, 0.85f)), B(0x2)},
+       -1, -1, ObjectRecipe::kAnyExtraMode, 0},
+      {1288, 1288, {}, true,
+       {Sprite(kGlowSprite, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
+        Sprite(32131, 71, 1.5f).LightGrey(Sine(0.001f, 0.45f, 0.85f)), B(0x2)}},
       {1289, 1289, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
       {1294, 1294, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
   };
@@ -186,6 +287,14 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
       {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
       {480, 480, {}, false, {}},
+      {535, 535, {}, false,
+       {Sprite(kGlowSprite, -1, 3.0f, 0.9f, 0.4f, 0.4f),
+        Sprite(32265, -1, Sine(0.0002f, 0.002f, 0.9f), 0.9f, 0.6f, 0.6f).Spin(T(0.1f)), Particle(32265, 2, -1, 0.1f),
+        B(0x2).Hide(0), M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(OwnTimes(3)).Vv(T(-0.004f))}},
+      {536, 536, {}, false, {L(0.3f, 0.3f, 1.0f), M(0, 0x2).Bm(0).Vv(T(-0.0004f))}},
+      {953, 953, {}, false,
+       {L(1, 1, 1), M(0, 0x2), M(1, 0x2), M(2, 0x2), LightValue(Sine(0.0015f, 0.35f, 0.35f)),
+        M(0, 0x42).Tex(32435)}},
       {537, 537, {}, false,
        {M(0, 0x2).Alpha(C(0.7f)).Bm(0).Bml(Sine(0.0002f, 0.002f, 0.35f)).U(T(-0.0004f)).Vv(T(0.0004f))}},
       {618, 619, {}, false, {LightAlphaObject(), B(0x42).Bm(1).Vv(NegMod(2000, 0.0001f)).Hide(-1)}},
@@ -206,6 +315,11 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {41, 41, {}, false, {M(1, 0x2).U(zero).Vv(zero), M(0, 0x42).U(zero).Vv(zero)}, kTempleFirst, kTempleLast},
       {46, 46, {}, false,
        {M(0, 0x2).U(zero).Vv(zero), M(1, 0x2).U(zero).Vv(zero), M(2, 0x42).U(zero).Vv(zero)},
+       kTempleFirst, kTempleLast},
+      {62, 62, {}, false,
+       {M(2, 0x2).U(zero).Vv(zero), M(2, 0x46).U(zero).Vv(zero), M(1, 0x42).U(zero).Vv(zero),
+        M(0, 0x46).U(zero).Vv(zero), Sprite(kFlare, 22, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f),
+        Sprite(kFlare, 23, Sine(0.001f, 0.25f, 1.75f), 1.0f, 0.5f, 0.5f), Particle(32101, 0, 20, 1.0f).Chance(5)},
        kTempleFirst, kTempleLast},
       {64, 66, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},
       {80, 80, {}, false, {SetDrawLate()}, kTempleFirst, kTempleLast},

@@ -20,6 +20,7 @@ struct RecipeValue {
     kObjectAlpha,  // the object's Alpha * k
     kOwnScaled,    // the object's value * k
     kTimeSine,     // sin(WorldTime * k) * amplitude + base
+    kTimeMod,      // (WorldTime * k) mod m
   };
   Kind kind = kOwn;
   float k = 0.0f;
@@ -46,7 +47,15 @@ struct RecipeStep {
     kSetDrawLate,        // nothing now: the object joins the late pass
     kFadeByFrame,        // the object's Alpha = (10 - frame) * 0.1, the frame held at 9 at most
     kEachMeshFlow,       // for every mesh: M(i, flags), then M(i, 0x44) with texture tex
+    kSprite,             // sprite tex at bone mesh (-1: the object) + offset, scale alpha, rotation u
+    kParticle,           // paced particle tex/flags at bone mesh (-1: the object) + offset, scale alpha
+    kJoint,              // paced joint tex/flags from the object towards itself
+    kLightValue,         // body light = (alpha, alpha, alpha)
+    kLightOfRed,         // body light = the current red * r on every channel
+    kPulseObjectLight,   // the object's Light = (r, g, b) + alpha on every channel
   };
+  // Where the light of a sprite or particle comes from.
+  enum LightFrom : uint8_t { kLightRgb, kLightBody, kLightObject, kLightGrey /* bml on every channel */ };
   Op op = kBody;
   int mesh = 0;
   int flags = 0;
@@ -55,6 +64,15 @@ struct RecipeStep {
   int bm = kOwnInt;
   int hide = kOwnInt;
   int tex = -1;
+  // Sprites and particles: the light, the offset from the bone or the object,
+  // `hits` chances in `chance` (0: always; kSameRoll: the previous step's
+  // roll), a random spread around the point.
+  LightFrom lightFrom = kLightRgb;
+  float offset[3] = {0.0f, 0.0f, 0.0f};
+  int chance = 0;
+  int hits = 1;
+  int spread = 0;
+  static constexpr int kSameRoll = -1;
 
   static constexpr int kOwnInt = 0x7FFFFFFF;
   // tex: the object's HiddenMesh handed as the texture argument.

@@ -221,6 +221,7 @@ float ResolveRecipeValue(const RecipeValue& value, float own, const OBJECT& o) {
     case RecipeValue::kObjectAlpha: return o.Alpha * value.k;
     case RecipeValue::kOwnScaled: return own * value.k;
     case RecipeValue::kTimeSine: return rules::ClockSine(WorldTimeF() * value.k) * value.amplitude + value.base;
+    case RecipeValue::kTimeMod: return std::fmod(WorldTimeF() * value.k, static_cast<float>(value.m));
   }
   return own;
 }
@@ -237,8 +238,63 @@ Draw StepDraw(const RecipeStep& s, const OBJECT& o) {
   return d;
 }
 
+// The world position of a point in a bone's space (the bone itself for a
+// null local); false when the model lacks the bone.
+bool BonePoint(OBJECT& o, const assets::BMD& m, int bone, const float* local, float out[3]) {
+  if (bone < 0 || bone >= m.NumBones) return false;
+  assets::TransformByBoneMatrix(m, out, ObjectBoneBuffer(o, m)[bone], o.Position, local);
+  return true;
+}
+
+// Whether a sprite or particle step fires this draw; kSameRoll repeats the
+// previous step's answer.
+bool RecipeRoll(const RecipeStep& s, bool& last) {
+  if (s.chance == RecipeStep::kSameRoll) return last;
+  last = s.chance <= 0 || client::Rand() % s.chance < s.hits;
+  return last;
+}
+
+// Where a sprite or particle step appears: its bone (or the object) plus its
+// offset and spread; false when the model lacks the bone.
+bool RecipePoint(OBJECT& o, const assets::BMD& m, const RecipeStep& s, float out[3]) {
+  float local[3] = {s.offset[0], s.offset[1], s.offset[2]};
+  if (s.spread > 0)
+    for (float& c : local) c += static_cast<float>(client::Rand() % (2 * s.spread + 1) - s.spread);
+  if (s.mesh < 0) {
+    for (int i = 0; i < 3; ++i) out[i] = o.Position[i] + local[i];
+    return true;
+  }
+  return BonePoint(o, m, s.mesh, local, out);
+}
+
+void RecipeLight(const RecipeStep& s, const OBJECT& o, const assets::BMD& m, float out[3]) {
+  switch (s.lightFrom) {
+    case RecipeStep::kLightRgb: out[0] = s.r; out[1] = s.g; out[2] = s.b; return;
+    case RecipeStep::kLightBody: std::copy(m.BodyLight, m.BodyLight + 3, out); return;
+    case RecipeStep::kLightObject: std::copy(o.Light, o.Light + 3, out); return;
+    case RecipeStep::kLightGrey: out[0] = out[1] = out[2] = ResolveRecipeValue(s.bml, 1.0f, o); return;
+  }
+}
+
+// The sprites, particles and joints a recipe spawns while it draws.
+void SpawnRecipeEffect(const RecipeStep& s, OBJECT& o, const assets::BMD& m, bool& roll) {
+  IEffectSpawner& fx = GetEffectSpawner();
+  if (s.op == RecipeStep::kJoint) {
+    fx.SpawnJointPaced(s.tex, o.Position, o.Position, o.Angle, s.flags, &o, 1.0f);
+    return;
+  }
+  if (!RecipeRoll(s, roll)) return;
+  float p[3], light[3];
+  if (!RecipePoint(o, m, s, p)) return;
+  RecipeLight(s, o, m, light);
+  const float scale = ResolveRecipeValue(s.alpha, 1.0f, o);
+  if (s.op == RecipeStep::kSprite) fx.SpawnSprite(s.tex, p, scale, light, &o, ResolveRecipeValue(s.u, 0.0f, o), 0);
+  else fx.SpawnParticlePaced(s.tex, p, o.Angle, light, s.flags, scale);
+}
+
 void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
   float savedLight[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
+  bool roll = true;
   for (const RecipeStep& s : recipe.steps) {
     switch (s.op) {
       case RecipeStep::kBody: {
@@ -277,16 +333,28 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
         }
         break;
       }
+      case RecipeStep::kSprite:
+      case RecipeStep::kParticle:
+      case RecipeStep::kJoint: SpawnRecipeEffect(s, o, m, roll); break;
+      case RecipeStep::kLightValue: {
+        const float v = ResolveRecipeValue(s.alpha, 1.0f, o);
+        m.SetBodyLight(v, v, v);
+        break;
+      }
+      case RecipeStep::kLightOfRed: {
+        const float v = m.BodyLight[0] * s.r;
+        m.SetBodyLight(v, v, v);
+        break;
+      }
+      case RecipeStep::kPulseObjectLight: {
+        const float q = ResolveRecipeValue(s.alpha, 0.0f, o);
+        o.Light[0] = s.r + q;
+        o.Light[1] = s.g + q;
+        o.Light[2] = s.b + q;
+        break;
+      }
     }
   }
-}
-
-// The world position of a point in a bone's space (the bone itself for a
-// null local); false when the model lacks the bone.
-bool BonePoint(OBJECT& o, const assets::BMD& m, int bone, const float* local, float out[3]) {
-  if (bone < 0 || bone >= m.NumBones) return false;
-  assets::TransformByBoneMatrix(m, out, ObjectBoneBuffer(o, m)[bone], o.Position, local);
-  return true;
 }
 
 // Effects and extra draws that follow a type's recipe, also after a map

@@ -29,15 +29,22 @@ class ObjectRendererTest : public ::testing::Test {
     folder_.WriteFile("Data/Test/Model01.bmd", test::WritePlainModelFile(test::SampleModelSpec(2, 1, 1, 2)));
     client::data::ClearPathCache();
     for (int n : kSlots) assets::CGMModelManager::GetInstance().OpenModel(n, "Data\\Test\\", "Model", 1);
+    // Five meshes and enough bones for every bone the effect rows name.
+    folder_.WriteFile("Data/Test/Model02.bmd", test::WritePlainModelFile(test::SampleModelSpec(5, 130, 1, 2)));
+    client::data::ClearPathCache();
+    for (int n : kEffectSlots) assets::CGMModelManager::GetInstance().OpenModel(n, "Data\\Test\\", "Model", 2);
   }
   ~ObjectRendererTest() override {
     for (int n : kSlots) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
+    for (int n : kEffectSlots) assets::CGMModelManager::GetInstance().TableRecord(n)->Release();
     SetObjectsSwitchSource(nullptr);
     SetObjectMeshHooks({});
     assets::CGMModelManager::SetGLContextCheck(nullptr);
     testing::ResetTerrainState(0);
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
+  static constexpr int kEffectSlots[] = {62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
+                                         1279, 1280, 1288, 1291};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -284,6 +291,154 @@ TEST_F(ObjectRendererTest, TrailingEffectsFollowHooksAndSkipMissingBones) {
   RenderObject(sparks, 0, 0, 0);
   EXPECT_EQ(target_.Draws().size(), 1u);
   EXPECT_TRUE(spawner.records.empty()) << "the one-bone model has no bone 1 to spawn at";
+}
+
+struct EffectRowCase {
+  const char* name;
+  int world, type, action;
+  std::vector<int> flags;    // of each draw
+  std::vector<int> sprites;  // texture of each sprite, in order
+  std::vector<int> particles;
+  size_t joints;
+};
+
+// The rows that spawn sprites, particles and joints while they draw; the
+// rows' chances are all met or all missed by the seeds below.
+TEST_F(ObjectRendererTest, EffectRowsDrawAndSpawnInOrder) {
+  test::RecordingEffectSpawner spawner;
+  const EffectRowCase cases[] = {
+      {"temple brazier", 45, 62, 0, {0x2, 0x46, 0x42, 0x46}, {32114, 32114}, {}, 0},
+      {"the same type outside the temple", 0, 62, 0, {0x2}, {}, {}, 0},
+      {"pulsing lamp", 0, 317, 0, {0x2, 0x44}, {32002, 32002}, {}, 0},
+      {"torch", 0, 452, 0, {0x2}, {32002, 32114, 32002, 32114}, {}, 0},
+      {"lightning pillar", 0, 513, 0, {}, {}, {}, 8},
+      {"flowing glow", 0, 535, 0, {0x2, 0x2}, {32002, 32265}, {32265}, 0},
+      {"blue water", 0, 536, 0, {0x2}, {}, {}, 0},
+      {"red crystal", 0, 562, 0, {0x2, 0x2, 0x2}, std::vector<int>(9, 32002), {}, 0},
+      {"breathing statue", 0, 953, 0, {0x2, 0x2, 0x2, 0x42}, {}, {}, 0},
+      {"altar", 0, 1223, 0, {0x2, 0x2, 0x2, 0x2, 0x2}, {32002, 32002}, {32101, 32101}, 0},
+      {"light fountain", 0, 1266, 0, {0x2, 0x42}, {32402, 32402}, {}, 0},
+      {"flaring stone", 0, 1274, 0, {0x2, 0x2, 0x2, 0x2}, {32002, 32002, 32002}, {32113}, 0},
+      {"its twin", 0, 1277, 0, {0x2, 0x2, 0x2, 0x2}, {32002, 32002, 32002}, {32113}, 0},
+      {"four-bone sparks", 0, 1279, 0, {0x2, 0x2, 0x2, 0x2, 0x42}, std::vector<int>(4, 32002),
+       std::vector<int>(4, 32392), 0},
+      {"sparking stone", 0, 1280, 0, {0x2}, {32002}, {32386, 32260}, 0},
+      {"its twin", 0, 1291, 0, {0x2}, {32002}, {32386, 32260}, 0},
+      {"standing spirit", 0, 1288, 0, {0x2}, {32002, 32131}, {}, 0},
+      {"moving spirit", 0, 1288, 1, {0x2}, {32002, 32131}, {}, 0},
+  };
+  for (const EffectRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = c.world;
+    client::SeedRandom(1);  // the first draw of the generator misses every chance below one in two
+    target_.passes.clear();
+    spawner.records.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    o.CurrentAction = static_cast<uint16_t>(c.action);
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size());
+    for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+    std::vector<int> sprites, particles;
+    size_t joints = 0;
+    for (const test::SpawnRecord& r : spawner.records) {
+      if (r.what == test::SpawnRecord::kSprite) sprites.push_back(r.type);
+      if (r.what == test::SpawnRecord::kParticle) particles.push_back(r.type);
+      if (r.what == test::SpawnRecord::kJoint) {
+        ++joints;
+        EXPECT_EQ(r.subType, 16);
+        EXPECT_EQ(r.owner, &o);
+      }
+    }
+    EXPECT_EQ(sprites, c.sprites);
+    EXPECT_EQ(particles, c.particles);
+    EXPECT_EQ(joints, c.joints);
+  }
+  GetMapManager().WorldActive = 0;
+}
+
+TEST_F(ObjectRendererTest, EffectRowValuesLightsAndChances) {
+  test::RecordingEffectSpawner spawner;
+  // sin(785.4 * 0.002) = 1: the altar's sprites are 4.4 wide.
+  client::WorldTimeMs = 785.4;
+  OBJECT altar;
+  altar.Type = 1223;
+  altar.Position[0] = 100.0f;
+  altar.Position[1] = 200.0f;
+  RenderObject(altar, 0, 0, 0);
+  ASSERT_EQ(spawner.records.size(), 4u);
+  EXPECT_NEAR(spawner.records[0].scale, 4.4f, 1e-4f);
+  EXPECT_FLOAT_EQ(spawner.records[0].angle[0], 50.0f);
+  EXPECT_FLOAT_EQ(spawner.records[0].light[0], 0.4f);
+  EXPECT_FLOAT_EQ(spawner.records[2].position[0], 140.0f) << "the particle's offset from the position";
+  EXPECT_FLOAT_EQ(spawner.records[3].position[1], 170.0f);
+  EXPECT_EQ(spawner.records[2].subType, 11);
+
+  // The lamp's pulse sets the object's light and its sprites shine in it.
+  client::WorldTimeMs = 0.0;
+  spawner.records.clear();
+  OBJECT lamp;
+  lamp.Type = 317;
+  client::SeedRandom(1);
+  RenderObject(lamp, 0, 0, 0);
+  EXPECT_FLOAT_EQ(lamp.Light[0], 0.85f);
+  EXPECT_FLOAT_EQ(lamp.Light[2], 0.35f);
+  ASSERT_FALSE(spawner.records.empty());
+  EXPECT_FLOAT_EQ(spawner.records[0].light[2], 0.35f);
+  EXPECT_FLOAT_EQ(spawner.records[0].scale, 0.4f);
+
+  // The crystal's sprites take the red body light of the draw before them.
+  spawner.records.clear();
+  OBJECT crystal;
+  crystal.Type = 562;
+  RenderObject(crystal, 0, 0, 0);
+  ASSERT_EQ(spawner.records.size(), 9u);
+  EXPECT_EQ(spawner.records[8].light, (std::array<float, 3>{1, 0, 0}));
+
+  // The fountain draws its second body in half the red of the first one's light.
+  target_.passes.clear();
+  OBJECT fountain;
+  fountain.Type = 1268;
+  assets::CGMModelManager::GetInstance().TableRecord(1268)->SetBodyLight(0.8f, 0.2f, 0.2f);
+  RenderObject(fountain, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 2u);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].color[0], 0.4f);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].color[2], 0.4f);
+  EXPECT_FLOAT_EQ(target_.Draws()[1].alpha, 0.9f);
+
+  // The statue's additive draw breathes between 0 and 0.7 on the clock.
+  target_.passes.clear();
+  client::WorldTimeMs = 1047.2;  // sin(1047.2 * 0.0015) = 1
+  OBJECT statue;
+  statue.Type = 953;
+  RenderObject(statue, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 4u);
+  EXPECT_NEAR(target_.Draws()[3].color[0], 0.7f, 1e-4f);
+  EXPECT_EQ(target_.Draws()[3].texture, 32435);
+  client::WorldTimeMs = 0.0;
+
+  // The standing spirit's two particles share one roll of one in five.
+  int rolls = 0;
+  client::SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    spawner.records.clear();
+    OBJECT spirit;
+    spirit.Type = 1288;
+    RenderObject(spirit, 0, 0, 0);
+    int big = 0, small = 0;
+    for (const test::SpawnRecord& r : spawner.records) {
+      if (r.what != test::SpawnRecord::kParticle) continue;
+      EXPECT_EQ(r.type, 32002);
+      (r.subType == 13 ? big : small) += 1;
+    }
+    EXPECT_EQ(big, small);
+    rolls += big;
+  }
+  EXPECT_GT(rolls, 60);
+  EXPECT_LT(rolls, 140);
 }
 
 TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
