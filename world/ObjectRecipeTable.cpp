@@ -70,6 +70,17 @@ S Particle(int type, int sub, int bone, float scale, float r = 1, float g = 1, f
   return s;
 }
 S Joint(int type, int sub) { S s; s.op = RecipeStep::kJoint; s.tex = type; s.flags = sub; return s; }
+S Shadow(float alpha, int hidden = RecipeStep::kOwnInt) {
+  S s; s.op = RecipeStep::kShadow; s.r = alpha; s.hide = hidden;
+  return s;
+}
+S GroundShadow(float alpha, int hidden) {
+  S s = Shadow(alpha, hidden);
+  s.op = RecipeStep::kGroundShadow;
+  return s;
+}
+S SetHidden(int mesh) { S s; s.op = RecipeStep::kSetHidden; s.mesh = mesh; return s; }
+S SetAlpha(float x) { S s; s.op = RecipeStep::kSetAlpha; s.r = x; return s; }
 S LightValue(V x) { S s; s.op = RecipeStep::kLightValue; s.alpha = x; return s; }
 S LightOfRed(float k) { S s; s.op = RecipeStep::kLightOfRed; s.r = k; return s; }
 S PulseObjectLight(float r, float g, float b, V q) {
@@ -287,6 +298,16 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {480, 480, {0}, false, {LightOfObject(), B(0x2).Tex(kFlowTexture)}},
       {480, 480, {1}, false, {L(0.1f, 0.5f, 1.0f), B(0x42).Tex(kFlowTexture)}},
       {480, 480, {}, false, {}},
+      {344, 344, {1}, false, {SetAlpha(0.7f), B(0x2)}, 65, 65},
+      {344, 344, {1}, false, {L(0.2f, 0.2f, 0.2f), B(0x42)}},
+      // The shadow leaves out mesh 8 (the draw target hides one mesh per shadow).
+      {344, 344, {}, false,
+       {L(1, 1, 1), B(0x2), L(1.0f, 0.8f, 0.3f), M(12, 0x44).Tex(H), M(13, 0x44).Tex(H), M(14, 0x44).Tex(H),
+        M(15, 0x44).Tex(H), Shadow(0.7f, 8)}},
+      {523, 523, {}, false, {}, -1, -1, ObjectRecipe::kAnyExtraMode, -1, ObjectRecipe::kReravor3World},
+      {523, 523, {}, false, {LightOfObject(), M(0, 0x2), M(1, 0x42), M(2, 0x42), L(1, 1, 1)}},
+      {28, 29, {}, false, {Begin(), B(0x2), End(), GroundShadow(1.0f, 2), SetHidden(-1)}, -1, -1,
+       ObjectRecipe::kAnyExtraMode, -1, ObjectRecipe::kVurirArozuzWorlds},
       {535, 535, {}, false,
        {Sprite(kGlowSprite, -1, 3.0f, 0.9f, 0.4f, 0.4f),
         Sprite(32265, -1, Sine(0.0002f, 0.002f, 0.9f), 0.9f, 0.6f, 0.6f).Spin(T(0.1f)), Particle(32265, 2, -1, 0.1f),
@@ -337,10 +358,19 @@ bool ExtraModeMatches(int rowMode, int extraMode) {
   return rowMode == extraMode;
 }
 
+bool WorldKindMatches(int rowKind, RecipeWorldKinds kinds) {
+  switch (rowKind) {
+    case ObjectRecipe::kVurirArozuzWorlds: return kinds.vurirArozuz;
+    case ObjectRecipe::kReravor3World: return kinds.reravor3;
+    default: return true;
+  }
+}
+
 const ObjectRecipe* FindIn(const std::vector<ObjectRecipe>& table, int type, int subType, int world,
-                           int extraMode, int action) {
+                           int extraMode, int action, RecipeWorldKinds kinds = {}) {
   for (const ObjectRecipe& row : table) {
     if (type < row.first || type > row.last) continue;
+    if (!WorldKindMatches(row.worldKind, kinds)) continue;
     if (row.action >= 0 && row.action != action) continue;
     if (row.worldFirst >= 0 && (world < row.worldFirst || world > row.worldLast)) continue;
     if (!ExtraModeMatches(row.extraMode, extraMode)) continue;
@@ -360,8 +390,8 @@ const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks() {
   return table;
 }
 
-const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world) {
-  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0, -1);
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world, RecipeWorldKinds kinds) {
+  return FindIn(ObjectRecipesBeforeHooks(), type, subType, world, 0, -1, kinds);
 }
 
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks() {

@@ -53,6 +53,11 @@ struct RecipeStep {
     kLightValue,         // body light = (alpha, alpha, alpha)
     kLightOfRed,         // body light = the current red * r on every channel
     kPulseObjectLight,   // the object's Light = (r, g, b) + alpha on every channel
+    kShadow,             // the ground shadow in batch alpha r (0.2 in world 7), hidden mesh `hide`;
+                         // not in world 10, the sea worlds or the sky-like stage
+    kGroundShadow,       // the model origin at ground height, then the shadow in alpha r in every world
+    kSetHidden,          // the object's HiddenMesh = mesh
+    kSetAlpha,           // the object's Alpha = r
   };
   // Where the light of a sprite or particle comes from.
   enum LightFrom : uint8_t { kLightRgb, kLightBody, kLightObject, kLightGrey /* bml on every channel */ };
@@ -89,6 +94,9 @@ struct ObjectRecipe {
   int worldFirst = -1, worldLast = -1;  // -1: every world
   int extraMode = kAnyExtraMode;         // the renderer's extra mode, or one of the two below
   int action = -1;                       // the object's CurrentAction; -1: any
+  int worldKind = kAnyWorldKind;         // an event-map test the world must pass
+
+  enum WorldKind : uint8_t { kAnyWorldKind, kVurirArozuzWorlds, kReravor3World };
 
   static constexpr int kAnyExtraMode = -0x7FFFFFFF;
   static constexpr int kNonZeroExtraMode = -0x7FFFFFFE;
@@ -98,9 +106,15 @@ struct ObjectRecipe {
 const std::vector<ObjectRecipe>& ObjectRecipesAfterHooks();
 const ObjectRecipe* FindObjectRecipeAfterHooks(int type, int subType, int extraMode = 0, int action = 0);
 
+// The event-map tests of the current world that rows may ask.
+struct RecipeWorldKinds {
+  bool vurirArozuz = false;
+  bool reravor3 = false;
+};
+
 // The recipes before the map hooks that are plain light and draw steps, some
-// for one world or a range of worlds; a match ends the drawing.
+// for one world, a range of worlds or an event map; a match ends the drawing.
 const std::vector<ObjectRecipe>& ObjectRecipesBeforeHooks();
-const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world);
+const ObjectRecipe* FindObjectRecipeBeforeHooks(int type, int subType, int world, RecipeWorldKinds kinds = {});
 
 }  // namespace qx::world

@@ -19,6 +19,9 @@
 #include "world/ObjectAnimation.h"
 #include "world/ObjectRecipeTable.h"
 #include "world/RuntimeSystems.h"
+#include "world/RuzoruWorlds.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterNeighbours.h"
 
 namespace qx::world {
 
@@ -28,6 +31,9 @@ std::function<bool()> g_objectsSwitch;
 std::vector<ObjectMeshHook> g_meshHooks;
 std::function<bool(const OBJECT&)> g_shellHidden;
 ObjectClothHooks g_clothHooks;
+ObjectDrawWorldTests g_drawWorldTests;
+
+bool AskWorld(const std::function<bool()>& test) { return test && test(); }
 
 constexpr int kTexture = 0x2;
 constexpr int kUntextured = 0x1;
@@ -292,6 +298,18 @@ void SpawnRecipeEffect(const RecipeStep& s, OBJECT& o, const assets::BMD& m, boo
   else fx.SpawnParticlePaced(s.tex, p, o.Angle, light, s.flags, scale);
 }
 
+// The flattened ground shadow of a recipe; `everywhere` also draws it in the
+// worlds and stages that have no object shadows.
+void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool everywhere) {
+  const int world = GetMapManager().WorldActive;
+  if (!everywhere && (world == 10 || IsRuzoruWorld(world) || CharacterNeighbours().IsSkyLikeStage())) return;
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  target.EnableAlphaTestState(true);
+  target.SetBatchColor(0.0f, 0.0f, 0.0f, !everywhere && world == 7 ? 0.2f : s.r);
+  if (everywhere) m.BodyOrigin[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
+  target.DrawBodyShadow(m, o.BlendMesh, s.hide == RecipeStep::kOwnInt ? o.HiddenMesh : s.hide);
+}
+
 void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
   float savedLight[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
   bool roll = true;
@@ -346,6 +364,10 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
         m.SetBodyLight(v, v, v);
         break;
       }
+      case RecipeStep::kShadow: DrawRecipeShadow(s, o, m, false); break;
+      case RecipeStep::kGroundShadow: DrawRecipeShadow(s, o, m, true); break;
+      case RecipeStep::kSetHidden: o.HiddenMesh = s.mesh; break;
+      case RecipeStep::kSetAlpha: o.Alpha = s.r; break;
       case RecipeStep::kPulseObjectLight: {
         const float q = ResolveRecipeValue(s.alpha, 0.0f, o);
         o.Light[0] = s.r + q;
@@ -432,6 +454,7 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     return DrawEnd::kDone;
   }
   if (GetMapManager().WorldActive == 10 && o.Type == 808) m.SetBodyLight(0.02f, 0.05f, 0.15f);
+  if (o.Type == 795 && CharacterEffectServices().IsRaravOverarWorld()) m.SetBodyLight(0.0f, 0.3f, 1.0f);
   if (extraMode != 0 && o.Type == 804) m.SetBodyLight(0, 0, 1);
   if (o.RenderGroupKey >= 0 &&
       assets::CGMRenderGroupMesh::GetInstance().RenderObjectGroups(o.RenderGroupKey, m, o, false))
@@ -441,7 +464,8 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     return DrawEnd::kDone;
   }
   if (DrawFixedRecipe(o, m)) return DrawEnd::kDone;
-  if (const ObjectRecipe* recipe = FindObjectRecipeBeforeHooks(o.Type, o.SubType, GetMapManager().WorldActive)) {
+  const RecipeWorldKinds kinds{AskWorld(g_drawWorldTests.IsVurirArozuzWorld), AskWorld(g_drawWorldTests.IsReravor3World)};
+  if (const ObjectRecipe* recipe = FindObjectRecipeBeforeHooks(o.Type, o.SubType, GetMapManager().WorldActive, kinds)) {
     RunRecipe(*recipe, o, m);
     return DrawEnd::kDone;
   }
@@ -467,6 +491,7 @@ void SetObjectsSwitchSource(std::function<bool()> source) { g_objectsSwitch = st
 bool AreMapObjectsShown() { return !g_objectsSwitch || g_objectsSwitch(); }
 void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::move(hooks); }
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
+void SetObjectDrawWorldTests(ObjectDrawWorldTests tests) { g_drawWorldTests = std::move(tests); }
 void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
 const ObjectClothHooks& GetObjectClothHooks() { return g_clothHooks; }
 

@@ -25,6 +25,14 @@ void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks);
 // siege registers it.
 void SetShellHiddenTest(std::function<bool(const OBJECT& object)> test);
 
+// Event-map tests of the current world some recipes ask; false until those
+// maps register theirs.
+struct ObjectDrawWorldTests {
+  std::function<bool()> IsVurirArozuzWorld;
+  std::function<bool()> IsReravor3World;
+};
+void SetObjectDrawWorldTests(ObjectDrawWorldTests tests);
+
 // The cloth simulation's step and drawing of a map prop's cape; until the
 // simulation registers them every step succeeds and nothing is drawn.
 struct ObjectClothHooks {

@@ -32,13 +32,22 @@ TEST(ObjectRecipeTableTest, EveryRowBeforeTheHooksIsFoundInItsWorlds) {
     ASSERT_LE(row.worldFirst, row.worldLast);
     const int world = row.worldFirst >= 0 ? row.worldLast : 77;
     const int sub = row.subTypes.empty() ? 99 : row.subTypes[0];
-    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, world), &row);
-    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.last, sub, world), &row);
+    // The event-map kinds the row asks for, and the ones it refuses.
+    const RecipeWorldKinds kinds{row.worldKind == ObjectRecipe::kVurirArozuzWorlds,
+                                 row.worldKind == ObjectRecipe::kReravor3World};
+    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, world, kinds), &row);
+    EXPECT_EQ(FindObjectRecipeBeforeHooks(row.last, sub, world, kinds), &row);
+    // Outside its worlds another row (or none) is found.
     if (row.worldFirst >= 0) {
-      EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, row.worldFirst - 1), nullptr) << "another world";
-      EXPECT_EQ(FindObjectRecipeBeforeHooks(row.first, sub, row.worldLast + 1), nullptr) << "another world";
+      EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, row.worldFirst - 1, kinds), &row) << "another world";
+      EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, row.worldLast + 1, kinds), &row) << "another world";
     }
+    if (row.worldKind != ObjectRecipe::kAnyWorldKind)
+      EXPECT_NE(FindObjectRecipeBeforeHooks(row.first, sub, world, {}), &row) << "another map";
   }
+  // Rows for one world that stand alone leave the other worlds to the later steps.
+  EXPECT_EQ(FindObjectRecipeBeforeHooks(105, 0, 1), nullptr);
+  EXPECT_EQ(FindObjectRecipeBeforeHooks(64, 0, 44), nullptr);
 }
 
 TEST(ObjectRecipeTableTest, TypesWithoutARowFallBack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterNeighbours.h"
 
 namespace qx::world {
 namespace {
@@ -43,7 +46,7 @@ class ObjectRendererTest : public ::testing::Test {
     testing::ResetTerrainState(0);
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
-  static constexpr int kEffectSlots[] = {62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
+  static constexpr int kEffectSlots[] = {28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
                                          1279, 1280, 1288, 1291};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
@@ -439,6 +442,107 @@ TEST_F(ObjectRendererTest, EffectRowValuesLightsAndChances) {
   }
   EXPECT_GT(rolls, 60);
   EXPECT_LT(rolls, 140);
+}
+
+class SkyStageNeighbours final : public ICharacterNeighbours {
+ public:
+  bool IsSkyLikeStage() override { return true; }
+};
+class RaravOverarServices final : public ICharacterEffectServices {
+ public:
+  bool IsRaravOverarWorld() override { return true; }
+};
+
+struct ShadowRowCase {
+  const char* name;
+  int world, type, subType;
+  bool vurirArozuz, reravor3, skyStage;
+  std::vector<test::RecordedPass::Kind> kinds;
+  float shadowAlpha;  // the batch alpha before the shadow
+  int shadowHidden;
+};
+
+// Ground shadows and the rows that follow an event map's world test.
+TEST_F(ObjectRendererTest, ShadowRowsAndEventMapRows) {
+  using K = test::RecordedPass::Kind;
+  const ShadowRowCase cases[] = {
+      {"post with its shadow (the model has no meshes 12 to 15)", 0, 344, 0, false, false, false,
+       {K::kBody, K::kShadow}, 0.7f, 8},
+      {"fainter shadow of world 7", 7, 344, 0, false, false, false,
+       {K::kBody, K::kShadow}, 0.2f, 8},
+      {"no shadow in world 10", 10, 344, 0, false, false, false, {K::kBody},
+       0, 0},
+      {"no shadow on the sea", 25, 344, 0, false, false, false, {K::kBody},
+       0, 0},
+      {"no shadow in the sky stage", 0, 344, 0, false, false, true,
+       {K::kBody}, 0, 0},
+      {"dark SubType", 0, 344, 1, false, false, false, {K::kBody}, 0, 0},
+      {"match-world pillar", 0, 28, 0, true, false, false, {K::kBody, K::kShadow}, 1.0f, 2},
+      {"the match pillar keeps its shadow in world 10", 10, 28, 0, true, false, false, {K::kBody, K::kShadow}, 1.0f,
+       2},
+      {"the same type elsewhere", 0, 28, 0, false, false, false, {K::kBody}, 0, 0},
+      {"lantern", 0, 523, 0, false, false, false, {K::kMesh, K::kMesh, K::kMesh}, 0, 0},
+      {"no lantern in Reravor 3", 0, 523, 0, false, true, false, {}, 0, 0},
+  };
+  SkyStageNeighbours sky;
+  for (const ShadowRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetMapManager().WorldActive = c.world;
+    SetObjectDrawWorldTests({[&] { return c.vurirArozuz; }, [&] { return c.reravor3; }});
+    SetCharacterNeighbours(c.skyStage ? &sky : nullptr);
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.kinds.size());
+    for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].kind, c.kinds[i]) << i;
+    if (!draws.empty() && draws.back().kind == K::kShadow) {
+      EXPECT_EQ(draws.back().mesh, c.shadowHidden);
+      const auto colour = std::find_if(target_.passes.rbegin(), target_.passes.rend(),
+                                       [](const test::RecordedPass& p) { return p.kind == K::kColor; });
+      ASSERT_NE(colour, target_.passes.rend());
+      EXPECT_FLOAT_EQ(colour->color[3], c.shadowAlpha);
+      EXPECT_EQ(colour->color[0], 0.0f);
+    }
+    if (c.type == 28 && c.vurirArozuz) {
+      EXPECT_EQ(o.HiddenMesh, -1);
+    }
+  }
+  SetCharacterNeighbours(nullptr);
+
+  // The dark SubType of the post in world 65 is drawn at alpha 0.7.
+  SetObjectDrawWorldTests({});
+  GetMapManager().WorldActive = 65;
+  target_.passes.clear();
+  OBJECT post;
+  post.Type = 344;
+  post.SubType = 1;
+  post.Alpha = 1.0f;
+  RenderObject(post, 0, 0, 0);
+  ASSERT_EQ(target_.Draws().size(), 1u);
+  EXPECT_EQ(target_.Draws()[0].flags, 0x2);
+  EXPECT_FLOAT_EQ(target_.Draws()[0].alpha, 0.7f);
+
+  // Type 795 turns blue in the Rarav Overar world only.
+  GetMapManager().WorldActive = 0;
+  for (const bool rarav : {false, true}) {
+    SCOPED_TRACE(rarav);
+    RaravOverarServices services;
+    SetCharacterEffectServices(rarav ? &services : nullptr);
+    assets::CGMModelManager::GetInstance().TableRecord(795)->SetBodyLight(1, 1, 1);
+    target_.passes.clear();
+    OBJECT statue;
+    statue.Type = 795;
+    RenderObject(statue, 0, 0, 0);
+    ASSERT_EQ(target_.Draws().size(), 1u);
+    EXPECT_FLOAT_EQ(target_.Draws()[0].color[0], rarav ? 0.0f : 1.0f);
+    EXPECT_FLOAT_EQ(target_.Draws()[0].color[1], rarav ? 0.3f : 1.0f);
+  }
+  SetCharacterEffectServices(nullptr);
 }
 
 TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
