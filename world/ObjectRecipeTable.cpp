@@ -81,6 +81,9 @@ S GroundShadow(float alpha, int hidden) {
 }
 S SetHidden(int mesh) { S s; s.op = RecipeStep::kSetHidden; s.mesh = mesh; return s; }
 S SetAlpha(float x) { S s; s.op = RecipeStep::kSetAlpha; s.r = x; return s; }
+S Kill() { S s; s.op = RecipeStep::kKill; return s; }
+S Sound(int id) { S s; s.op = RecipeStep::kSound; s.mesh = id; return s; }
+S MeshEffect(int mesh, int kind) { S s; s.op = RecipeStep::kMeshEffect; s.mesh = mesh; s.tex = kind; return s; }
 S LightValue(V x) { S s; s.op = RecipeStep::kLightValue; s.alpha = x; return s; }
 S LightOfRed(float k) { S s; s.op = RecipeStep::kLightOfRed; s.r = k; return s; }
 S PulseObjectLight(float r, float g, float b, V q) {
@@ -91,6 +94,7 @@ S PulseObjectLight(float r, float g, float b, V q) {
 constexpr int H = RecipeStep::kTexHidden;
 constexpr int kSameRoll = RecipeStep::kSameRoll;
 constexpr int kGlowSprite = 32002;
+constexpr int kBreakSound = 135;
 constexpr int kFlare = 32114;
 constexpr int kRuneLight = 32402;
 
@@ -205,6 +209,9 @@ std::vector<ObjectRecipe> BuildTable() {
       {830, 830, {}, false, {L(0.9f, 0.8f, 1.0f), B(0x4).Tex(32043), L(1, 1, 1), B(0x2)}},
       {833, 833, {}, false,
        {Stream(0), L(1, 1, 1), B(0x42).Tex(kFlowTexture), StreamEnd(), L(0.6f, 0.6f, 0.6f), B(0x2)}},
+      // The coffin and the gate break in action 6.
+      {837, 837, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 435)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      {838, 838, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 437)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
       {931, 931, {}, true, {L(1.0f, 0.6f, 0.9f), B(0x2).Bm(-2), M(2, 0x42)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {931, 931, {}, true, {SaveLight(), B(0x2), L(1.0f, 0.6f, 0.5f), M(2, 0x42), RestoreLight()}},

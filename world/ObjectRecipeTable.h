@@ -58,6 +58,9 @@ struct RecipeStep {
     kGroundShadow,       // the model origin at ground height, then the shadow in alpha r in every world
     kSetHidden,          // the object's HiddenMesh = mesh
     kSetAlpha,           // the object's Alpha = r
+    kKill,               // the object's Live = 0
+    kSound,              // sound effect number mesh, played for the object
+    kMeshEffect,         // the mesh effect of kind tex over mesh number mesh
   };
   // Where the light of a sprite or particle comes from.
   enum LightFrom : uint8_t { kLightRgb, kLightBody, kLightObject, kLightGrey /* bml on every channel */ };

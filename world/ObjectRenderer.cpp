@@ -7,6 +7,8 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "assets/MeshEffects.h"
+#include "audio/AudioService.h"
 #include "assets/RenderGroupMesh.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
@@ -368,6 +370,9 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kGroundShadow: DrawRecipeShadow(s, o, m, true); break;
       case RecipeStep::kSetHidden: o.HiddenMesh = s.mesh; break;
       case RecipeStep::kSetAlpha: o.Alpha = s.r; break;
+      case RecipeStep::kKill: o.Live = 0; break;
+      case RecipeStep::kSound: audio::PlaySoundEffect(s.mesh, &o); break;
+      case RecipeStep::kMeshEffect: assets::RenderMeshEffect(m, s.mesh, s.tex, 0, o.Angle, &o); break;
       case RecipeStep::kPulseObjectLight: {
         const float q = ResolveRecipeValue(s.alpha, 0.0f, o);
         o.Light[0] = s.r + q;

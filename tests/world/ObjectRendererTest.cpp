@@ -15,6 +15,7 @@
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
+#include "tests/support/RecordingSounds.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/character/CharacterEffectServices.h"
@@ -46,7 +47,7 @@ class ObjectRendererTest : public ::testing::Test {
     testing::ResetTerrainState(0);
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
-  static constexpr int kEffectSlots[] = {28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
+  static constexpr int kEffectSlots[] = {837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
                                          1279, 1280, 1288, 1291};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
@@ -543,6 +544,44 @@ TEST_F(ObjectRendererTest, ShadowRowsAndEventMapRows) {
     EXPECT_FLOAT_EQ(target_.Draws()[0].color[1], rarav ? 0.3f : 1.0f);
   }
   SetCharacterEffectServices(nullptr);
+}
+
+// The coffin and the gate break in action 6: gone, with their sound and
+// their pieces, and not drawn.
+TEST_F(ObjectRendererTest, BreakingPropsEndWithTheirSoundAndPieces) {
+  test::RecordingSounds sounds;
+  test::RecordingEffectSpawner spawner;
+  for (const auto& [type, pieces] : {std::pair{837, 435}, std::pair{838, 437}}) {
+    SCOPED_TRACE(type);
+    sounds.Clear();
+    spawner.records.clear();
+    target_.passes.clear();
+    client::SeedRandom(3);
+    OBJECT prop;
+    prop.Type = type;
+    prop.Live = 1;
+    prop.CurrentAction = 6;
+    RenderObject(prop, 0, 0, 0);
+    EXPECT_EQ(prop.Live, 0);
+    EXPECT_EQ(sounds.Ids(), std::vector<int>{135});
+    EXPECT_TRUE(target_.Draws().empty());
+    for (const test::SpawnRecord& r : spawner.records) {
+      EXPECT_EQ(r.what, test::SpawnRecord::kEffect);
+      EXPECT_TRUE(r.type == pieces || r.type == pieces + 1) << r.type;
+    }
+    if (type == 837) {
+      EXPECT_FALSE(spawner.records.empty()) << "one corner in two throws a piece";
+    }
+
+    // Standing, it is drawn like any model.
+    sounds.Clear();
+    prop.Live = 1;
+    prop.CurrentAction = 0;
+    RenderObject(prop, 0, 0, 0);
+    EXPECT_EQ(prop.Live, 1);
+    EXPECT_TRUE(sounds.Ids().empty());
+    EXPECT_EQ(target_.Draws().size(), 1u);
+  }
 }
 
 TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
