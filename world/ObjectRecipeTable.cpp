@@ -36,6 +36,14 @@ struct S : RecipeStep {
   S LightObject() const { S s = *this; s.lightFrom = RecipeStep::kLightObject; return s; }
   // A grey light of the given value on every channel.
   S LightGrey(V x) const { S s = *this; s.lightFrom = RecipeStep::kLightGrey; s.bml = x; return s; }
+  // A light of (r, g, b) + x * (pr, pg, pb).
+  S LightPulse(V x, float pr, float pg, float pb) const {
+    S s = *this; s.lightFrom = RecipeStep::kLightPulse; s.bml = x;
+    s.pulse[0] = pr; s.pulse[1] = pg; s.pulse[2] = pb;
+    return s;
+  }
+  S OnAction(int action) const { S s = *this; s.onAction = action; return s; }
+  S Frames(float above, float upTo) const { S s = *this; s.frameAbove = above; s.frameUpTo = upTo; return s; }
 };
 
 S B(int flags) { S s; s.op = RecipeStep::kBody; s.flags = flags; return s; }
@@ -67,6 +75,11 @@ S Particle(int type, int sub, int bone, float scale, float r = 1, float g = 1, f
   S s = Sprite(type, bone, C(scale), r, g, b);
   s.op = RecipeStep::kParticle;
   s.flags = sub;
+  return s;
+}
+S Effect(int type, int sub, int bone, float r = 1, float g = 1, float b = 1) {
+  S s = Particle(type, sub, bone, 1.0f, r, g, b);
+  s.op = RecipeStep::kEffect;
   return s;
 }
 S Joint(int type, int sub) { S s; s.op = RecipeStep::kJoint; s.tex = type; s.flags = sub; return s; }
@@ -288,6 +301,31 @@ std::vector<ObjectRecipe> BuildTable() {
 
 constexpr int kTempleFirst = 45, kTempleLast = 50;
 
+// The winged guardians 502 to 505: a pulse p = sin(WorldTime * 0.002) * 0.2
+// drives the size and colour of the wing lights; the strike effects follow
+// the attack actions' frames.
+ObjectRecipe WingedGuardian(int type, float r, float g, float b, int strikeKind) {
+  const V pulseSize = Sine(0.002f, 0.02f, 0.5f);  // 0.1 * p + 0.5
+  const V pulse = Sine(0.002f, 0.2f, 0.0f);       // p
+  std::vector<RecipeStep> steps = {Begin().Alpha(C(1.0f)), L(1, 1, 1), Stream(0)};
+  if (type == 505) {
+    steps.insert(steps.end(), {M(0, 0x2), M(0, 0x46), M(1, 0x2)});
+  } else {
+    steps.insert(steps.end(), {M(0, 0x2), M(1, 0x2), M(1, 0x46).OnAction(4)});
+  }
+  steps.insert(steps.end(),
+               {Particle(32049, 15, 14, 0.7f, 1, 0, 0).Alpha(Sine(0.002f, 0.01f, 0.7f)).Spread(10).OnAction(4), StreamEnd(), End(), Shadow(0.7f)});
+  for (const float side : {-10.0f, 10.0f})
+    for (int twice = 0; twice < 2; ++twice)
+      steps.push_back(Sprite(kGlowSprite, 11, pulseSize, 0.9f, 0.2f, 0.1f).LightPulse(pulse, 1, 0.5f, 0.5f).At(side, 0, 0));
+  steps.insert(steps.end(), {Sprite(kGlowSprite, 13, 1.5f, 1, 0.3f, 0.2f), Sprite(kGlowSprite, 13, 1.0f, 1, 0.3f, 0.2f),
+                             Effect(506, 0, -1, r, g, b), Effect(506, 0, -1, r, g, b)});
+  for (int bone : {22, 28, 36, 44}) steps.push_back(Effect(507, strikeKind, bone).OnAction(1).Frames(-1.0f, 1.5f));
+  for (int bone : {22, 28}) steps.push_back(Effect(507, strikeKind, bone).OnAction(2).Frames(1.0f, 1.4f));
+  for (int bone : {36, 44}) steps.push_back(Effect(507, strikeKind, bone).OnAction(2).Frames(4.8f, 5.2f));
+  return {type, type, {}, false, steps};
+}
+
 std::vector<ObjectRecipe> BuildBeforeHooks() {
   const V zero = C(0);
   return {
@@ -315,6 +353,10 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {523, 523, {}, false, {LightOfObject(), M(0, 0x2), M(1, 0x42), M(2, 0x42), L(1, 1, 1)}},
       {28, 29, {}, false, {Begin(), B(0x2), End(), GroundShadow(1.0f, 2), SetHidden(-1)}, -1, -1,
        ObjectRecipe::kAnyExtraMode, -1, ObjectRecipe::kVurirArozuzWorlds},
+      WingedGuardian(502, 1.0f, 1.0f, 0.2f, 3),
+      WingedGuardian(503, 0.8f, 0.0f, 0.0f, 1),
+      WingedGuardian(504, 0.1f, 0.1f, 0.8f, 2),
+      WingedGuardian(505, 0.8f, 0.8f, 0.1f, 4),
       {535, 535, {}, false,
        {Sprite(kGlowSprite, -1, 3.0f, 0.9f, 0.4f, 0.4f),
         Sprite(32265, -1, Sine(0.0002f, 0.002f, 0.9f), 0.9f, 0.6f, 0.6f).Spin(T(0.1f)), Particle(32265, 2, -1, 0.1f),

@@ -39,7 +39,7 @@ struct RecipeStep {
     kSetObjectLight,     // the object's Light = (r, g, b)
     kStream,             // the model's stream mesh = mesh until kStreamEnd
     kStreamEnd,
-    kBegin,              // BeginRender with the object's Alpha
+    kBegin,              // BeginRender with alpha (the object's Alpha)
     kEnd,
     kSaveLight,          // remember the body light
     kRestoreLight,       // put the remembered body light back
@@ -50,6 +50,7 @@ struct RecipeStep {
     kSprite,             // sprite tex at bone mesh (-1: the object) + offset, scale alpha, rotation u
     kParticle,           // paced particle tex/flags at bone mesh (-1: the object) + offset, scale alpha
     kJoint,              // paced joint tex/flags from the object towards itself
+    kEffect,             // paced effect tex/flags at bone mesh (-1: the object) + offset
     kLightValue,         // body light = (alpha, alpha, alpha)
     kLightOfRed,         // body light = the current red * r on every channel
     kPulseObjectLight,   // the object's Light = (r, g, b) + alpha on every channel
@@ -63,7 +64,13 @@ struct RecipeStep {
     kMeshEffect,         // the mesh effect of kind tex over mesh number mesh
   };
   // Where the light of a sprite or particle comes from.
-  enum LightFrom : uint8_t { kLightRgb, kLightBody, kLightObject, kLightGrey /* bml on every channel */ };
+  enum LightFrom : uint8_t {
+    kLightRgb,
+    kLightBody,
+    kLightObject,
+    kLightGrey,   // bml on every channel
+    kLightPulse,  // (r, g, b) + bml * pulse
+  };
   Op op = kBody;
   int mesh = 0;
   int flags = 0;
@@ -80,7 +87,13 @@ struct RecipeStep {
   int chance = 0;
   int hits = 1;
   int spread = 0;
+  float pulse[3] = {0.0f, 0.0f, 0.0f};
   static constexpr int kSameRoll = -1;
+  // Any step: only in this CurrentAction (-1: any) and while the animation
+  // frame is above frameAbove and at most frameUpTo.
+  int onAction = -1;
+  float frameAbove = -1.0f;
+  float frameUpTo = 1e9f;
 
   static constexpr int kOwnInt = 0x7FFFFFFF;
   // tex: the object's HiddenMesh handed as the texture argument.

@@ -281,6 +281,13 @@ void RecipeLight(const RecipeStep& s, const OBJECT& o, const assets::BMD& m, flo
     case RecipeStep::kLightBody: std::copy(m.BodyLight, m.BodyLight + 3, out); return;
     case RecipeStep::kLightObject: std::copy(o.Light, o.Light + 3, out); return;
     case RecipeStep::kLightGrey: out[0] = out[1] = out[2] = ResolveRecipeValue(s.bml, 1.0f, o); return;
+    case RecipeStep::kLightPulse: {
+      const float q = ResolveRecipeValue(s.bml, 0.0f, o);
+      out[0] = s.r + q * s.pulse[0];
+      out[1] = s.g + q * s.pulse[1];
+      out[2] = s.b + q * s.pulse[2];
+      return;
+    }
   }
 }
 
@@ -297,6 +304,7 @@ void SpawnRecipeEffect(const RecipeStep& s, OBJECT& o, const assets::BMD& m, boo
   RecipeLight(s, o, m, light);
   const float scale = ResolveRecipeValue(s.alpha, 1.0f, o);
   if (s.op == RecipeStep::kSprite) fx.SpawnSprite(s.tex, p, scale, light, &o, ResolveRecipeValue(s.u, 0.0f, o), 0);
+  else if (s.op == RecipeStep::kEffect) fx.SpawnEffectPaced(s.tex, p, o.Angle, light, s.flags, &o);
   else fx.SpawnParticlePaced(s.tex, p, o.Angle, light, s.flags, scale);
 }
 
@@ -316,6 +324,8 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
   float savedLight[3] = {m.BodyLight[0], m.BodyLight[1], m.BodyLight[2]};
   bool roll = true;
   for (const RecipeStep& s : recipe.steps) {
+    if (s.onAction >= 0 && o.CurrentAction != s.onAction) continue;
+    if (!(o.AnimationFrame > s.frameAbove && o.AnimationFrame <= s.frameUpTo)) continue;
     switch (s.op) {
       case RecipeStep::kBody: {
         int flags = s.flags;
@@ -336,7 +346,7 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
         break;
       case RecipeStep::kStream: m.StreamMesh = static_cast<uint8_t>(s.mesh); break;
       case RecipeStep::kStreamEnd: m.StreamMesh = 0xFF; break;
-      case RecipeStep::kBegin: assets::GetMeshDrawTarget().BeginRender(o.Alpha); break;
+      case RecipeStep::kBegin: assets::GetMeshDrawTarget().BeginRender(ResolveRecipeValue(s.alpha, o.Alpha, o)); break;
       case RecipeStep::kEnd: assets::GetMeshDrawTarget().EndRender(); break;
       case RecipeStep::kSaveLight: std::copy(m.BodyLight, m.BodyLight + 3, savedLight); break;
       case RecipeStep::kRestoreLight: m.SetBodyLight(savedLight); break;
@@ -355,7 +365,8 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       }
       case RecipeStep::kSprite:
       case RecipeStep::kParticle:
-      case RecipeStep::kJoint: SpawnRecipeEffect(s, o, m, roll); break;
+      case RecipeStep::kJoint:
+      case RecipeStep::kEffect: SpawnRecipeEffect(s, o, m, roll); break;
       case RecipeStep::kLightValue: {
         const float v = ResolveRecipeValue(s.alpha, 1.0f, o);
         m.SetBodyLight(v, v, v);

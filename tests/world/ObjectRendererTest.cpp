@@ -47,7 +47,7 @@ class ObjectRendererTest : public ::testing::Test {
     testing::ResetTerrainState(0);
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
-  static constexpr int kEffectSlots[] = {837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
+  static constexpr int kEffectSlots[] = {502, 503, 505, 837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
                                          1279, 1280, 1288, 1291};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
@@ -582,6 +582,84 @@ TEST_F(ObjectRendererTest, BreakingPropsEndWithTheirSoundAndPieces) {
     EXPECT_TRUE(sounds.Ids().empty());
     EXPECT_EQ(target_.Draws().size(), 1u);
   }
+}
+
+struct GuardianCase {
+  const char* name;
+  int type, action;
+  float frame;
+  std::vector<int> flags;  // of each mesh draw; a shadow follows them
+  size_t sprites;
+  std::vector<int> effects;  // type and sub-type of each effect, flattened
+  size_t particles;
+};
+
+// The winged guardians: their meshes by type and action, the wing lights, and
+// the strike effects on the attack frames.
+TEST_F(ObjectRendererTest, WingedGuardiansFollowTheirActionsAndFrames) {
+  test::RecordingEffectSpawner spawner;
+  const GuardianCase cases[] = {
+      {"standing", 502, 0, 0.0f, {0x2, 0x2}, 6, {506, 0, 506, 0}, 0},
+      {"first strike", 502, 1, 1.0f, {0x2, 0x2}, 6, {506, 0, 506, 0, 507, 3, 507, 3, 507, 3, 507, 3}, 0},
+      {"after the first strike", 502, 1, 1.6f, {0x2, 0x2}, 6, {506, 0, 506, 0}, 0},
+      {"second strike, left wing", 503, 2, 1.2f, {0x2, 0x2}, 6, {506, 0, 506, 0, 507, 1, 507, 1}, 0},
+      {"second strike, between", 503, 2, 1.0f, {0x2, 0x2}, 6, {506, 0, 506, 0}, 0},
+      {"second strike, right wing", 503, 2, 5.2f, {0x2, 0x2}, 6, {506, 0, 506, 0, 507, 1, 507, 1}, 0},
+      {"charging", 502, 4, 0.0f, {0x2, 0x2, 0x46}, 6, {506, 0, 506, 0}, 1},
+      {"the fourth guardian", 505, 4, 0.0f, {0x2, 0x46, 0x2}, 6, {506, 0, 506, 0}, 1},
+  };
+  for (const GuardianCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    target_.passes.clear();
+    spawner.records.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.Alpha = 0.4f;
+    o.CurrentAction = static_cast<uint16_t>(c.action);
+    o.AnimationFrame = c.frame;
+    RenderObject(o, 0, 0, 0);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), c.flags.size() + 1);
+    for (size_t i = 0; i < c.flags.size(); ++i) EXPECT_EQ(draws[i].flags, c.flags[i]) << i;
+    EXPECT_EQ(draws.back().kind, test::RecordedPass::kShadow);
+    size_t sprites = 0, particles = 0;
+    std::vector<int> effects;
+    for (const test::SpawnRecord& r : spawner.records) {
+      if (r.what == test::SpawnRecord::kSprite) ++sprites;
+      if (r.what == test::SpawnRecord::kParticle) ++particles;
+      if (r.what == test::SpawnRecord::kEffect) effects.insert(effects.end(), {r.type, r.subType});
+    }
+    EXPECT_EQ(sprites, c.sprites);
+    EXPECT_EQ(effects, c.effects);
+    EXPECT_EQ(particles, c.particles);
+  }
+  // The begin of the draw is at full alpha, whatever the object's own.
+  target_.recordStates = true;
+  target_.passes.clear();
+  OBJECT o;
+  o.Type = 503;
+  o.Alpha = 0.4f;
+  RenderObject(o, 0, 0, 0);
+  const auto begin = std::find_if(target_.passes.begin(), target_.passes.end(),
+                                  [](const test::RecordedPass& p) { return p.kind == test::RecordedPass::kBeginRender; });
+  ASSERT_NE(begin, target_.passes.end());
+  EXPECT_EQ(begin->alpha, 1.0f);
+  // The effects at the object take the guardian's colour; the wing lights
+  // pulse (p = 0 at time 0).
+  spawner.records.clear();
+  client::WorldTimeMs = 0.0;
+  RenderObject(o, 0, 0, 0);
+  bool sawColour = false;
+  for (const test::SpawnRecord& r : spawner.records) {
+    if (r.what == test::SpawnRecord::kEffect && r.type == 506) {
+      EXPECT_EQ(r.light, (std::array<float, 3>{0.8f, 0.0f, 0.0f}));
+      sawColour = true;
+    }
+  }
+  EXPECT_TRUE(sawColour);
+  ASSERT_FALSE(spawner.records.empty());
+  EXPECT_FLOAT_EQ(spawner.records[0].scale, 0.5f);
+  EXPECT_FLOAT_EQ(spawner.records[0].light[0], 0.9f);
 }
 
 TEST_F(ObjectRendererTest, CapeClothIsMadeOnceAndAFailedStepChecksTheOwnerIndex) {
