@@ -122,6 +122,28 @@ ObjectRecipe LightFountain(int type, float r, float g, float b) {
 }
 constexpr int kFlowTexture = 32042;
 
+// Type 1283: a gate that fades over its breaking action while smoke, sparks,
+// flames and glows rise around it.
+ObjectRecipe BurningGate() {
+  std::vector<RecipeStep> steps = {M(0, 0x2).Tex(32429), M(1, 0x2).Tex(32428), M(0, 0x44),
+                                   M(1, 0x20040).Alpha(C(0.5f)).Bm(1).Bml(0.3f), FadeByFrame().OnAction(6)};
+  for (int particle : {32101, 32376, 32113})
+    steps.push_back(Particle(particle, 0, -1, 1.0f).At(0, 0, 80).Spread(80).OnAction(6).Frames(1.0f, 9.0f));
+  for (int sprite : {32257, 32118, 32131})
+    steps.push_back(Sprite(sprite, -1, 2.0f).At(0, 0, 80).Spread(80).OnAction(6).Frames(1.0f, 9.0f));
+  return {1283, 1283, {}, true, steps};
+}
+
+// Type 1278: three glows at its bones and eleven pulsing ones up its height.
+ObjectRecipe RuneObelisk() {
+  std::vector<RecipeStep> steps = {Sprite(kGlowSprite, 1, 8.0f), Sprite(kGlowSprite, 2, 5.0f),
+                                   Sprite(kGlowSprite, 3, 2.0f)};
+  for (int i = 0; i < 11; ++i)
+    steps.push_back(Sprite(kGlowSprite, -1, Sine(0.003f, 0.4f, 1.2f), 0.6f, 0.7f, 1.0f).At(0, 0, 25.0f * i));
+  steps.push_back(B(0x2));
+  return {1278, 1278, {}, true, steps};
+}
+
 std::vector<ObjectRecipe> BuildTable() {
   const std::vector<RecipeStep> flaringStone = {
       Sprite(kGlowSprite, 1, 6.0f), Sprite(kGlowSprite, 2, 4.0f), Sprite(kGlowSprite, 3, 2.0f),
@@ -294,6 +316,8 @@ std::vector<ObjectRecipe> BuildTable() {
       {1288, 1288, {}, true,
        {Sprite(kGlowSprite, 71, 3.0f).LightGrey(Sine(0.001f, 0.45f, 0.85f)),
         Sprite(32131, 71, 1.5f).LightGrey(Sine(0.001f, 0.45f, 0.85f)), B(0x2)}},
+      BurningGate(),
+      RuneObelisk(),
       {1289, 1289, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
       {1294, 1294, {}, true, {B(0x2), M(0, 0x44).Alpha(ObjAlpha(0.4f))}},
   };

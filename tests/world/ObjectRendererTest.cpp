@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ class ObjectRendererTest : public ::testing::Test {
     testing::ResetTerrainState(0);
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
-  static constexpr int kEffectSlots[] = {502, 503, 505, 837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
+  static constexpr int kEffectSlots[] = {1278, 1283, 502, 503, 505, 837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
                                          1279, 1280, 1288, 1291};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
@@ -329,6 +330,8 @@ TEST_F(ObjectRendererTest, EffectRowsDrawAndSpawnInOrder) {
       {"sparking stone", 0, 1280, 0, {0x2}, {32002}, {32386, 32260}, 0},
       {"its twin", 0, 1291, 0, {0x2}, {32002}, {32386, 32260}, 0},
       {"standing spirit", 0, 1288, 0, {0x2}, {32002, 32131}, {}, 0},
+      {"obelisk", 0, 1278, 0, {0x2}, std::vector<int>(14, 32002), {}, 0},
+      {"standing gate", 0, 1283, 0, {0x2, 0x2, 0x44, 0x20040}, {}, {}, 0},
       {"moving spirit", 0, 1288, 1, {0x2}, {32002, 32131}, {}, 0},
   };
   for (const EffectRowCase& c : cases) {
@@ -581,6 +584,25 @@ TEST_F(ObjectRendererTest, BreakingPropsEndWithTheirSoundAndPieces) {
     EXPECT_EQ(prop.Live, 1);
     EXPECT_TRUE(sounds.Ids().empty());
     EXPECT_EQ(target_.Draws().size(), 1u);
+  }
+}
+
+// The burning gate fades over its breaking action and burns only while its
+// frame is between 1 and 9.
+TEST_F(ObjectRendererTest, BurningGateFadesAndBurnsOnItsBreakingFrames) {
+  test::RecordingEffectSpawner spawner;
+  for (const auto& [frame, alpha, burns] :
+       {std::tuple{0.5f, 0.95f, false}, std::tuple{4.0f, 0.6f, true}, std::tuple{9.5f, 0.1f, false}}) {
+    SCOPED_TRACE(frame);
+    spawner.records.clear();
+    OBJECT gate;
+    gate.Type = 1283;
+    gate.Alpha = 1.0f;
+    gate.CurrentAction = 6;
+    gate.AnimationFrame = frame;
+    RenderObject(gate, 0, 0, 0);
+    EXPECT_NEAR(gate.Alpha, alpha, 1e-6f);
+    EXPECT_EQ(spawner.records.size(), burns ? 6u : 0u);
   }
 }
 
