@@ -82,6 +82,11 @@ S Effect(int type, int sub, int bone, float r = 1, float g = 1, float b = 1) {
   s.op = RecipeStep::kEffect;
   return s;
 }
+S GroundSprite(int tex, V size, float r = 1, float g = 1, float b = 1) {
+  S s = Sprite(tex, -1, size, r, g, b);
+  s.op = RecipeStep::kGroundSprite;
+  return s;
+}
 S Joint(int type, int sub) { S s; s.op = RecipeStep::kJoint; s.tex = type; s.flags = sub; return s; }
 S Shadow(float alpha, int hidden = RecipeStep::kOwnInt) {
   S s; s.op = RecipeStep::kShadow; s.r = alpha; s.hide = hidden;
@@ -117,6 +122,9 @@ ObjectRecipe LightFountain(int type, float r, float g, float b) {
   const V spin = TimeMod(0.1f, 360);
   return {type, type, {}, true,
           {Sprite(kRuneLight, 17, 0.7f, r, g, b).Spin(spin), Sprite(kRuneLight, 20, 1.3f, r, g, b).Spin(spin),
+           // w + 2 and w + 0.5 cells, w = (sin(WorldTime * 0.004) + 1.2) * 0.5 + 0.1
+           GroundSprite(kRuneLight, Sine(0.004f, 0.5f, 2.7f), r, g, b),
+           GroundSprite(kRuneLight, Sine(0.004f, 0.5f, 1.2f), r, g, b),
            Particle(32005, 0, -1, 1.0f, r, g, b).Chance(50, 6), B(0x2).Alpha(C(0.9f)).Hide(-1),
            LightOfRed(0.5f), B(0x42).Alpha(C(0.9f)).Hide(-1)}};
 }
@@ -134,13 +142,14 @@ ObjectRecipe BurningGate() {
   return {1283, 1283, {}, true, steps};
 }
 
-// Type 1278: three glows at its bones and eleven pulsing ones up its height.
+// Type 1278: three glows at its bones, eleven pulsing ones up its height and
+// two marks on the ground.
 ObjectRecipe RuneObelisk() {
   std::vector<RecipeStep> steps = {Sprite(kGlowSprite, 1, 8.0f), Sprite(kGlowSprite, 2, 5.0f),
                                    Sprite(kGlowSprite, 3, 2.0f)};
   for (int i = 0; i < 11; ++i)
     steps.push_back(Sprite(kGlowSprite, -1, Sine(0.003f, 0.4f, 1.2f), 0.6f, 0.7f, 1.0f).At(0, 0, 25.0f * i));
-  steps.push_back(B(0x2));
+  steps.insert(steps.end(), {GroundSprite(kRuneLight, C(2.0f)), GroundSprite(kRuneLight, C(2.0f)), B(0x2)});
   return {1278, 1278, {}, true, steps};
 }
 

@@ -51,6 +51,7 @@ struct RecipeStep {
     kParticle,           // paced particle tex/flags at bone mesh (-1: the object) + offset, scale alpha
     kJoint,              // paced joint tex/flags from the object towards itself
     kEffect,             // paced effect tex/flags at bone mesh (-1: the object) + offset
+    kGroundSprite,       // texture tex laid additive on the ground under the object, alpha cells wide
     kLightValue,         // body light = (alpha, alpha, alpha)
     kLightOfRed,         // body light = the current red * r on every channel
     kPulseObjectLight,   // the object's Light = (r, g, b) + alpha on every channel

@@ -10,6 +10,7 @@
 #include "assets/MeshEffects.h"
 #include "audio/AudioService.h"
 #include "assets/RenderGroupMesh.h"
+#include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
 #include "platform/Random.h"
@@ -22,6 +23,7 @@
 #include "world/ObjectRecipeTable.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
+#include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterNeighbours.h"
 
@@ -294,6 +296,15 @@ void RecipeLight(const RecipeStep& s, const OBJECT& o, const assets::BMD& m, flo
 // The sprites, particles and joints a recipe spawns while it draws.
 void SpawnRecipeEffect(const RecipeStep& s, OBJECT& o, const assets::BMD& m, bool& roll) {
   IEffectSpawner& fx = GetEffectSpawner();
+  if (s.op == RecipeStep::kGroundSprite) {
+    float light[3];
+    RecipeLight(s, o, m, light);
+    client::graphics::CompatEnableBlendAdditive();
+    RenderTerrainBitmap(s.tex, o.Position[0], o.Position[1], ResolveRecipeValue(s.alpha, 1.0f, o),
+                        ResolveRecipeValue(s.alpha, 1.0f, o), light, ResolveRecipeValue(s.u, 0.0f, o), 1.0f, 5.0f,
+                        true);
+    return;
+  }
   if (s.op == RecipeStep::kJoint) {
     fx.SpawnJointPaced(s.tex, o.Position, o.Position, o.Angle, s.flags, &o, 1.0f);
     return;
@@ -366,7 +377,8 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kSprite:
       case RecipeStep::kParticle:
       case RecipeStep::kJoint:
-      case RecipeStep::kEffect: SpawnRecipeEffect(s, o, m, roll); break;
+      case RecipeStep::kEffect:
+      case RecipeStep::kGroundSprite: SpawnRecipeEffect(s, o, m, roll); break;
       case RecipeStep::kLightValue: {
         const float v = ResolveRecipeValue(s.alpha, 1.0f, o);
         m.SetBodyLight(v, v, v);

@@ -12,11 +12,13 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "graphics/CompatFront.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/character/CharacterEffectServices.h"
@@ -603,6 +605,39 @@ TEST_F(ObjectRendererTest, BurningGateFadesAndBurnsOnItsBreakingFrames) {
     RenderObject(gate, 0, 0, 0);
     EXPECT_NEAR(gate.Alpha, alpha, 1e-6f);
     EXPECT_EQ(spawner.records.size(), burns ? 6u : 0u);
+  }
+}
+
+// The fountains and the obelisk lay their marks on the ground under them,
+// additive, in the fountain's colour and pulsing in size.
+TEST_F(ObjectRendererTest, GroundMarksAreLaidUnderTheObject) {
+  namespace gfx = client::graphics;
+  for (const auto& [type, biggest, colour] :
+       {std::tuple{1278, 2.0f, 1.0f}, std::tuple{1268, 3.2f, 0.8f}}) {
+    SCOPED_TRACE(type);
+    client::WorldTimeMs = 0.0;  // w = 0.7: the fountain's marks are 2.7 and 1.2 cells
+    test::RecordingCompatLayer<gfx::VertexTerrainGPU> layer;
+    layer.SetSubmitOrder(1);
+    gfx::SetGLCompatibility(&layer);
+    OBJECT o;
+    o.Type = type;
+    o.Position[0] = 1050.0f;
+    o.Position[1] = 1050.0f;
+    RenderObject(o, 0, 0, 0);
+    layer.Flush();
+    gfx::SetGLCompatibility(nullptr);
+    ASSERT_FALSE(layer.recorded.empty());
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& r : layer.recorded) {
+      EXPECT_NE(r.key.blendMode, 0);
+      for (const gfx::VertexTerrainGPU& v : r.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        EXPECT_FLOAT_EQ(v.r, colour);
+      }
+    }
+    EXPECT_NEAR((minX + maxX) * 0.5f, 1050.0f, 100.0f) << "whole cells around the object";
+    EXPECT_GE(maxX - minX, biggest * 100.0f);
   }
 }
 
