@@ -108,9 +108,9 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
     Release();
   }
   const std::string path = folder + fileName;
-  std::vector<uint8_t> bytes;
+  ModelFileData file;
   // The data file reader reports the path to the loading screen.
-  if (!ReadModelFileBytes(path, bytes)) {
+  if (!ReadModelFile(path, file)) {
     Loaded = false;
     return false;
   }
@@ -118,10 +118,10 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   const size_t nameLength = std::min(fileName.size(), sizeof(FileName) - 1);
   std::memset(FileName, 0, sizeof(FileName));
   std::memcpy(FileName, fileName.data(), nameLength);
-  Version = bytes[3];
+  Version = file.bytes[3];
 
   ModelBodyRange range;
-  if (!DecodeModelBody(bytes, range) || !ReadBody(bytes.data(), range.offset, range.bound)) {
+  if (!DecodeModelBody(file.bytes.get(), file.size, range) || !ReadBody(file.bytes.get(), range.offset, range.bound)) {
     Loaded = false;
     return false;
   }
