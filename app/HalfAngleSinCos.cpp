@@ -77,9 +77,14 @@ HALF_ANGLE_AVX2 __m256d HasBit(__m256i quadrant, __m256i bit) {
 
 // SinCosKernel four lanes at a time, operation for operation in the same
 // order and without fused multiply-adds, so every lane gives the bits of the
-// scalar kernel. The tail takes the scalar loop.
-__attribute__((target("avx2"))) void KernelLoopAvx2(const float* angles, float* sines, float* cosines,
-                                                    size_t count) {
+// scalar kernel. The tail takes the scalar loop. Returns where the search for
+// angles beyond the kernel's reach must start: 0 when the wide part met one,
+// else the start of the tail.
+__attribute__((target("avx2"))) size_t KernelLoopAvx2(const float* angles, float* sines, float* cosines,
+                                                      size_t count) {
+  const __m128 limit = _mm_set1_ps(kKernelLimit);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128 beyond = _mm_setzero_ps();
   const __m128 half = _mm_set1_ps(0.5f);
   const __m256d twoOverPi = _mm256_set1_pd(6.36619772367581382433e-01);
   const __m256d pio2Part1 = _mm256_set1_pd(1.57079632673412561417e+00);
@@ -94,7 +99,10 @@ __attribute__((target("avx2"))) void KernelLoopAvx2(const float* angles, float* 
   const __m256i bit2 = _mm256_set1_epi64x(2);
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    const __m256d x = _mm256_cvtps_pd(_mm_mul_ps(_mm_loadu_ps(angles + i), half));
+    const __m128 a = _mm_loadu_ps(angles + i);
+    // Not within the limit, NaN included.
+    beyond = _mm_or_ps(beyond, _mm_cmp_ps(_mm_and_ps(a, magnitude), limit, _CMP_NLE_UQ));
+    const __m256d x = _mm256_cvtps_pd(_mm_mul_ps(a, half));
     const __m256d shifted = Add(Mul(x, twoOverPi), shifter);
     const __m256d k = Sub(shifted, shifter);
     const __m256d r = Sub(Sub(Sub(x, Mul(k, pio2Part1)), Mul(k, pio2Part2)), Mul(k, pio2Part3));
@@ -127,6 +135,7 @@ __attribute__((target("avx2"))) void KernelLoopAvx2(const float* angles, float* 
     _mm_storeu_ps(cosines + i, _mm256_cvtpd_ps(co));
   }
   KernelLoop(angles + i, sines + i, cosines + i, count - i);
+  return _mm_movemask_ps(beyond) != 0 ? 0 : i;
 }
 
 void KernelLoopPlain(const float* angles, float* sines, float* cosines, size_t count) {
@@ -137,13 +146,14 @@ void KernelLoopPlain(const float* angles, float* sines, float* cosines, size_t c
 
 void HalfAngleSinCos(const float* angles, float* sines, float* cosines, size_t count) {
   static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  size_t unchecked = 0;
   if (avx2 && count >= 8) {
-    KernelLoopAvx2(angles, sines, cosines, count);
+    unchecked = KernelLoopAvx2(angles, sines, cosines, count);
   } else {
     KernelLoopPlain(angles, sines, cosines, count);
   }
   // Rare inputs the reduction does not cover take the library's path.
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = unchecked; i < count; ++i) {
     if (std::fabs(angles[i]) <= kKernelLimit) continue;
     const double half = static_cast<double>(angles[i] * 0.5f);
     sines[i] = static_cast<float>(std::sin(half));
