@@ -49,10 +49,14 @@ float LoadF32(const uint8_t* p) {
   return value;
 }
 
-void LoadVector3(const uint8_t* p, Vector3& out) {
-  out[0] = LoadF32(p);
-  out[1] = LoadF32(p + 4);
-  out[2] = LoadF32(p + 8);
+inline void LoadVector3(const uint8_t* p, Vector3& out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out.data(), p, sizeof(out));
+  } else {
+    out[0] = LoadF32(p);
+    out[1] = LoadF32(p + 4);
+    out[2] = LoadF32(p + 8);
+  }
 }
 
 int16_t RepairIndex(int16_t index, int16_t count) { return (index < 0 || index >= count) ? 0 : index; }
