@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <immintrin.h>
+
 namespace qx::client {
 
 namespace {
@@ -62,9 +64,78 @@ __attribute__((always_inline)) inline void KernelLoop(const float* angles, float
   }
 }
 
-__attribute__((target("avx2"), optimize("O3"))) void KernelLoopAvx2(const float* angles, float* sines,
-                                                                     float* cosines, size_t count) {
-  KernelLoop(angles, sines, cosines, count);
+#define HALF_ANGLE_AVX2 __attribute__((target("avx2"), always_inline)) inline
+HALF_ANGLE_AVX2 __m256d Mul(__m256d a, __m256d b) { return _mm256_mul_pd(a, b); }
+HALF_ANGLE_AVX2 __m256d Add(__m256d a, __m256d b) { return _mm256_add_pd(a, b); }
+HALF_ANGLE_AVX2 __m256d Sub(__m256d a, __m256d b) { return _mm256_sub_pd(a, b); }
+HALF_ANGLE_AVX2 __m256d Wide(double v) { return _mm256_set1_pd(v); }
+// All ones in the lanes whose quadrant has the given bit.
+HALF_ANGLE_AVX2 __m256d HasBit(__m256i quadrant, __m256i bit) {
+  return _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(quadrant, bit), bit));
+}
+#undef HALF_ANGLE_AVX2
+
+// SinCosKernel four lanes at a time, operation for operation in the same
+// order and without fused multiply-adds, so every lane gives the bits of the
+// scalar kernel. The tail takes the scalar loop. Returns where the search for
+// angles beyond the kernel's reach must start: 0 when the wide part met one,
+// else the start of the tail.
+__attribute__((target("avx2"))) size_t KernelLoopAvx2(const float* angles, float* sines, float* cosines,
+                                                      size_t count) {
+  const __m128 limit = _mm_set1_ps(kKernelLimit);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128 beyond = _mm_setzero_ps();
+  const __m128 half = _mm_set1_ps(0.5f);
+  const __m256d twoOverPi = _mm256_set1_pd(6.36619772367581382433e-01);
+  const __m256d pio2Part1 = _mm256_set1_pd(1.57079632673412561417e+00);
+  const __m256d pio2Part2 = _mm256_set1_pd(6.07710050630396597660e-11);
+  const __m256d pio2Part3 = _mm256_set1_pd(2.02226624871116645580e-21);
+  const __m256d shifter = _mm256_set1_pd(6755399441055744.0);
+  const __m256d zero = _mm256_setzero_pd();
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d oneHalf = _mm256_set1_pd(0.5);
+  const __m256d signBit = _mm256_set1_pd(-0.0);
+  const __m256i bit1 = _mm256_set1_epi64x(1);
+  const __m256i bit2 = _mm256_set1_epi64x(2);
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128 a = _mm_loadu_ps(angles + i);
+    // Not within the limit, NaN included.
+    beyond = _mm_or_ps(beyond, _mm_cmp_ps(_mm_and_ps(a, magnitude), limit, _CMP_NLE_UQ));
+    const __m256d x = _mm256_cvtps_pd(_mm_mul_ps(a, half));
+    const __m256d shifted = Add(Mul(x, twoOverPi), shifter);
+    const __m256d k = Sub(shifted, shifter);
+    const __m256d r = Sub(Sub(Sub(x, Mul(k, pio2Part1)), Mul(k, pio2Part2)), Mul(k, pio2Part3));
+    const __m256d z = Mul(r, r);
+    const __m256d sinPoly = Add(
+        Wide(-1.66666666666666324348e-01),
+        Mul(z, Add(Wide(8.33333333332248946124e-03),
+                   Mul(z, Add(Wide(-1.98412698298579493134e-04),
+                              Mul(z, Add(Wide(2.75573137070700676789e-06),
+                                         Mul(z, Add(Wide(-2.50507602534068634195e-08),
+                                                    Mul(z, Wide(1.58969099521155010221e-10)))))))))));
+    const __m256d sinR = Add(r, Mul(Mul(r, z), sinPoly));
+    const __m256d cosPoly = Add(
+        Wide(4.16666666666666019037e-02),
+        Mul(z, Add(Wide(-1.38888888888741095749e-03),
+                   Mul(z, Add(Wide(2.48015872894767294178e-05),
+                              Mul(z, Add(Wide(-2.75573143513906633035e-07),
+                                         Mul(z, Add(Wide(2.08757232129817482790e-09),
+                                                    Mul(z, Wide(-1.13596475577881948265e-11)))))))))));
+    const __m256d cosR = Add(Sub(one, Mul(oneHalf, z)), Mul(Mul(z, z), cosPoly));
+    const __m256d sinSmall = _mm256_blendv_pd(sinR, r, _mm256_cmp_pd(z, zero, _CMP_EQ_OQ));
+    const __m256i quadrant = _mm256_castpd_si256(shifted);
+    const __m256d odd = HasBit(quadrant, bit1);
+    const __m256d sinQ = _mm256_blendv_pd(sinSmall, cosR, odd);
+    const __m256d cosQ = _mm256_blendv_pd(cosR, sinSmall, odd);
+    const __m256d s = _mm256_xor_pd(sinQ, _mm256_and_pd(HasBit(quadrant, bit2), signBit));
+    const __m256d co =
+        _mm256_xor_pd(cosQ, _mm256_and_pd(HasBit(_mm256_add_epi64(quadrant, bit1), bit2), signBit));
+    _mm_storeu_ps(sines + i, _mm256_cvtpd_ps(s));
+    _mm_storeu_ps(cosines + i, _mm256_cvtpd_ps(co));
+  }
+  KernelLoop(angles + i, sines + i, cosines + i, count - i);
+  return _mm_movemask_ps(beyond) != 0 ? 0 : i;
 }
 
 void KernelLoopPlain(const float* angles, float* sines, float* cosines, size_t count) {
@@ -75,13 +146,14 @@ void KernelLoopPlain(const float* angles, float* sines, float* cosines, size_t c
 
 void HalfAngleSinCos(const float* angles, float* sines, float* cosines, size_t count) {
   static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  size_t unchecked = 0;
   if (avx2 && count >= 8) {
-    KernelLoopAvx2(angles, sines, cosines, count);
+    unchecked = KernelLoopAvx2(angles, sines, cosines, count);
   } else {
     KernelLoopPlain(angles, sines, cosines, count);
   }
   // Rare inputs the reduction does not cover take the library's path.
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = unchecked; i < count; ++i) {
     if (std::fabs(angles[i]) <= kKernelLimit) continue;
     const double half = static_cast<double>(angles[i] * 0.5f);
     sines[i] = static_cast<float>(std::sin(half));

@@ -1,8 +1,12 @@
 #include "assets/BMD.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
+#include <type_traits>
 
 #include "app/Math3D.h"
 #include "assets/GlobalBitmap.h"
@@ -45,10 +49,14 @@ float LoadF32(const uint8_t* p) {
   return value;
 }
 
-void LoadVector3(const uint8_t* p, Vector3& out) {
-  out[0] = LoadF32(p);
-  out[1] = LoadF32(p + 4);
-  out[2] = LoadF32(p + 8);
+inline void LoadVector3(const uint8_t* p, Vector3& out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out.data(), p, sizeof(out));
+  } else {
+    out[0] = LoadF32(p);
+    out[1] = LoadF32(p + 4);
+    out[2] = LoadF32(p + 8);
+  }
 }
 
 int16_t RepairIndex(int16_t index, int16_t count) { return (index < 0 || index >= count) ? 0 : index; }
@@ -59,6 +67,29 @@ const uint8_t* TakeRecords(client::ByteReader& in, int count, size_t size) {
   const uint8_t* records = in.Current();
   in.Skip(static_cast<size_t>(count) * size);
   return records;
+}
+
+// Fills out with count records, each filled in place by load from its bytes.
+template <class T, class Load>
+void LoadRecords(std::vector<T>& out, const uint8_t* records, int count, size_t size, Load load) {
+  out.clear();
+  out.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i, records += size) load(records, out.emplace_back());
+}
+
+// Records that are nothing but little-endian floats, laid out as T is.
+template <class T>
+void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+  if constexpr (std::endian::native == std::endian::little) {
+    out.resize(static_cast<size_t>(count));
+    if (count > 0) std::memcpy(out.data(), records, out.size() * sizeof(T));
+  } else {
+    LoadRecords(out, records, count, sizeof(T), [](const uint8_t* p, T& value) {
+      float* floats = reinterpret_cast<float*>(&value);
+      for (size_t f = 0; f < sizeof(T) / sizeof(float); ++f) floats[f] = LoadF32(p + 4 * f);
+    });
+  }
 }
 
 void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
@@ -72,14 +103,37 @@ void LoadNormal(const uint8_t* p, int16_t numBones, ModelNormal& out) {
   std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
 }
 
-void LoadTriangle(const uint8_t* p, const ModelMesh& mesh, ModelTriangle& out) {
+// The index bounds of a mesh's polygons: vertex and normal counts four times
+// each, then the texture coordinate count four times.
+struct TriangleBounds {
+  __m128i vertexNormal;
+  __m128i texCoord;
+};
+
+TriangleBounds BoundsOfMesh(const ModelMesh& mesh) {
+  return {_mm_setr_epi16(mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumNormals,
+                         mesh.NumNormals, mesh.NumNormals, mesh.NumNormals),
+          _mm_set1_epi16(mesh.NumTexCoords)};
+}
+
+// RepairIndex over eight indices at once (the bounds are never negative).
+__m128i RepairIndices(__m128i indices, __m128i bounds) {
+  const __m128i valid = _mm_and_si128(_mm_cmpgt_epi16(indices, _mm_set1_epi16(-1)), _mm_cmplt_epi16(indices, bounds));
+  return _mm_and_si128(indices, valid);
+}
+
+void LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
   out.CornerCount = p[0];
   if (out.CornerCount != 3 && out.CornerCount != 4) out.CornerCount = 3;
-  for (int c = 0; c < 4; ++c) {
-    out.VertexIndex[c] = RepairIndex(LoadI16(p + 2 + 2 * c), mesh.NumVertices);
-    out.NormalIndex[c] = RepairIndex(LoadI16(p + 10 + 2 * c), mesh.NumNormals);
-    out.TexCoordIndex[c] = RepairIndex(LoadI16(p + 18 + 2 * c), mesh.NumTexCoords);
-  }
+  // Four vertex, four normal and four texture coordinate indices from p + 2;
+  // the loads read the little-endian shorts as they lie.
+  static_assert(std::endian::native == std::endian::little);
+  const __m128i vertexNormal =
+      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)), bounds.vertexNormal);
+  const __m128i texCoord = RepairIndices(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 18)), bounds.texCoord);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.VertexIndex.data()), vertexNormal);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.NormalIndex.data()), _mm_unpackhi_epi64(vertexNormal, vertexNormal));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.TexCoordIndex.data()), texCoord);
   std::memcpy(out.Extra.data(), p + 26, out.Extra.size());
 }
 
@@ -108,9 +162,9 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
     Release();
   }
   const std::string path = folder + fileName;
-  std::vector<uint8_t> bytes;
+  ModelFileData file;
   // The data file reader reports the path to the loading screen.
-  if (!ReadModelFileBytes(path, bytes)) {
+  if (!ReadModelFile(path, file)) {
     Loaded = false;
     return false;
   }
@@ -118,10 +172,10 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   const size_t nameLength = std::min(fileName.size(), sizeof(FileName) - 1);
   std::memset(FileName, 0, sizeof(FileName));
   std::memcpy(FileName, fileName.data(), nameLength);
-  Version = bytes[3];
+  Version = file.bytes[3];
 
   ModelBodyRange range;
-  if (!DecodeModelBody(bytes, range) || !ReadBody(bytes.data(), range.offset, range.bound)) {
+  if (!DecodeModelBody(file.bytes.get(), file.size, range) || !ReadBody(file.bytes.get(), range.offset, range.bound)) {
     Loaded = false;
     return false;
   }
@@ -213,36 +267,24 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
 
     const uint8_t* records = TakeRecords(in, vertices, kFileVertexSize);
     if (records == nullptr) return FailRead();
-    mesh.Vertices.resize(static_cast<size_t>(vertices));
-    for (ModelVertex& v : mesh.Vertices) {
-      LoadVertex(records, bones, v);
-      records += kFileVertexSize;
-    }
+    LoadRecords(mesh.Vertices, records, vertices, kFileVertexSize,
+                [bones](const uint8_t* p, ModelVertex& v) { LoadVertex(p, bones, v); });
 
     if ((records = TakeRecords(in, normals, kFileNormalSize)) == nullptr) return FailRead();
-    mesh.Normals.resize(static_cast<size_t>(normals));
-    for (ModelNormal& n : mesh.Normals) {
-      LoadNormal(records, bones, n);
-      records += kFileNormalSize;
-    }
+    LoadRecords(mesh.Normals, records, normals, kFileNormalSize,
+                [bones](const uint8_t* p, ModelNormal& n) { LoadNormal(p, bones, n); });
 
     if ((records = TakeRecords(in, texCoords, kFileTexCoordSize)) == nullptr) return FailRead();
-    mesh.TexCoords.resize(static_cast<size_t>(texCoords));
-    for (ModelTexCoord& t : mesh.TexCoords) {
-      t.U = LoadF32(records);
-      t.V = LoadF32(records + 4);
-      records += kFileTexCoordSize;
-    }
+    static_assert(sizeof(ModelTexCoord) == kFileTexCoordSize);
+    LoadFloatRecords(mesh.TexCoords, records, texCoords);
 
     // Only the first 36 bytes of each 64-byte polygon record are kept.
     if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return FailRead();
-    mesh.Triangles.resize(static_cast<size_t>(triangles));
+    const TriangleBounds bounds = BoundsOfMesh(mesh);
+    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
+                [&bounds](const uint8_t* p, ModelTriangle& t) { LoadTriangle(p, bounds, t); });
     int corners = 0;
-    for (ModelTriangle& t : mesh.Triangles) {
-      LoadTriangle(records, mesh, t);
-      corners += t.CornerCount;
-      records += kFileTriangleSize;
-    }
+    for (const ModelTriangle& t : mesh.Triangles) corners += t.CornerCount;
     if (corners > kMaxMeshCorners) {
       ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
                           kMaxMeshCorners);
@@ -274,11 +316,7 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     if (action.HasRootPositions != 0) {
       const uint8_t* records = TakeRecords(in, action.NumKeys, kFileKeySize);
       if (records == nullptr) return FailRead();
-      action.Positions.resize(static_cast<size_t>(action.NumKeys));
-      for (Vector3& p : action.Positions) {
-        LoadVector3(records, p);
-        records += kFileKeySize;
-      }
+      LoadFloatRecords(action.Positions, records, action.NumKeys);
     }
   }
 
@@ -297,18 +335,10 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
       const uint8_t* records = TakeRecords(in, keys, 2 * kFileKeySize);
       if (records == nullptr) return FailRead();
       BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
-      k.Positions.resize(static_cast<size_t>(keys));
-      k.Rotations.resize(static_cast<size_t>(keys));
+      static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
+      LoadFloatRecords(k.Positions, records, keys);
+      LoadFloatRecords(k.Rotations, records + static_cast<size_t>(keys) * kFileKeySize, keys);
       k.Quaternions.resize(static_cast<size_t>(keys));
-      for (Vector3& p : k.Positions) {
-        LoadVector3(records, p);
-        records += kFileKeySize;
-      }
-      for (Vector3& r : k.Rotations) {
-        LoadVector3(records, r);
-        records += kFileKeySize;
-      }
-      static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector4) == 4 * sizeof(float));
       if (!k.Rotations.empty())
         client::EulerRadiansToQuaternions(k.Rotations.front().data(), k.Quaternions.front().data(), k.Rotations.size());
     }

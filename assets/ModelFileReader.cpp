@@ -62,18 +62,33 @@ bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-bool DecodeModelBody(std::vector<uint8_t>& bytes, ModelBodyRange& range) {
+bool ReadModelFile(const std::string& path, ModelFileData& data) {
+  data.size = 0;
+  client::data::DataFileReader file;
+  if (!file.Open(path)) return false;
+  const int size = file.Size();
+  if (size < static_cast<int>(kModelMinimumFileSize)) return false;
+  data.bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
+  if (!file.ReadExact(data.bytes.get(), size)) {
+    data.bytes.reset();
+    return false;
+  }
+  data.size = static_cast<size_t>(size);
+  return true;
+}
+
+bool DecodeModelBody(uint8_t* bytes, size_t size, ModelBodyRange& range) {
   range = {};
-  if (bytes.size() < kModelMinimumFileSize) return false;
+  if (bytes == nullptr || size < kModelMinimumFileSize) return false;
   const uint8_t version = bytes[3];
   if (version != kModelVersionScrambleA && version != kModelVersionCipher && version != kModelVersionScrambleB) {
     range.offset = kModelFileHeader;
-    range.bound = bytes.size();
+    range.bound = size;
     return true;
   }
-  const int32_t n = ReadInt32(bytes.data() + kModelFileHeader);
-  if (n < 0 || static_cast<size_t>(n) > bytes.size() - kModelProtectedHeader) return false;
-  uint8_t* start = bytes.data();
+  const int32_t n = ReadInt32(bytes + kModelFileHeader);
+  if (n < 0 || static_cast<size_t>(n) > size - kModelProtectedHeader) return false;
+  uint8_t* start = bytes;
   const uint8_t* stored = start + kModelProtectedHeader;
   const size_t length = static_cast<size_t>(n);
   switch (version) {

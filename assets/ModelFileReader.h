@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n);
 // cannot be opened, is shorter than 8 bytes or cannot be read completely.
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
+// A model file's bytes in storage the read fills without clearing it first.
+struct ModelFileData {
+  std::unique_ptr<uint8_t[]> bytes;
+  size_t size = 0;
+};
+
+// ReadModelFileBytes into data; on failure data is empty, so no byte the
+// file did not deliver is ever seen.
+bool ReadModelFile(const std::string& path, ModelFileData& data);
+
 // Where the plain body lies in a model file's bytes after DecodeModelBody.
 struct ModelBodyRange {
   size_t offset = 0;
@@ -54,6 +65,9 @@ struct ModelBodyRange {
 // and tells where the body lies; plain versions are left as they are (body at
 // offset 4). False when the stored length lies outside 0..size - 8, or when a
 // container is too short to hold its header.
-bool DecodeModelBody(std::vector<uint8_t>& bytes, ModelBodyRange& range);
+bool DecodeModelBody(uint8_t* bytes, size_t size, ModelBodyRange& range);
+inline bool DecodeModelBody(std::vector<uint8_t>& bytes, ModelBodyRange& range) {
+  return DecodeModelBody(bytes.data(), bytes.size(), range);
+}
 
 }  // namespace qx::assets

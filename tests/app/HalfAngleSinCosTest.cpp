@@ -59,6 +59,27 @@ TEST(HalfAngleSinCosTest, SignedZerosLargeAndNonFiniteAnglesFollowTheLibrary) {
   }
 }
 
+TEST(HalfAngleSinCosTest, ALoneFarAngleAnywhereInABatchFollowsTheLibrary) {
+  // One far or non-finite angle among ordinary ones, at every place of
+  // batches whose lengths leave tails of none to three.
+  for (const float far : {-2.0e6f, 3.0e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    for (size_t count : {8u, 9u, 11u, 12u}) {
+      for (size_t at = 0; at < count; ++at) {
+        std::vector<float> angles(count);
+        for (size_t i = 0; i < count; ++i) angles[i] = 0.3f * static_cast<float>(i) - 1.0f;
+        angles[at] = far;
+        std::vector<float> s(count), c(count);
+        HalfAngleSinCos(angles.data(), s.data(), c.data(), count);
+        for (size_t i = 0; i < count; ++i) {
+          float ls = 0, lc = 0;
+          LibrarySinCos(angles[i], ls, lc);
+          ASSERT_TRUE(SameBits(s[i], ls) && SameBits(c[i], lc)) << far << " at " << at << " of " << count;
+        }
+      }
+    }
+  }
+}
+
 TEST(HalfAngleSinCosTest, ManyKeysAtOnceGiveTheQuaternionsOfOneAtATime) {
   std::vector<float> angles;
   for (int k = 0; k < 1000; ++k)

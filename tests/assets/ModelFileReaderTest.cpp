@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/DataFileSystem.h"
+#include "tests/support/MemoryDataFileSystem.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
@@ -102,6 +104,38 @@ TEST(BodyRangeTest, NegativeStoredLengthIsRefused) {
   bytes[4] = bytes[5] = bytes[6] = bytes[7] = 0xFF;
   ModelBodyRange range;
   EXPECT_FALSE(DecodeModelBody(bytes, range));
+}
+
+// The whole-file read into storage that is not cleared first: what it hands
+// back is exactly what the file delivered, or nothing.
+class ModelFileReadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { client::data::SetDataFileSystem(&files_); }
+  void TearDown() override { client::data::SetDataFileSystem(nullptr); }
+  test::MemoryDataFileSystem files_;
+};
+
+TEST_F(ModelFileReadTest, HandsBackTheFilesBytes) {
+  std::vector<uint8_t> bytes(300);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+  files_.files["Data\\Model.bmd"] = bytes;
+  ModelFileData data;
+  ASSERT_TRUE(ReadModelFile("Data\\Model.bmd", data));
+  ASSERT_EQ(data.size, bytes.size());
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.bytes.get()));
+}
+
+TEST_F(ModelFileReadTest, ShortMissingOrUnderdeliveringFilesLeaveNothing) {
+  files_.files["Data\\Short.bmd"] = {'B', 'M', 'D', 10, 0, 0, 0};
+  // Claims 64 bytes but delivers 40: the rest of the storage was never written.
+  files_.files["Data\\Shrunk.bmd"] = std::vector<uint8_t>(40, 0xAB);
+  files_.reportedSizes["Data\\Shrunk.bmd"] = 64;
+  for (const char* path : {"Data\\Short.bmd", "Data\\Shrunk.bmd", "Data\\Missing.bmd"}) {
+    ModelFileData data;
+    data.size = 5;
+    EXPECT_FALSE(ReadModelFile(path, data)) << path;
+    EXPECT_EQ(data.size, 0u) << path;
+  }
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ bool MemoryDataFile::Seek(int offset, int origin) {
 }
 
 int MemoryDataFile::Read(void* buffer, int count) {
-  if (!open_ || count <= 0 || position_ >= Size()) return 0;
-  const int n = std::min(count, Size() - position_);
+  const int available = std::min(Size(), static_cast<int>(bytes_.size()));
+  if (!open_ || count <= 0 || position_ >= available) return 0;
+  const int n = std::min(count, available - position_);
   std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
   position_ += n;
   return n;
@@ -26,7 +27,9 @@ bool MemoryDataFileSystem::Exists(const std::string& path) { return files.count(
 
 std::unique_ptr<data::IDataFile> MemoryDataFileSystem::Open(const std::string& path) {
   const auto it = files.find(path);
-  return it == files.end() ? nullptr : std::make_unique<MemoryDataFile>(it->second);
+  if (it == files.end()) return nullptr;
+  const auto reported = reportedSizes.find(path);
+  return std::make_unique<MemoryDataFile>(it->second, reported == reportedSizes.end() ? -1 : reported->second);
 }
 
 bool MemoryDataFileSystem::WriteAll(const std::string& path, const void* bytes, int count) {
