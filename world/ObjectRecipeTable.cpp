@@ -122,6 +122,7 @@ S ShadowOnGround(float alpha) {
   s.op = RecipeStep::kShadowOnGround;
   return s;
 }
+S SideHair() { S s; s.op = RecipeStep::kSideHair; return s; }
 S LightValue(V x) { S s; s.op = RecipeStep::kLightValue; s.alpha = x; return s; }
 S LightOfRed(float k) { S s; s.op = RecipeStep::kLightOfRed; s.r = k; return s; }
 S PulseObjectLight(float r, float g, float b, V q) {
@@ -253,11 +254,11 @@ std::vector<ObjectRecipe> BuildTable() {
       {754, 754, {1}, true, {LightOfObject(), B(0x2), M(0, 0x42).Bm(0).Tex(32479)}},
       {754, 754, {}, true, {}},
       {814, 814, {}, true, {B(0x2)}},
-      // The alternative looks of the extra modes (822: without its side-hair shadow volume).
+      // The alternative looks of the extra modes.
       {822, 822, {}, false, {B(0x2)}, -1, -1, 0},
       {822, 822, {}, false,
        {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
-        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End()}},
+        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End(), SideHair()}},
       {823, 823, {}, false, {B(0x2)}, -1, -1, 0},
       {823, 823, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32233), M(2, 0x2).Tex(32235)}},
       {824, 824, {}, false, {B(0x2)}, -1, -1, 0},

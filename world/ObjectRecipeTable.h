@@ -67,6 +67,7 @@ struct RecipeStep {
     kScaleBml,           // the object's BlendMeshLight *= r
     kBatchColor,         // the batch colour = (r, g, b, alpha)
     kShadowOnGround,     // kShadow with the model origin at ground height
+    kSideHair,           // the fringe outline of mesh 1, built and drawn within this draw
   };
   // What a step's gate compares: the object's LifeTimer, its Counter byte or
   // the logic ticks since its StartTick.

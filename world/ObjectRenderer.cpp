@@ -10,6 +10,7 @@
 #include "assets/MeshEffects.h"
 #include "audio/AudioService.h"
 #include "assets/RenderGroupMesh.h"
+#include "assets/SideHair.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
@@ -338,6 +339,14 @@ void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool every
   target.DrawBodyShadow(m, o.BlendMesh, s.hide == RecipeStep::kOwnInt ? o.HiddenMesh : s.hide);
 }
 
+// The fringe outline of the hair mesh from the positions its draw skinned,
+// made and dropped within the draw.
+void DrawSideHair(const OBJECT& o, assets::BMD& m) {
+  assets::CSideHair hair;
+  hair.Build(assets::SkinnedPositions, m, {o.Alpha, o.HiddenMesh, o.BlendMesh}, false);
+  hair.Draw(assets::SkinnedPositions);
+}
+
 // Whether a step's gate on the object's LifeTimer, Counter or ticks since
 // its start lets it run.
 bool GatePasses(const RecipeStep& s, const OBJECT& o) {
@@ -413,6 +422,7 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
       case RecipeStep::kShadow: DrawRecipeShadow(s, o, m, false, false); break;
       case RecipeStep::kShadowOnGround: DrawRecipeShadow(s, o, m, false, true); break;
       case RecipeStep::kGroundShadow: DrawRecipeShadow(s, o, m, true, true); break;
+      case RecipeStep::kSideHair: DrawSideHair(o, m); break;
       case RecipeStep::kSetBlendMesh: o.BlendMesh = s.mesh; break;
       case RecipeStep::kScaleBml: o.BlendMeshLight *= s.r; break;
       case RecipeStep::kBatchColor:

@@ -14,6 +14,9 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "graphics/RendererCamera.h"
+#include "assets/SideHair.h"
+#include "assets/BoneAnimation.h"
 #include "graphics/CompatFront.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/ModelFileWriter.h"
@@ -54,7 +57,7 @@ class ObjectRendererTest : public ::testing::Test {
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
   static constexpr int kEffectSlots[] = {1278, 1283, 502, 503, 505, 837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
-                                         1279, 1280, 1288, 1291, 620, 622, 345};
+                                         1279, 1280, 1288, 1291, 620, 622, 345, 822};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -754,6 +757,55 @@ TEST_F(ObjectRendererTest, CounterPicksTheMiddleMeshOfItsStage) {
   RenderObject(o, 0, 0, 0);
   EXPECT_EQ(target_.Draws().size(), 4u);
   GetMapManager().WorldActive = 0;
+}
+
+// The alternative look of type 822 ends with the fringe outline of its mesh 1:
+// the silhouette pass marks the triangles facing the light (camera to hero)
+// and the open edges of the facing ones are drawn as strips; the normal look
+// and a nearly transparent object build none.
+TEST_F(ObjectRendererTest, AlternativeLookOf822OutlinesItsHairMesh) {
+  namespace gfx = client::graphics;
+  CHARACTER hero;
+  Hero = &hero;
+  gfx::CameraPosition[0] = 0.0f;
+  gfx::CameraPosition[1] = 0.0f;
+  gfx::CameraPosition[2] = 100.0f;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(822);
+  ASSERT_GT(model.NumMeshs, 1);
+  std::vector<assets::ModelTriangle>& triangles = model.Meshs[1].Triangles;
+  ASSERT_FALSE(triangles.empty());
+  // The first triangle lies flat and wound towards the camera, its edges open.
+  const auto& corner = triangles[0].VertexIndex;
+  const float flat[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+  for (int i = 0; i < 3; ++i) std::copy_n(flat[i], 3, assets::SkinnedPositions[1][corner[static_cast<size_t>(i)]]);
+  for (size_t b = 0; b < 6; ++b) triangles[0].Extra[b] = 0xFF;
+  struct HairCase {
+    const char* name;
+    int extraMode;
+    float alpha;
+    bool outlined;
+  };
+  for (const HairCase& c : {HairCase{"alternative look", 1, 1.0f, true}, HairCase{"normal look", 0, 1.0f, false},
+                            HairCase{"nearly transparent", 1, 0.005f, false}}) {
+    SCOPED_TRACE(c.name);
+    assets::SetFacesLight(triangles[0], false);
+    test::RecordingCompatLayer<gfx::VertexGPU> layer;
+    gfx::SetGLCompatibility(&layer);
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = 822;
+    o.Alpha = c.alpha;
+    o.HiddenMesh = -1;
+    o.BlendMesh = -1;
+    RenderObject(o, 0, 0, c.extraMode);
+    layer.Flush();
+    gfx::SetGLCompatibility(nullptr);
+    EXPECT_EQ(assets::FacesLight(triangles[0]), c.outlined ? 1 : 0);
+    EXPECT_EQ(layer.recorded.empty(), !c.outlined);
+    EXPECT_EQ(target_.Draws().size(), c.extraMode == 0 ? 1u : 6u);
+  }
+  Hero = nullptr;
+  gfx::CameraPosition[2] = 0.0f;
 }
 
 // The burning gate fades over its breaking action and burns only while its
