@@ -44,7 +44,16 @@ struct S : RecipeStep {
   }
   S OnAction(int action) const { S s = *this; s.onAction = action; return s; }
   S Frames(float above, float upTo) const { S s = *this; s.frameAbove = above; s.frameUpTo = upTo; return s; }
+  // Gates: the step runs while the object's value is above `above` and at most `upTo`.
+  S Gate(RecipeStep::GateOn on, double above, double upTo) const {
+    S s = *this; s.gateOn = on; s.gateAbove = above; s.gateUpTo = upTo;
+    return s;
+  }
+  S LifeTimerUpTo(double upTo) const { return Gate(RecipeStep::kGateLifeTimer, -1e300, upTo); }
+  S CounterIn(double above, double upTo) const { return Gate(RecipeStep::kGateCounter, above, upTo); }
+  S TicksSinceStart(double above, double upTo) const { return Gate(RecipeStep::kGateTicksSinceStart, above, upTo); }
 };
+constexpr double kNoEnd = 1e300;
 
 S B(int flags) { S s; s.op = RecipeStep::kBody; s.flags = flags; return s; }
 S M(int mesh, int flags) { S s; s.op = RecipeStep::kMesh; s.mesh = mesh; s.flags = flags; return s; }
@@ -102,6 +111,18 @@ S SetAlpha(float x) { S s; s.op = RecipeStep::kSetAlpha; s.r = x; return s; }
 S Kill() { S s; s.op = RecipeStep::kKill; return s; }
 S Sound(int id) { S s; s.op = RecipeStep::kSound; s.mesh = id; return s; }
 S MeshEffect(int mesh, int kind) { S s; s.op = RecipeStep::kMeshEffect; s.mesh = mesh; s.tex = kind; return s; }
+S SetBlendMesh(int mesh) { S s; s.op = RecipeStep::kSetBlendMesh; s.mesh = mesh; return s; }
+S ScaleBml(float k) { S s; s.op = RecipeStep::kScaleBml; s.r = k; return s; }
+S BatchColor(float r, float g, float b, float a) {
+  S s; s.op = RecipeStep::kBatchColor; s.r = r; s.g = g; s.b = b; s.alpha = C(a);
+  return s;
+}
+S ShadowOnGround(float alpha) {
+  S s = Shadow(alpha);
+  s.op = RecipeStep::kShadowOnGround;
+  return s;
+}
+S SideHair() { S s; s.op = RecipeStep::kSideHair; return s; }
 S LightValue(V x) { S s; s.op = RecipeStep::kLightValue; s.alpha = x; return s; }
 S LightOfRed(float k) { S s; s.op = RecipeStep::kLightOfRed; s.r = k; return s; }
 S PulseObjectLight(float r, float g, float b, V q) {
@@ -210,6 +231,9 @@ std::vector<ObjectRecipe> BuildTable() {
        {M(0, 0x42).Bm(0).Bml(ObjAlpha()), M(1, 0x42).Bm(1).Bml(ObjAlpha()).U(T(0.001f))}},
       {608, 611, {}, false, {LightOfObject(), B(0x42).Bm(0)}},
       {613, 613, {}, false, {SetObjectLight(1, 1, 1), LightOfObject(), B(0x82)}},
+      // Dying looks dim their blend mesh over the last ticks of their LifeTimer.
+      {620, 620, {}, true, {SetBlendMesh(0), L(0.7f, 0.4f, 0.9f), ScaleBml(0.86f).LifeTimerUpTo(20), B(0x2)}},
+      {622, 622, {}, true, {SetBlendMesh(0), LightOfObject(), ScaleBml(0.8f).LifeTimerUpTo(10), B(0x2)}},
       {627, 627, {}, false, {M(0, 0x42).Bm(0).Bml(ObjAlpha()).Tex(H)}},
       {667, 667, {}, true, {B(0x2), M(0, 0x44)}},
       {672, 672, {}, true, {B(0x42).Bm(0).Vv(T(0.0006f)).Hide(-1)}},
@@ -230,11 +254,11 @@ std::vector<ObjectRecipe> BuildTable() {
       {754, 754, {1}, true, {LightOfObject(), B(0x2), M(0, 0x42).Bm(0).Tex(32479)}},
       {754, 754, {}, true, {}},
       {814, 814, {}, true, {B(0x2)}},
-      // The alternative looks of the extra modes (822: without its side-hair shadow volume).
+      // The alternative looks of the extra modes.
       {822, 822, {}, false, {B(0x2)}, -1, -1, 0},
       {822, 822, {}, false,
        {Begin(), L(1, 1, 1), M(0, 0x2), M(0, 0x44).Tex(kFlowTexture), M(1, 0x2), M(1, 0x44).Tex(kFlowTexture),
-        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End()}},
+        M(2, 0x2), M(2, 0x44).Tex(kFlowTexture), End(), SideHair()}},
       {823, 823, {}, false, {B(0x2)}, -1, -1, 0},
       {823, 823, {}, false, {L(1, 1, 1), M(0, 0x2).Tex(32233), M(2, 0x2).Tex(32235)}},
       {824, 824, {}, false, {B(0x2)}, -1, -1, 0},
@@ -256,6 +280,13 @@ std::vector<ObjectRecipe> BuildTable() {
       // The coffin and the gate break in action 6.
       {837, 837, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 435)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {838, 838, {}, false, {Kill(), Sound(kBreakSound), MeshEffect(0, 437)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
+      // Standing, the coffin glows once 24 logic ticks have passed since its
+      // start; before that it keeps throwing its pieces.
+      {837, 837, {}, false,
+       {B(0x2).TicksSinceStart(24, kNoEnd), L(1, 1, 1).TicksSinceStart(24, kNoEnd),
+        B(0x44).Tex(kFlowTexture).TicksSinceStart(24, kNoEnd), L(0.3f, 0.3f, 1.0f).TicksSinceStart(24, kNoEnd),
+        B(0x48).Tex(kFlowTexture).TicksSinceStart(24, kNoEnd), Sound(kBreakSound).TicksSinceStart(-1, 24),
+        MeshEffect(0, 435).TicksSinceStart(-1, 24)}},
       {839, 839, {}, false, {B(0x2), M(2, 0x2).Bm(2).Bml(1.0f)}},
       {931, 931, {}, true, {L(1.0f, 0.6f, 0.9f), B(0x2).Bm(-2), M(2, 0x42)}, -1, -1, ObjectRecipe::kAnyExtraMode, 6},
       {931, 931, {}, true, {SaveLight(), B(0x2), L(1.0f, 0.6f, 0.5f), M(2, 0x42), RestoreLight()}},
@@ -382,6 +413,12 @@ std::vector<ObjectRecipe> BuildBeforeHooks() {
       {344, 344, {}, false,
        {L(1, 1, 1), B(0x2), L(1.0f, 0.8f, 0.3f), M(12, 0x44).Tex(H), M(13, 0x44).Tex(H), M(14, 0x44).Tex(H),
         M(15, 0x44).Tex(H), Shadow(0.7f, 8)}},
+      // The mesh of the middle stage follows the object's Counter byte.
+      {345, 345, {}, false,
+       {BatchColor(1, 1, 1, 1), Begin(), M(3, 0x2).Tex(H), M(2, 0x2).Tex(H).CounterIn(-1, 19),
+        M(1, 0x2).Tex(H).CounterIn(19, 39), M(0, 0x2).Tex(H).CounterIn(39, kNoEnd), L(0.3f, 0.6f, 1.0f),
+        M(0, 0x44).Tex(H), L(1, 1, 1), M(3, 0x42).Bm(3).Bml(Sine(0.001f, 1.0f, 0.0f)).Tex(32174), End(),
+        ShadowOnGround(0.7f)}},
       {523, 523, {}, false, {}, -1, -1, ObjectRecipe::kAnyExtraMode, -1, ObjectRecipe::kReravor3World},
       {523, 523, {}, false, {LightOfObject(), M(0, 0x2), M(1, 0x42), M(2, 0x42), L(1, 1, 1)}},
       {28, 29, {}, false, {Begin(), B(0x2), End(), GroundShadow(1.0f, 2), SetHidden(-1)}, -1, -1,

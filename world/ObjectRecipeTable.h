@@ -63,7 +63,15 @@ struct RecipeStep {
     kKill,               // the object's Live = 0
     kSound,              // sound effect number mesh, played for the object
     kMeshEffect,         // the mesh effect of kind tex over mesh number mesh
+    kSetBlendMesh,       // the object's BlendMesh = mesh
+    kScaleBml,           // the object's BlendMeshLight *= r
+    kBatchColor,         // the batch colour = (r, g, b, alpha)
+    kShadowOnGround,     // kShadow with the model origin at ground height
+    kSideHair,           // the fringe outline of mesh 1, built and drawn within this draw
   };
+  // What a step's gate compares: the object's LifeTimer, its Counter byte or
+  // the logic ticks since its StartTick.
+  enum GateOn : uint8_t { kNoGate, kGateLifeTimer, kGateCounter, kGateTicksSinceStart };
   // Where the light of a sprite or particle comes from.
   enum LightFrom : uint8_t {
     kLightRgb,
@@ -95,6 +103,10 @@ struct RecipeStep {
   int onAction = -1;
   float frameAbove = -1.0f;
   float frameUpTo = 1e9f;
+  // Any step: only while the gated value is above gateAbove and at most gateUpTo.
+  GateOn gateOn = kNoGate;
+  double gateAbove = -1e300;
+  double gateUpTo = 1e300;
 
   static constexpr int kOwnInt = 0x7FFFFFFF;
   // tex: the object's HiddenMesh handed as the texture argument.

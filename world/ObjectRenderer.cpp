@@ -10,6 +10,7 @@
 #include "assets/MeshEffects.h"
 #include "audio/AudioService.h"
 #include "assets/RenderGroupMesh.h"
+#include "assets/SideHair.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
 #include "platform/ClientLog.h"
@@ -36,6 +37,12 @@ std::vector<ObjectMeshHook> g_meshHooks;
 std::function<bool(const OBJECT&)> g_shellHidden;
 ObjectClothHooks g_clothHooks;
 ObjectDrawWorldTests g_drawWorldTests;
+std::function<uint32_t()> g_tickSource;
+
+uint32_t ObjectTickNow() {
+  if (g_tickSource) return g_tickSource();
+  return static_cast<uint32_t>(client::GetFrameTiming().totalLogicTicks);
+}
 
 bool AskWorld(const std::function<bool()>& test) { return test && test(); }
 
@@ -321,14 +328,36 @@ void SpawnRecipeEffect(const RecipeStep& s, OBJECT& o, const assets::BMD& m, boo
 
 // The flattened ground shadow of a recipe; `everywhere` also draws it in the
 // worlds and stages that have no object shadows.
-void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool everywhere) {
+// `onGround` puts the model origin at the ground height under the object first.
+void DrawRecipeShadow(const RecipeStep& s, OBJECT& o, assets::BMD& m, bool everywhere, bool onGround) {
   const int world = GetMapManager().WorldActive;
   if (!everywhere && (world == 10 || IsRuzoruWorld(world) || CharacterNeighbours().IsSkyLikeStage())) return;
   assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
   target.EnableAlphaTestState(true);
   target.SetBatchColor(0.0f, 0.0f, 0.0f, !everywhere && world == 7 ? 0.2f : s.r);
-  if (everywhere) m.BodyOrigin[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
+  if (onGround) m.BodyOrigin[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
   target.DrawBodyShadow(m, o.BlendMesh, s.hide == RecipeStep::kOwnInt ? o.HiddenMesh : s.hide);
+}
+
+// The fringe outline of the hair mesh from the positions its draw skinned,
+// made and dropped within the draw.
+void DrawSideHair(const OBJECT& o, assets::BMD& m) {
+  assets::CSideHair hair;
+  hair.Build(assets::SkinnedPositions, m, {o.Alpha, o.HiddenMesh, o.BlendMesh}, false);
+  hair.Draw(assets::SkinnedPositions);
+}
+
+// Whether a step's gate on the object's LifeTimer, Counter or ticks since
+// its start lets it run.
+bool GatePasses(const RecipeStep& s, const OBJECT& o) {
+  double value = 0.0;
+  switch (s.gateOn) {
+    case RecipeStep::kNoGate: return true;
+    case RecipeStep::kGateLifeTimer: value = o.LifeTimer; break;
+    case RecipeStep::kGateCounter: value = o.Counter; break;
+    case RecipeStep::kGateTicksSinceStart: value = static_cast<uint32_t>(ObjectTickNow() - o.StartTick); break;
+  }
+  return value > s.gateAbove && value <= s.gateUpTo;
 }
 
 void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
@@ -337,6 +366,7 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
   for (const RecipeStep& s : recipe.steps) {
     if (s.onAction >= 0 && o.CurrentAction != s.onAction) continue;
     if (!(o.AnimationFrame > s.frameAbove && o.AnimationFrame <= s.frameUpTo)) continue;
+    if (!GatePasses(s, o)) continue;
     switch (s.op) {
       case RecipeStep::kBody: {
         int flags = s.flags;
@@ -389,8 +419,15 @@ void RunRecipe(const ObjectRecipe& recipe, OBJECT& o, assets::BMD& m) {
         m.SetBodyLight(v, v, v);
         break;
       }
-      case RecipeStep::kShadow: DrawRecipeShadow(s, o, m, false); break;
-      case RecipeStep::kGroundShadow: DrawRecipeShadow(s, o, m, true); break;
+      case RecipeStep::kShadow: DrawRecipeShadow(s, o, m, false, false); break;
+      case RecipeStep::kShadowOnGround: DrawRecipeShadow(s, o, m, false, true); break;
+      case RecipeStep::kGroundShadow: DrawRecipeShadow(s, o, m, true, true); break;
+      case RecipeStep::kSideHair: DrawSideHair(o, m); break;
+      case RecipeStep::kSetBlendMesh: o.BlendMesh = s.mesh; break;
+      case RecipeStep::kScaleBml: o.BlendMeshLight *= s.r; break;
+      case RecipeStep::kBatchColor:
+        assets::GetMeshDrawTarget().SetBatchColor(s.r, s.g, s.b, ResolveRecipeValue(s.alpha, 1.0f, o));
+        break;
       case RecipeStep::kSetHidden: o.HiddenMesh = s.mesh; break;
       case RecipeStep::kSetAlpha: o.Alpha = s.r; break;
       case RecipeStep::kKill: o.Live = 0; break;
@@ -521,6 +558,7 @@ void SetObjectMeshHooks(std::vector<ObjectMeshHook> hooks) { g_meshHooks = std::
 void SetShellHiddenTest(std::function<bool(const OBJECT&)> test) { g_shellHidden = std::move(test); }
 void SetObjectDrawWorldTests(ObjectDrawWorldTests tests) { g_drawWorldTests = std::move(tests); }
 void SetObjectClothHooks(ObjectClothHooks hooks) { g_clothHooks = std::move(hooks); }
+void SetObjectTickSource(std::function<uint32_t()> source) { g_tickSource = std::move(source); }
 const ObjectClothHooks& GetObjectClothHooks() { return g_clothHooks; }
 
 void RenderObject(OBJECT& object, int /*flags*/, int /*outlineKind*/, int extraMode) {

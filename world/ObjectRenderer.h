@@ -4,6 +4,7 @@
 // fallback, the glow pass and the trailing effects.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct ObjectClothHooks {
 void SetObjectClothHooks(ObjectClothHooks hooks);
 // The registered hooks (the part drawing's capes step and draw through them too).
 const ObjectClothHooks& GetObjectClothHooks();
+
+// The count of 25 Hz logic ticks an object's StartTick is measured against;
+// the frame clock's count until a scene registers its own.
+void SetObjectTickSource(std::function<uint32_t()> source);
 
 void RenderObject(OBJECT& object, int flags, int outlineKind, int extraMode);
 // AnimateObject and, when it prepared the model, RenderObject.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,6 +14,9 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "graphics/RendererCamera.h"
+#include "assets/SideHair.h"
+#include "assets/BoneAnimation.h"
 #include "graphics/CompatFront.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/ModelFileWriter.h"
@@ -21,6 +26,7 @@
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/TerrainTestScene.h"
+#include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterNeighbours.h"
 
@@ -51,7 +57,7 @@ class ObjectRendererTest : public ::testing::Test {
   }
   static constexpr int kSlots[] = {5, 30, 100, 278, 333, 356, 357, 417, 418, 442, 607, 668, 670, 751, 754, 800, 804, 945, 1218, 1281, 3, 64, 90, 336, 480, 1264, 1251, 1282};
   static constexpr int kEffectSlots[] = {1278, 1283, 502, 503, 505, 837, 838, 28, 344, 523, 795, 62, 317, 452, 513, 535, 536, 562, 953, 1223, 1266, 1268, 1274, 1277,
-                                         1279, 1280, 1288, 1291};
+                                         1279, 1280, 1288, 1291, 620, 622, 345, 822};
   test::TempGameFolder folder_;
   test::RecordingMeshDrawTarget target_;
 };
@@ -578,7 +584,9 @@ TEST_F(ObjectRendererTest, BreakingPropsEndWithTheirSoundAndPieces) {
       EXPECT_FALSE(spawner.records.empty()) << "one corner in two throws a piece";
     }
 
-    // Standing, it is drawn like any model.
+    // Standing, the gate is drawn like any model (the coffin's standing look
+    // follows its start tick, below).
+    if (type == 837) continue;
     sounds.Clear();
     prop.Live = 1;
     prop.CurrentAction = 0;
@@ -587,6 +595,217 @@ TEST_F(ObjectRendererTest, BreakingPropsEndWithTheirSoundAndPieces) {
     EXPECT_TRUE(sounds.Ids().empty());
     EXPECT_EQ(target_.Draws().size(), 1u);
   }
+}
+
+// The standing coffin throws its pieces with their sound until more than 24
+// logic ticks have passed since its start tick, then glows; the count is
+// taken as an unsigned difference, so it holds across the counter's wrap.
+TEST_F(ObjectRendererTest, StandingCoffinGlowsOnceItsStartTicksHavePassed) {
+  using K = test::RecordedPass::Kind;
+  test::RecordingSounds sounds;
+  test::RecordingEffectSpawner spawner;
+  uint32_t now = 0;
+  SetObjectTickSource([&] { return now; });
+  struct TickCase {
+    const char* name;
+    uint32_t start, now;
+    bool glows;
+  };
+  const TickCase cases[] = {
+      {"just started", 100, 100, false},
+      {"24 ticks are not yet more than 24", 100, 124, false},
+      {"the 25th tick", 100, 125, true},
+      {"long after", 100, 5000, true},
+      {"across the counter's wrap, still early", 0xFFFFFFF0u, 4, false},
+      {"across the counter's wrap, late enough", 0xFFFFFFF0u, 9, true},
+  };
+  for (const TickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sounds.Clear();
+    spawner.records.clear();
+    target_.passes.clear();
+    client::SeedRandom(3);
+    now = c.now;
+    OBJECT coffin;
+    coffin.Type = 837;
+    coffin.Live = 1;
+    coffin.Alpha = 1.0f;
+    coffin.HiddenMesh = -1;
+    coffin.StartTick = c.start;
+    coffin.Buffs.RegisterBuff(56);  // the row has no glow pass
+    RenderObject(coffin, 0, 0, 0);
+    EXPECT_EQ(coffin.Live, 1);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    if (!c.glows) {
+      EXPECT_EQ(sounds.Ids(), std::vector<int>{135});
+      EXPECT_TRUE(draws.empty());
+      EXPECT_FALSE(spawner.records.empty());
+      for (const test::SpawnRecord& r : spawner.records) EXPECT_TRUE(r.type == 435 || r.type == 436) << r.type;
+      continue;
+    }
+    EXPECT_TRUE(sounds.Ids().empty());
+    EXPECT_TRUE(spawner.records.empty());
+    ASSERT_EQ(draws.size(), 3u);
+    const int flags[] = {0x2, 0x44, 0x48};
+    const int textures[] = {-1, 32042, 32042};
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].kind, K::kBody) << i;
+      EXPECT_EQ(draws[i].flags, flags[i]) << i;
+      EXPECT_EQ(draws[i].texture, textures[i]) << i;
+    }
+    EXPECT_FLOAT_EQ(draws[1].color[0], 1.0f);
+    EXPECT_FLOAT_EQ(draws[2].color[0], 0.3f);
+    EXPECT_FLOAT_EQ(draws[2].color[2], 1.0f);
+  }
+  SetObjectTickSource(nullptr);
+}
+
+// Dying looks dim their blend mesh by a fixed factor on every draw once their
+// LifeTimer is at or below the row's mark, and keep the glow pass.
+TEST_F(ObjectRendererTest, DyingLooksDimTheirBlendMeshOverTheirLastLifeTimer) {
+  struct FadeCase {
+    const char* name;
+    int type;
+    double lifeTimer;
+    int drawsMade;
+    float bml;  // BlendMeshLight after the draws
+    float lightR;
+  };
+  const FadeCase cases[] = {
+      {"violet wisp long before its end", 620, 20.5, 1, 1.0f, 0.7f},
+      {"violet wisp at its mark", 620, 20.0, 1, 0.86f, 0.7f},
+      {"violet wisp dims again each draw", 620, 3.0, 2, 0.86f * 0.86f, 0.7f},
+      {"lit wisp before its mark", 622, 10.5, 1, 1.0f, 0.25f},
+      {"lit wisp at its mark", 622, 10.0, 1, 0.8f, 0.25f},
+      {"lit wisp spent", 622, -1.0, 3, 0.8f * 0.8f * 0.8f, 0.25f},
+  };
+  for (const FadeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OBJECT o;
+    o.Type = c.type;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    o.BlendMesh = -1;
+    o.BlendMeshLight = 1.0f;
+    o.LifeTimer = c.lifeTimer;
+    o.Light[0] = 0.25f;
+    o.Light[1] = 0.5f;
+    o.Light[2] = 0.75f;
+    o.Buffs.RegisterBuff(56);
+    for (int i = 0; i < c.drawsMade; ++i) {
+      target_.passes.clear();
+      RenderObject(o, 0, 0, 0);
+    }
+    EXPECT_EQ(o.BlendMesh, 0);
+    EXPECT_NEAR(o.BlendMeshLight, c.bml, 1e-6f);
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), 2u) << "the body and its glow pass";
+    EXPECT_EQ(draws[0].flags, 0x2);
+    EXPECT_EQ(draws[0].blendMesh, 0);
+    EXPECT_NEAR(draws[0].light, c.bml, 1e-6f);
+    EXPECT_FLOAT_EQ(draws[0].color[0], c.lightR);
+    EXPECT_EQ(draws[1].blendMesh, -2);
+  }
+}
+
+// The middle mesh of type 345 follows its Counter byte; the rest of the look
+// and its shadow, laid from the ground under it, do not.
+TEST_F(ObjectRendererTest, CounterPicksTheMiddleMeshOfItsStage) {
+  using K = test::RecordedPass::Kind;
+  GetMapManager().WorldActive = 0;
+  client::WorldTimeMs = 500.0;
+  for (const auto& [counter, middle] : {std::pair{0, 2}, std::pair{19, 2}, std::pair{20, 1}, std::pair{39, 1},
+                                        std::pair{40, 0}, std::pair{255, 0}}) {
+    SCOPED_TRACE(counter);
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = 345;
+    o.Alpha = 1.0f;
+    o.HiddenMesh = -1;
+    o.Counter = static_cast<uint8_t>(counter);
+    o.Position[0] = 1250.0f;
+    o.Position[1] = 1350.0f;
+    o.Position[2] = 900.0f;
+    RenderObject(o, 0, 0, 0);
+    ASSERT_FALSE(target_.passes.empty());
+    EXPECT_EQ(target_.passes[0].kind, K::kColor);
+    EXPECT_EQ(target_.passes[0].color, (std::array<float, 4>{1, 1, 1, 1}));
+    const std::vector<test::RecordedPass> draws = target_.Draws();
+    ASSERT_EQ(draws.size(), 5u);
+    const int meshes[] = {3, middle, 0, 3};
+    const int flags[] = {0x2, 0x2, 0x44, 0x42};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(draws[i].kind, K::kMesh) << i;
+      EXPECT_EQ(draws[i].mesh, meshes[i]) << i;
+      EXPECT_EQ(draws[i].flags, flags[i]) << i;
+    }
+    EXPECT_EQ(draws[0].texture, -1) << "the hidden mesh as the texture";
+    EXPECT_FLOAT_EQ(draws[2].color[1], 0.6f);
+    EXPECT_EQ(draws[3].blendMesh, 3);
+    EXPECT_EQ(draws[3].texture, 32174);
+    EXPECT_NEAR(draws[3].light, std::sin(0.5f), 1e-3f);
+    EXPECT_EQ(draws[4].kind, K::kShadow);
+    const assets::BMD* model = assets::CGMModelManager::GetInstance().TableRecord(345);
+    EXPECT_FLOAT_EQ(model->BodyOrigin[2], GetTerrainHeight(o.Position[0], o.Position[1]));
+  }
+  // No shadow where objects cast none.
+  GetMapManager().WorldActive = 10;
+  target_.passes.clear();
+  OBJECT o;
+  o.Type = 345;
+  o.Alpha = 1.0f;
+  RenderObject(o, 0, 0, 0);
+  EXPECT_EQ(target_.Draws().size(), 4u);
+  GetMapManager().WorldActive = 0;
+}
+
+// The alternative look of type 822 ends with the fringe outline of its mesh 1:
+// the silhouette pass marks the triangles facing the light (camera to hero)
+// and the open edges of the facing ones are drawn as strips; the normal look
+// and a nearly transparent object build none.
+TEST_F(ObjectRendererTest, AlternativeLookOf822OutlinesItsHairMesh) {
+  namespace gfx = client::graphics;
+  CHARACTER hero;
+  Hero = &hero;
+  gfx::CameraPosition[0] = 0.0f;
+  gfx::CameraPosition[1] = 0.0f;
+  gfx::CameraPosition[2] = 100.0f;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(822);
+  ASSERT_GT(model.NumMeshs, 1);
+  std::vector<assets::ModelTriangle>& triangles = model.Meshs[1].Triangles;
+  ASSERT_FALSE(triangles.empty());
+  // The first triangle lies flat and wound towards the camera, its edges open.
+  const auto& corner = triangles[0].VertexIndex;
+  const float flat[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+  for (int i = 0; i < 3; ++i) std::copy_n(flat[i], 3, assets::SkinnedPositions[1][corner[static_cast<size_t>(i)]]);
+  for (size_t b = 0; b < 6; ++b) triangles[0].Extra[b] = 0xFF;
+  struct HairCase {
+    const char* name;
+    int extraMode;
+    float alpha;
+    bool outlined;
+  };
+  for (const HairCase& c : {HairCase{"alternative look", 1, 1.0f, true}, HairCase{"normal look", 0, 1.0f, false},
+                            HairCase{"nearly transparent", 1, 0.005f, false}}) {
+    SCOPED_TRACE(c.name);
+    assets::SetFacesLight(triangles[0], false);
+    test::RecordingCompatLayer<gfx::VertexGPU> layer;
+    gfx::SetGLCompatibility(&layer);
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = 822;
+    o.Alpha = c.alpha;
+    o.HiddenMesh = -1;
+    o.BlendMesh = -1;
+    RenderObject(o, 0, 0, c.extraMode);
+    layer.Flush();
+    gfx::SetGLCompatibility(nullptr);
+    EXPECT_EQ(assets::FacesLight(triangles[0]), c.outlined ? 1 : 0);
+    EXPECT_EQ(layer.recorded.empty(), !c.outlined);
+    EXPECT_EQ(target_.Draws().size(), c.extraMode == 0 ? 1u : 6u);
+  }
+  Hero = nullptr;
+  gfx::CameraPosition[2] = 0.0f;
 }
 
 // The burning gate fades over its breaking action and burns only while its

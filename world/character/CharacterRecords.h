@@ -188,6 +188,12 @@ struct ObjectState {
   // draw the object instead of its recipe (-1 for none).
   int32_t RenderType = 0;
   int32_t RenderGroupKey = -1;
+  // Map objects: a per-object step byte some looks choose their meshes by,
+  // the countdown a dying look fades over, and the logic tick the object
+  // started at.
+  uint8_t Counter = 0;
+  double LifeTimer = 0.0;
+  uint32_t StartTick = 0;
 };
 
 class OBJECT : public ObjectState {
