@@ -28,8 +28,8 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterPass.h"
+#include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterRecords.h"
-#include "world/object/ObjectUpdate.h"
 #include "game/SpotMarkers.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/UIControl.h"
@@ -79,7 +79,6 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
   // character adds its own while the frame is drawn).
   void MoveWorld(int look) override {
     if (look != kStageLook && worldLoaded_) world::CopyLitLightToFrameLight();
-    world::MoveObjects();
     world::MoveCharacters();
   }
   void DriftCamera() override { DriftSceneCamera(false); }

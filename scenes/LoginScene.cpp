@@ -32,7 +32,6 @@
 #include "world/SceneAssets.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
-#include "world/object/ObjectUpdate.h"
 
 namespace qx::scenes {
 
@@ -69,7 +68,6 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void StopCameraTour() override { GetSceneCameraServices().Tour().active = false; }
   void MoveLoginWorld(int look) override {
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
-    world::MoveObjects();
     world::MoveCharacters();
   }
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }

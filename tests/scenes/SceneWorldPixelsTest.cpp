@@ -179,39 +179,6 @@ class SceneWorldPixelsTest : public ::testing::Test {
   std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures_{};
 };
 
-// The objects of the blocks, shown as a draw pass leaves them.
-std::vector<world::OBJECT*> ShownObjects() {
-  std::vector<world::OBJECT*> objects;
-  for (world::ObjectBlock& block : world::ObjectBlocks) {
-    block.Visible = 1;
-    for (world::OBJECT* o = block.Head; o != nullptr; o = o->NextInBlock) {
-      o->Visible = 1;
-      objects.push_back(o);
-    }
-  }
-  return objects;
-}
-
-TEST_F(SceneWorldPixelsTest, TheLoginAndCharacterWorldsAnimateTheirObjectsInTheMoveStep) {
-  test::WriteSampleWorld(folder_.Path(), 94, 95);
-  test::WriteSampleWorld(folder_.Path(), 93, 94);
-  CurrentSceneId = kSceneLogin;
-  GetLoginSceneServices().BuildLoginWorld(4);
-  std::vector<world::OBJECT*> objects = ShownObjects();
-  ASSERT_FALSE(objects.empty()) << Log();
-  for (int frame = 0; frame < 3; ++frame) GetLoginSceneServices().MoveLoginWorld(4);
-  for (const world::OBJECT* o : objects) EXPECT_GT(o->AnimationFrame, 0.0f) << "login world, type " << o->Type;
-
-  world::testing::g_testScene = kSceneCharacterSelect;
-  CurrentSceneId = kSceneCharacterSelect;
-  ICharacterSceneServices& services = GetCharacterSceneServices();
-  services.LoadSceneWorld(CharacterSceneWorldOf(4));
-  objects = ShownObjects();
-  ASSERT_FALSE(objects.empty()) << Log();
-  for (int frame = 0; frame < 3; ++frame) services.MoveWorld(4);
-  for (const world::OBJECT* o : objects) EXPECT_GT(o->AnimationFrame, 0.0f) << "character world, type " << o->Type;
-}
-
 TEST_F(SceneWorldPixelsTest, TheLoginLookWithoutVideoDrawsItsWorldsGroundBelowTheHorizon) {
   test::WriteSampleWorld(folder_.Path(), 94, 95);
   CurrentSceneId = kSceneLogin;
