@@ -10,7 +10,7 @@
 
 namespace qx::test {
 
-// Replaces model slot n with the spec's model, marked loaded; null when the
+// Replaces model slot n with the described model, marked loaded; null when the
 // slot does not exist or the model does not read back.
 inline assets::BMD* PutTableModel(int n, const ModelSpec& spec) {
   assets::BMD* m = assets::CGMModelManager::GetInstance().TableRecord(n);
