@@ -33,8 +33,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       {"Data/Interface/newui_scrollbar_down.OZT", 7, 3, false},
       {"Data/Interface/newui_scroll_on.OZT", 15, 30, false},
       {"Data/Interface/newui_scroll_off.OZT", 15, 30, false},
-      {"Data/Interface/message_ok_b_all.OZT", 54, 90, false, 3},
-      {"Data/Interface/loding_cancel_b_all.OZT", 54, 90, false, 3},
+      {"Data/Interface/message_ok_b_all.OZT", 54, 90, false, 3, 'v'},
+      {"Data/Interface/loding_cancel_b_all.OZT", 54, 90, false, 3, 'x'},
       // The message window's dialog and input field, loaded by the start-up load.
       {"Data/Interface/message_back.OZT", 352, 113, false},
       {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
@@ -79,6 +79,33 @@ std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, ui
 
 namespace {
 
+// A light tick or cross, three texels thick, in the middle of a width x
+// height panel, so a player can tell the buttons apart.
+void DrawButtonMark(std::vector<uint8_t>& panel, int width, int height, char mark) {
+  const int size = std::min(width, height) / 2;
+  const int left = (width - size) / 2;
+  const int top = (height - size) / 2;
+  const auto plot = [&](int x, int y) {
+    for (int dy = 0; dy < 3; ++dy) {
+      const int py = y + dy;
+      if (x < 0 || x >= width || py < 0 || py >= height) continue;
+      uint8_t* texel = &panel[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+      texel[0] = texel[1] = texel[2] = 240;
+    }
+  };
+  for (int i = 0; i < size; ++i) {
+    if (mark == 'x') {
+      plot(left + i, top + i);
+      plot(left + size - 1 - i, top + i);
+    } else if (mark == 'v') {
+      // The short stroke down to the bottom third, then the long one up.
+      const int bottom = top + size - 1;
+      if (i < size / 3) plot(left + i, bottom - (size / 3 - i));
+      else plot(left + i, bottom - (i - size / 3));
+    }
+  }
+}
+
 void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
   uint8_t shade = 40;
   for (const KitPictureFile& file : files) {
@@ -87,8 +114,9 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
     const int frameHeight = file.height / std::max(file.frames, 1);
     for (int frame = 0; frame < std::max(file.frames, 1); ++frame) {
       const auto lift = static_cast<uint8_t>(frame * 30);
-      const std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
-                                                     static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
+      std::vector<uint8_t> panel = PanelPixels(file.width, frameHeight, static_cast<uint8_t>(shade + lift),
+                                               static_cast<uint8_t>(60 + lift), static_cast<uint8_t>(120 - shade / 4));
+      if (file.mark != 0) DrawButtonMark(panel, file.width, frameHeight, file.mark);
       rgba.insert(rgba.end(), panel.begin(), panel.end());
     }
     if (file.jpeg) {

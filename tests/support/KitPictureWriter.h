@@ -18,6 +18,7 @@ struct KitPictureFile {
   int height;
   bool jpeg;
   int frames = 1;  // panels stacked vertically (button strips), each a little lighter
+  char mark = 0;   // 'v' a tick, 'x' a cross, drawn on every panel (the buttons' own labels)
 };
 
 // Every picture the kit draws that the sample folder carries.
