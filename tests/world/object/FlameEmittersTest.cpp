@@ -104,7 +104,9 @@ TEST_F(FlameEmittersTest, OneObjectRepeatsItsFlamesAndAnotherBurnsOtherwise) {
     EXPECT_FLOAT_EQ(flame.Position[0], 200.0f) << "type 31 burns at bone 2";
     EXPECT_GE(flame.Position[2], 0.0f);
     EXPECT_GT(flame.Size, 0.0f);
-    EXPECT_LE(flame.Size, 38.0f * 1.01f);
+    // The third layer's curve rises a little above its unit before it falls
+    // (its start tangent is positive): at most about 38.68.
+    EXPECT_LE(flame.Size, 38.7f);
     EXPECT_LE(flame.Color[0], 1.0f);
   }
 }
