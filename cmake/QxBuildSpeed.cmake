@@ -23,6 +23,66 @@ if(QX_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 endif()
 
+# One shared library of every floor (qx_client) for the executables of the
+# build: the tests, fuzz replays, benchmarks, tools and the client link it
+# instead of the static floors, and do not relink when it changes (only when
+# their own objects do). Touching one source then costs its unity batch, its
+# floor's archive and one link of qx_client, however many executables there
+# are. The static floors stay the libraries of record (one per top-level
+# folder); qx_client is made of their objects, so nothing is compiled twice.
+# The libFuzzer build links the static floors into each fuzzer.
+option(QX_SHARED_CLIENT "Link the executables against one shared library of every floor" ON)
+if(QX_FUZZ)
+  set(QX_SHARED_CLIENT OFF)
+endif()
+if(QX_SHARED_CLIENT)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Calls inside the library stay direct (no interposition of our own symbols).
+  add_compile_options(-fno-semantic-interposition)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  set(QX_CLIENT_LIBRARY qx_client)
+else()
+  set(QX_CLIENT_LIBRARY qx_app)
+endif()
+
+# qx_client_library_for(<out> <static floor>): what an executable links for
+# that floor: qx_client in a shared build, the floor itself otherwise.
+function(qx_client_library_for out floor)
+  if(QX_SHARED_CLIENT)
+    set(${out} qx_client PARENT_SCOPE)
+  else()
+    set(${out} ${floor} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Called once at the end of the top-level CMakeLists, when every floor exists.
+function(qx_add_client_library)
+  if(NOT QX_SHARED_CLIENT)
+    return()
+  endif()
+  qx_collect_targets("${PROJECT_SOURCE_DIR}" targets)
+  set(objects)
+  set(external)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT target MATCHES "^qx_" OR NOT type STREQUAL "STATIC_LIBRARY" OR target STREQUAL "qx_test_support")
+      continue()
+    endif()
+    list(APPEND objects "$<TARGET_OBJECTS:${target}>")
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(link AND NOT link MATCHES "^qx_")
+        list(APPEND external "${link}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES external)
+  add_library(qx_client SHARED ${objects})
+  set_target_properties(qx_client PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(qx_client PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(qx_client PUBLIC ${external})
+endfunction()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # Paths under the source tree are hashed relative to the build folder and
