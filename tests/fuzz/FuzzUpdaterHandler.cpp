@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,18 +19,25 @@
 
 namespace {
 
+// The file the update check hashes as the running client, removed when the
+// process ends normally.
+struct FuzzExecutable {
+  std::string path;
+  ~FuzzExecutable() { unlink(path.c_str()); }
+};
+
 const char* FuzzExecutablePath() {
-  static const char* path = [] {
-    static char name[] = "/tmp/fuzz-updater-exe-XXXXXX";
-    const int fd = mkstemp(name);
+  static const FuzzExecutable file = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "fuzz-updater-exe-XXXXXX").string();
+    const int fd = mkstemp(name.data());
     if (fd >= 0) {
       const char bytes[] = "not an executable, but bytes to hash";
       if (write(fd, bytes, sizeof(bytes)) < 0) std::abort();
       close(fd);
     }
-    return name;
+    return FuzzExecutable{name};
   }();
-  return path;
+  return file.path.c_str();
 }
 
 }  // namespace
