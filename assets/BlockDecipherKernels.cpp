@@ -349,6 +349,55 @@ KERNEL_AVX2 size_t DecipherThreeWay(const DecipherKernelKeys& keys, const uint8_
   return done;
 }
 
+// ---------------------------------------------------------------------------
+// CAST-128: big-endian words r, l (as enciphering left them), written back
+// as l, r; the S-boxes through gathers; 16 blocks a step.
+
+template <int Type>
+KERNEL_INLINE Lanes32 CastRound(const int* s, Lanes32 x, uint32_t mask, uint32_t turn) {
+  const Lanes32 m = Wide(mask);
+  Lanes32 t = Type == 0 ? m + x : Type == 1 ? (m ^ x) : m - x;
+  const int n = static_cast<int>(turn & 31);
+  t = Words(_mm256_or_si256(_mm256_sll_epi32(Raw(t), _mm_cvtsi32_si128(n)),
+                            _mm256_srl_epi32(Raw(t), _mm_cvtsi32_si128(32 - n))));
+  const Lanes32 byteMask = Wide(0xFFu);
+  const Lanes32 a = Words(_mm256_i32gather_epi32(s, Raw(t >> 24), 4));
+  const Lanes32 b = Words(_mm256_i32gather_epi32(s + 256, Raw((t >> 16) & byteMask), 4));
+  const Lanes32 c = Words(_mm256_i32gather_epi32(s + 512, Raw((t >> 8) & byteMask), 4));
+  const Lanes32 d = Words(_mm256_i32gather_epi32(s + 768, Raw(t & byteMask), 4));
+  if (Type == 0) return ((a ^ b) - c) + d;
+  if (Type == 1) return ((a - b) + c) ^ d;
+  return ((a + b) ^ c) - d;
+}
+
+KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
+  const int* s = reinterpret_cast<const int*>(keys.tables);
+  size_t done = 0;
+  for (; done + 16 <= blocks; done += 16) {
+    Lanes32 l[2], r[2];
+    for (int j = 0; j < 2; ++j) {
+      SplitPairs(input + done * 8 + 64 * j, r[j], l[j]);
+      l[j] = SwapBytes(l[j]);
+      r[j] = SwapBytes(r[j]);
+    }
+    // The last round first; odd rounds change r, even ones l.
+    for (int i = keys.rounds - 1; i >= 0; --i) {
+      const uint32_t mask = keys.words[i], turn = keys.words[16 + i];
+      for (int j = 0; j < 2; ++j) {
+        Lanes32& target = (i & 1) != 0 ? r[j] : l[j];
+        const Lanes32 source = (i & 1) != 0 ? l[j] : r[j];
+        switch (i % 3) {
+          case 0: target ^= CastRound<0>(s, source, mask, turn); break;
+          case 1: target ^= CastRound<1>(s, source, mask, turn); break;
+          default: target ^= CastRound<2>(s, source, mask, turn); break;
+        }
+      }
+    }
+    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(l[j]), SwapBytes(r[j]));
+  }
+  return done;
+}
+
 #undef KERNEL_INLINE
 #undef KERNEL_AVX2
 
@@ -393,6 +442,7 @@ int DecipherKernelBatch(int cipher) {
   switch (cipher & 7) {
     case 0:
     case 1:
+    case 2:
     case 3:
     case 4:
     case 6:
@@ -403,7 +453,8 @@ int DecipherKernelBatch(int cipher) {
 
 bool DecipherKernelAvailable(const DecipherKernelKeys& keys) {
   static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
-  return avx2 && keys.cipher >= 0 && DecipherKernelBatch(keys.cipher) > 0;
+  return avx2 && keys.cipher >= 0 && DecipherKernelBatch(keys.cipher) > 0 &&
+         (keys.cipher != 2 || keys.tables != nullptr);
 }
 
 size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
@@ -411,6 +462,7 @@ size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, 
   switch (keys.cipher) {
     case 0: return DecipherTea(keys, input, output, blocks);
     case 1: return DecipherThreeWay(keys, input, output, blocks);
+    case 2: return DecipherCast(keys, input, output, blocks);
     case 3: return DecipherRc5(keys, input, output, blocks);
     case 4: return DecipherRc6(keys, input, output, blocks);
     case 6: return DecipherIdea(keys, input, output, blocks);

@@ -1,5 +1,6 @@
 // Many-blocks-at-once (AVX2) decipher kernels for the payload ciphers that
-// run well side by side: TEA, 3-Way, RC5, RC6, IDEA and GOST. They are fed
+// run well side by side: TEA, 3-Way, CAST-128 (table gathers), RC5, RC6,
+// IDEA and GOST. They are fed
 // the round keys of the library's own key schedule and give its bits; the
 // library deciphers whatever they leave (tails, other ciphers, CPUs without
 // AVX2).
@@ -14,12 +15,15 @@ namespace qx::assets {
 struct DecipherKernelKeys {
   // Payload cipher index 0..7; -1: no kernel.
   int cipher = -1;
-  // Rounds of TEA, 3-Way, RC5 and RC6.
+  // Rounds of TEA, 3-Way, CAST-128, RC5 and RC6.
   int rounds = 0;
-  // TEA: k0..k3 and the starting sum; 3-Way: the three decipher keys; RC5
-  // and RC6: the expanded key table; IDEA: the 52 decipher subkeys; GOST:
-  // the eight key words.
+  // TEA: k0..k3 and the starting sum; 3-Way: the three decipher keys;
+  // CAST-128: the 16 masking and then the 16 rotation keys; RC5 and RC6: the
+  // expanded key table; IDEA: the 52 decipher subkeys; GOST: the eight key
+  // words.
   uint32_t words[52] = {};
+  // CAST-128: the library's four 256-word S-boxes, one after the other.
+  const uint32_t* tables = nullptr;
   // GOST: the S-box outputs of byte i of a word, [2i] for its low nibble,
   // [2i + 1] for its high nibble (already in the high nibble).
   uint8_t nibbles[8][16] = {};

@@ -64,6 +64,16 @@ struct ThreeWayKeyAccess : CryptoPP::ThreeWay::Decryption {
   }
 };
 
+struct CastKeyAccess : CryptoPP::CAST128::Decryption {
+  static void Copy(const CryptoPP::CAST128::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&CastKeyAccess::K);
+    for (int i = 0; i < 32; ++i) keys.words[i] = k[i];
+    keys.rounds = (d.*(&CastKeyAccess::reduced)) ? 12 : 16;
+    keys.tables = &S[0][0];
+    keys.cipher = 2;
+  }
+};
+
 // RC5 and RC6: the expanded table, 2r + 2 and 2r + 4 words.
 template <class Decryption, int Extra, int Index>
 struct RcKeyAccess : Decryption {
@@ -208,7 +218,7 @@ std::unique_ptr<AbstractCipher> CreateCipher(int index) {
   switch (index & 7) {
     case 0: return std::make_unique<ConcreteCipher<CryptoPP::TEA, TeaKeyAccess>>();
     case 1: return std::make_unique<ConcreteCipher<CryptoPP::ThreeWay, ThreeWayKeyAccess>>();
-    case 2: return std::make_unique<ConcreteCipher<CryptoPP::CAST128, NoKernelKeys>>();
+    case 2: return std::make_unique<ConcreteCipher<CryptoPP::CAST128, CastKeyAccess>>();
     case 3: return std::make_unique<ConcreteCipher<CryptoPP::RC5, RcKeyAccess<CryptoPP::RC5::Decryption, 2, 3>>>();
     case 4: return std::make_unique<ConcreteCipher<CryptoPP::RC6, RcKeyAccess<CryptoPP::RC6::Decryption, 4, 4>>>();
     case 5: return std::make_unique<ConcreteCipher<CryptoPP::MARS, NoKernelKeys>>();
