@@ -398,6 +398,97 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
   return done;
 }
 
+// ---------------------------------------------------------------------------
+// MARS: four little-endian words; the S-box through gathers; 16 blocks a step.
+
+KERNEL_INLINE Lanes32 RotateLeftBy(Lanes32 v, Lanes32 count) {
+  const Lanes32 n = count & 31u;
+  return Words(_mm256_sllv_epi32(Raw(v), Raw(n))) | Words(_mm256_srlv_epi32(Raw(v), Raw(32u - n)));
+}
+
+KERNEL_INLINE Lanes32 Gather(const int* table, Lanes32 index) {
+  return Words(_mm256_i32gather_epi32(table, Raw(index), 4));
+}
+
+// The words turn one place back: (d0, d1, d2, d3) becomes (d3, d0, d1, d2).
+KERNEL_INLINE void MarsTurnBack(Lanes32 d[4]) {
+  const Lanes32 t = d[3];
+  d[3] = d[2];
+  d[2] = d[1];
+  d[1] = d[0];
+  d[0] = t;
+}
+
+KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
+  const int* s0 = reinterpret_cast<const int*>(keys.tables);
+  const int* s1 = s0 + 256;
+  const uint32_t* k = keys.words;
+  const Lanes32 low8 = Wide(0xFFu), low9 = Wide(0x1FFu);
+  size_t done = 0;
+  for (; done + 16 <= blocks; done += 16) {
+    Lanes32 w[2][4];
+    for (int j = 0; j < 2; ++j) SplitQuads(input + done * 16 + 128 * j, w[j]);
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 4; ++i) w[j][i] += k[36 + i];
+    // Undoes the backward mixing.
+    for (int i = 7; i >= 0; --i) {
+      for (int j = 0; j < 2; ++j) {
+        Lanes32* d = w[j];
+        MarsTurnBack(d);
+        d[0] = RotateLeft<8>(d[0]);
+        d[3] ^= Gather(s0, (d[0] >> 8) & low8);
+        d[3] += Gather(s1, (d[0] >> 16) & low8);
+        d[2] += Gather(s0, d[0] >> 24);
+        d[1] ^= Gather(s1, d[0] & low8);
+        if (i == 3 || i == 7) d[0] += d[1];
+        if (i == 2 || i == 6) d[0] += d[3];
+      }
+    }
+    // Undoes the keyed core.
+    for (int i = 15; i >= 0; --i) {
+      const uint32_t k1 = k[2 * i + 4], k2 = k[2 * i + 5];
+      for (int j = 0; j < 2; ++j) {
+        Lanes32* d = w[j];
+        MarsTurnBack(d);
+        d[0] = RotateLeft<19>(d[0]);
+        Lanes32 m = d[0] + k1;
+        Lanes32 r = RotateLeft<5>(RotateLeft<13>(d[0]) * k2);
+        Lanes32 l = Gather(s0, m & low9) ^ r;
+        m = RotateLeftBy(m, r);
+        r = RotateLeft<5>(r);
+        l = RotateLeftBy(l ^ r, r);
+        d[2] -= m;
+        if (i < 8) {
+          d[1] -= l;
+          d[3] ^= r;
+        } else {
+          d[3] -= l;
+          d[1] ^= r;
+        }
+      }
+    }
+    // Undoes the forward mixing.
+    for (int i = 7; i >= 0; --i) {
+      for (int j = 0; j < 2; ++j) {
+        Lanes32* d = w[j];
+        MarsTurnBack(d);
+        if (i == 1 || i == 5) d[0] -= d[1];
+        if (i == 0 || i == 4) d[0] -= d[3];
+        d[0] = RotateLeft<24>(d[0]);
+        d[3] ^= Gather(s1, d[0] >> 24);
+        d[2] -= Gather(s0, (d[0] >> 16) & low8);
+        d[1] -= Gather(s1, (d[0] >> 8) & low8);
+        d[1] ^= Gather(s0, d[0] & low8);
+      }
+    }
+    for (int j = 0; j < 2; ++j) {
+      for (int i = 0; i < 4; ++i) w[j][i] -= k[i];
+      JoinQuads(output + done * 16 + 128 * j, w[j]);
+    }
+  }
+  return done;
+}
+
 #undef KERNEL_INLINE
 #undef KERNEL_AVX2
 
@@ -445,6 +536,7 @@ int DecipherKernelBatch(int cipher) {
     case 2:
     case 3:
     case 4:
+    case 5:
     case 6:
     case 7: return 16;
     default: return 0;
@@ -454,7 +546,7 @@ int DecipherKernelBatch(int cipher) {
 bool DecipherKernelAvailable(const DecipherKernelKeys& keys) {
   static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
   return avx2 && keys.cipher >= 0 && DecipherKernelBatch(keys.cipher) > 0 &&
-         (keys.cipher != 2 || keys.tables != nullptr);
+         ((keys.cipher != 2 && keys.cipher != 5) || keys.tables != nullptr);
 }
 
 size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
@@ -465,6 +557,7 @@ size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, 
     case 2: return DecipherCast(keys, input, output, blocks);
     case 3: return DecipherRc5(keys, input, output, blocks);
     case 4: return DecipherRc6(keys, input, output, blocks);
+    case 5: return DecipherMars(keys, input, output, blocks);
     case 6: return DecipherIdea(keys, input, output, blocks);
     case 7: return DecipherGost(keys, input, output, blocks);
     default: return 0;

@@ -1,6 +1,6 @@
 // Many-blocks-at-once (AVX2) decipher kernels for the payload ciphers that
-// run well side by side: TEA, 3-Way, CAST-128 (table gathers), RC5, RC6,
-// IDEA and GOST. They are fed
+// run well side by side: TEA, 3-Way, CAST-128 and MARS (table gathers),
+// RC5, RC6, IDEA and GOST. They are fed
 // the round keys of the library's own key schedule and give its bits; the
 // library deciphers whatever they leave (tails, other ciphers, CPUs without
 // AVX2).
@@ -19,10 +19,11 @@ struct DecipherKernelKeys {
   int rounds = 0;
   // TEA: k0..k3 and the starting sum; 3-Way: the three decipher keys;
   // CAST-128: the 16 masking and then the 16 rotation keys; RC5 and RC6: the
-  // expanded key table; IDEA: the 52 decipher subkeys; GOST: the eight key
-  // words.
+  // expanded key table; MARS: the 40 key words; IDEA: the 52 decipher
+  // subkeys; GOST: the eight key words.
   uint32_t words[52] = {};
-  // CAST-128: the library's four 256-word S-boxes, one after the other.
+  // CAST-128: the library's four 256-word S-boxes, one after the other;
+  // MARS: its 512-word S-box.
   const uint32_t* tables = nullptr;
   // GOST: the S-box outputs of byte i of a word, [2i] for its low nibble,
   // [2i + 1] for its high nibble (already in the high nibble).

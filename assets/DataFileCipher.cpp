@@ -74,6 +74,15 @@ struct CastKeyAccess : CryptoPP::CAST128::Decryption {
   }
 };
 
+struct MarsKeyAccess : CryptoPP::MARS::Decryption {
+  static void Copy(const CryptoPP::MARS::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&MarsKeyAccess::m_k);
+    for (int i = 0; i < 40; ++i) keys.words[i] = k[i];
+    keys.tables = Sbox;
+    keys.cipher = 5;
+  }
+};
+
 // RC5 and RC6: the expanded table, 2r + 2 and 2r + 4 words.
 template <class Decryption, int Extra, int Index>
 struct RcKeyAccess : Decryption {
@@ -112,12 +121,6 @@ struct IdeaKeyAccess {
     IdeaDecipherSubkeys(key, keys.words);
     keys.cipher = 6;
   }
-};
-
-// Ciphers without a kernel.
-struct NoKernelKeys {
-  template <class Decryption>
-  static void Copy(const Decryption&, const uint8_t*, DecipherKernelKeys&) {}
 };
 
 // The block cipher Cipher with the library's default parameters; KeyAccess
@@ -221,7 +224,7 @@ std::unique_ptr<AbstractCipher> CreateCipher(int index) {
     case 2: return std::make_unique<ConcreteCipher<CryptoPP::CAST128, CastKeyAccess>>();
     case 3: return std::make_unique<ConcreteCipher<CryptoPP::RC5, RcKeyAccess<CryptoPP::RC5::Decryption, 2, 3>>>();
     case 4: return std::make_unique<ConcreteCipher<CryptoPP::RC6, RcKeyAccess<CryptoPP::RC6::Decryption, 4, 4>>>();
-    case 5: return std::make_unique<ConcreteCipher<CryptoPP::MARS, NoKernelKeys>>();
+    case 5: return std::make_unique<ConcreteCipher<CryptoPP::MARS, MarsKeyAccess>>();
     case 6: return std::make_unique<ConcreteCipher<CryptoPP::IDEA, IdeaKeyAccess>>();
     default: return std::make_unique<ConcreteCipher<CryptoPP::GOST, GostKeyAccess>>();
   }

@@ -82,15 +82,15 @@ TEST_P(BlockDecipherKernelTest, KernelTakesWholeStepsOnly) {
   keys.words[4] = 32u * 0x9E3779B9u;
   std::vector<uint32_t> tables(4 * 256);
   if (index == 2) keys.rounds = 16;
-  if (index == 2) keys.tables = tables.data();
+  if (index == 2 || index == 5) keys.tables = tables.data();
   const int batch = DecipherKernelBatch(index);
   EXPECT_EQ(DecipherKernelAvailable(keys), batch > 0);
   std::vector<uint8_t> data(static_cast<size_t>(CipherBlockSize(index)) * 40);
   EXPECT_EQ(DecipherWithKernel(keys, data.data(), data.data(), 40), batch > 0 ? 40u / batch * batch : 0u);
   EXPECT_EQ(DecipherWithKernel(keys, data.data(), data.data(), 15), 0u);
   EXPECT_EQ(DecipherWithKernel(DecipherKernelKeys{}, data.data(), data.data(), 40), 0u);
-  // CAST-128 reads the library's S-boxes; without them there is no kernel.
-  if (index == 2) {
+  // CAST-128 and MARS read the library's S-boxes; without them there is no kernel.
+  if (index == 2 || index == 5) {
     DecipherKernelKeys bare = keys;
     bare.tables = nullptr;
     EXPECT_FALSE(DecipherKernelAvailable(bare));
