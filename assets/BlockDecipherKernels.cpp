@@ -14,6 +14,9 @@ typedef uint16_t Lanes16 __attribute__((vector_size(32)));
 
 #define KERNEL_AVX2 __attribute__((target("avx2")))
 #define KERNEL_INLINE __attribute__((target("avx2"), always_inline)) inline
+// The loops over the two sets of lanes and over table parts run unrolled, so
+// their values stay in registers.
+#define KERNEL_UNROLLED _Pragma("GCC unroll 8")
 
 constexpr uint32_t kKernelTeaDelta = 0x9E3779B9u;
 
@@ -85,6 +88,7 @@ KERNEL_AVX2 size_t DecipherTea(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 y[2], z[2];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       SplitPairs(input + done * 8 + 64 * j, y[j], z[j]);
       y[j] = SwapBytes(y[j]);
@@ -93,9 +97,12 @@ KERNEL_AVX2 size_t DecipherTea(const DecipherKernelKeys& keys, const uint8_t* in
     uint32_t sum = start;
     for (int round = 0; round < keys.rounds; ++round, sum -= kKernelTeaDelta) {
       const Lanes32 s = Wide(sum);
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) z[j] -= ((y[j] << 4) + k2) ^ (y[j] + s) ^ ((y[j] >> 5) + k3);
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) y[j] -= ((z[j] << 4) + k0) ^ (z[j] + s) ^ ((z[j] >> 5) + k1);
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(y[j]), SwapBytes(z[j]));
   }
   return done;
@@ -109,14 +116,17 @@ KERNEL_AVX2 size_t DecipherRc5(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 a[2], b[2];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) SplitPairs(input + done * 8 + 64 * j, a[j], b[j]);
     for (int i = keys.rounds; i >= 1; --i) {
       const uint32_t sb = table[2 * i + 1], sa = table[2 * i];
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         b[j] = RotateRightBy(b[j] - sb, a[j]) ^ a[j];
         a[j] = RotateRightBy(a[j] - sa, b[j]) ^ b[j];
       }
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, a[j] - table[0], b[j] - table[1]);
   }
   return done;
@@ -131,13 +141,16 @@ KERNEL_AVX2 size_t DecipherRc6(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 w[2][4];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) SplitQuads(input + done * 16 + 128 * j, w[j]);
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       w[j][2] -= table[2 * rounds + 3];
       w[j][0] -= table[2 * rounds + 2];
     }
     for (int i = rounds; i >= 1; --i) {
       const uint32_t sc = table[2 * i + 1], sa = table[2 * i];
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         Lanes32& a = w[j][0];
         Lanes32& b = w[j][1];
@@ -154,6 +167,7 @@ KERNEL_AVX2 size_t DecipherRc6(const DecipherKernelKeys& keys, const uint8_t* in
         a = RotateRightBy(a - sa, u) ^ t;
       }
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       w[j][3] -= table[1];
       w[j][1] -= table[0];
@@ -178,6 +192,7 @@ KERNEL_INLINE Lanes32 GostRound(const GostTables& tables, Lanes32 x) {
   const __m256i lo = _mm256_and_si256(Raw(x), nibble);
   const __m256i hi = _mm256_and_si256(_mm256_srli_epi32(Raw(x), 4), nibble);
   __m256i s = _mm256_setzero_si256();
+  KERNEL_UNROLLED
   for (int i = 0; i < 4; ++i) {
     const __m256i both =
         _mm256_or_si256(_mm256_shuffle_epi8(tables.low[i], lo), _mm256_shuffle_epi8(tables.high[i], hi));
@@ -188,6 +203,7 @@ KERNEL_INLINE Lanes32 GostRound(const GostTables& tables, Lanes32 x) {
 
 KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
   GostTables tables;
+  KERNEL_UNROLLED
   for (int i = 0; i < 4; ++i) {
     tables.low[i] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys.nibbles[2 * i])));
     tables.high[i] =
@@ -200,12 +216,16 @@ KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 n1[2], n2[2];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) SplitPairs(input + done * 8 + 64 * j, n1[j], n2[j]);
     for (int step = 0; step < 32; step += 2) {
       const uint32_t ka = keys.words[kOrder[step]], kb = keys.words[kOrder[step + 1]];
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) n2[j] ^= GostRound(tables, n1[j] + ka);
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) n1[j] ^= GostRound(tables, n2[j] + kb);
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, n2[j], n1[j]);
   }
   return done;
@@ -236,6 +256,7 @@ KERNEL_AVX2 size_t DecipherIdea(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 y[2], z[2];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       SplitPairs(input + done * 8 + 64 * j, y[j], z[j]);
       y[j] = SwapBytes(y[j]);
@@ -269,6 +290,7 @@ KERNEL_AVX2 size_t DecipherIdea(const DecipherKernelKeys& keys, const uint8_t* i
     y[1] = Words(_mm256_unpackhi_epi16(outSecond, x0));
     z[0] = Words(_mm256_unpacklo_epi16(x3, outThird));
     z[1] = Words(_mm256_unpackhi_epi16(x3, outThird));
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(y[j]), SwapBytes(z[j]));
   }
   return done;
@@ -320,13 +342,17 @@ KERNEL_AVX2 size_t DecipherThreeWay(const DecipherKernelKeys& keys, const uint8_
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 w[2][3];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j)
+      KERNEL_UNROLLED
       for (int i = 0; i < 3; ++i)
         w[j][i] = Words(_mm256_i32gather_epi32(reinterpret_cast<const int*>(input + done * 12 + 96 * j + 4 * i),
                                                stride, 4));
     uint32_t rc = 0xB1B1;
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) ThreeWayMu(w[j][0], w[j][1], w[j][2]);
     for (int round = 0; round <= keys.rounds; ++round) {
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         w[j][0] ^= k0 ^ (rc << 16);
         w[j][1] ^= k1;
@@ -337,12 +363,16 @@ KERNEL_AVX2 size_t DecipherThreeWay(const DecipherKernelKeys& keys, const uint8_
       rc <<= 1;
       if ((rc & 0x10000) != 0) rc ^= 0x11011;
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       ThreeWayMu(w[j][0], w[j][1], w[j][2]);
       alignas(32) uint32_t words[3][8];
+      KERNEL_UNROLLED
       for (int i = 0; i < 3; ++i) _mm256_store_si256(reinterpret_cast<__m256i*>(words[i]), Raw(w[j][i]));
       uint8_t* out = output + done * 12 + 96 * j;
+      KERNEL_UNROLLED
       for (int b = 0; b < 8; ++b)
+        KERNEL_UNROLLED
         for (int i = 0; i < 3; ++i) std::memcpy(out + 12 * b + 4 * i, &words[i][b], 4);
     }
   }
@@ -375,6 +405,7 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 l[2], r[2];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       SplitPairs(input + done * 8 + 64 * j, r[j], l[j]);
       l[j] = SwapBytes(l[j]);
@@ -383,6 +414,7 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
     // The last round first; odd rounds change r, even ones l.
     for (int i = keys.rounds - 1; i >= 0; --i) {
       const uint32_t mask = keys.words[i], turn = keys.words[16 + i];
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         Lanes32& target = (i & 1) != 0 ? r[j] : l[j];
         const Lanes32 source = (i & 1) != 0 ? l[j] : r[j];
@@ -393,6 +425,7 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
         }
       }
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(l[j]), SwapBytes(r[j]));
   }
   return done;
@@ -427,11 +460,15 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 w[2][4];
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) SplitQuads(input + done * 16 + 128 * j, w[j]);
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j)
+      KERNEL_UNROLLED
       for (int i = 0; i < 4; ++i) w[j][i] += k[36 + i];
     // Undoes the backward mixing.
     for (int i = 7; i >= 0; --i) {
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         Lanes32* d = w[j];
         MarsTurnBack(d);
@@ -447,6 +484,7 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
     // Undoes the keyed core.
     for (int i = 15; i >= 0; --i) {
       const uint32_t k1 = k[2 * i + 4], k2 = k[2 * i + 5];
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         Lanes32* d = w[j];
         MarsTurnBack(d);
@@ -469,6 +507,7 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
     }
     // Undoes the forward mixing.
     for (int i = 7; i >= 0; --i) {
+      KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) {
         Lanes32* d = w[j];
         MarsTurnBack(d);
@@ -481,7 +520,9 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
         d[1] ^= Gather(s0, d[0] & low8);
       }
     }
+    KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
+      KERNEL_UNROLLED
       for (int i = 0; i < 4; ++i) w[j][i] -= k[i];
       JoinQuads(output + done * 16 + 128 * j, w[j]);
     }
@@ -489,6 +530,7 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
   return done;
 }
 
+#undef KERNEL_UNROLLED
 #undef KERNEL_INLINE
 #undef KERNEL_AVX2
 
