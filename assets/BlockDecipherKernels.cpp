@@ -184,21 +184,22 @@ KERNEL_AVX2 size_t DecipherRc6(const DecipherKernelKeys& keys, const uint8_t* in
 struct GostTables {
   __m256i low[4];
   __m256i high[4];
-  __m256i byteMask[4];
 };
 
 KERNEL_INLINE Lanes32 GostRound(const GostTables& tables, Lanes32 x) {
   const __m256i nibble = _mm256_set1_epi8(0x0F);
+  // Byte 1 and byte 3 of every word.
+  const __m256i oddBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
   const __m256i lo = _mm256_and_si256(Raw(x), nibble);
   const __m256i hi = _mm256_and_si256(_mm256_srli_epi32(Raw(x), 4), nibble);
-  __m256i s = _mm256_setzero_si256();
+  __m256i part[4];
   KERNEL_UNROLLED
-  for (int i = 0; i < 4; ++i) {
-    const __m256i both =
-        _mm256_or_si256(_mm256_shuffle_epi8(tables.low[i], lo), _mm256_shuffle_epi8(tables.high[i], hi));
-    s = _mm256_or_si256(s, _mm256_and_si256(both, tables.byteMask[i]));
-  }
-  return RotateLeft<11>(Words(s));
+  for (int i = 0; i < 4; ++i)
+    part[i] = _mm256_or_si256(_mm256_shuffle_epi8(tables.low[i], lo), _mm256_shuffle_epi8(tables.high[i], hi));
+  // Byte i of every word from part i.
+  const __m256i lower = _mm256_blendv_epi8(part[0], part[1], oddBytes);
+  const __m256i upper = _mm256_blendv_epi8(part[2], part[3], oddBytes);
+  return RotateLeft<11>(Words(_mm256_blend_epi16(lower, upper, 0xAA)));
 }
 
 KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
@@ -208,7 +209,6 @@ KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* i
     tables.low[i] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys.nibbles[2 * i])));
     tables.high[i] =
         _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys.nibbles[2 * i + 1])));
-    tables.byteMask[i] = _mm256_set1_epi32(static_cast<int>(0xFFu << (8 * i)));
   }
   // Once forward through the key, then three times backward.
   static constexpr int kOrder[32] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0,
