@@ -58,6 +58,32 @@ KERNEL_INLINE void JoinPairs(uint8_t* p, Lanes32 a, Lanes32 b) {
   StoreBytes(p + 32, _mm256_unpackhi_epi32(Raw(a), Raw(b)));
 }
 
+// Sixteen 8-byte blocks as two sets of SplitPairs, big-endian words turned
+// to the CPU's order.
+template <bool BigEndian>
+KERNEL_INLINE void LoadPairSets(const uint8_t* p, Lanes32 a[2], Lanes32 b[2]) {
+  KERNEL_UNROLLED
+  for (int j = 0; j < 2; ++j) {
+    SplitPairs(p + 64 * j, a[j], b[j]);
+    if (BigEndian) {
+      a[j] = SwapBytes(a[j]);
+      b[j] = SwapBytes(b[j]);
+    }
+  }
+}
+
+template <bool BigEndian>
+KERNEL_INLINE void StorePairSets(uint8_t* p, const Lanes32 a[2], const Lanes32 b[2]) {
+  KERNEL_UNROLLED
+  for (int j = 0; j < 2; ++j) {
+    if (BigEndian) {
+      JoinPairs(p + 64 * j, SwapBytes(a[j]), SwapBytes(b[j]));
+    } else {
+      JoinPairs(p + 64 * j, a[j], b[j]);
+    }
+  }
+}
+
 // Eight 16-byte blocks: word i of every block to w[i], in a lane order
 // JoinQuads undoes.
 KERNEL_INLINE void SplitQuads(const uint8_t* p, Lanes32 w[4]) {
@@ -79,6 +105,17 @@ KERNEL_INLINE void JoinQuads(uint8_t* p, const Lanes32 w[4]) {
   StoreBytes(p + 96, _mm256_unpackhi_epi64(ab1, cd1));
 }
 
+// Sixteen 16-byte blocks as two sets of SplitQuads.
+KERNEL_INLINE void LoadQuadSets(const uint8_t* p, Lanes32 w[2][4]) {
+  KERNEL_UNROLLED
+  for (int j = 0; j < 2; ++j) SplitQuads(p + 128 * j, w[j]);
+}
+
+KERNEL_INLINE void StoreQuadSets(uint8_t* p, const Lanes32 w[2][4]) {
+  KERNEL_UNROLLED
+  for (int j = 0; j < 2; ++j) JoinQuads(p + 128 * j, w[j]);
+}
+
 // ---------------------------------------------------------------------------
 // TEA: big-endian words y, z; 16 blocks a step.
 
@@ -88,12 +125,7 @@ KERNEL_AVX2 size_t DecipherTea(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 y[2], z[2];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) {
-      SplitPairs(input + done * 8 + 64 * j, y[j], z[j]);
-      y[j] = SwapBytes(y[j]);
-      z[j] = SwapBytes(z[j]);
-    }
+    LoadPairSets<true>(input + done * 8, y, z);
     uint32_t sum = start;
     for (int round = 0; round < keys.rounds; ++round, sum -= kKernelTeaDelta) {
       const Lanes32 s = Wide(sum);
@@ -102,8 +134,7 @@ KERNEL_AVX2 size_t DecipherTea(const DecipherKernelKeys& keys, const uint8_t* in
       KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) y[j] -= ((z[j] << 4) + k0) ^ (z[j] + s) ^ ((z[j] >> 5) + k1);
     }
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(y[j]), SwapBytes(z[j]));
+    StorePairSets<true>(output + done * 8, y, z);
   }
   return done;
 }
@@ -116,8 +147,7 @@ KERNEL_AVX2 size_t DecipherRc5(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 a[2], b[2];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) SplitPairs(input + done * 8 + 64 * j, a[j], b[j]);
+    LoadPairSets<false>(input + done * 8, a, b);
     for (int i = keys.rounds; i >= 1; --i) {
       const uint32_t sb = table[2 * i + 1], sa = table[2 * i];
       KERNEL_UNROLLED
@@ -127,7 +157,11 @@ KERNEL_AVX2 size_t DecipherRc5(const DecipherKernelKeys& keys, const uint8_t* in
       }
     }
     KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, a[j] - table[0], b[j] - table[1]);
+    for (int j = 0; j < 2; ++j) {
+      a[j] -= table[0];
+      b[j] -= table[1];
+    }
+    StorePairSets<false>(output + done * 8, a, b);
   }
   return done;
 }
@@ -141,8 +175,7 @@ KERNEL_AVX2 size_t DecipherRc6(const DecipherKernelKeys& keys, const uint8_t* in
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 w[2][4];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) SplitQuads(input + done * 16 + 128 * j, w[j]);
+    LoadQuadSets(input + done * 16, w);
     KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j) {
       w[j][2] -= table[2 * rounds + 3];
@@ -171,8 +204,8 @@ KERNEL_AVX2 size_t DecipherRc6(const DecipherKernelKeys& keys, const uint8_t* in
     for (int j = 0; j < 2; ++j) {
       w[j][3] -= table[1];
       w[j][1] -= table[0];
-      JoinQuads(output + done * 16 + 128 * j, w[j]);
     }
+    StoreQuadSets(output + done * 16, w);
   }
   return done;
 }
@@ -216,8 +249,7 @@ KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 n1[2], n2[2];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) SplitPairs(input + done * 8 + 64 * j, n1[j], n2[j]);
+    LoadPairSets<false>(input + done * 8, n1, n2);
     for (int step = 0; step < 32; step += 2) {
       const uint32_t ka = keys.words[kOrder[step]], kb = keys.words[kOrder[step + 1]];
       KERNEL_UNROLLED
@@ -225,8 +257,7 @@ KERNEL_AVX2 size_t DecipherGost(const DecipherKernelKeys& keys, const uint8_t* i
       KERNEL_UNROLLED
       for (int j = 0; j < 2; ++j) n1[j] ^= GostRound(tables, n2[j] + kb);
     }
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, n2[j], n1[j]);
+    StorePairSets<false>(output + done * 8, n2, n1);
   }
   return done;
 }
@@ -256,12 +287,7 @@ KERNEL_AVX2 size_t DecipherIdea(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 y[2], z[2];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) {
-      SplitPairs(input + done * 8 + 64 * j, y[j], z[j]);
-      y[j] = SwapBytes(y[j]);
-      z[j] = SwapBytes(z[j]);
-    }
+    LoadPairSets<true>(input + done * 8, y, z);
     __m256i x0 = _mm256_packus_epi32(Raw(y[0] >> 16), Raw(y[1] >> 16));
     __m256i x1 = _mm256_packus_epi32(Raw(y[0] & low16), Raw(y[1] & low16));
     __m256i x2 = _mm256_packus_epi32(Raw(z[0] >> 16), Raw(z[1] >> 16));
@@ -290,8 +316,7 @@ KERNEL_AVX2 size_t DecipherIdea(const DecipherKernelKeys& keys, const uint8_t* i
     y[1] = Words(_mm256_unpackhi_epi16(outSecond, x0));
     z[0] = Words(_mm256_unpacklo_epi16(x3, outThird));
     z[1] = Words(_mm256_unpackhi_epi16(x3, outThird));
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(y[j]), SwapBytes(z[j]));
+    StorePairSets<true>(output + done * 8, y, z);
   }
   return done;
 }
@@ -405,12 +430,7 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 l[2], r[2];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) {
-      SplitPairs(input + done * 8 + 64 * j, r[j], l[j]);
-      l[j] = SwapBytes(l[j]);
-      r[j] = SwapBytes(r[j]);
-    }
+    LoadPairSets<true>(input + done * 8, r, l);
     // The last round first; odd rounds change r, even ones l.
     for (int i = keys.rounds - 1; i >= 0; --i) {
       const uint32_t mask = keys.words[i], turn = keys.words[16 + i];
@@ -425,8 +445,7 @@ KERNEL_AVX2 size_t DecipherCast(const DecipherKernelKeys& keys, const uint8_t* i
         }
       }
     }
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) JoinPairs(output + done * 8 + 64 * j, SwapBytes(l[j]), SwapBytes(r[j]));
+    StorePairSets<true>(output + done * 8, l, r);
   }
   return done;
 }
@@ -460,8 +479,7 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
   size_t done = 0;
   for (; done + 16 <= blocks; done += 16) {
     Lanes32 w[2][4];
-    KERNEL_UNROLLED
-    for (int j = 0; j < 2; ++j) SplitQuads(input + done * 16 + 128 * j, w[j]);
+    LoadQuadSets(input + done * 16, w);
     KERNEL_UNROLLED
     for (int j = 0; j < 2; ++j)
       KERNEL_UNROLLED
@@ -524,8 +542,8 @@ KERNEL_AVX2 size_t DecipherMars(const DecipherKernelKeys& keys, const uint8_t* i
     for (int j = 0; j < 2; ++j) {
       KERNEL_UNROLLED
       for (int i = 0; i < 4; ++i) w[j][i] -= k[i];
-      JoinQuads(output + done * 16 + 128 * j, w[j]);
     }
+    StoreQuadSets(output + done * 16, w);
   }
   return done;
 }
