@@ -6,6 +6,9 @@
 
 namespace qx::assets {
 
+// The kernels' helpers under a name of their own, apart from the other
+// sources built in the same batch.
+namespace block_decipher_kernels {
 namespace {
 
 // Eight 32-bit lanes, or sixteen 16-bit lanes, one block's word in each.
@@ -564,6 +567,7 @@ uint32_t IdeaInverse(uint32_t x) {
 }
 
 }  // namespace
+}  // namespace block_decipher_kernels
 
 void IdeaDecipherSubkeys(const uint8_t* key, uint32_t subkeys[52]) {
   uint32_t e[52];
@@ -576,17 +580,17 @@ void IdeaDecipherSubkeys(const uint8_t* key, uint32_t subkeys[52]) {
   const auto negate = [](uint32_t v) { return (0u - v) & 0xFFFF; };
   for (int i = 0; i < 8; ++i) {
     const int from = (8 - i) * 6;
-    subkeys[i * 6 + 0] = IdeaInverse(e[from]);
+    subkeys[i * 6 + 0] = block_decipher_kernels::IdeaInverse(e[from]);
     subkeys[i * 6 + 1] = negate(e[from + (i > 0 ? 2 : 1)]);
     subkeys[i * 6 + 2] = negate(e[from + (i > 0 ? 1 : 2)]);
-    subkeys[i * 6 + 3] = IdeaInverse(e[from + 3]);
+    subkeys[i * 6 + 3] = block_decipher_kernels::IdeaInverse(e[from + 3]);
     subkeys[i * 6 + 4] = e[(7 - i) * 6 + 4];
     subkeys[i * 6 + 5] = e[(7 - i) * 6 + 5];
   }
-  subkeys[48] = IdeaInverse(e[0]);
+  subkeys[48] = block_decipher_kernels::IdeaInverse(e[0]);
   subkeys[49] = negate(e[1]);
   subkeys[50] = negate(e[2]);
-  subkeys[51] = IdeaInverse(e[3]);
+  subkeys[51] = block_decipher_kernels::IdeaInverse(e[3]);
 }
 
 int DecipherKernelBatch(int cipher) {
@@ -612,14 +616,14 @@ bool DecipherKernelAvailable(const DecipherKernelKeys& keys) {
 size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
   if (!DecipherKernelAvailable(keys) || input == nullptr || output == nullptr) return 0;
   switch (keys.cipher) {
-    case 0: return DecipherTea(keys, input, output, blocks);
-    case 1: return DecipherThreeWay(keys, input, output, blocks);
-    case 2: return DecipherCast(keys, input, output, blocks);
-    case 3: return DecipherRc5(keys, input, output, blocks);
-    case 4: return DecipherRc6(keys, input, output, blocks);
-    case 5: return DecipherMars(keys, input, output, blocks);
-    case 6: return DecipherIdea(keys, input, output, blocks);
-    case 7: return DecipherGost(keys, input, output, blocks);
+    case 0: return block_decipher_kernels::DecipherTea(keys, input, output, blocks);
+    case 1: return block_decipher_kernels::DecipherThreeWay(keys, input, output, blocks);
+    case 2: return block_decipher_kernels::DecipherCast(keys, input, output, blocks);
+    case 3: return block_decipher_kernels::DecipherRc5(keys, input, output, blocks);
+    case 4: return block_decipher_kernels::DecipherRc6(keys, input, output, blocks);
+    case 5: return block_decipher_kernels::DecipherMars(keys, input, output, blocks);
+    case 6: return block_decipher_kernels::DecipherIdea(keys, input, output, blocks);
+    case 7: return block_decipher_kernels::DecipherGost(keys, input, output, blocks);
     default: return 0;
   }
 }

@@ -47,10 +47,10 @@ struct TeaKeyAccess : CryptoPP::TEA::Decryption {
     for (int i = 0; i < 4; ++i) keys.words[i] = k[i];
     keys.words[4] = limit;
     for (int rounds = 1; rounds <= 64; ++rounds) {
-      if (static_cast<uint32_t>(rounds) * 0x9E3779B9u == limit) {
-        keys.rounds = rounds;
-        keys.cipher = 0;
-      }
+      if (static_cast<uint32_t>(rounds) * 0x9E3779B9u != limit) continue;
+      keys.rounds = rounds;
+      keys.cipher = 0;
+      break;
     }
   }
 };
@@ -200,7 +200,8 @@ void DecipherPayloadChunk(void* user, int index) {
   const size_t end = std::min(job.length, begin + job.chunk);
   if (index > 0 && job.lead > 0) {
     const size_t lead = std::min(job.lead, end - begin);
-    job.cipher->DecryptBlocks(job.input + begin, lead / job.block, job.heldBack + static_cast<size_t>(index) * job.lead);
+    uint8_t* aside = job.heldBack + static_cast<size_t>(index) * job.lead;
+    job.cipher->DecryptBlocks(job.input + begin, lead / job.block, aside);
     begin += lead;
   }
   if (end > begin) job.cipher->DecryptBlocks(job.input + begin, (end - begin) / job.block, job.output + begin);

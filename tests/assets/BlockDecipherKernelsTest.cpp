@@ -19,7 +19,7 @@ const char* const kKernelCipherNames[kCipherCount] = {"Tea", "ThreeWay", "Cast12
 
 std::string KernelCipherName(const ::testing::TestParamInfo<int>& info) { return kKernelCipherNames[info.param]; }
 
-std::vector<uint8_t> RandomBytes(client::RandomGenerator& random, size_t length) {
+std::vector<uint8_t> KernelRandomBytes(client::RandomGenerator& random, size_t length) {
   std::vector<uint8_t> bytes(length);
   for (uint8_t& b : bytes) b = static_cast<uint8_t>(random.Next());
   return bytes;
@@ -29,7 +29,7 @@ std::vector<uint8_t> RandomBytes(client::RandomGenerator& random, size_t length)
 std::vector<std::vector<uint8_t>> KernelTestKeys(client::RandomGenerator& random) {
   std::vector<std::vector<uint8_t>> keys = {std::vector<uint8_t>(kCipherKeyLength, 0),
                                             std::vector<uint8_t>(kCipherKeyLength, 0xFF)};
-  for (int i = 0; i < 40; ++i) keys.push_back(RandomBytes(random, kCipherKeyLength));
+  for (int i = 0; i < 40; ++i) keys.push_back(KernelRandomBytes(random, kCipherKeyLength));
   return keys;
 }
 
@@ -46,7 +46,7 @@ TEST_P(BlockDecipherKernelTest, GivesTheLibrarysBitsForEveryLayout) {
     std::unique_ptr<AbstractCipher> cipher = CreateCipher(index);
     ASSERT_TRUE(cipher->SetKey(key.data(), kCipherKeyLength));
     for (size_t blocks : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{33}, size_t{257}}) {
-      std::vector<uint8_t> data = RandomBytes(random, blocks * block);
+      std::vector<uint8_t> data = KernelRandomBytes(random, blocks * block);
       // Zero words through IDEA's multiplications.
       if (blocks > 16) std::fill(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(block), 0);
       std::vector<uint8_t> expected = data;
@@ -101,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(AllCiphers, BlockDecipherKernelTest, ::testing::Range(0
 
 // Payloads large enough to be shared out on the lanes, with an uneven tail,
 // read back in every layout of output and container.
-struct LargePayloadCase {
+struct KernelLargePayloadCase {
   const char* name;
   size_t containerAt;
   size_t outputAt;  // SIZE_MAX: a buffer of its own
 };
 
-constexpr size_t kOwnBuffer = static_cast<size_t>(-1);
+constexpr size_t kKernelOwnBuffer = static_cast<size_t>(-1);
 
 class LargePayloadTest : public ::testing::TestWithParam<int> {
  protected:
@@ -116,24 +116,24 @@ class LargePayloadTest : public ::testing::TestWithParam<int> {
 
 TEST_P(LargePayloadTest, EveryLayoutReadsThePayloadBack) {
   const int index = GetParam();
-  const LargePayloadCase layouts[] = {
+  const KernelLargePayloadCase layouts[] = {
       {"ModelReaderEightBytesAhead", 8, 0}, {"InPlace", 0, 34},        {"Behind", 0, 50},
-      {"FarAhead", 400, 0},                 {"OwnBuffer", 0, kOwnBuffer},
+      {"FarAhead", 400, 0},                 {"OwnBuffer", 0, kKernelOwnBuffer},
   };
   client::RandomGenerator random(77u + static_cast<uint32_t>(index));
   for (size_t length : {size_t{4097}, size_t{300007}, size_t{1000003}}) {
-    const std::vector<uint8_t> payload = RandomBytes(random, length);
+    const std::vector<uint8_t> payload = KernelRandomBytes(random, length);
     const std::vector<uint8_t> container = test::MakeCipherContainer(payload, static_cast<uint8_t>(index),
                                                                      static_cast<uint8_t>(7 - index),
                                                                      test::TestPayloadKey());
     const int total = static_cast<int>(container.size());
-    for (const LargePayloadCase& layout : layouts) {
+    for (const KernelLargePayloadCase& layout : layouts) {
       const std::string where = std::string(kKernelCipherNames[index]) + " " + layout.name + " length " +
                                 std::to_string(length);
       std::vector<uint8_t> buffer(layout.containerAt + container.size() + 64, 0xCC);
       std::copy(container.begin(), container.end(), buffer.begin() + static_cast<std::ptrdiff_t>(layout.containerAt));
-      std::vector<uint8_t> own(layout.outputAt == kOwnBuffer ? payload.size() : 0);
-      uint8_t* output = layout.outputAt == kOwnBuffer ? own.data() : buffer.data() + layout.outputAt;
+      std::vector<uint8_t> own(layout.outputAt == kKernelOwnBuffer ? payload.size() : 0);
+      uint8_t* output = layout.outputAt == kKernelOwnBuffer ? own.data() : buffer.data() + layout.outputAt;
       ASSERT_EQ(GetDataFileCipher().DecryptModel(output, buffer.data() + layout.containerAt, total), total) << where;
       EXPECT_TRUE(std::equal(payload.begin(), payload.end(), output)) << where;
     }
