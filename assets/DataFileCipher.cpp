@@ -9,7 +9,12 @@
 #include <crypto++/rc6.h>
 #include <crypto++/tea.h>
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
+
+#include "assets/BlockDecipherKernels.h"
+#include "graphics/ThreadLanePool.h"
 
 namespace qx::assets {
 
@@ -32,14 +37,102 @@ constexpr CipherInfo kCiphers[kCipherCount] = {
     {8, 32},   // GOST
 };
 
-// The block cipher Cipher with the library's default parameters. The second
-// parameter only names the instantiation; nothing depends on it.
-template <class Cipher, int Tag>
+// The round keys the library's key schedule left in a keyed decipher object,
+// for the vector kernels. Each accessor only names protected members through
+// its own class; no accessor object is ever made.
+struct TeaKeyAccess : CryptoPP::TEA::Decryption {
+  static void Copy(const CryptoPP::TEA::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&TeaKeyAccess::m_k);
+    const uint32_t limit = d.*(&TeaKeyAccess::m_limit);
+    for (int i = 0; i < 4; ++i) keys.words[i] = k[i];
+    keys.words[4] = limit;
+    for (int rounds = 1; rounds <= 64; ++rounds) {
+      if (static_cast<uint32_t>(rounds) * 0x9E3779B9u != limit) continue;
+      keys.rounds = rounds;
+      keys.cipher = 0;
+      break;
+    }
+  }
+};
+
+struct ThreeWayKeyAccess : CryptoPP::ThreeWay::Decryption {
+  static void Copy(const CryptoPP::ThreeWay::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&ThreeWayKeyAccess::m_k);
+    for (int i = 0; i < 3; ++i) keys.words[i] = k[i];
+    keys.rounds = static_cast<int>(d.*(&ThreeWayKeyAccess::m_rounds));
+    keys.cipher = 1;
+  }
+};
+
+struct CastKeyAccess : CryptoPP::CAST128::Decryption {
+  static void Copy(const CryptoPP::CAST128::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&CastKeyAccess::K);
+    for (int i = 0; i < 32; ++i) keys.words[i] = k[i];
+    keys.rounds = (d.*(&CastKeyAccess::reduced)) ? 12 : 16;
+    keys.tables = &S[0][0];
+    keys.cipher = 2;
+  }
+};
+
+struct MarsKeyAccess : CryptoPP::MARS::Decryption {
+  static void Copy(const CryptoPP::MARS::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&MarsKeyAccess::m_k);
+    for (int i = 0; i < 40; ++i) keys.words[i] = k[i];
+    keys.tables = Sbox;
+    keys.cipher = 5;
+  }
+};
+
+// RC5 and RC6: the expanded table, 2r + 2 and 2r + 4 words.
+template <class Decryption, int Extra, int Index>
+struct RcKeyAccess : Decryption {
+  static void Copy(const Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& table = d.*(&RcKeyAccess::sTable);
+    const unsigned rounds = d.*(&RcKeyAccess::r);
+    if (2 * rounds + Extra > 52 || table.size() != 2 * rounds + Extra) return;
+    for (size_t i = 0; i < table.size(); ++i) keys.words[i] = table[i];
+    keys.rounds = static_cast<int>(rounds);
+    keys.cipher = Index;
+  }
+};
+
+struct GostKeyAccess : CryptoPP::GOST::Decryption {
+  static void Copy(const CryptoPP::GOST::Decryption& d, const uint8_t*, DecipherKernelKeys& keys) {
+    const auto& k = d.*(&GostKeyAccess::m_key);
+    for (int i = 0; i < 8; ++i) keys.words[i] = k[i];
+    // The library's tables hold byte i's S-box output turned left by 11 + 8i.
+    for (int i = 0; i < 4; ++i) {
+      const auto byteOf = [&](int value) {
+        const uint32_t entry = sTable[i][value];
+        const int turn = (11 + 8 * i) % 32;
+        return static_cast<uint8_t>((entry >> turn) | (entry << ((32 - turn) % 32)));
+      };
+      for (int n = 0; n < 16; ++n) {
+        keys.nibbles[2 * i][n] = byteOf(n) & 0x0F;
+        keys.nibbles[2 * i + 1][n] = byteOf(n << 4) & 0xF0;
+      }
+    }
+    keys.cipher = 7;
+  }
+};
+
+struct IdeaKeyAccess {
+  static void Copy(const CryptoPP::IDEA::Decryption&, const uint8_t* key, DecipherKernelKeys& keys) {
+    IdeaDecipherSubkeys(key, keys.words);
+    keys.cipher = 6;
+  }
+};
+
+// The block cipher Cipher with the library's default parameters; KeyAccess
+// copies its round keys for the vector kernel.
+template <class Cipher, class KeyAccess>
 class ConcreteCipher final : public AbstractCipher {
  public:
   bool SetKey(const uint8_t* key, int /*length*/) override {
     encryption_.SetKey(key, Cipher::DEFAULT_KEYLENGTH);
     decryption_.SetKey(key, Cipher::DEFAULT_KEYLENGTH);
+    kernel_ = DecipherKernelKeys{};
+    KeyAccess::Copy(decryption_, key, kernel_);
     return true;
   }
   int32_t Encrypt(const uint8_t* input, int length, uint8_t* output) override {
@@ -49,6 +142,22 @@ class ConcreteCipher final : public AbstractCipher {
     return Process(decryption_, input, length, output);
   }
   int BlockSize() const override { return static_cast<int>(Cipher::BLOCKSIZE); }
+
+  void DecryptBlocks(const uint8_t* input, size_t blocks, uint8_t* output) const override {
+    if (input == nullptr || output == nullptr || blocks == 0) return;
+    const size_t done = DecipherWithKernel(kernel_, input, output, blocks);
+    if (done == blocks) return;
+    const size_t offset = done * Cipher::BLOCKSIZE;
+    const size_t length = (blocks - done) * Cipher::BLOCKSIZE;
+    if constexpr (std::is_same_v<Cipher, CryptoPP::CAST128>) {
+      // This library object keeps scratch words in itself: concurrent calls
+      // each take their own copy.
+      const typename Cipher::Decryption own(decryption_);
+      own.AdvancedProcessBlocks(input + offset, nullptr, output + offset, length, 0);
+    } else {
+      decryption_.AdvancedProcessBlocks(input + offset, nullptr, output + offset, length, 0);
+    }
+  }
 
  private:
   static int32_t Process(CryptoPP::BlockTransformation& transform, const uint8_t* input, int length,
@@ -63,7 +172,40 @@ class ConcreteCipher final : public AbstractCipher {
 
   typename Cipher::Encryption encryption_;
   typename Cipher::Decryption decryption_;
+  DecipherKernelKeys kernel_;
 };
+
+// Payloads from this size are deciphered in chunks on the model lanes.
+constexpr size_t kDataFileCipherParallelMinimum = 256 * 1024;
+constexpr size_t kDataFileCipherChunkTarget = 64 * 1024;
+// Blocks of one kernel step at most; chunks are whole steps.
+constexpr size_t kDataFileCipherStepBlocks = 16;
+
+struct PayloadChunks {
+  const AbstractCipher* cipher;
+  const uint8_t* input;
+  uint8_t* output;
+  size_t length;  // whole blocks
+  size_t block;
+  size_t chunk;  // bytes per chunk, whole kernel steps
+  size_t lead;   // bytes at the start of every chunk but the first that go to heldBack
+  uint8_t* heldBack;
+};
+
+// With output before input, a chunk's first lead bytes of output would land
+// on the input its predecessor may not have read yet; they wait in heldBack.
+void DecipherPayloadChunk(void* user, int index) {
+  const PayloadChunks& job = *static_cast<const PayloadChunks*>(user);
+  size_t begin = static_cast<size_t>(index) * job.chunk;
+  const size_t end = std::min(job.length, begin + job.chunk);
+  if (index > 0 && job.lead > 0) {
+    const size_t lead = std::min(job.lead, end - begin);
+    uint8_t* aside = job.heldBack + static_cast<size_t>(index) * job.lead;
+    job.cipher->DecryptBlocks(job.input + begin, lead / job.block, aside);
+    begin += lead;
+  }
+  if (end > begin) job.cipher->DecryptBlocks(job.input + begin, (end - begin) / job.block, job.output + begin);
+}
 
 }  // namespace
 
@@ -78,14 +220,14 @@ int CipherKeyLength(int index) { return kCiphers[index & 7].keyLength; }
 
 std::unique_ptr<AbstractCipher> CreateCipher(int index) {
   switch (index & 7) {
-    case 0: return std::make_unique<ConcreteCipher<CryptoPP::TEA, 8192>>();
-    case 1: return std::make_unique<ConcreteCipher<CryptoPP::ThreeWay, 8192>>();
-    case 2: return std::make_unique<ConcreteCipher<CryptoPP::CAST128, 8192>>();
-    case 3: return std::make_unique<ConcreteCipher<CryptoPP::RC5, 8192>>();
-    case 4: return std::make_unique<ConcreteCipher<CryptoPP::RC6, 8192>>();
-    case 5: return std::make_unique<ConcreteCipher<CryptoPP::MARS, 8192>>();
-    case 6: return std::make_unique<ConcreteCipher<CryptoPP::IDEA, 8192>>();
-    default: return std::make_unique<ConcreteCipher<CryptoPP::GOST, 8192>>();
+    case 0: return std::make_unique<ConcreteCipher<CryptoPP::TEA, TeaKeyAccess>>();
+    case 1: return std::make_unique<ConcreteCipher<CryptoPP::ThreeWay, ThreeWayKeyAccess>>();
+    case 2: return std::make_unique<ConcreteCipher<CryptoPP::CAST128, CastKeyAccess>>();
+    case 3: return std::make_unique<ConcreteCipher<CryptoPP::RC5, RcKeyAccess<CryptoPP::RC5::Decryption, 2, 3>>>();
+    case 4: return std::make_unique<ConcreteCipher<CryptoPP::RC6, RcKeyAccess<CryptoPP::RC6::Decryption, 4, 4>>>();
+    case 5: return std::make_unique<ConcreteCipher<CryptoPP::MARS, MarsKeyAccess>>();
+    case 6: return std::make_unique<ConcreteCipher<CryptoPP::IDEA, IdeaKeyAccess>>();
+    default: return std::make_unique<ConcreteCipher<CryptoPP::GOST, GostKeyAccess>>();
   }
 }
 
@@ -93,9 +235,49 @@ QxCrypto::QxCrypto() = default;
 QxCrypto::~QxCrypto() = default;
 
 void QxCrypto::SelectCipher(int index, const uint8_t* key, int keyLength) {
-  cipher_.reset();
-  cipher_ = CreateCipher(index);
-  cipher_->SetKey(key, keyLength);
+  const int slot = index & 7;
+  std::unique_ptr<AbstractCipher>& cipher = ciphers_[slot];
+  if (!cipher) cipher = CreateCipher(slot);
+  const size_t used = static_cast<size_t>(CipherKeyLength(slot));
+  if (!keyed_[slot] || std::memcmp(keys_[slot].data(), key, used) != 0) {
+    cipher->SetKey(key, keyLength);
+    std::memcpy(keys_[slot].data(), key, used);
+    keyed_[slot] = true;
+  }
+  cipher_ = cipher.get();
+}
+
+void QxCrypto::DecipherPayload(const uint8_t* input, uint8_t* output, size_t length) {
+  if (length == 0) return;
+  const size_t block = static_cast<size_t>(cipher_->BlockSize());
+  const size_t whole = length - length % block;
+  const size_t step = kDataFileCipherStepBlocks * block;
+  const uintptr_t in = reinterpret_cast<uintptr_t>(input);
+  const uintptr_t out = reinterpret_cast<uintptr_t>(output);
+  const bool apart = out + length <= in || in + length <= out;
+  // Output up to one kernel step before the input is deciphered straight
+  // into place; any other overlap is moved first and deciphered in place.
+  if (!apart && (out > in || in - out > step)) {
+    std::memmove(output, input, length);
+    input = output;
+  }
+  const size_t lead = (!apart && input != output) ? step : 0;
+  const size_t chunk = std::max(step, kDataFileCipherChunkTarget / step * step);
+  const size_t chunks = (whole + chunk - 1) / chunk;
+  if (whole < kDataFileCipherParallelMinimum || chunks < 2) {
+    cipher_->DecryptBlocks(input, whole / block, output);
+  } else {
+    heldBack_.resize(chunks * lead);
+    PayloadChunks job{cipher_, input, output, whole, block, chunk, lead, heldBack_.data()};
+    client::graphics::GetModelLanePool().ParallelFor(static_cast<uint32_t>(chunks), &DecipherPayloadChunk, &job);
+    for (size_t c = 1; c < chunks && lead > 0; ++c) {
+      const size_t begin = c * chunk;
+      std::memcpy(output + begin, heldBack_.data() + c * lead, std::min(lead, whole - begin));
+    }
+  }
+  // The trailing part block was never enciphered; its input lies past every
+  // deciphered byte written.
+  if (input != output && length > whole) std::memmove(output + whole, input + whole, length - whole);
 }
 
 void QxCrypto::SetFixedKey(const std::array<uint8_t, kCipherKeyLength>& key) { fixedKey_ = key; }
@@ -122,14 +304,10 @@ int32_t QxCrypto::DecryptModel(uint8_t* output, uint8_t* container, int total) {
   const int payload = total - kCipherContainerHeader;
   if (output == nullptr) return payload;
   UndoSegments(container, total);
-  const uint8_t payloadIndex = container[0];
-  uint8_t key[kCipherKeyLength];
-  std::memcpy(key, container + kCipherPayloadKeyOffset, sizeof(key));
-  // The model reader hands the container's own buffer, 8 bytes earlier, as output.
-  if (payload > 0) std::memmove(output, container + kCipherContainerHeader, static_cast<size_t>(payload));
-  SelectCipher(payloadIndex, key, kCipherKeyLength);
-  const int whole = payload - payload % cipher_->BlockSize();
-  if (whole > 0) cipher_->Decrypt(output, whole, output);
+  // Keyed before any output is written: the model reader hands the
+  // container's own buffer, 8 bytes earlier, as output.
+  SelectCipher(container[0], container + kCipherPayloadKeyOffset, kCipherKeyLength);
+  DecipherPayload(container + kCipherContainerHeader, output, static_cast<size_t>(payload));
   return total;
 }
 
@@ -140,10 +318,7 @@ bool QxCrypto::DecryptFile(std::vector<uint8_t>& buffer) {
   uint8_t* container = buffer.data();
   UndoSegments(container, total);
   SelectCipher(container[0], container + kCipherPayloadKeyOffset, kCipherKeyLength);
-  const int whole = payload - payload % cipher_->BlockSize();
-  uint8_t* start = container + kCipherContainerHeader;
-  if (whole > 0) cipher_->Decrypt(start, whole, start);
-  if (payload > 0) std::memmove(container, start, static_cast<size_t>(payload));
+  DecipherPayload(container + kCipherContainerHeader, container, static_cast<size_t>(payload));
   buffer.resize(static_cast<size_t>(payload));
   return true;
 }

@@ -33,6 +33,11 @@ class AbstractCipher {
   virtual int32_t Decrypt(const uint8_t* input, int length, uint8_t* output) = 0;
   // Block size in bytes.
   virtual int BlockSize() const = 0;
+  // Deciphers blocks whole blocks from input to output, many at once where
+  // this CPU runs a vector kernel for the cipher, else like Decrypt. Output
+  // may equal input or lie before it (forward order). Calls on disjoint
+  // ranges may run at the same time.
+  virtual void DecryptBlocks(const uint8_t* input, size_t blocks, uint8_t* output) const = 0;
 };
 
 // Block size of cipher index & 7.
@@ -52,10 +57,11 @@ class QxCrypto {
   QxCrypto(const QxCrypto&) = delete;
   QxCrypto& operator=(const QxCrypto&) = delete;
 
-  // Replaces the current cipher by cipher index & 7 keyed with key.
+  // Makes cipher index & 7 keyed with key the current one. Each cipher is
+  // built once and keyed again only when its key changes.
   void SelectCipher(int index, const uint8_t* key, int keyLength);
   // The cipher of the last selection; null before the first.
-  AbstractCipher* CurrentCipher() { return cipher_.get(); }
+  const AbstractCipher* CurrentCipher() const { return cipher_; }
 
   // Model form: unwraps the container of length total (changed in place)
   // and writes its payload to output, which may overlap the container.
@@ -74,8 +80,17 @@ class QxCrypto {
  private:
   // Undoes the segment layer in place.
   void UndoSegments(uint8_t* container, int total);
+  // Deciphers the payload of length bytes at input under the current cipher
+  // to output (any overlap); a trailing part block is moved as it is. Large
+  // payloads are shared out in chunks on the model lanes.
+  void DecipherPayload(const uint8_t* input, uint8_t* output, size_t length);
 
-  std::unique_ptr<AbstractCipher> cipher_;
+  std::array<std::unique_ptr<AbstractCipher>, kCipherCount> ciphers_;
+  std::array<std::array<uint8_t, kCipherKeyLength>, kCipherCount> keys_{};
+  std::array<bool, kCipherCount> keyed_{};
+  AbstractCipher* cipher_ = nullptr;
+  // The deciphered first bytes of each chunk, written once all chunks are done.
+  std::vector<uint8_t> heldBack_;
   std::array<uint8_t, kCipherKeyLength> fixedKey_{};
 };
 
