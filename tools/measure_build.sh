@@ -17,12 +17,18 @@ touched_header=${QX_MEASURE_HEADER:-platform/ErrorReport.h}
 [ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
 
 seconds() { local start=$1; echo $(( $(date +%s) - start )); }
+# Prints the wall seconds; the processor seconds of the build (user and
+# system, all its processes) go to $dir/last-build.cpu: on a loaded machine
+# they are the steadier figure.
 timed_build() {
   local start
   start=$(date +%s)
-  cmake --build "$dir" -j"$cores" > "$dir/last-build.log" 2>&1 || { tail -20 "$dir/last-build.log"; exit 1; }
+  /usr/bin/time -f '%U %S' -o "$dir/last-build.time" cmake --build "$dir" -j"$cores" > "$dir/last-build.log" 2>&1 ||
+    { tail -20 "$dir/last-build.log"; exit 1; }
+  awk '{ printf "%d", $1 + $2 }' "$dir/last-build.time" > "$dir/last-build.cpu"
   seconds "$start"
 }
+cpu() { cat "$dir/last-build.cpu"; }
 steps() { grep -c '^\[' "$dir/last-build.log" || true; }
 
 rm -rf "$dir"
@@ -31,12 +37,14 @@ echo "load before: $(uptime)"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QX_MEASURE_CMAKE_ARGS:-} > /dev/null
 clean=$(timed_build)
 clean_steps=$(steps)
+clean_cpu=$(cpu)
 
 start=$(date +%s)
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
+/usr/bin/time -f '%U %S' -o "$dir/last-test.time" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
   grep -E "tests passed|Failed|\*\*\*" "$dir/last-test.log" | tail -20
 }
 tests=$(seconds "$start")
+tests_cpu=$(awk '{ printf "%d", $1 + $2 }' "$dir/last-test.time")
 
 touch "$touched_cpp"
 cpp=$(timed_build)
@@ -48,8 +56,8 @@ header_steps=$(steps)
 
 echo "load after: $(uptime)"
 printf 'cores: %s\n' "$cores"
-printf 'clean build:              %4d s  (%s steps)\n' "$clean" "$clean_steps"
-printf 'test run:                 %4d s  (%s)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" || echo 'see last-test.log')"
+printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
+printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" || echo 'see last-test.log')" "$tests_cpu"
 printf 'clean build + tests:      %4d s\n' $(( clean + tests ))
 printf 'touch %-20s%4d s  (%s steps)\n' "$touched_cpp:" "$cpp" "$cpp_steps"
 printf 'touch %-20s%4d s  (%s steps)\n' "$touched_header:" "$header" "$header_steps"
