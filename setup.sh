@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  build-essential cmake ninja-build ccache mold pkg-config git
+  build-essential cmake ninja-build ccache mold pkg-config git time
   libsdl2-dev libglew-dev libgl-dev libgl1-mesa-dri mesa-utils xvfb xauth libxtst6
   libjsoncpp-dev liblua5.4-dev libfreetype-dev libpng-dev zlib1g-dev libstb-dev
   libpugixml-dev libcrypto++-dev libsndfile1-dev
