@@ -18,7 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace qx::world;
   uint8_t bytes[12] = {};
-  std::memcpy(bytes, data, size < 12 ? size : 12);
+  if (size > 0) std::memcpy(bytes, data, size < 12 ? size : 12);
   const uint8_t flags = size > 12 ? data[12] : 0;
   uint8_t record[kItemAttributeRecordSize] = {};
   if (size > 13) std::memcpy(record, data + 13, size - 13 < sizeof record ? size - 13 : sizeof record);

@@ -385,6 +385,8 @@ void DemoServer::Run(int timeLimitMs) {
     std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
     if (poll(waits.data(), waits.size(), 50) <= 0) continue;
+    // Connections accepted below were not polled: they are read from the next pass.
+    const size_t polled = connections.size();
     for (size_t i = 0; i < 2; ++i) {
       if ((waits[i].revents & POLLIN) == 0) continue;
       const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -406,7 +408,7 @@ void DemoServer::Run(int timeLimitMs) {
       }
     }
     std::vector<bool> closing(connections.size(), false);
-    for (size_t c = 0; c < connections.size(); ++c) {
+    for (size_t c = 0; c < polled; ++c) {
       if ((waits[2 + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       uint8_t buffer[4096];
       const ssize_t received = recv(connections[c].socket, buffer, sizeof(buffer), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "assets/BMD.h"
 #include "world/RuzoruWorlds.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterActions.h"

@@ -5,6 +5,7 @@
 // flames depend only on its model, its identity and the world clock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
