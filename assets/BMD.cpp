@@ -6,6 +6,7 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "app/Math3D.h"
@@ -77,19 +78,25 @@ void LoadRecords(std::vector<T>& out, const uint8_t* records, int count, size_t 
   for (int i = 0; i < count; ++i, records += size) load(records, out.emplace_back());
 }
 
-// Records that are nothing but little-endian floats, laid out as T is.
+// Fills out from records that are nothing but little-endian floats, laid out
+// as T is.
 template <class T>
-void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
+void CopyFloatRecords(std::span<T> out, const uint8_t* records) {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
   if constexpr (std::endian::native == std::endian::little) {
-    out.resize(static_cast<size_t>(count));
-    if (count > 0) std::memcpy(out.data(), records, out.size() * sizeof(T));
+    if (!out.empty()) std::memcpy(out.data(), records, out.size_bytes());
   } else {
-    LoadRecords(out, records, count, sizeof(T), [](const uint8_t* p, T& value) {
+    for (T& value : out) {
       float* floats = reinterpret_cast<float*>(&value);
-      for (size_t f = 0; f < sizeof(T) / sizeof(float); ++f) floats[f] = LoadF32(p + 4 * f);
-    });
+      for (size_t f = 0; f < sizeof(T) / sizeof(float); ++f, records += 4) floats[f] = LoadF32(records);
+    }
   }
+}
+
+template <class T>
+void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
+  out.resize(static_cast<size_t>(count));
+  CopyFloatRecords(std::span<T>(out), records);
 }
 
 void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
@@ -320,6 +327,11 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     }
   }
 
+  // Every keyed bone holds the keys of every action (a model without actions
+  // still gives each bone one empty entry).
+  std::vector<int> keyCounts(Actions.size());
+  int keysPerBone = 0;
+  for (size_t a = 0; a < Actions.size(); ++a) keysPerBone += keyCounts[a] = Actions[a].NumKeys;
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     if (!in.U8(bone.EmptyBone)) return FailRead();
@@ -328,19 +340,19 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     in.Bytes(bone.Name, sizeof(bone.Name));
     in.I16(bone.Parent);
     if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
-    bone.BoneKeys.resize(Actions.size());
-    for (int a = 0; a < actions; ++a) {
-      const int16_t keys = Actions[static_cast<size_t>(a)].NumKeys;
-      // All positions of the action, then all its rotations.
-      const uint8_t* records = TakeRecords(in, keys, 2 * kFileKeySize);
-      if (records == nullptr) return FailRead();
-      BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
-      static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
-      LoadFloatRecords(k.Positions, records, keys);
-      LoadFloatRecords(k.Rotations, records + static_cast<size_t>(keys) * kFileKeySize, keys);
-      k.Quaternions.resize(static_cast<size_t>(keys));
-      if (!k.Rotations.empty())
-        client::EulerRadiansToQuaternions(k.Rotations.front().data(), k.Quaternions.front().data(), k.Rotations.size());
+    // For each action all its positions, then all its rotations: the layout
+    // of the table, so the keys of every action come over in one copy.
+    const uint8_t* records = TakeRecords(in, keysPerBone, 2 * kFileKeySize);
+    if (records == nullptr) return FailRead();
+    static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
+    BoneKeyTable& table = bone.BoneKeys;
+    table.Layout(keyCounts);
+    CopyFloatRecords(table.PositionsAndRotations(), records);
+    for (size_t a = 0; a < table.size(); ++a) {
+      const std::span<const Vector3> rotations = table.Rotations(a);
+      if (!rotations.empty())
+        client::EulerRadiansToQuaternions(rotations.front().data(), table.Quaternions(a).front().data(),
+                                          rotations.size());
     }
   }
   return true;
