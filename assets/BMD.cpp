@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -21,10 +22,19 @@ namespace qx::assets {
 
 namespace {
 
-// Shared scratch of CreateBoundingBox (main thread only).
-Vector3 BoundsMin[kMaxModelBones];
-Vector3 BoundsMax[kMaxModelBones];
+// Shared scratch of CreateBoundingBox (main thread only). A vertex record
+// loads whole into four lanes, its position in lanes 1 to 3; lane 0 holds its
+// bone index and is never read back.
+__m128 BoundsMin[kMaxModelBones];
+__m128 BoundsMax[kMaxModelBones];
 uint16_t BoundsVertexCount[kMaxModelBones];
+static_assert(sizeof(ModelVertex) == 4 * sizeof(float) && offsetof(ModelVertex, Position) == sizeof(float));
+
+Vector3 PositionLanes(__m128 lanes) {
+  float all[4];
+  _mm_storeu_ps(all, lanes);
+  return {all[1], all[2], all[3]};
+}
 
 // Skin placeholders that the texture loader never acquired for the model.
 bool IsUnreleasedSkinPlaceholder(int32_t texture) {
@@ -129,9 +139,10 @@ __m128i RepairIndices(__m128i indices, __m128i bounds) {
   return _mm_and_si128(indices, valid);
 }
 
-void LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
-  out.CornerCount = p[0];
-  if (out.CornerCount != 3 && out.CornerCount != 4) out.CornerCount = 3;
+// Returns the corner count it stored.
+int LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
+  const uint8_t cornerCount = (p[0] == 3 || p[0] == 4) ? p[0] : 3;
+  out.CornerCount = cornerCount;
   // Four vertex, four normal and four texture coordinate indices from p + 2;
   // the loads read the little-endian shorts as they lie.
   static_assert(std::endian::native == std::endian::little);
@@ -142,6 +153,7 @@ void LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle&
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out.NormalIndex.data()), _mm_unpackhi_epi64(vertexNormal, vertexNormal));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out.TexCoordIndex.data()), texCoord);
   std::memcpy(out.Extra.data(), p + 26, out.Extra.size());
+  return cornerCount;
 }
 
 }  // namespace
@@ -288,10 +300,9 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     // Only the first 36 bytes of each 64-byte polygon record are kept.
     if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return FailRead();
     const TriangleBounds bounds = BoundsOfMesh(mesh);
-    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
-                [&bounds](const uint8_t* p, ModelTriangle& t) { LoadTriangle(p, bounds, t); });
     int corners = 0;
-    for (const ModelTriangle& t : mesh.Triangles) corners += t.CornerCount;
+    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
+                [&bounds, &corners](const uint8_t* p, ModelTriangle& t) { corners += LoadTriangle(p, bounds, t); });
     if (corners > kMaxMeshCorners) {
       ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
                           kMaxMeshCorners);
@@ -379,26 +390,27 @@ void BMD::CreateBoundingBox() {
   StreamMesh = 255;
   const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
   for (int b = 0; b < bones; ++b) {
-    BoundsMin[b] = {9999.0f, 9999.0f, 9999.0f};
-    BoundsMax[b] = {-9999.0f, -9999.0f, -9999.0f};
+    BoundsMin[b] = _mm_set1_ps(9999.0f);
+    BoundsMax[b] = _mm_set1_ps(-9999.0f);
     BoundsVertexCount[b] = 0;
   }
   for (int m = 0; m < NumMeshs; ++m) {
     for (const ModelVertex& v : Meshs[static_cast<size_t>(m)].Vertices) {
       const int b = v.BoneIndex;
       if (b < 0 || b >= bones) continue;
-      for (int c = 0; c < 3; ++c) {
-        BoundsMin[b][c] = std::min(BoundsMin[b][c], v.Position[c]);
-        BoundsMax[b][c] = std::max(BoundsMax[b][c], v.Position[c]);
-      }
+      // The order of the operands keeps std::min and std::max: the bound
+      // stays where a comparison with the position is false (NaN, equal zeros).
+      const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
+      BoundsMin[b] = _mm_min_ps(position, BoundsMin[b]);
+      BoundsMax[b] = _mm_max_ps(position, BoundsMax[b]);
       ++BoundsVertexCount[b];
     }
   }
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     bone.HasBounds = BoundsVertexCount[b] != 0 ? 1 : 0;
-    const Vector3& lo = BoundsMin[b];
-    const Vector3& hi = BoundsMax[b];
+    const Vector3 lo = PositionLanes(BoundsMin[b]);
+    const Vector3 hi = PositionLanes(BoundsMax[b]);
     bone.BoundCorners = {{{hi[0], hi[1], hi[2]},
                           {hi[0], hi[1], lo[2]},
                           {hi[0], lo[1], hi[2]},
