@@ -109,50 +109,79 @@ void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
   CopyFloatRecords(std::span<T>(out), records);
 }
 
+// Vertex and normal records lie in memory as in the file (the two bytes after
+// the bone index are padding), so on little-endian machines a record comes
+// over whole and only its bone index is mended.
+template <class Record>
+void LoadBoneRecord(const uint8_t* p, int16_t numBones, Record& out) {
+  static_assert(std::is_trivially_copyable_v<Record> && offsetof(Record, BoneIndex) == 0);
+  std::memcpy(&out, p, sizeof(Record));
+  out.BoneIndex = RepairIndex(out.BoneIndex, numBones);
+}
+
 void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
-  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
-  LoadVector3(p + 4, out.Position);
+  static_assert(sizeof(ModelVertex) == kFileVertexSize && offsetof(ModelVertex, Position) == 4);
+  if constexpr (std::endian::native == std::endian::little) {
+    LoadBoneRecord(p, numBones, out);
+  } else {
+    out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+    LoadVector3(p + 4, out.Position);
+  }
 }
 
 void LoadNormal(const uint8_t* p, int16_t numBones, ModelNormal& out) {
-  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
-  LoadVector3(p + 4, out.Normal);
-  std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
+  static_assert(sizeof(ModelNormal) == kFileNormalSize && offsetof(ModelNormal, Normal) == 4 &&
+                offsetof(ModelNormal, Extra) == 16);
+  if constexpr (std::endian::native == std::endian::little) {
+    LoadBoneRecord(p, numBones, out);
+  } else {
+    out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+    LoadVector3(p + 4, out.Normal);
+    std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
+  }
 }
 
-// The index bounds of a mesh's polygons: vertex and normal counts four times
-// each, then the texture coordinate count four times.
+// The kept 36 bytes of a polygon record lie in memory as in the file: the
+// corner count, a padding byte, four vertex, four normal and four texture
+// coordinate indices, then ten uninterpreted bytes. Its first 32 bytes are
+// taken as two runs of eight 16-bit lanes; these are the bounds of the index
+// lanes, and the lanes that hold no index are kept as they are.
 struct TriangleBounds {
-  __m128i vertexNormal;
-  __m128i texCoord;
+  __m128i head;      // corner count, vertex 0..3, normal 0..2
+  __m128i tail;      // normal 3, texture coordinate 0..3, three uninterpreted
+  __m128i headKeep;  // all ones where a lane of head is no index
+  __m128i tailKeep;
 };
 
 TriangleBounds BoundsOfMesh(const ModelMesh& mesh) {
-  return {_mm_setr_epi16(mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumNormals,
-                         mesh.NumNormals, mesh.NumNormals, mesh.NumNormals),
-          _mm_set1_epi16(mesh.NumTexCoords)};
+  const int16_t v = mesh.NumVertices, n = mesh.NumNormals, t = mesh.NumTexCoords;
+  return {_mm_setr_epi16(0, v, v, v, v, n, n, n), _mm_setr_epi16(n, t, t, t, t, 0, 0, 0),
+          _mm_setr_epi16(-1, 0, 0, 0, 0, 0, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, -1, -1, -1)};
 }
 
-// RepairIndex over eight indices at once (the bounds are never negative).
-__m128i RepairIndices(__m128i indices, __m128i bounds) {
+// RepairIndex over eight lanes at once (the bounds are never negative); the
+// lanes of keep pass unchanged.
+__m128i RepairIndices(__m128i indices, __m128i bounds, __m128i keep) {
   const __m128i valid = _mm_and_si128(_mm_cmpgt_epi16(indices, _mm_set1_epi16(-1)), _mm_cmplt_epi16(indices, bounds));
-  return _mm_and_si128(indices, valid);
+  return _mm_and_si128(indices, _mm_or_si128(valid, keep));
 }
 
 // Returns the corner count it stored.
 int LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
-  const uint8_t cornerCount = (p[0] == 3 || p[0] == 4) ? p[0] : 3;
-  out.CornerCount = cornerCount;
-  // Four vertex, four normal and four texture coordinate indices from p + 2;
-  // the loads read the little-endian shorts as they lie.
   static_assert(std::endian::native == std::endian::little);
-  const __m128i vertexNormal =
-      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)), bounds.vertexNormal);
-  const __m128i texCoord = RepairIndices(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 18)), bounds.texCoord);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.VertexIndex.data()), vertexNormal);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.NormalIndex.data()), _mm_unpackhi_epi64(vertexNormal, vertexNormal));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.TexCoordIndex.data()), texCoord);
-  std::memcpy(out.Extra.data(), p + 26, out.Extra.size());
+  static_assert(std::is_trivially_copyable_v<ModelTriangle> && sizeof(ModelTriangle) == 36 &&
+                offsetof(ModelTriangle, VertexIndex) == 2 && offsetof(ModelTriangle, NormalIndex) == 10 &&
+                offsetof(ModelTriangle, TexCoordIndex) == 18 && offsetof(ModelTriangle, Extra) == 26);
+  const int cornerCount = (p[0] == 3 || p[0] == 4) ? p[0] : 3;
+  // The corner count lane also clears the padding byte.
+  const __m128i head = _mm_insert_epi16(
+      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bounds.head, bounds.headKeep), cornerCount, 0);
+  const __m128i tail =
+      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), bounds.tail, bounds.tailKeep);
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&out);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), head);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 16), tail);
+  std::memcpy(bytes + 32, p + 32, 4);
   return cornerCount;
 }
 
