@@ -116,7 +116,9 @@ template <class Record>
 void LoadBoneRecord(const uint8_t* p, int16_t numBones, Record& out) {
   static_assert(std::is_trivially_copyable_v<Record> && offsetof(Record, BoneIndex) == 0);
   std::memcpy(&out, p, sizeof(Record));
-  out.BoneIndex = RepairIndex(out.BoneIndex, numBones);
+  // From the file bytes: reading the index back from the record just stored
+  // would wait for that store.
+  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
 }
 
 void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
