@@ -382,20 +382,23 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     in.Bytes(bone.Name, sizeof(bone.Name));
     in.I16(bone.Parent);
     if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
-    // For each action all its positions, then all its rotations: the layout
-    // of the table, so the keys of every action come over in one copy.
+    // For each action all its positions, then all its rotations.
     const uint8_t* records = TakeRecords(in, keysPerBone, 2 * kFileKeySize);
     if (records == nullptr) return FailRead();
     static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
     BoneKeyTable& table = bone.BoneKeys;
     table.Layout(keyCounts);
-    CopyFloatRecords(table.PositionsAndRotations(), records);
     for (size_t a = 0; a < table.size(); ++a) {
-      const std::span<const Vector3> rotations = table.Rotations(a);
-      if (!rotations.empty())
-        client::EulerRadiansToQuaternions(rotations.front().data(), table.Quaternions(a).front().data(),
-                                          rotations.size());
+      const std::span<Vector3> positions = table.Positions(a);
+      CopyFloatRecords(positions, records);
+      records += positions.size_bytes();
+      CopyFloatRecords(table.Rotations(a), records);
+      records += positions.size_bytes();
     }
+    // One pass over the rotations of every action.
+    if (table.KeyCount() > 0)
+      client::EulerRadiansToQuaternions(table.AllRotations().front().data(), table.AllQuaternions().front().data(),
+                                        table.KeyCount());
   }
   return true;
 }

@@ -65,10 +65,10 @@ struct UnsetStorageAllocator : std::allocator<T> {
   }
 };
 
-// Positions and rotations lie as a model file stores them: for each action
-// its positions, then its rotations. The quaternions follow the same order of
-// actions in a block of their own. Copies and moves keep their keys (runs are
-// found through offsets, never through stored pointers).
+// Three blocks, each in the order of the actions: the positions of every
+// action, their rotations, and the quaternions. The rotations of all actions
+// lie together, so their quaternions are built in one pass. Copies and moves
+// keep their keys (runs are found through offsets, never stored pointers).
 class BoneKeyTable {
  public:
   // Number of actions laid out.
@@ -78,32 +78,31 @@ class BoneKeyTable {
   BoneActionKeys operator[](size_t action) const {
     const size_t start = starts_[action];
     const size_t count = starts_[action + 1] - start;
-    const Vector3* positions = keys3_.data() + 2 * start;
-    return {{positions, count}, {positions + count, count}, {quaternions_.data() + start, count}};
+    return {{keys3_.data() + start, count},
+            {keys3_.data() + KeyCount() + start, count},
+            {quaternions_.data() + start, count}};
   }
+  // Keys of all actions together.
+  size_t KeyCount() const { return quaternions_.size(); }
 
   // Lays out one action per entry of keyCounts with that many keys each; the
   // keys are unset until the caller writes them.
   void Layout(std::span<const int> keyCounts);
-  // Keys of every action, for filling.
-  size_t KeyCount() const { return quaternions_.size(); }
-  // Every action's positions, then rotations, in the order a model file stores them.
-  std::span<Vector3> PositionsAndRotations() { return {keys3_.data(), keys3_.size()}; }
-  std::span<Vector3> Positions(size_t action) { return Run3(action, 0); }
-  std::span<Vector3> Rotations(size_t action) { return Run3(action, 1); }
-  std::span<Vector4> Quaternions(size_t action) {
-    return {quaternions_.data() + starts_[action], starts_[action + 1] - starts_[action]};
+  // The runs of one action, for filling.
+  std::span<Vector3> Positions(size_t action) { return {keys3_.data() + starts_[action], RunLength(action)}; }
+  std::span<Vector3> Rotations(size_t action) {
+    return {keys3_.data() + KeyCount() + starts_[action], RunLength(action)};
   }
+  std::span<Vector4> Quaternions(size_t action) { return {quaternions_.data() + starts_[action], RunLength(action)}; }
+  // The rotations and quaternions of every action, in the order of the actions.
+  std::span<const Vector3> AllRotations() const { return {keys3_.data() + KeyCount(), KeyCount()}; }
+  std::span<Vector4> AllQuaternions() { return {quaternions_.data(), quaternions_.size()}; }
 
  private:
-  std::span<Vector3> Run3(size_t action, size_t half) {
-    const size_t start = starts_[action];
-    const size_t count = starts_[action + 1] - start;
-    return {keys3_.data() + 2 * start + half * count, count};
-  }
+  size_t RunLength(size_t action) const { return starts_[action + 1] - starts_[action]; }
 
   std::vector<uint32_t> starts_;  // first key of each action, then the total
-  std::vector<Vector3, UnsetStorageAllocator<Vector3>> keys3_;
+  std::vector<Vector3, UnsetStorageAllocator<Vector3>> keys3_;  // positions, then rotations
   std::vector<Vector4, UnsetStorageAllocator<Vector4>> quaternions_;
 };
 
