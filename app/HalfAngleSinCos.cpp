@@ -69,9 +69,11 @@ HALF_ANGLE_AVX2 __m256d Mul(__m256d a, __m256d b) { return _mm256_mul_pd(a, b); 
 HALF_ANGLE_AVX2 __m256d Add(__m256d a, __m256d b) { return _mm256_add_pd(a, b); }
 HALF_ANGLE_AVX2 __m256d Sub(__m256d a, __m256d b) { return _mm256_sub_pd(a, b); }
 HALF_ANGLE_AVX2 __m256d Wide(double v) { return _mm256_set1_pd(v); }
-// All ones in the lanes whose quadrant has the given bit.
-HALF_ANGLE_AVX2 __m256d HasBit(__m256i quadrant, __m256i bit) {
-  return _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(quadrant, bit), bit));
+// The given bit of each lane's quadrant moved to the lane's sign bit (the
+// bit a blend looks at); the lower bits land below it.
+template <int kBit>
+HALF_ANGLE_AVX2 __m256d BitAsSign(__m256i quadrant) {
+  return _mm256_castsi256_pd(_mm256_slli_epi64(quadrant, 63 - kBit));
 }
 #undef HALF_ANGLE_AVX2
 
@@ -95,8 +97,7 @@ __attribute__((target("avx2"))) size_t KernelLoopAvx2(const float* angles, float
   const __m256d one = _mm256_set1_pd(1.0);
   const __m256d oneHalf = _mm256_set1_pd(0.5);
   const __m256d signBit = _mm256_set1_pd(-0.0);
-  const __m256i bit1 = _mm256_set1_epi64x(1);
-  const __m256i bit2 = _mm256_set1_epi64x(2);
+  const __m256i one64 = _mm256_set1_epi64x(1);
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m128 a = _mm_loadu_ps(angles + i);
@@ -125,12 +126,12 @@ __attribute__((target("avx2"))) size_t KernelLoopAvx2(const float* angles, float
     const __m256d cosR = Add(Sub(one, Mul(oneHalf, z)), Mul(Mul(z, z), cosPoly));
     const __m256d sinSmall = _mm256_blendv_pd(sinR, r, _mm256_cmp_pd(z, zero, _CMP_EQ_OQ));
     const __m256i quadrant = _mm256_castpd_si256(shifted);
-    const __m256d odd = HasBit(quadrant, bit1);
+    const __m256d odd = BitAsSign<0>(quadrant);
     const __m256d sinQ = _mm256_blendv_pd(sinSmall, cosR, odd);
     const __m256d cosQ = _mm256_blendv_pd(cosR, sinSmall, odd);
-    const __m256d s = _mm256_xor_pd(sinQ, _mm256_and_pd(HasBit(quadrant, bit2), signBit));
-    const __m256d co =
-        _mm256_xor_pd(cosQ, _mm256_and_pd(HasBit(_mm256_add_epi64(quadrant, bit1), bit2), signBit));
+    // Bit 1 of the quadrant (of quadrant + 1 for the cosine) flips the sign.
+    const __m256d s = _mm256_xor_pd(sinQ, _mm256_and_pd(BitAsSign<1>(quadrant), signBit));
+    const __m256d co = _mm256_xor_pd(cosQ, _mm256_and_pd(BitAsSign<1>(_mm256_add_epi64(quadrant, one64)), signBit));
     _mm_storeu_ps(sines + i, _mm256_cvtpd_ps(s));
     _mm_storeu_ps(cosines + i, _mm256_cvtpd_ps(co));
   }

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "app/FrameClock.h"
 #include "app/HalfAngleSinCos.h"
 
@@ -52,6 +56,40 @@ void QuaternionOfHalfAngles(const float s[3], const float c[3], float out[4]) {
   out[3] = cx * cy * cz + sx * sy * sz;
 }
 
+#if defined(__SSE2__)
+// The x, y and z of four keys stored one key after the other, as three lanes
+// of four.
+void DeinterleaveKeys(const float* keys, __m128& x, __m128& y, __m128& z) {
+  const __m128 a0 = _mm_loadu_ps(keys);      // x0 y0 z0 x1
+  const __m128 a1 = _mm_loadu_ps(keys + 4);  // y1 z1 x2 y2
+  const __m128 a2 = _mm_loadu_ps(keys + 8);  // z2 x3 y3 z3
+  const __m128 xy23 = _mm_shuffle_ps(a1, a2, _MM_SHUFFLE(2, 1, 3, 2));  // x2 y2 x3 y3
+  const __m128 yz01 = _mm_shuffle_ps(a0, a1, _MM_SHUFFLE(1, 0, 2, 1));  // y0 z0 y1 z1
+  x = _mm_shuffle_ps(a0, xy23, _MM_SHUFFLE(2, 0, 3, 0));
+  y = _mm_shuffle_ps(yz01, xy23, _MM_SHUFFLE(3, 1, 2, 0));
+  z = _mm_shuffle_ps(yz01, a2, _MM_SHUFFLE(3, 0, 3, 1));
+}
+
+// QuaternionOfHalfAngles for four keys, with the same operations in the same
+// order, so each key gets the bits it gets alone.
+void QuaternionsOfHalfAngles4(const float* s, const float* c, float* out) {
+  __m128 sx, sy, sz, cx, cy, cz;
+  DeinterleaveKeys(s, sx, sy, sz);
+  DeinterleaveKeys(c, cx, cy, cz);
+  const __m128 sxcy = _mm_mul_ps(sx, cy), cxsy = _mm_mul_ps(cx, sy);
+  const __m128 cxcy = _mm_mul_ps(cx, cy), sxsy = _mm_mul_ps(sx, sy);
+  __m128 qx = _mm_sub_ps(_mm_mul_ps(sxcy, cz), _mm_mul_ps(cxsy, sz));
+  __m128 qy = _mm_add_ps(_mm_mul_ps(cxsy, cz), _mm_mul_ps(sxcy, sz));
+  __m128 qz = _mm_sub_ps(_mm_mul_ps(cxcy, sz), _mm_mul_ps(sxsy, cz));
+  __m128 qw = _mm_add_ps(_mm_mul_ps(cxcy, cz), _mm_mul_ps(sxsy, sz));
+  _MM_TRANSPOSE4_PS(qx, qy, qz, qw);
+  _mm_storeu_ps(out, qx);
+  _mm_storeu_ps(out + 4, qy);
+  _mm_storeu_ps(out + 8, qz);
+  _mm_storeu_ps(out + 12, qw);
+}
+#endif
+
 }  // namespace
 
 void EulerDegreesToMatrix(const float angles[3], Matrix34 out) {
@@ -85,7 +123,11 @@ void EulerRadiansToQuaternions(const float* angles, float* out, size_t count) {
   for (size_t first = 0; first < count; first += kChunk) {
     const size_t n = count - first < kChunk ? count - first : kChunk;
     HalfAngleSinCos(angles + 3 * first, s, c, 3 * n);
-    for (size_t k = 0; k < n; ++k) QuaternionOfHalfAngles(s + 3 * k, c + 3 * k, out + 4 * (first + k));
+    size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= n; k += 4) QuaternionsOfHalfAngles4(s + 3 * k, c + 3 * k, out + 4 * (first + k));
+#endif
+    for (; k < n; ++k) QuaternionOfHalfAngles(s + 3 * k, c + 3 * k, out + 4 * (first + k));
   }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "app/Math3D.h"
@@ -20,10 +22,19 @@ namespace qx::assets {
 
 namespace {
 
-// Shared scratch of CreateBoundingBox (main thread only).
-Vector3 BoundsMin[kMaxModelBones];
-Vector3 BoundsMax[kMaxModelBones];
+// Shared scratch of CreateBoundingBox (main thread only). A vertex record
+// loads whole into four lanes, its position in lanes 1 to 3; lane 0 holds its
+// bone index and is never read back.
+__m128 BoundsMin[kMaxModelBones];
+__m128 BoundsMax[kMaxModelBones];
 uint16_t BoundsVertexCount[kMaxModelBones];
+static_assert(sizeof(ModelVertex) == 4 * sizeof(float) && offsetof(ModelVertex, Position) == sizeof(float));
+
+Vector3 PositionLanes(__m128 lanes) {
+  float all[4];
+  _mm_storeu_ps(all, lanes);
+  return {all[1], all[2], all[3]};
+}
 
 // Skin placeholders that the texture loader never acquired for the model.
 bool IsUnreleasedSkinPlaceholder(int32_t texture) {
@@ -77,64 +88,103 @@ void LoadRecords(std::vector<T>& out, const uint8_t* records, int count, size_t 
   for (int i = 0; i < count; ++i, records += size) load(records, out.emplace_back());
 }
 
-// Records that are nothing but little-endian floats, laid out as T is.
+// Fills out from records that are nothing but little-endian floats, laid out
+// as T is.
 template <class T>
-void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
+void CopyFloatRecords(std::span<T> out, const uint8_t* records) {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
   if constexpr (std::endian::native == std::endian::little) {
-    out.resize(static_cast<size_t>(count));
-    if (count > 0) std::memcpy(out.data(), records, out.size() * sizeof(T));
+    if (!out.empty()) std::memcpy(out.data(), records, out.size_bytes());
   } else {
-    LoadRecords(out, records, count, sizeof(T), [](const uint8_t* p, T& value) {
+    for (T& value : out) {
       float* floats = reinterpret_cast<float*>(&value);
-      for (size_t f = 0; f < sizeof(T) / sizeof(float); ++f) floats[f] = LoadF32(p + 4 * f);
-    });
+      for (size_t f = 0; f < sizeof(T) / sizeof(float); ++f, records += 4) floats[f] = LoadF32(records);
+    }
   }
 }
 
-void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
+template <class T>
+void LoadFloatRecords(std::vector<T>& out, const uint8_t* records, int count) {
+  out.resize(static_cast<size_t>(count));
+  CopyFloatRecords(std::span<T>(out), records);
+}
+
+// Vertex and normal records lie in memory as in the file (the two bytes after
+// the bone index are padding), so on little-endian machines a record comes
+// over whole and only its bone index is mended.
+template <class Record>
+void LoadBoneRecord(const uint8_t* p, int16_t numBones, Record& out) {
+  static_assert(std::is_trivially_copyable_v<Record> && offsetof(Record, BoneIndex) == 0);
+  std::memcpy(&out, p, sizeof(Record));
+  // From the file bytes: reading the index back from the record just stored
+  // would wait for that store.
   out.BoneIndex = RepairIndex(LoadI16(p), numBones);
-  LoadVector3(p + 4, out.Position);
+}
+
+void LoadVertex(const uint8_t* p, int16_t numBones, ModelVertex& out) {
+  static_assert(sizeof(ModelVertex) == kFileVertexSize && offsetof(ModelVertex, Position) == 4);
+  if constexpr (std::endian::native == std::endian::little) {
+    LoadBoneRecord(p, numBones, out);
+  } else {
+    out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+    LoadVector3(p + 4, out.Position);
+  }
 }
 
 void LoadNormal(const uint8_t* p, int16_t numBones, ModelNormal& out) {
-  out.BoneIndex = RepairIndex(LoadI16(p), numBones);
-  LoadVector3(p + 4, out.Normal);
-  std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
+  static_assert(sizeof(ModelNormal) == kFileNormalSize && offsetof(ModelNormal, Normal) == 4 &&
+                offsetof(ModelNormal, Extra) == 16);
+  if constexpr (std::endian::native == std::endian::little) {
+    LoadBoneRecord(p, numBones, out);
+  } else {
+    out.BoneIndex = RepairIndex(LoadI16(p), numBones);
+    LoadVector3(p + 4, out.Normal);
+    std::memcpy(out.Extra.data(), p + 16, out.Extra.size());
+  }
 }
 
-// The index bounds of a mesh's polygons: vertex and normal counts four times
-// each, then the texture coordinate count four times.
+// The kept 36 bytes of a polygon record lie in memory as in the file: the
+// corner count, a padding byte, four vertex, four normal and four texture
+// coordinate indices, then ten uninterpreted bytes. Its first 32 bytes are
+// taken as two runs of eight 16-bit lanes; these are the bounds of the index
+// lanes, and the lanes that hold no index are kept as they are.
 struct TriangleBounds {
-  __m128i vertexNormal;
-  __m128i texCoord;
+  __m128i head;      // corner count, vertex 0..3, normal 0..2
+  __m128i tail;      // normal 3, texture coordinate 0..3, three uninterpreted
+  __m128i headKeep;  // all ones where a lane of head is no index
+  __m128i tailKeep;
 };
 
 TriangleBounds BoundsOfMesh(const ModelMesh& mesh) {
-  return {_mm_setr_epi16(mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumVertices, mesh.NumNormals,
-                         mesh.NumNormals, mesh.NumNormals, mesh.NumNormals),
-          _mm_set1_epi16(mesh.NumTexCoords)};
+  const int16_t v = mesh.NumVertices, n = mesh.NumNormals, t = mesh.NumTexCoords;
+  return {_mm_setr_epi16(0, v, v, v, v, n, n, n), _mm_setr_epi16(n, t, t, t, t, 0, 0, 0),
+          _mm_setr_epi16(-1, 0, 0, 0, 0, 0, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, -1, -1, -1)};
 }
 
-// RepairIndex over eight indices at once (the bounds are never negative).
-__m128i RepairIndices(__m128i indices, __m128i bounds) {
+// RepairIndex over eight lanes at once (the bounds are never negative); the
+// lanes of keep pass unchanged.
+__m128i RepairIndices(__m128i indices, __m128i bounds, __m128i keep) {
   const __m128i valid = _mm_and_si128(_mm_cmpgt_epi16(indices, _mm_set1_epi16(-1)), _mm_cmplt_epi16(indices, bounds));
-  return _mm_and_si128(indices, valid);
+  return _mm_and_si128(indices, _mm_or_si128(valid, keep));
 }
 
-void LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
-  out.CornerCount = p[0];
-  if (out.CornerCount != 3 && out.CornerCount != 4) out.CornerCount = 3;
-  // Four vertex, four normal and four texture coordinate indices from p + 2;
-  // the loads read the little-endian shorts as they lie.
+// Returns the corner count it stored.
+int LoadTriangle(const uint8_t* p, const TriangleBounds& bounds, ModelTriangle& out) {
   static_assert(std::endian::native == std::endian::little);
-  const __m128i vertexNormal =
-      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)), bounds.vertexNormal);
-  const __m128i texCoord = RepairIndices(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 18)), bounds.texCoord);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.VertexIndex.data()), vertexNormal);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.NormalIndex.data()), _mm_unpackhi_epi64(vertexNormal, vertexNormal));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out.TexCoordIndex.data()), texCoord);
-  std::memcpy(out.Extra.data(), p + 26, out.Extra.size());
+  static_assert(std::is_trivially_copyable_v<ModelTriangle> && sizeof(ModelTriangle) == 36 &&
+                offsetof(ModelTriangle, VertexIndex) == 2 && offsetof(ModelTriangle, NormalIndex) == 10 &&
+                offsetof(ModelTriangle, TexCoordIndex) == 18 && offsetof(ModelTriangle, Extra) == 26);
+  const int cornerCount = (p[0] == 3 || p[0] == 4) ? p[0] : 3;
+  // The corner count lane also clears the padding byte.
+  const __m128i head = _mm_insert_epi16(
+      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bounds.head, bounds.headKeep), cornerCount, 0);
+  const __m128i tail =
+      RepairIndices(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), bounds.tail, bounds.tailKeep);
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&out);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), head);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 16), tail);
+  std::memcpy(bytes + 32, p + 32, 4);
+  return cornerCount;
 }
 
 }  // namespace
@@ -281,10 +331,9 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     // Only the first 36 bytes of each 64-byte polygon record are kept.
     if ((records = TakeRecords(in, triangles, kFileTriangleSize)) == nullptr) return FailRead();
     const TriangleBounds bounds = BoundsOfMesh(mesh);
-    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
-                [&bounds](const uint8_t* p, ModelTriangle& t) { LoadTriangle(p, bounds, t); });
     int corners = 0;
-    for (const ModelTriangle& t : mesh.Triangles) corners += t.CornerCount;
+    LoadRecords(mesh.Triangles, records, triangles, kFileTriangleSize,
+                [&bounds, &corners](const uint8_t* p, ModelTriangle& t) { corners += LoadTriangle(p, bounds, t); });
     if (corners > kMaxMeshCorners) {
       ClientLogWrite("[BMD] %s: mesh %d draws %d corners; the limit is %d\r\n", file, i, corners,
                           kMaxMeshCorners);
@@ -320,6 +369,11 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     }
   }
 
+  // Every keyed bone holds the keys of every action (a model without actions
+  // still gives each bone one empty entry).
+  std::vector<int> keyCounts(Actions.size());
+  int keysPerBone = 0;
+  for (size_t a = 0; a < Actions.size(); ++a) keysPerBone += keyCounts[a] = Actions[a].NumKeys;
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     if (!in.U8(bone.EmptyBone)) return FailRead();
@@ -328,20 +382,23 @@ bool BMD::ReadBody(const uint8_t* data, size_t offset, size_t bound) {
     in.Bytes(bone.Name, sizeof(bone.Name));
     in.I16(bone.Parent);
     if (bone.Parent < -1 || bone.Parent >= bones) bone.Parent = -1;
-    bone.BoneKeys.resize(Actions.size());
-    for (int a = 0; a < actions; ++a) {
-      const int16_t keys = Actions[static_cast<size_t>(a)].NumKeys;
-      // All positions of the action, then all its rotations.
-      const uint8_t* records = TakeRecords(in, keys, 2 * kFileKeySize);
-      if (records == nullptr) return FailRead();
-      BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
-      static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
-      LoadFloatRecords(k.Positions, records, keys);
-      LoadFloatRecords(k.Rotations, records + static_cast<size_t>(keys) * kFileKeySize, keys);
-      k.Quaternions.resize(static_cast<size_t>(keys));
-      if (!k.Rotations.empty())
-        client::EulerRadiansToQuaternions(k.Rotations.front().data(), k.Quaternions.front().data(), k.Rotations.size());
+    // For each action all its positions, then all its rotations.
+    const uint8_t* records = TakeRecords(in, keysPerBone, 2 * kFileKeySize);
+    if (records == nullptr) return FailRead();
+    static_assert(sizeof(Vector3) == kFileKeySize && sizeof(Vector4) == 4 * sizeof(float));
+    BoneKeyTable& table = bone.BoneKeys;
+    table.Layout(keyCounts);
+    for (size_t a = 0; a < table.size(); ++a) {
+      const std::span<Vector3> positions = table.Positions(a);
+      CopyFloatRecords(positions, records);
+      records += positions.size_bytes();
+      CopyFloatRecords(table.Rotations(a), records);
+      records += positions.size_bytes();
     }
+    // One pass over the rotations of every action.
+    if (table.KeyCount() > 0)
+      client::EulerRadiansToQuaternions(table.AllRotations().front().data(), table.AllQuaternions().front().data(),
+                                        table.KeyCount());
   }
   return true;
 }
@@ -367,26 +424,27 @@ void BMD::CreateBoundingBox() {
   StreamMesh = 255;
   const int bones = std::clamp<int>(NumBones, 0, kMaxModelBones);
   for (int b = 0; b < bones; ++b) {
-    BoundsMin[b] = {9999.0f, 9999.0f, 9999.0f};
-    BoundsMax[b] = {-9999.0f, -9999.0f, -9999.0f};
+    BoundsMin[b] = _mm_set1_ps(9999.0f);
+    BoundsMax[b] = _mm_set1_ps(-9999.0f);
     BoundsVertexCount[b] = 0;
   }
   for (int m = 0; m < NumMeshs; ++m) {
     for (const ModelVertex& v : Meshs[static_cast<size_t>(m)].Vertices) {
       const int b = v.BoneIndex;
       if (b < 0 || b >= bones) continue;
-      for (int c = 0; c < 3; ++c) {
-        BoundsMin[b][c] = std::min(BoundsMin[b][c], v.Position[c]);
-        BoundsMax[b][c] = std::max(BoundsMax[b][c], v.Position[c]);
-      }
+      // The order of the operands keeps std::min and std::max: the bound
+      // stays where a comparison with the position is false (NaN, equal zeros).
+      const __m128 position = _mm_loadu_ps(reinterpret_cast<const float*>(&v));
+      BoundsMin[b] = _mm_min_ps(position, BoundsMin[b]);
+      BoundsMax[b] = _mm_max_ps(position, BoundsMax[b]);
       ++BoundsVertexCount[b];
     }
   }
   for (int b = 0; b < bones; ++b) {
     ModelBone& bone = Bones[static_cast<size_t>(b)];
     bone.HasBounds = BoundsVertexCount[b] != 0 ? 1 : 0;
-    const Vector3& lo = BoundsMin[b];
-    const Vector3& hi = BoundsMax[b];
+    const Vector3 lo = PositionLanes(BoundsMin[b]);
+    const Vector3 hi = PositionLanes(BoundsMax[b]);
     bone.BoundCorners = {{{hi[0], hi[1], hi[2]},
                           {hi[0], hi[1], lo[2]},
                           {hi[0], lo[1], hi[2]},

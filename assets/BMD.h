@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/BoneKeyTable.h"
+
 namespace qx::assets {
 
 // ---- Limits ----------------------------------------------------------------
@@ -31,8 +33,6 @@ inline constexpr int kMaxActionKeys = 4096;
 inline constexpr int kModelNameLength = 32;
 inline constexpr int kModelFileNameLength = 64;
 
-using Vector3 = std::array<float, 3>;
-using Vector4 = std::array<float, 4>;
 using TextureName = std::array<char, 32>;
 
 struct TextureFlags;  // per-mesh switches parsed from a texture name
@@ -96,18 +96,11 @@ struct ModelAction {
   std::vector<Vector3> Positions;  // one per key when HasRootPositions
 };
 
-// The keys of one bone for one action, NumKeys of that action each.
-struct BoneActionKeys {
-  std::vector<Vector3> Positions;
-  std::vector<Vector3> Rotations;  // Euler angles in radians
-  std::vector<Vector4> Quaternions;  // computed from Rotations
-};
-
 struct ModelBone {
   char Name[kModelNameLength] = {};
   int16_t Parent = -1;  // -1 for a root bone
   uint8_t EmptyBone = 0;  // dummy bone without keys
-  std::vector<BoneActionKeys> BoneKeys;  // one per action (at least one) unless EmptyBone
+  BoneKeyTable BoneKeys;  // one action per model action (at least one) unless EmptyBone
   uint8_t HasBounds = 0;  // vertices are bound to the bone
   std::array<Vector3, 8> BoundCorners{};  // box of those vertices in the bone's space
 };

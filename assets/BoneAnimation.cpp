@@ -52,13 +52,15 @@ int KeyCount(const BMD& model, int action) {
   return model.Actions[static_cast<size_t>(action)].NumKeys;
 }
 
-const BoneActionKeys* KeysOf(const ModelBone& bone, int action) {
-  if (action < 0 || action >= static_cast<int>(bone.BoneKeys.size())) return nullptr;
-  return &bone.BoneKeys[static_cast<size_t>(action)];
+// False when the bone holds no keys for action.
+bool KeysOf(const ModelBone& bone, int action, BoneActionKeys& keys) {
+  if (action < 0 || action >= static_cast<int>(bone.BoneKeys.size())) return false;
+  keys = bone.BoneKeys[static_cast<size_t>(action)];
+  return true;
 }
 
 template <class Vec>
-const float* KeyAt(const std::vector<Vec>& keys, int index, const float* fallback) {
+const float* KeyAt(const KeyRun<Vec>& keys, int index, const float* fallback) {
   if (index < 0 || index >= static_cast<int>(keys.size())) return fallback;
   return keys[static_cast<size_t>(index)].data();
 }
@@ -229,23 +231,22 @@ void Animation(BMD& model, Matrix34* boneMatrices, float frame, float priorFrame
   for (int i = 0; i < boneCount; ++i) {
     const ModelBone& bone = model.Bones[static_cast<size_t>(i)];
     if (bone.EmptyBone) continue;
-    const BoneActionKeys* priorSet = KeysOf(bone, pa);
-    const BoneActionKeys* currentSet = KeysOf(bone, current);
-    if (!priorSet || !currentSet) continue;
+    BoneActionKeys priorSet, currentSet;
+    if (!KeysOf(bone, pa, priorSet) || !KeysOf(bone, current, currentSet)) continue;
 
     float q1[4], q2[4];
     if (i == model.HeadBone) {
       const float hx = headAngle ? headAngle[0] / kRadiansToDegrees : 0.0f;
       const float hy = headAngle ? headAngle[1] / kRadiansToDegrees : 0.0f;
-      const float* r1 = KeyAt(priorSet->Rotations, pf, kZero3);
-      const float* r2 = KeyAt(currentSet->Rotations, keyIndex, kZero3);
+      const float* r1 = KeyAt(priorSet.Rotations, pf, kZero3);
+      const float* r2 = KeyAt(currentSet.Rotations, keyIndex, kZero3);
       const float e1[3] = {r1[0] - hx, r1[1], r1[2] - hy};
       const float e2[3] = {r2[0] - hx, r2[1], r2[2] - hy};
       client::EulerRadiansToQuaternion(e1, q1);
       client::EulerRadiansToQuaternion(e2, q2);
     } else {
-      std::copy_n(KeyAt(priorSet->Quaternions, pf, kIdentityQuaternion), 4, q1);
-      std::copy_n(KeyAt(currentSet->Quaternions, keyIndex, kIdentityQuaternion), 4, q2);
+      std::copy_n(KeyAt(priorSet.Quaternions, pf, kIdentityQuaternion), 4, q1);
+      std::copy_n(KeyAt(currentSet.Quaternions, keyIndex, kIdentityQuaternion), 4, q2);
     }
     float* q = BoneQuaternion[i];
     if (client::QuaternionNearlyEqual(q1, q2))
@@ -255,10 +256,10 @@ void Animation(BMD& model, Matrix34* boneMatrices, float frame, float priorFrame
 
     Matrix34 local;
     client::QuaternionToMatrix(q, local);
-    const float* p1 = KeyAt(priorSet->Positions, pf, kZero3);
-    const float* p2 = KeyAt(currentSet->Positions, keyIndex, kZero3);
+    const float* p1 = KeyAt(priorSet.Positions, pf, kZero3);
+    const float* p2 = KeyAt(currentSet.Positions, keyIndex, kZero3);
     if (i == 0 && rootPositions) {
-      const float* root = KeyAt(currentSet->Positions, 0, kZero3);
+      const float* root = KeyAt(currentSet.Positions, 0, kZero3);
       local[0][3] = root[0];
       local[1][3] = root[1];
       local[2][3] = (1.0f - s) * p1[2] + s * p2[2] + model.RootHeight;

@@ -27,16 +27,15 @@ void BuildModel(BMD& model) {
   for (int b = 0; b < kBones; ++b) {
     qx::assets::ModelBone bone;
     bone.Parent = static_cast<int16_t>(b == 0 ? -1 : (b - 1) / 2);
-    qx::assets::BoneActionKeys keys;
+    const int keyCounts[] = {kKeys};
+    qx::assets::BoneKeyTable& keys = bone.BoneKeys;
+    keys.Layout(keyCounts);
     for (int k = 0; k < kKeys; ++k) {
       const float t = static_cast<float>(k) / kKeys;
-      keys.Positions.push_back({b == 0 ? 0.0f : 10.0f, 2.0f * t, 1.0f});
-      keys.Rotations.push_back({0.3f * std::sin(6.28f * t + static_cast<float>(b)), 0.2f * t, 0.1f * static_cast<float>(b)});
-      qx::assets::Vector4 q;
-      qx::client::EulerRadiansToQuaternion(keys.Rotations.back().data(), q.data());
-      keys.Quaternions.push_back(q);
+      keys.Positions(0)[k] = {b == 0 ? 0.0f : 10.0f, 2.0f * t, 1.0f};
+      keys.Rotations(0)[k] = {0.3f * std::sin(6.28f * t + static_cast<float>(b)), 0.2f * t, 0.1f * static_cast<float>(b)};
+      qx::client::EulerRadiansToQuaternion(keys.Rotations(0)[k].data(), keys.Quaternions(0)[k].data());
     }
-    bone.BoneKeys.push_back(keys);
     model.Bones.push_back(std::move(bone));
   }
   model.NumBones = kBones;

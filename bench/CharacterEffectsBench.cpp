@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
@@ -38,13 +39,14 @@ void BuildPlayerModel() {
   for (int b = 0; b < kBones; ++b) {
     assets::ModelBone& bone = m.Bones[static_cast<size_t>(b)];
     bone.Parent = static_cast<int16_t>(b - 1);
-    bone.BoneKeys.resize(kActions);
-    for (assets::BoneActionKeys& keys : bone.BoneKeys) {
+    const std::vector<int> keyCounts(kActions, kKeys);
+    bone.BoneKeys.Layout(keyCounts);
+    for (size_t a = 0; a < bone.BoneKeys.size(); ++a) {
       for (int k = 0; k < kKeys; ++k) {
         const float t = static_cast<float>(k) * 0.1f;
-        keys.Positions.push_back({0.0f, 10.0f, t});
-        keys.Rotations.push_back({t, 0.0f, 0.2f});
-        keys.Quaternions.push_back({0.0f, 0.0f, std::sin(t * 0.5f), std::cos(t * 0.5f)});
+        bone.BoneKeys.Positions(a)[k] = {0.0f, 10.0f, t};
+        bone.BoneKeys.Rotations(a)[k] = {t, 0.0f, 0.2f};
+        bone.BoneKeys.Quaternions(a)[k] = {0.0f, 0.0f, std::sin(t * 0.5f), std::cos(t * 0.5f)};
       }
     }
   }

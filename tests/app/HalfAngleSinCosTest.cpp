@@ -81,15 +81,19 @@ TEST(HalfAngleSinCosTest, ALoneFarAngleAnywhereInABatchFollowsTheLibrary) {
 }
 
 TEST(HalfAngleSinCosTest, ManyKeysAtOnceGiveTheQuaternionsOfOneAtATime) {
-  std::vector<float> angles;
-  for (int k = 0; k < 1000; ++k)
-    for (int axis = 0; axis < 3; ++axis) angles.push_back(std::sin(static_cast<float>(k * 3 + axis)) * 4.0f);
-  std::vector<float> many(4 * 1000);
-  EulerRadiansToQuaternions(angles.data(), many.data(), 1000);
-  for (int k = 0; k < 1000; ++k) {
-    float one[4];
-    EulerRadiansToQuaternion(&angles[static_cast<size_t>(3 * k)], one);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(SameBits(one[i], many[static_cast<size_t>(4 * k + i)])) << k;
+  // Whole groups of four keys, then counts that leave one to three keys over.
+  for (const int count : {1000, 1003, 258, 3}) {
+    std::vector<float> angles;
+    for (int k = 0; k < count; ++k)
+      for (int axis = 0; axis < 3; ++axis) angles.push_back(std::sin(static_cast<float>(k * 3 + axis)) * 4.0f);
+    std::vector<float> many(4 * static_cast<size_t>(count));
+    EulerRadiansToQuaternions(angles.data(), many.data(), static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      float one[4];
+      EulerRadiansToQuaternion(&angles[static_cast<size_t>(3 * k)], one);
+      for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(SameBits(one[i], many[static_cast<size_t>(4 * k + i)])) << k << " of " << count;
+    }
   }
 }
 

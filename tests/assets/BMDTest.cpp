@@ -44,6 +44,8 @@ class BMDTest : public ::testing::Test {
 
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
+std::vector<Vector3> KeysOf(KeyRun<Vector3> run) { return {run.begin(), run.end()}; }
+
 // Counts, names, vertices, triangles, actions and bone keys equal what was written.
 void ExpectModelEquals(const BMD& model, const test::ModelSpec& spec) {
   ASSERT_EQ(model.NumMeshs, static_cast<int>(spec.meshes.size()));
@@ -94,8 +96,8 @@ void ExpectModelEquals(const BMD& model, const test::ModelSpec& spec) {
     EXPECT_EQ(bone.Parent, want.parent);
     ASSERT_EQ(bone.BoneKeys.size(), std::max<size_t>(spec.actions.size(), 1));
     for (size_t a = 0; a < want.positions.size(); ++a) {
-      EXPECT_EQ(bone.BoneKeys[a].Positions, want.positions[a]) << b << "/" << a;
-      EXPECT_EQ(bone.BoneKeys[a].Rotations, want.rotations[a]) << b << "/" << a;
+      EXPECT_EQ(KeysOf(bone.BoneKeys[a].Positions), want.positions[a]) << b << "/" << a;
+      EXPECT_EQ(KeysOf(bone.BoneKeys[a].Rotations), want.rotations[a]) << b << "/" << a;
       ASSERT_EQ(bone.BoneKeys[a].Quaternions.size(), want.rotations[a].size());
     }
   }

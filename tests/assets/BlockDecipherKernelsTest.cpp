@@ -9,6 +9,7 @@
 
 #include "assets/DataFileCipher.h"
 #include "platform/Random.h"
+#include "tests/support/GameFolderWriter.h"
 #include "tests/support/ModelFileWriter.h"
 
 namespace qx::assets {

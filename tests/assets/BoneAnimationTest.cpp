@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,17 +95,15 @@ void AddAction(BMD& model, int keys, bool holdLastKey = false, bool rootPosition
 // A root bone with one action whose keys are the given positions and Euler
 // rotations (radians).
 void AddBone(BMD& model, int parent, const std::vector<Vector3>& positions, const std::vector<Vector3>& rotations) {
+  ASSERT_EQ(positions.size(), rotations.size());
   ModelBone bone;
   bone.Parent = static_cast<int16_t>(parent);
-  BoneActionKeys keys;
-  keys.Positions = positions;
-  keys.Rotations = rotations;
-  for (const Vector3& r : rotations) {
-    Vector4 q;
-    client::EulerRadiansToQuaternion(r.data(), q.data());
-    keys.Quaternions.push_back(q);
-  }
-  bone.BoneKeys.push_back(keys);
+  const int keys[] = {static_cast<int>(positions.size())};
+  bone.BoneKeys.Layout(keys);
+  std::copy(positions.begin(), positions.end(), bone.BoneKeys.Positions(0).begin());
+  std::copy(rotations.begin(), rotations.end(), bone.BoneKeys.Rotations(0).begin());
+  for (size_t k = 0; k < rotations.size(); ++k)
+    client::EulerRadiansToQuaternion(rotations[k].data(), bone.BoneKeys.Quaternions(0)[k].data());
   model.Bones.push_back(std::move(bone));
   model.NumBones = static_cast<int16_t>(model.Bones.size());
 }

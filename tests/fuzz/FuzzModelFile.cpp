@@ -58,7 +58,7 @@ void CheckAccepted(const BMD& model) {
     if (bone.EmptyBone != 0) continue;
     for (int a = 0; a < model.NumActions; ++a) {
       const size_t keys = static_cast<size_t>(model.Actions[static_cast<size_t>(a)].NumKeys);
-      const qx::assets::BoneActionKeys& k = bone.BoneKeys[static_cast<size_t>(a)];
+      const qx::assets::BoneActionKeys k = bone.BoneKeys[static_cast<size_t>(a)];
       if (k.Positions.size() != keys || k.Rotations.size() != keys || k.Quaternions.size() != keys)
         Fail("bone keys do not match the action");
     }
