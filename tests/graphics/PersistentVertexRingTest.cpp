@@ -24,6 +24,7 @@ class RingScene : public ::testing::Test {
     if (!HasBufferStorage()) GTEST_SKIP() << "the driver has no buffer storage";
   }
   void TearDown() override {
+    if (!gl_.Ready()) return;  // skipped: there is no context to clean up
     if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
   }
