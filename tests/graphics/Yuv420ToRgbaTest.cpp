@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -74,6 +75,80 @@ TEST(YuvChromaLayoutTest, EachChromaSampleCoversATwoByTwoBlockAndPitchesAreHonou
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       EXPECT_EQ(out[static_cast<size_t>((i * 3 + j) * 4 + 2)], blueOf(expectedCb[i][j])) << "row " << i << " col " << j;
+    }
+  }
+}
+
+
+// A single pixel is always converted on its own; wider rows go eight pixels
+// at a time where the processor allows. Both must give the same bytes.
+std::array<uint8_t, 4> OnePixel(uint8_t y, uint8_t u, uint8_t v) {
+  std::array<uint8_t, 4> px{};
+  ConvertYuv420ToRgba(&y, 1, &u, 1, &v, 1, 1, 1, px.data());
+  return px;
+}
+
+TEST(YuvRowTest, EveryLumaAndChromaGivesInAWideRowWhatItGivesAlone) {
+  // Each row holds all 256 luma values under one chroma pair (both rows of the
+  // 2 x 2 blocks read the same chroma row).
+  std::vector<uint8_t> luma(256);
+  for (int y = 0; y < 256; ++y) luma[static_cast<size_t>(y)] = static_cast<uint8_t>(y);
+  std::vector<uint8_t> cb(128);
+  std::vector<uint8_t> cr(128);
+  std::vector<uint8_t> out(256 * 4);
+  std::array<std::array<uint8_t, 4>, 256> alone{};
+  int mismatches = 0;
+  for (int u = 0; u < 256 && mismatches < 5; ++u) {
+    for (int v = 0; v < 256 && mismatches < 5; ++v) {
+      std::fill(cb.begin(), cb.end(), static_cast<uint8_t>(u));
+      std::fill(cr.begin(), cr.end(), static_cast<uint8_t>(v));
+      ConvertYuv420ToRgba(luma.data(), 256, cb.data(), 128, cr.data(), 128, 256, 1, out.data());
+      for (int y = 0; y < 256; ++y) {
+        alone[static_cast<size_t>(y)] = OnePixel(static_cast<uint8_t>(y), static_cast<uint8_t>(u), static_cast<uint8_t>(v));
+        const std::array<uint8_t, 4> wide = {out[static_cast<size_t>(4 * y)], out[static_cast<size_t>(4 * y + 1)],
+                                             out[static_cast<size_t>(4 * y + 2)], out[static_cast<size_t>(4 * y + 3)]};
+        if (wide != alone[static_cast<size_t>(y)]) {
+          ADD_FAILURE() << "y " << y << " u " << u << " v " << v;
+          ++mismatches;
+        }
+      }
+    }
+  }
+}
+
+TEST(YuvRowTest, RowsOfAnyWidthReadTheirOwnChromaAndPitches) {
+  // Widths around the eight-pixel steps, odd heights, padded pitches, and
+  // chroma that differs per sample.
+  uint32_t seed = 20261217u;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<uint8_t>(seed >> 24);
+  };
+  for (int width : {2, 7, 8, 9, 15, 16, 17, 31, 33}) {
+    const int height = 5;
+    const int lumaPitch = width + 3;
+    const int chromaWidth = (width + 1) / 2;
+    const int chromaPitch = chromaWidth + 2;
+    std::vector<uint8_t> luma(static_cast<size_t>(lumaPitch * height));
+    std::vector<uint8_t> cb(static_cast<size_t>(chromaPitch * 3));
+    std::vector<uint8_t> cr(cb.size());
+    for (uint8_t& b : luma) b = next();
+    for (size_t k = 0; k < cb.size(); ++k) {
+      cb[k] = next();
+      cr[k] = next();
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(width * height * 4), 0);
+    ConvertYuv420ToRgba(luma.data(), lumaPitch, cb.data(), chromaPitch, cr.data(), chromaPitch, width, height,
+                        out.data());
+    for (int i = 0; i < height; ++i) {
+      for (int j = 0; j < width; ++j) {
+        const size_t chroma = static_cast<size_t>((i / 2) * chromaPitch + j / 2);
+        const std::array<uint8_t, 4> expected =
+            OnePixel(luma[static_cast<size_t>(i * lumaPitch + j)], cb[chroma], cr[chroma]);
+        const size_t at = static_cast<size_t>((i * width + j) * 4);
+        const std::array<uint8_t, 4> got = {out[at], out[at + 1], out[at + 2], out[at + 3]};
+        EXPECT_EQ(got, expected) << "width " << width << " row " << i << " col " << j;
+      }
     }
   }
 }
