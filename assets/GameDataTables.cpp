@@ -246,7 +246,7 @@ void LoadMonsterNames(const char* path) {
   while (token != kTokenEnd && !(token == kTokenName && std::strcmp(ScriptTokenText(), "end") == 0)) {
     if (t.Count >= kMonsterNameRows) break;
     MONSTER_NAME_ENTRY& row = t.Rows[t.Count++];
-    row.Type = static_cast<uint16_t>(static_cast<int32_t>(ScriptNumber()));
+    row.Type = static_cast<uint16_t>(ScriptNumberAsInt());
     GetScriptToken();
     GetScriptToken();
     std::strncpy(row.Name, ScriptTokenText(), kMonsterNameSize - 1);
@@ -268,9 +268,9 @@ void LoadMonsterLevels(const char* path) {
   if (!OpenScriptFile(path)) return;
   int token = GetScriptToken();
   while (token != kTokenEnd && !(token == kTokenName && std::strcmp(ScriptTokenText(), "end") == 0)) {
-    const int32_t type = static_cast<int32_t>(ScriptNumber());
+    const int32_t type = ScriptNumberAsInt();
     if (GetScriptToken() == kTokenEnd) break;
-    const uint16_t level = static_cast<uint16_t>(static_cast<int32_t>(ScriptNumber()));
+    const uint16_t level = static_cast<uint16_t>(ScriptNumberAsInt());
     for (MONSTER_NAME_ENTRY& row : g_monsterNames.Rows) {
       if (row.Type == type) {
         row.Level = level;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/DataFileSystem.h"
 
@@ -126,6 +127,14 @@ int GetScriptToken() {
 
 const char* ScriptTokenText() { return ScriptState().token; }
 float ScriptNumber() { return ScriptState().number; }
+
+int32_t ScriptNumberAsInt() {
+  const float number = ScriptState().number;
+  if (number != number) return 0;
+  if (number >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+  if (number <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(number);
+}
 int ScriptLastToken() { return ScriptState().lastToken; }
 
 }  // namespace qx::assets

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace qx::assets {
 
@@ -35,6 +36,9 @@ int GetScriptToken();
 
 const char* ScriptTokenText();
 float ScriptNumber();
+// The number truncated toward zero as the tables store it; a number beyond
+// the 32-bit range gives the nearest end of it, one that is not a number 0.
+int32_t ScriptNumberAsInt();
 int ScriptLastToken();
 
 }  // namespace qx::assets

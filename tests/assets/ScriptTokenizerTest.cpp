@@ -125,5 +125,16 @@ TEST(ScriptTokenizerFileTest, ReopeningDropsThePushedBackCharacter) {
   CloseScriptFile();
 }
 
+TEST(ScriptTokenizerFileTest, NumbersAsIntegersTruncateAndStopAtTheEndsOfTheRange) {
+  test::TempGameFolder folder;
+  folder.WriteText("Data/N.txt", "12.9 -7.5 10000000000 -10000000000 2147483520 0");
+  client::data::ClearPathCache();
+  ASSERT_TRUE(OpenScriptFile("Data\\N.txt"));
+  std::vector<int32_t> values;
+  while (GetScriptToken() == kTokenNumber) values.push_back(ScriptNumberAsInt());
+  CloseScriptFile();
+  EXPECT_EQ(values, (std::vector<int32_t>{12, -7, 2147483647, -2147483647 - 1, 2147483520, 0}));
+}
+
 }  // namespace script_tokenizer_test
 }  // namespace qx::assets

@@ -1,6 +1,7 @@
 // Window texts reach the number animation from servers and data files: any
-// bytes are rewritten without a crash, and the rewritten text stays within a
-// small multiple of the input (every number token is at most 18 characters).
+// bytes are rewritten without a crash, and the rewritten text stays bounded:
+// every number token (at least one character, one apart) is shown in at most
+// 18 characters, whatever numbers earlier texts registered.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::text::RegisterRecentNumber(text.substr(0, text.find(' ')).c_str());
   for (int pass = 0; pass < 3; ++pass) {
     const std::string shown = qx::text::ApplyNumberAnimation(text.c_str(), pass, 0, 100);
-    if (shown.size() > text.size() * 3 + 64) std::abort();
+    if (shown.size() > text.size() + 18 * (text.size() / 2 + 1)) std::abort();
   }
   if (qx::text::GetNumberAnimationRegistry().size() > 100000) qx::text::ResetNumberAnimation();
   return 0;
