@@ -246,9 +246,7 @@ void FfmpegVideoDecoder::Play() {
   if (finished_) {
     playing_ = false;
     finished_ = false;
-    ResetStreams();
-    DecodeFrame(true);
-    elapsed_ = 0.0;
+    RestartFromTheStart();
   }
   playing_ = true;
 }
@@ -259,8 +257,15 @@ void FfmpegVideoDecoder::Rewind() {
   if (!Ready()) return;
   playing_ = false;
   finished_ = false;
+  RestartFromTheStart();
+}
+
+void FfmpegVideoDecoder::RestartFromTheStart() {
   ResetStreams();
-  DecodeFrame(true);
+  // A stream that decodes nothing from its start again keeps its last picture
+  // on show, as the picture of the start: the clock never runs behind it, and
+  // the first update ends the video.
+  if (!DecodeFrame(true) && hasFrame_) frame_.time = 0.0;
   elapsed_ = 0.0;
 }
 

@@ -49,6 +49,8 @@ class FfmpegVideoDecoder final : public IVideoDecoder {
   bool Ready() const { return codec_ != nullptr; }
   bool DecodeFrame(bool changed);
   bool ResetStreams();
+  // Back to the first frame, the clock at 0.
+  void RestartFromTheStart();
   // The time of the next frame: frames decoded so far over the frame rate.
   double NextFrameTime() const;
 
