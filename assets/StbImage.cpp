@@ -10,10 +10,7 @@ namespace {
 // The largest block the decoder asked for on this thread since the last reset.
 thread_local size_t g_largestDecodeAllocation = 0;
 
-void* DecoderMalloc(size_t size) {
-  if (size > g_largestDecodeAllocation) g_largestDecodeAllocation = size;
-  return std::malloc(size);
-}
+void* DecoderMalloc(size_t size);
 
 void* DecoderRealloc(void* block, size_t size) {
   if (size > g_largestDecodeAllocation) g_largestDecodeAllocation = size;
@@ -44,6 +41,29 @@ void* DecoderRealloc(void* block, size_t size) {
 namespace qx::assets {
 
 namespace {
+
+// This release's JPEG decoder allocates its state without clearing it, and a
+// scan decodes with whatever Huffman table its selectors name: a table the
+// image never defined holds the bytes of an earlier allocation (an earlier
+// image's tables, read with indices past their arrays). Every table of a fresh
+// state therefore starts as an empty one, which decodes nothing.
+void PrepareJpegDecoderState(void* block) {
+  auto* state = static_cast<stbi__jpeg*>(block);
+  std::memset(state, 0, sizeof(stbi__jpeg));
+  int noCodes[16] = {};
+  for (int table = 0; table < 4; ++table) {
+    stbi__build_huffman(&state->huff_dc[table], noCodes);
+    stbi__build_huffman(&state->huff_ac[table], noCodes);
+    stbi__build_fast_ac(state->fast_ac[table], &state->huff_ac[table]);
+  }
+}
+
+void* DecoderMalloc(size_t size) {
+  if (size > g_largestDecodeAllocation) g_largestDecodeAllocation = size;
+  void* block = std::malloc(size);
+  if (block != nullptr && size == sizeof(stbi__jpeg)) PrepareJpegDecoderState(block);
+  return block;
+}
 
 // The JPEG decoder of this stb_image release builds a Huffman table before it
 // checks that the table holds at most 256 codes, writing past its arrays. Any
@@ -95,7 +115,12 @@ bool JpegScansUseDefinedTables(const uint8_t* data, size_t size) {
   bool progressive = false;
   size_t pos = 2;
   while (pos + 4 <= size) {
-    if (data[pos] != 0xFF) return true;
+    // Bytes between segments are skipped up to the next marker, as the
+    // decoder skips them.
+    if (data[pos] != 0xFF) {
+      ++pos;
+      continue;
+    }
     while (pos + 1 < size && data[pos + 1] == 0xFF) ++pos;  // fill bytes
     const unsigned marker = at(pos + 1);
     if (marker == 0xD9) return true;

@@ -162,6 +162,58 @@ TEST(StbImageTest, JpegScanWithAnUndefinedHuffmanTableIsRefused) {
   EXPECT_LT(LargestDecodeAllocation(), 256u * 256u);
 }
 
+// The offset of the first segment with this marker, or 0.
+size_t JpegSegment(const std::vector<uint8_t>& jpeg, uint8_t marker) {
+  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
+  }
+  return 0;
+}
+
+// Moves the Huffman tables numbered 0 to number 2 and points the scan's
+// components that used them there: the same image, decoded with tables 2.
+void MoveJpegTablesZeroToTwo(std::vector<uint8_t>& jpeg) {
+  const size_t dht = JpegSegment(jpeg, 0xC4);
+  const size_t end = dht + 2 + ((static_cast<size_t>(jpeg[dht + 2]) << 8) | jpeg[dht + 3]);
+  for (size_t p = dht + 4; p + 17 <= end;) {
+    if ((jpeg[p] & 15) == 0) jpeg[p] = static_cast<uint8_t>(jpeg[p] | 2);
+    size_t codes = 0;
+    for (size_t k = 1; k <= 16; ++k) codes += jpeg[p + k];
+    p += 17 + codes;
+  }
+  const size_t sos = JpegSegment(jpeg, 0xDA);
+  for (size_t c = 0; c < jpeg[sos + 4]; ++c) {
+    uint8_t& tables = jpeg[sos + 6 + 2 * c];
+    if ((tables >> 4) == 0) tables = static_cast<uint8_t>(tables | 0x20);
+    if ((tables & 15) == 0) tables = static_cast<uint8_t>(tables | 0x02);
+  }
+}
+
+// A scan naming tables 2 that its file never defines, behind a stray byte
+// between two segments (which the decoder skips), right after a file that did
+// define tables 2: the table check walks past the stray byte, and the
+// decoder's fresh state holds no table of the earlier file.
+TEST(StbImageTest, JpegScanWithAnUndefinedHuffmanTableBehindAStrayByteIsRefused) {
+  const std::vector<uint8_t> intact = EncodeJpeg(16, 16, 3, PatternPixels(16, 16, 3));
+  std::vector<uint8_t> tablesTwo = intact;
+  MoveJpegTablesZeroToTwo(tablesTwo);
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(tablesTwo.data(), tablesTwo.size(), 3, 4096, image), ImageDecodeResult::kOk)
+      << "tables 2 decode like tables 0";
+
+  std::vector<uint8_t> stray = intact;
+  const size_t afterFirstSegment = 4 + ((static_cast<size_t>(stray[4]) << 8) | stray[5]);
+  stray.insert(stray.begin() + static_cast<std::ptrdiff_t>(afterFirstSegment), 0x00);
+  ASSERT_EQ(DecodeImage(stray.data(), stray.size(), 3, 4096, image), ImageDecodeResult::kOk)
+      << "the decoder skips the stray byte";
+  const size_t sos = JpegSegment(stray, 0xDA);
+  ASSERT_NE(sos, 0u);
+  stray[sos + 6] = 0x22;  // first component: DC table 2, AC table 2
+
+  ASSERT_EQ(DecodeImage(tablesTwo.data(), tablesTwo.size(), 3, 4096, image), ImageDecodeResult::kOk);
+  EXPECT_EQ(DecodeImage(stray.data(), stray.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
+}
+
 // A 4x4 PNG whose data chunk claims about 2 GB: the decoder would allocate
 // that much before finding the file short.
 TEST(StbImageTest, PngChunkLongerThanTheFileIsRefusedBeforeAllocating) {
