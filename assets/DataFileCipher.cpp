@@ -237,12 +237,13 @@ QxCrypto::~QxCrypto() = default;
 void QxCrypto::SelectCipher(int index, const uint8_t* key, int keyLength) {
   const int slot = index & 7;
   std::unique_ptr<AbstractCipher>& cipher = ciphers_[slot];
-  if (!cipher) cipher = CreateCipher(slot);
+  // A cipher is keyed when it is built, so one that exists holds keys_[slot].
+  const bool built = cipher != nullptr;
+  if (!built) cipher = CreateCipher(slot);
   const size_t used = static_cast<size_t>(CipherKeyLength(slot));
-  if (!keyed_[slot] || std::memcmp(keys_[slot].data(), key, used) != 0) {
+  if (!built || std::memcmp(keys_[slot].data(), key, used) != 0) {
     cipher->SetKey(key, keyLength);
     std::memcpy(keys_[slot].data(), key, used);
-    keyed_[slot] = true;
   }
   cipher_ = cipher.get();
 }

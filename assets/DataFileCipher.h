@@ -87,7 +87,6 @@ class QxCrypto {
 
   std::array<std::unique_ptr<AbstractCipher>, kCipherCount> ciphers_;
   std::array<std::array<uint8_t, kCipherKeyLength>, kCipherCount> keys_{};
-  std::array<bool, kCipherCount> keyed_{};
   AbstractCipher* cipher_ = nullptr;
   // The deciphered first bytes of each chunk, written once all chunks are done.
   std::vector<uint8_t> heldBack_;

@@ -45,17 +45,19 @@ TEST(StbImageTest, GarbageAndEmptyInputAreUndecodable) {
   EXPECT_EQ(DecodeImage(junk.data(), 0, 4, 4096, image), ImageDecodeResult::kUndecodable);
 }
 
+// The offset of the first segment with this marker, or 0.
+size_t JpegSegment(const std::vector<uint8_t>& jpeg, uint8_t marker) {
+  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
+  }
+  return 0;
+}
+
 // More than 256 codes in one table would make the decoder write past its
 // table arrays (seen under AddressSanitizer); such a file is refused first.
 TEST(StbImageTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
   std::vector<uint8_t> jpeg = EncodeJpeg(8, 8, 3, PatternPixels(8, 8, 3));
-  size_t dht = 0;
-  for (size_t i = 0; i + 1 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) {
-      dht = i;
-      break;
-    }
-  }
+  const size_t dht = JpegSegment(jpeg, 0xC4);
   ASSERT_NE(dht, 0u);
   for (size_t k = 0; k < 16; ++k) jpeg[dht + 5 + k] = 0x20;  // 512 codes
   DecodedImage image;
@@ -148,26 +150,12 @@ TEST(StbImageTest, JpegScanWithAnUndefinedHuffmanTableIsRefused) {
   std::vector<uint8_t> jpeg = EncodeJpeg(256, 256, 3, PatternPixels(256, 256, 3));
   DecodedImage image;
   ASSERT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kOk) << "intact it decodes";
-  size_t sos = 0;
-  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
-      sos = i;
-      break;
-    }
-  }
+  const size_t sos = JpegSegment(jpeg, 0xDA);
   ASSERT_NE(sos, 0u);
   jpeg[sos + 6] = 0x22;  // first component: DC table 2, AC table 2
   ResetLargestDecodeAllocation();
   EXPECT_EQ(DecodeImage(jpeg.data(), jpeg.size(), 3, 4096, image), ImageDecodeResult::kUndecodable);
   EXPECT_LT(LargestDecodeAllocation(), 256u * 256u);
-}
-
-// The offset of the first segment with this marker, or 0.
-size_t JpegSegment(const std::vector<uint8_t>& jpeg, uint8_t marker) {
-  for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
-  }
-  return 0;
 }
 
 // Moves the Huffman tables numbered 0 to number 2 and points the scan's

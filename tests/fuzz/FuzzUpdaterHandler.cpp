@@ -9,35 +9,25 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
+#include "tests/fuzz/FuzzFolder.h"
 #include "updater/UpdateCheck.h"
 
 namespace {
 
-// The file the update check hashes as the running client, removed when the
-// process ends normally.
-struct FuzzExecutable {
-  std::string path;
-  ~FuzzExecutable() { unlink(path.c_str()); }
-};
-
+// The file the update check hashes as the running client, in the target's
+// working folder (removed with it).
 const char* FuzzExecutablePath() {
-  static const FuzzExecutable file = [] {
-    std::string name = (std::filesystem::temp_directory_path() / "fuzz-updater-exe-XXXXXX").string();
-    const int fd = mkstemp(name.data());
-    if (fd >= 0) {
-      const char bytes[] = "not an executable, but bytes to hash";
-      if (write(fd, bytes, sizeof(bytes)) < 0) std::abort();
-      close(fd);
-    }
-    return FuzzExecutable{name};
+  static const std::string path = [] {
+    const std::string name = (qx::fuzz::EnterFuzzFolder() / "fuzz-updater-exe").string();
+    const char bytes[] = "not an executable, but bytes to hash";
+    qx::fuzz::WriteFuzzFile(name, reinterpret_cast<const uint8_t*>(bytes), sizeof(bytes));
+    return name;
   }();
-  return file.path.c_str();
+  return path.c_str();
 }
 
 }  // namespace
