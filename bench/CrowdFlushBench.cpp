@@ -5,7 +5,12 @@
 // both paths draw the first frame and must leave the same image. "ratio" is
 // the single draws' time over the crowd paths' time (the aim is 5 or more);
 // the time reported is the crowd paths' alone. The other counters give the GL
-// draw calls and captured commands per frame of each.
+// draw calls and captured commands per frame of each, and what no flush can
+// take away from a crowd frame: the capture before the flush ("capture_ms",
+// the same for both paths) and the driver's rasterising of the frame's
+// triangles after it ("raster_ms", the wait in glFinish). "ratio_bound" is the
+// single draws' time over those two: the ratio a flush that cost nothing
+// would reach on this driver and view.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,14 +34,20 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+struct FrameSeconds {
+  double total = 0.0;
+  double finish = 0.0;  // the wait for the driver after the flush
+};
+
 // One frame drawn and finished by the driver, timed.
-double TimedFrame(qx::test::CrowdScene& scene, const std::vector<qx::test::CrowdInstance>& crowd,
-                  const CrowdSwitchKeys& keys, qx::test::CrowdFrame& frame) {
+FrameSeconds TimedFrame(qx::test::CrowdScene& scene, const std::vector<qx::test::CrowdInstance>& crowd,
+                        const CrowdSwitchKeys& keys, qx::test::CrowdFrame& frame) {
   SetCrowdSwitchKeysForTests(&keys);
   const auto start = std::chrono::steady_clock::now();
   frame = scene.Draw(crowd);
+  const auto drawn = std::chrono::steady_clock::now();
   glFinish();
-  return SecondsSince(start);
+  return {SecondsSince(start), SecondsSince(drawn)};
 }
 
 void BM_CrowdFlush(benchmark::State& state) {
@@ -70,6 +81,8 @@ void BM_CrowdFlush(benchmark::State& state) {
 
   double singleSeconds = 0.0;
   double crowdSeconds = 0.0;
+  double captureSeconds = 0.0;
+  double rasterSeconds = 0.0;
   uint64_t singleCalls = 0;
   uint64_t crowdCalls = 0;
   uint64_t commands = 0;
@@ -77,13 +90,15 @@ void BM_CrowdFlush(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<qx::test::CrowdInstance>& crowd = frames[next];
     next = (next + 1) % frames.size();
-    singleSeconds += TimedFrame(scene, crowd, singleKeys, frame);
+    singleSeconds += TimedFrame(scene, crowd, singleKeys, frame).total;
     singleCalls += frame.drawCalls;
-    const double seconds = TimedFrame(scene, crowd, crowdKeys, frame);
-    crowdSeconds += seconds;
+    const FrameSeconds seconds = TimedFrame(scene, crowd, crowdKeys, frame);
+    crowdSeconds += seconds.total;
+    captureSeconds += frame.captureSeconds;
+    rasterSeconds += seconds.finish;
     crowdCalls += frame.drawCalls;
     commands += frame.commands;
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(seconds.total);
   }
   SetCrowdSwitchKeysForTests(nullptr);
   const double iterations = static_cast<double>(state.iterations());
@@ -91,7 +106,10 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_draw_calls"] = static_cast<double>(singleCalls) / iterations;
   state.counters["commands"] = static_cast<double>(commands) / iterations;
   state.counters["single_ms"] = 1000.0 * singleSeconds / iterations;
+  state.counters["capture_ms"] = 1000.0 * captureSeconds / iterations;
+  state.counters["raster_ms"] = 1000.0 * rasterSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
+  if (captureSeconds + rasterSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / (captureSeconds + rasterSeconds);
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 BENCHMARK(BM_CrowdFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Runs the real client idle in a fresh sample game folder on a virtual display
 # and prints the processor share of its main thread and of the whole process
-# (percent of one core) over the measured time. Usage:
+# (percent of one core) over the measured time, then the same for
+# present_floor, which shows the login scene's picture (clear, one
+# window-sized video quad, a 640 x 360 upload at 25 frames a second, swap)
+# with the GL calls alone: what the driver costs before any of the client's
+# own work. Usage:
 #   tools/idle_cpu.sh [build dir]      (default: build)
 # QX_IDLE_SECONDS (default 60) is the measured time, QX_IDLE_WARMUP (default 5)
 # the start-up time left out before it. Needs xvfb-run, and the client and
-# make_sample_folder built in the build dir.
+# make_sample_folder and present_floor built in the build dir.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
@@ -13,7 +17,8 @@ seconds="${QX_IDLE_SECONDS:-60}"
 warmup="${QX_IDLE_WARMUP:-5}"
 client="$build/app/za2client"
 writer="$build/tools/make_sample_folder"
-for tool in "$client" "$writer"; do
+floor="$build/tools/present_floor"
+for tool in "$client" "$writer" "$floor"; do
   [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
 done
 
@@ -36,6 +41,12 @@ measure='
   sleep "$QX_SECONDS"
   t1=$(date +%s.%N); main1=$(ticks /proc/$pid/task/$pid/stat); all1=$(ticks /proc/$pid/stat)
   threads=$(ls /proc/$pid/task | wc -l)
+  # The floor runs in a window as large as the client (xwininfo, when it is
+  # installed, reads it; otherwise 800 x 600, the sample folder size).
+  size="800 600"
+  if command -v xwininfo > /dev/null 2>&1; then
+    size=$(xwininfo -name Za2 2>/dev/null | awk "/Width:/ { w = \$2 } /Height:/ { h = \$2 } END { if (w && h) print w, h; else print \"800 600\" }")
+  fi
   kill -TERM $pid 2>/dev/null; wait $pid || true
   hz=$(getconf CLK_TCK)
   awk -v t0="$t0" -v t1="$t1" -v m0="$main0" -v m1="$main1" -v a0="$all0" -v a1="$all1" -v hz="$hz" -v n="$threads" "BEGIN {
@@ -44,7 +55,8 @@ measure='
     printf \"main thread: %.2f %% of a core\\n\", 100 * (m1 - m0) / hz / wall
     printf \"process:     %.2f %% of a core\\n\", 100 * (a1 - a0) / hz / wall
   }"
+  "$QX_FLOOR" "$QX_SECONDS" $size
 '
-QX_WORK="$work" QX_CLIENT="$client" QX_SECONDS="$seconds" QX_WARMUP="$warmup" \
+QX_WORK="$work" QX_CLIENT="$client" QX_FLOOR="$floor" QX_SECONDS="$seconds" QX_WARMUP="$warmup" \
   QX_HEADLESS_DIALOGS=1 HOME="$work/config" XDG_CONFIG_HOME="$work/config" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c "$measure"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -183,8 +184,9 @@ inline void ResetCrowdPathsForTests() {
 
 // What one crowd frame cost.
 struct CrowdFrame {
-  size_t commands = 0;     // captured commands that reached the flush
-  uint64_t drawCalls = 0;  // GL draw calls of the batch (all of them in its flush)
+  size_t commands = 0;        // captured commands that reached the flush
+  uint64_t drawCalls = 0;     // GL draw calls of the batch (all of them in its flush)
+  double captureSeconds = 0;  // from the view's set-up to the flush: what every path pays alike
 };
 
 // The skinned programs, the two textures and the uploaded character in the
@@ -230,6 +232,7 @@ class CrowdScene {
   // body mesh by mesh; the batch ends with the flush.
   CrowdFrame Draw(const std::vector<CrowdInstance>& crowd) {
     using namespace client::graphics;
+    const auto start = std::chrono::steady_clock::now();
     PrepareView();
     assets::BMD& model = model_.model;
     GetRender3DBackendHolder().SetBackend(&backend_);
@@ -243,6 +246,7 @@ class CrowdScene {
     }
     CrowdFrame frame;
     frame.commands = GetPoseBankRuntime().Commands().size();
+    frame.captureSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EndModelBatch();
     frame.drawCalls = gl::Counters().drawCalls - before;
     GetRender3DBackendHolder().SetBackend(nullptr);
