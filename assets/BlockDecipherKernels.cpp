@@ -4,6 +4,9 @@
 
 #include <immintrin.h>
 
+#include "assets/BlockDecipherKernelsAvx512.h"
+#include "assets/DataFileCipher.h"
+
 namespace qx::assets {
 
 // The kernels' helpers under a name of their own, apart from the other
@@ -608,13 +611,28 @@ int DecipherKernelBatch(int cipher) {
 }
 
 bool DecipherKernelAvailable(const DecipherKernelKeys& keys) {
-  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
-  return avx2 && keys.cipher >= 0 && DecipherKernelBatch(keys.cipher) > 0 &&
-         ((keys.cipher != 2 && keys.cipher != 5) || keys.tables != nullptr);
+  return DecipherKernelWidthAvailable(DecipherKernelWidth::kAvx2) && keys.cipher >= 0 &&
+         DecipherKernelBatch(keys.cipher) > 0 && ((keys.cipher != 2 && keys.cipher != 5) || keys.tables != nullptr);
 }
 
-size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
-  if (!DecipherKernelAvailable(keys) || input == nullptr || output == nullptr) return 0;
+bool DecipherKernelWidthAvailable(DecipherKernelWidth width) {
+  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  static const bool avx512 = avx2 && __builtin_cpu_supports("avx512f") != 0 &&
+                             __builtin_cpu_supports("avx512bw") != 0 && __builtin_cpu_supports("avx512vbmi") != 0 &&
+                             __builtin_cpu_supports("gfni") != 0;
+  return width == DecipherKernelWidth::kAvx512 ? avx512 : avx2;
+}
+
+size_t DecipherKernelStepBlocks(DecipherKernelWidth width) {
+  return width == DecipherKernelWidth::kAvx512 ? kAvx512DecipherStepBlocks : 16;
+}
+
+size_t DecipherWithKernelWidth(DecipherKernelWidth width, const DecipherKernelKeys& keys, const uint8_t* input,
+                               uint8_t* output, size_t blocks) {
+  if (!DecipherKernelAvailable(keys) || !DecipherKernelWidthAvailable(width) || input == nullptr ||
+      output == nullptr)
+    return 0;
+  if (width == DecipherKernelWidth::kAvx512) return DecipherWithAvx512Kernel(keys, input, output, blocks);
   switch (keys.cipher) {
     case 0: return block_decipher_kernels::DecipherTea(keys, input, output, blocks);
     case 1: return block_decipher_kernels::DecipherThreeWay(keys, input, output, blocks);
@@ -626,6 +644,17 @@ size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, 
     case 7: return block_decipher_kernels::DecipherGost(keys, input, output, blocks);
     default: return 0;
   }
+}
+
+// Each width reads its steps whole before writing them and starts past what
+// the wider one wrote, so output before input stays safe across the handover.
+size_t DecipherWithKernel(const DecipherKernelKeys& keys, const uint8_t* input, uint8_t* output, size_t blocks) {
+  if (!DecipherKernelAvailable(keys) || input == nullptr || output == nullptr) return 0;
+  const size_t block = static_cast<size_t>(CipherBlockSize(keys.cipher));
+  size_t done = 0;
+  for (DecipherKernelWidth width : kDecipherKernelWidths)
+    done += DecipherWithKernelWidth(width, keys, input + done * block, output + done * block, blocks - done);
+  return done;
 }
 
 }  // namespace qx::assets

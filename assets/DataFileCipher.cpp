@@ -142,6 +142,7 @@ class ConcreteCipher final : public AbstractCipher {
     return Process(decryption_, input, length, output);
   }
   int BlockSize() const override { return static_cast<int>(Cipher::BLOCKSIZE); }
+  const DecipherKernelKeys& KernelKeys() const override { return kernel_; }
 
   void DecryptBlocks(const uint8_t* input, size_t blocks, uint8_t* output) const override {
     if (input == nullptr || output == nullptr || blocks == 0) return;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "assets/BlockDecipherKernels.h"
+
 namespace qx::assets {
 
 // Bytes in front of the payload: two cipher indices and the payload key.
@@ -38,6 +40,9 @@ class AbstractCipher {
   // may equal input or lie before it (forward order). Calls on disjoint
   // ranges may run at the same time.
   virtual void DecryptBlocks(const uint8_t* input, size_t blocks, uint8_t* output) const = 0;
+  // The round keys DecryptBlocks hands the vector kernels (cipher -1 before
+  // SetKey or when no kernel can take them).
+  virtual const DecipherKernelKeys& KernelKeys() const = 0;
 };
 
 // Block size of cipher index & 7.

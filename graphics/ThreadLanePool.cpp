@@ -121,6 +121,8 @@ void ThreadLanePool::StopWorkers() {
   stopping = false;
 }
 
+// A worker that wakes late (a loaded machine) may find its job done and the
+// caller gone; it then takes nothing, since every claim names its job.
 void ThreadLanePool::WorkerLoop(unsigned lane) {
   std::unique_lock<std::mutex> lock(jobLock);
   uint32_t seen = 0;
@@ -128,29 +130,44 @@ void ThreadLanePool::WorkerLoop(unsigned lane) {
     workCondition.wait(lock, [&] { return stopping || generation != seen; });
     if (stopping) return;
     seen = generation;
-    if (lane >= jobLanes) continue;
+    // The first worker up wakes the others, so the submitter, which woke
+    // only it, starts on the indices at once.
+    if (std::exchange(wakeOthers, false)) workCondition.notify_all();
+    if (lane >= jobLanes || jobFunction == nullptr) continue;
 
     const ThreadLaneFunction fn = jobFunction;
     void* const user = jobUser;
     const uint32_t n = jobCount;
     const uint32_t chunk = chunkSize;
+    const uint32_t job = generation;
     const std::fenv_t env = jobFloatEnv;
     lock.unlock();
     std::fesetenv(&env);
-    RunChunks(n, chunk, fn, user);
+    RunChunks(job, n, chunk, fn, user);
     lock.lock();
-    if (--pendingWorkers == 0) doneCondition.notify_one();
   }
 }
 
-void ThreadLanePool::RunChunks(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user) {
+void ThreadLanePool::RunChunks(uint32_t job, uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user) {
   for (;;) {
-    const uint32_t start = nextIndex.fetch_add(chunk);
-    // Callback indices are ints, so n stays far enough below 2^32 that the
-    // few fetches past the end cannot wrap the counter.
-    if (start >= n) return;
+    uint64_t claim = nextClaim.load(std::memory_order_acquire);
+    uint32_t start = 0;
+    do {
+      // Another job's counter, or every index handed out.
+      if (static_cast<uint32_t>(claim >> 32) != job) return;
+      start = static_cast<uint32_t>(claim);
+      if (start >= n) return;
+      // Callback indices are ints, so start + chunk stays below 2^32 and
+      // never reaches the job's half of the word.
+    } while (!nextClaim.compare_exchange_weak(claim, claim + chunk, std::memory_order_acq_rel,
+                                              std::memory_order_acquire));
     const uint32_t end = std::min<uint64_t>(static_cast<uint64_t>(start) + chunk, n);
     for (uint32_t i = start; i < end; ++i) fn(user, static_cast<int>(i));
+    // The last index done wakes the waiting submitter.
+    if (unfinished.fetch_sub(end - start, std::memory_order_acq_rel) == end - start) {
+      std::lock_guard<std::mutex> lock(jobLock);
+      doneCondition.notify_one();
+    }
   }
 }
 
@@ -175,14 +192,17 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
   jobFloatEnv = env;
   chunkSize = chunk;
   jobLanes = lanes;
-  nextIndex.store(0);
   ++generation;
-  pendingWorkers = lanes - 1;
+  wakeOthers = lanes > 2;
+  unfinished.store(n, std::memory_order_relaxed);
+  nextClaim.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
 }
 
+// Waits for the indices, not for the workers: a lane the machine has not run
+// yet holds nothing up.
 void ThreadLanePool::WaitForWorkers() {
   std::unique_lock<std::mutex> lock(jobLock);
-  doneCondition.wait(lock, [&] { return pendingWorkers == 0; });
+  doneCondition.wait(lock, [&] { return unfinished.load(std::memory_order_acquire) == 0; });
   jobFunction = nullptr;
   jobUser = nullptr;
 }
@@ -212,8 +232,10 @@ unsigned ThreadLanePool::ParallelFor(uint32_t n, ThreadLaneFunction fn, void* us
     std::lock_guard<std::mutex> lock(jobLock);
     Publish(n, chunk, fn, user, use, env);
   }
-  workCondition.notify_all();
-  RunChunks(n, chunk, fn, user);
+  // Waking a sleeping thread can cost tens of microseconds; the first worker
+  // wakes the rest.
+  workCondition.notify_one();
+  RunChunks(generation, n, chunk, fn, user);
   WaitForWorkers();
 
   slot.Record(use, msPerItem());
@@ -235,7 +257,7 @@ ThreadLaneJob ThreadLanePool::Launch(uint32_t n, ThreadLaneFunction fn, void* us
     Publish(n, ThreadLaneChunkSize(n, laneCount - 1), fn, user, laneCount, env);
     job.active_ = true;
   }
-  workCondition.notify_all();
+  workCondition.notify_one();
   return job;
 }
 

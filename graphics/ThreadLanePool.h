@@ -120,12 +120,13 @@ class ThreadLanePool {
   bool StartWorker(unsigned lane);
   void StopWorkers();
   void WorkerLoop(unsigned lane);
-  void RunChunks(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user);
+  // Runs indices of job (a generation) until none is left to claim.
+  void RunChunks(uint32_t job, uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user);
   ThreadLaneJobStats& StatsFor(ThreadLaneFunction fn);
   // Under jobLock: makes the job the current one for jobLanes lanes.
   void Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, void* user, unsigned lanes,
                const std::fenv_t& env);
-  // Waits for the workers of the current job and clears it.
+  // Waits until every index of the current job has returned and clears it.
   void WaitForWorkers();
 
   std::vector<std::thread> workers;
@@ -138,12 +139,16 @@ class ThreadLanePool {
   uint32_t jobCount = 0;
   uint32_t chunkSize = 1;
   uint32_t generation = 0;
-  std::atomic<uint32_t> nextIndex{0};
+  // The current job's generation (high half) and its next unclaimed index.
+  std::atomic<uint64_t> nextClaim{0};
+  // Indices of the current job not yet returned.
+  std::atomic<uint32_t> unfinished{0};
   unsigned laneCount = 1;
   unsigned jobLanes = 1;
-  unsigned pendingWorkers = 0;
   unsigned lastLanes = 0;
   bool stopping = false;
+  // The current job still waits for its first worker to wake the others.
+  bool wakeOthers = false;
   std::fenv_t jobFloatEnv{};
   ThreadLaneJobStats stats[kThreadLaneStatSlots];
 };

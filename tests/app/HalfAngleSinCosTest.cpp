@@ -2,6 +2,7 @@
 // library, over a sweep and the inputs that take other roads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -40,6 +41,34 @@ TEST(HalfAngleSinCosTest, ASweepOfModelAnglesGivesTheLibrarysFloats) {
     ASSERT_TRUE(SameBits(s[i], one_s) && SameBits(c[i], one_c)) << "batch and single differ at " << angles[i];
   }
   EXPECT_EQ(mismatches, 0u);
+}
+
+// Each kernel alone, so that the ones the dispatch does not pick here are
+// checked as well: a sweep in batches whose lengths send angles through the
+// wide loops and through tails of every size below eight.
+TEST(HalfAngleSinCosTest, EveryKernelGivesTheLibrarysFloats) {
+  const char* const names[] = {"AVX-512", "AVX2", "scalar"};
+  std::vector<float> angles;
+  for (int i = -20000; i < 20000; ++i) angles.push_back(static_cast<float>(i) * 2.1e-3f + 1.0e-7f * (i % 5));
+  angles[777] = -2.0e6f;  // beyond the kernels' reach: the library's road
+  angles[12345] = std::nanf("");
+  for (const HalfAngleKernel kernel : kHalfAngleKernels) {
+    if (!HalfAngleKernelAvailable(kernel)) continue;
+    const char* name = names[static_cast<int>(kernel)];
+    for (size_t batch : {size_t{4096}, size_t{15}, size_t{21}, size_t{7}}) {
+      std::vector<float> s(angles.size(), 7.0f), c(angles.size(), 7.0f);
+      for (size_t first = 0; first < angles.size(); first += batch) {
+        const size_t count = std::min(batch, angles.size() - first);
+        HalfAngleSinCosWith(kernel, angles.data() + first, s.data() + first, c.data() + first, count);
+      }
+      for (size_t i = 0; i < angles.size(); ++i) {
+        float ls = 0, lc = 0;
+        LibrarySinCos(angles[i], ls, lc);
+        ASSERT_TRUE(SameBits(s[i], ls) && SameBits(c[i], lc))
+            << name << " at " << angles[i] << " in batches of " << batch;
+      }
+    }
+  }
 }
 
 TEST(HalfAngleSinCosTest, SignedZerosLargeAndNonFiniteAnglesFollowTheLibrary) {

@@ -46,7 +46,8 @@ TEST_P(BlockDecipherKernelTest, GivesTheLibrarysBitsForEveryLayout) {
   for (const std::vector<uint8_t>& key : KernelTestKeys(random)) {
     std::unique_ptr<AbstractCipher> cipher = CreateCipher(index);
     ASSERT_TRUE(cipher->SetKey(key.data(), kCipherKeyLength));
-    for (size_t blocks : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{33}, size_t{257}}) {
+    // 49: a step of the widest kernel, one of the next and a block for the library.
+    for (size_t blocks : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{33}, size_t{49}, size_t{257}}) {
       std::vector<uint8_t> data = KernelRandomBytes(random, blocks * block);
       // Zero words through IDEA's multiplications.
       if (blocks > 16) std::fill(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(block), 0);
@@ -96,6 +97,63 @@ TEST_P(BlockDecipherKernelTest, KernelTakesWholeStepsOnly) {
     bare.tables = nullptr;
     EXPECT_FALSE(DecipherKernelAvailable(bare));
   }
+}
+
+// Each kernel width on its own against the library: only its whole steps are
+// done and nothing past them is written, in every layout the payload reader
+// uses. A fault in a width the dispatch hands only a few blocks (or none, on
+// a CPU of the other width) still shows here.
+TEST_P(BlockDecipherKernelTest, EveryWidthGivesTheLibrarysBitsForItsWholeSteps) {
+  const int index = GetParam();
+  client::RandomGenerator random(3000u + static_cast<uint32_t>(index));
+  const size_t block = static_cast<size_t>(CipherBlockSize(index));
+  int widthsRun = 0;
+  for (DecipherKernelWidth width : kDecipherKernelWidths) {
+    if (!DecipherKernelWidthAvailable(width)) continue;
+    ++widthsRun;
+    const size_t step = DecipherKernelStepBlocks(width);
+    const std::string widthName = width == DecipherKernelWidth::kAvx512 ? "AVX-512" : "AVX2";
+    for (const std::vector<uint8_t>& key : KernelTestKeys(random)) {
+      std::unique_ptr<AbstractCipher> cipher = CreateCipher(index);
+      ASSERT_TRUE(cipher->SetKey(key.data(), kCipherKeyLength));
+      for (size_t blocks : {step - 1, step, 3 * step + step / 2}) {
+        std::vector<uint8_t> data = KernelRandomBytes(random, blocks * block);
+        std::fill(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(block), 0);
+        std::vector<uint8_t> expected = data;
+        ASSERT_EQ(cipher->Decrypt(expected.data(), static_cast<int>(expected.size()), expected.data()),
+                  static_cast<int32_t>(expected.size()));
+        const size_t whole = blocks / step * step;
+        const size_t wholeBytes = whole * block;
+        const std::string where =
+            std::string(kKernelCipherNames[index]) + " " + widthName + " blocks " + std::to_string(blocks);
+
+        std::vector<uint8_t> apart(data.size(), 0xA5);
+        ASSERT_EQ(DecipherWithKernelWidth(width, cipher->KernelKeys(), data.data(), apart.data(), blocks), whole)
+            << where;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(wholeBytes),
+                               apart.begin()))
+            << where << " apart";
+        EXPECT_TRUE(std::all_of(apart.begin() + static_cast<std::ptrdiff_t>(wholeBytes), apart.end(),
+                                [](uint8_t b) { return b == 0xA5; }))
+            << where << " wrote past its steps";
+
+        std::vector<uint8_t> inPlace = data;
+        DecipherWithKernelWidth(width, cipher->KernelKeys(), inPlace.data(), inPlace.data(), blocks);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(wholeBytes),
+                               inPlace.begin()))
+            << where << " in place";
+
+        // The model reader's layout: output 8 bytes before its input.
+        std::vector<uint8_t> shared(8 + data.size(), 0x5A);
+        std::copy(data.begin(), data.end(), shared.begin() + 8);
+        DecipherWithKernelWidth(width, cipher->KernelKeys(), shared.data() + 8, shared.data(), blocks);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(wholeBytes),
+                               shared.begin()))
+            << where << " ahead 8";
+      }
+    }
+  }
+  if (widthsRun == 0) GTEST_SKIP() << "no kernel width runs on this CPU";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCiphers, BlockDecipherKernelTest, ::testing::Range(0, kCipherCount), KernelCipherName);

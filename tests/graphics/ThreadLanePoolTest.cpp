@@ -281,6 +281,29 @@ TEST(ThreadLanePool, ConcurrentCallersEachGetEveryIndexOnce) {
   EXPECT_EQ(missedB, 0);
 }
 
+// The submitter waits for the indices, not for every worker, so a worker
+// may wake after its job is over and the next one (with other data) has
+// begun. Short jobs back to back, each over a record that dies with it: an
+// index taken under a finished job's view would land in a dead record or
+// visit an index twice (the sanitizer build sees the former).
+TEST(ThreadLanePool, WorkersThatWakeLateTakeNothingOfAFinishedJob) {
+  ThreadLanePool pool(4);
+  for (uint32_t round = 0; round < 3000; ++round) {
+    const uint32_t n = 2 + round % 37;
+    auto counts = std::make_unique<VisitCounts>(n);
+    pool.ParallelFor(n, &VisitCounts::Visit, counts.get());
+    ASSERT_EQ(counts->Missed(), 0) << "round " << round;
+  }
+  for (uint32_t round = 0; round < 300; ++round) {
+    auto counts = std::make_unique<VisitCounts>(8 + round % 5);
+    {
+      ThreadLaneJob job = pool.Launch(static_cast<uint32_t>(counts->hits.size()), &VisitCounts::Visit, counts.get());
+      ASSERT_TRUE(job.Active());
+    }
+    ASSERT_EQ(counts->Missed(), 0) << "launched round " << round;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Launch
 
