@@ -193,7 +193,10 @@ void ThreadLanePool::Publish(uint32_t n, uint32_t chunk, ThreadLaneFunction fn, 
   chunkSize = chunk;
   jobLanes = lanes;
   ++generation;
-  wakeOthers = lanes > 2;
+  // Whichever worker the submitter's one notify wakes may lie outside a job
+  // of fewer lanes than the pool has, so any job with a worker in it has the
+  // first one up wake the rest.
+  wakeOthers = lanes >= 2 && laneCount > 2;
   unfinished.store(n, std::memory_order_relaxed);
   nextClaim.store(static_cast<uint64_t>(generation) << 32, std::memory_order_release);
 }
