@@ -78,6 +78,26 @@ bool FillInputs(PreparedPalette& entry, const render3d::ModelDrawCommand& comman
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 
+// Whether the commands could hold enough palettes for a job: counts every
+// command that may be prepared and its palette at most (FillInputs refuses
+// more, never fewer), so a flush that cannot reach the minimum is turned
+// away before its entries are written.
+bool MayReachMinimum(const std::vector<render3d::ModelDrawCommand>& commands) {
+  uint64_t slots = 0;
+  uint32_t candidates = 0;
+  for (const render3d::ModelDrawCommand& command : commands) {
+    if (!command.boneSnapshot || command.model == nullptr || command.mesh < 0 ||
+        static_cast<size_t>(command.mesh) >= command.model->GpuMeshes.size()) {
+      continue;
+    }
+    const size_t palette = command.model->GpuMeshes[static_cast<size_t>(command.mesh)].Bones.size();
+    if (palette == 0 || palette > static_cast<size_t>(kMaxPaletteSize)) continue;
+    slots += palette;
+    ++candidates;
+  }
+  return candidates >= kBonePrepMinCommands && slots >= kBonePrepMinSlots;
+}
+
 }  // namespace
 
 BonePrepHolder::~BonePrepHolder() {
@@ -88,7 +108,8 @@ BonePrepHolder::~BonePrepHolder() {
 
 void StartBonePrep(BonePrepHolder& holder, const std::vector<render3d::ModelDrawCommand>& commands) {
   if (holder.job) FinishBonePrep(holder);
-  if (commands.size() < kBonePrepMinCommands || t_bonePrepInFlight || !GetCrowdSwitchKeys().threadedBonePrep) {
+  if (commands.size() < kBonePrepMinCommands || t_bonePrepInFlight || !GetCrowdSwitchKeys().threadedBonePrep ||
+      !MayReachMinimum(commands)) {
     return;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -123,7 +144,6 @@ void StartBonePrep(BonePrepHolder& holder, const std::vector<render3d::ModelDraw
       continue;
     }
     entry.mesh = &command.model->GpuMeshes[static_cast<size_t>(command.mesh)];
-    entry.snapshot = command.boneSnapshot;
     slots += entry.paletteSize;
     ++prepared;
     if (slots > kBonePrepMaxSlots) {
@@ -136,11 +156,14 @@ void StartBonePrep(BonePrepHolder& holder, const std::vector<render3d::ModelDraw
     return;
   }
 
+  // Only a job that runs holds the snapshots: a flush too small for one
+  // does not pay for the reference counts.
   if (job->matrixStore.size() < slots * 16) job->matrixStore.resize(slots * 16);
   float* next = job->matrixStore.data();
   for (uint32_t i = 0; i < count; ++i) {
     PreparedPalette& entry = job->entries[i];
     if (entry.mesh == nullptr) continue;
+    entry.snapshot = commands[i].boneSnapshot;
     entry.matrices = next;
     next += static_cast<size_t>(entry.paletteSize) * 16;
   }

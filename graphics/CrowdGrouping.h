@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +92,19 @@ bool CompareSortKeys(const CommandSortKey& left, const CommandSortKey& right, bo
 bool CompareShadowKeys(const CommandSortKey& left, const CommandSortKey& right);
 // Group first, then the order of that group; Other keys compare equal.
 bool CompareGroupedKeys(const CommandSortKey& left, const CommandSortKey& right, bool poseInstancing);
+// A sort key as unsigned words whose lexicographic order is the order of
+// CompareSortKeys (or CompareShadowKeys): each field in the comparator's
+// turn, signed integers with their sign bit flipped, floats by their
+// sign-magnitude bits with -0 folded onto +0. A NaN has no such place, so a
+// key holding one says so and is sorted by the comparator itself.
+struct PackedSortKey {
+  static constexpr size_t kMaxWords = 12;
+  std::array<uint64_t, kMaxWords> words{};
+  uint8_t count = 0;  // words in use
+  bool hasNaN = false;
+};
+PackedSortKey PackSortKey(const CommandSortKey& key, bool poseInstancing);
+PackedSortKey PackShadowKey(const CommandSortKey& key);
 // CompareSortKeys read straight from the commands.
 bool CompareCommands(const ModelDrawCommand& left, const ModelDrawCommand& right, bool poseInstancing);
 // Kind, state texture, model, mesh, bone data address, then x of the body origin.

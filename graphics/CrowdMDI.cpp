@@ -364,13 +364,16 @@ size_t PoseBankRuntime::DrawCrowdMDI(const CommandList& list, size_t start, bool
         !render3d::IsCrowdCandidate(c, switches)) {
       break;
     }
-    const size_t e = FindInstanceRunEnd(list, idx, filterOn);
-    if (e <= idx || c.renderState.kind == ModelRenderStateKind::Shadow) break;
+    if (c.renderState.kind == ModelRenderStateKind::Shadow) break;
     const ModelGpuPart* part = nullptr;
     const assets::ModelGpuMesh* mesh = DrawableMesh(*this, c, part);
     if (mesh == nullptr) break;
     const RunDrawState state = DrawStateOf(c, *mesh);
     if (first != nullptr && !SharesCallUniforms(*first, firstState, c, state)) break;
+    // The run's end is looked for only once the run can join this call: a
+    // run that cannot is looked at again by the next call.
+    const size_t e = FindInstanceRunEnd(list, idx, filterOn);
+    if (e <= idx) break;
     CrowdRun run;
     if (!PackMeshForMDI(part, run.packed)) break;
     run.start = idx;

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
@@ -36,21 +35,54 @@ struct TablePaletteKey {
   friend bool operator==(const TablePaletteKey&, const TablePaletteKey&) = default;
 };
 
-struct TablePaletteKeyHash {
-  size_t operator()(const TablePaletteKey& k) const {
-    const uint32_t h1 = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(k.boneData)) * 0x7F4A7C15u;
-    uint32_t h = (h1 >> 2) + 0x9E3779B9u + (h1 << 6) + static_cast<uint32_t>(reinterpret_cast<uintptr_t>(k.palette));
-    h ^= k.bodyScaleBits * 2u;
-    h ^= h1;
-    h ^= k.vertexScaleBits;
-    h ^= k.paletteSize;
-    return h;
+uint64_t HashTableKey(const TablePaletteKey& k) {
+  uint64_t h = reinterpret_cast<uintptr_t>(k.boneData) * 0x9E3779B97F4A7C15ull;
+  h ^= reinterpret_cast<uintptr_t>(k.palette) * 0xC2B2AE3D27D4EB4Full;
+  h ^= (static_cast<uint64_t>(k.paletteSize) << 32 | static_cast<uint32_t>(k.boneCount)) * 0x165667B19E3779F9ull;
+  h ^= (static_cast<uint64_t>(k.bodyScaleBits) << 32 | k.vertexScaleBits) * 0xD6E8FEB86659FD93ull;
+  h ^= static_cast<uint64_t>(k.useBodyOrigin) << 1 | k.hasVertexScale;
+  return h ^ (h >> 29);
+}
+
+// The distinct palettes of one layout: open addressing over the entries, so
+// a layout allocates nothing once the capacities have grown and forgetting
+// the last layout is one fill of the slots.
+class TablePaletteSet {
+ public:
+  // Empties the set for a layout of at most n palettes.
+  void Reset(size_t n) {
+    size_t size = 64;
+    while (size < 2 * n) size *= 2;
+    slots_.assign(size, 0);
+    keys_.clear();
   }
+  // The entry index of key, or -1.
+  int32_t Find(const TablePaletteKey& key, uint64_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      const uint32_t slot = slots_[at];
+      if (slot == 0) return -1;
+      if (keys_[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+    }
+  }
+  // Adds key (not in the set yet) as entry keys_.size().
+  void Add(const TablePaletteKey& key, uint64_t hash) {
+    const size_t mask = slots_.size() - 1;
+    size_t at = hash & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    keys_.push_back(key);
+    slots_[at] = static_cast<uint32_t>(keys_.size());
+  }
+  size_t Size() const { return keys_.size(); }
+
+ private:
+  std::vector<uint32_t> slots_;  // entry index + 1, 0 empty
+  std::vector<TablePaletteKey> keys_;
 };
 
 // Per thread so that capacity is reused build after build.
 struct TableLayoutScratch {
-  std::unordered_map<TablePaletteKey, uint32_t, TablePaletteKeyHash> map;
+  TablePaletteSet palettes;
   std::vector<PaletteEntry> entries;
 };
 
@@ -68,7 +100,8 @@ const std::vector<uint16_t>* TableMeshPalette(const ModelDrawCommand& c) {
   return &c.model->GpuMeshes[static_cast<size_t>(c.mesh)].Bones;
 }
 
-// The command's palette inputs, or false when it cannot have a row.
+// The command's palette inputs into a fresh entry, or false when it cannot
+// have a row.
 bool MakeTableEntry(const ModelDrawCommand& c, const render3d::CrowdSortSwitches& sort, PaletteEntry& entry) {
   if (c.renderState.kind == render3d::ModelRenderStateKind::Shadow) return false;
   if (!render3d::IsCrowdCandidate(c, sort)) return false;
@@ -88,7 +121,6 @@ bool MakeTableEntry(const ModelDrawCommand& c, const render3d::CrowdSortSwitches
     const int16_t bone = static_cast<int16_t>(index);
     if (bone < 0 || bone >= static_cast<int32_t>(c.boneCount)) return false;
   }
-  entry = PaletteEntry{};
   entry.boneData = boneData;
   entry.palette = palette->data();
   entry.boneCount = c.boneCount;
@@ -185,42 +217,43 @@ void ResetCrowdTableForTests() { GetCrowdTableState() = CrowdTableState{}; }
 bool LayoutCrowdTable(CrowdTableState& state, const std::vector<ModelDrawCommand>& list,
                       const BonePrepHolder* preparation, const CrowdSwitches& switches, uint32_t* paletteCount) {
   TableLayoutScratch& scratch = TableScratch();
-  scratch.map.clear();
+  scratch.palettes.Reset(list.size());
   scratch.entries.clear();
   state.rows.assign(list.size(), -1);
   state.floats.clear();
   if (paletteCount != nullptr) *paletteCount = 0;
   const render3d::CrowdSortSwitches sort = ToSortSwitches(switches);
   size_t rowCount = 0;
+  size_t length = 0;  // floats of the palettes laid out so far
 
   for (size_t i = 0; i < list.size(); ++i) {
     PaletteEntry entry;
     if (!MakeTableEntry(list[i], sort, entry)) continue;
     const TablePaletteKey key = TableKeyOf(entry);
-    const auto found = scratch.map.find(key);
-    if (found != scratch.map.end()) {
-      state.rows[i] = static_cast<int32_t>(found->second);
+    const uint64_t hash = HashTableKey(key);
+    const int32_t found = scratch.palettes.Find(key, hash);
+    if (found >= 0) {
+      state.rows[i] = static_cast<int32_t>(scratch.entries[static_cast<size_t>(found)].offset / 4);
       ++rowCount;
       continue;
     }
-    const size_t oldLength = state.floats.size();
-    const size_t n = (oldLength + 16 * static_cast<size_t>(entry.paletteSize)) & ~static_cast<size_t>(3);
+    const size_t n = (length + 16 * static_cast<size_t>(entry.paletteSize)) & ~static_cast<size_t>(3);
     if (n >= kCrowdTableMaxFloats) continue;
-    state.floats.resize(oldLength + 16 * static_cast<size_t>(entry.paletteSize), 0.0f);
     const assets::ModelGpuMesh* mesh = &list[i].model->GpuMeshes[static_cast<size_t>(list[i].mesh)];
     entry.prepared = TablePreparedMatrices(preparation, i, mesh, entry);
-    entry.offset = static_cast<uint32_t>(oldLength);
+    entry.offset = static_cast<uint32_t>(length);
     entry.failed = 0;
     scratch.entries.push_back(entry);
-    const uint32_t texel = static_cast<uint32_t>(oldLength / 4);
-    scratch.map.emplace(key, texel);
-    state.rows[i] = static_cast<int32_t>(texel);
+    scratch.palettes.Add(key, hash);
+    state.rows[i] = static_cast<int32_t>(length / 4);
+    length += 16 * static_cast<size_t>(entry.paletteSize);
     ++rowCount;
   }
+  state.floats.resize(length, 0.0f);
 
   std::vector<PaletteEntry>& entries = scratch.entries;
   float* floats = state.floats.data();
-  if (switches.tableThreads && entries.size() >= kCrowdTableParallelEntries) {
+  if (switches.tableThreads && length / 16 >= kCrowdTableParallelSlots) {
     ThreadLanePool& pool = GetModelLanePool();
     auto fill = [&entries, floats](int index) { FillTableEntry(entries[static_cast<size_t>(index)], floats); };
     pool.ParallelFor(static_cast<uint32_t>(entries.size()), fill);
@@ -238,7 +271,7 @@ bool LayoutCrowdTable(CrowdTableState& state, const std::vector<ModelDrawCommand
       --rowCount;
     }
   }
-  if (paletteCount != nullptr) *paletteCount = static_cast<uint32_t>(scratch.map.size());
+  if (paletteCount != nullptr) *paletteCount = static_cast<uint32_t>(scratch.palettes.Size());
   if (rowCount < 2) return false;
 
   state.tableStart = static_cast<uint32_t>(state.floats.size() / 4);

@@ -16,7 +16,9 @@ namespace qx::client::graphics {
 
 inline constexpr uint32_t kCrowdTableMaxFloats = 0x4000000;
 inline constexpr uint32_t kCrowdTableMaxTexels = 0x1000000;
-inline constexpr uint32_t kCrowdTableParallelEntries = 32;
+// Palette bones a table must convert before its fill is shared with the
+// model lanes: below this, waking the lanes costs more than the conversion.
+inline constexpr uint32_t kCrowdTableParallelSlots = 8192;
 
 struct CrowdTableState {
   const render3d::ModelDrawCommand* list = nullptr;  // first command of the list built for

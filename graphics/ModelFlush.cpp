@@ -166,11 +166,14 @@ void PoseBankRuntime::FlushCommands(std::chrono::steady_clock::time_point start)
   ++stats.flushes;
   stats.commands += commands_.size();
   if (crowd.poseInstancing) ++stats.ready;
-  for (const ModelDrawCommand& c : commands_) {
-    const ModelRenderStateKind kind = c.renderState.kind;
-    if (c.renderStateValid != 0 && kind != ModelRenderStateKind::Unknown && kind != ModelRenderStateKind::Color &&
-        kind != ModelRenderStateKind::LightMap && render3d::IsOpaqueCrowdCandidate(c)) {
-      ++stats.opaque;
+  // Only a profiling flush reports the statistics; the others zero them at its end.
+  if (profiling) {
+    for (const ModelDrawCommand& c : commands_) {
+      const ModelRenderStateKind kind = c.renderState.kind;
+      if (c.renderStateValid != 0 && kind != ModelRenderStateKind::Unknown && kind != ModelRenderStateKind::Color &&
+          kind != ModelRenderStateKind::LightMap && render3d::IsOpaqueCrowdCandidate(c)) {
+        ++stats.opaque;
+      }
     }
   }
 

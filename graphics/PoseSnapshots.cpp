@@ -1,5 +1,6 @@
 // Bone snapshots shared by the commands of one bone hand-over, pooled for
 // reuse, and the 64-bit pose hash that identifies them.
+#include <bit>
 #include <cstring>
 
 #include "assets/BMD.h"
@@ -16,8 +17,13 @@ uint64_t HashPose(const float* data, size_t floatCount) {
   uint64_t h = 0x14650FB0739D0383ull ^ static_cast<uint64_t>(length);
   size_t at = 0;
   for (; at + 8 <= length; at += 8) {
+    // The blocks are little-endian words: one load where the machine is.
     uint64_t w = 0;
-    for (int b = 7; b >= 0; --b) w = (w << 8) | bytes[at + static_cast<size_t>(b)];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&w, bytes + at, sizeof(w));
+    } else {
+      for (int b = 7; b >= 0; --b) w = (w << 8) | bytes[at + static_cast<size_t>(b)];
+    }
     h = (h ^ w) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
   }

@@ -140,6 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"Slots524200_BelowTheLimitPrepared", 2621, 200, 0, true}),
     [](const ::testing::TestParamInfo<ThresholdCase>& param) { return std::string(param.param.name); });
 
+TEST_F(BonePrepTest, PalettesEnoughInSizeStillNeedEnoughConvertibleEntries) {
+  // 128 commands of 200 bones would be plenty, but one scale cannot be
+  // converted: 127 prepared entries are too few.
+  PrepScene scene({200});
+  std::vector<ModelDrawCommand> commands = scene.Commands(128);
+  commands[40].modelScale = std::numeric_limits<float>::infinity();
+  BonePrepHolder holder;
+  StartBonePrep(holder, commands);
+  EXPECT_EQ(holder.job, nullptr);
+  EXPECT_EQ(scene.snapshot.use_count(), 129) << "the commands' references only";
+}
+
 TEST_F(BonePrepTest, SwitchOffLeavesEveryPaletteToTheDrawPaths) {
   keys_.threadedBonePrep = false;
   PrepScene scene({40});

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -515,6 +519,340 @@ TEST(CrowdGrouping, EverySortPathGivesTheSameGroupsAndOrder) {
       }
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Packed keys: their word order must be the comparators' order, field by field.
+
+enum class Order { LeftFirst, RightFirst, Tie };
+
+// Lexicographic order of the words in use, as the keyed sort reads them.
+Order PackedOrder(const PackedSortKey& l, const PackedSortKey& r) {
+  EXPECT_EQ(l.count, r.count);
+  for (size_t w = 0; w < l.count; ++w) {
+    if (l.words[w] != r.words[w]) return l.words[w] < r.words[w] ? Order::LeftFirst : Order::RightFirst;
+  }
+  return Order::Tie;
+}
+
+Order ComparatorOrder(bool leftFirst, bool rightFirst) {
+  EXPECT_FALSE(leftFirst && rightFirst);
+  return leftFirst ? Order::LeftFirst : rightFirst ? Order::RightFirst : Order::Tie;
+}
+
+const assets::BMD* Address(uintptr_t value) { return reinterpret_cast<const assets::BMD*>(value); }
+
+struct KeyOrderCase {
+  const char* name;
+  std::function<void(CommandSortKey& l, CommandSortKey& r)> change;  // both start as Plain(0)'s key
+  bool poseInstancing;
+  Order order;
+};
+
+class PackedKeyOrderTest : public ::testing::TestWithParam<KeyOrderCase> {};
+
+TEST_P(PackedKeyOrderTest, WordsOrderAsTheComparatorDoes) {
+  const KeyOrderCase& tc = GetParam();
+  CommandSortKey l = MakeSortKey(Plain(0), CrowdGroup::Opaque);
+  CommandSortKey r = l;
+  tc.change(l, r);
+  const bool pose = tc.poseInstancing;
+  const Order comparator = ComparatorOrder(CompareSortKeys(l, r, pose), CompareSortKeys(r, l, pose));
+  ASSERT_EQ(comparator, tc.order) << "the comparator itself";
+  const PackedSortKey pl = PackSortKey(l, pose);
+  const PackedSortKey pr = PackSortKey(r, pose);
+  EXPECT_FALSE(pl.hasNaN || pr.hasNaN);
+  EXPECT_EQ(PackedOrder(pl, pr), tc.order);
+  EXPECT_EQ(PackedOrder(pr, pl), tc.order == Order::Tie        ? Order::Tie
+                                 : tc.order == Order::LeftFirst ? Order::RightFirst
+                                                                : Order::LeftFirst);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+
+std::vector<KeyOrderCase> KeyOrderCases() {
+  using K = CommandSortKey;
+  std::vector<KeyOrderCase> cases = {
+      {"EqualKeysTie", [](K&, K&) {}, true, Order::Tie},
+      {"KindBeforeStateTexture",
+       [](K& l, K& r) {
+         l.kind = 0;
+         l.stateTexture = 9;
+         r.kind = 3;
+         r.stateTexture = 1;
+       },
+       true, Order::LeftFirst},
+      {"NegativeStateTextureBeforePositive", [](K& l, K& r) { l.stateTexture = -1, r.stateTexture = 5; }, true,
+       Order::LeftFirst},
+      {"StateTextureExtremes",
+       [](K& l, K& r) {
+         l.stateTexture = std::numeric_limits<int32_t>::max();
+         r.stateTexture = std::numeric_limits<int32_t>::min();
+       },
+       true, Order::RightFirst},
+      {"ModelAddressBeforeMesh",
+       [](K& l, K& r) {
+         l.model = Address(0x2000), l.mesh = 0;
+         r.model = Address(0x1000), r.mesh = 7;
+       },
+       true, Order::RightFirst},
+      {"ModelAddressWithTheTopBit",
+       [](K& l, K& r) { l.model = Address(uintptr_t{1} << 63), r.model = Address(1); }, true, Order::RightFirst},
+      {"MeshBeforeRenderFlag",
+       [](K& l, K& r) {
+         l.mesh = 1, l.renderFlag = 0;
+         r.mesh = 2, r.renderFlag = -5;
+       },
+       true, Order::LeftFirst},
+      {"PoseHashRightAfterMeshWithoutPoseInstancing",
+       [](K& l, K& r) {
+         l.poseHash = 9, l.renderFlag = 1;
+         r.poseHash = 3, r.renderFlag = 2;
+       },
+       false, Order::RightFirst},
+      {"RenderFlagBeforePoseHashUnderPoseInstancing",
+       [](K& l, K& r) {
+         l.poseHash = 9, l.renderFlag = 1;
+         r.poseHash = 3, r.renderFlag = 2;
+       },
+       true, Order::LeftFirst},
+      {"PoseHashWithTheTopBit", [](K& l, K& r) { l.poseHash = uint64_t{1} << 63, r.poseHash = 1; }, true,
+       Order::RightFirst},
+      {"PoseHashBeforeOriginUnderPoseInstancing",
+       [](K& l, K& r) {
+         l.poseHash = 2, l.bodyOriginX = -5.0f;
+         r.poseHash = 1, r.bodyOriginX = 5.0f;
+       },
+       true, Order::RightFirst},
+      {"BlendMeshMinusTwoBeforeMinusOne", [](K& l, K& r) { l.blendMesh = -2, r.blendMesh = -1; }, true,
+       Order::LeftFirst},
+      {"AlphaDecides", [](K& l, K& r) { l.alpha = 0.5f, r.alpha = 0.25f; }, true, Order::RightFirst},
+      {"TextureDecides", [](K& l, K& r) { l.texture = -1, r.texture = 0; }, true, Order::LeftFirst},
+      {"SpareIndexDecides", [](K& l, K& r) { l.spareIndex = 3, r.spareIndex = -3; }, true, Order::RightFirst},
+      {"ChromeModeDecides", [](K& l, K& r) { l.chromeMode = 1, r.chromeMode = 2; }, true, Order::LeftFirst},
+      {"EnableLightDecides", [](K& l, K& r) { l.enableLight = 1, r.enableLight = 0; }, true, Order::RightFirst},
+      {"UseBodyOriginDecides", [](K& l, K& r) { l.useBodyOrigin = 0, r.useBodyOrigin = 1; }, true,
+       Order::LeftFirst},
+      {"ModelScaleDecides", [](K& l, K& r) { l.modelScale = 1.5f, r.modelScale = 1.25f; }, true, Order::RightFirst},
+      {"VertexScaleDecides", [](K& l, K& r) { l.vertexScale = 0.0f, r.vertexScale = 2.0f; }, true,
+       Order::LeftFirst},
+      {"BoneCountDecides", [](K& l, K& r) { l.boneCount = 65535, r.boneCount = 20; }, true, Order::RightFirst},
+      {"BodyLightAlphaDecides", [](K& l, K& r) { l.bodyLightAlpha = 0.5f, r.bodyLightAlpha = 1.0f; }, true,
+       Order::LeftFirst},
+      {"BodyOriginXDecidesLast", [](K& l, K& r) { l.bodyOriginX = 3.0f, r.bodyOriginX = 2.0f; }, true,
+       Order::RightFirst},
+      {"EarlierFieldOutweighsEveryLaterOne",
+       [](K& l, K& r) {
+         l.texture = 1;
+         r.texture = 2;
+         r.spareIndex = r.chromeMode = -100;
+         r.modelScale = r.vertexScale = r.bodyLightAlpha = r.bodyOriginX = -kInf;
+         r.boneCount = 0;
+       },
+       true, Order::LeftFirst},
+      {"NegativeFloatsByMagnitude", [](K& l, K& r) { l.alpha = -1.0f, r.alpha = -2.0f; }, true, Order::RightFirst},
+      {"NegativeBeforePositive", [](K& l, K& r) { l.alpha = -0.5f, r.alpha = 0.25f; }, true, Order::LeftFirst},
+      {"SignedZerosTie", [](K& l, K& r) { l.bodyOriginX = -0.0f, r.bodyOriginX = 0.0f; }, true, Order::Tie},
+      {"NegativeSubnormalBeforeNegativeZero", [](K& l, K& r) { l.alpha = -kTiny, r.alpha = -0.0f; }, true,
+       Order::LeftFirst},
+      {"SubnormalAfterZero", [](K& l, K& r) { l.alpha = kTiny, r.alpha = 0.0f; }, true, Order::RightFirst},
+      {"NegativeInfinityFirst",
+       [](K& l, K& r) { l.modelScale = -kInf, r.modelScale = std::numeric_limits<float>::lowest(); }, true,
+       Order::LeftFirst},
+      {"InfinityLast", [](K& l, K& r) { l.modelScale = kInf, r.modelScale = std::numeric_limits<float>::max(); },
+       true, Order::RightFirst},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(CrowdGrouping, PackedKeyOrderTest, ::testing::ValuesIn(KeyOrderCases()),
+                         qx::test::CaseName());
+
+TEST(CrowdGrouping, ShadowKeysPackModelMeshAndBonesOnly) {
+  const CommandSortKey base = MakeSortKey(Shadow(0), CrowdGroup::Shadow);
+  const auto order = [](const CommandSortKey& l, const CommandSortKey& r) {
+    const Order comparator = ComparatorOrder(CompareShadowKeys(l, r), CompareShadowKeys(r, l));
+    EXPECT_EQ(PackedOrder(PackShadowKey(l), PackShadowKey(r)), comparator);
+    return comparator;
+  };
+  CommandSortKey l = base;
+  CommandSortKey r = base;
+  l.model = Address(0x3000), r.model = Address(0x2000), l.mesh = -1, r.mesh = 5;
+  EXPECT_EQ(order(l, r), Order::RightFirst) << "model first";
+  l = r = base;
+  l.mesh = -1, r.mesh = 0, l.boneCount = 30, r.boneCount = 20;
+  EXPECT_EQ(order(l, r), Order::LeftFirst) << "then the signed mesh";
+  l = r = base;
+  l.boneCount = 30, r.boneCount = 20;
+  EXPECT_EQ(order(l, r), Order::RightFirst) << "then the bones";
+  l = r = base;
+  l.kind = 0, r.kind = 9, l.poseHash = 7, l.bodyOriginX = 4.0f;
+  EXPECT_EQ(order(l, r), Order::Tie) << "nothing else";
+}
+
+TEST(CrowdGrouping, ANaNInAnyFloatFieldMarksThePackedKey) {
+  const std::pair<const char*, float CommandSortKey::*> fields[] = {
+      {"alpha", &CommandSortKey::alpha},
+      {"modelScale", &CommandSortKey::modelScale},
+      {"vertexScale", &CommandSortKey::vertexScale},
+      {"bodyLightAlpha", &CommandSortKey::bodyLightAlpha},
+      {"bodyOriginX", &CommandSortKey::bodyOriginX}};
+  const CommandSortKey base = MakeSortKey(Plain(0), CrowdGroup::Opaque);
+  EXPECT_FALSE(PackSortKey(base, true).hasNaN);
+  for (const auto& [name, field] : fields) {
+    CommandSortKey k = base;
+    k.*field = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(PackSortKey(k, true).hasNaN) << name;
+    EXPECT_TRUE(PackSortKey(k, false).hasNaN) << name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The keyed sort against the comparators on lists built to trip it up
+
+struct SortListCase {
+  const char* name;
+  int count;
+  std::function<void(ModelDrawCommand& c, int id, RandomGenerator& random)> change;  // on Plain(id)
+};
+
+class KeyedSortTest : public ::testing::TestWithParam<SortListCase> {};
+
+// The stable order of the grouped comparator over the captured list.
+std::vector<int> ReferenceOrder(const std::vector<ModelDrawCommand>& captured, const CrowdSortSwitches& switches) {
+  std::vector<CommandSortKey> keys;
+  for (const auto& c : captured) keys.push_back(MakeSortKey(c, CrowdGroupOf(c, switches)));
+  std::vector<int> order(captured.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return CompareGroupedKeys(keys[a], keys[b], switches.poseInstancing);
+  });
+  return order;
+}
+
+TEST_P(KeyedSortTest, GivesTheComparatorsStableOrder) {
+  const SortListCase& tc = GetParam();
+  RandomGenerator random(static_cast<uint32_t>(tc.count) * 7919u + 1u);
+  std::vector<ModelDrawCommand> captured;
+  for (int id = 0; id < tc.count; ++id) {
+    ModelDrawCommand c = Plain(id);
+    tc.change(c, id, random);
+    captured.push_back(c);
+  }
+  for (bool pose : {true, false}) {
+    const CrowdSortSwitches switches = SwitchesFor(kPaths[0], pose);
+    std::vector<ModelDrawCommand> list = captured;
+    const auto sizes = GroupAndSortCommands(list, switches);
+    EXPECT_EQ(Ids(list), ReferenceOrder(captured, switches)) << "pose instancing " << pose;
+    uint32_t total = 0;
+    for (uint32_t size : sizes) total += size;
+    EXPECT_EQ(total, static_cast<uint32_t>(tc.count));
+  }
+}
+
+uint64_t Wide(RandomGenerator& random) {
+  uint64_t value = 0;
+  for (int k = 0; k < 5; ++k) value = value << 15 | static_cast<uint64_t>(random.Next());
+  return value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrowdGrouping, KeyedSortTest,
+    ::testing::Values(
+        SortListCase{"AllEqualKeepCaptureOrder", 300, [](ModelDrawCommand&, int, RandomGenerator&) {}},
+        SortListCase{"ThreeKeysInterleavedKeepCaptureOrderWithinEach", 301,
+                     [](ModelDrawCommand& c, int id, RandomGenerator&) { c.bodyOrigin[0] = static_cast<float>(id % 3); }},
+        SortListCase{"ReversedOrigins", 257,
+                     [](ModelDrawCommand& c, int id, RandomGenerator&) { c.bodyOrigin[0] = -static_cast<float>(id); }},
+        SortListCase{"AlreadySortedOrigins", 257,
+                     [](ModelDrawCommand& c, int id, RandomGenerator&) { c.bodyOrigin[0] = static_cast<float>(id); }},
+        SortListCase{"HashesDifferingInTheLowByteOnly", 200,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.poseHash = 0xABCDEF0012345600ull | static_cast<uint64_t>(random.Next() % 256);
+                     }},
+        SortListCase{"HashesDifferingInTheTopByteOnlyWithRepeats", 200,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.poseHash = static_cast<uint64_t>(random.Next() % 40) << 56 | 0x42;
+                     }},
+        SortListCase{"WideHashesThenOrigins", 400,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.poseHash = random.Next() % 4 == 0 ? 77 : Wide(random);
+                       c.bodyOrigin[0] = static_cast<float>(random.Next() % 5) - 2.0f;
+                     }},
+        SortListCase{"SignedZerosSubnormalsAndInfinitiesInTheOrigin", 210,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       const float values[] = {-0.0f, 0.0f, kTiny, -kTiny, kInf, -kInf, -3.5f, 2.25f};
+                       c.bodyOrigin[0] = values[random.Next() % 8];
+                     }},
+        SortListCase{"NegativeIntegersInEveryIntegerField", 180,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.renderState.texture = random.Next() % 3 - 1;
+                       c.renderFlag = random.Next() % 3 - 1;
+                       c.texture = random.Next() % 3 - 1;
+                       c.spareIndex = random.Next() % 3 - 1;
+                       c.chromeMode = random.Next() % 3 - 1;
+                     }},
+        SortListCase{"EveryKeyFieldVaries", 500,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.renderState.kind = random.Next() % 2 != 0 ? Kind::Texture : Kind::Chrome;
+                       c.renderState.texture = random.Next() % 2;
+                       c.model = random.Next() % 2 != 0 ? &ModelA() : &ModelB();
+                       c.mesh = random.Next() % 2;
+                       c.renderFlag = random.Next() % 2;
+                       c.blendMesh = random.Next() % 2 != 0 ? -1 : -3;
+                       c.alpha = random.Next() % 2 != 0 ? 1.0f : -0.5f;
+                       c.texture = random.Next() % 2;
+                       c.spareIndex = random.Next() % 2;
+                       c.chromeMode = random.Next() % 2;
+                       c.enableLight = static_cast<uint8_t>(random.Next() % 2);
+                       c.useBodyOrigin = static_cast<uint8_t>(random.Next() % 2);
+                       c.modelScale = random.Next() % 2 != 0 ? 1.0f : 2.0f;
+                       c.vertexScale = random.Next() % 2 != 0 ? 1.0f : 0.5f;
+                       c.boneCount = static_cast<uint16_t>(random.Next() % 2 != 0 ? 20 : 30);
+                       c.bodyLight[3] = random.Next() % 2 != 0 ? 1.0f : 0.5f;
+                       c.poseHash = static_cast<uint64_t>(random.Next() % 3);
+                       c.bodyOrigin[0] = static_cast<float>(random.Next() % 3);
+                     }},
+        SortListCase{"ShadowsAdditivesAndOthersBetweenOpaques", 360,
+                     [](ModelDrawCommand& c, int id, RandomGenerator& random) {
+                       if (id % 4 == 1) c = Shadow(id);
+                       if (id % 4 == 2) c = Additive(id);
+                       if (id % 8 == 3) c.renderState.kind = Kind::Color;
+                       c.mesh = random.Next() % 3 - 1;
+                       c.boneCount = static_cast<uint16_t>(random.Next() % 2 != 0 ? 20 : 30);
+                       c.model = random.Next() % 2 != 0 ? &ModelA() : &ModelB();
+                       c.poseHash = Wide(random);
+                     }},
+        SortListCase{"ShortListSortedByInsertion", 9,
+                     [](ModelDrawCommand& c, int, RandomGenerator& random) {
+                       c.poseHash = Wide(random);
+                       c.bodyOrigin[0] = static_cast<float>(random.Next() % 2);
+                     }}),
+    qx::test::CaseName());
+
+TEST(CrowdGrouping, ANaNKeyIsSortedByTheComparatorItself) {
+  // A NaN alpha is unordered against both neighbours: the comparator leaves
+  // it where it was and orders only the pair it can.
+  std::vector<ModelDrawCommand> list = {Plain(0), Plain(1), Plain(2)};
+  list[0].alpha = std::numeric_limits<float>::quiet_NaN();
+  list[2].alpha = 0.5f;
+  GroupAndSortCommands(list, SwitchesFor(kPaths[0]));
+  EXPECT_EQ(Ids(list), (std::vector<int>{0, 2, 1}));
+
+  // A long list of one group takes the same merge as the direct path.
+  std::vector<ModelDrawCommand> captured;
+  RandomGenerator random(11);
+  for (int id = 0; id < 120; ++id) {
+    ModelDrawCommand c = Plain(id, static_cast<float>(random.Next() % 7));
+    if (id % 13 == 5) c.modelScale = std::numeric_limits<float>::quiet_NaN();
+    captured.push_back(c);
+  }
+  std::vector<ModelDrawCommand> keyed = captured;
+  std::vector<ModelDrawCommand> direct = captured;
+  GroupAndSortCommands(keyed, SwitchesFor(kPaths[0]));
+  GroupAndSortCommands(direct, SwitchesFor(kPaths[2]));
+  EXPECT_EQ(Ids(keyed), Ids(direct));
 }
 
 // ---------------------------------------------------------------------------

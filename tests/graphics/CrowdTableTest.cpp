@@ -17,6 +17,7 @@
 #include "graphics/CrowdTable.h"
 #include "graphics/GL.h"
 #include "graphics/PoseBankRuntime.h"
+#include "graphics/ThreadLanePool.h"
 #include "platform/CurrentGLContext.h"
 #include "tests/graphics/GLTestContext.h"
 
@@ -309,6 +310,89 @@ TEST_F(CrowdTableLayout, ParallelFillGivesTheSameFloatsAsTheSerialFill) {
   EXPECT_EQ(0, std::memcmp(table_.floats.data(), parallel.data(), parallel.size() * sizeof(float)));
   const float salt = 0.01f * 39.0f;
   EXPECT_FLOAT_EQ(Palette(79)[0], 3.0f * (3.0f + salt)) << "bone 2 of pose 39, times 2 x 1.5";
+}
+
+TEST_F(CrowdTableLayout, ManyPalettesInAnyOrderAreEachStoredOnceWhereTheyFirstAppear) {
+  // 700 commands over 2 meshes x 3 scales x 60 poses (360 palettes), each
+  // palette met several times in a scrambled order.
+  std::vector<std::vector<float>> poses;
+  for (int i = 0; i < 60; ++i) poses.push_back(MakeTableBones(kTableBones, 0.125f * static_cast<float>(i)));
+  std::vector<ModelDrawCommand> list;
+  std::vector<int> paletteOf;
+  for (int i = 0; i < 700; ++i) {
+    const int palette = (i * 263) % 360;
+    ModelDrawCommand c = Command(static_cast<float>(i));
+    c.boneMatrices = poses[static_cast<size_t>(palette % 60)].data();
+    c.mesh = palette / 60 % 2;
+    c.modelScale = 1.0f + static_cast<float>(palette / 120);
+    list.push_back(c);
+    paletteOf.push_back(palette);
+  }
+  ASSERT_TRUE(Layout(list));
+  EXPECT_EQ(palettes_, 360u);
+
+  std::vector<int32_t> texelOf(360, -1);
+  int32_t next = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    int32_t& texel = texelOf[static_cast<size_t>(paletteOf[i])];
+    if (texel < 0) {
+      texel = next;
+      next += static_cast<int32_t>(m_.model.GpuMeshes[static_cast<size_t>(list[i].mesh)].Bones.size()) * 4;
+    }
+    ASSERT_EQ(table_.rows[i], texel) << "command " << i;
+    EXPECT_EQ(Record(i)[3], static_cast<float>(texel));
+  }
+  EXPECT_EQ(table_.tableStart, static_cast<uint32_t>(next)) << "the palettes are packed one after another";
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::vector<uint16_t>& bones = m_.model.GpuMeshes[static_cast<size_t>(list[i].mesh)].Bones;
+    std::vector<float> expected(bones.size() * 16);
+    ASSERT_TRUE(FillPaletteMatrices(list[i].boneMatrices, bones.data(), static_cast<int>(bones.size()), kTableBones,
+                                    1, list[i].bodyOrigin, list[i].modelScale, 0, 0.0f, 0, expected.data()));
+    ASSERT_EQ(0, std::memcmp(Palette(i), expected.data(), expected.size() * sizeof(float))) << "command " << i;
+  }
+}
+
+// ParallelFor calls the model lanes have taken so far, over every job slot.
+unsigned ModelLaneCalls() {
+  unsigned calls = 0;
+  for (unsigned slot = 0; slot < kThreadLaneStatSlots; ++slot) calls += GetModelLanePool().JobStatsSlot(slot).calls;
+  return calls;
+}
+
+TEST_F(CrowdTableLayout, OnlyATableOfEnoughBonesIsFilledOnTheModelLanes) {
+  // Mesh 1 gets a palette of 150 bones: 60 poses make 9000 bones to convert.
+  constexpr int kBones = 150;
+  m_.model.GpuMeshes[1].Bones.clear();
+  for (int b = 0; b < kBones; ++b) m_.model.GpuMeshes[1].Bones.push_back(static_cast<uint16_t>((b * 7) % kBones));
+  std::vector<std::vector<float>> poses;
+  for (int i = 0; i < 60; ++i) poses.push_back(MakeTableBones(kBones, 0.01f * static_cast<float>(i)));
+  std::vector<ModelDrawCommand> big;
+  for (int i = 0; i < 120; ++i) {
+    ModelDrawCommand c = Command(static_cast<float>(i));
+    c.mesh = 1;
+    c.boneCount = kBones;
+    c.boneMatrices = poses[static_cast<size_t>(i % 60)].data();
+    big.push_back(c);
+  }
+  ASSERT_GE(60u * kBones, kCrowdTableParallelSlots);
+  const std::vector<ModelDrawCommand> small = {Command(), Command(1.0f)};
+
+  CrowdSwitches threaded = TableSwitches();
+  threaded.tableThreads = true;
+  const unsigned before = ModelLaneCalls();
+  ASSERT_TRUE(Layout(small, threaded));
+  EXPECT_EQ(ModelLaneCalls(), before) << "a palette of two bones is converted on the calling thread";
+  ASSERT_TRUE(Layout(big, threaded));
+  EXPECT_EQ(ModelLaneCalls(), before + 1);
+  EXPECT_EQ(palettes_, 60u);
+  const std::vector<float> parallel = table_.floats;
+
+  CrowdSwitches serial = threaded;
+  serial.tableThreads = false;
+  ASSERT_TRUE(Layout(big, serial));
+  EXPECT_EQ(ModelLaneCalls(), before + 1);
+  ASSERT_EQ(table_.floats.size(), parallel.size());
+  EXPECT_EQ(0, std::memcmp(table_.floats.data(), parallel.data(), parallel.size() * sizeof(float)));
 }
 
 TEST_F(CrowdTableLayout, PreparedMatricesAreCopiedWhenTheyMatchTheEntryExactly) {
