@@ -9,6 +9,7 @@
 #include "app/FrameProfiler.h"
 #include "assets/BMD.h"
 #include "graphics/BonePalette.h"
+#include "graphics/CrowdGrouping.h"
 #include "graphics/CrowdSwitches.h"
 #include "graphics/NamedTimings.h"
 
@@ -57,11 +58,9 @@ void PrepareEntry(void* user, int index) {
 // Fills entry's inputs from command; true when the entry is worth preparing.
 bool FillInputs(PreparedPalette& entry, const render3d::ModelDrawCommand& command) {
   const std::vector<float>& snapshot = *command.boneSnapshot;
-  if (snapshot.size() < static_cast<size_t>(command.boneCount) * 12 || command.model == nullptr ||
-      command.mesh < 0 || static_cast<size_t>(command.mesh) >= command.model->GpuMeshes.size()) {
-    return false;
-  }
-  const assets::ModelGpuMesh& mesh = command.model->GpuMeshes[static_cast<size_t>(command.mesh)];
+  const assets::ModelGpuMesh* gpuMesh = render3d::GpuMeshOf(command);
+  if (snapshot.size() < static_cast<size_t>(command.boneCount) * 12 || gpuMesh == nullptr) return false;
+  const assets::ModelGpuMesh& mesh = *gpuMesh;
   entry.boneData = snapshot.empty() ? command.boneMatrices : snapshot.data();
   entry.boneCount = command.boneCount;
   entry.palette = mesh.Bones.empty() ? nullptr : mesh.Bones.data();
@@ -86,11 +85,9 @@ bool MayReachMinimum(const std::vector<render3d::ModelDrawCommand>& commands) {
   uint64_t slots = 0;
   uint32_t candidates = 0;
   for (const render3d::ModelDrawCommand& command : commands) {
-    if (!command.boneSnapshot || command.model == nullptr || command.mesh < 0 ||
-        static_cast<size_t>(command.mesh) >= command.model->GpuMeshes.size()) {
-      continue;
-    }
-    const size_t palette = command.model->GpuMeshes[static_cast<size_t>(command.mesh)].Bones.size();
+    const assets::ModelGpuMesh* mesh = render3d::GpuMeshOf(command);
+    if (!command.boneSnapshot || mesh == nullptr) continue;
+    const size_t palette = mesh->Bones.size();
     if (palette == 0 || palette > static_cast<size_t>(kMaxPaletteSize)) continue;
     slots += palette;
     ++candidates;
@@ -143,7 +140,7 @@ void StartBonePrep(BonePrepHolder& holder, const std::vector<render3d::ModelDraw
       entry.boneData = nullptr;
       continue;
     }
-    entry.mesh = &command.model->GpuMeshes[static_cast<size_t>(command.mesh)];
+    entry.mesh = render3d::GpuMeshOf(command);
     slots += entry.paletteSize;
     ++prepared;
     if (slots > kBonePrepMaxSlots) {

@@ -344,16 +344,11 @@ bool IsFilteredByReducedEffects(const ModelDrawCommand& c, bool filterOn) {
   return filterOn && c.renderStateValid && !IsPlainOpaqueTexture(c.renderState);
 }
 
-namespace {
-
-// The GPU mesh record of the command's mesh; null without one. Captured
-// commands come from resident models, so their GPU records exist.
+// Captured commands come from resident models, so their GPU records exist.
 const assets::ModelGpuMesh* GpuMeshOf(const ModelDrawCommand& c) {
   if (c.model == nullptr || c.mesh < 0 || static_cast<size_t>(c.mesh) >= c.model->GpuMeshes.size()) return nullptr;
   return &c.model->GpuMeshes[static_cast<size_t>(c.mesh)];
 }
-
-}  // namespace
 
 bool IsBlendMeshTexture(const ModelDrawCommand& c) {
   if (c.renderState.kind != Kind::Texture) return false;

@@ -11,6 +11,10 @@
 #include "graphics/ModelDrawCommand.h"
 #include "graphics/ModelRenderStates.h"
 
+namespace qx::assets {
+struct ModelGpuMesh;
+}
+
 namespace qx::client::graphics::render3d {
 
 // Group of a command in a grouped flush; drawn in this numeric order.
@@ -83,6 +87,8 @@ CrowdGroup CrowdGroupOf(const ModelDrawCommand& c, const CrowdSortSwitches& swit
 bool CanShareInstances(const ModelDrawCommand& a, const ModelDrawCommand& b, const CrowdSortSwitches& switches);
 // Instances one run led by c may hold: bounded by its mesh's bone palette.
 uint32_t MaxRunInstances(const ModelDrawCommand& c);
+// The GPU mesh record of the command's mesh; null without one.
+const assets::ModelGpuMesh* GpuMeshOf(const ModelDrawCommand& c);
 
 // ---------------------------------------------------------------------------
 // Ordering (comparators return true when left comes first)
