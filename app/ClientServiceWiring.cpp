@@ -1,0 +1,46 @@
+#include "app/ClientServiceWiring.h"
+
+#include <string>
+
+#include "platform/DataFileSystem.h"
+#include "net/requests/ActionRequestNeighbours.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainSceneWorld.h"
+#include "scenes/SceneStartupLoadServices.h"
+#include "scenes/SceneWorldView.h"
+#include "scenes/UpdaterService.h"
+#include "scenes/character/CharMakePreview.h"
+#include "text/GlobalRenderText.h"
+#include "ui/UIOrigin.h"
+#include "updater/UpdateCheck.h"
+#include "world/StartupLoadServices.h"
+#include "world/character/CharacterDrawing.h"
+
+namespace qx::client {
+
+void WireClientServices() {
+  // The start-up load reaches the server list through the scenes' neighbours.
+  qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // The characters' action requests leave through the game link.
+  qx::network::RegisterActionRequestNeighbours();
+  // Every data file opened from here on moves the loading screen on.
+  qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
+  // The update check runs on every connect-server link before the server list.
+  static qx::updater::UpdateCheck updateCheck;
+  qx::scenes::SetUpdaterService(&updateCheck);
+  // The main scene enters the world of the join-map answer and draws it.
+  qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
+  qx::scenes::SetWorldEntry([](const qx::scenes::HeroJoinValues& hero) { qx::scenes::EnterGameWorld(hero); });
+  // The character creation preview draws its character as the world does.
+  qx::scenes::SetPreviewCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
+  // So do the login stage's and the character scene's characters.
+  qx::scenes::SetSceneCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
+  // The text programs draw against the interface origin the window manager moves.
+  qx::text::SetTextUIOriginReader([](float& x, float& y) {
+    x = qx::ui::GetUIOriginPixelX();
+    y = qx::ui::GetUIOriginPixelY();
+  });
+}
+
+}  // namespace qx::client
