@@ -11,6 +11,8 @@ class CAIController {
   // The one engine, built on the first call for the hero's character.
   static CAIController& GetInstance(qx::world::CHARACTER* hero);
   qx::world::CHARACTER* HeroCharacter() const { return hero_; }
+  // Binds the engine to the hero's character again (after the viewport of players changed).
+  void BindHero(qx::world::CHARACTER* hero) { hero_ = hero; }
 
  private:
   qx::world::CHARACTER* hero_;

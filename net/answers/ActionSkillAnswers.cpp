@@ -14,6 +14,7 @@
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/Random.h"
 #include "text/GlobalText.h"
@@ -592,8 +593,9 @@ void SpawnSkill234Effects(CHARACTER& caster, const float* at) {
 }
 
 int ReceiveAction(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveAction")) return 1;
   const AnswerReader reader(packet, size, "ReceiveAction");
-  CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(3)));
+  CHARACTER* c = CharacterInView(reader.U16BE(3), "ReceiveAction");
   if (c == nullptr) return 1;
   if (c->IsRidingHelper4()) return 1;
   c->Movement = 0;
@@ -611,6 +613,7 @@ int ReceiveSkillOnTarget(const uint8_t* packet, int size, bool enciphered) {
     SendDecryptErrorReport(0, kSkillOnTargetHead);
     return 1;
   }
+  if (!AnswerAfterWorldEntry("ReceiveSkillOnTarget")) return 1;
   const AnswerReader reader(packet, size, "ReceiveSkillOnTarget");
   const int skill = reader.U16BE(3);
   const uint16_t targetWire = reader.U16BE(7);
@@ -642,6 +645,7 @@ int ReceiveSkillOnTarget(const uint8_t* packet, int size, bool enciphered) {
 }
 
 int ReceiveMonsterSkill(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveMonsterSkill")) return 1;
   const AnswerReader reader(packet, size, "ReceiveMonsterSkill");
   const int skill = reader.U16BE(3);
   const uint16_t targetKey = reader.U16LE(8);

@@ -10,6 +10,7 @@
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
@@ -152,6 +153,7 @@ int ReceiveAreaSkill(const uint8_t* packet, int size, bool enciphered) {
     SendDecryptErrorReport(0, kAreaSkillHead);
     return 1;
   }
+  if (!AnswerAfterWorldEntry("ReceiveAreaSkill")) return 1;
   const AnswerReader reader(packet, size, "ReceiveAreaSkill");
   CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(5)));
   if (c == nullptr) return 1;
@@ -180,6 +182,7 @@ int ReceiveAreaSkill(const uint8_t* packet, int size, bool enciphered) {
 }
 
 int ReceiveChainHit(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveChainHit")) return 1;
   const AnswerReader reader(packet, size, "ReceiveChainHit");
   const int casterIndex = world::FindCharacterIndex(reader.U16BE(3));
   CHARACTER* caster = world::GetCharacter(casterIndex);
@@ -214,6 +217,7 @@ int ReceiveChainHit(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveSkillEnd(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveSkillEnd")) return 1;
   const AnswerReader reader(packet, size, "ReceiveSkillEnd");
   CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(5)));
   if (c == nullptr) return 1;

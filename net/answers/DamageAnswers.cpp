@@ -10,6 +10,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "platform/ServiceShortcuts.h"
@@ -74,12 +75,12 @@ struct Hit {
   uint8_t flags = 0;
 };
 
-Hit ReadHit(const AnswerReader& reader) {
+Hit ReadHit(const AnswerReader& reader, const char* answer) {
   Hit hit;
   const uint16_t wire = reader.U16BE(3);
   hit.key = wire & 0x7FFF;
   hit.reaction = (wire & 0x8000) != 0;
-  hit.target = world::GetCharacter(world::FindCharacterIndex(hit.key));
+  hit.target = CharacterInView(hit.key, answer);
   hit.damage = static_cast<int32_t>(reader.U32BE(5));
   hit.shieldDamage = static_cast<int32_t>(reader.U32BE(9));
   hit.flags = reader.U8(21);
@@ -235,8 +236,9 @@ void ShowDamageNumberFromFlags(const uint8_t* packet, int size, int key, OBJECT&
 
 int ReceiveAttackDamage(const uint8_t* packet, int size, bool enciphered) {
   if (world::IsChaosCastleWorld(world::CurrentWorld())) return ReceiveChaosCastleDamage(packet, size, enciphered);
+  if (!AnswerAfterWorldEntry("ReceiveAttackDamage")) return 1;
   const AnswerReader reader(packet, size, "ReceiveAttackDamage");
-  const Hit hit = ReadHit(reader);
+  const Hit hit = ReadHit(reader, "ReceiveAttackDamage");
   if (hit.target == nullptr) return 1;
   HitReaction(hit);
   OBJECT& object = hit.target->Object;
@@ -252,8 +254,9 @@ int ReceiveAttackDamage(const uint8_t* packet, int size, bool enciphered) {
 }
 
 int ReceiveChaosCastleDamage(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveChaosCastleDamage")) return 1;
   const AnswerReader reader(packet, size, "ReceiveChaosCastleDamage");
-  const Hit hit = ReadHit(reader);
+  const Hit hit = ReadHit(reader, "ReceiveChaosCastleDamage");
   if (hit.target == nullptr) return 1;
   AddHuntingDamage(hit);
   const bool onHero = IsHero(hit.target);
@@ -309,6 +312,7 @@ void PlayCastleDeathFall(CHARACTER& victim, OBJECT& o) {
 }
 
 int ReceiveDie(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveDie")) return 1;
   const AnswerReader reader(packet, size, "ReceiveDie");
   const int victimKey = reader.U16BE(3);
   const int skill = reader.U16BE(5);
@@ -318,7 +322,7 @@ int ReceiveDie(const uint8_t* packet, int size, bool) {
     world::MarkedMonsters[mark] = 0;
     if (world::MarkedMonsterCount > 0) --world::MarkedMonsterCount;
   }
-  CHARACTER* victim = world::GetCharacter(world::FindCharacterIndex(victimKey));
+  CHARACTER* victim = CharacterInView(victimKey, "ReceiveDie");
   if (victim == nullptr) return 1;
   IWorldPopulationServices& s = WorldPopulationServices();
   OBJECT& o = victim->Object;

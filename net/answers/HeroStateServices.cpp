@@ -23,6 +23,8 @@ IHeroStateServices& HeroStateServices() {
 
 void SetHeroStateServices(IHeroStateServices* services) { g_heroStateServices = services; }
 
+bool HeroStateServicesRegistered() { return g_heroStateServices != nullptr; }
+
 void IHeroStateServices::ReleaseUseItemWait() { g_iUseItemWait = 0; }
 
 void IHeroStateServices::LoadWorld(int world) { MoveCombatServices().LoadWorld(world); }

@@ -112,6 +112,8 @@ class IHeroStateServices {
 IHeroStateServices& HeroStateServices();
 // Null puts the null service back.
 void SetHeroStateServices(IHeroStateServices* services);
+// True while a service other than the null one is registered.
+bool HeroStateServicesRegistered();
 
 // True when the frame holds the answer's whole fixed layout; otherwise one
 // client-log line names the answer and its sizes, and the caller ignores it.

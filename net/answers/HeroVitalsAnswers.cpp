@@ -11,6 +11,7 @@
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "text/ExpFloat.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -105,8 +106,9 @@ void StoreFilledMaxima(const AnswerReader& reader, int offset) {
 }
 
 void SpawnVitalsEffectOnHero(int type, int subType, float scale, bool joint) {
-  if (world::Hero == nullptr) return;
-  world::OBJECT& o = world::Hero->Object;
+  CHARACTER* hero = EnteredHero();
+  if (hero == nullptr) return;
+  world::OBJECT& o = hero->Object;
   const EffectSpawn spawn{type, subType, o.Position, o.Angle, nullptr, scale, &o};
   if (joint) WorldPopulationServices().SpawnJoint(spawn);
   else WorldPopulationServices().SpawnEffect(spawn);
@@ -167,22 +169,22 @@ int ReceiveManaAg(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveExperience(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveExperience")) return 1;
   const AnswerReader reader(packet, size, "ReceiveExperience");
   if (!AnswerHoldsLayout(reader, 17, "ReceiveExperience") || !VitalsHeroPresent()) return 1;
   const uint16_t wire = reader.U16BE(3);
   const int key = wire & 0x7FFF;
   const bool heroKill = (wire & 0x8000) == 0;
   const int index = world::FindCharacterIndex(key);
-  CHARACTER* killed = world::GetCharacter(index);
+  CHARACTER* killed = CharacterInView(key, "ReceiveExperience");
   if (killed == nullptr) return 1;
   const uint64_t gain = reader.U64BE(5);
   const int damage = static_cast<int>(reader.U32BE(13));
   if (heroKill) {
-    if (world::Hero != nullptr) {
-      world::Hero->KillState = 2;
-      world::Hero->LastDamage = damage & 0xFFFF;
-      world::Hero->LastKillIndex = static_cast<int16_t>(index);
-    }
+    CHARACTER& self = *world::Hero;
+    self.KillState = 2;
+    self.LastDamage = damage & 0xFFFF;
+    self.LastKillIndex = static_cast<int16_t>(index);
   } else {
     SetKilledCharacterDead(*killed);
   }
@@ -367,9 +369,10 @@ int Receive_Master_LevelSkillTree(const uint8_t* packet, int size, bool) {
 }
 
 int ReceivePkLevel(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceivePkLevel")) return 1;
   const AnswerReader reader(packet, size, "ReceivePkLevel");
   if (!AnswerHoldsLayout(reader, 12, "ReceivePkLevel")) return 1;
-  CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(4)));
+  CHARACTER* c = CharacterInView(reader.U16BE(4), "ReceivePkLevel");
   if (c == nullptr) return 1;
   const uint8_t pk = reader.U8(6);
   c->PKLevel = pk;
@@ -396,8 +399,9 @@ int ReceivePkLevel(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveRevival(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveRevival")) return 1;
   const AnswerReader reader(packet, size, "ReceiveRevival");
-  if (!VitalsHeroPresent() || world::Hero == nullptr) return 1;
+  if (!VitalsHeroPresent()) return 1;
   IHeroStateServices& services = HeroStateServices();
   IWorldPopulationServices& population = WorldPopulationServices();
   CharacterAttribute& hero = *assets::CharacterAttr;

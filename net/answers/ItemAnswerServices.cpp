@@ -29,4 +29,6 @@ IItemAnswerServices& ItemAnswerServices() {
 
 void SetItemAnswerServices(IItemAnswerServices* services) { g_itemAnswerServices = services; }
 
+bool ItemAnswerServicesRegistered() { return g_itemAnswerServices != nullptr; }
+
 }  // namespace qx::network

@@ -55,5 +55,7 @@ class IItemAnswerServices {
 IItemAnswerServices& ItemAnswerServices();
 // Null puts the null service back.
 void SetItemAnswerServices(IItemAnswerServices* services);
+// True while a service other than the null one is registered.
+bool ItemAnswerServicesRegistered();
 
 }  // namespace qx::network

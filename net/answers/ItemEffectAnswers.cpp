@@ -11,6 +11,7 @@
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "text/GlobalText.h"
@@ -157,9 +158,10 @@ bool BringsHeroNumbers(int type) { return type == 0 || type == 3 || type == 6 ||
 }  // namespace
 
 int ReceiveEquipmentChange(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveEquipmentChange")) return 1;
   const AnswerReader reader(packet, size, "ReceiveEquipmentChange");
   if (!reader.Covers(19)) return 1;
-  world::CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(3) & 0x7FFF));
+  world::CHARACTER* c = CharacterInView(reader.U16BE(3) & 0x7FFF, "ReceiveEquipmentChange");
   if (c == nullptr) return 1;
   const int slot = reader.U16BE(5);
   const uint8_t* item = packet + 7;

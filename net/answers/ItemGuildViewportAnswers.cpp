@@ -4,6 +4,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
@@ -69,6 +70,7 @@ void RefreshGuildRelationMarks() {
 }
 
 int ReceiveCreateItemViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveCreateItemViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveCreateItemViewport");
   const CountedList items = reader.List(reader.U8(4), 5, kItemRecordSize);
   for (int i = 0; i < items.count; ++i) {
@@ -86,6 +88,7 @@ int ReceiveCreateItemViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveDeleteItemViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveDeleteItemViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveDeleteItemViewport");
   const CountedList keys = reader.List(reader.U8(4), 5, 2);
   for (int i = 0; i < keys.count; ++i) {
@@ -96,13 +99,14 @@ int ReceiveDeleteItemViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveGuildViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveGuildViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveGuildViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   const CountedList records = reader.List(reader.U8(4), 5, kGuildRecordSize);
   for (int i = 0; i < records.count; ++i) {
     const int at = records.RecordOffset(i);
     const int key = reader.U16BE(at + 7) & 0x7FFF;
-    CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(key));
+    CHARACTER* c = CharacterInView(key, "ReceiveGuildViewport");
     if (c != nullptr) {
       c->GuildStatus = reader.U8(at + 4);
       c->GuildType = reader.U8(at + 5);

@@ -55,6 +55,8 @@ IMoveCombatServices& MoveCombatServices() { return g_moveCombat != nullptr ? *g_
 
 void SetMoveCombatServices(IMoveCombatServices* services) { g_moveCombat = services; }
 
+bool MoveCombatServicesRegistered() { return g_moveCombat != nullptr; }
+
 std::span<const AnswerRoute> MoveCombatAnswerRoutes() { return kMoveCombatRoutes; }
 
 }  // namespace qx::network

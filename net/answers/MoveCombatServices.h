@@ -73,5 +73,7 @@ class IMoveCombatServices {
 IMoveCombatServices& MoveCombatServices();
 // Null puts the null service back.
 void SetMoveCombatServices(IMoveCombatServices* services);
+// True while a service other than the null one is registered.
+bool MoveCombatServicesRegistered();
 
 }  // namespace qx::network

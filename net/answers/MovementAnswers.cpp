@@ -9,6 +9,7 @@
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
@@ -41,8 +42,6 @@ constexpr uint16_t kSafeZoneBit = 0x01;
 int g_rainTarget = 0;
 
 bool WorldNumberIn(int value, int low, int high) { return value >= low && value <= high; }
-
-CHARACTER* MovedCharacterOfKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
 
 bool HeroStandsInSafeZone(const OBJECT& object) {
   return (world::GetTerrainAttribute(object.Position[0], object.Position[1]) & kSafeZoneBit) != 0;
@@ -107,8 +106,9 @@ int RainTargetLevel() { return g_rainTarget; }
 void SetRainTargetLevel(int level) { g_rainTarget = level; }
 
 int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveMoveCharacter")) return 1;
   const AnswerReader reader(packet, size, "ReceiveMoveCharacter");
-  CHARACTER* c = MovedCharacterOfKey(reader.U16BE(3));
+  CHARACTER* c = CharacterInView(reader.U16BE(3), "ReceiveMoveCharacter");
   if (c == nullptr) return 1;
   const uint8_t x = reader.U8(5);
   const uint8_t y = reader.U8(6);
@@ -148,8 +148,9 @@ int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
 }
 
 int ReceivePosition(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceivePosition")) return 1;
   const AnswerReader reader(packet, size, "ReceivePosition");
-  CHARACTER* c = MovedCharacterOfKey(reader.U16BE(3));
+  CHARACTER* c = CharacterInView(reader.U16BE(3), "ReceivePosition");
   if (c == nullptr) return 1;
   const uint8_t x = reader.U8(5);
   const uint8_t y = reader.U8(6);
@@ -170,9 +171,9 @@ int ReceivePosition(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveTeleport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveTeleport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveTeleport");
-  CHARACTER* hero = world::Hero;
-  if (hero == nullptr) return 1;
+  CHARACTER* hero = EnteredHero();
   IMoveCombatServices& services = MoveCombatServices();
   IWorldPopulationServices& population = WorldPopulationServices();
   OBJECT& object = hero->Object;

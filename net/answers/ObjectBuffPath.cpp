@@ -4,6 +4,7 @@
 
 #include "net/answers/AnswerReader.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
@@ -357,9 +358,10 @@ void UnregisterObjectBuff(int id, OBJECT* object) {
 }
 
 int ReceiveBuffState(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveBuffState")) return 1;
   const AnswerReader reader(packet, size, "ReceiveBuffState");
   if (!reader.Has(3, 4)) return 1;
-  CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(reader.U16BE(4)));
+  CHARACTER* c = CharacterInView(reader.U16BE(4), "ReceiveBuffState");
   if (c == nullptr) return 1;
   const int id = reader.U8(6);
   if (id == 0 || id >= 206) return 1;
@@ -390,6 +392,7 @@ int ReceiveBuffState(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveHeroBuff(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveHeroBuff")) return 1;
   const AnswerReader reader(packet, size, "ReceiveHeroBuff");
   const int id = reader.U8(16);
   if (id == 0 || id >= 206 || world::Hero == nullptr) return 1;

@@ -12,6 +12,7 @@
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/answers/WorldEntryGuard.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
@@ -262,6 +263,8 @@ IWorldPopulationServices& WorldPopulationServices() {
 
 void SetWorldPopulationServices(IWorldPopulationServices* services) { g_worldPopulation = services; }
 
+bool WorldPopulationServicesRegistered() { return g_worldPopulation != nullptr; }
+
 bool NameSkipsViewportRecord(const uint8_t* name10) {
   static constexpr char kWord[] = "halvor";
   const uint8_t* end = name10 + 10;
@@ -269,6 +272,7 @@ bool NameSkipsViewportRecord(const uint8_t* name10) {
 }
 
 int ReceiveCreatePlayerViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveCreatePlayerViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveCreatePlayerViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   ForEachCreateRecord(reader, kPlayerShape, [&](int at, int buffs) {
@@ -319,6 +323,7 @@ int ReceiveCreatePlayerViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveCreateMonsterViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveCreateMonsterViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveCreateMonsterViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   const int world = world::CurrentWorld();
@@ -358,6 +363,7 @@ int ReceiveCreateMonsterViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveCreateSummonViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveCreateSummonViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveCreateSummonViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   ForEachCreateRecord(reader, kSummonShape, [&](int at, int buffs) {
@@ -405,6 +411,7 @@ int ReceiveCreateSummonViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveCreateTransformViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveCreateTransformViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveCreateTransformViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   ForEachCreateRecord(reader, kTransformShape, [&](int at, int buffs) {
@@ -455,6 +462,7 @@ int ReceiveCreateTransformViewport(const uint8_t* packet, int size, bool) {
 }
 
 int ReceivePreviewPort(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceivePreviewPort")) return 1;
   const AnswerReader reader(packet, size, "ReceivePreviewPort");
   IWorldPopulationServices& services = WorldPopulationServices();
   const int count = reader.U8(4);
@@ -503,20 +511,20 @@ int ReceivePreviewPort(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveDeleteCharacterViewport(const uint8_t* packet, int size, bool) {
+  if (!AnswerAfterWorldEntry("ReceiveDeleteCharacterViewport")) return 1;
   const AnswerReader reader(packet, size, "ReceiveDeleteCharacterViewport");
   IWorldPopulationServices& services = WorldPopulationServices();
   const CountedList keys = reader.List(reader.U8(3), 4, 2);
   for (int i = 0; i < keys.count; ++i) {
     const int key = reader.U16BE(keys.RecordOffset(i));
+    CHARACTER* c = CharacterInView(key, "ReceiveDeleteCharacterViewport");
+    if (c == nullptr) continue;
     services.ForgetShopOf(key);
-    CHARACTER* c = world::GetCharacter(world::FindCharacterIndex(key));
-    if (c != nullptr) {
-      std::vector<int> ids;
-      for (int id = 0; id < 256; ++id) {
-        if (c->Object.Buffs.HasBuff(id)) ids.push_back(id);
-      }
-      for (int id : ids) UnregisterObjectBuff(id, &c->Object);
+    std::vector<int> ids;
+    for (int id = 0; id < 256; ++id) {
+      if (c->Object.Buffs.HasBuff(id)) ids.push_back(id);
     }
+    for (int id : ids) UnregisterObjectBuff(id, &c->Object);
     world::DeleteCharacter(key);
   }
   return 1;

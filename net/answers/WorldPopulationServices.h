@@ -137,5 +137,7 @@ class IWorldPopulationServices {
 IWorldPopulationServices& WorldPopulationServices();
 // Null puts the null service back.
 void SetWorldPopulationServices(IWorldPopulationServices* services);
+// True while a service other than the null one is registered.
+bool WorldPopulationServicesRegistered();
 
 }  // namespace qx::network

@@ -17,6 +17,7 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/net/WorldEntryFixture.h"
 #include "text/GlobalText.h"
 #include "world/CharacterPool.h"
 
@@ -38,6 +39,7 @@ class ItemEffectAnswersTest : public test::FreshPool {
     FreshPool::SetUp();
     hero_.Init();
     assets::CharacterAttr = &hero_;
+    test::StandHeroInWorld(*world::Hero, 7);
     character_ = world::GetCharacter(5);
     character_->Object.Live = 1;
     character_->Object.Type = world::MODEL_PLAYER;
@@ -48,6 +50,7 @@ class ItemEffectAnswersTest : public test::FreshPool {
     g_iUseItemWait = 10;
   }
   void TearDown() override {
+    g_wHeroKey = 0;
     text::ClearGlobalTexts();
     g_iUseItemWait = 0;
     assets::CharacterAttr = nullptr;

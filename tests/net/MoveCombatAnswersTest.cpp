@@ -21,6 +21,7 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
+#include "tests/net/WorldEntryFixture.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -55,12 +56,14 @@ class MoveCombatAnswersTest : public test::FreshPool {
     ResetMoveCombatRequestState();
     assets::CharacterAttr = &attributes_;
     Make(world::Hero, 7, world::MODEL_PLAYER, 1, 10, 20);
+    test::StandHeroInWorld(*world::Hero, 7);
     monster_ = world::GetCharacter(3);
     Make(monster_, 300, kMonsterModel, 2, 30, 40);
     player_ = world::GetCharacter(4);
     Make(player_, 301, world::MODEL_PLAYER, 1, 12, 20);
   }
   void TearDown() override {
+    g_wHeroKey = 0;
     assets::CharacterAttr = nullptr;
     g_iLastAttackerIndex = world::kNoCharacter;
     world::GetMapManager().WorldActive = -1;

@@ -17,6 +17,7 @@
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 
@@ -42,6 +43,7 @@ class MoveCombatRequestTest : public testing::SentRequestTest {
     SetHeroName("Ana");
   }
   void TearDown() override {
+    g_wHeroKey = 0;
     world::Hero->Initialize();
     world::Hero = keptHero_;
     ResetMoveCombatRequestState();
@@ -223,8 +225,7 @@ TEST_F(MoveCombatRequestTest, AWarpAnswerSendsItsRequestsInOrder) {
   test::RecordingMoveCombat services;
   SetGamePacketHandler(nullptr);
   world::GetMapManager().WorldActive = 0;
-  world::Hero->Object.Live = 1;
-  world::Hero->Key = 7;
+  test::StandHeroInWorld(*world::Hero, 7);
   struct WarpCase {
     const char* name;
     uint16_t warp;

@@ -10,6 +10,7 @@
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
@@ -35,12 +36,13 @@ class ObjectBuffPathTest : public test::FreshPool {
     world::GetMapManager().WorldActive = 0;
     world::Hero->Object.Live = 1;
     world::Hero->Object.Type = world::MODEL_PLAYER;
-    world::Hero->Key = 7;
+    test::StandHeroInWorld(*world::Hero, 7);
     other_ = world::GetCharacter(5);
     other_->Object.Live = 1;
     other_->Key = 300;
   }
   void TearDown() override {
+    g_wHeroKey = 0;
     world::GetMapManager().WorldActive = -1;
     FreshPool::TearDown();
   }

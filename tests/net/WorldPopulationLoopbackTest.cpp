@@ -17,6 +17,7 @@
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ViewportFrameWriter.h"
+#include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -36,11 +37,11 @@ class WorldPopulationLoopbackTest : public testing::NetLinkTest {
     SetGamePacketHandler(nullptr);
     world::CGMCharacter::Release();
     world::CGMCharacter::GetInstance();
-    world::Hero = world::GetCharacter(0);
+    // The join result below brings key 7: the hero stands in the world under it.
+    test::StandHeroInWorld(*world::GetCharacter(0), 7);
     world::GetMapManager().WorldActive = 0;
     world::ClearDroppedItems();
     g_iWaitingCode = 0;
-    g_wHeroKey = 0;
   }
   void TearDown() override {
     world::ClearDroppedItems();

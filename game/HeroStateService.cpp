@@ -1,0 +1,28 @@
+#include "game/HeroStateService.h"
+
+#include "assets/InventoryItem.h"
+#include "net/requests/InventoryWindows.h"
+#include "net/requests/ItemRequests.h"
+#include "ui/kit/MessageBoxHelpers.h"
+
+namespace qx::game {
+
+void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
+
+void HeroStateService::ChangeHeroItem(int position, const uint8_t* itemBytes12) {
+  // Whatever waited for an item answer is answered by the change.
+  network::ResetItemWaits();
+  network::IInventoryWindows& inventory = network::InventoryWindows();
+  inventory.DeleteItem(position);
+  inventory.InsertItem(position, itemBytes12);
+}
+
+void HeroStateService::UsePotionAt(int position) {
+  network::IInventoryWindows& inventory = network::InventoryWindows();
+  assets::ITEM* potion = inventory.FindItem(position);
+  if (potion == nullptr) return;
+  if (potion->Durability > 0) --potion->Durability;
+  if (potion->Durability == 0) inventory.DeleteItem(position);
+}
+
+}  // namespace qx::game

@@ -1,0 +1,15 @@
+#include "game/ItemAnswerService.h"
+
+#include "app/ClientWindowContext.h"
+#include "net/answers/WorldEntryGuard.h"
+#include "world/character/CharacterActions.h"
+
+namespace qx::game {
+
+void ItemAnswerService::SetHeroAttackSpeed() {
+  if (world::CHARACTER* hero = network::EnteredHero()) world::SetCharacterAttackSpeed(*hero);
+}
+
+void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
+
+}  // namespace qx::game

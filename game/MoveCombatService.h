@@ -1,0 +1,17 @@
+// What the movement, teleport, action and skill answers reach through the
+// move-combat services: the world load, the chat log, the sounds, the sky
+// stage of world 39 and the mouse buttons the teleport answer lets go. What
+// waits for its subsystem keeps the null service's least behaviour
+// (docs/seams.md).
+#pragma once
+
+#include "net/answers/MoveCombatServices.h"
+
+namespace qx::game {
+
+class MoveCombatService final : public network::IMoveCombatServices {
+ public:
+  void ClearSecondMouseButton() override;
+};
+
+}  // namespace qx::game

@@ -1,0 +1,151 @@
+#include "game/WorldPopulationService.h"
+
+#include "assets/CharacterAttribute.h"
+#include "game/AIController.h"
+#include "net/answers/WorldEntryGuard.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
+#include "world/EffectSpawner.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+#include "world/character/CharacterActions.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr int kSummonNameText = 485;
+// The names of the worlds follow one another in the text table from here.
+constexpr int kFirstWorldNameText = 30;
+constexpr uint16_t kBlockedCellBit = 0x04;
+constexpr int kPlayerPainAction = 230;
+constexpr int kMonsterPainAction = 5;
+
+// The current world's display name from the numbered texts.
+std::string CurrentWorldNameText() {
+  const int world = world::GetMapManager().WorldActive;
+  if (world < 0) return {};
+  return text::GetGlobalText(kFirstWorldNameText + world);
+}
+
+bool IgnoresHits(const world::OBJECT& object) {
+  switch (object.SubType) {
+    case 66: case 67: case 72: case 249: case 253: case 254: case 255: case 256:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void WorldPopulationService::RecalculateHero(network::HeroRecalculation step) {
+  assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return;
+  switch (step) {
+    case network::HeroRecalculation::Recalculate: hero->Recalculate(); break;
+    case network::HeroRecalculation::CalculateDamage: hero->CalculateDamage(); break;
+    case network::HeroRecalculation::RefreshDerivedA: hero->CopyDefense(); break;
+    case network::HeroRecalculation::RefreshDerivedB: hero->CopyShownMagicDamage(); break;
+    // The third step has nothing to copy.
+    case network::HeroRecalculation::RefreshDerivedC: break;
+  }
+}
+
+void WorldPopulationService::SystemText(int number, int value) {
+  ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow();
+  if (chat == nullptr) return;
+  const std::string format = text::GetGlobalText(number);
+  const std::string line = value == -1 ? format : text::FormatTextArgs(format, {value});
+  chat->AddText("", line, ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+}
+
+void WorldPopulationService::HideAllWindows() {
+  if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+}
+
+void WorldPopulationService::ShowWindow(int id, bool shown) {
+  ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  if (windows == nullptr || id < 0) return;
+  if (shown) {
+    windows->Show(static_cast<unsigned>(id));
+  } else {
+    windows->Hide(static_cast<unsigned>(id));
+  }
+}
+
+int WorldPopulationService::UnpackClassCode(uint8_t classByte) {
+  // The class sits in the high nibble, the evolution flags in bits 3 to 1.
+  return ((classByte >> 4) & 0x0F) | ((classByte & 0x08) << 1) | ((classByte & 0x04) << 3) | ((classByte & 0x02) << 5);
+}
+
+void WorldPopulationService::SpawnEffect(const network::EffectSpawn& spawn) {
+  world::GetEffectSpawner().SpawnEffect(spawn.type, spawn.position, spawn.angle, spawn.light, spawn.subType,
+                                        spawn.owner);
+}
+
+void WorldPopulationService::SpawnJoint(const network::EffectSpawn& spawn) {
+  world::GetEffectSpawner().SpawnJoint(spawn.type, spawn.position, spawn.position, spawn.angle, spawn.subType,
+                                       spawn.owner, spawn.scale);
+}
+
+void WorldPopulationService::SpawnParticle(const network::EffectSpawn& spawn) {
+  world::GetEffectSpawner().SpawnParticle(spawn.type, spawn.position, spawn.angle, spawn.light, spawn.subType,
+                                          spawn.scale);
+}
+
+void WorldPopulationService::RemoveEffects(network::EffectKind kind, int type, const world::OBJECT* owner,
+                                           int subType) {
+  world::IEffectSpawner& spawner = world::GetEffectSpawner();
+  switch (kind) {
+    case network::EffectKind::Effect: spawner.RemoveEffects(type, owner, subType); break;
+    case network::EffectKind::Joint: spawner.RemoveJoints(type, owner, subType); break;
+    // Particles are removed by type alone, the first live one.
+    case network::EffectKind::Particle: spawner.RemoveFirstEffect(type); break;
+  }
+}
+
+bool WorldPopulationService::HasEffect(int type, const world::OBJECT* owner, int subType) {
+  return world::GetEffectSpawner().HasEffect(type, owner, subType);
+}
+
+void WorldPopulationService::SetCastleGateBlock(int x, int y, bool blocked) {
+  // The four cells in front of the gate: x - 1 to x + 2 of the row behind it.
+  for (int cx = x - 1; cx <= x + 2; ++cx) {
+    if (blocked) {
+      world::AddTerrainAttributeBits(cx, y + 1, kBlockedCellBit);
+    } else {
+      world::RemoveTerrainAttributeBits(cx, y + 1, kBlockedCellBit);
+    }
+  }
+}
+
+void WorldPopulationService::RebindAutoHunt() {
+  world::CHARACTER* hero = network::EnteredHero();
+  if (hero == nullptr) return;
+  CAIController::GetInstance(hero).BindHero(hero);
+}
+
+std::string WorldPopulationService::SummonNameText() { return text::GetGlobalText(kSummonNameText); }
+
+void WorldPopulationService::PlayHitReaction(world::CHARACTER& target, int damage) {
+  world::OBJECT& object = target.Object;
+  if (damage < 1 || target.DieTimer.current != 0.0 || IgnoresHits(object)) return;
+  if (target.IsRidingHelper2() || target.IsRidingHelper3() || target.IsRidingHelper4()) return;
+  if (object.Kind == 1) {
+    world::SetObjectAction(object, kPlayerPainAction, 1);
+  } else if (object.SubType != 3 && object.SubType != 4) {
+    world::SetObjectAction(object, kMonsterPainAction, 1);
+  }
+}
+
+std::string WorldPopulationService::WorldName() { return CurrentWorldNameText(); }
+
+int WorldPopulationService::HeroGuildIndex() {
+  const world::CHARACTER* hero = network::EnteredHero();
+  return hero != nullptr ? hero->GuildMarkIndex : -1;
+}
+
+}  // namespace qx::game

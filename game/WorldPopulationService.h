@@ -1,0 +1,35 @@
+// What the viewport, buff, damage and death answers reach through the
+// world-population services: the hero's attribute steps, the chat log and
+// the window system, the effect spawner, sounds, the terrain around the
+// castle gate, the auto-hunt controller, the numbered texts and the
+// characters' hit reactions. What waits for its subsystem keeps the null
+// service's least behaviour (docs/seams.md).
+#pragma once
+
+#include <string>
+
+#include "net/answers/WorldPopulationServices.h"
+
+namespace qx::game {
+
+class WorldPopulationService final : public network::IWorldPopulationServices {
+ public:
+  void RecalculateHero(network::HeroRecalculation step) override;
+  void SystemText(int number, int value) override;
+  void HideAllWindows() override;
+  void ShowWindow(int id, bool shown) override;
+  int UnpackClassCode(uint8_t classByte) override;
+  void SpawnEffect(const network::EffectSpawn& spawn) override;
+  void SpawnJoint(const network::EffectSpawn& spawn) override;
+  void SpawnParticle(const network::EffectSpawn& spawn) override;
+  void RemoveEffects(network::EffectKind kind, int type, const world::OBJECT* owner, int subType) override;
+  bool HasEffect(int type, const world::OBJECT* owner, int subType) override;
+  void SetCastleGateBlock(int x, int y, bool blocked) override;
+  void RebindAutoHunt() override;
+  std::string SummonNameText() override;
+  void PlayHitReaction(world::CHARACTER& target, int damage) override;
+  std::string WorldName() override;
+  int HeroGuildIndex() override;
+};
+
+}  // namespace qx::game
