@@ -1,0 +1,268 @@
+// The answers of the world phase from a loopback game server to a client
+// with the boot's answer services registered: the viewport, movement,
+// damage and death, the inventory at entry and the chat log lines, and the
+// answers that arrive before world entry or name a key not in view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/CharacterAttribute.h"
+#include "game/AIController.h"
+#include "game/AnswerServices.h"
+#include "net/GameConnection.h"
+#include "net/SocketClient.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/HeroInventoryStore.h"
+#include "net/answers/HeroStateServices.h"
+#include "net/answers/ItemAnswerServices.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/answers/MoveCombatServices.h"
+#include "net/answers/WorldPopulationServices.h"
+#include "net/requests/ItemRequests.h"
+#include "scenes/LoginFlowServices.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/GameServerInventory.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/ViewportFrameWriter.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLogWindow.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/BoneLinks.h"
+#include "world/character/CharacterCreation.h"
+
+namespace qx::network {
+namespace answer_services_loopback_test {
+
+using testing::Bytes;
+using testing::PumpUntil;
+namespace peer = qx::test;
+
+constexpr uint16_t kHeroKey = 7;
+const peer::JoinMapFields kJoined{.gridX = 130, .gridY = 120, .world = 0, .direction = 3};
+
+// World entry as the join-map answer runs it: the hero takes its pool slot
+// under the key of the join result, standing on the join cell.
+void EnterTestWorld(const scenes::HeroJoinValues& hero) {
+  world::GetMapManager().WorldActive = hero.world;
+  world::CHARACTER* self = world::CreateCharacter(g_wHeroKey, world::MODEL_PLAYER, hero.gridX, hero.gridY, hero.angle);
+  self->Object.Kind = 1;
+  self->PositionX = hero.gridX;
+  self->PositionY = hero.gridY;
+  world::Hero = self;
+}
+
+Bytes Damage(uint16_t key, uint8_t damage) {
+  Bytes data(19, 0);
+  data[0] = static_cast<uint8_t>(key >> 8);
+  data[1] = static_cast<uint8_t>(key);
+  data[5] = damage;  // the low byte of bytes 5-8
+  return peer::MakeC1Frame(0x11, data);
+}
+
+Bytes Death(uint16_t victim, uint16_t killer) {
+  return peer::MakeC1Frame(0x17, {static_cast<uint8_t>(victim >> 8), static_cast<uint8_t>(victim), 0, 0,
+                                  static_cast<uint8_t>(killer >> 8), static_cast<uint8_t>(killer)});
+}
+
+Bytes HeroBuff(uint8_t id) {
+  Bytes data(17, 0);
+  data[13] = id;  // byte 16
+  return peer::MakeC1Frame(0x2D, data);
+}
+
+Bytes PkLevel(uint16_t key, uint8_t level) {
+  return peer::MakeC1Frame(0xF3, {0x08, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), level, 0, 0, 0, 0, 0});
+}
+
+class AnswerServicesLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    SetGamePacketHandler(nullptr);
+    world::CGMCharacter::Release();
+    world::CGMCharacter::GetInstance();
+    world::Hero = world::GetCharacter(0);
+    g_wHeroKey = 0;
+    attributes_.Init();
+    assets::CharacterAttr = &attributes_;
+    store_.ClearInventoryGrids();
+    SetInventoryWindows(&store_);
+    ResetItemWaits();
+    ui::GetChatLogWindow()->Clear();
+    scenes::SetWorldEntry(EnterTestWorld);
+    game::RegisterAnswerServices();
+  }
+  void TearDown() override {
+    SetWorldPopulationServices(nullptr);
+    SetMoveCombatServices(nullptr);
+    SetHeroStateServices(nullptr);
+    SetItemAnswerServices(nullptr);
+    scenes::SetWorldEntry(nullptr);
+    SetInventoryWindows(nullptr);
+    store_.ClearInventoryGrids();
+    ResetItemWaits();
+    ui::GetChatLogWindow()->Clear();
+    text::ClearGlobalTexts();
+    assets::CharacterAttr = nullptr;
+    world::GetMapManager().WorldActive = -1;
+    world::ClearBoneLinks();
+    world::Hero = nullptr;
+    world::CGMCharacter::Release();
+    g_wHeroKey = 0;
+    g_iWaitingCode = 0;
+    NetLinkTest::TearDown();
+  }
+
+  // The join result, the frames sent before the join map, the join map, then the frames after it.
+  void Run(const std::vector<Bytes>& before, const std::vector<Bytes>& after, const std::function<bool()>& done) {
+    peer::LoopbackPeer::Options options;
+    options.scrambledPort = true;
+    peer::LoopbackPeer game(options);
+    ASSERT_NE(game.Port(), 0);
+    std::vector<Bytes> frames = before;
+    frames.push_back(peer::MakeJoinMapAnswer(kJoined));
+    frames.insert(frames.end(), after.begin(), after.end());
+    peer::ScriptWorldPopulation(game, kHeroKey, testing::kTestVersionTag, frames, {});
+    game.Start();
+    ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+    ASSERT_TRUE(PumpUntil(done)) << game.Failure();
+    g_pNetworkClient->Close();
+    EXPECT_TRUE(game.Finish()) << game.Failure();
+  }
+
+  static world::CHARACTER* ByKey(int key) { return world::GetCharacter(world::FindCharacterIndex(key)); }
+  static bool ChatHas(const std::string& text) {
+    for (const ui::ChatLogLine& line : ui::GetChatLogWindow()->Lines()) {
+      if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  assets::CharacterAttribute attributes_;
+  HeroInventoryStore& store_ = GetHeroInventoryStore();
+};
+
+TEST_F(AnswerServicesLoopbackTest, ViewportAnswersCreateAndDeleteCharactersBesideTheHero) {
+  const peer::ViewportPlayer player{.key = 300, .x = 131, .y = 120, .name = "Neighbour", .buffs = {}};
+  Run({}, {peer::MakePlayerViewport({player}), peer::MakeMonsterNearHero(kJoined, 1000, 2),
+           peer::MakeDeleteCharacterViewport({300})},
+      [] { return ByKey(1000) != nullptr && world::FindCharacterIndex(300) == world::kNoCharacter; });
+
+  ASSERT_NE(world::Hero, nullptr);
+  EXPECT_EQ(world::Hero, world::GetCharacter(0)) << "the hero keeps its slot";
+  EXPECT_EQ(world::Hero->Key, kHeroKey);
+  EXPECT_TRUE(world::Hero->Object.Live);
+  EXPECT_EQ(ByKey(1000)->PositionX, kJoined.gridX + 2);
+  EXPECT_EQ(game::CAIController::GetInstance(nullptr).HeroCharacter(), world::Hero)
+      << "the player viewport binds the auto-hunt controller to the hero";
+}
+
+TEST_F(AnswerServicesLoopbackTest, MovementAnswersMoveTheMonsterAndPlaceTheHero) {
+  Run({}, {peer::MakeMonsterNearHero(kJoined, 1000, 2), peer::MakeMoveAnswer(1000, 134, 121, 0x30),
+           peer::MakePositionAnswer(kHeroKey, 128, 119)},
+      [] { return world::Hero != nullptr && world::Hero->PositionX == 128; });
+
+  EXPECT_EQ(world::Hero->PositionY, 119);
+  world::CHARACTER* monster = ByKey(1000);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->TargetX, 134);
+  EXPECT_EQ(monster->TargetY, 121);
+}
+
+TEST_F(AnswerServicesLoopbackTest, DamageAndDeathReachTheMonsterAndTheHerosLife) {
+  attributes_.life = 500;
+  Run({}, {peer::MakeMonsterNearHero(kJoined, 1000, 2), Damage(1000, 42), Damage(kHeroKey, 9), Death(1000, kHeroKey)},
+      [] {
+        const world::CHARACTER* monster = ByKey(1000);
+        return monster != nullptr && monster->DieTimer.current == 1.0;
+      });
+
+  EXPECT_EQ(ByKey(1000)->LastDamage, 42);
+  EXPECT_EQ(ByKey(1000)->Movement, 0);
+  EXPECT_EQ(world::Hero->LastDamage, 9);
+  EXPECT_EQ(attributes_.life, 0u) << "the damage answer carries the hero's life left (0 here)";
+}
+
+TEST_F(AnswerServicesLoopbackTest, TheInventoryAtEntryFillsTheStoreAndTheHerosEquipment) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  game.Accept().SendBytes(peer::MakeJoinResult(1, kHeroKey, testing::kTestVersionTag));
+  game.SendBytes(peer::MakeJoinMapAnswer(kJoined));
+  peer::SendInventoryAfterJoin(game);
+  game.WaitForClientClose();
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+
+  ASSERT_TRUE(PumpUntil([this] { return attributes_.equipment[0].Type == 1; })) << game.Failure();
+  EXPECT_EQ(attributes_.equipment[3].Type, 8 * 512 + 2);
+  EXPECT_NE(store_.FindItem(0), nullptr);
+  EXPECT_GT(store_.GridItemCount(), 0);
+  EXPECT_EQ(world::Hero->Key, kHeroKey);
+  g_pNetworkClient->Close();
+  EXPECT_TRUE(game.Finish()) << game.Failure();
+}
+
+TEST_F(AnswerServicesLoopbackTest, SystemTextsAndPlayerNoticesReachTheChatLog) {
+  text::SetGlobalText(1828, "Protection is on");
+  text::SetGlobalText(489, "is an outlaw");
+  const peer::ViewportPlayer player{.key = 300, .x = 131, .y = 120, .name = "Neighbour", .buffs = {}};
+  Run({}, {HeroBuff(3), peer::MakePlayerViewport({player}), PkLevel(300, 4)},
+      [] { return ChatHas("is an outlaw"); });
+
+  EXPECT_TRUE(ChatHas("Protection is on")) << "the hero's buff answer writes its system text";
+  EXPECT_TRUE(world::Hero->Object.Buffs.HasBuff(3));
+  EXPECT_EQ(ByKey(300)->PKLevel, 4);
+}
+
+TEST_F(AnswerServicesLoopbackTest, AnswersBeforeEntryAndForKeysNotInViewAreLoggedAndDropped) {
+  const peer::ViewportPlayer player{.key = 300, .x = 131, .y = 120, .name = "Early", .buffs = {}};
+  const std::vector<Bytes> before = {
+      peer::MakePlayerViewport({player}), peer::MakeMonsterNearHero(kJoined, 1000, 2), Damage(1000, 5),
+      Death(1000, kHeroKey), peer::MakeMoveAnswer(1000, 1, 1, 0x30), peer::MakePositionAnswer(kHeroKey, 1, 1),
+      HeroBuff(3), peer::MakeTeleportAnswer(0, 0, 5, 5, 1)};
+  const std::vector<Bytes> after = {
+      Damage(555, 5), Death(555, kHeroKey), peer::MakeMoveAnswer(555, 1, 1, 0x30), peer::MakePositionAnswer(555, 1, 1),
+      peer::MakeDeleteCharacterViewport({555}), PkLevel(555, 4),
+      // The last frame: once its monster stands, every frame before it was handled.
+      peer::MakeMonsterNearHero(kJoined, 1001, 2)};
+  Run(before, after, [] { return ByKey(1001) != nullptr; });
+
+  EXPECT_EQ(world::FindCharacterIndex(300), world::kNoCharacter);
+  EXPECT_EQ(world::FindCharacterIndex(1000), world::kNoCharacter);
+  EXPECT_EQ(world::Hero, world::GetCharacter(0)) << "no early viewport record took the hero's slot";
+  EXPECT_EQ(world::Hero->PositionX, kJoined.gridX) << "the early position and teleport answers left the hero alone";
+  EXPECT_FALSE(world::Hero->Object.Buffs.HasBuff(3));
+
+  struct Expected {
+    const char* answer;
+    const char* why;
+  };
+  const Expected dropped[] = {
+      {"ReceiveCreatePlayerViewport", "arrived before world entry"},
+      {"ReceiveCreateMonsterViewport", "arrived before world entry"},
+      {"ReceiveAttackDamage", "arrived before world entry"},
+      {"ReceiveDie", "arrived before world entry"},
+      {"ReceiveMoveCharacter", "arrived before world entry"},
+      {"ReceivePosition", "arrived before world entry"},
+      {"ReceiveHeroBuff", "arrived before world entry"},
+      {"ReceiveTeleport", "arrived before world entry"},
+      {"ReceiveAttackDamage", "key 555 is not in view"},
+      {"ReceiveDie", "key 555 is not in view"},
+      {"ReceiveMoveCharacter", "key 555 is not in view"},
+      {"ReceivePosition", "key 555 is not in view"},
+      {"ReceiveDeleteCharacterViewport", "key 555 is not in view"},
+      {"ReceivePkLevel", "key 555 is not in view"},
+  };
+  for (const Expected& line : dropped) {
+    EXPECT_EQ(LogCount(std::string("[NET] ") + line.answer + ": " + line.why + "; dropped"), 1) << line.answer;
+  }
+}
+
+}  // namespace answer_services_loopback_test
+}  // namespace qx::network
