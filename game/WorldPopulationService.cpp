@@ -102,8 +102,8 @@ void WorldPopulationService::RemoveEffects(network::EffectKind kind, int type, c
   switch (kind) {
     case network::EffectKind::Effect: spawner.RemoveEffects(type, owner, subType); break;
     case network::EffectKind::Joint: spawner.RemoveJoints(type, owner, subType); break;
-    // Particles are removed by type alone, the first live one.
-    case network::EffectKind::Particle: spawner.RemoveFirstEffect(type); break;
+    // The spawner removes no particles yet: a standing particle ends by its own life.
+    case network::EffectKind::Particle: break;
   }
 }
 
