@@ -4,6 +4,7 @@
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
 #include "game/WorldPopulationService.h"
+#include "net/answers/ChatAnswerServices.h"
 
 namespace qx::game {
 
@@ -16,6 +17,9 @@ void RegisterAnswerServices() {
   network::SetMoveCombatServices(&moveCombat);
   network::SetHeroStateServices(&heroState);
   network::SetItemAnswerServices(&itemAnswers);
+  // The chat bubbles and the block list are not built: the chat answers keep their least behaviour.
+  static network::IChatAnswerServices chat;
+  network::SetChatAnswerServices(&chat);
 }
 
 }  // namespace qx::game

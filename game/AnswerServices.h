@@ -3,8 +3,8 @@
 
 namespace qx::game {
 
-// Registers the world-population, move-combat, hero-state and item-answer
-// services (one object each, living for the process).
+// Registers the world-population, move-combat, hero-state, item-answer and
+// chat-answer services (one object each, living for the process).
 void RegisterAnswerServices();
 
 }  // namespace qx::game

@@ -9,7 +9,6 @@
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
-#include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 
@@ -68,13 +67,6 @@ int ReceiveServerConnect(const uint8_t* packet, int size, bool) {
     chat->AddText("", text::FormatTextArgs(text::GetGlobalText(481), {address, static_cast<int>(port)}),
                   ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
   }
-  return 1;
-}
-
-int ReceiveConnectServerGreeting(const uint8_t*, int, bool) {
-  if (scenes::CurrentSceneId != scenes::kSceneLogin) return 1;
-  ClientLogWrite("Send Request Server List.\r\n");
-  RequestServerListOrUpdate();
   return 1;
 }
 

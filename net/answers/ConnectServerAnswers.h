@@ -15,10 +15,6 @@ inline constexpr int kServerAddressTextSize = 15;
 // 0xF4/0x03: closes the connect-server link and connects to the game server,
 // but only as the answer to the player's own server choice.
 int ReceiveServerConnect(const uint8_t* packet, int size, bool enciphered);
-// Head 0x00 in the login scene: the connect server's greeting, which asks for
-// the list (or runs the updater's check). Elsewhere head 0x00 is chat, not
-// handled here.
-int ReceiveConnectServerGreeting(const uint8_t* packet, int size, bool enciphered);
 // 0xF4/0x05: asks for the list (or runs the updater's check).
 int ReceiveServerListPrompt(const uint8_t* packet, int size, bool enciphered);
 // 0xF4/0x06: the server list; a count beyond the frame takes the entries that fit.

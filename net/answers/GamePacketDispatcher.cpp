@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/ChatAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
@@ -66,7 +67,8 @@ constexpr AnswerRoute kEventBracketRoutes[] = {
 const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
-                                       ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes()};
+                                       ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
+                                       ChatAnswerRoutes()};
   return router;
 }
 

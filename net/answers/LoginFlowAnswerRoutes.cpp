@@ -10,8 +10,7 @@ namespace {
 // Minimum sizes: those the dispatcher demands, or else the last field the
 // handler cannot do without (shorter frames are malformed).
 constexpr AnswerRoute kLoginFlowRoutes[] = {
-    // Connect server: its greeting (head 0x00 in the login scene), then head 0xF4.
-    {0x00, kAnyCode, 3, ReceiveConnectServerGreeting},
+    // Connect server: head 0xF4 (its greeting, head 0x00, is a chat row).
     {0xF4, 0x03, kServerAddressAnswerSize, ReceiveServerConnect},
     {0xF4, 0x05, 4, ReceiveServerListPrompt},
     {0xF4, 0x06, kServerListHeaderSize, ReceiveServerList},

@@ -4,6 +4,7 @@
 // answers that arrive before world entry or name a key not in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/AnswerServices.h"
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
+#include "net/answers/ChatAnswerServices.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroInventoryStore.h"
 #include "net/answers/HeroStateServices.h"
@@ -21,6 +23,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/ItemRequests.h"
 #include "scenes/LoginFlowServices.h"
+#include "scenes/SceneState.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerScript.h"
@@ -53,6 +56,22 @@ void EnterTestWorld(const scenes::HeroJoinValues& hero) {
   self->PositionX = hero.gridX;
   self->PositionY = hero.gridY;
   world::Hero = self;
+}
+
+// World entry that also leaves the login scene for the main scene, as the
+// client does once the world is loaded.
+void EnterTestWorldAndMainScene(const scenes::HeroJoinValues& hero) {
+  EnterTestWorld(hero);
+  scenes::CurrentSceneId = scenes::kSceneMainGame;
+}
+
+// A chat line: the speaker's name in 10 bytes, then the text and its terminator.
+Bytes ChatLine(const std::string& speaker, const std::string& text) {
+  Bytes data(10, 0);
+  std::copy(speaker.begin(), speaker.end(), data.begin());
+  data.insert(data.end(), text.begin(), text.end());
+  data.push_back(0);
+  return peer::MakeC1Frame(0x00, data);
 }
 
 Bytes Damage(uint16_t key, uint8_t damage) {
@@ -101,6 +120,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
     SetMoveCombatServices(nullptr);
     SetHeroStateServices(nullptr);
     SetItemAnswerServices(nullptr);
+    SetChatAnswerServices(nullptr);
     scenes::SetWorldEntry(nullptr);
     SetInventoryWindows(nullptr);
     store_.ClearInventoryGrids();
@@ -218,6 +238,25 @@ TEST_F(AnswerServicesLoopbackTest, SystemTextsAndPlayerNoticesReachTheChatLog) {
   EXPECT_TRUE(ChatHas("Protection is on")) << "the hero's buff answer writes its system text";
   EXPECT_TRUE(world::Hero->Object.Buffs.HasBuff(3));
   EXPECT_EQ(ByKey(300)->PKLevel, 4);
+}
+
+TEST_F(AnswerServicesLoopbackTest, ChatLinesFromTheGameServerReachTheChatLogInTheMainScene) {
+  scenes::SetWorldEntry(EnterTestWorldAndMainScene);
+  const peer::ViewportPlayer player{.key = 300, .x = 131, .y = 120, .name = "Neighbour", .buffs = {}};
+  Run({}, {peer::MakePlayerViewport({player}), ChatLine("Neighbour", "hello there"), ChatLine("Neighbour", "~party time")},
+      [] { return ChatHas("party time"); });
+
+  ASSERT_TRUE(ChatAnswerServicesRegistered());
+  std::vector<ui::ChatLogLine> chat;
+  for (const ui::ChatLogLine& line : ui::GetChatLogWindow()->Lines()) {
+    if (line.name == "Neighbour") chat.push_back(line);
+  }
+  ASSERT_EQ(chat.size(), 2u);
+  EXPECT_EQ(chat[0].text, "hello there");
+  EXPECT_EQ(chat[0].type, ui::TYPE_CHAT_MESSAGE);
+  EXPECT_EQ(chat[1].text, "party time");
+  EXPECT_EQ(chat[1].type, ui::TYPE_PARTY_MESSAGE);
+  EXPECT_EQ(LogCount("Send Request Server List."), 0) << "in the main scene head 0x00 is chat, not the greeting";
 }
 
 TEST_F(AnswerServicesLoopbackTest, AnswersBeforeEntryAndForKeysNotInViewAreLoggedAndDropped) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/GameConnection.h"
-#include "scenes/SceneState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/support/ConnectServerScript.h"
@@ -151,21 +150,6 @@ TEST_F(ConnectServerAnswersTest, ThePromptAsksForTheList) {
   const std::vector<test::PeerFrame> frames = TakeSentFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].wire, test::ExpectedServerListRequest());
-}
-
-TEST_F(ConnectServerAnswersTest, TheGreetingAsksForTheListInTheLoginSceneOnly) {
-  const Bytes greeting = test::MakeC1Frame(0x00, {0x01});
-  EXPECT_EQ(Dispatch(greeting), 1);
-  std::vector<test::PeerFrame> frames = TakeSentFrames();
-  ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(frames[0].wire, test::ExpectedServerListRequest());
-  EXPECT_EQ(LogCount("Send Request Server List.\r\n"), 1);
-
-  // Head 0x00 elsewhere is chat: no list is asked for.
-  scenes::CurrentSceneId = scenes::kSceneCharacterSelect;
-  EXPECT_EQ(Dispatch(greeting), 1);
-  EXPECT_TRUE(TakeSentFrames().empty());
-  EXPECT_EQ(LogCount("Send Request Server List.\r\n"), 1);
 }
 
 TEST_F(ConnectServerAnswersTest, UpdaterMessagesGoWholeToTheUpdaterAndOtherSubCodesAreIgnored) {

@@ -310,6 +310,8 @@ struct CharacterState {
   int16_t MonkTargetIndex = -1;
   uint8_t AreaSkillState = 0;
   char Name[64] = {};
+  // The control code of the server's record: 0x20 and 0x08 mark game masters.
+  uint8_t CtlCode = 0;
   uint8_t Movement = 0;
   int16_t GuildMarkIndex = 0;
   // 0 none, 1 the hero's guild, 2 the guild at war with the hero's.
