@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/CharacterServiceRegistration.h"
 #include "platform/DataFileSystem.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/LoadingScreen.h"
@@ -24,6 +25,8 @@ void WireClientServices() {
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
   // The characters' action requests leave through the game link.
   qx::network::RegisterActionRequestNeighbours();
+  // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
+  qx::game::RegisterCharacterServices();
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The update check runs on every connect-server link before the server list.
