@@ -9,14 +9,15 @@
 #include <map>
 #include <vector>
 
+#include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {
 
 class GridPathFinder {
  public:
-  static constexpr int kSize = 256;
-  static constexpr int kCells = kSize * kSize;
+  static constexpr int kSize = kTerrainSize;
+  static constexpr int kCells = kTerrainCells;
   static constexpr int kTraceCells = 500;
   static constexpr int kStrictLimit = 500;
   static constexpr int kRelaxedLimit = 50;
