@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/AnswerServices.h"
+#include "game/CharacterServiceRegistration.h"
 #include "platform/DataFileSystem.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/LoadingScreen.h"
@@ -27,6 +28,8 @@ void WireClientServices() {
   qx::network::RegisterActionRequestNeighbours();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
   qx::game::RegisterAnswerServices();
+  // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
+  qx::game::RegisterCharacterServices();
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The update check runs on every connect-server link before the server list.
