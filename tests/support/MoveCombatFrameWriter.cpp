@@ -9,6 +9,11 @@ void PutMoveFrameBE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
 }
 
+void PutMoveFrameBE32(Bytes& b, uint32_t v) {
+  PutMoveFrameBE16(b, static_cast<uint16_t>(v >> 16));
+  PutMoveFrameBE16(b, static_cast<uint16_t>(v));
+}
+
 void PutMoveFrameLE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
@@ -103,6 +108,24 @@ Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) {
   return MakeC1Frame(0x1B, data);
 }
 
+Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage, uint32_t heroLife, uint32_t heroShield,
+                       uint8_t flags, bool reaction) {
+  Bytes data;
+  PutMoveFrameBE16(data, static_cast<uint16_t>((key & 0x7FFF) | (reaction ? 0x8000 : 0)));
+  for (const uint32_t value : {static_cast<uint32_t>(damage), static_cast<uint32_t>(shieldDamage), heroLife, heroShield})
+    PutMoveFrameBE32(data, value);
+  data.push_back(flags);
+  return MakeC1Frame(0x11, data);
+}
+
+Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer) {
+  Bytes data;
+  PutMoveFrameBE16(data, victim);
+  PutMoveFrameBE16(data, skill);
+  PutMoveFrameBE16(data, killer);
+  return MakeC1Frame(0x17, data);
+}
+
 MoveRequestFields ReadMoveRequest(const Bytes& body) {
   MoveRequestFields fields;
   if (body.size() < 4 || body[0] != 0xD4) return fields;
@@ -123,6 +146,16 @@ MoveRequestFields ReadMoveRequest(const Bytes& body) {
   }
   fields.endX = static_cast<uint8_t>(x);
   fields.endY = static_cast<uint8_t>(y);
+  return fields;
+}
+
+AttackRequestFields ReadAttackRequest(const Bytes& body) {
+  AttackRequestFields fields;
+  if (body.size() != 5 || body[0] != 0x11) return fields;
+  fields.valid = true;
+  fields.key = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  fields.action = body[3];
+  fields.direction = body[4];
   return fields;
 }
 
