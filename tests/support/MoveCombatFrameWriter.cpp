@@ -1,5 +1,7 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 
+#include <initializer_list>
+
 namespace qx::test {
 
 namespace {
@@ -17,6 +19,13 @@ void PutMoveFrameBE32(Bytes& b, uint32_t v) {
 void PutMoveFrameLE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// A frame whose data is 16-bit values, big-endian.
+Bytes BigEndianWordsFrame(uint8_t head, std::initializer_list<uint16_t> values) {
+  Bytes data;
+  for (const uint16_t value : values) PutMoveFrameBE16(data, value);
+  return MakeC1Frame(head, data);
 }
 
 constexpr int kMoveRequestStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
@@ -67,11 +76,7 @@ Bytes MakeActionAnswer(uint16_t key, uint8_t direction, uint8_t code, uint16_t t
 }
 
 Bytes MakeSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
-  Bytes data;
-  PutMoveFrameBE16(data, skill);
-  PutMoveFrameBE16(data, caster);
-  PutMoveFrameBE16(data, target);
-  return MakeC1Frame(0x19, data);
+  return BigEndianWordsFrame(0x19, {skill, caster, target});
 }
 
 Bytes MakeMonsterSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
@@ -101,12 +106,7 @@ Bytes MakeChainHitAnswer(uint16_t caster, uint16_t skill, const std::vector<uint
   return MakeC1Frame(0x1A, data);
 }
 
-Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) {
-  Bytes data;
-  PutMoveFrameBE16(data, skill);
-  PutMoveFrameBE16(data, key);
-  return MakeC1Frame(0x1B, data);
-}
+Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) { return BigEndianWordsFrame(0x1B, {skill, key}); }
 
 Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage, uint32_t heroLife, uint32_t heroShield,
                        uint8_t flags, bool reaction) {
@@ -119,11 +119,7 @@ Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage, uint3
 }
 
 Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer) {
-  Bytes data;
-  PutMoveFrameBE16(data, victim);
-  PutMoveFrameBE16(data, skill);
-  PutMoveFrameBE16(data, killer);
-  return MakeC1Frame(0x17, data);
+  return BigEndianWordsFrame(0x17, {victim, skill, killer});
 }
 
 MoveRequestFields ReadMoveRequest(const Bytes& body) {
