@@ -357,6 +357,9 @@ TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
             std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});
   EXPECT_TRUE(Logged("chat from Halvard: hello there")) << log_;
+  // A line break stays in the echo but not in the log's one line.
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "two\nlines")), std::vector<Bytes>{MakeChatAnswer("Halvard", "two\nlines")});
+  EXPECT_TRUE(Logged("chat from Halvard: two?lines")) << log_;
   // The longest line the client sends has no terminator; the echo keeps its 180 bytes.
   const std::string longLine(200, 'x');
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", longLine)), std::vector<Bytes>{MakeChatAnswer("Halvard", longLine)});

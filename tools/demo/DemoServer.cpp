@@ -304,7 +304,10 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
-  log_("chat from " + speaker + ": " + chat.text);
+  // The log keeps one line per event, whatever bytes the text holds.
+  std::string shown = chat.text;
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
 }
 
