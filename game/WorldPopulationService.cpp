@@ -11,6 +11,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterFrameServices.h"
 
 namespace qx::game {
 
@@ -74,6 +75,14 @@ void WorldPopulationService::ShowWindow(int id, bool shown) {
   } else {
     windows->Hide(static_cast<unsigned>(id));
   }
+}
+
+// The grid path of the character's frame services, over the cells a walker
+// may enter (the event worlds 65 to 68 have a walk mask of their own).
+bool WorldPopulationService::FindPath(world::CHARACTER& character, int x, int y, int tx, int ty) {
+  const int world = world::GetMapManager().WorldActive;
+  const int mask = world >= 65 && world <= 68 ? 4 : 2;
+  return world::CharacterFrameServices().FindPath(x, y, tx, ty, character.Path, 0.0f, mask);
 }
 
 int WorldPopulationService::UnpackClassCode(uint8_t classByte) {
