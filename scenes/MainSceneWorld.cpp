@@ -17,6 +17,7 @@
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
+#include "world/SceneAssets.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"
@@ -132,16 +133,26 @@ ClientMainSceneServices g_clientMainSceneServices;
 
 }  // namespace
 
-bool EnterGameWorld(const HeroJoinValues& hero) {
+bool LoadGameWorld(int worldNumber) {
   world::CMapManager& maps = world::GetMapManager();
   if (g_enteredWorld >= 0) maps.ClearWorldResources();
   g_enteredWorld = -1;
-  maps.WorldActive = hero.world;
+  maps.WorldActive = worldNumber;
   if (!maps.LoadTerrainFiles()) {
-    ClientLogWrite("[WORLD] world %d could not be entered\r\n", hero.world);
+    ClientLogWrite("[WORLD] world %d could not be entered\r\n", worldNumber);
     return false;
   }
-  g_enteredWorld = hero.world;
+  g_enteredWorld = worldNumber;
+  return true;
+}
+
+void LeaveGameWorld() {
+  world::ReleaseWorldAssets();
+  g_enteredWorld = -1;
+}
+
+bool EnterGameWorld(const HeroJoinValues& hero) {
+  if (!LoadGameWorld(hero.world)) return false;
   if (world::CHARACTER* self = world::Hero) {
     world::OBJECT& object = self->Object;
     object.Position[0] = (static_cast<float>(hero.gridX) + 0.5f) * kCellSize;
