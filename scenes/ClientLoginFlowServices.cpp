@@ -15,6 +15,7 @@
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "scenes/character/CharacterRoster.h"
+#include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -27,6 +28,7 @@ namespace qx::scenes {
 
 namespace {
 
+constexpr int kServerImmigrationText = 401;
 constexpr int kRirUrazWorld = 34;
 constexpr int kSiegeWorld = 30;
 constexpr int kArrivalEffect = 32142;
@@ -149,6 +151,29 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
 void ClientLoginFlowServices::ReleaseInterfaceWorldTextures() { world::ClearCharacters(-1); }
 
 void ClientLoginFlowServices::ClearPerAccountState() { ClearMonsterMarks(); }
+
+// The creation result's class byte is in the list's packed form.
+void ClientLoginFlowServices::CreateNewCharacter(const SelectCharacter& character) {
+  if (world::CHARACTER* old = GetRosterCharacter(character.slot); old != nullptr && old->IsLive())
+    world::DeleteCharacterRecord(old, nullptr);
+  FillRosterCharacter(character);
+}
+
+void ClientLoginFlowServices::ClearOtherSelectCharacters(int slot) {
+  for (int i = 0; i < kRosterSlots; ++i) {
+    world::CHARACTER* other = GetRosterCharacter(i);
+    if (i != slot && other != nullptr && other->IsLive()) world::DeleteCharacterRecord(other, nullptr);
+  }
+}
+
+void ClientLoginFlowServices::DeleteSelectedCharacter() {
+  world::CHARACTER* selected = GetRosterCharacter(SelectedCharacterSlot);
+  if (selected != nullptr && selected->IsLive()) world::DeleteCharacterRecord(selected, nullptr);
+}
+
+void ClientLoginFlowServices::ShowServerImmigrationError() {
+  ShowOkMessageBox(text::GetGlobalText(kServerImmigrationText));
+}
 
 void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   assets::CharacterAttribute* record = assets::CharacterAttr;

@@ -14,6 +14,10 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void ReleaseGameWorld(bool resetHeroSpeeds) override;
   void ReleaseInterfaceWorldTextures() override;
   void ClearPerAccountState() override;
+  void CreateNewCharacter(const SelectCharacter& character) override;
+  void ClearOtherSelectCharacters(int slot) override;
+  void DeleteSelectedCharacter() override;
+  void ShowServerImmigrationError() override;
   void EnterWorld(const HeroJoinValues& hero) override;
   void FinishWorldEntry(int world) override;
   std::string WorldName(int world) override;

@@ -27,6 +27,8 @@ bool EnterGameWorld(const HeroJoinValues& hero);
 
 // The world the last EnterGameWorld loaded; -1 before.
 int EnteredWorld();
+// The clear colour the main scene's render step chose for its world.
+void MainWorldClearColor(float rgb[3]);
 
 IMainSceneServices& GetClientMainSceneServices();
 

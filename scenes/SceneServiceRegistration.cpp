@@ -1,6 +1,7 @@
 #include "scenes/SceneServiceRegistration.h"
 
 #include "scenes/ClientLoginFlowServices.h"
+#include "scenes/ClientSceneFrameServices.h"
 #include "scenes/MainSceneWorld.h"
 
 namespace qx::scenes {
@@ -10,6 +11,8 @@ void RegisterSceneServices() {
   SetLoginFlowServices(&GetClientLoginFlowServices());
   // The main scene enters the world of the join-map answer and draws it.
   SetMainSceneServices(&GetClientMainSceneServices());
+  // Each visible frame reaches the hero, the chat log, the scenes' looks and the world's sounds.
+  SetSceneFrameServices(&GetClientSceneFrameServices());
 }
 
 }  // namespace qx::scenes
