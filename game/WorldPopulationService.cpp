@@ -18,18 +18,9 @@ namespace qx::game {
 namespace {
 
 constexpr int kSummonNameText = 485;
-// The names of the worlds follow one another in the text table from here.
-constexpr int kFirstWorldNameText = 30;
 constexpr uint16_t kBlockedCellBit = 0x04;
 constexpr int kPlayerPainAction = 230;
 constexpr int kMonsterPainAction = 5;
-
-// The current world's display name from the numbered texts.
-std::string CurrentWorldNameText() {
-  const int world = world::GetMapManager().WorldActive;
-  if (world < 0) return {};
-  return text::GetGlobalText(kFirstWorldNameText + world);
-}
 
 bool IgnoresHits(const world::OBJECT& object) {
   switch (object.SubType) {
@@ -150,7 +141,7 @@ void WorldPopulationService::PlayHitReaction(world::CHARACTER& target, int damag
   }
 }
 
-std::string WorldPopulationService::WorldName() { return CurrentWorldNameText(); }
+std::string WorldPopulationService::WorldName() { return world::GetMapManager().GetWorldName(-1); }
 
 int WorldPopulationService::HeroGuildIndex() {
   const world::CHARACTER* hero = network::EnteredHero();

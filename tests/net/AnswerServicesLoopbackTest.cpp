@@ -20,6 +20,7 @@
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/ItemRequests.h"
+#include "scenes/BasicLoginFlowServices.h"
 #include "scenes/LoginFlowServices.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/GameServerInventory.h"
@@ -44,16 +45,21 @@ namespace peer = qx::test;
 constexpr uint16_t kHeroKey = 7;
 const peer::JoinMapFields kJoined{.gridX = 130, .gridY = 120, .world = 0, .direction = 3};
 
-// World entry as the join-map answer runs it: the hero takes its pool slot
-// under the key of the join result, standing on the join cell.
-void EnterTestWorld(const scenes::HeroJoinValues& hero) {
-  world::GetMapManager().WorldActive = hero.world;
-  world::CHARACTER* self = world::CreateCharacter(g_wHeroKey, world::MODEL_PLAYER, hero.gridX, hero.gridY, hero.angle);
-  self->Object.Kind = 1;
-  self->PositionX = hero.gridX;
-  self->PositionY = hero.gridY;
-  world::Hero = self;
-}
+// World entry as the join-map answer runs it, without world files: the hero
+// takes its pool slot under the key of the join result, standing on the join cell.
+class TestWorldEntry final : public scenes::BasicLoginFlowServices {
+ public:
+  void EnterWorld(const scenes::HeroJoinValues& hero) override {
+    BasicLoginFlowServices::EnterWorld(hero);
+    world::GetMapManager().WorldActive = hero.world;
+    world::CHARACTER* self =
+        world::CreateCharacter(g_wHeroKey, world::MODEL_PLAYER, hero.gridX, hero.gridY, hero.angle);
+    self->Object.Kind = 1;
+    self->PositionX = hero.gridX;
+    self->PositionY = hero.gridY;
+    world::Hero = self;
+  }
+};
 
 Bytes Damage(uint16_t key, uint8_t damage) {
   Bytes data(19, 0);
@@ -93,7 +99,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
     SetInventoryWindows(&store_);
     ResetItemWaits();
     ui::GetChatLogWindow()->Clear();
-    scenes::SetWorldEntry(EnterTestWorld);
+    scenes::SetLoginFlowServices(&worldEntry_);
     game::RegisterAnswerServices();
   }
   void TearDown() override {
@@ -101,7 +107,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
     SetMoveCombatServices(nullptr);
     SetHeroStateServices(nullptr);
     SetItemAnswerServices(nullptr);
-    scenes::SetWorldEntry(nullptr);
+    scenes::SetLoginFlowServices(nullptr);
     SetInventoryWindows(nullptr);
     store_.ClearInventoryGrids();
     ResetItemWaits();
@@ -143,6 +149,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
   }
 
   assets::CharacterAttribute attributes_;
+  TestWorldEntry worldEntry_;
   HeroInventoryStore& store_ = GetHeroInventoryStore();
 };
 
