@@ -116,16 +116,18 @@ TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountIts
       << "the hero's screen point shows the ground: no hero is drawn there\n"
       << where;
 
-  // The first statistics line of the world: at least the hero and three
-  // more live and drawn, and no more than one player (the hero) a frame
-  // (each frame scans every character slot once).
+  // The first statistics line of the world.
   ASSERT_TRUE(WaitForLog("[CharacterRenderMetrics]", kStatisticsLimit)) << Log();
   const std::string metrics = ClientLogLineWith(folder_, "[CharacterRenderMetrics]");
+  // The counters add up over the period, a scan of every slot a frame: per
+  // frame at least four live and drawn, and exactly one player, the hero.
   const long long frames = MetricOf(metrics, "scans") / qx::world::kMaxCharacters;
-  EXPECT_GE(MetricOf(metrics, "live"), 4) << metrics;
-  EXPECT_GE(MetricOf(metrics, "rendered"), 4) << metrics;
-  EXPECT_GE(MetricOf(metrics, "players"), 1) << metrics;
-  EXPECT_LE(MetricOf(metrics, "players"), frames) << metrics;
+  ASSERT_GT(frames, 0) << metrics;
+  EXPECT_GE(MetricOf(metrics, "live"), 4 * frames) << metrics;
+  EXPECT_GE(MetricOf(metrics, "rendered"), 4 * frames) << metrics;
+  EXPECT_EQ(MetricOf(metrics, "players"), frames) << metrics;
+  // What the world looks like a minute in, for a person to look at.
+  CaptureStep("7-a-minute-in");
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
