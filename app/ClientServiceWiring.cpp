@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/AnswerServices.h"
+#include "game/CharacterServiceRegistration.h"
 #include "platform/DataFileSystem.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/LoadingScreen.h"
-#include "scenes/MainScene.h"
-#include "scenes/MainSceneWorld.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneStartupLoadServices.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/UpdaterService.h"
@@ -27,14 +27,15 @@ void WireClientServices() {
   qx::network::RegisterActionRequestNeighbours();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
   qx::game::RegisterAnswerServices();
+  // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
+  qx::game::RegisterCharacterServices();
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The update check runs on every connect-server link before the server list.
   static qx::updater::UpdateCheck updateCheck;
   qx::scenes::SetUpdaterService(&updateCheck);
-  // The main scene enters the world of the join-map answer and draws it.
-  qx::scenes::SetMainSceneServices(&qx::scenes::GetClientMainSceneServices());
-  qx::scenes::SetWorldEntry([](const qx::scenes::HeroJoinValues& hero) { qx::scenes::EnterGameWorld(hero); });
+  // The scenes' services: the login flow and its world entry, the main scene, the frame.
+  qx::scenes::RegisterSceneServices();
   // The character creation preview draws its character as the world does.
   qx::scenes::SetPreviewCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
   // So do the login stage's and the character scene's characters.

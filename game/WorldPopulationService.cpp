@@ -11,24 +11,16 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterFrameServices.h"
 
 namespace qx::game {
 
 namespace {
 
 constexpr int kSummonNameText = 485;
-// The names of the worlds follow one another in the text table from here.
-constexpr int kFirstWorldNameText = 30;
 constexpr uint16_t kBlockedCellBit = 0x04;
 constexpr int kPlayerPainAction = 230;
 constexpr int kMonsterPainAction = 5;
-
-// The current world's display name from the numbered texts.
-std::string CurrentWorldNameText() {
-  const int world = world::GetMapManager().WorldActive;
-  if (world < 0) return {};
-  return text::GetGlobalText(kFirstWorldNameText + world);
-}
 
 bool IgnoresHits(const world::OBJECT& object) {
   switch (object.SubType) {
@@ -74,6 +66,14 @@ void WorldPopulationService::ShowWindow(int id, bool shown) {
   } else {
     windows->Hide(static_cast<unsigned>(id));
   }
+}
+
+// The grid path of the character's frame services, over the cells a walker
+// may enter (the event worlds 65 to 68 have a walk mask of their own).
+bool WorldPopulationService::FindPath(world::CHARACTER& character, int x, int y, int tx, int ty) {
+  const int world = world::GetMapManager().WorldActive;
+  const int mask = world >= 65 && world <= 68 ? 4 : 2;
+  return world::CharacterFrameServices().FindPath(x, y, tx, ty, character.Path, 0.0f, mask);
 }
 
 int WorldPopulationService::UnpackClassCode(uint8_t classByte) {
@@ -141,7 +141,7 @@ void WorldPopulationService::PlayHitReaction(world::CHARACTER& target, int damag
   }
 }
 
-std::string WorldPopulationService::WorldName() { return CurrentWorldNameText(); }
+std::string WorldPopulationService::WorldName() { return world::GetMapManager().GetWorldName(-1); }
 
 int WorldPopulationService::HeroGuildIndex() {
   const world::CHARACTER* hero = network::EnteredHero();

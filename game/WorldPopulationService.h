@@ -19,6 +19,7 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void HideAllWindows() override;
   void ShowWindow(int id, bool shown) override;
   int UnpackClassCode(uint8_t classByte) override;
+  bool FindPath(world::CHARACTER& character, int x, int y, int tx, int ty) override;
   void SpawnEffect(const network::EffectSpawn& spawn) override;
   void SpawnJoint(const network::EffectSpawn& spawn) override;
   void SpawnParticle(const network::EffectSpawn& spawn) override;

@@ -24,6 +24,8 @@ IGraphicsBackendServices& GetGraphicsBackendServices() {
 
 void SetGraphicsBackendServices(IGraphicsBackendServices* services) { g_active = services; }
 
+bool GraphicsBackendServicesRegistered() { return g_active != nullptr && g_active != &GetNullBackendServices(); }
+
 void ConfigureDefaultGraphicsBackend(const GraphicsBackendFlags& flags) {
   backends::opengl::OpenGLBackendServices& services = backends::opengl::GetOpenGLBackendServices();
   services.Configure(flags);

@@ -135,6 +135,8 @@ class NullBackendServices final : public IGraphicsBackendServices {
 IGraphicsBackendServices& GetGraphicsBackendServices();
 // Makes the services active (not owned); null makes the null services active.
 void SetGraphicsBackendServices(IGraphicsBackendServices* services);
+// True while services other than the null ones are active.
+bool GraphicsBackendServicesRegistered();
 // The process-wide null services.
 NullBackendServices& GetNullBackendServices();
 

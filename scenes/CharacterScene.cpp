@@ -170,6 +170,7 @@ ICharacterSceneServices& GetCharacterSceneServices() { return *g_characterSceneS
 void SetCharacterSceneServices(ICharacterSceneServices* services) {
   g_characterSceneServices = services != nullptr ? services : &g_clientCharacterSceneServices;
 }
+bool CharacterSceneServicesRegistered() { return g_characterSceneServices != nullptr; }
 
 void PlaceRosterCharacters(int slot) { GetCharacterSceneServices().PlaceRosterCharacters(slot); }
 

@@ -76,6 +76,8 @@ class ICharacterSceneServices {
 // The registered services, or the client's own (null puts those back).
 ICharacterSceneServices& GetCharacterSceneServices();
 void SetCharacterSceneServices(ICharacterSceneServices* services);
+// The slot's default is the client's own service, so a service is always registered.
+bool CharacterSceneServicesRegistered();
 
 void InitCharacterScene();
 // The CHARACTER_SCENE move entry: nothing until the list arrived, the set-up

@@ -66,6 +66,8 @@ void SetLightBurstServices(ILightBurstServices* services) {
   g_burstServices = services != nullptr ? services : &g_nullBurstServices;
 }
 
+bool LightBurstServicesRegistered() { return g_burstServices != &g_nullBurstServices; }
+
 LightBurstLevel LightBurstLevelFor(int level, bool extra) {
   switch (std::clamp(level, 0, 3)) {
     case 2: return {3, 0, 0};

@@ -69,6 +69,8 @@ class ILightBurstServices {
   virtual bool SpawnSprite(int type, const float position[3], float scale, const float colour[3], float angle) = 0;
 };
 void SetLightBurstServices(ILightBurstServices* services);
+// True while a service other than the null one is registered.
+bool LightBurstServicesRegistered();
 
 // Bright: a burst type (343..775), bright enough for its scale, within 2200
 // of the hero in x and y, and not another player's skill while those are hidden.

@@ -180,14 +180,11 @@ class ILoginFlowServices {
   virtual void ShowOkMessageBox(const std::string& text) = 0;
 };
 
-// What the null service's EnterWorld does after the arrival countdown: the
-// boot registers the main scene's world entry (EnterGameWorld); nothing
-// until then, so tests without world files load none.
-void SetWorldEntry(void (*enter)(const HeroJoinValues& hero));
-
 // The registered service, or the null service.
 ILoginFlowServices& GetLoginFlowServices();
 // Registers the service (null puts the null service back).
 void SetLoginFlowServices(ILoginFlowServices* services);
+// True while a service other than the null one is registered.
+bool LoginFlowServicesRegistered();
 
 }  // namespace qx::scenes

@@ -149,6 +149,7 @@ ILoginSceneServices& GetLoginSceneServices() { return *g_loginSceneServices; }
 void SetLoginSceneServices(ILoginSceneServices* services) {
   g_loginSceneServices = services != nullptr ? services : &g_clientLoginSceneServices;
 }
+bool LoginSceneServicesRegistered() { return g_loginSceneServices != nullptr; }
 
 void InitLoginScene() {
   StartupTimer timer("LoginScene");

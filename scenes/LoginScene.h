@@ -69,6 +69,8 @@ class ILoginSceneServices {
 // The registered services, or the client's own (null puts those back).
 ILoginSceneServices& GetLoginSceneServices();
 void SetLoginSceneServices(ILoginSceneServices* services);
+// The slot's default is the client's own service, so a service is always registered.
+bool LoginSceneServicesRegistered();
 
 // The world a login look's 3D background stands in: -1 (no map, a small
 // stage) for look 1, worlds 55, 77 and 94 for looks 2 to 4, else world 73.

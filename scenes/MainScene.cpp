@@ -107,6 +107,7 @@ bool ChosenCharacter(int& slot, std::string& name) {
 void SetMainSceneServices(IMainSceneServices* services) {
   g_mainServices = services != nullptr ? services : &g_nullMainServices;
 }
+bool MainSceneServicesRegistered() { return g_mainServices != &g_nullMainServices; }
 IMainSceneServices& GetMainSceneServices() { return *g_mainServices; }
 
 void ResetMainScene() {

@@ -95,6 +95,8 @@ class IMainSceneServices {
 bool ChosenCharacter(int& slot, std::string& name);
 
 void SetMainSceneServices(IMainSceneServices* services);
+// True while a service other than the null one is registered.
+bool MainSceneServicesRegistered();
 IMainSceneServices& GetMainSceneServices();
 
 // Milliseconds the client waits for the join-map answer.

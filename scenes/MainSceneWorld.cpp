@@ -3,6 +3,11 @@
 #include "app/ClientWindowContext.h"
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "app/FrameProfiler.h"
+#include "net/GameConnection.h"
+#include "net/answers/LoginAnswers.h"
+#include "net/answers/LoginFlowState.h"
+#include "platform/ServiceShortcuts.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -17,6 +22,8 @@
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
+#include "world/RuzoruWorlds.h"
+#include "world/SceneAssets.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"
@@ -30,6 +37,7 @@ namespace {
 constexpr float kCellSize = 100.0f;
 
 int g_enteredWorld = -1;
+float g_worldClearColor[3] = {};
 
 // The ground's view volume from the renderer camera the 3D pass just opened,
 // around the hero.
@@ -57,13 +65,27 @@ class ClientMainSceneServices final : public IMainSceneServices {
     CUIMng::GetInstance().ReleaseForMainScene();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
   }
-  void ReturnToLoginScene() override {}
+  // The game link closes and the stay on the game server ends: its world,
+  // its characters and the login state go.
+  void ReturnToLoginScene() override {
+    network::DisconnectFromServer();
+    ILoginFlowServices& flow = GetLoginFlowServices();
+    flow.ReleaseGameWorld(true);
+    flow.ReleaseInterfaceWorldTextures();
+    flow.ClearSceneSetupFlags(true);
+    network::g_iWaitingCode = 0;
+    network::g_iLoginState = 0;
+    flow.ResetServerMove();
+    network::ResetGameServerState();
+  }
   int CurrentWorld() override { return world::GetMapManager().WorldActive; }
-  bool IsRazozOrRuzoruWorld() override { return false; }
+  bool IsRazozOrRuzoruWorld() override {
+    return world::GetMapManager().IsChaosCastleWorld() || world::IsRuzoruWorld();
+  }
   int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
   bool CameraDetached() override { return false; }
-  int FrameStage() override { return 0; }
-  bool MainWindowVisible() override { return true; }
+  int FrameStage() override { return client::GetFrameProfilerConfig().frameDiagnosticStage; }
+  bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
   bool WorldHasLeaves() override { return false; }
 
   void RunMovePhase(MainMovePhase phase) override {
@@ -121,7 +143,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
     }
   }
-  void SetClearColor(const float[3]) override {}
+  // Kept for the frame, which clears with it.
+  void SetClearColor(const float rgb[3]) override {
+    for (int i = 0; i < 3; ++i) g_worldClearColor[i] = rgb[i];
+  }
   // The injectable clock's milliseconds, wrapping at 32 bits.
   uint32_t TickCount() override {
     return static_cast<uint32_t>(static_cast<uint64_t>(client::GetClockSource().NowMs()));
@@ -132,16 +157,26 @@ ClientMainSceneServices g_clientMainSceneServices;
 
 }  // namespace
 
-bool EnterGameWorld(const HeroJoinValues& hero) {
+bool LoadGameWorld(int worldNumber) {
   world::CMapManager& maps = world::GetMapManager();
   if (g_enteredWorld >= 0) maps.ClearWorldResources();
   g_enteredWorld = -1;
-  maps.WorldActive = hero.world;
+  maps.WorldActive = worldNumber;
   if (!maps.LoadTerrainFiles()) {
-    ClientLogWrite("[WORLD] world %d could not be entered\r\n", hero.world);
+    ClientLogWrite("[WORLD] world %d could not be entered\r\n", worldNumber);
     return false;
   }
-  g_enteredWorld = hero.world;
+  g_enteredWorld = worldNumber;
+  return true;
+}
+
+void LeaveGameWorld() {
+  world::ReleaseWorldAssets();
+  g_enteredWorld = -1;
+}
+
+bool EnterGameWorld(const HeroJoinValues& hero) {
+  if (!LoadGameWorld(hero.world)) return false;
   if (world::CHARACTER* self = world::Hero) {
     world::OBJECT& object = self->Object;
     object.Position[0] = (static_cast<float>(hero.gridX) + 0.5f) * kCellSize;
@@ -156,6 +191,10 @@ bool EnterGameWorld(const HeroJoinValues& hero) {
 }
 
 int EnteredWorld() { return g_enteredWorld; }
+
+void MainWorldClearColor(float rgb[3]) {
+  for (int i = 0; i < 3; ++i) rgb[i] = g_worldClearColor[i];
+}
 
 IMainSceneServices& GetClientMainSceneServices() { return g_clientMainSceneServices; }
 

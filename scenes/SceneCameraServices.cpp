@@ -65,4 +65,6 @@ void SetSceneCameraServices(ISceneCameraServices* services) {
   g_cameraServices = services != nullptr ? services : &g_nullCameraServices;
 }
 
+bool SceneCameraServicesRegistered() { return g_cameraServices != &g_nullCameraServices; }
+
 }  // namespace qx::scenes

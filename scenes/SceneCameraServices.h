@@ -104,6 +104,8 @@ class ISceneCameraServices {
 ISceneCameraServices& GetSceneCameraServices();
 // Registers the service (null puts the null one back).
 void SetSceneCameraServices(ISceneCameraServices* services);
+// True while a service other than the null one is registered.
+bool SceneCameraServicesRegistered();
 
 // The camera type of this frame (0..5): it picks the view and target distances.
 extern int CameraType;

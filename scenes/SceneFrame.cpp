@@ -143,6 +143,7 @@ ISceneFrameServices& GetSceneFrameServices() { return *g_frameServices; }
 
 void SetFrameProfilerReporter(void (*reporter)()) { g_profilerReporter = reporter; }
 void SetSceneFrameServices(ISceneFrameServices* services) { g_frameServices = services ? services : &g_nullFrameServices; }
+bool SceneFrameServicesRegistered() { return g_frameServices != &g_nullFrameServices; }
 
 void MainFrameTick() {
   ISceneFrameServices& services = *g_frameServices;

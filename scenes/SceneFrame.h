@@ -48,6 +48,8 @@ class ISceneFrameServices {
 ISceneFrameServices& GetSceneFrameServices();
 // Registers the service (null puts the null service back).
 void SetSceneFrameServices(ISceneFrameServices* services);
+// True while a service other than the null one is registered.
+bool SceneFrameServicesRegistered();
 
 // The frame profiler's periodic report, which the boot owns: registered at
 // start-up; without one the frame makes no report.

@@ -29,6 +29,8 @@ void SetSceneOverlayServices(ISceneOverlayServices* services) {
   g_overlayServices = services != nullptr ? services : &g_nullOverlayServices;
 }
 
+bool SceneOverlayServicesRegistered() { return g_overlayServices != &g_nullOverlayServices; }
+
 void RenderSceneHtmlUI() {
   ISceneOverlayServices& overlay = GetSceneOverlayServices();
   const bool login = CurrentSceneId == kSceneLogin;

@@ -26,6 +26,8 @@ class ISceneOverlayServices {
 ISceneOverlayServices& GetSceneOverlayServices();
 // Registers the service (null puts the null one back).
 void SetSceneOverlayServices(ISceneOverlayServices* services);
+// True while a service other than the null one is registered.
+bool SceneOverlayServicesRegistered();
 
 // Called by the three render steps inside their 2D pass.
 void RenderSceneHtmlUI();

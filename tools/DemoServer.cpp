@@ -1,6 +1,7 @@
 // The local demo server: a connect server and a game server on 127.0.0.1
 // serving the rooms, accounts and characters of a sample folder's
-// demo-server.ini, until Ctrl+C (or the time limit).
+// demo-server.ini and the small world around the hero (tools/demo/DemoWorld.h),
+// until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...]
 //   The connect port defaults to the sample connection record's; the game
@@ -14,18 +15,18 @@
 #include <string>
 
 #include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/DemoServer.h"
+#include "tools/demo/DemoServer.h"
 
 namespace {
 
-qx::test::DemoServer* g_demoServer = nullptr;
+qx::demo::DemoServer* g_demoServer = nullptr;
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
 }
 
 // "HH:SS:MS": head and sub-code in hexadecimal, the wait in milliseconds.
-bool ReadHold(const char* text, qx::test::DemoServer::Options::Hold& out) {
+bool ReadHold(const char* text, qx::demo::DemoServer::Options::Hold& out) {
   unsigned head = 0, subCode = 0;
   int milliseconds = 0;
   char end = 0;
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  qx::test::DemoServer::Options options;
+  qx::demo::DemoServer::Options options;
   options.connectPort = qx::test::SampleConnectRecord().port;
   options.versionText = qx::test::SampleConnectRecord().version;
   options.log = [](const std::string& line) {
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
-    } else if (qx::test::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
+    } else if (qx::demo::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
       options.holds.push_back(hold);
     } else {
       std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
@@ -88,13 +89,13 @@ int main(int argc, char** argv) {
   }
   std::stringstream text;
   text << file.rdbuf();
-  qx::test::DemoServerData data;
+  qx::demo::DemoServerData data;
   std::string error;
-  if (!qx::test::ReadDemoServerIni(text.str(), data, error)) {
+  if (!qx::demo::ReadDemoServerIni(text.str(), data, error)) {
     std::fprintf(stderr, "demo_server: %s: %s\n", iniPath.c_str(), error.c_str());
     return 1;
   }
-  qx::test::DemoServer server(std::move(data), options);
+  qx::demo::DemoServer server(std::move(data), options);
   if (!server.Open()) return 1;
   g_demoServer = &server;
   std::signal(SIGINT, StopOnSignal);

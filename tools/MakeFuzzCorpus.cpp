@@ -15,15 +15,15 @@
 
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
+#include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
-#include "tests/support/DemoServer.h"
-#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
@@ -44,6 +44,8 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
+#include "tools/demo/DemoServerCharacters.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace {
 
@@ -140,14 +142,23 @@ Seeds UpdaterHandlerSeeds() {
 }
 
 // What clients send the demo server: the connect server's road whole and in
-// small pieces, and a login enciphered as the client sends it.
+// small pieces, a login enciphered as the client sends it, the roster's
+// changes, and the world: entry, walks, blows until a death, chat lines,
+// and the same requests cut short.
 Seeds DemoServerRequestSeeds() {
   using namespace qx::test;
+  using qx::demo::CreateCharacterBody;
+  using qx::demo::DeleteCharacterBody;
+  using qx::demo::kDemoDeletionCode;
   const Bytes road = Join({ExpectedUpdaterListRequest(), ExpectedClientCheckRequest(Bytes(10, 1)),
                            ExpectedServerListRequest(), ExpectedServerAddressRequest(0)});
   const PeerFrame login = MakeDecipheredLoginRequest("demo", "demo");
   const Bytes plainLogin = MakeC1Frame(login.body[0], Bytes(login.body.begin() + 1, login.body.end()));
   const Bytes enciphered = EncipherFrame(TestPeerCipherKeys(), plainLogin, 0);
+  const Bytes joinMap = MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0});
+  const uint16_t monster = qx::demo::kMonsters[0].key;
+  const Bytes attack = MakeFilteredAttackRequest(monster, 3);
+  const Bytes chat = MakeFilteredRequestFrame(ChatRequestBody("Halvard", "hello there"));
   return {{"seed-connect-road", Join({{0xFE}, road})},
           {"seed-connect-road-pieces", Join({{0x06}, road})},
           {"seed-game-login", Join({{0xFF}, enciphered, MakeC1Frame(0xF3, {0x00})})},
@@ -156,7 +167,14 @@ Seeds DemoServerRequestSeeds() {
            Join({{0xFF}, enciphered, MakeFilteredRequestFrame(CreateCharacterBody("Ingrid", 0x20)),
                  MakeFilteredRequestFrame(DeleteCharacterBody("Ingrid", "7654321")),
                  MakeFilteredRequestFrame(DeleteCharacterBody("Ingrid", kDemoDeletionCode)),
-                 MakeFilteredRequestFrame({0xF3, 0x00})})}};
+                 MakeFilteredRequestFrame({0xF3, 0x00})})},
+          {"seed-game-world",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredMoveRequest(130, 120, 3, {3, 3}), attack, attack, attack,
+                 attack, chat, MakeFilteredAttackRequest(qx::demo::kSmith.key, 5)})},
+          {"seed-game-world-pieces", Join({{0x0B}, enciphered, joinMap, attack, chat})},
+          {"seed-game-world-short",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0x11, 0x03}),
+                 MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})}};
 }
 
 Seeds LoginFlowAnswerSeeds() {

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/MediaFixtureWriter.h"
+#include "tools/sample/SampleWorldContent.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -12,9 +11,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    qx::test::WriteMinimalGameFolder(argv[1]);
-    if (!qx::test::WriteSampleSounds(argv[1])) std::fprintf(stderr, "make_sample_folder: no login music (ffmpeg)\n");
-    if (!qx::test::WriteSampleLoginVideo(argv[1]))
+    const qx::sample::SampleMediaWritten media = qx::sample::WriteSampleGameFolder(argv[1]);
+    if (!media.music) std::fprintf(stderr, "make_sample_folder: no login music (ffmpeg)\n");
+    if (!media.video)
       std::fprintf(stderr, "make_sample_folder: no login video (ffmpeg); the login scene shows its still art\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_sample_folder: %s\n", e.what());

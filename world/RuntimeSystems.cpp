@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/PackSections.h"
+#include "text/GlobalText.h"
+#include "world/CustomMapTable.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainFiles.h"
@@ -39,6 +42,25 @@ bool CMapManager::IsChaosCastleWorld(int world) const {
 }
 
 namespace {
+
+// The worlds whose name is a numbered text of its own (the worlds of one
+// kind share theirs).
+struct WorldNameText {
+  int first;
+  int last;
+  int text;
+};
+
+constexpr WorldNameText kWorldNameTexts[] = {
+    {34, 34, 1851}, {33, 33, 1850}, {37, 37, 2177}, {38, 38, 2178}, {39, 39, 2179}, {51, 51, 1853},
+    {57, 57, 1855}, {58, 58, 1856}, {30, 30, 669},  {31, 31, 59},   {18, 23, 57},   {53, 53, 57},
+    {36, 36, 1852}, {24, 29, 58},   {11, 17, 56},   {52, 52, 56},   {10, 10, 55},   {32, 32, 39},
+    {41, 41, 1678}, {42, 42, 1679}, {45, 50, 2369}, {56, 56, 1854}, {62, 62, 2611}, {63, 63, 2686},
+    {64, 64, 2703}, {65, 68, 3057}, {69, 72, 2806}, {79, 79, 3017}, {80, 81, 3285},
+};
+
+// A custom map record's display-name text; -1 for none.
+constexpr size_t kCustomMapNameOffset = 8;
 
 std::string FormatInFolder(const char* format, const char* folder, int number) {
   char path[256];
@@ -82,6 +104,32 @@ bool CMapManager::LoadTerrainFiles() {
   LoadTerrainLight(std::string(folder) + "\\TerrainLight.jpg");
   LoadTerrainTileTextures(folder, WorldActive);
   return true;
+}
+
+std::string CMapManager::GetWorldName(int world) const { return GetWorldName(world, text::MainTextTable()); }
+
+std::string CMapManager::GetWorldName(int world, const text::NumberedTextTable& texts) const {
+  if (world == -1) world = WorldActive;
+  switch (world) {
+    case 132:
+      return "Ruvorud Irarev";
+    case 190:
+      return "Zeridi Zovidu";
+    case 82:
+      return "Varnel";
+    case 40:
+      return "Guild Garden";
+    default:
+      break;
+  }
+  for (const WorldNameText& row : kWorldNameTexts) {
+    if (world >= row.first && world <= row.last) return text::GetGlobalText(texts, row.text);
+  }
+  if (const CustomMapTable::Record* record = CustomMapTable::Instance().Find(world)) {
+    const int32_t name = client::RecordInt32(record->data(), kCustomMapNameOffset);
+    if (name != -1) return text::GetGlobalText(texts, name);
+  }
+  return text::GetGlobalText(texts, world + 30);
 }
 
 CMapManager& GetMapManager() {

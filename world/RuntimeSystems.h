@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace qx::assets {
 struct BMD;
+}
+
+namespace qx::text {
+class NumberedTextTable;
 }
 
 namespace qx::world {
@@ -69,6 +74,11 @@ class CMapManager {
   bool LoadTerrainFiles();
   // Releases the world's models, object blocks, textures and effect pools.
   void ClearWorldResources();
+  // The display name of a world (-1 the current one): four fixed names, the
+  // numbered text of a built-in world, a custom map's own text, otherwise
+  // text world + 30. From the main text table, or the table given.
+  std::string GetWorldName(int world = -1) const;
+  std::string GetWorldName(int world, const text::NumberedTextTable& texts) const;
 };
 CMapManager& GetMapManager();
 

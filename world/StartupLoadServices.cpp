@@ -6,6 +6,7 @@
 #include "world/CharacterPool.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/GridPathFinder.h"
 
 namespace qx::world {
 
@@ -52,6 +53,8 @@ void IStartupLoadServices::SetHeroAttackSpeed() {
   if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
 }
 
+void IStartupLoadServices::ResetPathFinderGrid() { GetGridPathFinder().Init(); }
+
 IStartupLoadServices& GetStartupLoadServices() {
   static IStartupLoadServices builtIn;
   IStartupLoadServices* registered = StartupLoadServicesSlot();
@@ -59,5 +62,6 @@ IStartupLoadServices& GetStartupLoadServices() {
 }
 
 void SetStartupLoadServices(IStartupLoadServices* services) { StartupLoadServicesSlot() = services; }
+bool StartupLoadServicesRegistered() { return StartupLoadServicesSlot() != nullptr; }
 
 }  // namespace qx::world

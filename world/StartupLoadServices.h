@@ -63,13 +63,15 @@ class IStartupLoadServices {
   }
   // The health-bar overlay (built on first use) loads its skins.
   virtual void LoadHealthBarSkins() {}
-  // Clears the path finder's grid.
-  virtual void ResetPathFinderGrid() {}
+  // Clears the path finder's grid (the grid path finder's buffers).
+  virtual void ResetPathFinderGrid();
 };
 
 // The registered services, or the built-in default. Never null.
 IStartupLoadServices& GetStartupLoadServices();
 // Registers services; null restores the default. The slot does not own them.
 void SetStartupLoadServices(IStartupLoadServices* services);
+// True when something other than the default is registered.
+bool StartupLoadServicesRegistered();
 
 }  // namespace qx::world

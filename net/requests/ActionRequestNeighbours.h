@@ -11,6 +11,8 @@ class ActionRequestNeighbours : public world::ICharacterNeighbours {
  public:
   // The hero's action (emotes, the seated pose of buff 26) to the server.
   void SendRequestAction(int action, int direction) override;
+  // The scene the terrain follows (the scene machine registers it).
+  int SceneId() override;
 };
 
 // Registers one process-wide instance with the character code.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Preferences.h"
+#include "platform/ClientLog.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharacterRoster.h"
@@ -209,6 +210,7 @@ void CCharSelMainWin::UpdateWhileActive(double dt) {
       SelectedCharacterSlot = n;
       PlaceRosterCharacters(n);
       RefreshSelectionButtons();
+      ::ClientLogWrite("> Character slot %d chosen.\r\n", n + 1);
     }
     return;
   }

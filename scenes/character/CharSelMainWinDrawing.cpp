@@ -444,6 +444,7 @@ void CCharSelMainWin::RenderRosterPanel() {
     ui::RenderImageScaledAlphaPixels(kCharSelStripImage, enter.Left() + enter.Width() / 2.0f - w / 2.0f,
                                      enter.Top() - 0.8f * h, w, h, 300.0f, 1.0f, 230.0f, 39.0f, 1.0f);
   }
+  if (static bool logged = false; !logged) logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
 }
 
 void CCharSelMainWin::RenderTexts() {

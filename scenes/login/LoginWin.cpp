@@ -423,6 +423,7 @@ void CLoginWin::RenderControls() {
     ui::CUITextInputBox* box = client::g_Preferences.AccountId[0] != '\0' ? passwordBox_.get() : accountBox_.get();
     if (box != nullptr) box->GiveFocus(false);
     firstFocusPending_ = false;
+    ::ClientLogWrite("> Login window takes input.\r\n");
   }
   if (ServerSelectPanelEnabled()) return;
   for (const CSprite& frame : fieldFrames_) frame.Render();

@@ -22,6 +22,7 @@
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/ItemRequests.h"
+#include "scenes/BasicLoginFlowServices.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SceneState.h"
 #include "tests/net/NetTestSupport.h"
@@ -47,23 +48,25 @@ namespace peer = qx::test;
 constexpr uint16_t kHeroKey = 7;
 const peer::JoinMapFields kJoined{.gridX = 130, .gridY = 120, .world = 0, .direction = 3};
 
-// World entry as the join-map answer runs it: the hero takes its pool slot
-// under the key of the join result, standing on the join cell.
-void EnterTestWorld(const scenes::HeroJoinValues& hero) {
-  world::GetMapManager().WorldActive = hero.world;
-  world::CHARACTER* self = world::CreateCharacter(g_wHeroKey, world::MODEL_PLAYER, hero.gridX, hero.gridY, hero.angle);
-  self->Object.Kind = 1;
-  self->PositionX = hero.gridX;
-  self->PositionY = hero.gridY;
-  world::Hero = self;
-}
+// World entry as the join-map answer runs it, without world files: the hero
+// takes its pool slot under the key of the join result, standing on the join cell.
+class TestWorldEntry final : public scenes::BasicLoginFlowServices {
+ public:
+  void EnterWorld(const scenes::HeroJoinValues& hero) override {
+    BasicLoginFlowServices::EnterWorld(hero);
+    world::GetMapManager().WorldActive = hero.world;
+    world::CHARACTER* self =
+        world::CreateCharacter(g_wHeroKey, world::MODEL_PLAYER, hero.gridX, hero.gridY, hero.angle);
+    self->Object.Kind = 1;
+    self->PositionX = hero.gridX;
+    self->PositionY = hero.gridY;
+    world::Hero = self;
+    // The client leaves the login scene for the main scene once the world is loaded.
+    if (intoMainScene) scenes::CurrentSceneId = scenes::kSceneMainGame;
+  }
 
-// World entry that also leaves the login scene for the main scene, as the
-// client does once the world is loaded.
-void EnterTestWorldAndMainScene(const scenes::HeroJoinValues& hero) {
-  EnterTestWorld(hero);
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
-}
+  bool intoMainScene = false;
+};
 
 // A chat line: the speaker's name in 10 bytes, then the text and its terminator.
 Bytes ChatLine(const std::string& speaker, const std::string& text) {
@@ -112,7 +115,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
     SetInventoryWindows(&store_);
     ResetItemWaits();
     ui::GetChatLogWindow()->Clear();
-    scenes::SetWorldEntry(EnterTestWorld);
+    scenes::SetLoginFlowServices(&worldEntry_);
     game::RegisterAnswerServices();
   }
   void TearDown() override {
@@ -121,7 +124,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
     SetHeroStateServices(nullptr);
     SetItemAnswerServices(nullptr);
     SetChatAnswerServices(nullptr);
-    scenes::SetWorldEntry(nullptr);
+    scenes::SetLoginFlowServices(nullptr);
     SetInventoryWindows(nullptr);
     store_.ClearInventoryGrids();
     ResetItemWaits();
@@ -163,6 +166,7 @@ class AnswerServicesLoopbackTest : public testing::NetLinkTest {
   }
 
   assets::CharacterAttribute attributes_;
+  TestWorldEntry worldEntry_;
   HeroInventoryStore& store_ = GetHeroInventoryStore();
 };
 
@@ -241,7 +245,7 @@ TEST_F(AnswerServicesLoopbackTest, SystemTextsAndPlayerNoticesReachTheChatLog) {
 }
 
 TEST_F(AnswerServicesLoopbackTest, ChatLinesFromTheGameServerReachTheChatLogInTheMainScene) {
-  scenes::SetWorldEntry(EnterTestWorldAndMainScene);
+  worldEntry_.intoMainScene = true;
   const peer::ViewportPlayer player{.key = 300, .x = 131, .y = 120, .name = "Neighbour", .buffs = {}};
   Run({}, {peer::MakePlayerViewport({player}), ChatLine("Neighbour", "hello there"), ChatLine("Neighbour", "~party time")},
       [] { return ChatHas("party time"); });

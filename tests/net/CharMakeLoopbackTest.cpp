@@ -21,9 +21,9 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
-#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tools/demo/DemoServerCharacters.h"
 #include "ui/TextInputBox.h"
 #include "world/Input.h"
 #include "world/character/CharacterRecords.h"
@@ -34,6 +34,7 @@ namespace char_make_loopback_test {
 
 using testing::PumpUntil;
 namespace peer = qx::test;
+namespace demo = qx::demo;
 
 // Draws nothing: no GL context here.
 class SilentPreviewPass final : public scenes::ICharMakePreviewPass {
@@ -91,13 +92,13 @@ TEST_F(CharMakeLoopbackTest, TheScriptCreatesTheTypedCharacterAndDeletesItWithIt
   std::vector<peer::Bytes> answers;
   // The server's side, as the demo server keeps an account's roster.
   const auto answer = [&](const peer::Bytes& body) {
-    for (peer::Bytes& a : peer::AnswerRosterChange(roster, body, [](const std::string&) {})) answers.push_back(a);
+    for (peer::Bytes& a : demo::AnswerRosterChange(roster, body, [](const std::string&) {})) answers.push_back(a);
   };
-  answer(peer::CreateCharacterBody("Halvard", 0x20));
-  answer(peer::DeleteCharacterBody("Halvard", peer::kDemoDeletionCode));
+  answer(demo::CreateCharacterBody("Halvard", 0x20));
+  answer(demo::DeleteCharacterBody("Halvard", demo::kDemoDeletionCode));
   ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0], peer::MakeCreateCharacterResult(1, "Halvard", 0, 1, 0x20));
-  EXPECT_EQ(answers[1], peer::MakeDeleteCharacterResult(1));
+  EXPECT_EQ(answers[0], demo::MakeCreateCharacterResult(1, "Halvard", 0, 1, 0x20));
+  EXPECT_EQ(answers[1], demo::MakeDeleteCharacterResult(1));
 
   peer::LoopbackPeer game;
   ASSERT_NE(game.Port(), 0);
@@ -123,7 +124,7 @@ TEST_F(CharMakeLoopbackTest, TheScriptCreatesTheTypedCharacterAndDeletesItWithIt
   EXPECT_EQ(g_iWaitingCode, 53);
 
   services_.selectedSlotHasCharacter = true;
-  SendRequestDeleteCharacter("Halvard", peer::kDemoDeletionCode);
+  SendRequestDeleteCharacter("Halvard", demo::kDemoDeletionCode);
   ASSERT_TRUE(PumpUntil([&] { return services_.Saw("DeleteSelectedCharacter"); })) << game.Failure();
   EXPECT_EQ(manager.MsgWin().Code(), 96);
 
@@ -131,16 +132,16 @@ TEST_F(CharMakeLoopbackTest, TheScriptCreatesTheTypedCharacterAndDeletesItWithIt
   ASSERT_TRUE(game.Finish()) << game.Failure();
   const std::vector<peer::PeerFrame> frames = game.Frames();
   ASSERT_EQ(frames.size(), 2u);
-  const peer::CreateCharacterRequest create = peer::ReadCreateCharacterRequest(peer::UnfilterRequestBody(
+  const demo::CreateCharacterRequest create = demo::ReadCreateCharacterRequest(peer::UnfilterRequestBody(
       peer::Bytes(frames[0].wire.begin() + 2, frames[0].wire.end())));
   ASSERT_TRUE(create.valid);
   EXPECT_EQ(create.name, "Halvard");
   EXPECT_EQ(create.classByte, 0x20) << "class 2 in the high nibble, the byte after the class 0";
-  const peer::DeleteCharacterRequest removal = peer::ReadDeleteCharacterRequest(
+  const demo::DeleteCharacterRequest removal = demo::ReadDeleteCharacterRequest(
       peer::UnfilterRequestBody(peer::Bytes(frames[1].wire.begin() + 2, frames[1].wire.end())));
   ASSERT_TRUE(removal.valid);
   EXPECT_EQ(removal.name, "Halvard");
-  EXPECT_EQ(removal.code, peer::kDemoDeletionCode);
+  EXPECT_EQ(removal.code, demo::kDemoDeletionCode);
 }
 
 }  // namespace char_make_loopback_test

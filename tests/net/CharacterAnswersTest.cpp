@@ -10,11 +10,11 @@
 #include "scenes/SceneState.h"
 #include "scenes/character/CharMakeWin.h"
 #include "tests/net/LoginFlowAnswerTest.h"
-#include "tests/support/DemoServerCharacters.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/support/TestCaseName.h"
 #include "text/GlobalText.h"
+#include "tools/demo/DemoServerCharacters.h"
 #include "ui/ChatLogWindow.h"
 
 namespace qx::network {
@@ -245,7 +245,7 @@ TEST_F(CharacterAnswersTest, TheClassFlagAnswerGivesEachOfTheFourClassesItsOwnBi
   };
   for (const auto& c : cases) {
     scenes::ClassUnlockFlags = {7, 7, 7, 7};
-    EXPECT_EQ(Dispatch(test::MakeClassUnlockAnswer(c.bits)), 1) << c.name;
+    EXPECT_EQ(Dispatch(demo::MakeClassUnlockAnswer(c.bits)), 1) << c.name;
     EXPECT_EQ(scenes::ClassUnlockFlags, c.flags) << c.name;
   }
   // Another sub-code is not this answer; a frame without the flag byte is malformed.

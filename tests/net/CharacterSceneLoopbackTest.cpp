@@ -33,9 +33,9 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/scenes/SelectionFlowWindows.h"
 #include "tests/support/CharacterScenePictures.h"
-#include "tests/support/DemoServer.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tools/demo/DemoServer.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
 #include "world/Input.h"
@@ -46,6 +46,7 @@ namespace character_scene_loopback_test {
 
 using testing::PumpUntil;
 namespace peer = qx::test;
+namespace demo = qx::demo;
 
 constexpr int kCharSceneShotWidth = 800;
 constexpr int kCharSceneShotHeight = 600;
@@ -155,7 +156,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
         .ReceiveFrames(2)
         .SendBytes(peer::MakeCharacterList(roster), {7});
     if (joinMap)
-      game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(peer::DemoJoinMapWorld()));
+      game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(demo::DemoJoinMapWorld()));
     game.WaitForClientClose();
   }
   // Logged in, the list asked for from the character scene and received.

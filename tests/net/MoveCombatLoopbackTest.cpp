@@ -1,7 +1,8 @@
 // The hero's move and combat requests read by a loopback game server on a
 // scrambled port (enciphered ones deciphered, filter removed), and its move,
 // skill and terrain answers coming back through the receive path: plain
-// skill answers are reported as decrypt errors, enciphered ones applied.
+// skill answers are reported as decrypt errors, enciphered ones applied; and
+// the same link against the demo server's world.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,11 +20,14 @@
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/RecordingMoveCombat.h"
 #include "tests/net/RecordingWorldPopulation.h"
+#include "tests/support/DemoServerIni.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/world/character/CharacterFrameFixture.h"
+#include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoWorld.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -36,6 +40,7 @@ namespace move_combat_loopback_test {
 using testing::Bytes;
 using testing::PumpUntil;
 namespace peer = qx::test;
+namespace demo = qx::demo;
 
 constexpr uint16_t kHeroKey = 7;
 constexpr uint16_t kMonsterKey = 1000;
@@ -153,6 +158,76 @@ TEST_F(MoveCombatLoopbackTest, RequestsReachTheServerAndItsAnswersMoveAndStrikeT
 
   // The demo server's answer to the walk: the hero's key and the cell its steps lead to.
   EXPECT_EQ(peer::AnswerHeroMoveRequest(sent[0], kHeroKey), peer::MakeMoveAnswer(kHeroKey, 132, 120, 3));
+}
+
+// The client against the demo server's world, request by request: the
+// viewport the demo server sends at the world entry fills the pool, the walk
+// and blows the client's own senders put on the wire are what the demo
+// server reads, and its answers (the hero's walk, the damage, the death)
+// land on the hero and the monster.
+TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnswersLandOnHeroAndMonster) {
+  world::Hero->Key = demo::kHeroKey;
+  demo::DemoServerData data;
+  std::string error;
+  ASSERT_TRUE(demo::ReadDemoServerIni(peer::DemoServerIniText(), data, error)) << error;
+  std::string demoLog;
+  demo::DemoRequestReader reader(demo::DemoRequestReader::Role::kGameServer, data, 55950, testing::kTestVersionTag,
+                                 [&demoLog](const std::string& line) { demoLog += line + "\n"; });
+  ASSERT_EQ(reader.Answer(peer::MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  peer::PeerFrame joinMap;
+  joinMap.wire = peer::MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0});
+  const std::vector<Bytes> entry = reader.Answer(joinMap);
+  ASSERT_FALSE(entry.empty());
+
+  // The entry's viewport out; then the walk and the blows in, and a walk of
+  // another monster out that tells the client they all arrived.
+  const demo::Dweller& other = demo::kMonsters[1];
+  const uint8_t otherX = static_cast<uint8_t>(other.x - 1);
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  const size_t requests = 1 + demo::kHitsToKill;
+  peer::ScriptGameServerCombat(game, demo::kHeroKey, testing::kTestVersionTag,
+                               {{0, {{entry.back()}}}, {requests, {{peer::MakeMoveAnswer(other.key, otherX, other.y, 7)}}}});
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+  ASSERT_TRUE(PumpUntil([] { return ByKey(demo::kSmith.key) != nullptr; })) << game.Failure();
+  for (const demo::Dweller& d : demo::kMonsters) {
+    const world::CHARACTER* monster = ByKey(d.key);
+    ASSERT_NE(monster, nullptr) << d.key;
+    EXPECT_EQ(monster->PositionX, d.x) << d.key;
+    EXPECT_EQ(monster->PositionY, d.y) << d.key;
+  }
+  EXPECT_EQ(ByKey(demo::kSmith.key)->PositionX, demo::kSmith.x);
+
+  const uint8_t xs[3] = {130, 131, 132};
+  const uint8_t ys[3] = {120, 120, 120};
+  SendRequestMove(demo::kHeroKey, 90.0f, 3, xs, ys, 133, 120);
+  const uint16_t target = demo::kMonsters[0].key;
+  for (int hit = 0; hit < demo::kHitsToKill; ++hit) SendRequestAttack(target, 3);
+  ASSERT_TRUE(PumpUntil([&] { return ByKey(other.key)->TargetX == otherX; })) << game.Failure();
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  ASSERT_EQ(sent.size(), requests);
+
+  std::vector<Bytes> answers;
+  for (const peer::PeerFrame& frame : sent)
+    for (Bytes& answer : reader.Answer(frame)) answers.push_back(std::move(answer));
+  std::vector<Bytes> expected{peer::MakeMoveAnswer(demo::kHeroKey, 132, 120, 3)};
+  for (int hit = 1; hit < demo::kHitsToKill; ++hit) expected.push_back(peer::MakeDamageAnswer(target, demo::kHitDamage));
+  expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
+  expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
+  EXPECT_EQ(answers, expected) << demoLog;
+
+  // The answers as the client takes them.
+  world::CHARACTER* monster = ByKey(target);
+  for (const Bytes& answer : answers)
+    EXPECT_EQ(DispatchGamePacket(answer[2], answer.data(), static_cast<int>(answer.size()), false), 1) << int{answer[2]};
+  EXPECT_EQ(world::Hero->PositionX, 132) << "the hero stands where the walk led";
+  EXPECT_EQ(monster->LastDamage, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage);
+  EXPECT_DOUBLE_EQ(monster->DieTimer.current, 1.0) << "the death answer starts the death";
 }
 
 }  // namespace move_combat_loopback_test

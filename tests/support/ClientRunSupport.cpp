@@ -1,5 +1,10 @@
 #include "tests/support/ClientRunSupport.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 namespace qx::test {
@@ -9,18 +14,55 @@ std::map<std::string, std::string> ClientRunEnvironment(const TempGameFolder& fo
           {"SDL_AUDIODRIVER", "dummy"}};
 }
 
+uint16_t FreeLocalPort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  if (probe < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  uint16_t port = 0;
+  if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  close(probe);
+  return port;
+}
+
 std::string ClientRunLog(const TempGameFolder& folder) { return folder.ReadText("QxError.log"); }
 
-bool WaitForClientLog(const TempGameFolder& folder, const std::string& text, std::chrono::milliseconds limit,
-                      ChildProcess* client) {
+size_t ClientLogCount(const TempGameFolder& folder, const std::string& text) {
+  const std::string log = ClientRunLog(folder);
+  size_t n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++n;
+  return n;
+}
+
+std::string ClientLogLineWith(const TempGameFolder& folder, const std::string& text) {
+  const std::string log = ClientRunLog(folder);
+  const size_t at = log.find(text);
+  if (at == std::string::npos) return {};
+  const size_t begin = log.rfind('\n', at);
+  const size_t start = begin == std::string::npos ? 0 : begin + 1;
+  const size_t end = log.find_first_of("\r\n", at);
+  return log.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+bool WaitForClientLogCount(const TempGameFolder& folder, const std::string& text, size_t count,
+                           std::chrono::milliseconds limit, ChildProcess* client) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (ClientRunLog(folder).find(text) != std::string::npos) return true;
+    if (ClientLogCount(folder, text) > count) return true;
     if (client != nullptr && client->WaitFor(std::chrono::milliseconds(0)))
-      return ClientRunLog(folder).find(text) != std::string::npos;
+      return ClientLogCount(folder, text) > count;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
+}
+
+bool WaitForClientLog(const TempGameFolder& folder, const std::string& text, std::chrono::milliseconds limit,
+                      ChildProcess* client) {
+  return WaitForClientLogCount(folder, text, 0, limit, client);
 }
 
 }  // namespace qx::test

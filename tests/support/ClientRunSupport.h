@@ -1,9 +1,11 @@
 // What the tests that start the real client share: the environment the
 // client runs in (dialogs answered in the log, no sound device, the registry
-// file inside the game folder) and waiting for a line of its log.
+// file inside the game folder), a free loopback port for the servers it talks
+// to, and waiting for lines of its log.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -14,12 +16,28 @@ namespace qx::test {
 
 std::map<std::string, std::string> ClientRunEnvironment(const TempGameFolder& folder);
 
+// A loopback port nobody listens on now (the system's pick, given back at
+// once); 0 when none could be had.
+uint16_t FreeLocalPort();
+
 // The client's log in the folder ("QxError.log"), empty while there is none.
 std::string ClientRunLog(const TempGameFolder& folder);
+
+// How often the log holds the text.
+size_t ClientLogCount(const TempGameFolder& folder, const std::string& text);
+
+// The whole first line of the log holding the text, without its line end;
+// empty when there is none.
+std::string ClientLogLineWith(const TempGameFolder& folder, const std::string& text);
 
 // Waits until the log holds the text; gives up at the limit, or at once when
 // the client (if given) has ended without writing it.
 bool WaitForClientLog(const TempGameFolder& folder, const std::string& text, std::chrono::milliseconds limit,
                       ChildProcess* client = nullptr);
+
+// Waits until the log holds the text more often than `count` times, with the
+// same limits.
+bool WaitForClientLogCount(const TempGameFolder& folder, const std::string& text, size_t count,
+                           std::chrono::milliseconds limit, ChildProcess* client = nullptr);
 
 }  // namespace qx::test

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "tests/support/CustomDataPackWriter.h"
-#include "tests/support/DemoServer.h"
+#include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/KitPictureWriter.h"

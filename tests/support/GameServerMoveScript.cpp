@@ -1,6 +1,5 @@
 #include "tests/support/GameServerMoveScript.h"
 
-#include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 
@@ -26,13 +25,11 @@ Bytes MakeFilteredMoveRequest(uint8_t x, uint8_t y, uint8_t finalDirection, cons
     uint8_t& packed = plain[3 + (i + 1) / 2];
     packed = static_cast<uint8_t>(packed | (i % 2 == 1 ? steps[i - 1] << 4 : steps[i - 1]));
   }
-  // Each filtered byte is chained to the byte sent before it; body byte k sits at frame position k + 2.
-  const std::array<uint8_t, 32>& table = TestRequestFilter();
-  Bytes body = plain;
-  for (size_t k = 1; k < plain.size(); ++k) body[k] = static_cast<uint8_t>(plain[k] ^ table[(k + 2) % 32] ^ body[k - 1]);
-  Bytes frame{0xC1, static_cast<uint8_t>(body.size() + 2)};
-  frame.insert(frame.end(), body.begin(), body.end());
-  return frame;
+  return MakeFilteredRequestFrame(plain);
+}
+
+Bytes MakeFilteredAttackRequest(uint16_t key, uint8_t direction) {
+  return MakeFilteredRequestFrame({0x11, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 120, direction});
 }
 
 void ScriptGameServerCombat(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,

@@ -21,6 +21,8 @@ Bytes AnswerHeroMoveRequest(const PeerFrame& request, uint16_t heroKey);
 // filter of the test deployment applied): start cell, final direction code
 // and step codes.
 Bytes MakeFilteredMoveRequest(uint8_t x, uint8_t y, uint8_t finalDirection, const std::vector<uint8_t>& steps);
+// The hero's attack on a key (action 120, direction 0..7), as the client sends it.
+Bytes MakeFilteredAttackRequest(uint16_t key, uint8_t direction);
 
 // One answer of the script: sent plain, or enciphered as C3.
 struct ScriptedAnswer {

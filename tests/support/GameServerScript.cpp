@@ -101,6 +101,15 @@ Bytes UnfilterRequestBody(const Bytes& body) {
   return plain;
 }
 
+Bytes MakeFilteredRequestFrame(const Bytes& plainBody) {
+  // Body byte k sits at frame position k + 2, chained to the byte sent before it.
+  const std::array<uint8_t, 32>& table = TestRequestFilter();
+  Bytes filtered = plainBody;
+  for (size_t k = 1; k < plainBody.size(); ++k)
+    filtered[k] = static_cast<uint8_t>(plainBody[k] ^ table[(k + 2) % 32] ^ filtered[k - 1]);
+  return MakeC1Frame(filtered[0], Bytes(filtered.begin() + 1, filtered.end()));
+}
+
 LoginRequestFields ReadLoginRequest(const PeerFrame& frame) {
   LoginRequestFields fields;
   // The body is [head, data...]: frame offset n is body index n - 2.
@@ -170,6 +179,13 @@ void ScriptWorldPopulation(LoopbackPeer& peer, uint16_t heroKey, const std::arra
     if (i < enciphered.size() && enciphered[i]) peer.SendEnciphered(frames[i], {}, frames[i][0] == 0xC2);
     else peer.SendBytes(frames[i]);
   }
+  peer.WaitForClientClose();
+}
+
+void ScriptCharacterChanges(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                            const std::vector<Bytes>& answers) {
+  peer.Accept().SendBytes(MakeJoinResult(1, heroKey, version));
+  for (size_t i = 0; i < answers.size(); ++i) peer.ReceiveFrames(i + 1).SendBytes(answers[i]);
   peer.WaitForClientClose();
 }
 

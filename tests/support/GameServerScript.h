@@ -53,6 +53,8 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields);
 // A filtered request body ([head, data...] as the peer deciphered it, data
 // from frame position 3) with the request filter of the test deployment removed.
 Bytes UnfilterRequestBody(const Bytes& body);
+// A plain body as the client sends it: a C1 frame with the request filter applied.
+Bytes MakeFilteredRequestFrame(const Bytes& plainBody);
 
 // The login request as the game server reads it.
 struct LoginRequestFields {
@@ -85,6 +87,12 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
 // the client to close.
 void ScriptWorldPopulation(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
                            const std::vector<Bytes>& frames, const std::vector<bool>& enciphered);
+// The loopback script of a character scene that changes its roster: accept,
+// the join result out, then for each answer one more client frame in and
+// the answer out; then waits until the client closes the link.
+void ScriptCharacterChanges(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                            const std::vector<Bytes>& answers);
+
 // One monster two cells beside the hero's cell of the join map, as the
 // demo server shows it after the join map.
 Bytes MakeMonsterNearHero(const JoinMapFields& world, uint16_t key = 1000, uint16_t type = 2);

@@ -1,5 +1,7 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 
+#include <initializer_list>
+
 namespace qx::test {
 
 namespace {
@@ -9,9 +11,21 @@ void PutMoveFrameBE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
 }
 
+void PutMoveFrameBE32(Bytes& b, uint32_t v) {
+  PutMoveFrameBE16(b, static_cast<uint16_t>(v >> 16));
+  PutMoveFrameBE16(b, static_cast<uint16_t>(v));
+}
+
 void PutMoveFrameLE16(Bytes& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));
   b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// A frame whose data is 16-bit values, big-endian.
+Bytes BigEndianWordsFrame(uint8_t head, std::initializer_list<uint16_t> values) {
+  Bytes data;
+  for (const uint16_t value : values) PutMoveFrameBE16(data, value);
+  return MakeC1Frame(head, data);
 }
 
 constexpr int kMoveRequestStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
@@ -62,11 +76,7 @@ Bytes MakeActionAnswer(uint16_t key, uint8_t direction, uint8_t code, uint16_t t
 }
 
 Bytes MakeSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
-  Bytes data;
-  PutMoveFrameBE16(data, skill);
-  PutMoveFrameBE16(data, caster);
-  PutMoveFrameBE16(data, target);
-  return MakeC1Frame(0x19, data);
+  return BigEndianWordsFrame(0x19, {skill, caster, target});
 }
 
 Bytes MakeMonsterSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target) {
@@ -96,11 +106,20 @@ Bytes MakeChainHitAnswer(uint16_t caster, uint16_t skill, const std::vector<uint
   return MakeC1Frame(0x1A, data);
 }
 
-Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) {
+Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key) { return BigEndianWordsFrame(0x1B, {skill, key}); }
+
+Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage, uint32_t heroLife, uint32_t heroShield,
+                       uint8_t flags, bool reaction) {
   Bytes data;
-  PutMoveFrameBE16(data, skill);
-  PutMoveFrameBE16(data, key);
-  return MakeC1Frame(0x1B, data);
+  PutMoveFrameBE16(data, static_cast<uint16_t>((key & 0x7FFF) | (reaction ? 0x8000 : 0)));
+  for (const uint32_t value : {static_cast<uint32_t>(damage), static_cast<uint32_t>(shieldDamage), heroLife, heroShield})
+    PutMoveFrameBE32(data, value);
+  data.push_back(flags);
+  return MakeC1Frame(0x11, data);
+}
+
+Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer) {
+  return BigEndianWordsFrame(0x17, {victim, skill, killer});
 }
 
 MoveRequestFields ReadMoveRequest(const Bytes& body) {
@@ -123,6 +142,16 @@ MoveRequestFields ReadMoveRequest(const Bytes& body) {
   }
   fields.endX = static_cast<uint8_t>(x);
   fields.endY = static_cast<uint8_t>(y);
+  return fields;
+}
+
+AttackRequestFields ReadAttackRequest(const Bytes& body) {
+  AttackRequestFields fields;
+  if (body.size() != 5 || body[0] != 0x11) return fields;
+  fields.valid = true;
+  fields.key = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  fields.action = body[3];
+  fields.direction = body[4];
   return fields;
 }
 

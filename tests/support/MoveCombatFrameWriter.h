@@ -1,7 +1,7 @@
 // Frames of the movement and combat answers as the game server sends them
 // (walking, position, teleport, terrain attributes, rain, actions, skills,
-// area skills, chain hits, skill ends), and the move request read back as
-// the server reads it.
+// area skills, chain hits, skill ends, damage and deaths), and the move and
+// attack requests read back as the server reads them.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,13 @@ Bytes MakeMonsterSkillAnswer(uint16_t skill, uint16_t caster, uint16_t target);
 Bytes MakeAreaSkillAnswer(uint16_t skill, uint16_t caster, uint8_t x, uint8_t y, uint8_t direction);
 Bytes MakeChainHitAnswer(uint16_t caster, uint16_t skill, const std::vector<uint16_t>& targets, int declaredCount = -1);
 Bytes MakeSkillEndAnswer(uint16_t skill, uint16_t key);
+// 0x11 (22 bytes): target key (bit 15 the reaction flag), damage, shield damage, and
+// the hero's life and shield after the hit (read for the hero only), all big-endian;
+// the damage flags at 21.
+Bytes MakeDamageAnswer(uint16_t key, int32_t damage, int32_t shieldDamage = 0, uint32_t heroLife = 0,
+                       uint32_t heroShield = 0, uint8_t flags = 0, bool reaction = false);
+// 0x17: victim key, killing skill and killer key, big-endian.
+Bytes MakeDeathAnswer(uint16_t victim, uint16_t skill, uint16_t killer);
 
 // A move request with the request filter removed ([0xD4, x, y, final << 4 | n - 1, steps...]).
 struct MoveRequestFields {
@@ -40,5 +47,14 @@ struct MoveRequestFields {
   uint8_t endY = 0;
 };
 MoveRequestFields ReadMoveRequest(const Bytes& plainBody);
+
+// An attack request with the request filter removed ([0x11, key high, key low, action, direction]).
+struct AttackRequestFields {
+  bool valid = false;
+  uint16_t key = 0;
+  uint8_t action = 0;     // 120 for a plain attack
+  uint8_t direction = 0;  // 0..7
+};
+AttackRequestFields ReadAttackRequest(const Bytes& plainBody);
 
 }  // namespace qx::test

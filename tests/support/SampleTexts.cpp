@@ -18,6 +18,8 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
       {473, "Aguarde a resposta do servidor.", {}},
       {481, "Conectando a %s:%d", {}},
       {484, "Você entrou em", {}},
+      // The name of world 1, the sample world the demo server's heroes enter.
+      {31, "Vale das Brumas", {}},
   };
 }
 

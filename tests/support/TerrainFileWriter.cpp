@@ -161,6 +161,16 @@ std::vector<uint8_t> WorldObjectFile(uint8_t version, uint8_t mapNumber, const s
   return ScrambleWorldBytes(TestObjectScramble(), WorldObjectPlainBytes(version, mapNumber, records, count));
 }
 
+float SampleWorldHill(int x, int y) {
+  const float dx = static_cast<float>(x - 128);
+  const float dy = static_cast<float>(y - 128);
+  return 120.0f * std::exp(-(dx * dx + dy * dy) / 1800.0f);
+}
+
+uint8_t SampleWorldHeightPixel(int x, int y) { return static_cast<uint8_t>(40.0f + SampleWorldHill(x, y)); }
+
+float SampleWorldGroundHeight(int x, int y) { return 1.5f * static_cast<float>(SampleWorldHeightPixel(x, y)); }
+
 void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumber, bool maps) {
   const std::string folder = std::string(maps ? "Data/Maps/World" : "Data/World") + std::to_string(fileNumber);
   const std::string stem = folder + "/EncTerrain" + std::to_string(fileNumber);
@@ -174,10 +184,8 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 256; ++x) {
       const size_t i = static_cast<size_t>(y * 256 + x);
-      const float dx = static_cast<float>(x - 128);
-      const float dy = static_cast<float>(y - 128);
-      const float hill = 120.0f * std::exp(-(dx * dx + dy * dy) / 1800.0f);
-      heights[i] = static_cast<uint8_t>(40.0f + hill);
+      const float hill = SampleWorldHill(x, y);
+      heights[i] = SampleWorldHeightPixel(x, y);
       mapping.layer1[i] = static_cast<uint8_t>(((x / 16) + (y / 16)) % 3);
       mapping.layer2[i] = hill > 60.0f ? 3 : 255;
       mapping.alpha[i] = static_cast<uint8_t>(std::min(255.0f, hill * 2.0f));

@@ -101,6 +101,11 @@ std::vector<uint8_t> WorldObjectFile(uint8_t version, uint8_t mapNumber, const s
 // The world also gets its ground tiles (tiles 0 to 3 and water 5) and one
 // grass texture (WriteTerrainTileTextures).
 void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumber, bool maps = false);
+// The hill of the sample world at cell (x, y), its 8-bit height picture's
+// pixel there, and the ground height the client reads from it (1.5 units a step).
+float SampleWorldHill(int x, int y);
+uint8_t SampleWorldHeightPixel(int x, int y);
+float SampleWorldGroundHeight(int x, int y);
 
 // A 64 x 64 ground tile: the colour with a faint checker, so the texture's
 // repeat shows; returns the wrapped JPEG (.OZJ).

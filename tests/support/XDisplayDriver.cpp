@@ -263,6 +263,17 @@ ScreenPicture XDisplayDriver::Capture() const {
   return picture;
 }
 
+bool XDisplayDriver::CaptureWhen(const std::function<bool(const ScreenPicture&)>& ready,
+                                 std::chrono::milliseconds limit, ScreenPicture& picture) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    picture = Capture();
+    if (!picture.Empty() && ready(picture)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
 double ScreenPicture::NonBackgroundShare(int tolerance) const {
   if (Empty()) return 0.0;
   std::map<uint32_t, size_t> counts;
@@ -299,6 +310,21 @@ void ScreenPicture::MeanColour(int x, int y, int w, int h, double out[3]) const 
       for (int c = 0; c < 3; ++c) out[c] += rgba[(size_t(row) * width + column) * 4 + c];
   const double count = double(x1 - x0) * (y1 - y0);
   for (int c = 0; c < 3; ++c) out[c] /= count;
+}
+
+ScreenPicture ScreenPicture::Region(int x, int y, int w, int h) const {
+  ScreenPicture part;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x1 <= x0 || y1 <= y0) return part;
+  part.width = x1 - x0;
+  part.height = y1 - y0;
+  part.rgba.reserve(size_t(part.width) * part.height * 4);
+  for (int row = y0; row < y1; ++row) {
+    const auto first = rgba.begin() + std::ptrdiff_t((size_t(row) * width + x0) * 4);
+    part.rgba.insert(part.rgba.end(), first, first + std::ptrdiff_t(part.width) * 4);
+  }
+  return part;
 }
 
 bool ScreenPicture::WritePng(const std::string& path) const {

@@ -5,7 +5,9 @@
 // X header reaches the files that include this one.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ struct ScreenPicture {
   double ChangedShare(const ScreenPicture& other, int tolerance = 8) const;
   // The mean colour of a rectangle (clipped to the picture).
   void MeanColour(int x, int y, int w, int h, double out[3]) const;
+  // A copy of a rectangle (clipped to the picture; empty when nothing is left).
+  ScreenPicture Region(int x, int y, int w, int h) const;
   // Writes the picture as a PNG; false when the file cannot be written.
   bool WritePng(const std::string& path) const;
 };
@@ -66,6 +70,11 @@ class XDisplayDriver {
   bool WindowShown(unsigned long window) const;
 
   ScreenPicture Capture() const;
+  // Captures the screen again and again (a pixel probe) until `ready` holds
+  // for the picture or the limit passes; `picture` is the last one taken.
+  // True when `ready` held.
+  bool CaptureWhen(const std::function<bool(const ScreenPicture&)>& ready, std::chrono::milliseconds limit,
+                   ScreenPicture& picture) const;
 
   static constexpr unsigned long kReturn = 0xFF0D;
   static constexpr unsigned long kTab = 0xFF09;

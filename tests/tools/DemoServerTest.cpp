@@ -1,9 +1,8 @@
-// The local demo server: its ini, its answers frame by frame, and the
-// server over real sockets on 127.0.0.1 (ending by itself).
-#include "tests/support/DemoServer.h"
-#include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/GameServerInventory.h"
-#include "tests/support/PeerCipher.h"
+// The local demo server: its ini, its answers frame by frame (the login
+// road, the roster, the world entry and the world's walks, blows and chat,
+// on a clock the test moves), and the server over real sockets on
+// 127.0.0.1 (ending by itself).
+#include "tools/demo/DemoServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,21 +12,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <thread>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ConnectServerScript.h"
-#include "tests/support/DemoServerCharacters.h"
+#include "tests/support/DemoServerIni.h"
+#include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/PeerCipher.h"
+#include "tests/support/ViewportFrameWriter.h"
+#include "tools/demo/DemoServerCharacters.h"
+#include "tools/demo/DemoWorld.h"
 
-namespace qx::test {
+namespace qx::demo {
 namespace demo_server_test {
+
+using namespace qx::test;
 
 DemoServerData SampleData() {
   DemoServerData data;
@@ -163,17 +175,25 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
   EXPECT_EQ(log_.find(kDemoDeletionCode), std::string::npos) << "a deletion code reached the log";
 }
 
-TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosInventoryEnciphered) {
+TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventoryAndWhoStandsAround) {
   DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
   reader.Answer(MakeDecipheredLoginRequest("demo", "demo"));
   const Bytes joinMap = MakeC1Frame(0xF3, {UnfilterRequestBody({0xF3, 0x03})[1]});
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
-    // The join map, the hero's values, skills and options, then the list.
-    ASSERT_EQ(answers.size(), 1 + MakeHeroEntryFrames().size() + 1);
-    EXPECT_EQ(answers[0][2], 0xF3);
+    // The join map, the hero's values, skills and options, the list, then the viewport.
+    const std::vector<Bytes> entry = MakeHeroEntryFrames();
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 2);
+    EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoJoinMapWorld()));
+    const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
+                                                 answers[0][91] << 24);
+    EXPECT_EQ(money, kHeroMoney) << "the join map carries the money";
+    EXPECT_EQ(std::vector<Bytes>(answers.begin() + 1, answers.begin() + 1 + static_cast<std::ptrdiff_t>(entry.size())),
+              entry);
+    EXPECT_NE(std::find(entry.begin(), entry.end(), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)), entry.end())
+        << "the skill list is among the hero's entry frames";
     // The list comes as a C4 frame of the connection's next serial.
-    Bytes stream = answers.back();
+    Bytes stream = answers[1 + entry.size()];
     std::vector<PeerFrame> frames;
     ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), stream, frames));
     ASSERT_EQ(frames.size(), 1u);
@@ -182,7 +202,210 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosInventoryEnciphered) {
     EXPECT_EQ(frames[0].serial, serial);
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
+    EXPECT_EQ(answers.back()[2], 0x13) << "the monsters' viewport closes the entry";
   }
+}
+
+// A monster viewport record as the client reads it (records from byte 5, 10 bytes and the buffs).
+struct SeenRecord {
+  uint16_t key = 0;
+  bool isNew = false;
+  int type = 0;
+  int x = 0, y = 0, tx = 0, ty = 0;
+};
+std::vector<SeenRecord> ReadMonsterViewport(const Bytes& frame) {
+  std::vector<SeenRecord> records;
+  if (frame.size() < 5 || frame[0] != 0xC1 || frame[2] != 0x13) return records;
+  size_t at = 5;
+  for (int i = 0; i < frame[4] && at + 10 <= frame.size(); ++i) {
+    SeenRecord r;
+    r.key = static_cast<uint16_t>((frame[at] << 8 | frame[at + 1]) & 0x7FFF);
+    r.isNew = (frame[at] & 0x80) != 0;
+    r.type = (frame[at + 2] & 3) << 8 | frame[at + 3];
+    r.x = frame[at + 4];
+    r.y = frame[at + 5];
+    r.tx = frame[at + 6];
+    r.ty = frame[at + 7];
+    records.push_back(r);
+    at += 10 + frame[at + 9];
+  }
+  return records;
+}
+
+int CellsApart(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+
+// A hero of the demo account in the world, on a clock the test moves.
+class DemoWorldTest : public DemoRequestReaderTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(reader_.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    EXPECT_TRUE(reader_.Tick(kEntryMs).empty()) << "nothing moves before the world entry";
+    entry_ = Ask(JoinMapBody("Halvard"));
+    ASSERT_FALSE(entry_.empty());
+  }
+  static Bytes JoinMapBody(const std::string& name) {
+    Bytes body{0xF3, 0x03};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    return body;
+  }
+  std::vector<Bytes> Ask(const Bytes& plainBody) { return reader_.Answer(Plain(MakeFilteredRequestFrame(plainBody))); }
+  std::vector<Bytes> Attack(uint16_t key) { return reader_.Answer(Plain(MakeFilteredAttackRequest(key, 3))); }
+  bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
+
+  static constexpr int64_t kEntryMs = 10000;
+  DemoRequestReader reader_ = Reader(DemoRequestReader::Role::kGameServer);
+  std::vector<Bytes> entry_;
+};
+
+TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
+  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.back());
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 1);
+  for (size_t k = 0; k < seen.size(); ++k) {
+    const Dweller& expected = k < std::size(kMonsters) ? kMonsters[k] : kSmith;
+    SCOPED_TRACE(expected.key);
+    EXPECT_EQ(seen[k].key, expected.key);
+    EXPECT_TRUE(seen[k].isNew);
+    EXPECT_EQ(seen[k].type, k < std::size(kMonsters) ? test::kSampleMonsterType : 251);
+    EXPECT_EQ(seen[k].x, expected.x);
+    EXPECT_EQ(seen[k].y, expected.y);
+    EXPECT_EQ(seen[k].tx, seen[k].x) << "standing, not walking in";
+    const int apart = CellsApart(seen[k].x, seen[k].y, kJoinCellX, kJoinCellY);
+    EXPECT_GE(apart, 2);
+    EXPECT_LE(apart, 4);
+  }
+  EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
+  EXPECT_TRUE(Logged("viewport: 3 monsters and the smith around 130,120")) << log_;
+}
+
+TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
+  // The first walk comes kWanderEveryMs after the entry, not before.
+  EXPECT_TRUE(reader_.Tick(kEntryMs + kWanderEveryMs - 1).empty());
+  const std::vector<Bytes> first = reader_.Tick(kEntryMs + kWanderEveryMs);
+  ASSERT_EQ(first.size(), 1u) << "the monsters' first walks are spread";
+  EXPECT_EQ(first[0][2], 0xD4);
+  EXPECT_EQ(first[0][3] << 8 | first[0][4], kMonsters[0].key);
+
+  std::map<uint16_t, std::pair<int, int>> cells;
+  for (const Dweller& d : kMonsters) cells[d.key] = {d.x, d.y};
+  std::map<uint16_t, int> walks;
+  const auto follow = [&](const Bytes& move) {
+    ASSERT_EQ(move.size(), 8u);
+    ASSERT_EQ(move[2], 0xD4);
+    const uint16_t key = static_cast<uint16_t>(move[3] << 8 | move[4]);
+    ASSERT_TRUE(cells.count(key)) << key;
+    const Dweller& home = *std::find_if(std::begin(kMonsters), std::end(kMonsters),
+                                        [key](const Dweller& d) { return d.key == key; });
+    const auto [x, y] = cells[key];
+    const int walked = CellsApart(x, y, move[5], move[6]);
+    EXPECT_GE(walked, 1);
+    EXPECT_LE(walked, 3);
+    EXPECT_LE(CellsApart(home.x, home.y, move[5], move[6]), kWanderReach);
+    EXPECT_FALSE(move[5] == kJoinCellX && move[6] == kJoinCellY) << "onto the hero's join cell";
+    EXPECT_GE(move[7] >> 4, 1);
+    EXPECT_LE(move[7] >> 4, 8);
+    cells[key] = {move[5], move[6]};
+    ++walks[key];
+  };
+  follow(first[0]);
+  // A minute in steps of a tenth of a second.
+  for (int64_t t = kEntryMs + kWanderEveryMs + 100; t <= kEntryMs + 60000; t += 100) {
+    for (const Bytes& move : reader_.Tick(t)) follow(move);
+  }
+  for (const Dweller& d : kMonsters) {
+    // One walk per kWanderEveryMs .. + kWanderSpreadMs; a try may find no way out.
+    EXPECT_GE(walks[d.key], 60000 / (kWanderEveryMs + kWanderSpreadMs) - 4) << d.key;
+    EXPECT_LE(walks[d.key], 60000 / kWanderEveryMs) << d.key;
+  }
+  EXPECT_TRUE(Logged("monster 1001 walks to " + std::to_string(cells[1001].first) + "," +
+                     std::to_string(cells[1001].second)))
+      << log_;
+}
+
+TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
+  const Dweller& target = kMonsters[1];
+  for (int hit = 1; hit < kHitsToKill; ++hit) {
+    EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)}) << hit;
+  }
+  const std::vector<Bytes> last = Attack(target.key);
+  EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
+                                      MakeDeathAnswer(target.key, 0, kHeroKey)}));
+  EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
+  EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
+  EXPECT_TRUE(Logged("attack on monster 1002, already dead: ignored")) << log_;
+
+  // The dead one neither walks nor comes back before its time.
+  for (int64_t t = kEntryMs; t < kEntryMs + kRespawnMs; t += 250) {
+    for (const Bytes& answer : reader_.Tick(t)) EXPECT_NE(answer[3] << 8 | answer[4], target.key) << t;
+  }
+  std::vector<Bytes> back;
+  for (const Bytes& answer : reader_.Tick(kEntryMs + kRespawnMs))
+    if (answer[2] != 0xD4) back.push_back(answer);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0], MakeDeleteCharacterViewport({target.key})) << "the body leaves the viewport";
+  const std::vector<SeenRecord> seen = ReadMonsterViewport(back[1]);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].key, target.key);
+  EXPECT_TRUE(seen[0].isNew);
+  EXPECT_EQ(seen[0].x, target.x);
+  EXPECT_EQ(seen[0].y, target.y);
+  EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
+  // With its whole life again.
+  EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)});
+}
+
+TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
+            std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});
+  EXPECT_TRUE(Logged("chat from Halvard: hello there")) << log_;
+  // A line break stays in the echo but not in the log's one line.
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", "two\nlines")), std::vector<Bytes>{MakeChatAnswer("Halvard", "two\nlines")});
+  EXPECT_TRUE(Logged("chat from Halvard: two?lines")) << log_;
+  // The longest line the client sends has no terminator; the echo keeps its 180 bytes.
+  const std::string longLine(200, 'x');
+  EXPECT_EQ(Ask(ChatRequestBody("Halvard", longLine)), std::vector<Bytes>{MakeChatAnswer("Halvard", longLine)});
+}
+
+TEST_F(DemoWorldTest, AHeroWalkIsAnsweredAndLogged) {
+  EXPECT_EQ(reader_.Answer(Plain(MakeFilteredMoveRequest(130, 120, 3, {3, 3}))),
+            std::vector<Bytes>{MakeMoveAnswer(kHeroKey, 132, 120, 3)});
+  EXPECT_TRUE(Logged("hero walks to 132,120")) << log_;
+}
+
+TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
+  const struct {
+    const char* name;
+    Bytes frame;
+    const char* line;
+  } cases[] = {
+      {"an attack cut short", MakeFilteredRequestFrame({0x11, 0x03}), "an attack request that does not fit: ignored"},
+      {"an attack with a byte too many", MakeFilteredRequestFrame({0x11, 0x03, 0xE9, 120, 3, 0}),
+       "an attack request that does not fit: ignored"},
+      {"an attack on the smith", MakeFilteredAttackRequest(kSmith.key, 3), "attack on the smith: ignored"},
+      {"an attack on nobody", MakeFilteredAttackRequest(4242, 3), "attack on key 4242: no monster"},
+      {"a chat line without a text", MakeFilteredRequestFrame(ChatRequestBody("Halvard", "")),
+       "a chat request without a text: ignored"},
+      {"a chat line cut inside the name", MakeFilteredRequestFrame({0x00, 'H', 'a'}),
+       "a chat request without a text: ignored"},
+      {"a move request cut short", MakeFilteredRequestFrame({0xD4, 130}), "a move request that does not fit: ignored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.clear();
+    EXPECT_TRUE(reader_.Answer(Plain(c.frame)).empty());
+    EXPECT_TRUE(Logged(c.line)) << log_;
+  }
+  // The connection goes on answering.
+  EXPECT_EQ(Attack(kMonsters[0].key).size(), 1u);
+}
+
+TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {
+  DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+  ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  EXPECT_TRUE(reader.Answer(Plain(MakeFilteredAttackRequest(kMonsters[0].key, 3))).empty());
+  EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", "hi")))).empty());
+  EXPECT_TRUE(reader.Tick(60000).empty());
+  EXPECT_NE(log_.find("an attack before the world entry: ignored"), std::string::npos) << log_;
+  EXPECT_NE(log_.find("a chat line before the world entry: ignored"), std::string::npos) << log_;
 }
 
 TEST_F(DemoRequestReaderTest, ALoggedInHeroWalksToTheCellItsStepsLeadTo) {
@@ -219,10 +442,11 @@ class ClientSocket {
     if (scrambled) ScrambleBytes(bytes);
     ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
   }
-  // The next count frames the server sends, within two seconds.
-  std::vector<PeerFrame> Receive(size_t count, bool scrambled) {
+  // The next count frames the server sends, within the time given.
+  std::vector<PeerFrame> Receive(size_t count, bool scrambled,
+                                 std::chrono::milliseconds within = std::chrono::seconds(2)) {
     std::vector<PeerFrame> frames;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto until = std::chrono::steady_clock::now() + within;
     while (frames.size() < count && std::chrono::steady_clock::now() < until) {
       pollfd wait{socket_, POLLIN, 0};
       if (poll(&wait, 1, 50) <= 0) continue;
@@ -305,6 +529,26 @@ TEST_F(DemoServerSocketTest, EveryConnectionIsAnsweredAndAClientLeavingMidFrameH
   EXPECT_EQ(log_.find("not-it"), std::string::npos) << log_;
 }
 
+TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
+  ClientSocket game(server_->GamePort());
+  ASSERT_TRUE(game.Connected());
+  ASSERT_EQ(game.Receive(1, true).size(), 1u);
+  const PeerFrame login = MakeDecipheredLoginRequest("demo", "demo");
+  game.Send(EncipherFrame(TestPeerCipherKeys(), MakeC1Frame(login.body[0], Bytes(login.body.begin() + 1, login.body.end())), 0),
+            true);
+  ASSERT_EQ(game.Receive(1, true).size(), 1u);
+  game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
+  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 2;
+  const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
+  ASSERT_EQ(entry.size(), entryFrames);
+  EXPECT_EQ(entry.back().wire[2], 0x13);
+  // The server's own clock walks the first monster; the wait ends on the frame.
+  const std::vector<PeerFrame> walk = game.Receive(1, true, std::chrono::seconds(8));
+  ASSERT_EQ(walk.size(), 1u);
+  EXPECT_EQ(walk[0].wire[2], 0xD4);
+  EXPECT_EQ(walk[0].wire[3] << 8 | walk[0].wire[4], kMonsters[0].key);
+}
+
 TEST(DemoServerHoldTest, AHeldAnswerComesLateAndWhatFollowsItWaitsBehindIt) {
   DemoServer::Options options;
   options.holds.push_back({0xF4, 0x06, 400});
@@ -384,4 +628,4 @@ TEST(DemoServerRunTest, ARunWithATimeLimitEndsByItself) {
 }
 
 }  // namespace demo_server_test
-}  // namespace qx::test
+}  // namespace qx::demo

@@ -44,12 +44,13 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/scenes/WinKitTestSupport.h"
-#include "tests/support/DemoServer.h"
+#include "tests/support/DemoServerIni.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TempRegistry.h"
+#include "tools/demo/DemoServer.h"
 #include "updater/UpdateCheck.h"
 #include "world/Input.h"
 
@@ -126,7 +127,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     pf::MainMessageQueue().Clear();
     savedValues_ = network::GetLoginValues();
     network::GetLoginValues().serverAddress = address_;
-    network::GetLoginValues().versionTag = test::DemoVersionTag(kRoadVersion);
+    network::GetLoginValues().versionTag = demo::DemoVersionTag(kRoadVersion);
     network::g_iWaitingCode = 0;
     network::g_iLoginState = 0;
 
@@ -149,15 +150,15 @@ class ServerSelectionRoadTest : public ::testing::Test {
     scenes::LoginSceneReady = false;
     clock_.tickCount = 500000;
 
-    test::DemoServerData data;
-    ASSERT_TRUE(test::ReadDemoServerIni(test::DemoServerIniText(), data, error)) << error;
-    test::DemoServer::Options options;
+    demo::DemoServerData data;
+    ASSERT_TRUE(demo::ReadDemoServerIni(test::DemoServerIniText(), data, error)) << error;
+    demo::DemoServer::Options options;
     options.versionText = kRoadVersion;
     options.log = [this](const std::string& line) {
       std::lock_guard<std::mutex> lock(demoLogMutex_);
       demoLog_.push_back(line);
     };
-    demo_ = std::make_unique<test::DemoServer>(std::move(data), options);
+    demo_ = std::make_unique<demo::DemoServer>(std::move(data), options);
     ASSERT_TRUE(demo_->Open());
     network::GetLoginValues().port = demo_->ConnectPort();
     demo_->Start();
@@ -282,7 +283,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
   scenes::winkittest::RecordingCompat compat_;
   ui::kittest::RecordingDrawLayer draw_;
   ui::kittest::FixedAdvanceText text_;
-  std::unique_ptr<test::DemoServer> demo_;
+  std::unique_ptr<demo::DemoServer> demo_;
   std::mutex demoLogMutex_;
   std::vector<std::string> demoLog_;
   network::LoginValues savedValues_;

@@ -8,6 +8,7 @@ ICharacterAttachmentServices* attachmentServices = &attachmentNullServices;
 }  // namespace
 
 ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
+bool CharacterAttachmentServicesRegistered() { return attachmentServices != &attachmentNullServices; }
 
 void SetCharacterAttachmentServices(ICharacterAttachmentServices* services) {
   attachmentServices = services != nullptr ? services : &attachmentNullServices;

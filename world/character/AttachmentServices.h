@@ -58,5 +58,7 @@ class ICharacterAttachmentServices {
 ICharacterAttachmentServices& CharacterAttachmentServices();
 // Registers the services (not owned); null puts the null answers back.
 void SetCharacterAttachmentServices(ICharacterAttachmentServices* services);
+// True when something other than the default is registered.
+bool CharacterAttachmentServicesRegistered();
 
 }  // namespace qx::world

@@ -15,6 +15,7 @@ int ICharacterDrawServices::SceneId() { return CurrentTerrainScene(); }
 bool ICharacterDrawServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
 
 ICharacterDrawServices& CharacterDrawServices() { return *g_characterDrawServices; }
+bool CharacterDrawServicesRegistered() { return g_characterDrawServices != &g_plainCharacterDrawServices; }
 
 void SetCharacterDrawServices(ICharacterDrawServices* services) {
   g_characterDrawServices = services != nullptr ? services : &g_plainCharacterDrawServices;

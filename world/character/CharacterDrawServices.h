@@ -63,5 +63,7 @@ class ICharacterDrawServices {
 ICharacterDrawServices& CharacterDrawServices();
 // Registers the services (not owned); null puts the plain ones back.
 void SetCharacterDrawServices(ICharacterDrawServices* services);
+// True when something other than the default is registered.
+bool CharacterDrawServicesRegistered();
 
 }  // namespace qx::world

@@ -23,6 +23,7 @@ ICharacterEffectServices* g_effectServices = &g_nullEffectServices;
 }  // namespace
 
 ICharacterEffectServices& CharacterEffectServices() { return *g_effectServices; }
+bool CharacterEffectServicesRegistered() { return g_effectServices != &g_nullEffectServices; }
 
 void SetCharacterEffectServices(ICharacterEffectServices* services) {
   g_effectServices = services != nullptr ? services : &g_nullEffectServices;

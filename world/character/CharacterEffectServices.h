@@ -68,6 +68,8 @@ class ICharacterEffectServices {
 ICharacterEffectServices& CharacterEffectServices();
 // Registers the services (not owned); null puts the null answers back.
 void SetCharacterEffectServices(ICharacterEffectServices* services);
+// True when something other than the default is registered.
+bool CharacterEffectServicesRegistered();
 
 // While the mesh inspector is on, makes the object (and mesh) its target for
 // the scope's life and puts the remembered target back on every exit.

@@ -26,6 +26,7 @@ void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime)
 }
 
 ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }
+bool CharacterFrameServicesRegistered() { return g_frameServices != &g_plainFrameServices; }
 void SetCharacterFrameServices(ICharacterFrameServices* services) {
   g_frameServices = services != nullptr ? services : &g_plainFrameServices;
 }

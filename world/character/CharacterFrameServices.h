@@ -74,5 +74,7 @@ class ICharacterFrameServices {
 ICharacterFrameServices& CharacterFrameServices();
 // Registers the services (not owned); null puts the plain ones back.
 void SetCharacterFrameServices(ICharacterFrameServices* services);
+// True when something other than the default is registered.
+bool CharacterFrameServicesRegistered();
 
 }  // namespace qx::world

@@ -33,6 +33,7 @@ void ICharacterTypeEffectServices::RenderBookEffects(CHARACTER& character, int l
 bool ICharacterTypeEffectServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
 
 ICharacterTypeEffectServices& CharacterTypeEffectServices() { return *g_typeEffectServices; }
+bool CharacterTypeEffectServicesRegistered() { return g_typeEffectServices != &g_plainTypeEffectServices; }
 
 void SetCharacterTypeEffectServices(ICharacterTypeEffectServices* services) {
   g_typeEffectServices = services != nullptr ? services : &g_plainTypeEffectServices;

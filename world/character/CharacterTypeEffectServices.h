@@ -54,5 +54,7 @@ class ICharacterTypeEffectServices {
 ICharacterTypeEffectServices& CharacterTypeEffectServices();
 // Registers the services (not owned); null puts the plain ones back.
 void SetCharacterTypeEffectServices(ICharacterTypeEffectServices* services);
+// True when something other than the default is registered.
+bool CharacterTypeEffectServicesRegistered();
 
 }  // namespace qx::world

@@ -274,6 +274,7 @@ void IMonsterCreationServices::OpenAngelModel() {
 }
 
 IMonsterCreationServices& MonsterCreationServices() { return *g_creationServices; }
+bool MonsterCreationServicesRegistered() { return g_creationServices != &g_defaultCreationServices; }
 void SetMonsterCreationServices(IMonsterCreationServices* services) {
   g_creationServices = services != nullptr ? services : &g_defaultCreationServices;
 }

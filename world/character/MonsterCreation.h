@@ -43,6 +43,8 @@ class IMonsterCreationServices {
 IMonsterCreationServices& MonsterCreationServices();
 // Registers the services (not owned); null puts the default back.
 void SetMonsterCreationServices(IMonsterCreationServices* services);
+// True when something other than the default is registered.
+bool MonsterCreationServicesRegistered();
 
 // The character of the server's monster type at cell (x, y, taken as bytes)
 // with the key; never null (a full pool answers the spare record).

@@ -37,6 +37,7 @@ void SetSocketItemManager(ISocketItemManager* service) { g_socketItems.current =
 void SetJewelHarmonyInfo(IJewelHarmonyInfo* service) { g_harmony.current = service; }
 void SetItemAddOptionTable(IItemAddOptionTable* service) { g_addOptions.current = service; }
 void SetItemPartServices(IItemPartServices* service) { g_parts.current = service; }
+bool ItemPartServicesRegistered() { return g_parts.current != nullptr; }
 void SetItemTextHelpers(IItemTextHelpers* service) { g_textHelpers.current = service; }
 void SetObjectDefaults(IObjectDefaults* service) { g_objectDefaults.current = service; }
 

@@ -141,6 +141,8 @@ void SetSocketItemManager(ISocketItemManager* service);
 void SetJewelHarmonyInfo(IJewelHarmonyInfo* service);
 void SetItemAddOptionTable(IItemAddOptionTable* service);
 void SetItemPartServices(IItemPartServices* service);
+// True when something other than the default is registered.
+bool ItemPartServicesRegistered();
 void SetItemTextHelpers(IItemTextHelpers* service);
 void SetObjectDefaults(IObjectDefaults* service);
 

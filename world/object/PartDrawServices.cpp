@@ -46,6 +46,7 @@ void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTi
 void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
 
 IPartDrawServices& PartDrawServices() { return *g_partDrawServices; }
+bool PartDrawServicesRegistered() { return g_partDrawServices != &g_nullPartDrawServices; }
 
 void SetPartDrawServices(IPartDrawServices* services) {
   g_partDrawServices = services != nullptr ? services : &g_nullPartDrawServices;

@@ -80,5 +80,7 @@ class IPartDrawServices {
 IPartDrawServices& PartDrawServices();
 // Registers the services (not owned); null puts the null answers back.
 void SetPartDrawServices(IPartDrawServices* services);
+// True when something other than the default is registered.
+bool PartDrawServicesRegistered();
 
 }  // namespace qx::world

@@ -1,10 +1,10 @@
-#include "tests/support/DemoServerCharacters.h"
+#include "tools/demo/DemoServerCharacters.h"
 
 #include <algorithm>
 
-#include "tests/support/GameFolderWriter.h"
+namespace qx::demo {
 
-namespace qx::test {
+using test::MakeC1Frame;
 
 namespace {
 
@@ -63,15 +63,6 @@ Bytes DeleteCharacterBody(const std::string& name, const std::string& code) {
   std::copy_n(code.begin(), std::min(code.size(), kRosterCodeBytes), fields.begin() + kRosterNameBytes);
   body.insert(body.end(), fields.begin(), fields.end());
   return body;
-}
-
-Bytes MakeFilteredRequestFrame(const Bytes& plainBody) {
-  // Body byte k sits at frame position k + 2, chained to the byte sent before it.
-  const std::array<uint8_t, 32>& table = TestRequestFilter();
-  Bytes filtered = plainBody;
-  for (size_t k = 1; k < plainBody.size(); ++k)
-    filtered[k] = static_cast<uint8_t>(plainBody[k] ^ table[(k + 2) % 32] ^ filtered[k - 1]);
-  return MakeC1Frame(filtered[0], Bytes(filtered.begin() + 1, filtered.end()));
 }
 
 CreateCharacterRequest ReadCreateCharacterRequest(const Bytes& body) {
@@ -139,11 +130,4 @@ std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, cons
   return {};
 }
 
-void ScriptCharacterChanges(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
-                            const std::vector<Bytes>& answers) {
-  peer.Accept().SendBytes(MakeJoinResult(1, heroKey, version));
-  for (size_t i = 0; i < answers.size(); ++i) peer.ReceiveFrames(i + 1).SendBytes(answers[i]);
-  peer.WaitForClientClose();
-}
-
-}  // namespace qx::test
+}  // namespace qx::demo

@@ -1,20 +1,20 @@
-// The game server's side of character creation and deletion, for the demo
-// server and the loopback scripts: the two result answers built on their
-// own, the two requests read back from their plain bodies, and the changes
-// an account's roster takes from them.
+// The demo server's side of character creation and deletion: the two
+// result answers built on their own, the two requests read back from their
+// plain bodies, and the changes an account's roster takes from them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/GameServerScript.h"
-#include "tests/support/LoopbackPeer.h"
 #include "tests/support/PeerFrames.h"
 
-namespace qx::test {
+namespace qx::demo {
+
+using test::Bytes;
+using test::ListedCharacter;
 
 // The code the demo accounts delete their characters with.
 inline constexpr const char* kDemoDeletionCode = "1234567";
@@ -29,11 +29,10 @@ Bytes MakeDeleteCharacterResult(uint8_t result);
 // (0x04 class 3, 0x02 class 4, 0x01 class 5, 0x08 class 6).
 Bytes MakeClassUnlockAnswer(uint8_t classBits);
 
-// The plain bodies ([head, data...]) of the two requests, and a plain body
-// as the client sends it: a C1 frame with the request filter applied.
+// The plain bodies ([head, data...]) of the two requests
+// (test::MakeFilteredRequestFrame sends them as the client does).
 Bytes CreateCharacterBody(const std::string& name, uint8_t classByte);
 Bytes DeleteCharacterBody(const std::string& name, const std::string& code);
-Bytes MakeFilteredRequestFrame(const Bytes& plainBody);
 
 struct CreateCharacterRequest {
   bool valid = false;  // a creation request of its full size
@@ -58,10 +57,4 @@ DeleteCharacterRequest ReadDeleteCharacterRequest(const Bytes& body);
 std::vector<Bytes> AnswerRosterChange(std::vector<ListedCharacter>& roster, const Bytes& body,
                                       const std::function<void(const std::string&)>& log);
 
-// The loopback script of a character scene that changes its roster: accept,
-// the join result out, then for each answer one more client frame in and
-// the answer out; then waits until the client closes the link.
-void ScriptCharacterChanges(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
-                            const std::vector<Bytes>& answers);
-
-}  // namespace qx::test
+}  // namespace qx::demo

@@ -1,9 +1,13 @@
-// A local demo server made of the loopback peer's code: a connect server
-// (hello, the list prompt, the updater's short road, the server list, the game server's
-// address) and a game server on a scrambled port (join result, login checked
-// against the accounts, character list, creation and deletion, join map), serving the servers,
-// accounts and characters of a demo-server.ini. Listens on 127.0.0.1 only,
-// answers every connection until stopped, and never logs a password.
+// The local demo server, made of the loopback peer's framing and the frame
+// writers of tests/support: a connect server (hello, the list prompt, the
+// updater's short road, the server list, the game server's address) and a
+// game server on a scrambled port (join result, login checked against the
+// accounts, character list, creation and deletion, join map) serving the
+// servers, accounts and characters of a demo-server.ini, and then the world
+// of DemoWorld.h: the hero's walks, the monsters and the smith around it,
+// the monsters' wandering, hits, deaths and respawns, and the chat echo.
+// Listens on 127.0.0.1 only, answers every connection until stopped, and
+// never logs a password.
 #pragma once
 
 #include <atomic>
@@ -17,8 +21,14 @@
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
+#include "tools/demo/DemoWorld.h"
 
-namespace qx::test {
+namespace qx::demo {
+
+using test::JoinMapFields;
+using test::ListedCharacter;
+using test::PeerFrame;
+using test::ServerListEntry;
 
 struct DemoAccount {
   std::string name;
@@ -31,10 +41,8 @@ struct DemoServerData {
   std::vector<DemoAccount> accounts;
 };
 
-// The demo-server.ini of the sample folder: its rooms, the account "demo"
-// (password "demo") and its two characters.
-std::string DemoServerIniText();
-// Reads the text: [Servers] "Room=code,load,name" lines; a section
+// Reads the text of a demo-server.ini (test::DemoServerIniText writes the
+// sample folder's): [Servers] "Room=code,load,name" lines; a section
 // [Account.<name>] per account with Password= and "Character=name,level,class"
 // lines. False with a reason on a line that does not fit.
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
@@ -55,10 +63,15 @@ class DemoRequestReader {
   bool Take(const uint8_t* bytes, size_t size, std::vector<Bytes>& answers);
   // The answers to one frame.
   std::vector<Bytes> Answer(const PeerFrame& frame);
+  // Moves the connection's clock to nowMs (milliseconds of any origin,
+  // never going back) and returns what the world sends by then unasked.
+  std::vector<Bytes> Tick(int64_t nowMs);
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
+  std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  std::vector<Bytes> EnterWorld(const Bytes& body);
 
   Role role_;
   const DemoServerData& data_;
@@ -70,10 +83,12 @@ class DemoRequestReader {
   // The logged-in account's characters as this connection changed them.
   std::vector<ListedCharacter> roster_;
   uint8_t sendSerial_ = 0;  // of the enciphered answers of this connection
+  int64_t nowMs_ = 0;
+  std::string heroName_;  // of the character in the world
+  DemoWorld world_;
 };
 
-// The world the demo server's join map puts the hero in: world 1 of the
-// sample folder, on the cell of its hill's foot.
+// The join map of the demo server: kJoinWorld at kJoinCellX, kJoinCellY, with kHeroMoney.
 JoinMapFields DemoJoinMapWorld();
 // Whether a frame is the join-map answer (C1, head 0xF3, sub-code 0x03).
 bool IsJoinMapAnswer(const Bytes& frame);
@@ -129,4 +144,4 @@ class DemoServer {
   std::thread thread_;
 };
 
-}  // namespace qx::test
+}  // namespace qx::demo

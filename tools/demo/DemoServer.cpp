@@ -1,4 +1,4 @@
-#include "tests/support/DemoServer.h"
+#include "tools/demo/DemoServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,17 +12,19 @@
 #include <memory>
 #include <sstream>
 
-#include "tests/support/DemoServerCharacters.h"
+#include "tests/support/ChatFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
-#include "tests/support/IniWriter.h"
+#include "tests/support/MoveCombatFrameWriter.h"
+#include "tools/demo/DemoServerCharacters.h"
 
-namespace qx::test {
+namespace qx::demo {
+
+using namespace qx::test;
 
 namespace {
 
-constexpr uint16_t kDemoHeroKey = 0x1234;
 // The demo accounts may create every class.
 constexpr uint8_t kDemoSpecialClassCount = 3;
 constexpr uint8_t kDemoClassUnlockBits = 0x0F;
@@ -87,20 +89,6 @@ uint16_t DemoPortOf(int socket) {
 }
 
 }  // namespace
-
-std::string DemoServerIniText() {
-  IniWriter ini;
-  ini.Line("; Rooms, accounts and characters of the local demo server (tools/demo_server).");
-  ini.Section("Servers");
-  ini.Key("Room", "0,20,Aurora");
-  ini.Key("Room", "1,55,Aurora");
-  ini.Key("Room", "20,100,Boreal");
-  ini.Section("Account.demo");
-  ini.Key("Password", "demo");
-  ini.Key("Character", "Halvard,150,32");
-  ini.Key("Character", "Sigrun,80,0");
-  return ini.Text();
-}
 
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error) {
   out = DemoServerData{};
@@ -181,11 +169,11 @@ std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText) {
 DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort,
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
-    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)) {}
+    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
-  return {MakeJoinResult(1, kDemoHeroKey, version_)};
+  return {MakeJoinResult(1, kHeroKey, version_)};
 }
 
 bool DemoRequestReader::Take(const uint8_t* bytes, size_t size, std::vector<Bytes>& answers) {
@@ -257,32 +245,87 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("login refused: no such account");
     return {MakeLoginResult(0x02)};
   }
-  if (Bytes walked = AnswerHeroMoveRequest(frame, kDemoHeroKey); !walked.empty() && account_ != nullptr) return {walked};
+  if (account_ == nullptr) return {};
   const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
-  if (body.size() < 2 || body[0] != 0xF3 || account_ == nullptr) return {};
+  if (body.empty()) return {};
+  if (body[0] == 0xD4) {
+    Bytes walked = AnswerHeroMoveRequest(frame, kHeroKey);
+    if (walked.empty()) {
+      log_("a move request that does not fit: ignored");
+      return {};
+    }
+    log_("hero walks to " + std::to_string(walked[5]) + "," + std::to_string(walked[6]));
+    return {walked};
+  }
+  if (body[0] != 0xF3) return AnswerInWorld(body);
+  if (body.size() < 2) return {};
   if (body[1] == 0x00) {
     log_("character list sent");
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
-  if (body[1] == 0x03) {
-    log_("world entered");
-    // The hero's values, skills and options, then the inventory.
-    std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(DemoJoinMapWorld()));
-    answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
-    return answers;
-  }
+  if (body[1] == 0x03) return EnterWorld(body);
   return {};
+}
+
+std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
+  // The request names the character (10 bytes); without a name, the account's first one enters.
+  std::string name(body.begin() + 2, body.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(body.size(), 12)));
+  name = name.substr(0, name.find('\0'));
+  if (name.empty() && !roster_.empty()) name = roster_.front().name;
+  heroName_ = name;
+  log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
+  // The hero's values and money, skills and options, the inventory, then who stands around it.
+  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(DemoJoinMapWorld()));
+  answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+  for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
+  return answers;
+}
+
+std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
+  const uint8_t head = body[0];
+  if (head != 0x11 && head != 0x00) return {};
+  const std::string what = head == 0x11 ? "an attack" : "a chat line";
+  if (!world_.Entered()) {
+    log_(what + " before the world entry: ignored");
+    return {};
+  }
+  if (head == 0x11) {
+    const AttackRequestFields attack = ReadAttackRequest(body);
+    if (!attack.valid) {
+      log_("an attack request that does not fit: ignored");
+      return {};
+    }
+    return world_.Attack(attack.key, nowMs_);
+  }
+  const ChatRequestFields chat = ReadChatRequest(body);
+  if (!chat.valid || chat.text.empty()) {
+    log_("a chat request without a text: ignored");
+    return {};
+  }
+  const std::string& speaker = heroName_.empty() ? chat.name : heroName_;
+  // The log keeps one line per event, whatever bytes the text holds.
+  std::string shown = chat.text;
+  std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+  log_("chat from " + speaker + ": " + shown);
+  return {MakeChatAnswer(speaker, chat.text)};
+}
+
+std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
+  nowMs_ = std::max(nowMs_, nowMs);
+  if (role_ != Role::kGameServer) return {};
+  return world_.Tick(nowMs_);
 }
 
 JoinMapFields DemoJoinMapWorld() {
   JoinMapFields world;
-  world.gridX = 130;
-  world.gridY = 120;
-  world.world = 1;
+  world.gridX = kJoinCellX;
+  world.gridY = kJoinCellY;
+  world.world = kJoinWorld;
   world.direction = 3;
   world.life = 100;
   world.maxLife = 100;
+  world.moneyLow = kHeroMoney;
   return world;
 }
 
@@ -371,6 +414,25 @@ void DemoServer::Run(int timeLimitMs) {
     }
     return true;
   };
+  // An answer behind a held one waits for it, so the order stays the client's.
+  const auto deliver = [&](Connection& connection, std::vector<Bytes>& answers) {
+    bool open = true;
+    for (Bytes& answer : answers) {
+      const int hold = holdFor(answer);
+      const bool queued = std::any_of(held.begin(), held.end(),
+                                      [&](const HeldAnswer& h) { return h.socket == connection.socket; });
+      if (hold > 0 || queued) {
+        auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
+        for (const HeldAnswer& h : held)
+          if (h.socket == connection.socket) due = std::max(due, h.due);
+        Log("answer held for " + std::to_string(hold) + " ms");
+        held.push_back({connection.socket, due, std::move(answer)});
+        continue;
+      }
+      open = open && send(connection, std::move(answer));
+    }
+    return open;
+  };
   while (!stop_) {
     if (timeLimitMs > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeLimitMs)) break;
     const auto now = std::chrono::steady_clock::now();
@@ -382,12 +444,19 @@ void DemoServer::Run(int timeLimitMs) {
       answer.socket = -1;
     }
     held.erase(std::remove_if(held.begin(), held.end(), [](const HeldAnswer& h) { return h.socket < 0; }), held.end());
+    // The world's own moves: each connection's clock is the server's.
+    const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+    std::vector<bool> closing(connections.size(), false);
+    for (size_t c = 0; c < connections.size(); ++c) {
+      std::vector<Bytes> unasked = connections[c].reader->Tick(nowMs);
+      if (!deliver(connections[c], unasked)) closing[c] = true;
+    }
     std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
-    if (poll(waits.data(), waits.size(), 50) <= 0) continue;
+    const bool ready = poll(waits.data(), waits.size(), 50) > 0;
     // Connections accepted below were not polled: they are read from the next pass.
-    const size_t polled = connections.size();
-    for (size_t i = 0; i < 2; ++i) {
+    const size_t polled = ready ? connections.size() : 0;
+    for (size_t i = 0; i < 2 && ready; ++i) {
       if ((waits[i].revents & POLLIN) == 0) continue;
       const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (socket < 0) continue;
@@ -407,9 +476,9 @@ void DemoServer::Run(int timeLimitMs) {
         close(socket);
       }
     }
-    std::vector<bool> closing(connections.size(), false);
+    closing.resize(connections.size(), false);
     for (size_t c = 0; c < polled; ++c) {
-      if ((waits[2 + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      if (closing[c] || (waits[2 + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       uint8_t buffer[4096];
       const ssize_t received = recv(connections[c].socket, buffer, sizeof(buffer), 0);
       if (received <= 0) {
@@ -420,23 +489,8 @@ void DemoServer::Run(int timeLimitMs) {
       }
       if (connections[c].scrambled) UnscrambleBytes(buffer, static_cast<size_t>(received));
       std::vector<Bytes> answers;
-      bool open = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
-      for (Bytes& answer : answers) {
-        // An answer behind a held one waits for it, so the order stays the client's.
-        const int hold = holdFor(answer);
-        const bool queued = std::any_of(held.begin(), held.end(),
-                                        [&](const HeldAnswer& h) { return h.socket == connections[c].socket; });
-        if (hold > 0 || queued) {
-          auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
-          for (const HeldAnswer& h : held)
-            if (h.socket == connections[c].socket) due = std::max(due, h.due);
-          Log("answer held for " + std::to_string(hold) + " ms");
-          held.push_back({connections[c].socket, due, std::move(answer)});
-          continue;
-        }
-        open = open && send(connections[c], std::move(answer));
-      }
-      if (!open) closing[c] = true;
+      const bool sound = connections[c].reader->Take(buffer, static_cast<size_t>(received), answers);
+      if (!deliver(connections[c], answers) || !sound) closing[c] = true;
     }
 
     for (size_t c = connections.size(); c-- > 0;) {
@@ -452,4 +506,4 @@ void DemoServer::Run(int timeLimitMs) {
   Log("stopped");
 }
 
-}  // namespace qx::test
+}  // namespace qx::demo

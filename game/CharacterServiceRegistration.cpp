@@ -1,0 +1,35 @@
+#include "game/CharacterServiceRegistration.h"
+
+#include "game/HeroCharacterEffectServices.h"
+#include "world/character/CharacterTypeEffectServices.h"
+#include "world/character/WorldCharacterServices.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/object/PartDrawServices.h"
+
+namespace qx::game {
+
+void RegisterCharacterServices() {
+  static world::WorldMonsterCreationServices creation;
+  static world::WorldCharacterFrameServices frame;
+  static world::WorldCharacterDrawServices draw;
+  static world::WorldCharacterAttachmentServices attachments;
+  static world::TerrainCharacterGround ground;
+  static HeroCharacterEffectServices effects;
+  // These three answer with what the world floor already has (book effects,
+  // "#renderset", hero level, render level, flame emitters, object visuals,
+  // mesh tints); the rest of them waits for its subsystem.
+  static world::ICharacterTypeEffectServices typeEffects;
+  static world::IPartDrawServices partDraw;
+  static world::IItemPartServices itemParts;
+  world::SetMonsterCreationServices(&creation);
+  world::SetCharacterFrameServices(&frame);
+  world::SetCharacterDrawServices(&draw);
+  world::SetCharacterAttachmentServices(&attachments);
+  world::SetCharacterGround(&ground);
+  world::SetCharacterEffectServices(&effects);
+  world::SetCharacterTypeEffectServices(&typeEffects);
+  world::SetPartDrawServices(&partDraw);
+  world::SetItemPartServices(&itemParts);
+}
+
+}  // namespace qx::game

@@ -1,0 +1,26 @@
+#include "game/HeroCharacterEffectServices.h"
+
+#include "assets/CharacterAttribute.h"
+#include "platform/VirtualKeys.h"
+#include "ui/kit/KeyStates.h"
+
+namespace qx::game {
+
+namespace {
+constexpr int kHeroSkillListSize = 150;
+}  // namespace
+
+int HeroCharacterEffectServices::FindHeroSkillIndex(int skill) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return 0;
+  for (int i = 0; i < kHeroSkillListSize; ++i)
+    if (hero->skills[i] == skill) return i;
+  return 0;
+}
+
+bool HeroCharacterEffectServices::IsLeftControlHeld() {
+  const int key = static_cast<int>(client::platform::VK_LCONTROL);
+  return ui::IsKeyPress(key) || ui::IsKeyRepeat(key);
+}
+
+}  // namespace qx::game

@@ -1,0 +1,18 @@
+// What the character effects ask of the hero: the slot of a skill in the
+// hero's skill list and the left Ctrl key of the in-game key table.
+#pragma once
+
+#include "world/character/CharacterEffectServices.h"
+
+namespace qx::game {
+
+class HeroCharacterEffectServices : public world::ICharacterEffectServices {
+ public:
+  // The first of the hero's 150 skill list positions that holds the skill; 0
+  // when none does or no hero record exists.
+  int FindHeroSkillIndex(int skill) override;
+  // The left Ctrl key is pressed or held this frame.
+  bool IsLeftControlHeld() override;
+};
+
+}  // namespace qx::game

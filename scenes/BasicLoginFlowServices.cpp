@@ -1,0 +1,116 @@
+#include "scenes/BasicLoginFlowServices.h"
+
+#include "app/ClientCustomData.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "scenes/MessageWindowPopups.h"
+#include "scenes/SceneState.h"
+#include "scenes/UIMng.h"
+#include "scenes/UpdaterService.h"
+#include "scenes/character/CharMakeWin.h"
+#include "scenes/character/CharacterRoster.h"
+#include "scenes/login/ServerChoice.h"
+#include "scenes/login/ServerListManager.h"
+#include "scenes/login/ServerSelWin.h"
+#include "scenes/winkit/LoginFlowWindows.h"
+#include "scenes/winkit/Win.h"
+#include "ui/kit/MessageBoxHelpers.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr size_t kSelectLayoutLookByte = 270;
+
+// The registered set's server selection window when it is the real one.
+CServerSelWin* ServerSelWindow() {
+  return dynamic_cast<CServerSelWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel));
+}
+
+}  // namespace
+
+void BasicLoginFlowServices::ResetUpdaterState() {
+  GetUpdaterService().Reset();
+  CServerListManager::GetInstance().Clear();
+  if (CServerSelWin* serverSel = ServerSelWindow(); serverSel != nullptr) serverSel->RefreshList();
+}
+
+bool BasicLoginFlowServices::IsUpdateCheckFinished() { return GetUpdaterService().IsCheckDone(); }
+
+void BasicLoginFlowServices::StartUpdateCheck() { GetUpdaterService().StartCheck(); }
+
+void BasicLoginFlowServices::UpdaterHandlePacket(const uint8_t* packet, int size) {
+  GetUpdaterService().HandlePacket(packet, size);
+}
+
+bool BasicLoginFlowServices::ConsumeServerListRefresh() { return TakeServerListPingSample(); }
+
+bool BasicLoginFlowServices::IsServerSelectShown() {
+  CWin* serverSel = GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel);
+  return serverSel != nullptr && serverSel->IsShown();
+}
+
+bool BasicLoginFlowServices::IsLoginWindowShown() {
+  CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);
+  return login != nullptr && login->IsShown();
+}
+
+void BasicLoginFlowServices::ResetServerList(int) { CServerListManager::GetInstance().Clear(); }
+
+void BasicLoginFlowServices::AddServer(uint16_t code, uint8_t load, const std::string& name) {
+  CServerListManager::GetInstance().InsertServer(code, load, name);
+}
+
+// A timed refresh only rebuilds the rows; a list of its own shows the server
+// selection first and the login strip after the rows.
+void BasicLoginFlowServices::ShowServerList(bool refresh) {
+  ILoginFlowWindows& windows = GetLoginFlowWindows();
+  CWin* serverSel = windows.Window(LoginFlowWindow::kServerSel);
+  if (!refresh && serverSel != nullptr) CUIMng::GetInstance().ShowWin(serverSel);
+  if (CServerSelWin* rows = ServerSelWindow(); rows != nullptr) rows->RefreshList();
+  if (refresh) return;
+  if (CWin* strip = windows.Window(LoginFlowWindow::kLoginMain); strip != nullptr) CUIMng::GetInstance().ShowWin(strip);
+}
+
+void BasicLoginFlowServices::ShowLoginWindow(bool shown) {
+  CWin* login = GetLoginFlowWindows().Window(LoginFlowWindow::kLogin);
+  if (login == nullptr) return;
+  if (shown) {
+    CUIMng::GetInstance().ShowWin(login);
+  } else {
+    CUIMng::GetInstance().HideWin(login);
+  }
+}
+
+void BasicLoginFlowServices::PopUpWithText(int code, const std::string& text) { PopUpMsgWin(code, text.c_str()); }
+
+void BasicLoginFlowServices::ChangeScene(int scene) { CurrentSceneId = scene; }
+
+void BasicLoginFlowServices::ClearSceneSetupFlags(bool loginScene) {
+  if (loginScene) LoginSceneReady = false;
+  CharacterSceneReady = false;
+  MainSceneReady = false;
+  WorldReady = false;
+}
+
+void BasicLoginFlowServices::CancelPendingTeleport() { network::SetTeleportPending(false); }
+
+// The character scene's look places the listed characters.
+int BasicLoginFlowServices::SelectSceneLayout() {
+  return client::GetClientCustomData().FeatureBlock()[kSelectLayoutLookByte];
+}
+
+void BasicLoginFlowServices::SetCreationUnlock(int value) { SpecialClassCount = value; }
+
+void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) { FillRosterCharacter(character); }
+
+void BasicLoginFlowServices::SetSelectedSlot(int slot) { SelectedCharacterSlot = slot; }
+
+bool BasicLoginFlowServices::SelectedSlotHasCharacter() { return IsRosterSlotOccupied(SelectedCharacterSlot); }
+
+void BasicLoginFlowServices::EnterWorld(const HeroJoinValues&) { ArrivalCountdown = kArrivalCountdownJoined; }
+
+void BasicLoginFlowServices::ShowOkMessageBox(const std::string& text) {
+  ui::CreateCommonMessageBox(text, 0xFFFFFFFFu);
+}
+
+}  // namespace qx::scenes

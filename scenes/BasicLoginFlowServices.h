@@ -1,0 +1,73 @@
+// The login flow over what it needs of the scenes' own code: the updater of
+// its slot, the server list store, the login-flow windows, the saved logins
+// and the scene machine. It makes the listed characters of the selection
+// scene but nothing of the world; the null login-flow service is one, and
+// the client's service builds on it.
+#pragma once
+
+#include "scenes/LoginFlowServices.h"
+
+namespace qx::scenes {
+
+class BasicLoginFlowServices : public ILoginFlowServices {
+ public:
+  void ResetUpdaterState() override;
+  bool IsUpdateCheckFinished() override;
+  void StartUpdateCheck() override;
+  void UpdaterHandlePacket(const uint8_t* packet, int size) override;
+
+  bool ConsumeServerListRefresh() override;
+  bool IsServerSelectShown() override;
+  bool IsLoginWindowShown() override;
+  void ResetServerList(int count) override;
+  void AddServer(uint16_t code, uint8_t load, const std::string& name) override;
+  void ShowServerList(bool refresh) override;
+  void ShowLoginWindow(bool shown) override;
+  void PopUpWithText(int code, const std::string& text) override;
+  void ChangeScene(int scene) override;
+  void ClearSceneSetupFlags(bool loginScene) override;
+
+  void ReconnectRememberGameServer(const std::string&, uint16_t) override {}
+  void ReconnectOnLoginResult(int) override {}
+  void ReconnectOnLogoutResult(int) override {}
+  void ReconnectOnCharacterList() override {}
+  void ReconnectOnWorldEntered() override {}
+  void ReconnectSetMoveTarget(const std::string&, uint16_t) override {}
+  void ReconnectOnServerMoveResult(int) override {}
+
+  void ContinueServerMove() override {}
+  void SetServerMoveTarget(const std::string&, uint16_t, const std::array<uint32_t, 4>&) override {}
+  void ResetServerMove() override {}
+  void CompleteRoomSwitch(bool) override {}
+  void CancelPendingTeleport() override;
+  void ResetPortal() override {}
+  void ClearGuildMarks() override {}
+  void ResetGameServerValues() override {}
+  void ReleaseGameWorld(bool) override {}
+  void ReleaseInterfaceWorldTextures() override {}
+  void DropFriendLists() override {}
+
+  int SelectSceneLayout() override;
+  void ClearPerAccountState() override {}
+  void RefreshGuildRelationMarks() override {}
+  void SetCreationUnlock(int value) override;
+  void SetCharacterSceneWorld(int) override {}
+  void CreateSelectCharacter(const SelectCharacter& character) override;
+  void CreateNewCharacter(const SelectCharacter&) override {}
+  void ClearOtherSelectCharacters(int) override {}
+  void SetSelectedSlot(int slot) override;
+  void OnCharacterCreated() override {}
+  bool SelectedSlotHasCharacter() override;
+  void DeleteSelectedCharacter() override {}
+  void SetVaultExpansionActive(bool) override {}
+
+  // Without a world only the arrival countdown starts.
+  void EnterWorld(const HeroJoinValues& hero) override;
+  void FinishWorldEntry(int) override {}
+  std::string WorldName(int) override { return {}; }
+
+  void ShowServerImmigrationError() override {}
+  void ShowOkMessageBox(const std::string& text) override;
+};
+
+}  // namespace qx::scenes

@@ -1,0 +1,237 @@
+#include "scenes/ClientLoginFlowServices.h"
+
+#include <cstring>
+
+#include "app/ClientWindowContext.h"
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "net/answers/HeroStateServices.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "net/answers/LoginFlowState.h"
+#include "net/answers/MoveCombatServices.h"
+#include "net/answers/WorldPopulationServices.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "platform/ClientLog.h"
+#include "scenes/MainSceneWorld.h"
+#include "scenes/SceneState.h"
+#include "scenes/character/CharacterRoster.h"
+#include "text/GlobalText.h"
+#include "ui/NewUISystem.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEquipment.h"
+#include "world/character/GuildMarkDraw.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr int kServerImmigrationText = 401;
+constexpr int kRirUrazWorld = 34;
+constexpr int kSiegeWorld = 30;
+constexpr int kArrivalEffect = 32142;
+constexpr unsigned kEventMatchWindow = 67;
+constexpr unsigned kGuardianEventWindow = 71;
+constexpr int kBloodCastleSound = 139;
+constexpr int kChaosCastleSounds[] = {153, 158};
+constexpr int kFirstGuardianSound = 902;
+constexpr int kLastGuardianSound = 905;
+
+bool InWorlds(int world, int first, int last) { return world >= first && world <= last; }
+
+// The monster marks the damage answers set for the hero's targets.
+void ClearMonsterMarks() {
+  if (world::MarkedMonsterCount == 0) return;
+  std::memset(world::MarkedMonsters, 0, sizeof world::MarkedMonsters);
+  world::MarkedMonsterCount = 0;
+}
+
+// The experience values go to the master set while the hero is in master
+// mode by the class and level the selection left and the threshold the
+// record already holds.
+void FillExperience(assets::CharacterAttribute& attr, const HeroJoinValues& join) {
+  const bool master = attr.IsMasterLevel();
+  network::MasterLevelValues& masterValues = network::g_MasterLevel;
+  attr.experience = attr.base_experience = attr.next_experience = 0;
+  masterValues.experience = masterValues.baseExperience = masterValues.nextExperience = 0;
+  if (master) {
+    masterValues.experience = join.experience;
+    masterValues.baseExperience = join.levelStartExperience;
+    masterValues.nextExperience = join.nextLevelExperience;
+  } else {
+    attr.experience = join.experience;
+    attr.base_experience = join.levelStartExperience;
+    attr.next_experience = join.nextLevelExperience;
+  }
+}
+
+void FillAttributes(assets::CharacterAttribute& attr, const HeroJoinValues& join) {
+  attr.level_up_point = static_cast<int32_t>(join.levelUpPoints);
+  attr.strength = join.stats[0];
+  attr.dexterity = join.stats[1];
+  attr.vitality = join.stats[2];
+  attr.energy = join.stats[3];
+  attr.charisma = join.stats[4];
+  attr.life = join.life;
+  attr.life_max = join.maxLife;
+  attr.mana = join.mana;
+  attr.mana_max = join.maxMana;
+  attr.shield = join.shield;
+  attr.shield_max = join.maxShield;
+  attr.skill_mana = join.ag;
+  attr.skill_mana_max = join.maxAg;
+  attr.ability = 0;
+  for (uint16_t& times : attr.ability_times) times = 0;
+  attr.add_point = static_cast<int16_t>(join.valuesAfterAg[0]);
+  attr.max_add_point = static_cast<int16_t>(join.valuesAfterAg[1]);
+  attr.minus_point = join.valuesAfterAg[2];
+  attr.max_minus_point = join.valuesAfterAg[3];
+  attr.gold = join.money;
+  attr.gold_clamped = static_cast<int32_t>(join.shownMoney);
+  attr.account_level = join.secondAttributeByte;
+  attr.reset = static_cast<int32_t>(join.valueAfterLevel);
+  attr.max_character_level = static_cast<int32_t>(join.masterThreshold);
+  // The inventory-expansion window (23) takes join.inventoryExpansions and
+  // join.expansionValue when the custom data enables expansions; the record
+  // keeps no hero counter of its own yet.
+}
+
+// The hero's record leaves the pool, and so does any record of its key.
+void DeletePreviousHero(uint16_t key) {
+  world::CHARACTER* previous = world::Hero;
+  if (previous != nullptr && previous->IsLive() && world::GetCharacterIndex(previous) != world::kNoCharacter)
+    world::DeleteCharacterRecord(previous, nullptr);
+  world::DeleteCharacter(key);
+}
+
+world::CHARACTER& MakeHero(const assets::CharacterAttribute& attr, const HeroJoinValues& join) {
+  const uint16_t key = network::g_wHeroKey;
+  DeletePreviousHero(key);
+  world::CHARACTER& hero = *world::CreateCharacter(key, world::MODEL_PLAYER, join.gridX, join.gridY, join.angle);
+  hero.Key = key;
+  hero.Class = attr.class_code;
+  hero.Skin = 0;
+  hero.PKLevel = join.pkLevel;
+  hero.StatusFlags = join.statusFlags;
+  hero.Object.Kind = 1;
+  world::Hero = &hero;
+  world::ApplyHeroEquipment(hero);
+  // The Gear Score (33) stays the creation's 0 until the score is computed.
+  std::memset(hero.Name, 0, sizeof hero.Name);
+  std::memcpy(hero.Name, attr.name, strnlen(attr.name, sizeof attr.name));
+  return hero;
+}
+
+// Sounds of the event worlds that loop on when the hero leaves them.
+void StopSoundsOfOtherWorlds(int world) {
+  if (!world::IsBloodCastleWorld(world)) audio::StopSoundEffect(kBloodCastleSound);
+  if (!world::IsChaosCastleWorld(world))
+    for (int sound : kChaosCastleSounds) audio::StopSoundEffect(sound);
+  if (!InWorlds(world, 69, 72))
+    for (int sound = kFirstGuardianSound; sound <= kLastGuardianSound; ++sound) audio::StopSoundEffect(sound);
+}
+
+}  // namespace
+
+// The world modules (20, 21) keep no state of their own to reset yet.
+void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
+  audio::StopMusicTrack({}, true);
+  audio::StopAllSoundEffects();
+  network::MoveCombatServices().ReturnPickedItem();
+  LeaveGameWorld();
+  if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {
+    assets::CharacterAttr->attack_speed = 0;
+    assets::CharacterAttr->magic_speed = 0;
+  }
+}
+
+// The interface's own world textures (16) go with its windows.
+void ClientLoginFlowServices::ReleaseInterfaceWorldTextures() { world::ClearCharacters(-1); }
+
+void ClientLoginFlowServices::ClearPerAccountState() { ClearMonsterMarks(); }
+
+// The creation result's class byte is in the list's packed form.
+void ClientLoginFlowServices::CreateNewCharacter(const SelectCharacter& character) {
+  if (world::CHARACTER* old = GetRosterCharacter(character.slot); old != nullptr && old->IsLive())
+    world::DeleteCharacterRecord(old, nullptr);
+  FillRosterCharacter(character);
+}
+
+void ClientLoginFlowServices::ClearOtherSelectCharacters(int slot) {
+  for (int i = 0; i < kRosterSlots; ++i) {
+    world::CHARACTER* other = GetRosterCharacter(i);
+    if (i != slot && other != nullptr && other->IsLive()) world::DeleteCharacterRecord(other, nullptr);
+  }
+}
+
+void ClientLoginFlowServices::DeleteSelectedCharacter() {
+  world::CHARACTER* selected = GetRosterCharacter(SelectedCharacterSlot);
+  if (selected != nullptr && selected->IsLive()) world::DeleteCharacterRecord(selected, nullptr);
+}
+
+void ClientLoginFlowServices::ShowServerImmigrationError() {
+  ShowOkMessageBox(text::GetGlobalText(kServerImmigrationText));
+}
+
+void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
+  assets::CharacterAttribute* record = assets::CharacterAttr;
+  if (record == nullptr) {
+    ClientLogWrite("[WORLD] world %d: no hero record to enter with\r\n", join.world);
+    return;
+  }
+  assets::CharacterAttribute& attr = *record;
+  // The item-feature record (33) and the two interface flags of the
+  // windows (16) are cleared by their owners.
+  ClearMonsterMarks();
+  world::BattleRoyaleState = 0;
+
+  FillExperience(attr, join);
+  FillAttributes(attr, join);
+
+  const bool loaded = LoadGameWorld(join.world);
+  if (join.world == kRirUrazWorld) network::SendRequestRirUrazStatus();
+  network::MoveCombatServices().CreateMatchForWorld(join.world);
+  if (!loaded) return;
+
+  world::CHARACTER& hero = MakeHero(attr, join);
+  network::IWorldPopulationServices& population = network::WorldPopulationServices();
+  for (int i = 0; i < 2; ++i)
+    population.SpawnEffect({kArrivalEffect, 0, hero.Object.Position, hero.Object.Angle, nullptr, 1.0f, &hero.Object});
+  ArrivalCountdown = kArrivalCountdownJoined;
+  network::HeroStateServices().RefreshDarkSpirit();
+  // The command-filter window (34) re-reads its filters with the new hero.
+
+  if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+  SelectedCharacterSlot = -1;
+  HighlightedCharacterSlot = -1;
+  world::SetCharacterStandAction(hero);
+  StopSoundsOfOtherWorlds(join.world);
+  // The master skill tree (16) takes the class of a second evolution.
+  ClientLogWrite("[WORLD] entered world %d at %d,%d\r\n", join.world, join.gridX, join.gridY);
+}
+
+void ClientLoginFlowServices::FinishWorldEntry(int world) {
+  // The siege window (31) prepares itself in world 30.
+  if (world == kSiegeWorld) network::WorldPopulationServices().RefreshSiegeWindow();
+  if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) {
+    if (!InWorlds(world, 65, 68)) windows->Hide(kEventMatchWindow);
+    if (!InWorlds(world, 69, 72)) windows->Hide(kGuardianEventWindow);
+  }
+  ReconnectOnWorldEntered();
+  client::RefreshMainWindowTitle();
+  network::IHeroStateServices& heroState = network::HeroStateServices();
+  heroState.UpdateMoveAvailability();
+  network::WorldPopulationServices().UpdateHeroBar();
+  heroState.CaptureHeroStatSnapshot();
+}
+
+std::string ClientLoginFlowServices::WorldName(int world) { return world::GetMapManager().GetWorldName(world); }
+
+ClientLoginFlowServices& GetClientLoginFlowServices() {
+  static ClientLoginFlowServices services;
+  return services;
+}
+
+}  // namespace qx::scenes

@@ -1,0 +1,28 @@
+// The client's login-flow service: the login flow of the basic service, and
+// the world entry of the join-map answer over the landed world code: the
+// hero's attribute record, the world's terrain, the hero made live in the
+// pool with its key, class, equipment, name and stand action, the windows
+// and the sounds of the world left behind.
+#pragma once
+
+#include "scenes/BasicLoginFlowServices.h"
+
+namespace qx::scenes {
+
+class ClientLoginFlowServices final : public BasicLoginFlowServices {
+ public:
+  void ReleaseGameWorld(bool resetHeroSpeeds) override;
+  void ReleaseInterfaceWorldTextures() override;
+  void ClearPerAccountState() override;
+  void CreateNewCharacter(const SelectCharacter& character) override;
+  void ClearOtherSelectCharacters(int slot) override;
+  void DeleteSelectedCharacter() override;
+  void ShowServerImmigrationError() override;
+  void EnterWorld(const HeroJoinValues& hero) override;
+  void FinishWorldEntry(int world) override;
+  std::string WorldName(int world) override;
+};
+
+ClientLoginFlowServices& GetClientLoginFlowServices();
+
+}  // namespace qx::scenes

@@ -1,0 +1,73 @@
+#include "scenes/ClientSceneFrameServices.h"
+
+#include <cstring>
+
+#include "assets/CharacterAttribute.h"
+#include "platform/Random.h"
+#include "scenes/CharacterScene.h"
+#include "scenes/MainSceneWorld.h"
+#include "scenes/UIMng.h"
+#include "ui/ChatLogWindow.h"
+#include "world/CharacterPool.h"
+#include "world/PhysicsCloth.h"
+#include "world/RuntimeSystems.h"
+#include "world/RuzoruWorlds.h"
+#include "world/SceneAssets.h"
+#include "world/TerrainGrid.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr int kNoticeChatType = 3;
+constexpr int kSafeZoneBit = 0x01;
+
+}  // namespace
+
+double ClientSceneFrameServices::TakeWindowTimerMs() { return CUIMng::GetInstance().TakeFrameTimerMs(); }
+
+void ClientSceneFrameServices::UpdateWindows(double ms) { CUIMng::GetInstance().Update(ms); }
+
+void ClientSceneFrameServices::MovePhysics(float step) { world::CPhysicsManager::Instance().Step(step); }
+
+void ClientSceneFrameServices::RenderPhysics() { world::CPhysicsManager::Instance().Render(); }
+
+std::string ClientSceneFrameServices::HeroName() {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return {};
+  return std::string(hero->name, strnlen(hero->name, sizeof hero->name));
+}
+
+void ClientSceneFrameServices::AddChatNotice(const std::string& text) {
+  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->AddText("", text, kNoticeChatType, 0, nullptr);
+}
+
+int ClientSceneFrameServices::LoginSceneBackground() { return world::LoginSceneLook(); }
+
+int ClientSceneFrameServices::CharacterSceneBackground() { return GetCharacterSceneServices().CharacterSceneLook(); }
+
+void ClientSceneFrameServices::WorldClearColor(float rgb[3]) { MainWorldClearColor(rgb); }
+
+// The weather (18) gives no rain yet, and the event worlds' own tests (21)
+// leave their flags clear.
+WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
+  WorldSoundState state;
+  state.world = EnteredWorld();
+  state.ruzoruWorld = world::IsRuzoruWorld(state.world);
+  state.random = client::Rand();
+  const world::CHARACTER* hero = world::Hero;
+  if (hero == nullptr || !hero->IsLive()) return state;
+  state.heroCellX = hero->PositionX;
+  state.heroCellY = hero->PositionY;
+  state.heroInSafeZone = (world::GetTerrainAttribute(hero->Object.Position[0], hero->Object.Position[1]) & kSafeZoneBit) != 0;
+  if (world::IsTerrainCellInside(hero->PositionX, hero->PositionY))
+    state.heroTile = world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
+  return state;
+}
+
+ClientSceneFrameServices& GetClientSceneFrameServices() {
+  static ClientSceneFrameServices services;
+  return services;
+}
+
+}  // namespace qx::scenes

@@ -1,0 +1,225 @@
+#include "tests/app/EndToEndRun.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "scenes/character/CharSelectLayout.h"
+#include "scenes/login/LoginWin.h"
+#include "scenes/login/ServerSelWin.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tests/support/ConnectRecordWriter.h"
+#include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/ServerSelectPictures.h"
+
+namespace qx::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The share of a rectangle's pixels that must change for a window drawn over
+// the login scene's moving background to count as shown.
+constexpr double kShownWindowShare = 0.3;
+// The highest channel value of a roster row's dark panel.
+constexpr uint8_t kDarkPanel = 64;
+
+}  // namespace
+
+bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point) {
+  const size_t at = line.find("[WORLD] hero on screen at ");
+  if (at == std::string::npos) return false;
+  return std::sscanf(line.c_str() + at, "[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d", &point.x,
+                     &point.y, &point.upX, &point.upY, &point.live) == 5;
+}
+
+void EndToEndRun::SetUp() {
+  if (!x_.Running()) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+    FAIL() << "the test's own X server did not start";
+  }
+  driver_ = std::make_unique<XDisplayDriver>(x_.Display());
+  ASSERT_TRUE(driver_->Opened()) << driver_->Error();
+  std::filesystem::create_directories(kCaptureFolder);
+}
+
+void EndToEndRun::TearDown() {
+  if (client_) {
+    client_->Signal(SIGKILL);
+    client_->WaitFor(10s);
+  }
+  if (server_) {
+    server_->Signal(SIGTERM);
+    if (!server_->WaitFor(10s)) server_->Signal(SIGKILL);
+    server_->WaitFor(10s);
+  }
+  client_.reset();
+  server_.reset();
+  if (folder_.Exists("QxError.log")) {
+    std::ofstream copy(kCaptureFolder + "/" + capturePrefix_ + "QxError.log", std::ios::binary);
+    copy << Log();
+  }
+}
+
+std::string EndToEndRun::Log() const { return ClientRunLog(folder_); }
+
+bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
+  return WaitForClientLog(folder_, text, limit, client_.get());
+}
+
+void EndToEndRun::FindClientWindow() {
+  ASSERT_TRUE(driver_->LargestWindow(windowX_, windowY_, windowWidth_, windowHeight_)) << "no client window";
+}
+
+void EndToEndRun::ClickCentre(int x, int y, int w, int h) {
+  driver_->Click(windowX_ + x + w / 2, windowY_ + y + h / 2);
+}
+
+void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {
+  const ScreenPicture& before = last_;
+  ScreenPicture picture;
+  const bool shown = driver_->CaptureWhen(
+      [&](const ScreenPicture& p) {
+        if (p.NonBackgroundShare() <= 0.005) return false;
+        if (!before.Empty() && p.ChangedShare(before) <= 0.002) return false;
+        return ready == nullptr || ready(p);
+      },
+      kStepLimit, picture);
+  ASSERT_FALSE(picture.Empty()) << name;
+  picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + name + ".png");
+  ASSERT_TRUE(shown) << name << " never showed what the step waits for (blank, like the step before it, or "
+                     << "without its window)\n"
+                     << Log();
+  last_ = std::move(picture);
+}
+
+std::function<bool(const ScreenPicture&)> EndToEndRun::WindowShownAt(int x, int y, int w, int h) const {
+  const int left = windowX_ + x, top = windowY_ + y;
+  ScreenPicture before = last_.Region(left, top, w, h);
+  return [before = std::move(before), left, top, w, h](const ScreenPicture& p) {
+    return p.Region(left, top, w, h).ChangedShare(before) > kShownWindowShare;
+  };
+}
+
+void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
+  const uint16_t connectPort = FreeLocalPort();
+  const uint16_t gamePort = FreeLocalPort();
+  ASSERT_NE(connectPort, 0);
+  ASSERT_NE(gamePort, 0);
+  ASSERT_NE(gamePort, connectPort);
+
+  // The folder the README's run starts in, its connection record naming a
+  // port of this run.
+  ChildProcess writer(QX_SAMPLE_FOLDER_EXECUTABLE, {folder_.Path()}, folder_.Path());
+  ASSERT_TRUE(writer.Started());
+  ASSERT_TRUE(writer.WaitFor(std::chrono::minutes(3))) << "make_sample_folder did not end";
+  ASSERT_EQ(writer.ExitCode(), 0) << "make_sample_folder failed";
+  ConnectRecordFields record = SampleConnectRecord();
+  record.port = connectPort;
+  folder_.WriteFile("Data/Local/Connect.msil",
+                    WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
+
+  // The update check's list header is held back a moment, so the login scene
+  // is seen before the server list; the join map too, for the loading picture.
+  std::vector<std::string> arguments{folder_.Path(), "--connect-port", std::to_string(connectPort), "--game-port",
+                                     std::to_string(gamePort), "--hold", "F4:10:2500", "--hold", "F3:03:3000",
+                                     "--run-for-ms", "600000"};
+  arguments.insert(arguments.end(), serverArguments.begin(), serverArguments.end());
+  server_ = std::make_unique<ChildProcess>(QX_DEMO_SERVER_EXECUTABLE, arguments, folder_.Path());
+  ASSERT_TRUE(server_->Started());
+  std::map<std::string, std::string> environment = ClientRunEnvironment(folder_);
+  environment["DISPLAY"] = x_.Display();
+  environment["SDL_VIDEODRIVER"] = "x11";
+  client_ = std::make_unique<ChildProcess>(QX_CLIENT_EXECUTABLE, std::vector<std::string>{}, folder_.Path(),
+                                           environment);
+  ASSERT_TRUE(client_->Started());
+}
+
+void EndToEndRun::ReachServerList() {
+  // The login scene, over its background video.
+  ASSERT_TRUE(WaitForLog("> Login Scene init success.", kStepLimit)) << Log();
+  ASSERT_NO_FATAL_FAILURE(FindClientWindow());
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("1-login-scene"));
+
+  // The server list, once its group buttons are drawn.
+  ASSERT_TRUE(WaitForLog("Success Receive Server List.", kStepLimit)) << Log();
+  const qx::scenes::ServerSelRect aurora = qx::scenes::LayoutServerSelWinOnScreen(
+      windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2)
+      .groupButtons[1];
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("2-server-list", WindowShownAt(aurora.x, aurora.y, aurora.width, aurora.height)));
+}
+
+void EndToEndRun::ChooseRoom() {
+  const qx::scenes::ServerSelLayout layout = qx::scenes::LayoutServerSelWinOnScreen(
+      windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2);
+  // Aurora's rooms come with the list its click asks for again.
+  const size_t lists = ClientLogCount(folder_, "Success Receive Server List.");
+  const auto& aurora = layout.groupButtons[1];
+  ClickCentre(aurora.x, aurora.y, aurora.width, aurora.height);
+  ASSERT_TRUE(WaitForClientLogCount(folder_, "Success Receive Server List.", lists, kStepLimit, client_.get()))
+      << Log();
+  const auto& room = layout.rooms[0];
+  ClickCentre(room.x, room.y, room.width, room.height);
+}
+
+void EndToEndRun::LogIn() {
+  // The room's game server greets the client, which shows its login window.
+  ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
+  const int loginX = (windowWidth_ - qx::scenes::kLoginWinWidth) / 2;
+  const int loginY = (windowHeight_ - qx::scenes::kLoginWinHeight) * 2 / 3;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep(
+      "3-login-window", WindowShownAt(loginX, loginY, qx::scenes::kLoginWinWidth, qx::scenes::kLoginWinHeight)));
+  driver_->Type("demo");
+  driver_->PressKey(XDisplayDriver::kTab);
+  driver_->Type("demo");
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
+}
+
+void EndToEndRun::ChooseFirstCharacter() {
+  // The character scene with the account's characters; the first is chosen and entered.
+  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 0);
+  // The roster rows are dark panels, darker than anything of the login
+  // scene's video under them.
+  const int rowX = windowX_ + static_cast<int>(row.x), rowY = windowY_ + static_cast<int>(row.y);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("4-character-scene", [&](const ScreenPicture& p) {
+    const ScreenPicture cut = p.Region(rowX, rowY, static_cast<int>(row.w), static_cast<int>(row.h));
+    size_t dark = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4)
+      if (cut.rgba[i] < kDarkPanel && cut.rgba[i + 1] < kDarkPanel && cut.rgba[i + 2] < kDarkPanel) ++dark;
+    return !cut.Empty() && double(dark) * 4.0 > double(cut.rgba.size()) * 0.5;
+  }));
+  ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
+  ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
+void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world) {
+  // The loading picture stays while the server holds its join-map answer.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
+
+  // The world; the pointer rests in the window's corner, away from the hero.
+  ASSERT_TRUE(WaitForLog("[WORLD] entered world 1", kStepLimit)) << Log();
+  driver_->MoveTo(windowX_ + 4, windowY_ + 4);
+  ASSERT_TRUE(WaitForLog("[WORLD] hero on screen at", kStepLimit)) << Log();
+  const std::string line = ClientLogLineWith(folder_, "[WORLD] hero on screen at");
+  ASSERT_TRUE(ParseHeroScreenPoint(line, hero)) << line;
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("6-main-scene"));
+  world = last_;
+}
+
+void EndToEndRun::CloseClient() {
+  // Closed as a person closes it: the window's close button.
+  ASSERT_TRUE(driver_->CloseLargestWindow());
+  ASSERT_TRUE(client_->WaitFor(60s)) << "the client did not end after its window was closed";
+  EXPECT_EQ(client_->ExitCode(), 0) << Log();
+}
+
+}  // namespace qx::test

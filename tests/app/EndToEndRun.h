@@ -1,0 +1,99 @@
+// The road a player walks, as steps the end-to-end tests share: the sample
+// game folder (written by the built tools/make_sample_folder, as the README's
+// run does), the built demo server and the built client on a display of the
+// test's own, driven through the X server's test extension as a person would
+// (the server list, a room, the account and password, a character, Enter).
+//
+// Every step waits on the client's state, never on the clock: a line of its
+// log (the lines it writes anyway, and the few it writes once a screen takes
+// input: "> Login window takes input.", "> Character roster shown.",
+// "> Character slot N chosen.", "[WORLD] hero on screen at …"), or a picture
+// of the screen that shows what the step expects (a pixel probe). A wait that
+// runs out fails the test with the client's log.
+//
+// Each screen is kept as a picture under the build tree's e2e-captures
+// folder, named <prefix><step>.png, and the client's log beside them as
+// <prefix>QxError.log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PrivateXServer.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/XDisplayDriver.h"
+
+namespace qx::test {
+
+// Where the hero stands on the client window, as the client logs it once
+// the camera has settled after entry.
+struct HeroScreenPoint {
+  int x = 0, y = 0;      // the feet
+  int upX = 0, upY = 0;  // 100 world units above them
+  int live = 0;
+};
+// Reads "[WORLD] hero on screen at X,Y, 100 up at X,Y, live=N"; false when
+// the line does not have that form.
+bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point);
+
+class EndToEndRun : public ::testing::Test {
+ protected:
+  explicit EndToEndRun(std::string capturePrefix) : capturePrefix_(std::move(capturePrefix)) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  // The steps, in road order; each ends with ASSERTs (callers stop on
+  // HasFatalFailure()).
+  // The sample folder, the demo server (its game port and connect port of
+  // this run, the extra arguments appended) and the client.
+  void StartServerAndClient(const std::vector<std::string>& serverArguments);
+  // The login scene, then the server list (pictures 1 and 2).
+  void ReachServerList();
+  // The second group (Aurora) and its first room.
+  void ChooseRoom();
+  // The room's login window (picture 3): account and password "demo", Enter.
+  void LogIn();
+  // The character scene (picture 4): the first roster row, then Enter.
+  void ChooseFirstCharacter();
+  // The loading picture (5) while the server holds the join answer, then the
+  // world once the hero's screen point is in the log (picture 6, returned).
+  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);
+  // The window's close button; the client must end with 0.
+  void CloseClient();
+
+  std::string Log() const;
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;
+  // A picture of the screen once it shows something in the client window and
+  // differs from the picture of the step before (or once `ready` holds as
+  // well, when given); kept as <prefix><name>.png.
+  void CaptureStep(const std::string& name,
+                   const std::function<bool(const ScreenPicture&)>& ready = nullptr);
+  // A pixel probe: true once the rectangle (window coordinates) differs in
+  // most of its pixels from the picture of the step before, as a window
+  // drawn over it does.
+  std::function<bool(const ScreenPicture&)> WindowShownAt(int x, int y, int w, int h) const;
+  // The client window's rectangle on the screen.
+  void FindClientWindow();
+  void ClickCentre(int x, int y, int w, int h);
+
+  const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";
+  // How long one step may wait for the client on a loaded machine.
+  static constexpr std::chrono::seconds kStepLimit{90};
+
+  std::string capturePrefix_;
+  PrivateXServer x_{"1280x1024x24"};
+  TempGameFolder folder_;
+  std::unique_ptr<XDisplayDriver> driver_;
+  std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> client_;
+  ScreenPicture last_;
+  int windowX_ = 0, windowY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
+};
+
+}  // namespace qx::test

@@ -1,0 +1,147 @@
+#include "game/CharacterServiceRegistration.h"
+
+#include <gtest/gtest.h>
+
+#include "app/FrameClock.h"
+#include "assets/CharacterAttribute.h"
+#include "game/HeroCharacterEffectServices.h"
+#include "platform/Random.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/MonsterModelFixtures.h"
+#include "tests/world/MonsterNpcModelScene.h"
+#include "world/CharacterPool.h"
+#include "world/StartupLoadServices.h"
+#include "world/TerrainGrid.h"
+#include "world/character/AttachmentServices.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterDrawServices.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterPass.h"
+#include "world/character/CharacterTypeEffectServices.h"
+#include "world/character/CharacterUpdate.h"
+#include "world/character/GridPathFinder.h"
+#include "world/character/MonsterCreation.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/object/PartDrawServices.h"
+
+namespace qx::game {
+namespace character_service_registration_test {
+
+TEST(CharacterServiceRegistrationTest, EveryCharacterRegistryHoldsMoreThanItsDefault) {
+  struct Registry {
+    const char* name;
+    bool (*registered)();
+  };
+  const Registry registries[] = {
+      {"monster creation", world::MonsterCreationServicesRegistered},
+      {"character draw", world::CharacterDrawServicesRegistered},
+      {"character frame", world::CharacterFrameServicesRegistered},
+      {"character effects", world::CharacterEffectServicesRegistered},
+      {"character type effects", world::CharacterTypeEffectServicesRegistered},
+      {"character attachments", world::CharacterAttachmentServicesRegistered},
+      {"part draw", world::PartDrawServicesRegistered},
+      {"item parts", world::ItemPartServicesRegistered},
+  };
+  RegisterCharacterServices();
+  RegisterCharacterServices();
+  for (const Registry& r : registries) EXPECT_TRUE(r.registered()) << r.name;
+
+  world::SetCharacterFrameServices(nullptr);
+  world::SetItemPartServices(nullptr);
+  world::SetStartupLoadServices(nullptr);
+  EXPECT_FALSE(world::CharacterFrameServicesRegistered()) << "null puts the default back";
+  EXPECT_FALSE(world::ItemPartServicesRegistered());
+  EXPECT_FALSE(world::StartupLoadServicesRegistered());
+  RegisterCharacterServices();
+}
+
+TEST(CharacterServiceRegistrationTest, SkillSlotsComeFromTheHerosSkillList) {
+  HeroCharacterEffectServices services;
+  assets::CharacterAttribute* saved = assets::CharacterAttr;
+  assets::CharacterAttr = nullptr;
+  EXPECT_EQ(services.FindHeroSkillIndex(5), 0) << "no hero record";
+  assets::CharacterAttribute hero;
+  hero.skills[3] = 5;
+  hero.skills[7] = 5;
+  hero.skills[149] = 41;
+  hero.skills[150] = 42;
+  assets::CharacterAttr = &hero;
+  EXPECT_EQ(services.FindHeroSkillIndex(5), 3) << "the first slot that holds it";
+  EXPECT_EQ(services.FindHeroSkillIndex(41), 149);
+  EXPECT_EQ(services.FindHeroSkillIndex(42), 0) << "only the 150 list positions count";
+  EXPECT_EQ(services.FindHeroSkillIndex(9), 0);
+  assets::CharacterAttr = saved;
+}
+
+// A monster of the sample folder's type as the viewport answer makes it,
+// with the boot's character services registered.
+class ViewportMonsterTest : public test::MonsterNpcModelScene {
+ protected:
+  void SetUp() override {
+    RegisterCharacterServices();
+    world::CGMCharacter::Release();
+    world::CGMCharacter::GetInstance();
+    world::Hero = world::GetCharacter(0);
+    world::Hero->Object.Live = 1;
+    world::Hero->Key = 60000;
+    world::ResetTerrainGrid();
+    world::ResetCharacterUpdateState();
+    world::GetStartupLoadServices().ResetPathFinderGrid();
+    client::ResetFrameClock();
+    client::SDKChrono::Instance().Tick();
+    client::SeedRandom(3);
+    test::WriteSampleMonsterAndNpcModels(folder_.Path());
+    client::data::ClearPathCache();
+  }
+  void TearDown() override {
+    world::Hero = nullptr;
+    world::CGMCharacter::Release();
+    world::ResetTerrainGrid();
+    client::ResetFrameClock();
+  }
+  void Frame() {
+    clock_.Advance(40.0);
+    client::SDKChrono::Instance().Tick();
+    world::MoveCharacters();
+  }
+
+  test::FakeClockSource clock_;
+};
+
+TEST_F(ViewportMonsterTest, SampleMonsterIsLiveWithItsModelStandsAnimatedAndWalks) {
+  world::CHARACTER* c = world::CreateMonster(test::kSampleMonsterType, 20, 20, 301);
+  ASSERT_NE(c, nullptr);
+  const world::OBJECT& o = c->Object;
+  EXPECT_EQ(o.Live, 1);
+  EXPECT_EQ(o.Kind, 2) << "a monster";
+  EXPECT_EQ(c->Key, 301);
+  const assets::BMD& model = Model(o.Type);
+  ASSERT_TRUE(model.Loaded) << "model " << o.Type;
+  EXPECT_GT(model.NumMeshs, 0);
+  EXPECT_GE(model.NumActions, 7);
+
+  // Standing where the answer put it, it plays its stand action.
+  c->PositionX = c->TargetX = 20;
+  c->PositionY = c->TargetY = 20;
+  EXPECT_EQ(o.CurrentAction, 0);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(o.CurrentAction, 0);
+  EXPECT_GT(o.AnimationFrame, 0.0f) << "the stand action runs";
+
+  // A target cell, as the answer's path request gives it, makes it walk there.
+  c->TargetX = 23;
+  ASSERT_TRUE(world::CharacterFrameServices().FindPath(c->PositionX, c->PositionY, c->TargetX, c->TargetY, c->Path,
+                                                       0.0f, 2));
+  c->Movement = 1;
+  Frame();
+  EXPECT_EQ(o.CurrentAction, 2) << "walking";
+  for (int i = 0; i < 200 && (c->Movement != 0 || c->PositionX != 23); ++i) Frame();
+  EXPECT_EQ(c->PositionX, 23);
+  EXPECT_EQ(c->Movement, 0);
+  EXPECT_EQ(o.CurrentAction, 0) << "standing again";
+  EXPECT_NEAR(o.Position[0], 2350.0f, 0.01f);
+}
+
+}  // namespace character_service_registration_test
+}  // namespace qx::game

@@ -1,0 +1,191 @@
+// The client's login-flow service on the join-map answer: the hero of the
+// chosen character becomes live in the pool on the answer's cell of the
+// sample world, with the hero's key, its class, facing, stand action and
+// name; the entry line names the world; a second answer replaces the hero;
+// a world without files is refused without a hero.
+#include "scenes/ClientLoginFlowServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "assets/CharacterAttribute.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "net/answers/CharacterAnswers.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "net/answers/LoginFlowState.h"
+#include "platform/ClientLog.h"
+#include "scenes/MainSceneWorld.h"
+#include "scenes/SceneState.h"
+#include "scenes/character/CharacterRoster.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TerrainFileWriter.h"
+#include "tests/world/TerrainTestScene.h"
+#include "tests/world/character/CharacterTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/ChatLogWindow.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/CharacterCreation.h"
+
+namespace qx::scenes {
+namespace client_login_flow_services_test {
+
+constexpr uint16_t kHeroKey = 0x0123;
+constexpr uint8_t kElf = 2;  // an elf without weapons stands in action 2, not the set-up's 1
+
+class ClientLoginFlowServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
+    world::testing::ResetTerrainState(kSceneMainGame);
+    client::graphics::SetGraphicsBackendServices(&client::graphics::backends::opengl::GetOpenGLBackendServices());
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    CurrentSceneId = kSceneMainGame;
+    savedRecord_ = assets::CharacterAttr;
+    assets::CharacterAttr = &record_;
+    record_.class_code = kElf;
+    record_.level = 12;
+    std::strcpy(record_.name, "Aurelia");
+    world::ClearCharacters(-1);
+    world::Hero = world::GetCharacter(0);
+    network::g_wHeroKey = kHeroKey;
+    network::g_iWaitingCode = 60;
+    SelectedCharacterSlot = 2;
+    text::SetGlobalText(484, "Você entrou em");
+    text::SetGlobalText(31, "Vale das Brumas");
+    SetLoginFlowServices(&GetClientLoginFlowServices());
+  }
+  void TearDown() override {
+    if (!gl_.Ready()) return;
+    SetLoginFlowServices(nullptr);
+    LeaveGameWorld();
+    world::Hero = nullptr;
+    assets::CharacterAttr = savedRecord_;
+    network::g_wHeroKey = 0;
+    network::g_iWaitingCode = 0;
+    network::g_MasterLevel = {};
+    SelectedCharacterSlot = -1;
+    CurrentSceneId = kSceneNone;
+    text::ClearGlobalTexts();
+    client::graphics::SetGraphicsBackendServices(nullptr);
+    ClientLogClose();
+    world::testing::ResetTerrainState(0);
+  }
+
+  static int Join(const test::JoinMapFields& fields) {
+    const auto frame = test::MakeJoinMapAnswer(fields);
+    return network::ReceiveJoinMapServer(frame.data(), static_cast<int>(frame.size()), false);
+  }
+  static test::JoinMapFields SampleWorldCell() {
+    test::JoinMapFields fields;
+    fields.world = 1;
+    fields.gridX = 130;
+    fields.gridY = 120;
+    fields.direction = 3;  // 90 degrees
+    fields.life = 80;
+    fields.maxLife = 100;
+    return fields;
+  }
+  static int LiveRecords() {
+    int live = 0;
+    for (int i = 0; i < world::kMaxCharacters; ++i) live += world::GetCharacter(i)->IsLive() ? 1 : 0;
+    return live;
+  }
+  static std::string LastChatLine() {
+    const auto& lines = ui::GetChatLogWindow()->Lines();
+    return lines.empty() ? std::string() : lines.back().text;
+  }
+  std::string Log() const { return folder_.ReadText("QxError.log"); }
+
+  test::GLTestContext gl_{64, 64};
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_{test::AppSlot::kRegister};
+  test::ScopedModel player_{world::MODEL_PLAYER, 300, 2};
+  assets::CharacterAttribute record_;
+  assets::CharacterAttribute* savedRecord_ = nullptr;
+};
+
+TEST_F(ClientLoginFlowServicesTest, TheJoinMapAnswerMakesTheChosenCharacterLiveOnItsCell) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  ASSERT_EQ(Join(SampleWorldCell()), 1);
+
+  ASSERT_NE(world::Hero, nullptr);
+  const world::CHARACTER& hero = *world::Hero;
+  EXPECT_NE(world::GetCharacterIndex(&hero), world::kNoCharacter) << "the hero is a record of the pool";
+  EXPECT_TRUE(hero.IsLive());
+  EXPECT_EQ(world::FindCharacterIndex(kHeroKey), world::GetCharacterIndex(&hero));
+  EXPECT_EQ(hero.Key, kHeroKey);
+  EXPECT_EQ(hero.Object.Type, world::MODEL_PLAYER);
+  EXPECT_EQ(hero.Class, kElf);
+  EXPECT_STREQ(hero.Name, "Aurelia");
+  EXPECT_EQ(hero.PositionX, 130);
+  EXPECT_EQ(hero.PositionY, 120);
+  EXPECT_FLOAT_EQ(hero.Object.Position[0], 13050.0f);
+  EXPECT_FLOAT_EQ(hero.Object.Position[1], 12050.0f);
+  EXPECT_FLOAT_EQ(hero.Object.Angle[2], 90.0f);
+  EXPECT_EQ(hero.Object.CurrentAction, 2) << "the stand action of an elf without weapons";
+  EXPECT_EQ(LiveRecords(), 1);
+
+  EXPECT_EQ(world::GetMapManager().WorldActive, 1);
+  EXPECT_EQ(EnteredWorld(), 1);
+  EXPECT_EQ(record_.life, 80u);
+  EXPECT_EQ(record_.life_max, 100u);
+  EXPECT_EQ(network::g_iWaitingCode, 61);
+  EXPECT_EQ(ArrivalCountdown, kArrivalCountdownJoined);
+  EXPECT_EQ(SelectedCharacterSlot, -1);
+  EXPECT_EQ(LastChatLine(), "Você entrou em Vale das Brumas");
+  EXPECT_NE(Log().find("[WORLD] entered world 1 at 130,120"), std::string::npos) << Log();
+}
+
+TEST_F(ClientLoginFlowServicesTest, ASecondJoinMapReplacesTheHeroWithoutLeavingTheFirstLive) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  ASSERT_EQ(Join(SampleWorldCell()), 1);
+  const world::CHARACTER* first = world::Hero;
+  // A server move brings a new key before the next answer.
+  network::g_wHeroKey = kHeroKey + 1;
+  test::JoinMapFields next = SampleWorldCell();
+  next.gridX = 100;
+  next.direction = 5;
+  ASSERT_EQ(Join(next), 1);
+
+  EXPECT_EQ(LiveRecords(), 1) << "the first hero's record left the pool";
+  EXPECT_EQ(world::FindCharacterIndex(kHeroKey), world::kNoCharacter);
+  ASSERT_NE(world::Hero, nullptr);
+  EXPECT_TRUE(world::Hero->IsLive());
+  EXPECT_EQ(world::Hero->Key, kHeroKey + 1);
+  EXPECT_EQ(world::Hero->PositionX, 100);
+  EXPECT_FLOAT_EQ(world::Hero->Object.Angle[2], 180.0f);
+  EXPECT_EQ(world::Hero, first) << "the freed slot is the first free one again";
+}
+
+TEST_F(ClientLoginFlowServicesTest, AWorldWithoutFilesIsRefusedWithoutAHero) {
+  test::JoinMapFields fields = SampleWorldCell();
+  fields.world = 77;
+  ASSERT_EQ(Join(fields), 1);
+  EXPECT_EQ(EnteredWorld(), -1);
+  EXPECT_EQ(LiveRecords(), 0);
+  EXPECT_NE(Log().find("[WORLD] world 77 could not be entered"), std::string::npos) << Log();
+  EXPECT_EQ(record_.life, 80u) << "the hero's numbers are kept all the same";
+  EXPECT_EQ(network::g_iWaitingCode, 61);
+  EXPECT_EQ(LastChatLine(), "Você entrou em TEXT_NOT_FOUND_107");
+}
+
+TEST_F(ClientLoginFlowServicesTest, MasterModeExperienceGoesToTheMasterValues) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  record_.class_code = 0x20 | kElf;  // second evolution
+  record_.level = 400;
+  record_.max_character_level = 400;
+  test::JoinMapFields fields = SampleWorldCell();
+  fields.experience = 777;
+  ASSERT_EQ(Join(fields), 1);
+  EXPECT_EQ(network::g_MasterLevel.experience, 777u);
+  EXPECT_EQ(record_.experience, 0u);
+}
+
+}  // namespace client_login_flow_services_test
+}  // namespace qx::scenes

@@ -1,0 +1,21 @@
+#include "tests/support/DemoServerIni.h"
+
+#include "tests/support/IniWriter.h"
+
+namespace qx::test {
+
+std::string DemoServerIniText() {
+  IniWriter ini;
+  ini.Line("; Rooms, accounts and characters of the local demo server (tools/demo_server).");
+  ini.Section("Servers");
+  ini.Key("Room", "0,20,Aurora");
+  ini.Key("Room", "1,55,Aurora");
+  ini.Key("Room", "20,100,Boreal");
+  ini.Section("Account.demo");
+  ini.Key("Password", "demo");
+  ini.Key("Character", "Halvard,150,32");
+  ini.Key("Character", "Sigrun,80,0");
+  return ini.Text();
+}
+
+}  // namespace qx::test

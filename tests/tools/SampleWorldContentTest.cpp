@@ -1,0 +1,215 @@
+// The sample folder's generated world content as the client reads it: the
+// player body, the class parts, the shadow, the monster, the NPC and the
+// world objects load through the client's model reader with their bones and
+// actions, stand at human height, and their actions move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/StartupAssetFixtures.h"
+#include "tests/support/TempGameFolder.h"
+#include "tools/sample/SampleWorldContent.h"
+
+namespace qx::sample {
+namespace {
+
+// World units of a terrain cell.
+constexpr float kCell = 100.0f;
+
+// The bone matrices of one pose.
+struct BonePose {
+  client::Matrix34 bones[assets::kMaxModelBones];
+};
+
+struct Extent {
+  float low = 1e9f;
+  float high = -1e9f;
+  float Height() const { return high - low; }
+};
+
+class SampleWorldContentTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new test::TempGameFolder();
+    WriteSampleWorldContent(folder_->Path());
+    client::data::ClearPathCache();
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  // Reads a model of the folder (path with '/') as the client does.
+  static std::unique_ptr<assets::BMD> Load(const std::string& path) {
+    auto model = std::make_unique<assets::BMD>();
+    const size_t slash = path.rfind('/');
+    std::string folder = path.substr(0, slash + 1);
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    EXPECT_TRUE(model->Open(folder, path.substr(slash + 1))) << path;
+    return model;
+  }
+
+  // The bones of a model in its action's key (no turn, no scale, at the origin).
+  static std::unique_ptr<BonePose> Pose(assets::BMD& model, int action, int key) {
+    auto pose = std::make_unique<BonePose>();
+    model.CurrentAction = static_cast<uint16_t>(action);
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    assets::Animation(model, pose->bones, static_cast<float>(key), static_cast<float>(key),
+                      static_cast<uint16_t>(action), none, none, false, false);
+    return pose;
+  }
+
+  // The heights the model's vertices reach, skinned by the given bones.
+  static Extent SkinnedExtent(assets::BMD& model, const std::unique_ptr<BonePose>& pose, Extent extent = {}) {
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
+    assets::OrientedBox box;
+    assets::Transform(model, pose->bones, zero, zero, box, false, 0.0f);
+    for (int m = 0; m < model.NumMeshs; ++m) {
+      for (int v = 0; v < model.Meshs[static_cast<size_t>(m)].NumVertices; ++v) {
+        extent.low = std::min(extent.low, assets::SkinnedPositions[m][v][2]);
+        extent.high = std::max(extent.high, assets::SkinnedPositions[m][v][2]);
+      }
+    }
+    return extent;
+  }
+
+  // How far the bone that moves most travels between two keys of an action.
+  static float LargestBoneTravel(assets::BMD& model, int action, int keyA, int keyB) {
+    const std::unique_ptr<BonePose> a = Pose(model, action, keyA);
+    const std::unique_ptr<BonePose> b = Pose(model, action, keyB);
+    float largest = 0.0f;
+    for (int i = 0; i < model.NumBones; ++i) {
+      float d2 = 0.0f;
+      for (int k = 0; k < 3; ++k) {
+        const float d = a->bones[i][k][3] - b->bones[i][k][3];
+        d2 += d * d;
+      }
+      largest = std::max(largest, std::sqrt(d2));
+    }
+    return largest;
+  }
+
+  static test::TempGameFolder* folder_;
+};
+
+test::TempGameFolder* SampleWorldContentTest::folder_ = nullptr;
+
+TEST_F(SampleWorldContentTest, ThePlayerBodyIsASkeletonWithEveryTunedAction) {
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  EXPECT_EQ(body->NumMeshs, 0) << "a body with meshes ends the client";
+  EXPECT_EQ(body->NumBones, kHumanBoneCount);
+  EXPECT_EQ(body->NumActions, test::kPlayerBodyActions);
+  EXPECT_EQ(body->FindBone("Head"), kHead);
+}
+
+TEST_F(SampleWorldContentTest, EveryClassWearsFivePartsOfHumanHeightOnTheBodyBones) {
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  const std::unique_ptr<BonePose> stand = Pose(*body, kPlayerStandActions[0], 0);
+  for (int c = 0; c < kSampleBodyClasses; ++c) {
+    SCOPED_TRACE("class " + std::to_string(c));
+    Extent figure;
+    for (int kind = 0; kind < 5; ++kind) {
+      std::unique_ptr<assets::BMD> part = Load(SamplePlayerPartFile(kind, c));
+      ASSERT_EQ(part->NumMeshs, 1) << SamplePlayerPartFile(kind, c);
+      // The part is drawn with the body's bones when it asks for no more of them.
+      EXPECT_LE(part->NumBones, body->NumBones);
+      const std::string texture(part->Textures[0].data());
+      EXPECT_TRUE(folder_->Exists("Data/Player/" + texture.substr(0, texture.rfind('.')) + ".OZJ")) << texture;
+      figure = SkinnedExtent(*part, stand, figure);
+    }
+    EXPECT_NEAR(figure.low, 0.0f, 2.0f) << "the feet stand on the ground";
+    EXPECT_GE(figure.Height(), 150.0f);
+    EXPECT_LE(figure.Height(), 210.0f);
+  }
+}
+
+TEST_F(SampleWorldContentTest, ThePlayedPlayerActionsMoveTheBody) {
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  std::vector<int> actions(kPlayerStandActions.begin(), kPlayerStandActions.end());
+  actions.insert(actions.end(), kPlayerWalkActions.begin(), kPlayerWalkActions.end());
+  actions.push_back(kPlayerAttackAction);
+  actions.push_back(kPlayerDeathAction);
+  for (int action : actions) {
+    SCOPED_TRACE("action " + std::to_string(action));
+    ASSERT_GE(body->Actions[static_cast<size_t>(action)].NumKeys, 4);
+    EXPECT_GT(LargestBoneTravel(*body, action, 0, 2), 4.0f);
+  }
+  EXPECT_EQ(PlayerMotionOf(kPlayerDeathAction), PlayerMotion::kDeath);
+  EXPECT_EQ(PlayerMotionOf(kPlayerAttackAction), PlayerMotion::kAttack);
+  // The last key of the death lies on the ground.
+  const int last = body->Actions[kPlayerDeathAction].NumKeys - 1;
+  EXPECT_LT(Pose(*body, kPlayerDeathAction, last)->bones[kHead][2][3], 40.0f);
+}
+
+TEST_F(SampleWorldContentTest, TheShadowHasMeshesOnTheBodyBones) {
+  std::unique_ptr<assets::BMD> shadow = Load("Data/Player/Shadow01.bmd");
+  EXPECT_GE(shadow->NumMeshs, 1);
+  EXPECT_EQ(shadow->NumBones, kHumanBoneCount);
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  EXPECT_GE(SkinnedExtent(*shadow, Pose(*body, 1, 0)).Height(), 150.0f);
+}
+
+struct CreatureCase {
+  const char* name;
+  std::string file;
+  int bones;
+  float worldScale;  // the object scale the client gives it
+};
+
+TEST_F(SampleWorldContentTest, TheMonsterAndTheNpcStandAtHumanHeightAndTheirActionsMove) {
+  const CreatureCase cases[] = {
+      {"monster", test::MonsterModelPath(test::kSampleMonsterType), kBeastBoneCount, 0.8f},
+      {"npc", test::kSampleNpcModelFile, kHumanBoneCount, 1.0f},
+  };
+  for (const CreatureCase& creature : cases) {
+    SCOPED_TRACE(creature.name);
+    std::unique_ptr<assets::BMD> model = Load(creature.file);
+    EXPECT_EQ(model->NumBones, creature.bones);
+    EXPECT_EQ(model->NumActions, kCreatureActions);
+    ASSERT_GE(model->NumMeshs, 1);
+    const Extent standing = SkinnedExtent(*model, Pose(*model, kCreatureStand, 0));
+    EXPECT_NEAR(standing.low, 0.0f, 2.0f);
+    EXPECT_GE(standing.Height() * creature.worldScale, 150.0f);
+    EXPECT_LE(standing.Height() * creature.worldScale, 200.0f);
+    for (int action : {kCreatureStand, kCreatureWalk, kCreatureAttack, kCreatureDeath}) {
+      SCOPED_TRACE("action " + std::to_string(action));
+      EXPECT_GT(LargestBoneTravel(*model, action, 0, 3), 4.0f);
+    }
+    const int last = model->Actions[kCreatureDeath].NumKeys - 1;
+    EXPECT_LT(SkinnedExtent(*model, Pose(*model, kCreatureDeath, last)).high, 0.6f * standing.high)
+        << "the death ends on the ground";
+  }
+}
+
+TEST_F(SampleWorldContentTest, WorldObjectsStandOnTheGroundAroundTheJoinCell) {
+  const std::vector<test::WorldObjectSpec> objects = SampleWorldObjects();
+  ASSERT_GE(objects.size(), 4u);
+  for (const test::WorldObjectSpec& object : objects) {
+    SCOPED_TRACE("type " + std::to_string(object.type));
+    const float dx = object.position[0] / kCell - (kJoinCellX + 0.5f);
+    const float dy = object.position[1] / kCell - (kJoinCellY + 0.5f);
+    EXPECT_LE(std::hypot(dx, dy), 7.0f) << "on screen beside the hero";
+    EXPECT_GE(std::hypot(dx, dy), 1.0f) << "not on the hero's own cell";
+    const int cellX = static_cast<int>(object.position[0] / kCell);
+    const int cellY = static_cast<int>(object.position[1] / kCell);
+    EXPECT_FLOAT_EQ(object.position[2], test::SampleWorldGroundHeight(cellX, cellY));
+    char model[48];
+    std::snprintf(model, sizeof(model), "Data/Object2/Object%02d.bmd", object.type + 1);
+    std::unique_ptr<assets::BMD> loaded = Load(model);
+    EXPECT_GE(loaded->NumMeshs, 1);
+    EXPECT_GE(SkinnedExtent(*loaded, Pose(*loaded, 0, 0)).Height(), 60.0f);
+  }
+  EXPECT_TRUE(folder_->Exists("Data/World2/EncTerrain2.obj"));
+}
+
+}  // namespace
+}  // namespace qx::sample

@@ -1,0 +1,142 @@
+#include "tools/demo/DemoWorld.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/ViewportFrameWriter.h"
+
+namespace qx::demo {
+
+namespace {
+
+// Step codes 0..7 (dx, dy) as the move request and answer count them.
+constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
+constexpr int kStepY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
+
+std::string CellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+test::ViewportMonster ViewportRecord(const Dweller& dweller, uint8_t x, uint8_t y) {
+  test::ViewportMonster record;
+  record.key = dweller.key;
+  record.isNew = true;
+  record.type = dweller.type;
+  record.x = record.tx = x;
+  record.y = record.ty = y;
+  record.direction = dweller.direction;
+  return record;
+}
+
+}  // namespace
+
+DemoWorld::DemoWorld(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+  for (const Dweller& home : kMonsters) {
+    Monster monster;
+    monster.home = home;
+    monster.x = home.x;
+    monster.y = home.y;
+    monsters_.push_back(monster);
+  }
+}
+
+uint32_t DemoWorld::Random() {
+  // xorshift32: the same walks on every run.
+  random_ ^= random_ << 13;
+  random_ ^= random_ >> 17;
+  random_ ^= random_ << 5;
+  return random_;
+}
+
+std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
+  std::vector<test::ViewportMonster> records;
+  for (size_t k = 0; k < monsters_.size(); ++k) {
+    Monster& monster = monsters_[k];
+    monster = Monster{monster.home, monster.home.x, monster.home.y};
+    monster.nextWalkMs = nowMs + kWanderEveryMs + kWanderStaggerMs * static_cast<int64_t>(k);
+    records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  }
+  records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  entered_ = true;
+  log_("viewport: " + std::to_string(monsters_.size()) + " monsters and the smith around " +
+       CellText(kJoinCellX, kJoinCellY));
+  return {test::MakeMonsterViewport(records)};
+}
+
+Bytes DemoWorld::Walk(Monster& monster) {
+  const auto taken = [&](int x, int y) {
+    if (x == kSmith.x && y == kSmith.y) return true;
+    return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
+      return &other != &monster && !other.dead && other.x == x && other.y == y;
+    });
+  };
+  const auto inBox = [&](int x, int y) {
+    return std::abs(x - monster.home.x) <= kWanderReach && std::abs(y - monster.home.y) <= kWanderReach;
+  };
+  // A direction and one to three steps; a walk that would leave the box or
+  // end on someone stops short, and a few tries find one that moves at all.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const uint32_t roll = Random();
+    const int code = static_cast<int>(roll % 8);
+    const int steps = 1 + static_cast<int>((roll >> 8) % 3);
+    int x = monster.x;
+    int y = monster.y;
+    for (int s = 0; s < steps && inBox(x + kStepX[code], y + kStepY[code]); ++s) {
+      x += kStepX[code];
+      y += kStepY[code];
+    }
+    if ((x == monster.x && y == monster.y) || taken(x, y)) continue;
+    monster.x = static_cast<uint8_t>(x);
+    monster.y = static_cast<uint8_t>(y);
+    log_("monster " + std::to_string(monster.home.key) + " walks to " + CellText(x, y));
+    // Answer direction d faces (d - 1) x 45 degrees as step code d does; code 0 is direction 8.
+    return test::MakeMoveAnswer(monster.home.key, monster.x, monster.y, static_cast<uint8_t>(code == 0 ? 8 : code));
+  }
+  return {};
+}
+
+std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
+  std::vector<Bytes> answers;
+  if (!entered_) return answers;
+  for (Monster& monster : monsters_) {
+    if (monster.dead) {
+      if (nowMs < monster.respawnMs) continue;
+      monster = Monster{monster.home, monster.home.x, monster.home.y};
+      monster.nextWalkMs = nowMs + kWanderEveryMs;
+      log_("monster " + std::to_string(monster.home.key) + " respawns at " + CellText(monster.x, monster.y));
+      answers.push_back(test::MakeDeleteCharacterViewport({monster.home.key}));
+      answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
+      continue;
+    }
+    if (nowMs < monster.nextWalkMs) continue;
+    monster.nextWalkMs = nowMs + kWanderEveryMs + static_cast<int64_t>(Random() % (kWanderSpreadMs + 1));
+    if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
+  }
+  return answers;
+}
+
+std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
+  const auto it = std::find_if(monsters_.begin(), monsters_.end(),
+                               [key](const Monster& monster) { return monster.home.key == key; });
+  if (it == monsters_.end()) {
+    log_(key == kSmith.key ? "attack on the smith: ignored" : "attack on key " + std::to_string(key) + ": no monster");
+    return {};
+  }
+  Monster& monster = *it;
+  if (monster.dead) {
+    log_("attack on monster " + std::to_string(key) + ", already dead: ignored");
+    return {};
+  }
+  const int damage = std::min(kHitDamage, monster.life);
+  monster.life -= damage;
+  log_("monster " + std::to_string(key) + " hit for " + std::to_string(damage) + ", life " +
+       std::to_string(monster.life));
+  std::vector<Bytes> answers{test::MakeDamageAnswer(key, damage)};
+  if (monster.life > 0) return answers;
+  monster.dead = true;
+  monster.respawnMs = nowMs + kRespawnMs;
+  log_("monster " + std::to_string(key) + " dies");
+  answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
+  return answers;
+}
+
+}  // namespace qx::demo

@@ -1,0 +1,102 @@
+// The small world the demo server plays around the hero: where the hero
+// joins, the monsters and the NPC it shows there, how they wander, how many
+// hits a monster takes and when it comes back. Tests and the sample folder
+// read the numbers here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/PeerFrames.h"
+
+namespace qx::demo {
+
+using test::Bytes;
+
+// The key the join result gives the hero.
+inline constexpr uint16_t kHeroKey = 0x1234;
+// World 1 of the sample folder, on the cell of its hill's foot.
+inline constexpr uint8_t kJoinWorld = 1;
+inline constexpr uint8_t kJoinCellX = 130;
+inline constexpr uint8_t kJoinCellY = 120;
+// The hero's money, carried by the join map.
+inline constexpr uint32_t kHeroMoney = 125000;
+
+// The sample folder's monster (model "Data/Monster/Monster01.bmd") and its
+// smith, the NPC of model test::kSampleNpcModelFile ("Data/Npc/Smith01.bmd").
+inline constexpr uint16_t kMonsterType = test::kSampleMonsterType;
+inline constexpr uint16_t kSmithType = 251;
+
+// Someone the viewport shows: key, class number, home cell, facing (1..8).
+struct Dweller {
+  uint16_t key = 0;
+  uint16_t type = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t direction = 1;
+};
+// Three cells from the join cell each; their wander boxes leave the join cell free.
+inline constexpr Dweller kMonsters[] = {
+    {1001, kMonsterType, 133, 120, 7},
+    {1002, kMonsterType, 127, 122, 3},
+    {1003, kMonsterType, 131, 117, 5},
+};
+inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
+
+// A monster stays within this many cells of its home (each way).
+inline constexpr int kWanderReach = 2;
+// Its first walk comes this long after the world entry (the k-th monster
+// kWanderStaggerMs × k later), then every kWanderEveryMs to
+// kWanderEveryMs + kWanderSpreadMs; a walk is one to three cells.
+inline constexpr int kWanderEveryMs = 2000;
+inline constexpr int kWanderStaggerMs = 600;
+inline constexpr int kWanderSpreadMs = 1500;
+// Hits of kHitDamage kill a monster of kMonsterLife in kHitsToKill blows;
+// kRespawnMs after its death it stands at home again.
+inline constexpr int kMonsterLife = 90;
+inline constexpr int kHitDamage = 30;
+inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
+inline constexpr int kRespawnMs = 5000;
+
+// One connection's world: the monsters' cells, life and clocks. Times are
+// the caller's milliseconds (any origin, never going back).
+class DemoWorld {
+ public:
+  explicit DemoWorld(std::function<void(const std::string&)> log);
+
+  // The viewport create answer of the monsters and the smith; their clocks start at nowMs.
+  std::vector<Bytes> Enter(int64_t nowMs);
+  bool Entered() const { return entered_; }
+  // What is due by nowMs: a monster's walk (its movement answer), a
+  // respawn (the dead body leaves the viewport, the monster enters it at home).
+  std::vector<Bytes> Tick(int64_t nowMs);
+  // The hero's blow on a key: the damage answer, and the death answer with
+  // the blow that ends its life. Nothing for a key that is not a living monster.
+  std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
+
+  struct Monster {
+    Dweller home;
+    uint8_t x = 0;
+    uint8_t y = 0;
+    int life = kMonsterLife;
+    bool dead = false;
+    int64_t nextWalkMs = 0;
+    int64_t respawnMs = 0;
+  };
+  std::span<const Monster> Monsters() const { return monsters_; }
+
+ private:
+  Bytes Walk(Monster& monster);
+  uint32_t Random();
+
+  std::function<void(const std::string&)> log_;
+  std::vector<Monster> monsters_;
+  bool entered_ = false;
+  uint32_t random_ = 0x2545F491u;
+};
+
+}  // namespace qx::demo

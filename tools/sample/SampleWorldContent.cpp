@@ -1,0 +1,641 @@
+#include "tools/sample/SampleWorldContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/MediaFixtureWriter.h"
+#include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/StartupAssetFixtures.h"
+#include "tools/sample/SampleFigures.h"
+
+namespace qx::sample {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kKeys = 8;
+// Where the client looks for the files written here.
+constexpr const char* kPlayerFolder = "Data/Player/";
+// World 1's files carry file number 2.
+constexpr const char* kWorldOneObjectFolder = "Data/Object2/";
+constexpr const char* kWorldOneObjectFile = "Data/World2/EncTerrain2.obj";
+constexpr uint8_t kWorldOneMap = 1;
+// The character scene's world 93 (file number 94): the scene stands its
+// characters at height 0, so its ground is flat at 0.
+constexpr const char* kCharacterSceneHeights = "Data/World94/TerrainHeight.OZB";
+
+float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
+// The key's share of a one-off action (0 on the first key, 1 on the last).
+float Progress(int k) { return static_cast<float>(k) / static_cast<float>(kKeys - 1); }
+// A value of a one-off action's curve, given at its eight keys.
+float Curve(const std::array<float, kKeys>& values, int k) { return values[static_cast<size_t>(k)]; }
+
+// ---- The humanoid figure ----------------------------------------------------------------
+
+// 11 bones; the hips stand 92 units up, the head's top reaches about 182.
+const Skeleton& HumanSkeleton() {
+  static const Skeleton skeleton = {
+      {"Hips", -1, {0.0f, 0.0f, 92.0f}},
+      {"Spine", kHips, {0.0f, 0.0f, 8.0f}},
+      {"Head", kSpine, {0.0f, 0.0f, 52.0f}},
+      {"ArmLeft", kSpine, {21.0f, 0.0f, 47.0f}},
+      {"ForearmLeft", kArmLeft, {0.0f, 0.0f, -30.0f}},
+      {"ArmRight", kSpine, {-21.0f, 0.0f, 47.0f}},
+      {"ForearmRight", kArmRight, {0.0f, 0.0f, -30.0f}},
+      {"ThighLeft", kHips, {9.0f, 0.0f, -2.0f}},
+      {"ShinLeft", kThighLeft, {0.0f, 0.0f, -44.0f}},
+      {"ThighRight", kHips, {-9.0f, 0.0f, -2.0f}},
+      {"ShinRight", kThighRight, {0.0f, 0.0f, -44.0f}},
+  };
+  return skeleton;
+}
+
+Pose HumanIdle(int, float p) {
+  Pose pose = RestPose(HumanSkeleton());
+  pose[kSpine].rotation = {0.05f * std::sin(p), 0.0f, 0.06f * std::sin(p)};
+  pose[kSpine].shift = {0.0f, 0.0f, 1.0f * std::sin(p)};
+  pose[kHead].rotation = {0.06f * std::cos(p), 0.0f, 0.4f * std::sin(p)};
+  const float out = 0.14f + 0.08f * std::sin(p);
+  pose[kArmLeft].rotation = {0.1f * std::sin(p), -out, 0.0f};
+  pose[kArmRight].rotation = {-0.1f * std::sin(p), out, 0.0f};
+  pose[kForearmLeft].rotation = {-0.3f, 0.0f, 0.0f};
+  pose[kForearmRight].rotation = {-0.3f, 0.0f, 0.0f};
+  pose[kHips].shift = {0.0f, 0.0f, -1.0f + std::cos(p)};
+  return pose;
+}
+
+Pose HumanWalk(int, float p, float stride) {
+  Pose pose = RestPose(HumanSkeleton());
+  const float s = std::sin(p);
+  // A negative turn about x swings a limb forward (towards -y).
+  pose[kThighLeft].rotation = {-stride * s, 0.0f, 0.0f};
+  pose[kThighRight].rotation = {stride * s, 0.0f, 0.0f};
+  pose[kShinLeft].rotation = {0.7f * stride * std::max(0.0f, std::cos(p)), 0.0f, 0.0f};
+  pose[kShinRight].rotation = {0.7f * stride * std::max(0.0f, -std::cos(p)), 0.0f, 0.0f};
+  pose[kArmLeft].rotation = {0.8f * stride * s, -0.1f, 0.0f};
+  pose[kArmRight].rotation = {-0.8f * stride * s, 0.1f, 0.0f};
+  pose[kForearmLeft].rotation = {-0.4f, 0.0f, 0.0f};
+  pose[kForearmRight].rotation = {-0.4f, 0.0f, 0.0f};
+  pose[kHips].rotation = {0.0f, 0.0f, 0.1f * s};
+  pose[kHips].shift = {0.0f, 0.0f, -2.0f + 2.0f * std::cos(2.0f * p)};
+  pose[kSpine].rotation = {-0.06f * stride, 0.0f, -0.16f * s};
+  return pose;
+}
+
+// An overhead blow of the right arm with a step of the left foot.
+Pose HumanAttack(int k, float) {
+  Pose pose = RestPose(HumanSkeleton());
+  pose[kArmRight].rotation = {Curve({0.0f, -1.3f, -2.6f, -2.8f, -1.1f, -0.5f, -0.3f, -0.1f}, k), 0.15f, 0.0f};
+  pose[kForearmRight].rotation = {Curve({0.0f, -0.7f, -1.0f, -0.5f, 0.0f, -0.1f, -0.2f, -0.1f}, k), 0.0f, 0.0f};
+  pose[kArmLeft].rotation = {Curve({0.0f, 0.2f, 0.3f, 0.3f, -0.4f, -0.5f, -0.3f, -0.1f}, k), -0.2f, 0.0f};
+  pose[kForearmLeft].rotation = {-0.5f, 0.0f, 0.0f};
+  pose[kSpine].rotation = {Curve({0.0f, 0.05f, 0.1f, 0.1f, -0.25f, -0.3f, -0.15f, 0.0f}, k), 0.0f,
+                           Curve({0.0f, 0.25f, 0.4f, 0.4f, -0.35f, -0.4f, -0.2f, 0.0f}, k)};
+  const float lunge = Curve({0.0f, 0.1f, 0.2f, 0.3f, 0.9f, 1.0f, 0.6f, 0.2f}, k);
+  pose[kThighLeft].rotation = {-0.5f * lunge, 0.0f, 0.0f};
+  pose[kShinLeft].rotation = {0.4f * lunge, 0.0f, 0.0f};
+  pose[kThighRight].rotation = {0.3f * lunge, 0.0f, 0.0f};
+  pose[kShinRight].rotation = {0.2f * lunge, 0.0f, 0.0f};
+  pose[kHips].shift = {0.0f, -6.0f * lunge, -5.0f * lunge};
+  return pose;
+}
+
+// A fall on the back; the last key is the body lying on the ground.
+Pose HumanDeath(int k, float) {
+  Pose pose = RestPose(HumanSkeleton());
+  const float t = Ease(Progress(k));
+  const float buckle = std::sin(kPi * Progress(k));
+  pose[kHips].rotation = {-1.5f * t, 0.0f, 0.2f * t};
+  pose[kHips].shift = {0.0f, 0.0f, -80.0f * t};
+  pose[kThighLeft].rotation = {-0.7f * buckle - 0.1f * t, 0.0f, 0.0f};
+  pose[kThighRight].rotation = {-0.5f * buckle + 0.1f * t, 0.0f, 0.0f};
+  pose[kShinLeft].rotation = {1.0f * buckle, 0.0f, 0.0f};
+  pose[kShinRight].rotation = {0.8f * buckle, 0.0f, 0.0f};
+  pose[kArmLeft].rotation = {0.3f * buckle, -1.3f * t, 0.0f};
+  pose[kArmRight].rotation = {0.3f * buckle, 1.1f * t, 0.0f};
+  pose[kHead].rotation = {0.3f * t, 0.0f, 0.5f * t};
+  return pose;
+}
+
+FigureAction HumanAction(PlayerMotion motion) {
+  switch (motion) {
+    case PlayerMotion::kWalk: return MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.6f); });
+    case PlayerMotion::kAttack: return MakeAction(kKeys, HumanAttack);
+    case PlayerMotion::kDeath: return MakeAction(kKeys, HumanDeath);
+    case PlayerMotion::kIdle: break;
+  }
+  return MakeAction(kKeys, HumanIdle);
+}
+
+// One action at rest: the parts and the shadow take the body's bones, not their own.
+std::vector<FigureAction> RestActions(const Skeleton& skeleton) { return {FigureAction{{RestPose(skeleton)}}}; }
+
+// ---- The classes' looks -----------------------------------------------------------------
+
+// Bands: 0 the class colour, 1 its darker cloth, 2 skin, 3 leather and eyes.
+struct ClassLook {
+  Palette palette;
+  float shoulders;  // half width of the shoulders
+  enum Hat { kPointedHat, kHelmet, kLongHair, kHood, kCrown, kCirclet, kBareHead } hat;
+  bool robe;  // a skirt over the thighs
+};
+
+constexpr std::array<uint8_t, 3> kSkin = {224, 178, 142};
+constexpr std::array<uint8_t, 3> kLeather = {58, 38, 26};
+
+const ClassLook& LookOf(int baseClass) {
+  static const ClassLook looks[kSampleBodyClasses] = {
+      {{{{40, 70, 200}, {22, 30, 110}, kSkin, kLeather}}, 18.0f, ClassLook::kPointedHat, true},
+      {{{{190, 190, 200}, {150, 30, 30}, kSkin, kLeather}}, 23.0f, ClassLook::kHelmet, false},
+      {{{{60, 190, 70}, {120, 80, 40}, kSkin, kLeather}}, 17.0f, ClassLook::kLongHair, false},
+      {{{{130, 40, 170}, {30, 20, 40}, kSkin, kLeather}}, 21.0f, ClassLook::kHood, false},
+      {{{{210, 170, 40}, {120, 20, 30}, kSkin, kLeather}}, 22.0f, ClassLook::kCrown, false},
+      {{{{40, 190, 190}, {200, 80, 150}, kSkin, kLeather}}, 17.0f, ClassLook::kCirclet, true},
+      {{{{230, 120, 30}, {90, 50, 20}, kSkin, kLeather}}, 20.0f, ClassLook::kBareHead, false},
+  };
+  return looks[std::clamp(baseClass, 0, kSampleBodyClasses - 1)];
+}
+
+std::string ClassTexture(int baseClass) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "BodyClass%02d.jpg", baseClass + 1);
+  return name;
+}
+
+void Mirrored(std::vector<FigureBox>& boxes, int16_t left, int16_t right, const Float3& min, const Float3& max,
+              int band) {
+  boxes.push_back({left, min, max, band});
+  boxes.push_back({right, {-max[0], min[1], min[2]}, {-min[0], max[1], max[2]}, band});
+}
+
+std::vector<FigureBox> HelmBoxes(const ClassLook& look) {
+  std::vector<FigureBox> boxes = {
+      {kHead, {-4.5f, -4.5f, -2.0f}, {4.5f, 4.5f, 6.0f}, 2},       // neck
+      {kHead, {-10.0f, -11.0f, 5.0f}, {10.0f, 10.0f, 29.0f}, 2},   // head
+      {kHead, {-3.0f, -14.0f, 13.0f}, {3.0f, -11.0f, 18.0f}, 2},   // nose
+      {kHead, {-8.0f, -11.6f, 18.0f}, {-3.0f, -10.5f, 22.0f}, 3},  // eyes
+      {kHead, {3.0f, -11.6f, 18.0f}, {8.0f, -10.5f, 22.0f}, 3},
+  };
+  switch (look.hat) {
+    case ClassLook::kPointedHat:
+      boxes.push_back({kHead, {-16.0f, -16.0f, 27.0f}, {16.0f, 16.0f, 30.0f}, 0});
+      boxes.push_back({kHead, {-9.0f, -9.0f, 30.0f}, {9.0f, 9.0f, 38.0f}, 0});
+      boxes.push_back({kHead, {-6.0f, -5.0f, 38.0f}, {6.0f, 7.0f, 46.0f}, 0});
+      boxes.push_back({kHead, {-3.0f, -1.0f, 46.0f}, {3.0f, 5.0f, 54.0f}, 1});
+      break;
+    case ClassLook::kHelmet:
+      boxes.push_back({kHead, {-11.5f, -12.0f, 20.0f}, {11.5f, 11.5f, 31.0f}, 0});
+      boxes.push_back({kHead, {-11.5f, -5.0f, 6.0f}, {11.5f, 11.5f, 20.0f}, 0});
+      boxes.push_back({kHead, {-2.0f, -10.0f, 31.0f}, {2.0f, 12.0f, 38.0f}, 1});  // crest
+      break;
+    case ClassLook::kLongHair:
+      boxes.push_back({kHead, {-11.0f, -11.5f, 24.0f}, {11.0f, 11.0f, 31.0f}, 1});
+      boxes.push_back({kHead, {-11.0f, 2.0f, -6.0f}, {11.0f, 12.0f, 28.0f}, 1});
+      boxes.push_back({kHead, {-13.0f, -4.0f, 16.0f}, {-10.0f, 0.0f, 24.0f}, 2});  // ears
+      boxes.push_back({kHead, {10.0f, -4.0f, 16.0f}, {13.0f, 0.0f, 24.0f}, 2});
+      break;
+    case ClassLook::kHood:
+      boxes.push_back({kHead, {-12.0f, -9.0f, 4.0f}, {12.0f, 12.0f, 32.0f}, 1});
+      boxes.push_back({kHead, {-12.0f, -12.5f, 26.0f}, {12.0f, -9.0f, 32.0f}, 1});
+      break;
+    case ClassLook::kCrown:
+      boxes.push_back({kHead, {-11.0f, -11.5f, 26.0f}, {11.0f, 11.0f, 30.0f}, 0});
+      for (float x : {-9.0f, -1.5f, 6.0f}) boxes.push_back({kHead, {x, -11.5f, 30.0f}, {x + 3.0f, -8.5f, 36.0f}, 0});
+      break;
+    case ClassLook::kCirclet:
+      boxes.push_back({kHead, {-10.5f, -11.5f, 22.0f}, {10.5f, 10.5f, 25.0f}, 1});
+      boxes.push_back({kHead, {-10.5f, -10.0f, 25.0f}, {10.5f, 10.5f, 31.0f}, 0});
+      break;
+    case ClassLook::kBareHead: boxes.push_back({kHead, {-10.5f, -8.0f, 25.0f}, {10.5f, 10.5f, 30.0f}, 3}); break;
+  }
+  return boxes;
+}
+
+std::vector<FigureBox> ArmorBoxes(const ClassLook& look) {
+  const float w = look.shoulders - 4.0f;
+  std::vector<FigureBox> boxes = {
+      {kSpine, {-15.0f, -9.5f, 0.0f}, {15.0f, 9.5f, 26.0f}, 0},    // belly
+      {kSpine, {-w, -11.0f, 24.0f}, {w, 11.0f, 50.0f}, 0},         // chest
+      {kSpine, {-15.5f, -10.0f, -2.0f}, {15.5f, 10.0f, 4.0f}, 3},  // belt
+      {kSpine, {-4.0f, -11.8f, 30.0f}, {4.0f, -11.0f, 46.0f}, 1},  // front seam
+  };
+  Mirrored(boxes, kArmLeft, kArmRight, {-5.5f, -5.5f, -30.0f}, {5.5f, 5.5f, 4.0f}, 0);
+  if (look.shoulders > 21.0f) Mirrored(boxes, kArmLeft, kArmRight, {-7.5f, -8.0f, -6.0f}, {9.0f, 8.0f, 6.0f}, 1);
+  return boxes;
+}
+
+std::vector<FigureBox> PantBoxes(const ClassLook& look) {
+  std::vector<FigureBox> boxes = {{kHips, {-15.0f, -9.0f, -10.0f}, {15.0f, 9.0f, 9.0f}, 1}};
+  Mirrored(boxes, kThighLeft, kThighRight, {-6.5f, -7.0f, -45.0f}, {6.5f, 7.0f, 2.0f}, 1);
+  Mirrored(boxes, kShinLeft, kShinRight, {-5.5f, -6.0f, -30.0f}, {5.5f, 6.0f, 1.0f}, 1);
+  if (look.robe) boxes.push_back({kHips, {-17.0f, -11.0f, -48.0f}, {17.0f, 11.0f, -8.0f}, 0});
+  return boxes;
+}
+
+std::vector<FigureBox> GloveBoxes() {
+  std::vector<FigureBox> boxes;
+  Mirrored(boxes, kForearmLeft, kForearmRight, {-4.8f, -4.8f, -22.0f}, {4.8f, 4.8f, 1.0f}, 1);
+  Mirrored(boxes, kForearmLeft, kForearmRight, {-3.5f, -5.0f, -31.0f}, {3.5f, 4.0f, -22.0f}, 3);  // hands
+  return boxes;
+}
+
+std::vector<FigureBox> BootBoxes() {
+  std::vector<FigureBox> boxes;
+  Mirrored(boxes, kShinLeft, kShinRight, {-6.0f, -7.0f, -46.0f}, {6.0f, 6.5f, -29.0f}, 3);
+  Mirrored(boxes, kShinLeft, kShinRight, {-5.5f, -17.0f, -46.0f}, {5.5f, -7.0f, -39.0f}, 3);  // toes
+  return boxes;
+}
+
+// ---- The monster: a horned beast on four legs ------------------------------------------
+
+enum BeastBone : int16_t {
+  kBody,
+  kNeck,
+  kBeastHead,
+  kLegFrontLeft,
+  kShinFrontLeft,
+  kLegFrontRight,
+  kShinFrontRight,
+  kLegBackLeft,
+  kShinBackLeft,
+  kLegBackRight,
+  kShinBackRight,
+  kTail
+};
+
+// Shoulders 160 up, horn tips at 192 (scaled by 0.8 in the world).
+const Skeleton& BeastSkeleton() {
+  static const Skeleton skeleton = {
+      {"Body", -1, {0.0f, 0.0f, 130.0f}},
+      {"Neck", kBody, {0.0f, -52.0f, 18.0f}},
+      {"Head", kNeck, {0.0f, -26.0f, 10.0f}},
+      {"LegFrontLeft", kBody, {19.0f, -38.0f, -24.0f}},
+      {"ShinFrontLeft", kLegFrontLeft, {0.0f, 0.0f, -52.0f}},
+      {"LegFrontRight", kBody, {-19.0f, -38.0f, -24.0f}},
+      {"ShinFrontRight", kLegFrontRight, {0.0f, 0.0f, -52.0f}},
+      {"LegBackLeft", kBody, {19.0f, 40.0f, -24.0f}},
+      {"ShinBackLeft", kLegBackLeft, {0.0f, 0.0f, -52.0f}},
+      {"LegBackRight", kBody, {-19.0f, 40.0f, -24.0f}},
+      {"ShinBackRight", kLegBackRight, {0.0f, 0.0f, -52.0f}},
+      {"Tail", kBody, {0.0f, 58.0f, 16.0f}},
+  };
+  return skeleton;
+}
+
+std::vector<FigureBox> BeastBoxes() {
+  std::vector<FigureBox> boxes = {
+      {kBody, {-30.0f, -58.0f, -28.0f}, {30.0f, 58.0f, 30.0f}, 0},
+      {kBody, {-26.0f, -50.0f, -32.0f}, {26.0f, 50.0f, -26.0f}, 1},  // belly
+      {kBody, {-32.0f, -62.0f, 0.0f}, {32.0f, -30.0f, 34.0f}, 0},    // hump
+      {kNeck, {-16.0f, -30.0f, -16.0f}, {16.0f, 4.0f, 18.0f}, 0},
+      {kBeastHead, {-17.0f, -38.0f, -18.0f}, {17.0f, 2.0f, 16.0f}, 0},
+      {kBeastHead, {-12.0f, -48.0f, -18.0f}, {12.0f, -36.0f, 0.0f}, 2},  // snout
+      {kTail, {-3.0f, 0.0f, -50.0f}, {3.0f, 6.0f, 0.0f}, 1},
+      {kTail, {-5.0f, -1.0f, -60.0f}, {5.0f, 7.0f, -50.0f}, 1},
+  };
+  Mirrored(boxes, kBeastHead, kBeastHead, {14.0f, -18.0f, 8.0f}, {40.0f, -10.0f, 16.0f}, 3);  // horns
+  Mirrored(boxes, kBeastHead, kBeastHead, {34.0f, -18.0f, 16.0f}, {42.0f, -10.0f, 36.0f}, 3);
+  Mirrored(boxes, kBeastHead, kBeastHead, {8.0f, -39.0f, 2.0f}, {14.0f, -37.5f, 8.0f}, 1);  // eyes
+  for (const auto& [leg, shin] : {std::pair{kLegFrontLeft, kShinFrontLeft}, std::pair{kLegBackLeft, kShinBackLeft}}) {
+    const auto otherLeg = static_cast<int16_t>(leg + 2);
+    const auto otherShin = static_cast<int16_t>(shin + 2);
+    Mirrored(boxes, leg, otherLeg, {-9.0f, -10.0f, -52.0f}, {9.0f, 10.0f, 6.0f}, 0);
+    Mirrored(boxes, shin, otherShin, {-6.5f, -7.0f, -44.0f}, {6.5f, 7.0f, 0.0f}, 1);
+    Mirrored(boxes, shin, otherShin, {-8.0f, -9.0f, -54.0f}, {8.0f, 8.0f, -44.0f}, 2);  // hooves
+  }
+  return boxes;
+}
+
+Pose BeastStand(int, float p) {
+  Pose pose = RestPose(BeastSkeleton());
+  pose[kBody].shift = {0.0f, 0.0f, 1.5f * std::sin(p)};
+  pose[kNeck].rotation = {0.08f * std::cos(p), 0.0f, 0.3f * std::sin(p)};
+  pose[kBeastHead].rotation = {0.1f * std::sin(p), 0.0f, 0.15f * std::sin(p)};
+  pose[kTail].rotation = {0.2f, 0.5f * std::sin(2.0f * p), 0.0f};
+  return pose;
+}
+
+Pose BeastHeadShake(int k, float p) {
+  Pose pose = BeastStand(k, p);
+  pose[kNeck].rotation = {0.2f, 0.0f, 0.5f * std::sin(2.0f * p)};
+  pose[kLegFrontLeft].rotation = {-0.6f * std::max(0.0f, std::sin(p)), 0.0f, 0.0f};
+  pose[kShinFrontLeft].rotation = {0.5f * std::max(0.0f, std::sin(p)), 0.0f, 0.0f};
+  return pose;
+}
+
+Pose BeastWalk(int, float p, float stride) {
+  Pose pose = RestPose(BeastSkeleton());
+  const float s = std::sin(p);
+  const float lift = 0.6f * stride;
+  pose[kLegFrontLeft].rotation = {-stride * s, 0.0f, 0.0f};
+  pose[kLegBackRight].rotation = {-stride * s, 0.0f, 0.0f};
+  pose[kLegFrontRight].rotation = {stride * s, 0.0f, 0.0f};
+  pose[kLegBackLeft].rotation = {stride * s, 0.0f, 0.0f};
+  pose[kShinFrontLeft].rotation = {lift * std::max(0.0f, std::cos(p)), 0.0f, 0.0f};
+  pose[kShinBackRight].rotation = {lift * std::max(0.0f, std::cos(p)), 0.0f, 0.0f};
+  pose[kShinFrontRight].rotation = {lift * std::max(0.0f, -std::cos(p)), 0.0f, 0.0f};
+  pose[kShinBackLeft].rotation = {lift * std::max(0.0f, -std::cos(p)), 0.0f, 0.0f};
+  pose[kBody].shift = {0.0f, 0.0f, -2.0f + 2.5f * std::cos(2.0f * p)};
+  pose[kNeck].rotation = {0.12f * std::sin(2.0f * p), 0.0f, 0.0f};
+  pose[kTail].rotation = {0.3f, 0.4f * s, 0.0f};
+  return pose;
+}
+
+// A charge with the horns: the head down and the body thrown forward.
+Pose BeastButt(int k, float) {
+  Pose pose = RestPose(BeastSkeleton());
+  pose[kNeck].rotation = {Curve({0.0f, -0.3f, -0.45f, 0.6f, 0.75f, 0.45f, 0.15f, 0.0f}, k), 0.0f, 0.0f};
+  pose[kBody].shift = {0.0f, Curve({0.0f, 8.0f, 12.0f, -25.0f, -32.0f, -20.0f, -8.0f, 0.0f}, k), 0.0f};
+  pose[kBody].rotation = {Curve({0.0f, -0.1f, -0.15f, 0.1f, 0.12f, 0.06f, 0.0f, 0.0f}, k), 0.0f, 0.0f};
+  const float reach = Curve({0.0f, 0.2f, 0.3f, -0.5f, -0.6f, -0.3f, -0.1f, 0.0f}, k);
+  pose[kLegFrontLeft].rotation = {reach, 0.0f, 0.0f};
+  pose[kLegFrontRight].rotation = {reach, 0.0f, 0.0f};
+  pose[kLegBackLeft].rotation = {-0.6f * reach, 0.0f, 0.0f};
+  pose[kLegBackRight].rotation = {-0.6f * reach, 0.0f, 0.0f};
+  return pose;
+}
+
+// Rearing up and stamping down.
+Pose BeastRear(int k, float) {
+  Pose pose = RestPose(BeastSkeleton());
+  const float rear = Curve({0.0f, 0.35f, 0.7f, 0.8f, 0.5f, -0.05f, -0.05f, 0.0f}, k);
+  pose[kBody].rotation = {-0.6f * rear, 0.0f, 0.0f};
+  pose[kBody].shift = {0.0f, 0.0f, 18.0f * rear};
+  pose[kLegFrontLeft].rotation = {-0.9f * rear, 0.0f, 0.0f};
+  pose[kLegFrontRight].rotation = {-0.7f * rear, 0.0f, 0.0f};
+  pose[kShinFrontLeft].rotation = {1.0f * rear, 0.0f, 0.0f};
+  pose[kShinFrontRight].rotation = {1.1f * rear, 0.0f, 0.0f};
+  pose[kLegBackLeft].rotation = {0.5f * rear, 0.0f, 0.0f};
+  pose[kLegBackRight].rotation = {0.5f * rear, 0.0f, 0.0f};
+  pose[kNeck].rotation = {-0.3f * rear, 0.0f, 0.0f};
+  return pose;
+}
+
+Pose BeastHit(int k, float) {
+  Pose pose = RestPose(BeastSkeleton());
+  const float recoil = Curve({0.0f, 0.7f, 1.0f, 0.8f, 0.5f, 0.3f, 0.1f, 0.0f}, k);
+  pose[kBody].shift = {0.0f, 12.0f * recoil, 0.0f};
+  pose[kBody].rotation = {0.0f, 0.12f * recoil, 0.0f};
+  pose[kNeck].rotation = {-0.5f * recoil, 0.0f, 0.2f * recoil};
+  return pose;
+}
+
+// Rolls onto its side; the last key is the beast lying on the ground.
+Pose BeastDeath(int k, float) {
+  Pose pose = RestPose(BeastSkeleton());
+  const float t = Ease(Progress(k));
+  const float buckle = std::sin(kPi * Progress(k));
+  pose[kBody].rotation = {0.0f, 1.45f * t, 0.0f};
+  pose[kBody].shift = {0.0f, 0.0f, -96.0f * t};
+  for (int16_t leg : {kLegFrontLeft, kLegFrontRight, kLegBackLeft, kLegBackRight})
+    pose[static_cast<size_t>(leg)].rotation = {0.3f * buckle, 0.0f, 0.0f};
+  for (int16_t shin : {kShinFrontLeft, kShinFrontRight, kShinBackLeft, kShinBackRight})
+    pose[static_cast<size_t>(shin)].rotation = {0.8f * buckle, 0.0f, 0.0f};
+  pose[kNeck].rotation = {0.5f * t, 0.0f, 0.3f * t};
+  pose[kTail].rotation = {0.9f * t, 0.0f, 0.0f};
+  return pose;
+}
+
+// ---- The NPC: a stout smith in an apron with a hammer ---------------------------------
+
+constexpr Palette kSmithPalette = {{{120, 72, 36}, {70, 70, 78}, kSkin, {30, 22, 18}}};
+
+std::vector<FigureBox> SmithBoxes() {
+  std::vector<FigureBox> boxes = HelmBoxes({kSmithPalette, 22.0f, ClassLook::kBareHead, false});
+  // A beard instead of a cap's shade.
+  boxes.push_back({kHead, {-9.0f, -12.5f, 2.0f}, {9.0f, -9.0f, 14.0f}, 3});
+  const std::vector<FigureBox> armor = ArmorBoxes({kSmithPalette, 24.0f, ClassLook::kBareHead, false});
+  boxes.insert(boxes.end(), armor.begin(), armor.end());
+  boxes.push_back({kSpine, {-17.0f, -13.0f, -4.0f}, {17.0f, -11.0f, 40.0f}, 0});  // apron
+  boxes.push_back({kHips, {-16.0f, -13.0f, -46.0f}, {16.0f, -11.0f, 0.0f}, 0});
+  for (const auto& more : {PantBoxes({kSmithPalette, 22.0f, ClassLook::kBareHead, false}), GloveBoxes(), BootBoxes()})
+    boxes.insert(boxes.end(), more.begin(), more.end());
+  // The hammer in the right hand: a handle forward and a head at its end.
+  boxes.push_back({kForearmRight, {-2.0f, -30.0f, -30.0f}, {2.0f, -4.0f, -26.0f}, 3});
+  boxes.push_back({kForearmRight, {-5.0f, -40.0f, -36.0f}, {5.0f, -28.0f, -20.0f}, 1});
+  return boxes;
+}
+
+Pose SmithHammer(int k, float) {
+  Pose pose = RestPose(HumanSkeleton());
+  const float raise = Curve({0.0f, 0.5f, 1.0f, 1.0f, 0.2f, -0.1f, 0.0f, 0.0f}, k);
+  pose[kArmRight].rotation = {-0.4f - 1.6f * raise, 0.1f, 0.0f};
+  pose[kForearmRight].rotation = {-0.6f * raise, 0.0f, 0.0f};
+  pose[kSpine].rotation = {0.1f - 0.3f * (1.0f - raise), 0.0f, 0.15f * raise};
+  pose[kHead].rotation = {-0.2f, 0.0f, 0.0f};
+  pose[kArmLeft].rotation = {-0.4f, -0.2f, 0.0f};
+  return pose;
+}
+
+FigureAction Action(Pose (*key)(int, float)) { return MakeAction(kKeys, key); }
+
+std::vector<FigureAction> CreatureActions(FigureAction stand, FigureAction second, FigureAction walk,
+                                          FigureAction attack, FigureAction attack2, FigureAction hit,
+                                          FigureAction death, FigureAction run) {
+  return {std::move(stand),   std::move(second), std::move(walk),  std::move(attack),
+          std::move(attack2), std::move(hit),    std::move(death), std::move(run)};
+}
+
+// ---- World objects ----------------------------------------------------------------------------
+
+struct ObjectLook {
+  const char* texture;
+  Palette palette;
+  std::vector<FigureBox> boxes;
+};
+
+const std::array<ObjectLook, kSampleObjectTypes>& ObjectLooks() {
+  static const std::array<ObjectLook, kSampleObjectTypes> looks = {{
+      // A tree: trunk and three layers of leaves.
+      {"SampleTree.jpg",
+       {{{90, 60, 35}, {40, 120, 40}, {60, 150, 50}, {30, 90, 30}}},
+       {{0, {-12.0f, -12.0f, 0.0f}, {12.0f, 12.0f, 150.0f}, 0},
+        {0, {-70.0f, -70.0f, 120.0f}, {70.0f, 70.0f, 190.0f}, 3},
+        {0, {-55.0f, -55.0f, 190.0f}, {55.0f, 55.0f, 250.0f}, 1},
+        {0, {-35.0f, -35.0f, 250.0f}, {35.0f, 35.0f, 300.0f}, 2}}},
+      // A boulder.
+      {"SampleRock.jpg",
+       {{{130, 130, 135}, {100, 100, 108}, {160, 158, 150}, {80, 80, 86}}},
+       {{0, {-60.0f, -45.0f, -10.0f}, {60.0f, 45.0f, 50.0f}, 0},
+        {0, {-40.0f, -35.0f, 50.0f}, {45.0f, 30.0f, 80.0f}, 1},
+        {0, {20.0f, -60.0f, -10.0f}, {70.0f, -20.0f, 25.0f}, 2}}},
+      // Two crates.
+      {"SampleCrate.jpg",
+       {{{170, 120, 60}, {120, 80, 40}, {190, 150, 90}, {70, 45, 25}}},
+       {{0, {-35.0f, -35.0f, 0.0f}, {35.0f, 35.0f, 70.0f}, 0},
+        {0, {-36.0f, -20.0f, 20.0f}, {36.0f, 20.0f, 50.0f}, 3},
+        {0, {-20.0f, -25.0f, 70.0f}, {30.0f, 25.0f, 115.0f}, 2}}},
+      // A lamp post.
+      {"SampleLamp.jpg",
+       {{{50, 50, 56}, {30, 30, 34}, {255, 230, 140}, {90, 90, 96}}},
+       {{0, {-18.0f, -18.0f, 0.0f}, {18.0f, 18.0f, 15.0f}, 1},
+        {0, {-6.0f, -6.0f, 15.0f}, {6.0f, 6.0f, 210.0f}, 0},
+        {0, {-16.0f, -16.0f, 210.0f}, {16.0f, 16.0f, 240.0f}, 2},
+        {0, {-20.0f, -20.0f, 240.0f}, {20.0f, 20.0f, 248.0f}, 3}}},
+      // A stretch of fence.
+      {"SampleFence.jpg",
+       {{{150, 110, 70}, {110, 75, 45}, {180, 140, 95}, {80, 55, 35}}},
+       {{0, {-150.0f, -5.0f, 0.0f}, {-140.0f, 5.0f, 90.0f}, 1},
+        {0, {-5.0f, -5.0f, 0.0f}, {5.0f, 5.0f, 90.0f}, 1},
+        {0, {140.0f, -5.0f, 0.0f}, {150.0f, 5.0f, 90.0f}, 1},
+        {0, {-155.0f, -3.0f, 65.0f}, {155.0f, 3.0f, 78.0f}, 0},
+        {0, {-155.0f, -3.0f, 30.0f}, {155.0f, 3.0f, 43.0f}, 2}}},
+  }};
+  return looks;
+}
+
+// Object type, cell offset from the join cell and turn (degrees).
+struct ObjectPlacement {
+  uint16_t type;
+  float dx, dy;
+  float turn;
+};
+constexpr ObjectPlacement kPlacements[] = {
+    {0, -3.0f, 2.5f, 0.0f},   {0, 4.0f, 4.5f, 30.0f}, {0, -5.0f, -3.0f, 60.0f}, {1, 2.0f, -1.5f, 20.0f},
+    {2, -2.5f, -2.5f, 15.0f}, {3, -1.5f, 1.0f, 0.0f}, {3, 1.0f, 2.5f, 0.0f},    {4, 3.0f, 0.0f, 45.0f},
+};
+
+void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
+  test::WriteFileUnder(root, path, test::WritePlainModelFile(spec));
+}
+
+void WritePalette(const std::filesystem::path& root, const std::string& folder, const std::string& texture,
+                  const Palette& palette) {
+  test::WriteFileUnder(root, test::WrappedTexturePath(folder + texture), PalettePicture(palette));
+}
+
+}  // namespace
+
+PlayerMotion PlayerMotionOf(int action) {
+  if (action >= 229 && action <= 232) return PlayerMotion::kDeath;
+  if ((action >= 15 && action <= 37) || action == 77 || action == 79 || action == 143 || action == 144 ||
+      action == 259 || action == 260)
+    return PlayerMotion::kWalk;
+  if (action <= 14 || action >= 283 || action == 76 || action == 78 || (action >= 122 && action <= 125) ||
+      action == 238)
+    return PlayerMotion::kIdle;
+  return PlayerMotion::kAttack;
+}
+
+test::ModelSpec SamplePlayerBodySpec() {
+  const FigureAction motions[4] = {HumanAction(PlayerMotion::kIdle), HumanAction(PlayerMotion::kWalk),
+                                   HumanAction(PlayerMotion::kAttack), HumanAction(PlayerMotion::kDeath)};
+  std::vector<FigureAction> actions;
+  for (int a = 0; a < test::kPlayerBodyActions; ++a) actions.push_back(motions[static_cast<int>(PlayerMotionOf(a))]);
+  return FigureModel("Player", HumanSkeleton(), {}, actions);
+}
+
+std::string SamplePlayerPartFile(int kind, int baseClass) {
+  static const char* const kNames[5] = {"HelmClass", "ArmorClass", "PantClass", "GloveClass", "BootClass"};
+  char name[48];
+  std::snprintf(name, sizeof(name), "%s%s%02d.bmd", kPlayerFolder, kNames[std::clamp(kind, 0, 4)], baseClass + 1);
+  return name;
+}
+
+test::ModelSpec SamplePlayerPartSpec(int kind, int baseClass) {
+  const ClassLook& look = LookOf(baseClass);
+  std::vector<FigureBox> boxes;
+  switch (kind) {
+    case 0: boxes = HelmBoxes(look); break;
+    case 1: boxes = ArmorBoxes(look); break;
+    case 2: boxes = PantBoxes(look); break;
+    case 3: boxes = GloveBoxes(); break;
+    default: boxes = BootBoxes(); break;
+  }
+  const std::string file = SamplePlayerPartFile(kind, baseClass);
+  return FigureModel(file.substr(file.rfind('/') + 1), HumanSkeleton(), {BoxMesh(boxes, ClassTexture(baseClass), 0)},
+                     RestActions(HumanSkeleton()));
+}
+
+test::ModelSpec SampleShadowSpec() {
+  std::vector<FigureBox> boxes = {
+      {kHead, {-10.0f, -10.0f, 0.0f}, {10.0f, 10.0f, 29.0f}, 3},
+      {kSpine, {-17.0f, -10.0f, 0.0f}, {17.0f, 10.0f, 50.0f}, 3},
+      {kHips, {-15.0f, -9.0f, -10.0f}, {15.0f, 9.0f, 9.0f}, 3},
+  };
+  Mirrored(boxes, kArmLeft, kArmRight, {-5.0f, -5.0f, -30.0f}, {5.0f, 5.0f, 3.0f}, 3);
+  Mirrored(boxes, kForearmLeft, kForearmRight, {-4.5f, -4.5f, -31.0f}, {4.5f, 4.5f, 0.0f}, 3);
+  Mirrored(boxes, kThighLeft, kThighRight, {-6.5f, -7.0f, -45.0f}, {6.5f, 7.0f, 2.0f}, 3);
+  Mirrored(boxes, kShinLeft, kShinRight, {-6.0f, -14.0f, -46.0f}, {6.0f, 7.0f, 1.0f}, 3);
+  return FigureModel("Shadow01", HumanSkeleton(), {BoxMesh(boxes, "BodyShadow.jpg", 0)}, RestActions(HumanSkeleton()));
+}
+
+test::ModelSpec SampleMonsterSpec() {
+  std::vector<FigureAction> actions = CreatureActions(
+      Action(BeastStand), Action(BeastHeadShake),
+      MakeAction(kKeys, [](int k, float p) { return BeastWalk(k, p, 0.45f); }), Action(BeastButt), Action(BeastRear),
+      Action(BeastHit), Action(BeastDeath), MakeAction(kKeys, [](int k, float p) { return BeastWalk(k, p, 0.75f); }));
+  return FigureModel("Monster01", BeastSkeleton(), {BoxMesh(BeastBoxes(), "SampleBeast.jpg", 0)}, actions);
+}
+
+test::ModelSpec SampleNpcSpec() {
+  std::vector<FigureAction> actions =
+      CreatureActions(MakeAction(kKeys, HumanIdle), Action(SmithHammer),
+                      MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.45f); }), Action(SmithHammer),
+                      MakeAction(kKeys, HumanAttack), Action(SmithHammer), MakeAction(kKeys, HumanDeath),
+                      MakeAction(kKeys, [](int k, float p) { return HumanWalk(k, p, 0.7f); }));
+  return FigureModel("Smith01", HumanSkeleton(), {BoxMesh(SmithBoxes(), "SampleSmith.jpg", 0)}, actions);
+}
+
+std::vector<test::WorldObjectSpec> SampleWorldObjects() {
+  std::vector<test::WorldObjectSpec> objects;
+  for (const ObjectPlacement& p : kPlacements) {
+    test::WorldObjectSpec object;
+    object.type = p.type;
+    const float x = (static_cast<float>(kJoinCellX) + 0.5f + p.dx) * 100.0f;
+    const float y = (static_cast<float>(kJoinCellY) + 0.5f + p.dy) * 100.0f;
+    object.position = {x, y, test::SampleWorldGroundHeight(static_cast<int>(x / 100.0f), static_cast<int>(y / 100.0f))};
+    object.angle = {0.0f, 0.0f, p.turn};
+    objects.push_back(object);
+  }
+  return objects;
+}
+
+test::ModelSpec SampleWorldObjectSpec(int type) {
+  const ObjectLook& look = ObjectLooks()[static_cast<size_t>(std::clamp(type, 0, kSampleObjectTypes - 1))];
+  char name[32];
+  std::snprintf(name, sizeof(name), "Object%02d", type + 1);
+  const Skeleton skeleton = {{"Root", -1, {0.0f, 0.0f, 0.0f}}};
+  return FigureModel(name, skeleton, {BoxMesh(look.boxes, look.texture, 0)}, RestActions(skeleton));
+}
+
+void WriteSampleWorldContent(const std::filesystem::path& root) {
+  WriteModel(root, std::string(kPlayerFolder) + "Player.bmd", SamplePlayerBodySpec());
+  for (int c = 0; c < kSampleBodyClasses; ++c) {
+    for (int kind = 0; kind < 5; ++kind) WriteModel(root, SamplePlayerPartFile(kind, c), SamplePlayerPartSpec(kind, c));
+    WritePalette(root, kPlayerFolder, ClassTexture(c), LookOf(c).palette);
+  }
+  WriteModel(root, std::string(kPlayerFolder) + "Shadow01.bmd", SampleShadowSpec());
+  WritePalette(root, kPlayerFolder, "BodyShadow.jpg", {{{20, 20, 20}, {20, 20, 20}, {20, 20, 20}, {20, 20, 20}}});
+
+  WriteModel(root, test::MonsterModelPath(test::kSampleMonsterType), SampleMonsterSpec());
+  WritePalette(root, "Data/Monster/", "SampleBeast.jpg",
+               {{{150, 40, 30}, {60, 20, 15}, {200, 170, 120}, {235, 225, 200}}});
+  WriteModel(root, test::kSampleNpcModelFile, SampleNpcSpec());
+  WritePalette(root, "Data/Npc/", "SampleSmith.jpg", kSmithPalette);
+
+  test::WriteFileUnder(root, kCharacterSceneHeights, test::TerrainHeightBitmap(std::vector<uint8_t>(test::kCells, 0)));
+
+  const std::vector<test::WorldObjectSpec> objects = SampleWorldObjects();
+  test::WriteFileUnder(root, kWorldOneObjectFile, test::WorldObjectFile(0, kWorldOneMap, objects));
+  for (int type = 0; type < kSampleObjectTypes; ++type) {
+    char model[32];
+    std::snprintf(model, sizeof(model), "Object%02d.bmd", type + 1);
+    WriteModel(root, std::string(kWorldOneObjectFolder) + model, SampleWorldObjectSpec(type));
+    const ObjectLook& look = ObjectLooks()[static_cast<size_t>(type)];
+    WritePalette(root, kWorldOneObjectFolder, look.texture, look.palette);
+  }
+}
+
+SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
+  test::WriteMinimalGameFolder(root);
+  WriteSampleWorldContent(root);
+  SampleMediaWritten media;
+  media.music = test::WriteSampleSounds(root.string());
+  media.video = test::WriteSampleLoginVideo(root.string());
+  return media;
+}
+
+}  // namespace qx::sample

@@ -1,0 +1,88 @@
+// The living part of the sample game folder, generated here: the player
+// body skeleton with its actions and the five body parts of every class the
+// demo account may play, the shadow body, the sample monster and NPC, and a
+// few world objects beside the hero's join cell in world 1, each with its
+// palette picture.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/ModelFileWriter.h"
+#include "tests/support/TerrainFileWriter.h"
+
+namespace qx::sample {
+
+// Base classes 0 to 6, at the first evolution step (HelmClass01 .. HelmClass07).
+inline constexpr int kSampleBodyClasses = 7;
+// The bones of a humanoid figure (the player body, its parts, the shadow and the NPC).
+enum HumanBone : int16_t {
+  kHips,
+  kSpine,
+  kHead,
+  kArmLeft,
+  kForearmLeft,
+  kArmRight,
+  kForearmRight,
+  kThighLeft,
+  kShinLeft,
+  kThighRight,
+  kShinRight,
+  kHumanBoneCount
+};
+// The bones of the monster, a horned beast on four legs.
+inline constexpr int kBeastBoneCount = 12;
+
+// What a player body action shows.
+enum class PlayerMotion { kIdle, kWalk, kAttack, kDeath };
+PlayerMotion PlayerMotionOf(int action);
+// The actions the client plays for an unarmed player: standing (class 2, class
+// 5 and class 6 have their own), walking (the alternative classes' 16),
+// running, attacking and dying.
+inline constexpr std::array<int, 4> kPlayerStandActions = {1, 2, 3, 283};
+inline constexpr std::array<int, 3> kPlayerWalkActions = {15, 16, 25};
+inline constexpr int kPlayerAttackAction = 38;
+inline constexpr int kPlayerDeathAction = 231;
+// Monster and NPC actions: 0 stand, 1 second stand, 2 walk, 3 and 4 attacks,
+// 5 hit, 6 death, 7 run.
+inline constexpr int kCreatureStand = 0;
+inline constexpr int kCreatureWalk = 2;
+inline constexpr int kCreatureAttack = 3;
+inline constexpr int kCreatureDeath = 6;
+inline constexpr int kCreatureActions = 8;
+
+// Data/Player/Player.bmd: the skeleton and actions, no meshes.
+test::ModelSpec SamplePlayerBodySpec();
+// Data/Player/<Helm|Armor|Pant|Glove|Boot>ClassNN.bmd of kind 0..4 and base
+// class 0..6, bound to the body's bones.
+test::ModelSpec SamplePlayerPartSpec(int kind, int baseClass);
+std::string SamplePlayerPartFile(int kind, int baseClass);
+// Data/Player/Shadow01.bmd: a plain silhouette bound to the body's bones.
+test::ModelSpec SampleShadowSpec();
+// The sample monster and the sample NPC, with their own skeletons and actions.
+test::ModelSpec SampleMonsterSpec();
+test::ModelSpec SampleNpcSpec();
+// The world objects of world 1 around the join cell, and their models
+// ("Object01.bmd" ... of world 1's object folder, by type).
+std::vector<test::WorldObjectSpec> SampleWorldObjects();
+test::ModelSpec SampleWorldObjectSpec(int type);
+inline constexpr int kSampleObjectTypes = 5;
+// The hero's join cell of world 1.
+inline constexpr int kJoinCellX = 130;
+inline constexpr int kJoinCellY = 120;
+
+// Writes all of the above (models and pictures) under root, over what the
+// minimal folder holds at those paths.
+void WriteSampleWorldContent(const std::filesystem::path& root);
+
+struct SampleMediaWritten {
+  bool music = false;
+  bool video = false;
+};
+// The sample folder of the README's run: the minimal game folder, the living
+// world content, and the login music and video when ffmpeg can make them.
+SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root);
+
+}  // namespace qx::sample
