@@ -11,6 +11,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
 
 namespace qx::game {
@@ -77,8 +78,7 @@ bool WorldPopulationService::FindPath(world::CHARACTER& character, int x, int y,
 }
 
 int WorldPopulationService::UnpackClassCode(uint8_t classByte) {
-  // The class sits in the high nibble, the evolution flags in bits 3 to 1.
-  return ((classByte >> 4) & 0x0F) | ((classByte & 0x08) << 1) | ((classByte & 0x04) << 3) | ((classByte & 0x02) << 5);
+  return world::CCharacterManager::UnpackClassCode(classByte);
 }
 
 void WorldPopulationService::SpawnEffect(const network::EffectSpawn& spawn) {

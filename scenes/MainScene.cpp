@@ -46,6 +46,7 @@ IMainSceneServices* g_mainServices = &g_nullMainServices;
 
 bool g_joinMapSent = false;
 uint32_t g_joinMapSentMs = 0;
+uint32_t g_mainSceneFrames = 0;
 
 constexpr int kZoneWorld = 190;
 constexpr uint8_t kZoneShownPhase = 3;
@@ -131,8 +132,11 @@ void InitMainScene() {
   ::LogTimestamp(true);
 }
 
+uint32_t MainSceneFrameCounter() { return g_mainSceneFrames; }
+
 void MainSceneMoveStep() {
   IMainSceneServices& services = *g_mainServices;
+  ++g_mainSceneFrames;
   if (!MainSceneReady) InitMainScene();
   if (LoginWaitCode() == 61) WorldReady = true;
   if (!WorldReady) {

@@ -105,6 +105,8 @@ inline constexpr uint32_t kJoinMapAnswerWaitMs = 30000;
 void InitMainScene();
 // The MAIN_SCENE move and render entries.
 void MainSceneMoveStep();
+// Advanced by every main-scene move step, once per frame; wraps at 32 bits.
+uint32_t MainSceneFrameCounter();
 bool MainSceneRenderStep();
 // The clear colour of a world (Razoz Udezov and Ruzoru worlds share one).
 void MainSceneClearColor(int world, bool razozOrRuzoru, float rgb[3]);

@@ -8,6 +8,7 @@
 #include "net/answers/LoginAnswers.h"
 #include "net/answers/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
+#include "graphics/Render3DBackendHolder.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -27,6 +28,8 @@
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"
+#include "world/TerrainLight.h"
+#include "world/character/CharacterPass.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 
@@ -88,8 +91,22 @@ class ClientMainSceneServices final : public IMainSceneServices {
   bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
   bool WorldHasLeaves() override { return false; }
 
+  // The phases of the landed systems; the hero's own move (hero control),
+  // pets, followers, effects, joints, particles and pointers join as their
+  // subsystems land.
   void RunMovePhase(MainMovePhase phase) override {
     switch (phase) {
+      case MainMovePhase::kUploadModels:
+        client::graphics::GetRender3DBackendHolder().ProcessUploadQueue();
+        // The world's light starts each frame from its lit light, and its water moves.
+        if (g_enteredWorld >= 0) {
+          world::CopyLitLightToFrameLight();
+          world::UpdateTerrainWaves();
+        }
+        break;
+      case MainMovePhase::kCharacters:
+        if (g_enteredWorld >= 0) world::MoveCharacters();
+        break;
       case MainMovePhase::kInterface:
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
         break;

@@ -14,44 +14,22 @@ namespace {
 class NullSceneCameraServices final : public ISceneCameraServices {
  public:
   void UpdateController() override {}
-  ControllerCamera& Camera() override { return camera_; }
-  ControllerDefaults& Defaults() override { return defaults_; }
+  ControllerCamera& Camera() override { return records_.camera; }
+  ControllerDefaults& Defaults() override { return records_.defaults; }
   bool FreeMode() override { return false; }
-  float FreeDistance() override { return defaults_.currentDistance; }
+  float FreeDistance() override { return records_.defaults.currentDistance; }
   bool FreeViewLock() override { return false; }
-  void PublishCamera() override {
-    client::graphics::CameraRecord& out = client::graphics::GetRendererCamera();
-    out.topView = camera_.topView ? 1 : 0;
-    out.farPlane = camera_.viewDistance;
-    out.fieldOfView = camera_.fieldOfView;
-    for (int i = 0; i < 3; ++i) {
-      out.position[i] = camera_.position[i];
-      out.angles[i] = camera_.angles[i];
-    }
-  }
-  DebugCameraState& DebugCamera() override { return debug_; }
+  void PublishCamera() override { PublishToRendererCamera(records_.camera); }
+  DebugCameraState& DebugCamera() override { return records_.debug; }
   float DebugCameraDistance(float base) override { return base; }
-  CameraTourState& Tour() override { return tour_; }
-  CinematicDirectionState& Direction() override { return direction_; }
-  CameraWorldInputs WorldInputs() override {
-    CameraWorldInputs in;
-    if (world::Hero != nullptr)
-      for (int i = 0; i < 3; ++i) in.hero[i] = world::Hero->Object.Position[i];
-    in.tickFactor = client::GetTickFactor();
-    in.frameTimeFactor = in.tickFactor;
-    if (client::WindowPixelHeight > 0)
-      in.aspect = static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight);
-    return in;
-  }
+  CameraTourState& Tour() override { return records_.tour; }
+  CinematicDirectionState& Direction() override { return records_.direction; }
+  CameraWorldInputs WorldInputs() override { return FrameCameraInputs(); }
   void SetHeroCameraHeight(float) override {}
   void SetTerrainDefaultHeight(float) override {}
 
  private:
-  ControllerCamera camera_;
-  ControllerDefaults defaults_;
-  DebugCameraState debug_;
-  CameraTourState tour_;
-  CinematicDirectionState direction_;
+  SceneCameraRecords records_;
 };
 
 NullSceneCameraServices g_nullCameraServices;
@@ -66,5 +44,27 @@ void SetSceneCameraServices(ISceneCameraServices* services) {
 }
 
 bool SceneCameraServicesRegistered() { return g_cameraServices != &g_nullCameraServices; }
+
+void PublishToRendererCamera(const ControllerCamera& camera) {
+  client::graphics::CameraRecord& out = client::graphics::GetRendererCamera();
+  out.topView = camera.topView ? 1 : 0;
+  out.farPlane = camera.viewDistance;
+  out.fieldOfView = camera.fieldOfView;
+  for (int i = 0; i < 3; ++i) {
+    out.position[i] = camera.position[i];
+    out.angles[i] = camera.angles[i];
+  }
+}
+
+CameraWorldInputs FrameCameraInputs() {
+  CameraWorldInputs in;
+  if (world::Hero != nullptr)
+    for (int i = 0; i < 3; ++i) in.hero[i] = world::Hero->Object.Position[i];
+  in.tickFactor = client::GetTickFactor();
+  in.frameTimeFactor = in.tickFactor;
+  if (client::WindowPixelHeight > 0)
+    in.aspect = static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight);
+  return in;
+}
 
 }  // namespace qx::scenes

@@ -52,6 +52,15 @@ struct CinematicDirectionState {
   float distance = 1000.0f;
 };
 
+// The records a camera service keeps for the scene cameras.
+struct SceneCameraRecords {
+  ControllerCamera camera;
+  ControllerDefaults defaults;
+  DebugCameraState debug;
+  CameraTourState tour;
+  CinematicDirectionState direction;
+};
+
 // The world and hero values one camera step reads.
 struct CameraWorldInputs {
   int world = 0;
@@ -109,5 +118,11 @@ bool SceneCameraServicesRegistered();
 
 // The camera type of this frame (0..5): it picks the view and target distances.
 extern int CameraType;
+
+// What every camera service shares: the camera record into the renderer
+// camera the 3D passes draw through,
+void PublishToRendererCamera(const ControllerCamera& camera);
+// and the hero's position, the frame's tick factors and the window aspect.
+CameraWorldInputs FrameCameraInputs();
 
 }  // namespace qx::scenes

@@ -1,7 +1,12 @@
 #include "scenes/SceneServiceRegistration.h"
 
+#include "net/requests/ActionRequestNeighbours.h"
+#include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientLoginFlowServices.h"
+#include "scenes/ClientSceneCameraServices.h"
 #include "scenes/ClientSceneFrameServices.h"
+#include "scenes/ClientSceneOverlayServices.h"
+#include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
 
 namespace qx::scenes {
@@ -13,6 +18,14 @@ void RegisterSceneServices() {
   SetMainSceneServices(&GetClientMainSceneServices());
   // Each visible frame reaches the hero, the chat log, the scenes' looks and the world's sounds.
   SetSceneFrameServices(&GetClientSceneFrameServices());
+  // The scene cameras follow the hero through the game's camera controller.
+  SetSceneCameraServices(&GetClientSceneCameraServices());
+  // Bright skill effects light the ground around them.
+  SetLightBurstServices(&GetClientLightBurstServices());
+  // The scenes' last 2D layer.
+  SetSceneOverlayServices(&GetClientSceneOverlayServices());
+  // The characters stamp their spawn with the main scene's frame count.
+  network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
 }
 
 }  // namespace qx::scenes

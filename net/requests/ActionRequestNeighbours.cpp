@@ -5,11 +5,23 @@
 
 namespace qx::network {
 
+namespace {
+
+FrameCounterReader g_frameCounterReader = nullptr;
+
+}  // namespace
+
 void ActionRequestNeighbours::SendRequestAction(int action, int direction) {
   network::SendRequestAction(action, direction);
 }
 
 int ActionRequestNeighbours::SceneId() { return world::CurrentTerrainScene(); }
+
+uint32_t ActionRequestNeighbours::MainSceneFrameCounter() {
+  return g_frameCounterReader != nullptr ? g_frameCounterReader() : 0;
+}
+
+void SetMainSceneFrameCounterReader(FrameCounterReader reader) { g_frameCounterReader = reader; }
 
 void RegisterActionRequestNeighbours() {
   static ActionRequestNeighbours neighbours;

@@ -6,6 +6,7 @@
 
 #include "scenes/LoginFlowServices.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/CharacterCreation.h"
 
 namespace qx::scenes {
@@ -40,9 +41,7 @@ RosterExtras& GetRosterExtras(int slot) {
   return g_rosterExtras[static_cast<size_t>(slot)];
 }
 
-int UnpackListedClass(uint8_t packed) {
-  return ((packed >> 4) & 0x0F) | ((packed & 0x08) << 1) | ((packed & 0x04) << 3) | ((packed & 0x02) << 5);
-}
+int UnpackListedClass(uint8_t packed) { return world::CCharacterManager::UnpackClassCode(packed); }
 
 world::CHARACTER* FillRosterCharacter(const SelectCharacter& listed) {
   if (listed.slot < 0 || listed.slot >= kRosterSlots) return nullptr;

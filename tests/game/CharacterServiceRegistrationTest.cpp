@@ -143,5 +143,22 @@ TEST_F(ViewportMonsterTest, SampleMonsterIsLiveWithItsModelStandsAnimatedAndWalk
   EXPECT_NEAR(o.Position[0], 2350.0f, 0.01f);
 }
 
+// The per-frame fade keeps a character shown, and one that enters the view
+// at alpha 0 (the viewport answer's new flag) fades in.
+TEST_F(ViewportMonsterTest, CharactersStayShownAndANewOneFadesIn) {
+  world::CHARACTER* standing = world::CreateMonster(test::kSampleMonsterType, 20, 20, 301);
+  world::CHARACTER* arriving = world::CreateMonster(test::kSampleMonsterType, 24, 20, 302);
+  ASSERT_NE(standing, nullptr);
+  ASSERT_NE(arriving, nullptr);
+  for (world::CHARACTER* c : {standing, arriving}) {
+    c->PositionX = c->TargetX = static_cast<int>(c->Object.Position[0] / 100.0f);
+    c->PositionY = c->TargetY = 20;
+  }
+  arriving->Object.Alpha = 0.0f;
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FLOAT_EQ(standing->Object.Alpha, 1.0f);
+  EXPECT_GT(arriving->Object.Alpha, 0.95f);
+}
+
 }  // namespace character_service_registration_test
 }  // namespace qx::game

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "net/requests/ActionRequestNeighbours.h"
 #include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 #include "tests/support/RecordingMainSceneServices.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {
 namespace main_scene_test {
@@ -93,6 +97,24 @@ TEST_F(MainSceneTest, DetachedCameraAndArrivalCountdownSkipTheInterface) {
   EXPECT_TRUE(MainSceneRenderStep()) << "but the world draws at 30";
   services_.countdown = 31;
   EXPECT_FALSE(MainSceneRenderStep());
+}
+
+TEST_F(MainSceneTest, EveryMoveStepCountsAFrameThatTheCharactersSpawnWith) {
+  network::RegisterActionRequestNeighbours();
+  network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
+  Enter();
+  world::ICharacterNeighbours& neighbours = world::CharacterNeighbours();
+  const uint32_t before = neighbours.MainSceneFrameCounter();
+  EXPECT_EQ(before, MainSceneFrameCounter());
+  for (int i = 0; i < 3; ++i) MainSceneMoveStep();
+  EXPECT_EQ(neighbours.MainSceneFrameCounter(), before + 3);
+  world::CHARACTER character;
+  world::SetupCharacter(character, 1, 10, 10, 0.0f);
+  EXPECT_EQ(character.Object.SpawnFrame, before + 3);
+
+  network::SetMainSceneFrameCounterReader(nullptr);
+  EXPECT_EQ(neighbours.MainSceneFrameCounter(), 0u) << "no count without the scenes' reader";
+  world::SetCharacterNeighbours(nullptr);
 }
 
 TEST_F(MainSceneTest, RenderPassesRunInOrder) {

@@ -15,6 +15,7 @@
 #include "assets/BoneAnimation.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/MonsterModelFixtures.h"
+#include "world/character/MonsterTypeTable.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tools/sample/SampleWorldContent.h"
@@ -69,11 +70,14 @@ class SampleWorldContentTest : public ::testing::Test {
   }
 
   // The heights the model's vertices reach, skinned by the given bones.
-  static Extent SkinnedExtent(assets::BMD& model, const std::unique_ptr<BonePose>& pose, Extent extent = {}) {
+  // The height of the meshes a pose puts on the screen (all but skipMesh).
+  static Extent SkinnedExtent(assets::BMD& model, const std::unique_ptr<BonePose>& pose, Extent extent = {},
+                              int skipMesh = -1) {
     const float zero[3] = {0.0f, 0.0f, 0.0f};
     assets::OrientedBox box;
     assets::Transform(model, pose->bones, zero, zero, box, false, 0.0f);
     for (int m = 0; m < model.NumMeshs; ++m) {
+      if (m == skipMesh) continue;
       for (int v = 0; v < model.Meshs[static_cast<size_t>(m)].NumVertices; ++v) {
         extent.low = std::min(extent.low, assets::SkinnedPositions[m][v][2]);
         extent.high = std::max(extent.high, assets::SkinnedPositions[m][v][2]);
@@ -163,12 +167,14 @@ struct CreatureCase {
   std::string file;
   int bones;
   float worldScale;  // the object scale the client gives it
+  int hiddenMesh;    // the mesh the type's own look hides, -1 none
 };
 
 TEST_F(SampleWorldContentTest, TheMonsterAndTheNpcStandAtHumanHeightAndTheirActionsMove) {
   const CreatureCase cases[] = {
-      {"monster", test::MonsterModelPath(test::kSampleMonsterType), kBeastBoneCount, 0.8f},
-      {"npc", test::kSampleNpcModelFile, kHumanBoneCount, 1.0f},
+      {"monster", test::MonsterModelPath(test::kSampleMonsterType), kBeastBoneCount, 0.8f,
+       world::FindMonsterTypeRow(test::kSampleMonsterType)->hiddenMesh},
+      {"npc", test::kSampleNpcModelFile, kHumanBoneCount, 1.0f, -1},
   };
   for (const CreatureCase& creature : cases) {
     SCOPED_TRACE(creature.name);
@@ -176,7 +182,8 @@ TEST_F(SampleWorldContentTest, TheMonsterAndTheNpcStandAtHumanHeightAndTheirActi
     EXPECT_EQ(model->NumBones, creature.bones);
     EXPECT_EQ(model->NumActions, kCreatureActions);
     ASSERT_GE(model->NumMeshs, 1);
-    const Extent standing = SkinnedExtent(*model, Pose(*model, kCreatureStand, 0));
+    // What the client shows of it stands at human height.
+    const Extent standing = SkinnedExtent(*model, Pose(*model, kCreatureStand, 0), {}, creature.hiddenMesh);
     EXPECT_NEAR(standing.low, 0.0f, 2.0f);
     EXPECT_GE(standing.Height() * creature.worldScale, 150.0f);
     EXPECT_LE(standing.Height() * creature.worldScale, 200.0f);
@@ -185,7 +192,8 @@ TEST_F(SampleWorldContentTest, TheMonsterAndTheNpcStandAtHumanHeightAndTheirActi
       EXPECT_GT(LargestBoneTravel(*model, action, 0, 3), 4.0f);
     }
     const int last = model->Actions[kCreatureDeath].NumKeys - 1;
-    EXPECT_LT(SkinnedExtent(*model, Pose(*model, kCreatureDeath, last)).high, 0.6f * standing.high)
+    EXPECT_LT(SkinnedExtent(*model, Pose(*model, kCreatureDeath, last), {}, creature.hiddenMesh).high,
+              0.6f * standing.high)
         << "the death ends on the ground";
   }
 }

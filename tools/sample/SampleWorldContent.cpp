@@ -567,7 +567,11 @@ test::ModelSpec SampleMonsterSpec() {
       Action(BeastStand), Action(BeastHeadShake),
       MakeAction(kKeys, [](int k, float p) { return BeastWalk(k, p, 0.45f); }), Action(BeastButt), Action(BeastRear),
       Action(BeastHit), Action(BeastDeath), MakeAction(kKeys, [](int k, float p) { return BeastWalk(k, p, 0.75f); }));
-  return FigureModel("Monster01", BeastSkeleton(), {BoxMesh(BeastBoxes(), "SampleBeast.jpg", 0)}, actions);
+  // The type's own look hides mesh 0 (where its model carries a held prop),
+  // so the body is mesh 1 and mesh 0 a small box inside the head.
+  const std::vector<FigureBox> prop = {{kBeastHead, {-2.0f, -20.0f, -2.0f}, {2.0f, -16.0f, 2.0f}, 0}};
+  return FigureModel("Monster01", BeastSkeleton(),
+                     {BoxMesh(prop, "SampleBeast.jpg", 0), BoxMesh(BeastBoxes(), "SampleBeast.jpg", 1)}, actions);
 }
 
 test::ModelSpec SampleNpcSpec() {

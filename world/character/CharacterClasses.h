@@ -9,6 +9,11 @@ class CHARACTER;
 
 class CCharacterManager {
  public:
+  // The packet's class byte as a class code: the high nibble is the base
+  // class, bits 3, 2 and 1 the evolution flags 0x10, 0x20 and 0x40.
+  static int UnpackClassCode(int packed) {
+    return ((packed >> 4) & 0x0F) | ((packed & 0x08) << 1) | ((packed & 0x04) << 3) | ((packed & 0x02) << 5);
+  }
   // The low four bits.
   static int GetBaseClass(int classCode) { return classCode & 0x0F; }
   // 1 base, 2 first evolution (0x10), 3 second (0x20), 4 third (0x40).

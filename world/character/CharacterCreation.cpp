@@ -166,6 +166,9 @@ void SetupCharacter(CHARACTER& c, int type, int x, int y, float angle) {
   o.Scale = 0.9f;
   o.Timer = 0.0f;
   o.Alpha = 1.0f;
+  // The per-frame fade moves Alpha toward this: a character shows, and one
+  // that enters the view at 0 fades in (left at 0 every character faded out).
+  o.AlphaTarget = 1.0f;
   o.AuxScale = 1.0f;
   o.AnimationSpeed = 0.0f;
   o.OutlineScale = 1.2f;

@@ -1,0 +1,146 @@
+// The boot's wiring, run without a window, leaves no service registry on
+// its null default: every `Set…Services` slot the client's sources declare
+// holds the object of the subsystem that fills it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientServiceWiring.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "net/answers/HeroStateServices.h"
+#include "net/answers/ItemAnswerServices.h"
+#include "net/answers/MoveCombatServices.h"
+#include "net/answers/WorldPopulationServices.h"
+#include "platform/DataFileSystem.h"
+#include "scenes/CharacterScene.h"
+#include "scenes/EffectLightBursts.h"
+#include "scenes/LoginFlowServices.h"
+#include "scenes/LoginScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneCameraServices.h"
+#include "scenes/SceneFrame.h"
+#include "scenes/SceneHtmlUI.h"
+#include "scenes/SceneWorldView.h"
+#include "scenes/UpdaterService.h"
+#include "scenes/character/CharMakePreview.h"
+#include "text/GlobalRenderText.h"
+#include "world/StartupLoadServices.h"
+#include "world/character/AttachmentServices.h"
+#include "world/character/CharacterDrawServices.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/character/CharacterTypeEffectServices.h"
+#include "world/character/MonsterCreation.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/object/PartDrawServices.h"
+
+namespace service_registries_test {
+
+namespace fs = std::filesystem;
+
+struct Registry {
+  const char* setter;
+  bool (*registered)();
+  void (*reset)();
+};
+
+// Every registry and how to put its null default back (the wiring's objects
+// live for the process; the other tests of this process expect the defaults).
+const Registry kRegistries[] = {
+    {"SetWorldPopulationServices", qx::network::WorldPopulationServicesRegistered,
+     [] { qx::network::SetWorldPopulationServices(nullptr); }},
+    {"SetMoveCombatServices", qx::network::MoveCombatServicesRegistered,
+     [] { qx::network::SetMoveCombatServices(nullptr); }},
+    {"SetHeroStateServices", qx::network::HeroStateServicesRegistered,
+     [] { qx::network::SetHeroStateServices(nullptr); }},
+    {"SetItemAnswerServices", qx::network::ItemAnswerServicesRegistered,
+     [] { qx::network::SetItemAnswerServices(nullptr); }},
+    {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
+    {"SetItemPartServices", qx::world::ItemPartServicesRegistered, [] { qx::world::SetItemPartServices(nullptr); }},
+    {"SetStartupLoadServices", qx::world::StartupLoadServicesRegistered,
+     [] { qx::world::SetStartupLoadServices(nullptr); }},
+    {"SetCharacterAttachmentServices", qx::world::CharacterAttachmentServicesRegistered,
+     [] { qx::world::SetCharacterAttachmentServices(nullptr); }},
+    {"SetCharacterTypeEffectServices", qx::world::CharacterTypeEffectServicesRegistered,
+     [] { qx::world::SetCharacterTypeEffectServices(nullptr); }},
+    {"SetMonsterCreationServices", qx::world::MonsterCreationServicesRegistered,
+     [] { qx::world::SetMonsterCreationServices(nullptr); }},
+    {"SetCharacterDrawServices", qx::world::CharacterDrawServicesRegistered,
+     [] { qx::world::SetCharacterDrawServices(nullptr); }},
+    {"SetCharacterFrameServices", qx::world::CharacterFrameServicesRegistered,
+     [] { qx::world::SetCharacterFrameServices(nullptr); }},
+    {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
+     [] { qx::world::SetCharacterEffectServices(nullptr); }},
+    {"SetMainSceneServices", qx::scenes::MainSceneServicesRegistered,
+     [] { qx::scenes::SetMainSceneServices(nullptr); }},
+    {"SetSceneOverlayServices", qx::scenes::SceneOverlayServicesRegistered,
+     [] { qx::scenes::SetSceneOverlayServices(nullptr); }},
+    {"SetLoginFlowServices", qx::scenes::LoginFlowServicesRegistered,
+     [] { qx::scenes::SetLoginFlowServices(nullptr); }},
+    {"SetCharacterSceneServices", qx::scenes::CharacterSceneServicesRegistered,
+     [] { qx::scenes::SetCharacterSceneServices(nullptr); }},
+    {"SetLightBurstServices", qx::scenes::LightBurstServicesRegistered,
+     [] { qx::scenes::SetLightBurstServices(nullptr); }},
+    {"SetLoginSceneServices", qx::scenes::LoginSceneServicesRegistered,
+     [] { qx::scenes::SetLoginSceneServices(nullptr); }},
+    {"SetSceneFrameServices", qx::scenes::SceneFrameServicesRegistered,
+     [] { qx::scenes::SetSceneFrameServices(nullptr); }},
+    {"SetSceneCameraServices", qx::scenes::SceneCameraServicesRegistered,
+     [] { qx::scenes::SetSceneCameraServices(nullptr); }},
+};
+
+// The graphics back end is the device's own: the presenter registers it when
+// the GL device comes up (graphics tests hold that), never without a window.
+const char* const kRegisteredByTheDevice[] = {"SetGraphicsBackendServices"};
+
+// The `Set…Services` slots the client's headers declare.
+std::set<std::string> DeclaredRegistries() {
+  static const std::regex slot(R"(void\s+(Set\w*Services)\s*\(\s*I\w+Services\s*\*)");
+  std::set<std::string> found;
+  const fs::path tree = QX_SOURCE_TREE;
+  for (const char* folder : {"platform", "app", "graphics", "assets", "text", "audio", "world", "net", "ui", "html",
+                             "framework", "script", "game", "scenes", "updater"}) {
+    if (!fs::exists(tree / folder)) continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree / folder)) {
+      if (entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string code = text.str();
+      for (auto it = std::sregex_iterator(code.begin(), code.end(), slot); it != std::sregex_iterator(); ++it)
+        found.insert((*it)[1].str());
+    }
+  }
+  return found;
+}
+
+TEST(ServiceRegistries, TheTableNamesEveryRegistryTheSourcesDeclare) {
+  std::set<std::string> listed(std::begin(kRegisteredByTheDevice), std::end(kRegisteredByTheDevice));
+  for (const Registry& registry : kRegistries) listed.insert(registry.setter);
+  EXPECT_EQ(DeclaredRegistries(), listed) << "a registry was added or removed: update the table above";
+}
+
+TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
+  qx::client::WireClientServices();
+  std::string unset;
+  for (const Registry& registry : kRegistries)
+    if (!registry.registered()) unset += std::string("\n  ") + registry.setter;
+  for (const Registry& registry : kRegistries) registry.reset();
+  // The wiring's other hooks go too.
+  qx::client::data::SetLoadingFileReporter(nullptr);
+  qx::world::SetCharacterNeighbours(nullptr);
+  qx::scenes::SetUpdaterService(nullptr);
+  qx::scenes::SetPreviewCharacterDrawer(nullptr);
+  qx::scenes::SetSceneCharacterDrawer(nullptr);
+  qx::text::SetTextUIOriginReader(nullptr);
+  EXPECT_TRUE(unset.empty()) << "still on their null defaults after the wiring:" << unset;
+}
+
+}  // namespace service_registries_test

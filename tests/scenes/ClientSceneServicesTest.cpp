@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/ClientWindowContext.h"
+#include "game/CameraController.h"
+#include "graphics/PostProcessLighting.h"
+#include "graphics/RendererCamera.h"
+#include "scenes/ClientLightBurstServices.h"
+#include "scenes/ClientSceneCameraServices.h"
+#include "scenes/MainCamera.h"
+#include "scenes/SceneState.h"
+#include "tests/support/FakeClockService.h"
+#include "tests/support/TestCaseName.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+
+namespace qx::scenes {
+namespace client_scene_services_test {
+
+namespace gfx = client::graphics;
+
+// The main scene with a hero in the world, the window and the terrain put
+// back afterwards.
+class ClientSceneWorld : public ::testing::Test {
+ protected:
+  ClientSceneWorld() {
+    savedScene_ = CurrentSceneId;
+    savedWorld_ = world::GetMapManager().WorldActive;
+    savedWindow_[0] = client::WindowPixelWidth;
+    savedWindow_[1] = client::WindowPixelHeight;
+    CurrentSceneId = kSceneMainGame;
+    world::ResetTerrainGrid();
+    world::Hero = world::GetCharacter(0);
+  }
+  ~ClientSceneWorld() override {
+    world::Hero = nullptr;
+    world::ResetTerrainGrid();
+    world::GetMapManager().WorldActive = savedWorld_;
+    client::WindowPixelWidth = savedWindow_[0];
+    client::WindowPixelHeight = savedWindow_[1];
+    CurrentSceneId = savedScene_;
+    CameraType = 0;
+    game::GetCameraController().SetActive(false);
+    game::GetCameraController().SetCurrentDistance(1000.0f);
+  }
+  static void PlaceHero(float x, float y, float z) {
+    float* p = world::Hero->Object.Position;
+    p[0] = x;
+    p[1] = y;
+    p[2] = z;
+  }
+  static uint16_t& HeroCell() {
+    const float* p = world::Hero->Object.Position;
+    return world::Terrain().TerrainAttributes[static_cast<size_t>(
+        world::GetTerrainIndex(world::WorldToCell(p[0]), world::WorldToCell(p[1])))];
+  }
+
+ private:
+  int savedScene_ = 0;
+  int savedWorld_ = -1;
+  int savedWindow_[2] = {};
+};
+
+// ---- The camera -------------------------------------------------------------------------
+
+struct CameraCase {
+  std::string name;
+  int world;
+  float hero[3];
+  uint16_t cellAttribute;
+  int width, height;
+  // Expected.
+  bool siege;
+  float aspect;
+  float cameraHeight;  // the published camera's z on the first frame
+  float viewDistance;
+};
+
+class ClientCameraTest : public ClientSceneWorld, public ::testing::WithParamInterface<CameraCase> {
+ protected:
+  ClientCameraTest() { SetSceneCameraServices(&services); }
+  ~ClientCameraTest() override { SetSceneCameraServices(nullptr); }
+  ClientSceneCameraServices services;
+};
+
+// d = 1000 and the base height 150 lift the camera 850 over its ground.
+const CameraCase kCameraCases[] = {
+    {"OpenGround", 1, {12850.0f, 12050.0f, 170.0f}, 0x0000, 1280, 1024, false, 1.25f, 1020.0f, 2800.0f},
+    {"SafeZoneCell", 0, {5050.0f, 7050.0f, 90.0f}, 0x0001, 1920, 1080, false, 16.0f / 9.0f, 940.0f, 2800.0f},
+    {"NoGroundCell", 1, {12850.0f, 12050.0f, 170.0f}, 0x0040, 1280, 1024, false, 1.25f, 2051.0f, 2800.0f},
+    {"SiegeWorld", 30, {3050.0f, 3050.0f, 400.0f}, 0x0000, 1024, 768, true, 4.0f / 3.0f, 1105.0f, 2500.0f},
+};
+
+TEST_P(ClientCameraTest, ReadsTheWorldAndHeroAndPublishesTheCameraThatFollowsTheHero) {
+  const CameraCase& c = GetParam();
+  world::GetMapManager().WorldActive = c.world;
+  client::WindowPixelWidth = c.width;
+  client::WindowPixelHeight = c.height;
+  PlaceHero(c.hero[0], c.hero[1], c.hero[2]);
+  HeroCell() = c.cellAttribute;
+
+  const CameraWorldInputs in = services.WorldInputs();
+  EXPECT_EQ(in.world, c.world);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(in.hero[i], c.hero[i]);
+  EXPECT_EQ(in.heroCellAttribute, c.cellAttribute);
+  EXPECT_EQ(in.siegeWorld, c.siege);
+  EXPECT_NEAR(in.aspect, c.aspect, 1e-5f);
+
+  services.Camera().angles[2] = -45.0f;
+  MoveMainCamera();
+  const gfx::CameraRecord& published = gfx::GetRendererCamera();
+  const ControllerCamera& camera = services.Camera();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(published.position[i], camera.position[i]);
+    EXPECT_FLOAT_EQ(published.angles[i], camera.angles[i]);
+  }
+  EXPECT_FLOAT_EQ(published.farPlane, c.viewDistance);
+  EXPECT_FLOAT_EQ(published.fieldOfView, 35.0f);
+  // 1000 back along the -45 degree yaw, in x and y.
+  const float dx = published.position[0] - c.hero[0];
+  const float dy = published.position[1] - c.hero[1];
+  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 1000.0f, 0.05f);
+  EXPECT_NEAR(dx, -dy, 0.05f);
+  EXPECT_NEAR(published.position[2], c.cameraHeight, 0.01f);
+  if ((c.cellAttribute & 0x40) != 0) {
+    EXPECT_FLOAT_EQ(world::Terrain().DefaultTerrainHeight, 1201.0f);
+  }
+
+  // The game's controller drives the main-scene camera at the eased distance.
+  const game::CameraController& controller = game::GetCameraController();
+  EXPECT_TRUE(controller.IsActive());
+  EXPECT_FLOAT_EQ(controller.CurrentDistance(), services.Defaults().currentDistance);
+  if (!c.siege) {
+    EXPECT_FLOAT_EQ(gfx::GetCameraZoomRatio(), 1.0f) << "the fog and picking depth stay unzoomed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientCameraTest, ::testing::ValuesIn(kCameraCases), test::CaseName{});
+
+TEST_F(ClientSceneWorld, CameraFollowsAWalkingHeroAndLeavesTheControllerOutsideTheMainScene) {
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  world::GetMapManager().WorldActive = 1;
+  services.Camera().angles[2] = -45.0f;
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  MoveMainCamera();
+  const float first[3] = {gfx::GetRendererCamera().position[0], gfx::GetRendererCamera().position[1],
+                          gfx::GetRendererCamera().position[2]};
+  PlaceHero(13050.0f, 12150.0f, 190.0f);
+  MoveMainCamera();
+  const float* moved = gfx::GetRendererCamera().position;
+  EXPECT_NEAR(moved[0] - first[0], 200.0f, 0.01f);
+  EXPECT_NEAR(moved[1] - first[1], 100.0f, 0.01f);
+  EXPECT_NEAR(moved[2] - first[2], 20.0f, 0.01f);
+
+  // The cells with the high bit lift the camera a step each frame.
+  HeroCell() = 0x8000;
+  MoveMainCamera();
+  EXPECT_FLOAT_EQ(services.Camera().heightLift, static_cast<float>(10.0 * services.WorldInputs().frameTimeFactor));
+
+  CurrentSceneId = kSceneLogin;
+  services.UpdateController();
+  EXPECT_FALSE(game::GetCameraController().IsActive());
+  SetSceneCameraServices(nullptr);
+}
+
+// ---- The light bursts -------------------------------------------------------------------
+
+struct BurstCase {
+  std::string name;
+  int scene;
+  bool hero;
+  int world;
+  bool postProcessing;
+  int quality;
+  int lights;  // drawn on the frame
+};
+
+class ClientLightBurstTest : public ClientSceneWorld, public ::testing::WithParamInterface<BurstCase> {
+ protected:
+  ClientLightBurstTest() {
+    savedConfig_ = gfx::GetPostProcessConfig();
+    ResetLightBursts();
+    gfx::BeginSceneLightFrame();
+    SetLightBurstServices(&GetClientLightBurstServices());
+  }
+  ~ClientLightBurstTest() override {
+    SetLightBurstServices(nullptr);
+    ResetLightBursts();
+    gfx::BeginSceneLightFrame();
+    gfx::GetPostProcessConfig() = savedConfig_;
+  }
+  test::FakeClockService clock;
+
+ private:
+  gfx::PostProcessConfig savedConfig_;
+};
+
+const BurstCase kBurstCases[] = {
+    {"MainSceneHighQuality", kSceneMainGame, true, 1, true, 2, 1},
+    {"PostProcessingOff", kSceneMainGame, true, 1, false, 2, 0},
+    {"LowQuality", kSceneMainGame, true, 1, true, 1, 0},
+    {"NoHero", kSceneMainGame, false, 1, true, 3, 0},
+    {"NoWorld", kSceneMainGame, true, -1, true, 3, 0},
+    {"LoginScene", kSceneLogin, true, 1, true, 3, 0},
+};
+
+TEST_P(ClientLightBurstTest, ABurstLightsTheTerrainFrameLightAndTheSceneLights) {
+  const BurstCase& c = GetParam();
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  const float at[3] = {12950.0f, 12050.0f, 170.0f};
+  const float light[3] = {1.0f, 0.5f, 0.25f};
+  clock.tickCount = 50000;
+  // A bright effect started 100 ms ago near the hero.
+  ASSERT_TRUE(TrackLightBurst(7, true, 400, true, at, light, 1.3f, clock.tickCount - 100, 3));
+  CurrentSceneId = c.scene;
+  if (!c.hero) world::Hero = nullptr;
+  world::GetMapManager().WorldActive = c.world;
+  gfx::GetPostProcessConfig().enabled = c.postProcessing;
+  gfx::GetPostProcessConfig().environmentQuality = c.quality;
+
+  UpdateEffectLightBursts();
+  EXPECT_EQ(LightBurstLightsLastFrame(), c.lights);
+  const world::TerrainRgb& cell = world::Terrain().TerrainFrameLight[static_cast<size_t>(
+      world::GetTerrainIndex(world::WorldToCell(at[0]), world::WorldToCell(at[1])))];
+  ASSERT_EQ(gfx::SceneLightCount(), static_cast<size_t>(c.lights));
+  if (c.lights == 0) {
+    EXPECT_FLOAT_EQ(cell[0], 0.0f);
+    return;
+  }
+  // 100 ms in, the light has faded to (1 - 40 / 390)^2 of its 0.45 peak.
+  const float fade = (1.0f - 40.0f / 390.0f) * (1.0f - 40.0f / 390.0f);
+  const gfx::SceneLight& scene = gfx::SceneLightAt(0);
+  EXPECT_FLOAT_EQ(scene.x, at[0]);
+  EXPECT_FLOAT_EQ(scene.y, at[1]);
+  EXPECT_FLOAT_EQ(scene.range, 4.0f);
+  EXPECT_NEAR(scene.colour[0], 0.45f * fade, 1e-5f);
+  EXPECT_NEAR(scene.colour[1], 0.225f * fade, 1e-5f);
+  EXPECT_GT(cell[0], 0.0f);
+  EXPECT_GT(cell[0], cell[1]) << "the ground takes the effect's colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientLightBurstTest, ::testing::ValuesIn(kBurstCases), test::CaseName{});
+
+}  // namespace client_scene_services_test
+}  // namespace qx::scenes
