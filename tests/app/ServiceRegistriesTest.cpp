@@ -13,6 +13,7 @@
 
 #include "app/ClientServiceWiring.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/MoveCombatServices.h"
@@ -62,6 +63,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetHeroStateServices(nullptr); }},
     {"SetItemAnswerServices", qx::network::ItemAnswerServicesRegistered,
      [] { qx::network::SetItemAnswerServices(nullptr); }},
+    {"SetChatAnswerServices", qx::network::ChatAnswerServicesRegistered,
+     [] { qx::network::SetChatAnswerServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
     {"SetItemPartServices", qx::world::ItemPartServicesRegistered, [] { qx::world::SetItemPartServices(nullptr); }},
     {"SetStartupLoadServices", qx::world::StartupLoadServicesRegistered,
