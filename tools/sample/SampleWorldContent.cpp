@@ -9,6 +9,8 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
+#include "world/MonsterModelTables.h"
+#include "world/NpcModelTables.h"
 
 namespace qx::sample {
 
@@ -605,6 +607,27 @@ test::ModelSpec SampleWorldObjectSpec(int type) {
   return FigureModel(name, skeleton, {BoxMesh(look.boxes, look.texture, 0)}, RestActions(skeleton));
 }
 
+// A short tone for every sound the monster's and the smith's loads name, so
+// their steps, blows and deaths are heard (a missing file is only logged).
+void WriteCreatureSounds(const std::filesystem::path& root) {
+  std::vector<std::string> files;
+  if (const world::MonsterSoundRow* row = world::FindMonsterSoundRow(test::kSampleMonsterType))
+    for (const world::SoundFile& sound : row->files) files.push_back(sound.file);
+  for (const world::NpcModelRow& row : world::NpcModelRows())
+    // The row that opens Data/Npc/Smith01.bmd.
+    if (std::string(row.baseName) == "Smith" && row.number == 1 && row.soundFile != nullptr)
+      files.emplace_back(row.soundFile);
+  double frequency = 180.0;
+  for (std::string file : files) {
+    std::replace(file.begin(), file.end(), '\\', '/');
+    test::WavSpec spec;
+    spec.sampleRate = 22050;
+    spec.samples = test::SineSamples(3300, 1, frequency, 22050, 5000);
+    test::WriteFileUnder(root, "Data/Sound/" + file, test::WriteWav(spec));
+    frequency += 45.0;
+  }
+}
+
 void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, std::string(kPlayerFolder) + "Player.bmd", SamplePlayerBodySpec());
   for (int c = 0; c < kSampleBodyClasses; ++c) {
@@ -619,6 +642,7 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
                {{{150, 40, 30}, {60, 20, 15}, {200, 170, 120}, {235, 225, 200}}});
   WriteModel(root, test::kSampleNpcModelFile, SampleNpcSpec());
   WritePalette(root, "Data/Npc/", "SampleSmith.jpg", kSmithPalette);
+  WriteCreatureSounds(root);
 
   test::WriteFileUnder(root, kCharacterSceneHeights, test::TerrainHeightBitmap(std::vector<uint8_t>(test::kCells, 0)));
 
