@@ -201,6 +201,15 @@ void EndToEndRun::ChooseFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
 }
 
+void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+}
+
 void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world) {
   // The loading picture stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));

@@ -59,14 +59,9 @@ class EndToEndWorld : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountItsCompany) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
 
   // The hero box: from a tenth to 1.3 times 100 units above the feet, a
   // third of that wide (legs and body of a human-sized character).
