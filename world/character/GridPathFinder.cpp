@@ -28,7 +28,7 @@ struct Neighbour {
 constexpr Neighbour kNeighbours[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 bool InGrid(int x, int y) {
-  return x >= 0 && x < GridPathFinder::kSize && y >= 0 && y < GridPathFinder::kSize;
+  return x >= 0 && x < CGridPathFinder::kSize && y >= 0 && y < CGridPathFinder::kSize;
 }
 
 uint16_t Attribute(int index) { return Terrain().TerrainAttributes[static_cast<size_t>(index)]; }
@@ -42,7 +42,7 @@ constexpr float kCurveWeights[3][4] = {
 
 }  // namespace
 
-void GridPathFinder::Init() {
+void CGridPathFinder::Init() {
   flags_.assign(kCells, 0);
   cost_.assign(kCells, 0);
   parentX_.assign(kCells, 0);
@@ -53,21 +53,21 @@ void GridPathFinder::Init() {
   dirtyHigh_ = -1;
 }
 
-bool GridPathFinder::TouchCell(int index) {
+bool CGridPathFinder::TouchCell(int index) {
   if (index < 0 || index >= kCells) return false;
   dirtyLow_ = std::min(dirtyLow_, index);
   dirtyHigh_ = std::max(dirtyHigh_, index);
   return true;
 }
 
-int GridPathFinder::Heuristic(int x, int y) const {
+int CGridPathFinder::Heuristic(int x, int y) const {
   const int dx = std::abs(x - goalX_);
   int dy = std::abs(y - goalY_);
   if (dx == 1 && dy == 1) dy = 0;
   return (21 * std::min(dx, dy) + 15 * std::abs(dx - dy) + 3) / 4;
 }
 
-void GridPathFinder::MarkGoalCell(bool strict, int threshold, int index) {
+void CGridPathFinder::MarkGoalCell(bool strict, int threshold, int index) {
   if (index < 0 || index >= kCells) {
     ClientLogWrite("Error Path : %d \r\n", index);
     return;
@@ -77,7 +77,7 @@ void GridPathFinder::MarkGoalCell(bool strict, int threshold, int index) {
   TouchCell(index);
 }
 
-void GridPathFinder::MarkGoalArea(bool strict, int threshold, int goalX, int goalY, float radius) {
+void CGridPathFinder::MarkGoalArea(bool strict, int threshold, int goalX, int goalY, float radius) {
   const int r = static_cast<int>(radius);
   for (int e = -r; e <= r; ++e) {
     const int row = (goalY + e) * kSize + goalX;
@@ -93,7 +93,7 @@ void GridPathFinder::MarkGoalArea(bool strict, int threshold, int goalX, int goa
   }
 }
 
-bool GridPathFinder::TracePath(int startX, int startY, int x, int y) {
+bool CGridPathFinder::TracePath(int startX, int startY, int x, int y) {
   length_ = 0;
   for (int n = 0; n < kTraceCells; ++n) {
     pathX_[kTraceCells - 1 - length_] = static_cast<uint8_t>(x);
@@ -110,7 +110,7 @@ bool GridPathFinder::TracePath(int startX, int startY, int x, int y) {
   return false;
 }
 
-bool GridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, float radius) {
+bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, float radius) {
   if (flags_.empty()) Init();
   if (dirtyHigh_ >= dirtyLow_)
     std::fill(flags_.begin() + dirtyLow_, flags_.begin() + dirtyHigh_ + 1, static_cast<uint8_t>(0));
@@ -197,15 +197,15 @@ bool GridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool s
   return TracePath(startX, startY, bestX, bestY);
 }
 
-std::vector<int> GridPathFinder::TracedX() const {
+std::vector<int> CGridPathFinder::TracedX() const {
   return {pathX_ + kTraceCells - length_, pathX_ + kTraceCells};
 }
 
-std::vector<int> GridPathFinder::TracedY() const {
+std::vector<int> CGridPathFinder::TracedY() const {
   return {pathY_ + kTraceCells - length_, pathY_ + kTraceCells};
 }
 
-bool GridPathFinder::FindPath(int startX, int startY, int goalX, int goalY, CharacterPath& path, float radius,
+bool CGridPathFinder::FindPath(int startX, int startY, int goalX, int goalY, CharacterPath& path, float radius,
                               int threshold) {
   if (!Search(startX, startY, goalX, goalY, true, threshold, radius)) {
     const uint16_t start = Attribute(GetTerrainIndexWrapped(startX, startY));
@@ -226,8 +226,8 @@ bool GridPathFinder::FindPath(int startX, int startY, int goalX, int goalY, Char
   return true;
 }
 
-GridPathFinder& GetGridPathFinder() {
-  static GridPathFinder finder;
+CGridPathFinder& GetGridPathFinder() {
+  static CGridPathFinder finder;
   return finder;
 }
 

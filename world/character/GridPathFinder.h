@@ -14,7 +14,7 @@
 
 namespace qx::world {
 
-class GridPathFinder {
+class CGridPathFinder {
  public:
   static constexpr int kSize = kTerrainSize;
   static constexpr int kCells = kTerrainCells;
@@ -59,7 +59,7 @@ class GridPathFinder {
 };
 
 // The one planner of the client.
-GridPathFinder& GetGridPathFinder();
+CGridPathFinder& GetGridPathFinder();
 
 // One frame of walking the character's path: moves the path cursor along the
 // curve, sets the character's cell on each new step and, with turn, steers the

@@ -45,7 +45,7 @@ class GridPathFinderTest : public ::testing::Test {
   }
   void TearDown() override { ResetTerrainGrid(); }
 
-  GridPathFinder finder_;
+  CGridPathFinder finder_;
   CharacterPath path_;
 };
 
