@@ -1,0 +1,296 @@
+// The layer check on small scratch trees: includes that point up a floor are
+// listed with file and line and fail the check, sideways and downward ones
+// pass, the roof and the model renderer come from the CMake lists, and
+// includes inside comments and literals are not includes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempGameFolder.h"
+#include "tools/layers/LayerCheck.h"
+
+namespace qx::layers {
+namespace {
+namespace fs = std::filesystem;
+
+// ---- Reading includes ------------------------------------------------------
+
+struct IncludeCase {
+  const char* name;
+  const char* text;
+  std::vector<IncludeLine> expected;
+};
+
+TEST(ReadQuotedIncludesTest, OnlyDirectivesOutsideCommentsAndLiteralsCount) {
+  const IncludeCase cases[] = {
+      {"plain", "#include \"a/B.h\"\n", {{1, "a/B.h"}}},
+      {"blanks around the hash", "  #  include   \"a/B.h\"\r\n", {{1, "a/B.h"}}},
+      {"trailing comment", "#include \"a/B.h\"  // why\n#include \"a/C.h\"\n", {{1, "a/B.h"}, {2, "a/C.h"}}},
+      {"angle include", "#include <vector>\n#include \"a/B.h\"\n", {{2, "a/B.h"}}},
+      {"line comment", "// #include \"a/B.h\"\n", {}},
+      {"commented out after code", "int x;  // #include \"a/B.h\"\n", {}},
+      {"block comment", "/* #include \"a/B.h\" */\n", {}},
+      {"block comment over lines", "/* old:\n#include \"a/B.h\"\n*/\n#include \"a/C.h\"\n", {{4, "a/C.h"}}},
+      {"comment before the hash", "/* note */ #include \"a/B.h\"\n", {{1, "a/B.h"}}},
+      {"line comment continued", "// note \\\n#include \"a/B.h\"\n#include \"a/C.h\"\n", {{3, "a/C.h"}}},
+      {"string literal", "const char* s = \"#include \\\"a/B.h\\\"\";\n", {}},
+      {"string on the line before", "const char* s = \"\\\"\";\n#include \"a/B.h\"\n", {{2, "a/B.h"}}},
+      {"raw string over lines",
+       "const char* glsl = R\"glsl(\n#include \"a/B.h\"\n)\"\n)glsl\";\n#include \"a/C.h\"\n",
+       {{5, "a/C.h"}}},
+      {"quote as character", "char q = '\"';\n#include \"a/B.h\"\n", {{2, "a/B.h"}}},
+      {"digit separators", "int x = 1'000'000;\n#include \"a/B.h\"\n", {{2, "a/B.h"}}},
+      {"not at the start of a line", "int x; #include \"a/B.h\"\n", {}},
+  };
+  for (const IncludeCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::vector<IncludeLine> found = ReadQuotedIncludes(test.text);
+    ASSERT_EQ(found.size(), test.expected.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].line, test.expected[i].line);
+      EXPECT_EQ(found[i].path, test.expected[i].path);
+    }
+  }
+}
+
+// ---- Scratch trees ---------------------------------------------------------
+
+// The roof (two names, a comment inside the list, the entry point of the
+// executable) and the model renderer (two names).
+constexpr char kAppLists[] =
+    "# The roof.\n"
+    "set(roof_names\n"
+    "  Boot  # boots\n"
+    "  Wiring)\n"
+    "add_library(qx_app_shell STATIC ${shell_sources})\n"
+    "add_executable(za2client Main.cpp)\n";
+constexpr char kGraphicsLists[] =
+    "set(renderer_names\n"
+    "  # the model renderer\n"
+    "  ModelDraw Crowd)\n";
+
+struct Source {
+  std::string path;
+  std::string text;
+};
+
+struct RunResult {
+  int code = 0;
+  std::string out;
+  std::string err;
+};
+
+class LayerCheckTreeTest : public ::testing::Test {
+ protected:
+  // Writes the two lists and one source for each of their names, then files.
+  void WriteTree(const std::string& tree, const std::vector<Source>& files) {
+    folder_.WriteText(tree + "/app/CMakeLists.txt", kAppLists);
+    folder_.WriteText(tree + "/graphics/CMakeLists.txt", kGraphicsLists);
+    for (const char* path : {"app/Boot.cpp", "app/Wiring.cpp", "app/Main.cpp", "graphics/ModelDraw.cpp",
+                             "graphics/Crowd.h"}) {
+      folder_.WriteText(tree + "/" + path, "");
+    }
+    for (const Source& file : files) {
+      folder_.WriteText(tree + "/" + file.path, file.text);
+    }
+  }
+
+  RunResult Run(std::vector<std::string> args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    RunResult result;
+    result.code = RunCheckLayers(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+
+  RunResult Check(const std::string& tree) { return Run({folder_.PathOf(tree)}); }
+
+  test::TempGameFolder folder_;
+};
+
+TEST_F(LayerCheckTreeTest, UpwardIncludeIsListedWithFileAndLineAndFails) {
+  WriteTree("tree", {{"world/Terrain.cpp", "#include \"world/Terrain.h\"\n\n#include \"ui/Window.h\"\n"},
+                     {"world/Terrain.h", "#pragma once\n"},
+                     {"ui/Window.h", "#pragma once\n"}});
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.out.find("world/Terrain.cpp:3: world -> ui/Window.h (ui)\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  world -> ui: 1\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n1 include points up a floor\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.err, "");
+
+  // --report lists the same and passes.
+  const RunResult report = Run({"--report", folder_.PathOf("tree")});
+  EXPECT_EQ(report.code, 0);
+  EXPECT_EQ(report.out, result.out);
+}
+
+// One file per floor part, from the ground; parts of one height are sideways.
+struct LadderStep {
+  const char* path;
+  const char* part;
+  int level;
+};
+constexpr LadderStep kLadder[] = {
+    {"platform/P.h", "platform", 0},
+    {"app/Shell.h", "app shell", 1},
+    {"graphics/Device.h", "graphics device", 2},
+    {"assets/A.h", "assets", 3},
+    {"graphics/ModelDraw.h", "graphics renderer", 4},
+    {"text/T.h", "text", 4},
+    {"audio/Au.h", "audio", 4},
+    {"world/W.h", "world", 5},
+    {"net/N.h", "net", 6},
+    {"ui/U.h", "ui", 7},
+    {"html/H.h", "html", 8},
+    {"framework/F.h", "framework", 8},
+    {"script/S.h", "script", 8},
+    {"net/answers/NA.h", "net/answers", 9},
+    {"game/G.h", "game", 10},
+    {"scenes/Sc.h", "scenes", 11},
+    {"updater/Up.h", "updater", 11},
+    {"app/Boot.h", "app roof", 12},
+    {"app/Main.cpp", "app roof", 12},
+};
+
+TEST_F(LayerCheckTreeTest, DownwardAndSidewaysPassAndAPlantedUpwardIncludeFails) {
+  // The clean tree: every file includes every other file of its own height
+  // or below.
+  std::vector<Source> clean;
+  for (const LadderStep& step : kLadder) {
+    std::string text = "#pragma once\n";
+    for (const LadderStep& other : kLadder) {
+      if (other.level <= step.level && &other != &step) {
+        text += "#include \"" + std::string(other.path) + "\"\n";
+      }
+    }
+    clean.push_back({step.path, text});
+  }
+  WriteTree("clean", clean);
+  const RunResult result = Check("clean");
+  EXPECT_EQ(result.code, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, "0 includes point up a floor\n");
+
+  // In a scratch copy, one include of the next floor up makes it fail.
+  for (size_t i = 0; i < std::size(kLadder); ++i) {
+    const LadderStep& step = kLadder[i];
+    const LadderStep* up = nullptr;
+    for (const LadderStep& other : kLadder) {
+      if (other.level > step.level) {
+        up = &other;
+        break;
+      }
+    }
+    if (up == nullptr) {
+      continue;
+    }
+    SCOPED_TRACE(step.path);
+    const std::string copy = "copy" + std::to_string(i);
+    fs::copy(folder_.PathOf("clean"), folder_.PathOf(copy), fs::copy_options::recursive);
+    const std::string text = clean[i].text + "#include \"" + up->path + "\"\n";
+    folder_.WriteText(copy + "/" + step.path, text);
+    const int line = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const RunResult planted = Check(copy);
+    EXPECT_EQ(planted.code, 1);
+    EXPECT_NE(planted.out.find(std::string(step.path) + ":" + std::to_string(line) + ": " + step.part + " -> " +
+                               up->path + " (" + up->part + ")\n"),
+              std::string::npos)
+        << planted.out;
+    EXPECT_NE(planted.out.find("\n1 include points up a floor\n"), std::string::npos) << planted.out;
+  }
+}
+
+TEST_F(LayerCheckTreeTest, RoofAndRendererComeFromTheListsAndShareTheirHeaders) {
+  WriteTree("tree", {
+                        // Named in roof_names: the boot may include anything.
+                        {"app/Wiring.cpp", "#include \"scenes/Scene.h\"\n"},
+                        // Not named: the shell.
+                        {"app/Settings.cpp", "#include \"app/Wiring.h\"\n#include \"graphics/GL.h\"\n"},
+                        // The renderer's .h and .cpp stand above assets/.
+                        {"graphics/Crowd.cpp", "#include \"graphics/Crowd.h\"\n#include \"assets/Model.h\"\n"},
+                        {"graphics/Crowd.h", "#include \"graphics/GL.h\"\n#include \"text/Font.h\"\n"},
+                        {"graphics/GL.h", "#include \"assets/Model.h\"\n#include \"graphics/Crowd.h\"\n"},
+                        {"assets/Model.h", "#include \"graphics/GL.h\"\n#include \"graphics/ModelDraw.h\"\n"},
+                    });
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out,
+            "app/Settings.cpp:1: app shell -> app/Wiring.h (app roof)\n"
+            "app/Settings.cpp:2: app shell -> graphics/GL.h (graphics device)\n"
+            "assets/Model.h:2: assets -> graphics/ModelDraw.h (graphics renderer)\n"
+            "graphics/GL.h:1: graphics device -> assets/Model.h (assets)\n"
+            "graphics/GL.h:2: graphics device -> graphics/Crowd.h (graphics renderer)\n"
+            "by floor pair:\n"
+            "  app shell -> app roof: 1\n"
+            "  app shell -> graphics device: 1\n"
+            "  assets -> graphics renderer: 1\n"
+            "  graphics device -> assets: 1\n"
+            "  graphics device -> graphics renderer: 1\n"
+            "5 includes point up a floor\n");
+}
+
+TEST_F(LayerCheckTreeTest, NetAnswersIsAFloorOfItsOwnAndRelativeIncludesResolve) {
+  WriteTree("tree", {
+                        {"net/Transport.cpp", "#include \"Transport.h\"\n#include \"answers/Dispatch.h\"\n"},
+                        {"net/Transport.h", "#pragma once\n"},
+                        {"net/answers/Dispatch.h", "#include \"../Transport.h\"\n#include \"ui/Window.h\"\n"},
+                        {"ui/Window.h", "#include \"net/Transport.h\"\n#include \"net/answers/Dispatch.h\"\n"},
+                    });
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.out.find("net/Transport.cpp:2: net -> answers/Dispatch.h (net/answers)\n"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("ui/Window.h:2: ui -> net/answers/Dispatch.h (net/answers)\n"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("\n2 includes point up a floor\n"), std::string::npos) << result.out;
+}
+
+TEST_F(LayerCheckTreeTest, CommentedOutUpwardIncludesPass) {
+  WriteTree("tree", {{"world/Terrain.cpp",
+                      "// #include \"scenes/Scene.h\"\n"
+                      "/* #include \"scenes/Scene.h\"\n"
+                      "   #include \"ui/Window.h\" */\n"
+                      "const char* kNote = \"#include \\\"ui/Window.h\\\"\";\n"
+                      "#include \"world/Terrain.h\"\n"}});
+  const RunResult result = Check("tree");
+  EXPECT_EQ(result.code, 0) << result.out;
+  EXPECT_EQ(result.out, "0 includes point up a floor\n");
+}
+
+TEST_F(LayerCheckTreeTest, TheDefaultTreeIsTheWorkingDirectory) {
+  // The temporary folder is the working directory while the fixture lives.
+  WriteTree(".", {{"platform/Log.cpp", "#include \"app/Settings.h\"\n"}});
+  const RunResult result = Run({"--report"});
+  EXPECT_EQ(result.code, 0);
+  EXPECT_NE(result.out.find("platform/Log.cpp:1: platform -> app/Settings.h (app shell)\n"), std::string::npos)
+      << result.out;
+}
+
+TEST_F(LayerCheckTreeTest, BrokenListsAndUsageFailEvenInReportMode) {
+  WriteTree("stale", {});
+  folder_.WriteText("stale/graphics/CMakeLists.txt", "set(renderer_names ModelDraw Crowd Gone)\n");
+  RunResult result = Run({"--report", folder_.PathOf("stale")});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("graphics/CMakeLists.txt: renderer_names names Gone"), std::string::npos) << result.err;
+
+  WriteTree("unlisted", {});
+  folder_.WriteText("unlisted/graphics/CMakeLists.txt", "qx_add_library(graphics)\n");
+  result = Run({"--report", folder_.PathOf("unlisted")});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("graphics/CMakeLists.txt: no set(renderer_names ...)"), std::string::npos) << result.err;
+
+  result = Run({"--report", folder_.PathOf("missing")});
+  EXPECT_EQ(result.code, 2);
+  result = Run({"--strict"});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("usage: check_layers"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qx::layers
