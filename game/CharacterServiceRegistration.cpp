@@ -1,6 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/HeroCharacterEffectServices.h"
+#include "net/requests/MoveCombatRequests.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -23,6 +24,8 @@ void RegisterCharacterServices() {
   static world::IItemPartServices itemParts;
   world::SetMonsterCreationServices(&creation);
   world::SetCharacterFrameServices(&frame);
+  // The hero's standing cell leaves as the position request.
+  world::SetStandingCellSender(&network::SendStandingCell);
   world::SetCharacterDrawServices(&draw);
   world::SetCharacterAttachmentServices(&attachments);
   world::SetCharacterGround(&ground);

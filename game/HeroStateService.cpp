@@ -7,6 +7,14 @@
 
 namespace qx::game {
 
+namespace {
+
+SelectedServerFlagsReader g_selectedServerFlags = nullptr;
+
+}  // namespace
+
+void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { g_selectedServerFlags = reader; }
+
 void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
 
 void HeroStateService::ChangeHeroItem(int position, const uint8_t* itemBytes12) {
@@ -23,6 +31,10 @@ void HeroStateService::UsePotionAt(int position) {
   if (potion == nullptr) return;
   if (potion->Durability > 0) --potion->Durability;
   if (potion->Durability == 0) inventory.DeleteItem(position);
+}
+
+bool HeroStateService::SelectedServerFlag0() {
+  return g_selectedServerFlags != nullptr && (g_selectedServerFlags() & 0x01) != 0;
 }
 
 }  // namespace qx::game

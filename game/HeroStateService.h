@@ -1,19 +1,28 @@
 // What the hero-state answers reach through the hero-state services: the
 // common message box, the hero's items in the inventory (an item changed in
-// place, a potion used up), the world load, the use-item wait and the
-// sounds. What waits for its subsystem keeps the null service's least
-// behaviour (docs/seams.md).
+// place, a potion used up), the world load, the use-item wait, the sounds
+// and the selected server's flags. What waits for its subsystem keeps the
+// null service's least behaviour (docs/seams.md).
 #pragma once
+
+#include <cstdint>
 
 #include "net/answers/HeroStateServices.h"
 
 namespace qx::game {
+
+// The selected server's flag byte of the server list, which the scenes keep
+// above this floor and register; null forgets the reader.
+using SelectedServerFlagsReader = uint8_t (*)();
+void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader);
 
 class HeroStateService final : public network::IHeroStateServices {
  public:
   void ShowMessageBox(const std::string& text) override;
   void ChangeHeroItem(int position, const uint8_t* itemBytes12) override;
   void UsePotionAt(int position) override;
+  // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.
+  bool SelectedServerFlag0() override;
 };
 
 }  // namespace qx::game

@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterEquipment.h"
 
 namespace qx::game {
 
@@ -11,5 +12,7 @@ void ItemAnswerService::SetHeroAttackSpeed() {
 }
 
 void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
+
+void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 
 }  // namespace qx::game

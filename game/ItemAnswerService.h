@@ -1,7 +1,8 @@
 // What the item answers reach through the item-answer services: the hero's
 // attack speed after a new inventory, the main window's title after the
-// money changed, item names and the common message box. What waits for its
-// subsystem keeps the null service's least behaviour (docs/seams.md).
+// money changed, item names, the common message box and a changed
+// character's head part and scale. What waits for its subsystem keeps the
+// null service's least behaviour (docs/seams.md).
 #pragma once
 
 #include "net/answers/ItemAnswerServices.h"
@@ -12,6 +13,9 @@ class ItemAnswerService final : public network::IItemAnswerServices {
  public:
   void SetHeroAttackSpeed() override;
   void RefreshMainWindowTitle() override;
+  // The hidden-head part under some helms and the scale by class (in the
+  // character scene by its setting), through the character equipment code.
+  void RefreshCharacterParts(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

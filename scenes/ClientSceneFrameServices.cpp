@@ -2,12 +2,18 @@
 
 #include <cstring>
 
+#include "app/ClientCustomData.h"
+#include "app/ExitPaths.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GlobalBitmap.h"
+#include "net/SocketClient.h"
 #include "platform/Random.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/UIMng.h"
+#include "scenes/login/ServerListManager.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/ServerLostMessageBox.h"
 #include "world/CharacterPool.h"
 #include "world/PhysicsCloth.h"
 #include "world/RuntimeSystems.h"
@@ -32,6 +38,18 @@ void ClientSceneFrameServices::MovePhysics(float step) { world::CPhysicsManager:
 
 void ClientSceneFrameServices::RenderPhysics() { world::CPhysicsManager::Instance().Render(); }
 
+bool ClientSceneFrameServices::IsShuttingDown() { return client::ClientQuitting; }
+
+void ClientSceneFrameServices::SweepUnusedTextures() { assets::CGlobalBitmap::GetInstance().SweepCache(); }
+
+std::string ClientSceneFrameServices::ScreenshotNameTemplate() {
+  return client::GetClientCustomData().ScreenshotNameFormat();
+}
+
+std::string ClientSceneFrameServices::SelectedServerName() {
+  return CServerListManager::GetInstance().GetSelectServerName();
+}
+
 std::string ClientSceneFrameServices::HeroName() {
   const assets::CharacterAttribute* hero = assets::CharacterAttr;
   if (hero == nullptr) return {};
@@ -47,6 +65,12 @@ int ClientSceneFrameServices::LoginSceneBackground() { return world::LoginSceneL
 int ClientSceneFrameServices::CharacterSceneBackground() { return GetCharacterSceneServices().CharacterSceneLook(); }
 
 void ClientSceneFrameServices::WorldClearColor(float rgb[3]) { MainWorldClearColor(rgb); }
+
+bool ClientSceneFrameServices::IsGameConnected() { return network::GetSocketClient().IsSocketOpen(); }
+
+// Before the manager's box list exists no box is made; the frame's watch has
+// marked the loss as shown all the same, so no second try follows.
+void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMessageBox(); }
 
 // The weather (18) gives no rain yet, and the event worlds' own tests (21)
 // leave their flags clear.

@@ -1,6 +1,7 @@
 // The client's frame services: the frame of the login, character and main
 // scenes over the windows, the physics, the chat log, the hero, the scenes'
-// looks and the world's sounds of the landed code.
+// looks, the world's sounds, the texture table, the exit paths, the server
+// choice and the game link of the landed code.
 #pragma once
 
 #include "scenes/SceneFrame.h"
@@ -15,10 +16,14 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   void MovePhysics(float step) override;
   void RenderPhysics() override;
   void TickNoticeTimeout() override {}
-  bool IsShuttingDown() override { return false; }
-  void SweepUnusedTextures() override {}
-  std::string ScreenshotNameTemplate() override { return {}; }
-  std::string SelectedServerName() override { return {}; }
+  // The exit paths' flag: set once the client shuts down.
+  bool IsShuttingDown() override;
+  // The texture table's per-frame sweep of its unused lookup entries.
+  void SweepUnusedTextures() override;
+  // The client custom data's screenshot file-name format.
+  std::string ScreenshotNameTemplate() override;
+  // The name the server choice stored for the selected server.
+  std::string SelectedServerName() override;
   std::string HeroName() override;
   void AddChatNotice(const std::string& text) override;
   int LoginSceneBackground() override;
@@ -26,9 +31,10 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   void WorldClearColor(float rgb[3]) override;
   bool IsIconExportActive() override { return false; }
   void IconExportStep() override {}
-  bool IsGameConnected() override { return true; }
+  // The game link has a socket.
+  bool IsGameConnected() override;
   int ReconnectState() override { return 0; }
-  void ShowServerLostMessageBox() override {}
+  void ShowServerLostMessageBox() override;
   WorldSoundState WorldSoundInputs() override;
   void RunEventMusicHooks() override {}
 };

@@ -1,5 +1,6 @@
 #include "scenes/SceneServiceRegistration.h"
 
+#include "game/HeroStateService.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientLoginFlowServices.h"
@@ -8,6 +9,7 @@
 #include "scenes/ClientSceneOverlayServices.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::scenes {
 
@@ -26,6 +28,8 @@ void RegisterSceneServices() {
   SetSceneOverlayServices(&GetClientSceneOverlayServices());
   // The characters stamp their spawn with the main scene's frame count.
   network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
+  // The revival answer reads the selected server's flags of the server list.
+  game::SetSelectedServerFlagsReader([] { return CServerListManager::GetInstance().GetSelectServerType(); });
 }
 
 }  // namespace qx::scenes

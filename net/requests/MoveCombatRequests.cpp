@@ -160,6 +160,8 @@ void SendRequestPosition(int x, int y) {
   SendMoveCombatRequest(kPositionRequestHead, data, sizeof(data), SendPath::kPlain);
 }
 
+void SendStandingCell(int x, int y) { SendRequestPosition(x, y); }
+
 int SendRequestSkill(int skill, int targetKey) {
   if (HeroNameWithholdsCombat()) return 0;
   MoveCombatSenderStateRecord& s = MoveCombatSenderState();

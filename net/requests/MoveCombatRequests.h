@@ -57,6 +57,8 @@ void SendRequestMove(int heroKey, float facingAngle, int pointCount, const uint8
 void SendRequestAttack(int targetKey, int direction);
 void SendRequestAction(int action, int direction);
 void SendRequestPosition(int x, int y);
+// The hero's standing cell of the Razoz Udezov rule, as the position request.
+void SendStandingCell(int x, int y);
 // What the send path returned; 0 when the request was withheld.
 int SendRequestSkill(int skill, int targetKey);
 void SendRequestAreaSkill(int skill, int casterX, int casterY, uint8_t directionByte, uint8_t offsetByte,

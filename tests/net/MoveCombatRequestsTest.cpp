@@ -92,6 +92,7 @@ TEST_F(MoveCombatRequestTest, EachRequestCarriesItsFieldsOnItsPath) {
       {"AttackAlwaysCarriesAction120", [] { SendRequestAttack(0x1234, 5); }, false, {0x11, 0x12, 0x34, 120, 5}},
       {"ActionPutsTheDirectionFirst", [] { SendRequestAction(167, 3); }, false, {0x18, 3, 167}},
       {"Position", [] { SendRequestPosition(130, 121); }, false, {0x15, 130, 121}},
+      {"StandingCellIsThePositionOfTheCell", [] { SendStandingCell(201, 7); }, false, {0x15, 201, 7}},
       {"SkillIsEnciphered", [] { SendRequestSkill(0x0109, 0x0203); }, true, {0x19, 0x01, 0x09, 0x02, 0x03}},
       {"AreaSkillTakesAFreshSerial",
        [] {

@@ -18,6 +18,8 @@ constexpr int kSparkParticle = 32048;
 constexpr float kSparkHeight = 80.0f;
 constexpr int kHeldPropModel = 736;
 
+StandingCellSender g_standingCellSender = nullptr;
+
 struct SparkKind {
   int sparks;
   float light[3];
@@ -70,6 +72,12 @@ void WorldCharacterFrameServices::SpawnSparkBurst(const float* point, int kind, 
 }
 
 void WorldCharacterFrameServices::UpdateObjectFade(OBJECT& object) { StepObjectFade(&object); }
+
+void WorldCharacterFrameServices::SendStandingCell(int x, int y) {
+  if (g_standingCellSender != nullptr) g_standingCellSender(x, y);
+}
+
+void SetStandingCellSender(StandingCellSender sender) { g_standingCellSender = sender; }
 
 void WorldMonsterCreationServices::CreateWorldObject(int type, const float* position, const float* angle,
                                                      float scale) {

@@ -2,7 +2,8 @@
 // answer: the grid path finder and walker, the object fade, the dust and
 // spark spawns, world objects made by creation, the linked props and held
 // props drawn through the linked-item drawing, the cloth look-ups of the
-// physics manager, and the terrain attributes and heights under characters.
+// physics manager, the terrain attributes and heights under characters, and
+// the standing cell that the registered sender takes to the game server.
 // The boot registers them (through the game floor, which adds what needs
 // the floors above); whatever they leave keeps its plain answer.
 #pragma once
@@ -27,7 +28,14 @@ class WorldCharacterFrameServices : public ICharacterFrameServices {
   void SpawnSparkBurst(const float* point, int kind, int flag) override;
   // The object fade step of the world objects.
   void UpdateObjectFade(OBJECT& object) override;
+  // Through the registered sender; nothing without one.
+  void SendStandingCell(int x, int y) override;
 };
+
+// Where the hero's standing cell leaves for the game server: the request
+// senders lie above this floor and register it; null forgets it.
+using StandingCellSender = void (*)(int x, int y);
+void SetStandingCellSender(StandingCellSender sender);
 
 class WorldMonsterCreationServices : public IMonsterCreationServices {
  public:

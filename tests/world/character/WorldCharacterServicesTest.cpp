@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/TerrainGrid.h"
 
@@ -51,6 +54,23 @@ TEST(WorldCharacterServicesTest, SparkBurstsFollowTheirKindAboveThePoint) {
     EXPECT_EQ(sparks, c.sparks) << "kind " << c.kind;
     EXPECT_EQ(flashes, c.flash != 0 && c.flag != 0 ? 1 : 0) << "kind " << c.kind;
   }
+}
+
+std::vector<std::pair<int, int>>& SentCells() {
+  static std::vector<std::pair<int, int>> cells;
+  return cells;
+}
+
+TEST(WorldCharacterServicesTest, StandingCellGoesToTheRegisteredSenderOnly) {
+  WorldCharacterFrameServices services;
+  SentCells().clear();
+  SetStandingCellSender(nullptr);
+  services.SendStandingCell(1, 2);
+  SetStandingCellSender([](int x, int y) { SentCells().emplace_back(x, y); });
+  services.SendStandingCell(120, 35);
+  SetStandingCellSender(nullptr);
+  services.SendStandingCell(3, 4);
+  EXPECT_EQ(SentCells(), (std::vector<std::pair<int, int>>{{120, 35}}));
 }
 
 TEST(WorldCharacterServicesTest, GroundReadsTheTerrainAttributesWrapped) {

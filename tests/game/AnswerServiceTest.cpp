@@ -1,0 +1,57 @@
+// The game floor's answer services where they read the landed code: the
+// selected server's flags for the revival answer, and a changed character's
+// head part and scale for the equipment answer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/HeroStateService.h"
+#include "game/ItemAnswerService.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::game {
+namespace answer_service_test {
+
+uint8_t g_flags = 0;
+
+TEST(AnswerServiceTest, SelectedServerFlag0IsBitZeroOfTheRegisteredFlags) {
+  HeroStateService heroState;
+  SetSelectedServerFlagsReader(nullptr);
+  EXPECT_FALSE(heroState.SelectedServerFlag0()) << "no server list registered";
+  SetSelectedServerFlagsReader([] { return g_flags; });
+  const struct {
+    uint8_t flags;
+    bool bit0;
+  } cases[] = {{0x00, false}, {0x01, true}, {0x02, false}, {0x03, true}, {0xFE, false}, {0xFF, true}};
+  for (const auto& c : cases) {
+    g_flags = c.flags;
+    EXPECT_EQ(heroState.SelectedServerFlag0(), c.bit0) << "flags " << int{c.flags};
+  }
+  SetSelectedServerFlagsReader(nullptr);
+}
+
+TEST(AnswerServiceTest, RefreshedPartsShowTheHeadUnderOpenHelmsAndScaleByClass) {
+  ItemAnswerService itemAnswers;
+  world::CHARACTER c;
+  c.Class = 2;
+  c.BodyPart[1].Type = 4888;
+  itemAnswers.RefreshCharacterParts(c);
+  EXPECT_EQ(c.BodyPart[0].Type, world::MODEL_BODY_HELM + 2) << "the helm leaves the class's head shown";
+  EXPECT_FLOAT_EQ(c.Object.Scale, 0.88f);
+
+  c.BodyPart[1].Type = 4889;
+  c.Skin = 1;
+  itemAnswers.RefreshCharacterParts(c);
+  EXPECT_EQ(c.BodyPart[0].Type, -1) << "a closed helm hides the head";
+  EXPECT_FLOAT_EQ(c.Object.Scale, 0.86f);
+
+  c.Transformed = 1;
+  c.BodyPart[1].Type = 4888;
+  c.Object.Scale = 2.0f;
+  itemAnswers.RefreshCharacterParts(c);
+  EXPECT_EQ(c.BodyPart[0].Type, -1) << "a transformed character keeps its look";
+  EXPECT_FLOAT_EQ(c.Object.Scale, 2.0f);
+}
+
+}  // namespace answer_service_test
+}  // namespace qx::game
