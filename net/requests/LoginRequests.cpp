@@ -8,7 +8,7 @@
 #include "app/DataFileHelpers.h"
 #include "net/LoginValues.h"
 #include "net/StreamPacketEngine.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "text/GlobalText.h"

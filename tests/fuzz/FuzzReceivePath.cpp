@@ -26,7 +26,7 @@
 #include "net/StreamScramble.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/PacketKeyFileWriter.h"

@@ -15,7 +15,7 @@
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "net/requests/SystemMenuRequests.h"
