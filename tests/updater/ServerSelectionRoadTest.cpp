@@ -122,6 +122,8 @@ class ServerSelectionRoadTest : public ::testing::Test {
     network::g_pNetworkClient->Close();
     network::ResetGameConnectionState();
     network::SetGamePacketHandler(nullptr);
+    // As the boot wires it: the receive path hands its frames to the answers' dispatchers.
+    network::RegisterReceivePathDispatchers();
     network::ResetServerChoice();
     network::TakeSocketEvents();
     pf::MainMessageQueue().Clear();
