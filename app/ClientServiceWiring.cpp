@@ -4,7 +4,11 @@
 
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
+#include "graphics/DeviceTexts.h"
+#include "graphics/ModelEffectsOption.h"
+#include "graphics/UIOrigin.h"
 #include "platform/DataFileSystem.h"
+#include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneServiceRegistration.h"
@@ -13,7 +17,10 @@
 #include "scenes/UpdaterService.h"
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
-#include "ui/UIOrigin.h"
+#include "text/GlobalText.h"
+#include "ui/NetworkWindowRegistration.h"
+#include "ui/NewUISystem.h"
+#include "ui/UIWindowPlacement.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -23,6 +30,10 @@ namespace qx::client {
 void WireClientServices() {
   // The start-up load reaches the server list through the scenes' neighbours.
   qx::world::SetStartupLoadServices(&qx::scenes::GetSceneStartupLoadServices());
+  // The receive path hands its frames to the answers' dispatchers.
+  qx::network::RegisterReceivePathDispatchers();
+  // The transport and the requests reach the chat log, the reconnect window and the chat rooms.
+  qx::ui::RegisterNetworkWindowHooks();
   // The characters' action requests leave through the game link.
   qx::network::RegisterActionRequestNeighbours();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
@@ -42,9 +53,18 @@ void WireClientServices() {
   qx::scenes::SetSceneCharacterDrawer([](qx::world::CHARACTER& c) { qx::world::RenderCharacter(&c, &c.Object, 0); });
   // The text programs draw against the interface origin the window manager moves.
   qx::text::SetTextUIOriginReader([](float& x, float& y) {
-    x = qx::ui::GetUIOriginPixelX();
-    y = qx::ui::GetUIOriginPixelY();
+    x = qx::client::graphics::GetUIOriginPixelX();
+    y = qx::client::graphics::GetUIOriginPixelY();
   });
+  // The quads' drawn rectangles grow the rectangle of the window being drawn.
+  qx::ui::RegisterUIDrawBounds();
+  // The model passes cut their effects by the option window's settings once it exists.
+  qx::client::graphics::SetOptionWindowPresenceReader([] {
+    qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->GetOptionWindow() != nullptr;
+  });
+  // The graphics device's failure captions come from the text tables.
+  qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
 }
 
 }  // namespace qx::client

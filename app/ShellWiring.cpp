@@ -16,13 +16,13 @@
 #include "net/DeploymentNetworkKeys.h"
 #include "net/RoundTripPing.h"
 #include "net/SocketClient.h"
-#include "net/requests/SystemMenuRequests.h"
 #include "scenes/SavedAccountList.h"
 #include "scenes/SceneState.h"
 #include "text/GlobalRenderText.h"
 #include "text/TextFontSettings.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/SystemMenuRequests.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 #include "world/RuntimeSystems.h"
@@ -81,8 +81,8 @@ void WireShellHooks() {
   hooks.fontSizeBonus = &text::GetFontSizeBonus;
   hooks.fontName = [] { return text::GetFreeTypeFontName(); };
   hooks.fontsReloaded = &FontsReloaded;
-  network::RegisterSystemMenuRequests();
-  network::RegisterWindowSystemRequests();
+  ui::RegisterSystemMenuRequests();
+  ui::RegisterWindowSystemRequests();
   ui::SystemMenuHooks& menu = ui::GetSystemMenuHooks();
   menu.heroPkLevel = [] { return world::Hero != nullptr ? int{world::Hero->PKLevel} : -1; };
   menu.heroName = [] { return world::Hero != nullptr ? std::string(world::Hero->Name) : std::string(); };

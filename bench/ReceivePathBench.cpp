@@ -126,6 +126,7 @@ void SetUpReceiver() {
   qx::network::SetStreamScrambleKeys(kScrambleAdd, kScrambleXor);
   qx::network::SetPacketCipherConstants(kCheckSeed, kLengthMask);
   qx::network::g_PacketCipherRecv.SetKeyWords(kBenchKeys);
+  qx::network::RegisterReceivePathDispatchers();
   qx::network::SetGamePacketHandler([](int, const uint8_t*, int, bool) {
     ++g_dispatched;
     return 1;

@@ -1,19 +1,17 @@
 #include "graphics/ModelEffectsOption.h"
 
-#include "ui/NewUISystem.h"
-
 namespace qx::client::graphics {
 
 namespace {
 bool g_overridden = false;
 ModelEffectsOption g_option;
+OptionWindowPresenceReader g_presence = nullptr;
 }  // namespace
 
 ModelEffectsOption GetModelEffectsOption() {
   if (g_overridden) return g_option;
   ModelEffectsOption option;
-  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
-  option.windowPresent = system != nullptr && system->GetOptionWindow() != nullptr;
+  option.windowPresent = g_presence != nullptr && g_presence();
   return option;
 }
 
@@ -23,5 +21,9 @@ void SetModelEffectsOption(const ModelEffectsOption& option) {
 }
 
 void ClearModelEffectsOption() { g_overridden = false; }
+
+void SetOptionWindowPresenceReader(OptionWindowPresenceReader reader) { g_presence = reader; }
+
+bool OptionWindowPresenceReaderRegistered() { return g_presence != nullptr; }
 
 }  // namespace qx::client::graphics

@@ -19,4 +19,11 @@ void SetModelEffectsOption(const ModelEffectsOption& option);
 // Back to following the UI system with level 1 and effects on.
 void ClearModelEffectsOption();
 
+// Tells whether the UI system and its option window exist; the boot registers
+// the window system's answer. Unset, there is no window.
+using OptionWindowPresenceReader = bool (*)();
+void SetOptionWindowPresenceReader(OptionWindowPresenceReader reader);
+// True while a reader is registered.
+bool OptionWindowPresenceReaderRegistered();
+
 }  // namespace qx::client::graphics

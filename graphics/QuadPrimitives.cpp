@@ -5,11 +5,11 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/Math3D.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/VirtualScreen.h"
-#include "ui/UIDrawBounds.h"
 
 namespace qx::client::graphics {
 
@@ -49,7 +49,7 @@ Rect Stretched(Rect r, bool scalePosition, bool scaleSize) {
   return r;
 }
 
-void ReportBounds(const Rect& r) { ui::RecordUIDrawBounds(r.x, r.y, r.w, r.h); }
+void ReportBounds(const Rect& r) { ReportDrawBounds(r.x, r.y, r.w, r.h); }
 
 // One corner: the alpha colour before and opaque white after, when alpha is set.
 void Corner(float x, float y, float s, float t, float alpha) {

@@ -13,8 +13,8 @@
 #include "graphics/PostProcessViewport.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/ScreenProjection.h"
+#include "graphics/UIOrigin.h"
 #include "graphics/VirtualScreen.h"
-#include "ui/UIOrigin.h"
 
 namespace qx::client::graphics {
 
@@ -121,8 +121,8 @@ void BeginOrtho2D() {
   glViewport(x, y, width, height);
 
   // The window manager moves the whole interface by the UI origin.
-  const float originX = ui::GetUIOriginPixelX();
-  const float originY = ui::GetUIOriginPixelY();
+  const float originX = GetUIOriginPixelX();
+  const float originY = GetUIOriginPixelY();
   const float left = -originX;
   const float right = static_cast<float>(WindowWidth()) - originX;
   const float bottom = static_cast<float>(WindowHeight()) - originY;

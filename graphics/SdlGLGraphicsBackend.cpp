@@ -3,6 +3,7 @@
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
 #include "app/LowSpecMode.h"
+#include "graphics/DeviceTexts.h"
 #include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
 #include "graphics/GpuBenchmark.h"
@@ -12,7 +13,6 @@
 #include "platform/DisplayModes.h"
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
-#include "text/GlobalText.h"
 
 namespace qx::client::graphics::backends::opengl::sdl {
 
@@ -78,7 +78,7 @@ bool SdlGLGraphicsBackend::Initialize(const GraphicsDeviceDesc& desc) {
   if (!platform::MakeGLContextCurrent(window_, rc_)) {
     ClientLogWrite("OpenGL Make Current Error - ErrorCode : %s\r\n", "the context could not be made current");
     Shutdown();
-    platform::ShowMessageBoxS(qx::text::GetGlobalText(4), "OpenGL Make Current Error.", platform::kDialogWarning);
+    platform::ShowMessageBoxS(DeviceText(4), "OpenGL Make Current Error.", platform::kDialogWarning);
     return false;
   }
   qx::gl::LoadEntryPoints();

@@ -5,12 +5,12 @@
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
 #include "game/SpotMarkers.h"
+#include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "platform/ClientLog.h"
 #include "scenes/MessageWindowPopups.h"
 #include "text/GlobalText.h"
-#include "ui/ChatLogWindow.h"
 
 namespace qx::network {
 
@@ -114,7 +114,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
                         g_iAutoRetryCount + 1, kMaxAutoRetries);
     return;
   }
-  ui::GetChatLogWindow()->AddText("", text::GetGlobalText(kConnectionLostText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+  AddNetworkSystemLine(text::GetGlobalText(kConnectionLostText));
   scenes::PopUpMsgWin(kConnectFailedPopup);
 }
 

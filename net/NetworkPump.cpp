@@ -1,12 +1,13 @@
 #include "net/NetworkPump.h"
 
+#include <map>
 #include <vector>
 
 #include "net/GameConnection.h"
+#include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
-#include "ui/UIWindowMgr.h"
 
 namespace qx::network {
 
@@ -15,27 +16,27 @@ namespace {
 NetworkPumpStep g_step = nullptr;
 
 // Room numbers first: a dispatched frame may open or close rooms meanwhile.
-std::vector<int> ChatRoomNumbers(const ui::CUIWindowMgr& manager) {
+std::vector<int> ChatRoomNumbers(const std::map<int, ChatRoomConnection>& chatRooms) {
   std::vector<int> rooms;
-  for (const auto& entry : manager.ChatRooms()) rooms.push_back(entry.first);
+  for (const auto& entry : chatRooms) rooms.push_back(entry.first);
   return rooms;
 }
 
-const ui::ChatRoomConnection* FindChatRoom(int roomNumber) {
-  const ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
-  if (manager == nullptr) return nullptr;
-  const auto found = manager->ChatRooms().find(roomNumber);
-  return found != manager->ChatRooms().end() ? &found->second : nullptr;
+const ChatRoomConnection* FindChatRoom(int roomNumber) {
+  const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
+  if (chatRooms == nullptr) return nullptr;
+  const auto found = chatRooms->find(roomNumber);
+  return found != chatRooms->end() ? &found->second : nullptr;
 }
 
 }  // namespace
 
 void PollConnections() {
   g_pNetworkClient->Poll(0);
-  const ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
-  if (manager == nullptr) return;
-  for (int room : ChatRoomNumbers(*manager)) {
-    const ui::ChatRoomConnection* chat = FindChatRoom(room);
+  const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
+  if (chatRooms == nullptr) return;
+  for (int room : ChatRoomNumbers(*chatRooms)) {
+    const ChatRoomConnection* chat = FindChatRoom(room);
     if (chat != nullptr && chat->connection != nullptr) chat->connection->Poll(0);
   }
 }
@@ -43,10 +44,10 @@ void PollConnections() {
 void ProcessReceivedPacketQueues() {
   RetryConnect();
   ProcessReceivedPackets(g_pNetworkClient, kGameLinkKind, 0);
-  const ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance();
-  if (manager == nullptr) return;
-  for (int room : ChatRoomNumbers(*manager)) {
-    const ui::ChatRoomConnection* chat = FindChatRoom(room);
+  const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
+  if (chatRooms == nullptr) return;
+  for (int room : ChatRoomNumbers(*chatRooms)) {
+    const ChatRoomConnection* chat = FindChatRoom(room);
     if (chat != nullptr && chat->connection != nullptr)
       ProcessReceivedPackets(chat->connection, kChatLinkKind, chat->chatWindowId);
   }

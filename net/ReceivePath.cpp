@@ -8,8 +8,6 @@
 #include "net/GameConnection.h"
 #include "net/PacketCipher.h"
 #include "net/SocketClient.h"
-#include "net/answers/ChatServerDispatcher.h"
-#include "net/answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "scenes/SceneState.h"
 
@@ -18,6 +16,8 @@ namespace qx::network {
 namespace {
 
 constexpr int kDecryptFailedReport = 6;
+
+ReceivedFrameDispatchers g_dispatchers;
 
 // Where enciphered frames are rebuilt. One buffer serves every frame: the
 // frame handed over lives only until the dispatcher returns. Everything
@@ -142,6 +142,10 @@ int SubCodeOf(const HandedFrame& handed) {
 
 }  // namespace
 
+void SetReceivedFrameDispatchers(const ReceivedFrameDispatchers& dispatchers) { g_dispatchers = dispatchers; }
+
+bool ReceivedFrameDispatchersRegistered() { return g_dispatchers.game != nullptr || g_dispatchers.chat != nullptr; }
+
 void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId) {
   if (!client::runtime::GetClockService().IsLogicTick()) return;
   DispatchReceivedPackets(client, kind, chatWindowId);
@@ -155,11 +159,12 @@ void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWin
     client::ExitDiagRecordPacket(handed.head, SubCodeOf(handed), handed.size, handed.frame);
 
     if (kind == kChatLinkKind) {
-      DispatchChatServerPacket(chatWindowId, handed.head, handed.frame);
+      if (g_dispatchers.chat != nullptr) g_dispatchers.chat(chatWindowId, handed.head, handed.frame);
       continue;
     }
+    if (g_dispatchers.game == nullptr) continue;
     const int sceneBefore = scenes::CurrentSceneId;
-    if (DispatchGamePacket(handed.head, handed.frame, handed.size, handed.enciphered) == 0) {
+    if (g_dispatchers.game(handed.head, handed.frame, handed.size, handed.enciphered) == 0) {
       ClientLogWrite("Strange packet\r\n");
       ClientLogWriteHexDump(handed.frame, handed.size);
     }

@@ -14,6 +14,20 @@ class CNetworkSocketClient;
 inline constexpr int kGameLinkKind = 0;
 inline constexpr int kChatLinkKind = 1;
 
+// Where the receive path hands the frames: the protocol dispatchers of the
+// answers above it, which the boot's wiring registers
+// (RegisterReceivePathDispatchers in net/answers/GamePacketDispatcher).
+// Unset, a frame is dropped without a word.
+struct ReceivedFrameDispatchers {
+  // A frame of the game link; 0 when the frame or its answer is malformed.
+  int (*game)(int head, const uint8_t* frame, int size, bool enciphered) = nullptr;
+  // A frame of a chat-room link, for the room's chat window.
+  void (*chat)(int chatWindowId, int head, const uint8_t* frame) = nullptr;
+};
+void SetReceivedFrameDispatchers(const ReceivedFrameDispatchers& dispatchers);
+// True while either dispatcher is set.
+bool ReceivedFrameDispatchersRegistered();
+
 // Dispatches every queued frame of the client: kind 0 to the game-packet
 // dispatcher, kind 1 to the chat-server dispatcher for chatWindowId.
 void ProcessReceivedPackets(CNetworkSocketClient* client, int kind, int chatWindowId);

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "net/GameConnection.h"
+#include "net/NetworkWindowHooks.h"
 #include "net/PosixSocketBackend.h"
 #include "net/SocketErrors.h"
 #include "net/SocketEvents.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/ServiceShortcuts.h"
-#include "ui/NewUIReconnect.h"
 
 namespace qx::network {
 
@@ -87,7 +87,7 @@ bool CNetworkSocketClient::IsWouldBlock(int error) {
 
 void CNetworkSocketClient::OnConnectionClosed() {
   if (gameLinkFlag_ == 0) return;
-  if (g_bGameServerLink == 1 && IsGameServerPort()) ui::GetReconnectWindow()->OnConnectionLost();
+  if (g_bGameServerLink == 1 && IsGameServerPort()) ReportGameLinkLost();
   g_bGameServerLink = 0;
 }
 
@@ -117,7 +117,6 @@ CWsctlc& GameLink() {
   // The queues its close touches must outlive it, so they are made first.
   SocketEventQueue::Empty();
   client::platform::MainMessageQueue();
-  ui::GetReconnectWindow();
   static CWsctlc link;
   return link;
 }

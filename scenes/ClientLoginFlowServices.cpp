@@ -7,7 +7,7 @@
 #include "audio/AudioService.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/MoveCombatRequests.h"

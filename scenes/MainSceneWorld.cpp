@@ -6,7 +6,7 @@
 #include "app/FrameProfiler.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/RenderPasses.h"

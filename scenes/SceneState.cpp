@@ -1,6 +1,6 @@
 #include "scenes/SceneState.h"
 
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneSteps.h"
 

@@ -7,21 +7,10 @@
 #include <cstdint>
 #include <map>
 
+#include "net/NetworkWindowHooks.h"
 #include "ui/kit/UIControl.h"
 
-namespace qx::network {
-class CWsctlc;
-}
-
 namespace qx::ui {
-
-// One chat room: its number, its link (connection id 256 + slot) and the id
-// of its chat window.
-struct ChatRoomConnection {
-  int roomNumber = 0;
-  network::CWsctlc* connection = nullptr;
-  int chatWindowId = 0;
-};
 
 // The id of the open modal window of the old windows, 0 while none is open.
 inline uint32_t SocialModalWindowId = 0;
@@ -34,9 +23,9 @@ class CUIWindowMgr : public CUIMessage {
   static void Destroy();
 
   // The chat rooms by room number.
-  const std::map<int, ChatRoomConnection>& ChatRooms() const { return rooms_; }
+  const std::map<int, network::ChatRoomConnection>& ChatRooms() const { return rooms_; }
   // Registers or replaces a room; the link stays owned by the caller.
-  void AddChatRoom(const ChatRoomConnection& room) { rooms_[room.roomNumber] = room; }
+  void AddChatRoom(const network::ChatRoomConnection& room) { rooms_[room.roomNumber] = room; }
   void RemoveChatRoom(int roomNumber) { rooms_.erase(roomNumber); }
 
   // Registers a window (not owned) under its control id; the first one wins.
@@ -53,7 +42,7 @@ class CUIWindowMgr : public CUIMessage {
   int drawnSinceUpdate = 0;
 
  private:
-  std::map<int, ChatRoomConnection> rooms_;
+  std::map<int, network::ChatRoomConnection> rooms_;
   std::map<uint32_t, CUIBaseWindow*> windows_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/ProjectionState.h"
@@ -317,6 +318,8 @@ void EndUIWindowScope(bool drawing) {
     if (r.draggable != 0) ClampUIWindowOffset(r);
   }
 }
+
+void RegisterUIDrawBounds() { client::graphics::SetDrawBoundsRecorder(&AddUIDrawnRect); }
 
 void AddUIDrawnRect(float x, float y, float width, float height) {
   Registry& s = State();

@@ -71,6 +71,8 @@ void EndUIWindowScope(bool drawing);
 // A quad in window pixels from the 2D primitives; extends the drawing
 // window's rectangle.
 void AddUIDrawnRect(float x, float y, float width, float height);
+// Makes AddUIDrawnRect the quads' draw-bounds recorder (the boot's wiring).
+void RegisterUIDrawBounds();
 // Drawing that must not count as a window's area raises the count meanwhile.
 void PushUICaptureSuppression();
 void PopUICaptureSuppression();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "net/answers/AnswerReader.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/SelectSceneSlots.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"

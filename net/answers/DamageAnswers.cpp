@@ -8,7 +8,7 @@
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/AnswerReader.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "platform/PlatformServices.h"

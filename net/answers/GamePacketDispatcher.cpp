@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "app/FrameClock.h"
+#include "net/ReceivePath.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswers.h"
+#include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
@@ -119,6 +121,13 @@ int GamePacketRouter::Dispatch(int head, const uint8_t* frame, int size, bool en
 int DispatchGamePacket(int head, const uint8_t* frame, int size, bool enciphered) {
   if (g_handler) return g_handler(head, frame, size, enciphered);
   return GameRouter().Dispatch(head, frame, size, enciphered);
+}
+
+void RegisterReceivePathDispatchers() {
+  ReceivedFrameDispatchers dispatchers;
+  dispatchers.game = &DispatchGamePacket;
+  dispatchers.chat = &DispatchChatServerPacket;
+  SetReceivedFrameDispatchers(dispatchers);
 }
 
 void SetGamePacketHandler(GamePacketHandler handler) { g_handler = std::move(handler); }

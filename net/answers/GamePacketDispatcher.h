@@ -18,6 +18,10 @@ namespace qx::network {
 // is malformed.
 int DispatchGamePacket(int head, const uint8_t* frame, int size, bool enciphered);
 
+// Makes DispatchGamePacket and DispatchChatServerPacket the receive path's
+// dispatchers (the boot's wiring; tests that drive the receive path too).
+void RegisterReceivePathDispatchers();
+
 // Takes every frame in place of the answer handlers; empty puts them back.
 using GamePacketHandler = std::function<int(int head, const uint8_t* frame, int size, bool enciphered)>;
 void SetGamePacketHandler(GamePacketHandler handler);

@@ -8,7 +8,7 @@
 #include "net/answers/DamageAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/HeroStateServices.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"

@@ -8,7 +8,7 @@
 #include "net/KeepAlive.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ItemRequests.h"

@@ -9,7 +9,7 @@
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/DamageAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/answers/WorldEntryGuard.h"

@@ -1,6 +1,6 @@
 #include "net/answers/WorldEntryGuard.h"
 
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 

@@ -1,7 +1,7 @@
 #include "net/requests/CharacterRequests.h"
 
 #include "net/StreamPacketEngine.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/RequestSubCodes.h"
 
 namespace qx::network {

@@ -5,12 +5,12 @@
 
 #include "app/ClientClock.h"
 #include "app/DataFileHelpers.h"
+#include "net/NetworkWindowHooks.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "scenes/LoginFlowServices.h"
 #include "text/GlobalText.h"
-#include "ui/ChatLogWindow.h"
 
 namespace qx::network {
 
@@ -20,9 +20,7 @@ int g_pendingServer = kNoServerChosen;
 int g_chosenServer = kNoServerChosen;
 
 void AddSystemLine(int textId) {
-  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
-    chat->AddText("", text::GetGlobalText(textId), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
-  }
+  AddNetworkSystemLine(text::GetGlobalText(textId));
 }
 
 }  // namespace

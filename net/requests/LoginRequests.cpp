@@ -6,13 +6,13 @@
 
 #include "app/ClientClock.h"
 #include "app/DataFileHelpers.h"
+#include "net/LoginFlowState.h"
 #include "net/LoginValues.h"
+#include "net/NetworkWindowHooks.h"
 #include "net/StreamPacketEngine.h"
-#include "net/answers/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "text/GlobalText.h"
-#include "ui/ChatLogWindow.h"
 
 namespace qx::network {
 
@@ -25,9 +25,7 @@ std::string g_keptAccount;
 bool g_logOutRequested = false;
 
 void AddLoginSystemLine(int textId) {
-  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
-    chat->AddText("", text::GetGlobalText(textId), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
-  }
+  AddNetworkSystemLine(text::GetGlobalText(textId));
 }
 
 }  // namespace

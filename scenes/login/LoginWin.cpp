@@ -10,7 +10,7 @@
 #include "app/UiFonts.h"
 #include "audio/AudioService.h"
 #include "net/GameConnection.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/LoginValues.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"

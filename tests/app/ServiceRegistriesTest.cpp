@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "app/ClientServiceWiring.h"
+#include "graphics/DeviceTexts.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/ModelEffectsOption.h"
+#include "net/NetworkWindowHooks.h"
+#include "net/ReceivePath.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
@@ -99,6 +104,21 @@ const Registry kRegistries[] = {
      [] { qx::scenes::SetSceneCameraServices(nullptr); }},
 };
 
+// The callbacks a lower floor declares for the floors above it, which the
+// wiring fills too.
+const Registry kCallbacks[] = {
+    {"SetReceivedFrameDispatchers", qx::network::ReceivedFrameDispatchersRegistered,
+     [] { qx::network::SetReceivedFrameDispatchers({}); }},
+    {"GetNetworkWindowHooks", qx::network::NetworkWindowHooksRegistered,
+     [] { qx::network::GetNetworkWindowHooks() = {}; }},
+    {"SetDrawBoundsRecorder", qx::client::graphics::DrawBoundsRecorderRegistered,
+     [] { qx::client::graphics::SetDrawBoundsRecorder(nullptr); }},
+    {"SetOptionWindowPresenceReader", qx::client::graphics::OptionWindowPresenceReaderRegistered,
+     [] { qx::client::graphics::SetOptionWindowPresenceReader(nullptr); }},
+    {"SetDeviceTextReader", qx::client::graphics::DeviceTextReaderRegistered,
+     [] { qx::client::graphics::SetDeviceTextReader(nullptr); }},
+};
+
 // The graphics back end is the device's own: the presenter registers it when
 // the GL device comes up (graphics tests hold that), never without a window.
 const char* const kRegisteredByTheDevice[] = {"SetGraphicsBackendServices"};
@@ -135,7 +155,10 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   std::string unset;
   for (const Registry& registry : kRegistries)
     if (!registry.registered()) unset += std::string("\n  ") + registry.setter;
+  for (const Registry& callback : kCallbacks)
+    if (!callback.registered()) unset += std::string("\n  ") + callback.setter;
   for (const Registry& registry : kRegistries) registry.reset();
+  for (const Registry& callback : kCallbacks) callback.reset();
   // The wiring's other hooks go too.
   qx::client::data::SetLoadingFileReporter(nullptr);
   qx::world::SetCharacterNeighbours(nullptr);

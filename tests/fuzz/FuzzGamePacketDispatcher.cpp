@@ -21,7 +21,7 @@
 #include "net/answers/AnswerReader.h"
 #include "net/GameConnection.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "tests/net/RecordingHeroState.h"
 #include "tests/net/RecordingWorldPopulation.h"

@@ -15,7 +15,7 @@
 #include "net/GameConnection.h"
 #include "net/answers/AnswerRoutes.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "tests/net/RecordingMoveCombat.h"

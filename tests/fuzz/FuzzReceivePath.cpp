@@ -26,7 +26,7 @@
 #include "net/StreamScramble.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/PacketKeyFileWriter.h"
@@ -50,6 +50,8 @@ int CheckFrame(int head, const uint8_t* frame, int size, bool) {
 }
 
 void SetUpOnce() {
+  // As the boot wires it: the receive path hands its frames to the answers' dispatchers.
+  qx::network::RegisterReceivePathDispatchers();
   const qx::test::PacketKeySet& keys = qx::test::TestPacketKeys();
   std::array<uint32_t, 16> words{};
   for (int i = 0; i < 4; ++i) {

@@ -11,7 +11,7 @@
 
 #include "net/answers/DamageAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/ViewportAnswers.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
@@ -15,7 +16,6 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TestCaseName.h"
-#include "ui/UIDrawBounds.h"
 
 namespace qx::client::graphics {
 namespace {
@@ -56,7 +56,7 @@ class QuadRecordingTest : public ::testing::Test {
     layer_.SetSubmitOrder(1);
   }
   void TearDown() override {
-    ui::SetUIDrawBoundsRecorder(nullptr);
+    SetDrawBoundsRecorder(nullptr);
     SetGLCompatibility(nullptr);
   }
   // Every vertex submitted so far, fans turned into triangles (0,1,2), (0,2,3).
@@ -81,7 +81,7 @@ void ExpectCorner(const VertexGPU& v, float x, float y, float u, float t) {
 
 TEST_F(QuadRecordingTest, RenderBitmapWithBothFlagsCoversTheLowerRightQuarterAndReportsIt) {
   std::vector<std::array<float, 4>> bounds;
-  ui::SetUIDrawBoundsRecorder([&](float x, float y, float w, float h) { bounds.push_back({x, y, w, h}); });
+  SetDrawBoundsRecorder([&](float x, float y, float w, float h) { bounds.push_back({x, y, w, h}); });
   RenderBitmap(31000, 320, 240, 320, 240, 0.0f, 0.0f, 1.0f, 0.5f);
   const std::vector<VertexGPU> v = Flush();
   ASSERT_EQ(v.size(), 6u);
@@ -105,7 +105,7 @@ TEST_F(QuadRecordingTest, RenderBitmapWithoutFlagsDrawsAtExactPixels) {
 TEST_F(QuadRecordingTest, StretchedVariantsScaleByTheWindowNotTheUiScale) {
   ScopedWindow wide(1280, 480, 1.5f, 1.5f);
   std::vector<std::array<float, 4>> bounds;
-  ui::SetUIDrawBoundsRecorder([&](float x, float y, float w, float h) { bounds.push_back({x, y, w, h}); });
+  SetDrawBoundsRecorder([&](float x, float y, float w, float h) { bounds.push_back({x, y, w, h}); });
   RenderBitmapStretched(31000, 320, 240, 320, 240, 0, 0, 1, 1);
   RenderColorRectStretched(0, 0, 320, 240, 0.0f, 2);
   const std::vector<VertexGPU> v = Flush();

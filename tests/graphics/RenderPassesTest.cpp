@@ -13,11 +13,11 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/ScreenProjection.h"
+#include "graphics/UIOrigin.h"
 #include "graphics/VirtualScreen.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TestCaseName.h"
-#include "ui/UIOrigin.h"
 
 namespace qx::client::graphics {
 namespace {
@@ -93,7 +93,7 @@ class RenderPassesTest : public ::testing::Test {
     GetGLStateCache() = GLStateCache{};
     GetRendererCamera() = CameraRecord{};
     GetScreenProjection() = ScreenProjection{};
-    ui::SetUIOriginPixel(0.0f, 0.0f);
+    SetUIOriginPixel(0.0f, 0.0f);
     scenes::CurrentSceneId = scenes::kSceneNone;
     game::GetCameraController().SetActive(false);
     game::GetCameraController().SetCurrentDistance(1000.0f);
@@ -175,7 +175,7 @@ class Ortho2DTest : public RenderPassesTest, public ::testing::WithParamInterfac
 TEST_P(Ortho2DTest, PixelZeroLandsOnTheUiOrigin) {
   QX_REQUIRE_GL(ctx);
   const OriginCase& c = GetParam();
-  ui::SetUIOriginPixel(c.originX, c.originY);
+  SetUIOriginPixel(c.originX, c.originY);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_TEXTURE_2D);

@@ -18,7 +18,7 @@
 #include "net/answers/HeroInventoryStore.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "net/requests/ItemRequests.h"

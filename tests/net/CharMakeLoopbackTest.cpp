@@ -13,7 +13,7 @@
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharMakePreview.h"

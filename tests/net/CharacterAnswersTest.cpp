@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "scenes/SceneState.h"
 #include "scenes/character/CharMakeWin.h"
 #include "tests/net/LoginFlowAnswerTest.h"

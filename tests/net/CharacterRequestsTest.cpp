@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/GameConnection.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/TestCaseName.h"

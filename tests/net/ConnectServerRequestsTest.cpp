@@ -10,7 +10,7 @@
 #include "app/DataFileHelpers.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"

@@ -8,7 +8,7 @@
 #include "app/Preferences.h"
 #include "assets/CharacterAttribute.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/TextConversion.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"

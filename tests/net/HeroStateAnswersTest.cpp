@@ -18,7 +18,7 @@
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/ItemEffectAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/answers/SoulPointsInfo.h"
 #include "platform/ClientLog.h"
 #include "tests/net/RecordingHeroState.h"

@@ -12,7 +12,7 @@
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroInventoryStore.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ItemRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"

@@ -9,7 +9,7 @@
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "scenes/SceneState.h"

@@ -1,7 +1,7 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "scenes/MessageWindowPopups.h"

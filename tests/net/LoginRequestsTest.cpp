@@ -7,7 +7,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "net/LoginValues.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/GameFolderWriter.h"

@@ -11,7 +11,7 @@
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "scenes/LoginScene.h"
 #include "scenes/SceneFrame.h"

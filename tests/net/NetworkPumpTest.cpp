@@ -26,7 +26,7 @@ class NetworkPumpTest : public NetLinkTest {
     ui::CUIWindowMgr::Create();
     room_ = std::make_unique<CWsctlc>(std::make_unique<ScriptedBackend>(socket_));
     room_->Connect("127.0.0.1", 55980, 256);
-    ui::CUIWindowMgr::GetInstance()->AddChatRoom(ui::ChatRoomConnection{7, room_.get(), 31});
+    ui::CUIWindowMgr::GetInstance()->AddChatRoom(ChatRoomConnection{7, room_.get(), 31});
     SocketEventHub::SetHandler(256, [this](const NetworkSocketEvent& event) {
       handled_.push_back({event.connectionId, event.type});
       if (event.type == SOCKET_EVENT_READABLE) room_->OnReadable();

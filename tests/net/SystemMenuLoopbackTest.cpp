@@ -15,10 +15,9 @@
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
-#include "net/requests/SystemMenuRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/GameServerScript.h"
@@ -28,6 +27,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxManager.h"
+#include "ui/SystemMenuRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/SystemMenuMsgBox.h"
 
@@ -56,8 +56,8 @@ class WindowSystemLinkTest : public testing::NetLinkTest {
     g_iWaitingCode = 0;
     ResetLoginRequestState();
     ui::GetWindowSystemHooks() = ui::WindowSystemHooks{};
-    RegisterSystemMenuRequests();
-    RegisterWindowSystemRequests();
+    ui::RegisterSystemMenuRequests();
+    ui::RegisterWindowSystemRequests();
     ui::GetSystemMenuHooks().heroPkLevel = [] { return 0; };
     ui::SetHotKeysBlocked(false);
     text::SetGlobalText(592, "Close the mix window first");

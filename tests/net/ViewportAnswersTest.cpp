@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterTestSupport.h"

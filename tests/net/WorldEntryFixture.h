@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "world/CharacterPool.h"
 
 namespace qx::test {

@@ -10,7 +10,7 @@
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/RecordingWorldPopulation.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SceneCamera.h"

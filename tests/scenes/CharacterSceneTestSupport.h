@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"

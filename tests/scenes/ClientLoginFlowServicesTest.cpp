@@ -14,7 +14,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "net/answers/CharacterAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"

@@ -8,7 +8,7 @@
 
 #include "app/Preferences.h"
 #include "app/RegistryKeys.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "platform/ClientLog.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserSecretKey.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/DrawBoundsReport.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/UIDrawBounds.h"
 #include "ui/UIOrigin.h"
 
 namespace qx::ui {
@@ -49,7 +49,9 @@ TEST_F(PlacementTest, RegistrationDecidesDragAndManagement) {
 TEST_F(PlacementTest, CaptureIgnoresSlivers_OverlaysAndSuppressedDrawing) {
   RegisterUIWindow(&a, 13);
   BeginUIWindowScope(&a, true);
-  RecordUIDrawBounds(100, 100, 50, 40);    // through the quads' report
+  RegisterUIDrawBounds();
+  client::graphics::ReportDrawBounds(100, 100, 50, 40);  // through the quads' report
+  client::graphics::SetDrawBoundsRecorder(nullptr);
   AddUIDrawnRect(300, 200, -20, -10);      // negative sizes flip to (280, 190)
   AddUIDrawnRect(0, 0, 0.5f, 300);         // thinner than a pixel
   AddUIDrawnRect(0, 0, 1000, 700);         // full-screen overlay

@@ -13,6 +13,7 @@
 #include "app/InputState.h"
 #include "app/UiFonts.h"
 #include "graphics/GL.h"
+#include "graphics/DrawBoundsReport.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/OpenGLBackendServices.h"
@@ -85,6 +86,8 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
     client::ResetInput();
     GetKeyStateTable().fill(0);
     ResetUIWindowPlacement();
+    // As the boot wires it: the quads' drawn rectangles grow the window being drawn.
+    RegisterUIDrawBounds();
     SetUIProjectionBackend(nullptr);
     SetKitDrawLayer(nullptr);
     folder_.WriteFile("Data/Interface/FontInput.OZT",
@@ -114,6 +117,7 @@ class WindowPixelsTest : public text::testing::ClassicTextFixture {
       for (int32_t n : {kRedPicture, kBluePicture, text::kFontInputTexture})
         assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
       gfx::SetGraphicsBackendServices(nullptr);
+      gfx::SetDrawBoundsRecorder(nullptr);
       ResetUIWindowPlacement();
     }
     gl_.reset();

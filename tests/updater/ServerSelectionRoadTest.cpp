@@ -25,7 +25,7 @@
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
@@ -122,6 +122,8 @@ class ServerSelectionRoadTest : public ::testing::Test {
     network::g_pNetworkClient->Close();
     network::ResetGameConnectionState();
     network::SetGamePacketHandler(nullptr);
+    // As the boot wires it: the receive path hands its frames to the answers' dispatchers.
+    network::RegisterReceivePathDispatchers();
     network::ResetServerChoice();
     network::TakeSocketEvents();
     pf::MainMessageQueue().Clear();

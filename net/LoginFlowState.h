@@ -1,5 +1,5 @@
-// The two values the login and character flow shares between the requests,
-// the answers and the login windows: the waiting code and the login state.
+// The values the login and character flow shares between the requests,
+// the answers and the login windows: the waiting code, the login state and the hero key.
 #pragma once
 
 #include <cstdint>

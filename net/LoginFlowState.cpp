@@ -1,4 +1,4 @@
-#include "net/answers/LoginFlowState.h"
+#include "net/LoginFlowState.h"
 
 namespace qx::network {
 
