@@ -13,6 +13,9 @@
 
 #include "app/ClientServiceWiring.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/WorldReadServices.h"
+#include "net/GameConnection.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
@@ -65,6 +68,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetItemAnswerServices(nullptr); }},
     {"SetChatAnswerServices", qx::network::ChatAnswerServicesRegistered,
      [] { qx::network::SetChatAnswerServices(nullptr); }},
+    {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
+     [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
     {"SetItemPartServices", qx::world::ItemPartServicesRegistered, [] { qx::world::SetItemPartServices(nullptr); }},
     {"SetStartupLoadServices", qx::world::StartupLoadServicesRegistered,
@@ -143,6 +148,8 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   qx::scenes::SetPreviewCharacterDrawer(nullptr);
   qx::scenes::SetSceneCharacterDrawer(nullptr);
   qx::text::SetTextUIOriginReader(nullptr);
+  qx::client::graphics::SetCameraDistanceReader(nullptr);
+  qx::network::SetLinkCloseHook(nullptr);
   EXPECT_TRUE(unset.empty()) << "still on their null defaults after the wiring:" << unset;
 }
 
