@@ -187,7 +187,8 @@ bool PlayAnimation(BMD& model, float* frame, float* priorFrame, uint16_t* priorA
     float test = next;
     if (scenes::CurrentSceneId == scenes::kSceneCharacterSelect)
       test = next + 2.0f;
-    else if (client::graphics::WorldReadServices().ActiveWorld() == kWorldWithLeadingAction && model.CurrentAction == kLeadingAction)
+    else if (client::graphics::WorldReadServices().ActiveWorld() == kWorldWithLeadingAction &&
+             model.CurrentAction == kLeadingAction)
       test = next + 1.0f;
     if (limit > 0 && test >= static_cast<float>(limit)) {
       const float whole = std::trunc(next);

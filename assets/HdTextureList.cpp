@@ -105,7 +105,8 @@ int GetHdTextureScale(const HdTextureList& list, std::string_view name) {
   if (const auto it = list.find(std::string(CutExtension(path))); it != list.end()) return it->second;
   const size_t slash = name.find_last_of("\\/");
   const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  if (const auto it = list.find(client::graphics::ToLowerAscii(CutExtension(file))); it != list.end()) return it->second;
+  if (const auto it = list.find(client::graphics::ToLowerAscii(CutExtension(file))); it != list.end())
+    return it->second;
   return 1;
 }
 
