@@ -4,6 +4,7 @@
 
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
+#include "game/FloorReaderRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelEffectsOption.h"
 #include "graphics/UIOrigin.h"
@@ -40,6 +41,8 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
+  // Drawing, the renderer camera and the game link read the world and the game through their readers.
+  qx::game::RegisterFloorReaders();
   // Every data file opened from here on moves the loading screen on.
   qx::client::data::SetLoadingFileReporter([](const std::string& path) { qx::scenes::ReportLoadingFile(path.c_str()); });
   // The update check runs on every connect-server link before the server list.

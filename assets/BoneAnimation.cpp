@@ -9,9 +9,8 @@
 #include "graphics/GL.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/WorldReadServices.h"
 #include "scenes/SceneState.h"
-#include "world/RuntimeSystems.h"
-#include "world/TerrainHeight.h"
 
 namespace qx::assets {
 
@@ -188,7 +187,8 @@ bool PlayAnimation(BMD& model, float* frame, float* priorFrame, uint16_t* priorA
     float test = next;
     if (scenes::CurrentSceneId == scenes::kSceneCharacterSelect)
       test = next + 2.0f;
-    else if (world::GetMapManager().WorldActive == kWorldWithLeadingAction && model.CurrentAction == kLeadingAction)
+    else if (client::graphics::WorldReadServices().ActiveWorld() == kWorldWithLeadingAction &&
+             model.CurrentAction == kLeadingAction)
       test = next + 1.0f;
     if (limit > 0 && test >= static_cast<float>(limit)) {
       const float whole = std::trunc(next);
@@ -437,7 +437,7 @@ void ProjectShadowPoint(const float v[3], const float origin[3], float lightOffs
   const float dz = v[2] - origin[2];
   out[0] = dx + (dx + lightOffset) * dz / (dz - lightHeight) + origin[0];
   out[1] = v[1];
-  out[2] = world::GetTerrainHeight(out[0], out[1]) + 5.0f;
+  out[2] = client::graphics::WorldReadServices().TerrainHeight(out[0], out[1]) + 5.0f;
 }
 
 size_t BuildMeshShadow(const BMD& model, int skippedTexture, int skippedMesh, int firstMesh, int endMesh,

@@ -9,8 +9,8 @@
 #include "assets/HdTextureList.h"
 #include "assets/StbImage.h"
 #include "assets/WrappedImageFormat.h"
+#include "graphics/WrappedImageFile.h"
 #include "platform/ClientLog.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::assets {
 
@@ -54,7 +54,7 @@ std::string FileExtension(const std::string& name) {
   const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot < fileStart) return {};
-  return world::ToLowerAscii(std::string_view(name).substr(dot + 1));
+  return client::graphics::ToLowerAscii(std::string_view(name).substr(dot + 1));
 }
 
 int PaddedDimension(int d) {
@@ -190,7 +190,7 @@ bool CGlobalBitmap::LoadImage(int32_t number, const std::string& name, int filte
 
 bool CGlobalBitmap::LoadJpeg(int32_t number, const std::string& name, int filter, int wrap) {
   std::vector<uint8_t> bytes;
-  if (!world::ReadImageFile(name, bytes)) return false;
+  if (!client::graphics::ReadImageFile(name, bytes)) return false;
   DecodedImage image;
   if (DecodeImage(bytes.data(), bytes.size(), 3, kMaxTextureDimension, image) != ImageDecodeResult::kOk) return false;
   return InsertDecoded(number, name, 3, image.width, image.height, image.pixels.data(), filter, wrap, true);
@@ -198,7 +198,7 @@ bool CGlobalBitmap::LoadJpeg(int32_t number, const std::string& name, int filter
 
 bool CGlobalBitmap::LoadTga(int32_t number, const std::string& name, bool craftpix, int filter, int wrap) {
   std::vector<uint8_t> bytes;
-  if (!world::ReadImageFile(name, bytes)) return false;
+  if (!client::graphics::ReadImageFile(name, bytes)) return false;
   DecodedImage image;
   ImageDecodeResult result = DecodeImage(bytes.data(), bytes.size(), 4, kMaxTextureDimension, image);
   // The craftpix form may carry a 4-byte prefix.
@@ -210,7 +210,7 @@ bool CGlobalBitmap::LoadTga(int32_t number, const std::string& name, bool craftp
 }
 
 bool CGlobalBitmap::LoadContainer(int32_t number, const std::string& name) {
-  const std::string path = world::ReplaceFileExtension(name, "ddx5");
+  const std::string path = client::graphics::ReplaceFileExtension(name, "ddx5");
   uint32_t texture = 0;
   int width = 0;
   int height = 0;

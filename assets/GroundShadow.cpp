@@ -9,8 +9,8 @@
 #include "graphics/ModelBatch.h"
 #include "graphics/PostProcessShadows.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/WorldReadServices.h"
 #include "scenes/SceneState.h"
-#include "world/RuntimeSystems.h"
 
 namespace qx::assets {
 
@@ -18,7 +18,7 @@ namespace gfx = client::graphics;
 
 void RenderBodyShadow(BMD& model, int32_t blendMesh, int32_t hiddenMesh, int32_t firstMesh, int32_t endMesh) {
   client::FrameProfilerStage stage("b_shadow");
-  const int world = world::GetMapManager().WorldActive;
+  const int world = gfx::WorldReadServices().ActiveWorld();
   if (scenes::CurrentSceneId == scenes::kSceneMainGame && world == kWorldWithoutGroundShadows) return;
   if (model.NumMeshs == 0 || gfx::PostProcessShadowsActive()) return;
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <memory>
 
+#include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::assets {
 
@@ -50,7 +50,7 @@ void ParseLine(std::string_view piece, HdTextureList& list) {
   int factor = 0;
   if (!ScanEntry(piece, name, factor)) return;
   if (factor < 2 || factor > 8) return;
-  list[world::ToLowerAscii(name)] = factor;
+  list[client::graphics::ToLowerAscii(name)] = factor;
 }
 
 // The text up to its last '.', or all of it.
@@ -98,14 +98,15 @@ void ResetHdTextureList() { ProcessList().reset(); }
 
 int GetHdTextureScale(const HdTextureList& list, std::string_view name) {
   if (list.empty()) return 1;
-  std::string path = world::ToLowerAscii(name);
+  std::string path = client::graphics::ToLowerAscii(name);
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
   if (const auto it = list.find(std::string(CutExtension(path))); it != list.end()) return it->second;
   const size_t slash = name.find_last_of("\\/");
   const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  if (const auto it = list.find(world::ToLowerAscii(CutExtension(file))); it != list.end()) return it->second;
+  if (const auto it = list.find(client::graphics::ToLowerAscii(CutExtension(file))); it != list.end())
+    return it->second;
   return 1;
 }
 

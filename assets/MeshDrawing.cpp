@@ -5,20 +5,19 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "assets/AdminMeshInspector.h"
 #include "assets/BitmapEntry.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"
-#include "game/AdminInspector.h"
 #include "graphics/ClientArrayBindings.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/MeshDrawArgs.h"
 #include "graphics/ModelBatch.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/WorldReadServices.h"
 #include "scenes/WaterTextureFrame.h"
-#include "world/RuntimeSystems.h"
-#include "world/TerrainHeight.h"
 
 namespace qx::assets {
 
@@ -42,7 +41,7 @@ int g_lastCornerCount = 0;
 constexpr int32_t kModelHiddenSecondMesh = 1348;  // item group 0, index 44
 constexpr int32_t kModelGlowSecondMesh = 3905;    // item group 5, index 41
 
-bool IsSiegeWorldActive() { return world::GetMapManager().WorldActive == kSiegeWorld; }
+bool IsSiegeWorldActive() { return gfx::WorldReadServices().ActiveWorld() == kSiegeWorld; }
 
 bool IsGlowMesh(int32_t modelIndex, int slot) {
   return modelIndex >= 0 && slot >= 0 && CGMModelManager::GetInstance().IsAdditiveTexture(modelIndex, slot);
@@ -253,7 +252,7 @@ void DrawMeshImmediate(BMD& model, int meshIndex, int32_t flags, float alpha, in
         const float dz = position[2] - model.BodyOrigin[2];
         const float x = (shadowOffset + dx) * dz / (dz - kMeshShadowHeight) + dx + model.BodyOrigin[0];
         position[0] = x;
-        position[2] = world::GetTerrainHeight(x, position[1]) + kMeshShadowLift;
+        position[2] = gfx::WorldReadServices().TerrainHeight(x, position[1]) + kMeshShadowLift;
       } else if (wobble) {
         const float s =
             std::sin(static_cast<float>(vertexSlot * kWobbleVertexStep + timeMs) * kWobbleRate) * kWobbleAmplitude;
@@ -291,7 +290,7 @@ void RenderMesh(BMD& model, int32_t meshIndex, int32_t flags, float alpha, int32
   g_lastCornerCount = 0;
   if (meshIndex < 0) return;
   if (meshIndex < model.NumMeshs) {
-    game::IAdminMeshInspector& inspector = game::GetAdminMeshInspector();
+    IAdminMeshInspector& inspector = GetAdminMeshInspector();
     if (inspector.IsMeshCaptureActive()) {
       inspector.RecordMeshDraw(model, meshIndex, flags, blendMesh, blendMeshLight, texture);
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/AdminMeshInspector.h"
 #include "assets/BoneAnimation.h"
-#include "game/AdminInspector.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 
@@ -136,7 +136,7 @@ bool IsKnownKind(int kind) {
 void RenderMeshEffect(const BMD& model, int meshIndex, int kind, int subType, const float* ownerAngle,
                       world::OBJECT* owner) {
   if (meshIndex >= 0 && meshIndex < model.NumMeshs) {
-    game::IAdminMeshInspector& inspector = game::GetAdminMeshInspector();
+    IAdminMeshInspector& inspector = GetAdminMeshInspector();
     if (inspector.IsMeshCaptureActive()) inspector.RecordMeshEffect(model, meshIndex, kind, subType);
   }
   if (meshIndex < 0 || meshIndex >= model.NumMeshs || meshIndex >= static_cast<int>(model.Meshs.size()) ||

@@ -1,11 +1,8 @@
 #include "assets/MonsterManager.h"
 
-#include <cstring>
 #include <string>
 
-#include "app/ClientCustomData.h"
 #include "assets/ModelManager.h"
-#include "world/character/CharacterCreation.h"
 
 namespace qx::assets {
 
@@ -88,34 +85,6 @@ void CGMMonsterMng::EnsureModel(int type, CustomMonster* record) {
   record->model = n;
   models.LoadModelTextures(n, folder, kMonsterRepeatWrap, kNearestFilter, true);
   SetActionSpeeds(*model, *record);
-}
-
-world::CHARACTER* CGMMonsterMng::CreateMonster(int type, int x, int y, int key) {
-  CustomMonster* record = FindEntry(type);
-  if (record == nullptr) return nullptr;
-  EnsureModel(type, record);
-  if (record->model != type + kCustomMonsterModelBase) return nullptr;
-  world::CHARACTER* character = world::CreateCharacter(key, record->model, x, y, 0.0f);
-
-  world::OBJECT& object = character->Object;
-  object.Live = true;
-  object.StatusByte = 0;
-  object.Kind = static_cast<uint8_t>(record->kind & 0xFF);
-  object.Scale = record->scale;
-  character->MonsterIndex = static_cast<int16_t>(type);
-  character->TargetIndex = static_cast<int16_t>(world::GetCharacterIndex(world::Hero));
-  if (record->name[0] != '\0') {
-    std::strncpy(character->Name, record->name.data(), sizeof character->Name - 1);
-    character->Name[sizeof character->Name - 1] = '\0';
-  }
-  if (record->kind == 4) {
-    char name[sizeof character->Name] = {};
-    if (client::GetClientCustomData().FindCustomName(type, name, sizeof name, x, y)) {
-      std::memcpy(character->Name, name, sizeof name);
-      character->Name[sizeof character->Name - 1] = '\0';
-    }
-  }
-  return character;
 }
 
 }  // namespace qx::assets

@@ -1,6 +1,6 @@
 // The custom monster list: which model each custom monster type uses,
-// loading it on first need with its textures and action speeds, creating
-// the monster's character on a spawn, and its name and kind answers.
+// loading it on first need with its textures and action speeds, and its
+// name and kind answers (the world creates a spawned monster's character).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "assets/CustomMonsterModels.h"
-#include "world/CharacterPool.h"
 
 namespace qx::assets {
 
@@ -31,9 +30,6 @@ class CGMMonsterMng {
   bool IsKindTwo(int type);
   // Loads the record's model when needed and sets its model field.
   void EnsureModel(int type, CustomMonster* record);
-  // The character of a spawned custom monster; null when the type is not
-  // custom or its model cannot be loaded.
-  world::CHARACTER* CreateMonster(int type, int x, int y, int key);
 
  private:
   std::vector<CustomMonster> entries_;

@@ -9,8 +9,8 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/RendererCamera.h"
+#include "graphics/WorldReadServices.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
 
 namespace qx::assets {
 
@@ -63,7 +63,9 @@ void CSideHair::Release() { CShadowVolume::Release(); }
 void CSideHair::Build(SkinnedVertexBuffer vertices, BMD& model, const ShadowVolumeObject& object,
                       bool skipAlphaTextures) {
   float hero[3] = {0.0f, 0.0f, 0.0f};
-  if (world::Hero != nullptr) std::copy_n(world::Hero->Object.Position, 3, hero);
+  int cellX = 0;
+  int cellY = 0;
+  gfx::WorldReadServices().HeroPlace(cellX, cellY, hero);
   for (int i = 0; i < 3; ++i) lightDirection_[i] = hero[i] - gfx::CameraPosition[i];
   client::NormalizeVector(lightDirection_);
 

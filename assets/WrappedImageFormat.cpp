@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::assets {
 
@@ -33,7 +33,7 @@ bool ConvertImageToOzFormat(const std::string& path) {
   const size_t fileStart = path.find_last_of("\\/") == std::string::npos ? 0 : path.find_last_of("\\/") + 1;
   const size_t dot = path.rfind('.');
   if (dot == std::string::npos || dot < fileStart) return false;
-  const std::string extension = world::ToLowerAscii(std::string_view(path).substr(dot));
+  const std::string extension = client::graphics::ToLowerAscii(std::string_view(path).substr(dot));
   const OzTarget* target = nullptr;
   for (const OzTarget& candidate : kOzTargets) {
     if (extension == candidate.extension) target = &candidate;
@@ -50,7 +50,7 @@ bool ConvertImageToOzFormat(const std::string& path) {
 
 bool IsAlphaKeyedWingTexture(std::string_view name) {
   if (name.empty()) return false;
-  std::string text = world::ToLowerAscii(name);
+  std::string text = client::graphics::ToLowerAscii(name);
   std::replace(text.begin(), text.end(), '/', '\\');
   if (text.size() < kWingMinLength || text.find(kWingFolder) == std::string::npos) return false;
   const std::string_view file = std::string_view(text).substr(text.rfind('\\') + 1);

@@ -7,4 +7,9 @@ CameraController& GetCameraController() {
   return controller;
 }
 
+client::graphics::CameraDistances ReadCameraDistances() {
+  const CameraController& controller = GetCameraController();
+  return {controller.IsActive(), controller.GetDefaults().distance, controller.CurrentDistance()};
+}
+
 }  // namespace qx::game

@@ -2,6 +2,8 @@
 // how far that camera stands from the hero.
 #pragma once
 
+#include "graphics/RendererCamera.h"
+
 namespace qx::game {
 
 // The controller's copy of its initial camera values.
@@ -27,5 +29,7 @@ class CameraController {
 
 // The one controller.
 CameraController& GetCameraController();
+// The one controller's distances as the renderer reads them.
+client::graphics::CameraDistances ReadCameraDistances();
 
 }  // namespace qx::game

@@ -3,12 +3,12 @@
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/StbImage.h"
+#include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 #include "platform/PlatformTypes.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::client::graphics {
 
@@ -49,8 +49,8 @@ void DeleteBitmap(int32_t index, bool force) { assets::CGlobalBitmap::GetInstanc
 bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
   const std::string path = DataPath(name);
   std::vector<uint8_t> bytes;
-  if (!world::ReadImageFile(path, bytes)) {
-    const std::string text = world::GetWrappedImageName(path) + " - Arquivo não encontrado.";
+  if (!ReadImageFile(path, bytes)) {
+    const std::string text = GetWrappedImageName(path) + " - Arquivo não encontrado.";
     ClientLogWrite("%s\r\n", text.c_str());
     RequestQuitWithMessageW(platform::Utf8ToWide(text).c_str(), u"", 0, 0);
     return false;

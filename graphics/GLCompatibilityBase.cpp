@@ -7,8 +7,8 @@
 
 #include "graphics/GLStateCache.h"
 #include "graphics/RenderCommandMetrics.h"
+#include "graphics/WorldReadServices.h"
 #include "platform/ClientLog.h"
-#include "world/TerrainNormalHook.h"
 
 namespace qx::client::graphics {
 
@@ -109,7 +109,7 @@ void GLCompatibilityBaseT<Vertex>::Vertex3f(float x, float y, float z) {
   Vertex& out = primitive_[primitiveSize_++];
   if constexpr (std::is_same_v<Vertex, VertexTerrainGPU>) {
     out = Vertex{x, y, z, u_, v_, normal_[0], normal_[1], normal_[2], color_[0], color_[1], color_[2], color_[3]};
-    world::FillTerrainVertexNormal(x, y, &out.nx);
+    WorldReadServices().FillTerrainVertexNormal(x, y, &out.nx);
   } else {
     out = Vertex{x, y, z, u_, v_, color_[0], color_[1], color_[2], color_[3]};
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/CameraController.h"
 #include "graphics/GLStateCache.h"
 #include "scenes/SceneState.h"
 
@@ -18,11 +17,18 @@ CameraRecord& GetRendererCamera() {
   return camera;
 }
 
+namespace {
+CameraDistanceReader g_cameraDistanceReader = nullptr;
+}  // namespace
+
+void SetCameraDistanceReader(CameraDistanceReader reader) { g_cameraDistanceReader = reader; }
+
 float GetCameraZoomRatio() {
   if (scenes::CurrentSceneId != scenes::kSceneMainGame) return 1.0f;
-  const game::CameraController& controller = game::GetCameraController();
-  if (!controller.IsActive()) return 1.0f;
-  return std::max(controller.GetDefaults().distance, 1.0f) / std::max(controller.CurrentDistance(), 1.0f);
+  if (g_cameraDistanceReader == nullptr) return 1.0f;
+  const CameraDistances distances = g_cameraDistanceReader();
+  if (!distances.active) return 1.0f;
+  return std::max(distances.defaultDistance, 1.0f) / std::max(distances.currentDistance, 1.0f);
 }
 
 float GetMaxCameraZoomRatio() { return 2.4f; }

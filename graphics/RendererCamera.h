@@ -31,6 +31,18 @@ extern Matrix34 CameraMatrix;
 // The camera's world position, derived from CameraMatrix.
 extern float CameraPosition[3];
 
+// What the game's camera controller tells the renderer: whether it drives
+// the main-scene camera, and its default and current distances from the hero.
+struct CameraDistances {
+  bool active = false;
+  float defaultDistance = 1000.0f;
+  float currentDistance = 1000.0f;
+};
+// The controller's reader; while none is registered (null) the controller
+// reads as inactive.
+using CameraDistanceReader = CameraDistances (*)();
+void SetCameraDistanceReader(CameraDistanceReader reader);
+
 // Default over current camera distance in the main scene while the camera
 // controller is active; 1 otherwise.
 float GetCameraZoomRatio();

@@ -15,9 +15,8 @@
 #include "graphics/GLStateCache.h"
 #include "graphics/IGLCompatibility.h"
 #include "graphics/WaterSurfaceGpu.h"
+#include "graphics/WorldReadServices.h"
 #include "platform/Random.h"
-#include "world/CharacterPool.h"
-#include "world/RuzoruWorlds.h"
 
 namespace qx::client::graphics {
 
@@ -78,10 +77,12 @@ void WaterSurface::Init() {
 }
 
 void WaterSurface::Update() {
-  if (!world::IsRuzoruWorld(-1)) return;
-  const world::CHARACTER* hero = world::Hero;
-  const int heroX = hero != nullptr ? hero->PositionX : 0;
-  const int heroY = hero != nullptr ? hero->PositionY : 0;
+  IWorldReadServices& reader = WorldReadServices();
+  if (!reader.InRuzoruWorld()) return;
+  int heroX = 0;
+  int heroY = 0;
+  float heroPosition[3] = {};
+  reader.HeroPlace(heroX, heroY, heroPosition);
 
   const double now = runtime::GetClockService().ElapsedMs();
   if (!dropClockStarted_) {
@@ -265,15 +266,17 @@ void WaterSurface::RenderClassicPath(int heroX, int heroY) {
 }
 
 void WaterSurface::Render() {
-  if (!world::IsRuzoruWorld(-1)) return;
-  const world::CHARACTER* hero = world::Hero;
-  const int heroX = hero != nullptr ? hero->PositionX : 0;
-  const int heroY = hero != nullptr ? hero->PositionY : 0;
+  IWorldReadServices& reader = WorldReadServices();
+  if (!reader.InRuzoruWorld()) return;
+  int heroX = 0;
+  int heroY = 0;
+  float heroPosition[3] = {};
+  const bool hero = reader.HeroPlace(heroX, heroY, heroPosition);
   assets::CGlobalBitmap& textures = assets::CGlobalBitmap::GetInstance();
   const assets::BitmapEntry* base = textures.FindTexture(kBaseTexture);
   const assets::BitmapEntry* highlight = textures.FindTexture(kHighlightTexture);
   const bool tilesReady = base != nullptr && base->GlTexture != 0 && highlight != nullptr && highlight->GlTexture != 0;
-  if (clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 && hero != nullptr && tilesReady &&
+  if (clientconfig::ReadConfigIntCached("GRAPHICS", "GpuTerrain", 0) != 0 && hero && tilesReady &&
       RenderGpuPath(heroX, heroY)) {
     return;
   }

@@ -4,7 +4,6 @@
 
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
-#include "game/SpotMarkers.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
@@ -24,6 +23,10 @@ uint32_t g_dwConnectTick = 0;
 int32_t g_bGameServerLink = 0;
 uint8_t g_byPacketSerialSend = 0;
 uint8_t g_byPacketSerialRecv = 0;
+
+namespace {
+LinkCloseHook g_linkCloseHook = nullptr;
+}  // namespace
 
 void ResetGameConnectionState() {
   g_bNetworkStarted = 0;
@@ -73,8 +76,10 @@ int ConnectToServer(const char* address, uint16_t port) {
   return result;
 }
 
+void SetLinkCloseHook(LinkCloseHook hook) { g_linkCloseHook = hook; }
+
 void DisconnectFromServer() {
-  game::ResetSpotMarkers();
+  if (g_linkCloseHook != nullptr) g_linkCloseHook();
   SocketEventHub::RemoveHandler(kGameConnectionId);
   g_pNetworkClient->Close();
 }

@@ -32,8 +32,12 @@ extern uint8_t g_byPacketSerialRecv;
 
 // Connects the game link; 1 when the connect was started, 0 when it failed at once.
 int ConnectToServer(const char* address, uint16_t port);
-// Closes the game link for good (server move).
+// Closes the game link for good (server move), after the close hook ran.
 void DisconnectFromServer();
+// What forgets the state received over the link when it closes for good (the
+// game's spot markers); nothing until one is registered, null removes it.
+using LinkCloseHook = void (*)();
+void SetLinkCloseHook(LinkCloseHook hook);
 // The handler of connection 0.
 void OnServerSocketEvent(const NetworkSocketEvent& event);
 // Performs a retry the close handler asked for; once per frame.

@@ -8,6 +8,7 @@
 #include "app/LowSpecMode.h"
 #include "assets/DataFileCipher.h"
 #include "graphics/BitmapLoading.h"
+#include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 #include "platform/Random.h"
@@ -19,7 +20,6 @@
 #include "world/TerrainLight.h"
 #include "world/WorldFileKeys.h"
 #include "world/WorldHeightHelpers.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::world {
 
@@ -183,7 +183,7 @@ bool UsesWideTerrainHeight(int world) {
 }
 
 void LoadTerrainLight(const std::string& path) {
-  if (WrappedImageFileExists("Data\\" + path)) {
+  if (client::graphics::WrappedImageFileExists("Data\\" + path)) {
     std::vector<float> light;
     if (client::graphics::LoadImageAsFloatRGB(path, light)) {
       TerrainRgbMap& base = Terrain().TerrainBaseLight;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/WrappedImageFile.h"
 #include "platform/GamePathResolver.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::world {
 
@@ -92,7 +92,7 @@ std::string MapWorldAssetPath(const std::string& path) {
   // A first component longer than its buffer cannot name a map folder.
   if (slash + 1 > kMaxFirstComponent) return path;
   const std::string first = path.substr(0, slash + 1);
-  const std::string lower = ToLowerAscii(first);
+  const std::string lower = client::graphics::ToLowerAscii(first);
   if (lower.rfind("object", 0) != 0 && lower.rfind("world", 0) != 0) return path;
   const AssetFolderPair pair = ResolveAssetFolder(first);
   if (pair.relative.empty()) return path;

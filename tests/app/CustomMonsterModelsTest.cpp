@@ -21,6 +21,8 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ModelFileWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/CharacterPool.h"
+#include "world/character/MonsterCreation.h"
 
 namespace qx::assets {
 namespace {
@@ -111,7 +113,7 @@ class CustomMonsterTest : public ::testing::Test {
 TEST_F(CustomMonsterTest, KindTwoMonsterTakesItsModelSevenActionSpeedsAndName) {
   ASSERT_TRUE(LoadMonsters({MonsterRecord(600, 2, 1.5f, "Ogre", kModelFolder, "Ogre")})) << Log();
 
-  world::CHARACTER* ogre = monsters_.CreateMonster(600, 10, 20, 77);
+  world::CHARACTER* ogre = world::CreateCustomMonster(600, 10, 20, 77);
   ASSERT_NE(ogre, nullptr) << Log();
   EXPECT_EQ(ogre->Object.Type, 10006);
   EXPECT_EQ(ogre->Key, 77);
@@ -135,7 +137,7 @@ TEST_F(CustomMonsterTest, KindTwoMonsterTakesItsModelSevenActionSpeedsAndName) {
 
 TEST_F(CustomMonsterTest, OtherKindsPlayEveryActionAtAQuarter) {
   ASSERT_TRUE(LoadMonsters({MonsterRecord(601, 1, 1.0f, "", kModelFolder, "Ogre")})) << Log();
-  world::CHARACTER* monster = monsters_.CreateMonster(601, 1, 1, 5);
+  world::CHARACTER* monster = world::CreateCustomMonster(601, 1, 1, 5);
   ASSERT_NE(monster, nullptr);
   EXPECT_STREQ(monster->Name, "") << "an empty name keeps the character's";
   EXPECT_FALSE(monsters_.IsKindTwo(601));
@@ -149,10 +151,10 @@ TEST_F(CustomMonsterTest, KindFourTakesTheNameListedForItsPosition) {
                            .Name(602, -1, 20, "Captain")
                            .Bytes()))
       << Log();
-  world::CHARACTER* listed = monsters_.CreateMonster(602, 5, 20, 1);
+  world::CHARACTER* listed = world::CreateCustomMonster(602, 5, 20, 1);
   ASSERT_NE(listed, nullptr);
   EXPECT_STREQ(listed->Name, "Captain") << "x -1 in the table matches any x";
-  world::CHARACTER* elsewhere = monsters_.CreateMonster(602, 5, 21, 2);
+  world::CHARACTER* elsewhere = world::CreateCustomMonster(602, 5, 21, 2);
   ASSERT_NE(elsewhere, nullptr);
   EXPECT_NE(elsewhere, listed);
   EXPECT_STREQ(elsewhere->Name, "Guard");
@@ -160,18 +162,18 @@ TEST_F(CustomMonsterTest, KindFourTakesTheNameListedForItsPosition) {
 
 TEST_F(CustomMonsterTest, SpawnsWithoutARecordOrModelCreateNothing) {
   ASSERT_TRUE(LoadMonsters({MonsterRecord(603, 1, 1.0f, "Ghost", kModelFolder, "Missing")})) << Log();
-  EXPECT_EQ(monsters_.CreateMonster(700, 1, 1, 1), nullptr) << "not a custom type";
-  EXPECT_EQ(monsters_.CreateMonster(603, 1, 1, 1), nullptr) << "its model file is missing";
+  EXPECT_EQ(world::CreateCustomMonster(700, 1, 1, 1), nullptr) << "not a custom type";
+  EXPECT_EQ(world::CreateCustomMonster(603, 1, 1, 1), nullptr) << "its model file is missing";
   EXPECT_EQ(monsters_.FindEntry(603)->model, -1);
   EXPECT_FALSE(world::GetCharacter(0)->Object.Live);
 }
 
 TEST_F(CustomMonsterTest, AMissingModelIsTriedAgainOnTheNextSpawn) {
   ASSERT_TRUE(LoadMonsters({MonsterRecord(604, 1, 1.0f, "Late", kModelFolder, "Late")})) << Log();
-  EXPECT_EQ(monsters_.CreateMonster(604, 1, 1, 1), nullptr);
+  EXPECT_EQ(world::CreateCustomMonster(604, 1, 1, 1), nullptr);
   folder_.WriteFile("Data/Monster/Custom/Late.bmd", test::WritePlainModelFile(test::SampleModelSpec(1, 2, 2, 3)));
   client::data::ClearPathCache();
-  world::CHARACTER* late = monsters_.CreateMonster(604, 1, 1, 1);
+  world::CHARACTER* late = world::CreateCustomMonster(604, 1, 1, 1);
   ASSERT_NE(late, nullptr);
   EXPECT_EQ(late->Object.Type, 604 + kCustomMonsterModelBase);
 }

@@ -16,6 +16,9 @@
 #include "graphics/DrawBoundsReport.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/ModelEffectsOption.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/WorldReadServices.h"
+#include "net/GameConnection.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/answers/ChatAnswerServices.h"
@@ -70,6 +73,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetItemAnswerServices(nullptr); }},
     {"SetChatAnswerServices", qx::network::ChatAnswerServicesRegistered,
      [] { qx::network::SetChatAnswerServices(nullptr); }},
+    {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
+     [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
     {"SetItemPartServices", qx::world::ItemPartServicesRegistered, [] { qx::world::SetItemPartServices(nullptr); }},
     {"SetStartupLoadServices", qx::world::StartupLoadServicesRegistered,
@@ -166,6 +171,8 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   qx::scenes::SetPreviewCharacterDrawer(nullptr);
   qx::scenes::SetSceneCharacterDrawer(nullptr);
   qx::text::SetTextUIOriginReader(nullptr);
+  qx::client::graphics::SetCameraDistanceReader(nullptr);
+  qx::network::SetLinkCloseHook(nullptr);
   EXPECT_TRUE(unset.empty()) << "still on their null defaults after the wiring:" << unset;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/DataFileSystem.h"
 #include "scenes/SceneState.h"
 #include "tests/support/ModelFileWriter.h"
+#include "tests/support/ScopedWorldReaders.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/RuntimeSystems.h"
@@ -122,6 +123,9 @@ class BoneAnimationTest : public ::testing::Test {
     ModelVertexScale = 1.0f;
     client::graphics::GetRender3DBackendHolder().SetBackend(nullptr);
   }
+
+ private:
+  test::ScopedWorldReaders readers_;
 };
 
 // ---- Frame stepping ----------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/ScopedWorldReaders.h"
 #include "tests/support/TestCaseName.h"
 #include "world/RuntimeSystems.h"
 
@@ -33,6 +34,7 @@ class SceneAndWorld {
   }
 
  private:
+  test::ScopedWorldReaders readers_;
   int scene_;
   int world_;
 };

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "game/AdminInspector.h"
+#include "assets/AdminMeshInspector.h"
 
 namespace qx::test {
 
-class RecordingAdminInspector final : public game::IAdminMeshInspector {
+class RecordingAdminInspector final : public assets::IAdminMeshInspector {
  public:
   struct Report {
     int mesh;
@@ -17,8 +17,8 @@ class RecordingAdminInspector final : public game::IAdminMeshInspector {
     int texture;
   };
 
-  explicit RecordingAdminInspector(bool active = true) : active_(active) { game::SetAdminMeshInspector(this); }
-  ~RecordingAdminInspector() override { game::SetAdminMeshInspector(nullptr); }
+  explicit RecordingAdminInspector(bool active = true) : active_(active) { assets::SetAdminMeshInspector(this); }
+  ~RecordingAdminInspector() override { assets::SetAdminMeshInspector(nullptr); }
   RecordingAdminInspector(const RecordingAdminInspector&) = delete;
   RecordingAdminInspector& operator=(const RecordingAdminInspector&) = delete;
 

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/RecordingCompatLayer.h"
+#include "tests/support/ScopedWorldReaders.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CharacterPool.h"
 
@@ -57,6 +58,7 @@ class SideHairTest : public ::testing::Test {
     return out;
   }
 
+  test::ScopedWorldReaders readers_;
   world::CHARACTER hero_;
   test::MeshTestModel model_;
   int mesh_ = 0;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/WrappedImageFile.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/support/WrappedImageWriter.h"
-#include "world/WrappedImageFile.h"
 
 namespace qx::assets {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(ConvertImageTest, WritesTheSourceBehindACopyOfItsFirstBytes) {
   EXPECT_TRUE(std::equal(jpeg.begin(), jpeg.end(), wrapped.begin() + 24));
   // The reader gives the image back by its own name.
   std::vector<uint8_t> read;
-  ASSERT_TRUE(world::ReadImageFile("Shop\\banner.jpg", read));
+  ASSERT_TRUE(client::graphics::ReadImageFile("Shop\\banner.jpg", read));
   EXPECT_EQ(read, jpeg);
 }
 
@@ -46,7 +46,7 @@ TEST_F(ConvertImageTest, AShortSourceStillReadsBackWhole) {
   ASSERT_TRUE(ConvertImageToOzFormat("tiny.jpg"));
   EXPECT_EQ(folder_.ReadFile("tiny.OZJ").size(), 27u);
   std::vector<uint8_t> read;
-  ASSERT_TRUE(world::ReadImageFile("tiny.jpg", read));
+  ASSERT_TRUE(client::graphics::ReadImageFile("tiny.jpg", read));
   EXPECT_EQ(read, (std::vector<uint8_t>{1, 2, 3}));
 }
 

@@ -21,11 +21,11 @@
 #include "assets/HdTextureList.h"
 #include "assets/StbImage.h"
 #include "assets/TextureNameFlags.h"
+#include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tests/support/WrappedImageWriter.h"
-#include "world/WrappedImageFile.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void CheckText(std::string_view text) {
       Fail("a refused texture name left flags behind");
     }
   }
-  const std::string mapped = qx::world::GetWrappedImageName(text);
+  const std::string mapped = qx::client::graphics::GetWrappedImageName(text);
   if (mapped.size() > text.size() + 3) Fail("a mapped name grew by more than its extension");
 }
 

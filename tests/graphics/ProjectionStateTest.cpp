@@ -49,8 +49,15 @@ bool SameBytes(const ProjectionState& a, const ProjectionState& b) { return std:
 // The renderer camera, scene and camera controller are process-wide.
 class ProjectionStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
+  // The game's camera controller drives the zoom, as the boot registers it.
+  void SetUp() override {
+    Reset();
+    SetCameraDistanceReader(game::ReadCameraDistances);
+  }
+  void TearDown() override {
+    Reset();
+    SetCameraDistanceReader(nullptr);
+  }
   static void Reset() {
     GetRendererCamera() = CameraRecord{};
     scenes::CurrentSceneId = scenes::kSceneNone;

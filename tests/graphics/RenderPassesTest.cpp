@@ -80,9 +80,12 @@ class RenderPassesTest : public ::testing::Test {
     UiScaleX = 0.1f;
     UiScaleY = 0.1f;
     ResetShared();
+    // The game's camera controller drives the zoom, as the boot registers it.
+    SetCameraDistanceReader(game::ReadCameraDistances);
   }
   void TearDown() override {
     ResetShared();
+    SetCameraDistanceReader(nullptr);
     WindowPixelWidth = savedWidth_;
     WindowPixelHeight = savedHeight_;
     UiScaleX = savedScaleX_;

@@ -22,6 +22,7 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/ScopedWorldReaders.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "world/CharacterPool.h"
@@ -33,6 +34,7 @@ namespace {
 class WaterSurfaceTest : public ::testing::Test {
  protected:
   WaterSurfaceTest() : water_(std::make_unique<WaterSurface>()) { water_->Init(); }
+  test::ScopedWorldReaders readers_;
   std::unique_ptr<WaterSurface> water_;
 };
 

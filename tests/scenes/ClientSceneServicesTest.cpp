@@ -34,8 +34,11 @@ class ClientSceneWorld : public ::testing::Test {
     CurrentSceneId = kSceneMainGame;
     world::ResetTerrainGrid();
     world::Hero = world::GetCharacter(0);
+    // The renderer reads the game's camera controller, as the boot registers it.
+    gfx::SetCameraDistanceReader(game::ReadCameraDistances);
   }
   ~ClientSceneWorld() override {
+    gfx::SetCameraDistanceReader(nullptr);
     world::Hero = nullptr;
     world::ResetTerrainGrid();
     world::GetMapManager().WorldActive = savedWorld_;

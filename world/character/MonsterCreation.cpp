@@ -340,6 +340,35 @@ void DressSpecialNpc(CHARACTER& c) {
   c.Object.BoundingBoxMax[2] += 70.0f;
 }
 
+CHARACTER* CreateCustomMonster(int type, int x, int y, int key) {
+  assets::CGMMonsterMng& monsters = assets::CGMMonsterMng::GetInstance();
+  assets::CustomMonster* record = monsters.FindEntry(type);
+  if (record == nullptr) return nullptr;
+  monsters.EnsureModel(type, record);
+  if (record->model != type + assets::kCustomMonsterModelBase) return nullptr;
+  CHARACTER* character = CreateCharacter(key, record->model, x, y, 0.0f);
+
+  OBJECT& object = character->Object;
+  object.Live = true;
+  object.StatusByte = 0;
+  object.Kind = static_cast<uint8_t>(record->kind & 0xFF);
+  object.Scale = record->scale;
+  character->MonsterIndex = static_cast<int16_t>(type);
+  character->TargetIndex = static_cast<int16_t>(GetCharacterIndex(Hero));
+  if (record->name[0] != '\0') {
+    std::strncpy(character->Name, record->name.data(), sizeof character->Name - 1);
+    character->Name[sizeof character->Name - 1] = '\0';
+  }
+  if (record->kind == 4) {
+    char name[sizeof character->Name] = {};
+    if (client::GetClientCustomData().FindCustomName(type, name, sizeof name, x, y)) {
+      std::memcpy(character->Name, name, sizeof name);
+      character->Name[sizeof character->Name - 1] = '\0';
+    }
+  }
+  return character;
+}
+
 CHARACTER* CreateMonster(int type, int x, int y, int key) {
   const int cx = static_cast<uint8_t>(x);
   const int cy = static_cast<uint8_t>(y);
@@ -364,7 +393,7 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
       return c;
     }
   }
-  if (CHARACTER* c = assets::CGMMonsterMng::GetInstance().CreateMonster(type, cx, cy, key)) return c;
+  if (CHARACTER* c = CreateCustomMonster(type, cx, cy, key)) return c;
   CHARACTER* c = CreateFromMonsterRow(type, cx, cy, key);
   FinishMonsterSetup(*c, type, cx, cy);
   return c;

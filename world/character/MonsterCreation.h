@@ -46,6 +46,10 @@ void SetMonsterCreationServices(IMonsterCreationServices* services);
 // True when something other than the default is registered.
 bool MonsterCreationServicesRegistered();
 
+// The character of a spawned custom monster (the custom monster list's model,
+// kind, scale and name); null when the type is not custom or its model cannot
+// be loaded.
+CHARACTER* CreateCustomMonster(int type, int x, int y, int key);
 // The character of the server's monster type at cell (x, y, taken as bytes)
 // with the key; never null (a full pool answers the spare record).
 CHARACTER* CreateMonster(int type, int x, int y, int key);

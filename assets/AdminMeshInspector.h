@@ -6,10 +6,8 @@
 #include <cstdint>
 
 namespace qx::assets {
-struct BMD;
-}
 
-namespace qx::game {
+struct BMD;
 
 class IAdminMeshInspector {
  public:
@@ -17,10 +15,10 @@ class IAdminMeshInspector {
   // The inspector is on and collects mesh draws.
   virtual bool IsMeshCaptureActive() const = 0;
   // One mesh draw of the object being drawn now.
-  virtual void RecordMeshDraw(const assets::BMD& model, int meshIndex, int32_t flags, int32_t blendMesh,
+  virtual void RecordMeshDraw(const BMD& model, int meshIndex, int32_t flags, int32_t blendMesh,
                               float blendMeshLight, int32_t texture) = 0;
   // One mesh-effect call of the object being drawn now.
-  virtual void RecordMeshEffect(const assets::BMD& model, int meshIndex, int kind, int subType) = 0;
+  virtual void RecordMeshEffect(const BMD& model, int meshIndex, int kind, int subType) = 0;
 };
 
 // Registers the inspector (not owned); null restores the one that collects nothing.
@@ -28,4 +26,4 @@ void SetAdminMeshInspector(IAdminMeshInspector* inspector);
 // The registered inspector; never null.
 IAdminMeshInspector& GetAdminMeshInspector();
 
-}  // namespace qx::game
+}  // namespace qx::assets

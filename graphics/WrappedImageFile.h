@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qx::world {
+namespace qx::client::graphics {
 
 // Copy with 'A'..'Z' turned into 'a'..'z'; every other byte unchanged.
 std::string ToLowerAscii(std::string_view text);
@@ -34,4 +34,4 @@ bool WrappedImageFileExists(std::string_view name, std::string* resolvedName = n
 // shorter than its prefix; the mapped name goes to resolvedName on success.
 bool ReadImageFile(std::string_view name, std::vector<uint8_t>& bytes, std::string* resolvedName = nullptr);
 
-}  // namespace qx::world
+}  // namespace qx::client::graphics

@@ -1,4 +1,4 @@
-#include "world/WrappedImageFile.h"
+#include "graphics/WrappedImageFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/support/WrappedImageWriter.h"
 
-namespace qx::world {
+namespace qx::client::graphics {
 namespace {
 
 struct NameCase {
@@ -122,4 +122,4 @@ TEST_F(WrappedImageReadTest, ExistsNamesTheWrappedFile) {
 }
 
 }  // namespace
-}  // namespace qx::world
+}  // namespace qx::client::graphics

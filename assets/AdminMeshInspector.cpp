@@ -1,14 +1,14 @@
-#include "game/AdminInspector.h"
+#include "assets/AdminMeshInspector.h"
 
-namespace qx::game {
+namespace qx::assets {
 
 namespace {
 
 class NullAdminMeshInspector final : public IAdminMeshInspector {
  public:
   bool IsMeshCaptureActive() const override { return false; }
-  void RecordMeshDraw(const assets::BMD&, int, int32_t, int32_t, float, int32_t) override {}
-  void RecordMeshEffect(const assets::BMD&, int, int, int) override {}
+  void RecordMeshDraw(const BMD&, int, int32_t, int32_t, float, int32_t) override {}
+  void RecordMeshEffect(const BMD&, int, int, int) override {}
 };
 
 NullAdminMeshInspector g_nullInspector;
@@ -22,4 +22,4 @@ void SetAdminMeshInspector(IAdminMeshInspector* inspector) {
 
 IAdminMeshInspector& GetAdminMeshInspector() { return *g_inspector; }
 
-}  // namespace qx::game
+}  // namespace qx::assets

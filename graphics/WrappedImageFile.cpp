@@ -1,10 +1,10 @@
-#include "world/WrappedImageFile.h"
+#include "graphics/WrappedImageFile.h"
 
 #include <optional>
 
 #include "platform/DataFileSystem.h"
 
-namespace qx::world {
+namespace qx::client::graphics {
 
 namespace {
 
@@ -65,7 +65,7 @@ int WrappedImagePrefixSize(std::string_view mappedName) {
 bool WrappedImageFileExists(std::string_view name, std::string* resolvedName) {
   if (resolvedName != nullptr) resolvedName->clear();
   const std::string mapped = GetWrappedImageName(name);
-  const bool exists = client::data::DataFileExists(mapped);
+  const bool exists = data::DataFileExists(mapped);
   if (exists && resolvedName != nullptr) *resolvedName = mapped;
   return exists;
 }
@@ -74,7 +74,7 @@ bool ReadImageFile(std::string_view name, std::vector<uint8_t>& bytes, std::stri
   bytes.clear();
   if (resolvedName != nullptr) resolvedName->clear();
   const std::string mapped = GetWrappedImageName(name);
-  if (!client::data::ReadDataFile(mapped, bytes, WrappedImagePrefixSize(mapped))) {
+  if (!data::ReadDataFile(mapped, bytes, WrappedImagePrefixSize(mapped))) {
     bytes.clear();
     return false;
   }
@@ -82,4 +82,4 @@ bool ReadImageFile(std::string_view name, std::vector<uint8_t>& bytes, std::stri
   return true;
 }
 
-}  // namespace qx::world
+}  // namespace qx::client::graphics
