@@ -6,10 +6,10 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "app/SceneId.h"
 #include "graphics/GL.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "scenes/SceneState.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainHeight.h"
 
@@ -186,7 +186,7 @@ bool PlayAnimation(BMD& model, float* frame, float* priorFrame, uint16_t* priorA
   } else {
     const int limit = action.HasRootPositions ? keys - 1 : keys;
     float test = next;
-    if (scenes::CurrentSceneId == scenes::kSceneCharacterSelect)
+    if (client::CurrentSceneId == client::kSceneCharacterSelect)
       test = next + 2.0f;
     else if (world::GetMapManager().WorldActive == kWorldWithLeadingAction && model.CurrentAction == kLeadingAction)
       test = next + 1.0f;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/SceneId.h"
 #include "game/CameraController.h"
 #include "graphics/GLStateCache.h"
-#include "scenes/SceneState.h"
 
 namespace qx::client::graphics {
 
@@ -19,7 +19,7 @@ CameraRecord& GetRendererCamera() {
 }
 
 float GetCameraZoomRatio() {
-  if (scenes::CurrentSceneId != scenes::kSceneMainGame) return 1.0f;
+  if (client::CurrentSceneId != client::kSceneMainGame) return 1.0f;
   const game::CameraController& controller = game::GetCameraController();
   if (!controller.IsActive()) return 1.0f;
   return std::max(controller.GetDefaults().distance, 1.0f) / std::max(controller.CurrentDistance(), 1.0f);
@@ -28,7 +28,7 @@ float GetCameraZoomRatio() {
 float GetMaxCameraZoomRatio() { return 2.4f; }
 
 void UpdateFogFromCameraZoom() {
-  if (scenes::CurrentSceneId != scenes::kSceneMainGame) return;
+  if (client::CurrentSceneId != client::kSceneMainGame) return;
   GetGLStateCache().fogSwitch = GetCameraZoomRatio() > 1.0f;
 }
 

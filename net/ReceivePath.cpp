@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
+#include "app/SceneId.h"
 #include "net/DecryptErrorReport.h"
 #include "net/GameConnection.h"
 #include "net/PacketCipher.h"
@@ -11,7 +12,6 @@
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 
 namespace qx::network {
 
@@ -158,12 +158,12 @@ void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWin
       DispatchChatServerPacket(chatWindowId, handed.head, handed.frame);
       continue;
     }
-    const int sceneBefore = scenes::CurrentSceneId;
+    const int sceneBefore = client::CurrentSceneId;
     if (DispatchGamePacket(handed.head, handed.frame, handed.size, handed.enciphered) == 0) {
       ClientLogWrite("Strange packet\r\n");
       ClientLogWriteHexDump(handed.frame, handed.size);
     }
-    if (sceneBefore == scenes::kSceneMainGame && scenes::CurrentSceneId != scenes::kSceneMainGame) {
+    if (sceneBefore == client::kSceneMainGame && client::CurrentSceneId != client::kSceneMainGame) {
       ClientLogWrite("[NET] saiu da cena principal: pacotes restantes da fila descartados\r\n");
       if (client->Connection() != nullptr) client->Connection()->ClearBuffersAndQueue();
       return;
