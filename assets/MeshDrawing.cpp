@@ -9,6 +9,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"
+#include "assets/WaterTextureFrame.h"
 #include "game/AdminInspector.h"
 #include "graphics/ClientArrayBindings.h"
 #include "graphics/GL.h"
@@ -16,7 +17,6 @@
 #include "graphics/MeshDrawArgs.h"
 #include "graphics/ModelBatch.h"
 #include "graphics/Render3DBackendHolder.h"
-#include "scenes/WaterTextureFrame.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainHeight.h"
 
@@ -77,7 +77,7 @@ void DrawMeshImmediate(BMD& model, int meshIndex, int32_t flags, float alpha, in
 
   if (tex == BITMAP_HIDE) return;
   if (tex == BITMAP_WATER) {
-    tex = BITMAP_WATER + std::clamp(scenes::WaterTextureFrame, 0, kWaterFrames - 1);
+    tex = BITMAP_WATER + std::clamp(WaterTextureFrame, 0, kWaterFrames - 1);
   } else if (IsSkinPlaceholder(tex)) {
     if (model.HideSkin == 1) return;
     tex += model.SkinVariant;
