@@ -5,10 +5,10 @@
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
 #include "game/SpotMarkers.h"
+#include "net/MessageWindowPopups.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "platform/ClientLog.h"
-#include "scenes/MessageWindowPopups.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 
@@ -65,7 +65,7 @@ int ConnectToServer(const char* address, uint16_t port) {
   if (!created || !link.Connect(target, port, kGameConnectionId)) {
     ClientLogWrite("Failed to connect. ");
     LogTimestamp(true);
-    scenes::PopUpMsgWin(kConnectFailedPopup);
+    PopUpMsgWin(kConnectFailedPopup);
     result = 0;
   }
   g_byPacketSerialSend = 0;
@@ -115,7 +115,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
     return;
   }
   ui::GetChatLogWindow()->AddText("", text::GetGlobalText(kConnectionLostText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
-  scenes::PopUpMsgWin(kConnectFailedPopup);
+  PopUpMsgWin(kConnectFailedPopup);
 }
 
 void RetryConnect() {

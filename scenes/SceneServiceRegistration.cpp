@@ -1,5 +1,6 @@
 #include "scenes/SceneServiceRegistration.h"
 
+#include "net/MessageWindowPopups.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientLoginFlowServices.h"
@@ -8,8 +9,11 @@
 #include "scenes/ClientSceneOverlayServices.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
+#include "scenes/UIMng.h"
 
 namespace qx::scenes {
+
+void OpenMessagePopup(int code, const char* text) { CUIMng::GetInstance().PopUpMsgWin(code, text); }
 
 void RegisterSceneServices() {
   // The login, character and world-entry answers reach the scenes and the world.
@@ -26,6 +30,8 @@ void RegisterSceneServices() {
   SetSceneOverlayServices(&GetClientSceneOverlayServices());
   // The characters stamp their spawn with the main scene's frame count.
   network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
+  // The network code's popups open in the login flow's message window.
+  network::SetMessagePopupOpener(&OpenMessagePopup);
 }
 
 }  // namespace qx::scenes

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "app/SceneId.h"
+#include "net/MessageWindowPopups.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
 #include "net/answers/SelectSceneSlots.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
-#include "scenes/MessageWindowPopups.h"
-#include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 
@@ -40,7 +40,7 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   services.RefreshGuildRelationMarks();
   services.SetCreationUnlock(fields.U8(5));
   const int layout = services.SelectSceneLayout();
-  if (scenes::CurrentSceneId == scenes::kSceneLogin) services.SetCharacterSceneWorld(CharacterSceneWorld(layout));
+  if (client::CurrentSceneId == client::kSceneLogin) services.SetCharacterSceneWorld(CharacterSceneWorld(layout));
 
   for (unsigned i = 0; i < count; ++i) {
     const int at = kCharacterRecordOffset + kCharacterRecordSize * static_cast<int>(i);
@@ -105,10 +105,10 @@ int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
       break;
     }
     case 0:
-      scenes::PopUpMsgWin(54);
+      PopUpMsgWin(54);
       break;
     case 2:
-      scenes::PopUpMsgWin(55);
+      PopUpMsgWin(55);
       break;
     default:
       break;
@@ -122,19 +122,19 @@ int ReceiveDeleteCharacter(const uint8_t* packet, int size, bool) {
   scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
   switch (fields.U8(4)) {
     case 0:
-      scenes::PopUpMsgWin(146);
+      PopUpMsgWin(146);
       break;
     case 1:
       if (services.SelectedSlotHasCharacter()) {
-        scenes::PopUpMsgWin(96);
+        PopUpMsgWin(96);
         services.DeleteSelectedCharacter();
       }
       break;
     case 3:
-      scenes::PopUpMsgWin(98);
+      PopUpMsgWin(98);
       break;
     default:
-      scenes::PopUpMsgWin(137);
+      PopUpMsgWin(137);
       break;
   }
   return 1;

@@ -5,18 +5,18 @@
 
 #include "app/ExitDiagEvents.h"
 #include "app/ExitPaths.h"
+#include "app/SceneId.h"
 #include "net/KeepAlive.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/LoginFlowState.h"
-#include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/LoginFlowServices.h"
-#include "scenes/MessageWindowPopups.h"
-#include "scenes/SceneState.h"
+#include "text/TextArgFormat.h"
 
 namespace qx::network {
 
@@ -97,13 +97,13 @@ int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
   } else {
     ClientLogWrite("Connectting error. ");
     LogTimestamp(true);
-    scenes::PopUpMsgWin(kJoinRefusedPopup);
+    PopUpMsgWin(kJoinRefusedPopup);
   }
   const std::array<uint8_t, 5>& sent = SentVersionTag();
   for (int i = 0; i < 5; ++i) {
     if (fields.U8(kVersionOffset + i) == sent[static_cast<size_t>(i)]) continue;
     services.ShowLoginWindow(false);
-    scenes::PopUpMsgWin(kVersionMismatchPopup);
+    PopUpMsgWin(kVersionMismatchPopup);
     ClientLogWrite("Version dismatch - Join server.\r\n");
   }
   services.ClearGuildMarks();
@@ -133,7 +133,7 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
   for (const LoginPopup& row : kLoginPopups) {
     if (row.result == result) popup = row.popup;
   }
-  scenes::PopUpMsgWin(popup);
+  PopUpMsgWin(popup);
   return 1;
 }
 
@@ -151,14 +151,14 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
   client::ExitDiagEvent("F1/02 do servidor result=%d", result);
   services.ReconnectOnLogoutResult(result);
 
-  const bool inMainScene = scenes::CurrentSceneId == scenes::kSceneMainGame;
+  const bool inMainScene = client::CurrentSceneId == client::kSceneMainGame;
   switch (result) {
     case 0:
       client::RequestQuit(0);
       break;
     case 1:
       services.ReleaseGameWorld(true);
-      services.ChangeScene(scenes::kSceneCharacterSelect);
+      services.ChangeScene(client::kSceneCharacterSelect);
       SendRequestCharacterList();
       services.ClearSceneSetupFlags(false);
       g_iWaitingCode = 0;
@@ -167,7 +167,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
     case 2:
       if (inMainScene) services.ReleaseGameWorld(true);
       ClientLogWrite("[ReceiveLogOut]\r\n");
-      services.ChangeScene(scenes::kSceneLogin);
+      services.ChangeScene(client::kSceneLogin);
       g_pNetworkClient->Close();
       LeaveToLoginScene(services);
       break;
@@ -175,7 +175,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
     case 4:
       SendRequestOfflineAck(result == 3 ? 0 : 1);
       if (inMainScene) services.ReleaseGameWorld(false);
-      services.ChangeScene(scenes::kSceneLogin);
+      services.ChangeScene(client::kSceneLogin);
       LeaveToLoginScene(services);
       g_pNetworkClient->Close();
       break;

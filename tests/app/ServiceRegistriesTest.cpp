@@ -13,6 +13,7 @@
 
 #include "app/ClientServiceWiring.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "net/MessageWindowPopups.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
@@ -135,6 +136,7 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   std::string unset;
   for (const Registry& registry : kRegistries)
     if (!registry.registered()) unset += std::string("\n  ") + registry.setter;
+  if (!qx::network::MessagePopupOpenerRegistered()) unset += "\n  SetMessagePopupOpener";
   for (const Registry& registry : kRegistries) registry.reset();
   // The wiring's other hooks go too.
   qx::client::data::SetLoadingFileReporter(nullptr);
@@ -143,6 +145,7 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   qx::scenes::SetPreviewCharacterDrawer(nullptr);
   qx::scenes::SetSceneCharacterDrawer(nullptr);
   qx::text::SetTextUIOriginReader(nullptr);
+  qx::network::SetMessagePopupOpener(nullptr);
   EXPECT_TRUE(unset.empty()) << "still on their null defaults after the wiring:" << unset;
 }
 

@@ -11,6 +11,7 @@
 #include "app/Preferences.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/LoginFlowState.h"
@@ -18,6 +19,7 @@
 #include "net/requests/LoginRequests.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/SavedAccountList.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/SavedLoginPanel.h"
@@ -55,8 +57,10 @@ class LoginWindowLoopbackTest : public testing::NetLinkTest {
     manager.ReleaseAll();
     manager.ResetState();
     manager.CreateLoginWindows();
+    SetMessagePopupOpener(&scenes::OpenMessagePopup);
   }
   void TearDown() override {
+    SetMessagePopupOpener(nullptr);
     scenes::CUIMng::GetInstance().ReleaseAll();
     scenes::CUIMng::GetInstance().ResetState();
     scenes::GetSavedAccounts().Clear();

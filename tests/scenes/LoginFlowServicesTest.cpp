@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
 
@@ -26,9 +26,9 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
   CurrentSceneId = before;
 
-  TakePoppedUpMessages();
+  network::TakePoppedUpMessages();
   services.PopUpWithText(36, "text");
-  EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{36}));
+  EXPECT_EQ(network::TakePoppedUpMessages(), (std::vector<int>{36}));
 
   // A failed server move gives up the teleport the hero was waiting for.
   network::SetTeleportPending(true);
