@@ -10,12 +10,12 @@
 #include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
+#include "net/answers/LoginFlowServices.h"
 #include "net/answers/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
-#include "scenes/LoginFlowServices.h"
 #include "text/TextArgFormat.h"
 
 namespace qx::network {
@@ -64,11 +64,11 @@ void ConnectionLimitPopup(const AnswerReader& fields, uint8_t result) {
   } else {
     text = text::FormatTextArgs("Limite de conexões por %s excedido.", {word});
   }
-  scenes::GetLoginFlowServices().PopUpWithText(kConnectionLimitPopup, text);
+  GetLoginFlowServices().PopUpWithText(kConnectionLimitPopup, text);
 }
 
 // The rest of the way back to the login scene (logout results 2 to 4).
-void LeaveToLoginScene(scenes::ILoginFlowServices& services) {
+void LeaveToLoginScene(ILoginFlowServices& services) {
   services.ReleaseInterfaceWorldTextures();
   services.ClearSceneSetupFlags(true);
   g_iWaitingCode = 0;
@@ -81,7 +81,7 @@ void LeaveToLoginScene(scenes::ILoginFlowServices& services) {
 
 int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveJoinResult");
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   if (g_iLoginState != 0) {
     if (!fields.Has(kKeyOffset, 2)) return 0;
     g_wHeroKey = fields.U16BE(kKeyOffset);
@@ -114,7 +114,7 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveLoginResult");
   if (!fields.Has(kResultOffset, 1)) return 0;
   const uint8_t result = fields.U8(kResultOffset);
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.ReconnectOnLoginResult(result);
   services.LoginAnswered(result == 0x01 || result == 0x20);
   if (result == 0x01 || result == 0x20) {
@@ -141,7 +141,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveLogOut");
   if (!fields.Has(kResultOffset, 1)) return 0;
   const int result = fields.U8(kResultOffset);
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   ClearLogOutRequested();
   ClientLogWrite(
       "[NET] Servidor mandou fechar o cliente (F1/02) result=%d (0=fecha o jogo, 1=selecao de personagem, 2=troca "
@@ -206,7 +206,7 @@ int ReceiveServerMoveTarget(const uint8_t* packet, int size, bool) {
   if (!fields.Has(kPortOffset, 2)) return 0;
   const uint16_t port = fields.U16LE(kPortOffset);
   if (port != 0 && !fields.Has(kPortOffset, kServerMoveTargetSize - kPortOffset)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   const std::string address = fields.Text(4, 16);
   if (port != 0) services.ReconnectSetMoveTarget(address, port);
   services.CompleteRoomSwitch(port != 0);
@@ -223,7 +223,7 @@ int ReceiveServerMoveTarget(const uint8_t* packet, int size, bool) {
 int ReceiveChangeMapServerResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveChangeMapServerResult");
   if (!fields.Has(3, 1)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.ResetServerMove();
   services.ReconnectOnServerMoveResult(fields.U8(3));
   return 1;
@@ -233,14 +233,14 @@ int ReceiveServerImmigration(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveServerImmigration");
   if (!fields.Has(3, 1)) return 0;
   const uint8_t result = fields.U8(3);
-  if (result == 0) scenes::GetLoginFlowServices().ShowServerImmigrationError();
-  if (result == 1) scenes::GetLoginFlowServices().ShowOkMessageBox("ReceiveServerImmigration");
+  if (result == 0) GetLoginFlowServices().ShowServerImmigrationError();
+  if (result == 1) GetLoginFlowServices().ShowOkMessageBox("ReceiveServerImmigration");
   return 1;
 }
 
 void ResetGameServerState() {
   ResetItemWaits();
-  scenes::GetLoginFlowServices().ResetGameServerValues();
+  GetLoginFlowServices().ResetGameServerValues();
 }
 
 }  // namespace qx::network

@@ -8,7 +8,7 @@
 #include "net/StreamPacketEngine.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
-#include "scenes/LoginFlowServices.h"
+#include "net/requests/UpdateCheckGate.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 
@@ -28,7 +28,7 @@ void AddSystemLine(int textId) {
 }  // namespace
 
 void SendRequestConnectGreeting() {
-  scenes::GetLoginFlowServices().ResetUpdaterState();
+  GetUpdateCheckGate().ResetUpdaterState();
   ResetServerChoice();
   // Without a readable machine id the identifier stays zero: the greeting
   // still goes out, and the id never leaves the machine unhashed.
@@ -44,9 +44,9 @@ void SendRequestConnectGreeting() {
 }
 
 void RequestServerListOrUpdate() {
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
-  if (!services.IsUpdateCheckFinished()) {
-    services.StartUpdateCheck();
+  IUpdateCheckGate& gate = GetUpdateCheckGate();
+  if (!gate.IsUpdateCheckFinished()) {
+    gate.StartUpdateCheck();
     return;
   }
   CStreamPacketEngine packet;

@@ -19,6 +19,7 @@
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/requests/UpdateCheckGate.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/EffectLightBursts.h"
@@ -137,6 +138,7 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   for (const Registry& registry : kRegistries)
     if (!registry.registered()) unset += std::string("\n  ") + registry.setter;
   if (!qx::network::MessagePopupOpenerRegistered()) unset += "\n  SetMessagePopupOpener";
+  if (!qx::network::UpdateCheckGateRegistered()) unset += "\n  SetUpdateCheckGate";
   for (const Registry& registry : kRegistries) registry.reset();
   // The wiring's other hooks go too.
   qx::client::data::SetLoadingFileReporter(nullptr);

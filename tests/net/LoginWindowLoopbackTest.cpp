@@ -25,6 +25,7 @@
 #include "scenes/login/SavedLoginPanel.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/TempRegistry.h"
@@ -79,6 +80,7 @@ class LoginWindowLoopbackTest : public testing::NetLinkTest {
   }
 
   peer::TempRegistry registry_;
+  qx::test::BasicLoginFlowScope loginFlow_;
   LoginValues saved_;
   int inputWindow_ = 0;
 };

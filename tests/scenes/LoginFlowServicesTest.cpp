@@ -8,6 +8,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 
 namespace qx::scenes {
 namespace {
@@ -37,7 +38,7 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
 }
 
 TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {
-  SetLoginFlowServices(nullptr);
+  test::BasicLoginFlowScope basic;
   CServerListManager& store = CServerListManager::GetInstance();
   store.ResetForTest();
   ServerGroupDefinitions definitions;
