@@ -34,9 +34,28 @@
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
 #include "platform/ServiceShortcuts.h"
+#include "scenes/LoadingScreen.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
 #include "world/Input.h"
+
+namespace qx::client {
+
+// What the loading screen asks of the running client: the shutdown flag and
+// the move of SDL's pending events into the message queue.
+class ClientLoadingScreenHost final : public qx::scenes::ILoadingScreenHost {
+ public:
+  explicit ClientLoadingScreenHost(platform::SdlPlatformApp* app) : app_(app) {}
+  bool ShutdownRequested() override { return ClientQuitting; }
+  void PumpPendingEvents() override {
+    if (app_ != nullptr) app_->PumpEvents();
+  }
+
+ private:
+  platform::SdlPlatformApp* app_;
+};
+
+}  // namespace qx::client
 
 namespace qx::startup {
 

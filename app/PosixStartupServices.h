@@ -3,8 +3,6 @@
 // timer service) and tunes the process for a game.
 #pragma once
 
-#include "app/LoadingScreenHost.h"
-
 #include <memory>
 
 #include "app/ClientConfigPlatformService.h"
@@ -13,6 +11,11 @@
 #include "platform/SdlPlatformApp.h"
 #include "platform/SdlTimerService.h"
 #include "platform/SdlUserDialogService.h"
+
+namespace qx::client {
+// What the loading screen asks of the running client (PosixStartupServices.cpp).
+class ClientLoadingScreenHost;
+}  // namespace qx::client
 
 namespace qx::startup {
 

@@ -6,11 +6,11 @@
 
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "app/SceneId.h"
 #include "graphics/GL.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/WorldReadServices.h"
-#include "scenes/SceneState.h"
 
 namespace qx::assets {
 
@@ -185,7 +185,7 @@ bool PlayAnimation(BMD& model, float* frame, float* priorFrame, uint16_t* priorA
   } else {
     const int limit = action.HasRootPositions ? keys - 1 : keys;
     float test = next;
-    if (scenes::CurrentSceneId == scenes::kSceneCharacterSelect)
+    if (client::CurrentSceneId == client::kSceneCharacterSelect)
       test = next + 2.0f;
     else if (client::graphics::WorldReadServices().ActiveWorld() == kWorldWithLeadingAction &&
              model.CurrentAction == kLeadingAction)

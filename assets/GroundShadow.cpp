@@ -1,6 +1,7 @@
 #include "assets/GroundShadow.h"
 
 #include "app/FrameProfiler.h"
+#include "app/SceneId.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawing.h"
 #include "graphics/ClientArrayBindings.h"
@@ -10,7 +11,6 @@
 #include "graphics/PostProcessShadows.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/WorldReadServices.h"
-#include "scenes/SceneState.h"
 
 namespace qx::assets {
 
@@ -19,7 +19,7 @@ namespace gfx = client::graphics;
 void RenderBodyShadow(BMD& model, int32_t blendMesh, int32_t hiddenMesh, int32_t firstMesh, int32_t endMesh) {
   client::FrameProfilerStage stage("b_shadow");
   const int world = gfx::WorldReadServices().ActiveWorld();
-  if (scenes::CurrentSceneId == scenes::kSceneMainGame && world == kWorldWithoutGroundShadows) return;
+  if (client::CurrentSceneId == client::kSceneMainGame && world == kWorldWithoutGroundShadows) return;
   if (model.NumMeshs == 0 || gfx::PostProcessShadowsActive()) return;
 
   gfx::Render3DBackendHolder& holder = gfx::GetRender3DBackendHolder();

@@ -10,6 +10,7 @@
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"
+#include "assets/WaterTextureFrame.h"
 #include "graphics/ClientArrayBindings.h"
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
@@ -17,7 +18,6 @@
 #include "graphics/ModelBatch.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/WorldReadServices.h"
-#include "scenes/WaterTextureFrame.h"
 
 namespace qx::assets {
 
@@ -76,7 +76,7 @@ void DrawMeshImmediate(BMD& model, int meshIndex, int32_t flags, float alpha, in
 
   if (tex == BITMAP_HIDE) return;
   if (tex == BITMAP_WATER) {
-    tex = BITMAP_WATER + std::clamp(scenes::WaterTextureFrame, 0, kWaterFrames - 1);
+    tex = BITMAP_WATER + std::clamp(WaterTextureFrame, 0, kWaterFrames - 1);
   } else if (IsSkinPlaceholder(tex)) {
     if (model.HideSkin == 1) return;
     tex += model.SkinVariant;

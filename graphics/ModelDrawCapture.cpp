@@ -13,6 +13,7 @@
 #include "assets/GlobalBitmap.h"
 #include "assets/TextureNameFlags.h"
 #include "assets/TextureNumbers.h"
+#include "assets/WaterTextureFrame.h"
 #include "graphics/LegacyModelMetrics.h"
 #include "graphics/ModelBatch.h"
 #include "graphics/ModelEffectsOption.h"
@@ -20,7 +21,6 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/SkinnedModelShader.h"
-#include "scenes/WaterTextureFrame.h"
 
 namespace qx::client::graphics {
 
@@ -143,7 +143,7 @@ void PoseBankRuntime::SubmitModel(assets::BMD* model, int32_t meshIndex, int32_t
       if (g.ChromeOff != kind) g.ChromeOff = kind;
     }
     if (tex == assets::BITMAP_WATER) {
-      tex = assets::BITMAP_WATER + scenes::WaterTextureFrame;
+      tex = assets::BITMAP_WATER + assets::WaterTextureFrame;
     } else if (skin) {
       if (model->HideSkin != 0) return;
       tex += model->SkinVariant;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/SceneId.h"
 #include "graphics/GLStateCache.h"
-#include "scenes/SceneState.h"
 
 namespace qx::client::graphics {
 
@@ -24,7 +24,7 @@ CameraDistanceReader g_cameraDistanceReader = nullptr;
 void SetCameraDistanceReader(CameraDistanceReader reader) { g_cameraDistanceReader = reader; }
 
 float GetCameraZoomRatio() {
-  if (scenes::CurrentSceneId != scenes::kSceneMainGame) return 1.0f;
+  if (client::CurrentSceneId != client::kSceneMainGame) return 1.0f;
   if (g_cameraDistanceReader == nullptr) return 1.0f;
   const CameraDistances distances = g_cameraDistanceReader();
   if (!distances.active) return 1.0f;
@@ -34,7 +34,7 @@ float GetCameraZoomRatio() {
 float GetMaxCameraZoomRatio() { return 2.4f; }
 
 void UpdateFogFromCameraZoom() {
-  if (scenes::CurrentSceneId != scenes::kSceneMainGame) return;
+  if (client::CurrentSceneId != client::kSceneMainGame) return;
   GetGLStateCache().fogSwitch = GetCameraZoomRatio() > 1.0f;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/DebugConsole.h"
+#include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "graphics/MaterialHooks.h"
@@ -14,7 +15,6 @@
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ProjectionState.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 
 namespace qx::client::graphics {
 
@@ -601,7 +601,7 @@ void SkinnedModelShader::ResetForTests() {
 void SkinnedModelShader::QueueModelUpload(int modelNumber) {
   assets::BMD* model = assets::CGMModelManager::GetInstance().AcquireModel(modelNumber);
   if (model == nullptr || !model->Loaded || (model->GpuState != 1 && model->GpuState != 2)) return;
-  if (scenes::CurrentSceneId != scenes::kSceneMainGame) {
+  if (client::CurrentSceneId != client::kSceneMainGame) {
     UploadModel(model);
     return;
   }

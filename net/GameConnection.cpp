@@ -4,11 +4,11 @@
 
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
+#include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "platform/ClientLog.h"
-#include "scenes/MessageWindowPopups.h"
 #include "text/GlobalText.h"
 
 namespace qx::network {
@@ -68,7 +68,7 @@ int ConnectToServer(const char* address, uint16_t port) {
   if (!created || !link.Connect(target, port, kGameConnectionId)) {
     ClientLogWrite("Failed to connect. ");
     LogTimestamp(true);
-    scenes::PopUpMsgWin(kConnectFailedPopup);
+    PopUpMsgWin(kConnectFailedPopup);
     result = 0;
   }
   g_byPacketSerialSend = 0;
@@ -120,7 +120,7 @@ void OnServerSocketEvent(const NetworkSocketEvent& event) {
     return;
   }
   AddNetworkSystemLine(text::GetGlobalText(kConnectionLostText));
-  scenes::PopUpMsgWin(kConnectFailedPopup);
+  PopUpMsgWin(kConnectFailedPopup);
 }
 
 void RetryConnect() {

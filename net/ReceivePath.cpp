@@ -4,12 +4,12 @@
 
 #include "app/ClientClock.h"
 #include "app/ExitDiagEvents.h"
+#include "app/SceneId.h"
 #include "net/DecryptErrorReport.h"
 #include "net/GameConnection.h"
 #include "net/PacketCipher.h"
 #include "net/SocketClient.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 
 namespace qx::network {
 
@@ -163,12 +163,12 @@ void DispatchReceivedPackets(CNetworkSocketClient* client, int kind, int chatWin
       continue;
     }
     if (g_dispatchers.game == nullptr) continue;
-    const int sceneBefore = scenes::CurrentSceneId;
+    const int sceneBefore = client::CurrentSceneId;
     if (g_dispatchers.game(handed.head, handed.frame, handed.size, handed.enciphered) == 0) {
       ClientLogWrite("Strange packet\r\n");
       ClientLogWriteHexDump(handed.frame, handed.size);
     }
-    if (sceneBefore == scenes::kSceneMainGame && scenes::CurrentSceneId != scenes::kSceneMainGame) {
+    if (sceneBefore == client::kSceneMainGame && client::CurrentSceneId != client::kSceneMainGame) {
       ClientLogWrite("[NET] saiu da cena principal: pacotes restantes da fila descartados\r\n");
       if (client->Connection() != nullptr) client->Connection()->ClearBuffersAndQueue();
       return;

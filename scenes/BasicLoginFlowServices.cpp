@@ -1,8 +1,8 @@
 #include "scenes/BasicLoginFlowServices.h"
 
 #include "app/ClientCustomData.h"
+#include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
@@ -81,7 +81,7 @@ void BasicLoginFlowServices::ShowLoginWindow(bool shown) {
   }
 }
 
-void BasicLoginFlowServices::PopUpWithText(int code, const std::string& text) { PopUpMsgWin(code, text.c_str()); }
+void BasicLoginFlowServices::PopUpWithText(int code, const std::string& text) { network::PopUpMsgWin(code, text.c_str()); }
 
 void BasicLoginFlowServices::ChangeScene(int scene) { CurrentSceneId = scene; }
 

@@ -35,6 +35,8 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ReconnectSetMoveTarget(const std::string&, uint16_t) override {}
   void ReconnectOnServerMoveResult(int) override {}
 
+  void LoginAnswered(bool accepted) override { AnswerHeldLogin(accepted); }
+
   void ContinueServerMove() override {}
   void SetServerMoveTarget(const std::string&, uint16_t, const std::array<uint32_t, 4>&) override {}
   void ResetServerMove() override {}
@@ -51,6 +53,7 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ClearPerAccountState() override {}
   void RefreshGuildRelationMarks() override {}
   void SetCreationUnlock(int value) override;
+  void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { ApplyClassUnlockFlags(flags); }
   void SetCharacterSceneWorld(int) override {}
   void CreateSelectCharacter(const SelectCharacter& character) override;
   void CreateNewCharacter(const SelectCharacter&) override {}

@@ -1,6 +1,7 @@
 #include "scenes/SceneServiceRegistration.h"
 
 #include "game/HeroStateService.h"
+#include "net/MessageWindowPopups.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientLoginFlowServices.h"
@@ -9,9 +10,12 @@
 #include "scenes/ClientSceneOverlayServices.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
+#include "scenes/UIMng.h"
 #include "scenes/login/ServerListManager.h"
 
 namespace qx::scenes {
+
+void OpenMessagePopup(int code, const char* text) { CUIMng::GetInstance().PopUpMsgWin(code, text); }
 
 void RegisterSceneServices() {
   // The login, character and world-entry answers reach the scenes and the world.
@@ -30,6 +34,8 @@ void RegisterSceneServices() {
   network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
   // The revival answer reads the selected server's flags of the server list.
   game::SetSelectedServerFlagsReader([] { return CServerListManager::GetInstance().GetSelectServerType(); });
+  // The network code's popups open in the login flow's message window.
+  network::SetMessagePopupOpener(&OpenMessagePopup);
 }
 
 }  // namespace qx::scenes

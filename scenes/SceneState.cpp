@@ -6,8 +6,6 @@
 
 namespace qx::scenes {
 
-int CurrentSceneId = kSceneNone;
-
 bool LoginSceneReady = false;
 bool CharacterSceneReady = false;
 bool MainSceneReady = false;

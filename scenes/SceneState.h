@@ -1,20 +1,16 @@
-// Which scene the client is in, the table of the five scenes' steps, and the
-// per-scene ready flags the scene changes reset.
+// The table of the five scenes' steps and the per-scene ready flags the
+// scene changes reset.
 #pragma once
+
+#include "app/SceneId.h"
 
 namespace qx::scenes {
 
-enum SceneId : int {
-  kSceneNone = 0,
-  kSceneTitle = 1,
-  kSceneLogin = 2,
-  kSceneLoading = 3,
-  kSceneCharacterSelect = 4,
-  kSceneMainGame = 5,
-};
-
-// The current scene, one of SceneId; 0 (and any other value) is no scene.
-extern int CurrentSceneId;
+// The scene id lives in the app shell, which every floor reads; the scenes
+// name it as their own.
+using client::CurrentSceneId;
+using client::SceneId;
+using enum client::SceneId;
 
 using SceneProcessStep = void (*)();
 using SceneRenderStep = bool (*)();

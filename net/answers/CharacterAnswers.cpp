@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "app/SceneId.h"
+#include "net/MessageWindowPopups.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
+#include "net/answers/LoginFlowServices.h"
 #include "net/answers/SelectSceneSlots.h"
 #include "platform/ClientLog.h"
-#include "scenes/LoginFlowServices.h"
-#include "scenes/MessageWindowPopups.h"
-#include "scenes/SceneState.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 
@@ -26,7 +26,7 @@ bool IsEventWorld(int world) { return world >= 65 && world <= 68; }
 }  // namespace
 
 int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.ClearPerAccountState();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
@@ -40,11 +40,11 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   services.RefreshGuildRelationMarks();
   services.SetCreationUnlock(fields.U8(5));
   const int layout = services.SelectSceneLayout();
-  if (scenes::CurrentSceneId == scenes::kSceneLogin) services.SetCharacterSceneWorld(CharacterSceneWorld(layout));
+  if (client::CurrentSceneId == client::kSceneLogin) services.SetCharacterSceneWorld(CharacterSceneWorld(layout));
 
   for (unsigned i = 0; i < count; ++i) {
     const int at = kCharacterRecordOffset + kCharacterRecordSize * static_cast<int>(i);
-    scenes::SelectCharacter character;
+    SelectCharacter character;
     character.slot = fields.U8(at);
     SlotPlace place;
     if (!SelectSlotPlace(layout, character.slot, i == 0, place)) {
@@ -79,11 +79,11 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
 int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCreateCharacter");
   if (!fields.Has(0, kCreateResultSize)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   switch (fields.U8(4)) {
     case 1: {
       const int layout = services.SelectSceneLayout();
-      scenes::SelectCharacter character;
+      SelectCharacter character;
       character.slot = fields.U8(15);
       SlotPlace place;
       // A slot outside 0..4 places nothing; the creation window still learns the result.
@@ -105,10 +105,10 @@ int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
       break;
     }
     case 0:
-      scenes::PopUpMsgWin(54);
+      PopUpMsgWin(54);
       break;
     case 2:
-      scenes::PopUpMsgWin(55);
+      PopUpMsgWin(55);
       break;
     default:
       break;
@@ -119,22 +119,22 @@ int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
 int ReceiveDeleteCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveDeleteCharacter");
   if (!fields.Has(4, 1)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   switch (fields.U8(4)) {
     case 0:
-      scenes::PopUpMsgWin(146);
+      PopUpMsgWin(146);
       break;
     case 1:
       if (services.SelectedSlotHasCharacter()) {
-        scenes::PopUpMsgWin(96);
+        PopUpMsgWin(96);
         services.DeleteSelectedCharacter();
       }
       break;
     case 3:
-      scenes::PopUpMsgWin(98);
+      PopUpMsgWin(98);
       break;
     default:
-      scenes::PopUpMsgWin(137);
+      PopUpMsgWin(137);
       break;
   }
   return 1;
@@ -148,14 +148,14 @@ int ReceiveClassUnlock(const uint8_t* packet, int size, bool) {
   constexpr uint8_t kClassBits[4] = {0x04, 0x02, 0x01, 0x08};
   std::array<uint8_t, 4> flags{};
   for (size_t i = 0; i < flags.size(); ++i) flags[i] = (bits & kClassBits[i]) != 0 ? 1 : 0;
-  scenes::GetLoginFlowServices().SetClassUnlockFlags(flags);
+  GetLoginFlowServices().SetClassUnlockFlags(flags);
   return 1;
 }
 
 int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveJoinMapServer");
   if (!fields.Has(0, kJoinMapAnswerSize)) return 0;
-  scenes::HeroJoinValues hero;
+  HeroJoinValues hero;
   hero.gridX = fields.U8(4);
   hero.gridY = fields.U8(5);
   hero.world = fields.U8(6);
@@ -190,7 +190,7 @@ int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
   const uint32_t counter = fields.U32LE(120);
   hero.heroCounter = counter == 0xFFFFFFFFu ? 0 : counter;
 
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.EnterWorld(hero);
   g_iWaitingCode = 61;
   if (!IsEventWorld(hero.world)) {

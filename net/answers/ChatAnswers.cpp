@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/SceneId.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
 
@@ -124,12 +124,12 @@ void ShowChatLine(const std::string& speaker, std::string_view text) {
 }  // namespace
 
 int ReceiveChat(const uint8_t* packet, int size, bool) {
-  if (scenes::CurrentSceneId == scenes::kSceneLogin) {
+  if (client::CurrentSceneId == client::kSceneLogin) {
     ClientLogWrite("Send Request Server List.\r\n");
     RequestServerListOrUpdate();
     return 1;
   }
-  if (scenes::CurrentSceneId != scenes::kSceneCharacterSelect && scenes::CurrentSceneId != scenes::kSceneMainGame) {
+  if (client::CurrentSceneId != client::kSceneCharacterSelect && client::CurrentSceneId != client::kSceneMainGame) {
     return 1;
   }
   const AnswerReader fields(packet, size, "ReceiveChat");

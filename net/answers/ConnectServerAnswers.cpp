@@ -5,11 +5,11 @@
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
-#include "text/TextArgFormat.h"
+#include "net/answers/LoginFlowServices.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "platform/ClientLog.h"
-#include "scenes/LoginFlowServices.h"
 #include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 
 namespace qx::network {
@@ -60,7 +60,7 @@ int ReceiveServerConnect(const uint8_t* packet, int size, bool) {
 
   ClientLogWrite("[ReceiveServerConnect]");
   g_pNetworkClient->Close();
-  scenes::GetLoginFlowServices().ReconnectRememberGameServer(address, port);
+  GetLoginFlowServices().ReconnectRememberGameServer(address, port);
   if (ConnectToServer(address, port) == 1) g_bGameServerLink = 1;
 
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
@@ -78,7 +78,7 @@ int ReceiveServerListPrompt(const uint8_t*, int, bool) {
 int ReceiveServerList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveServerList");
   if (!fields.Has(kServerCountOffset, 2)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   const bool refresh = services.ConsumeServerListRefresh();
   if (refresh && (!services.IsServerSelectShown() || services.IsLoginWindowShown())) return 1;
 
@@ -95,7 +95,7 @@ int ReceiveServerList(const uint8_t* packet, int size, bool) {
 }
 
 int ReceiveUpdaterMessage(const uint8_t* packet, int size, bool) {
-  scenes::GetLoginFlowServices().UpdaterHandlePacket(packet, size);
+  GetLoginFlowServices().UpdaterHandlePacket(packet, size);
   return 1;
 }
 

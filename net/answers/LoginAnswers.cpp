@@ -5,18 +5,19 @@
 
 #include "app/ExitDiagEvents.h"
 #include "app/ExitPaths.h"
+#include "app/SceneId.h"
 #include "net/KeepAlive.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/AnswerReader.h"
 #include "net/LoginFlowState.h"
+#include "net/answers/LoginFlowServices.h"
 #include "text/TextArgFormat.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "platform/ClientLog.h"
-#include "scenes/LoginFlowServices.h"
-#include "scenes/MessageWindowPopups.h"
-#include "scenes/SceneState.h"
+#include "text/TextArgFormat.h"
 
 namespace qx::network {
 
@@ -64,11 +65,11 @@ void ConnectionLimitPopup(const AnswerReader& fields, uint8_t result) {
   } else {
     text = text::FormatTextArgs("Limite de conexões por %s excedido.", {word});
   }
-  scenes::GetLoginFlowServices().PopUpWithText(kConnectionLimitPopup, text);
+  GetLoginFlowServices().PopUpWithText(kConnectionLimitPopup, text);
 }
 
 // The rest of the way back to the login scene (logout results 2 to 4).
-void LeaveToLoginScene(scenes::ILoginFlowServices& services) {
+void LeaveToLoginScene(ILoginFlowServices& services) {
   services.ReleaseInterfaceWorldTextures();
   services.ClearSceneSetupFlags(true);
   g_iWaitingCode = 0;
@@ -81,7 +82,7 @@ void LeaveToLoginScene(scenes::ILoginFlowServices& services) {
 
 int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveJoinResult");
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   if (g_iLoginState != 0) {
     if (!fields.Has(kKeyOffset, 2)) return 0;
     g_wHeroKey = fields.U16BE(kKeyOffset);
@@ -97,13 +98,13 @@ int ReceiveJoinResult(const uint8_t* packet, int size, bool) {
   } else {
     ClientLogWrite("Connectting error. ");
     LogTimestamp(true);
-    scenes::PopUpMsgWin(kJoinRefusedPopup);
+    PopUpMsgWin(kJoinRefusedPopup);
   }
   const std::array<uint8_t, 5>& sent = SentVersionTag();
   for (int i = 0; i < 5; ++i) {
     if (fields.U8(kVersionOffset + i) == sent[static_cast<size_t>(i)]) continue;
     services.ShowLoginWindow(false);
-    scenes::PopUpMsgWin(kVersionMismatchPopup);
+    PopUpMsgWin(kVersionMismatchPopup);
     ClientLogWrite("Version dismatch - Join server.\r\n");
   }
   services.ClearGuildMarks();
@@ -114,7 +115,7 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveLoginResult");
   if (!fields.Has(kResultOffset, 1)) return 0;
   const uint8_t result = fields.U8(kResultOffset);
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.ReconnectOnLoginResult(result);
   services.LoginAnswered(result == 0x01 || result == 0x20);
   if (result == 0x01 || result == 0x20) {
@@ -133,7 +134,7 @@ int ReceiveLoginResult(const uint8_t* packet, int size, bool) {
   for (const LoginPopup& row : kLoginPopups) {
     if (row.result == result) popup = row.popup;
   }
-  scenes::PopUpMsgWin(popup);
+  PopUpMsgWin(popup);
   return 1;
 }
 
@@ -141,7 +142,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveLogOut");
   if (!fields.Has(kResultOffset, 1)) return 0;
   const int result = fields.U8(kResultOffset);
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   ClearLogOutRequested();
   ClientLogWrite(
       "[NET] Servidor mandou fechar o cliente (F1/02) result=%d (0=fecha o jogo, 1=selecao de personagem, 2=troca "
@@ -151,14 +152,14 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
   client::ExitDiagEvent("F1/02 do servidor result=%d", result);
   services.ReconnectOnLogoutResult(result);
 
-  const bool inMainScene = scenes::CurrentSceneId == scenes::kSceneMainGame;
+  const bool inMainScene = client::CurrentSceneId == client::kSceneMainGame;
   switch (result) {
     case 0:
       client::RequestQuit(0);
       break;
     case 1:
       services.ReleaseGameWorld(true);
-      services.ChangeScene(scenes::kSceneCharacterSelect);
+      services.ChangeScene(client::kSceneCharacterSelect);
       SendRequestCharacterList();
       services.ClearSceneSetupFlags(false);
       g_iWaitingCode = 0;
@@ -167,7 +168,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
     case 2:
       if (inMainScene) services.ReleaseGameWorld(true);
       ClientLogWrite("[ReceiveLogOut]\r\n");
-      services.ChangeScene(scenes::kSceneLogin);
+      services.ChangeScene(client::kSceneLogin);
       g_pNetworkClient->Close();
       LeaveToLoginScene(services);
       break;
@@ -175,7 +176,7 @@ int ReceiveLogOut(const uint8_t* packet, int size, bool) {
     case 4:
       SendRequestOfflineAck(result == 3 ? 0 : 1);
       if (inMainScene) services.ReleaseGameWorld(false);
-      services.ChangeScene(scenes::kSceneLogin);
+      services.ChangeScene(client::kSceneLogin);
       LeaveToLoginScene(services);
       g_pNetworkClient->Close();
       break;
@@ -206,7 +207,7 @@ int ReceiveServerMoveTarget(const uint8_t* packet, int size, bool) {
   if (!fields.Has(kPortOffset, 2)) return 0;
   const uint16_t port = fields.U16LE(kPortOffset);
   if (port != 0 && !fields.Has(kPortOffset, kServerMoveTargetSize - kPortOffset)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   const std::string address = fields.Text(4, 16);
   if (port != 0) services.ReconnectSetMoveTarget(address, port);
   services.CompleteRoomSwitch(port != 0);
@@ -223,7 +224,7 @@ int ReceiveServerMoveTarget(const uint8_t* packet, int size, bool) {
 int ReceiveChangeMapServerResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveChangeMapServerResult");
   if (!fields.Has(3, 1)) return 0;
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
+  ILoginFlowServices& services = GetLoginFlowServices();
   services.ResetServerMove();
   services.ReconnectOnServerMoveResult(fields.U8(3));
   return 1;
@@ -233,14 +234,14 @@ int ReceiveServerImmigration(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveServerImmigration");
   if (!fields.Has(3, 1)) return 0;
   const uint8_t result = fields.U8(3);
-  if (result == 0) scenes::GetLoginFlowServices().ShowServerImmigrationError();
-  if (result == 1) scenes::GetLoginFlowServices().ShowOkMessageBox("ReceiveServerImmigration");
+  if (result == 0) GetLoginFlowServices().ShowServerImmigrationError();
+  if (result == 1) GetLoginFlowServices().ShowOkMessageBox("ReceiveServerImmigration");
   return 1;
 }
 
 void ResetGameServerState() {
   ResetItemWaits();
-  scenes::GetLoginFlowServices().ResetGameServerValues();
+  GetLoginFlowServices().ResetGameServerValues();
 }
 
 }  // namespace qx::network

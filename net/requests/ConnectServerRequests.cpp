@@ -9,7 +9,7 @@
 #include "net/StreamPacketEngine.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
-#include "scenes/LoginFlowServices.h"
+#include "net/requests/UpdateCheckGate.h"
 #include "text/GlobalText.h"
 
 namespace qx::network {
@@ -26,7 +26,7 @@ void AddSystemLine(int textId) {
 }  // namespace
 
 void SendRequestConnectGreeting() {
-  scenes::GetLoginFlowServices().ResetUpdaterState();
+  GetUpdateCheckGate().ResetUpdaterState();
   ResetServerChoice();
   // Without a readable machine id the identifier stays zero: the greeting
   // still goes out, and the id never leaves the machine unhashed.
@@ -42,9 +42,9 @@ void SendRequestConnectGreeting() {
 }
 
 void RequestServerListOrUpdate() {
-  scenes::ILoginFlowServices& services = scenes::GetLoginFlowServices();
-  if (!services.IsUpdateCheckFinished()) {
-    services.StartUpdateCheck();
+  IUpdateCheckGate& gate = GetUpdateCheckGate();
+  if (!gate.IsUpdateCheckFinished()) {
+    gate.StartUpdateCheck();
     return;
   }
   CStreamPacketEngine packet;

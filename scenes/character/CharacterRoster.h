@@ -11,9 +11,13 @@ namespace qx::world {
 class CHARACTER;
 }
 
+namespace qx::network {
+struct SelectCharacter;
+}
+
 namespace qx::scenes {
 
-struct SelectCharacter;
+using network::SelectCharacter;
 
 inline constexpr int kRosterSlots = 10;
 // The selection window and the HTML panel offer the first five.

@@ -19,6 +19,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
+#include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/answers/ChatAnswerServices.h"
@@ -26,6 +27,7 @@
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/MoveCombatServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/requests/UpdateCheckGate.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/EffectLightBursts.h"
@@ -162,6 +164,8 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
     if (!registry.registered()) unset += std::string("\n  ") + registry.setter;
   for (const Registry& callback : kCallbacks)
     if (!callback.registered()) unset += std::string("\n  ") + callback.setter;
+  if (!qx::network::MessagePopupOpenerRegistered()) unset += "\n  SetMessagePopupOpener";
+  if (!qx::network::UpdateCheckGateRegistered()) unset += "\n  SetUpdateCheckGate";
   for (const Registry& registry : kRegistries) registry.reset();
   for (const Registry& callback : kCallbacks) callback.reset();
   // The wiring's other hooks go too.
@@ -173,6 +177,7 @@ TEST(ServiceRegistries, TheBootsWiringRegistersAnObjectInEveryRegistry) {
   qx::text::SetTextUIOriginReader(nullptr);
   qx::client::graphics::SetCameraDistanceReader(nullptr);
   qx::network::SetLinkCloseHook(nullptr);
+  qx::network::SetMessagePopupOpener(nullptr);
   EXPECT_TRUE(unset.empty()) << "still on their null defaults after the wiring:" << unset;
 }
 

@@ -4,7 +4,7 @@
 
 #include "assets/ModelManager.h"
 #include "assets/TextureNameFlags.h"
-#include "scenes/WaterTextureFrame.h"
+#include "assets/WaterTextureFrame.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/assets/RecordingAdminInspector.h"
@@ -289,9 +289,9 @@ TEST_F(MeshDrawingGLTest, HiddenAndWaterPlaceholders) {
   RenderMesh(Model(), 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
   EXPECT_EQ(LastMeshCornerCount(), 0);
   MakeSquare(BITMAP_WATER);
-  scenes::WaterTextureFrame = 7;
+  WaterTextureFrame = 7;
   RenderMesh(Model(), 0, RenderFlag::Texture, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
-  scenes::WaterTextureFrame = 0;
+  WaterTextureFrame = 0;
   EXPECT_EQ(LastBound(), BITMAP_WATER + 7);
 }
 

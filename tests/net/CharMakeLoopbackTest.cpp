@@ -11,10 +11,12 @@
 #include "app/ClientCustomData.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharMakePreview.h"
 #include "scenes/character/CharMakeWin.h"
@@ -61,8 +63,10 @@ class CharMakeLoopbackTest : public testing::NetLinkTest {
     manager.ReleaseAll();
     manager.ResetState();
     manager.CreateCharacterWindows();
+    SetMessagePopupOpener(&scenes::OpenMessagePopup);
   }
   void TearDown() override {
+    SetMessagePopupOpener(nullptr);
     scenes::CUIMng::GetInstance().ReleaseAll();
     scenes::CUIMng::GetInstance().ResetState();
     scenes::SetCharMakeNameBox(nullptr);

@@ -18,6 +18,7 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
@@ -25,12 +26,14 @@
 #include "net/requests/LoginRequests.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/SelectionFlowWindows.h"
 #include "tests/support/CharacterScenePictures.h"
 #include "tests/support/GameServerScript.h"
@@ -115,8 +118,10 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
     savedHero_ = assets::CharacterAttr;
     assets::CharacterAttr = &services_.hero;
     ResetScenes();
+    SetMessagePopupOpener(&scenes::OpenMessagePopup);
   }
   void TearDown() override {
+    SetMessagePopupOpener(nullptr);
     if (gl_ && gl_->Ready()) {
       ResetScenes();
       assets::CharacterAttr = savedHero_;
@@ -220,6 +225,7 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   std::unique_ptr<test::GLTestContext> gl_;
   scenes::charscenetest::SelectionFlowWindows flow_;
   LoopbackSceneServices services_;
+  qx::test::BasicLoginFlowScope loginFlow_;
   std::vector<int> seen_{scenes::kSceneCharacterSelect};
   LoginValues saved_;
   assets::CharacterAttribute* savedHero_ = nullptr;

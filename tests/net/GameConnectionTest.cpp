@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "platform/PlatformServices.h"
-#include "scenes/MessageWindowPopups.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/LoopbackPeer.h"
 #include "text/GlobalText.h"
@@ -31,7 +31,7 @@ class GameConnectionTest : public NetLinkTest {
   }
 
   bool LostLinkReported() {
-    popups_ = scenes::TakePoppedUpMessages();
+    popups_ = TakePoppedUpMessages();
     return !popups_.empty();
   }
 
@@ -99,7 +99,7 @@ TEST_F(GameConnectionTest, AClosedEventBeforeAnyConnectNeverRetries) {
   OnServerSocketEvent(NetworkSocketEvent{0, SOCKET_EVENT_CLOSED, 10054});
   EXPECT_EQ(g_bAutoRetryPending, 0);
   EXPECT_EQ(LogCount("[NET] Conexao encerrada pelo servidor/rede (evento Closed, erro=10054) \r\n"), 1);
-  EXPECT_EQ(scenes::TakePoppedUpMessages(), (std::vector<int>{kConnectFailedPopup}));
+  EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{kConnectFailedPopup}));
 }
 
 TEST_F(GameConnectionTest, EveryConnectResetsBothSerialsEvenOneThatFails) {
@@ -112,7 +112,7 @@ TEST_F(GameConnectionTest, EveryConnectResetsBothSerialsEvenOneThatFails) {
   EXPECT_EQ(g_byPacketSerialSend, 0);
   EXPECT_EQ(g_byPacketSerialRecv, 0);
   EXPECT_EQ(LogCount("Failed to connect. "), 1);
-  EXPECT_EQ(scenes::TakePoppedUpMessages(), (std::vector<int>{kConnectFailedPopup}));
+  EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{kConnectFailedPopup}));
 }
 
 TEST_F(GameConnectionTest, ALostGameServerLinkGoesToTheReconnectWindow) {

@@ -1,10 +1,10 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 
+#include "net/MessageWindowPopups.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/ConnectServerRequests.h"
 #include "net/requests/LoginRequests.h"
-#include "scenes/MessageWindowPopups.h"
 
 namespace qx::network::testing {
 
@@ -30,6 +30,6 @@ int LoginFlowAnswerTest::Dispatch(const Bytes& frame) {
   return DispatchGamePacket(head, frame.data(), static_cast<int>(frame.size()), false);
 }
 
-std::vector<int> LoginFlowAnswerTest::Popups() { return scenes::TakePoppedUpMessages(); }
+std::vector<int> LoginFlowAnswerTest::Popups() { return TakePoppedUpMessages(); }
 
 }  // namespace qx::network::testing

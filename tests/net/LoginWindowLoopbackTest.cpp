@@ -11,6 +11,7 @@
 #include "app/Preferences.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
+#include "net/MessageWindowPopups.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
@@ -18,11 +19,13 @@
 #include "net/requests/LoginRequests.h"
 #include "platform/UserSecretKey.h"
 #include "scenes/SavedAccountList.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/SavedLoginPanel.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/TempRegistry.h"
@@ -55,8 +58,10 @@ class LoginWindowLoopbackTest : public testing::NetLinkTest {
     manager.ReleaseAll();
     manager.ResetState();
     manager.CreateLoginWindows();
+    SetMessagePopupOpener(&scenes::OpenMessagePopup);
   }
   void TearDown() override {
+    SetMessagePopupOpener(nullptr);
     scenes::CUIMng::GetInstance().ReleaseAll();
     scenes::CUIMng::GetInstance().ResetState();
     scenes::GetSavedAccounts().Clear();
@@ -75,6 +80,7 @@ class LoginWindowLoopbackTest : public testing::NetLinkTest {
   }
 
   peer::TempRegistry registry_;
+  qx::test::BasicLoginFlowScope loginFlow_;
   LoginValues saved_;
   int inputWindow_ = 0;
 };

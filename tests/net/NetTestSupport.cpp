@@ -6,17 +6,17 @@
 #include <thread>
 
 #include "app/DeploymentSettings.h"
-#include "net/PacketKeyFiles.h"
 #include "net/GameConnection.h"
+#include "net/MessageWindowPopups.h"
 #include "net/NetworkPump.h"
 #include "net/PacketDiagnostics.h"
+#include "net/PacketKeyFiles.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
-#include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "tests/support/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
@@ -144,7 +144,7 @@ void NetLinkTest::SetUp() {
   SocketEventHub::RemoveHandler(kGameConnectionId);
   TakeSocketEvents();
   pf::MainMessageQueue().Clear();
-  scenes::TakePoppedUpMessages();
+  TakePoppedUpMessages();
   ui::GetChatLogWindow()->Clear();
   ui::GetReconnectWindow()->Reset();
   scenes::CurrentSceneId = scenes::kSceneLogin;

@@ -57,6 +57,9 @@ class RecordingLoginFlowServices final : public scenes::ILoginFlowServices {
   void ReconnectOnWorldEntered() override;
   void ReconnectSetMoveTarget(const std::string& address, uint16_t port) override;
   void ReconnectOnServerMoveResult(int result) override;
+  // The scenes' own handling, not recorded.
+  void LoginAnswered(bool accepted) override { scenes::AnswerHeldLogin(accepted); }
+  void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { scenes::ApplyClassUnlockFlags(flags); }
   void ContinueServerMove() override;
   void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& values) override;
   void ResetServerMove() override;

@@ -4,10 +4,11 @@
 
 #include <vector>
 
+#include "net/MessageWindowPopups.h"
 #include "net/requests/MoveCombatRequests.h"
-#include "scenes/MessageWindowPopups.h"
 #include "scenes/SceneState.h"
 #include "scenes/login/ServerListManager.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 
 namespace qx::scenes {
 namespace {
@@ -26,9 +27,9 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
   EXPECT_EQ(CurrentSceneId, kSceneCharacterSelect);
   CurrentSceneId = before;
 
-  TakePoppedUpMessages();
+  network::TakePoppedUpMessages();
   services.PopUpWithText(36, "text");
-  EXPECT_EQ(TakePoppedUpMessages(), (std::vector<int>{36}));
+  EXPECT_EQ(network::TakePoppedUpMessages(), (std::vector<int>{36}));
 
   // A failed server move gives up the teleport the hero was waiting for.
   network::SetTeleportPending(true);
@@ -37,7 +38,7 @@ TEST(LoginFlowServicesTest, TheNullServiceDoesWhatTheFlowReliesOn) {
 }
 
 TEST(LoginFlowServicesTest, AReceivedServerListFillsTheServerStore) {
-  SetLoginFlowServices(nullptr);
+  test::BasicLoginFlowScope basic;
   CServerListManager& store = CServerListManager::GetInstance();
   store.ResetForTest();
   ServerGroupDefinitions definitions;

@@ -9,6 +9,7 @@
 #include "scenes/LoginFlowServices.h"
 #include "scenes/SceneState.h"
 #include "scenes/SceneTick.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingSceneSteps.h"
 #include "tests/support/TestCaseName.h"
@@ -46,6 +47,7 @@ class SceneMachineTest : public ::testing::Test {
  protected:
   ~SceneMachineTest() override { CurrentSceneId = kSceneNone; }
   test::RecordingSceneSteps steps_;
+  test::BasicLoginFlowScope loginFlow_;
 };
 
 TEST_F(SceneMachineTest, IdsOutsideTheTableActAsNoScene) {

@@ -11,6 +11,7 @@
 #include "graphics/IGLCompatibility.h"
 #include "tests/support/NoOpCompatLayer.h"
 #include "scenes/winkit/Button.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/ui/KitTestSupport.h"
 #include "world/Input.h"
 
@@ -83,7 +84,8 @@ class RecordingCompat final : public test::NoOpCompatLayer {
 };
 
 // The kit fakes, an 800 x 600 client with CInput on it and the recording
-// layer current; Frame() runs one scripted mouse frame.
+// layer current and the basic login flow registered; Frame() runs one
+// scripted mouse frame.
 class WinKitFixture : public ui::kittest::KitFixture {
  protected:
   WinKitFixture() {
@@ -127,6 +129,7 @@ class WinKitFixture : public ui::kittest::KitFixture {
   RecordingCompat compat;
 
  private:
+  test::BasicLoginFlowScope loginFlow_;
   int dummyWindow_ = 0;
   bool leftHeld_ = false;
   double timeMs_ = 0.0;

@@ -20,6 +20,7 @@
 #include "net/DeploymentNetworkKeys.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
+#include "net/MessageWindowPopups.h"
 #include "net/NetworkPump.h"
 #include "net/PacketKeyFiles.h"
 #include "net/SocketClient.h"
@@ -33,6 +34,7 @@
 #include "platform/WindowMessages.h"
 #include "scenes/LoginScene.h"
 #include "scenes/SavedAccountList.h"
+#include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
@@ -42,6 +44,7 @@
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
+#include "tests/scenes/BasicLoginFlowScope.h"
 #include "tests/scenes/ServerSelTestSupport.h"
 #include "tests/scenes/WinKitTestSupport.h"
 #include "tests/support/DemoServerIni.h"
@@ -141,6 +144,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     scenes::SavedLoginSwitch() = false;
     scenes::ClearPendingAutoLogin();
     scenes::SetUpdaterService(&updateCheck_);
+    network::SetMessagePopupOpener(&scenes::OpenMessagePopup);
 
     world::CInput::GetInstance().Create(&inputWindow_, 1024, 768);
     client::graphics::SetGLCompatibility(&compat_);
@@ -174,6 +178,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
     CUIMng::GetInstance().ReleaseAll();
     CUIMng::GetInstance().ResetState();
     scenes::SetUpdaterService(nullptr);
+    network::SetMessagePopupOpener(nullptr);
     scenes::CServerListManager::GetInstance().ResetForTest();
     clientconfig::ClearConfigIntCache();
     scenes::ResetServerListTimer();
@@ -282,6 +287,7 @@ class ServerSelectionRoadTest : public ::testing::Test {
   test::FakeClockService clock_;
   UpdateCheck updateCheck_;
   RoadLoginSceneServices sceneServices_;
+  test::BasicLoginFlowScope loginFlow_;
   scenes::winkittest::RecordingCompat compat_;
   ui::kittest::RecordingDrawLayer draw_;
   ui::kittest::FixedAdvanceText text_;

@@ -1,0 +1,7 @@
+#include "app/SceneId.h"
+
+namespace qx::client {
+
+int CurrentSceneId = kSceneNone;
+
+}  // namespace qx::client

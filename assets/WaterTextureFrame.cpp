@@ -1,0 +1,7 @@
+#include "assets/WaterTextureFrame.h"
+
+namespace qx::assets {
+
+int WaterTextureFrame = 0;
+
+}  // namespace qx::assets

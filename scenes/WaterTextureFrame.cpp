@@ -1,7 +1,0 @@
-#include "scenes/WaterTextureFrame.h"
-
-namespace qx::scenes {
-
-int WaterTextureFrame = 0;
-
-}  // namespace qx::scenes
