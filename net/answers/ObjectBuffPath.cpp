@@ -66,14 +66,6 @@ bool In(int id, std::initializer_list<int> ids) {
   return false;
 }
 
-CHARACTER* CharacterOfObject(OBJECT& object) {
-  for (int i = 0; i < world::kMaxCharacters; ++i) {
-    CHARACTER* c = world::GetCharacter(i);
-    if (c != nullptr && &c->Object == &object) return c;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void RegisterExclusiveBuff(OBJECT& object, int id) {
