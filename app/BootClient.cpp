@@ -57,10 +57,6 @@
 #include "world/WorldFileKeys.h"
 #include "world/items/HeroAttributeRules.h"
 
-namespace qx::client {
-BootObjects g_BootObjects;
-}  // namespace qx::client
-
 namespace qx::startup {
 
 namespace {

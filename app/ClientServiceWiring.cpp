@@ -6,6 +6,7 @@
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "graphics/DeviceTexts.h"
+#include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
 #include "graphics/UIOrigin.h"
 #include "platform/DataFileSystem.h"
@@ -68,6 +69,8 @@ void WireClientServices() {
   });
   // The graphics device's failure captions come from the text tables.
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
+  // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
+  qx::client::graphics::RegisterModelGpuStatics();
 }
 
 }  // namespace qx::client

@@ -5,7 +5,6 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/ModelGpuBuffers.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/DataFileSystem.h"
@@ -23,6 +22,7 @@ constexpr int kGlLinear = 9729;
 constexpr const char* kRequiredBaseNames[] = {"Monster", "Player", "PlayerTest", "Angel"};
 
 CGMModelManager::GLContextCheck g_glContextCheck = nullptr;
+ModelBufferStaticsBuilder g_bufferStatics = nullptr;
 
 bool InRange(int n) { return static_cast<unsigned>(n) < static_cast<unsigned>(kMaxModels); }
 
@@ -52,8 +52,7 @@ CGMModelManager& CGMModelManager::GetInstance() {
   // GPU buffers back to them when destroyed.
   CGlobalBitmap::GetInstance();
   client::graphics::GetRender3DBackendHolder();
-  client::graphics::GetModelGpuRegistry();
-  client::graphics::IsResIndexOn();
+  if (g_bufferStatics) g_bufferStatics();
   static CGMModelManager manager;
   return manager;
 }
@@ -183,6 +182,10 @@ bool CGMModelManager::IsAdditiveTexture(int n, int slot) const {
 }
 
 void CGMModelManager::SetGLContextCheck(GLContextCheck check) { g_glContextCheck = check; }
+
+void SetModelBufferStaticsBuilder(ModelBufferStaticsBuilder builder) { g_bufferStatics = builder; }
+
+bool ModelBufferStaticsBuilderRegistered() { return g_bufferStatics != nullptr; }
 
 void CGMModelManager::ClearCatalogState() {
   catalog_ = ModelCatalogState{};

@@ -99,4 +99,11 @@ class CGMModelManager {
 // numbers); an item model without meshes goes through AcquireModel.
 BMD* GetModel(int index);
 
+// Builds the statics that releasing a model's GPU buffers reaches. The model
+// table runs it before it is created, so they outlive the table, whose
+// records hand their buffers back when destroyed; the renderer registers it.
+using ModelBufferStaticsBuilder = void (*)();
+void SetModelBufferStaticsBuilder(ModelBufferStaticsBuilder builder);
+bool ModelBufferStaticsBuilderRegistered();
+
 }  // namespace qx::assets

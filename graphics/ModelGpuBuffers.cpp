@@ -5,6 +5,7 @@
 
 #include "app/ConfigCache.h"
 #include "assets/BMD.h"
+#include "assets/ModelManager.h"
 #include "graphics/LegacyModelMetrics.h"
 #include "platform/ClientLog.h"
 
@@ -54,6 +55,13 @@ uint32_t GpuBufferGeneration() { return g_bufferGeneration; }
 ModelGpuRegistry& GetModelGpuRegistry() {
   static ModelGpuRegistry registry;
   return registry;
+}
+
+void RegisterModelGpuStatics() {
+  assets::SetModelBufferStaticsBuilder([] {
+    GetModelGpuRegistry();
+    IsResIndexOn();
+  });
 }
 
 size_t ModelGpuRegistry::IndexOf(const assets::BMD* model) {

@@ -83,5 +83,8 @@ GLuint GetWhiteTexture();
 void ForgetWhiteTextureForTests();
 // The ResIndex switch.
 bool IsResIndexOn();
+// Makes the model table build the registry and the ResIndex switch before
+// itself, so both outlive its records' release of their buffers.
+void RegisterModelGpuStatics();
 
 }  // namespace qx::client::graphics

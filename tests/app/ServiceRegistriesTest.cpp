@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientServiceWiring.h"
+#include "assets/ModelManager.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/DrawBoundsReport.h"
 #include "graphics/GraphicsBackendServices.h"
@@ -124,6 +125,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::SetOptionWindowPresenceReader(nullptr); }},
     {"SetDeviceTextReader", qx::client::graphics::DeviceTextReaderRegistered,
      [] { qx::client::graphics::SetDeviceTextReader(nullptr); }},
+    {"SetModelBufferStaticsBuilder", qx::assets::ModelBufferStaticsBuilderRegistered,
+     [] { qx::assets::SetModelBufferStaticsBuilder(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

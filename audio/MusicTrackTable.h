@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace qx::assets {
+namespace qx::audio {
 
 inline constexpr size_t kMusicTrackCount = 47;
 
@@ -15,4 +15,4 @@ extern const char* const MusicTrackTable[kMusicTrackCount];
 // music started from another path keeps playing.
 void StopAllMusicTracks();
 
-}  // namespace qx::assets
+}  // namespace qx::audio

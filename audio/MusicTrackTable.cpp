@@ -1,8 +1,8 @@
-#include "assets/MusicTrackTable.h"
+#include "audio/MusicTrackTable.h"
 
 #include "audio/AudioService.h"
 
-namespace qx::assets {
+namespace qx::audio {
 
 namespace {
 
@@ -62,7 +62,7 @@ const char* const MusicTrackTable[kMusicTrackCount] = {
 };
 
 void StopAllMusicTracks() {
-  for (const char* path : MusicTrackTable) audio::StopMusicTrack(path, false);
+  for (const char* path : MusicTrackTable) StopMusicTrack(path, false);
 }
 
-}  // namespace qx::assets
+}  // namespace qx::audio

@@ -1,4 +1,4 @@
-#include "assets/MusicTrackTable.h"
+#include "audio/MusicTrackTable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
-namespace qx::assets {
+namespace qx::audio {
 namespace {
 
 struct TrackCase {
@@ -49,28 +49,28 @@ TEST(MusicTrackTable, SharedEntriesPointAtOneText) {
 TEST(MusicTrackTable, StopAllStopsAnyTableTrackButNotOtherMusic) {
   test::TempGameFolder folder;
   test::RecordingAudioBackend::Shared backend;
-  audio::SetAudioBackendFactory([&] { return std::make_unique<test::RecordingAudioBackend>(backend); });
-  ASSERT_TRUE(audio::InitSound(true, false));
+  SetAudioBackendFactory([&] { return std::make_unique<test::RecordingAudioBackend>(backend); });
+  ASSERT_TRUE(InitSound(true, false));
   auto play = [&](const char* path) {
     std::string file = path;
     std::replace(file.begin(), file.end(), '\\', '/');
     folder.WriteText(file, "music");
     client::data::ClearPathCache();
-    return audio::PlayMusicTrack(path);
+    return PlayMusicTrack(path);
   };
   for (size_t index : {size_t{0}, size_t{21}, size_t{41}, size_t{46}}) {
     ASSERT_TRUE(play(MusicTrackTable[index]));
     StopAllMusicTracks();
-    EXPECT_EQ(audio::CurrentMusicPath(), "") << "track " << index;
+    EXPECT_EQ(CurrentMusicPath(), "") << "track " << index;
   }
   ASSERT_TRUE(play("data\\music\\elsewhere.mp3"));
   StopAllMusicTracks();
-  EXPECT_EQ(audio::CurrentMusicPath(), "data\\music\\elsewhere.mp3");
-  audio::StopMusicTrack("", false);
-  EXPECT_EQ(audio::CurrentMusicPath(), "");
-  audio::ShutdownSound();
-  audio::SetAudioBackendFactory(nullptr);
+  EXPECT_EQ(CurrentMusicPath(), "data\\music\\elsewhere.mp3");
+  StopMusicTrack("", false);
+  EXPECT_EQ(CurrentMusicPath(), "");
+  ShutdownSound();
+  SetAudioBackendFactory(nullptr);
 }
 
 }  // namespace
-}  // namespace qx::assets
+}  // namespace qx::audio

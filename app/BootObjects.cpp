@@ -1,0 +1,7 @@
+#include "app/BootObjects.h"
+
+namespace qx::client {
+
+BootObjects g_BootObjects;
+
+}  // namespace qx::client
