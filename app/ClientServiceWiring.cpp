@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/DeviceReaderRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
@@ -68,6 +69,8 @@ void WireClientServices() {
   });
   // The graphics device's failure captions come from the text tables.
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
+  // The graphics device reads the asset tables through their readers.
+  qx::assets::RegisterDeviceReaders();
 }
 
 }  // namespace qx::client

@@ -17,6 +17,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/ModelEffectsOption.h"
 #include "graphics/RendererCamera.h"
+#include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
 #include "net/MessageWindowPopups.h"
@@ -124,6 +125,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::SetOptionWindowPresenceReader(nullptr); }},
     {"SetDeviceTextReader", qx::client::graphics::DeviceTextReaderRegistered,
      [] { qx::client::graphics::SetDeviceTextReader(nullptr); }},
+    {"SetIconModelReader", qx::client::graphics::IconModelReaderRegistered,
+     [] { qx::client::graphics::SetIconModelReader(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when
