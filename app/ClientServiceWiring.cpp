@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/DeviceReaderRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
@@ -71,6 +72,8 @@ void WireClientServices() {
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
+  // The graphics device reads the asset tables through their readers.
+  qx::assets::RegisterDeviceReaders();
 }
 
 }  // namespace qx::client

@@ -7,12 +7,17 @@
 
 #include "app/ClientClock.h"
 #include "assets/HdTextureList.h"
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "assets/WrappedImageFormat.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/ClientLog.h"
 
 namespace qx::assets {
+
+using client::graphics::DecodedImage;
+using client::graphics::DecodeImage;
+using client::graphics::ImageDecodeResult;
+using client::graphics::kMaxTextureDimension;
 
 namespace {
 

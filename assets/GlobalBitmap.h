@@ -22,8 +22,6 @@ namespace qx::assets {
 inline constexpr int32_t BITMAP_UNKNOWN = 30000;
 // Automatic numbers start after this one.
 inline constexpr int32_t kLastFixedBitmapIndex = 35576;
-// Largest width or height of a decoded image.
-inline constexpr int kMaxTextureDimension = 4096;
 
 // Loads, releases and sweeps run on the main thread, which owns the GL
 // context. Lookups may come from other threads: those read the shared layers

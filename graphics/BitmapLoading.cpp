@@ -2,7 +2,7 @@
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
@@ -55,9 +55,9 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
     RequestQuitWithMessageW(platform::Utf8ToWide(text).c_str(), u"", 0, 0);
     return false;
   }
-  assets::DecodedImage image;
-  if (assets::DecodeImage(bytes.data(), bytes.size(), 3, assets::kMaxTextureDimension, image) !=
-      assets::ImageDecodeResult::kOk) {
+  DecodedImage image;
+  if (DecodeImage(bytes.data(), bytes.size(), 3, kMaxTextureDimension, image) !=
+      ImageDecodeResult::kOk) {
     return false;
   }
   // Any other size would land its rows at the wrong cells of the map.

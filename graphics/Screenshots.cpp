@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "assets/BMD.h"
-#include "assets/ModelManager.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/ScreenshotNames.h"
@@ -26,14 +24,9 @@ int g_screenshotCounter = 0;
 bool g_iconDumpMode = false;
 int g_iconDumpCounter = 0;
 IconDumpHooks g_hooks;
+IconModelReader g_modelReader = nullptr;
 
-// The hook when one is installed, otherwise the model manager (which loads
-// catalogued item models on demand).
-bool ItemModelLoaded(int modelNumber) {
-  if (g_hooks.acquireModel) return g_hooks.acquireModel(modelNumber);
-  const assets::BMD* model = assets::CGMModelManager::GetInstance().AcquireModel(modelNumber);
-  return model != nullptr && model->Loaded;
-}
+bool ItemModelLoaded(int modelNumber) { return g_modelReader != nullptr && g_modelReader(modelNumber); }
 
 bool SaveBackBuffer(const std::string& path) {
   const int width = static_cast<int>(WindowPixelWidth);
@@ -90,6 +83,9 @@ bool TakeScreenshot(const char* customFormat, std::string* savedPath) {
 }
 
 void SetIconDumpHooks(IconDumpHooks hooks) { g_hooks = std::move(hooks); }
+
+void SetIconModelReader(IconModelReader reader) { g_modelReader = reader; }
+bool IconModelReaderRegistered() { return g_modelReader != nullptr; }
 
 void SetIconDumpMode(bool on) {
   g_iconDumpMode = on;

@@ -24,12 +24,17 @@ bool TakeScreenshot(const char* customFormat, std::string* savedPath = nullptr);
 
 // ---- Item icon dump --------------------------------------------------------
 
-// What the dump needs of the item and model tables and the item renderer,
-// which are not part of the drawing base.
+// Whether the model number exists and is loaded, loading catalogued item
+// models on demand. The model manager above the device registers it; without
+// one no model is loaded, so the dump skips every item.
+using IconModelReader = bool (*)(int modelNumber);
+void SetIconModelReader(IconModelReader reader);
+// True while a reader is registered.
+bool IconModelReaderRegistered();
+
+// What the dump needs of the item table and the item renderer, which are not
+// part of the drawing base.
 struct IconDumpHooks {
-  // Whether the model number exists and is loaded; empty asks the model
-  // manager, which loads catalogued item models on demand.
-  std::function<bool(int modelNumber)> acquireModel;
   // The item's width and height in inventory cells; false for an item without a name.
   std::function<bool(int itemIndex, int& width, int& height)> itemSize;
   // Draws the item model centred in the box (640x480 units).

@@ -1,6 +1,6 @@
 #include "html/rml/RmlPaintCache.h"
 
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "graphics/GL.h"
 #include "platform/ClientLog.h"
 
@@ -45,11 +45,11 @@ const RmlImage* RmlPaintCache::FindImage(const std::string& path, const FileRead
   if (images_.size() >= kMaxImages) return fail("more than 256 images");
   std::string bytes;
   if (!reader || !reader(path, bytes)) return fail("cannot be read");
-  assets::DecodedImage decoded;
-  const auto result = assets::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 4,
+  client::graphics::DecodedImage decoded;
+  const auto result = client::graphics::DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 4,
                                           kMaxImageSide, decoded);
-  if (result == assets::ImageDecodeResult::kTooLarge) return fail("larger than 4096 pixels a side");
-  if (result != assets::ImageDecodeResult::kOk || decoded.width <= 0 || decoded.height <= 0) {
+  if (result == client::graphics::ImageDecodeResult::kTooLarge) return fail("larger than 4096 pixels a side");
+  if (result != client::graphics::ImageDecodeResult::kOk || decoded.width <= 0 || decoded.height <= 0) {
     return fail("not an image");
   }
   // The batcher blends premultiplied colours.

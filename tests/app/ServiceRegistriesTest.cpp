@@ -18,6 +18,7 @@
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/ModelEffectsOption.h"
 #include "graphics/RendererCamera.h"
+#include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
 #include "net/MessageWindowPopups.h"
@@ -127,6 +128,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::SetDeviceTextReader(nullptr); }},
     {"SetModelBufferStaticsBuilder", qx::assets::ModelBufferStaticsBuilderRegistered,
      [] { qx::assets::SetModelBufferStaticsBuilder(nullptr); }},
+    {"SetIconModelReader", qx::client::graphics::IconModelReaderRegistered,
+     [] { qx::client::graphics::SetIconModelReader(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

@@ -19,7 +19,7 @@
 
 #include "assets/GlobalBitmap.h"
 #include "assets/HdTextureList.h"
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "assets/TextureNameFlags.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   qx::test::MemoryDataFileSystem files;
   data::SetDataFileSystem(&files);
   qx::test::RecordingTextureBackend backend;
-  qx::assets::ResetLargestDecodeAllocation();
+  qx::client::graphics::ResetLargestDecodeAllocation();
   {
     qx::assets::CGlobalBitmap bitmaps(&backend);
     files.files["raw.OZJ"] = input;
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   data::SetDataFileSystem(nullptr);
   constexpr size_t kLargestImageBytes = size_t{4096} * 4096 * 4 + 64 * 1024;
-  if (qx::assets::LargestDecodeAllocation() > kLargestImageBytes) Fail("the decoder allocated beyond the image limit");
+  if (qx::client::graphics::LargestDecodeAllocation() > kLargestImageBytes) Fail("the decoder allocated beyond the image limit");
   CheckText(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
   return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "graphics/ScreenshotNames.h"
 #include "platform/ClientLog.h"
 #include "tests/graphics/GLTestContext.h"
@@ -71,8 +71,8 @@ TEST_F(ScreenshotsTest, ShotAtAFixedTimeIsNamedByItAndDecodesToTheWindowSize) {
   EXPECT_EQ(GetScreenshotCounter(), 1);
 
   const std::vector<uint8_t> bytes = ReadAll(path);
-  assets::DecodedImage image;
-  ASSERT_EQ(assets::DecodeImage(bytes.data(), bytes.size(), 3, 4096, image), assets::ImageDecodeResult::kOk);
+  DecodedImage image;
+  ASSERT_EQ(DecodeImage(bytes.data(), bytes.size(), 3, 4096, image), ImageDecodeResult::kOk);
   EXPECT_EQ(image.width, kWidth);
   EXPECT_EQ(image.height, kHeight);
   // A green frame stays green through the JPEG encoder.
@@ -104,14 +104,14 @@ TEST_F(ScreenshotsTest, UnwritableFileFailsWithALogLineAndKeepsTheCounter) {
   EXPECT_EQ(GetScreenshotCounter(), 5);
 }
 
+int g_modelsAsked = 0;
+
 TEST(IconDump, ItemsWithoutModelsWriteNothingButAdvanceAndTheModeEndsAfterTheLast) {
-  IconDumpHooks hooks;
-  int asked = 0;
-  hooks.acquireModel = [&](int) {
-    ++asked;
+  g_modelsAsked = 0;
+  SetIconModelReader([](int) {
+    ++g_modelsAsked;
     return false;
-  };
-  SetIconDumpHooks(hooks);
+  });
   SetIconDumpMode(true);
   EXPECT_FALSE(SaveScreen("unused.jpg"));
   EXPECT_EQ(GetIconDumpCounter(), 1);
@@ -121,8 +121,8 @@ TEST(IconDump, ItemsWithoutModelsWriteNothingButAdvanceAndTheModeEndsAfterTheLas
   EXPECT_FALSE(SaveScreen("unused.jpg"));
   EXPECT_FALSE(IsIconDumpMode()) << "after item 8191 the mode switches itself off";
   EXPECT_EQ(GetIconDumpCounter(), 0);
-  EXPECT_EQ(asked, 8192);
-  SetIconDumpHooks(IconDumpHooks{});
+  EXPECT_EQ(g_modelsAsked, 8192);
+  SetIconModelReader(nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
 #include "platform/ClientLog.h"
@@ -70,8 +70,8 @@ TEST(SceneFrameScreenshot, PrintScreenInTheLoginSceneSavesTheDrawnFrame) {
   std::ifstream file(expected, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   file.close();
-  assets::DecodedImage image;
-  ASSERT_EQ(assets::DecodeImage(bytes.data(), bytes.size(), 3, 4096, image), assets::ImageDecodeResult::kOk)
+  client::graphics::DecodedImage image;
+  ASSERT_EQ(client::graphics::DecodeImage(bytes.data(), bytes.size(), 3, 4096, image), client::graphics::ImageDecodeResult::kOk)
       << expected;
   EXPECT_EQ(image.width, kWidth);
   EXPECT_EQ(image.height, kHeight);

@@ -1,4 +1,4 @@
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "tests/support/WrappedImageWriter.h"
 
-namespace qx::assets {
+namespace qx::client::graphics {
 namespace {
 
 using qx::test::EncodeBmp;
@@ -234,4 +234,4 @@ TEST(StbImageTest, TopDownBmpKeepsItsFirstStoredRowAtTheTop) {
 }
 
 }  // namespace
-}  // namespace qx::assets
+}  // namespace qx::client::graphics

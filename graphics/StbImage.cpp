@@ -1,10 +1,10 @@
-#include "assets/StbImage.h"
+#include "graphics/StbImage.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-namespace qx::assets {
+namespace qx::client::graphics {
 namespace {
 
 // The largest block the decoder asked for on this thread since the last reset.
@@ -18,12 +18,12 @@ void* DecoderRealloc(void* block, size_t size) {
 }
 
 }  // namespace
-}  // namespace qx::assets
+}  // namespace qx::client::graphics
 
 // The one definition of the decoder in the program, limited to the formats
 // the client loads.
-#define STBI_MALLOC(size) qx::assets::DecoderMalloc(size)
-#define STBI_REALLOC(block, size) qx::assets::DecoderRealloc(block, size)
+#define STBI_MALLOC(size) qx::client::graphics::DecoderMalloc(size)
+#define STBI_REALLOC(block, size) qx::client::graphics::DecoderRealloc(block, size)
 #define STBI_FREE(block) std::free(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_JPEG
@@ -38,7 +38,7 @@ void* DecoderRealloc(void* block, size_t size) {
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-namespace qx::assets {
+namespace qx::client::graphics {
 
 namespace {
 
@@ -262,4 +262,4 @@ ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, 
   return ImageDecodeResult::kOk;
 }
 
-}  // namespace qx::assets
+}  // namespace qx::client::graphics

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace qx::assets {
+namespace qx::client::graphics {
+
+// Largest width or height of a decoded texture image.
+inline constexpr int kMaxTextureDimension = 4096;
 
 struct DecodedImage {
   int width = 0;
@@ -32,4 +35,4 @@ ImageDecodeResult DecodeImage(const uint8_t* data, size_t size, int components, 
 size_t LargestDecodeAllocation();
 void ResetLargestDecodeAllocation();
 
-}  // namespace qx::assets
+}  // namespace qx::client::graphics
