@@ -145,7 +145,8 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
 };
 
 ClientCharacterSceneServices g_clientCharacterSceneServices;
-ICharacterSceneServices* g_characterSceneServices = &g_clientCharacterSceneServices;
+// Unset, the scene runs on the client's own services all the same.
+ICharacterSceneServices* g_characterSceneServices = nullptr;
 
 bool IsCharacterSceneRosterSlot(int slot) { return slot >= 0 && slot < kRosterSlots; }
 
@@ -166,10 +167,9 @@ int CharacterSceneWorldOf(int look) {
   }
 }
 
-ICharacterSceneServices& GetCharacterSceneServices() { return *g_characterSceneServices; }
-void SetCharacterSceneServices(ICharacterSceneServices* services) {
-  g_characterSceneServices = services != nullptr ? services : &g_clientCharacterSceneServices;
-}
+ICharacterSceneServices& GetCharacterSceneServices() { return g_characterSceneServices != nullptr ? *g_characterSceneServices : g_clientCharacterSceneServices; }
+ICharacterSceneServices& GetClientCharacterSceneServices() { return g_clientCharacterSceneServices; }
+void SetCharacterSceneServices(ICharacterSceneServices* services) { g_characterSceneServices = services; }
 bool CharacterSceneServicesRegistered() { return g_characterSceneServices != nullptr; }
 
 void PlaceRosterCharacters(int slot) { GetCharacterSceneServices().PlaceRosterCharacters(slot); }

@@ -75,8 +75,10 @@ class ICharacterSceneServices {
 
 // The registered services, or the client's own (null puts those back).
 ICharacterSceneServices& GetCharacterSceneServices();
+// The client's own services, which the boot registers.
+ICharacterSceneServices& GetClientCharacterSceneServices();
 void SetCharacterSceneServices(ICharacterSceneServices* services);
-// The slot's default is the client's own service, so a service is always registered.
+// True once a service is set (the boot sets the client's own).
 bool CharacterSceneServicesRegistered();
 
 void InitCharacterScene();

@@ -126,7 +126,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
 };
 
 ClientLoginSceneServices g_clientLoginSceneServices;
-ILoginSceneServices* g_loginSceneServices = &g_clientLoginSceneServices;
+// Unset, the scene runs on the client's own services all the same.
+ILoginSceneServices* g_loginSceneServices = nullptr;
 
 }  // namespace
 
@@ -145,10 +146,9 @@ int LoginWorldForLook(int look) {
   }
 }
 
-ILoginSceneServices& GetLoginSceneServices() { return *g_loginSceneServices; }
-void SetLoginSceneServices(ILoginSceneServices* services) {
-  g_loginSceneServices = services != nullptr ? services : &g_clientLoginSceneServices;
-}
+ILoginSceneServices& GetLoginSceneServices() { return g_loginSceneServices != nullptr ? *g_loginSceneServices : g_clientLoginSceneServices; }
+ILoginSceneServices& GetClientLoginSceneServices() { return g_clientLoginSceneServices; }
+void SetLoginSceneServices(ILoginSceneServices* services) { g_loginSceneServices = services; }
 bool LoginSceneServicesRegistered() { return g_loginSceneServices != nullptr; }
 
 void InitLoginScene() {

@@ -68,8 +68,10 @@ class ILoginSceneServices {
 
 // The registered services, or the client's own (null puts those back).
 ILoginSceneServices& GetLoginSceneServices();
+// The client's own services, which the boot registers.
+ILoginSceneServices& GetClientLoginSceneServices();
 void SetLoginSceneServices(ILoginSceneServices* services);
-// The slot's default is the client's own service, so a service is always registered.
+// True once a service is set (the boot sets the client's own).
 bool LoginSceneServicesRegistered();
 
 // The world a login look's 3D background stands in: -1 (no map, a small

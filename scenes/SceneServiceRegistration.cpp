@@ -7,7 +7,9 @@
 #include "scenes/ClientLoginFlowServices.h"
 #include "scenes/ClientSceneCameraServices.h"
 #include "scenes/ClientSceneFrameServices.h"
+#include "scenes/CharacterScene.h"
 #include "scenes/ClientSceneOverlayServices.h"
+#include "scenes/LoginScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/UIMng.h"
@@ -20,6 +22,9 @@ void OpenMessagePopup(int code, const char* text) { CUIMng::GetInstance().PopUpM
 void RegisterSceneServices() {
   // The login, character and world-entry answers reach the scenes and the world.
   SetLoginFlowServices(&GetClientLoginFlowServices());
+  // The login and character scenes build their worlds, windows, music and roster characters.
+  SetLoginSceneServices(&GetClientLoginSceneServices());
+  SetCharacterSceneServices(&GetClientCharacterSceneServices());
   // The main scene enters the world of the join-map answer and draws it.
   SetMainSceneServices(&GetClientMainSceneServices());
   // Each visible frame reaches the hero, the chat log, the scenes' looks and the world's sounds.
