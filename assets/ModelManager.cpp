@@ -48,13 +48,16 @@ void QueueUploadWhenReady(int n) {
 }  // namespace
 
 CGMModelManager& CGMModelManager::GetInstance() {
-  // Created first so they outlive the table, whose records hand textures and
-  // GPU buffers back to them when destroyed.
-  CGlobalBitmap::GetInstance();
-  client::graphics::GetRender3DBackendHolder();
-  if (g_bufferStatics) g_bufferStatics();
-  static CGMModelManager manager;
-  return manager;
+  static CGMModelManager* const manager = [] {
+    // Created first so they outlive the table, whose records hand textures and
+    // GPU buffers back to them when destroyed.
+    CGlobalBitmap::GetInstance();
+    client::graphics::GetRender3DBackendHolder();
+    if (g_bufferStatics) g_bufferStatics();
+    static CGMModelManager table;
+    return &table;
+  }();
+  return *manager;
 }
 
 CGMModelManager::CGMModelManager() : table_(std::make_unique<BMD[]>(kMaxModels)) {}
