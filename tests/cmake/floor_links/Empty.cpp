@@ -1,0 +1,1 @@
+int qx_floor_links_scratch = 0;
