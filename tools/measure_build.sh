@@ -2,18 +2,22 @@
 # Measures what the build costs on a chosen number of cores, in a build
 # folder of its own configured as the README's (the compiler cache off, so
 # every figure is real compile work):
-#   clean build, test run, rebuild after touching one widely used .cpp, and
-#   rebuild after touching one widely included header.
+#   clean build, test run, rebuild after touching one .cpp of world/, after
+#   touching a header included across world/, and after touching a source of
+#   scenes/ (with the test executables that relinked: none of a floor below).
 #   tools/measure_build.sh [cores, default 2] [build folder, default build-measure]
-# QX_MEASURE_CCACHE=1 keeps the compiler cache on (the figure of a fresh clone);
+# QX_MEASURE_CCACHE=1 keeps the compiler cache on for the clean build (the
+# figure of a fresh clone; the touch rebuilds always compile for real);
+# QX_MEASURE_TESTS=0 leaves out the test run;
 # QX_MEASURE_CMAKE_ARGS adds configure options (e.g. -DQX_UNITY_BUILD=OFF).
 # The machine's load is printed with the figures: compare runs under like load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=${1:-2}
 dir=${2:-build-measure}
-touched_cpp=${QX_MEASURE_CPP:-platform/ErrorReport.cpp}
-touched_header=${QX_MEASURE_HEADER:-platform/ErrorReport.h}
+touched_cpp=${QX_MEASURE_CPP:-world/EffectSpawner.cpp}
+touched_header=${QX_MEASURE_HEADER:-world/character/CharacterRecords.h}
+touched_upper=${QX_MEASURE_UPPER:-scenes/MainScene.cpp}
 [ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
 
 seconds() { local start=$1; echo $(( $(date +%s) - start )); }
@@ -39,12 +43,17 @@ clean=$(timed_build)
 clean_steps=$(steps)
 clean_cpu=$(cpu)
 
+export CCACHE_DISABLE=1
+tests=0
+tests_cpu=0
+if [ "${QX_MEASURE_TESTS:-1}" != 0 ]; then
 start=$(date +%s)
 /usr/bin/time -f '%U %S' -o "$dir/last-test.time" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$dir" -j"$cores" > "$dir/last-test.log" 2>&1 || {
   grep -E "tests passed|Failed|\*\*\*" "$dir/last-test.log" | tail -20
 }
 tests=$(seconds "$start")
 tests_cpu=$(awk '{ printf "%d", $1 + $2 }' "$dir/last-test.time")
+fi
 
 touch "$touched_cpp"
 cpp=$(timed_build)
@@ -54,10 +63,16 @@ touch "$touched_header"
 header=$(timed_build)
 header_steps=$(steps)
 
+touch "$touched_upper"
+upper=$(timed_build)
+upper_steps=$(steps)
+relinked=$(grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log" | sed 's|.*tests/||' | tr '\n' ' ')
+
 echo "load after: $(uptime)"
 printf 'cores: %s\n' "$cores"
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
-printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" || echo 'see last-test.log')" "$tests_cpu"
+printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
 printf 'clean build + tests:      %4d s\n' $(( clean + tests ))
 printf 'touch %-20s%4d s  (%s steps)\n' "$touched_cpp:" "$cpp" "$cpp_steps"
 printf 'touch %-20s%4d s  (%s steps)\n' "$touched_header:" "$header" "$header_steps"
+printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
