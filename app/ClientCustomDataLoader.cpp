@@ -13,8 +13,6 @@
 #include "app/PackSections.h"
 #include "assets/CustomItemAssets.h"
 #include "assets/MonsterManager.h"
-#include "assets/PhysicsManager.h"
-#include "assets/RenderGroupMesh.h"
 #include "game/ItemEffectTable.h"
 #include "game/ModelEffectTable.h"
 #include "net/JsonMessageTable.h"
@@ -29,6 +27,8 @@
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
 #include "world/items/StackableItemRules.h"
+#include "world/mesh/PhysicsManager.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::client {
 

@@ -2,10 +2,10 @@
 
 #include "app/Timer.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/PhysicsManager.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/ProjectionState.h"
 #include "world/RuntimeSystems.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::client {
 

@@ -5,9 +5,9 @@
 // clicks.
 #pragma once
 
-#include "assets/RenderEffectEditor.h"
 #include "ui/MessageBoxBase.h"
 #include "ui/MessageBoxFactory.h"
+#include "world/mesh/RenderEffectEditor.h"
 
 namespace qx::ui {
 

@@ -7,9 +7,7 @@
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
-#include "assets/MeshEffects.h"
 #include "audio/AudioService.h"
-#include "assets/RenderGroupMesh.h"
 #include "assets/SideHair.h"
 #include "graphics/CompatFront.h"
 #include "graphics/ModelBatch.h"
@@ -27,6 +25,8 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/mesh/MeshEffects.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::world {
 

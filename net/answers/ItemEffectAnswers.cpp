@@ -5,7 +5,6 @@
 #include <string>
 
 #include "assets/CharacterAttribute.h"
-#include "assets/PhysicsManager.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/InventoryAnswers.h"
@@ -21,6 +20,7 @@
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterRecords.h"
 #include "world/items/ItemValueConversion.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::network {
 

@@ -9,7 +9,6 @@
 #include "app/DataFileHelpers.h"
 #include "assets/CustomItemAssets.h"
 #include "assets/MonsterManager.h"
-#include "assets/RenderGroupMesh.h"
 #include "net/ConnectSettings.h"
 #include "net/LoginValues.h"
 #include "platform/DataFileSystem.h"
@@ -26,6 +25,7 @@
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
 #include "world/items/StackableItemRules.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::client {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/IniFile.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
-#include "assets/PhysicsManager.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/NamedTimings.h"
 #include "graphics/ThreadLanePool.h"
 #include "world/character/CharacterCreation.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::world {
 

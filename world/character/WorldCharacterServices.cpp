@@ -1,6 +1,5 @@
 #include "world/character/WorldCharacterServices.h"
 
-#include "assets/PhysicsManager.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectBlocks.h"
@@ -9,6 +8,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/GridPathFinder.h"
 #include "world/character/LinkedItems.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::world {
 

@@ -6,7 +6,6 @@
 
 #include "app/FrameClock.h"
 #include "assets/BoneAnimation.h"
-#include "assets/PhysicsManager.h"
 #include "graphics/ModelBatch.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/Random.h"
@@ -24,6 +23,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
+#include "world/mesh/PhysicsManager.h"
 #include "world/object/PartDrawHelpers.h"
 #include "world/object/PartDrawServices.h"
 #include "world/object/PartObject.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "assets/RenderGroupMesh.h"
 #include "world/character/CharacterRecords.h"
+#include "world/mesh/RenderGroupMesh.h"
 #include "world/object/PartDrawHelpers.h"
 #include "world/object/PartDrawServices.h"
 #include "world/object/PartTintRules.h"

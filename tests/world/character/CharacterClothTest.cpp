@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "assets/PhysicsManager.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/world/ClothTestSupport.h"
 #include "world/character/CharacterCreation.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::world {
 namespace {

@@ -1,4 +1,4 @@
-#include "assets/RenderGroupMesh.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,12 +6,12 @@
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
 #include "assets/GlobalBitmap.h"
-#include "assets/ItemSpecialRenderer.h"
-#include "assets/MeshDrawRecipes.h"
 #include "assets/RenderEffectTable.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
+#include "world/mesh/ItemSpecialRenderer.h"
+#include "world/mesh/MeshDrawRecipes.h"
 
 namespace qx::assets {
 

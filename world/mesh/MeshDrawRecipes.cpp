@@ -1,4 +1,4 @@
-#include "assets/MeshDrawRecipes.h"
+#include "world/mesh/MeshDrawRecipes.h"
 
 #include "assets/MeshDrawTarget.h"
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/DataFileHelpers.h"
-#include "assets/PhysicsManager.h"
 #include "platform/ClientLog.h"
 #include "tests/support/CapeListWriter.h"
 #include "world/character/CharacterRecords.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/mesh/PhysicsManager.h"
 
 namespace qx::assets {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/FrameClock.h"
-#include "assets/RenderGroupMesh.h"
 #include "platform/ClientLog.h"
 #include "tests/support/RenderGroupFileWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::assets {
 namespace {

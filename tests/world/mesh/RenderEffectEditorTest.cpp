@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/RenderEffectEditor.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/mesh/RenderEffectEditor.h"
 
 namespace qx::assets {
 namespace {

@@ -1,4 +1,4 @@
-#include "assets/MeshEffects.h"
+#include "world/mesh/MeshEffects.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/BMD.h"
-#include "assets/RenderGroupMesh.h"
+#include "world/mesh/RenderGroupMesh.h"
 
 namespace qx::assets {
 

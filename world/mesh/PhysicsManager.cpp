@@ -1,4 +1,4 @@
-#include "assets/PhysicsManager.h"
+#include "world/mesh/PhysicsManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "assets/ItemSpecialRenderer.h"
+#include "world/mesh/ItemSpecialRenderer.h"
 
 #include <algorithm>
 #include <cmath>

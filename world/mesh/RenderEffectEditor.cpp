@@ -1,4 +1,4 @@
-#include "assets/RenderEffectEditor.h"
+#include "world/mesh/RenderEffectEditor.h"
 
 #include <algorithm>
 #include <cstdio>
