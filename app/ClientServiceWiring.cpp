@@ -9,6 +9,7 @@
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
+#include "graphics/OpenGLRender3DBackend.h"
 #include "graphics/UIOrigin.h"
 #include "platform/DataFileSystem.h"
 #include "net/answers/GamePacketDispatcher.h"
@@ -72,6 +73,8 @@ void WireClientServices() {
   qx::client::graphics::SetDeviceTextReader([](int number) { return qx::text::GetGlobalText(number); });
   // The model table is built after the GPU buffer registry and the ResIndex switch its release reads.
   qx::client::graphics::RegisterModelGpuStatics();
+  // The OpenGL services hand the model renderer's backend and executor on when the device comes up.
+  qx::client::graphics::backends::opengl::RegisterOpenGLModelRenderer();
   // The graphics device reads the asset tables through their readers.
   qx::assets::RegisterDeviceReaders();
 }

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 
 namespace qx::assets {
 
@@ -55,7 +55,7 @@ void LoadCustomItemTexture(const qx::client::CustomItemTexture& texture) {
   Textures().push_back(
       {texture.textureNumber, "Item\\Texture\\" + TextOf(texture.fileName), texture.filter, texture.wrapMode});
   const RegisteredItemTexture& loaded = Textures().back();
-  client::graphics::LoadBitmap(loaded.path, loaded.textureNumber, loaded.filter, loaded.wrapMode, true);
+  LoadBitmap(loaded.path, loaded.textureNumber, loaded.filter, loaded.wrapMode, true);
 }
 
 const std::vector<RegisteredItemModel>& RegisteredCustomItemModels() { return Models(); }

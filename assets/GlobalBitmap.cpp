@@ -9,6 +9,7 @@
 #include "assets/HdTextureList.h"
 #include "graphics/StbImage.h"
 #include "assets/WrappedImageFormat.h"
+#include "graphics/TextureNames.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/ClientLog.h"
 
@@ -98,6 +99,10 @@ void WriteErrorRecord(BitmapEntry& record) {
   record.SetName(kErrorRecordName);
 }
 
+// What the device binds for a texture number: the GL name of its record in
+// the process-wide table (0, the error record's, when it is not loaded).
+uint32_t ReadTextureName(int32_t number) { return CGlobalBitmap::GetInstance().GetTexture(number)->GlTexture; }
+
 }  // namespace
 
 void BitmapEntry::SetName(const std::string& name) {
@@ -117,6 +122,9 @@ CGlobalBitmap::~CGlobalBitmap() { UnloadAllImages(); }
 
 CGlobalBitmap& CGlobalBitmap::GetInstance() {
   static CGlobalBitmap bitmaps;
+  // The device binds texture numbers through this table from its creation on.
+  static const bool textureNamesRead = (client::graphics::SetTextureNameReader(&ReadTextureName), true);
+  (void)textureNamesRead;
   return bitmaps;
 }
 

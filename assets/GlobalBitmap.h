@@ -36,7 +36,8 @@ class CGlobalBitmap {
   CGlobalBitmap(const CGlobalBitmap&) = delete;
   CGlobalBitmap& operator=(const CGlobalBitmap&) = delete;
 
-  // The process-wide table, created on first use.
+  // The process-wide table, created on first use; from then on the device
+  // binds texture numbers through it (graphics/TextureNames).
   static CGlobalBitmap& GetInstance();
   // Uploads through backend from now on (not owned; tests give the
   // process-wide table a recording one); null restores the graphics backend

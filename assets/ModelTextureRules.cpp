@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "platform/DataFileSystem.h"
 
@@ -185,7 +185,7 @@ int CGMModelManager::LoadModelTextures(int n, const std::string& folder, int wra
         // Joined, not formatted: the names come from the model file.
         const std::string text =
             "OpenTextureFast Failed: " + path + " of " + std::string(model->FileName) + " (" + name + ")";
-        client::graphics::ShowErrorCheckBox(text, notice);
+        ShowErrorCheckBox(text, notice);
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/OpenGLBackendServices.h"
+#include "graphics/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/SdlGLContext.h"
@@ -50,6 +51,8 @@ void PrepareBackend(bool terrainCache) {
   backends::opengl::OpenGLBackendServices& services = backends::opengl::GetOpenGLBackendServices();
   services.BatchDrawer().Reset();
   services.TerrainCache().Reset();
+  // The lists reach the drawers through the OpenGL model backend.
+  backends::opengl::RegisterOpenGLModelRenderer();
   services.Configure(flags);
   ProjectionState identity;
   SetIdentityMatrix(identity.view);
@@ -64,6 +67,7 @@ void FinishBackend() {
   services.BatchDrawer().Ring().SetCapabilityCheck(nullptr);
   services.TerrainCache().Reset();
   services.Configure(GraphicsBackendFlags{});
+  backends::opengl::SetOpenGLModelRenderer({});
   GetRender3DBackendHolder().SetBackend(nullptr);
 }
 

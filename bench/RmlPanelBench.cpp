@@ -21,6 +21,7 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLContextInfo.h"
 #include "graphics/OpenGLBackendServices.h"
+#include "graphics/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/RmlPainter.h"
@@ -132,6 +133,8 @@ void BM_RmlPanelDraw(benchmark::State& state) {
   GraphicsBackendFlags flags;
   flags.modernRender = true;
   flags.compatibilityBatch = true;
+  // The interface batches reach the batch drawer through the OpenGL model backend.
+  backends::opengl::RegisterOpenGLModelRenderer();
   backends::opengl::GetOpenGLBackendServices().Configure(flags);
   ProjectionState identity;
   SetIdentityMatrix(identity.view);
@@ -162,6 +165,7 @@ void BM_RmlPanelDraw(benchmark::State& state) {
   state.counters["batches"] = static_cast<double>(captured.size());
   // The compatibility layer's objects and the context info go with this context.
   backends::opengl::GetOpenGLBackendServices().Configure({});
+  backends::opengl::SetOpenGLModelRenderer({});
   backends::opengl::GetOpenGLBackendServices().BatchDrawer().Reset();
   ForgetCompatShaderObjects();
   GetGLContextInfo().Assign(nullptr, nullptr, nullptr);

@@ -1,7 +1,7 @@
 #include "graphics/GLStateCache.h"
 
-#include "assets/BitmapEntry.h"
 #include "graphics/GL.h"
+#include "graphics/TextureNames.h"
 
 namespace qx::client::graphics {
 
@@ -114,8 +114,7 @@ void BindTexture(int32_t index) {
   GLStateCache& cache = Cache();
   if (index == cache.lastBoundTexture) return;
   cache.lastBoundTexture = index;
-  const GLuint name = index >= 0 ? assets::GetTextureRecord(index)->GlTexture
-                                 : static_cast<GLuint>(-static_cast<int64_t>(index));
+  const GLuint name = index >= 0 ? GLTextureNameOf(index) : static_cast<GLuint>(-static_cast<int64_t>(index));
   glBindTexture(GL_TEXTURE_2D, name);
   ++cache.glCalls;
 }

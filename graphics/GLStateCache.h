@@ -68,8 +68,9 @@ void ForcePerspectivePassState();
 
 // ---- Textures --------------------------------------------------------------
 
-// Binds a texture-table number to GL_TEXTURE_2D, or the raw GL name −index
-// for a negative index; nothing when the index is the last one bound.
+// Binds a texture-table number (its GL name through GLTextureNameOf) to
+// GL_TEXTURE_2D, or the raw GL name −index for a negative index; nothing when
+// the index is the last one bound.
 void BindTexture(int32_t index);
 
 }  // namespace qx::client::graphics

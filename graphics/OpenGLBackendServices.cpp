@@ -18,6 +18,8 @@ namespace {
 
 const char* EnabledText(bool on) { return on ? "enabled" : "disabled"; }
 
+OpenGLModelRenderer g_modelRenderer;
+
 // These functions bind textures behind the bind cache's back.
 void MarkTextureBindingUnknown() { GetGLStateCache().lastBoundTexture = kTextureRebindMarker; }
 
@@ -44,12 +46,17 @@ void UploadRows(const ImageDesc& desc, int bytesPerPixel, GLenum format) {
 
 }  // namespace
 
+void SetOpenGLModelRenderer(const OpenGLModelRenderer& renderer) { g_modelRenderer = renderer; }
+
+bool OpenGLModelRendererRegistered() {
+  return g_modelRenderer.backend != nullptr || g_modelRenderer.executor != nullptr;
+}
+
 void OpenGLBackendServices::Configure(const GraphicsBackendFlags& flags) {
   flags_ = flags;
-  GetRender3DBackendHolder().SetBackend(&render3D_);
-  OpenGLModelRenderExecutor& executor = OpenGLModelRenderExecutor::Instance();
-  executor.SetEnabled(flags.modelBatch);
-  qx::glmodel::SetModelRenderExecutor(&executor);
+  GetRender3DBackendHolder().SetBackend(g_modelRenderer.backend);
+  if (g_modelRenderer.executor != nullptr) g_modelRenderer.executor->SetEnabled(flags.modelBatch);
+  qx::glmodel::SetModelRenderExecutor(g_modelRenderer.executor);
   SetCompatBatchingSwitch(flags.compatibilityBatch);
   ClientLogWrite(
       "[GraphicsBackendServices] backend=%s modernRender=%s modelBatch=%s modelEngineCompiled=%s "

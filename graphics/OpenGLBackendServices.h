@@ -1,7 +1,9 @@
 // The backend services over OpenGL: textures through the upload and
 // anisotropy functions, the image table fed from video frames and other
 // pixel sources, the screen quad, the render-path switches, and the drawers
-// that stream compatibility and terrain batches on a 3.3 context.
+// that stream compatibility and terrain batches on a 3.3 context. The model
+// renderer sits above the device: it registers its backend and executor,
+// which the services hand on when they are configured.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 
 #include "graphics/CompatBatchDrawer.h"
 #include "graphics/GraphicsBackendServices.h"
-#include "graphics/OpenGLRender3DBackend.h"
+#include "graphics/Render3DBackendHolder.h"
 #include "graphics/TerrainBufferCache.h"
 
 namespace qx::client::graphics::backends::opengl {
@@ -24,12 +26,29 @@ struct ImageRecord {
   std::vector<uint8_t> conversion;  // RGBA staging for YUV frames
 };
 
+// The model renderer over OpenGL: the backend for the Render3D holder and
+// the executor of the skinned-model programs (neither owned). Either may be
+// null: the holder then has no backend, the executor registry its null one.
+struct OpenGLModelRenderer {
+  IRender3DBackend* backend = nullptr;
+  qx::glmodel::IModelRenderExecutor* executor = nullptr;
+};
+
+// Registers the renderer the services hand on from their next Configure (an
+// empty one unregisters). The boot registers the model renderer's; without
+// one the holder gets no backend, so models keep the immediate path and
+// command lists are refused.
+void SetOpenGLModelRenderer(const OpenGLModelRenderer& renderer);
+// True while a backend or an executor is registered.
+bool OpenGLModelRendererRegistered();
+
 class OpenGLBackendServices final : public IGraphicsBackendServices {
  public:
   int IsAvailable() const override { return 1; }
   const char* Name() const override { return "OpenGL"; }
-  // Stores and applies the switches and logs them; does not make these
-  // services the active ones.
+  // Stores and applies the switches and logs them, and hands the registered
+  // model renderer to the Render3D holder and the executor registry, the
+  // executor enabled by modelBatch; does not make these services the active ones.
   void Configure(const GraphicsBackendFlags& flags) override;
   const GraphicsBackendFlags* Config() const override { return &flags_; }
   void DeleteTexture(uint32_t* name) override;
@@ -44,8 +63,6 @@ class OpenGLBackendServices final : public IGraphicsBackendServices {
 
   // The record behind a handle; null for 0 or a handle beyond the table.
   const ImageRecord* FindImage(ImageHandle handle) const;
-  // The model backend handed to the Render3D holder.
-  OpenGLRender3DBackend& Render3DBackend() { return render3D_; }
   // The streaming drawer of compatibility batch commands.
   CompatBatchDrawer& BatchDrawer() { return batchDrawer_; }
   // The buffer cache of terrain batch commands.
@@ -55,7 +72,6 @@ class OpenGLBackendServices final : public IGraphicsBackendServices {
   void UploadImagePixels(ImageRecord& record, const ImageDesc& desc);
 
   GraphicsBackendFlags flags_;
-  OpenGLRender3DBackend render3D_;
   CompatBatchDrawer batchDrawer_;
   TerrainBufferCache terrainCache_;
   std::vector<ImageRecord> images_;

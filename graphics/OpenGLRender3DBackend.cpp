@@ -96,4 +96,11 @@ void OpenGLModelRenderExecutor::SetUseInstanceBodyOrigin(bool on) {
 }
 int OpenGLModelRenderExecutor::BonesLocation() const { return GetSkinnedModelShader().BonesLocation(); }
 
+// ---- Registration ----------------------------------------------------------
+
+void RegisterOpenGLModelRenderer() {
+  static OpenGLRender3DBackend backend;
+  SetOpenGLModelRenderer({&backend, &OpenGLModelRenderExecutor::Instance()});
+}
+
 }  // namespace qx::client::graphics::backends::opengl

@@ -49,4 +49,9 @@ class OpenGLModelRenderExecutor final : public qx::glmodel::IModelRenderExecutor
   int BonesLocation() const override;
 };
 
+// Registers a process-wide backend and the executor with the OpenGL backend
+// services, which hand them on when they are configured; the boot calls it
+// before the device comes up.
+void RegisterOpenGLModelRenderer();
+
 }  // namespace qx::client::graphics::backends::opengl

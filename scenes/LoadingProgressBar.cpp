@@ -4,8 +4,8 @@
 
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "ui/kit/ImageHelpers.h"
@@ -40,8 +40,8 @@ bool IsLoadingOverlayEnabled() {
   if (!state.read) {
     state.read = true;
     if (clientconfig::ReadIniInt(clientconfig::kCustomConfigPath, "CVLOAD", "Enable", 1) != 0) {
-      state.panel = client::graphics::LoadBitmapAutoIndex(kLoadingPanelTexture, kLinear, kClampToEdge, false);
-      state.glow = client::graphics::LoadBitmapAutoIndex(kLoadingGlowTexture, kLinear, kClampToEdge, false);
+      state.panel = assets::LoadBitmapAutoIndex(kLoadingPanelTexture, kLinear, kClampToEdge, false);
+      state.glow = assets::LoadBitmapAutoIndex(kLoadingGlowTexture, kLinear, kClampToEdge, false);
       state.enabled = state.panel != assets::BITMAP_UNKNOWN;
     }
   }

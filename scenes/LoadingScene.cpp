@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/DebugConsole.h"
+#include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/RenderPasses.h"
 #include "scenes/SceneState.h"
@@ -37,7 +37,7 @@ void LoadLoadingScenePictures() {
   ArrivalCountdown = kArrivalCountdownLoading;
   LoadingImagesLoaded = true;
   for (int i = 0; i < kLoadingPictureCount; ++i)
-    client::graphics::LoadBitmap(kLoadingPictureFileNames[i], kFirstLoadingPicture + i, kLoadingLinearFilter,
+    assets::LoadBitmap(kLoadingPictureFileNames[i], kFirstLoadingPicture + i, kLoadingLinearFilter,
                                  kLoadingClampToEdge);
   audio::StopMusicTrack(kLoadingStopMusic, false);
   const world::CInput input = world::CInput::GetInstance();
@@ -67,7 +67,7 @@ void RunLoadingSceneStep() {
   gfx::PresentGraphics();
   for (CSprite& sprite : *g_loadingSprites) sprite.ReleaseFrames();
   CurrentSceneId = kSceneMainGame;
-  for (int i = 0; i < kLoadingPictureCount; ++i) gfx::DeleteBitmap(kFirstLoadingPicture + i);
+  for (int i = 0; i < kLoadingPictureCount; ++i) assets::DeleteBitmap(kFirstLoadingPicture + i);
   DebugConsoleWrite(GetDebugConsole(), kLoadingConsoleLine, "LoadingScene_End");
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/TitleScene.h"
 
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "graphics/GLStateCache.h"
 #include "platform/ClientLog.h"
 #include "platform/Random.h"
@@ -42,7 +42,7 @@ void OpenTitleScene() {
   const bool alternative = PicksAlternativeBackground(client::Rand());
   for (int i = 0; i < kTitleTextureCount; ++i) {
     const int wrap = i == kTitleRepeatSlot ? kTitleWrapRepeat : kTitleWrapClampToEdge;
-    client::graphics::LoadBitmap(TitlePictureName(i, alternative), kTitleFirstTexture + i, kTitleFilterLinear, wrap);
+    assets::LoadBitmap(TitlePictureName(i, alternative), kTitleFirstTexture + i, kTitleFilterLinear, wrap);
   }
   loaders.LoadLoadingLogo();
   manager.CreateTitleImages();
@@ -63,7 +63,7 @@ bool LoadTitleInitialAssets() {
 void RunTitleSceneOnce() {
   LoadTitleInitialAssets();
   CUIMng::GetInstance().ReleaseTitleImages();
-  for (int i = 0; i < kTitleTextureCount; ++i) client::graphics::DeleteBitmap(kTitleFirstTexture + i);
+  for (int i = 0; i < kTitleTextureCount; ++i) assets::DeleteBitmap(kTitleFirstTexture + i);
   ::ClientLogWrite("> Loading ok.\r\n");
   CurrentSceneId = kSceneLogin;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/InputState.h"
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "ui/NewUIManager.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -70,12 +70,12 @@ bool CNewUIMessageBoxMng::Create(CNewUIObjManager* windowManager) {
 
 void CNewUIMessageBoxMng::LoadImages() {
   for (const MsgBoxPicture& picture : kMsgBoxPictures)
-    client::graphics::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+    assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
 }
 
 void CNewUIMessageBoxMng::Release() {
   if (windowManager_ == nullptr && !owned_ && open_.empty() && queue_.empty()) return;
-  for (int32_t index : kMsgBoxPictureReleaseOrder) client::graphics::DeleteBitmap(index, false);
+  for (int32_t index : kMsgBoxPictureReleaseOrder) assets::DeleteBitmap(index, false);
   queue_.clear();
   open_.clear();
   owned_.reset();

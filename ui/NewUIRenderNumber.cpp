@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::ui {
@@ -21,7 +21,7 @@ CNewUIRenderNumber& CNewUIRenderNumber::GetInstance() {
 }
 
 CNewUIRenderNumber::CNewUIRenderNumber() {
-  client::graphics::LoadBitmap("Interface\\newui_number1.tga", kNumberPicture, kKitFilterLinear, kKitWrapClampToEdge,
+  assets::LoadBitmap("Interface\\newui_number1.tga", kNumberPicture, kKitFilterLinear, kKitWrapClampToEdge,
                                true, false);
 }
 

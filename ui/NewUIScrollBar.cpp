@@ -1,7 +1,7 @@
 #include "ui/NewUIScrollBar.h"
 
 #include "app/InputState.h"
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -103,7 +103,7 @@ bool CNewUIScrollBar::Create(int x, int y, int h) {
   track_.height = h;
   track_.Place(x, y, kTexturedThumbDx);
   for (const ScrollPicture& picture : kScrollPictures)
-    client::graphics::LoadBitmap(picture.file, picture.texture, picture.filter, picture.wrap, true);
+    assets::LoadBitmap(picture.file, picture.texture, picture.filter, picture.wrap, true);
   Show(true);
   track_.enabled = 1;
   return true;
@@ -112,7 +112,7 @@ bool CNewUIScrollBar::Create(int x, int y, int h) {
 void CNewUIScrollBar::SetPos(int x, int y) { track_.Place(x, y, kTexturedThumbDx); }
 
 void CNewUIScrollBar::UnloadImages() {
-  for (const ScrollPicture& picture : kScrollPictures) client::graphics::DeleteBitmap(picture.texture, false);
+  for (const ScrollPicture& picture : kScrollPictures) assets::DeleteBitmap(picture.texture, false);
 }
 
 bool CNewUIScrollBar::Render() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "text/GlobalText.h"
 #include "ui/GMResetManager.h"
 #include "ui/HelpWindow.h"
@@ -75,7 +75,7 @@ CNewUIWindowMenu::CNewUIWindowMenu() { Show(true); }
 
 CNewUIWindowMenu::~CNewUIWindowMenu() {
   if (manager_ == nullptr) return;
-  for (const WindowMenuPicture& picture : kWindowMenuPictures) client::graphics::DeleteBitmap(picture.index);
+  for (const WindowMenuPicture& picture : kWindowMenuPictures) assets::DeleteBitmap(picture.index);
   manager_->RemoveUIObj(this);
 }
 
@@ -86,7 +86,7 @@ bool CNewUIWindowMenu::Create(CNewUIObjManager* manager, int x, int bottomY) {
   x_ = x;
   y_ = bottomY - 20 * rows_ - 25;
   for (const WindowMenuPicture& picture : kWindowMenuPictures)
-    client::graphics::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+    assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   Show(false);
   return true;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/StartupTextureLoads.h"

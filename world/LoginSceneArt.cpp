@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 #include "world/RuntimeSystems.h"
 #include "world/WorldFolders.h"
 #include "world/character/CharacterCreation.h"
@@ -94,7 +94,7 @@ void LoadSceneArtTable(const SceneArtTable& table) {
 bool LoadSceneTexture(const SceneTextureRequest& request) {
   if (IsEmptyText(request.file)) return false;
   const std::string path = request.mapFolder ? MapWorldAssetPath(request.file) : std::string(request.file);
-  return client::graphics::LoadBitmap(path, request.index, request.filter, request.wrap, request.report,
+  return assets::LoadBitmap(path, request.index, request.filter, request.wrap, request.report,
                                       request.fullPath);
 }
 
@@ -116,7 +116,7 @@ bool LoadSceneModel(const SceneModelRequest& request) {
   return true;
 }
 
-void ReleaseTexture(int index) { client::graphics::DeleteBitmap(index, false); }
+void ReleaseTexture(int index) { assets::DeleteBitmap(index, false); }
 
 void ReleaseSceneTextures() {
   for (int index = 31002; index <= 31021; ++index) ReleaseTexture(index);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "assets/BitmapLoading.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "platform/ClientLog.h"
 #include "world/MonsterModelTables.h"
 #include "world/RuntimeSystems.h"
@@ -79,7 +79,7 @@ void SetSlots(int model, const SoundSlots& s) {
 void LoadExtraTextures(int type, bool beforeSounds) {
   for (const MonsterExtraTexture& t : MonsterExtraTextures())
     if (t.type == type && t.beforeSounds == beforeSounds)
-      client::graphics::LoadBitmap(t.file, t.index, t.filter, t.wrap, true, false);
+      assets::LoadBitmap(t.file, t.index, t.filter, t.wrap, true, false);
 }
 
 void SetSoundsAndExtras(int type, assets::BMD& model) {

@@ -1,8 +1,8 @@
 #include "world/SceneAssets.h"
 
 #include "app/ClientCustomData.h"
+#include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 #include "world/DroppedItems.h"
 #include "world/LoginSceneArt.h"
 #include "world/RuntimeSystems.h"
@@ -21,7 +21,7 @@ constexpr size_t kLoginLookByte = 269;
 constexpr size_t kFirstFaceSlotByte = 224;
 
 void LoadSceneBitmap(const char* file, int index, int filter, int wrap) {
-  client::graphics::LoadBitmap(file, index, filter, wrap, true);
+  assets::LoadBitmap(file, index, filter, wrap, true);
 }
 
 bool IsFaceSlotEnabled(int slot) {

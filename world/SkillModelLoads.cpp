@@ -1,7 +1,7 @@
 #include "world/SkillModelLoads.h"
 
+#include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
-#include "graphics/BitmapLoading.h"
 #include "world/StartupLoadServices.h"
 #include "world/StartupLoadTables.h"
 #include "world/WorldFolders.h"
@@ -34,7 +34,7 @@ void RunSkillLoadRow(const SkillLoadRow& row) {
       return;
     }
     case kSkillBitmap:
-      client::graphics::LoadBitmap(row.name, row.number, row.filter, row.wrap, true);
+      assets::LoadBitmap(row.name, row.number, row.filter, row.wrap, true);
       return;
     case kSkillActionSpeed:
       if (assets::ModelAction* action = FirstAction(row.number)) action->PlaySpeed = row.value;

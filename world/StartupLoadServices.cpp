@@ -1,8 +1,8 @@
 #include "world/StartupLoadServices.h"
 
+#include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "world/CharacterPool.h"
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"
@@ -22,8 +22,8 @@ IStartupLoadServices*& StartupLoadServicesSlot() {
 }  // namespace
 
 void IStartupLoadServices::LoadChristmasTextures() {
-  client::graphics::LoadBitmap("Effect\\snowseff01.jpg", 32309, kGlLinear, kGlClampToEdge, true);
-  client::graphics::LoadBitmap("Effect\\snowseff02.jpg", 32310, kGlLinear, kGlClampToEdge, true);
+  assets::LoadBitmap("Effect\\snowseff01.jpg", 32309, kGlLinear, kGlClampToEdge, true);
+  assets::LoadBitmap("Effect\\snowseff02.jpg", 32310, kGlLinear, kGlClampToEdge, true);
 }
 
 void IStartupLoadServices::LoadChristmasMagicBoxModel() {

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "app/ClientCustomData.h"
+#include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "world/StartupLoadServices.h"
 #include "world/WorldFolders.h"
 
@@ -32,7 +32,7 @@ std::string WithLanguageCode(const std::string& path, const std::string& languag
 
 bool LoadBitmapFromMapFolder(const std::string& name, int index, int filter, int wrap, bool report) {
   const std::string path = StartsWithObjectFolder(name) ? MapWorldAssetPath(name) : name;
-  return client::graphics::LoadBitmap(path, index, filter, wrap, report);
+  return assets::LoadBitmap(path, index, filter, wrap, report);
 }
 
 void LoadTextureRow(const TextureLoadRow& row, const std::string& languageCode) {
@@ -41,11 +41,11 @@ void LoadTextureRow(const TextureLoadRow& row, const std::string& languageCode) 
       LoadBitmapFromMapFolder(row.path, row.index, row.filter, row.wrap, row.report);
       return;
     case kLanguageFolderLoad:
-      client::graphics::LoadBitmap(WithLanguageCode(row.path, languageCode), row.index, row.filter, row.wrap,
+      assets::LoadBitmap(WithLanguageCode(row.path, languageCode), row.index, row.filter, row.wrap,
                                    row.report);
       return;
     case kPlainLoad:
-      client::graphics::LoadBitmap(row.path, row.index, row.filter, row.wrap, row.report);
+      assets::LoadBitmap(row.path, row.index, row.filter, row.wrap, row.report);
       return;
   }
 }
@@ -89,7 +89,7 @@ void LoadGameWindowTextures(int hudLook) {
   if (hudLook == 1 || hudLook == 2) {
     const std::string folder = hudLook == 1 ? "Interface\\HUD\\Look-1\\" : "Interface\\HUD\\Look-2\\";
     for (const LookImageRow& row : WindowLookImages()) {
-      client::graphics::LoadBitmap(folder + row.file, row.index, kGlNearest, kGlClampToEdge, true);
+      assets::LoadBitmap(folder + row.file, row.index, kGlNearest, kGlClampToEdge, true);
     }
   }
   LoadTextureRows(WindowTexturesAfterLook(), "");

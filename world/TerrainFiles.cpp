@@ -6,8 +6,8 @@
 #include "app/DataFileHelpers.h"
 #include "app/ExitPaths.h"
 #include "app/LowSpecMode.h"
+#include "assets/BitmapLoading.h"
 #include "assets/DataFileCipher.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/WrappedImageFile.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
@@ -185,7 +185,7 @@ bool UsesWideTerrainHeight(int world) {
 void LoadTerrainLight(const std::string& path) {
   if (client::graphics::WrappedImageFileExists("Data\\" + path)) {
     std::vector<float> light;
-    if (client::graphics::LoadImageAsFloatRGB(path, light)) {
+    if (assets::LoadImageAsFloatRGB(path, light)) {
       TerrainRgbMap& base = Terrain().TerrainBaseLight;
       const size_t pixels = std::min(light.size() / 3, static_cast<size_t>(kTerrainCells));
       for (size_t i = 0; i < pixels; ++i) base[i] = {light[3 * i], light[3 * i + 1], light[3 * i + 2]};

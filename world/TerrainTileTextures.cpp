@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 
 namespace qx::world {
 namespace {
@@ -39,7 +39,7 @@ const char* BaseTileAlternative(int slot, int world) {
 }
 
 void Load(const std::string& folder, const char* file, int slot, int filter = kNearestMipmapNearest) {
-  client::graphics::LoadBitmap(folder + "\\" + file, slot, filter, kRepeat, false, false);
+  assets::LoadBitmap(folder + "\\" + file, slot, filter, kRepeat, false, false);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void Load(const std::string& folder, const char* file, int slot, int filter = kN
 void LoadTerrainTileTextures(const std::string& folder, int world) {
   for (const TileFile& tile : kBaseTiles) {
     if (tile.slot == 30267 && (world == 63 || world == 66)) {
-      client::graphics::LoadBitmap("Object64\\song_lava1.jpg", tile.slot, kNearestMipmapNearest, kRepeat, false, false);
+      assets::LoadBitmap("Object64\\song_lava1.jpg", tile.slot, kNearestMipmapNearest, kRepeat, false, false);
       continue;
     }
     const char* alternative = BaseTileAlternative(tile.slot, world);
@@ -68,7 +68,7 @@ void LoadTerrainTileTextures(const std::string& folder, int world) {
 }
 
 void ReleaseTerrainTileTextures() {
-  for (int slot = 30256; slot <= 30374; ++slot) client::graphics::DeleteBitmap(slot, false);
+  for (int slot = 30256; slot <= 30374; ++slot) assets::DeleteBitmap(slot, false);
 }
 
 }  // namespace qx::world

@@ -2,9 +2,9 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ServiceShortcuts.h"
 #include "scenes/SceneCamera.h"
@@ -115,7 +115,7 @@ void CCharMakeWin::Create() {
 
   // The character scene's art loads this picture too; one holder is enough.
   if (assets::CGlobalBitmap::GetInstance().FindTexture(kCharMakeButtonTexture) == nullptr)
-    client::graphics::LoadBitmap("Interface\\cha_bt.tga", kCharMakeButtonTexture, kCharMakeFilterNearest,
+    assets::LoadBitmap("Interface\\cha_bt.tga", kCharMakeButtonTexture, kCharMakeFilterNearest,
                                  kCharMakeWrapClamp);
   for (size_t p = 0; p < classList_.size(); ++p) {
     CButton& button = classButtons_[p];

@@ -9,8 +9,8 @@
 
 #include "app/ClientClock.h"
 #include "app/UiFonts.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/CompatFront.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -187,7 +187,7 @@ void DrawText(float x, float line, const std::string& utf8, float size, uint32_t
 bool EnsurePortraitAtlas() {
   if (assets::CGlobalBitmap::GetInstance().FindTexture(kClassPortraitImage) != nullptr) return true;
   if (g_portraitFailures >= kPortraitAttempts) return false;
-  if (gfx::LoadBitmap(kPortraitFile, kClassPortraitImage, kLinearFilter, kClampToEdge, false)) return true;
+  if (assets::LoadBitmap(kPortraitFile, kClassPortraitImage, kLinearFilter, kClampToEdge, false)) return true;
   ++g_portraitFailures;
   return false;
 }
@@ -196,7 +196,7 @@ bool EnsurePortraitAtlas() {
 
 void ForgetCharSelLogo() {
   using namespace charsel_drawing;
-  if (g_logo.texture >= 0) gfx::DeleteBitmap(g_logo.texture);
+  if (g_logo.texture >= 0) assets::DeleteBitmap(g_logo.texture);
   g_logo = LogoState{};
 }
 
@@ -215,7 +215,7 @@ void CCharSelMainWin::RenderLogo() {
   using namespace charsel_drawing;
   if (!g_logo.attempted) {
     g_logo.attempted = true;
-    g_logo.texture = gfx::LoadBitmapAutoIndex(kLogoFile, kLinearFilter, kClampToEdge, false);
+    g_logo.texture = assets::LoadBitmapAutoIndex(kLogoFile, kLinearFilter, kClampToEdge, false);
     const assets::BitmapEntry* entry = g_logo.texture < 0 || g_logo.texture == kNoTexture
                                            ? nullptr
                                            : assets::CGlobalBitmap::GetInstance().FindTexture(g_logo.texture);

@@ -17,6 +17,7 @@
 #include "graphics/DrawBoundsReport.h"
 #include "graphics/GraphicsBackendServices.h"
 #include "graphics/ModelEffectsOption.h"
+#include "graphics/OpenGLBackendServices.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
@@ -130,6 +131,8 @@ const Registry kCallbacks[] = {
      [] { qx::assets::SetModelBufferStaticsBuilder(nullptr); }},
     {"SetIconModelReader", qx::client::graphics::IconModelReaderRegistered,
      [] { qx::client::graphics::SetIconModelReader(nullptr); }},
+    {"SetOpenGLModelRenderer", qx::client::graphics::backends::opengl::OpenGLModelRendererRegistered,
+     [] { qx::client::graphics::backends::opengl::SetOpenGLModelRenderer({}); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

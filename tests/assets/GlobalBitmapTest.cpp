@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/HdTextureList.h"
+#include "graphics/TextureNames.h"
 #include "platform/ClientLog.h"
 #include "tests/assets/RecordingTextureBackend.h"
 #include "tests/support/TempGameFolder.h"
@@ -470,6 +471,24 @@ TEST_F(GlobalBitmapTest, MemoryImagesRefuseBadArgumentsAndKeepALoadedNumber) {
   EXPECT_EQ(backend_.uploads.size(), 1u);
   EXPECT_EQ(bitmaps_.FindTexture(32351)->FullName, "a");
   EXPECT_EQ(bitmaps_.FindTexture(32351)->RefCount, 1u);
+}
+
+// ---- The process-wide table ----
+
+TEST_F(GlobalBitmapTest, TheProcessWideTableGivesTheDeviceTheGLNamesOfItsNumbers) {
+  CGlobalBitmap& table = CGlobalBitmap::GetInstance();
+  table.UnloadAllImages();
+  table.SetTextureBackend(&backend_);
+  const std::vector<uint8_t> png = EncodePng(2, 2, 4, PatternPixels(2, 2, 4));
+  ASSERT_TRUE(table.LoadImageFromMemory(32351, png.data(), png.size(), "first.png", kLinear, kRepeat));
+  ASSERT_TRUE(table.LoadImageFromMemory(32352, png.data(), png.size(), "second.png", kLinear, kRepeat));
+  ASSERT_EQ(backend_.uploads.size(), 2u);
+  EXPECT_TRUE(client::graphics::TextureNameReaderRegistered());
+  EXPECT_EQ(client::graphics::GLTextureNameOf(32351), backend_.uploads[0].name);
+  EXPECT_EQ(client::graphics::GLTextureNameOf(32352), backend_.uploads[1].name);
+  EXPECT_EQ(client::graphics::GLTextureNameOf(32353), 0u) << "a number not loaded reads the error record's name";
+  table.UnloadAllImages();
+  table.SetTextureBackend(nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/OpenGLBackendServices.h"
+#include "graphics/OpenGLRender3DBackend.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/ClientLog.h"
@@ -142,10 +143,15 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class CompatPathPixelsTest : public ::testing::TestWithParam<PathCase> {
  protected:
-  CompatPathPixelsTest() { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
+  // The batched path reaches the batch drawer through the OpenGL model backend.
+  CompatPathPixelsTest() {
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    backends::opengl::RegisterOpenGLModelRenderer();
+  }
   ~CompatPathPixelsTest() override {
     SetGLCompatibility(nullptr);
     backends::opengl::GetOpenGLBackendServices().Configure({});
+    backends::opengl::SetOpenGLModelRenderer({});
     backends::opengl::GetOpenGLBackendServices().BatchDrawer().Reset();
     GetRender3DBackendHolder().SetBackend(nullptr);
     qx::glmodel::SetModelRenderExecutor(nullptr);

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "graphics/TextureNames.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TestCaseName.h"
 
@@ -287,6 +288,20 @@ TEST_F(GLStateCacheTest, BindTextureSkipsTheIndexBoundLast) {
   EXPECT_EQ(Calls(), start + 2);
   EXPECT_EQ(GetGLStateCache().lastBoundTexture, 5);
   EXPECT_EQ(BoundTexture(), 0) << "a number not loaded binds the error record's GL name";
+}
+
+TEST_F(GLStateCacheTest, ANumberBindsTheGLNameOfTheRegisteredReader) {
+  QX_REQUIRE_GL(ctx);
+  const TextureNameReader previous =
+      SetTextureNameReader([](int32_t number) -> uint32_t { return number == 5 ? 29u : 0u; });
+  BindTexture(5);
+  EXPECT_EQ(BoundTexture(), 29);
+  BindTexture(6);
+  EXPECT_EQ(BoundTexture(), 0) << "the reader's answer for a number it does not know";
+  SetTextureNameReader(nullptr);
+  BindTexture(5);
+  EXPECT_EQ(BoundTexture(), 0) << "without a reader every number binds GL texture 0";
+  SetTextureNameReader(previous);
 }
 
 TEST_F(GLStateCacheTest, RebindMarkerMakesTheNextBindHappen) {

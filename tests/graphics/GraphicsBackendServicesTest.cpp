@@ -12,10 +12,25 @@
 namespace qx::client::graphics {
 namespace {
 
+// A model renderer's executor that only keeps its switch.
+class SwitchExecutor final : public qx::glmodel::IModelRenderExecutor {
+ public:
+  void SetEnabled(bool on) override { enabled = on; }
+  bool IsEnabled() const override { return enabled; }
+  void UseProgram(int) override {}
+  void SetMatrices(const float*, const float*) override {}
+  void SetDrawState(const render3d::ModelDrawCommand&, const float*) override {}
+  void SetUseInstanceBodyOrigin(bool) override {}
+  int BonesLocation() const override { return -1; }
+
+  bool enabled = false;
+};
+
 class BackendServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { ClientLogOpen(folder_.PathOf("QxError.log").c_str()); }
   void TearDown() override {
+    backends::opengl::SetOpenGLModelRenderer({});
     SetGraphicsBackendServices(nullptr);
     GetRender3DBackendHolder().SetBackend(nullptr);
     qx::glmodel::SetModelRenderExecutor(nullptr);
@@ -60,6 +75,9 @@ TEST_F(BackendServicesTest, BeforeAnyBackendTheNullServicesAnswerHarmlessly) {
 }
 
 TEST_F(BackendServicesTest, DefaultConfigurationAppliesTheSwitchesLogsThemAndBecomesActive) {
+  IRender3DBackend modelBackend;
+  SwitchExecutor executor;
+  backends::opengl::SetOpenGLModelRenderer({&modelBackend, &executor});
   GraphicsBackendFlags flags;
   flags.modernRender = true;
   flags.modelBatch = true;
@@ -72,8 +90,9 @@ TEST_F(BackendServicesTest, DefaultConfigurationAppliesTheSwitchesLogsThemAndBec
   EXPECT_STREQ(services.Name(), "OpenGL");
   EXPECT_TRUE(services.Config()->modernRender);
   EXPECT_FALSE(services.Config()->terrainBufferCache);
-  EXPECT_EQ(GetRender3DBackendHolder().Backend(), &backends::opengl::GetOpenGLBackendServices().Render3DBackend());
-  EXPECT_TRUE(qx::glmodel::GetModelRenderExecutor().IsEnabled()) << "the OpenGL executor follows modelBatch";
+  EXPECT_EQ(GetRender3DBackendHolder().Backend(), &modelBackend);
+  EXPECT_EQ(&qx::glmodel::GetModelRenderExecutor(), &executor);
+  EXPECT_TRUE(executor.enabled) << "the registered executor follows modelBatch";
   EXPECT_NE(Log().find("[GraphicsBackendServices] backend=OpenGL modernRender=enabled modelBatch=enabled "
                        "modelEngineCompiled=yes compatibilityBatch=enabled terrainBufferCache=disabled\r\n"),
             std::string::npos);
@@ -83,12 +102,28 @@ TEST_F(BackendServicesTest, DefaultConfigurationAppliesTheSwitchesLogsThemAndBec
 }
 
 TEST_F(BackendServicesTest, LegacySwitchesLogDisabledForAllFour) {
+  SwitchExecutor executor;
+  executor.enabled = true;
+  backends::opengl::SetOpenGLModelRenderer({nullptr, &executor});
   ConfigureDefaultGraphicsBackend(GraphicsBackendFlags{});
   EXPECT_NE(Log().find("[GraphicsBackendServices] backend=OpenGL modernRender=disabled modelBatch=disabled "
                        "modelEngineCompiled=yes compatibilityBatch=disabled terrainBufferCache=disabled\r\n"),
             std::string::npos);
-  EXPECT_FALSE(qx::glmodel::GetModelRenderExecutor().IsEnabled());
+  EXPECT_FALSE(executor.enabled);
   EXPECT_FALSE(IsCompatBatchingActive());
+}
+
+TEST_F(BackendServicesTest, WithoutARegisteredModelRendererModelsHaveNoBackend) {
+  IRender3DBackend stale;
+  GetRender3DBackendHolder().SetBackend(&stale);
+  ASSERT_FALSE(backends::opengl::OpenGLModelRendererRegistered());
+  GraphicsBackendFlags flags;
+  flags.modelBatch = true;
+  ConfigureDefaultGraphicsBackend(flags);
+  EXPECT_EQ(GetRender3DBackendHolder().Backend(), nullptr);
+  EXPECT_FALSE(GetRender3DBackendHolder().IsReady());
+  EXPECT_FALSE(qx::glmodel::GetModelRenderExecutor().IsEnabled()) << "the null executor";
+  EXPECT_NE(Log().find("modelBatch=enabled"), std::string::npos) << "the switch is still logged";
 }
 
 TEST_F(BackendServicesTest, ConfiguringAnInstanceDoesNotMakeItActive) {

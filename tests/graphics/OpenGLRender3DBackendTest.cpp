@@ -24,6 +24,7 @@ class CommandListScene : public ::testing::Test {
  protected:
   void SetUp() override {
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    RegisterOpenGLModelRenderer();
     Services().BatchDrawer().Reset();
     Services().TerrainCache().Reset();
     if (!gl_.Ready()) GTEST_SKIP() << "no OpenGL display available";
@@ -35,6 +36,7 @@ class CommandListScene : public ::testing::Test {
     Services().BatchDrawer().Reset();
     Services().TerrainCache().Reset();
     Configure(false, false);
+    SetOpenGLModelRenderer({});
     GetRender3DBackendHolder().SetBackend(nullptr);
     qx::glmodel::SetModelRenderExecutor(nullptr);
     ClientLogClose();
@@ -63,8 +65,9 @@ class CommandListScene : public ::testing::Test {
     command.vertexCount = static_cast<uint32_t>(terrainQuad_.size());
     return command;
   }
-  bool Execute(const RenderCommandList& list) { return Services().Render3DBackend().ExecuteCommandList(list); }
+  bool Execute(const RenderCommandList& list) { return backend_.ExecuteCommandList(list); }
 
+  OpenGLRender3DBackend backend_;
   test::TempGameFolder folder_;
   test::GLTestContext gl_;
   std::vector<VertexGPU> quad_;
@@ -151,6 +154,28 @@ TEST(OpenGLRender3DBackendTest, NotReadyWhileTheProgramsAreNotLinked) {
   EXPECT_FALSE(executor.IsEnabled());
   executor.SetEnabled(saved);
   GetPoseBankRuntime().ResetForTests();
+}
+
+TEST(OpenGLModelRendererRegistration, ConfiguredServicesHandOnTheOpenGLBackendAndExecutor) {
+  OpenGLModelRenderExecutor& executor = OpenGLModelRenderExecutor::Instance();
+  const bool saved = executor.IsEnabled();
+  RegisterOpenGLModelRenderer();
+  ASSERT_TRUE(OpenGLModelRendererRegistered());
+  OpenGLBackendServices services;
+  GraphicsBackendFlags flags;
+  flags.modelBatch = true;
+  services.Configure(flags);
+  EXPECT_NE(dynamic_cast<OpenGLRender3DBackend*>(GetRender3DBackendHolder().Backend()), nullptr);
+  EXPECT_EQ(&qx::glmodel::GetModelRenderExecutor(), &executor);
+  EXPECT_TRUE(executor.IsEnabled());
+  services.Configure(GraphicsBackendFlags{});
+  EXPECT_FALSE(executor.IsEnabled()) << "the executor follows modelBatch";
+
+  SetOpenGLModelRenderer({});
+  GetRender3DBackendHolder().SetBackend(nullptr);
+  qx::glmodel::SetModelRenderExecutor(nullptr);
+  SetCompatBatchingSwitch(false);
+  executor.SetEnabled(saved);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/UiFonts.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
 #include "graphics/GL.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
@@ -35,7 +35,6 @@
 namespace qx::scenes {
 namespace charsel_pixels_test {
 
-namespace gfx = client::graphics;
 using PixelRgb = std::array<int, 3>;
 
 class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
@@ -53,7 +52,7 @@ class CharSelMainWinPixelsTest : public text::testing::ClassicTextFixture {
     client::UiFontFixed = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
     world::CInput::GetInstance().Create(&inputWindow_, kShotWidth, kShotHeight);
     for (const auto& [file, number] : kPictures)
-      ASSERT_TRUE(gfx::LoadBitmap(file, number, GL_NEAREST, GL_CLAMP_TO_EDGE));
+      ASSERT_TRUE(assets::LoadBitmap(file, number, GL_NEAREST, GL_CLAMP_TO_EDGE));
     text::MainTextTable().Replace(488, "Nenhuma");
     ForgetCharSelLogo();  // a logo of an earlier context is gone
     world::ClearCharacters(-1);

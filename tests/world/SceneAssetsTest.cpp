@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ClientCustomData.h"
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "tests/support/SceneArtFixtures.h"
 #include "tests/world/MonsterNpcModelScene.h"
 #include "world/LoginSceneArt.h"
@@ -135,9 +135,9 @@ TEST_F(SceneAssetsTest, TheShipComesFromTheMapFolderWhenItExists) {
 
 TEST_F(SceneAssetsTest, ReleaseSceneArtReleasesFiftySlotsUnforced) {
   LoadLoginSceneArt(1);
-  client::graphics::LoadBitmap("Interface\\deco.tga", 32180, 9728, 33071);
+  assets::LoadBitmap("Interface\\deco.tga", 32180, 9728, 33071);
   // A second holder of 31002 keeps it through one unforced release.
-  client::graphics::LoadBitmap("Interface\\cha_bt.tga", 31002, 9728, 33071);
+  assets::LoadBitmap("Interface\\cha_bt.tga", 31002, 9728, 33071);
   ReleaseSceneArt();
   EXPECT_EQ(LoadedIn(31003, 31021), 0);
   EXPECT_EQ(LoadedIn(32176, 32205), 0);

@@ -2,9 +2,9 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -23,7 +23,7 @@ bool CollectionsAtlasReady() {
   static bool attempted = false;
   if (!attempted && assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture) == nullptr) {
     attempted = true;
-    client::graphics::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kKitFilterLinear,
+    assets::LoadBitmap("Interface\\Collections\\collections_ui.tga", kCollectionsAtlasTexture, kKitFilterLinear,
                                  kKitWrapClampToEdge, false);
   }
   const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kCollectionsAtlasTexture);

@@ -6,7 +6,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/NewUIRenderNumber.h"
 #include "ui/UIOrigin.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/KitPictures.h"
 
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
 #include "platform/ClientLog.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -13,7 +13,7 @@ int LoadKitPictures() {
       ++loaded;
       continue;
     }
-    if (client::graphics::LoadBitmap(picture.name, picture.texture, kKitFilterLinear, kKitWrapClampToEdge, false)) {
+    if (assets::LoadBitmap(picture.name, picture.texture, kKitFilterLinear, kKitWrapClampToEdge, false)) {
       ++loaded;
     } else {
       ClientLogWrite("[UIKIT] imagem ausente, ignorada: Data\\%s\r\n", picture.name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/PackSections.h"
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 
@@ -78,7 +78,7 @@ uint32_t CGMPhysicsManager::LoadCapeTexture(const std::string& name) {
   if (loader_)
     loader_(path, index);
   else
-    client::graphics::LoadBitmap(path, static_cast<int32_t>(index), kCapeLinearFilter, kCapeRepeatWrap, true);
+    assets::LoadBitmap(path, static_cast<int32_t>(index), kCapeLinearFilter, kCapeRepeatWrap, true);
   return index;
 }
 

@@ -1,9 +1,9 @@
 #include "world/object/WorldAssetRelease.h"
 
+#include "assets/BitmapLoading.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "graphics/BitmapLoading.h"
 #include "world/WorldFolders.h"
 
 namespace qx::world {
@@ -36,7 +36,7 @@ void ReleaseWorldAssetsB() {
 }
 
 void LoadMapBitmap(const std::string& path, int32_t index, int filter, int wrap, bool reportFailure, bool fullPath) {
-  client::graphics::LoadBitmap(MapWorldAssetPath(path), index, filter, wrap, reportFailure, fullPath);
+  assets::LoadBitmap(MapWorldAssetPath(path), index, filter, wrap, reportFailure, fullPath);
 }
 
 void OpenMapModel(int index, const std::string& folder, const std::string& name, int number) {

@@ -1,4 +1,4 @@
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,22 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/WrappedImageWriter.h"
 
-namespace qx::client::graphics {
+namespace qx::assets {
 namespace {
 
 class LightMapTest : public ::testing::Test {
  protected:
   LightMapTest() {
-    platform::SetUserDialogService(&dialogs_);
+    client::platform::SetUserDialogService(&dialogs_);
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
   }
   ~LightMapTest() override {
     ClientLogClose();
-    platform::SetUserDialogService(nullptr);
+    client::platform::SetUserDialogService(nullptr);
   }
   void WriteTga(const char* relative, int width, int height, const std::vector<uint8_t>& pixels) {
     folder_.WriteFile(relative, test::WrapImage(test::EncodeTga(width, height, 3, pixels), test::kOztPrefix));
-    data::ClearPathCache();
+    client::data::ClearPathCache();
   }
   std::string Log() const { return folder_.ReadText("QxError.log"); }
 
@@ -64,7 +64,7 @@ TEST_F(LightMapTest, PictureOfAnotherSizeIsRefusedWithALogLine) {
 
 TEST_F(LightMapTest, UndecodableFileFailsWithoutQuitting) {
   folder_.WriteFile("Data/World1/TerrainLight.OZT", std::vector<uint8_t>(64, 0x11));
-  data::ClearPathCache();
+  client::data::ClearPathCache();
   std::vector<float> map;
   EXPECT_FALSE(LoadImageAsFloatRGB("World1\\TerrainLight.tga", map));
   EXPECT_TRUE(dialogs_.boxes.empty());
@@ -80,22 +80,22 @@ TEST_F(LightMapTest, MissingFileNamesTheWrappedFileAndQuits) {
 
 TEST(ShowErrorCheckBox, MessageOnlyIsFalseAndAQuestionFollowsTheAnswer) {
   test::FakeDialogs dialogs;
-  platform::SetUserDialogService(&dialogs);
+  client::platform::SetUserDialogService(&dialogs);
   EXPECT_FALSE(ShowErrorCheckBox("bad", true));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].caption, u"ErrorCheckBox");
   EXPECT_EQ(dialogs.boxes[0].kind, 3u);
-  dialogs.answer = platform::kAnswerYes;
+  dialogs.answer = client::platform::kAnswerYes;
   EXPECT_TRUE(ShowErrorCheckBox("continue?", false));
-  dialogs.answer = platform::kAnswerNo;
+  dialogs.answer = client::platform::kAnswerNo;
   EXPECT_FALSE(ShowErrorCheckBox("continue?", false));
-  platform::SetUserDialogService(nullptr);
+  client::platform::SetUserDialogService(nullptr);
 }
 
 }  // namespace
-}  // namespace qx::client::graphics
+}  // namespace qx::assets
 
-namespace qx::client::graphics {
+namespace qx::assets {
 namespace {
 
 class LoadBitmapTest : public LightMapTest {};
@@ -103,7 +103,7 @@ class LoadBitmapTest : public LightMapTest {};
 TEST_F(LoadBitmapTest, AutoIndexOfOneNameIsSharedAndAFailureShowsThePath) {
   folder_.WriteFile("Data/Interface/panel.OZT",
                     test::WrapImage(test::EncodeTga(8, 8, 4, test::PatternPixels(8, 8, 4)), test::kOztPrefix));
-  data::ClearPathCache();
+  client::data::ClearPathCache();
   const int32_t first = LoadBitmapAutoIndex("Interface\\panel.tga", 9729, 33071);
   const int32_t second = LoadBitmapAutoIndex("Interface\\panel.tga", 9729, 33071);
   EXPECT_NE(first, 30000) << Log();
@@ -120,9 +120,9 @@ TEST_F(LoadBitmapTest, AutoIndexOfOneNameIsSharedAndAFailureShowsThePath) {
 
 TEST_F(LoadBitmapTest, FixedIndexReportsThePathToTheLoadingScreen) {
   std::vector<std::string> reported;
-  data::SetLoadingFileReporter([&](const std::string& path) { reported.push_back(path); });
+  client::data::SetLoadingFileReporter([&](const std::string& path) { reported.push_back(path); });
   EXPECT_FALSE(LoadBitmap("Interface\\absent.jpg", 31000, 9729, 33071));
-  data::SetLoadingFileReporter(nullptr);
+  client::data::SetLoadingFileReporter(nullptr);
   ASSERT_FALSE(reported.empty());
   EXPECT_EQ(reported.front(), "Data\\Interface\\absent.jpg");
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
@@ -130,4 +130,4 @@ TEST_F(LoadBitmapTest, FixedIndexReportsThePathToTheLoadingScreen) {
 }
 
 }  // namespace
-}  // namespace qx::client::graphics
+}  // namespace qx::assets

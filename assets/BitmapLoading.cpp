@@ -1,4 +1,4 @@
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 
 #include "app/ExitPaths.h"
 #include "assets/GlobalBitmap.h"
@@ -10,7 +10,7 @@
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 
-namespace qx::client::graphics {
+namespace qx::assets {
 
 namespace {
 
@@ -28,8 +28,8 @@ std::string DataPath(const std::string& name) {
 bool LoadBitmap(const std::string& name, int32_t index, int filter, int wrap, bool reportFailure, bool fullPath) {
   std::string path = fullPath ? name : DataPath(name);
   if (path.size() > kMaxPathLength) path.resize(kMaxPathLength);
-  data::ReportLoadingFile(path);
-  const bool loaded = assets::CGlobalBitmap::GetInstance().LoadImage(index, path, filter, wrap);
+  client::data::ReportLoadingFile(path);
+  const bool loaded = CGlobalBitmap::GetInstance().LoadImage(index, path, filter, wrap);
   if (!loaded && reportFailure) {
     ShowErrorCheckBox("LoadBitmap Failed: " + path, true);
     return false;
@@ -39,25 +39,25 @@ bool LoadBitmap(const std::string& name, int32_t index, int filter, int wrap, bo
 
 int32_t LoadBitmapAutoIndex(const std::string& name, int filter, int wrap, bool reportFailure) {
   const std::string path = DataPath(name);
-  const int32_t index = assets::CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, filter, wrap);
-  if (index == assets::BITMAP_UNKNOWN && reportFailure) ShowErrorCheckBox("LoadBitmap Failed: " + path, true);
+  const int32_t index = CGlobalBitmap::GetInstance().LoadImageAutoIndex(path, filter, wrap);
+  if (index == BITMAP_UNKNOWN && reportFailure) ShowErrorCheckBox("LoadBitmap Failed: " + path, true);
   return index;
 }
 
-void DeleteBitmap(int32_t index, bool force) { assets::CGlobalBitmap::GetInstance().UnloadImage(index, force); }
+void DeleteBitmap(int32_t index, bool force) { CGlobalBitmap::GetInstance().UnloadImage(index, force); }
 
 bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
   const std::string path = DataPath(name);
   std::vector<uint8_t> bytes;
-  if (!ReadImageFile(path, bytes)) {
-    const std::string text = GetWrappedImageName(path) + " - Arquivo não encontrado.";
+  if (!client::graphics::ReadImageFile(path, bytes)) {
+    const std::string text = client::graphics::GetWrappedImageName(path) + " - Arquivo não encontrado.";
     ClientLogWrite("%s\r\n", text.c_str());
-    RequestQuitWithMessageW(platform::Utf8ToWide(text).c_str(), u"", 0, 0);
+    client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
     return false;
   }
-  DecodedImage image;
-  if (DecodeImage(bytes.data(), bytes.size(), 3, kMaxTextureDimension, image) !=
-      ImageDecodeResult::kOk) {
+  client::graphics::DecodedImage image;
+  if (client::graphics::DecodeImage(bytes.data(), bytes.size(), 3, client::graphics::kMaxTextureDimension, image) !=
+      client::graphics::ImageDecodeResult::kOk) {
     return false;
   }
   // Any other size would land its rows at the wrong cells of the map.
@@ -79,10 +79,10 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out) {
 
 bool ShowErrorCheckBox(const std::string& text, bool messageOnly) {
   if (messageOnly) {
-    platform::ShowMessageBoxS(text, kCaption, platform::kDialogError);
+    client::platform::ShowMessageBoxS(text, kCaption, client::platform::kDialogError);
     return false;
   }
-  return platform::AskYesNoS(text, kCaption, platform::kDialogError);
+  return client::platform::AskYesNoS(text, kCaption, client::platform::kDialogError);
 }
 
-}  // namespace qx::client::graphics
+}  // namespace qx::assets

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qx::client::graphics {
+namespace qx::assets {
 
 // "Data\" + name (or the name itself when it is a full path), cut to 255
 // characters, reported to the loading screen and loaded into the index.
@@ -33,4 +33,4 @@ bool LoadImageAsFloatRGB(const std::string& name, std::vector<float>& out);
 // otherwise a yes/no question, true for yes.
 bool ShowErrorCheckBox(const std::string& text, bool messageOnly);
 
-}  // namespace qx::client::graphics
+}  // namespace qx::assets

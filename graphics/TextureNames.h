@@ -1,0 +1,20 @@
+// The GL texture names behind texture-table numbers. The table lives above
+// the device and registers the reader when it is created; without one every
+// number reads GL texture 0, the name of the table's error record.
+#pragma once
+
+#include <cstdint>
+
+namespace qx::client::graphics {
+
+using TextureNameReader = uint32_t (*)(int32_t number);
+
+// The GL name of a texture-table number through the registered reader; 0
+// without one. Main thread only.
+uint32_t GLTextureNameOf(int32_t number);
+// Registers the reader (null: none) and gives back the one it replaces.
+TextureNameReader SetTextureNameReader(TextureNameReader reader);
+// True while a reader is registered.
+bool TextureNameReaderRegistered();
+
+}  // namespace qx::client::graphics
