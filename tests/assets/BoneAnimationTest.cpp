@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "app/FrameClock.h"
+#include "app/SceneId.h"
 #include "graphics/PickIntersection.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "platform/DataFileSystem.h"
-#include "scenes/SceneState.h"
+#include "tests/support/FakeWorldReads.h"
 #include "tests/support/ModelFileWriter.h"
-#include "tests/support/ScopedWorldReaders.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
-#include "world/RuntimeSystems.h"
-#include "world/TerrainGrid.h"
 
 namespace qx::assets {
 namespace {
@@ -113,19 +111,17 @@ class BoneAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     client::ResetFrameClock();
-    scenes::CurrentSceneId = scenes::kSceneMainGame;
-    world::GetMapManager().WorldActive = 0;
+    client::CurrentSceneId = client::kSceneMainGame;
+    world_.activeWorld = 0;
     ModelVertexScale = 1.0f;
   }
   void TearDown() override {
-    scenes::CurrentSceneId = scenes::kSceneNone;
-    world::GetMapManager().WorldActive = -1;
+    client::CurrentSceneId = client::kSceneNone;
     ModelVertexScale = 1.0f;
     client::graphics::GetRender3DBackendHolder().SetBackend(nullptr);
   }
 
- private:
-  test::ScopedWorldReaders readers_;
+  test::FakeWorldReads world_;
 };
 
 // ---- Frame stepping ----------------------------------------------------------
@@ -149,8 +145,8 @@ class PlayAnimationTest : public BoneAnimationTest, public ::testing::WithParamI
 
 TEST_P(PlayAnimationTest, StepsTheFrame) {
   const StepCase& c = GetParam();
-  scenes::CurrentSceneId = c.scene;
-  world::GetMapManager().WorldActive = c.world;
+  client::CurrentSceneId = c.scene;
+  world_.activeWorld = c.world;
   BMD model;
   for (int a = 0; a <= c.action; ++a) AddAction(model, c.keys, c.holdLastKey, c.rootPositions);
   model.CurrentAction = c.action;
@@ -170,8 +166,8 @@ TEST_P(PlayAnimationTest, StepsTheFrame) {
   }
 }
 
-constexpr int kGame = scenes::kSceneMainGame;
-constexpr int kSelect = scenes::kSceneCharacterSelect;
+constexpr int kGame = client::kSceneMainGame;
+constexpr int kSelect = client::kSceneCharacterSelect;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayAnimationTest,
@@ -510,8 +506,7 @@ TEST_F(BoneAnimationTest, LerpMovesOnlyTheTranslation) {
 }
 
 TEST_F(BoneAnimationTest, ShadowPointFallsAwayFromTheLightOntoTheGround) {
-  world::SetTerrainSceneSource([] { return 5; });
-  world::Terrain().TerrainHeights.fill(40.0f);
+  world_.groundHeight = 40.0f;
   const float origin[3] = {5000, 0, 0};
   const float v[3] = {5100, 7, 2000};
   float out[3];
@@ -519,8 +514,6 @@ TEST_F(BoneAnimationTest, ShadowPointFallsAwayFromTheLightOntoTheGround) {
   EXPECT_FLOAT_EQ(out[0], 5100.0f + 2100.0f * 2000.0f / (2000.0f - 4000.0f));
   EXPECT_FLOAT_EQ(out[1], 7.0f);
   EXPECT_FLOAT_EQ(out[2], 45.0f) << "terrain height plus 5";
-  world::ResetTerrainGrid();
-  world::SetTerrainSceneSource(nullptr);
 }
 
 TEST_F(BoneAnimationTest, ClothGridOfThreeByThreeGivesEightTriangles) {

@@ -4,15 +4,14 @@
 
 #include <vector>
 
+#include "app/SceneId.h"
 #include "assets/MeshRenderFlags.h"
 #include "graphics/PostProcessShadows.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
-#include "tests/support/ScopedWorldReaders.h"
+#include "tests/support/FakeWorldReads.h"
 #include "tests/support/TestCaseName.h"
-#include "world/RuntimeSystems.h"
 
 namespace qx::assets {
 namespace {
@@ -22,21 +21,18 @@ namespace gfx = client::graphics;
 // Scene and world of one test, restored afterwards.
 class SceneAndWorld {
  public:
-  SceneAndWorld(int scene, int world)
-      : scene_(scenes::CurrentSceneId), world_(world::GetMapManager().WorldActive) {
-    scenes::CurrentSceneId = scene;
-    world::GetMapManager().WorldActive = world;
+  SceneAndWorld(int scene, int world) : scene_(client::CurrentSceneId) {
+    client::CurrentSceneId = scene;
+    reads_.activeWorld = world;
   }
   ~SceneAndWorld() {
-    scenes::CurrentSceneId = scene_;
-    world::GetMapManager().WorldActive = world_;
+    client::CurrentSceneId = scene_;
     gfx::SetPostProcessShadowsActive(false);
   }
 
  private:
-  test::ScopedWorldReaders readers_;
+  test::FakeWorldReads reads_;
   int scene_;
-  int world_;
 };
 
 void AddMeshes(test::MeshTestModel& m, int count) {
@@ -60,7 +56,7 @@ class GroundShadowRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(GroundShadowRangeTest, CapturesOneShadowDrawPerMeshOfTheRange) {
   const RangeCase& c = GetParam();
-  SceneAndWorld scene(scenes::kSceneMainGame, 1);
+  SceneAndWorld scene(client::kSceneMainGame, 1);
   test::MeshTestModel m;
   AddMeshes(m, c.meshes);
   m.model.GpuState = 4;
@@ -113,11 +109,11 @@ TEST_P(GroundShadowSkipTest, DrawsOnlyWhereShadowsBelong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroundShadowSkipTest,
-    ::testing::Values(SkipCase{"World132InTheMainScene", scenes::kSceneMainGame, 132, false, 2, false},
-                      SkipCase{"World132OutsideTheMainScene", scenes::kSceneCharacterSelect, 132, false, 2, true},
-                      SkipCase{"AnotherWorldInTheMainScene", scenes::kSceneMainGame, 2, false, 2, true},
-                      SkipCase{"PostProcessShadowsActive", scenes::kSceneMainGame, 2, true, 2, false},
-                      SkipCase{"ModelWithoutMeshes", scenes::kSceneMainGame, 2, false, 0, false}),
+    ::testing::Values(SkipCase{"World132InTheMainScene", client::kSceneMainGame, 132, false, 2, false},
+                      SkipCase{"World132OutsideTheMainScene", client::kSceneCharacterSelect, 132, false, 2, true},
+                      SkipCase{"AnotherWorldInTheMainScene", client::kSceneMainGame, 2, false, 2, true},
+                      SkipCase{"PostProcessShadowsActive", client::kSceneMainGame, 2, true, 2, false},
+                      SkipCase{"ModelWithoutMeshes", client::kSceneMainGame, 2, false, 0, false}),
     test::CaseName());
 
 // ---- Projected path under GL ---------------------------------------------------
@@ -136,7 +132,7 @@ class GroundShadowGLTest : public ::testing::Test {
   void TearDown() override { context_.reset(); }
 
   std::unique_ptr<test::GLTestContext> context_;
-  SceneAndWorld scene_{scenes::kSceneMainGame, 1};
+  SceneAndWorld scene_{client::kSceneMainGame, 1};
 };
 
 TEST_F(GroundShadowGLTest, DarkensThePixelsUnderTheModel) {

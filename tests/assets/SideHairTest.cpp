@@ -9,9 +9,8 @@
 #include "platform/Random.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/RecordingCompatLayer.h"
-#include "tests/support/ScopedWorldReaders.h"
+#include "tests/support/FakeWorldReads.h"
 #include "tests/support/TestCaseName.h"
-#include "world/CharacterPool.h"
 
 namespace qx::assets {
 namespace {
@@ -29,17 +28,14 @@ void SetNeighbour(ModelTriangle& triangle, int edge, int16_t neighbour) {
 class SideHairTest : public ::testing::Test {
  protected:
   SideHairTest() {
-    world::Hero = &hero_;
+    world_.PlaceHero(0, 0);
     gfx::CameraPosition[0] = 0.0f;
     gfx::CameraPosition[1] = 0.0f;
     gfx::CameraPosition[2] = 100.0f;
     model_.AddMesh(0, 32500);
     mesh_ = model_.AddMesh(1, 32500);
   }
-  ~SideHairTest() override {
-    world::Hero = nullptr;
-    gfx::CameraPosition[2] = 0.0f;
-  }
+  ~SideHairTest() override { gfx::CameraPosition[2] = 0.0f; }
 
   // A triangle of mesh 1; facing ones are wound counter-clockwise.
   int AddTriangle(float x, bool facing, std::array<int16_t, 3> neighbours) {
@@ -58,8 +54,7 @@ class SideHairTest : public ::testing::Test {
     return out;
   }
 
-  test::ScopedWorldReaders readers_;
-  world::CHARACTER hero_;
+  test::FakeWorldReads world_;
   test::MeshTestModel model_;
   int mesh_ = 0;
   CSideHair hair_;
@@ -68,6 +63,12 @@ class SideHairTest : public ::testing::Test {
 TEST_F(SideHairTest, LightPointsFromTheCameraToTheHero) {
   BuildEdges();
   EXPECT_FLOAT_EQ(hair_.LightDirection()[2], -1.0f);
+  // A hero 100 to the side of the point under the camera: the light leans towards it.
+  world_.PlaceHero(1, 0, {100.0f, 0.0f, 0.0f});
+  BuildEdges();
+  EXPECT_NEAR(hair_.LightDirection()[0], 0.70710678f, 1e-5f);
+  EXPECT_NEAR(hair_.LightDirection()[1], 0.0f, 1e-5f);
+  EXPECT_NEAR(hair_.LightDirection()[2], -0.70710678f, 1e-5f);
 }
 
 TEST_F(SideHairTest, ASingleFacingTriangleGivesItsThreeEdgesInOrder) {

@@ -23,7 +23,6 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "assets/GlobalBitmap.h"
 #include "assets/MeshDrawing.h"
 #include "graphics/CrowdMDI.h"
@@ -30,7 +31,6 @@
 #include "graphics/PoseBankRuntime.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "graphics/SkinnedModelShader.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshTestModel.h"
 
 namespace qx::test {
@@ -198,7 +198,7 @@ class CrowdScene {
     ResetCrowdPathsForTests();
     GetGLContextInfo().Refresh();
     SetGraphicsBackendServices(&backends::opengl::GetOpenGLBackendServices());
-    qx::scenes::CurrentSceneId = qx::scenes::kSceneLogin;
+    qx::client::CurrentSceneId = qx::client::kSceneLogin;
     qx::glmodel::SetModelRenderExecutor(&backends::opengl::OpenGLModelRenderExecutor::Instance());
     backend_.SetShaderEnabled(true);
     backend_.InitShaders();
@@ -219,7 +219,7 @@ class CrowdScene {
     assets::CGlobalBitmap::GetInstance().UnloadAllImages();
     SetGraphicsBackendServices(nullptr);
     ResetCrowdPathsForTests();
-    qx::scenes::CurrentSceneId = qx::scenes::kSceneNone;
+    qx::client::CurrentSceneId = qx::client::kSceneNone;
   }
   CrowdScene(const CrowdScene&) = delete;
   CrowdScene& operator=(const CrowdScene&) = delete;

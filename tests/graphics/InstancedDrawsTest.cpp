@@ -22,7 +22,6 @@
 #include "graphics/SkinnedModelShader.h"
 #include "platform/CurrentGLContext.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"

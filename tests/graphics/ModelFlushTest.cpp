@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawing.h"
 #include "assets/ModelManager.h"
@@ -22,7 +23,6 @@
 #include "graphics/ProjectionState.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
@@ -206,7 +206,7 @@ TEST_F(ModelGpuScene, MainSceneQueuesUploadsAndDrainsTwoPerCall) {
     model->Loaded = true;
     model->GpuState = 1;
   }
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  CurrentSceneId = kSceneMainGame;
   SkinnedModelShader& shader = GetSkinnedModelShader();
   for (int n : numbers) shader.QueueModelUpload(n);
   shader.QueueModelUpload(numbers[0]);  // already queued: state 3

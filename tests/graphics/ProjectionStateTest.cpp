@@ -7,9 +7,9 @@
 #include <cstring>
 #include <ostream>
 
-#include "game/CameraController.h"
+#include "app/SceneId.h"
 #include "graphics/RendererCamera.h"
-#include "scenes/SceneState.h"
+#include "tests/graphics/FakeCameraDistances.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TestCaseName.h"
 
@@ -46,30 +46,23 @@ bool AllFinite(const float m[16]) {
 
 bool SameBytes(const ProjectionState& a, const ProjectionState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The renderer camera, scene and camera controller are process-wide.
+// The renderer camera and the scene are process-wide; the camera controller
+// that drives the zoom is a fake in its reader's slot.
 class ProjectionStateTest : public ::testing::Test {
  protected:
-  // The game's camera controller drives the zoom, as the boot registers it.
-  void SetUp() override {
-    Reset();
-    SetCameraDistanceReader(game::ReadCameraDistances);
-  }
-  void TearDown() override {
-    Reset();
-    SetCameraDistanceReader(nullptr);
-  }
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
   static void Reset() {
     GetRendererCamera() = CameraRecord{};
-    scenes::CurrentSceneId = scenes::kSceneNone;
-    game::GetCameraController().SetActive(false);
-    game::GetCameraController().SetCurrentDistance(1000.0f);
+    CurrentSceneId = kSceneNone;
   }
   // Makes GetCameraZoomRatio answer the ratio in the main scene.
-  static void SetZoomRatio(float ratio) {
-    scenes::CurrentSceneId = scenes::kSceneMainGame;
-    game::GetCameraController().SetActive(true);
-    game::GetCameraController().SetCurrentDistance(game::GetCameraController().GetDefaults().distance / ratio);
+  void SetZoomRatio(float ratio) {
+    CurrentSceneId = kSceneMainGame;
+    camera_.Drive(camera_.distances.defaultDistance / ratio);
   }
+
+  test::FakeCameraDistances camera_;
 };
 
 // ---- Builders against known points -------------------------------------------
@@ -152,10 +145,10 @@ struct CameraFarCase {
 void PrintTo(const CameraFarCase& c, std::ostream* os) { *os << c.name; }
 
 const CameraFarCase kCameraFarCases[] = {
-    {"ZoomThreeIsClampedTo2_4", scenes::kSceneMainGame, 3.0f, 2.4f},
-    {"ZoomHalfIsRaisedToOne", scenes::kSceneMainGame, 0.5f, 1.0f},
-    {"ZoomInsideTheClampIsKept", scenes::kSceneMainGame, 1.5f, 1.5f},
-    {"OutsideTheMainSceneTheRatioIsOne", scenes::kSceneCharacterSelect, 3.0f, 1.0f},
+    {"ZoomThreeIsClampedTo2_4", kSceneMainGame, 3.0f, 2.4f},
+    {"ZoomHalfIsRaisedToOne", kSceneMainGame, 0.5f, 1.0f},
+    {"ZoomInsideTheClampIsKept", kSceneMainGame, 1.5f, 1.5f},
+    {"OutsideTheMainSceneTheRatioIsOne", kSceneCharacterSelect, 3.0f, 1.0f},
 };
 
 class CameraFarTest : public ProjectionStateTest, public ::testing::WithParamInterface<CameraFarCase> {};
@@ -163,7 +156,7 @@ class CameraFarTest : public ProjectionStateTest, public ::testing::WithParamInt
 TEST_P(CameraFarTest, FarPlaneIsTheZoomFactorTimesFarTimes1_4) {
   const CameraFarCase& c = GetParam();
   SetZoomRatio(c.zoomRatio);
-  scenes::CurrentSceneId = c.scene;
+  CurrentSceneId = c.scene;
   GetRendererCamera().farPlane = 3000.0f;
   ProjectionState s;
   MakeCameraProjectionState(s, 0, 0, 640, 480);

@@ -8,14 +8,14 @@
 #include <ostream>
 
 #include "app/ClientWindowContext.h"
-#include "game/CameraController.h"
+#include "app/SceneId.h"
 #include "graphics/FogState.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/ProjectionState.h"
 #include "graphics/ScreenProjection.h"
 #include "graphics/UIOrigin.h"
 #include "graphics/VirtualScreen.h"
-#include "scenes/SceneState.h"
+#include "tests/graphics/FakeCameraDistances.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TestCaseName.h"
 
@@ -80,12 +80,9 @@ class RenderPassesTest : public ::testing::Test {
     UiScaleX = 0.1f;
     UiScaleY = 0.1f;
     ResetShared();
-    // The game's camera controller drives the zoom, as the boot registers it.
-    SetCameraDistanceReader(game::ReadCameraDistances);
   }
   void TearDown() override {
     ResetShared();
-    SetCameraDistanceReader(nullptr);
     WindowPixelWidth = savedWidth_;
     WindowPixelHeight = savedHeight_;
     UiScaleX = savedScaleX_;
@@ -97,18 +94,18 @@ class RenderPassesTest : public ::testing::Test {
     GetRendererCamera() = CameraRecord{};
     GetScreenProjection() = ScreenProjection{};
     SetUIOriginPixel(0.0f, 0.0f);
-    scenes::CurrentSceneId = scenes::kSceneNone;
-    game::GetCameraController().SetActive(false);
-    game::GetCameraController().SetCurrentDistance(1000.0f);
+    CurrentSceneId = kSceneNone;
     FogColor[0] = FogColor[1] = FogColor[2] = 0.0f;
     FogColor[3] = 1.0f;
     FogDensity = 0.0004f;
   }
-  static void SetZoomRatio(float ratio) {
-    scenes::CurrentSceneId = scenes::kSceneMainGame;
-    game::GetCameraController().SetActive(true);
-    game::GetCameraController().SetCurrentDistance(game::GetCameraController().GetDefaults().distance / ratio);
+  void SetZoomRatio(float ratio) {
+    CurrentSceneId = kSceneMainGame;
+    camera_.Drive(camera_.distances.defaultDistance / ratio);
   }
+
+  // The camera controller that drives the zoom.
+  test::FakeCameraDistances camera_;
 
  private:
   unsigned savedWidth_ = 0;
@@ -418,20 +415,20 @@ struct FogSwitchCase {
 void PrintTo(const FogSwitchCase& c, std::ostream* os) { *os << c.name; }
 
 const FogSwitchCase kFogSwitchCases[] = {
-    {"MainSceneZoomAboveOneWantsFog", scenes::kSceneMainGame, true, 500, false, true},
-    {"MainSceneZoomOneDropsFog", scenes::kSceneMainGame, true, 1000, true, false},
-    {"InactiveControllerMeansRatioOne", scenes::kSceneMainGame, false, 500, true, false},
-    {"OtherScenesKeepTheSwitchOn", scenes::kSceneCharacterSelect, true, 500, true, true},
-    {"OtherScenesKeepTheSwitchOff", scenes::kSceneLogin, true, 500, false, false},
+    {"MainSceneZoomAboveOneWantsFog", kSceneMainGame, true, 500, false, true},
+    {"MainSceneZoomOneDropsFog", kSceneMainGame, true, 1000, true, false},
+    {"InactiveControllerMeansRatioOne", kSceneMainGame, false, 500, true, false},
+    {"OtherScenesKeepTheSwitchOn", kSceneCharacterSelect, true, 500, true, true},
+    {"OtherScenesKeepTheSwitchOff", kSceneLogin, true, 500, false, false},
 };
 
 class FogSwitchTest : public RenderPassesTest, public ::testing::WithParamInterface<FogSwitchCase> {};
 
 TEST_P(FogSwitchTest, FollowsTheZoomOnlyInTheMainScene) {
   const FogSwitchCase& c = GetParam();
-  scenes::CurrentSceneId = c.scene;
-  game::GetCameraController().SetActive(c.controllerActive);
-  game::GetCameraController().SetCurrentDistance(c.currentDistance);
+  CurrentSceneId = c.scene;
+  camera_.distances.active = c.controllerActive;
+  camera_.distances.currentDistance = c.currentDistance;
   GetGLStateCache().fogSwitch = c.switchBefore;
   UpdateFogFromCameraZoom();
   EXPECT_EQ(GetGLStateCache().fogSwitch, c.switchAfter);
@@ -440,13 +437,12 @@ TEST_P(FogSwitchTest, FollowsTheZoomOnlyInTheMainScene) {
 INSTANTIATE_TEST_SUITE_P(Scenes, FogSwitchTest, ::testing::ValuesIn(kFogSwitchCases), qx::test::CaseName());
 
 TEST_F(RenderPassesTest, ZoomRatioOutsideTheMainSceneIsOneWhateverTheCameraDoes) {
-  game::GetCameraController().SetActive(true);
-  game::GetCameraController().SetCurrentDistance(100.0f);
-  scenes::CurrentSceneId = scenes::kSceneCharacterSelect;
+  camera_.Drive(100.0f);
+  CurrentSceneId = kSceneCharacterSelect;
   EXPECT_EQ(GetCameraZoomRatio(), 1.0f);
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  CurrentSceneId = kSceneMainGame;
   EXPECT_FLOAT_EQ(GetCameraZoomRatio(), 10.0f);
-  game::GetCameraController().SetCurrentDistance(0.0f);
+  camera_.Drive(0.0f);
   EXPECT_FLOAT_EQ(GetCameraZoomRatio(), 1000.0f) << "distances below 1 count as 1";
   EXPECT_EQ(GetMaxCameraZoomRatio(), 2.4f);
 }

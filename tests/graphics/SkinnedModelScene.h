@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "graphics/CrowdMDI.h"
 #include "graphics/CrowdSwitches.h"
 #include "graphics/CrowdTable.h"
@@ -23,7 +24,6 @@
 #include "graphics/ShadowCasterCapture.h"
 #include "graphics/SkinnedModelShader.h"
 #include "platform/ClientLog.h"
-#include "scenes/SceneState.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
@@ -53,7 +53,7 @@ class SkinnedModelScene : public ::testing::Test {
     qx::glmodel::SetModelRenderExecutor(&backends::opengl::OpenGLModelRenderExecutor::Instance());
     backend_.SetShaderEnabled(true);
     backend_.InitShaders();
-    scenes::CurrentSceneId = scenes::kSceneLogin;
+    qx::client::CurrentSceneId = qx::client::kSceneLogin;
     ResetMeshScene();
   }
   void TearDown() override {
@@ -74,7 +74,7 @@ class SkinnedModelScene : public ::testing::Test {
     GetPoseBankRuntime().ResetForTests();
     services_.reset();
     ClientLogClose();
-    scenes::CurrentSceneId = scenes::kSceneNone;
+    qx::client::CurrentSceneId = qx::client::kSceneNone;
   }
   bool Unusable() const { return IsSkipped() || HasFatalFailure(); }
   std::string Log() const { return folder_.ReadText("QxError.log"); }

@@ -22,11 +22,9 @@
 #include "tests/graphics/GLTestContext.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/ScopedWorldReaders.h"
+#include "tests/support/FakeWorldReads.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/WrappedImageWriter.h"
-#include "world/CharacterPool.h"
-#include "world/RuntimeSystems.h"
 
 namespace qx::client::graphics {
 namespace {
@@ -34,7 +32,7 @@ namespace {
 class WaterSurfaceTest : public ::testing::Test {
  protected:
   WaterSurfaceTest() : water_(std::make_unique<WaterSurface>()) { water_->Init(); }
-  test::ScopedWorldReaders readers_;
+  test::FakeWorldReads world_;
   std::unique_ptr<WaterSurface> water_;
 };
 
@@ -173,7 +171,8 @@ TEST_F(WaterSurfaceTest, ClassicMeshNormalsPointUpOnAFlatSeaAndTiltOnASlope) {
 }
 
 TEST_F(WaterSurfaceTest, OutsideTheSeaWorldsUpdateDoesNothing) {
-  world::GetMapManager().WorldActive = 3;
+  world_.activeWorld = 3;
+  world_.PlaceHero(64, 64);
   FramesLastSecond = static_cast<float>(GetTargetFrameRate());
   water_->Wave(water_->CurrentBuffer(), 10, 10) = 5;
   const int before = water_->CurrentBuffer();
@@ -185,12 +184,9 @@ TEST_F(WaterSurfaceTest, OutsideTheSeaWorldsUpdateDoesNothing) {
 
 TEST_F(WaterSurfaceTest, DropFallsEveryTwoAndAHalfSecondsOfTheClientClock) {
   test::FakeClockSource clock(0.0);
-  world::GetMapManager().WorldActive = 24;
-  world::CHARACTER hero;
-  hero.PositionX = 64;
-  hero.PositionY = 64;
-  world::CHARACTER* savedHero = world::Hero;
-  world::Hero = &hero;
+  world_.activeWorld = 24;
+  world_.seaWorld = true;
+  world_.PlaceHero(64, 64);
   FramesLastSecond = static_cast<float>(GetTargetFrameRate());
   auto sum = [&] {
     long long total = 0;
@@ -206,8 +202,6 @@ TEST_F(WaterSurfaceTest, DropFallsEveryTwoAndAHalfSecondsOfTheClientClock) {
   clock.Advance(1.0);
   water_->Update();
   EXPECT_GT(sum(), 0) << "the drop lands on row hero y * 2 + 25";
-  world::Hero = savedHero;
-  world::GetMapManager().WorldActive = -1;
 }
 
 // ---- Both paths draw the same patch ------------------------------------------

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "net/LoginFlowState.h"
-#include "scenes/SceneState.h"
-#include "scenes/character/CharMakeWin.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
@@ -48,12 +47,12 @@ TEST_F(CharacterAnswersTest, EachRecordBecomesASelectionCharacterInItsSlotsPlace
   knight.guildStatus = 128;
   knight.resetCount = 70000;
   knight.masterResetCount = 3;
-  scenes::CurrentSceneId = scenes::kSceneLogin;
+  client::CurrentSceneId = client::kSceneLogin;
   services_.layout = 2;
 
   EXPECT_EQ(Dispatch(test::MakeCharacterList({knight}, 2, 1)), 1);
   ASSERT_EQ(services_.created.size(), 1u);
-  const scenes::SelectCharacter& made = services_.created[0];
+  const SelectCharacter& made = services_.created[0];
   EXPECT_EQ(made.slot, 2);
   EXPECT_EQ(made.name, "TenLetters");
   EXPECT_EQ(made.level, 400);
@@ -244,16 +243,15 @@ TEST_F(CharacterAnswersTest, TheClassFlagAnswerGivesEachOfTheFourClassesItsOwnBi
       {"only bits that name no class", 0xF0, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    scenes::ClassUnlockFlags = {7, 7, 7, 7};
+    services_.classUnlockFlags.clear();
     EXPECT_EQ(Dispatch(demo::MakeClassUnlockAnswer(c.bits)), 1) << c.name;
-    EXPECT_EQ(scenes::ClassUnlockFlags, c.flags) << c.name;
+    EXPECT_EQ(services_.classUnlockFlags, (std::vector<std::array<uint8_t, 4>>{c.flags})) << c.name;
   }
   // Another sub-code is not this answer; a frame without the flag byte is malformed.
-  scenes::ClassUnlockFlags = {7, 7, 7, 7};
+  services_.classUnlockFlags.clear();
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xDE, {0x01, 0x0F})), 1);
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xDE, {0x00})), 0);
-  EXPECT_EQ(scenes::ClassUnlockFlags, (std::array<uint8_t, 4>{7, 7, 7, 7}));
-  scenes::ClassUnlockFlags = {};
+  EXPECT_TRUE(services_.classUnlockFlags.empty());
 }
 
 // ---- Join map ----------------------------------------------------------------------------
@@ -272,7 +270,7 @@ TEST_F(CharacterAnswersTest, TheJoinMapAnswerEntersTheWorldAndAnnouncesIt) {
   EXPECT_EQ(Dispatch(test::MakeJoinMapAnswer(fields)), 1);
   EXPECT_EQ(g_iWaitingCode, 61);
   ASSERT_EQ(services_.entered.size(), 1u);
-  const scenes::HeroJoinValues& hero = services_.entered[0];
+  const HeroJoinValues& hero = services_.entered[0];
   EXPECT_EQ(hero.gridX, 130);
   EXPECT_EQ(hero.gridY, 121);
   EXPECT_EQ(hero.angle, 315.0f);

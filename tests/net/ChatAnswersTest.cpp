@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "net/answers/ChatAnswerServices.h"
-#include "scenes/SceneState.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/PeerFrames.h"
@@ -75,7 +75,7 @@ class ChatAnswersTest : public testing::LoginFlowAnswerTest {
     world::CGMCharacter::Release();
     ui::GetChatLogWindow()->Clear();
     SetChatAnswerServices(&chat_);
-    scenes::CurrentSceneId = scenes::kSceneMainGame;
+    client::CurrentSceneId = client::kSceneMainGame;
     // A game master of another name is nobody's reason to be one.
     world::CHARACTER& other = Record(3, "Other", 1, kPlayerKind);
     other.Object.Buffs.RegisterBuff(kGameMasterBuff);
@@ -248,7 +248,7 @@ TEST_F(ChatAnswersTest, AFrameShorterThanTheNameIsLoggedAndDropped) {
 }
 
 TEST_F(ChatAnswersTest, InTheLoginSceneTheLineIsTheGreetingThatAsksForTheList) {
-  scenes::CurrentSceneId = scenes::kSceneLogin;
+  client::CurrentSceneId = client::kSceneLogin;
   EXPECT_EQ(Dispatch(test::MakeC1Frame(kChatLineHead, {0x01})), 1);
   std::vector<test::PeerFrame> frames = TakeSentFrames();
   ASSERT_EQ(frames.size(), 1u);
@@ -262,14 +262,14 @@ TEST_F(ChatAnswersTest, InTheLoginSceneTheLineIsTheGreetingThatAsksForTheList) {
 }
 
 TEST_F(ChatAnswersTest, TheCharacterSceneShowsTheLineAndOtherScenesIgnoreIt) {
-  scenes::CurrentSceneId = scenes::kSceneCharacterSelect;
+  client::CurrentSceneId = client::kSceneCharacterSelect;
   EXPECT_EQ(Dispatch(ChatFrame(kSpeaker, "@guild news")), 1);
   EXPECT_EQ(Lines(), (std::vector<Line>{{"guild news", TYPE_GUILD_MESSAGE}}));
   EXPECT_TRUE(TakeSentFrames().empty()) << "only the login scene asks for the list";
 
   ui::GetChatLogWindow()->Clear();
-  for (const int scene : {scenes::kSceneNone, scenes::kSceneTitle, scenes::kSceneLoading}) {
-    scenes::CurrentSceneId = scene;
+  for (const int scene : {client::kSceneNone, client::kSceneTitle, client::kSceneLoading}) {
+    client::CurrentSceneId = scene;
     EXPECT_EQ(Dispatch(ChatFrame(kSpeaker, "hello")), 1);
   }
   EXPECT_TRUE(ui::GetChatLogWindow()->Lines().empty());

@@ -86,6 +86,7 @@ class HeroStateAnswersTest : public test::FreshPool {
     g_wHeroKey = kHeroKey;
     g_MasterLevel = {};
     g_HeroState = {};
+    ItemSignatureTable() = {};
     Make(world::Hero, kHeroKey, "Hero", 1, world::MODEL_PLAYER, 10, 20);
     monster_ = world::GetCharacter(3);
     Make(monster_, kMonsterKey, "Beast (Lv 9)", 2, 50, 30, 40);

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/LoginFlowState.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
-#include "scenes/SceneState.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
@@ -101,6 +101,7 @@ TEST_P(LoginResultPopupTest, OpensItsPopup) {
   EXPECT_EQ(Popups(), (std::vector<int>{GetParam().popup}));
   EXPECT_EQ(g_iWaitingCode, 19);
   EXPECT_EQ(services_.Take(), (Calls{"ReconnectOnLoginResult " + std::to_string(GetParam().result)}));
+  EXPECT_EQ(services_.loginAnswers, std::vector<bool>{false}) << "a refused login is not kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LoginResultPopupTest,
@@ -139,6 +140,7 @@ TEST_P(LoggedInTest, LogsInAndSendsOneKeepAliveAtOnce) {
   ASSERT_EQ(frames.size(), 1u);
   ASSERT_TRUE(frames[0].deciphered);
   EXPECT_EQ(frames[0].body[0], 0x0E) << "the keep-alive";
+  EXPECT_EQ(services_.loginAnswers, std::vector<bool>{true});
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LoggedInTest,
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Logout ------------------------------------------------------------------------
 
 TEST_F(LoginAnswersTest, LogoutToCharacterSelectionAsksForTheListAndLeavesTheCodeAtZero) {
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  client::CurrentSceneId = client::kSceneMainGame;
   SendRequestLogOut(kLogOutCharacterSelect);
   TakeSentFrames();
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xF1, {0x02, 1})), 1);
@@ -187,13 +189,13 @@ TEST_F(LoginAnswersTest, LogoutToCharacterSelectionAsksForTheListAndLeavesTheCod
 }
 
 TEST_F(LoginAnswersTest, LogoutToServerSelectionFromTheWorldClosesTheLinkAndForgetsTheLogin) {
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  client::CurrentSceneId = client::kSceneMainGame;
   g_iLoginState = 2;
   g_iWaitingCode = 61;
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xF1, {0x02, 2})), 1);
   EXPECT_EQ(g_iWaitingCode, 0);
   EXPECT_EQ(g_iLoginState, 0);
-  EXPECT_EQ(scenes::CurrentSceneId, scenes::kSceneLogin);
+  EXPECT_EQ(client::CurrentSceneId, client::kSceneLogin);
   EXPECT_EQ(LogCount("[ReceiveLogOut]\r\n"), 1);
   EXPECT_FALSE(g_pNetworkClient->IsSocketOpen());
   EXPECT_EQ(services_.Take(), (Calls{"ReconnectOnLogoutResult 2", "ReleaseGameWorld speeds", "ChangeScene 2",
@@ -210,7 +212,7 @@ struct OfflineCase {
 class OfflineLogoutTest : public LoginAnswersTest, public ::testing::WithParamInterface<OfflineCase> {};
 
 TEST_P(OfflineLogoutTest, AcknowledgesThenLeavesForTheLoginScene) {
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  client::CurrentSceneId = client::kSceneMainGame;
   g_iLoginState = 2;
   EXPECT_EQ(Dispatch(test::MakeC1Frame(0xF1, {0x02, GetParam().result})), 1);
   const std::vector<test::PeerFrame> frames = TakeSentFrames();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/DeploymentSettings.h"
+#include "app/SceneId.h"
 #include "net/GameConnection.h"
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkPump.h"
@@ -17,7 +18,6 @@
 #include "platform/ClientLog.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
-#include "scenes/SceneState.h"
 #include "tests/support/GameFolderWriter.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIReconnect.h"
@@ -147,7 +147,7 @@ void NetLinkTest::SetUp() {
   TakePoppedUpMessages();
   ui::GetChatLogWindow()->Clear();
   ui::GetReconnectWindow()->Reset();
-  scenes::CurrentSceneId = scenes::kSceneLogin;
+  client::CurrentSceneId = client::kSceneLogin;
   SetGamePacketHandler([this](int head, const uint8_t* frame, int size, bool enciphered) {
     DispatchedFrame seen{head, Bytes(frame, frame + size), enciphered};
     dispatched_.push_back(seen);
@@ -162,7 +162,7 @@ void NetLinkTest::TearDown() {
   TakeSocketEvents();
   pf::MainMessageQueue().Clear();
   ResetGameConnectionState();
-  scenes::CurrentSceneId = scenes::kSceneNone;
+  client::CurrentSceneId = client::kSceneNone;
 }
 
 std::string NetLinkTest::Log() const { return folder_.ReadText("QxError.log"); }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneId.h"
 #include "net/DecryptErrorReport.h"
 #include "net/GameConnection.h"
 #include "net/SocketClient.h"
 #include "net/answers/ChatServerDispatcher.h"
-#include "scenes/SceneState.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/PeerFrames.h"
@@ -210,9 +210,9 @@ TEST_F(ReceivePathTest, AFrameThatFailsToDecipherIsReportedAndDropped) {
 }
 
 TEST_F(ReceivePathTest, LeavingTheMainSceneDropsTheRestOfTheQueueAndAPartialFrame) {
-  scenes::CurrentSceneId = scenes::kSceneMainGame;
+  client::CurrentSceneId = client::kSceneMainGame;
   answer_ = [](const testing::DispatchedFrame& seen) {
-    if (seen.head == 0xF1) scenes::CurrentSceneId = scenes::kSceneCharacterSelect;
+    if (seen.head == 0xF1) client::CurrentSceneId = client::kSceneCharacterSelect;
     return 1;
   };
   Bytes stream = peer::MakeC1Frame(0xF1, {0x02});

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "scenes/SceneState.h"
+#include "app/SceneId.h"
 
 namespace qx::network::testing {
 
@@ -66,7 +66,7 @@ void RecordingLoginFlowServices::PopUpWithText(int code, const std::string& text
 
 void RecordingLoginFlowServices::ChangeScene(int scene) {
   Record("ChangeScene " + std::to_string(scene));
-  scenes::CurrentSceneId = scene;
+  client::CurrentSceneId = scene;
 }
 
 void RecordingLoginFlowServices::ClearSceneSetupFlags(bool loginScene) {
@@ -162,12 +162,12 @@ void RecordingLoginFlowServices::SetCharacterSceneWorld(int world) {
   Record("SetCharacterSceneWorld " + std::to_string(world));
 }
 
-void RecordingLoginFlowServices::CreateSelectCharacter(const scenes::SelectCharacter& character) {
+void RecordingLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) {
   Record("CreateSelectCharacter " + std::to_string(character.slot) + " " + character.name);
   created.push_back(character);
 }
 
-void RecordingLoginFlowServices::CreateNewCharacter(const scenes::SelectCharacter& character) {
+void RecordingLoginFlowServices::CreateNewCharacter(const SelectCharacter& character) {
   Record("CreateNewCharacter " + std::to_string(character.slot) + " " + character.name);
   created.push_back(character);
 }
@@ -192,7 +192,7 @@ void RecordingLoginFlowServices::SetVaultExpansionActive(bool active) {
   Record(std::string("SetVaultExpansionActive ") + (active ? "on" : "off"));
 }
 
-void RecordingLoginFlowServices::EnterWorld(const scenes::HeroJoinValues& hero) {
+void RecordingLoginFlowServices::EnterWorld(const HeroJoinValues& hero) {
   Record("EnterWorld " + std::to_string(hero.world));
   entered.push_back(hero);
 }

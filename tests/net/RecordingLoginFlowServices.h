@@ -3,17 +3,19 @@
 // with the values the test sets.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "scenes/LoginFlowServices.h"
+#include "net/answers/LoginFlowServices.h"
 
 namespace qx::network::testing {
 
-class RecordingLoginFlowServices final : public scenes::ILoginFlowServices {
+class RecordingLoginFlowServices final : public ILoginFlowServices {
  public:
-  RecordingLoginFlowServices() { scenes::SetLoginFlowServices(this); }
-  ~RecordingLoginFlowServices() override { scenes::SetLoginFlowServices(nullptr); }
+  RecordingLoginFlowServices() { SetLoginFlowServices(this); }
+  ~RecordingLoginFlowServices() override { SetLoginFlowServices(nullptr); }
   RecordingLoginFlowServices(const RecordingLoginFlowServices&) = delete;
   RecordingLoginFlowServices& operator=(const RecordingLoginFlowServices&) = delete;
 
@@ -33,8 +35,12 @@ class RecordingLoginFlowServices final : public scenes::ILoginFlowServices {
   std::string worldName = "Lorencia";
 
   // What the selection scene and the world received.
-  std::vector<scenes::SelectCharacter> created;
-  std::vector<scenes::HeroJoinValues> entered;
+  std::vector<SelectCharacter> created;
+  std::vector<HeroJoinValues> entered;
+  // What the login answers and the class-flag answers handed on, oldest
+  // first; they are kept here, not among the call lines.
+  std::vector<bool> loginAnswers;
+  std::vector<std::array<uint8_t, 4>> classUnlockFlags;
 
   void ResetUpdaterState() override;
   bool IsUpdateCheckFinished() override;
@@ -57,9 +63,8 @@ class RecordingLoginFlowServices final : public scenes::ILoginFlowServices {
   void ReconnectOnWorldEntered() override;
   void ReconnectSetMoveTarget(const std::string& address, uint16_t port) override;
   void ReconnectOnServerMoveResult(int result) override;
-  // The scenes' own handling, not recorded.
-  void LoginAnswered(bool accepted) override { scenes::AnswerHeldLogin(accepted); }
-  void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { scenes::ApplyClassUnlockFlags(flags); }
+  void LoginAnswered(bool accepted) override { loginAnswers.push_back(accepted); }
+  void SetClassUnlockFlags(const std::array<uint8_t, 4>& flags) override { classUnlockFlags.push_back(flags); }
   void ContinueServerMove() override;
   void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& values) override;
   void ResetServerMove() override;
@@ -76,15 +81,15 @@ class RecordingLoginFlowServices final : public scenes::ILoginFlowServices {
   void RefreshGuildRelationMarks() override;
   void SetCreationUnlock(int value) override;
   void SetCharacterSceneWorld(int world) override;
-  void CreateSelectCharacter(const scenes::SelectCharacter& character) override;
-  void CreateNewCharacter(const scenes::SelectCharacter& character) override;
+  void CreateSelectCharacter(const SelectCharacter& character) override;
+  void CreateNewCharacter(const SelectCharacter& character) override;
   void ClearOtherSelectCharacters(int slot) override;
   void SetSelectedSlot(int slot) override;
   void OnCharacterCreated() override;
   bool SelectedSlotHasCharacter() override { return selectedSlotHasCharacter; }
   void DeleteSelectedCharacter() override;
   void SetVaultExpansionActive(bool active) override;
-  void EnterWorld(const scenes::HeroJoinValues& hero) override;
+  void EnterWorld(const HeroJoinValues& hero) override;
   void FinishWorldEntry(int world) override;
   std::string WorldName(int world) override { return worldName; }
   void ShowServerImmigrationError() override;

@@ -99,6 +99,9 @@ class SceneWorldPixelsTest : public ::testing::Test {
     world::ClearCharacters(-1);
     ResetRoster();
     GetSceneCameraDrift().Reset();
+    // The drift steps by the frame's tick factor: frames of factor 1 and a
+    // logic tick, whatever frames earlier tests left behind.
+    client::ResetFrameClock();
     g_drawn.clear();
     SetSceneCharacterDrawer(&DrawCharacterAsBox);
   }

@@ -22,6 +22,7 @@
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/LoopbackPeer.h"
 #include "world/Input.h"
+#include "world/LoginSceneArt.h"
 
 namespace qx::network {
 namespace login_scene_loopback_test {
@@ -45,6 +46,8 @@ class LoginSceneLoopbackTest : public testing::NetLinkTest {
     scenes::ConnectionWatch = false;
   }
   void TearDown() override {
+    // The set-up loaded the scene's art and built its world.
+    world::ReleaseSceneArt();
     scenes::CUIMng::GetInstance().ReleaseAll();
     scenes::CUIMng::GetInstance().ResetState();
     scenes::CurrentSceneId = scenes::kSceneNone;
