@@ -66,7 +66,7 @@ header_steps=$(steps)
 touch "$touched_upper"
 upper=$(timed_build)
 upper_steps=$(steps)
-relinked=$(grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log" | sed 's|.*tests/||' | tr '\n' ' ')
+relinked=$( (grep -o 'Linking CXX executable tests/[a-z_]*' "$dir/last-build.log" || true) | sed 's|.*tests/||' | tr '\n' ' ')
 
 echo "load after: $(uptime)"
 printf 'cores: %s\n' "$cores"
