@@ -128,10 +128,13 @@ TEST_F(InputTextTest, CutAndCopyGoThroughTheClipboard) {
   EXPECT_EQ(clipboard.Text(), u"hello");
   Chord({vk::VK_CONTROL, vk::VK_X});
   EXPECT_EQ(field.GetText(), "");
-  // A clipboard that cannot be written keeps the text where it is.
+  // A clipboard that cannot be opened loses nothing: a cut keeps the text
+  // it could not store, and a paste changes nothing.
   Type("kept");
   Chord({vk::VK_CONTROL, vk::VK_A});
   clipboard.SetReadable(false);
+  Chord({vk::VK_CONTROL, vk::VK_X});
+  EXPECT_EQ(field.GetText(), "kept");
   Chord({vk::VK_CONTROL, vk::VK_V});
   EXPECT_EQ(field.GetText(), "kept");
 }
