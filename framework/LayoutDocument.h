@@ -29,7 +29,7 @@ struct RUDELayoutElement {
   bool hasRect = false;
   bool hasVisual = false;
   SFImagenIcon visual;
-  Json::Value props;  // the element's whole object
+  Json::Value props;  // the element's members but its children
   std::vector<std::unique_ptr<RUDELayoutElement>> children;
 };
 

@@ -43,8 +43,19 @@ void ReadCatalogue(const Json::Value& top, RUDELayoutDocument& document) {
   }
 }
 
+// The element's own members: its children are read into the tree, and a copy
+// of them at every level would cost the file's size once per nesting level.
+Json::Value ElementProperties(const Json::Value& object) {
+  Json::Value props(Json::objectValue);
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const std::string key = it.name();
+    if (key != "children") props[key] = *it;
+  }
+  return props;
+}
+
 void ReadElement(const Json::Value& object, const RUDELayoutDocument& document, RUDELayoutElement& element) {
-  element.props = object;
+  element.props = ElementProperties(object);
   element.id = LayoutString(object, "id", std::string());
   if (!element.id.empty() && element.id[0] == '#') element.id.erase(0, 1);
   element.type = LayoutString(object, "type", std::string());

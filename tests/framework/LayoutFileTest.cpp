@@ -70,6 +70,9 @@ TEST_F(LayoutFileTest, IdsLoseOneHashAndTheLastDuplicateWins) {
   EXPECT_EQ(document->FindElement("group")->type, "panel");
   // The number among the children is skipped, not a child.
   EXPECT_EQ(document->root->children.size(), 2u);
+  // An element keeps its own members, not a second copy of its subtree.
+  EXPECT_TRUE(document->root->props.isMember("id"));
+  EXPECT_FALSE(document->root->props.isMember("children"));
 }
 
 TEST_F(LayoutFileTest, RectanglesInlineAndInEitherForm) {
