@@ -184,9 +184,13 @@ bool SFInputText::OnChar(unsigned character) {
   if (!Usable()) return false;
   if (character == kInputCarriageReturn) {
     // The Enter of a press that submitted already (its key state, or the
-    // character's own auto-repeat) is taken without a second submit.
-    const bool enterDown = client::GetInputState().IsKeyDown(vk::VK_RETURN) != 0 || KeyPressedOrHeld(vk::VK_RETURN);
-    if (enterLatched_ && enterDown) return true;
+    // character's own auto-repeat while the key is held) is taken without a
+    // second submit. A key press not yet seen by the key table is a new
+    // press; it is taken here, so a second character of it is not.
+    client::InputState& input = client::GetInputState();
+    const bool newPress = input.TakeKeyPressed(vk::VK_RETURN) != 0;
+    const bool enterDown = input.IsKeyDown(vk::VK_RETURN) != 0 || KeyPressedOrHeld(vk::VK_RETURN);
+    if (enterLatched_ && enterDown && !newPress) return true;
     enterLatched_ = true;
     Submit();
     return true;

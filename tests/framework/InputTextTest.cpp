@@ -204,6 +204,23 @@ TEST_F(InputTextTest, EnterSubmitsOncePerPressWhicheverWayItArrives) {
   EXPECT_EQ(submits.size(), 4u);
 }
 
+TEST_F(InputTextTest, EveryPressSubmitsWhenOnlyCharactersReachTheField) {
+  // The script windows hand characters over; nobody runs the key step.
+  FocusField();
+  submits.clear();
+  for (int press = 0; press < 3; ++press) {
+    HoldKey(vk::VK_RETURN, true);
+    field.OnChar('\r');
+    field.OnChar('\r');  // the same press: one submit
+    KeyFrame();
+    clock.Advance(600);
+    field.OnChar('\r');  // its auto-repeat while held
+    HoldKey(vk::VK_RETURN, false);
+    KeyFrame();
+  }
+  EXPECT_EQ(submits.size(), 3u);
+}
+
 TEST_F(InputTextTest, AHeldKeyActsOnItsPressThenOnATimedRepeat) {
   FocusField();
   Type("abcdefghij");
