@@ -9,6 +9,7 @@
 
 #include "framework/CompositeControl.h"
 #include "tests/framework/FrameworkTestSupport.h"
+#include "tests/support/TestCaseName.h"
 
 namespace qx::framework::test {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(ControlEventsTest, CallbacksRunInTheirOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ControlEventsTest, ::testing::ValuesIn(kEventCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qx::test::CaseName());
 
 class FocusTest : public FrameworkFixture {};
 

@@ -10,6 +10,7 @@
 #include "framework/ImagenIcon.h"
 #include "framework/NineSlice.h"
 #include "tests/framework/FrameworkTestSupport.h"
+#include "tests/support/TestCaseName.h"
 
 namespace qx::framework::test {
 namespace {
@@ -74,7 +75,7 @@ TEST_P(NineSliceTest, PatchesCoverTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NineSliceTest, ::testing::ValuesIn(kSliceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         qx::test::CaseName());
 
 class ImageIconTest : public FrameworkFixture {};
 

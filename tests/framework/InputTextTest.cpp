@@ -27,8 +27,8 @@ class InputTextTest : public FrameworkFixture {
   InputTextTest() {
     client::platform::SetClipboard(&clipboard);
     world::CInput::GetInstance().textFieldFocused = 0;
-    field.SetOnSubmit([this](const std::string& text) { submits.push_back(text); });
-    field.SetOnChange([this](const std::string& text) { changes.push_back(text); });
+    field.SetOnSubmit([this](const std::string& value) { submits.push_back(value); });
+    field.SetOnChange([this](const std::string& value) { changes.push_back(value); });
   }
   ~InputTextTest() override {
     client::platform::SetClipboard(nullptr);
@@ -42,8 +42,8 @@ class InputTextTest : public FrameworkFixture {
     Mouse({2, 5});
     field.Update();
   }
-  void Type(const std::string& text) {
-    for (char c : text) field.OnChar(static_cast<unsigned char>(c));
+  void Type(const std::string& typed) {
+    for (char c : typed) field.OnChar(static_cast<unsigned char>(c));
   }
   // One key-table frame with these keys held, then the field's key step.
   bool KeysFrame(std::initializer_list<unsigned> held) {

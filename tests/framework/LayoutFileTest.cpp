@@ -37,11 +37,11 @@ class LayoutFileTest : public FrameworkFixture {
     RUDELayoutRegistry::GetInstance().Clear();
     client::data::SetDataFileSystem(nullptr);
   }
-  void Write(const std::string& path, const std::string& text) {
-    files.files[path] = std::vector<uint8_t>(text.begin(), text.end());
+  void Write(const std::string& path, const std::string& content) {
+    files.files[path] = std::vector<uint8_t>(content.begin(), content.end());
   }
-  const RUDELayoutDocument* Load(const std::string& text) {
-    Write(kPath, text);
+  const RUDELayoutDocument* Load(const std::string& content) {
+    Write(kPath, content);
     if (!RUDELayoutRegistry::GetInstance().RegisterRUDELayout("Test", kPath)) return nullptr;
     return RUDELayoutRegistry::GetInstance().Find("Test");
   }
