@@ -1,7 +1,7 @@
 #include "framework/ImagenIcon.h"
 
 #include "assets/GlobalBitmap.h"
-#include "graphics/BitmapLoading.h"
+#include "assets/BitmapLoading.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -30,7 +30,7 @@ SFImagenIcon::SFImagenIcon(int32_t texture) { SetTexture(texture); }
 SFImagenIcon::SFImagenIcon(const std::string& path) { LoadTexture(path); }
 
 void SFImagenIcon::LoadTexture(const std::string& path, int filter, int wrap) {
-  SetTexture(client::graphics::LoadBitmapAutoIndex(path, filter, wrap));
+  SetTexture(assets::LoadBitmapAutoIndex(path, filter, wrap));
 }
 
 void SFImagenIcon::SetTexture(int32_t texture) {
