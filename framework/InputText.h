@@ -65,8 +65,11 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   bool OnChar(unsigned character);
   // The frame's key state; true when the field used it.
   bool OnKeys();
-  // The script windows hand their characters here.
-  bool TakeChar(uintptr_t character) override { return OnChar(static_cast<unsigned>(character)); }
+  // The script windows hand their characters here (UTF-16 units; anything
+  // wider is no character).
+  bool TakeChar(uintptr_t character) override {
+    return character <= 0xFFFFu && OnChar(static_cast<unsigned>(character));
+  }
 
   const SFTextEditModel& Editor() const { return editor_; }
   int ScrollOffset() const { return scrollOffset_; }

@@ -314,6 +314,8 @@ TEST_F(InputTextTest, TheScriptWindowsHandTheirCharactersThroughTheFocusSlot) {
   EXPECT_TRUE(slot.TakeChar('z'));
   EXPECT_EQ(field.GetText(), "z");
   EXPECT_FALSE(slot.TakeChar(7));
+  EXPECT_FALSE(slot.TakeChar(static_cast<uintptr_t>(0x1000D)));  // not a carriage return
+  EXPECT_TRUE(submits.empty());
 }
 
 }  // namespace
