@@ -314,7 +314,7 @@ TEST_F(InputTextTest, TheScriptWindowsHandTheirCharactersThroughTheFocusSlot) {
   EXPECT_TRUE(slot.TakeChar('z'));
   EXPECT_EQ(field.GetText(), "z");
   EXPECT_FALSE(slot.TakeChar(7));
-  EXPECT_FALSE(slot.TakeChar(static_cast<uintptr_t>(0x1000D)));  // not a carriage return
+  EXPECT_FALSE(slot.TakeChar(uintptr_t{1} << 32 | 13));  // not a carriage return
   EXPECT_TRUE(submits.empty());
 }
 
