@@ -28,8 +28,9 @@ class SFButton : public SFInteractiveControl {
   SFButton();
 
   void SetOnClick(std::function<void()> callback) { onClick_ = std::move(callback); }
-  // Null selects the normal interface font.
-  void SetFont(const client::UiFont* font) { font_ = font != nullptr ? font : client::UiFontNormal; }
+  // Null selects the normal interface font (looked up when drawing, so a
+  // re-created font set is followed).
+  void SetFont(const client::UiFont* font) { font_ = font; }
   void SetDisabledTextColor(uint32_t color);
   void SetTextOffset(int x, int y) {
     textOffsetX_ = x;
@@ -52,7 +53,7 @@ class SFButton : public SFInteractiveControl {
 
  private:
   std::function<void()> onClick_;
-  const client::UiFont* font_ = client::UiFontNormal;
+  const client::UiFont* font_ = nullptr;  // null: the normal interface font
   uint32_t disabledTextColor_ = 0xFF808080u;
   int textOffsetX_ = 0;
   int textOffsetY_ = 0;

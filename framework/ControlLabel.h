@@ -33,7 +33,7 @@ class SFControlLabel : public SFBindableControl {
   bool Update() override { return false; }
 
  private:
-  const client::UiFont* font_ = client::UiFontNormal;
+  const client::UiFont* font_ = nullptr;  // null: the normal interface font, looked up when drawing
   uint32_t disabledTextColor_ = 0xFF808080u;
   uint32_t disabledBackgroundColor_ = 0;
   int alignment_ = 1;

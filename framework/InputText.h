@@ -47,8 +47,9 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   void SetPassword(bool password) { password_ = password; }
   void SetCommitOnBlur(bool commit) { commitOnBlur_ = commit; }
   void SetSelectAllOnFocus(bool selectAll) { selectAllOnFocus_ = selectAll; }
-  // Null selects the normal interface font.
-  void SetFont(const client::UiFont* font) { font_ = font != nullptr ? font : client::UiFontNormal; }
+  // Null selects the normal interface font (looked up when drawing, so a
+  // re-created font set is followed).
+  void SetFont(const client::UiFont* font) { font_ = font; }
   void SetPadding(int x, int y);
   void SetReadOnly(bool readOnly) { editor_.SetReadOnly(readOnly); }
   void SetMaxLength(int n);
@@ -99,7 +100,7 @@ class SFInputText : public SFInteractiveControl, public ui::IScriptTextField {
   bool HandleShortcut(unsigned key, uint32_t now);
 
   SFTextEditModel editor_;
-  const client::UiFont* font_ = client::UiFontNormal;
+  const client::UiFont* font_ = nullptr;  // null: the normal interface font
   std::string placeholder_;
   uint32_t placeholderColor_ = 0xB08A8A8Au;
   uint32_t disabledTextColor_ = 0xFF808080u;

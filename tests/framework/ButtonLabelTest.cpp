@@ -153,6 +153,27 @@ TEST_F(ButtonTest, ZeroOpacityAnywhereAboveDrawsNothing) {
   EXPECT_TRUE(text.calls.empty());
 }
 
+TEST_F(ButtonTest, TheNormalFontIsTheOneOfTheTimeOfDrawing) {
+  // The font set is re-created when the player changes the text size: a
+  // control built before keeps no pointer to the old fonts.
+  client::UiFont* const saved = client::UiFontNormal;
+  client::UiFont before;
+  client::UiFont after;
+  client::UiFontNormal = &before;
+  SFButton early;
+  early.SetSize(40, 20);
+  early.SetText("A");
+  SFControlLabel label;
+  label.SetText("B");
+  client::UiFontNormal = &after;
+  early.Render();
+  EXPECT_EQ(text.fontHandle, &after);
+  text.fontHandle = nullptr;
+  label.Render();
+  EXPECT_EQ(text.fontHandle, &after);
+  client::UiFontNormal = saved;
+}
+
 class LabelTest : public FrameworkFixture {};
 
 TEST_F(LabelTest, AnEmptyCaptionDrawsNothingNotEvenItsBox) {
