@@ -92,6 +92,21 @@ TEST_F(ScrollbarTest, ThumbGeometry) {
   EXPECT_EQ(bar.GetMinThumbLength(), 4);
 }
 
+TEST_F(ScrollbarTest, AHorizontalBarRunsTheSameArithmeticAlongX) {
+  bar.SetVertical(false);
+  bar.SetSize(50, 10);
+  model.SetPosition(7);
+  int x = 0, y = 0, w = 0, h = 0;
+  bar.ThumbRect(x, y, w, h);
+  EXPECT_EQ(w, 15);
+  EXPECT_EQ(x, 100 + 35);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(h, 10);
+  Mouse({102, 25, true});  // on the track left of the thumb: its centre jumps there
+  EXPECT_TRUE(bar.Update());
+  EXPECT_EQ(model.Position(), 0);
+}
+
 TEST_F(ScrollbarTest, DraggingTheThumbMovesThePositionInWholeSteps) {
   Mouse({104, 25});
   bar.Update();
