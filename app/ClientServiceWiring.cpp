@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/DeviceReaderRegistration.h"
+#include "framework/LayoutWindowNeighbours.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
@@ -77,6 +78,8 @@ void WireClientServices() {
   qx::client::graphics::backends::opengl::RegisterOpenGLModelRenderer();
   // The graphics device reads the asset tables through their readers.
   qx::assets::RegisterDeviceReaders();
+  // The window system keeps its layout files in the framework's layout registry.
+  qx::framework::RegisterLayoutWindowNeighbours();
 }
 
 }  // namespace qx::client

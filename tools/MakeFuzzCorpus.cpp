@@ -37,6 +37,7 @@
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/RmlFixtureWriter.h"
 #include "tests/support/EventBracketWriter.h"
+#include "tests/support/LayoutFileWriter.h"
 #include "tests/support/LoadingProfileWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/ServerListWriter.h"
@@ -629,6 +630,36 @@ Seeds WorldObjectListSeeds() {
           {"seed-cut", cut}};
 }
 
+// Layout files: the party window's elements with a catalogue, rectangles
+// in both forms, values of the wrong type, and a file cut in the middle.
+Seeds LayoutFileSeeds() {
+  using qx::test::JsonNode;
+  JsonNode catalogue = JsonNode::Object();
+  catalogue.Set("frame", qx::test::LayoutCatalogueEntry("Interface\\party_frame.tga")
+                             .Set("scalable", JsonNode::Bool(true))
+                             .Set("src", qx::test::LayoutRectArray(0, 0, 128, 256)));
+  JsonNode title = qx::test::LayoutElement("#partywindow.title");
+  title.Set("layout", qx::test::LayoutRectObject(10, 8, 120, 14));
+  JsonNode close = qx::test::LayoutElement("partywindow.button.close", "button");
+  close.Set("layout", qx::test::LayoutRectArray(150, 4, 16, 16)).Set("texture", JsonNode::String("Interface\\close.tga"));
+  JsonNode exit = qx::test::LayoutElement("partywindow.button.member_exit", "button");
+  exit.Set("x", JsonNode::Int(140)).Set("y", JsonNode::Int(40)).Set("width", JsonNode::Int(12));
+  exit.Set("height", JsonNode::Int(12)).Set("rowStep", JsonNode::Int(24));
+  JsonNode root = qx::test::LayoutElement("partywindow.frame", "window");
+  root.Set("element", JsonNode::String("frame")).Set("size", qx::test::LayoutRectArray(0, 0, 180, 300));
+  root.Set("children", JsonNode::Array().Push(title).Push(close).Push(exit));
+  const std::string party = qx::test::LayoutFileText(root, catalogue);
+
+  JsonNode wrong = qx::test::LayoutElement("wrong");
+  wrong.Set("layout", JsonNode::Object().Set("x", JsonNode::String("10")).Set("y", JsonNode::Bool(true)));
+  wrong.Set("src", JsonNode::Array().Push(JsonNode::Number(1e300))).Set("children", JsonNode::Object());
+  wrong.Set("scalable", JsonNode::Int(1)).Set("rowStep", JsonNode::Number(-1e20));
+  return {{"seed-party", FromText(party)},
+          {"seed-wrong-types", FromText(qx::test::LayoutFileText(wrong))},
+          {"seed-catalogue-array", FromText("{\"elements\":[1,2],\"id\":\"top\",\"layout\":[0,0,640,480]}")},
+          {"seed-cut", FromText(party.substr(0, party.size() / 2))}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -645,6 +676,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
+      {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
       {"FuzzMeshCloth", MeshClothSeeds},

@@ -56,6 +56,8 @@ class CInput {
   uint8_t swapButtons = 0;
   // Set while a text input control has the keyboard focus.
   uint8_t textInputFocus = 0;
+  // Set while a framework text field holds the keyboard focus.
+  uint8_t textFieldFocused = 0;
   double doubleClickMs = kDefaultDoubleClickMs;
 
  private:

@@ -1,0 +1,127 @@
+// A scripted mouse and keyboard over the kit's recording fixture, and a
+// control that writes every event callback it gets into a shared log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/InputState.h"
+#include "framework/InteractiveControl.h"
+#include "tests/ui/KitTestSupport.h"
+#include "ui/kit/KeyStates.h"
+
+namespace qx::framework::test {
+
+// One frame of the mouse: where it is, which buttons are held, the wheel
+// steps and a double click of the left button.
+struct MouseStep {
+  int x = 0;
+  int y = 0;
+  bool left = false;
+  bool right = false;
+  bool middle = false;
+  int wheel = 0;
+  bool doubleClick = false;
+};
+
+class FrameworkFixture : public ui::kittest::KitFixture {
+ protected:
+  ~FrameworkFixture() override {
+    for (unsigned key : heldKeys_) client::GetInputState().SetKey(key, false);
+    ui::GetKeyStateTable().fill(0);
+  }
+
+  // Writes the frame into the pointer and button globals (with this frame's
+  // press and release edges) and advances the key table by one frame.
+  void Mouse(const MouseStep& step) {
+    client::PointerX = static_cast<float>(step.x);
+    client::PointerY = static_cast<float>(step.y);
+    client::PointerPixelX = static_cast<float>(step.x);
+    client::PointerPixelY = static_cast<float>(step.y);
+    Edge(step.left, left_, client::LeftButtonDown, client::LeftButtonPressed, client::LeftButtonReleased);
+    Edge(step.right, right_, client::RightButtonDown, client::RightButtonPressed, client::RightButtonReleased);
+    Edge(step.middle, middle_, client::MiddleButtonDown, client::MiddleButtonPressed, client::MiddleButtonReleased);
+    client::LeftButtonDoubleClick = step.doubleClick ? 1 : 0;
+    client::WheelSteps = step.wheel;
+    client::InputState& input = client::GetInputState();
+    input.SetKey(1, step.left);
+    input.SetKey(2, step.right);
+    input.SetKey(4, step.middle);
+    ui::UpdateKeyStates();
+  }
+
+  // Holds or lets go of keys for the next key-table advance.
+  void HoldKey(unsigned key, bool down) {
+    client::GetInputState().SetKey(key, down);
+    if (down) heldKeys_.push_back(key);
+  }
+  // One frame of the key table with the keys held as set.
+  void KeyFrame() {
+    // The Enter of the table only stays pressed when its character reached
+    // the window unclaimed; the scripted frames treat it as such.
+    client::EnterCharReceived = true;
+    ui::UpdateKeyStates();
+  }
+
+ private:
+  static void Edge(bool down, bool& previous, uint8_t& held, uint8_t& pressed, uint8_t& released) {
+    held = down ? 1 : 0;
+    pressed = down && !previous ? 1 : 0;
+    released = !down && previous ? 1 : 0;
+    previous = down;
+  }
+
+  bool left_ = false;
+  bool right_ = false;
+  bool middle_ = false;
+  std::vector<unsigned> heldKeys_;
+};
+
+// Logs "<event> <name>" for each callback; the hover change adds its flag.
+class LoggingControl final : public SFInteractiveControl {
+ public:
+  LoggingControl(std::string name, std::vector<std::string>& log, int x, int y, int w, int h)
+      : name_(std::move(name)), log_(log) {
+    SetPosition(x, y);
+    SetSize(w, h);
+    const auto logger = [this](const char* event) {
+      return [this, event](const SFEventContext&) { log_.push_back(std::string(event) + " " + name_); };
+    };
+    SetOnMouseEnter(logger("enter"));
+    SetOnMouseLeave(logger("leave"));
+    SetOnMouseMove(logger("move"));
+    SetOnLeftDown(logger("leftdown"));
+    SetOnLeftUp(logger("leftup"));
+    SetOnClick(logger("click"));
+    SetOnRightDown(logger("rightdown"));
+    SetOnRightUp(logger("rightup"));
+    SetOnRightClick(logger("rightclick"));
+    SetOnMiddleDown(logger("middledown"));
+    SetOnMiddleUp(logger("middleup"));
+    SetOnWheel(logger("wheel"));
+    SetOnDoubleClick(logger("doubleclick"));
+    SetOnFocus(logger("focus"));
+    SetOnBlur(logger("blur"));
+    SetOnHoverChanged([this](bool hovered, const SFEventContext&) {
+      log_.push_back(std::string(hovered ? "hover+ " : "hover- ") + name_);
+    });
+  }
+  void Render() override {
+    ApplyBindings();
+    log_.push_back("render " + name_);
+  }
+  bool Update() override {
+    log_.push_back("update " + name_);
+    return ProcessInput();
+  }
+  // Update without its own log line (event tables read only the callbacks).
+  bool Step() { return ProcessInput(); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+}  // namespace qx::framework::test

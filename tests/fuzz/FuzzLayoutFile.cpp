@@ -1,0 +1,77 @@
+// Layout files from arbitrary bytes: the bytes as the whole file, and as
+// values inside an otherwise well-formed layout so the element reader sees
+// odd values too. A load may refuse the file but never crash or throw; a
+// refused file leaves the registry without the name; every indexed
+// element is found again by its id, with or without a leading '#'.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/LayoutRegistry.h"
+#include "platform/DataFileSystem.h"
+#include "tests/support/MemoryDataFileSystem.h"
+
+namespace {
+
+using qx::framework::RUDELayoutDocument;
+using qx::framework::RUDELayoutElement;
+using qx::framework::RUDELayoutRect;
+using qx::framework::RUDELayoutRegistry;
+
+constexpr const char* kPath = "Data\\Engine\\Layout\\Fuzz.layout";
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "FuzzLayoutFile: %s\n", what);
+  std::abort();
+}
+
+void CheckElement(const RUDELayoutDocument& document, const RUDELayoutElement& element, int depth) {
+  if (depth > 100000) Fail("element tree deeper than any file can nest");
+  if (!element.id.empty()) {
+    if (document.FindElement(element.id) == nullptr) Fail("an indexed id is not found");
+    if (document.FindElement("#" + element.id) == nullptr) Fail("an id is not found with its '#'");
+    RUDELayoutRect rect;
+    if (document.GetRect(element.id, rect) != document.FindElement(element.id)->hasRect) Fail("rect answer differs");
+    document.GetInt(element.id, "rowStep", 7);
+    qx::framework::SFImagenIcon image;
+    document.GetVisual(element.id, image);
+  }
+  for (const auto& child : element.children) {
+    if (child == nullptr) Fail("null child");
+    CheckElement(document, *child, depth + 1);
+  }
+}
+
+void Run(qx::test::MemoryDataFileSystem& files, const std::string& text) {
+  files.files[kPath] = std::vector<uint8_t>(text.begin(), text.end());
+  RUDELayoutRegistry& registry = RUDELayoutRegistry::GetInstance();
+  registry.Clear();
+  const bool loaded = registry.RegisterRUDELayout("Fuzz", kPath);
+  const RUDELayoutDocument* document = registry.Find("Fuzz");
+  if (loaded != (document != nullptr)) Fail("registration result and registry disagree");
+  if (document == nullptr) return;
+  if (!document->loaded || document->root == nullptr) Fail("a registered document without its root");
+  CheckElement(*document, *document->root, 0);
+  for (const auto& [id, element] : document->elementsById) {
+    if (element == nullptr || element->id != id) Fail("the index points at another element");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static qx::test::MemoryDataFileSystem files;
+  qx::client::data::SetDataFileSystem(&files);
+  const std::string bytes(reinterpret_cast<const char*>(data != nullptr ? data : reinterpret_cast<const uint8_t*>("")),
+                          data != nullptr ? size : 0);
+  Run(files, bytes);
+  Run(files, "{\"elements\":{\"e\":{\"texture\":\"t.tga\",\"src\":" + bytes + "}},\"root\":{\"id\":\"#r\",\"layout\":" +
+                 bytes + ",\"element\":\"e\",\"children\":[" + bytes + "]}}");
+  Run(files, "{\"root\":{\"id\":\"a\",\"x\":" + bytes + ",\"y\":1,\"width\":2,\"height\":3,\"rowStep\":" + bytes + "}}");
+  RUDELayoutRegistry::GetInstance().Clear();
+  qx::client::data::SetDataFileSystem(nullptr);
+  return 0;
+}
