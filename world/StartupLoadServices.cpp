@@ -7,6 +7,8 @@
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/GridPathFinder.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::world {
 
@@ -51,6 +53,19 @@ void IStartupLoadServices::LoadUmbrellaMonsterSounds() {
 void IStartupLoadServices::SetHeroAttackSpeed() {
   // Before a character exists the file's speeds stand; the hero's creation sets them again.
   if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
+}
+
+void IStartupLoadServices::LoadMonkModels() { GetMonkSystem().LoadModels(); }
+void IStartupLoadServices::LoadMonkModelTextures() { GetMonkSystem().LoadModelTextures(); }
+
+void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::string& path) {
+  switch (table) {
+    case NeighbourTable::kItemNames:
+      CGMItemMng::GetInstance().Load(path);
+      break;
+    default:
+      break;
+  }
 }
 
 void IStartupLoadServices::ResetPathFinderGrid() { GetGridPathFinder().Init(); }

@@ -153,6 +153,44 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.row = 1;
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
+  WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+}
+
+std::vector<ItemTableRow> SampleItemTableRows() {
+  auto row = [](int type, const char* name, uint8_t width, uint8_t height, uint8_t slot, uint16_t level,
+                uint16_t requireLevel, uint16_t requireStrength) {
+    ItemTableRow r;
+    r.type = type;
+    r.name = name;
+    r.cellWidth = width;
+    r.cellHeight = height;
+    r.slot = slot;
+    r.level = level;
+    r.requireLevel = requireLevel;
+    r.requireStrength = requireStrength;
+    r.durability = 30;
+    return r;
+  };
+  // The items of the sample hero's inventory (ItemAnswerWriter's SampleHeroInventory).
+  ItemTableRow sword = row(0 * 512 + 1, "Espada Curta", 1, 3, 0, 6, 1, 60);
+  sword.damageMin = 3;
+  sword.damageMax = 11;
+  sword.kind = 1;
+  ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
+  shield.defense = 6;
+  shield.kind = 12;
+  ItemTableRow armour = row(8 * 512 + 2, "Armadura de Couro", 2, 3, 3, 10, 1, 80);
+  armour.defense = 12;
+  armour.kind = 17;
+  ItemTableRow boots = row(11 * 512 + 2, "Botas de Couro", 2, 2, 6, 7, 1, 40);
+  boots.defense = 4;
+  boots.kind = 20;
+  ItemTableRow orb = row(12 * 512 + 15, "Orbe da Sorte", 1, 1, 255, 0, 0, 0);
+  ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
+  potion.durability = 1;
+  ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
+  jewel.durability = 1;
+  return {sword, shield, armour, boots, orb, potion, jewel};
 }
 
 }  // namespace qx::test

@@ -58,11 +58,11 @@ std::vector<RebuildCase> RebuildCases() {
   }
   {
     RebuildCase c{"ThreeFlagsAndTheSetAndSocketBytes", Record(15 * 512 + 1, 0xFF, 255), {}};
-    c.item.ItemFlag = 1;
-    c.item.ItemFlag2 = 1;
-    c.item.ItemFlag3 = 1;
+    c.item.ExtraOptionFlag = 1;
+    c.item.PeriodItem = 1;
+    c.item.PeriodExpired = 1;
     c.item.AncientOption = 0x05;
-    for (int i = 0; i < 5; ++i) c.item.ExtraBytes[i] = static_cast<uint8_t>(0x11 * (i + 1));
+    for (int i = 0; i < 5; ++i) c.item.SocketBytes[i] = static_cast<uint8_t>(0x11 * (i + 1));
     c.expected = {1, 0xFF, 255, 0, 0x05, 0xFE, 0, 0x11, 0x22, 0x33, 0x44, 0x55};
     cases.push_back(c);
   }
@@ -88,8 +88,8 @@ TEST_P(ItemRebuildTest, BytesFollowTheRecordAndReadBackToIt) {
   EXPECT_EQ(read.Type, c.item.Type);
   EXPECT_EQ(read.Level & 0xFF, c.item.Level & 0xFF);
   EXPECT_EQ(read.Durability, c.item.Durability);
-  EXPECT_EQ(read.ItemFlag2, c.item.ItemFlag2);
-  EXPECT_EQ(read.ItemFlag3, c.item.ItemFlag3);
+  EXPECT_EQ(read.PeriodItem, c.item.PeriodItem);
+  EXPECT_EQ(read.PeriodExpired, c.item.PeriodExpired);
   EXPECT_EQ(BuildItemBytes(read), c.expected);
 }
 

@@ -59,7 +59,7 @@ std::vector<ItemTableRow> Rows() {
   high.requireLevel = 50;
   ItemTableRow scroll;
   scroll.type = 6155;
-  scroll.kindGroup = 10;
+  scroll.kind1 = 10;
   scroll.requireEnergy = 11;
   ItemTableRow ring2055;
   ring2055.type = 2055;
