@@ -10,7 +10,7 @@ namespace qx::world {
 namespace {
 
 constexpr int kNoClassName = 2305;
-constexpr int kItemModelBase = 1304;
+constexpr int kClassItemModelBase = 1304;
 constexpr int kWingSlot = 7;
 
 // The step of a first evolution for the classes that have one (-1: none).
@@ -110,7 +110,7 @@ int CCharacterManager::GetHeroAmmunitionMatch() {
 }
 
 bool CCharacterManager::IsKind14Model(int model) {
-  return CGMItemMng::GetInstance().GetItemKind(model - kItemModelBase) == 14;
+  return CGMItemMng::GetInstance().GetItemKind(model - kClassItemModelBase) == 14;
 }
 
 bool CCharacterManager::HasListedWings() {

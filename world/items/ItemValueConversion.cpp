@@ -298,7 +298,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
       else if (type == 6686 || type == 6193)
         v += 2 * M;
       else if (wing != nullptr)
-        v += wing->defenseStep * M;
+        v += wing->defensePerLevel * M;
       else if (attr.Kind == 25)
         v += 4 * M;
       else

@@ -10,9 +10,9 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kItemModelBase = 1304;
-constexpr int kGlRepeatWrap = 0x2901;
-constexpr int kGlNearestFilter = 0x2600;
+constexpr int kMonkItemModelBase = 1304;
+constexpr int kMonkRepeatWrap = 0x2901;
+constexpr int kMonkNearestFilter = 0x2600;
 
 constexpr MonkWeapon kBuiltInWeapons[] = {
     {1336, 728, 729}, {1337, 730, 731}, {1338, 732, 733}, {1339, 734, 735}, {1344, 728, 729},
@@ -115,12 +115,12 @@ bool CMonkSystem::IsRegisteredWeaponModel(int model) {
 }
 
 void CMonkSystem::RegisterWeapon(int itemIndex) {
-  const int weapon = kItemModelBase + itemIndex;
+  const int weapon = kMonkItemModelBase + itemIndex;
   const int mapped = MapId(weapon);
   const auto it = weapons_.find(mapped);
   if (it != weapons_.end() && it->second.weapon == mapped) return;
-  const int left = counter_ + kItemModelBase;
-  const int right = counter_ + kItemModelBase + 1;
+  const int left = counter_ + kMonkItemModelBase;
+  const int right = counter_ + kMonkItemModelBase + 1;
   counter_ += 2;
   weapons_.emplace(weapon, MonkWeapon{weapon, left, right});
   GetMonkHandModelRegistry().AddHandModels(itemIndex, left, right);
@@ -128,7 +128,7 @@ void CMonkSystem::RegisterWeapon(int itemIndex) {
 
 void CMonkSystem::RebuildWeaponList() {
   weaponList_.clear();
-  for (const auto& [key, w] : weapons_) weaponList_.push_back(w.weapon % kItemModelBase);
+  for (const auto& [key, w] : weapons_) weaponList_.push_back(w.weapon % kMonkItemModelBase);
 }
 
 bool CMonkSystem::IsMonkWeaponIndex(int itemIndex) const {
@@ -181,7 +181,7 @@ bool CMonkSystem::IsClassHeldWeaponModel(int classCode, int model) {
 }
 
 int CMonkSystem::MapArmourPartModel(int model) {
-  const int item = model - kItemModelBase;
+  const int item = model - kMonkItemModelBase;
   if (item < 7 * 512 || item >= 12 * 512) return model;
   const int group = item / 512;
   const int index = item % 512;
@@ -196,7 +196,7 @@ int CMonkSystem::UnmapArmourPartModel(int model) {
   if (model < kFirstMonkPart || model > kLastMonkPart + 1) return model;
   const int offset = model - kFirstMonkPart;
   const int group = (model >= 9518) ? 11 : offset / 4 + 7;
-  return kItemModelBase + 512 * group + kArmourIndices[offset % 4];
+  return kMonkItemModelBase + 512 * group + kArmourIndices[offset % 4];
 }
 
 void CMonkSystem::LoadModels() {
@@ -207,8 +207,8 @@ void CMonkSystem::LoadModels() {
 void CMonkSystem::LoadModelTextures() {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   for (int model : kPlayerTextureModels)
-    manager.LoadModelTextures(model, "player\\", kGlRepeatWrap, kGlNearestFilter, true);
-  for (int model : kItemTextureModels) manager.LoadModelTextures(model, "Item\\", kGlRepeatWrap, kGlNearestFilter, true);
+    manager.LoadModelTextures(model, "player\\", kMonkRepeatWrap, kMonkNearestFilter, true);
+  for (int model : kItemTextureModels) manager.LoadModelTextures(model, "Item\\", kMonkRepeatWrap, kMonkNearestFilter, true);
 }
 
 CMonkSystem& GetMonkSystem() {

@@ -185,7 +185,7 @@ TEST_F(ItemValueConversionTest, ExtraOptionItemsTakeTheirTierForOption98) {
 
 TEST_F(ItemValueConversionTest, CustomWingsTakeTheirOwnOptions) {
   CustomWingEntry wing;
-  wing.defenseStep = 3;
+  wing.defensePerLevel = 3;
   wing.addOptions[0][0] = 80;
   wing.addOptions[0][1] = 4;
   wing.addOptions[2][0] = 86;
