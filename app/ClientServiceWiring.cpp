@@ -29,6 +29,9 @@
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
+#include "world/items/ItemAddOptionInfo.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::client {
 
@@ -45,6 +48,9 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
+  // The item rules read the socket options and the item add options the start-up load reads.
+  qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
+  qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
   // Drawing, the renderer camera and the game link read the world and the game through their readers.
   qx::game::RegisterFloorReaders();
   // Every data file opened from here on moves the loading screen on.

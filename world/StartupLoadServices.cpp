@@ -8,7 +8,9 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/GridPathFinder.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::world {
 
@@ -62,6 +64,11 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
   switch (table) {
     case NeighbourTable::kItemNames:
       CGMItemMng::GetInstance().Load(path);
+      // The add options of the item types come with the item table.
+      GetItemAddOptionInfo().Load();
+      break;
+    case NeighbourTable::kSocketItems:
+      GetSocketItemMgr().LoadSocketOptionFile(path);
       break;
     default:
       break;

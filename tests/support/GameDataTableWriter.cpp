@@ -154,6 +154,22 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+  // A socket option of each element and one set option that two fire options start.
+  std::vector<SocketOptionRow> sockets;
+  const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
+  for (int e = 0; e < 6; ++e) sockets.push_back({0, e * 10, 0, e + 1, names[e], 1, {10, 15, 20, 25, 30}, {}});
+  sockets.push_back({1, 0, 0, 0, "Bônus de dano", 1, {12, 0, 0, 0, 0}, {}});
+  sockets.push_back({2, 0, 1, 0, "Conjunto de fogo", 1, {5, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+  sockets.push_back({2, 1, 1, 0, "Conjunto de fogo", 1, {5, 0, 0, 0, 0}, {}});
+  WriteFileUnder(root, local + "SocketItem.bmd", WriteSocketItemTable(sockets));
+  // The healing potion heals for a while; the jewel carries two options.
+  WriteFileUnder(root, "Data/Local/ItemAddOption.bmd",
+                 WriteItemAddOptionTable({{14 * 512 + 0, 1, 40, 0, 0, 60}, {14 * 512 + 13, 2, 10, 7, 0, 3600}}));
+  // The first built-in wing with a stronger defence step.
+  CustomWingTextRow wing{12, 180, {}, "Asa do Vento"};
+  wing.values = {3, 160, 1, 60, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+  const std::string wings = WriteCustomWingText({wing});
+  WriteFileUnder(root, "Data/Local/CustomWing.tv21.txt", std::vector<uint8_t>(wings.begin(), wings.end()));
 }
 
 std::vector<ItemTableRow> SampleItemTableRows() {

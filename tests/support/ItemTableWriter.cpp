@@ -74,4 +74,52 @@ std::vector<uint8_t> WriteItemTableFile(const std::vector<ItemTableRow>& rows, i
   return file;
 }
 
+std::vector<uint8_t> WriteSocketItemTable(const std::vector<SocketOptionRow>& rows) {
+  constexpr size_t kRecord = 104;
+  std::vector<uint8_t> file(3 * 50 * kRecord, 0);
+  for (const SocketOptionRow& row : rows) {
+    if (row.table < 0 || row.table > 2 || row.number < 0 || row.number >= 50) continue;
+    const size_t at = (static_cast<size_t>(row.table) * 50 + static_cast<size_t>(row.number)) * kRecord;
+    auto put32 = [&](size_t offset, int32_t v) {
+      for (int i = 0; i < 4; ++i) file[at + offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    put32(0, row.effect);
+    put32(4, row.element);
+    std::memcpy(file.data() + at + 8, row.name.data(), std::min<size_t>(row.name.size(), 63));
+    file[at + 72] = static_cast<uint8_t>(row.valueType);
+    for (size_t i = 0; i < 5; ++i) put32(76 + 4 * i, row.values[i]);
+    std::copy(row.elementNeed.begin(), row.elementNeed.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 96));
+  }
+  for (size_t at = 0; at < file.size(); at += kRecord) ScrambleXor3(file, at, kRecord, TestXorMask3());
+  return file;
+}
+
+std::vector<uint8_t> WriteItemAddOptionTable(const std::vector<ItemAddOptionRow>& rows) {
+  constexpr size_t kRecord = 16;
+  std::vector<uint8_t> file(8192 * kRecord, 0);
+  for (const ItemAddOptionRow& row : rows) {
+    if (row.type < 0 || row.type >= 8192) continue;
+    uint8_t* r = file.data() + static_cast<size_t>(row.type) * kRecord;
+    r[0] = row.kind1;
+    r[2] = static_cast<uint8_t>(row.value1);
+    r[3] = static_cast<uint8_t>(row.value1 >> 8);
+    r[4] = row.kind2;
+    r[6] = static_cast<uint8_t>(row.value2);
+    r[7] = static_cast<uint8_t>(row.value2 >> 8);
+    for (int i = 0; i < 4; ++i) r[12 + i] = static_cast<uint8_t>(row.duration >> (8 * i));
+  }
+  ScrambleXor3(file, 0, file.size(), TestXorMask3());
+  return file;
+}
+
+std::string WriteCustomWingText(const std::vector<CustomWingTextRow>& rows) {
+  std::string text = "// group index defence rates options excellent class \"name\"\n";
+  for (const CustomWingTextRow& row : rows) {
+    text += std::to_string(row.group) + " " + std::to_string(row.index);
+    for (int v : row.values) text += " " + std::to_string(v);
+    text += " \"" + row.name + "\"\n";
+  }
+  return text + "end\n";
+}
+
 }  // namespace qx::test

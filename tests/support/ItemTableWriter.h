@@ -51,4 +51,44 @@ std::vector<uint8_t> WriteItemTable(const std::vector<ItemTableRow>& rows, int c
 std::vector<uint8_t> WriteItemTableFile(const std::vector<ItemTableRow>& rows, int count = kItemTableRecords,
                                         uint16_t key = kTestItemTableKey);
 
+// ---- SocketItem.bmd ---------------------------------------------------------
+
+// One socket option record (104 bytes) at its table (0..2) and number (0..49).
+struct SocketOptionRow {
+  int table = 0;
+  int number = 0;
+  int32_t effect = 0;
+  int32_t element = 0;
+  std::string name;
+  int8_t valueType = 0;
+  std::array<int32_t, 5> values{};
+  std::array<uint8_t, 6> elementNeed{};
+};
+// The 3 × 50 records, each scrambled with the test mask.
+std::vector<uint8_t> WriteSocketItemTable(const std::vector<SocketOptionRow>& rows);
+
+// ---- ItemAddOption.bmd -------------------------------------------------------
+
+struct ItemAddOptionRow {
+  int type = 0;
+  uint8_t kind1 = 0;
+  uint16_t value1 = 0;
+  uint8_t kind2 = 0;
+  uint16_t value2 = 0;
+  uint32_t duration = 0;
+};
+// 8192 records of 16 bytes, the whole block scrambled with the test mask.
+std::vector<uint8_t> WriteItemAddOptionTable(const std::vector<ItemAddOptionRow>& rows);
+
+// ---- CustomWing.tv21.txt -----------------------------------------------------
+
+struct CustomWingTextRow {
+  int group = 0;
+  int index = 0;
+  std::array<int, 20> values{};
+  std::string name;
+};
+// The data lines, a comment line first and "end" last.
+std::string WriteCustomWingText(const std::vector<CustomWingTextRow>& rows);
+
 }  // namespace qx::test

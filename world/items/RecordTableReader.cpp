@@ -7,6 +7,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
+#include "platform/TextConversion.h"
 
 namespace qx::world {
 
@@ -23,7 +24,9 @@ bool g_keyKnown = false;
 // The start-up failure code: the client cannot run without the table.
 constexpr int kTableExitCode = 1;
 
-void QuitWithBox(const std::string& text) { client::RequestQuitWithMessageS(text, kCaption, 0, kTableExitCode); }
+void QuitWithBox(const std::string& text) {
+  client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), kCaption, 0, kTableExitCode);
+}
 
 bool EnsureKey(const std::string& path) {
   if (g_keyKnown) return true;
