@@ -4,6 +4,7 @@
 // part models.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
