@@ -8,6 +8,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/GridPathFinder.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
 #include "world/items/SocketItemMgr.h"
@@ -57,6 +58,8 @@ void IStartupLoadServices::SetHeroAttackSpeed() {
   if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
 }
 
+void IStartupLoadServices::LoadRingModels() { GetChangeRingManager().LoadRingModels(); }
+void IStartupLoadServices::LoadRingTextures() { GetChangeRingManager().LoadRingTextures(); }
 void IStartupLoadServices::LoadMonkModels() { GetMonkSystem().LoadModels(); }
 void IStartupLoadServices::LoadMonkModelTextures() { GetMonkSystem().LoadModelTextures(); }
 

@@ -42,8 +42,8 @@ class IStartupLoadServices {
   // The umbrella monster event's sounds 890 to 893.
   virtual void LoadUmbrellaMonsterSounds();
   // The transformation rings' models (with their textures), then their textures.
-  virtual void LoadRingModels() {}
-  virtual void LoadRingTextures() {}
+  virtual void LoadRingModels();
+  virtual void LoadRingTextures();
   // The monk system's class weapon models and their textures.
   virtual void LoadMonkModels();
   virtual void LoadMonkModelTextures();
