@@ -11,6 +11,11 @@ ICharacterAttachmentServices* attachmentServices = &attachmentNullServices;
 
 int ICharacterAttachmentServices::MonkMapId(int model) { return GetMonkSystem().MapId(model); }
 
+void ICharacterAttachmentServices::MonkRenderWeapon(CHARACTER& character, int model, int slot, float alpha,
+                                                    bool translate, int glowMode) {
+  GetMonkSystem().DrawHandWeapon(character, model, slot, alpha, translate, glowMode);
+}
+
 ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
 bool CharacterAttachmentServicesRegistered() { return attachmentServices != &attachmentNullServices; }
 

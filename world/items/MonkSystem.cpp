@@ -5,6 +5,8 @@
 #include "app/ConfigCache.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelManager.h"
+#include "world/character/CharacterRecords.h"
+#include "world/object/PartObject.h"
 
 namespace qx::world {
 
@@ -197,6 +199,17 @@ int CMonkSystem::UnmapArmourPartModel(int model) {
   const int offset = model - kFirstMonkPart;
   const int group = (model >= 9518) ? 11 : offset / 4 + 7;
   return kMonkItemModelBase + 512 * group + kArmourIndices[offset % 4];
+}
+
+void CMonkSystem::DrawHandWeapon(CHARACTER& c, int weaponModel, int handSlot, float alpha, bool translate,
+                                 int glowMode) {
+  const int slot = handSlot == 1 ? 1 : 0;
+  int model = weaponModel;
+  const auto it = weapons_.find(weaponModel);
+  if (it != weapons_.end()) model = slot == 1 ? it->second.left : it->second.right;
+  _PART_t& part = c.Weapon[slot];
+  RenderPartObject(c.Object, model, &part, c.PartLight, alpha, part.Level * 8, part.ExcellentOption,
+                   part.AncientOption, false, false, translate, glowMode, 2);
 }
 
 void CMonkSystem::LoadModels() {

@@ -12,6 +12,8 @@
 
 namespace qx::world {
 
+class CHARACTER;
+
 struct MonkWeapon {
   int weapon = 0;  // the item model, 1304 + item type
   int left = 0;
@@ -59,6 +61,11 @@ class CMonkSystem {
   // Armour part models of groups 7..11, index 5, 6, 8 or 9 → 9506..9521, and back.
   static int MapArmourPartModel(int model);
   static int UnmapArmourPartModel(int model);
+  // Draws one hand of a character holding a registered weapon: its left-hand
+  // model for hand slot 1, its right-hand model for slot 0 (the model itself
+  // when it is no weapon of the table), as a part object with the hand's part
+  // record, the character's light and the alpha.
+  void DrawHandWeapon(CHARACTER& character, int weaponModel, int handSlot, float alpha, bool translate, int glowMode);
   // The weapon, hand and armour models of the class, and their textures.
   void LoadModels();
   void LoadModelTextures();
