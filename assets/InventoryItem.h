@@ -69,6 +69,24 @@ struct ITEM {
   uint8_t X = 0, Y = 0;   // the grid cell of the top-left corner
   int32_t RefCount = 0;   // references grids and the cursor hold; 1 when created by the manager
 
+  // The equipment kinds the level jewels 7181 and 7182 may raise: kind 1..9,
+  // 12..20, 23..28, 60, 62, 76, 78, 80, 81, 84, 89 or 90.
+  bool IsDurabilityKind() const {
+    const int k = Kind;
+    return (k >= 1 && k <= 9) || (k >= 12 && k <= 20) || (k >= 23 && k <= 28) || k == 60 || k == 62 || k == 76 ||
+           k == 78 || k == 80 || k == 81 || k == 84 || k == 89 || k == 90;
+  }
+  // which 0: an ancient item; 1: an excellent one; 2: the extra option flag.
+  // False for any other which, and for a type above 8192 (-1 included, read unsigned).
+  bool HasOptionKind(int which) const {
+    if (static_cast<uint16_t>(Type) > 8192) return false;
+    switch (which) {
+      case 0: return (AncientOption & 3) != 0;
+      case 1: return (ExcellentOption & 63) != 0;
+      case 2: return ExtraOptionFlag == 1;
+      default: return false;
+    }
+  }
   // The item level 0..15 of the level byte.
   int ItemLevel() const { return (Level >> 3) & 15; }
   // Appends an option while fewer than kItemSpecialOptions are held; false when full.

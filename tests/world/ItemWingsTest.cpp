@@ -148,5 +148,20 @@ TEST_F(ItemWingsTest, ASectionLongerThanItsBytesIsRefused) {
   EXPECT_NE(Find(6701), nullptr) << "the table stays as it was";
 }
 
+TEST_F(ItemWingsTest, UnsafeModelNamesAreRefusedWithALogLine) {
+  test::WingEntryRow climbing;
+  climbing.type = 6700;
+  climbing.modelName = "..\\..\\etc";
+  test::WingEntryRow unterminated;
+  unterminated.type = 6701;
+  unterminated.modelName = std::string(32, 'w');
+  pack_.Wing(climbing).Wing(unterminated);
+  ASSERT_TRUE(Load());
+  CGMItemWings::GetInstance().RegisterCustomWingModels();
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_NE(log.find("wing 6700: model name refused"), std::string::npos) << log;
+  EXPECT_NE(log.find("wing 6701: model name refused"), std::string::npos) << log;
+}
+
 }  // namespace item_wings_test
 }  // namespace qx::world

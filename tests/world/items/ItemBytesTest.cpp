@@ -186,3 +186,32 @@ TEST_F(ItemParseTest, RefusedBytesLeaveAnEmptyRecord) {
 
 }  // namespace item_bytes_test
 }  // namespace qx::world
+
+namespace qx::world {
+namespace item_bytes_test {
+
+TEST(ItemRecordTest, OptionKindsAndDurabilityKinds) {
+  assets::ITEM item;
+  item.Type = 100;
+  item.ExtraOptionFlag = 1;
+  EXPECT_TRUE(item.HasOptionKind(2));
+  EXPECT_FALSE(item.HasOptionKind(0));
+  EXPECT_FALSE(item.HasOptionKind(3));
+  item.AncientOption = 2;
+  item.ExcellentOption = 0x40;  // the option bit is no excellent flag
+  EXPECT_TRUE(item.HasOptionKind(0));
+  EXPECT_FALSE(item.HasOptionKind(1));
+  item.Type = -1;
+  EXPECT_FALSE(item.HasOptionKind(2)) << "type -1 reads as 65535";
+  for (int kind : {1, 9, 12, 20, 23, 28, 60, 62, 76, 78, 80, 81, 84, 89, 90}) {
+    item.Kind = static_cast<uint8_t>(kind);
+    EXPECT_TRUE(item.IsDurabilityKind()) << kind;
+  }
+  for (int kind : {0, 10, 11, 21, 22, 29, 61, 77, 91}) {
+    item.Kind = static_cast<uint8_t>(kind);
+    EXPECT_FALSE(item.IsDurabilityKind()) << kind;
+  }
+}
+
+}  // namespace item_bytes_test
+}  // namespace qx::world
