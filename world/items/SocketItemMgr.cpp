@@ -10,6 +10,7 @@
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemPrices.h"
@@ -186,6 +187,47 @@ int CSocketItemMgr::GetSocketPriceBonus(const assets::ITEM& item, int basePrice)
 
 int64_t CSocketItemMgr::PriceAddition(const assets::ITEM& item, int64_t price) {
   return GetSocketPriceBonus(item, static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX)));
+}
+
+void CSocketItemMgr::AddSocketTooltipLines(const assets::ITEM& item, std::vector<SocketTooltipLine>& lines) const {
+  if (item.SocketCount == 0) return;
+  auto add = [&lines](std::string text, int colour, bool bold = false) {
+    if (text.size() > 99) text.resize(99);
+    lines.push_back({std::move(text), colour, bold});
+  };
+  add("\n", 0);
+  add(text::GetGlobalText(2650) + " " + text::GetGlobalText(159), 6);
+  add("\n", 0);
+  for (int i = 0; i < item.SocketCount && i < assets::kItemSockets; ++i) {
+    const int option = item.SocketOption[i];
+    std::string slot;
+    int colour = 1;
+    if (option == kEmptySocket) {
+      slot = text::GetGlobalText(2652);
+      colour = 10;
+    } else if (option < kSocketRecords) {
+      slot = FormatSocketOptionText(option, item.SocketLevel[i]);
+    }
+    add(text::FormatTextArgs(text::GetGlobalText(2655), {i + 1, slot}), colour);
+  }
+  if (item.SocketBonus < kSocketRecords) {
+    const SocketOptionRecord& r = tables_[1][item.SocketBonus];
+    add("\n", 0);
+    add(text::GetGlobalText(2656), 6);
+    add("\n", 0);
+    add(std::string(r.name) + " " + FormatSocketValue(r.valueType, r.values[0]), 1);
+  }
+  add("\n", 0);
+}
+
+void CSocketItemMgr::BuildSocketSetOptionLines(std::vector<SocketTooltipLine>& lines) const {
+  if (activeSetOptions_.empty()) return;
+  for (int i = 0; i < 3; ++i) lines.push_back({"\n", 0, false});
+  lines.push_back({text::GetGlobalText(2657), 6, true});
+  for (int f : activeSetOptions_) {
+    const SocketOptionRecord& r = tables_[2][f];
+    lines.push_back({std::string(r.name) + " " + FormatSocketValue(r.valueType, r.values[0]), 1, false});
+  }
 }
 
 void CSocketItemMgr::CalculateSocketBonuses(const assets::ITEM* equipment, int count) {

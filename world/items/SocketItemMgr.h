@@ -29,6 +29,14 @@ struct SocketOptionRecord {
 
 SocketOptionRecord ReadSocketOptionRecord(const uint8_t* bytes);
 
+// One tooltip line the socket texts write (the tooltip's table takes them as
+// they are: at most 99 bytes, a colour code and a bold flag).
+struct SocketTooltipLine {
+  std::string text;
+  int colorCode = 0;
+  bool bold = false;
+};
+
 // The master level of the hero (the master skill tree's; 0 until it registers).
 using HeroMasterLevelSource = int (*)();
 void SetHeroMasterLevelSource(HeroMasterLevelSource source);
@@ -67,6 +75,13 @@ class CSocketItemMgr : public ISocketItemManager {
   // 0 unless a socket item: socket_count × 0.8 × base plus the buy price of each filled socket's seed sphere.
   int GetSocketPriceBonus(const assets::ITEM& item, int basePrice);
   int64_t PriceAddition(const assets::ITEM& item, int64_t price) override;
+
+  // Appends the socket lines of an item (none for an item without sockets):
+  // the heading, one line per socket, the bonus option, a closing blank.
+  void AddSocketTooltipLines(const assets::ITEM& item, std::vector<SocketTooltipLine>& lines) const;
+  // The lines of the active set option list (none when it is empty): three
+  // blanks, the bold heading, one line per active option.
+  void BuildSocketSetOptionLines(std::vector<SocketTooltipLine>& lines) const;
 
   // The hero's equipped sockets: the bonus totals, then the active set options.
   void CalculateSocketBonuses(const assets::ITEM* equipment, int count);

@@ -144,5 +144,39 @@ TEST_F(SocketItemMgrTest, HeroBonusesAndSetOptions) {
   EXPECT_FLOAT_EQ(sockets_.Totals().blockingFactor, 1.0f);
 }
 
+TEST_F(SocketItemMgrTest, TooltipLinesOfSocketsAndSetOptions) {
+  text::SetGlobalText(2650, "Soquete");
+  text::SetGlobalText(159, "Opcoes");
+  text::SetGlobalText(2652, "Vazio");
+  text::SetGlobalText(2655, "Soquete %d: %s");
+  text::SetGlobalText(2656, "Bonus");
+  text::SetGlobalText(2657, "Conjunto");
+  std::vector<SocketTooltipLine> lines;
+  sockets_.AddSocketTooltipLines(Socketed({}), lines);
+  EXPECT_TRUE(lines.empty()) << "no sockets, no lines (even for a socket item)";
+  sockets_.AddSocketTooltipLines(Socketed({{0, 3}, {255, 0}}, 0), lines);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[1].text, "Soquete Opcoes");
+  EXPECT_EQ(lines[1].colorCode, 6);
+  EXPECT_EQ(lines[3].text, "Soquete 1: Fogo(Dano +20)");
+  EXPECT_EQ(lines[3].colorCode, 1);
+  EXPECT_EQ(lines[4].text, "Soquete 2: Vazio");
+  EXPECT_EQ(lines[4].colorCode, 10);
+  EXPECT_EQ(lines[6].text, "Bonus");
+  EXPECT_EQ(lines[8].text, "Bonus +7");
+  EXPECT_EQ(lines[9].text, "\n");
+
+  std::vector<SocketTooltipLine> set;
+  sockets_.BuildSocketSetOptionLines(set);
+  EXPECT_TRUE(set.empty());
+  assets::ITEM worn = Socketed({{0, 1}, {1, 1}});
+  sockets_.RunSummarySteps(&worn, 1);
+  sockets_.BuildSocketSetOptionLines(set);
+  ASSERT_EQ(set.size(), 5u);
+  EXPECT_TRUE(set[3].bold);
+  EXPECT_EQ(set[3].text, "Conjunto");
+  EXPECT_EQ(set[4].text, "Fora +5") << "the active record names table-2 record 1; record 1's own 60 shows nothing";
+}
+
 }  // namespace socket_item_mgr_test
 }  // namespace qx::world
