@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/DataFileHelpers.h"
+#include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
+#include "platform/PlatformServices.h"
+#include "platform/TextConversion.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempGameFolder.h"
 #include "assets/CharacterAttribute.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ItemTableWriter.h"
@@ -176,6 +182,47 @@ TEST_F(SocketItemMgrTest, TooltipLinesOfSocketsAndSetOptions) {
   EXPECT_TRUE(set[3].bold);
   EXPECT_EQ(set[3].text, "Conjunto");
   EXPECT_EQ(set[4].text, "Fora +5") << "the active record names table-2 record 1; record 1's own 60 shows nothing";
+}
+
+class SocketFileTest : public ::testing::Test {
+ protected:
+  SocketFileTest() : app_(test::AppSlot::kRegister) {
+    client::SetXorMask3(test::TestXorMask3());
+    client::platform::SetUserDialogService(&dialogs_);
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+  }
+  ~SocketFileTest() override {
+    ClientLogClose();
+    client::platform::SetUserDialogService(nullptr);
+  }
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_;
+  test::FakeDialogs dialogs_;
+  CSocketItemMgr sockets_;
+};
+
+TEST_F(SocketFileTest, AMissingOrShortFileEndsTheClientNamingIt) {
+  const std::string path = "Data\\Local\\Por\\SocketItem.bmd";
+  sockets_.LoadSocketOptionFile(path);
+  ASSERT_EQ(app_.quitRequests.size(), 1u);
+  EXPECT_EQ(app_.quitRequests[0], 1);
+  EXPECT_EQ(dialogs_.boxes[0].text, client::platform::Utf8ToWide(path + " - Arquivo n\xC3\xA3o encontrado."));
+
+  std::vector<uint8_t> file = test::WriteSocketItemTable({{0, 0, 0, 1, "Dano", 1, {10, 0, 0, 0, 0}, {}}});
+  file.resize(file.size() - 1);
+  folder_.WriteFile("Data/Local/Por/SocketItem.bmd", file);
+  client::data::ClearPathCache();
+  sockets_.LoadSocketOptionFile(path);
+  ASSERT_EQ(app_.quitRequests.size(), 2u);
+  EXPECT_EQ(app_.quitRequests[1], 1);
+  EXPECT_NE(folder_.ReadText("QxError.log").find("SocketItem.bmd"), std::string::npos);
+
+  file = test::WriteSocketItemTable({{0, 0, 0, 1, "Dano", 1, {10, 0, 0, 0, 0}, {}}});
+  folder_.WriteFile("Data/Local/Por/SocketItem.bmd", file);
+  client::data::ClearPathCache();
+  sockets_.LoadSocketOptionFile(path);
+  EXPECT_EQ(app_.quitRequests.size(), 2u);
+  EXPECT_EQ(sockets_.GetSocketOptionName(0, 0), "Dano");
 }
 
 }  // namespace socket_item_mgr_test
