@@ -18,8 +18,11 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ItemTableWriter.h"
 #include "tests/support/TempGameFolder.h"
+#include "world/StartupLoadServices.h"
+#include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
 #include "world/items/RecordTableReader.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::world {
 namespace item_table_test {
@@ -294,6 +297,23 @@ TEST_F(ItemTableTest, MonkWeaponsRegisterInBothLookupModes) {
     EXPECT_EQ(monk.Weapons().size(), 7u) << "loading again registers nothing new";
     EXPECT_EQ(monk.Weapons().at(1355).left, 1706);
   }
+}
+
+TEST_F(ItemTableTest, TheStartUpLoadReadsTheItemTableItsAddOptionsAndTheSocketOptions) {
+  Write(test::WriteItemTableFile({{.type = 1, .name = "Espada"}}));
+  folder_.WriteFile("Data/Local/ItemAddOption.bmd", test::WriteItemAddOptionTable({{7168, 1, 40, 0, 0, 60}}));
+  folder_.WriteFile("Data/Local/Eng/SocketItem.bmd",
+                    test::WriteSocketItemTable({{0, 3, 0, 1, "Fogo", 1, {1, 2, 3, 4, 5}, {}}}));
+  client::data::ClearPathCache();
+  IStartupLoadServices defaults;
+  defaults.LoadNeighbourTable(NeighbourTable::kItemNames, kPath);
+  defaults.LoadNeighbourTable(NeighbourTable::kSocketItems, "Data\\Local\\Eng\\\\SocketItem.bmd");
+  defaults.LoadNeighbourTable(NeighbourTable::kQuests, "Data\\Local\\Eng\\Quest.bmd");  // not read here yet
+  EXPECT_TRUE(app_.quitRequests.empty()) << Log();
+  EXPECT_STREQ(At(1).Name, "Espada");
+  EXPECT_EQ(GetItemAddOptionInfo().Entry(7168).duration, 60u);
+  EXPECT_EQ(GetSocketItemMgr().GetSocketOptionName(0, 3), "Fogo");
+  GetSocketItemMgr().Clear();
 }
 
 }  // namespace item_table_test
