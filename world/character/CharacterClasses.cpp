@@ -1,9 +1,12 @@
 #include "world/character/CharacterClasses.h"
 
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "text/GlobalText.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
+#include "world/character/MasterSkillValues.h"
+#include "world/items/ItemSystemServices.h"
 
 namespace qx::world {
 
@@ -38,7 +41,95 @@ int HeroSlotType(int slot) {
   return hero != nullptr ? hero->equipment[slot].Type : -1;
 }
 
+constexpr size_t kSkillDamageOffset = 34;
+constexpr size_t kSkillElementOffset = 54;
+constexpr uint8_t kMasterSkillUseType = 4;
+
+const assets::SKILL_ATTRIBUTE* SkillRecord(int skill) {
+  std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  if (skill < 0 || static_cast<size_t>(skill) >= table.size()) return nullptr;
+  return &table[static_cast<size_t>(skill)];
+}
+
+int OwnDamage(const assets::SKILL_ATTRIBUTE* record) {
+  if (record == nullptr) return 0;
+  return record->Bytes[kSkillDamageOffset] | (record->Bytes[kSkillDamageOffset + 1] << 8);
+}
+
+bool IsMasterKind(const assets::SKILL_ATTRIBUTE* record) {
+  return record != nullptr && record->UseType() == kMasterSkillUseType;
+}
+
+// Step 4 of the damage ranges: the element options of the skill and set option 19.
+void AddElementAndFlatBonus(int skill, int& minimum, int& maximum) {
+  IItemSetOptions& sets = GetItemSetOptions();
+  sets.ClearCountedFlags();
+  uint32_t bonus = 0;
+  const assets::SKILL_ATTRIBUTE* record = SkillRecord(skill);
+  if (record != nullptr) sets.AddElementOptionValue(bonus, record->Bytes[kSkillElementOffset]);
+  sets.AddSetOptionValue(bonus, 187);
+  minimum += static_cast<int>(bonus);
+  maximum += static_cast<int>(bonus);
+}
+
+bool IsSummonSkill(int skill) { return skill >= 223 && skill <= 225; }
+
 }  // namespace
+
+int CCharacterManager::GetSkillDamage(int skill) {
+  const assets::SKILL_ATTRIBUTE* record = SkillRecord(skill);
+  if (!IsMasterKind(record)) return OwnDamage(record);
+  IMasterSkillValues& tree = GetMasterSkillValues();
+  const int first = tree.GetBaseSkillIndex(skill);
+  const assets::SKILL_ATTRIBUTE* base = SkillRecord(first);
+  const int baseDamage = IsMasterKind(base) ? 0 : OwnDamage(base);
+  return static_cast<int>(tree.SumLearnedChainValues(skill, 2) + baseDamage);
+}
+
+void CCharacterManager::GetSkillWizardryDamage(int skill, int& minimum, int& maximum) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  const int heroMin = hero != nullptr ? static_cast<int>(hero->magic_damage_min) : 0;
+  const int heroMax = hero != nullptr ? static_cast<int>(hero->magic_damage_max) : 0;
+  if (IsSummonSkill(skill)) {
+    minimum = heroMin;
+    maximum = heroMax;
+    return;
+  }
+  const int d = GetSkillDamage(skill);
+  minimum = d + heroMin;
+  maximum = static_cast<int>(d * 1.5 + heroMax);
+  uint32_t percent = 0;
+  GetItemSetOptions().AddSetOptionValue(percent, 175);
+  if (percent != 0) {
+    const double factor = 1.0 + static_cast<double>(percent) / 100.0;
+    minimum = static_cast<int>(minimum * factor);
+    maximum = static_cast<int>(maximum * factor);
+  }
+  AddElementAndFlatBonus(skill, minimum, maximum);
+}
+
+void CCharacterManager::GetSkillBaseDamage(int skill, int& minimum, int& maximum) {
+  const int d = GetSkillDamage(skill);
+  minimum = d;
+  maximum = static_cast<int>(d * 1.5);
+  AddElementAndFlatBonus(skill, minimum, maximum);
+}
+
+void CCharacterManager::GetSkillCurseDamage(int skill, int& minimum, int& maximum) {
+  const assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr || GetBaseClass(hero->class_code) != 5) return;
+  const int curseMin = static_cast<int>(hero->curse_damage_min);
+  const int curseMax = static_cast<int>(hero->curse_damage_max);
+  if (!IsSummonSkill(skill)) {
+    minimum = curseMin;
+    maximum = curseMax;
+    return;
+  }
+  const assets::SKILL_ATTRIBUTE* record = SkillRecord(skill);
+  const double d = IsMasterKind(record) ? GetMasterSkillValues().GetLearnedSkillValue(skill) : OwnDamage(record);
+  minimum = static_cast<int>(curseMin + d);
+  maximum = static_cast<int>(curseMax + d * 0.5);
+}
 
 bool CCharacterManager::IsAltAnimationClass(int classCode) {
   switch (GetBaseClass(classCode)) {

@@ -61,6 +61,18 @@ class CCharacterManager {
   static bool IsKind14Model(int model);
   // The hero's wing slot holds one of the listed wings.
   static bool HasListedWings();
+
+  // The skill's damage D: for a master skill (use type 4) the learned
+  // values of its chain plus the base damage of the chain's first skill,
+  // else its own base damage.
+  static int GetSkillDamage(int skill);
+  // The hero's wizardry damage range with the skill: D and the hero's own
+  // range, the set options' percent and the element and flat bonuses.
+  static void GetSkillWizardryDamage(int skill, int& minimum, int& maximum);
+  // The same without the hero's own range and the percent (pets, the tooltip).
+  static void GetSkillBaseDamage(int skill, int& minimum, int& maximum);
+  // The hero's curse damage range with the skill; only for base class 5.
+  static void GetSkillCurseDamage(int skill, int& minimum, int& maximum);
 };
 
 }  // namespace qx::world

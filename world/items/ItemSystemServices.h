@@ -28,6 +28,8 @@ class IItemSetOptions {
   virtual void ClearCountedFlags() {}
   // Adds the values of the uncounted active options of that id and marks them counted.
   virtual void AddSetOptionValue(uint32_t& /*total*/, int /*id*/) {}
+  // Adds the values of the uncounted active element options of that element and marks them counted.
+  virtual void AddElementOptionValue(uint32_t& /*total*/, int /*element*/) {}
   // Adds count × (statTotal × last value / 100) of the uncounted options of that id.
   virtual void AddSetOptionPerStat(uint32_t& /*total*/, uint32_t /*statTotal*/, int /*id*/) {}
   // The equipment's stat item values: strength, dexterity, energy, vitality, charisma.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "world/character/ItemAttributes.h"
+#include "world/character/MasterSkillValues.h"
+#include "world/items/ItemSystemServices.h"
 
 namespace qx::world {
 namespace character_classes_test {
@@ -108,6 +111,93 @@ TEST_F(HeroWeaponsTest, ListedWingsOfTheWingSlot) {
     hero_.equipment[7].Type = static_cast<int16_t>(type);
     EXPECT_FALSE(CCharacterManager::HasListedWings()) << type;
   }
+}
+
+// ---- Skill damage -------------------------------------------------------------
+
+class SkillDamageFakes final : public IItemSetOptions, public IMasterSkillValues {
+ public:
+  SkillDamageFakes() {
+    SetItemSetOptions(this);
+    SetMasterSkillValues(this);
+  }
+  ~SkillDamageFakes() override {
+    SetItemSetOptions(nullptr);
+    SetMasterSkillValues(nullptr);
+  }
+  void AddSetOptionValue(uint32_t& total, int id) override { total += id == 175 ? percent : id == 187 ? flat : 0; }
+  void AddElementOptionValue(uint32_t& total, int element) override { total += element == 3 ? elementBonus : 0; }
+  void ClearCountedFlags() override { ++clears; }
+  double SumLearnedChainValues(int, int kind) override { return kind == 2 ? 12.7 : 0.0; }
+  int GetBaseSkillIndex(int) override { return 9; }
+  double GetLearnedSkillValue(int) override { return 30.0; }
+  uint32_t percent = 0, flat = 0, elementBonus = 0;
+  int clears = 0;
+};
+
+class SkillDamageTest : public ::testing::Test {
+ protected:
+  SkillDamageTest() {
+    assets::AllocateGameDataTables();
+    Skill(9, 40, 0, 255);     // the chain's first skill
+    Skill(10, 20, 0, 3);      // an element-3 skill
+    Skill(300, 99, 4, 255);   // a master skill of the chain
+    Skill(223, 50, 0, 255);   // a summon
+    Skill(224, 50, 4, 255);   // a master summon
+    hero_.magic_damage_min = 100;
+    hero_.magic_damage_max = 200;
+    hero_.curse_damage_min = 10;
+    hero_.curse_damage_max = 20;
+    assets::CharacterAttr = &hero_;
+  }
+  ~SkillDamageTest() override {
+    assets::CharacterAttr = nullptr;
+    assets::ClearGameDataTables();
+  }
+  static void Skill(int id, uint16_t damage, uint8_t useType, uint8_t element) {
+    assets::SKILL_ATTRIBUTE& r = assets::SkillAttributeTable()[static_cast<size_t>(id)];
+    r.Bytes[34] = static_cast<uint8_t>(damage);
+    r.Bytes[35] = static_cast<uint8_t>(damage >> 8);
+    r.Bytes[74] = useType;
+    r.Bytes[54] = element;
+  }
+  assets::CharacterAttribute hero_;
+  SkillDamageFakes fakes_;
+};
+
+TEST_F(SkillDamageTest, WizardryBaseAndCurseRanges) {
+  EXPECT_EQ(CCharacterManager::GetSkillDamage(10), 20);
+  EXPECT_EQ(CCharacterManager::GetSkillDamage(300), 52) << "12.7 learned + 40 of the chain's first skill";
+  int lo = 0, hi = 0;
+  CCharacterManager::GetSkillWizardryDamage(10, lo, hi);
+  EXPECT_EQ(lo, 120);
+  EXPECT_EQ(hi, 230);
+  fakes_.percent = 10;
+  fakes_.flat = 5;
+  fakes_.elementBonus = 7;
+  CCharacterManager::GetSkillWizardryDamage(10, lo, hi);
+  EXPECT_EQ(lo, 132 + 12) << "120 × 1.1, then the element and flat bonuses";
+  EXPECT_EQ(hi, 253 + 12);
+  CCharacterManager::GetSkillWizardryDamage(223, lo, hi);
+  EXPECT_EQ(lo, 100) << "a summon takes the hero's range unchanged";
+  EXPECT_EQ(hi, 200);
+  CCharacterManager::GetSkillBaseDamage(10, lo, hi);
+  EXPECT_EQ(lo, 20 + 12) << "no hero range, no percent";
+  EXPECT_EQ(hi, 30 + 12);
+
+  lo = hi = -1;
+  CCharacterManager::GetSkillCurseDamage(223, lo, hi);
+  EXPECT_EQ(lo, -1) << "not base class 5: nothing is written";
+  hero_.class_code = 5;
+  CCharacterManager::GetSkillCurseDamage(223, lo, hi);
+  EXPECT_EQ(lo, 60);
+  EXPECT_EQ(hi, 45);
+  CCharacterManager::GetSkillCurseDamage(224, lo, hi);
+  EXPECT_EQ(lo, 40) << "a master summon takes its learned value";
+  EXPECT_EQ(hi, 35);
+  CCharacterManager::GetSkillCurseDamage(10, lo, hi);
+  EXPECT_EQ(lo, 10);
+  EXPECT_EQ(hi, 20);
 }
 
 }  // namespace character_classes_test
