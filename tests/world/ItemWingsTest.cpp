@@ -54,7 +54,9 @@ TEST(CustomWingTextTest, WholeFileOrNothing) {
   for (const Case& c : cases) {
     std::vector<CustomWingLine> lines;
     EXPECT_EQ(ParseCustomWingText(c.text, lines), c.accepted) << c.why;
-    if (!c.accepted) EXPECT_TRUE(lines.empty()) << c.why;
+    if (!c.accepted) {
+      EXPECT_TRUE(lines.empty()) << c.why;
+    }
   }
   std::string many;
   for (int i = 0; i < 257; ++i) many += Line(12, i);

@@ -29,7 +29,9 @@ TEST(DataPackModelNameTest, OnlyTerminatedPlainNames) {
     if (c.field.size() >= sizeof field) std::memcpy(field, c.field.data(), sizeof field);
     std::string name = "kept";
     EXPECT_EQ(DataPackModelName(field, sizeof field, name), c.accepted) << c.why;
-    if (!c.accepted) EXPECT_EQ(name, "kept") << c.why;
+    if (!c.accepted) {
+      EXPECT_EQ(name, "kept") << c.why;
+    }
   }
 }
 

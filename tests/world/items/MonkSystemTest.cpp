@@ -98,7 +98,7 @@ TEST_P(MonkSystemTest, WeaponSkillsNeedAMonkWeaponInAHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookup, MonkSystemTest, ::testing::Values(1, 0),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? "Hash" : "Walk"; });
+                         [](const ::testing::TestParamInfo<int>& lookup) { return lookup.param ? "Hash" : "Walk"; });
 
 TEST(MonkRulesTest, RingsMountsHeldWeaponsAndArmourParts) {
   EXPECT_TRUE(CMonkSystem::HasBlockingRing(6724, -1, 0, 0));
