@@ -119,6 +119,7 @@ std::string DeploymentIniText() {
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
       .Key("SkillKey", std::to_string(kTestSkillKey))
+      .Key("ItemTableKey", std::to_string(kTestItemTableKey))
       .Key("FilterNameKey", std::to_string(kTestFilterNameKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
