@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/GlobalBitmap.h"
 #include "framework/FrameworkPictures.h"
 #include "framework/FrameworkText.h"
 #include "ui/kit/ImageHelpers.h"
@@ -186,8 +187,12 @@ void SFButtonCheck::Render() {
   int x = 0;
   int y = 0;
   GetAbsolutePosition(x, y);
-  DrawStatePicture(kToggleButtonTexture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width_),
-                   static_cast<float>(height_), 0.0f, IsChecked() ? 0.0f : 66.0f, 188.0f, 66.0f, locked_, opacity);
+  // The body's picture belongs to a window that loads it; until one has,
+  // the button draws no body rather than an empty texture.
+  if (assets::CGlobalBitmap::GetInstance().FindTexture(kToggleButtonTexture) != nullptr) {
+    DrawStatePicture(kToggleButtonTexture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width_),
+                     static_cast<float>(height_), 0.0f, IsChecked() ? 0.0f : 66.0f, 188.0f, 66.0f, locked_, opacity);
+  }
   DrawLabel(x + width_ / 2, y, 0, height_, 8, opacity);
 }
 

@@ -75,9 +75,10 @@ bool UpdateOpenDropDown() {
     CloseOpenDropDown();
     return false;
   }
-  // The host's update may choose an entry, which closes the slot: the host
-  // itself lives on with its combo box.
   const bool taken = host->Update();
+  // An entry was picked: the list closed itself and took the click (the
+  // selection callback may even have destroyed the combo box and its host).
+  if (slot.owner == nullptr) return taken;
   bool keep = taken || IsMouseOverControl(host);
   if (keep) {
     if (AnyMouseButtonPressed()) {

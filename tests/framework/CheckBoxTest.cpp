@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlobalBitmap.h"
 #include "framework/CheckBox.h"
 #include "framework/FrameworkPictures.h"
 #include "tests/framework/FrameworkTestSupport.h"
@@ -247,7 +248,15 @@ TEST_F(CheckBoxTest, ToggleButtonDrawsItsBodyOverTheRectangleWithACentredLabel) 
   SFButtonCheck button;
   button.Setup(10, 10, "PvP", true, nullptr);
   button.SetSize(94, 33);
+  // Until a window loads the body's picture only the label shows.
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kToggleButtonTexture, true);
   button.Render();
+  EXPECT_TRUE(draw.Quads().empty());
+  ASSERT_EQ(text.calls.size(), 1u);
+  text.calls.clear();
+  ASSERT_TRUE(ui::kittest::LoadTestTexture(kToggleButtonTexture, 188, 132));
+  button.Render();
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kToggleButtonTexture, true);
   const std::vector<ui::kittest::DrawCall> quads = draw.Quads();
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(quads[0].texture, kToggleButtonTexture);
