@@ -17,6 +17,7 @@
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
@@ -233,6 +234,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  // The framework controls' check box, arrows, edit box and combo skin.
+  WriteFrameworkPictures(root);
   WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
   // The server selection window's buttons, bars and frames at their real sizes.
