@@ -184,6 +184,7 @@ void Context::ForgetClosing() {
 }
 
 void Context::BindDataViews() {
+  for (auto& [name, model] : models_) model->StartUpdate();
   for (int pass = 0; pass < kMaxBindingPasses; ++pass) {
     if (Element::TreeGeneration() != scannedGeneration_) {
       scannedGeneration_ = Element::TreeGeneration();

@@ -51,10 +51,11 @@ class DataModel {
   // Refreshes new views and views of dirty variables; true when rows of a
   // data-for were added or removed (their elements then need views).
   bool UpdateViews();
+  void StartUpdate() { refreshed_ = 0; }
   void FinishUpdate() { dirty_.clear(); }
 
   int ViewCount() const { return static_cast<int>(views_.size()); }
-  // Views refreshed by the updates since the last FinishUpdate.
+  // Views refreshed since the last StartUpdate (the context's last update).
   int RefreshedViews() const { return refreshed_; }
 
   struct View;
