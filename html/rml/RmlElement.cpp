@@ -91,8 +91,12 @@ void Element::SetPseudoClass(PseudoClass flag, bool on) {
   const uint8_t next = on ? static_cast<uint8_t>(pseudo_ | flag) : static_cast<uint8_t>(pseudo_ & ~flag);
   if (next == pseudo_) return;
   pseudo_ = next;
-  if (parent_ != nullptr) parent_->MarkSubtreeStale();
-  else MarkSubtreeStale();
+  // A pseudo-class reaches the element, what it holds and, through the
+  // sibling combinators, the siblings after it; nothing before or above.
+  MarkSubtreeStale();
+  if (parent_ != nullptr) {
+    for (int i = indexInParent_ + 1; i < parent_->ChildCount(); ++i) parent_->Child(i)->MarkSubtreeStale();
+  }
 }
 
 void Element::ParseInlineStyle(std::string_view text) {

@@ -407,3 +407,37 @@ TEST(ElementInterface, SelectorsInnerRmlAndClones) {
 }
 
 }  // namespace rml_context_event_test
+
+namespace rml_context_event_test {
+
+TEST_F(ContextEvents, HoverRestylesTheElementItsContentAndLaterSiblings) {
+  Document* d = Show("div { height: 20px; } #a:hover { width: 10px; } #a:hover span { width: 20px; }"
+                     " #a:hover + #b { width: 30px; } #a:hover ~ #c { width: 40px; }"
+                     " span { display: block; height: 5px; }",
+                     "<div id='z'/><div id='a'><span id='s'/></div><div id='b'/><div id='c'/>");
+  ASSERT_NE(d, nullptr);
+  context_.ProcessMouseMove(2, 25, 0);
+  context_.Update();
+  EXPECT_FLOAT_EQ(d->Body().FindById("a")->Box().width, 10.0f);
+  EXPECT_FLOAT_EQ(d->Body().FindById("s")->Box().width, 20.0f);
+  EXPECT_FLOAT_EQ(d->Body().FindById("b")->Box().width, 30.0f);
+  EXPECT_FLOAT_EQ(d->Body().FindById("c")->Box().width, 40.0f);
+  EXPECT_FLOAT_EQ(d->Body().FindById("z")->Box().width, 800.0f);
+  context_.ProcessMouseMove(700, 590, 0);
+  context_.Update();
+  EXPECT_FLOAT_EQ(d->Body().FindById("c")->Box().width, 800.0f);
+  EXPECT_FLOAT_EQ(d->Body().FindById("s")->Box().width, 800.0f);
+}
+
+TEST_F(ContextEvents, TheDpRatioScalesDpLengths) {
+  Document* d = Show("#a { width: 50dp; height: 10dp; }", "<div id='a'/>");
+  ASSERT_NE(d, nullptr);
+  EXPECT_FLOAT_EQ(d->Body().FindById("a")->Box().width, 50.0f);
+  context_.SetDpRatio(2.0f);
+  context_.Update();
+  EXPECT_FLOAT_EQ(d->Body().FindById("a")->Box().width, 100.0f);
+  context_.SetDpRatio(-1.0f);  // refused
+  EXPECT_FLOAT_EQ(context_.DpRatio(), 2.0f);
+}
+
+}  // namespace rml_context_event_test
