@@ -389,6 +389,16 @@ bool DataModel::UpdateViews() {
         std::string rml = v.expression.Evaluate(host).ToString();
         if (!v.hasLast || rml != v.last) {
           e->SetInnerRml(rml);
+          // Markup that comes from the model is shown, never bound: a value
+          // must not be able to raise events or read other variables.
+          std::vector<Element*> made;
+          for (int c = 0; c < e->ChildCount(); ++c) made.push_back(e->Child(c));
+          while (!made.empty()) {
+            Element* m = made.back();
+            made.pop_back();
+            m->SetDataScanned(true);
+            for (int c = 0; c < m->ChildCount(); ++c) made.push_back(m->Child(c));
+          }
           v.last = std::move(rml);
           v.hasLast = true;
           changedTree = true;

@@ -336,3 +336,19 @@ TEST(JsonReading, RefusesMalformedAndDeepText) {
 }
 
 }  // namespace rml_data_binding_test
+
+namespace rml_data_binding_test {
+
+TEST_F(DataBinding, MarkupFromTheModelIsShownButNeverBound) {
+  tree_["title"] = DataTree::Text("<b id='inj' data-event-click='gold = 0'>{{gold}}</b>");
+  Document* d = Show("<div id='r' data-rml='title'/><p id='t'>{{title}}</p>");
+  ASSERT_NE(d, nullptr);
+  Element* injected = ById(d, "inj");
+  ASSERT_NE(injected, nullptr);
+  EXPECT_EQ(TextOf(injected), "{{gold}}");
+  EXPECT_TRUE(injected->Listeners().empty());
+  // A text value holding braces stays text as well.
+  EXPECT_EQ(TextOf(ById(d, "t")), "<b id='inj' data-event-click='gold = 0'>{{gold}}</b>");
+}
+
+}  // namespace rml_data_binding_test
