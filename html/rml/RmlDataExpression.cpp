@@ -548,4 +548,9 @@ Variant DataExpression::Evaluate(DataExpressionHost& host) const {
 
 void DataExpression::Run(DataExpressionHost& host) const { Evaluate(host); }
 
+const DataAddress* DataExpression::SingleAddress() const {
+  if (statements_.size() != 1 || statements_[0]->kind != NodeKind::Address) return nullptr;
+  return &statements_[0]->address;
+}
+
 }  // namespace qx::rml

@@ -48,6 +48,8 @@ class DataExpression {
   // The first names of every address used (aliases resolved).
   const std::vector<std::string>& Roots() const { return roots_; }
   bool Valid() const { return !statements_.empty(); }
+  // The address when the whole expression is one, else null.
+  const DataAddress* SingleAddress() const;
 
   struct Node;
 

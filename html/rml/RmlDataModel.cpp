@@ -187,14 +187,15 @@ void DataModel::AddController(Element& element, const std::string& type, const s
     return;
   }
   // data-value and data-checked write the control's new state back.
+  const DataAddress* bound = expression->SingleAddress();
+  if (bound == nullptr) {
+    ClientLogWrite("[RML] data-%s of model %s: \"%s\" is not an address; nothing is written back\r\n", type.c_str(),
+                   name_.c_str(), text.c_str());
+    return;
+  }
   const bool checked = type == "checked";
-  element.AddEventListener("change", [this, alive, expression, checked](Event& e) {
+  element.AddEventListener("change", [this, alive, address = *bound, checked](Event& e) {
     if (alive.expired() || e.CurrentElement() != e.Target()) return;
-    const std::vector<std::string>& roots = expression->Roots();
-    if (roots.empty()) return;
-    DataAddress address;
-    // The bound text is an address; its parse is the one the view reads.
-    std::string error;
     Element* target = e.Target();
     Variant value;
     if (checked) {
@@ -206,22 +207,9 @@ void DataModel::AddController(Element& element, const std::string& type, const s
         value = Variant(attribute != nullptr ? *attribute : std::string());
       }
     }
-    class Writer : public DataExpressionHost {
-     public:
-      Writer(DataModel& model, const Variant& value) : model_(model), value_(value) {}
-      Variant Read(const DataAddress& a) override {
-        model_.Write(a, value_);
-        return {};
-      }
-      bool Write(const DataAddress&, const Variant&) override { return false; }
-      void Call(const std::string&, const std::vector<Variant>&) override {}
-
-     private:
-      DataModel& model_;
-      const Variant& value_;
-    };
-    Writer writer(*this, value);
-    expression->Evaluate(writer);
+    if (!Write(address, value)) {
+      ClientLogWrite("[RML] data model %s: %s cannot be written\r\n", name_.c_str(), DataAddressText(address).c_str());
+    }
   });
 }
 
