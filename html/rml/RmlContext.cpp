@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "html/rml/RmlKeys.h"
-#include "html/rml/RmlPainter.h"
 #include "platform/ClientLog.h"
 
 namespace qx::rml {
@@ -234,10 +233,12 @@ void Context::Update() {
   if (moved && mouseInside_) UpdateHover(lastModifiers_);
 }
 
-void Context::Render(RmlPainter& painter) {
+std::vector<const Document*> Context::VisibleDocuments() const {
+  std::vector<const Document*> out;
   for (const Entry& e : documents_) {
-    if (e.visible && !e.closing) painter.Paint(*e.document);
+    if (e.visible && !e.closing) out.push_back(e.document.get());
   }
+  return out;
 }
 
 Element* Context::Pick(float x, float y) {

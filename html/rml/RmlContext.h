@@ -64,8 +64,10 @@ class Context {
   // restyles and lays out what changed, and updates the hover from the
   // last mouse position when the layout moved under it.
   void Update();
-  // Draws the visible documents, bottom first.
+  // Draws the visible documents, bottom first (RmlContextRender.cpp, with the
+  // painter, so the input side builds without GL).
   void Render(RmlPainter& painter);
+  std::vector<const Document*> VisibleDocuments() const;
 
   // Input. As the host expects, each returns true when the context left the
   // input alone (nothing of a document under the mouse, no focus for keys)
