@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/rml/RmlContext.h"
+#include "html/rml/RmlInputScript.h"
 #include "html/rml/RmlKeys.h"
 #include "tests/html/RmlTestDocuments.h"
 #include "tests/support/TestCaseName.h"
@@ -438,6 +439,27 @@ TEST_F(ContextEvents, TheDpRatioScalesDpLengths) {
   EXPECT_FLOAT_EQ(d->Body().FindById("a")->Box().width, 100.0f);
   context_.SetDpRatio(-1.0f);  // refused
   EXPECT_FLOAT_EQ(context_.DpRatio(), 2.0f);
+}
+
+}  // namespace rml_context_event_test
+
+namespace rml_context_event_test {
+
+TEST(InputScripts, ReadGoodLinesAndReportBadOnes) {
+  InputScript script;
+  EXPECT_TRUE(script.Parse("# a sweep\nmove 10 -5\n\ndown\nup 1\nclick 2\nwheel -1.5\nkey 72\ntext h # i\nupdate\n"));
+  ASSERT_EQ(script.Steps().size(), 8u);
+  EXPECT_EQ(script.Steps()[0].y, -5);
+  EXPECT_EQ(script.Steps()[2].x, 1);
+  EXPECT_FLOAT_EQ(script.Steps()[4].delta, -1.5f);
+  EXPECT_EQ(script.Steps()[6].text, "h # i");
+  const char* bad[] = {"move 1", "move a b", "down 7", "wheel nan", "wheel 1e9", "key 999", "jump", "click 1 2",
+                       "text", "move 99999999 0"};
+  for (const char* line : bad) {
+    EXPECT_FALSE(script.Parse(line)) << line;
+    EXPECT_TRUE(script.Steps().empty()) << line;
+    EXPECT_EQ(script.Problems().size(), 1u) << line;
+  }
 }
 
 }  // namespace rml_context_event_test
