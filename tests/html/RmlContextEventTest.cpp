@@ -407,9 +407,6 @@ TEST(ElementInterface, SelectorsInnerRmlAndClones) {
   EXPECT_FALSE(ref);
 }
 
-}  // namespace rml_context_event_test
-
-namespace rml_context_event_test {
 
 TEST_F(ContextEvents, HoverRestylesTheElementItsContentAndLaterSiblings) {
   Document* d = Show("div { height: 20px; } #a:hover { width: 10px; } #a:hover span { width: 20px; }"
@@ -441,9 +438,6 @@ TEST_F(ContextEvents, TheDpRatioScalesDpLengths) {
   EXPECT_FLOAT_EQ(context_.DpRatio(), 2.0f);
 }
 
-}  // namespace rml_context_event_test
-
-namespace rml_context_event_test {
 
 TEST(InputScripts, ReadGoodLinesAndReportBadOnes) {
   InputScript script;

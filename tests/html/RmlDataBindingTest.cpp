@@ -335,9 +335,6 @@ TEST(JsonReading, RefusesMalformedAndDeepText) {
   EXPECT_EQ(t.object["b"].array.size(), 3u);
 }
 
-}  // namespace rml_data_binding_test
-
-namespace rml_data_binding_test {
 
 TEST_F(DataBinding, MarkupFromTheModelIsShownButNeverBound) {
   tree_["title"] = DataTree::Text("<b id='inj' data-event-click='gold = 0'>{{gold}}</b>");
