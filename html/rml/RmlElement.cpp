@@ -1,6 +1,7 @@
 #include "html/rml/RmlElement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "html/rml/RmlDecorators.h"
 
@@ -351,11 +352,12 @@ std::unique_ptr<Element> Element::Clone() const {
 
 int Element::AddEventListener(std::string type, EventCallback callback, bool capture) {
   static int nextId = 0;
+  nextId = nextId == std::numeric_limits<int>::max() ? 1 : nextId + 1;
   auto entry = std::make_shared<EventListenerEntry>();
   entry->type = std::move(type);
   entry->capture = capture;
   entry->callback = std::move(callback);
-  entry->id = ++nextId;
+  entry->id = nextId;
   listeners_.push_back(entry);
   return entry->id;
 }
