@@ -106,8 +106,11 @@ TEST_F(ContextPixels, EveryConformanceDocumentTakesASweepOfInput) {
   const fs::path folder = ConformanceFolder();
   if (!fs::exists(folder / "README.md")) GTEST_SKIP() << "no conformance folder";
   std::vector<fs::path> documents;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".rml") documents.push_back(entry.path());
+  for (const fs::path& dir : {folder, folder / "reference"}) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() == ".rml") documents.push_back(entry.path());
+    }
   }
   ASSERT_FALSE(documents.empty());
   std::string sweep;
