@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/HudPictureWriter.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
@@ -232,6 +233,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  // The look-6 main frame's art and the skill icon sheets.
+  WriteHudPictures(root);
   WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
   // The server selection window's buttons, bars and frames at their real sizes.

@@ -1,5 +1,7 @@
 #include "ui/hud/HudNeighbours.h"
 
+#include "net/requests/GameOptionRequests.h"
+
 namespace qx::ui::hud {
 
 namespace {
@@ -22,7 +24,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.inParty = [] { return false; };
   hooks.doppelgangerWorld = [] { return false; };
   hooks.razozUdezovWorld = [] { return false; };
-  hooks.saveGameOptions = [] {};
+  hooks.saveGameOptions = [] { network::SaveGameOptions(); };
   hooks.itemScriptScale = [](int) { return 0.0f; };
   return hooks;
 }
