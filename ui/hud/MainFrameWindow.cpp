@@ -149,7 +149,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   if (manager == nullptr || renderMng == nullptr) return false;
   manager_ = manager;
   renderMng_ = renderMng;
-  look_ = CurrentHudLook();
+  look_ = HudLookOf(GetHudLook());
   manager_->AddUIObj(kMainFrameWindowId, this);
   renderMng_->Add3DRenderObj(this, kMainFrame3DDepth);
   frameX_ = ClassicFrameX();
