@@ -241,6 +241,33 @@ TEST_F(MainFrameTest, ReleaseFreesEveryTextureTheLookLoaded) {
   EXPECT_TRUE(renderMng.Cameras().empty()) << "the frame left the 3D render manager";
 }
 
+TEST_F(MainFrameTest, TheButtonsAndIconsShowTheirTooltips) {
+  const HudMetrics& m = CurrentHudMetrics();
+  const float s = m.scale;
+  attr.level_up_point = 7;
+  struct TipCase {
+    const char* what;
+    float x, y;
+    std::string text;
+  };
+  const TipCase cases[] = {
+      {"the cash-shop button", m.ArtX(998) + 10, m.ArtY(124) + 10, "Cash Shop (X)"},
+      {"the ranking icon", m.left + 966 * s - 4 * 24 + 5, m.top + 73 * s - 34 + 5, "Ranking (F8)"},
+      {"the character icon with points", m.left + 966 * s - 3 * 24 + 5, m.top + 73 * s - 34 + 5,
+       "Personagem (C) - 7 ponto(s) para distribuir"},
+  };
+  for (const TipCase& c : cases) {
+    MoveMouse(c.x, c.y);
+    text.calls.clear();
+    ClearDeferredDraws();
+    frame.Render();
+    RunDeferredDraws();
+    bool shown = false;
+    for (const auto& t : text.calls) shown = shown || t.text == c.text;
+    EXPECT_TRUE(shown) << c.what;
+  }
+}
+
 TEST_F(MainFrameTest, TheOptionBlocksHotKeysReachTheSlots) {
   frame.SetItemHotKey(0, 7168, 0);
   frame.SetItemHotKey(1, 7300, 0);  // not a hot-key item type

@@ -180,6 +180,7 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
   const float iconY = m.top + 73 * s - 34;
   const char* tooltip = nullptr;
   float tooltipX = 0;
+  int tooltipIcon = -1;
   for (int i = 0; i < 4; ++i) {
     float x = m.left + 966 * s - static_cast<float>(4 - i) * 24, y = iconY, w = 23, h = 23;
     const bool over = CheckMouseIn(x, y, w, h);
@@ -189,11 +190,26 @@ void CNewUIMainFrameWindow::RenderHudButtons() {
       RenderImageScaledAlpha(kLetters, x, y + 3, w, h * 45 / 64, 0, 60, 64, 45, alpha);
     else
       RenderImageScaledAlpha(kSmallIcons, x, y, w, h, static_cast<float>(kIcons[i].cell) * 72, 0, 72, 72, alpha);
-    if (over && tooltip == nullptr) tooltip = kIcons[i].label, tooltipX = x - 20;
+    if (over && tooltip == nullptr) tooltip = kIcons[i].label, tooltipX = x - 20, tooltipIcon = i;
   }
   draw.EnableAlphaTestWhite();
+  // The first match wins: an icon, the helper-settings button, the helper button, the cash shop.
+  const int tooltipY = static_cast<int>(iconY) - 16;
+  const bool helper = client::GetClientCustomData().Flag25();
   if (tooltip != nullptr) {
-    RenderTooltipBox(static_cast<int>(tooltipX), static_cast<int>(iconY) - 16, tooltip);
+    const assets::CharacterAttribute* a = assets::CharacterAttr;
+    if (tooltipIcon == 1 && a != nullptr && a->level_up_point > 0) {
+      const std::string text = text::FormatTextArgs("Personagem (C) - %u ponto(s) para distribuir",
+                                                    {static_cast<unsigned>(a->level_up_point)});
+      RenderTooltipBox(static_cast<int>(tooltipX) - 40, tooltipY, text.c_str());
+    } else {
+      RenderTooltipBox(static_cast<int>(tooltipX), tooltipY, tooltip);
+    }
+  } else if (helper && CheckMouseIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s)) {
+    RenderTooltipBox(static_cast<int>(m.ArtX(14)), static_cast<int>(m.ArtY(138)) - 16, "Configurar QX Helper (Z)");
+  } else if (helper && CheckMouseIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s)) {
+    RenderTooltipBox(static_cast<int>(m.ArtX(54)), static_cast<int>(m.ArtY(124)) - 16,
+                     hooks.helperRunning() ? "Parar o QX Helper" : "Ligar o QX Helper");
   } else if (CheckMouseIn(cx, cy, 172 * s, 56 * s)) {
     RenderTooltipBox(static_cast<int>(cx), static_cast<int>(cy) - 16, "Cash Shop (X)");
   }
