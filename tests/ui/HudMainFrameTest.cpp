@@ -268,6 +268,32 @@ TEST_F(MainFrameTest, TheButtonsAndIconsShowTheirTooltips) {
   }
 }
 
+TEST_F(MainFrameTest, Render3DDrawsTheItemEachSlotWouldUseInItsSlot) {
+  struct ItemDraw {
+    float x, y;
+    int type;
+  };
+  std::vector<ItemDraw> drawn;
+  GetItem3DHooks().itemPixelSize = [](int, int& w, int& h) {
+    w = 20, h = 20;
+    return true;
+  };
+  GetItem3DHooks().renderItemClipped = [&drawn](float x, float y, float, float, int type, int, int, int, bool) {
+    drawn.push_back({x, y, type});
+  };
+  inventory.Put(3, 7170, 0, 5);
+  inventory.Put(4, 7172, 0, 5);
+  frame.SetItemHotKey(0, 7168, 0);
+  frame.SetItemHotKey(1, 7172, 0);
+  frame.Render3D();
+  ResetItem3DHooks();
+  ASSERT_EQ(drawn.size(), 2u);
+  const HudMetrics& m = CurrentHudMetrics();
+  EXPECT_EQ(drawn[0].type, 7170) << "the largest healing potion present";
+  EXPECT_FLOAT_EQ(drawn[0].x, m.ArtX(681) + (m.itemSlotSize - 20) / 2);
+  EXPECT_FLOAT_EQ(drawn[1].y, m.ArtY(112) + (m.itemSlotSize - 20) / 2);
+}
+
 TEST_F(MainFrameTest, TheOptionBlocksHotKeysReachTheSlots) {
   frame.SetItemHotKey(0, 7168, 0);
   frame.SetItemHotKey(1, 7300, 0);  // not a hot-key item type

@@ -302,7 +302,6 @@ void CNewUIMainFrameWindow::RenderOverlays() { itemHotKey_.RenderOverlays(look_,
 void CNewUIMainFrameWindow::Render3D() {
   itemHotKey_.LoadSettings();
   const HudMetrics& m = CurrentHudMetrics();
-  GetHudNeighbourHooks();
   for (int i = 0; i < itemHotKey_.SlotCount(); ++i) {
     const int position = itemHotKey_.GetHotKeyItem(i, false);
     if (position < 0) continue;
@@ -310,7 +309,7 @@ void CNewUIMainFrameWindow::Render3D() {
     if (item == nullptr) continue;
     const CNewUIItemHotKey::Slot& slot = itemHotKey_.GetSlot(i);
     const float size = look_ == 6 ? m.itemSlotSize : 20.0f;
-    RenderItem3D(slot.x, slot.y, size, size, item->Type, item->Level, 0, 0, false);
+    RenderItemCentered(slot.x, slot.y, size, size, item->Type, item->Level, 0, 0, false);
   }
 }
 
