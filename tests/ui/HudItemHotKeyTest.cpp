@@ -13,6 +13,7 @@
 #include "platform/ByteReader.h"
 #include "app/ClientCustomData.h"
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/ui/HudTestSupport.h"
 #include "ui/hud/ItemHotKey.h"
@@ -199,6 +200,37 @@ TEST_F(ItemHotKeyTest, ANameThatWouldBreakTheLineIsWrittenEscaped) {
   keys.ForgetCharacter();
   keys.LoadSettings();
   EXPECT_EQ(keys.GetSlot(4).itemType, 7204);
+}
+
+TEST_F(ItemHotKeyTest, AutoHpGlowsUnderAndFramesTheHealingPotionSlot) {
+  test::FakeClockSource clock(0.0);
+  inventory.Put(2, 7172, 0, 3);
+  inventory.Put(5, 7169, 0, 3);
+  keys.SetSlot(0, 7172, 0);
+  keys.SetSlot(1, 7168, 0);
+  ASSERT_EQ(keys.FindHealingPotionSlot(), 1);
+  const float s = CurrentHudMetrics().scale;
+  const CNewUIItemHotKey::Slot& slot = keys.GetSlot(1);
+  keys.RenderSlotBackgrounds(6, true);
+  const auto discs = draw.OfKind("fan");
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_FLOAT_EQ(discs[0].w, 14) << "the centre and 13 rim points of 12 segments";
+  EXPECT_FLOAT_EQ(discs[0].x, slot.x + 3 * s + 21 * s);
+  EXPECT_FLOAT_EQ(discs[0].y, slot.y + 2 * s + 21.5f * s);
+  EXPECT_NEAR(discs[0].r, 0.8f * 0.85f * 0.26f, 1e-4) << "at tick 0 the pulse sits at its middle";
+  // The frame: the gleam runs in the first second, then the spark, always the border.
+  for (double at : {200.0, 1500.0, 2900.0}) {
+    clock.Set(at);
+    draw.calls.clear();
+    keys.RenderOverlays(6, true);
+    EXPECT_GE(draw.OfKind("fan").size(), 8u) << at << ": the glow strips at least";
+    const auto rects = draw.OfKind("rect");
+    ASSERT_GE(rects.size(), 8u) << at;
+    EXPECT_FLOAT_EQ(rects[0].x + std::max(1.0f, 1.6f * std::min(42 * s, 43 * s) / 40), slot.x + 3 * s) << at;
+  }
+  draw.calls.clear();
+  keys.RenderOverlays(6, false);
+  EXPECT_TRUE(draw.OfKind("fan").empty()) << "auto HP off: no frame";
 }
 
 TEST_F(ItemHotKeyTest, SlotsFollowTheLook) {

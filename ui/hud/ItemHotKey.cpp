@@ -1,6 +1,8 @@
 #include "ui/hud/ItemHotKey.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 
@@ -102,6 +104,9 @@ bool CNewUIItemHotKey::GetTypeRange(int slot, int& high, int& low) const {
 }
 
 namespace {
+
+void GlowDisc(float cx, float cy, float radius, float intensity, float r, float g, float b, int segments);
+constexpr float kPi = 3.14159265358979f;
 
 // The slot's own rule; false for no range at all.
 bool SlotRule(int slot, int t, int& high, int& low) {
@@ -250,15 +255,138 @@ void CNewUIItemHotKey::RenderSlotBackgrounds(int hudLook, bool autoHp) {
     draw.SetColor(0.045f, 0.042f, 0.05f, 1.0f);
     draw.ColorRect(slot.x + 3 * s, slot.y + 23.5f * s, 42 * s, 21.5f * s, 0.0f, 0, true);
   }
+  if (autoHp) {
+    // The glow disc under the healing-potion slot.
+    const Slot& slot = slots_[FindHealingPotionSlot()];
+    const float bx = (slot.x + 3 * s) * KitScaleX(), by = (slot.y + 2 * s) * KitScaleY();
+    const float bw = 42 * s * KitScaleX(), bh = 43 * s * KitScaleY();
+    const float p = static_cast<float>(client::GetClientTickCount() % 3000) / 1000.0f * 2.0f * kPi / 3.0f;
+    GlowDisc(bx + bw / 2, by + bh / 2, 0.46f * std::min(bw, bh), (std::sin(2 * p) * 0.15f + 0.85f) * 0.26f, 0.8f,
+             0.86f, 1.0f, 12);
+  }
   draw.EnableAlphaTestWhite();
-  (void)autoHp;
 }
 
+namespace {
+
+// A disc of colour c at centre intensity i fading to 0 at its rim (additive).
+void GlowDisc(float cx, float cy, float radius, float intensity, float r, float g, float b, int segments) {
+  std::vector<KitFanVertex> fan;
+  fan.push_back({cx, cy, r * intensity, g * intensity, b * intensity, 1.0f});
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    fan.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a), 0, 0, 0, 1.0f});
+  }
+  KitDraw().ColorFan(fan.data(), static_cast<int>(fan.size()), true);
+}
+
+// A quad from an edge at intensity i (points a, b) to the parallel edge at 0 (points c, d).
+void GlowStrip(float ax, float ay, float bx, float by, float dx, float dy, float i, const float (&rgb)[3]) {
+  const KitFanVertex quad[4] = {{ax, ay, rgb[0] * i, rgb[1] * i, rgb[2] * i, 1},
+                                {bx, by, rgb[0] * i, rgb[1] * i, rgb[2] * i, 1},
+                                {bx + dx, by + dy, 0, 0, 0, 1},
+                                {ax + dx, ay + dy, 0, 0, 0, 1}};
+  KitDraw().ColorFan(quad, 4, true);
+}
+
+struct Point {
+  float x, y;
+};
+
+// The polygon clipped to lo <= x + y <= hi.
+std::vector<Point> ClipToDiagonalBand(const std::vector<Point>& polygon, float lo, float hi) {
+  auto clip = [](const std::vector<Point>& in, float limit, bool keepBelow) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+      const Point& p = in[i];
+      const Point& q = in[(i + 1) % in.size()];
+      const float dp = p.x + p.y - limit, dq = q.x + q.y - limit;
+      const bool pin = keepBelow ? dp <= 0 : dp >= 0;
+      const bool qin = keepBelow ? dq <= 0 : dq >= 0;
+      if (pin) out.push_back(p);
+      if (pin != qin) {
+        const float t = dp / (dp - dq);
+        out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+      }
+    }
+    return out;
+  };
+  return clip(clip(polygon, lo, false), hi, true);
+}
+
+// The part of the rectangle between two diagonals, its intensity rising
+// linearly from 0 at x + y = from to peak at x + y = to (or falling when from > to).
+void GleamFan(float x, float y, float w, float h, float from, float to, float peak, const float (&rgb)[3]) {
+  const std::vector<Point> rect = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  const std::vector<Point> part = ClipToDiagonalBand(rect, std::min(from, to), std::max(from, to));
+  if (part.size() < 3) return;
+  std::vector<KitFanVertex> fan;
+  for (const Point& p : part) {
+    const float k = std::clamp((p.x + p.y - from) / (to - from), 0.0f, 1.0f) * peak;
+    fan.push_back({p.x, p.y, rgb[0] * k, rgb[1] * k, rgb[2] * k, 1.0f});
+  }
+  KitDraw().ColorFan(fan.data(), static_cast<int>(fan.size()), true);
+}
+
+// The point at a fraction of one clockwise lap of the rectangle's border,
+// starting at the bottom-left corner and going up the left side.
+Point BorderPoint(float x, float y, float w, float h, float lap) {
+  lap -= std::floor(lap);
+  float d = lap * 2.0f * (w + h);
+  if (d < h) return {x, y + h - d};
+  d -= h;
+  if (d < w) return {x + d, y};
+  d -= w;
+  if (d < h) return {x + w, y + d};
+  d -= h;
+  return {x + w - d, y + h};
+}
+
+}  // namespace
+
 void RenderAutoPotionFrame(float x, float y, float w, float h, uint32_t tick) {
+  const float t = static_cast<float>(tick % 3000) / 1000.0f;
   const float u = std::min(w, h) / 40.0f;
   const float k = std::max(1.0f, 1.6f * u);
-  (void)tick;
   IKitDrawLayer& draw = KitDraw();
+  // 1. The glow outward from the edges, then a weaker one inward.
+  static constexpr float kGlow[3] = {1.0f, 0.74f, 0.3f};
+  const float glow = (std::sin(t * 2.0f * kPi / 1.5f) * 0.2f + 0.8f) * 0.3f;
+  for (int pass = 0; pass < 2; ++pass) {
+    const float i = pass == 0 ? glow : glow * 0.6f;
+    const float reach = pass == 0 ? 4.0f * u : -3.0f * u;
+    GlowStrip(x, y, x + w, y, 0, -reach, i, kGlow);
+    GlowStrip(x, y + h, x + w, y + h, 0, reach, i, kGlow);
+    GlowStrip(x, y, x, y + h, -reach, 0, i, kGlow);
+    GlowStrip(x + w, y, x + w, y + h, reach, 0, i, kGlow);
+  }
+  // 2. The gleam crossing the slot along its diagonal.
+  if (t < 1.0f) {
+    const float ease = (3.0f - 2.0f * t) * t * t;
+    const float c = (x + y - 0.3f * w) + ((x + w + y + h + 0.3f * w) - (x + y - 0.3f * w)) * ease;
+    const float a = (std::sin(kPi * t) * 0.65f + 0.35f) * 0.75f;
+    static constexpr float kWarm[3] = {1.0f, 0.95f, 0.82f};
+    static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    GleamFan(x, y, w, h, c - 0.3f * w, c, a, kWarm);
+    GleamFan(x, y, w, h, c + 0.3f * w, c, a, kWarm);
+    GleamFan(x, y, w, h, c - 0.07f * w, c, 0.9f * a, kWhite);
+    GleamFan(x, y, w, h, c + 0.07f * w, c, 0.9f * a, kWhite);
+  }
+  // 3. The spark running round the border with its trail.
+  if (t >= 1.0f && t < 2.8f) {
+    float fade = 1.0f;
+    if (t < 1.15f) fade = (t - 1.0f) / 0.15f;
+    if (t > 2.6f) fade = (2.8f - t) / 0.2f;
+    const float lap = (t - 1.0f) / 0.9f;
+    for (int n = 9; n >= 0; --n) {
+      const float f = 1.0f - static_cast<float>(n) / 10.0f;
+      const Point p = BorderPoint(x, y, w, h, lap - 0.016f * static_cast<float>(n));
+      GlowDisc(p.x, p.y, (f * 0.55f + 0.45f) * 6.5f * u, 0.85f * fade * f * f, 1.0f, 0.86f, 0.52f, 12);
+    }
+    const Point head = BorderPoint(x, y, w, h, lap);
+    GlowDisc(head.x, head.y, 6.5f * u * 0.45f, 0.9f * fade, 1.0f, 1.0f, 1.0f, 12);
+  }
+  // 4. The solid border just outside the slot and the inner line.
   draw.EnableAlphaTest(false);
   draw.SetColor(0.97f, 0.8f, 0.4f, 1.0f);
   draw.ColorRect(x - k, y - k, w + 2 * k, k, 0.0f, 0, false);
