@@ -165,6 +165,22 @@ TEST_F(MainFrameTest, TheLookSixHudDrawsInItsFixedOrder) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 }
 
+TEST_F(MainFrameTest, TheResetButtonsComeFirstAndTheHitFlashAfterTheHud) {
+  HudNeighbourHooks& hooks = GetHudNeighbourHooks();
+  hooks.resetRenderHud = [this] { draw.calls.push_back({"reset"}); };
+  hooks.hitFlashRender = [this] { draw.calls.push_back({"hitflash"}); };
+  hooks.invasionBar = [this](float, float) { draw.calls.push_back({"invasion"}); };
+  frame.Render();
+  std::vector<std::string> marks;
+  for (const auto& c : draw.calls)
+    if (c.kind == "reset" || c.kind == "hitflash" || c.kind == "invasion" || (c.kind == "bitmap" && c.texture == 31298))
+      marks.push_back(c.kind == "bitmap" ? "orb" : c.kind);
+  ASSERT_GE(marks.size(), 3u);
+  EXPECT_EQ(marks.front(), "reset");
+  EXPECT_EQ(marks.back(), "hitflash");
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "invasion"), 0) << "the invasion switch is off";
+}
+
 TEST_F(MainFrameTest, TheHudOptionOffDrawsNothing) {
   GetHudNeighbourHooks().hudOptionOn = [] { return false; };
   frame.Render();

@@ -26,6 +26,16 @@ HudNeighbourHooks DefaultHooks() {
   hooks.razozUdezovWorld = [] { return false; };
   hooks.saveGameOptions = [] { network::SaveGameOptions(); };
   hooks.itemScriptScale = [](int) { return 0.0f; };
+  hooks.invasionBar = [](float, float) {};
+  hooks.resetLoadArt = [] {};
+  hooks.resetRenderHud = [] {};
+  hooks.resetRender3D = [] {};
+  hooks.resetOverlay = [] {};
+  hooks.resetReleaseArt = [] {};
+  hooks.chatItemLinkTooltip = [] {};
+  hooks.hitFlashCreate = [] {};
+  hooks.hitFlashRender = [] {};
+  hooks.screenshotPending = [] { return false; };
   return hooks;
 }
 

@@ -49,6 +49,22 @@ struct HudNeighbourHooks {
   std::function<void()> saveGameOptions;
   // The script scale of an item model (0: none).
   std::function<float(int itemType)> itemScriptScale;
+  // The invasion bar centred at (x, y), drawn while the invasion switch is on.
+  std::function<void(float x, float y)> invasionBar;
+  // The reset manager's HUD buttons: their art, the 2D buttons, the 3D part,
+  // the overlay after the hot-key items and the release of the art.
+  std::function<void()> resetLoadArt;
+  std::function<void()> resetRenderHud;
+  std::function<void()> resetRender3D;
+  std::function<void()> resetOverlay;
+  std::function<void()> resetReleaseArt;
+  // The tooltip of an item link hovered in the chat log.
+  std::function<void()> chatItemLinkTooltip;
+  // The low-life hit flash: its picture, and its drawing each frame.
+  std::function<void()> hitFlashCreate;
+  std::function<void()> hitFlashRender;
+  // The main scene's screenshot request is pending (the logo shows on it).
+  std::function<bool()> screenshotPending;
 };
 
 inline constexpr uint32_t kAssumedSoundMs = 1500;

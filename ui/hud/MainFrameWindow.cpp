@@ -157,6 +157,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   LoadImages();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  GetHudNeighbourHooks().hitFlashCreate();
   Show(true);
   g_mainFrame = this;
   return true;
@@ -181,6 +182,7 @@ void CNewUIMainFrameWindow::LoadImages() {
     for (const HudPicture& p : kSharedButtons) LoadPicture(p.index, p.file);
   }
   if (data.FeatureByte(47) != 0) LoadPicture(kLogoTexture, "Interface\\HUD\\QX-logo.tga");
+  GetHudNeighbourHooks().resetLoadArt();
   imagesLoaded_ = true;
 }
 
@@ -195,6 +197,7 @@ void CNewUIMainFrameWindow::Release() {
     }
     for (int32_t index : {35494, 35496, 35497, 35498, 35499, 35519, 31322, 31323}) assets::DeleteBitmap(index, false);
     if (client::GetClientCustomData().FeatureByte(47) != 0) assets::DeleteBitmap(kLogoTexture, false);
+    GetHudNeighbourHooks().resetReleaseArt();
     imagesLoaded_ = false;
   }
   if (renderMng_ != nullptr) {
@@ -274,6 +277,9 @@ bool CNewUIMainFrameWindow::Render() {
   }
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTestWhite();
+  const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
+  if (client::GetClientCustomData().FeatureByte(27) != 0) hooks.invasionBar(client::GetScreenWidth() / 2, 2);
+  hooks.resetRenderHud();
   if (look_ == 6) {
     RenderHud();
   } else {
@@ -284,6 +290,8 @@ bool CNewUIMainFrameWindow::Render() {
   }
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);
+  if (corner != 0 && hooks.screenshotPending()) logoStamp_ = std::chrono::steady_clock::now();
+  hooks.hitFlashRender();
   if (corner >= 1 && corner <= 5 &&
       std::chrono::steady_clock::now() - logoStamp_ < std::chrono::milliseconds(1500)) {
     const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
@@ -297,7 +305,11 @@ bool CNewUIMainFrameWindow::Render() {
   return true;
 }
 
-void CNewUIMainFrameWindow::RenderOverlays() { itemHotKey_.RenderOverlays(look_, autoHp_); }
+void CNewUIMainFrameWindow::RenderOverlays() {
+  itemHotKey_.RenderOverlays(look_, autoHp_);
+  GetHudNeighbourHooks().resetOverlay();
+  GetHudNeighbourHooks().chatItemLinkTooltip();
+}
 
 void CNewUIMainFrameWindow::Render3D() {
   itemHotKey_.LoadSettings();
@@ -311,6 +323,7 @@ void CNewUIMainFrameWindow::Render3D() {
     const float size = look_ == 6 ? m.itemSlotSize : 20.0f;
     RenderItemCentered(slot.x, slot.y, size, size, item->Type, item->Level, 0, 0, false);
   }
+  GetHudNeighbourHooks().resetRender3D();
 }
 
 }  // namespace qx::ui::hud
