@@ -110,8 +110,9 @@ constexpr LookName kLook12[] = {
 constexpr HudPicture kSharedButtons[] = {{31310, "Interface\\collection.tga"}, {31311, "Interface\\hudsearchparty.tga"}};
 constexpr int32_t kLogoTexture = 31819;
 
-void LoadPicture(int32_t index, const std::string& file) {
+void LoadPicture(std::vector<int32_t>& loaded, int32_t index, const std::string& file) {
   assets::LoadBitmap(file, index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+  if (std::find(loaded.begin(), loaded.end(), index) == loaded.end()) loaded.push_back(index);
 }
 
 void OverlayCallback(INewUI3DRenderObj* object, int, int) {
@@ -167,21 +168,21 @@ void CNewUIMainFrameWindow::LoadImages() {
   const client::ClientCustomData& data = client::GetClientCustomData();
   if (look_ == 1 || look_ == 2) {
     const std::string folder = look_ == 1 ? "Interface\\HUD\\Look-1\\" : "Interface\\HUD\\Look-2\\";
-    for (const LookName& entry : kLook12) LoadPicture(entry.index, folder + entry.name);
-    LoadPicture(31293, std::string("Interface\\HUD\\Look-1\\") + (data.Flag25() ? "Menu03_new_helper.jpg" : "Menu03_new.jpg"));
+    for (const LookName& entry : kLook12) LoadPicture(loaded_, entry.index, folder + entry.name);
+    LoadPicture(loaded_, 31293, std::string("Interface\\HUD\\Look-1\\") + (data.Flag25() ? "Menu03_new_helper.jpg" : "Menu03_new.jpg"));
     const bool wide = client::WindowPixelWidth > 800 && data.FeatureByte(15) != 0;
-    LoadPicture(31294, folder + (wide ? "newui_menu04.tga" : "Menu04.tga"));
+    LoadPicture(loaded_, 31294, folder + (wide ? "newui_menu04.tga" : "Menu04.tga"));
     if (look_ == 2) {
-      LoadPicture(31307, folder + "menu01_new2.jpg");
-      LoadPicture(31300, folder + "menu01_new2_SD.jpg");
+      LoadPicture(loaded_, 31307, folder + "menu01_new2.jpg");
+      LoadPicture(loaded_, 31300, folder + "menu01_new2_SD.jpg");
     }
   } else {
     const HudPicture* pictures = nullptr;
     const int count = HudPicturesOf(look_, data.Flag25(), false, &pictures);
-    for (int i = 0; i < count; ++i) LoadPicture(pictures[i].index, pictures[i].file);
-    for (const HudPicture& p : kSharedButtons) LoadPicture(p.index, p.file);
+    for (int i = 0; i < count; ++i) LoadPicture(loaded_, pictures[i].index, pictures[i].file);
+    for (const HudPicture& p : kSharedButtons) LoadPicture(loaded_, p.index, p.file);
   }
-  if (data.FeatureByte(47) != 0) LoadPicture(kLogoTexture, "Interface\\HUD\\QX-logo.tga");
+  if (data.FeatureByte(47) != 0) LoadPicture(loaded_, kLogoTexture, "Interface\\HUD\\QX-logo.tga");
   GetHudNeighbourHooks().resetLoadArt();
   imagesLoaded_ = true;
 }
@@ -190,13 +191,15 @@ void CNewUIMainFrameWindow::Release() {
   easeReady_ = false;
   easeHeroName_[0] = 0;
   if (imagesLoaded_) {
-    for (int32_t index = 31291; index <= 31311; ++index) {
-      // Look 5 has no 31308; looks 0 and 5 never loaded 31309 but a delete of
-      // an unloaded index does nothing.
-      assets::DeleteBitmap(index, false);
+    // Every picture the look loaded, the letter toast's picture loaded on
+    // first use, and the skill boxes of looks 3 and 4.
+    for (int32_t index : loaded_) assets::DeleteBitmap(index, false);
+    loaded_.clear();
+    assets::DeleteBitmap(35494, false);
+    if (look_ == 3 || look_ == 4) {
+      assets::DeleteBitmap(31322, false);
+      assets::DeleteBitmap(31323, false);
     }
-    for (int32_t index : {35494, 35496, 35497, 35498, 35499, 35519, 31322, 31323}) assets::DeleteBitmap(index, false);
-    if (client::GetClientCustomData().FeatureByte(47) != 0) assets::DeleteBitmap(kLogoTexture, false);
     GetHudNeighbourHooks().resetReleaseArt();
     imagesLoaded_ = false;
   }
@@ -251,10 +254,9 @@ void CNewUIMainFrameWindow::ResetSkillList() {
 
 bool CNewUIMainFrameWindow::IsMouseOverFrame() {
   if (look_ == 1 || look_ == 2 || !IsVisible()) return false;
-  if (look_ != 6) {
-    const float x0 = ClassicFrameX(), h = client::GetScreenHeight();
-    return CheckMouseIn(x0, h - 51, 640, 51);
-  }
+  // Looks 0 to 5 take clicks only on their collection and party-search
+  // buttons, which come with the menu buttons.
+  if (look_ != 6) return false;
   const HudMetrics& m = CurrentHudMetrics();
   const float s = m.scale;
   // The four small icons, the cash-shop button and, with the helper, its two buttons.

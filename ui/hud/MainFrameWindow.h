@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/NewUIWindow.h"
@@ -103,6 +104,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   bool autoHp_ = false;
   int look_ = 0;
   bool imagesLoaded_ = false;
+  std::vector<int32_t> loaded_;
   float layoutScale_ = -1, layoutLeft_ = 0, layoutTop_ = 0;
   bool lowLifePlayed_ = false;
   uint32_t lowLifeTick_ = 0;
