@@ -73,11 +73,17 @@ TEST_F(SkillIconTest, AnUnusableSkillDrawsFromTheDimmedSheet) {
        kNonSkillSheet2},
       {"skill 77 under buff 82", 77, [this] { hero->Object.Buffs.RegisterBuff(82); }, kNonSkillSheet2},
       {"a siege skill outside a siege", 44, [] {}, kNonSkillSheet},
+      {"skill 41 with a staff in the first hand", 41, [this] { attr.equipment[0].Type = 2600; }, kNonSkillSheet},
+      {"skill 41 with a sword and a staff", 41,
+       [this] { attr.equipment[0].Type = 1, attr.equipment[1].Type = 2600; }, kNonSkillSheet},
+      {"skill 41 with a sword", 41, [this] { attr.equipment[0].Type = 1; }, kSkillSheet},
+      {"skill 62 without the mount", 62, [] {}, kNonSkillSheet2},
       {"skill 20 with every rule passed", 20, [] {}, kSkillSheet},
   };
   for (const DimCase& c : cases) {
     hero->Object.Buffs.ClearBuffs();
     attr.dexterity = 1000;
+    attr.equipment[0].Type = attr.equipment[1].Type = -1;
     c.setUp();
     attr.skills[0] = c.id;
     draw.calls.clear();
@@ -85,6 +91,26 @@ TEST_F(SkillIconTest, AnUnusableSkillDrawsFromTheDimmedSheet) {
     const auto bitmaps = Bitmaps();
     ASSERT_EQ(bitmaps.size(), 1u) << c.what;
     EXPECT_EQ(bitmaps[0].texture, c.texture) << c.what;
+  }
+}
+
+TEST_F(SkillIconTest, OnlyLooksOneAndTwoTintTheIconByUsability) {
+  attr.skills[0] = 55;  // unusable with empty hands
+  attr.skills[1] = 20;
+  struct TintCase {
+    int look, position;
+    float green;  // of the last colour set before the icon
+  };
+  for (const TintCase& c : {TintCase{1, 0, 0.5f}, TintCase{2, 1, 0.9f}, TintCase{6, 0, -1}, TintCase{0, 0, -1}}) {
+    look = c.look;
+    draw.calls.clear();
+    list.RenderSkillIcon(c.position, 0, 0, 20, 28);
+    float green = -1;
+    for (const auto& call : draw.calls) {
+      if (call.kind == "bitmap") break;
+      if (call.kind == "setcolor") green = call.g;
+    }
+    EXPECT_FLOAT_EQ(green, c.green) << "look " << c.look;
   }
 }
 
