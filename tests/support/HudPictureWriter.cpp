@@ -163,7 +163,12 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteTga(root, s + "UI_HUD_SD_Empty.OZT", 346, 11, Fill(346, 11, 24, 22, 28));
   WriteTga(root, s + "UI_HUD_SD.OZT", 346, 11, Fill(346, 11, 230, 190, 50));
   WriteTga(root, s + "UI_HUD_AG.OZT", 346, 11, Fill(346, 11, 60, 200, 210));
-  WriteTga(root, s + "UI_Buttons.OZT", 516, 280, Frames(172, 56, 3, 5, 70, 50, 30));
+  // The buttons' pictures fill only the lower half of their cells.
+  std::vector<uint8_t> buttons = Frames(172, 56, 3, 5, 70, 50, 30);
+  for (int y = 0; y < 280; ++y)
+    if (y % 56 < 28)
+      for (int x = 0; x < 516; ++x) SetTexel(buttons, 516, x, y, 0, 0, 0, 0);
+  WriteTga(root, s + "UI_Buttons.OZT", 516, 280, buttons);
   WriteTga(root, s + "UI_SkillsSecondPage.OZT", 324, 19, Fill(324, 19, 90, 80, 60));
   std::vector<uint8_t> frame = Fill(52, 52, 0, 0, 0, 0);
   for (int y = 0; y < 52; ++y)
