@@ -30,6 +30,11 @@
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
+#include "world/character/CharacterCloth.h"
+#include "world/items/ChangeRingManager.h"
+#include "world/items/ItemAddOptionInfo.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::client {
 
@@ -46,6 +51,12 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
+  // The item rules read the socket options and the item add options the start-up load reads.
+  qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
+  qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
+  // The transformation rings' figures hide the capes they replace.
+  qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
+                                 &qx::world::CChangeRingManager::IsClass3Figure});
   // Drawing, the renderer camera and the game link read the world and the game through their readers.
   qx::game::RegisterFloorReaders();
   // Every data file opened from here on moves the loading screen on.

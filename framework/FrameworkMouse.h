@@ -5,6 +5,9 @@
 
 namespace qx::framework {
 
+// The right mouse button's code in the key state table.
+inline constexpr int kKeyRightButton = 2;
+
 int MouseXUnits();
 int MouseYUnits();
 int MouseWheelSteps();

@@ -437,6 +437,48 @@ Seeds ItemDisplaySeeds() {
   return {{"seed-table", qx::test::WriteItemDisplayTable({row, row}, qx::test::TestXorMask3(), 0x2C41)}};
 }
 
+// The item data readers, each seed led by its reader byte (0 item table, 1
+// wing section, 2 wing text, 3 jewel section, 4 socket file, 5 add options,
+// 6 item bytes). Item tables under the target's own key and mask.
+Seeds ItemTableSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  qx::test::ItemTableRow sword;
+  sword.type = 1;
+  sword.name = "Sword";
+  sword.cellHeight = 3;
+  qx::test::ItemTableRow monk = sword;
+  monk.type = 50;
+  monk.kind = 3;
+  // The target seals the records itself, so the plain records are enough.
+  const Bytes table = qx::test::WriteItemTable({sword, monk}, 60);
+  qx::test::CustomDataPackWriter pack({0x5E, 0xA3, 0x17}, qx::test::TestPackKey());
+  qx::test::WingEntryRow wing;
+  wing.type = 6700;
+  wing.modelName = "Wing\\..\\x";
+  qx::test::JewelRuleRow jewel;
+  jewel.jewelType = 7413;
+  pack.Wing(wing).JewelRule(jewel);
+  qx::test::CustomWingTextRow line{12, 180, {}, "Asa"};
+  line.values[19] = 2;
+  const std::string text = qx::test::WriteCustomWingText({line});
+  return {{"seed-item-table", led(0, table)},
+          {"seed-item-table-short", led(0, Bytes(100, 0))},
+          {"seed-wing-section", led(1, pack.SectionBytes(qx::test::PackSection::kWings))},
+          {"seed-wing-text", led(2, Bytes(text.begin(), text.end()))},
+          {"seed-wing-text-no-end", led(2, FromText("12 180 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 1 \"a\"\n"))},
+          {"seed-jewel-section", led(3, pack.SectionBytes(qx::test::PackSection::kJewels))},
+          {"seed-jewel-count-too-big", led(3, {0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3})},
+          {"seed-socket-file", led(4, qx::test::WriteSocketItemTable({{0, 0, 0, 1, "Fire", 1, {1, 2, 3, 4, 5}, {}},
+                                                                      {2, 0, 70, 0, "Set", 1, {1, 0, 0, 0, 0},
+                                                                       {1, 0, 0, 0, 0, 0}}}))},
+          {"seed-add-options", led(5, qx::test::WriteItemAddOptionTable({{7168, 1, 40, 9, 0, 60}}))},
+          {"seed-item-bytes", led(6, {26, 0x18, 30, 0x80, 0x9E, 0x0E, 0x35, 1, 126, 0xFE, 0xFF, 7})}};
+}
+
 Seeds ModelCatalogSeeds() {
   qx::test::ModelCatalogEntry entry;
   entry.itemKey = 12;
@@ -676,6 +718,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
+      {"FuzzItemTables", ItemTableSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},

@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 cores=${1:-2}
 dir=${2:-build-measure}
 touched_cpp=${QX_MEASURE_CPP:-world/EffectSpawner.cpp}
-touched_header=${QX_MEASURE_HEADER:-world/character/CharacterRecords.h}
+touched_header=${QX_MEASURE_HEADER:-world/EffectSpawner.h}
 touched_upper=${QX_MEASURE_UPPER:-scenes/MainScene.cpp}
 [ "${QX_MEASURE_CCACHE:-0}" = 1 ] || export CCACHE_DISABLE=1
 

@@ -255,8 +255,8 @@ void CreateDroppedItem(DroppedItem& record, const uint8_t* b, const float* posit
     item.Durability = b[2];
     item.ExcellentOption = b[3];
     item.AncientOption = b[4];
-    item.ItemFlag = (b[5] >> 3) & 1;
-    GetItemTextHelpers().ReadItemExtraBytes(item, b + 7);
+    item.ExtraOptionFlag = (b[5] >> 3) & 1;
+    GetItemTextHelpers().ReadItemSocketBytes(item, b + 7);
     if (newDrop) {
       int sound = 30;
       if (IsAnyOf(T, {7181, 7182, 7184, 6159, 7190, 7199}) || CGMJewelOfAction::GetInstance().IsJewelOfAction(T))

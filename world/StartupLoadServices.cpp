@@ -7,6 +7,11 @@
 #include "world/MonsterModelTables.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/GridPathFinder.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ChangeRingManager.h"
+#include "world/items/ItemAddOptionInfo.h"
+#include "world/items/MonkSystem.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::world {
 
@@ -51,6 +56,26 @@ void IStartupLoadServices::LoadUmbrellaMonsterSounds() {
 void IStartupLoadServices::SetHeroAttackSpeed() {
   // Before a character exists the file's speeds stand; the hero's creation sets them again.
   if (Hero != nullptr) SetCharacterAttackSpeed(*Hero);
+}
+
+void IStartupLoadServices::LoadRingModels() { GetChangeRingManager().LoadRingModels(); }
+void IStartupLoadServices::LoadRingTextures() { GetChangeRingManager().LoadRingTextures(); }
+void IStartupLoadServices::LoadMonkModels() { GetMonkSystem().LoadModels(); }
+void IStartupLoadServices::LoadMonkModelTextures() { GetMonkSystem().LoadModelTextures(); }
+
+void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::string& path) {
+  switch (table) {
+    case NeighbourTable::kItemNames:
+      CGMItemMng::GetInstance().Load(path);
+      // The add options of the item types come with the item table.
+      GetItemAddOptionInfo().Load();
+      break;
+    case NeighbourTable::kSocketItems:
+      GetSocketItemMgr().LoadSocketOptionFile(path);
+      break;
+    default:
+      break;
+  }
 }
 
 void IStartupLoadServices::ResetPathFinderGrid() { GetGridPathFinder().Init(); }

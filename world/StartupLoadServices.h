@@ -42,11 +42,11 @@ class IStartupLoadServices {
   // The umbrella monster event's sounds 890 to 893.
   virtual void LoadUmbrellaMonsterSounds();
   // The transformation rings' models (with their textures), then their textures.
-  virtual void LoadRingModels() {}
-  virtual void LoadRingTextures() {}
+  virtual void LoadRingModels();
+  virtual void LoadRingTextures();
   // The monk system's class weapon models and their textures.
-  virtual void LoadMonkModels() {}
-  virtual void LoadMonkModelTextures() {}
+  virtual void LoadMonkModels();
+  virtual void LoadMonkModelTextures();
   // Lays a cloth grid over one mesh of a model (texture coordinates and triangles).
   virtual void CreateClothFromModelMesh(int model, int mesh) {
     (void)model;
@@ -56,11 +56,10 @@ class IStartupLoadServices {
   virtual void SetHeroAttackSpeed();
   // The server list file.
   virtual void LoadServerList() {}
-  // A neighbour's data table from path.
-  virtual void LoadNeighbourTable(NeighbourTable table, const std::string& path) {
-    (void)table;
-    (void)path;
-  }
+  // A neighbour's data table from path: the item table (with the item add
+  // options) and the socket options are read by the game systems; the
+  // others wait for their owners.
+  virtual void LoadNeighbourTable(NeighbourTable table, const std::string& path);
   // The health-bar overlay (built on first use) loads its skins.
   virtual void LoadHealthBarSkins() {}
   // Clears the path finder's grid (the grid path finder's buffers).

@@ -22,6 +22,8 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CustomFollowers.h"
+#include "world/ItemWings.h"
+#include "world/JewelOfAction.h"
 #include "world/PetCustomItems.h"
 #include "world/WorldFeatureRecord.h"
 #include "world/items/StackableItemRules.h"
@@ -104,6 +106,25 @@ TEST_F(ClientCustomDataLoaderTest, StackableRulesComeFromThePacksLastSectionAndA
   EXPECT_FALSE(data_.Load());
   EXPECT_NE(Log().find("section \"stackable items\" does not fit"), std::string::npos) << Log();
   EXPECT_TRUE(world::StackableItemRules::Rules().empty()) << "no rule of undecoded bytes is kept";
+}
+
+TEST_F(ClientCustomDataLoaderTest, WingEntriesAndJewelRulesReachTheirTables) {
+  test::WingEntryRow wing;
+  wing.type = 6700;
+  wing.values[0] = 5;   // defence per level
+  wing.values[19] = 1;  // drawing class
+  test::JewelRuleRow jewel;
+  jewel.jewelType = 7200;
+  jewel.allowWeapons = 1;
+  WritePack(Pack().Wing(wing).JewelRule(jewel).Bytes());
+  ASSERT_TRUE(data_.Load()) << Log();
+  const world::CustomWingEntry* entry = world::CGMItemWings::GetInstance().FindWing(6700);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->defensePerLevel, 5);
+  EXPECT_EQ(entry->effectClass, 1);
+  EXPECT_NE(world::CGMItemWings::GetInstance().FindWing(6324), nullptr) << "the built-in wings follow the pack's";
+  EXPECT_TRUE(world::CGMJewelOfAction::GetInstance().IsJewelOfAction(7200));
+  EXPECT_TRUE(world::CGMJewelOfAction::GetInstance().IsJewelOfAction(7416)) << "the built-in rule is appended";
 }
 
 TEST_F(ClientCustomDataLoaderTest, FullTitleIsEmptyWithoutASuffixEvenWithATitle) {

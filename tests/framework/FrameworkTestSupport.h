@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/InputState.h"
+#include "framework/CompositeControl.h"
+#include "framework/DropDownLayer.h"
 #include "framework/InteractiveControl.h"
+#include "framework/StripLayer.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/kit/KeyStates.h"
 
@@ -122,6 +125,44 @@ class LoggingControl final : public SFInteractiveControl {
  private:
   std::string name_;
   std::vector<std::string>& log_;
+};
+
+// Records the strips the ring gauge draws.
+class RecordingStrips final : public IFrameworkStripLayer {
+ public:
+  RecordingStrips() { SetFrameworkStripLayer(this); }
+  ~RecordingStrips() override { SetFrameworkStripLayer(nullptr); }
+  RecordingStrips(const RecordingStrips&) = delete;
+  RecordingStrips& operator=(const RecordingStrips&) = delete;
+  void DisableTexture() override { ++textureOffs; }
+  void TriangleStrip(const std::vector<float>& xy) override { strips.push_back(xy); }
+  int textureOffs = 0;
+  std::vector<std::vector<float>> strips;
+};
+
+// A host of framework windows that serves the popup layer the way the
+// script window manager does: the layer's mouse step before the windows,
+// the open list drawn after them.
+class PopupHost {
+ public:
+  explicit PopupHost(SFCompositeControl& windows) : windows_(windows) {}
+  ~PopupHost() { CloseOpenDropDown(); }
+  PopupHost(const PopupHost&) = delete;
+  PopupHost& operator=(const PopupHost&) = delete;
+  // True when the interface has the mouse.
+  bool Update() {
+    if (HostDropDownMouseStep(shown)) return true;
+    return shown && windows_.Update();
+  }
+  void Render() {
+    HostDropDownDrawBegin();
+    if (shown) windows_.Render();
+    HostDropDownDrawEnd();
+  }
+  bool shown = true;
+
+ private:
+  SFCompositeControl& windows_;
 };
 
 }  // namespace qx::framework::test

@@ -106,6 +106,34 @@ CustomDataPackWriter& CustomDataPackWriter::StackableRule(int32_t itemType, int1
   return Records(PackSection::kStackableItems, out.Bytes(), 1);
 }
 
+namespace {
+
+void PutNameField(ByteWriter& out, const std::string& name) {
+  for (size_t i = 0; i < 32; ++i) out.U8(i < name.size() ? static_cast<uint8_t>(name[i]) : 0);
+}
+
+}  // namespace
+
+CustomDataPackWriter& CustomDataPackWriter::Wing(const WingEntryRow& row) {
+  ByteWriter out;
+  PutI32(out, row.type);
+  for (int32_t value : row.values) PutI32(out, value);
+  PutNameField(out, row.modelName);
+  return Records(PackSection::kWings, out.Bytes(), 1);
+}
+
+CustomDataPackWriter& CustomDataPackWriter::JewelRule(const JewelRuleRow& row) {
+  ByteWriter out;
+  PutI32(out, row.jewelType);
+  for (uint8_t b : {row.minLevel, row.maxLevel, uint8_t{0}, uint8_t{0}, row.minOption, row.maxOption, row.minExcellent,
+                    row.maxExcellent, row.minSockets, row.maxSockets, uint8_t{0}, row.allowWeapons, row.allowArmour,
+                    row.allowWings})
+    out.U8(b);
+  for (int i = 0; i < 10; ++i) out.U8(0);
+  PutNameField(out, row.modelName);
+  return Records(PackSection::kJewels, out.Bytes(), 1);
+}
+
 CustomDataPackWriter& CustomDataPackWriter::Records(PackSection section, const std::vector<uint8_t>& plain,
                                                     uint32_t recordCount) {
   Section& s = At(section);

@@ -51,6 +51,23 @@ enum class PackSection {
 
 using FeatureBlock = std::array<uint8_t, 308>;
 
+// One wing entry of the wings section (116 bytes): the type, the 20 values
+// from the defence per level to the drawing class, the model name field.
+struct WingEntryRow {
+  int32_t type = -1;
+  std::array<int32_t, 20> values{};
+  std::string modelName;  // written into 32 bytes; longer names fill the field unterminated
+};
+
+// One rule of the jewel section (60 bytes); 255 is no bound.
+struct JewelRuleRow {
+  int32_t jewelType = 0;
+  uint8_t minLevel = 255, maxLevel = 255, minOption = 255, maxOption = 255;
+  uint8_t minExcellent = 255, maxExcellent = 255, minSockets = 255, maxSockets = 255;
+  uint8_t allowWeapons = 0, allowArmour = 0, allowWings = 0;
+  std::string modelName;  // written into 32 bytes
+};
+
 // The feature block a client has before loading: all 0 except bytes
 // 224..240, 244..247, 254, 269 and 270 (1) and 255 (2).
 FeatureBlock DefaultFeatureBlock();
@@ -72,6 +89,8 @@ class CustomDataPackWriter {
   // One stackable-item rule (12 bytes: type, level or -1, largest count, show-count, split, quantity flags).
   CustomDataPackWriter& StackableRule(int32_t itemType, int16_t itemLevel, int16_t maxCount, uint16_t showCount,
                                       uint8_t canSplit, uint8_t countsAsQuantity);
+  CustomDataPackWriter& Wing(const WingEntryRow& row);
+  CustomDataPackWriter& JewelRule(const JewelRuleRow& row);
   // Any section: plain record bytes (recordCount records of equal size).
   CustomDataPackWriter& Records(PackSection section, const std::vector<uint8_t>& plain, uint32_t recordCount);
   // Writes this count for the section instead of the number of its records.

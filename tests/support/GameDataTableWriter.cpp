@@ -153,6 +153,60 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.row = 1;
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
+  WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+  // A socket option of each element and one set option that two fire options start.
+  std::vector<SocketOptionRow> sockets;
+  const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
+  for (int e = 0; e < 6; ++e) sockets.push_back({0, e * 10, 0, e + 1, names[e], 1, {10, 15, 20, 25, 30}, {}});
+  sockets.push_back({1, 0, 0, 0, "Bônus de dano", 1, {12, 0, 0, 0, 0}, {}});
+  sockets.push_back({2, 0, 1, 0, "Conjunto de fogo", 1, {5, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}});
+  sockets.push_back({2, 1, 1, 0, "Conjunto de fogo", 1, {5, 0, 0, 0, 0}, {}});
+  WriteFileUnder(root, local + "SocketItem.bmd", WriteSocketItemTable(sockets));
+  // The healing potion heals for a while; the jewel carries two options.
+  WriteFileUnder(root, "Data/Local/ItemAddOption.bmd",
+                 WriteItemAddOptionTable({{14 * 512 + 0, 1, 40, 0, 0, 60}, {14 * 512 + 13, 2, 10, 7, 0, 3600}}));
+  // The first built-in wing with a stronger defence step.
+  CustomWingTextRow wing{12, 180, {}, "Asa do Vento"};
+  wing.values = {3, 160, 1, 60, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+  const std::string wings = WriteCustomWingText({wing});
+  WriteFileUnder(root, "Data/Local/CustomWing.tv21.txt", std::vector<uint8_t>(wings.begin(), wings.end()));
+}
+
+std::vector<ItemTableRow> SampleItemTableRows() {
+  auto row = [](int type, const char* name, uint8_t width, uint8_t height, uint8_t slot, uint16_t level,
+                uint16_t requireLevel, uint16_t requireStrength) {
+    ItemTableRow r;
+    r.type = type;
+    r.name = name;
+    r.cellWidth = width;
+    r.cellHeight = height;
+    r.slot = slot;
+    r.level = level;
+    r.requireLevel = requireLevel;
+    r.requireStrength = requireStrength;
+    r.durability = 30;
+    return r;
+  };
+  // The items of the sample hero's inventory (ItemAnswerWriter's SampleHeroInventory).
+  ItemTableRow sword = row(0 * 512 + 1, "Espada Curta", 1, 3, 0, 6, 1, 60);
+  sword.damageMin = 3;
+  sword.damageMax = 11;
+  sword.kind = 1;
+  ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
+  shield.defense = 6;
+  shield.kind = 12;
+  ItemTableRow armour = row(8 * 512 + 2, "Armadura de Couro", 2, 3, 3, 10, 1, 80);
+  armour.defense = 12;
+  armour.kind = 17;
+  ItemTableRow boots = row(11 * 512 + 2, "Botas de Couro", 2, 2, 6, 7, 1, 40);
+  boots.defense = 4;
+  boots.kind = 20;
+  ItemTableRow orb = row(12 * 512 + 15, "Orbe da Sorte", 1, 1, 255, 0, 0, 0);
+  ItemTableRow potion = row(14 * 512 + 0, "Poção de Cura", 1, 1, 255, 0, 0, 0);
+  potion.durability = 1;
+  ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
+  jewel.durability = 1;
+  return {sword, shield, armour, boots, orb, potion, jewel};
 }
 
 }  // namespace qx::test

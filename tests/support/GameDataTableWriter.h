@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ItemTableWriter.h"
+
 namespace qx::test {
 
 using Mask3 = std::array<uint8_t, 3>;
@@ -71,10 +73,13 @@ std::string WriteMonsterLevelText(const std::vector<std::pair<int, int>>& levels
 // The lines joined, each ended with a line feed.
 std::string WriteMacroText(const std::vector<std::string>& lines);
 
-// Writes the eight tables of a small sample (a few dialogue pages, gates,
-// filter words, monster names and levels, skills and monster skill rows)
-// under root with the test deployment values; per-language files go to
-// Data/Local/<languageCode>/.
+// The item table rows of the sample folder: the sample hero's items with
+// their names, cell sizes and requirements.
+std::vector<ItemTableRow> SampleItemTableRows();
+// Writes the tables of a small sample (a few dialogue pages, gates, filter
+// words, monster names and levels, skills, monster skill rows and the item
+// table) under root with the test deployment values; per-language files go
+// to Data/Local/<languageCode>/.
 void WriteSampleGameDataTables(const std::filesystem::path& root, const std::string& languageCode);
 
 }  // namespace qx::test

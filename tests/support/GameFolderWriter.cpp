@@ -18,6 +18,7 @@
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
@@ -120,6 +121,7 @@ std::string DeploymentIniText() {
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
       .Key("SkillKey", std::to_string(kTestSkillKey))
+      .Key("ItemTableKey", std::to_string(kTestItemTableKey))
       .Key("FilterNameKey", std::to_string(kTestFilterNameKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
@@ -235,6 +237,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteKitPictures(root);
   // The look-6 main frame's art and the skill icon sheets.
   WriteHudPictures(root);
+  // The framework controls' check box, arrows, edit box and combo skin.
+  WriteFrameworkPictures(root);
   WriteSystemWindowPictures(root);
   WriteTitlePictures(root);
   // The server selection window's buttons, bars and frames at their real sizes.

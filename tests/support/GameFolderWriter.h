@@ -43,6 +43,8 @@ inline constexpr uint16_t kTestItemDisplayKey = 0x5A3C;
 // [Data] SkillKey and FilterNameKey: the checksum keys of Skill.bmd and FilterName.bmd.
 inline constexpr uint16_t kTestSkillKey = 0x3C71;
 inline constexpr uint16_t kTestFilterNameKey = 0x61D4;
+// [Data] ItemTableKey: the checksum key of Item.bmd and the tooltip tables.
+inline constexpr uint16_t kTestItemTableKey = 0x5A17;
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();

@@ -132,6 +132,9 @@ void WriteKitPanelPictureList(const std::filesystem::path& root, const std::vect
 
 }  // namespace
 
+void WriteKitPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files) {
+  WriteKitPanelPictureList(root, files);
+}
 void WriteKitPictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, KitPictureFiles()); }
 void WriteTitlePictures(const std::filesystem::path& root) { WriteKitPanelPictureList(root, TitlePictureFiles()); }
 

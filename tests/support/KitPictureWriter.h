@@ -27,6 +27,8 @@ const std::vector<KitPictureFile>& KitPictureFiles();
 std::vector<uint8_t> PanelPixels(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // Writes every picture of KitPictureFiles under root.
 void WriteKitPictures(const std::filesystem::path& root);
+// Writes the pictures of a list under root as generated panels.
+void WriteKitPictureList(const std::filesystem::path& root, const std::vector<KitPictureFile>& files);
 // The pictures of the classic loading screen (both background sets).
 const std::vector<KitPictureFile>& TitlePictureFiles();
 // Writes every picture of TitlePictureFiles under root.

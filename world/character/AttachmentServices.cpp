@@ -1,11 +1,20 @@
 #include "world/character/AttachmentServices.h"
 
+#include "world/items/MonkSystem.h"
+
 namespace qx::world {
 
 namespace {
 ICharacterAttachmentServices attachmentNullServices;
 ICharacterAttachmentServices* attachmentServices = &attachmentNullServices;
 }  // namespace
+
+int ICharacterAttachmentServices::MonkMapId(int model) { return GetMonkSystem().MapId(model); }
+
+void ICharacterAttachmentServices::MonkRenderWeapon(CHARACTER& character, int model, int slot, float alpha,
+                                                    bool translate, int glowMode) {
+  GetMonkSystem().DrawHandWeapon(character, model, slot, alpha, translate, glowMode);
+}
 
 ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
 bool CharacterAttachmentServicesRegistered() { return attachmentServices != &attachmentNullServices; }

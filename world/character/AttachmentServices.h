@@ -31,10 +31,9 @@ class ICharacterAttachmentServices {
 
   // ---- The base-class-6 weapon system
   // The model a skin model stands for (identity without an entry).
-  virtual int MonkMapId(int model) { return model; }
+  virtual int MonkMapId(int model);
   // Draws a paired weapon slot as a part object.
-  virtual void MonkRenderWeapon(CHARACTER& /*character*/, int /*model*/, int /*slot*/, float /*alpha*/,
-                                bool /*translate*/, int /*glowMode*/) {}
+  virtual void MonkRenderWeapon(CHARACTER& character, int model, int slot, float alpha, bool translate, int glowMode);
 
   // ---- Object passes, custom items and cloth
   // Draws model 736 beside the weapon of the slot (and may change its LinkBone).

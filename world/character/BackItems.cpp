@@ -31,7 +31,7 @@ bool BackActing3435(const OBJECT& o) { return o.CurrentAction == 34 || o.Current
 bool BackHangsHigh(int model) {
   if (model == 7488 || model == 7498) return true;
   const CustomWingEntry* entry = CGMItemWings::GetInstance().FindWing(model - MODEL_ITEM);
-  return entry != nullptr && entry->attachMode != 0;
+  return entry != nullptr && entry->effectClass != 0;
 }
 
 void BackClearPartAnimation(PartState& p) {
@@ -118,7 +118,7 @@ void BackRenderWing(CHARACTER& c, OBJECT& o, bool translate) {
   const ItemAnchorRow* row = FindItemAnchor(index);
   float offset[3] = {0, 0, 15};
   bool attach = false;
-  if (row != nullptr && entry != nullptr && entry->attachMode == 2) {
+  if (row != nullptr && entry != nullptr && entry->effectClass == 2) {
     CopyVector(row->Offset, offset);
   } else if (BackHangsHigh(wing.Type)) {
     wing.LinkBone = kHighBackBone;

@@ -2,6 +2,7 @@
 
 #include "graphics/ModelEffectsOption.h"
 #include "world/TerrainGrid.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::world {
 
@@ -13,6 +14,8 @@ ICharacterDrawServices* g_characterDrawServices = &g_plainCharacterDrawServices;
 int ICharacterDrawServices::SceneId() { return CurrentTerrainScene(); }
 
 bool ICharacterDrawServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
+
+int ICharacterDrawServices::MonkMapArmourModel(int model) { return CMonkSystem::MapArmourPartModel(model); }
 
 ICharacterDrawServices& CharacterDrawServices() { return *g_characterDrawServices; }
 bool CharacterDrawServicesRegistered() { return g_characterDrawServices != &g_plainCharacterDrawServices; }

@@ -48,7 +48,7 @@ class ICharacterDrawServices {
   // Draws the character's attached part objects.
   virtual void RenderAttachedParts(CHARACTER& /*character*/) {}
   // The class-6 armour model a part model stands for (identity by default).
-  virtual int MonkMapArmourModel(int model) { return model; }
+  virtual int MonkMapArmourModel(int model);
   // The class-6 renderer of one body-part slot.
   virtual void MonkRenderPart(CHARACTER& /*character*/, _PART_t& /*part*/, bool /*translate*/, int /*glowMode*/) {}
   // A prop hung on a bone through the linked-item drawing (monsters 42, 132..134).

@@ -255,7 +255,7 @@ void RenderLinkedItem(float offsetX, float offsetY, float offsetZ, CHARACTER* ch
   const CustomWingEntry* wing = CGMItemWings::GetInstance().FindWing(index);
   const float offset[3] = {offsetX, offsetY, offsetZ};
   bool placed = false;
-  if (row != nullptr && wing != nullptr && wing->attachMode == 2 && part->LinkBone == 47 && !useAttachMatrix)
+  if (row != nullptr && wing != nullptr && wing->effectClass == 2 && part->LinkBone == 47 && !useAttachMatrix)
     placed = LinkedPlaceBackWing(owner, *row, index, model, item);
   else if (!useAttachMatrix)
     placed = LinkedPlaceOnBone(owner, part->LinkBone, offset, item);

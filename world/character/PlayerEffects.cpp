@@ -9,6 +9,7 @@
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterNeighbours.h"
@@ -65,7 +66,6 @@ const float* BuiltInSetColour(int boots) {
 }
 
 // The first-evolution step numbers by base class (-1: no first evolution).
-constexpr int kFirstEvolutionSteps[15] = {15, 16, 17, -1, -1, 18, -1, -1, 19, 20, 21, 22, 23, 24, 25};
 
 // The object's Light for the duration of a glow, put back when the scope ends.
 class PlayerLightOverride {
@@ -127,7 +127,7 @@ struct PlayerPass {
 // ---- Step 1: the top class step's glow ----------------------------------------
 
 void ClassStepGlow(const PlayerPass& p) {
-  if (ClassStepNumber(p.c.Class) != kPlayerTopClassStep || p.Buff(kPlayerHiddenBuff)) return;
+  if (CCharacterManager::GetClassStepIndex(p.c.Class) != kPlayerTopClassStep || p.Buff(kPlayerHiddenBuff)) return;
   float at[3];
   if (!p.Bone(19, at, -4.0f, 11.0f, 0.0f)) return;
   PlayerFx().SpawnSprite(32049, at, 0.6f, kWhiteLight, nullptr, 0.0f, 0);
@@ -406,15 +406,6 @@ void ArmourSetGlow(const PlayerPass& p) {
 }
 
 }  // namespace
-
-int ClassStepNumber(int classCode) {
-  const int base = classCode & 0x0F;
-  if (base == 15) return 0;
-  if ((classCode & 0x40) != 0) return 41 + base;
-  if ((classCode & 0x20) != 0) return 26 + base;
-  if ((classCode & 0x10) != 0 && kFirstEvolutionSteps[base] >= 0) return kFirstEvolutionSteps[base];
-  return base;
-}
 
 bool IsTimerElapsed(double timer[2]) {
   const double now = client::WorldTimeMs;

@@ -12,11 +12,6 @@ namespace qx::world {
 // test, whose level is FullSetLevel.
 void RenderPlayerEffects(CHARACTER& character, OBJECT& object, assets::BMD& model, bool fullSet);
 
-// The class manager's step number of a class code: the base class (0 for
-// base class 15), 15..25 for the first evolution of the classes that have
-// one, 26 + base class with the second and 41 + base class with the third.
-int ClassStepNumber(int classCode);
-
 // An interval timer {interval ms, last time} on the world clock: true when
 // the interval has passed since the last time, which restarts it; the first
 // call only arms it.

@@ -1,8 +1,11 @@
-// The 12 item bytes that packets carry for one item, read into an item
-// record and rebuilt from one for the requests that send an item back.
+// The 12 item bytes that packets carry for one item: the one reader that
+// turns them into an item record (ApplyItemBytes, and ParseItemBytes for
+// records the caller owns), and the bytes rebuilt from a record for the
+// requests that send an item back.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
@@ -12,10 +15,18 @@ namespace qx::world {
 inline constexpr int kItemByteCount = 12;
 using ItemBytes = std::array<uint8_t, kItemByteCount>;
 
-// Fills the record from the bytes: type, level word, durability, excellent
-// and set bytes, the three flags of byte 5, byte 6 as the socket bonus of a
-// socket item or else the harmony option and level, the five socket bytes,
-// and the values of the item table.
+// Writes the fields that come from item bytes 1..6 and the five socket bytes
+// (null: no sockets), then derives the rest from the item table through the
+// item converter. Shared by every creator of item records.
+void ApplyItemBytes(assets::ITEM& item, int type, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t b5,
+                    uint8_t b6, const uint8_t* sockets);
+// Fills caller storage from size bytes without a key: false (out holds type
+// -1 and zeros) for null bytes, a size other than 12, or a type whose table
+// record has no cells.
+bool ParseItemBytes(const uint8_t* bytes, size_t size, assets::ITEM& out);
+
+// The record of 12 readable bytes whatever the table holds for the type
+// (equipment and inventory answers keep records of unknown types too).
 void ReadItemBytes(assets::ITEM& item, const uint8_t* bytes);
 assets::ITEM ItemFromBytes(const uint8_t* bytes);
 // The bytes of the record: byte 0 the low type bits, byte 3 bit 7 for an

@@ -28,6 +28,8 @@ class IItemSetOptions {
   virtual void ClearCountedFlags() {}
   // Adds the values of the uncounted active options of that id and marks them counted.
   virtual void AddSetOptionValue(uint32_t& /*total*/, int /*id*/) {}
+  // Adds the values of the uncounted active element options of that element and marks them counted.
+  virtual void AddElementOptionValue(uint32_t& /*total*/, int /*element*/) {}
   // Adds count × (statTotal × last value / 100) of the uncounted options of that id.
   virtual void AddSetOptionPerStat(uint32_t& /*total*/, uint32_t /*statTotal*/, int /*id*/) {}
   // The equipment's stat item values: strength, dexterity, energy, vitality, charisma.
@@ -110,9 +112,13 @@ class IItemTextHelpers {
  public:
   virtual ~IItemTextHelpers() = default;
   // Reads the extended item bytes (from index 7 on, five of them) into the item.
-  virtual void ReadItemExtraBytes(assets::ITEM& item, const uint8_t* bytes) {
-    for (int i = 0; i < assets::kItemExtraBytes; ++i) item.ExtraBytes[i] = bytes[i];
+  virtual void ReadItemSocketBytes(assets::ITEM& item, const uint8_t* bytes) {
+    for (int i = 0; i < assets::kItemSocketBytes; ++i) item.SocketBytes[i] = bytes[i];
   }
+  // The custom option decoder: sets the excellent grades and the two custom
+  // parameters from the socket bytes (null: none), and the socket count to 0
+  // when it reads those bytes its own way.
+  virtual void DecodeCustomOptions(assets::ITEM& /*item*/, const uint8_t* /*socketBytes*/) {}
   // Items of groups 0 to 11 (or custom-listed types) whose item kind is not 2.
   virtual bool IsExtraOptionItem(int /*itemType*/) { return false; }
   // Adds the extra stat options of equipped items with durability and excellent bits.

@@ -241,13 +241,13 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
 
   // 1. Copies and starting values.
   item.Level = levelByte;
-  item.KindGroup = attr.KindGroup;
+  item.Kind1 = attr.Kind1;
   item.Kind = attr.Kind;
-  item.TableByte66 = attr.TableByte66;
+  item.Kind3 = attr.Kind3;
   item.TwoHand = attr.TwoHand;
-  item.TableByte86 = attr.TableByte86;
-  item.TableByte87 = attr.TableByte87;
-  item.TableValue136 = attr.TableValue136;
+  item.AuxByte1 = attr.AuxByte1;
+  item.AuxByte2 = attr.AuxByte2;
+  item.AuxValue = attr.AuxValue;
   item.Width = CutU16(TruncToInt(attr.GetPixelWidth()));
   item.Height = CutU16(TruncToInt(attr.GetPixelHeight()));
 
@@ -298,7 +298,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
       else if (type == 6686 || type == 6193)
         v += 2 * M;
       else if (wing != nullptr)
-        v += wing->defenseStep * M;
+        v += wing->defensePerLevel * M;
       else if (attr.Kind == 25)
         v += 4 * M;
       else
@@ -356,7 +356,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
     item.RequireCharisma = 0;
   else
     item.RequireCharisma = CutU16(static_cast<int64_t>(B + 3 * L) * attr.RequireCharisma * 3 / 100 + 20);
-  if (attr.KindGroup == 10 && attr.Kind != 36 && attr.Kind != 37) {
+  if (attr.Kind1 == 10 && attr.Kind != 36 && attr.Kind != 37) {
     item.RequireStrength = attr.RequireStrength;
     item.RequireDexterity = attr.RequireDexterity;
     item.RequireEnergy = attr.RequireEnergy;
@@ -453,7 +453,7 @@ void ConvertItemValues(ITEM& item, int levelByte, int excellentByte, int setByte
   }
 
   // 13.
-  item.TableByte70 = attr.TableByte70;
+  item.Part = attr.Slot;
 }
 
 }  // namespace qx::world

@@ -4,6 +4,7 @@
 #include "graphics/ModelEffectsOption.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
+#include "world/items/MonkSystem.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectVisuals.h"
 
@@ -15,6 +16,8 @@ IPartDrawServices g_nullPartDrawServices;
 IPartDrawServices* g_partDrawServices = &g_nullPartDrawServices;
 
 }  // namespace
+
+int IPartDrawServices::MonkMapId(int model) { return GetMonkSystem().MapId(model); }
 
 bool IPartDrawServices::HasCustomItemMeshTint(int model) { return model == 7900 || model == 7908; }
 

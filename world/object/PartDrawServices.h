@@ -52,7 +52,7 @@ class IPartDrawServices {
 
   // ---- Game systems
   // The model a monk skin model stands for (identity without an entry).
-  virtual int MonkMapId(int model) { return model; }
+  virtual int MonkMapId(int model);
   // Draws a monk skill weapon itself for the object's skill actions; true when it drew.
   virtual bool MonkRenderSkillWeapon(OBJECT& /*object*/, int /*type*/) { return false; }
   // The hero's level and whether the hero's class has three class steps

@@ -221,7 +221,7 @@ TEST_F(CharacterAttachmentsTest, ItemsOnAMissingBoneOrUnderBuff18AreNotDrawn) {
 
 TEST_F(CharacterAttachmentsTest, BackWingsThatNeedBone19AreLeftOutWithoutIt) {
   world::CustomWingEntry entry;
-  entry.attachMode = 2;
+  entry.effectClass = 2;
   world::CGMItemWings::GetInstance().SetWing(6328, entry);
   CHARACTER& c = Place(1, MODEL_PLAYER, 48);  // bones 0..47: 47 but no... 19 exists; drop it below
   Item(7632, 2);

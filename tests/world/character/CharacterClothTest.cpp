@@ -47,16 +47,6 @@ class CharacterClothTest : public ::testing::Test {
     const CPhysicsCloth& cloth = c.Object.m_pCloth[static_cast<size_t>(slot)];
     return cloth.Owner() != nullptr ? cloth.FrontTexture() : 0;
   }
-  // A class code of the base class at evolution step 3 (the robe wearers).
-  static int StepThreeClass(int base) {
-    for (int code = base; code < 256; code += 16) {
-      CHARACTER probe;
-      probe.Class = static_cast<uint8_t>(code);
-      if (probe.GetClassStepIndex() == 3) return code;
-    }
-    return -1;
-  }
-
   static constexpr float kGrey[3] = {0.5f, 0.5f, 0.5f};
   cloth_test::WearerModel model_;
   test::RecordingQuadLayer layer_;
@@ -82,7 +72,9 @@ TEST_F(CharacterClothTest, BuiltInCapesByClassWingAndArmour) {
       {"class 6, other wing", 6, 7500, 0, 0, 0, {0}},
       {"monster 55", 2, -1, 0, 55, 1, {30869}},
       {"monster 361", 2, -1, 0, 361, 1, {32249}},
-      {"class 2 at step 3", StepThreeClass(2), -1, 0, 0, 1, {30867}},
+      {"class step 3: base class 3 without evolution", 3, -1, 0, 0, 1, {30867}},
+      {"base class 3 with 0x10 is still step 3", 0x13, -1, 0, 0, 1, {30867}},
+      {"base class 3 with 0x20 is step 29", 0x23, -1, 0, 0, 0, {0}},
       {"class 2", 2, -1, 0, 0, 0, {0}},
   };
   for (const Case& k : cases) {
@@ -116,7 +108,7 @@ TEST_F(CharacterClothTest, Class4ArmourChangesDropAndRemakeTheChestCape) {
   EXPECT_EQ(Front(c, 3), 30885) << "a count of 4 keeps its chest cape";
 }
 
-TEST_F(CharacterClothTest, Class0DecidesAtFirstSightAndClass8FollowsTheArmour) {
+TEST_F(CharacterClothTest, Class0DecidesAtFirstSightAndClass8WearsNoRobe) {
   CHARACTER& plain = Make(0, -1, 0);
   Draw(plain);
   plain.BodyPart[2].Type = static_cast<int16_t>(plain.GetBodyArmorModel(1));
@@ -126,16 +118,12 @@ TEST_F(CharacterClothTest, Class0DecidesAtFirstSightAndClass8FollowsTheArmour) {
   Draw(plain);
   EXPECT_EQ(plain.Object.m_byNumCloth, 1);
 
-  CHARACTER& robed = Make(StepThreeClass(8), -1, 2);
-  Draw(robed);
-  ASSERT_EQ(Front(robed, 0), 30867) << "built as a robe";
-  Draw(robed);
-  ASSERT_EQ(robed.Object.m_byNumCloth, 1);
-  EXPECT_EQ(Front(robed, 0), 30888) << "the next frame's refresh swaps it for class 8's cape";
-  EXPECT_EQ(robed.Object.m_pCloth[0].Bone(), 2);
-  robed.BodyPart[2].Type = 5400;
-  Draw(robed);
-  EXPECT_EQ(robed.Object.m_byNumCloth, 0);
+  // Class 8 reaches no class step 3, so it never wears the robe its refresh would swap.
+  for (int code : {8, 0x18, 0x38, 0x78}) {
+    CHARACTER& c = Make(code, -1, 2);
+    Draw(c);
+    EXPECT_EQ(c.Object.m_byNumCloth, 0) << "class code " << code;
+  }
 }
 
 TEST_F(CharacterClothTest, BuffsHideOrFreezeTheCapes) {

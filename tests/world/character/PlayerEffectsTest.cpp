@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/character/TypeEffectTestSupport.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterTypeEffects.h"
 #include "world/character/PlayerEffects.h"
@@ -62,7 +63,7 @@ TEST(PlayerClassStepTest, StepNumbersOfTheClassManager) {
   };
   const Case cases[] = {{0x00, 0},  {0x10, 15}, {0x15, 18}, {0x1E, 25}, {0x13, 3},
                         {0x33, 29}, {0x73, 44}, {0x20, 26}, {0x0F, 0},  {0x7F, 0}};
-  for (const Case& k : cases) EXPECT_EQ(world::ClassStepNumber(k.code), k.step) << "code " << k.code;
+  for (const Case& k : cases) EXPECT_EQ(world::CCharacterManager::GetClassStepIndex(k.code), k.step) << "code " << k.code;
 }
 
 TEST_F(PlayerEffectsTest, TopClassStepGlowsAtBone19) {

@@ -59,7 +59,7 @@ std::vector<ItemTableRow> Rows() {
   high.requireLevel = 50;
   ItemTableRow scroll;
   scroll.type = 6155;
-  scroll.kindGroup = 10;
+  scroll.kind1 = 10;
   scroll.requireEnergy = 11;
   ItemTableRow ring2055;
   ring2055.type = 2055;
@@ -185,7 +185,7 @@ TEST_F(ItemValueConversionTest, ExtraOptionItemsTakeTheirTierForOption98) {
 
 TEST_F(ItemValueConversionTest, CustomWingsTakeTheirOwnOptions) {
   CustomWingEntry wing;
-  wing.defenseStep = 3;
+  wing.defensePerLevel = 3;
   wing.addOptions[0][0] = 80;
   wing.addOptions[0][1] = 4;
   wing.addOptions[2][0] = 86;

@@ -1,0 +1,139 @@
+#include "framework/DropDownLayer.h"
+
+#include "framework/ComboBox.h"
+#include "framework/Control.h"
+#include "framework/FrameworkMouse.h"
+#include "framework/FrameworkPictures.h"
+#include "framework/InteractiveControl.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/UIControl.h"
+
+namespace qx::framework {
+
+namespace {
+
+
+struct DropDownSlot {
+  SFComboBox* owner = nullptr;
+  SFInteractiveControl* host = nullptr;
+  std::function<void()> onClose;
+  bool pressInside = false;
+  // The owner a pending press began on; the draw step keeps the press for
+  // it, so a drag that began on its list outlives the frame.
+  const SFComboBox* pressOwner = nullptr;
+};
+
+DropDownSlot& Slot() {
+  static DropDownSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+void OpenDropDown(SFComboBox* owner, SFInteractiveControl* host, std::function<void()> onClose) {
+  if (owner == nullptr || host == nullptr) return;
+  DropDownSlot& slot = Slot();
+  if (owner != slot.pressOwner) {
+    slot.pressInside = false;
+    slot.pressOwner = nullptr;
+  }
+  slot.owner = owner;
+  slot.host = host;
+  slot.onClose = std::move(onClose);
+}
+
+void CloseOpenDropDown() {
+  DropDownSlot& slot = Slot();
+  slot.owner = nullptr;
+  slot.host = nullptr;
+  slot.onClose = nullptr;
+  slot.pressInside = false;
+  slot.pressOwner = nullptr;
+}
+
+void CloseDropDownOf(const SFComboBox* owner) {
+  if (owner == nullptr || owner == Slot().owner) CloseOpenDropDown();
+}
+
+SFComboBox* GetDropDownOwner() { return Slot().owner; }
+SFInteractiveControl* GetDropDownHost() { return Slot().host; }
+
+void RenderOpenDropDown() {
+  SFInteractiveControl* host = Slot().host;
+  if (host != nullptr && host->IsVisible()) host->Render();
+}
+
+bool UpdateOpenDropDown() {
+  DropDownSlot& slot = Slot();
+  if (slot.host == nullptr || slot.owner == nullptr) {
+    slot.pressInside = false;
+    slot.pressOwner = nullptr;
+    return false;
+  }
+  SFInteractiveControl* host = slot.host;
+  if (!host->IsVisible() || !host->IsEnabled()) {
+    CloseOpenDropDown();
+    return false;
+  }
+  const bool taken = host->Update();
+  // An entry was picked: the list closed itself and took the click (the
+  // selection callback may even have destroyed the combo box and its host).
+  if (slot.owner == nullptr) return taken;
+  bool keep = taken || IsMouseOverControl(host);
+  if (keep) {
+    if (AnyMouseButtonPressed()) {
+      slot.pressInside = true;
+      slot.pressOwner = slot.owner;
+    }
+  } else if (slot.pressInside) {
+    keep = true;  // a drag that began on the list keeps the mouse
+  } else {
+    // The combo box handles a click on itself (it toggles the list).
+    if (IsMouseOverControl(slot.owner)) return false;
+    if (ui::IsKeyNone(ui::kKeyLeftButton) && ui::IsKeyNone(kKeyRightButton)) return false;
+    // A button pressed, held or released off both: the list closes and the
+    // click goes on to whatever lies below.
+    std::function<void()> onClose = std::move(slot.onClose);
+    CloseOpenDropDown();
+    if (onClose) onClose();
+    return false;
+  }
+  if (AnyMouseButtonReleased() || !AnyMouseButtonHeld()) {
+    slot.pressInside = false;
+    slot.pressOwner = nullptr;
+  }
+  return true;
+}
+
+bool HostDropDownMouseStep(bool hostShownAndEnabled) {
+  if (!hostShownAndEnabled) {
+    CloseOpenDropDown();
+    return false;
+  }
+  return UpdateOpenDropDown();
+}
+
+void HostDropDownDrawBegin() {
+  LoadFrameworkPictures();
+  DropDownSlot& slot = Slot();
+  slot.owner = nullptr;
+  slot.host = nullptr;
+  slot.onClose = nullptr;
+}
+
+void HostDropDownDrawEnd() { RenderOpenDropDown(); }
+
+bool IsMouseOverControl(const SFControl* control) {
+  if (control == nullptr || !control->IsVisible()) return false;
+  if (control->GetWidth() <= 0 || control->GetHeight() <= 0) return false;
+  int x = 0;
+  int y = 0;
+  control->GetAbsolutePosition(x, y);
+  return ui::CheckMouseInRectEx(x, y, control->GetWidth(), control->GetHeight(), 1) != 0;
+}
+
+bool AnyMouseButtonHeld() { return MouseLeftHeld() || MouseRightHeld() || MouseMiddleHeld(); }
+bool AnyMouseButtonPressed() { return MouseLeftPressed() || MouseRightPressed() || MouseMiddlePressed(); }
+bool AnyMouseButtonReleased() { return MouseLeftReleased() || MouseRightReleased() || MouseMiddleReleased(); }
+
+}  // namespace qx::framework

@@ -1,0 +1,94 @@
+// The Monk class support (base class 6): the table of paired fist weapons
+// with their left- and right-hand models, the rules of which hand may hold
+// what, the skills the weapons and mounts allow, and the class's own armour
+// part models.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace qx::world {
+
+class CHARACTER;
+
+struct MonkWeapon {
+  int weapon = 0;  // the item model, 1304 + item type
+  int left = 0;
+  int right = 0;
+};
+
+// Where the hand models of a weapon registered from the item table are kept
+// and loaded (the custom item registry); by default nowhere.
+class IMonkHandModelRegistry {
+ public:
+  virtual ~IMonkHandModelRegistry() = default;
+  // The weapon of item index is drawn with the two hand models.
+  virtual void AddHandModels(int /*itemIndex*/, int /*leftModel*/, int /*rightModel*/) {}
+};
+// Registers the registry (not owned); null restores the default.
+void SetMonkHandModelRegistry(IMonkHandModelRegistry* registry);
+IMonkHandModelRegistry& GetMonkHandModelRegistry();
+
+class CMonkSystem {
+ public:
+  // The five built-in weapons, the weapon list and the hand model counter at 400.
+  CMonkSystem();
+  virtual ~CMonkSystem() = default;
+
+  // The weapon model whose left or right model is the argument; the argument
+  // itself when it is no hand model. [FPS] MonkLookup picks the hash (non-zero,
+  // the default) or the walk of the table (0); both answer alike.
+  int MapId(int model);
+  // MapId of the model is a weapon of the table.
+  bool IsRegisteredWeaponModel(int model);
+  // Adds the weapon of group 0 item index with the next pair of hand models
+  // (nothing when it is in the table already) and tells the hand model registry.
+  void RegisterWeapon(int itemIndex);
+  // The item indices of the table, in table order.
+  void RebuildWeaponList();
+  bool IsMonkWeaponIndex(int itemIndex) const;
+  // With the item in the hero's other hand slot: Monk weapons pair only with
+  // Monk weapons; anything goes next to an empty hand.
+  bool CanEquipInHand(int handSlot, int itemIndex) const;
+  // Skills 262, 264, 265, 558 and 560 need a Monk weapon in a hand.
+  bool IsSkillUsableWithWeapons(int skill) const;
+  static bool HasBlockingRing(int ringType11, int ringType10, int levelByte11, int levelByte10);
+  static bool IsMountedSkillBlocked(int skill, int mountModel);
+  static bool IsClassHeldWeaponModel(int classCode, int model);
+  // Armour part models of groups 7..11, index 5, 6, 8 or 9 → 9506..9521, and back.
+  static int MapArmourPartModel(int model);
+  static int UnmapArmourPartModel(int model);
+  // Draws one hand of a character holding a registered weapon: its left-hand
+  // model for hand slot 1, its right-hand model for slot 0 (the model itself
+  // when it is no weapon of the table), as a part object with the hand's part
+  // record, the character's light and the alpha.
+  void DrawHandWeapon(CHARACTER& character, int weaponModel, int handSlot, float alpha, bool translate, int glowMode);
+  // The weapon, hand and armour models of the class, and their textures.
+  void LoadModels();
+  void LoadModelTextures();
+
+  const std::map<int, MonkWeapon>& Weapons() const { return weapons_; }
+  const std::vector<int>& WeaponList() const { return weaponList_; }
+  // Back to the built-in state (tests).
+  void Reset();
+
+ private:
+  int MapIdByHash(int model);
+  int MapIdByWalk(int model) const;
+
+  std::map<int, MonkWeapon> weapons_;
+  std::vector<int> weaponList_;
+  int counter_ = 400;
+  std::unordered_map<uint32_t, std::vector<std::pair<int, int>>> hash_;
+  size_t hashBuiltFor_ = 0;
+  bool hashBuilt_ = false;
+};
+
+CMonkSystem& GetMonkSystem();
+// The 32-bit FNV-1a hash of a model number, least significant byte first.
+uint32_t MonkModelHash(int model);
+
+}  // namespace qx::world
