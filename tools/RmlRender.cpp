@@ -1,6 +1,8 @@
-// rml_render DOCUMENT.rml OUT.png: draws an RML document with our engine in a
-// fixed 1024x768 view and writes the pixels to a PNG for a person to look
-// at. Sheets named ".../style.rcss" that do not exist beside the document
+// rml_render [--model FILE.json] [--input FILE] DOCUMENT.rml OUT.png: draws
+// an RML document with our engine in a fixed 1024x768 view and writes the
+// pixels to a PNG for a person to look at. --model binds the JSON object to
+// every data model the document names; --input plays mouse and key steps
+// (see html/rml/RmlInputScript.h) before the capture. Sheets named ".../style.rcss" that do not exist beside the document
 // resolve to the style.rcss of the document's folder or the one above it,
 // as the conformance documents expect; text uses the default face.
 #include <cstdio>
@@ -12,6 +14,8 @@
 
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
+#include "html/rml/RmlDataTree.h"
+#include "html/rml/RmlInputScript.h"
 #include "html/rml/RmlSnapshot.h"
 #include "platform/SdlGLContext.h"
 #include "platform/SdlWindow.h"
@@ -31,14 +35,58 @@ bool ReadFile(const fs::path& path, std::string& out) {
   return true;
 }
 
+// The names of the data models the elements of the tree bind.
+void CollectModelNames(const qx::rml::Element& e, std::vector<std::string>& out) {
+  std::vector<const qx::rml::Element*> pending{&e};
+  while (!pending.empty()) {
+    const qx::rml::Element* n = pending.back();
+    pending.pop_back();
+    if (const std::string* name = n->Attribute("data-model")) out.push_back(*name);
+    for (int i = 0; i < n->ChildCount(); ++i) pending.push_back(n->Child(i));
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: rml_render [--model FILE.json] [--input FILE] DOCUMENT.rml OUT.png\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: rml_render DOCUMENT.rml OUT.png\n");
-    return 2;
+  std::string modelPath, inputPath;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--model" || arg == "--input") && i + 1 < argc) {
+      (arg == "--model" ? modelPath : inputPath) = argv[++i];
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage();
+    } else {
+      positional.push_back(arg);
+    }
   }
-  const fs::path document = argv[1];
+  if (positional.size() != 2) return Usage();
+  qx::rml::DataTree model;
+  if (!modelPath.empty()) {
+    std::string text, error;
+    if (!ReadFile(modelPath, text) || !qx::rml::ParseJson(text, model, error)) {
+      std::fprintf(stderr, "rml_render: model %s: %s\n", modelPath.c_str(), error.empty() ? "cannot be read" : error.c_str());
+      return 1;
+    }
+  }
+  qx::rml::InputScript input;
+  if (!inputPath.empty()) {
+    std::string text;
+    if (!ReadFile(inputPath, text)) {
+      std::fprintf(stderr, "rml_render: input %s cannot be read\n", inputPath.c_str());
+      return 1;
+    }
+    input.Parse(text);
+    for (const std::string& problem : input.Problems()) std::fprintf(stderr, "input: %s\n", problem.c_str());
+  }
+  const fs::path document = positional[0];
+  const std::string outPath = positional[1];
   const fs::path folder = document.parent_path();
   const qx::rml::FileReader reader = [&](const std::string& path, std::string& out) {
     if (ReadFile(path, out)) return true;
@@ -72,18 +120,30 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "rml_render: cannot make the offscreen target\n");
       status = 1;
     } else {
-      qx::rml::Document doc;
-      doc.LoadFromFile(document.string(), reader);
-      for (const std::string& warning : doc.AllWarnings()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
-      const std::vector<uint8_t> pixels = snapshot.Render(doc);
+      qx::rml::Context view("render", snapshot.Fonts(), kWidth, kHeight);
+      qx::rml::Document* doc = view.LoadDocument(document.string(), reader);
+      if (doc == nullptr) {
+        std::fprintf(stderr, "warning: %s has no body to draw\n", document.string().c_str());
+      } else {
+        for (const std::string& warning : doc->AllWarnings()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
+        std::vector<std::string> names;
+        CollectModelNames(doc->Body(), names);
+        for (const std::string& name : names) {
+          if (qx::rml::DataModel* m = view.CreateDataModel(name)) qx::rml::BindDataTree(*m, model);
+        }
+        view.ShowDocument(doc);
+        view.Update();
+        input.Play(view);
+      }
+      const std::vector<uint8_t> pixels = snapshot.Render(view);
       // SavePng flips rows read back from GL; hand it bottom-up rows.
       std::vector<uint8_t> bottomUp(pixels.size());
       const size_t row = static_cast<size_t>(kWidth) * 4;
       for (int y = 0; y < kHeight; ++y) {
         std::copy_n(&pixels[static_cast<size_t>(y) * row], row, &bottomUp[static_cast<size_t>(kHeight - 1 - y) * row]);
       }
-      if (!qx::client::graphics::SavePng(argv[2], kWidth, kHeight, bottomUp.data(), static_cast<int>(row))) {
-        std::fprintf(stderr, "rml_render: cannot write %s\n", argv[2]);
+      if (!qx::client::graphics::SavePng(outPath.c_str(), kWidth, kHeight, bottomUp.data(), static_cast<int>(row))) {
+        std::fprintf(stderr, "rml_render: cannot write %s\n", outPath.c_str());
         status = 1;
       }
     }

@@ -10,14 +10,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-180}
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(FuzzRmlDocument FuzzRcssStyleSheet FuzzRmlPaintValues)
+[ ${#targets[@]} -eq 0 ] && targets=(FuzzRmlDocument FuzzRcssStyleSheet FuzzRmlPaintValues FuzzRmlDataBindings FuzzRmlDataExpression
+  FuzzRmlInputSequence)
 out=build-fuzz-rml
 mkdir -p "$out/crashes" "$out/logs"
 # The engine without its GL parts, and the few platform files it logs and reads through.
 sources=()
 for source in html/rml/*.cpp; do
   case "$(basename "$source")" in
-    RmlBatcher.cpp|RmlFontEngine.cpp|RmlOffscreenTarget.cpp|RmlSnapshot.cpp|RmlPainter.cpp|RmlPaintCache.cpp) ;;
+    RmlBatcher.cpp|RmlFontEngine.cpp|RmlOffscreenTarget.cpp|RmlSnapshot.cpp|RmlPainter.cpp|RmlPaintCache.cpp|RmlContextRender.cpp) ;;
     *) sources+=("$source") ;;
   esac
 done

@@ -24,7 +24,7 @@ enum class PropertyId : uint8_t {
   VerticalAlign, LetterSpacing,
   FlexDirection, FlexWrap, JustifyContent, AlignItems, AlignContent, AlignSelf, FlexGrow, FlexShrink, FlexBasis,
   RowGap, ColumnGap,
-  Decorator, BoxShadow, FontEffect, Transform, TransformOriginX, TransformOriginY, Clip,
+  Decorator, BoxShadow, FontEffect, Transform, TransformOriginX, TransformOriginY, Clip, PointerEvents,
   Count
 };
 

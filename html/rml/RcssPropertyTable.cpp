@@ -89,6 +89,7 @@ const PropertyInfo kProperties[] = {
     {P::TransformOriginX, "transform-origin-x", false, G::LengthKeyword, "left center right", "50%"},
     {P::TransformOriginY, "transform-origin-y", false, G::LengthKeyword, "top center bottom", "50%"},
     {P::Clip, "clip", true, G::Raw, "", "auto"},
+    {P::PointerEvents, "pointer-events", true, G::Keyword, "auto none", "auto"},
 };
 
 static_assert(std::size(kProperties) == kPropertyCount, "one row per property");

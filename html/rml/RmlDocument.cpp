@@ -6,6 +6,7 @@
 #include <set>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlMarkup.h"
 #include "html/rml/StyleCascade.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
@@ -14,8 +15,6 @@ namespace qx::rml {
 namespace {
 
 constexpr size_t kMaxDocumentBytes = 8u << 20;
-constexpr int kMaxDepth = 128;
-constexpr size_t kMaxElements = 200000;
 constexpr int kMaxLinkedSheets = 32;
 constexpr size_t kMaxDocumentWarnings = 64;
 
@@ -168,49 +167,7 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
   for (pugi::xml_attribute a : body.attributes()) body_->SetAttribute(ToLowerAscii(a.name()), a.value());
   body_->ResolveInlineDecoratorSources(path_);
 
-  // An explicit stack: a hostile document may nest far deeper than any panel.
-  struct Pending {
-    pugi::xml_node node;
-    Element* parent;
-    int depth;
-  };
-  std::vector<Pending> pending;
-  for (pugi::xml_node child = body.last_child(); child; child = child.previous_sibling()) {
-    pending.push_back({child, body_.get(), 1});
-  }
-  size_t elements = 0;
-  bool warnedDepth = false;
-  bool warnedCount = false;
-  // Children are pushed in reverse so they pop, and append, in order.
-  while (!pending.empty()) {
-    const Pending next = pending.back();
-    pending.pop_back();
-    if (next.depth > kMaxDepth) {
-      if (!warnedDepth) Warn("elements nested deeper than 128 dropped");
-      warnedDepth = true;
-      continue;
-    }
-    if (++elements > kMaxElements) {
-      if (!warnedCount) Warn("more than 200000 nodes; the rest dropped");
-      warnedCount = true;
-      continue;
-    }
-    const pugi::xml_node_type type = next.node.type();
-    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-      auto textNode = std::make_unique<Element>("#text");
-      textNode->SetText(next.node.value());
-      next.parent->AppendChild(std::move(textNode));
-      continue;
-    }
-    if (type != pugi::node_element) continue;
-    auto element = std::make_unique<Element>(ToLowerAscii(next.node.name()));
-    for (pugi::xml_attribute a : next.node.attributes()) element->SetAttribute(ToLowerAscii(a.name()), a.value());
-    element->ResolveInlineDecoratorSources(path_);
-    Element* added = next.parent->AppendChild(std::move(element));
-    for (pugi::xml_node child = next.node.last_child(); child; child = child.previous_sibling()) {
-      pending.push_back({child, added, next.depth + 1});
-    }
-  }
+  AppendXmlChildren(body, *body_, path_, 0, [this](std::string warning) { Warn(std::move(warning)); });
   return true;
 }
 

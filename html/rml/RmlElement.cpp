@@ -1,12 +1,19 @@
 #include "html/rml/RmlElement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "html/rml/RmlDecorators.h"
 
 namespace qx::rml {
 
+namespace {
+uint64_t treeGeneration = 0;
+}  // namespace
+
 Element::Element(std::string tag) : tag_(std::move(tag)) {}
+
+uint64_t Element::TreeGeneration() { return treeGeneration; }
 
 void Element::SetText(std::string text) {
   text_ = std::move(text);
@@ -85,8 +92,12 @@ void Element::SetPseudoClass(PseudoClass flag, bool on) {
   const uint8_t next = on ? static_cast<uint8_t>(pseudo_ | flag) : static_cast<uint8_t>(pseudo_ & ~flag);
   if (next == pseudo_) return;
   pseudo_ = next;
-  if (parent_ != nullptr) parent_->MarkSubtreeStale();
-  else MarkSubtreeStale();
+  // A pseudo-class reaches the element, what it holds and, through the
+  // sibling combinators, the siblings after it; nothing before or above.
+  MarkSubtreeStale();
+  if (parent_ != nullptr) {
+    for (int i = indexInParent_ + 1; i < parent_->ChildCount(); ++i) parent_->Child(i)->MarkSubtreeStale();
+  }
 }
 
 void Element::ParseInlineStyle(std::string_view text) {
@@ -141,6 +152,7 @@ Element* Element::AppendChild(std::unique_ptr<Element> child) {
   child->parent_ = this;
   child->indexInParent_ = static_cast<int>(children_.size());
   children_.push_back(std::move(child));
+  ++treeGeneration;
   MarkSubtreeStale();
   return children_.back().get();
 }
@@ -193,6 +205,177 @@ void Element::ResolveInlineDecoratorSources(std::string_view documentPath) {
   for (Declaration& d : inlineStyle_) {
     if (d.id == PropertyId::Decorator) d.value.text = ResolveDecoratorSources(d.value.text, documentPath);
   }
+}
+
+}  // namespace qx::rml
+
+#include "html/rml/RcssSelector.h"
+#include "html/rml/RmlMarkup.h"
+#include "platform/ClientLog.h"
+
+namespace qx::rml {
+
+ElementRef::ElementRef(Element* element) : element_(element) {
+  if (element != nullptr) life_ = element->life_;
+}
+
+namespace {
+
+// Walks the elements below root in document order; stops when visit returns false.
+template <typename Visit>
+void WalkBelow(Element& root, Visit visit) {
+  std::vector<Element*> pending;
+  for (int i = root.ChildCount() - 1; i >= 0; --i) pending.push_back(root.Child(i));
+  while (!pending.empty()) {
+    Element* e = pending.back();
+    pending.pop_back();
+    if (e->IsText()) continue;
+    if (!visit(*e)) return;
+    for (int i = e->ChildCount() - 1; i >= 0; --i) pending.push_back(e->Child(i));
+  }
+}
+
+// A comma separated list of selectors; false when any part is malformed.
+bool ParseSelectorList(std::string_view text, std::vector<Selector>& out) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    Selector s;
+    if (!Selector::Parse(TrimSpace(text.substr(start, end - start)), s)) return false;
+    out.push_back(std::move(s));
+    start = end + 1;
+  }
+  return !out.empty();
+}
+
+}  // namespace
+
+Element* Element::QuerySelector(std::string_view selector) {
+  std::vector<Selector> parsed;
+  if (!ParseSelectorList(selector, parsed)) return nullptr;
+  Element* found = nullptr;
+  WalkBelow(*this, [&](Element& e) {
+    for (const Selector& s : parsed) {
+      if (s.Matches(e)) {
+        found = &e;
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+std::vector<Element*> Element::QuerySelectorAll(std::string_view selector) {
+  std::vector<Element*> found;
+  std::vector<Selector> parsed;
+  if (!ParseSelectorList(selector, parsed)) return found;
+  WalkBelow(*this, [&](Element& e) {
+    for (const Selector& s : parsed) {
+      if (s.Matches(e)) {
+        found.push_back(&e);
+        break;
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+Element* Element::InsertChild(int index, std::unique_ptr<Element> child) {
+  if (index < 0 || index >= ChildCount()) return AppendChild(std::move(child));
+  child->parent_ = this;
+  Element* added = child.get();
+  children_.insert(children_.begin() + index, std::move(child));
+  for (int i = index; i < ChildCount(); ++i) children_[static_cast<size_t>(i)]->indexInParent_ = i;
+  ++treeGeneration;
+  MarkSubtreeStale();
+  return added;
+}
+
+std::unique_ptr<Element> Element::RemoveChild(Element* child) {
+  if (child == nullptr || child->parent_ != this) return nullptr;
+  const int index = child->indexInParent_;
+  std::unique_ptr<Element> out = std::move(children_[static_cast<size_t>(index)]);
+  children_.erase(children_.begin() + index);
+  for (int i = index; i < ChildCount(); ++i) children_[static_cast<size_t>(i)]->indexInParent_ = i;
+  out->parent_ = nullptr;
+  out->indexInParent_ = 0;
+  ++treeGeneration;
+  MarkSubtreeStale();
+  return out;
+}
+
+void Element::RemoveAllChildren() {
+  // Taken out first, so a destructor that looks at the tree sees it whole.
+  std::vector<std::unique_ptr<Element>> old = std::move(children_);
+  children_.clear();
+  ++treeGeneration;
+  MarkSubtreeStale();
+}
+
+void Element::SetInnerRml(std::string_view rml) {
+  RemoveAllChildren();
+  AppendRmlMarkup(rml, *this, {}, [this](std::string text) {
+    ClientLogWrite("[RML] inner RML of <%s>: %s\r\n", tag_.c_str(), text.c_str());
+  });
+}
+
+std::string Element::InnerRml() const {
+  std::string out;
+  for (const auto& child : children_) WriteRml(*child, out);
+  return out;
+}
+
+std::unique_ptr<Element> Element::Clone() const {
+  struct Step {
+    const Element* from;
+    Element* to;
+  };
+  auto root = std::make_unique<Element>(tag_);
+  std::vector<Step> pending{{this, root.get()}};
+  while (!pending.empty()) {
+    const Step step = pending.back();
+    pending.pop_back();
+    step.to->text_ = step.from->text_;
+    for (const auto& [name, value] : step.from->attributes_) step.to->SetAttribute(name, value);
+    step.to->inlineStyle_ = step.from->inlineStyle_;
+    step.to->dataAliases_ = step.from->dataAliases_;
+    for (const auto& child : step.from->children_) {
+      Element* copy = step.to->AppendChild(std::make_unique<Element>(child->tag_));
+      pending.push_back({child.get(), copy});
+    }
+  }
+  return root;
+}
+
+int Element::AddEventListener(std::string type, EventCallback callback, bool capture) {
+  static int nextId = 0;
+  nextId = nextId == std::numeric_limits<int>::max() ? 1 : nextId + 1;
+  auto entry = std::make_shared<EventListenerEntry>();
+  entry->type = std::move(type);
+  entry->capture = capture;
+  entry->callback = std::move(callback);
+  entry->id = nextId;
+  listeners_.push_back(entry);
+  return entry->id;
+}
+
+void Element::RemoveEventListener(int id) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if ((*it)->id != id) continue;
+    (*it)->removed = true;  // a dispatch holding a copy of the list skips it
+    listeners_.erase(it);
+    return;
+  }
+}
+
+bool Element::IsInside(const Element& root) const {
+  for (const Element* a = this; a != nullptr; a = a->parent_) {
+    if (a == &root) return true;
+  }
+  return false;
 }
 
 }  // namespace qx::rml

@@ -13,6 +13,7 @@
 #include "html/rml/ComputedStyle.h"
 #include "html/rml/LayoutBox.h"
 #include "html/rml/RcssProperties.h"
+#include "html/rml/RmlEvent.h"
 
 namespace qx::rml {
 
@@ -21,6 +22,21 @@ enum PseudoClass : uint8_t {
   kPseudoActive = 2,
   kPseudoFocus = 4,
   kPseudoChecked = 8,
+};
+
+class Element;
+
+// An observer of an element: Get() gives null once the element is gone.
+class ElementRef {
+ public:
+  ElementRef() = default;
+  explicit ElementRef(Element* element);
+  Element* Get() const { return life_.expired() ? nullptr : element_; }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  Element* element_ = nullptr;
+  std::weak_ptr<char> life_;
 };
 
 class Element {
@@ -81,6 +97,48 @@ class Element {
 
   // Depth-first search for the element with the id, or null.
   Element* FindById(std::string_view id);
+  // The first element below this one (in document order) the selector
+  // matches, or null; a malformed selector matches nothing.
+  Element* QuerySelector(std::string_view selector);
+  std::vector<Element*> QuerySelectorAll(std::string_view selector);
+
+  // Inserts the child before the child at index (the end when out of range).
+  Element* InsertChild(int index, std::unique_ptr<Element> child);
+  // Takes the child out of the tree and hands it back (null when it is not a child).
+  std::unique_ptr<Element> RemoveChild(Element* child);
+  void RemoveAllChildren();
+  int IndexInParent() const { return indexInParent_; }
+  // Replaces the children with the elements the RML text makes; bad markup
+  // keeps what could be read and logs a line.
+  void SetInnerRml(std::string_view rml);
+  // The children written back as RML.
+  std::string InnerRml() const;
+  // A deep copy of the element, its attributes and what it holds (no listeners).
+  std::unique_ptr<Element> Clone() const;
+  const std::vector<std::pair<std::string, std::string>>& Attributes() const { return attributes_; }
+
+  // Listeners of the element; an id removes one. Removing during dispatch is safe.
+  int AddEventListener(std::string type, EventCallback callback, bool capture = false);
+  void RemoveEventListener(int id);
+  const std::vector<std::shared_ptr<EventListenerEntry>>& Listeners() const { return listeners_; }
+
+  // Names a data binding under this element can use in place of an address
+  // (a data-for row's iterator and index).
+  struct DataAlias {
+    std::string name;
+    std::string address;
+  };
+  const std::vector<DataAlias>& DataAliases() const { return dataAliases_; }
+  void AddDataAlias(std::string name, std::string address) { dataAliases_.push_back({std::move(name), std::move(address)}); }
+  bool DataScanned() const { return dataScanned_; }
+  void SetDataScanned(bool scanned) { dataScanned_ = scanned; }
+
+  // Counts every change of any tree's shape (children added or removed), so
+  // a context sees cheaply whether new elements may need data bindings.
+  static uint64_t TreeGeneration();
+
+  // Whether the element is still in a tree whose root is root.
+  bool IsInside(const Element& root) const;
 
  private:
   void ParseInlineStyle(std::string_view text);
@@ -98,6 +156,11 @@ class Element {
   bool styleStale_ = true;
   ComputedStyle style_;
   LayoutBox box_;
+  std::vector<std::shared_ptr<EventListenerEntry>> listeners_;
+  std::vector<DataAlias> dataAliases_;
+  bool dataScanned_ = false;
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);
+  friend class ElementRef;
 };
 
 }  // namespace qx::rml

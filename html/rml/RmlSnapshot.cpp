@@ -20,4 +20,16 @@ std::vector<uint8_t> RmlSnapshot::Render(Document& document) {
   return pixels;
 }
 
+std::vector<uint8_t> RmlSnapshot::Render(Context& context) {
+  context.Update();
+  target_.BindAndClear(0, 0, 0, 1);
+  batcher_.Begin(target_.Width(), target_.Height());
+  RmlPainter painter(batcher_, fonts_, &cache_);
+  context.Render(painter);
+  batcher_.End();
+  std::vector<uint8_t> pixels = target_.ReadPixels();
+  target_.Unbind();
+  return pixels;
+}
+
 }  // namespace qx::rml

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/rml/RmlBatcher.h"
+#include "html/rml/RmlContext.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlOffscreenTarget.h"
@@ -22,6 +23,8 @@ class RmlSnapshot {
   bool Initialise(int width, int height, std::vector<uint8_t> fontFace);
   // Lays out and draws the document over a cleared target; rows top first, RGBA.
   std::vector<uint8_t> Render(Document& document);
+  // Updates the context and draws its visible documents the same way.
+  std::vector<uint8_t> Render(Context& context);
   RmlFontEngine& Fonts() { return fonts_; }
   RmlBatcher& Batcher() { return batcher_; }
   RmlPaintCache& Cache() { return cache_; }

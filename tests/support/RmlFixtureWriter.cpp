@@ -8,6 +8,7 @@ namespace qx::test {
 namespace {
 
 std::vector<uint8_t> RmlTextBytes(const char* text) { return {text, text + std::strlen(text)}; }
+std::vector<uint8_t> RmlTextBytes(const char* text, size_t size) { return {text, text + size}; }
 
 }  // namespace
 
@@ -69,6 +70,63 @@ void WriteRmlFuzzSeeds(const std::filesystem::path& corpusRoot) {
   for (const RmlSample& s : RmlPaintValueSamples()) {
     WriteFileUnder(corpusRoot / "FuzzRmlPaintValues", std::string("seed-") + s.name, RmlTextBytes(s.text));
   }
+  for (const RmlSample& s : RmlBoundSampleDocuments()) {
+    std::string bytes = s.text;
+    bytes += '\0';
+    bytes += RmlBoundSampleModel();
+    WriteFileUnder(corpusRoot / "FuzzRmlDataBindings", std::string("seed-") + s.name, RmlTextBytes(bytes.c_str(), bytes.size()));
+    const std::string sweep = std::string(s.text) +
+                              "\n---\nmove 10 10\nclick\nwheel 1\nmove 40 80\ndown\nmove 300 5\nup\nkey 72\ntext a\n";
+    WriteFileUnder(corpusRoot / "FuzzRmlInputSequence", std::string("seed-") + s.name, RmlTextBytes(sweep.c_str(), sweep.size()));
+  }
+  for (const RmlSample& s : RmlExpressionSamples()) {
+    WriteFileUnder(corpusRoot / "FuzzRmlDataExpression", std::string("seed-") + s.name, RmlTextBytes(s.text));
+  }
+}
+
+const std::vector<RmlSample>& RmlBoundSampleDocuments() {
+  static const std::vector<RmlSample> samples = {
+      {"texts",
+       "<rml><body><div data-model='m'><p>{{title}} {{gold | format(1)}} {{hero.name | to_upper}}</p>"
+       "<p data-if='gold > 10' data-class-rich='gold >= 1000' data-attr-title=\"'lv ' + hero.level\">x</p>"
+       "</div></body></rml>"},
+      {"rows",
+       "<rml><body><div data-model='m'><div class='row' data-for='row, i : rows' data-class-odd='i % 2'"
+       " data-style-width=\"row.n * 10 + 'px'\">{{i}} {{row.name}}"
+       "<span data-for='rows'>{{it.n}}</span></div></div></body></rml>"},
+      {"events",
+       "<rml><body><div data-model='m' style='display: block; width: 400px; height: 300px;'"
+       " data-event-mousescroll='Wheel(ev.wheel_delta_y)' data-event-keydown='Key(ev.key_identifier)'"
+       " data-event-click='gold = gold + 1; Pick(1, 2.5, true)'><input data-value='title'/>"
+       "<input type='checkbox' data-checked='open'/><div data-rml=\"'<b>' + title + '</b>'\"/></div></body></rml>"},
+      {"broken",
+       "<rml><body><div data-model='m'><p>{{ 1 + }} {{nothing.at[3]}} {{ open</p><div data-for=':'/>"
+       "<div data-for='x : gold' data-if='(('/><div data-model='missing'>{{a}}</div></div></body></rml>"},
+  };
+  return samples;
+}
+
+const char* RmlBoundSampleModel() {
+  return R"({"title": "Bank", "gold": 1200, "open": true, "hero": {"name": "Ada", "level": 7},)"
+         R"( "rows": [{"name": "a", "n": 1}, {"name": "b", "n": 2}, {"name": "c", "n": 3}]})";
+}
+
+const std::vector<RmlSample>& RmlExpressionSamples() {
+  static const std::vector<RmlSample> samples = {
+      {"arithmetic", "1 + 2 * (3 - 4) / 5 % 6"},
+      {"logic", "!a && (b || c) ? 'y' : n >= 3 ? 'z' : 'w'"},
+      {"pipes", "x.y[2].z | format(2) | to_upper"},
+      {"event", "gold = gold + ev.wheel_delta_y; Pick(ev.key_identifier, 'k', 4.5); a.b = !a.b"},
+      {"bad", "((1 + ) | nothing(] 'open"},
+  };
+  return samples;
+}
+
+std::string RmlBoundList() {
+  return "<rml><head><style>body { display: block; width: 800px; font-size: 12px; }"
+         " .row { display: block; height: 16px; } .row.odd { background-color: #202020; }</style></head>"
+         "<body><div data-model='list'><div class='row' data-for='row, i : rows' data-class-odd='i % 2 == 1'"
+         " data-attr-data-key='row.name'>{{i}}: {{row.name}} ({{row.count}})</div></div></body></rml>";
 }
 
 const std::vector<RmlSample>& RmlPaintValueSamples() {

@@ -1,0 +1,139 @@
+// A context: a surface of a size and dp ratio that holds documents in a
+// stack (shown, hidden, closed at the next update), takes mouse, wheel, key
+// and text input, tracks the hovered and pressed elements (:hover, :active)
+// and sends the events documents listen to, holds the data models the
+// documents bind, and updates and draws its documents once a frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/rml/RmlDataModel.h"
+#include "html/rml/RmlDocument.h"
+#include "html/rml/RmlHitTest.h"
+
+namespace qx::rml {
+
+class RmlPainter;
+
+class Context {
+ public:
+  // Seconds on a monotonic clock; tests inject their own.
+  using Clock = std::function<double()>;
+
+  Context(std::string name, FontMetrics& fonts, int width, int height);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetDimensions(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetDpRatio(float ratio);
+  float DpRatio() const { return lengths_.dpRatio; }
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  // Fonts replaced: every document lays out again at the next update.
+  void SetFonts(FontMetrics& fonts);
+
+  // Loads a document into the context, hidden, on top of the stack; null
+  // (with the document's warnings logged) when no body could be read.
+  Document* LoadDocument(const std::string& path, const FileReader& reader = ReadThroughDataFiles);
+  Document* LoadDocumentFromText(std::string_view text, std::string_view path,
+                                 const FileReader& reader = ReadThroughDataFiles);
+  // Shows the document and brings it to the top of the stack.
+  void ShowDocument(Document* document);
+  void HideDocument(Document* document);
+  // Hides it at once and removes it at the next update, so a listener may
+  // close the document it runs in.
+  void CloseDocument(Document* document);
+  bool IsDocumentVisible(const Document* document) const;
+  bool IsDocumentOpen(const Document* document) const;
+  void PullToFront(Document* document);
+  void PushToBack(Document* document);
+  // Open documents (closing ones excluded), bottom of the stack first.
+  std::vector<Document*> Documents() const;
+  // The open document that holds the element, or null.
+  Document* DocumentOf(const Element* element) const;
+
+  // One frame: removes closed documents, binds and refreshes data views,
+  // restyles and lays out what changed, and updates the hover from the
+  // last mouse position when the layout moved under it.
+  void Update();
+  // Draws the visible documents, bottom first (RmlContextRender.cpp, with the
+  // painter, so the input side builds without GL).
+  void Render(RmlPainter& painter);
+  std::vector<const Document*> VisibleDocuments() const;
+
+  // Input. As the host expects, each returns true when the context left the
+  // input alone (nothing of a document under the mouse, no focus for keys)
+  // and false when an element took it. Buttons: 0 left, 1 right, 2 middle.
+  bool ProcessMouseMove(int x, int y, int modifiers);
+  bool ProcessMouseButtonDown(int button, int modifiers);
+  bool ProcessMouseButtonUp(int button, int modifiers);
+  // Positive deltas scroll down (one notch is 1).
+  bool ProcessMouseWheel(float deltaY, int modifiers, float deltaX = 0);
+  void ProcessMouseLeave();
+  bool ProcessKeyDown(int key, int modifiers);
+  bool ProcessKeyUp(int key, int modifiers);
+  // UTF-8 text typed; sent as "textinput" to the focused element.
+  bool ProcessTextInput(std::string_view text);
+
+  // A hovered or pressed element, so the mouse is the context's.
+  bool IsMouseInteracting() const;
+  Element* HoverElement() const { return hover_.Get(); }
+  Element* ActiveElement() const { return active_.Get(); }
+  Element* FocusElement() const;
+  void SetFocusElement(Element* element);
+
+  // Data models. Creating a name the context already holds gives null.
+  DataModel* CreateDataModel(const std::string& name);
+  DataModel* GetDataModel(const std::string& name);
+
+ private:
+  struct Entry {
+    std::unique_ptr<Document> document;
+    bool visible = false;
+    bool closing = false;
+  };
+
+  Entry* Find(const Document* document);
+  const Entry* Find(const Document* document) const;
+  Document* Adopt(std::unique_ptr<Document> document, bool loaded);
+  // The element under (x, y) in the topmost visible document that has one.
+  Element* Pick(float x, float y);
+  void UpdateHover(int modifiers);
+  void BindDataViews();
+  EventParameters MouseParameters(int modifiers) const;
+  // The key target: the focused element, else the top visible document.
+  Element* KeyTarget() const;
+  void ForgetClosing();
+
+  std::string name_;
+  FontMetrics* fonts_;
+  int width_, height_;
+  LengthContext lengths_;
+  Clock clock_;
+  std::vector<Entry> documents_;  // bottom of the stack first
+  std::map<std::string, std::unique_ptr<DataModel>> models_;
+  HitTester hitTester_;
+  int mouseX_ = 0, mouseY_ = 0;
+  bool mouseInside_ = false;
+  int lastModifiers_ = 0;
+  ElementRef hover_;
+  std::vector<ElementRef> hoverChain_;
+  ElementRef active_;
+  std::vector<ElementRef> activeChain_;
+  ElementRef focus_;
+  ElementRef lastClick_;
+  int lastClickButton_ = -1;
+  double lastClickTime_ = -1;
+  int lastClickX_ = 0, lastClickY_ = 0;
+  uint64_t scannedGeneration_ = ~uint64_t{0};
+};
+
+}  // namespace qx::rml
