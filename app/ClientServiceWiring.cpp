@@ -26,6 +26,7 @@
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
+#include "ui/hud/HudGameOptionWindows.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -91,6 +92,8 @@ void WireClientServices() {
   qx::assets::RegisterDeviceReaders();
   // The window system keeps its layout files in the framework's layout registry.
   qx::framework::RegisterLayoutWindowNeighbours();
+  // The game option block reads and restores the HUD's skill and item hot keys.
+  qx::ui::hud::RegisterHudGameOptionWindows();
 }
 
 }  // namespace qx::client

@@ -3,6 +3,7 @@
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
 namespace qx::game {
@@ -16,6 +17,13 @@ SelectedServerFlagsReader g_selectedServerFlags = nullptr;
 void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { g_selectedServerFlags = reader; }
 
 void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
+
+void HeroStateService::ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool /*master*/) {
+  ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();
+  if (frame == nullptr) return;
+  frame->SetPreviousExperience(oldExperience);
+  frame->SetGainedExperience(gain);
+}
 
 void HeroStateService::ChangeHeroItem(int position, const uint8_t* itemBytes12) {
   // Whatever waited for an item answer is answered by the change.

@@ -1,8 +1,9 @@
 // What the hero-state answers reach through the hero-state services: the
 // common message box, the hero's items in the inventory (an item changed in
-// place, a potion used up), the world load, the use-item wait, the sounds
-// and the selected server's flags. What waits for its subsystem keeps the
-// null service's least behaviour (docs/seams.md).
+// place, a potion used up), the world load, the use-item wait, the sounds,
+// the selected server's flags and the main frame's experience gain. What
+// waits for its subsystem keeps the null service's least behaviour
+// (docs/seams.md).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader);
 class HeroStateService final : public network::IHeroStateServices {
  public:
   void ShowMessageBox(const std::string& text) override;
+  // The main frame's experience gain (its flash and the gain it shows).
+  void ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool master) override;
   void ChangeHeroItem(int position, const uint8_t* itemBytes12) override;
   void UsePotionAt(int position) override;
   // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.

@@ -15,6 +15,8 @@
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/SkillList.h"
 #include "ui/WindowMenu.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "text/ScreenAnchors.h"
@@ -161,6 +163,16 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(menu);
       createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - kWindowMenuWidth,
                                   static_cast<int>(client::GetScreenHeight()) - 51);
+    } else if (id == hud::kMainFrameWindowId) {
+      auto frame = std::make_unique<hud::CNewUIMainFrameWindow>();
+      hud::CNewUIMainFrameWindow* created = frame.get();
+      windows_[id] = std::move(frame);
+      createdOk = created->Create(&windowManager_, &renderMng_);
+    } else if (id == hud::kSkillListWindowId) {
+      auto list = std::make_unique<hud::CNewUISkillList>();
+      hud::CNewUISkillList* created = list.get();
+      windows_[id] = std::move(list);
+      createdOk = created->Create(&windowManager_, &renderMng_);
     } else {
       auto window = std::make_unique<CNewUIStubWindow>(*record);
       CNewUIStubWindow* created = window.get();

@@ -80,9 +80,12 @@ TEST_F(HeroStateLoopbackTest, TheHeroEntersWithItsNumbersSkillsAndSavedOptions) 
   EXPECT_EQ(hero_.skills[0], 19);
   EXPECT_EQ(hero_.skills[2], 21);
   EXPECT_EQ(hero_.skill_number, 3);
-  EXPECT_EQ(windows_.skillHotKeys[0], 0) << "hot key 0 holds the list position of skill 19";
-  EXPECT_EQ(windows_.itemTypes[1], 7168 + 3);
-  EXPECT_EQ(windows_.itemLevels[1], 1);
+  EXPECT_EQ(windows_.skillHotKeys[1], 0) << "hot key 1 holds the list position of skill 19";
+  EXPECT_EQ(windows_.skillHotKeys[3], 2);
+  EXPECT_EQ(windows_.skillHotKeys[0], -1);
+  EXPECT_EQ(windows_.itemTypes[0], 7168);
+  EXPECT_EQ(windows_.itemTypes[1], 7168 + 4);
+  EXPECT_EQ(windows_.itemLevels[1], 0);
   EXPECT_TRUE(windows_.switches[0]);
   EXPECT_EQ(LogCount("[NET] ReceiveLevelUp: 40 bytes, shorter than its layout of 60: ignored"), 1);
 

@@ -211,6 +211,8 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Local/Connect.msil",
                  WriteConnectRecordFile(SampleConnectRecord(), TestXorMask3(), TestConnectRecordKey()));
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
+  // The modern HUD look.
+  pack.FeatureByte(16, 6);
   WriteFileUnder(root, "Data/av-code45.pak", AddSampleStackableRules(pack).Bytes());
 }
 

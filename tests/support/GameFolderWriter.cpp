@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/HudPictureWriter.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
 #include "tests/support/IniWriter.h"
@@ -234,6 +235,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Interface/FontInput.OZT",
                  WrapImage(EncodeTga(256, 32, 4, std::vector<uint8_t>(256 * 32 * 4, 0)), 4));
   WriteKitPictures(root);
+  // The look-6 main frame's art and the skill icon sheets.
+  WriteHudPictures(root);
   // The framework controls' check box, arrows, edit box and combo skin.
   WriteFrameworkPictures(root);
   WriteSystemWindowPictures(root);

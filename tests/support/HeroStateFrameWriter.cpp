@@ -118,18 +118,22 @@ std::vector<Bytes> MakeHeroEntryFrames() {
   stats.experience[0] = 12000;
   stats.experience[1] = 10000;
   stats.experience[2] = 15000;
-  // Skill hot key 0 on skill 19, item hot keys 0 and 1 on items 0 and 3 of
-  // group 14 at levels 0 and 1, chat log 9 lines at alpha 0.3.
+  // Skill hot keys 1, 2 and 3 on skills 19, 20 and 21, item hot key 0 (Q)
+  // on the healing potions (item 0 of group 14) and 1 (W) on the mana
+  // potions (item 4) the sample inventory holds, both at level 0, chat log
+  // 9 lines at alpha 0.3.
   std::array<uint8_t, 30> options{};
   options.fill(0xFF);
-  options[0] = 0x00;
-  options[1] = 19;
+  for (int key = 1; key <= 3; ++key) {
+    options[static_cast<size_t>(2 * key)] = 0x00;
+    options[static_cast<size_t>(2 * key + 1)] = static_cast<uint8_t>(18 + key);
+  }
   options[20] = 0x01;
   options[21] = 0;
-  options[22] = 3;
+  options[22] = 4;
   options[24] = 0x33;
   options[26] = 0;
-  options[27] = 1;
+  options[27] = 0;
   options[28] = 0;
   options[29] = 0;
   return {MakeHeroStatsFrame(stats), MakeVitalsFrame(0x26, 0xFF, 110, 60), MakeVitalsFrame(0x27, 0xFF, 40, 30),

@@ -54,6 +54,16 @@ class RecordingDrawLayer final : public IKitDrawLayer {
   void ColorRect(float x, float y, float w, float h, float alpha, int, bool scale) override {
     calls.push_back({"rect", 0, x, y, w, h, 0, 0, 0, 0, scale, alpha});
   }
+  // "fan": x, y the first vertex, w the vertex count, r its red, alpha 1 when additive.
+  void ColorFan(const KitFanVertex* vertices, int count, bool additive) override {
+    DrawCall call{"fan"};
+    call.x = vertices[0].x;
+    call.y = vertices[0].y;
+    call.w = static_cast<float>(count);
+    call.r = vertices[0].r;
+    call.alpha = additive ? 1.0f : 0.0f;
+    calls.push_back(call);
+  }
   void SetColor(float r, float g, float b, float a) override {
     DrawCall call{"setcolor"};
     call.r = r;

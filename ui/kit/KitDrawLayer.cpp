@@ -27,6 +27,22 @@ class GraphicsKitDrawLayer final : public IKitDrawLayer {
   void ColorRect(float x, float y, float w, float h, float alpha, int colorCode, bool scale) override {
     gfx::RenderColorRect(x, y, w, h, alpha, colorCode, scale);
   }
+  void ColorFan(const KitFanVertex* vertices, int count, bool additive) override {
+    if (vertices == nullptr || count < 3) return;
+    if (additive)
+      gfx::EnableBlendAdditive();
+    else
+      gfx::EnableAlphaBlend();
+    gfx::DisableTexture(false);
+    gfx::CompatSetTexture2D(false);
+    gfx::CompatBegin(gfx::kCompatTriangleFan);
+    for (int i = 0; i < count; ++i) {
+      gfx::CompatColor4f(vertices[i].r, vertices[i].g, vertices[i].b, vertices[i].a);
+      gfx::CompatVertex2f(vertices[i].x, vertices[i].y);
+    }
+    gfx::CompatEnd();
+    gfx::CompatColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  }
   void SetColor(float r, float g, float b, float a) override { gfx::CompatColor4f(r, g, b, a); }
   void EnableAlphaTest(bool depthWrite) override { gfx::EnableAlphaTest(depthWrite); }
   void EnableAlphaTestWhite() override { gfx::EnableAlphaTestWhite(); }

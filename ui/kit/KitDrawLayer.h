@@ -7,6 +7,12 @@
 
 namespace qx::ui {
 
+// One vertex of an untextured fan: window pixels and its colour.
+struct KitFanVertex {
+  float x, y;
+  float r, g, b, a;
+};
+
 class IKitDrawLayer {
  public:
   virtual ~IKitDrawLayer() = default;
@@ -23,6 +29,10 @@ class IKitDrawLayer {
   // Untextured rectangle: alpha 0 in the current colour, else white (code 0)
   // or black (code 1) at that alpha.
   virtual void ColorRect(float x, float y, float w, float h, float alpha, int colorCode, bool scale) = 0;
+  // Untextured triangle fan in window pixels with a colour per vertex,
+  // added to what is drawn when additive (else alpha-blended). A layer
+  // without fans draws nothing.
+  virtual void ColorFan(const KitFanVertex* /*vertices*/, int /*count*/, bool /*additive*/) {}
   // The current drawing colour.
   virtual void SetColor(float r, float g, float b, float a) = 0;
   // Cached state for translucent 2D drawing (blend mode 2, alpha test on).

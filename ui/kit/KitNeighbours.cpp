@@ -1,6 +1,7 @@
 #include "ui/kit/KitNeighbours.h"
 
 #include "app/ClientCustomData.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 KitNeighbourHooks DefaultNeighbourHooks() {
   KitNeighbourHooks hooks;
-  hooks.hudLook = [] { return static_cast<int>(client::GetClientCustomData().FeatureByte(16)); };
+  hooks.hudLook = [] { return hud::CurrentHudLook(); };
   hooks.boxedText = [](int x, int y, const char* text) {
     RenderTextWithColors(text, x, y, 0, 0, 0xFFFFFFFFu, 0xCC000000u, 1);
   };

@@ -1,0 +1,145 @@
+// The look-6 orbs on a real GL context: at life 50 of 100 the read-back
+// shows the orb sheet's fill in the lower half of the life orb and the
+// tinted empty part above it; a full mana orb is filled to its top.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/HudPictureWriter.h"
+#include "tests/ui/HudTestSupport.h"
+#include "tests/ui/KitSnapshot.h"
+#include "ui/NewUIManager.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/kit/UI3DRenderMng.h"
+
+namespace qx::ui::hud {
+namespace hud_pixels_test {
+
+namespace gfx = client::graphics;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+using Rgb = std::array<int, 3>;
+
+bool LoadSheet(int32_t index, int width, int height, const std::vector<uint8_t>& rgba) {
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(index, true);
+  const std::vector<uint8_t> png = test::EncodePng(width, height, 4, rgba);
+  return table.LoadImageFromMemory(index, png.data(), png.size(), "hud_test_" + std::to_string(index) + ".png",
+                                   0x2600, 0x812F);
+}
+
+class HudPixelsTest : public hudtest::HudFixture {
+ protected:
+  HudPixelsTest()
+      : savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
+        savedScale_{client::UiScaleX, client::UiScaleY} {
+    client::WindowPixelWidth = kWidth;
+    client::WindowPixelHeight = kHeight;
+    client::UiScaleX = client::UiScaleY = 1.0f;
+    metrics_.width = kWidth;
+    metrics_.height = kHeight;
+    client::RegisterUiMetrics(&metrics_);
+    client::UiPanelWidthRatio = (kWidth - 8) / 1224.0f;
+    RefreshHudMetrics();
+  }
+  ~HudPixelsTest() override {
+    client::UnregisterUiMetrics(&metrics_);
+    client::WindowPixelWidth = savedSize_[0];
+    client::WindowPixelHeight = savedSize_[1];
+    client::UiScaleX = savedScale_[0];
+    client::UiScaleY = savedScale_[1];
+    gfx::SetGraphicsBackendServices(nullptr);
+    for (int32_t index : {31291, 31292, 31296, 31298, 31299, 31300})
+      assets::CGlobalBitmap::GetInstance().UnloadImage(index, true);
+  }
+
+ private:
+  client::UiMetrics metrics_;
+  unsigned savedSize_[2];
+  float savedScale_[2];
+};
+
+Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
+  const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
+  return {frame[i], frame[i + 1], frame[i + 2]};
+}
+
+TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  test::FakeClockSource clock(1000.0);
+  SetKitDrawLayer(nullptr);
+  SetKitTextRenderer(nullptr);
+  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  attr.life = 50, attr.life_max = 100;
+  attr.mana = attr.mana_max = 40;
+
+  CNewUIObjManager manager;
+  CNewUI3DRenderMng renderMng;
+  renderMng.Create(&manager);
+  CNewUIMainFrameWindow frame;
+  ASSERT_TRUE(frame.Create(&manager, &renderMng));
+  // After the frame's own loads, which find no files here.
+  ASSERT_TRUE(LoadSheet(31298, 912, 1520, test::HudOrbSheetPixels(test::kHudLifeColor)));
+  ASSERT_TRUE(LoadSheet(31296, 912, 1520, test::HudOrbSheetPixels(test::kHudManaColor)));
+  ASSERT_TRUE(LoadSheet(31291, 1224, 180, test::HudBasePixels()));
+
+  gfx::GetGLStateCache() = gfx::GLStateCache{};
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gfx::BeginOrtho2D();
+  frame.Render();
+  gfx::EndOrtho2D();
+  glFinish();
+  const std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  std::vector<uint8_t> frameBytes = pixels;
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frameBytes.data());
+  kittest::WriteFrameSnapshot(frameBytes, kWidth, kHeight);
+
+  const HudMetrics& m = CurrentHudMetrics();
+  const float d = 158 * m.scale;
+  const int lifeX = static_cast<int>(m.ArtX(204.5f));
+  const int manaX = static_cast<int>(m.ArtX(1020.5f));
+  const int centreY = static_cast<int>(m.ArtY(90.5f));
+  const int quarter = static_cast<int>(d / 4);
+  const Rgb red = {test::kHudLifeColor[0], test::kHudLifeColor[1], test::kHudLifeColor[2]};
+  // The empty part: the texel tinted by (62, 60, 70) at alpha 153 over black.
+  const Rgb tinted = {red[0] * 62 / 255 * 153 / 255, red[1] * 60 / 255 * 153 / 255, red[2] * 70 / 255 * 153 / 255};
+  const Rgb blue = {test::kHudManaColor[0], test::kHudManaColor[1], test::kHudManaColor[2]};
+  const Rgb base = {test::kHudBaseColor[0], test::kHudBaseColor[1], test::kHudBaseColor[2]};
+  struct Probe {
+    const char* what;
+    int x, y;
+    Rgb color;
+  };
+  const Probe probes[] = {
+      {"life orb, lower half", lifeX, centreY + quarter, red},
+      {"life orb, upper half", lifeX, centreY - quarter, tinted},
+      {"mana orb, near its top", manaX, centreY - quarter, blue},
+      {"mana orb, lower half", manaX - quarter, centreY + 8, blue},
+      {"the base between the orbs", kWidth / 2, static_cast<int>(m.ArtY(40)), base},
+      {"above the HUD", kWidth / 2, static_cast<int>(m.top) - 20, {0, 0, 0}},
+  };
+  for (const Probe& p : probes) {
+    const Rgb got = PixelAt(frameBytes, p.x, p.y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[static_cast<size_t>(c)], p.color[static_cast<size_t>(c)], 6)
+          << p.what << " at (" << p.x << ", " << p.y << ") channel " << c;
+  }
+}
+
+}  // namespace hud_pixels_test
+}  // namespace qx::ui::hud

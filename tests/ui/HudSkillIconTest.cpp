@@ -1,0 +1,257 @@
+// The skill icons and the skill bar: sheet and cell by skill id, the dimmed
+// sheet of an unusable skill, skill 523 without an icon, the hot-key digit,
+// the cooldown cover, the query mode, the bar per HUD look and the skill
+// list's slots and previous skill.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/ui/HudTestSupport.h"
+#include "ui/hud/SkillList.h"
+
+namespace qx::ui::hud {
+namespace skill_icon_test {
+
+constexpr float kCellU = 20.0f / 256.0f;
+constexpr float kCellV = 28.0f / 256.0f;
+
+class SkillIconTest : public hudtest::HudFixture {
+ protected:
+  SkillIconTest() {
+    attr.skill_number = 1;
+    attr.energy = attr.strength = attr.dexterity = 1000;
+  }
+  // The bitmaps drawn.
+  std::vector<kittest::DrawCall> Bitmaps() const { return draw.OfKind("bitmap"); }
+  CNewUISkillList list;
+};
+
+struct SheetCase {
+  const char* name;
+  int id;
+  int32_t texture;
+  int column, row;
+};
+
+class SkillSheetTest : public SkillIconTest, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(SkillSheetTest, DrawsTheCellOfItsSheet) {
+  const SheetCase& c = GetParam();
+  attr.skills[0] = c.id;
+  list.RenderSkillIcon(0, 100, 200, 20, 28);
+  const auto bitmaps = Bitmaps();
+  ASSERT_EQ(bitmaps.size(), 1u);
+  EXPECT_EQ(bitmaps[0].texture, c.texture);
+  EXPECT_FLOAT_EQ(bitmaps[0].u, static_cast<float>(c.column) * kCellU);
+  EXPECT_FLOAT_EQ(bitmaps[0].v, static_cast<float>(c.row) * kCellV);
+  EXPECT_FLOAT_EQ(bitmaps[0].uw, kCellU);
+  EXPECT_FLOAT_EQ(bitmaps[0].x, 100);
+  EXPECT_FLOAT_EQ(bitmaps[0].h, 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkillSheetTest,
+    ::testing::Values(SheetCase{"FirstSkill", 1, kSkillSheet, 0, 0}, SheetCase{"Skill20", 20, kSkillSheet, 3, 2},
+                      SheetCase{"Skill58OnSheet3", 58, kSkillSheet2, 1, 0},
+                      SheetCase{"CommandSkill76", 76, kCommandSheet, 4, 0},
+                      SheetCase{"PetCommand122", 122, kCommandSheet, 2, 0},
+                      SheetCase{"Skill218", 218, kSkillSheet2, 10, 3}, SheetCase{"Skill233", 233, kSkillSheet2, 8, 2},
+                      SheetCase{"Skill256", 256, kSkillSheet2, 11, 8}, SheetCase{"Skill300", 300, kSkillSheet3, 4, 3}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SkillIconTest, AnUnusableSkillDrawsFromTheDimmedSheet) {
+  struct DimCase {
+    const char* what;
+    int id;
+    std::function<void()> setUp;
+    int32_t texture;
+  };
+  const DimCase cases[] = {
+      {"skill 55 with empty hands", 55, [] {}, kNonSkillSheet},
+      {"skill 51 at agility 600", 51, [this] { attr.dexterity = 600; }, kNonSkillSheet},
+      {"a use-type-2 skill under buff 19", 60, [this] { SetSkill(60, 2, 0); hero->Object.Buffs.RegisterBuff(19); },
+       kNonSkillSheet2},
+      {"skill 77 under buff 82", 77, [this] { hero->Object.Buffs.RegisterBuff(82); }, kNonSkillSheet2},
+      {"a siege skill outside a siege", 44, [] {}, kNonSkillSheet},
+      {"skill 41 with a staff in the first hand", 41, [this] { attr.equipment[0].Type = 2600; }, kNonSkillSheet},
+      {"skill 41 with a sword and a staff", 41,
+       [this] { attr.equipment[0].Type = 1, attr.equipment[1].Type = 2600; }, kNonSkillSheet},
+      {"skill 41 with a sword", 41, [this] { attr.equipment[0].Type = 1; }, kSkillSheet},
+      {"skill 62 without the mount", 62, [] {}, kNonSkillSheet2},
+      {"skill 20 with every rule passed", 20, [] {}, kSkillSheet},
+  };
+  for (const DimCase& c : cases) {
+    hero->Object.Buffs.ClearBuffs();
+    attr.dexterity = 1000;
+    attr.equipment[0].Type = attr.equipment[1].Type = -1;
+    c.setUp();
+    attr.skills[0] = c.id;
+    draw.calls.clear();
+    list.RenderSkillIcon(0, 0, 0, 20, 28);
+    const auto bitmaps = Bitmaps();
+    ASSERT_EQ(bitmaps.size(), 1u) << c.what;
+    EXPECT_EQ(bitmaps[0].texture, c.texture) << c.what;
+  }
+}
+
+TEST_F(SkillIconTest, OnlyLooksOneAndTwoTintTheIconByUsability) {
+  attr.skills[0] = 55;  // unusable with empty hands
+  attr.skills[1] = 20;
+  struct TintCase {
+    int look, position;
+    float green;  // of the last colour set before the icon
+  };
+  for (const TintCase& c : {TintCase{1, 0, 0.5f}, TintCase{2, 1, 0.9f}, TintCase{6, 0, -1}, TintCase{0, 0, -1}}) {
+    look = c.look;
+    draw.calls.clear();
+    list.RenderSkillIcon(c.position, 0, 0, 20, 28);
+    float green = -1;
+    for (const auto& call : draw.calls) {
+      if (call.kind == "bitmap") break;
+      if (call.kind == "setcolor") green = call.g;
+    }
+    EXPECT_FLOAT_EQ(green, c.green) << "look " << c.look;
+  }
+}
+
+TEST_F(SkillIconTest, Skill523ShowsOnlyItsDigitAndCooldown) {
+  SetSkill(523, 0, 1000);
+  attr.skills[4] = 523;
+  attr.skill_delay[4] = 1000;
+  list.SetHotKey(7, 4);
+  list.RenderSkillIcon(4, 50, 60, 20, 28);
+  EXPECT_TRUE(Bitmaps().empty());
+  ASSERT_EQ(numbers.size(), 1u);
+  EXPECT_EQ(numbers[0].value, 7);
+  EXPECT_FLOAT_EQ(numbers[0].x, 70);
+  EXPECT_FLOAT_EQ(numbers[0].y, 80);
+  const auto rects = draw.OfKind("rect");
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_FLOAT_EQ(rects[0].h, 28) << "a remaining value equal to the length covers the whole icon";
+  SkillIconCell cell;
+  EXPECT_FALSE(list.GetSkillIconTexture(4, false, cell)) << "its query reports nothing";
+}
+
+TEST_F(SkillIconTest, TheCooldownCoversTheLowerPartOfTheIcon) {
+  SetSkill(20, 0, 2000);
+  attr.skills[0] = 20;
+  struct CoolCase {
+    int remaining;
+    float height;
+  };
+  for (const CoolCase& c : {CoolCase{0, 0}, CoolCase{500, 7}, CoolCase{2000, 28}}) {
+    draw.calls.clear();
+    attr.skill_delay[0] = c.remaining;
+    list.RenderSkillIcon(0, 10, 100, 20, 28);
+    const auto rects = draw.OfKind("rect");
+    if (c.height == 0) {
+      EXPECT_TRUE(rects.empty());
+      continue;
+    }
+    ASSERT_EQ(rects.size(), 1u) << c.remaining;
+    EXPECT_FLOAT_EQ(rects[0].h, c.height);
+    EXPECT_FLOAT_EQ(rects[0].y, 100 + 28 - c.height);
+  }
+}
+
+TEST_F(SkillIconTest, TheDigitIsTheFirstSlotHoldingThePositionWhenAsked) {
+  attr.skills[2] = 20;
+  list.SetHotKey(3, 2);
+  list.RenderSkillIcon(2, 0, 0, 20, 28, false);
+  EXPECT_TRUE(numbers.empty());
+  list.RenderSkillIcon(2, 0, 0, 20, 28, true);
+  ASSERT_EQ(numbers.size(), 1u);
+  EXPECT_EQ(numbers[0].value, 3);
+}
+
+TEST_F(SkillIconTest, QueryModeReportsTheSheetWithoutDrawing) {
+  attr.skills[0] = 55;  // unusable with empty hands
+  SkillIconCell cell;
+  ASSERT_TRUE(list.GetSkillIconTexture(0, false, cell));
+  EXPECT_EQ(cell.texture, kNonSkillSheet);
+  EXPECT_TRUE(cell.disabled);
+  ASSERT_TRUE(list.GetSkillIconTexture(0, true, cell));
+  EXPECT_EQ(cell.texture, kSkillSheet) << "forceEnabled reports the enabled sheet";
+  EXPECT_TRUE(cell.disabled);
+  EXPECT_FLOAT_EQ(cell.u, 6 * kCellU);
+  EXPECT_FLOAT_EQ(cell.v, 6 * kCellV);
+  EXPECT_TRUE(draw.calls.empty());
+  EXPECT_FALSE(list.GetSkillIconTexture(150, false, cell));
+  EXPECT_FALSE(list.GetSkillIconTexture(1, false, cell)) << "an empty position";
+}
+
+TEST_F(SkillIconTest, TheSkillBarDrawsTheShownBankPerLook) {
+  attr.skill_number = 3;
+  attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 21;
+  list.SetHotKey(1, 0);
+  list.SetHotKey(2, 1);
+  list.SetHotKey(0, 2);
+  hero->CurrentSkillSlot = 0;
+  const HudMetrics& m = CurrentHudMetrics();
+  struct BarCase {
+    int look;
+    bool secondBank;
+    std::vector<std::pair<float, float>> icons;  // x, y of each icon, current skill last
+  };
+  const float x0 = (client::GetScreenWidth() - 640) / 2, h = client::GetScreenHeight();
+  const BarCase cases[] = {
+      {6, false, {{m.ArtX(291) + 1, m.ArtY(97) + 1}, {m.ArtX(356) + 1, m.ArtY(97) + 1}, {m.ArtX(617) + 1, m.ArtY(97) + 1}}},
+      {6, true, {{m.ArtX(291 + 65 * 4) + 1, m.ArtY(97) + 1}, {m.ArtX(617) + 1, m.ArtY(97) + 1}}},
+      {0, false, {{x0 + 222 + 6, h - 49 + 6}, {x0 + 254 + 6, h - 49 + 6}, {x0 + 392, h - 43}}},
+      {3, false, {{x0 + 331.5f + 3, h - 35}, {x0 + 353.5f + 3, h - 35}, {x0 + 308, h - 35}}},
+      {1, false, {{x0 + 310, h + 448 - 480}}},
+  };
+  for (const BarCase& c : cases) {
+    look = c.look;
+    list.SetSecondBank(c.secondBank);
+    draw.calls.clear();
+    list.RenderSkillBar();
+    std::vector<kittest::DrawCall> icons;
+    for (const auto& b : Bitmaps())
+      if (b.texture == kSkillSheet) icons.push_back(b);
+    ASSERT_EQ(icons.size(), c.icons.size()) << "look " << c.look << (c.secondBank ? " second bank" : "");
+    for (size_t i = 0; i < icons.size(); ++i) {
+      EXPECT_FLOAT_EQ(icons[i].x, c.icons[i].first) << "look " << c.look << " icon " << i;
+      EXPECT_FLOAT_EQ(icons[i].y, c.icons[i].second) << "look " << c.look << " icon " << i;
+    }
+  }
+  attr.skill_number = 0;
+  draw.calls.clear();
+  list.RenderSkillBar();
+  EXPECT_TRUE(draw.calls.empty()) << "no skills, no bar";
+}
+
+TEST_F(SkillIconTest, HotKeysMoveAndTheCurrentSkillFollows) {
+  attr.skills[0] = 19, attr.skills[1] = 20;
+  list.SetHotKey(1, 1);
+  list.SetHotKey(4, 1);
+  EXPECT_EQ(list.GetHotKey(1), -1) << "a position sits on one slot only";
+  EXPECT_EQ(list.GetHotKey(4), 1);
+  list.UseHotKey(4);
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  EXPECT_EQ(list.GetPreviousSkill(), 19);
+  list.UseHotKey(5);  // empty
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  // The bank that holds the current skill shows.
+  list.SetHotKey(8, 1);
+  list.Update();
+  EXPECT_TRUE(list.IsSecondBank());
+  // A pet command without a dark spirit falls back to position 0.
+  hero->CurrentSkillSlot = 121;
+  list.Update();
+  EXPECT_EQ(hero->CurrentSkillSlot, 0);
+}
+
+TEST_F(SkillIconTest, ThePreviousSkillKeepsTheWholeId) {
+  for (int id : {6, 255, 256, 523, 649}) {
+    list.SetPreviousSkill(id);
+    EXPECT_EQ(list.GetPreviousSkill(), id);
+  }
+  attr.skills[0] = 600, attr.skills[1] = 20;
+  list.SetHotKey(2, 1);
+  list.UseHotKey(2);
+  EXPECT_EQ(list.GetPreviousSkill(), 600);
+}
+
+}  // namespace skill_icon_test
+}  // namespace qx::ui::hud

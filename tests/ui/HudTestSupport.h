@@ -1,0 +1,111 @@
+// A fixture for the HUD's tests: the kit's recording layers, a hero record
+// and character, the skill table, an inventory of fixture items, the HUD
+// look and a 1024 x 768 virtual screen at the default HUD scale.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
+#include "assets/InventoryItem.h"
+#include "net/requests/InventoryWindows.h"
+#include "tests/ui/KitTestSupport.h"
+#include "ui/hud/HudFont.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/kit/DeferredDraws.h"
+#include "world/CharacterPool.h"
+#include "world/items/StackableItemRules.h"
+
+namespace qx::ui::hudtest {
+
+// Items by inventory position.
+class FixtureInventory final : public network::IInventoryWindows {
+ public:
+  assets::ITEM* FindItem(int position) override {
+    auto it = items.find(position);
+    return it == items.end() ? nullptr : &it->second;
+  }
+  void Put(int position, int type, int level, int durability) {
+    assets::ITEM item;
+    item.Type = static_cast<int16_t>(type);
+    item.Level = level << 3;
+    item.Durability = static_cast<uint8_t>(durability);
+    items[position] = item;
+  }
+  std::map<int, assets::ITEM> items;
+};
+
+struct NumberCall {
+  float x, y;
+  int value;
+  float scale;
+};
+
+class HudFixture : public kittest::KitFixture {
+ protected:
+  HudFixture() {
+    savedAttr_ = assets::CharacterAttr;
+    savedHero_ = world::Hero;
+    savedRatio_ = client::UiPanelWidthRatio;
+    assets::CharacterAttr = &attr;
+    hero = world::GetCharacter(0);
+    world::Hero = hero;
+    hero->Initialize();
+    std::strcpy(hero->Name, "Alpha");
+    hero->Object.Buffs.ClearBuffs();
+    hero->CurrentSkillSlot = 0;
+    assets::AllocateGameDataTables();
+    network::SetInventoryWindows(&inventory);
+    world::StackableItemRules::Clear();
+    client::UiPanelWidthRatio = 0.5352f;
+    hud::RefreshHudMetrics();
+    hud::ResetHudNeighbourHooks();
+    GetKitNeighbourHooks().hudLook = [this] { return look; };
+    SetNumberRenderer([this](float x, float y, int value, float scale) {
+      numbers.push_back({x, y, value, scale});
+      return 0.0f;
+    });
+    clientconfig::ClearConfigIntCache();
+  }
+  ~HudFixture() override {
+    SetNumberRenderer(nullptr);
+    network::SetInventoryWindows(nullptr);
+    hud::ResetHudNeighbourHooks();
+    hud::ClearHudFonts();
+    ClearDeferredDraws();
+    world::StackableItemRules::Clear();
+    assets::ReleaseGameDataTables();
+    assets::CharacterAttr = savedAttr_;
+    world::Hero = savedHero_;
+    client::UiPanelWidthRatio = savedRatio_;
+    hud::RefreshHudMetrics();
+  }
+
+  // A skill record: use type, cooldown length.
+  static void SetSkill(int id, int useType, uint32_t cooldownMs) {
+    assets::SKILL_ATTRIBUTE& r = assets::SkillAttributeTable()[static_cast<size_t>(id)];
+    r.Bytes[0] = 'S';
+    r.Bytes[74] = static_cast<uint8_t>(useType);
+    for (int i = 0; i < 4; ++i) r.Bytes[44 + i] = static_cast<uint8_t>(cooldownMs >> (8 * i));
+  }
+
+  assets::CharacterAttribute attr;
+  world::CHARACTER* hero = nullptr;
+  FixtureInventory inventory;
+  int look = 6;
+  std::vector<NumberCall> numbers;
+
+ private:
+  assets::CharacterAttribute* savedAttr_ = nullptr;
+  world::CHARACTER* savedHero_ = nullptr;
+  float savedRatio_ = 0;
+};
+
+}  // namespace qx::ui::hudtest

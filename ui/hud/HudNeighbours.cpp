@@ -1,0 +1,52 @@
+#include "ui/hud/HudNeighbours.h"
+
+#include "net/requests/GameOptionRequests.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+bool IsSiegeSkill(int id) { return (id >= 44 && id <= 46) || id == 57 || id == 73 || id == 74 || id == 269; }
+
+HudNeighbourHooks DefaultHooks() {
+  HudNeighbourHooks hooks;
+  hooks.hudOptionOn = [] { return true; };
+  hooks.pvpModeActive = [] { return false; };
+  hooks.experienceRate = [] { return -1; };
+  hooks.masterExperience = [] { return MasterExperience{}; };
+  hooks.helperRunning = [] { return false; };
+  // No siege battle runs until the event systems exist.
+  hooks.skillAllowedOnMap = [](int id) { return !IsSiegeSkill(id); };
+  hooks.setOptionForbids = [](int, int, int) { return false; };
+  hooks.grantedByEquipment = [](int) { return true; };
+  hooks.dualWeaponCombination = [] { return 0; };
+  hooks.monkWeaponRule = [](int) { return true; };
+  hooks.inParty = [] { return false; };
+  hooks.doppelgangerWorld = [] { return false; };
+  hooks.razozUdezovWorld = [] { return false; };
+  hooks.saveGameOptions = [] { network::SaveGameOptions(); };
+  hooks.itemScriptScale = [](int) { return 0.0f; };
+  hooks.invasionBar = [](float, float) {};
+  hooks.resetLoadArt = [] {};
+  hooks.resetRenderHud = [] {};
+  hooks.resetRender3D = [] {};
+  hooks.resetOverlay = [] {};
+  hooks.resetReleaseArt = [] {};
+  hooks.chatItemLinkTooltip = [] {};
+  hooks.hitFlashCreate = [] {};
+  hooks.hitFlashRender = [] {};
+  hooks.screenshotPending = [] { return false; };
+  return hooks;
+}
+
+HudNeighbourHooks& Hooks() {
+  static HudNeighbourHooks hooks = DefaultHooks();
+  return hooks;
+}
+
+}  // namespace
+
+HudNeighbourHooks& GetHudNeighbourHooks() { return Hooks(); }
+void ResetHudNeighbourHooks() { Hooks() = DefaultHooks(); }
+
+}  // namespace qx::ui::hud

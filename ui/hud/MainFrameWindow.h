@@ -1,0 +1,116 @@
+// The main frame (window 53): the always-visible frame at the bottom of the
+// main game scene in the HUD look of the client custom data, with its
+// textures, the HUD metrics, the drawing order and the item hot-key slots.
+// It is also a 3D render object that draws the item models of the slots.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "ui/hud/ItemHotKey.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+class CNewUIObjManager;
+class CNewUI3DRenderMng;
+}  // namespace qx::ui
+
+namespace qx::ui::hud {
+
+inline constexpr unsigned kMainFrameWindowId = 53;
+inline constexpr float kMainFrame3DDepth = 5.205f;
+
+// The HUD look of the client custom data: 0..6, any other value 0.
+int HudLookOf(int featureByte16);
+int CurrentHudLook();
+
+// The texture numbers and files a look loads (the look-6 art and the shared
+// buttons, in load order).
+struct HudPicture {
+  int32_t index;
+  const char* file;
+};
+int HudPicturesOf(int look, bool helperFeature, bool wideArt, const HudPicture** out);
+
+class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
+ public:
+  CNewUIMainFrameWindow();
+  ~CNewUIMainFrameWindow() override;
+
+  bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng);
+  virtual void LoadImages();
+  void Release();
+
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override { return true; }
+  float GetLayerDepth() override { return 5.19f; }
+  float GetKeyEventOrder() override { return 2.9f; }
+  void Rescale(double scaleX, double scaleY) override;
+
+  void Render3D() override;
+  bool IsVisible3D() override { return IsVisible(); }
+
+  // The look-6 HUD.
+  void RenderHud();
+  void RenderHudOrb(int32_t texture, float centreX, float fill);
+  void RenderHudBar(int32_t texture, float left, float width, float fill, bool fromRight);
+  void RenderHudButtons();
+  // The overlays queued at the depth of the hot-key item models.
+  void RenderOverlays();
+
+  void SetGainedExperience(uint64_t gain);
+  void SetPreviousExperience(uint64_t experience) { expBeforeGain_ = experience; }
+  bool GainFlash() const { return gainFlash_; }
+  uint64_t GainedExperience() const { return gainedExp_; }
+
+  int GetItemHotKeyType(int i) const;
+  int GetItemHotKeyLevel(int i) const;
+  void SetItemHotKey(int slot, int type, int level) { itemHotKey_.SetSlot(slot, type, level); }
+  CNewUIItemHotKey& ItemHotKey() { return itemHotKey_; }
+
+  bool IsMouseOverFrame();
+  void ResetSkillList();
+
+  bool AutoHpOn() const { return autoHp_; }
+  void SetAutoHp(bool on) { autoHp_ = on; }
+
+  float ShownLife() const { return shownLife_; }
+  float ShownMana() const { return shownMana_; }
+
+ private:
+  void EaseOrbs();
+  void RenderHudNumbers();
+  void RenderHudTooltips();
+  void RenderExperienceBar();
+  void RenderStatusLabels();
+  void PlayLowLifeWarning();
+
+  float shownLife_ = 0, shownMana_ = 0;
+  uint32_t lastEaseTick_ = 0;
+  char easeHeroName_[16] = {};
+  bool easeReady_ = false;
+  float frameX_ = 0, frameBottom_ = 0;
+  uint64_t expBeforeGain_ = 0;
+  uint64_t gainedExp_ = 0;
+  CNewUIObjManager* manager_ = nullptr;
+  CNewUI3DRenderMng* renderMng_ = nullptr;
+  bool gainFlash_ = false;
+  uint32_t gainFlashTick_ = 0;
+  CNewUIItemHotKey itemHotKey_;
+  std::chrono::steady_clock::time_point logoStamp_;
+  bool autoHp_ = false;
+  int look_ = 0;
+  bool imagesLoaded_ = false;
+  std::vector<int32_t> loaded_;
+  float layoutScale_ = -1, layoutLeft_ = 0, layoutTop_ = 0;
+  bool lowLifePlayed_ = false;
+  uint32_t lowLifeTick_ = 0;
+};
+
+// The main frame of the window system; null before the main scene's windows exist.
+CNewUIMainFrameWindow* GetMainFrame();
+
+}  // namespace qx::ui::hud

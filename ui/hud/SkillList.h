@@ -1,0 +1,118 @@
+// The skill list window (window 54): the hero's ten skill hot-key slots, the
+// skill bar beside the main frame in every HUD look, the expanded list of
+// the classic looks and the icon of every skill, with its usability, hot-key
+// digit and cooldown.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+class CNewUIObjManager;
+class CNewUI3DRenderMng;
+}  // namespace qx::ui
+
+namespace qx::ui::hud {
+
+inline constexpr unsigned kSkillListWindowId = 54;
+inline constexpr int kListedSkillPositions = 150;
+inline constexpr int kTooltipSkillPosition = 649;
+
+// The icon sheets by texture index.
+inline constexpr int32_t kSkillSheet = 31312, kSkillSheet2 = 31313, kCommandSheet = 31314, kSkillSheet3 = 31315;
+inline constexpr int32_t kSkillBox = 31316, kSkillBox2 = 31317;
+inline constexpr int32_t kNonSkillSheet = 31318, kNonSkillSheet2 = 31319, kNonCommandSheet = 31320,
+                         kNonSkillSheet3 = 31321;
+inline constexpr int32_t kMasterSheet = 31552, kNonMasterSheet = 31553;
+inline constexpr int32_t kSkillBoxLook34 = 31322, kSkillBox2Look34 = 31323;
+inline constexpr int32_t kCurrentSlotFrame = 31295;
+
+// Where a skill's icon lies: the sheet's texture and the cell in 0..1.
+struct SkillIconCell {
+  bool found = false;
+  int32_t texture = 0;
+  float u = 0, v = 0, width = 0, height = 0;
+  bool disabled = false;
+};
+
+// Sheet number (1..5, 0 none) and cell of a skill id by the icon table; the
+// master-skill icon number is used for use-type-4 skills.
+struct SkillSheetCell {
+  int sheet = 0;
+  int column = 0, row = 0;
+};
+SkillSheetCell SkillSheetCellOf(int skillId, int useType, int iconNumber);
+
+class CNewUISkillList : public CNewUIObj {
+ public:
+  CNewUISkillList();
+  ~CNewUISkillList() override;
+
+  bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng);
+  void LoadImages();
+  void ResetState();
+
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override { return true; }
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 5.2f; }
+
+  void RenderSkillBar();
+  void RenderSkillIcon(int position, float x, float y, float width, float height, bool showDigit = true,
+                       float digitDX = 20, float digitDY = 20, bool drawBox = false);
+  bool GetSkillIconTexture(int position, bool forceEnabled, SkillIconCell& out);
+  // False (dimmed) when a rule forbids the skill now.
+  bool IsSkillUsable(int skillId) const;
+
+  void SetHotKey(int slot, int position);
+  int GetHotKey(int slot) const { return slot >= 0 && slot < 10 ? hotKeys_[slot] : -1; }
+  void UseHotKey(int slot);
+  // The first slot holding the position; -1 when none.
+  int FindHotKeySlot(int position) const;
+
+  int GetPreviousSkill() const { return previousSkill_; }
+  void SetPreviousSkill(int value) { previousSkill_ = static_cast<int16_t>(value); }
+
+  bool IsListOpen() const { return listOpen_; }
+  void SetListOpen(bool open) { listOpen_ = open; }
+  bool IsSecondBank() const { return secondBank_; }
+  void SetSecondBank(bool second) { secondBank_ = second; }
+  int PanelPage() const { return panelPage_; }
+
+ private:
+  // The make-current rule shared by hot keys, the list and the panel.
+  void MakeCurrent(int position);
+  bool PetCommandAvailable() const;
+  bool Listable(int skillId) const;
+  void RenderExpandedList(int hudLook);
+
+  int panelTab_ = 0;
+  int panelPage_ = 0;
+  int panelKeyRow_ = 0;
+  int draggedSkill_ = -1;
+  bool dragging_ = false;
+  float dragX_ = 0, dragY_ = 0;
+  CNewUIObjManager* manager_ = nullptr;
+  CNewUI3DRenderMng* renderMng_ = nullptr;
+  int hotKeys_[10];
+  bool listOpen_ = false;
+  bool tooltipOn_ = false;
+  bool secondBank_ = false;
+  int tooltipSkill_ = 0;
+  int tooltipX_ = 0, tooltipY_ = 0;
+  int hoverState_ = 0;
+  int16_t previousSkill_ = 0;
+
+  // Query state of GetSkillIconTexture.
+  bool queryMode_ = false;
+  bool forceEnabled_ = false;
+  SkillIconCell query_;
+};
+
+// The skill list of the window system; null before the main scene's windows exist.
+CNewUISkillList* GetSkillList();
+void SetSkillList(CNewUISkillList* list);
+
+}  // namespace qx::ui::hud
