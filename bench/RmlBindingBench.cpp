@@ -13,6 +13,7 @@
 
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
+#include "tests/support/FixedAdvanceFont.h"
 #include "tests/support/RmlFixtureWriter.h"
 
 namespace {
@@ -24,12 +25,7 @@ constexpr int kRows = 500;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-class FixedAdvanceFont final : public FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 DataTree RowsModel() {
   DataTree tree;

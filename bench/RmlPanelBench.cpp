@@ -26,6 +26,7 @@
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/RmlPainter.h"
 #include "html/rml/RmlSnapshot.h"
+#include "tests/support/FixedAdvanceFont.h"
 
 namespace {
 
@@ -54,12 +55,7 @@ std::string PanelText() {
   return text + "</body></rml>";
 }
 
-class FixedAdvanceFont final : public FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 void BM_RmlPanelLayout(benchmark::State& state) {
   Document doc;

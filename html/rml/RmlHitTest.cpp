@@ -67,20 +67,7 @@ Affine HitTester::TransformFor(const Element& e, const Affine& ancestors) {
     it = transforms_.emplace(value.text, std::move(parsed)).first;
   }
   if (it->second.empty()) return ancestors;
-  const LayoutBox& b = e.Box();
-  const ComputedStyle& s = e.Style();
-  const LengthContext context;
-  auto origin = [&](PropertyId id, float size, const char* low, const char* high) {
-    const Value& v = s.Get(id);
-    if (v.IsKeyword(low)) return 0.0f;
-    if (v.IsKeyword(high)) return size;
-    if (v.IsKeyword("center")) return size / 2;
-    return s.ResolvePx(id, size, context, size / 2);
-  };
-  const Affine own =
-      BuildTransform(it->second, b.x, b.y, b.width, b.height, origin(P::TransformOriginX, b.width, "left", "right"),
-                     origin(P::TransformOriginY, b.height, "top", "bottom"), s.FontSizePx());
-  return own.Then(ancestors);
+  return ElementTransform(e, it->second, ancestors);
 }
 
 bool HitTester::Inside(const State& state, float x0, float y0, float x1, float y1) const {

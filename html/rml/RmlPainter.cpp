@@ -75,20 +75,7 @@ Affine RmlPainter::TransformFor(const Element& e, const Affine& ancestors) {
   if (cache_ == nullptr || value.text.empty() || value.text == "none") return ancestors;
   const std::vector<TransformFunction>& functions = cache_->Transforms(value.text);
   if (functions.empty()) return ancestors;
-  const LayoutBox& b = e.Box();
-  const ComputedStyle& s = e.Style();
-  const LengthContext context;
-  auto origin = [&](PropertyId id, float size, const char* low, const char* high) {
-    const Value& v = s.Get(id);
-    if (v.IsKeyword(low)) return 0.0f;
-    if (v.IsKeyword(high)) return size;
-    if (v.IsKeyword("center")) return size / 2;
-    return s.ResolvePx(id, size, context, size / 2);
-  };
-  const Affine own =
-      BuildTransform(functions, b.x, b.y, b.width, b.height, origin(P::TransformOriginX, b.width, "left", "right"),
-                     origin(P::TransformOriginY, b.height, "top", "bottom"), s.FontSizePx());
-  return own.Then(ancestors);
+  return ElementTransform(e, functions, ancestors);
 }
 
 bool RmlPainter::FindSprite(const std::string& name, unsigned& texture, ImageRegion& region) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "html/rml/ComputedStyle.h"
+#include "html/rml/RmlElement.h"
 
 namespace qx::rml {
 namespace {
@@ -144,6 +145,23 @@ Affine BuildTransform(const std::vector<TransformFunction>& functions, float x, 
   }
   const float ox = x + originX, oy = y + originY;
   return Affine::Translation(-ox, -oy).Then(local).Then(Affine::Translation(ox, oy));
+}
+
+Affine ElementTransform(const Element& e, const std::vector<TransformFunction>& functions, const Affine& ancestors) {
+  const LayoutBox& b = e.Box();
+  const ComputedStyle& s = e.Style();
+  const LengthContext context;
+  auto origin = [&](PropertyId id, float size, const char* low, const char* high) {
+    const Value& v = s.Get(id);
+    if (v.IsKeyword(low)) return 0.0f;
+    if (v.IsKeyword(high)) return size;
+    if (v.IsKeyword("center")) return size / 2;
+    return s.ResolvePx(id, size, context, size / 2);
+  };
+  const Affine own = BuildTransform(functions, b.x, b.y, b.width, b.height,
+                                    origin(PropertyId::TransformOriginX, b.width, "left", "right"),
+                                    origin(PropertyId::TransformOriginY, b.height, "top", "bottom"), s.FontSizePx());
+  return own.Then(ancestors);
 }
 
 }  // namespace qx::rml

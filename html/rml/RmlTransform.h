@@ -42,4 +42,10 @@ bool ParseTransformList(std::string_view text, std::vector<TransformFunction>& o
 Affine BuildTransform(const std::vector<TransformFunction>& functions, float x, float y, float width, float height,
                       float originX, float originY, float fontSizePx);
 
+class Element;
+
+// The functions of the element's "transform" for its laid-out border box
+// about its "transform-origin", applied before the ancestors' transform.
+Affine ElementTransform(const Element& e, const std::vector<TransformFunction>& functions, const Affine& ancestors);
+
 }  // namespace qx::rml

@@ -9,18 +9,14 @@
 
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/RmlDocument.h"
+#include "tests/support/FixedAdvanceFont.h"
 #include "tests/support/TestCaseName.h"
 
 namespace {
 
 using namespace qx::rml;
 
-class FixedAdvanceFont final : public FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 constexpr const char* kBase = "body { display: block; font-size: 10px; } div { display: block; } ";
 

@@ -6,15 +6,11 @@
 
 #include "html/rml/LayoutBox.h"
 #include "html/rml/RmlContext.h"
+#include "tests/support/FixedAdvanceFont.h"
 
 namespace qx::rml::test {
 
-class FixedAdvanceFont final : public FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 // Every div a block, the body the whole 800 x 600 context.
 inline constexpr const char* kTestSheet =
