@@ -58,10 +58,12 @@ fi
 touch "$touched_cpp"
 cpp=$(timed_build)
 cpp_steps=$(steps)
+cpp_cpu=$(cpu)
 
 touch "$touched_header"
 header=$(timed_build)
 header_steps=$(steps)
+header_cpu=$(cpu)
 
 touch "$touched_upper"
 upper=$(timed_build)
@@ -73,6 +75,6 @@ printf 'cores: %s\n' "$cores"
 printf 'clean build:              %4d s  (%s steps, %s s of processor time)\n' "$clean" "$clean_steps" "$clean_cpu"
 printf 'test run:                 %4d s  (%s; %s s of processor time)\n' "$tests" "$(grep -E 'tests passed' "$dir/last-test.log" 2>/dev/null || echo 'not run')" "$tests_cpu"
 printf 'clean build + tests:      %4d s\n' $(( clean + tests ))
-printf 'touch %-20s%4d s  (%s steps)\n' "$touched_cpp:" "$cpp" "$cpp_steps"
-printf 'touch %-20s%4d s  (%s steps)\n' "$touched_header:" "$header" "$header_steps"
+printf 'touch %-20s%4d s  (%s steps, %s s of processor time)\n' "$touched_cpp:" "$cpp" "$cpp_steps" "$cpp_cpu"
+printf 'touch %-20s%4d s  (%s steps, %s s of processor time)\n' "$touched_header:" "$header" "$header_steps" "$header_cpu"
 printf 'touch %-20s%4d s  (%s steps; tests relinked: %s)\n' "$touched_upper:" "$upper" "$upper_steps" "${relinked:-none}"
