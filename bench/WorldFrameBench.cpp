@@ -30,7 +30,7 @@
 #include "assets/ModelCipherKeys.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
-#include "graphics/OpenGLBackendServices.h"
+#include "graphics/GraphicsBackendServices.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainScene.h"
 #include "scenes/ClientLoginFlowServices.h"
@@ -128,8 +128,10 @@ class WorldRig {
       why_ = "the deployment keys: " + error;
       return;
     }
-    qx::client::graphics::SetGraphicsBackendServices(
-        &qx::client::graphics::backends::opengl::GetOpenGLBackendServices());
+    // The backend a 3.3 context gets at start-up: the modern paths on.
+    qx::client::graphics::GraphicsBackendFlags flags;
+    flags.modernRender = flags.modelBatch = flags.compatibilityBatch = flags.terrainBufferCache = true;
+    qx::client::graphics::ConfigureDefaultGraphicsBackend(flags);
     qx::client::WindowPixelWidth = kWidth;
     qx::client::WindowPixelHeight = kHeight;
     qx::client::ComputeUiScale();
@@ -160,6 +162,7 @@ class WorldRig {
       return;
     }
     scenes::ArrivalCountdown = 0;
+    scenes::GetClientMainSceneServices().ResetForMainScene();
     // Square rings around the hero, one cell apart, nearest ring first.
     int placed = 0;
     for (int ring = 1; placed < monsters; ++ring) {
@@ -190,6 +193,9 @@ class WorldRig {
     qx::client::graphics::SetGraphicsBackendServices(nullptr);
     ClientLogClose();
     std::error_code ignored;
+    if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+      std::filesystem::copy_file(folder_.PathOf("QxError.log"), std::filesystem::path(dir) / "world_frame.log",
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
     std::filesystem::current_path(saved_, ignored);
   }
   bool Ready() const { return ready_; }
@@ -236,7 +242,8 @@ void BM_WorldFrame(benchmark::State& state) {
   double warm[kGroups] = {};
   // The camera eases in after entry; the frame is timed once it stands.
   for (int i = 0; i < 60; ++i) rig.Frame(warm);
-  // QX_SCENE_SHOT_DIR keeps the last warm-up frame as world_frame_<N>.png.
+  // QX_SCENE_SHOT_DIR keeps the last warm-up frame as world_frame_<N>.png (rows
+  // bottom up, as GL reads them) and the client log as world_frame.log.
   if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR")) {
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
