@@ -42,6 +42,7 @@
 #include "tools/sample/SampleWorldContent.h"
 #include "world/CharacterPool.h"
 #include "world/PlayerModelLoads.h"
+#include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
 #include "world/character/MonsterCreation.h"
 
@@ -146,6 +147,9 @@ class WorldRig {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
     glViewport(0, 0, kWidth, kHeight);
     world::LoadPlayerModels();
+    // As the boot's allocation: the terrain answers by scene, the hero's record starts fresh.
+    world::SetTerrainSceneSource([] { return scenes::CurrentSceneId; });
+    heroRecord_.Init();
     scenes::CurrentSceneId = scenes::kSceneMainGame;
     // The hero enters as the join answer makes it: a player of class 0 from
     // its record, standing on the join cell.
@@ -186,6 +190,7 @@ class WorldRig {
     scenes::LeaveGameWorld();
     qx::assets::CharacterAttr = nullptr;
     scenes::CurrentSceneId = scenes::kSceneNone;
+    world::SetTerrainSceneSource(nullptr);
     world::Hero = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, rbo_);
@@ -242,8 +247,8 @@ void BM_WorldFrame(benchmark::State& state) {
   double warm[kGroups] = {};
   // The camera eases in after entry; the frame is timed once it stands.
   for (int i = 0; i < 60; ++i) rig.Frame(warm);
-  // QX_SCENE_SHOT_DIR keeps the last warm-up frame as world_frame_<N>.png (rows
-  // bottom up, as GL reads them) and the client log as world_frame.log.
+  // QX_SCENE_SHOT_DIR keeps the last warm-up frame as world_frame_<N>.png and
+  // the client log as world_frame.log.
   if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR")) {
     std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
