@@ -57,34 +57,11 @@ using scenes::MainRenderPass;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
-enum Group { kGround, kObjects, kCharacters, kInterface, kOther, kGroups };
+// The pass groups of the client's own frame statistics.
+using Group = qx::client::FramePass;
+constexpr int kGroups = qx::client::kFramePassCount;
 constexpr const char* kGroupNames[kGroups] = {"ground_us", "objects_us", "characters_us", "interface_us",
                                               "other_us"};
-
-Group GroupOf(MainRenderPass pass) {
-  switch (pass) {
-    case MainRenderPass::kTerrain:
-    case MainRenderPass::kTerrainAfter: return kGround;
-    case MainRenderPass::kObjects:
-    case MainRenderPass::kObjectsAfter: return kObjects;
-    case MainRenderPass::kCharacters: return kCharacters;
-    case MainRenderPass::kBegin2D:
-    case MainRenderPass::kDescriptions:
-    case MainRenderPass::kInterface2D:
-    case MainRenderPass::kEnd2D: return kInterface;
-    default: return kOther;
-  }
-}
-
-Group GroupOf(MainMovePhase phase) {
-  switch (phase) {
-    case MainMovePhase::kObjects: return kObjects;
-    case MainMovePhase::kCharacters:
-    case MainMovePhase::kHero: return kCharacters;
-    case MainMovePhase::kInterface: return kInterface;
-    default: return kOther;
-  }
-}
 
 // The move phases and render passes in the order the main scene runs them
 // with the window visible and the camera following the hero.
@@ -215,12 +192,12 @@ class WorldRig {
     for (MainMovePhase phase : kMoves) {
       const auto start = Clock::now();
       services.RunMovePhase(phase);
-      times[GroupOf(phase)] += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      times[scenes::MainPassGroup(phase)] += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     for (MainRenderPass pass : kPasses) {
       const auto start = Clock::now();
       services.RunRenderPass(pass);
-      times[GroupOf(pass)] += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+      times[scenes::MainPassGroup(pass)] += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     const auto start = Clock::now();
     glFinish();
