@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/ClientClock.h"
 #include "assets/CharacterAttribute.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -76,8 +77,25 @@ void LeaveForLoginScene(const char* why) {
   CurrentSceneId = kSceneLogin;
 }
 
-void RunMain(MainMovePhase phase) { g_mainServices->RunMovePhase(phase); }
-bool Pass(MainRenderPass pass) { return g_mainServices->RunRenderPass(pass); }
+// Each phase and pass adds its time to its group of the world frame's pass times.
+void RunMain(MainMovePhase phase) {
+  client::IClockSource& clock = client::GetClockSource();
+  const double start = clock.NowMs();
+  g_mainServices->RunMovePhase(phase);
+  client::GetWorldFramePassTimes().Add(MainPassGroup(phase), clock.NowMs() - start);
+}
+bool Pass(MainRenderPass pass) {
+  client::IClockSource& clock = client::GetClockSource();
+  const double start = clock.NowMs();
+  const bool result = g_mainServices->RunRenderPass(pass);
+  client::GetWorldFramePassTimes().Add(MainPassGroup(pass), clock.NowMs() - start);
+  return result;
+}
+
+// Closes the world frame's pass times when the render step returns.
+struct PassTimesFrame {
+  ~PassTimesFrame() { client::GetWorldFramePassTimes().EndFrame(client::GetClockSource().NowMs()); }
+};
 
 // One side of the zone rectangle: fixed coordinate, extent and axis.
 struct ZoneSide {
@@ -98,6 +116,31 @@ void ZoneSides(const ZoneOverlayState& s, ZoneSide out[4]) {
 const char* MainMovePhaseName(MainMovePhase phase) { return kMovePhaseNames[static_cast<int>(phase)]; }
 const char* MainRenderPassName(MainRenderPass pass) { return kRenderPassNames[static_cast<int>(pass)]; }
 
+client::FramePass MainPassGroup(MainMovePhase phase) {
+  switch (phase) {
+    case MainMovePhase::kObjects: return client::kPassObjects;
+    case MainMovePhase::kHero:
+    case MainMovePhase::kCharacters: return client::kPassCharacters;
+    case MainMovePhase::kInterface: return client::kPassInterface;
+    default: return client::kPassOther;
+  }
+}
+
+client::FramePass MainPassGroup(MainRenderPass pass) {
+  switch (pass) {
+    case MainRenderPass::kTerrain:
+    case MainRenderPass::kTerrainAfter: return client::kPassGround;
+    case MainRenderPass::kObjects:
+    case MainRenderPass::kObjectsAfter: return client::kPassObjects;
+    case MainRenderPass::kCharacters: return client::kPassCharacters;
+    case MainRenderPass::kBegin2D:
+    case MainRenderPass::kDescriptions:
+    case MainRenderPass::kInterface2D:
+    case MainRenderPass::kEnd2D: return client::kPassInterface;
+    default: return client::kPassOther;
+  }
+}
+
 bool ChosenCharacter(int& slot, std::string& name) {
   if (SelectedCharacterSlot < 0 || assets::CharacterAttr == nullptr) return false;
   slot = SelectedCharacterSlot;
@@ -117,6 +160,8 @@ void ResetMainScene() {
 }
 
 void InitMainScene() {
+  // The pass times of the world entered now start a new interval.
+  client::GetWorldFramePassTimes().Reset();
   IMainSceneServices& services = *g_mainServices;
   MainSceneReady = true;
   int slot = 0;
@@ -184,6 +229,7 @@ void MainSceneClearColor(int world, bool razozOrRuzoru, float rgb[3]) {
 bool MainSceneRenderStep() {
   IMainSceneServices& services = *g_mainServices;
   if (!WorldReady || services.ArrivalCountdown() > 30) return false;
+  const PassTimesFrame passTimesFrame;
   float clear[3];
   MainSceneClearColor(services.CurrentWorld(), services.IsRazozOrRuzoruWorld(), clear);
   services.SetClearColor(clear);

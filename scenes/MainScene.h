@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FramePassTimes.h"
+
 namespace qx::scenes {
 
 // The move step's phases, in their order.
@@ -58,6 +60,12 @@ enum class MainRenderPass : int {
 
 const char* MainMovePhaseName(MainMovePhase phase);
 const char* MainRenderPassName(MainRenderPass pass);
+
+// The pass group whose time a phase or pass counts to in the world frame's
+// pass times (the move phases of characters and objects count with their
+// drawing).
+client::FramePass MainPassGroup(MainMovePhase phase);
+client::FramePass MainPassGroup(MainRenderPass pass);
 
 // What the main scene reads and runs. The null services have no world, so the
 // render step draws nothing.
