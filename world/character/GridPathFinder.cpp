@@ -7,7 +7,7 @@
 #include "app/FrameClock.h"
 #include "platform/ClientLog.h"
 #include "world/TerrainGrid.h"
-#include "world/character/CharacterEffectPoints.h"
+#include "world/character/HeadingHelpers.h"
 
 namespace qx::world {
 
@@ -289,12 +289,12 @@ bool FollowPath(CHARACTER& c, bool turn) {
   }
   if (turn) {
     const float heading = CalcHeadingAngle(o.Position, aim);
-    const float d = AngleDifference(o.Angle[2], heading);
-    if (std::fabs(d) >= 45.0f) {
+    const float d = AngleDistance(o.Angle[2], heading);
+    if (d >= 45.0f) {
       o.Angle[2] = heading;
     } else {
       const float fraction = 1.0f - static_cast<float>(std::pow(0.5, client::GetTickFactor()));
-      o.Angle[2] = TurnAngleToward(o.Angle[2], heading, fraction);
+      o.Angle[2] = TurnAngleToward(o.Angle[2], heading, fraction * d);
     }
   }
   return false;
