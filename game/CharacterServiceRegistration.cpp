@@ -6,6 +6,7 @@
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/MonkSystem.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::game {
@@ -35,6 +36,8 @@ void RegisterCharacterServices() {
   world::SetCharacterTypeEffectServices(&typeEffects);
   world::SetPartDrawServices(&partDraw);
   world::SetItemPartServices(&itemParts);
+  // The Monk's chain hits leave as skill requests.
+  world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
   // The long moves and the flee walk start the hero's walk with the walk request.
   world::SetHeroWalkServices(&heroWalk);
 }
