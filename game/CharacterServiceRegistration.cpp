@@ -1,10 +1,12 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/HeroCharacterEffectServices.h"
+#include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/MonkSystem.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::game {
@@ -16,6 +18,7 @@ void RegisterCharacterServices() {
   static world::WorldCharacterAttachmentServices attachments;
   static world::TerrainCharacterGround ground;
   static HeroCharacterEffectServices effects;
+  static HeroWalkService heroWalk;
   // These three answer with what the world floor already has (book effects,
   // "#renderset", hero level, render level, flame emitters, object visuals,
   // mesh tints); the rest of them waits for its subsystem.
@@ -33,6 +36,10 @@ void RegisterCharacterServices() {
   world::SetCharacterTypeEffectServices(&typeEffects);
   world::SetPartDrawServices(&partDraw);
   world::SetItemPartServices(&itemParts);
+  // The Monk's chain hits leave as skill requests.
+  world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
+  // The long moves and the flee walk start the hero's walk with the walk request.
+  world::SetHeroWalkServices(&heroWalk);
 }
 
 }  // namespace qx::game

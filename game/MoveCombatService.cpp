@@ -1,6 +1,7 @@
 #include "game/MoveCombatService.h"
 
 #include "app/InputState.h"
+#include "world/character/SummonSystem.h"
 
 namespace qx::game {
 
@@ -8,6 +9,10 @@ void MoveCombatService::ClearSecondMouseButton() {
   client::RightButtonDown = 0;
   client::RightButtonPressed = 0;
   client::RightButtonReleased = 0;
+}
+
+void MoveCombatService::CreateSummon(world::CHARACTER& caster, int skill, int x, int y) {
+  world::GetSummonSystem().CastByOther(skill, caster, caster.Object, x, y);
 }
 
 }  // namespace qx::game

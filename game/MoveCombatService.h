@@ -12,6 +12,8 @@ namespace qx::game {
 class MoveCombatService final : public network::IMoveCombatServices {
  public:
   void ClearSecondMouseButton() override;
+  // Another character's summon spell: the summon system's cast visuals.
+  void CreateSummon(world::CHARACTER& caster, int skill, int x, int y) override;
 };
 
 }  // namespace qx::game

@@ -30,6 +30,8 @@
 #include "world/TerrainHeight.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
+#include "world/character/FleeWalk.h"
+#include "world/character/HeroLongMoveController.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 
@@ -103,6 +105,11 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::CopyLitLightToFrameLight();
           world::UpdateTerrainWaves();
         }
+        break;
+      case MainMovePhase::kHero:
+        // The flee walk runs before the hero's own orders; a long move goes on otherwise.
+        if (g_enteredWorld >= 0 && world::Hero != nullptr && !world::UpdateFleeWalk(world::Hero))
+          world::GetHeroLongMoveController().AdvanceLongMove(world::Hero, &world::Hero->Object);
         break;
       case MainMovePhase::kCharacters:
         if (g_enteredWorld >= 0) world::MoveCharacters();

@@ -302,6 +302,19 @@ Seeds MoveCombatSeeds() {
   };
 }
 
+// Flee frames and long moves: the kind byte, the hero's cell, the body, walls.
+Seeds FleeWalkSeeds() {
+  return {
+      {"seed-flee", {1, 100, 100, 98, 100, 0xE8, 0x03}},
+      {"seed-flee-own-cell", {1, 100, 100, 100, 100, 0x98, 0x3A}},
+      {"seed-flee-walled", {1, 100, 100, 98, 100, 0xF4, 0x01, 134, 128, 134, 129, 134, 127, 133, 131}},
+      {"seed-flee-too-long", {1, 100, 100, 98, 100, 0x99, 0x3A}},
+      {"seed-move-near", {0, 100, 100, 110, 104}},
+      {"seed-move-far", {0, 10, 10, 200, 200}},
+      {"seed-move-walled", {0, 100, 100, 108, 100, 132, 126, 132, 127, 132, 128, 132, 129, 132, 130}},
+  };
+}
+
 // A frame of the hero-state answers as the target reads it: the head's
 // place in its list (0x26, 0x27, 0x16, 0x9C, 0xF3), the C2 flag, then the
 // frame's bytes after the head.
@@ -711,6 +724,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDdsReader", DdsSeeds},
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},
       {"FuzzHeroStateAnswers", HeroStateSeeds},

@@ -11,6 +11,7 @@
 #include "net/answers/SelectSceneSlots.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
+#include "world/character/FleeWalk.h"
 #include "ui/ChatLogWindow.h"
 
 namespace qx::network {
@@ -28,6 +29,7 @@ bool IsEventWorld(int world) { return world >= 65 && world <= 68; }
 int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   ILoginFlowServices& services = GetLoginFlowServices();
   services.ClearPerAccountState();
+  world::StopFleeWalk();
   const AnswerReader fields(packet, size, "ReceiveCharacterList");
   if (size <= 8) return 1;
   const unsigned count = fields.U8(kCountOffset);

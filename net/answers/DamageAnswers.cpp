@@ -19,6 +19,7 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/HeadingHelpers.h"
 
 namespace qx::network {
 
@@ -48,21 +49,6 @@ constexpr int kCastleFallSound = 96;
 int Rand() { return client::Rand(); }
 
 bool IsHero(const CHARACTER* c) { return c != nullptr && c == world::Hero; }
-
-// Degrees in [0, 360) of the line from one position to another on the ground,
-// 0 looking down the grid's y axis and growing counter-clockwise.
-float CalcHeadingAngle(const float* from, const float* to) {
-  const float dx = to[0] - from[0];
-  const float dy = to[1] - from[1];
-  float degrees = std::atan2(dx, -dy) * 180.0f / 3.14159265f;
-  if (degrees < 0.0f) degrees += 360.0f;
-  return degrees;
-}
-
-float AngleDifference(float a, float b) {
-  float d = std::fmod(std::fabs(a - b), 360.0f);
-  return d > 180.0f ? 360.0f - d : d;
-}
 
 // The first damage steps both damage answers share: the hero's numbers and
 // bars. Null when the target is not in view.
@@ -113,8 +99,8 @@ bool HitReaction(const Hit& hit) {
     if ((hero.Buffs.HasBuff(4) || hero.Buffs.HasBuff(140)) && hero.Type == world::MODEL_PLAYER) {
       const CHARACTER* attacker = world::GetCharacter(g_iLastAttackerIndex);
       if (attacker != nullptr) {
-        const float heading = CalcHeadingAngle(attacker->Object.Position, hero.Position);
-        if (AngleDifference(heading, attacker->Object.Angle[2]) < 10.0f) {
+        const float heading = world::CalcHeadingAngle(attacker->Object.Position, hero.Position);
+        if (world::AngleDistance(heading, attacker->Object.Angle[2]) < 10.0f) {
           const float angle[3] = {0.0f, 0.0f, heading + 180.0f};
           s.SpawnEffect({kGuardEffect, 0, hero.Position, angle, nullptr, 1.0f, &hero});
         }
@@ -346,7 +332,7 @@ int ReceiveDie(const uint8_t* packet, int size, bool) {
       for (int i = 0; i < 3; ++i) o.StartPosition[i] = o.Position[i];
       const CHARACTER* killer = world::GetCharacter(world::FindCharacterIndex(killerKey));
       if (killer != nullptr) {
-        o.Angle[2] = CalcHeadingAngle(o.Position, killer->Object.Position);
+        o.Angle[2] = world::CalcHeadingAngle(o.Position, killer->Object.Position);
         for (int i = 0; i < 3; ++i) o.HeadTurn[i] = o.Angle[i];
       }
     }

@@ -21,6 +21,7 @@
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/FleeWalk.h"
 #include "world/items/ItemValueConversion.h"
 
 namespace qx::network {
@@ -222,6 +223,12 @@ int ReceiveGuildInformationValues(const uint8_t* packet, int size, bool) {
   if (size < 20) return 1;
   const uint32_t values[4] = {reader.U32LE(4), reader.U32LE(8), reader.U32LE(12), reader.U32LE(16)};
   HeroStateServices().SetGuildInformationValues(values);
+  return 1;
+}
+
+// The server sends the hero fleeing from a cell for a while.
+int ReceiveLongMoveTarget(const uint8_t* packet, int size, bool) {
+  world::StartFleeWalk(packet, size);
   return 1;
 }
 
@@ -429,6 +436,7 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     {kHeroStateHead, 0xD4, 4, HandWholePacket<PacketConsumer::OverheadTexts>},
     {kHeroStateHead, 0xD8, 6, ReceiveMixRates},
     {kHeroStateHead, 0xD9, 16, ReceiveHudValues},
+    {kHeroStateHead, 0xDB, 4, ReceiveLongMoveTarget},
     {kHeroStateHead, 0xDD, 4, ReceivePendingRequestCheck},
     {kHeroStateHead, 0xDE, 132, ReceiveMessageTexts},
     {kHeroStateHead, 0xDF, 8, ReceiveServerTime},

@@ -51,6 +51,7 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterTypeEffectServices.h"
+#include "world/character/HeroWalkServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/object/PartDrawServices.h"
@@ -94,6 +95,7 @@ const Registry kRegistries[] = {
      [] { qx::world::SetCharacterDrawServices(nullptr); }},
     {"SetCharacterFrameServices", qx::world::CharacterFrameServicesRegistered,
      [] { qx::world::SetCharacterFrameServices(nullptr); }},
+    {"SetHeroWalkServices", qx::world::HeroWalkServicesRegistered, [] { qx::world::SetHeroWalkServices(nullptr); }},
     {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
      [] { qx::world::SetCharacterEffectServices(nullptr); }},
     {"SetMainSceneServices", qx::scenes::MainSceneServicesRegistered,

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/TerrainFileWriter.h"
 #include "tests/world/MonsterNpcModelScene.h"
 #include "world/CharacterPool.h"
 #include "world/StartupLoadServices.h"
@@ -141,6 +142,37 @@ TEST_F(ViewportMonsterTest, SampleMonsterIsLiveWithItsModelStandsAnimatedAndWalk
   EXPECT_EQ(c->Movement, 0);
   EXPECT_EQ(o.CurrentAction, 0) << "standing again";
   EXPECT_NEAR(o.Position[0], 2350.0f, 0.01f);
+}
+
+// The demo server's wall walker on the sample world's wall: sent across it,
+// the monster walks round one end of the wall, never over its cells.
+TEST_F(ViewportMonsterTest, AMonsterSentAcrossTheSampleWallWalksRoundIt) {
+  for (int y = test::kSampleWallTopY; y <= test::kSampleWallBottomY; ++y)
+    world::Terrain().TerrainAttributes[static_cast<size_t>(y * 256 + test::kSampleWallX)] = world::kTerrainWall;
+  constexpr int kHomeX = 136, kFarX = 140, kRow = 121;
+  world::CHARACTER* c = world::CreateMonster(test::kSampleMonsterType, kHomeX, kRow, 1004);
+  ASSERT_NE(c, nullptr);
+  const world::OBJECT& o = c->Object;
+  for (const int goal : {kFarX, kHomeX}) {
+    c->TargetX = static_cast<uint8_t>(goal);
+    c->TargetY = kRow;
+    ASSERT_TRUE(world::CharacterFrameServices().FindPath(c->PositionX, c->PositionY, c->TargetX, c->TargetY, c->Path,
+                                                         0.0f, 2));
+    c->Movement = 1;
+    bool roundAnEnd = false;
+    int frames = 0;
+    for (; frames < 400 && (c->Movement != 0 || c->PositionX != goal); ++frames) {
+      Frame();
+      const int cx = static_cast<int>(o.Position[0] / 100.0f);
+      const int cy = static_cast<int>(o.Position[1] / 100.0f);
+      EXPECT_FALSE(cx == test::kSampleWallX && cy >= test::kSampleWallTopY && cy <= test::kSampleWallBottomY)
+          << "drawn on the wall at " << o.Position[0] << "," << o.Position[1] << " in frame " << frames;
+      if (cx == test::kSampleWallX) roundAnEnd = true;
+    }
+    EXPECT_LT(frames, 400) << "the walk to " << goal << " ends";
+    EXPECT_EQ(c->PositionX, goal);
+    EXPECT_TRUE(roundAnEnd) << "it crossed the wall's column beyond an end";
+  }
 }
 
 // The per-frame fade keeps a character shown, and one that enters the view

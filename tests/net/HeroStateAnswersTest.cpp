@@ -34,6 +34,7 @@
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/FleeWalk.h"
 
 namespace qx::network {
 namespace hero_state_answers_test {
@@ -851,6 +852,18 @@ INSTANTIATE_TEST_SUITE_P(State, HeroStateAnswerRows, ::testing::ValuesIn(kStateR
                          RowName);
 
 // Without a registered service the answer ends the item requests' own use wait.
+TEST_F(HeroStateAnswersTest, TheFleeAnswerStartsTheFleeWalkWithinItsLimits) {
+  world::StopFleeWalk();
+  EXPECT_EQ(Dispatch({0xC1, 0x08, 0xF3, 0xDB, 40, 41, 0x98, 0x3A}), 1);
+  EXPECT_TRUE(world::IsFleeWalkActive()) << "15000 ms";
+  world::StopFleeWalk();
+  EXPECT_EQ(Dispatch({0xC1, 0x08, 0xF3, 0xDB, 40, 41, 0x99, 0x3A}), 1);
+  EXPECT_FALSE(world::IsFleeWalkActive()) << "15001 ms";
+  EXPECT_EQ(Dispatch({0xC1, 0x07, 0xF3, 0xDB, 40, 41, 0x10}), 1);
+  EXPECT_FALSE(world::IsFleeWalkActive()) << "too short";
+  world::StopFleeWalk();
+}
+
 TEST_F(HeroStateAnswersTest, TheUseItemReleaseEndsTheItemRequestsWaitByDefault) {
   SetHeroStateServices(nullptr);
   g_iUseItemWait = 10;

@@ -190,6 +190,8 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
       mapping.layer2[i] = hill > 60.0f ? 3 : 255;
       mapping.alpha[i] = static_cast<uint8_t>(std::min(255.0f, hill * 2.0f));
       if (x < 2 || y < 2 || x > 253 || y > 253) cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
+      if (x == kSampleWallX && y >= kSampleWallTopY && y <= kSampleWallBottomY)
+        cells[i] = static_cast<uint16_t>(cells[i] | 0x04);
       // The picture's first row is the grid's last.
       const size_t p = static_cast<size_t>((255 - y) * 256 + x) * 3;
       light[p] = static_cast<uint8_t>(200 + x * 40 / 255);

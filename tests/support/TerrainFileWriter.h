@@ -101,6 +101,11 @@ std::vector<uint8_t> WorldObjectFile(uint8_t version, uint8_t mapNumber, const s
 // The world also gets its ground tiles (tiles 0 to 3 and water 5) and one
 // grass texture (WriteTerrainTileTextures).
 void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumber, bool maps = false);
+// The short wall of blocked cells (attribute 0x04) the sample world has east
+// of the join cell: column kSampleWallX, rows kSampleWallTopY..kSampleWallBottomY.
+inline constexpr int kSampleWallX = 138;
+inline constexpr int kSampleWallTopY = 118;
+inline constexpr int kSampleWallBottomY = 124;
 // The hill of the sample world at cell (x, y), its 8-bit height picture's
 // pixel there, and the ground height the client reads from it (1.5 units a step).
 float SampleWorldHill(int x, int y);

@@ -259,8 +259,11 @@ class DemoWorldTest : public DemoRequestReaderTest {
 
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.back());
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 1);
-  for (size_t k = 0; k < seen.size(); ++k) {
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 2);
+  EXPECT_EQ(seen.back().key, kWallWalker.key);
+  EXPECT_EQ(seen.back().x, kWallWalker.x);
+  EXPECT_EQ(seen.back().y, kWallWalker.y);
+  for (size_t k = 0; k + 1 < seen.size(); ++k) {
     const Dweller& expected = k < std::size(kMonsters) ? kMonsters[k] : kSmith;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
@@ -274,7 +277,7 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     EXPECT_LE(apart, 4);
   }
   EXPECT_TRUE(Logged("world entered by Halvard")) << log_;
-  EXPECT_TRUE(Logged("viewport: 3 monsters and the smith around 130,120")) << log_;
+  EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
@@ -292,6 +295,7 @@ TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
     ASSERT_EQ(move.size(), 8u);
     ASSERT_EQ(move[2], 0xD4);
     const uint16_t key = static_cast<uint16_t>(move[3] << 8 | move[4]);
+    if (key == kWallWalker.key) return;
     ASSERT_TRUE(cells.count(key)) << key;
     const Dweller& home = *std::find_if(std::begin(kMonsters), std::end(kMonsters),
                                         [key](const Dweller& d) { return d.key == key; });
@@ -319,6 +323,23 @@ TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
   EXPECT_TRUE(Logged("monster 1001 walks to " + std::to_string(cells[1001].first) + "," +
                      std::to_string(cells[1001].second)))
       << log_;
+}
+
+TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
+  EXPECT_LT(kWallWalker.x, test::kSampleWallX);
+  EXPECT_GT(kWallWalkerFarX, test::kSampleWallX);
+  EXPECT_GE(kWallWalker.y, test::kSampleWallTopY);
+  EXPECT_LE(kWallWalker.y, test::kSampleWallBottomY);
+  std::vector<int> targets;
+  for (int64_t t = kEntryMs; t <= kEntryMs + 4 * kWallWalkEveryMs; t += 100) {
+    for (const Bytes& move : reader_.Tick(t)) {
+      if ((move[3] << 8 | move[4]) != kWallWalker.key) continue;
+      EXPECT_EQ(move[6], kWallWalker.y);
+      targets.push_back(move[5]);
+    }
+  }
+  EXPECT_EQ(targets, (std::vector<int>{kWallWalkerFarX, kWallWalker.x, kWallWalkerFarX, kWallWalker.x}));
+  EXPECT_TRUE(Logged("monster 1004 crosses the wall to 140,121")) << log_;
 }
 
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {

@@ -56,8 +56,11 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
     records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
   }
   records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
+  walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+  records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   entered_ = true;
-  log_("viewport: " + std::to_string(monsters_.size()) + " monsters and the smith around " +
+  log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
   return {test::MakeMonsterViewport(records)};
 }
@@ -94,9 +97,21 @@ Bytes DemoWorld::Walk(Monster& monster) {
   return {};
 }
 
+Bytes DemoWorld::StrideAcrossTheWall() {
+  const bool home = walker_.x == kWallWalker.x;
+  walker_.x = home ? kWallWalkerFarX : kWallWalker.x;
+  log_("monster " + std::to_string(kWallWalker.key) + " crosses the wall to " + CellText(walker_.x, walker_.y));
+  // Direction 3 faces +x, 7 faces -x.
+  return test::MakeMoveAnswer(kWallWalker.key, walker_.x, walker_.y, home ? 3 : 7);
+}
+
 std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
   std::vector<Bytes> answers;
   if (!entered_) return answers;
+  if (nowMs >= walker_.nextWalkMs) {
+    walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
+    answers.push_back(StrideAcrossTheWall());
+  }
   for (Monster& monster : monsters_) {
     if (monster.dead) {
       if (nowMs < monster.respawnMs) continue;

@@ -12,6 +12,7 @@
 
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/PeerFrames.h"
+#include "tests/support/TerrainFileWriter.h"
 
 namespace qx::demo {
 
@@ -46,6 +47,12 @@ inline constexpr Dweller kMonsters[] = {
     {1003, kMonsterType, 131, 117, 5},
 };
 inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
+// A monster that walks to and fro across the sample world's wall (column
+// test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
+// of it and back, every kWallWalkEveryMs; the client plans the way round.
+inline constexpr Dweller kWallWalker = {1004, kMonsterType, 136, 121, 3};
+inline constexpr uint8_t kWallWalkerFarX = 140;
+inline constexpr int kWallWalkEveryMs = 3500;
 
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
@@ -88,13 +95,16 @@ class DemoWorld {
     int64_t respawnMs = 0;
   };
   std::span<const Monster> Monsters() const { return monsters_; }
+  const Monster& WallWalker() const { return walker_; }
 
  private:
   Bytes Walk(Monster& monster);
+  Bytes StrideAcrossTheWall();
   uint32_t Random();
 
   std::function<void(const std::string&)> log_;
   std::vector<Monster> monsters_;
+  Monster walker_;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
 };

@@ -1,4 +1,5 @@
 #include "world/character/CharacterActions.h"
+#include "world/character/StanceActions.h"
 
 #include <cmath>
 
@@ -786,7 +787,6 @@ void SetCharacterBlockAction(CHARACTER& c) { SetAction(c.Object, c.Object.Type =
 
 // ---- Ride actions ----------------------------------------------------------------------------
 
-void SetCharacterIdleAction(CHARACTER& c, OBJECT& o) { SetRideAction(c, o, 106, 278); }
 void SetRideRunAction(CHARACTER& c, OBJECT& o) { SetRideAction(c, o, 110, 270); }
 void SetRideWalkAction(CHARACTER& c, OBJECT& o) { SetRideAction(c, o, 126, 266); }
 

@@ -31,9 +31,9 @@ void SetCharacterAttackSpeed(CHARACTER& character);
 // The next action when an animation ended.
 void PlayIdleVariation(CHARACTER& character, OBJECT& object);
 
-// Stand, run and walk actions of the flying mount (kind 5) by the hands that
-// hold weapons: neither, both, right only, left only.
-void SetCharacterIdleAction(CHARACTER& character, OBJECT& object);
+// Run and walk actions of the flying mount (kind 5) by the hands that hold
+// weapons: neither, both, right only, left only (it stands with the idle
+// picker of StanceActions).
 void SetRideRunAction(CHARACTER& character, OBJECT& object);
 void SetRideWalkAction(CHARACTER& character, OBJECT& object);
 

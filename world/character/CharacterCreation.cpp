@@ -148,6 +148,7 @@ void SetupCharacter(CHARACTER& c, int type, int x, int y, float angle) {
   c.Path.Count = 0;
   c.Path.Step = 0;
   c.Movement = 0;
+  c.ArrivalAction = 0;
 
   o.Live = 1;
   o.Visible = 0;

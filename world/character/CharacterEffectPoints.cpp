@@ -54,26 +54,6 @@ float AngleDifference(float current, float target) {
   return d;
 }
 
-float TurnAngleToward(float current, float target, float fraction) {
-  return WrapDegrees(current + AngleDifference(current, target) * fraction);
-}
-
-float CalcHeadingAngle(const float from[3], const float to[3]) {
-  const float dx = to[0] - from[0];
-  const float dy = to[1] - from[1];
-  return WrapDegrees(std::atan2(dx, -dy) * 180.0f / 3.14159265358979f);
-}
-
-float TurnTowardPoint(const float from[3], const float to[3], float angle[3]) {
-  const float dx = to[0] - from[0];
-  const float dy = to[1] - from[1];
-  const float dz = to[2] - from[2];
-  angle[0] = std::atan2(dz, std::sqrt(dx * dx + dy * dy)) * 180.0f / 3.14159265358979f;
-  angle[1] = 0.0f;
-  angle[2] = CalcHeadingAngle(from, to);
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 int RandomBelow(int n) { return n > 0 ? client::Rand() % n : 0; }
 
 int RandomBetween(int lo, int hi) { return lo + RandomBelow(hi - lo + 1); }

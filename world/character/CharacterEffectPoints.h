@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/character/CharacterRecords.h"
+#include "world/character/HeadingHelpers.h"
 
 namespace qx::world {
 
@@ -40,13 +41,6 @@ bool PassesPeriodic(const client::FrameStepRange& timer, int period, int phase);
 // ---- Angles (degrees)
 // The signed shorter-arc difference target - current, in -180..180.
 float AngleDifference(float current, float target);
-// Moves current toward target by the fraction of the shorter arc; the result wraps into 0..360.
-float TurnAngleToward(float current, float target, float fraction);
-// The angle whose facing points from `from` toward `to` (pitch in x, heading
-// in z); answers the distance between the points.
-float TurnTowardPoint(const float from[3], const float to[3], float angle[3]);
-// The heading (degrees) that faces from `from` toward `to`, as the facing rule reads it.
-float CalcHeadingAngle(const float from[3], const float to[3]);
 // The angle wrapped into 0..360.
 float WrapDegrees(float a);
 

@@ -312,7 +312,10 @@ struct CharacterState {
   char Name[64] = {};
   // The control code of the server's record: 0x20 and 0x08 mark game masters.
   uint8_t CtlCode = 0;
+  // The walking flag, and the hero's arrival action next to it (non-zero
+  // while it walks to act on something when it arrives).
   uint8_t Movement = 0;
+  uint8_t ArrivalAction = 0;
   int16_t GuildMarkIndex = 0;
   // 0 none, 1 the hero's guild, 2 the guild at war with the hero's.
   uint8_t GuildRelationMark = 0;

@@ -1,33 +1,21 @@
 #include "world/character/CharacterTypeEffectServices.h"
 
 #include "graphics/ModelEffectsOption.h"
-#include "world/EffectSpawner.h"
 #include "world/character/CharacterRecords.h"
-#include "world/character/ItemAttributes.h"
+#include "world/character/SummonSystem.h"
 
 namespace qx::world {
 
 namespace {
-
-constexpr int kBookItemKind = 14;
-constexpr int kBookJoint = 440;
-constexpr int kBookJointSubType = 14;
-constexpr int kFirstBookEffect = 550;
-constexpr int kLastBookEffect = 553;
 
 ICharacterTypeEffectServices g_plainTypeEffectServices;
 ICharacterTypeEffectServices* g_typeEffectServices = &g_plainTypeEffectServices;
 
 }  // namespace
 
-void ICharacterTypeEffectServices::RenderBookEffects(CHARACTER& character, int leftHandType, int /*level*/,
-                                                     int /*excellentOption*/) {
-  const int itemIndex = leftHandType - MODEL_ITEM;
-  if (itemIndex >= 0 && CGMItemMng::GetInstance().GetItemKind(itemIndex) == kBookItemKind) return;
-  IEffectSpawner& fx = GetEffectSpawner();
-  OBJECT* owner = &character.Object;
-  fx.RemoveJoints(kBookJoint, owner, kBookJointSubType);
-  for (int type = kFirstBookEffect; type <= kLastBookEffect; ++type) fx.RemoveEffects(type, owner, -1);
+void ICharacterTypeEffectServices::RenderBookEffects(CHARACTER& character, int leftHandType, int level,
+                                                     int excellentOption) {
+  GetSummonSystem().UpdateBookEffects(character, leftHandType, level, excellentOption);
 }
 
 bool ICharacterTypeEffectServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }

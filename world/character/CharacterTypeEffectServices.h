@@ -32,9 +32,9 @@ class ICharacterTypeEffectServices {
   // character is hidden, else 0, for which the companion first takes its
   // value from the hero's equipment).
   virtual void RenderDarkSpirit(CHARACTER& /*character*/, int /*mode*/) {}
-  // The summoner's book effects of the left-hand item; by default a hand
-  // that holds no book (item kind 14) loses the book's joints 440/14 and
-  // effects 550..553, and a book draws nothing until the summon system does.
+  // The summoner's book effects of the left-hand item, by default those of
+  // the summon system: a book's glow and aura, and a hand that holds no book
+  // (item kind 14) loses the book's joints 440/14 and effects 550..553.
   virtual void RenderBookEffects(CHARACTER& character, int leftHandType, int level, int excellentOption);
   // The configured bone effects of the character's monster type.
   virtual void RenderCustomMonsterEffects(assets::BMD& /*model*/, CHARACTER& /*character*/, OBJECT& /*object*/) {}

@@ -7,7 +7,7 @@
 #include "app/FrameClock.h"
 #include "platform/ClientLog.h"
 #include "world/TerrainGrid.h"
-#include "world/character/CharacterEffectPoints.h"
+#include "world/character/HeadingHelpers.h"
 
 namespace qx::world {
 
@@ -47,7 +47,7 @@ void CGridPathFinder::Init() {
   cost_.assign(kCells, 0);
   parentX_.assign(kCells, 0);
   parentY_.assign(kCells, 0);
-  open_.clear();
+  open_.Clear();
   length_ = 0;
   dirtyLow_ = kUnreached;
   dirtyHigh_ = -1;
@@ -67,8 +67,15 @@ int CGridPathFinder::Heuristic(int x, int y) const {
   return (21 * std::min(dx, dy) + 15 * std::abs(dx - dy) + 3) / 4;
 }
 
-void CGridPathFinder::MarkGoalCell(bool strict, int threshold, int index) {
-  if (index < 0 || index >= kCells) {
+uint16_t CGridPathFinder::CellAttribute(int index) const {
+  return index == clearedGoal_ ? uint16_t{0} : Attribute(index);
+}
+
+void CGridPathFinder::MarkGoalCell(bool strict, int threshold, int x, int y) {
+  // A column past the row's edge would land in the neighbouring row: such a
+  // cell is no goal, like one outside the grid.
+  const int index = y * kSize + x;
+  if (!InGrid(x, y)) {
     ClientLogWrite("Error Path : %d \r\n", index);
     return;
   }
@@ -80,15 +87,15 @@ void CGridPathFinder::MarkGoalCell(bool strict, int threshold, int index) {
 void CGridPathFinder::MarkGoalArea(bool strict, int threshold, int goalX, int goalY, float radius) {
   const int r = static_cast<int>(radius);
   for (int e = -r; e <= r; ++e) {
-    const int row = (goalY + e) * kSize + goalX;
+    const int y = goalY + e;
     for (int i = std::abs(e) - r; i <= 0; ++i) {
-      MarkGoalCell(strict, threshold, row + i);
-      MarkGoalCell(strict, threshold, row - i);
+      MarkGoalCell(strict, threshold, goalX + i, y);
+      MarkGoalCell(strict, threshold, goalX - i, y);
     }
     for (int j = -r; j <= std::abs(e) - r - 1; ++j) {
       if (!(radius > std::sqrt(static_cast<float>(j * j + e * e)))) continue;
-      MarkGoalCell(strict, threshold, row + j);
-      MarkGoalCell(strict, threshold, row - j);
+      MarkGoalCell(strict, threshold, goalX + j, y);
+      MarkGoalCell(strict, threshold, goalX - j, y);
     }
   }
 }
@@ -110,13 +117,15 @@ bool CGridPathFinder::TracePath(int startX, int startY, int x, int y) {
   return false;
 }
 
-bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, float radius) {
+bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, bool clearGoal,
+                             float radius) {
   if (flags_.empty()) Init();
   if (dirtyHigh_ >= dirtyLow_)
     std::fill(flags_.begin() + dirtyLow_, flags_.begin() + dirtyHigh_ + 1, static_cast<uint8_t>(0));
   dirtyLow_ = kUnreached;
   dirtyHigh_ = -1;
-  open_.clear();
+  open_.Clear();
+  clearedGoal_ = -1;
   if (startX == 0 || startY == 0) return false;
   goalX_ = goalX;
   goalY_ = goalY;
@@ -126,7 +135,8 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
   } else {
     const int g = goalY * kSize + goalX;
     if (g < 0 || g >= kCells) return false;
-    const uint16_t goal = Attribute(g);
+    if (clearGoal) clearedGoal_ = g;
+    const uint16_t goal = CellAttribute(g);
     if (strict && goal >= threshold && (goal & kGoalExempt) == 0) return false;
     flags_[static_cast<size_t>(g)] = kGoal;
     TouchCell(g);
@@ -134,7 +144,7 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
 
   if (!InGrid(startX, startY)) return false;
   const int s = startY * kSize + startX;
-  open_.emplace(0, s);
+  open_.Insert(s, 0);
   flags_[static_cast<size_t>(s)] |= kOpened;
   TouchCell(s);
 
@@ -143,9 +153,11 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
   int bestX = startX;
   int bestY = startY;
   bool first = true;
-  while (!open_.empty() && limit > 0) {
-    const int c = open_.begin()->second;
-    open_.erase(open_.begin());
+  bool found = false;
+  int endX = startX;
+  int endY = startY;
+  while (open_.GetCount() > 0 && limit > 0) {
+    const int c = open_.RemoveNode(open_.Leftmost());
     const int cx = c % kSize;
     const int cy = c / kSize;
     int& cost = cost_[static_cast<size_t>(c)];
@@ -166,8 +178,10 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
     }
     flags_[static_cast<size_t>(c)] |= kClosed;
     if (flags_[static_cast<size_t>(c)] & kGoal) {
-      open_.clear();
-      return TracePath(startX, startY, cx, cy);
+      found = true;
+      endX = cx;
+      endY = cy;
+      break;
     }
     for (const Neighbour& n : kNeighbours) {
       const int nx = cx + n.dx;
@@ -175,8 +189,8 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
       if (!InGrid(nx, ny)) continue;
       const int ni = ny * kSize + nx;
       if (flags_[static_cast<size_t>(ni)] & kOpened) continue;
-      if ((Attribute(ni) & ~kIgnoredBits) >= threshold) continue;
-      open_.emplace(Heuristic(nx, ny) + cost, ni);
+      if ((CellAttribute(ni) & ~kIgnoredBits) >= threshold) continue;
+      open_.Insert(ni, Heuristic(nx, ny) + cost);
       flags_[static_cast<size_t>(ni)] |= kOpened;
       TouchCell(ni);
       parentX_[static_cast<size_t>(ni)] = cx;
@@ -192,7 +206,9 @@ bool CGridPathFinder::Search(int startX, int startY, int goalX, int goalY, bool 
     }
     --limit;
   }
-  open_.clear();
+  open_.Clear();
+  clearedGoal_ = -1;
+  if (found) return TracePath(startX, startY, endX, endY);
   if (strict) return false;
   return TracePath(startX, startY, bestX, bestY);
 }
@@ -207,11 +223,12 @@ std::vector<int> CGridPathFinder::TracedY() const {
 
 bool CGridPathFinder::FindPath(int startX, int startY, int goalX, int goalY, CharacterPath& path, float radius,
                               int threshold) {
-  if (!Search(startX, startY, goalX, goalY, true, threshold, radius)) {
+  const bool clearGoal = goalClearTest_ && goalClearTest_();
+  if (!Search(startX, startY, goalX, goalY, true, threshold, clearGoal, radius)) {
     const uint16_t start = Attribute(GetTerrainIndexWrapped(startX, startY));
     const uint16_t goal = Attribute(GetTerrainIndexWrapped(goalX, goalY));
     if (((start | goal) & kTerrainSafeZone) != 0 && (goal & kTerrainCharacter) == 0) threshold = 4;
-    if (!Search(startX, startY, goalX, goalY, false, threshold, radius)) return false;
+    if (!Search(startX, startY, goalX, goalY, false, threshold, clearGoal, radius)) return false;
   }
   if (length_ <= 1) return false;
   const int n = std::min(length_, kStoredCells);
@@ -272,12 +289,12 @@ bool FollowPath(CHARACTER& c, bool turn) {
   }
   if (turn) {
     const float heading = CalcHeadingAngle(o.Position, aim);
-    const float d = AngleDifference(o.Angle[2], heading);
-    if (std::fabs(d) >= 45.0f) {
+    const float d = AngleDistance(o.Angle[2], heading);
+    if (d >= 45.0f) {
       o.Angle[2] = heading;
     } else {
       const float fraction = 1.0f - static_cast<float>(std::pow(0.5, client::GetTickFactor()));
-      o.Angle[2] = TurnAngleToward(o.Angle[2], heading, fraction);
+      o.Angle[2] = TurnAngleToward(o.Angle[2], heading, fraction * d);
     }
   }
   return false;

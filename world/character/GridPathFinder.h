@@ -6,10 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <vector>
 
 #include "world/TerrainGrid.h"
+#include "world/character/BTree.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::world {
@@ -30,8 +31,14 @@ class CGridPathFinder {
   // path of 2 or more cells was stored in the record (at most 15 cells, step
   // and sub-step 0). A failed request leaves the record as it was.
   bool FindPath(int startX, int startY, int goalX, int goalY, CharacterPath& path, float radius, int threshold);
-  // One pass of the search; the traced cells are then Traced().
-  bool Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, float radius);
+  // One pass of the search; the traced cells are then Traced(). With
+  // clearGoal the goal cell counts as open ground for this search only (the
+  // attribute map itself is never written).
+  bool Search(int startX, int startY, int goalX, int goalY, bool strict, int threshold, bool clearGoal,
+              float radius);
+  // The test that lets FindPath clear the goal cell (an event battle in which
+  // the target stands on blocked ground); none registered = never.
+  void SetGoalClearTest(std::function<bool()> test) { goalClearTest_ = std::move(test); }
   // The cells of the last traced path, start first.
   std::vector<int> TracedX() const;
   std::vector<int> TracedY() const;
@@ -39,16 +46,17 @@ class CGridPathFinder {
 
  private:
   void MarkGoalArea(bool strict, int threshold, int goalX, int goalY, float radius);
-  void MarkGoalCell(bool strict, int threshold, int index);
+  void MarkGoalCell(bool strict, int threshold, int x, int y);
   bool TracePath(int startX, int startY, int x, int y);
   bool TouchCell(int index);
   int Heuristic(int x, int y) const;
+  uint16_t CellAttribute(int index) const;
 
   std::vector<uint8_t> flags_;
   std::vector<int> cost_;
   std::vector<int> parentX_;
   std::vector<int> parentY_;
-  std::multimap<int, int> open_;
+  CBTree<int, int> open_;
   uint8_t pathX_[kTraceCells] = {};
   uint8_t pathY_[kTraceCells] = {};
   int length_ = 0;
@@ -56,6 +64,8 @@ class CGridPathFinder {
   int dirtyHigh_ = -1;
   int goalX_ = 0;
   int goalY_ = 0;
+  int clearedGoal_ = -1;
+  std::function<bool()> goalClearTest_;
 };
 
 // The one planner of the client.

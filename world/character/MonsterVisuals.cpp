@@ -78,8 +78,8 @@ struct VisualPass {
   // A paced particle 32077 at a whose angle turns from b toward a; the colour
   // argument carries the segment's length.
   void Segment(const float a[3], const float b[3], int subType, float scale) const {
-    float angle[3];
-    const float length = TurnTowardPoint(b, a, angle);
+    float angle[3] = {};
+    const float length = TurnTowardPoint(b, angle, a, 360.0f, false);
     const float light[3] = {length, 0.0f, 0.0f};
     Spawn().SpawnParticlePaced(32077, a, angle, light, subType, scale);
   }
@@ -115,8 +115,8 @@ void LightningCage(const VisualPass& v) {
   if (static_cast<int64_t>(std::floor(client::WorldTimeMs)) % 2 == 0 && present[30] && present[0]) {
     v.Segment(points[30], points[0], 2, 1.3f);
     if (present[1]) {
-      float angle[3];
-      const float length = TurnTowardPoint(points[0], points[30], angle);
+      float angle[3] = {};
+      const float length = TurnTowardPoint(points[0], angle, points[30], 360.0f, false);
       const float light[3] = {length, 0.0f, 0.0f};
       v.Spawn().SpawnParticlePaced(32077, points[1], angle, light, 3, 0.5f);
     }
@@ -311,9 +311,9 @@ void RunModelCase(VisualPass& v) {
         const float g = static_cast<float>(std::sin(client::WorldTimeMs * 0.002) * 0.3 + 0.7);
         SetVector(v.colour, g, g / 2.0f, g / 2.0f);
         for (const auto& pair : {std::pair{62, 55}, std::pair{70, 77}}) {
-          float at[3], from[3], angle[3];
+          float at[3], from[3], angle[3] = {};
           if (!v.Bone(pair.first, at) || !v.Bone(pair.second, from)) continue;
-          TurnTowardPoint(from, at, angle);
+          TurnTowardPoint(from, angle, at, 360.0f, false);
           v.Spawn().SpawnParticlePaced(32077, at, angle, v.colour, 1, 0.2f);
         }
         MonsterWalkDust(o);
@@ -372,7 +372,7 @@ void RunModelCase(VisualPass& v) {
 
 void TurnHead(CHARACTER& c, OBJECT& o) {
   if (o.Buffs.HasBuff(57) || o.Buffs.HasBuff(61) || o.Buffs.HasBuff(72)) return;
-  if (o.Type != MODEL_PLAYER) UpdateMonsterHeadTarget(c);
+  if (o.Type != MODEL_PLAYER) UpdateHeadLook(c);
   const double t = std::clamp(CharacterTickFactor(), 0.0, 4.0);
   if (CharacterNeighbours().SceneId() == kSceneCharacterSelect) {
     o.HeadTurnTarget[0] = o.HeadTurnTarget[1] = 0.0f;
@@ -381,7 +381,9 @@ void TurnHead(CHARACTER& c, OBJECT& o) {
     o.HeadTurnTarget[1] = WrapDegrees(static_cast<float>(RandomBelow(32) - 16));
   }
   const float fraction = static_cast<float>(1.0 - std::pow(0.8, t));
-  for (int i = 0; i < 2; ++i) o.HeadTurn[i] = TurnAngleToward(o.HeadTurn[i], o.HeadTurnTarget[i], fraction);
+  for (int i = 0; i < 2; ++i)
+    o.HeadTurn[i] =
+        TurnAngleToward(o.HeadTurn[i], o.HeadTurnTarget[i], AngleDistance(o.HeadTurn[i], o.HeadTurnTarget[i]) * fraction);
 }
 
 void AppearSparkle(CHARACTER& c, OBJECT& o) {
@@ -481,32 +483,6 @@ void RunVisualSteps(CHARACTER& c, OBJECT& o) {
 
 bool HasBuiltInMonsterVisual(int model) {
   return std::binary_search(std::begin(kBuiltInVisualModels), std::end(kBuiltInVisualModels), model);
-}
-
-void UpdateMonsterHeadTarget(CHARACTER& c) {
-  OBJECT& o = c.Object;
-  switch (o.CurrentAction) {
-    case 6:
-      return;
-    case 0:
-      if (CharacterLogicTick() && RandomBelow(32) == 0) {
-        o.HeadTurnTarget[0] = WrapDegrees(static_cast<float>(RandomBelow(128) - 64));
-        o.HeadTurnTarget[1] = WrapDegrees(static_cast<float>(RandomBelow(48) - 16));
-      }
-      return;
-    case 2: {
-      o.HeadTurnTarget[0] = o.HeadTurnTarget[1] = 0.0f;
-      const CHARACTER* target = GetCharacter(c.TargetIndex);
-      if (target == nullptr) return;
-      const float heading = CalcHeadingAngle(o.Position, target->Object.Position);
-      const float turn = AngleDifference(o.Angle[2], heading);
-      if (std::fabs(turn) <= 90.0f) o.HeadTurnTarget[0] = WrapDegrees(turn);
-      return;
-    }
-    default:
-      o.HeadTurnTarget[0] = o.HeadTurnTarget[1] = 0.0f;
-      return;
-  }
 }
 
 void UpdateMonsterVisuals(CHARACTER& character, OBJECT& object) {

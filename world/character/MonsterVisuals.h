@@ -11,9 +11,6 @@ namespace qx::world {
 // Runs once per frame for a character inside the view (and for standalone previews).
 void UpdateMonsterVisuals(CHARACTER& character, OBJECT& object);
 
-// Sets the object's head-turn targets from the monster's action.
-void UpdateMonsterHeadTarget(CHARACTER& character);
-
 // Models with a case of their own (they never reach the map modules).
 bool HasBuiltInMonsterVisual(int model);
 

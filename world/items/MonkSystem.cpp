@@ -79,6 +79,11 @@ void CMonkSystem::Reset() {
   hashBuilt_ = false;
   hashBuiltFor_ = 0;
   RebuildWeaponList();
+  skillOnce_ = false;
+  charges_ = 0;
+  SetSkillPhases(0.0f, 0.0f, 0);
+  ResetChainTargets();
+  damageQueue_.clear();
 }
 
 int CMonkSystem::MapIdByHash(int model) {

@@ -32,6 +32,18 @@ class IMonkHandModelRegistry {
 void SetMonkHandModelRegistry(IMonkHandModelRegistry* registry);
 IMonkHandModelRegistry& GetMonkHandModelRegistry();
 
+// Sends the skill request of a Monk skill on a character key (the link's
+// sender, registered by the boot); none registered = nothing is sent.
+using MonkSkillRequestSender = void (*)(int skill, int key);
+void SetMonkSkillRequestSender(MonkSkillRequestSender sender);
+
+// One hit waiting for the combo's damage numbers.
+struct MonkQueuedDamage {
+  int damage = 0;
+  int type = 0;
+  uint8_t flag = 0;
+};
+
 class CMonkSystem {
  public:
   // The five built-in weapons, the weapon list and the hand model counter at 400.
@@ -75,6 +87,30 @@ class CMonkSystem {
   // Back to the built-in state (tests).
   void Reset();
 
+  // ---- Skill state
+  void ClearSkillOnce() { skillOnce_ = false; }
+  bool SkillOnce() const { return skillOnce_; }
+  // Counts one use while fewer than 4 were counted.
+  bool TryUseCharge();
+  int GetChargeCount() const { return charges_; }
+  void ResetCharges() { charges_ = 0; }
+  void SetSkillPhases(float start, float end, int state);
+  // True only when the state changed (1 inside [start, end), 2 from end on).
+  bool AdvanceSkillPhase(float value);
+  int SkillPhaseState() const { return phaseState_; }
+  void ResetChainTargets();
+  // The chain of skill 263: keys of 10000, and keys of characters not in the
+  // pool, are no targets.
+  void SetChainTargets(const uint16_t (&keys)[5]);
+  bool SendNextChainHit(const CHARACTER* caster);
+  void AdvanceChainHit() { ++chainHitsSent_; }
+  int ChainTargetCount() const { return chainTargetCount_; }
+  int ChainHitsSent() const { return chainHitsSent_; }
+  const std::vector<int>& ChainIndices() const { return chainIndices_; }
+  bool QueueDamageNumber(int damage, int type, uint8_t flag, bool allowFourth);
+  const std::vector<MonkQueuedDamage>& QueuedDamage() const { return damageQueue_; }
+  void ClearDamageQueue() { damageQueue_.clear(); }
+
  private:
   int MapIdByHash(int model);
   int MapIdByWalk(int model) const;
@@ -85,6 +121,23 @@ class CMonkSystem {
   std::unordered_map<uint32_t, std::vector<std::pair<int, int>>> hash_;
   size_t hashBuiltFor_ = 0;
   bool hashBuilt_ = false;
+
+  bool skillOnce_ = false;
+  int charges_ = 0;
+  float phaseStart_ = 0.0f;
+  float phaseEnd_ = 0.0f;
+  int phaseState_ = 0;
+  std::vector<uint16_t> chainKeys_;
+  std::vector<int> chainIndices_;
+  int chainTargetCount_ = 0;
+  int chainHitsSent_ = 0;
+  int dashTarget_ = 0;
+  float dashFrame_ = 0.1f;
+  float dashTime_ = 0.0f;
+  float dashLookAhead_ = 0.0f;
+  bool trailStarted_ = false;
+  bool arrived_ = false;
+  std::vector<MonkQueuedDamage> damageQueue_;
 };
 
 CMonkSystem& GetMonkSystem();
