@@ -90,6 +90,15 @@ const PropertyInfo kProperties[] = {
     {P::TransformOriginY, "transform-origin-y", false, G::LengthKeyword, "top center bottom", "50%"},
     {P::Clip, "clip", true, G::Raw, "", "auto"},
     {P::PointerEvents, "pointer-events", true, G::Keyword, "auto none", "auto"},
+    {P::Transition, "transition", false, G::Raw, "", "none"},
+    {P::Animation, "animation", false, G::Raw, "", "none"},
+    {P::TabIndex, "tab-index", false, G::Keyword, "none auto", "none"},
+    {P::NavUp, "nav-up", false, G::Raw, "", "none"},
+    {P::NavRight, "nav-right", false, G::Raw, "", "none"},
+    {P::NavDown, "nav-down", false, G::Raw, "", "none"},
+    {P::NavLeft, "nav-left", false, G::Raw, "", "none"},
+    {P::Drag, "drag", false, G::Keyword, "none drag drag-drop block clone", "none"},
+    {P::Cursor, "cursor", true, G::String, "", ""},
 };
 
 static_assert(std::size(kProperties) == kPropertyCount, "one row per property");

@@ -226,8 +226,10 @@ void Context::Update() {
   ForgetClosing();
   BindDataViews();
   bool moved = false;
+  const double now = clock_();
   for (Entry& e : documents_) {
     if (e.closing) continue;
+    e.document->SetAnimationTime(now);
     moved |= e.document->Update(*fonts_, lengths_, static_cast<float>(width_), static_cast<float>(height_));
   }
   if (moved && mouseInside_) UpdateHover(lastModifiers_);

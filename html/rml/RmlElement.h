@@ -14,6 +14,7 @@
 #include "html/rml/LayoutBox.h"
 #include "html/rml/RcssProperties.h"
 #include "html/rml/RmlEvent.h"
+#include "html/rml/RmlRunningAnimation.h"
 
 namespace qx::rml {
 
@@ -137,6 +138,13 @@ class Element {
   // a context sees cheaply whether new elements may need data bindings.
   static uint64_t TreeGeneration();
 
+  // Transitions and keyframe animations running on the element.
+  std::vector<RunningAnimation>& Animations() { return animations_; }
+  const std::vector<RunningAnimation>& Animations() const { return animations_; }
+  // Whether the cascade has styled the element before (a first style starts no transition).
+  bool HasBeenStyled() const { return styled_; }
+  void SetHasBeenStyled() { styled_ = true; }
+
   // Whether the element is still in a tree whose root is root.
   bool IsInside(const Element& root) const;
 
@@ -159,6 +167,8 @@ class Element {
   std::vector<std::shared_ptr<EventListenerEntry>> listeners_;
   std::vector<DataAlias> dataAliases_;
   bool dataScanned_ = false;
+  bool styled_ = false;
+  std::vector<RunningAnimation> animations_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };
