@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "html/rml/RmlFocusNavigation.h"
 #include "html/rml/RmlKeys.h"
 #include "platform/ClientLog.h"
 
@@ -295,9 +296,16 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
     activeChain_ = ChainOf(target);
     for (const ElementRef& r : activeChain_) r.Get()->SetPseudoClass(kPseudoActive, true);
   }
+  const ElementRef targetRef(target);
   EventParameters p = MouseParameters(modifiers);
   p["button"] = Variant(button);
   DispatchEvent(*target, "mousedown", std::move(p), true);
+  // A press focuses what it lands in (the document when nothing there takes focus).
+  if (button == 0) {
+    if (Element* still = targetRef.Get()) {
+      if (Document* d = DocumentOf(still)) SetFocusElement(FocusForClick(d->Body(), still));
+    }
+  }
   return false;
 }
 
@@ -391,8 +399,45 @@ bool Context::ProcessKeyDown(int key, int modifiers) {
   EventParameters p;
   p["key_identifier"] = Variant(key);
   AddModifiers(p, modifiers);
-  DispatchEvent(*target, "keydown", std::move(p), true);
+  const ElementRef targetRef(target);
+  if (DispatchEvent(*target, "keydown", std::move(p), true) && targetRef.Get() != nullptr) {
+    KeyDefaultAction(key, modifiers);
+  }
   return FocusElement() == nullptr;
+}
+
+void Context::KeyDefaultAction(int key, int modifiers) {
+  Element* focus = FocusElement();
+  Element* target = KeyTarget();
+  Document* document = DocumentOf(target);
+  if (document == nullptr) return;
+  Element& body = document->Body();
+  if (key == kKeyTab) {
+    Element* from = focus == &body ? nullptr : focus;
+    if (Element* next = NextTabStop(body, from, (modifiers & kModShift) != 0)) SetFocusElement(next);
+    return;
+  }
+  if (focus == nullptr) return;
+  const std::string* type = focus->Attribute("type");
+  const std::string kind = type != nullptr ? ToLowerAscii(*type) : std::string();
+  const bool button = focus->Tag() == "button" || (focus->Tag() == "input" && (kind == "submit" || kind == "button"));
+  const bool toggle = focus->Tag() == "input" && (kind == "checkbox" || kind == "radio");
+  const bool textField = focus->Tag() == "textarea" ||
+                         (focus->Tag() == "input" && !button && !toggle && kind != "range");
+  if (((key == kKeyReturn || key == kKeyNumpadEnter) && button) || (key == kKeySpace && (button || toggle))) {
+    DispatchEvent(*focus, "click", MouseParameters(modifiers), true);
+    return;
+  }
+  if (textField) return;
+  NavDirection direction;
+  switch (key) {
+    case kKeyUp: direction = NavDirection::Up; break;
+    case kKeyDown: direction = NavDirection::Down; break;
+    case kKeyLeft: direction = NavDirection::Left; break;
+    case kKeyRight: direction = NavDirection::Right; break;
+    default: return;
+  }
+  if (Element* next = NavigationTarget(body, *focus, direction)) SetFocusElement(next);
 }
 
 bool Context::ProcessKeyUp(int key, int modifiers) {

@@ -111,6 +111,9 @@ class Context {
   EventParameters MouseParameters(int modifiers) const;
   // The key target: the focused element, else the top visible document.
   Element* KeyTarget() const;
+  // What a key does when no listener stopped it: Tab and the arrows move the
+  // focus, Enter and Space press the focused button.
+  void KeyDefaultAction(int key, int modifiers);
   void ForgetClosing();
 
   std::string name_;
