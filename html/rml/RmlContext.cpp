@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "html/rml/RmlFocusNavigation.h"
+#include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlKeys.h"
 #include "platform/ClientLog.h"
 
@@ -332,7 +333,8 @@ bool Context::ProcessMouseButtonUp(int button, int modifiers) {
                        now - lastClickTime_ <= kDoubleClickSeconds &&
                        std::abs(mouseX_ - lastClickX_) <= kDoubleClickDistance &&
                        std::abs(mouseY_ - lastClickY_) <= kDoubleClickDistance;
-    DispatchEvent(*pressed, "click", p, true);
+    const ElementRef pressedRef(pressed);
+    if (DispatchEvent(*pressed, "click", p, true) && pressedRef.Get() != nullptr) ControlClickDefault(*pressed);
     if (twice) {
       lastClick_ = ElementRef();
       lastClickTime_ = -1;
@@ -418,6 +420,7 @@ void Context::KeyDefaultAction(int key, int modifiers) {
     return;
   }
   if (focus == nullptr) return;
+  if (ControlKeyDown(*focus, key, modifiers)) return;
   const std::string* type = focus->Attribute("type");
   const std::string kind = type != nullptr ? ToLowerAscii(*type) : std::string();
   const bool button = focus->Tag() == "button" || (focus->Tag() == "input" && (kind == "submit" || kind == "button"));
@@ -425,7 +428,10 @@ void Context::KeyDefaultAction(int key, int modifiers) {
   const bool textField = focus->Tag() == "textarea" ||
                          (focus->Tag() == "input" && !button && !toggle && kind != "range");
   if (((key == kKeyReturn || key == kKeyNumpadEnter) && button) || (key == kKeySpace && (button || toggle))) {
-    DispatchEvent(*focus, "click", MouseParameters(modifiers), true);
+    const ElementRef ref(focus);
+    if (DispatchEvent(*focus, "click", MouseParameters(modifiers), true) && ref.Get() != nullptr) {
+      ControlClickDefault(*focus);
+    }
     return;
   }
   if (textField) return;
@@ -456,8 +462,11 @@ bool Context::ProcessTextInput(std::string_view text) {
   std::string repaired(text);
   RepairUtf8(repaired);
   EventParameters p;
-  p["text"] = Variant(std::move(repaired));
-  DispatchEvent(*target, "textinput", std::move(p), true);
+  p["text"] = Variant(repaired);
+  const ElementRef targetRef(target);
+  if (DispatchEvent(*target, "textinput", std::move(p), true) && targetRef.Get() != nullptr) {
+    if (Element* focus = FocusElement()) ControlTextInput(*focus, repaired);
+  }
   return FocusElement() == nullptr;
 }
 

@@ -72,6 +72,7 @@ void Element::SetAttribute(std::string_view name, std::string_view value) {
     }
   }
   if (name == "style") ParseInlineStyle(value);
+  if (name == "checked") SetPseudoClass(kPseudoChecked, true);
   // Attribute selectors and sibling combinators can reach beyond the element.
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
@@ -84,6 +85,7 @@ void Element::RemoveAttribute(std::string_view name) {
   if (name == "id") id_.clear();
   if (name == "class") classes_.clear();
   if (name == "style") inlineStyle_.clear();
+  if (name == "checked") SetPseudoClass(kPseudoChecked, false);
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
 }

@@ -26,6 +26,7 @@ enum PseudoClass : uint8_t {
 };
 
 class Element;
+class TextEditor;
 
 // An observer of an element: Get() gives null once the element is gone.
 class ElementRef {
@@ -145,6 +146,9 @@ class Element {
   bool HasBeenStyled() const { return styled_; }
   void SetHasBeenStyled() { styled_ = true; }
 
+  // The editing state of a text control, made by the form controls on first use.
+  std::shared_ptr<TextEditor>& EditorSlot() { return editor_; }
+
   // Whether the element is still in a tree whose root is root.
   bool IsInside(const Element& root) const;
 
@@ -169,6 +173,7 @@ class Element {
   bool dataScanned_ = false;
   bool styled_ = false;
   std::vector<RunningAnimation> animations_;
+  std::shared_ptr<TextEditor> editor_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };
