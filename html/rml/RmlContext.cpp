@@ -7,6 +7,7 @@
 #include "html/rml/RmlFocusNavigation.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlKeys.h"
+#include "html/rml/RmlScrolling.h"
 #include "platform/ClientLog.h"
 
 namespace qx::rml {
@@ -357,7 +358,14 @@ bool Context::ProcessMouseWheel(float deltaY, int modifiers, float deltaX) {
   EventParameters p = MouseParameters(modifiers);
   p["wheel_delta_x"] = Variant::FromNumber(deltaX);
   p["wheel_delta_y"] = Variant::FromNumber(deltaY);
-  DispatchEvent(*target, "mousescroll", std::move(p), true);
+  const ElementRef targetRef(target);
+  if (!DispatchEvent(*target, "mousescroll", std::move(p), true)) return false;
+  const float step = kWheelStepDp * lengths_.dpRatio;
+  const float dx = std::clamp(deltaX, -1000.0f, 1000.0f) * step, dy = std::clamp(deltaY, -1000.0f, 1000.0f) * step;
+  if (Element* scroller = ScrollTargetFor(targetRef.Get(), dx, dy)) {
+    const LayoutBox& b = scroller->Box();
+    if (SetScrollPosition(*scroller, b.scrollX + dx, b.scrollY + dy)) UpdateHover(modifiers);
+  }
   return false;
 }
 
@@ -384,6 +392,10 @@ void Context::SetFocusElement(Element* element) {
   if (Element* now = focus_.Get()) {
     now->SetPseudoClass(kPseudoFocus, true);
     DispatchEvent(*now, "focus", {}, false);
+  }
+  // The focused element shows: a Tab or arrow into a scrolled list brings it in.
+  if (Element* now = focus_.Get()) {
+    if (now->Parent() != nullptr) ScrollIntoView(*now);
   }
 }
 
