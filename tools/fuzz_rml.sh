@@ -11,7 +11,7 @@ seconds=${1:-180}
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(FuzzRmlDocument FuzzRcssStyleSheet FuzzRmlPaintValues FuzzRmlDataBindings FuzzRmlDataExpression
-  FuzzRmlInputSequence)
+  FuzzRmlInputSequence FuzzRmlFormInput FuzzRmlAnimationText)
 out=build-fuzz-rml
 mkdir -p "$out/crashes" "$out/logs"
 # The engine without its GL parts, and the few platform files it logs and reads through.
