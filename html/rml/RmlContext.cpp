@@ -286,6 +286,7 @@ bool Context::ProcessMouseMove(int x, int y, int modifiers) {
   lastModifiers_ = modifiers;
   UpdateHover(modifiers);
   if (Element* e = hover_.Get()) DispatchEvent(*e, "mousemove", MouseParameters(modifiers), true);
+  ContinueDrag(modifiers);
   return !IsMouseInteracting();
 }
 
@@ -297,6 +298,7 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
     active_ = ElementRef(target);
     activeChain_ = ChainOf(target);
     for (const ElementRef& r : activeChain_) r.Get()->SetPseudoClass(kPseudoActive, true);
+    BeginDragCandidate(target);
   }
   const ElementRef targetRef(target);
   EventParameters p = MouseParameters(modifiers);
@@ -314,6 +316,8 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
 bool Context::ProcessMouseButtonUp(int button, int modifiers) {
   lastModifiers_ = modifiers;
   Element* pressed = button == 0 ? active_.Get() : nullptr;
+  const bool dragged = button == 0 && EndDrag(modifiers);
+  if (dragged) pressed = nullptr;
   if (button == 0) {
     for (const ElementRef& r : activeChain_) {
       if (Element* e = r.Get()) e->SetPseudoClass(kPseudoActive, false);

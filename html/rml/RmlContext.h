@@ -14,6 +14,7 @@
 
 #include "html/rml/RmlDataModel.h"
 #include "html/rml/RmlDocument.h"
+#include "html/rml/RmlHandleDrag.h"
 #include "html/rml/RmlHitTest.h"
 
 namespace qx::rml {
@@ -114,6 +115,11 @@ class Context {
   // What a key does when no listener stopped it: Tab and the arrows move the
   // focus, Enter and Space press the focused button.
   void KeyDefaultAction(int key, int modifiers);
+  // Starts, continues and ends drags from the mouse (RmlContextDrag.cpp).
+  void BeginDragCandidate(Element* pressed);
+  void ContinueDrag(int modifiers);
+  // True when a drag ended (the release makes no click then).
+  bool EndDrag(int modifiers);
   void ForgetClosing();
 
   std::string name_;
@@ -137,6 +143,13 @@ class Context {
   double lastClickTime_ = -1;
   int lastClickX_ = 0, lastClickY_ = 0;
   uint64_t scannedGeneration_ = ~uint64_t{0};
+  // A press on an element with drag (or a handle) may become a drag.
+  ElementRef dragSource_;
+  bool dragging_ = false;
+  bool handleDragging_ = false;
+  int dragStartX_ = 0, dragStartY_ = 0;
+  ElementRef dragHover_;
+  HandleDrag handleDrag_;
 };
 
 }  // namespace qx::rml
