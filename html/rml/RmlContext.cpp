@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlFocusNavigation.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlKeys.h"
@@ -225,9 +226,35 @@ void Context::BindDataViews() {
   for (auto& [name, model] : models_) model->FinishUpdate();
 }
 
+void Context::UpdateCustomElements() {
+  if (!HasElementInstancers() && customElements_.empty()) return;
+  if (Element::TreeGeneration() != customGeneration_) {
+    customGeneration_ = Element::TreeGeneration();
+    customElements_.clear();
+    for (Entry& entry : documents_) {
+      if (entry.closing) continue;
+      std::vector<Element*> pending{&entry.document->Body()};
+      while (!pending.empty()) {
+        Element* e = pending.back();
+        pending.pop_back();
+        if (AttachCustomElement(*e)) customElements_.emplace_back(e);
+        for (int i = e->ChildCount() - 1; i >= 0; --i) pending.push_back(e->Child(i));
+      }
+    }
+  }
+  // A copy: a hook may change the tree or close its document.
+  const std::vector<ElementRef> elements = customElements_;
+  for (const ElementRef& ref : elements) {
+    Element* e = ref.Get();
+    if (e == nullptr || DocumentOf(e) == nullptr) continue;
+    RunCustomUpdate(*e);
+  }
+}
+
 void Context::Update() {
   ForgetClosing();
   BindDataViews();
+  UpdateCustomElements();
   bool moved = false;
   const double now = clock_();
   for (Entry& e : documents_) {

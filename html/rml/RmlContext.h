@@ -121,6 +121,9 @@ class Context {
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
   void ForgetClosing();
+  // Gives new elements of tags with instancers their hooks, and runs every
+  // custom element's update hook.
+  void UpdateCustomElements();
 
   std::string name_;
   FontMetrics* fonts_;
@@ -150,6 +153,8 @@ class Context {
   int dragStartX_ = 0, dragStartY_ = 0;
   ElementRef dragHover_;
   HandleDrag handleDrag_;
+  std::vector<ElementRef> customElements_;
+  uint64_t customGeneration_ = ~uint64_t{0};
 };
 
 }  // namespace qx::rml

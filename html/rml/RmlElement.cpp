@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecorators.h"
 
 namespace qx::rml {
@@ -76,6 +77,7 @@ void Element::SetAttribute(std::string_view name, std::string_view value) {
   // Attribute selectors and sibling combinators can reach beyond the element.
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
+  if (custom_ != nullptr) RunCustomAttributeChange(*this, std::string(name));
 }
 
 void Element::RemoveAttribute(std::string_view name) {
@@ -88,6 +90,7 @@ void Element::RemoveAttribute(std::string_view name) {
   if (name == "checked") SetPseudoClass(kPseudoChecked, false);
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
+  if (custom_ != nullptr) RunCustomAttributeChange(*this, std::string(name));
 }
 
 void Element::SetPseudoClass(PseudoClass flag, bool on) {

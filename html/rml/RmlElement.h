@@ -27,6 +27,7 @@ enum PseudoClass : uint8_t {
 
 class Element;
 class TextEditor;
+class CustomElement;
 
 // An observer of an element: Get() gives null once the element is gone.
 class ElementRef {
@@ -149,6 +150,11 @@ class Element {
   // The editing state of a text control, made by the form controls on first use.
   std::shared_ptr<TextEditor>& EditorSlot() { return editor_; }
 
+  // The hooks of a custom element (see RmlCustomElement.h); null for others.
+  std::shared_ptr<CustomElement>& CustomHooks() const { return custom_; }
+  bool CustomChecked() const { return customChecked_; }
+  void SetCustomChecked() { customChecked_ = true; }
+
   // Whether the element is still in a tree whose root is root.
   bool IsInside(const Element& root) const;
 
@@ -174,6 +180,9 @@ class Element {
   bool styled_ = false;
   std::vector<RunningAnimation> animations_;
   std::shared_ptr<TextEditor> editor_;
+  // Mutable: a failing render hook is dropped while its element draws.
+  mutable std::shared_ptr<CustomElement> custom_;
+  bool customChecked_ = false;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
 
 namespace qx::rml {
@@ -179,7 +180,36 @@ void RmlPainter::Shadows(const Element& e, const BoxRect& border, const BoxRect&
   }
 }
 
+void RmlPainter::PaintCustom(const Element& e, const State& state) {
+  const LayoutBox& b = e.Box();
+  CustomElementRender render;
+  float xs[4] = {b.x - state.dx, b.x + b.width - state.dx, b.x + b.width - state.dx, b.x - state.dx};
+  float ys[4] = {b.y - state.dy, b.y - state.dy, b.y + b.height - state.dy, b.y + b.height - state.dy};
+  // The state already carries the element's own transform.
+  for (int i = 0; i < 4; ++i) state.transform.Apply(xs[i], ys[i]);
+  render.x = *std::min_element(xs, xs + 4);
+  render.y = *std::min_element(ys, ys + 4);
+  render.width = *std::max_element(xs, xs + 4) - render.x;
+  render.height = *std::max_element(ys, ys + 4) - render.y;
+  render.opacity = state.opacity;
+  render.clip = state.clip;
+  // What came before draws first, so the hook's drawing lands in batch order.
+  batcher_.Flush();
+  RunCustomRender(e, render);
+  batcher_.Resume();
+  batcher_.SetScissor(state.clip);
+}
+
 void RmlPainter::PaintBox(const Element& e, const State& state) {
+  if (e.CustomHooks() != nullptr) {
+    PaintBoxOnly(e, state);
+    if (e.Box().visible && !e.Style().Is(P::Visibility, "hidden")) PaintCustom(e, state);
+    return;
+  }
+  PaintBoxOnly(e, state);
+}
+
+void RmlPainter::PaintBoxOnly(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   const ComputedStyle& s = e.Style();
   if (!b.visible || s.Is(P::Visibility, "hidden")) return;

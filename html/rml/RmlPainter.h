@@ -32,6 +32,9 @@ class RmlPainter {
 
   void PaintStackingContext(const Element& e, const State& state);
   void PaintBox(const Element& e, const State& state);
+  void PaintBoxOnly(const Element& e, const State& state);
+  // Hands a custom element's render hook its place, opacity and clip.
+  void PaintCustom(const Element& e, const State& state);
   void PaintDescendants(const Element& e, const State& state, bool positionedPass);
   // The children of e under e's opacity, clip and scroll offset.
   void PaintDescendantsOf(const Element& e, const State& state, bool positionedPass);
