@@ -52,6 +52,14 @@ const std::string* Element::Attribute(std::string_view name) const {
   return nullptr;
 }
 
+Element& Element::SelectionPseudo() {
+  if (selection_ == nullptr) {
+    selection_ = std::make_unique<Element>("selection");
+    selection_->parent_ = this;
+  }
+  return *selection_;
+}
+
 void Element::SetAttribute(std::string_view name, std::string_view value) {
   bool found = false;
   for (auto& [key, current] : attributes_) {

@@ -149,6 +149,12 @@ class Element {
 
   // The editing state of a text control, made by the form controls on first use.
   std::shared_ptr<TextEditor>& EditorSlot() { return editor_; }
+  const std::shared_ptr<TextEditor>& EditorSlot() const { return editor_; }
+  // The "selection" pseudo-element of a text control: styled by the
+  // cascade as a child of this element (so "input.x selection" rules reach
+  // it), never one of its children. Made on first use.
+  Element& SelectionPseudo();
+  const Element* SelectionPseudoIfAny() const { return selection_.get(); }
 
   // The hooks of a custom element (see RmlCustomElement.h); null for others.
   std::shared_ptr<CustomElement>& CustomHooks() const { return custom_; }
@@ -183,6 +189,7 @@ class Element {
   // Mutable: a failing render hook is dropped while its element draws.
   mutable std::shared_ptr<CustomElement> custom_;
   bool customChecked_ = false;
+  std::unique_ptr<Element> selection_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };

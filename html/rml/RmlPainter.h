@@ -33,6 +33,8 @@ class RmlPainter {
   void PaintStackingContext(const Element& e, const State& state);
   void PaintBox(const Element& e, const State& state);
   void PaintBoxOnly(const Element& e, const State& state);
+  // The value of a text input or textarea, its selection and caret when focused.
+  void PaintTextControl(const Element& e, const State& state);
   // Hands a custom element's render hook its place, opacity and clip.
   void PaintCustom(const Element& e, const State& state);
   void PaintDescendants(const Element& e, const State& state, bool positionedPass);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "html/rml/RmlAnimator.h"
+#include "html/rml/RmlFormControls.h"
 
 namespace qx::rml {
 namespace {
@@ -88,6 +89,7 @@ int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& co
       const bool before = clock != nullptr && element.HasBeenStyled() && !element.IsText();
       if (before) previous = element.Style();
       ComputeOne(element, parent != nullptr ? &parent->Style() : nullptr, sheet, context, scratch);
+      if (IsTextControl(element)) ComputeOne(element.SelectionPseudo(), &element.Style(), sheet, context, scratch);
       if (clock != nullptr && clock->animated != nullptr) {
         StartStyleAnimations(element, before ? &previous : nullptr, sheet, clock->now, *clock->animated);
       }
