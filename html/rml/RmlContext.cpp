@@ -301,6 +301,18 @@ void Context::UpdateHover(int modifiers) {
   for (const ElementRef& r : chain) r.Get()->SetPseudoClass(kPseudoHover, true);
   hoverChain_ = chain;
   hover_ = ElementRef(next);
+  if (cursorHook_) {
+    const Element* styled = next;
+    while (styled != nullptr && styled->IsText()) styled = styled->Parent();
+    const Value& v = styled != nullptr ? styled->Style().Get(PropertyId::Cursor) : Value();
+    const std::string cursor = v.kind == ValueKind::String ? v.text : std::string();
+    if (cursor != cursor_) {
+      cursor_ = cursor;
+      // A copy: the hook may replace itself.
+      const CursorHook hook = cursorHook_;
+      hook(cursor_);
+    }
+  }
   if (previous == next) return;
   if (previous != nullptr) DispatchEvent(*previous, "mouseout", MouseParameters(modifiers), true);
   if (Element* now = hover_.Get()) DispatchEvent(*now, "mouseover", MouseParameters(modifiers), true);

@@ -91,6 +91,11 @@ class Context {
   Element* FocusElement() const;
   void SetFocusElement(Element* element);
 
+  // Called with the hovered element's "cursor" value ("" for the default)
+  // whenever it changes, so the host can set the system cursor.
+  using CursorHook = std::function<void(const std::string& cursor)>;
+  void SetCursorHook(CursorHook hook) { cursorHook_ = std::move(hook); }
+
   // Data models. Creating a name the context already holds gives null.
   DataModel* CreateDataModel(const std::string& name);
   DataModel* GetDataModel(const std::string& name);
@@ -154,6 +159,8 @@ class Context {
   ElementRef dragHover_;
   HandleDrag handleDrag_;
   std::vector<ElementRef> customElements_;
+  CursorHook cursorHook_;
+  std::string cursor_;
   uint64_t customGeneration_ = ~uint64_t{0};
 };
 

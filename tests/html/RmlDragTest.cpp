@@ -1,6 +1,6 @@
 // Drags through a context: the events of drag and drag-drop elements, no
 // click after a drag, and handles that move and size their targets, keeping
-// their anchoring and the edge margin.
+// their anchoring and the edge margin, and the cursor hook.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +92,15 @@ TEST_F(Drag, HandlesMoveAndSizeTheirTargetsInsideTheEdgeMargin) {
              static_cast<int>(moved.y) + 105);
   EXPECT_FLOAT_EQ(ById("anchored")->Box().width, 120);
   EXPECT_FLOAT_EQ(ById("anchored")->Box().x, moved.x) << "the left edge stays while it grows";
+}
+
+TEST_F(Drag, TheCursorHookHearsTheHoveredCursorWhenItChanges) {
+  std::vector<std::string> cursors;
+  context_.SetCursorHook([&](const std::string& c) { cursors.push_back(c); });
+  document_ = ShowTestDocument(context_, "#grip { height: 20px; cursor: move; } #text { height: 20px; cursor: text; }",
+                               "<div id='grip'><span>inherits</span></div><div id='text'/><div id='none' style='height: 20px;'/>");
+  for (int y : {5, 8, 25, 45, 5}) context_.ProcessMouseMove(5, y, 0);
+  EXPECT_EQ(cursors, (std::vector<std::string>{"move", "text", "", "move"}));
 }
 
 }  // namespace rml_drag_test
