@@ -166,6 +166,8 @@ class Element {
 
  private:
   void ParseInlineStyle(std::string_view text);
+  // Keeps an input's type among its classes; previous is the type it replaces.
+  void ApplyInputTypeClass(std::string_view previous);
 
   std::string tag_;
   std::string text_;

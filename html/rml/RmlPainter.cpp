@@ -212,7 +212,13 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
     fallback.SetMultiline(e.Tag() == "textarea");
     fallback.SetPassword(ControlKind(e) == "password");
     const std::string* value = e.Attribute("value");
-    fallback.SetValue(value != nullptr ? *value : std::string());
+    std::string text = value != nullptr ? *value : std::string();
+    if (value == nullptr && e.Tag() == "textarea") {
+      for (int i = 0; i < e.ChildCount(); ++i) {
+        if (e.Child(i)->IsText()) text += e.Child(i)->Text();
+      }
+    }
+    fallback.SetValue(text);
     editor = &fallback;
   }
   const bool focused = e.HasPseudoClass(kPseudoFocus);
@@ -255,7 +261,7 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   const Element* pseudo = e.SelectionPseudoIfAny();
   const Colour selection = pseudo != nullptr ? pseudo->Style().ColourOf(P::BackgroundColor) : Colour{51, 153, 255, 128};
   Premultiply(selection, state.opacity, selectionColour);
-  const bool single = lines.size() == 1;
+  const bool single = e.Tag() != "textarea";
   float firstBaseline = top + ascent;
   if (single) firstBaseline = top + std::max(0.0f, (height - lineHeight) / 2) + ascent;
   for (size_t li = 0; li < lines.size(); ++li) {
@@ -423,6 +429,8 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
 }
 
 void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool positionedPass) {
+  // A textarea's text is its value, drawn with the control.
+  if (IsTextControl(c)) return;
   // Overflow clipping and the element's own opacity apply to what it holds.
   State inner = state;
   const ComputedStyle& s = c.Style();
