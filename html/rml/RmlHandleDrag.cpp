@@ -49,7 +49,13 @@ bool HandleDrag::Begin(Element& handle, Element& body, const LengthContext& leng
   const LayoutBox cb = parent != nullptr ? parent->Box() : b;
   const float cbX = parent != nullptr ? cb.x + cb.border.left : 0, cbY = parent != nullptr ? cb.y + cb.border.top : 0;
   const float cbW = parent != nullptr ? cb.width - cb.border.left - cb.border.right : b.width;
-  const float cbH = parent != nullptr ? cb.height - cb.border.top - cb.border.bottom : b.height;
+  float cbH = parent != nullptr ? cb.height - cb.border.top - cb.border.bottom : b.height;
+  float cbWidth = cbW;
+  // A parent whose height comes from its flow holds its positioned children in its content.
+  if (parent != nullptr) {
+    cbH = std::max(cbH, cb.contentHeight + cb.padding.top + cb.padding.bottom);
+    cbWidth = std::max(cbW, cb.contentWidth + cb.padding.left + cb.padding.right);
+  }
   left_ = PxOrAuto(*target, PropertyId::Left, cbW, lengths);
   right_ = PxOrAuto(*target, PropertyId::Right, cbW, lengths);
   top_ = PxOrAuto(*target, PropertyId::Top, cbH, lengths);
@@ -76,7 +82,7 @@ bool HandleDrag::Begin(Element& handle, Element& body, const LengthContext& leng
   }
   const float marginLeft = b.margin.left, marginTop = b.margin.top;
   minX_ = cbX + marginX + marginLeft;
-  maxX_ = cbX + cbW - marginX - b.margin.right;
+  maxX_ = cbX + cbWidth - marginX - b.margin.right;
   minY_ = cbY + marginY + marginTop;
   maxY_ = cbY + cbH - marginY - b.margin.bottom;
   return true;
@@ -87,8 +93,9 @@ void HandleDrag::Update(float dx, float dy) {
   if (target == nullptr || !std::isfinite(dx) || !std::isfinite(dy)) return;
   if (move_) {
     // The box stays inside the margins where it fits; one larger than the room keeps its start edge.
-    dx = std::clamp(boxX_ + dx, std::min(minX_, boxX_), std::max(maxX_ - boxWidth_, std::min(minX_, boxX_))) - boxX_;
-    dy = std::clamp(boxY_ + dy, std::min(minY_, boxY_), std::max(maxY_ - boxHeight_, std::min(minY_, boxY_))) - boxY_;
+    // A box already past a margin may move back but no further out.
+    dx = std::clamp(boxX_ + dx, std::min(minX_, boxX_), std::max(maxX_ - boxWidth_, boxX_)) - boxX_;
+    dy = std::clamp(boxY_ + dy, std::min(minY_, boxY_), std::max(maxY_ - boxHeight_, boxY_)) - boxY_;
     const bool horizontalAnchor = !std::isnan(left_) || !std::isnan(right_);
     if (!std::isnan(left_)) SetPx(*target, "left", left_ + dx);
     if (!std::isnan(right_)) SetPx(*target, "right", right_ - dx);
