@@ -140,6 +140,24 @@ void RmlPainter::DrawNinePatch(const Element& e, const Decorator& d, const BoxRe
   }
 }
 
+void RmlPainter::DrawTiles(const Element& e, const Decorator& d, const BoxRect& box, float opacity) {
+  std::vector<ImageRegion> regions;
+  unsigned texture = 0;
+  for (const std::string& name : d.tiles) {
+    unsigned t = 0;
+    ImageRegion r;
+    // Every tile must come from one sheet; a missing one draws nothing.
+    if (!FindSprite(name, t, r) || (texture != 0 && t != texture)) return;
+    texture = t;
+    regions.push_back(r);
+  }
+  uint8_t c[4];
+  Premultiply(e.Style().ColourOf(P::ImageColor), opacity, c);
+  for (const TexturedQuad& q : PlaceTiles(d.kind, regions, box)) {
+    batcher_.AddQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, texture);
+  }
+}
+
 void RmlPainter::Decorate(const Element& e, const BoxRect& box, float opacity) {
   const Value& decorator = e.Style().Get(P::Decorator);
   if (decorator.text.empty() || decorator.text == "none") return;
@@ -163,6 +181,11 @@ void RmlPainter::Decorate(const Element& e, const BoxRect& box, float opacity) {
         break;
       case DecoratorKind::NinePatch:
         DrawNinePatch(e, d, box, opacity);
+        break;
+      case DecoratorKind::TiledHorizontal:
+      case DecoratorKind::TiledVertical:
+      case DecoratorKind::TiledBox:
+        DrawTiles(e, d, box, opacity);
         break;
     }
   }

@@ -48,6 +48,7 @@ class RmlPainter {
   void Decorate(const Element& e, const BoxRect& box, float opacity);
   void DrawImage(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
   void DrawNinePatch(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
+  void DrawTiles(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
   void Shadows(const Element& e, const BoxRect& border, const BoxRect& padding, const float radii[4], float opacity,
                bool inset);
   // The texture region of a sprite of the document's sheets, or false.

@@ -59,7 +59,9 @@ TEST(RmlTween, EveryFamilyKeepsItsEndsAndShape) {
       ASSERT_TRUE(ParseTween(name, t)) << name;
       EXPECT_EQ(TweenName(t), name);
       for (float x = 0; x <= 1.0f; x += 0.05f) EXPECT_TRUE(std::isfinite(t(x))) << name << " at " << x;
-      if (std::string(direction) == "-in-out") EXPECT_NEAR(t(0.5f), 0.5f, 1e-4f) << name;
+      if (std::string(direction) == "-in-out") {
+        EXPECT_NEAR(t(0.5f), 0.5f, 1e-4f) << name;
+      }
     }
   }
   Tween t;
