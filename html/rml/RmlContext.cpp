@@ -343,8 +343,9 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
   EventParameters p = MouseParameters(modifiers);
   p["button"] = Variant(button);
   DispatchEvent(*target, "mousedown", std::move(p), true);
-  // A press focuses what it lands in (the document when nothing there takes focus).
-  if (button == 0) {
+  // A press focuses what it lands in (the document when nothing there takes
+  // focus); one on a scroll bar leaves the focus, which would scroll back.
+  if (button == 0 && barDrag_.Get() == nullptr) {
     if (Element* still = targetRef.Get()) {
       if (Document* d = DocumentOf(still)) SetFocusElement(FocusForClick(d->Body(), still));
     }

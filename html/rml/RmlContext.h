@@ -158,6 +158,9 @@ class Context {
   int dragStartX_ = 0, dragStartY_ = 0;
   ElementRef dragHover_;
   HandleDrag handleDrag_;
+  // A press on a scroll container's bar drags its slider.
+  ElementRef barDrag_;
+  float barDragStartScroll_ = 0;
   std::vector<ElementRef> customElements_;
   CursorHook cursorHook_;
   std::string cursor_;

@@ -6,6 +6,10 @@
 
 #include "html/rml/RmlContext.h"
 
+#include <algorithm>
+
+#include "html/rml/RmlScrolling.h"
+
 namespace qx::rml {
 namespace {
 
@@ -16,7 +20,32 @@ constexpr int kDragThreshold = 2;
 
 void Context::BeginDragCandidate(Element* pressed) {
   dragSource_ = ElementRef();
+  barDrag_ = ElementRef();
   dragging_ = handleDragging_ = false;
+  // A bar lies over its container's right edge: the innermost one under the mouse takes the press.
+  for (Element* e = pressed; e != nullptr; e = e->Parent()) {
+    ScrollbarGeometry bar;
+    if (!VerticalScrollbar(*e, bar)) continue;
+    float dx = 0, dy = 0;
+    for (Element* a = e->Parent(); a != nullptr; a = a->Parent()) {
+      dx += a->Box().scrollX;
+      dy += a->Box().scrollY;
+    }
+    const float mx = static_cast<float>(mouseX_) + dx, my = static_cast<float>(mouseY_) + dy;
+    if (mx < bar.x || mx >= bar.x + bar.width || my < bar.y || my >= bar.y + bar.height) continue;
+    barDrag_ = ElementRef(e);
+    dragStartY_ = mouseY_;
+    dragStartX_ = mouseX_;
+    // A press on the track off the slider moves the slider's middle there first.
+    if (my < bar.sliderY || my >= bar.sliderY + bar.sliderHeight) {
+      const float room = bar.height - bar.sliderHeight;
+      const float at = std::clamp(my - bar.y - bar.sliderHeight / 2, 0.0f, room);
+      SetScrollPosition(*e, e->Box().scrollX, room > 0 ? at / room * MaxScrollY(*e) : 0);
+    }
+    barDragStartScroll_ = e->Box().scrollY;
+    dragging_ = true;  // the release makes no click
+    return;
+  }
   for (Element* e = pressed; e != nullptr; e = e->Parent()) {
     if (e->IsText()) continue;
     if (e->Tag() == "handle" || !e->Style().Is(PropertyId::Drag, "none")) {
@@ -30,6 +59,15 @@ void Context::BeginDragCandidate(Element* pressed) {
 }
 
 void Context::ContinueDrag(int modifiers) {
+  if (Element* bar = barDrag_.Get()) {
+    ScrollbarGeometry g;
+    if (active_.Get() == nullptr || !VerticalScrollbar(*bar, g)) return;
+    const float room = g.height - g.sliderHeight;
+    if (room <= 0) return;
+    const float travel = static_cast<float>(mouseY_ - dragStartY_);
+    SetScrollPosition(*bar, bar->Box().scrollX, barDragStartScroll_ + travel / room * MaxScrollY(*bar));
+    return;
+  }
   Element* source = dragSource_.Get();
   if (source == nullptr || active_.Get() == nullptr) return;
   const int dx = mouseX_ - dragStartX_, dy = mouseY_ - dragStartY_;
@@ -64,7 +102,7 @@ void Context::ContinueDrag(int modifiers) {
 bool Context::EndDrag(int modifiers) {
   const bool was = dragging_;
   Element* source = dragSource_.Get();
-  if (was && source != nullptr) {
+  if (was && source != nullptr && barDrag_.Get() == nullptr) {
     if (source->Style().Is(PropertyId::Drag, "drag-drop")) {
       if (Element* over = dragHover_.Get()) {
         EventParameters p = MouseParameters(modifiers);
@@ -75,6 +113,7 @@ bool Context::EndDrag(int modifiers) {
   }
   dragSource_ = ElementRef();
   dragHover_ = ElementRef();
+  barDrag_ = ElementRef();
   dragging_ = handleDragging_ = false;
   return was;
 }

@@ -65,12 +65,20 @@ const std::string* Element::Attribute(std::string_view name) const {
   return nullptr;
 }
 
-Element& Element::SelectionPseudo() {
-  if (selection_ == nullptr) {
-    selection_ = std::make_unique<Element>("selection");
-    selection_->parent_ = this;
+Element& Element::Pseudo(std::string_view tag) {
+  for (const auto& p : pseudos_) {
+    if (p->Tag() == tag) return *p;
   }
-  return *selection_;
+  pseudos_.push_back(std::make_unique<Element>(std::string(tag)));
+  pseudos_.back()->parent_ = this;
+  return *pseudos_.back();
+}
+
+const Element* Element::PseudoIfAny(std::string_view tag) const {
+  for (const auto& p : pseudos_) {
+    if (p->Tag() == tag) return p.get();
+  }
+  return nullptr;
 }
 
 void Element::SetAttribute(std::string_view name, std::string_view value) {

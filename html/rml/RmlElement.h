@@ -153,8 +153,12 @@ class Element {
   // The "selection" pseudo-element of a text control: styled by the
   // cascade as a child of this element (so "input.x selection" rules reach
   // it), never one of its children. Made on first use.
-  Element& SelectionPseudo();
-  const Element* SelectionPseudoIfAny() const { return selection_.get(); }
+  Element& SelectionPseudo() { return Pseudo("selection"); }
+  const Element* SelectionPseudoIfAny() const { return PseudoIfAny("selection"); }
+  // The same for the parts of a scroll container's bar ("scrollbarvertical",
+  // whose own pseudo "sliderbar" is the bar's slider).
+  Element& Pseudo(std::string_view tag);
+  const Element* PseudoIfAny(std::string_view tag) const;
 
   // The hooks of a custom element (see RmlCustomElement.h); null for others.
   std::shared_ptr<CustomElement>& CustomHooks() const { return custom_; }
@@ -191,7 +195,7 @@ class Element {
   // Mutable: a failing render hook is dropped while its element draws.
   mutable std::shared_ptr<CustomElement> custom_;
   bool customChecked_ = false;
-  std::unique_ptr<Element> selection_;
+  std::vector<std::unique_ptr<Element>> pseudos_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };

@@ -8,6 +8,7 @@
 #include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlTextEditor.h"
 
 namespace qx::rml {
@@ -469,6 +470,20 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   batcher_.SetScissor(inner.clip);
   PaintDescendants(c, inner, positionedPass);
   batcher_.SetScissor(state.clip);
+  ScrollbarGeometry bar;
+  if (!positionedPass && VerticalScrollbar(c, bar)) {
+    batcher_.SetTransform(inner.transform);
+    uint8_t track[4], slider[4];
+    const Element& barElement = *c.PseudoIfAny("scrollbarvertical");
+    Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
+    const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
+    Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor) : Colour{128, 128, 128, 255},
+                inner.opacity, slider);
+    const float x = bar.x - state.dx, y = bar.y - state.dy;
+    batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+    const float sy = bar.sliderY - state.dy;
+    batcher_.AddQuad(x, sy, x + bar.width, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+  }
 }
 
 void RmlPainter::PaintStackingContext(const Element& e, const State& state) {

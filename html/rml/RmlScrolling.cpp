@@ -71,6 +71,29 @@ void ScrollIntoView(Element& element) {
   }
 }
 
+bool VerticalScrollbar(const Element& e, ScrollbarGeometry& out) {
+  if (!IsScrollContainer(e, true)) return false;
+  const Element* bar = e.PseudoIfAny("scrollbarvertical");
+  if (bar == nullptr) return false;
+  const LayoutBox& b = e.Box();
+  const float maxScroll = MaxScrollY(e);
+  if (e.Style().Is(PropertyId::OverflowY, "auto") && maxScroll <= 0) return false;
+  const LengthContext lengths;
+  const float width = bar->Style().ResolvePx(PropertyId::Width, b.width, lengths);
+  if (!(width > 0)) return false;
+  out.width = width;
+  out.height = std::max(0.0f, b.height - b.border.top - b.border.bottom);
+  out.x = b.x + b.width - b.border.right - width;
+  out.y = b.y + b.border.top;
+  const Element* slider = bar->PseudoIfAny("sliderbar");
+  const float minHeight = slider != nullptr ? slider->Style().ResolvePx(PropertyId::MinHeight, out.height, lengths) : 0;
+  const float view = b.ContentHeight(), content = std::max(view, b.contentHeight);
+  out.sliderHeight = content > 0 ? out.height * view / content : out.height;
+  out.sliderHeight = std::clamp(std::max(out.sliderHeight, minHeight), 0.0f, out.height);
+  out.sliderY = out.y + (maxScroll > 0 ? (out.height - out.sliderHeight) * b.scrollY / maxScroll : 0);
+  return true;
+}
+
 void ScrollToBottom(Element& e) { SetScrollPosition(e, e.Box().scrollX, MaxScrollY(e)); }
 
 bool IsScrolledToBottom(const Element& e) { return e.Box().scrollY >= MaxScrollY(e) - 0.5f; }

@@ -25,6 +25,17 @@ Element* ScrollTargetFor(Element* from, float dx, float dy);
 // Scrolls every scrolling ancestor so the element's border box shows.
 void ScrollIntoView(Element& element);
 void ScrollToBottom(Element& element);
+
+// Where a scroll container's vertical bar lies, in document pixels before
+// any scrolling: along the right of its padding box, as wide as its
+// "scrollbarvertical" rule says, with the "sliderbar" sized to the share of
+// the content in view (at least its min-height). False when no bar shows
+// (no width, or overflow auto with nothing to scroll).
+struct ScrollbarGeometry {
+  float x = 0, y = 0, width = 0, height = 0;  // the track
+  float sliderY = 0, sliderHeight = 0;
+};
+bool VerticalScrollbar(const Element& element, ScrollbarGeometry& out);
 bool IsScrolledToBottom(const Element& element);
 
 }  // namespace qx::rml

@@ -90,6 +90,11 @@ int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& co
       if (before) previous = element.Style();
       ComputeOne(element, parent != nullptr ? &parent->Style() : nullptr, sheet, context, scratch);
       if (IsTextControl(element)) ComputeOne(element.SelectionPseudo(), &element.Style(), sheet, context, scratch);
+      if (element.Style().Is(PropertyId::OverflowY, "auto") || element.Style().Is(PropertyId::OverflowY, "scroll")) {
+        Element& bar = element.Pseudo("scrollbarvertical");
+        ComputeOne(bar, &element.Style(), sheet, context, scratch);
+        ComputeOne(bar.Pseudo("sliderbar"), &bar.Style(), sheet, context, scratch);
+      }
       if (clock != nullptr && clock->animated != nullptr) {
         StartStyleAnimations(element, before ? &previous : nullptr, sheet, clock->now, *clock->animated);
       }

@@ -115,4 +115,33 @@ TEST_F(Scrolling, BottomAndPositionsKeptAcrossARelayoutElsewhere) {
   EXPECT_EQ(scrolls, 1);
 }
 
+TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
+  document_ = ShowTestDocument(context_, std::string(kSheet) +
+                                             " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
+                               kBody);
+  ScrollbarGeometry bar;
+  ASSERT_TRUE(VerticalScrollbar(*ById("outer"), bar));
+  EXPECT_FLOAT_EQ(bar.x, 790);
+  EXPECT_NEAR(bar.sliderHeight, 100.0f / 3, 0.01f) << "a third of the content shows";
+  EXPECT_FALSE(VerticalScrollbar(*ById("plain"), bar)) << "overflow hidden has no bar";
+  std::vector<std::string> clicks;
+  ById("outer")->AddEventListener("click", [&](Event&) { clicks.push_back("click"); });
+  // A press low on the track (below inner, whose own bar lies above) jumps there.
+  context_.ProcessMouseMove(795, 95, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+  context_.ProcessMouseMove(795, 400, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(Y("outer"), 200) << "dragging past the end stops at it";
+  // The slider's travel over its room is the share of the content it scrolls.
+  context_.ProcessMouseMove(795, 80, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(795, 60, 0);
+  context_.ProcessMouseMove(795, 47, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_NEAR(Y("outer"), 200 - 33 / (200.0f / 3) * 200, 0.01f) << "33 pixels of the slider's 66.7 of room";
+  EXPECT_TRUE(clicks.empty()) << "a bar drag makes no click";
+  EXPECT_FLOAT_EQ(Y("inner"), 0) << "inner's bar was not touched";
+}
+
 }  // namespace rml_scrolling_test
