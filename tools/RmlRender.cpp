@@ -1,11 +1,13 @@
-// rml_render [--model FILE.json] [--input FILE] DOCUMENT.rml OUT.png: draws
+// rml_render [--model FILE.json] [--input FILE] [--time MS] DOCUMENT.rml OUT.png: draws
 // an RML document with our engine in a fixed 1024x768 view and writes the
 // pixels to a PNG for a person to look at. --model binds the JSON object to
 // every data model the document names; --input plays mouse and key steps
-// (see html/rml/RmlInputScript.h) before the capture. Sheets named ".../style.rcss" that do not exist beside the document
+// (see html/rml/RmlInputScript.h) before the capture; --time captures the
+// document MS milliseconds after the input, mid-transition or mid-animation. Sheets named ".../style.rcss" that do not exist beside the document
 // resolve to the style.rcss of the document's folder or the one above it,
 // as the conformance documents expect; text uses the default face.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,7 +49,7 @@ void CollectModelNames(const qx::rml::Element& e, std::vector<std::string>& out)
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: rml_render [--model FILE.json] [--input FILE] DOCUMENT.rml OUT.png\n");
+  std::fprintf(stderr, "usage: rml_render [--model FILE.json] [--input FILE] [--time MS] DOCUMENT.rml OUT.png\n");
   return 2;
 }
 
@@ -55,11 +57,20 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string modelPath, inputPath;
+  double captureSeconds = 0;
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--model" || arg == "--input") && i + 1 < argc) {
       (arg == "--model" ? modelPath : inputPath) = argv[++i];
+    } else if (arg == "--time" && i + 1 < argc) {
+      char* end = nullptr;
+      const double ms = std::strtod(argv[++i], &end);
+      if (end == argv[i] || *end != '\0' || !(ms >= 0) || ms > 86400000.0) {
+        std::fprintf(stderr, "rml_render: --time takes milliseconds from 0 to 86400000\n");
+        return 2;
+      }
+      captureSeconds = ms / 1000.0;
     } else if (!arg.empty() && arg[0] == '-') {
       return Usage();
     } else {
@@ -121,6 +132,8 @@ int main(int argc, char** argv) {
       status = 1;
     } else {
       qx::rml::Context view("render", snapshot.Fonts(), kWidth, kHeight);
+      double now = 0;
+      view.SetClock([&now] { return now; });
       qx::rml::Document* doc = view.LoadDocument(document.string(), reader);
       if (doc == nullptr) {
         std::fprintf(stderr, "warning: %s has no body to draw\n", document.string().c_str());
@@ -134,6 +147,8 @@ int main(int argc, char** argv) {
         view.ShowDocument(doc);
         view.Update();
         input.Play(view);
+        now = captureSeconds;
+        view.Update();
       }
       const std::vector<uint8_t> pixels = snapshot.Render(view);
       // SavePng flips rows read back from GL; hand it bottom-up rows.

@@ -11,10 +11,11 @@ seconds=${1:-180}
 shift $(( $# > 0 ? 1 : 0 ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(FuzzRmlDocument FuzzRcssStyleSheet FuzzRmlPaintValues FuzzRmlDataBindings FuzzRmlDataExpression
-  FuzzRmlInputSequence)
+  FuzzRmlInputSequence FuzzRmlFormInput FuzzRmlAnimationText)
 out=build-fuzz-rml
 mkdir -p "$out/crashes" "$out/logs"
-# The engine without its GL parts, and the few platform files it logs and reads through.
+# The engine without its GL parts, and the few platform files it logs, reads and
+# reaches the clipboard through.
 sources=()
 for source in html/rml/*.cpp; do
   case "$(basename "$source")" in
@@ -22,12 +23,13 @@ for source in html/rml/*.cpp; do
     *) sources+=("$source") ;;
   esac
 done
-sources+=(platform/ErrorReport.cpp platform/ClientLog.cpp platform/DataFileSystem.cpp platform/GamePathResolver.cpp)
+sources+=(platform/ErrorReport.cpp platform/ClientLog.cpp platform/DataFileSystem.cpp platform/GamePathResolver.cpp
+  platform/Clipboard.cpp platform/TextConversion.cpp)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1
 status=0
 for target in "${targets[@]}"; do
-  clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. -I/usr/include/freetype2 \
-    "tests/fuzz/$target.cpp" "${sources[@]}" -lpugixml -o "$out/$target"
+  clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. -I/usr/include/freetype2 -I/usr/include/SDL2 \
+    "tests/fuzz/$target.cpp" "${sources[@]}" -lpugixml -lSDL2 -o "$out/$target"
   mkdir -p "$out/corpus/$target"
   if (cd "$out" && "./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="crashes/$target-" "corpus/$target" "../tests/fuzz/corpus/$target" > "logs/$target.log" 2>&1); then

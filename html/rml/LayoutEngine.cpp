@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "html/rml/RmlFormControls.h"
 
 namespace qx::rml {
 namespace {
@@ -597,6 +600,14 @@ float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch
     contentHeight = LayoutFlex(e, contentWidth, specifiedHeight);
   } else {
     contentHeight = LayoutChildren(e, b.ContentX(), b.ContentY(), contentWidth, specifiedHeight);
+  }
+  if (IsTextControl(e)) {
+    // A text control is as tall as its lines (a textarea's rows), whatever its value holds.
+    long rows = 1;
+    if (const std::string* text = e.Attribute("rows"); text != nullptr && e.Tag() == "textarea") {
+      rows = std::clamp(std::strtol(text->c_str(), nullptr, 10), 1L, 1000L);
+    }
+    contentHeight = LineHeightOf(s) * static_cast<float>(rows);
   }
   LayoutBox& box = e.MutableBox();
   const float height = specifiedHeight >= 0 ? specifiedHeight : ClampHeight(e, contentHeight, ch);

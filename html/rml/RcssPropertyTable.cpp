@@ -90,6 +90,15 @@ const PropertyInfo kProperties[] = {
     {P::TransformOriginY, "transform-origin-y", false, G::LengthKeyword, "top center bottom", "50%"},
     {P::Clip, "clip", true, G::Raw, "", "auto"},
     {P::PointerEvents, "pointer-events", true, G::Keyword, "auto none", "auto"},
+    {P::Transition, "transition", false, G::Raw, "", "none"},
+    {P::Animation, "animation", false, G::Raw, "", "none"},
+    {P::TabIndex, "tab-index", false, G::Keyword, "none auto", "none"},
+    {P::NavUp, "nav-up", false, G::Raw, "", "none"},
+    {P::NavRight, "nav-right", false, G::Raw, "", "none"},
+    {P::NavDown, "nav-down", false, G::Raw, "", "none"},
+    {P::NavLeft, "nav-left", false, G::Raw, "", "none"},
+    {P::Drag, "drag", false, G::Keyword, "none drag drag-drop block clone", "none"},
+    {P::Cursor, "cursor", true, G::String, "", ""},
 };
 
 static_assert(std::size(kProperties) == kPropertyCount, "one row per property");
@@ -369,6 +378,22 @@ bool ParseDeclaration(std::string_view name, std::string_view value, bool import
     if (lowerName == shorthand.name) return ParseBorderShorthand(shorthand, value, important, out);
   }
   if (lowerName == "flex") return ParseFlexShorthand(value, important, out);
+  if (lowerName == "nav") {
+    // One target for all four directions, or up, right, down and left.
+    std::string words[5];
+    int count = 0;
+    SplitValueWords(value, words, 5, count);
+    if (count != 1 && count != 4) return false;
+    const P sides[4] = {P::NavUp, P::NavRight, P::NavDown, P::NavLeft};
+    std::vector<Declaration> parsed;
+    for (int i = 0; i < 4; ++i) {
+      Value v;
+      if (!ParsePropertyValue(sides[i], words[count == 1 ? 0 : i], v)) return false;
+      parsed.push_back({sides[i], v, important});
+    }
+    out.insert(out.end(), parsed.begin(), parsed.end());
+    return true;
+  }
   if (lowerName == "gap") return ParsePairShorthand(P::RowGap, P::ColumnGap, value, important, out);
   if (lowerName == "overflow") return ParsePairShorthand(P::OverflowX, P::OverflowY, value, important, out);
   if (lowerName == "flex-flow") {

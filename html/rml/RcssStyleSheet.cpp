@@ -33,6 +33,9 @@ std::string StripComments(std::string_view text) {
 }
 
 // The index just past the brace that closes the block opened at open.
+// @keyframes rules one sheet may hold.
+constexpr size_t kMaxKeyframeRules = 1024;
+
 size_t SkipBlock(std::string_view text, size_t open) {
   int depth = 0;
   for (size_t i = open; i < text.size(); ++i) {
@@ -160,8 +163,20 @@ void StyleSheet::Parse(std::string_view input, std::string_view sheetPath) {
     pos = close;
     if (!prelude.empty() && prelude.front() == '@') {
       const std::string lower = ToLowerAscii(prelude);
-      if (lower.rfind("@spritesheet", 0) == 0) ParseSpriteSheet(prelude.substr(12), body, sheetPath);
-      else Warn(sheetPath, "at-rule ignored: " + std::string(prelude.substr(0, 48)));
+      if (lower.rfind("@spritesheet", 0) == 0) {
+        ParseSpriteSheet(prelude.substr(12), body, sheetPath);
+      } else if (lower.rfind("@keyframes", 0) == 0) {
+        KeyframesRule rule;
+        rule.name = std::string(TrimSpace(prelude.substr(10)));
+        if (rule.name.empty() || keyframes_.size() >= kMaxKeyframeRules) {
+          Warn(sheetPath, "keyframes rule ignored: " + std::string(prelude.substr(0, 48)));
+          continue;
+        }
+        std::vector<std::string> keyWarnings;
+        ParseKeyframesBody(body, rule, &keyWarnings);
+        for (std::string& w : keyWarnings) Warn(sheetPath, std::move(w));
+        keyframes_.push_back(std::move(rule));
+      } else Warn(sheetPath, "at-rule ignored: " + std::string(prelude.substr(0, 48)));
       continue;
     }
     if (body.find('{') != std::string_view::npos) {
@@ -206,6 +221,13 @@ const Sprite* StyleSheet::FindSprite(std::string_view name, const SpriteSheet** 
         return &sprite;
       }
     }
+  }
+  return nullptr;
+}
+
+const KeyframesRule* StyleSheet::FindKeyframes(std::string_view name) const {
+  for (auto it = keyframes_.rbegin(); it != keyframes_.rend(); ++it) {
+    if (it->name == name) return &*it;
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "html/rml/RcssProperties.h"
+#include "html/rml/RmlAnimationSpec.h"
 #include "html/rml/RcssSelector.h"
 
 namespace qx::rml {
@@ -44,6 +45,8 @@ class StyleSheet {
   // The sprite of that name in any sheet, or null.
   const Sprite* FindSprite(std::string_view name, const SpriteSheet** sheet = nullptr) const;
   const std::vector<std::string>& Warnings() const { return warnings_; }
+  // The @keyframes rule of that name (the last one written wins), or null.
+  const KeyframesRule* FindKeyframes(std::string_view name) const;
 
  private:
   void Warn(std::string_view sheetPath, std::string text);
@@ -51,6 +54,7 @@ class StyleSheet {
 
   std::vector<StyleRule> rules_;
   std::vector<SpriteSheet> spriteSheets_;
+  std::vector<KeyframesRule> keyframes_;
   std::vector<std::string> warnings_;
   int nextOrder_ = 0;
 };

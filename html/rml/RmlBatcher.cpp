@@ -163,6 +163,23 @@ void RmlBatcher::Flush() {
   vertices_.clear();
 }
 
+void RmlBatcher::Resume() {
+  gl::UseProgram(program_);
+  glUniform2f(projectionLocation_, static_cast<float>(width_), static_cast<float>(height_));
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glViewport(0, 0, width_, height_);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // The next flush applies the scissor afresh.
+  glDisable(GL_SCISSOR_TEST);
+  appliedScissor_ = {};
+}
+
 void RmlBatcher::End() {
   Flush();
   glDisable(GL_SCISSOR_TEST);

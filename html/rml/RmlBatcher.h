@@ -54,6 +54,9 @@ class RmlBatcher {
   void Flush();
   // Flushes and restores the state it changed.
   void End();
+  // Sets again every GL state the frame relies on (program, buffers, blend,
+  // viewport, scissor) after other code drew in the middle of the frame.
+  void Resume();
 
   unsigned WhiteTexture() const { return white_; }
   // Solid shapes sample this texel instead of the white texture, so they

@@ -4,7 +4,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "html/rml/RmlCustomElement.h"
+#include "html/rml/RmlFocusNavigation.h"
+#include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlKeys.h"
+#include "html/rml/RmlScrolling.h"
 #include "platform/ClientLog.h"
 
 namespace qx::rml {
@@ -222,12 +226,40 @@ void Context::BindDataViews() {
   for (auto& [name, model] : models_) model->FinishUpdate();
 }
 
+void Context::UpdateCustomElements() {
+  if (!HasElementInstancers() && customElements_.empty()) return;
+  if (Element::TreeGeneration() != customGeneration_) {
+    customGeneration_ = Element::TreeGeneration();
+    customElements_.clear();
+    for (Entry& entry : documents_) {
+      if (entry.closing) continue;
+      std::vector<Element*> pending{&entry.document->Body()};
+      while (!pending.empty()) {
+        Element* e = pending.back();
+        pending.pop_back();
+        if (AttachCustomElement(*e)) customElements_.emplace_back(e);
+        for (int i = e->ChildCount() - 1; i >= 0; --i) pending.push_back(e->Child(i));
+      }
+    }
+  }
+  // A copy: a hook may change the tree or close its document.
+  const std::vector<ElementRef> elements = customElements_;
+  for (const ElementRef& ref : elements) {
+    Element* e = ref.Get();
+    if (e == nullptr || DocumentOf(e) == nullptr) continue;
+    RunCustomUpdate(*e);
+  }
+}
+
 void Context::Update() {
   ForgetClosing();
   BindDataViews();
+  UpdateCustomElements();
   bool moved = false;
+  const double now = clock_();
   for (Entry& e : documents_) {
     if (e.closing) continue;
+    e.document->SetAnimationTime(now);
     moved |= e.document->Update(*fonts_, lengths_, static_cast<float>(width_), static_cast<float>(height_));
   }
   if (moved && mouseInside_) UpdateHover(lastModifiers_);
@@ -269,6 +301,18 @@ void Context::UpdateHover(int modifiers) {
   for (const ElementRef& r : chain) r.Get()->SetPseudoClass(kPseudoHover, true);
   hoverChain_ = chain;
   hover_ = ElementRef(next);
+  if (cursorHook_) {
+    const Element* styled = next;
+    while (styled != nullptr && styled->IsText()) styled = styled->Parent();
+    const Value& v = styled != nullptr ? styled->Style().Get(PropertyId::Cursor) : Value();
+    const std::string cursor = v.kind == ValueKind::String ? v.text : std::string();
+    if (cursor != cursor_) {
+      cursor_ = cursor;
+      // A copy: the hook may replace itself.
+      const CursorHook hook = cursorHook_;
+      hook(cursor_);
+    }
+  }
   if (previous == next) return;
   if (previous != nullptr) DispatchEvent(*previous, "mouseout", MouseParameters(modifiers), true);
   if (Element* now = hover_.Get()) DispatchEvent(*now, "mouseover", MouseParameters(modifiers), true);
@@ -281,6 +325,7 @@ bool Context::ProcessMouseMove(int x, int y, int modifiers) {
   lastModifiers_ = modifiers;
   UpdateHover(modifiers);
   if (Element* e = hover_.Get()) DispatchEvent(*e, "mousemove", MouseParameters(modifiers), true);
+  ContinueDrag(modifiers);
   return !IsMouseInteracting();
 }
 
@@ -292,16 +337,27 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
     active_ = ElementRef(target);
     activeChain_ = ChainOf(target);
     for (const ElementRef& r : activeChain_) r.Get()->SetPseudoClass(kPseudoActive, true);
+    BeginDragCandidate(target);
   }
+  const ElementRef targetRef(target);
   EventParameters p = MouseParameters(modifiers);
   p["button"] = Variant(button);
   DispatchEvent(*target, "mousedown", std::move(p), true);
+  // A press focuses what it lands in (the document when nothing there takes
+  // focus); one on a scroll bar leaves the focus, which would scroll back.
+  if (button == 0 && barDrag_.Get() == nullptr) {
+    if (Element* still = targetRef.Get()) {
+      if (Document* d = DocumentOf(still)) SetFocusElement(FocusForClick(d->Body(), still));
+    }
+  }
   return false;
 }
 
 bool Context::ProcessMouseButtonUp(int button, int modifiers) {
   lastModifiers_ = modifiers;
   Element* pressed = button == 0 ? active_.Get() : nullptr;
+  const bool dragged = button == 0 && EndDrag(modifiers);
+  if (dragged) pressed = nullptr;
   if (button == 0) {
     for (const ElementRef& r : activeChain_) {
       if (Element* e = r.Get()) e->SetPseudoClass(kPseudoActive, false);
@@ -322,7 +378,8 @@ bool Context::ProcessMouseButtonUp(int button, int modifiers) {
                        now - lastClickTime_ <= kDoubleClickSeconds &&
                        std::abs(mouseX_ - lastClickX_) <= kDoubleClickDistance &&
                        std::abs(mouseY_ - lastClickY_) <= kDoubleClickDistance;
-    DispatchEvent(*pressed, "click", p, true);
+    const ElementRef pressedRef(pressed);
+    if (DispatchEvent(*pressed, "click", p, true) && pressedRef.Get() != nullptr) ControlClickDefault(*pressed);
     if (twice) {
       lastClick_ = ElementRef();
       lastClickTime_ = -1;
@@ -345,7 +402,14 @@ bool Context::ProcessMouseWheel(float deltaY, int modifiers, float deltaX) {
   EventParameters p = MouseParameters(modifiers);
   p["wheel_delta_x"] = Variant::FromNumber(deltaX);
   p["wheel_delta_y"] = Variant::FromNumber(deltaY);
-  DispatchEvent(*target, "mousescroll", std::move(p), true);
+  const ElementRef targetRef(target);
+  if (!DispatchEvent(*target, "mousescroll", std::move(p), true)) return false;
+  const float step = kWheelStepDp * lengths_.dpRatio;
+  const float dx = std::clamp(deltaX, -1000.0f, 1000.0f) * step, dy = std::clamp(deltaY, -1000.0f, 1000.0f) * step;
+  if (Element* scroller = ScrollTargetFor(targetRef.Get(), dx, dy)) {
+    const LayoutBox& b = scroller->Box();
+    if (SetScrollPosition(*scroller, b.scrollX + dx, b.scrollY + dy)) UpdateHover(modifiers);
+  }
   return false;
 }
 
@@ -373,6 +437,10 @@ void Context::SetFocusElement(Element* element) {
     now->SetPseudoClass(kPseudoFocus, true);
     DispatchEvent(*now, "focus", {}, false);
   }
+  // The focused element shows: a Tab or arrow into a scrolled list brings it in.
+  if (Element* now = focus_.Get()) {
+    if (now->Parent() != nullptr) ScrollIntoView(*now);
+  }
 }
 
 Element* Context::KeyTarget() const {
@@ -389,8 +457,49 @@ bool Context::ProcessKeyDown(int key, int modifiers) {
   EventParameters p;
   p["key_identifier"] = Variant(key);
   AddModifiers(p, modifiers);
-  DispatchEvent(*target, "keydown", std::move(p), true);
+  const ElementRef targetRef(target);
+  if (DispatchEvent(*target, "keydown", std::move(p), true) && targetRef.Get() != nullptr) {
+    KeyDefaultAction(key, modifiers);
+  }
   return FocusElement() == nullptr;
+}
+
+void Context::KeyDefaultAction(int key, int modifiers) {
+  Element* focus = FocusElement();
+  Element* target = KeyTarget();
+  Document* document = DocumentOf(target);
+  if (document == nullptr) return;
+  Element& body = document->Body();
+  if (key == kKeyTab) {
+    Element* from = focus == &body ? nullptr : focus;
+    if (Element* next = NextTabStop(body, from, (modifiers & kModShift) != 0)) SetFocusElement(next);
+    return;
+  }
+  if (focus == nullptr) return;
+  if (ControlKeyDown(*focus, key, modifiers)) return;
+  const std::string* type = focus->Attribute("type");
+  const std::string kind = type != nullptr ? ToLowerAscii(*type) : std::string();
+  const bool button = focus->Tag() == "button" || (focus->Tag() == "input" && (kind == "submit" || kind == "button"));
+  const bool toggle = focus->Tag() == "input" && (kind == "checkbox" || kind == "radio");
+  const bool textField = focus->Tag() == "textarea" ||
+                         (focus->Tag() == "input" && !button && !toggle && kind != "range");
+  if (((key == kKeyReturn || key == kKeyNumpadEnter) && button) || (key == kKeySpace && (button || toggle))) {
+    const ElementRef ref(focus);
+    if (DispatchEvent(*focus, "click", MouseParameters(modifiers), true) && ref.Get() != nullptr) {
+      ControlClickDefault(*focus);
+    }
+    return;
+  }
+  if (textField) return;
+  NavDirection direction;
+  switch (key) {
+    case kKeyUp: direction = NavDirection::Up; break;
+    case kKeyDown: direction = NavDirection::Down; break;
+    case kKeyLeft: direction = NavDirection::Left; break;
+    case kKeyRight: direction = NavDirection::Right; break;
+    default: return;
+  }
+  if (Element* next = NavigationTarget(body, *focus, direction)) SetFocusElement(next);
 }
 
 bool Context::ProcessKeyUp(int key, int modifiers) {
@@ -409,8 +518,11 @@ bool Context::ProcessTextInput(std::string_view text) {
   std::string repaired(text);
   RepairUtf8(repaired);
   EventParameters p;
-  p["text"] = Variant(std::move(repaired));
-  DispatchEvent(*target, "textinput", std::move(p), true);
+  p["text"] = Variant(repaired);
+  const ElementRef targetRef(target);
+  if (DispatchEvent(*target, "textinput", std::move(p), true) && targetRef.Get() != nullptr) {
+    if (Element* focus = FocusElement()) ControlTextInput(*focus, repaired);
+  }
   return FocusElement() == nullptr;
 }
 

@@ -14,6 +14,7 @@
 
 #include "html/rml/RmlDataModel.h"
 #include "html/rml/RmlDocument.h"
+#include "html/rml/RmlHandleDrag.h"
 #include "html/rml/RmlHitTest.h"
 
 namespace qx::rml {
@@ -90,6 +91,11 @@ class Context {
   Element* FocusElement() const;
   void SetFocusElement(Element* element);
 
+  // Called with the hovered element's "cursor" value ("" for the default)
+  // whenever it changes, so the host can set the system cursor.
+  using CursorHook = std::function<void(const std::string& cursor)>;
+  void SetCursorHook(CursorHook hook) { cursorHook_ = std::move(hook); }
+
   // Data models. Creating a name the context already holds gives null.
   DataModel* CreateDataModel(const std::string& name);
   DataModel* GetDataModel(const std::string& name);
@@ -111,7 +117,18 @@ class Context {
   EventParameters MouseParameters(int modifiers) const;
   // The key target: the focused element, else the top visible document.
   Element* KeyTarget() const;
+  // What a key does when no listener stopped it: Tab and the arrows move the
+  // focus, Enter and Space press the focused button.
+  void KeyDefaultAction(int key, int modifiers);
+  // Starts, continues and ends drags from the mouse (RmlContextDrag.cpp).
+  void BeginDragCandidate(Element* pressed);
+  void ContinueDrag(int modifiers);
+  // True when a drag ended (the release makes no click then).
+  bool EndDrag(int modifiers);
   void ForgetClosing();
+  // Gives new elements of tags with instancers their hooks, and runs every
+  // custom element's update hook.
+  void UpdateCustomElements();
 
   std::string name_;
   FontMetrics* fonts_;
@@ -134,6 +151,20 @@ class Context {
   double lastClickTime_ = -1;
   int lastClickX_ = 0, lastClickY_ = 0;
   uint64_t scannedGeneration_ = ~uint64_t{0};
+  // A press on an element with drag (or a handle) may become a drag.
+  ElementRef dragSource_;
+  bool dragging_ = false;
+  bool handleDragging_ = false;
+  int dragStartX_ = 0, dragStartY_ = 0;
+  ElementRef dragHover_;
+  HandleDrag handleDrag_;
+  // A press on a scroll container's bar drags its slider.
+  ElementRef barDrag_;
+  float barDragStartScroll_ = 0;
+  std::vector<ElementRef> customElements_;
+  CursorHook cursorHook_;
+  std::string cursor_;
+  uint64_t customGeneration_ = ~uint64_t{0};
 };
 
 }  // namespace qx::rml

@@ -334,4 +334,40 @@ std::vector<TexturedQuad> PlaceNinePatch(const ImageRegion& outer, const ImageRe
   return quads;
 }
 
+std::vector<TexturedQuad> PlaceTiles(DecoratorKind kind, const std::vector<ImageRegion>& t, const BoxRect& box) {
+  std::vector<TexturedQuad> out;
+  // Splits a span into start, middle and end parts of which the ends keep their size.
+  auto split = [](float span, float first, float last, float cuts[4]) {
+    const float ends = first + last;
+    const float shrink = ends > span && ends > 0 ? span / ends : 1.0f;
+    cuts[0] = 0;
+    cuts[1] = first * shrink;
+    cuts[2] = span - last * shrink;
+    cuts[3] = span;
+  };
+  auto quad = [&](const ImageRegion& r, float x0, float y0, float x1, float y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    out.push_back({box.x + x0, box.y + y0, box.x + x1, box.y + y1, r.u0, r.v0, r.u1, r.v1});
+  };
+  if (kind == DecoratorKind::TiledHorizontal && t.size() == 3) {
+    float xs[4];
+    split(box.width, t[0].width, t[2].width, xs);
+    for (int i = 0; i < 3; ++i) quad(t[static_cast<size_t>(i)], xs[i], 0, xs[i + 1], box.height);
+  } else if (kind == DecoratorKind::TiledVertical && t.size() == 3) {
+    float ys[4];
+    split(box.height, t[0].height, t[2].height, ys);
+    for (int i = 0; i < 3; ++i) quad(t[static_cast<size_t>(i)], 0, ys[i], box.width, ys[i + 1]);
+  } else if (kind == DecoratorKind::TiledBox && t.size() == 9) {
+    float xs[4], ys[4];
+    split(box.width, std::max(t[0].width, t[6].width), std::max(t[2].width, t[8].width), xs);
+    split(box.height, std::max(t[0].height, t[2].height), std::max(t[6].height, t[8].height), ys);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        quad(t[static_cast<size_t>(row * 3 + col)], xs[col], ys[row], xs[col + 1], ys[row + 1]);
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace qx::rml

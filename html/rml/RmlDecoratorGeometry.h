@@ -50,5 +50,9 @@ std::vector<TexturedQuad> PlaceImage(const Decorator& d, const ImageRegion& imag
 // scale (shrunk together when the box is smaller), edges and middle stretched.
 std::vector<TexturedQuad> PlaceNinePatch(const ImageRegion& outer, const ImageRegion& inner, float scale,
                                          const BoxRect& box);
+// The quads of a tiled decorator, one a tile (three or nine, as the kind
+// takes): end and corner tiles keep their natural size (shrunk together when
+// the box is smaller), the others stretch over what is left.
+std::vector<TexturedQuad> PlaceTiles(DecoratorKind kind, const std::vector<ImageRegion>& tiles, const BoxRect& box);
 
 }  // namespace qx::rml

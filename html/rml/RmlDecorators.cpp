@@ -232,6 +232,19 @@ bool ParseNinePatch(std::string_view args, Decorator& d) {
   return true;
 }
 
+bool ParseTiled(std::string_view args, DecoratorKind kind, Decorator& d) {
+  d.kind = kind;
+  const std::vector<std::string_view> parts = SplitTopLevel(args, ',');
+  const size_t want = kind == DecoratorKind::TiledBox ? 9 : 3;
+  if (parts.size() != want) return false;
+  for (std::string_view part : parts) {
+    std::string sprite(Unquote(part));
+    if (sprite.empty()) return false;
+    d.tiles.push_back(std::move(sprite));
+  }
+  return true;
+}
+
 bool ParseOne(std::string_view text, Decorator& d) {
   const size_t open = text.find('(');
   if (open == std::string_view::npos || text.back() != ')') return false;
@@ -243,6 +256,9 @@ bool ParseOne(std::string_view text, Decorator& d) {
   if (name == "horizontal-gradient") return ParseTwoColourGradient(args, false, d);
   if (name == "image") return ParseImage(args, d);
   if (name == "ninepatch") return ParseNinePatch(args, d);
+  if (name == "tiled-horizontal") return ParseTiled(args, DecoratorKind::TiledHorizontal, d);
+  if (name == "tiled-vertical") return ParseTiled(args, DecoratorKind::TiledVertical, d);
+  if (name == "tiled-box") return ParseTiled(args, DecoratorKind::TiledBox, d);
   return false;
 }
 

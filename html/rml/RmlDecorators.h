@@ -17,7 +17,7 @@ struct ColourStop {
   Length position;
 };
 
-enum class DecoratorKind : uint8_t { LinearGradient, RadialGradient, Image, NinePatch };
+enum class DecoratorKind : uint8_t { LinearGradient, RadialGradient, Image, NinePatch, TiledHorizontal, TiledVertical, TiledBox };
 
 enum class ImageFit : uint8_t { Fill, Contain, Cover, ScaleNone, ScaleDown, Repeat, RepeatX, RepeatY };
 
@@ -48,6 +48,11 @@ struct Decorator {
   // stretched middle, both of one sheet.
   std::string outerSprite, innerSprite;
   float scale = 1.0f;
+
+  // Tiled decorators: the sprites of one sheet, left/top first. Horizontal
+  // and vertical take three (the ends keep their size, the middle
+  // stretches); a box takes nine, row by row.
+  std::vector<std::string> tiles;
 };
 
 // Reads "a(...), b(...)". Returns false, leaving out empty, when any entry is

@@ -7,6 +7,7 @@
 
 #include "html/rml/LayoutEngine.h"
 #include "html/rml/RmlMarkup.h"
+#include "html/rml/RmlAnimator.h"
 #include "html/rml/StyleCascade.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
@@ -176,13 +177,37 @@ int Document::UpdateStyles(const LengthContext& context) {
     body_->MarkSubtreeStale();
     laidOutContext_ = context;
   }
-  const int restyled = qx::rml::UpdateStyles(*body_, sheet_, context);
+  StyleAnimationClock clock{now_, &animated_};
+  const int restyled = qx::rml::UpdateStyles(*body_, sheet_, context, &clock);
   if (restyled > 0) layoutStale_ = true;
   return restyled;
 }
 
+void Document::UpdateAnimations(const LengthContext& context) {
+  bool inheritedChanged = false;
+  for (const ElementRef& ref : animated_) {
+    Element* e = ref.Get();
+    if (e == nullptr || !e->IsInside(*body_)) continue;
+    const int changes = SampleAnimations(*e, now_);
+    if ((changes & kAnimationChangedLayout) != 0) layoutStale_ = true;
+    if ((changes & kAnimationChangedInherited) != 0) {
+      // Children take the new value from their parent when they restyle.
+      for (int i = 0; i < e->ChildCount(); ++i) e->Child(i)->SetStyleStale(true);
+      inheritedChanged = true;
+    }
+  }
+  std::erase_if(animated_, [&](const ElementRef& r) {
+    Element* e = r.Get();
+    return e == nullptr || e->Animations().empty() || !e->IsInside(*body_);
+  });
+  if (inheritedChanged) UpdateStyles(context);
+}
+
+int Document::AnimatedElementCount() const { return static_cast<int>(animated_.size()); }
+
 bool Document::Update(FontMetrics& fonts, const LengthContext& context, float viewportWidth, float viewportHeight) {
   UpdateStyles(context);
+  UpdateAnimations(context);
   if (!layoutStale_ && viewportWidth == laidOutWidth_ && viewportHeight == laidOutHeight_) return false;
   LayoutEngine(fonts, context).Layout(*body_, viewportWidth, viewportHeight);
   laidOutWidth_ = viewportWidth;

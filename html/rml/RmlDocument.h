@@ -54,6 +54,16 @@ class Document {
   // changed; an unchanged document costs one walk of the stale flags.
   // Returns true when it laid out.
   bool Update(FontMetrics& fonts, const LengthContext& context, float viewportWidth, float viewportHeight);
+  // The time, in seconds on the context's clock, that the next update starts
+  // transitions at and samples animations for.
+  void SetAnimationTime(double seconds) { now_ = seconds; }
+  double AnimationTime() const { return now_; }
+  // Writes every running animation's value at the animation time; marks the
+  // layout stale when a sampled property moves boxes. Update calls it.
+  void UpdateAnimations(const LengthContext& context);
+  // Elements with transitions or animations running.
+  int AnimatedElementCount() const;
+
   // Forces the next Update to lay out (scrolling, fonts replaced).
   void InvalidateLayout() { layoutStale_ = true; }
 
@@ -67,6 +77,8 @@ class Document {
   StyleSheet sheet_;
   std::vector<std::string> warnings_;
   bool layoutStale_ = true;
+  double now_ = 0;
+  std::vector<ElementRef> animated_;
   float laidOutWidth_ = -1, laidOutHeight_ = -1;
   LengthContext laidOutContext_;
 };

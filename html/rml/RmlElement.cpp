@@ -1,8 +1,10 @@
 #include "html/rml/RmlElement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
+#include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecorators.h"
 
 namespace qx::rml {
@@ -11,7 +13,19 @@ namespace {
 uint64_t treeGeneration = 0;
 }  // namespace
 
-Element::Element(std::string tag) : tag_(std::move(tag)) {}
+Element::Element(std::string tag) : tag_(std::move(tag)) {
+  if (tag_ == "input") classes_.emplace_back("text");
+}
+
+void Element::ApplyInputTypeClass(std::string_view previous) {
+  // Sheets select inputs by their type as a class ("input.checkbox").
+  if (tag_ != "input") return;
+  const std::string* type = Attribute("type");
+  std::string now = type != nullptr && !type->empty() ? *type : std::string("text");
+  for (char& c : now) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!previous.empty() && previous != now) std::erase(classes_, std::string(previous));
+  if (!HasClass(now)) classes_.push_back(now);
+}
 
 uint64_t Element::TreeGeneration() { return treeGeneration; }
 
@@ -51,7 +65,29 @@ const std::string* Element::Attribute(std::string_view name) const {
   return nullptr;
 }
 
+Element& Element::Pseudo(std::string_view tag) {
+  for (const auto& p : pseudos_) {
+    if (p->Tag() == tag) return *p;
+  }
+  pseudos_.push_back(std::make_unique<Element>(std::string(tag)));
+  pseudos_.back()->parent_ = this;
+  return *pseudos_.back();
+}
+
+const Element* Element::PseudoIfAny(std::string_view tag) const {
+  for (const auto& p : pseudos_) {
+    if (p->Tag() == tag) return p.get();
+  }
+  return nullptr;
+}
+
 void Element::SetAttribute(std::string_view name, std::string_view value) {
+  std::string previousType;
+  if (tag_ == "input" && (name == "type" || name == "class")) {
+    const std::string* type = Attribute("type");
+    previousType = type != nullptr && !type->empty() ? *type : std::string("text");
+    for (char& c : previousType) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   bool found = false;
   for (auto& [key, current] : attributes_) {
     if (key == name) {
@@ -72,20 +108,31 @@ void Element::SetAttribute(std::string_view name, std::string_view value) {
     }
   }
   if (name == "style") ParseInlineStyle(value);
+  if (name == "checked") SetPseudoClass(kPseudoChecked, true);
+  if (name == "type" || name == "class") ApplyInputTypeClass(name == "class" ? std::string_view() : previousType);
   // Attribute selectors and sibling combinators can reach beyond the element.
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
+  if (custom_ != nullptr) RunCustomAttributeChange(*this, std::string(name));
 }
 
 void Element::RemoveAttribute(std::string_view name) {
   const auto it = std::find_if(attributes_.begin(), attributes_.end(), [&](const auto& a) { return a.first == name; });
   if (it == attributes_.end()) return;
+  std::string previousType;
+  if (tag_ == "input" && name == "type") {
+    previousType = it->second.empty() ? std::string("text") : it->second;
+    for (char& c : previousType) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   attributes_.erase(it);
   if (name == "id") id_.clear();
   if (name == "class") classes_.clear();
+  if (name == "class" || name == "type") ApplyInputTypeClass(previousType);
   if (name == "style") inlineStyle_.clear();
+  if (name == "checked") SetPseudoClass(kPseudoChecked, false);
   if (parent_ != nullptr) parent_->MarkSubtreeStale();
   else MarkSubtreeStale();
+  if (custom_ != nullptr) RunCustomAttributeChange(*this, std::string(name));
 }
 
 void Element::SetPseudoClass(PseudoClass flag, bool on) {

@@ -14,6 +14,7 @@
 #include "html/rml/LayoutBox.h"
 #include "html/rml/RcssProperties.h"
 #include "html/rml/RmlEvent.h"
+#include "html/rml/RmlRunningAnimation.h"
 
 namespace qx::rml {
 
@@ -25,6 +26,8 @@ enum PseudoClass : uint8_t {
 };
 
 class Element;
+class TextEditor;
+class CustomElement;
 
 // An observer of an element: Get() gives null once the element is gone.
 class ElementRef {
@@ -137,11 +140,38 @@ class Element {
   // a context sees cheaply whether new elements may need data bindings.
   static uint64_t TreeGeneration();
 
+  // Transitions and keyframe animations running on the element.
+  std::vector<RunningAnimation>& Animations() { return animations_; }
+  const std::vector<RunningAnimation>& Animations() const { return animations_; }
+  // Whether the cascade has styled the element before (a first style starts no transition).
+  bool HasBeenStyled() const { return styled_; }
+  void SetHasBeenStyled() { styled_ = true; }
+
+  // The editing state of a text control, made by the form controls on first use.
+  std::shared_ptr<TextEditor>& EditorSlot() { return editor_; }
+  const std::shared_ptr<TextEditor>& EditorSlot() const { return editor_; }
+  // The "selection" pseudo-element of a text control: styled by the
+  // cascade as a child of this element (so "input.x selection" rules reach
+  // it), never one of its children. Made on first use.
+  Element& SelectionPseudo() { return Pseudo("selection"); }
+  const Element* SelectionPseudoIfAny() const { return PseudoIfAny("selection"); }
+  // The same for the parts of a scroll container's bar ("scrollbarvertical",
+  // whose own pseudo "sliderbar" is the bar's slider).
+  Element& Pseudo(std::string_view tag);
+  const Element* PseudoIfAny(std::string_view tag) const;
+
+  // The hooks of a custom element (see RmlCustomElement.h); null for others.
+  std::shared_ptr<CustomElement>& CustomHooks() const { return custom_; }
+  bool CustomChecked() const { return customChecked_; }
+  void SetCustomChecked() { customChecked_ = true; }
+
   // Whether the element is still in a tree whose root is root.
   bool IsInside(const Element& root) const;
 
  private:
   void ParseInlineStyle(std::string_view text);
+  // Keeps an input's type among its classes; previous is the type it replaces.
+  void ApplyInputTypeClass(std::string_view previous);
 
   std::string tag_;
   std::string text_;
@@ -159,6 +189,13 @@ class Element {
   std::vector<std::shared_ptr<EventListenerEntry>> listeners_;
   std::vector<DataAlias> dataAliases_;
   bool dataScanned_ = false;
+  bool styled_ = false;
+  std::vector<RunningAnimation> animations_;
+  std::shared_ptr<TextEditor> editor_;
+  // Mutable: a failing render hook is dropped while its element draws.
+  mutable std::shared_ptr<CustomElement> custom_;
+  bool customChecked_ = false;
+  std::vector<std::unique_ptr<Element>> pseudos_;
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   friend class ElementRef;
 };

@@ -76,6 +76,7 @@ bool InputScript::Parse(std::string_view text) {
     } else if (verb == "key") {
       step.kind = InputStep::Kind::Key;
       good = ReadInt(rest, step.x, 0, 255);
+      if (good && !TrimSpace(rest).empty()) good = ReadInt(rest, step.y, 0, 63);
     } else if (verb == "text") {
       step.kind = InputStep::Kind::Text;
       step.text.assign(rest);
@@ -116,8 +117,8 @@ void InputScript::Play(Context& context) const {
         break;
       case InputStep::Kind::Wheel: context.ProcessMouseWheel(step.delta, 0); break;
       case InputStep::Kind::Key:
-        context.ProcessKeyDown(step.x, 0);
-        context.ProcessKeyUp(step.x, 0);
+        context.ProcessKeyDown(step.x, step.y);
+        context.ProcessKeyUp(step.x, step.y);
         break;
       case InputStep::Kind::Text: context.ProcessTextInput(step.text); break;
       case InputStep::Kind::Update: context.Update(); break;

@@ -1,6 +1,6 @@
 // A scripted sequence of input steps for a context, one a line:
 //   move X Y | down [BUTTON] | up [BUTTON] | click [BUTTON] | wheel DY
-//   key KEY_IDENTIFIER | text UTF-8… | update
+//   key KEY_IDENTIFIER [MODIFIERS] | text UTF-8… | update
 // with '#' starting a comment. The render tool plays it before its capture
 // and the tests sweep documents with it. Bad lines are reported and skipped.
 #pragma once
@@ -16,7 +16,7 @@ class Context;
 struct InputStep {
   enum class Kind : uint8_t { Move, Down, Up, Click, Wheel, Key, Text, Update };
   Kind kind = Kind::Move;
-  int x = 0, y = 0;  // move; button in x for down, up and click; key in x
+  int x = 0, y = 0;  // move; button in x for down, up and click; key in x, modifiers in y
   float delta = 0;
   std::string text;
 };

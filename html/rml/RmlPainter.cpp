@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
+#include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlScrolling.h"
+#include "html/rml/RmlTextEditor.h"
 
 namespace qx::rml {
 namespace {
@@ -124,6 +128,24 @@ void RmlPainter::DrawNinePatch(const Element& e, const Decorator& d, const BoxRe
   }
 }
 
+void RmlPainter::DrawTiles(const Element& e, const Decorator& d, const BoxRect& box, float opacity) {
+  std::vector<ImageRegion> regions;
+  unsigned texture = 0;
+  for (const std::string& name : d.tiles) {
+    unsigned t = 0;
+    ImageRegion r;
+    // Every tile must come from one sheet; a missing one draws nothing.
+    if (!FindSprite(name, t, r) || (texture != 0 && t != texture)) return;
+    texture = t;
+    regions.push_back(r);
+  }
+  uint8_t c[4];
+  Premultiply(e.Style().ColourOf(P::ImageColor), opacity, c);
+  for (const TexturedQuad& q : PlaceTiles(d.kind, regions, box)) {
+    batcher_.AddQuad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, texture);
+  }
+}
+
 void RmlPainter::Decorate(const Element& e, const BoxRect& box, float opacity) {
   const Value& decorator = e.Style().Get(P::Decorator);
   if (decorator.text.empty() || decorator.text == "none") return;
@@ -148,6 +170,11 @@ void RmlPainter::Decorate(const Element& e, const BoxRect& box, float opacity) {
       case DecoratorKind::NinePatch:
         DrawNinePatch(e, d, box, opacity);
         break;
+      case DecoratorKind::TiledHorizontal:
+      case DecoratorKind::TiledVertical:
+      case DecoratorKind::TiledBox:
+        DrawTiles(e, d, box, opacity);
+        break;
     }
   }
 }
@@ -166,7 +193,132 @@ void RmlPainter::Shadows(const Element& e, const BoxRect& border, const BoxRect&
   }
 }
 
+void RmlPainter::PaintCustom(const Element& e, const State& state) {
+  const LayoutBox& b = e.Box();
+  CustomElementRender render;
+  float xs[4] = {b.x - state.dx, b.x + b.width - state.dx, b.x + b.width - state.dx, b.x - state.dx};
+  float ys[4] = {b.y - state.dy, b.y - state.dy, b.y + b.height - state.dy, b.y + b.height - state.dy};
+  // The state already carries the element's own transform.
+  for (int i = 0; i < 4; ++i) state.transform.Apply(xs[i], ys[i]);
+  render.x = *std::min_element(xs, xs + 4);
+  render.y = *std::min_element(ys, ys + 4);
+  render.width = *std::max_element(xs, xs + 4) - render.x;
+  render.height = *std::max_element(ys, ys + 4) - render.y;
+  render.opacity = state.opacity;
+  render.clip = state.clip;
+  // What came before draws first, so the hook's drawing lands in batch order.
+  batcher_.Flush();
+  RunCustomRender(e, render);
+  batcher_.Resume();
+  batcher_.SetScissor(state.clip);
+}
+
+void RmlPainter::PaintTextControl(const Element& e, const State& state) {
+  const LayoutBox& b = e.Box();
+  const ComputedStyle& s = e.Style();
+  // What shows: the editor's value once there is one, else the attribute.
+  TextEditor fallback;
+  const TextEditor* editor = e.EditorSlot().get();
+  if (editor == nullptr) {
+    fallback.SetMultiline(e.Tag() == "textarea");
+    fallback.SetPassword(ControlKind(e) == "password");
+    const std::string* value = e.Attribute("value");
+    std::string text = value != nullptr ? *value : std::string();
+    if (value == nullptr && e.Tag() == "textarea") {
+      for (int i = 0; i < e.ChildCount(); ++i) {
+        if (e.Child(i)->IsText()) text += e.Child(i)->Text();
+      }
+    }
+    fallback.SetValue(text);
+    editor = &fallback;
+  }
+  const bool focused = e.HasPseudoClass(kPseudoFocus);
+  const std::string shown = editor->DisplayText();
+  const std::string& value = editor->Value();
+  // Offsets in the value, as offsets in what shows (a mask is one byte a code point).
+  auto shownOffset = [&](size_t at) {
+    if (!editor->IsPassword()) return at;
+    size_t n = 0;
+    for (size_t i = 0; i < at && i < value.size(); ++i) n += (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
+    return n;
+  };
+  const size_t caret = shownOffset(editor->Caret());
+  const size_t selBegin = shownOffset(editor->SelectionBegin()), selEnd = shownOffset(editor->SelectionEnd());
+  const float size = s.FontSizePx();
+  const float ascent = fonts_.Ascent(size), descent = fonts_.Descent(size);
+  const float lineHeight = ascent + descent;
+  const float left = b.ContentX() - state.dx, top = b.ContentY() - state.dy;
+  const float width = b.ContentWidth(), height = b.ContentHeight();
+  struct Line {
+    size_t begin, end;
+  };
+  std::vector<Line> lines;
+  for (size_t start = 0;;) {
+    const size_t nl = shown.find('\n', start);
+    lines.push_back({start, nl == std::string::npos ? shown.size() : nl});
+    if (nl == std::string::npos || lines.size() >= 4096) break;
+    start = nl + 1;
+  }
+  auto advance = [&](size_t from, size_t to) {
+    float w = 0;
+    for (size_t i = from; i < to && i < shown.size();) w += fonts_.Advance(NextCodepoint(shown, i), size);
+    return w;
+  };
+  ScissorRect clip = Intersect(state.clip, left, top, width, height);
+  batcher_.SetScissor(clip);
+  batcher_.SetTransform(state.transform);
+  uint8_t textColour[4], selectionColour[4];
+  Premultiply(s.ColourOf(P::Color), state.opacity, textColour);
+  const Element* pseudo = e.SelectionPseudoIfAny();
+  const Colour selection = pseudo != nullptr ? pseudo->Style().ColourOf(P::BackgroundColor) : Colour{51, 153, 255, 128};
+  Premultiply(selection, state.opacity, selectionColour);
+  const bool single = e.Tag() != "textarea";
+  float firstBaseline = top + ascent;
+  if (single) firstBaseline = top + std::max(0.0f, (height - lineHeight) / 2) + ascent;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    const float lineWidth = advance(line.begin, line.end);
+    float x = left;
+    if (s.Is(P::TextAlign, "center")) x = left + (width - lineWidth) / 2;
+    else if (s.Is(P::TextAlign, "right")) x = left + width - lineWidth;
+    // A caret past the right edge scrolls the line left so it shows.
+    if (focused && caret >= line.begin && caret <= line.end) {
+      const float caretX = x + advance(line.begin, caret);
+      if (caretX > left + width - 1) x -= caretX - (left + width - 1);
+    }
+    const float baseline = firstBaseline + static_cast<float>(li) * lineHeight;
+    if (baseline - ascent > top + height) break;
+    if (focused && selBegin < selEnd && selBegin <= line.end && selEnd >= line.begin) {
+      const float x0 = x + advance(line.begin, std::max(selBegin, line.begin));
+      const float x1 = x + advance(line.begin, std::min(selEnd, line.end));
+      batcher_.AddQuad(x0, baseline - ascent, x1, baseline + descent, 0, 0, 1, 1, selectionColour, 0);
+    }
+    if (line.end > line.begin) {
+      fonts_.DrawText(batcher_, shown.substr(line.begin, line.end - line.begin), x, baseline, size, textColour);
+    }
+    if (focused && caret >= line.begin && caret <= line.end) {
+      const float cx = std::round(x + advance(line.begin, caret));
+      batcher_.AddQuad(cx, baseline - ascent, cx + 1, baseline + descent, 0, 0, 1, 1, textColour, 0);
+    }
+  }
+  batcher_.SetScissor(state.clip);
+}
+
 void RmlPainter::PaintBox(const Element& e, const State& state) {
+  if (IsTextControl(e)) {
+    PaintBoxOnly(e, state);
+    if (e.Box().visible && !e.Style().Is(P::Visibility, "hidden")) PaintTextControl(e, state);
+    if (e.CustomHooks() == nullptr) return;
+  }
+  if (e.CustomHooks() != nullptr) {
+    if (!IsTextControl(e)) PaintBoxOnly(e, state);
+    if (e.Box().visible && !e.Style().Is(P::Visibility, "hidden")) PaintCustom(e, state);
+    return;
+  }
+  PaintBoxOnly(e, state);
+}
+
+void RmlPainter::PaintBoxOnly(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   const ComputedStyle& s = e.Style();
   if (!b.visible || s.Is(P::Visibility, "hidden")) return;
@@ -288,6 +440,8 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
 }
 
 void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool positionedPass) {
+  // A textarea's text is its value, drawn with the control.
+  if (IsTextControl(c)) return;
   // Overflow clipping and the element's own opacity apply to what it holds.
   State inner = state;
   const ComputedStyle& s = c.Style();
@@ -303,6 +457,20 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   batcher_.SetScissor(inner.clip);
   PaintDescendants(c, inner, positionedPass);
   batcher_.SetScissor(state.clip);
+  ScrollbarGeometry bar;
+  if (!positionedPass && VerticalScrollbar(c, bar)) {
+    batcher_.SetTransform(inner.transform);
+    uint8_t track[4], slider[4];
+    const Element& barElement = *c.PseudoIfAny("scrollbarvertical");
+    Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
+    const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
+    Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor) : Colour{128, 128, 128, 255},
+                inner.opacity, slider);
+    const float x = bar.x - state.dx, y = bar.y - state.dy;
+    batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+    const float sy = bar.sliderY - state.dy;
+    batcher_.AddQuad(x, sy, x + bar.width, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+  }
 }
 
 void RmlPainter::PaintStackingContext(const Element& e, const State& state) {

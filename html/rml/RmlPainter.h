@@ -32,6 +32,11 @@ class RmlPainter {
 
   void PaintStackingContext(const Element& e, const State& state);
   void PaintBox(const Element& e, const State& state);
+  void PaintBoxOnly(const Element& e, const State& state);
+  // The value of a text input or textarea, its selection and caret when focused.
+  void PaintTextControl(const Element& e, const State& state);
+  // Hands a custom element's render hook its place, opacity and clip.
+  void PaintCustom(const Element& e, const State& state);
   void PaintDescendants(const Element& e, const State& state, bool positionedPass);
   // The children of e under e's opacity, clip and scroll offset.
   void PaintDescendantsOf(const Element& e, const State& state, bool positionedPass);
@@ -43,6 +48,7 @@ class RmlPainter {
   void Decorate(const Element& e, const BoxRect& box, float opacity);
   void DrawImage(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
   void DrawNinePatch(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
+  void DrawTiles(const Element& e, const Decorator& d, const BoxRect& box, float opacity);
   void Shadows(const Element& e, const BoxRect& border, const BoxRect& padding, const float radii[4], float opacity,
                bool inset);
   // The texture region of a sprite of the document's sheets, or false.

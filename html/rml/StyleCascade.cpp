@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "html/rml/RmlAnimator.h"
+#include "html/rml/RmlFormControls.h"
+
 namespace qx::rml {
 namespace {
 
@@ -67,21 +70,35 @@ void ComputeOne(Element& element, const ComputedStyle* parent, const StyleSheet&
 
 }  // namespace
 
-int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& context) {
+int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& context, StyleAnimationClock* clock) {
   struct Pending {
     Element* element;
     bool parentChanged;
   };
   std::vector<Pending> pending{{&root, false}};
   std::vector<Applied> scratch;
+  ComputedStyle previous;
   int restyled = 0;
   while (!pending.empty()) {
     const Pending next = pending.back();
     pending.pop_back();
     bool changed = next.parentChanged || next.element->StyleStale();
     if (changed) {
-      const Element* parent = next.element->Parent();
-      ComputeOne(*next.element, parent != nullptr ? &parent->Style() : nullptr, sheet, context, scratch);
+      Element& element = *next.element;
+      const Element* parent = element.Parent();
+      const bool before = clock != nullptr && element.HasBeenStyled() && !element.IsText();
+      if (before) previous = element.Style();
+      ComputeOne(element, parent != nullptr ? &parent->Style() : nullptr, sheet, context, scratch);
+      if (IsTextControl(element)) ComputeOne(element.SelectionPseudo(), &element.Style(), sheet, context, scratch);
+      if (element.Style().Is(PropertyId::OverflowY, "auto") || element.Style().Is(PropertyId::OverflowY, "scroll")) {
+        Element& bar = element.Pseudo("scrollbarvertical");
+        ComputeOne(bar, &element.Style(), sheet, context, scratch);
+        ComputeOne(bar.Pseudo("sliderbar"), &bar.Style(), sheet, context, scratch);
+      }
+      if (clock != nullptr && clock->animated != nullptr) {
+        StartStyleAnimations(element, before ? &previous : nullptr, sheet, clock->now, *clock->animated);
+      }
+      element.SetHasBeenStyled();
       ++restyled;
     }
     for (int i = next.element->ChildCount() - 1; i >= 0; --i) pending.push_back({next.element->Child(i), changed});

@@ -183,4 +183,36 @@ TEST(RmlDecoratorGeometry, NinePatchKeepsCornersAndStretchesTheMiddle) {
   EXPECT_TRUE(PlaceNinePatch(outer, {0.9f, 0.9f, 1, 1, 5, 5}, 1, {0, 0, 30, 30}).empty());
 }
 
+TEST(RmlDecoratorGeometry, TiledDecoratorsKeepTheirEndsAndStretchTheRest) {
+  std::vector<Decorator> list;
+  ASSERT_TRUE(ParseDecoratorList("tiled-horizontal(l, c, r), tiled-vertical('t', c, b),"
+                                 " tiled-box(a, b, c, d, e, f, g, h, i)", list));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, DecoratorKind::TiledHorizontal);
+  EXPECT_EQ(list[1].tiles, (std::vector<std::string>{"t", "c", "b"}));
+  EXPECT_EQ(list[2].tiles.size(), 9u);
+  for (const char* bad : {"tiled-horizontal(l, c)", "tiled-box(a, b, c)", "tiled-vertical(a, , b)"}) {
+    EXPECT_FALSE(ParseDecoratorList(bad, list)) << bad;
+  }
+  const ImageRegion end{0, 0, 0.25f, 1, 8, 20}, middle{0.25f, 0, 0.5f, 1, 4, 20};
+  std::vector<TexturedQuad> q = PlaceTiles(DecoratorKind::TiledHorizontal, {end, middle, end}, {10, 5, 100, 30});
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_FLOAT_EQ(q[0].x0, 10);
+  EXPECT_FLOAT_EQ(q[0].x1, 18);  // the left end at its own width
+  EXPECT_FLOAT_EQ(q[1].x1, 102);  // the middle stretches
+  EXPECT_FLOAT_EQ(q[2].x1, 110);
+  EXPECT_FLOAT_EQ(q[1].y1, 35);  // the full height
+  // Ends wider than the box shrink together and the middle drops out.
+  q = PlaceTiles(DecoratorKind::TiledHorizontal, {end, middle, end}, {0, 0, 8, 10});
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_FLOAT_EQ(q[0].x1, 4);
+  const ImageRegion corner{0, 0, 0.1f, 0.1f, 6, 6};
+  q = PlaceTiles(DecoratorKind::TiledBox, std::vector<ImageRegion>(9, corner), {0, 0, 50, 40});
+  ASSERT_EQ(q.size(), 9u);
+  EXPECT_FLOAT_EQ(q[4].x0, 6);
+  EXPECT_FLOAT_EQ(q[4].x1, 44);
+  EXPECT_FLOAT_EQ(q[4].y1, 34);
+  EXPECT_TRUE(PlaceTiles(DecoratorKind::TiledBox, {corner}, {0, 0, 50, 40}).empty()) << "a wrong count draws nothing";
+}
+
 }  // namespace rml_decorator_geometry_test

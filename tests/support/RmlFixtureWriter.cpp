@@ -82,6 +82,36 @@ void WriteRmlFuzzSeeds(const std::filesystem::path& corpusRoot) {
   for (const RmlSample& s : RmlExpressionSamples()) {
     WriteFileUnder(corpusRoot / "FuzzRmlDataExpression", std::string("seed-") + s.name, RmlTextBytes(s.text));
   }
+  // Clicks on the controls the target puts first, then editing and clipboard keys.
+  const std::string formSteps =
+      "<rml><head><style>body { display: block; } form, input, select, textarea, label, button { display: block;"
+      " height: 16px; } #t { transition: opacity 0.2s cubic-out; } #t:focus { opacity: 0.5; }</style></head>"
+      "<body><div style='overflow: auto; height: 40px;'><div style='height: 400px;'/></div></body></rml>"
+      "\n---\nmove 5 5\nclick\ntext hello world\nkey 90 2\nkey 90 3\nkey 12 1\nkey 14 1\nkey 35 1\nkey 33 1\n"
+      "key 69\nkey 99 1\nkey 70\nkey 1\nkey 70 2\nkey 72\nmove 5 40\nclick\nmove 5 140\nclick\nmove 5 90\n"
+      "key 92\nkey 93\nmove 5 180\nwheel 3\nmove 5 150\nclick\nkey 72\n";
+  WriteFileUnder(corpusRoot / "FuzzRmlFormInput", "seed-controls", RmlTextBytes(formSteps.c_str(), formSteps.size()));
+  const struct {
+    const char* name;
+    const char* transition;
+    const char* animation;
+    const char* sheet;
+  } kAnimationSeeds[] = {
+      {"fade", "opacity 0.16s cubic-out", "1s fade infinite alternate",
+       "@keyframes fade { from { opacity: 0; } 50% { opacity: 1; } to { opacity: 0.5; } }"},
+      {"many", "all 1s 0.5s elastic-in-out, width 0s, color 200ms bounce-out", "0s spin, 2s 3 back-out spin paused",
+       "@keyframes spin { to { transform: rotate(360deg); } 10% { decorator: horizontal-gradient(#f00 #00f); } }"},
+      {"broken", "opacity 1s 2s 3s", "1s", "@keyframes { from { opacity: } } @keyframes x { 200% {} from, bad {} "},
+  };
+  for (const auto& seed : kAnimationSeeds) {
+    std::string bytes = seed.transition;
+    bytes += '\0';
+    bytes += seed.animation;
+    bytes += '\0';
+    bytes += seed.sheet;
+    WriteFileUnder(corpusRoot / "FuzzRmlAnimationText", std::string("seed-") + seed.name,
+                   RmlTextBytes(bytes.c_str(), bytes.size()));
+  }
 }
 
 const std::vector<RmlSample>& RmlBoundSampleDocuments() {

@@ -1,0 +1,121 @@
+// Drags of a context: a press on an element whose drag property is not none
+// (or on a handle) becomes a drag once the mouse moves; "dragstart", "drag"
+// and "dragend" go to the dragged element, and for drag-drop "dragover",
+// "dragout" and "dragdrop" to the elements under the mouse.
+#include <cstdlib>
+
+#include "html/rml/RmlContext.h"
+
+#include <algorithm>
+
+#include "html/rml/RmlScrolling.h"
+
+namespace qx::rml {
+namespace {
+
+// Pixels the mouse travels before a press becomes a drag.
+constexpr int kDragThreshold = 2;
+
+}  // namespace
+
+void Context::BeginDragCandidate(Element* pressed) {
+  dragSource_ = ElementRef();
+  barDrag_ = ElementRef();
+  dragging_ = handleDragging_ = false;
+  // A bar lies over its container's right edge: the innermost one under the mouse takes the press.
+  for (Element* e = pressed; e != nullptr; e = e->Parent()) {
+    ScrollbarGeometry bar;
+    if (!VerticalScrollbar(*e, bar)) continue;
+    float dx = 0, dy = 0;
+    for (Element* a = e->Parent(); a != nullptr; a = a->Parent()) {
+      dx += a->Box().scrollX;
+      dy += a->Box().scrollY;
+    }
+    const float mx = static_cast<float>(mouseX_) + dx, my = static_cast<float>(mouseY_) + dy;
+    if (mx < bar.x || mx >= bar.x + bar.width || my < bar.y || my >= bar.y + bar.height) continue;
+    barDrag_ = ElementRef(e);
+    dragStartY_ = mouseY_;
+    dragStartX_ = mouseX_;
+    // A press on the track off the slider moves the slider's middle there first.
+    if (my < bar.sliderY || my >= bar.sliderY + bar.sliderHeight) {
+      const float room = bar.height - bar.sliderHeight;
+      const float at = std::clamp(my - bar.y - bar.sliderHeight / 2, 0.0f, room);
+      SetScrollPosition(*e, e->Box().scrollX, room > 0 ? at / room * MaxScrollY(*e) : 0);
+    }
+    barDragStartScroll_ = e->Box().scrollY;
+    dragging_ = true;  // the release makes no click
+    return;
+  }
+  for (Element* e = pressed; e != nullptr; e = e->Parent()) {
+    if (e->IsText()) continue;
+    if (e->Tag() == "handle" || !e->Style().Is(PropertyId::Drag, "none")) {
+      if (e->Style().Is(PropertyId::Drag, "block")) return;
+      dragSource_ = ElementRef(e);
+      dragStartX_ = mouseX_;
+      dragStartY_ = mouseY_;
+      return;
+    }
+  }
+}
+
+void Context::ContinueDrag(int modifiers) {
+  if (Element* bar = barDrag_.Get()) {
+    ScrollbarGeometry g;
+    if (active_.Get() == nullptr || !VerticalScrollbar(*bar, g)) return;
+    const float room = g.height - g.sliderHeight;
+    if (room <= 0) return;
+    const float travel = static_cast<float>(mouseY_ - dragStartY_);
+    SetScrollPosition(*bar, bar->Box().scrollX, barDragStartScroll_ + travel / room * MaxScrollY(*bar));
+    return;
+  }
+  Element* source = dragSource_.Get();
+  if (source == nullptr || active_.Get() == nullptr) return;
+  const int dx = mouseX_ - dragStartX_, dy = mouseY_ - dragStartY_;
+  if (!dragging_) {
+    if (std::abs(dx) < kDragThreshold && std::abs(dy) < kDragThreshold) return;
+    dragging_ = true;
+    DispatchEvent(*source, "dragstart", MouseParameters(modifiers), true);
+    source = dragSource_.Get();
+    if (source == nullptr) return;
+    if (source->Tag() == "handle") {
+      if (Document* d = DocumentOf(source)) handleDragging_ = handleDrag_.Begin(*source, d->Body(), lengths_);
+    }
+  }
+  if (handleDragging_) handleDrag_.Update(static_cast<float>(dx), static_cast<float>(dy));
+  if (Element* still = dragSource_.Get()) DispatchEvent(*still, "drag", MouseParameters(modifiers), true);
+  Element* source2 = dragSource_.Get();
+  if (source2 == nullptr || !source2->Style().Is(PropertyId::Drag, "drag-drop")) return;
+  // The element under the mouse, leaving out the dragged one itself.
+  Element* over = hover_.Get();
+  for (Element* p = over; p != nullptr; p = p->Parent()) {
+    if (p == source2) {
+      over = nullptr;
+      break;
+    }
+  }
+  if (over == dragHover_.Get()) return;
+  if (Element* old = dragHover_.Get()) DispatchEvent(*old, "dragout", MouseParameters(modifiers), true);
+  dragHover_ = ElementRef(over);
+  if (Element* now = dragHover_.Get()) DispatchEvent(*now, "dragover", MouseParameters(modifiers), true);
+}
+
+bool Context::EndDrag(int modifiers) {
+  const bool was = dragging_;
+  Element* source = dragSource_.Get();
+  if (was && source != nullptr && barDrag_.Get() == nullptr) {
+    if (source->Style().Is(PropertyId::Drag, "drag-drop")) {
+      if (Element* over = dragHover_.Get()) {
+        EventParameters p = MouseParameters(modifiers);
+        DispatchEvent(*over, "dragdrop", std::move(p), true);
+      }
+    }
+    if (Element* still = dragSource_.Get()) DispatchEvent(*still, "dragend", MouseParameters(modifiers), true);
+  }
+  dragSource_ = ElementRef();
+  dragHover_ = ElementRef();
+  barDrag_ = ElementRef();
+  dragging_ = handleDragging_ = false;
+  return was;
+}
+
+}  // namespace qx::rml

@@ -1,0 +1,41 @@
+// Scrolling of elements whose overflow is auto or scroll: how far each can
+// go, the wheel on the innermost one that can still move that way, scrolling
+// an element into view through every scrolling ancestor, and to the bottom.
+// Positions live in the layout boxes, which keep them across relayouts.
+#pragma once
+
+#include "html/rml/RmlElement.h"
+
+namespace qx::rml {
+
+// Pixels one wheel notch scrolls, in dp.
+constexpr float kWheelStepDp = 40.0f;
+
+// Whether the element scrolls its content on the axis (overflow auto or scroll).
+bool IsScrollContainer(const Element& element, bool vertical);
+// The furthest the content can move on each axis (0 when it fits).
+float MaxScrollX(const Element& element);
+float MaxScrollY(const Element& element);
+// Sets the position, clamped to the range; sends "scroll" when it moved.
+// True when it moved.
+bool SetScrollPosition(Element& element, float x, float y);
+// The innermost element at or above from that scrolls and can still move by
+// (dx, dy) pixels; null when none can.
+Element* ScrollTargetFor(Element* from, float dx, float dy);
+// Scrolls every scrolling ancestor so the element's border box shows.
+void ScrollIntoView(Element& element);
+void ScrollToBottom(Element& element);
+
+// Where a scroll container's vertical bar lies, in document pixels before
+// any scrolling: along the right of its padding box, as wide as its
+// "scrollbarvertical" rule says, with the "sliderbar" sized to the share of
+// the content in view (at least its min-height). False when no bar shows
+// (no width, or overflow auto with nothing to scroll).
+struct ScrollbarGeometry {
+  float x = 0, y = 0, width = 0, height = 0;  // the track
+  float sliderY = 0, sliderHeight = 0;
+};
+bool VerticalScrollbar(const Element& element, ScrollbarGeometry& out);
+bool IsScrolledToBottom(const Element& element);
+
+}  // namespace qx::rml

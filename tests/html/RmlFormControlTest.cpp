@@ -1,0 +1,244 @@
+// Form controls over scripted input: the editing keys of a text editor
+// (caret, selection, words, lines, clipboard, maxlength, huge text), and
+// through a context the values and change events of text inputs, check
+// boxes, radios, ranges and selects, label clicks, form submits and the
+// two-way data-value and data-checked bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlDataTree.h"
+#include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlKeys.h"
+#include "html/rml/RmlTextEditor.h"
+#include "platform/Clipboard.h"
+#include "platform/TextConversion.h"
+#include "tests/html/RmlTestDocuments.h"
+
+namespace rml_form_control_test {
+
+using namespace qx::rml;
+using qx::client::platform::MemoryClipboard;
+using TestFont = qx::rml::test::FixedAdvanceFont;
+using qx::rml::test::ShowTestDocument;
+
+constexpr int kKeyC = kKeyA + 2, kKeyV = kKeyA + 21, kKeyX = kKeyA + 23;
+
+struct Step {
+  int key;  // 0: type text
+  int modifiers;
+  const char* text;
+};
+
+struct EditCase {
+  const char* name;
+  const char* start;
+  long long maxLength;
+  bool multiline;
+  std::vector<Step> steps;
+  const char* value;
+  size_t caret;
+  const char* selected;
+  const char* clipboard;
+};
+
+TEST(RmlTextEditor, EditingKeysGiveTheValueCaretAndSelection) {
+  const EditCase kCases[] = {
+      {"typing appends at the caret", "", -1, false, {{0, 0, "abc"}}, "abc", 3, "", ""},
+      {"left then type inserts", "abc", -1, false, {{kKeyLeft, 0, ""}, {0, 0, "X"}}, "abXc", 3, "", ""},
+      {"backspace and delete", "abcd", -1, false, {{kKeyHome, 0, ""}, {kKeyDelete, 0, ""}, {kKeyEnd, 0, ""}, {kKeyBack, 0, ""}},
+       "bc", 2, "", ""},
+      {"shift extends, typing replaces", "hello", -1, false,
+       {{kKeyLeft, kModShift, ""}, {kKeyLeft, kModShift, ""}, {0, 0, "p!"}}, "help!", 5, "", ""},
+      {"ctrl moves by words", "one two three", -1, false, {{kKeyLeft, kModCtrl, ""}, {kKeyLeft, kModCtrl, ""}},
+       "one two three", 4, "", ""},
+      {"ctrl backspace takes a word", "one two", -1, false, {{kKeyBack, kModCtrl, ""}}, "one ", 4, "", ""},
+      {"a code point at a time", "a\xC3\xA9", -1, false, {{kKeyBack, 0, ""}}, "a", 1, "", ""},
+      {"select all and copy", "secret", -1, false, {{kKeyA, kModCtrl, ""}, {kKeyC, kModCtrl, ""}}, "secret", 6, "secret",
+       "secret"},
+      {"cut then paste twice", "ab", -1, false,
+       {{kKeyA, kModCtrl, ""}, {kKeyX, kModCtrl, ""}, {kKeyV, kModCtrl, ""}, {kKeyV, kModCtrl, ""}}, "abab", 4, "", "ab"},
+      {"maxlength cuts typing", "", 3, false, {{0, 0, "abcdef"}}, "abc", 3, "", ""},
+      {"maxlength counts code points", "", 2, false, {{0, 0, "\xC3\xA9\xC3\xA9\xC3\xA9"}}, "\xC3\xA9\xC3\xA9", 4, "", ""},
+      {"maxlength zero takes nothing", "", 0, false, {{0, 0, "a"}}, "", 0, "", ""},
+      {"maxlength lets a replacement in", "abc", 3, false, {{kKeyLeft, kModShift, ""}, {0, 0, "xy"}}, "abx", 3, "", ""},
+      {"control characters dropped", "", -1, false, {{0, 0, "a\tb\nc\x7f"}}, "abc", 3, "", ""},
+      {"enter ignored in one line", "a", -1, false, {{kKeyReturn, 0, ""}}, "a", 1, "", ""},
+      {"enter breaks a textarea line", "ab", -1, true, {{kKeyLeft, 0, ""}, {kKeyReturn, 0, ""}}, "a\nb", 2, "", ""},
+      {"up and down keep the column", "abcd\nef\nghij", -1, true,
+       {{kKeyUp, 0, ""}, {kKeyUp, 0, ""}, {kKeyLeft, 0, ""}, {kKeyDown, 0, ""}}, "abcd\nef\nghij", 6, "", ""},
+      {"home and end of a line", "ab\ncd", -1, true, {{kKeyHome, 0, ""}, {kKeyEnd, kModShift, ""}}, "ab\ncd", 5, "cd", ""},
+      {"keys at the ends stay", "", -1, false, {{kKeyLeft, 0, ""}, {kKeyBack, 0, ""}, {kKeyDelete, 0, ""}}, "", 0, "", ""},
+  };
+  for (const EditCase& c : kCases) {
+    MemoryClipboard clipboard;
+    TextEditor editor;
+    editor.SetMultiline(c.multiline);
+    editor.SetValue(c.start);
+    editor.SetMaxLength(c.maxLength);
+    for (const Step& s : c.steps) {
+      if (s.key == 0) editor.InsertText(s.text);
+      else editor.ProcessKey(s.key, s.modifiers, clipboard);
+    }
+    EXPECT_EQ(editor.Value(), c.value) << c.name;
+    EXPECT_EQ(editor.Caret(), c.caret) << c.name;
+    EXPECT_EQ(editor.SelectedText(), c.selected) << c.name;
+    std::u16string clip;
+    clipboard.ReadText(clip);
+    EXPECT_EQ(clip, qx::client::platform::Utf8ToWide(c.clipboard)) << c.name;
+  }
+}
+
+TEST(RmlTextEditor, PasswordsStayOffTheClipboardAndHugeTextIsBounded) {
+  MemoryClipboard clipboard;
+  clipboard.WriteText(u"before");
+  TextEditor editor;
+  editor.SetPassword(true);
+  editor.SetValue("pa\xC3\xA9s");
+  EXPECT_EQ(editor.DisplayText(), "****");
+  editor.SelectAll();
+  EXPECT_EQ(editor.ProcessKey(kKeyC, kModCtrl, clipboard), TextEditor::KeyResult::Ignored);
+  EXPECT_EQ(editor.ProcessKey(kKeyX, kModCtrl, clipboard), TextEditor::KeyResult::Ignored);
+  EXPECT_EQ(clipboard.Text(), u"before");
+  EXPECT_EQ(editor.Value(), "pa\xC3\xA9s");
+
+  TextEditor huge;
+  const std::string big(3 * kMaxControlValueBytes, 'x');
+  EXPECT_TRUE(huge.InsertText(big));
+  EXPECT_EQ(huge.Value().size(), kMaxControlValueBytes);
+  EXPECT_FALSE(huge.InsertText("more"));
+  huge.SetValue(big);
+  EXPECT_EQ(huge.Value().size(), kMaxControlValueBytes);
+  // An unreadable clipboard pastes nothing.
+  clipboard.SetReadable(false);
+  TextEditor plain;
+  EXPECT_EQ(plain.ProcessKey(kKeyV, kModCtrl, clipboard), TextEditor::KeyResult::Ignored);
+}
+
+class Controls : public ::testing::Test {
+ protected:
+  Controls() : context_("main", font_, 800, 600) {
+    qx::client::platform::SetClipboard(&clipboard_);
+  }
+  ~Controls() override { qx::client::platform::SetClipboard(nullptr); }
+  Document* Show(const std::string& body) {
+    document_ = ShowTestDocument(context_, "form { display: block; } input, button, label, select { display: block; height: 20px; }", body);
+    return document_;
+  }
+  Element* ById(const char* id) { return document_->Body().FindById(id); }
+  void Listen(const char* id, const char* type) {
+    ById(id)->AddEventListener(type, [this, id, type](Event& e) {
+      std::string line = std::string(type) + ":" + id;
+      for (const auto& [k, v] : e.Parameters()) line += " " + k + "=" + v.ToString();
+      log_.push_back(line);
+    });
+  }
+  void ClickAt(int y) {
+    context_.ProcessMouseMove(5, y, 0);
+    context_.ProcessMouseButtonDown(0, 0);
+    context_.ProcessMouseButtonUp(0, 0);
+  }
+
+  MemoryClipboard clipboard_;
+  TestFont font_;
+  Context context_;
+  Document* document_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(Controls, TextInputEditsItsValueAndSendsChange) {
+  Show("<form id='f'><input id='t' type='text' name='who' value='ab' maxlength='4'/></form>");
+  Listen("t", "change");
+  Listen("f", "submit");
+  context_.SetFocusElement(ById("t"));
+  context_.ProcessTextInput("cdef");
+  context_.ProcessKeyDown(kKeyBack, 0);
+  context_.ProcessKeyDown(kKeyTab, 0);  // the editor leaves Tab to the focus
+  context_.SetFocusElement(ById("t"));
+  context_.ProcessKeyDown(kKeyReturn, 0);
+  const std::vector<std::string> expected = {"change:t value=abcd", "change:t value=abc", "submit:f who=abc"};
+  EXPECT_EQ(log_, expected);
+  EXPECT_EQ(*ById("t")->Attribute("value"), "abc");
+  // A value set from outside reaches the editor.
+  ById("t")->SetAttribute("value", "zz");
+  context_.ProcessKeyDown(kKeyEnd, 0);
+  context_.ProcessTextInput("!");
+  EXPECT_EQ(*ById("t")->Attribute("value"), "zz!");
+}
+
+TEST_F(Controls, ClicksToggleCheckBoxesPickRadiosAndLabelsPassThemOn) {
+  Show("<form id='f'>"
+       "<input id='c' type='checkbox' name='agree' value='yes'/>"
+       "<input id='r1' type='radio' name='side' value='l' checked='checked'/>"
+       "<input id='r2' type='radio' name='side' value='r'/>"
+       "<label id='lc' for='c'>agree</label>"
+       "<label id='lr'><span>right</span><input id='r3' type='radio' name='other' value='x'/></label>"
+       "<button id='go' name='act' value='save'>save</button>"
+       "<input id='off' type='checkbox' disabled='disabled'/>"
+       "</form>");
+  Listen("f", "submit");
+  for (const char* id : {"c", "r1", "r2", "r3"}) Listen(id, "change");
+  struct Case {
+    int y;  // each control is a 20px block, in document order
+    std::vector<std::string> log;
+  };
+  const Case kCases[] = {
+      {5, {"change:c value=yes"}},
+      {45, {"change:r2 value=r"}},
+      {25, {"change:r1 value=l"}},
+      {25, {}},  // a checked radio stays checked
+      {65, {"change:c value="}},  // the label clicks its check box
+      {85, {"change:r3 value=x"}},  // a label around its control
+      {105, {"submit:f act=save other=x side=l"}},  // checked ones only; the box is off again
+      {125, {}},  // disabled
+  };
+  for (const Case& c : kCases) {
+    log_.clear();
+    ClickAt(c.y);
+    EXPECT_EQ(log_, c.log) << "click at y " << c.y;
+  }
+  EXPECT_EQ(ById("r2")->Attribute("checked"), nullptr);
+  EXPECT_TRUE(ById("r1")->HasPseudoClass(kPseudoChecked));
+  EXPECT_EQ(ById("off")->Attribute("checked"), nullptr);
+}
+
+TEST_F(Controls, RangesAndSelectsStepWithTheArrows) {
+  Show("<input id='r' type='range' min='0' max='10' step='4' value='3'/>"
+       "<select id='s'><option value='a' selected='selected'>A</option><option value='b'>B</option></select>");
+  Listen("r", "change");
+  Listen("s", "change");
+  context_.SetFocusElement(ById("r"));
+  for (int key : {kKeyRight, kKeyRight, kKeyRight, kKeyLeft}) context_.ProcessKeyDown(key, 0);
+  context_.SetFocusElement(ById("s"));
+  for (int key : {kKeyDown, kKeyDown, kKeyUp}) context_.ProcessKeyDown(key, 0);
+  const std::vector<std::string> expected = {"change:r value=8", "change:r value=10", "change:r value=8",
+                                             "change:s value=b", "change:s value=a"};
+  EXPECT_EQ(log_, expected) << "steps snap to the grid and stop at the ends";
+}
+
+TEST_F(Controls, DataValueAndDataCheckedBindBothWays) {
+  DataModel* model = context_.CreateDataModel("form");
+  ASSERT_NE(model, nullptr);
+  DataTree tree;
+  tree["name"] = DataTree::Text("Ann");
+  tree["agree"] = DataTree::Bool(false);
+  BindDataTree(*model, tree);
+  Show("<div data-model='form'><input id='t' type='text' data-value='name'/>"
+       "<input id='c' type='checkbox' data-checked='agree'/></div>");
+  context_.Update();
+  EXPECT_EQ(*ById("t")->Attribute("value"), "Ann");
+  context_.SetFocusElement(ById("t"));
+  context_.ProcessKeyDown(kKeyEnd, 0);
+  context_.ProcessTextInput("a");
+  EXPECT_EQ(tree["name"].text, "Anna");
+  ClickAt(25);
+  EXPECT_TRUE(tree["agree"].boolean);
+  tree["name"] = DataTree::Text("Bo");
+  model->DirtyVariable("name");
+  context_.Update();
+  EXPECT_EQ(*ById("t")->Attribute("value"), "Bo");
+}
+
+}  // namespace rml_form_control_test

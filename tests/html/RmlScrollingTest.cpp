@@ -1,0 +1,147 @@
+// Scrolling through a context: the wheel on the innermost box that can
+// still move that way (outer ones take over at the end), clamping, focus and
+// into-view through nested boxes, the bottom, and positions kept across a
+// relayout caused elsewhere.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlKeys.h"
+#include "html/rml/RmlScrolling.h"
+#include "tests/html/RmlTestDocuments.h"
+
+namespace rml_scrolling_test {
+
+using namespace qx::rml;
+using TestFont = qx::rml::test::FixedAdvanceFont;
+using qx::rml::test::ShowTestDocument;
+
+class Scrolling : public ::testing::Test {
+ protected:
+  Scrolling() : context_("main", font_, 800, 600) {}
+  Element* ById(const char* id) { return document_->Body().FindById(id); }
+  float Y(const char* id) { return ById(id)->Box().scrollY; }
+
+  TestFont font_;
+  Context context_;
+  Document* document_ = nullptr;
+};
+
+// outer: 100px tall showing 300px (inner and five rows); inner (in it): 50px tall showing 200px.
+const char* kSheet =
+    "#outer { height: 100px; overflow-y: auto; } #inner { height: 50px; overflow: auto; }"
+    ".row { height: 50px; tab-index: auto; } #plain { height: 100px; overflow: hidden; }";
+const char* kBody =
+    "<div id='outer'><div id='inner'><div class='row' id='i1'/><div class='row' id='i2'/><div class='row' id='i3'/>"
+    "<div class='row' id='i4'/></div><div class='row' id='o1'/><div class='row' id='o2'/><div class='row' id='o3'/>"
+    "<div class='row' id='o4'/><div class='row' id='o5'/></div>"
+    "<div id='plain'><div style='height: 500px;'/></div><div id='spacer' style='height: 10px;'/>";
+
+TEST_F(Scrolling, TheWheelMovesTheInnermostBoxThatCanStillMove) {
+  document_ = ShowTestDocument(context_, kSheet, kBody);
+  ASSERT_NE(document_, nullptr);
+  EXPECT_FLOAT_EQ(MaxScrollY(*ById("inner")), 150);
+  EXPECT_FLOAT_EQ(MaxScrollY(*ById("outer")), 200);
+  struct Step {
+    int x, y;    // the mouse
+    float notches;
+    float inner, outer;
+  };
+  const Step kSteps[] = {
+      {10, 10, 1, 40, 0},     // over inner: inner moves
+      {10, 10, 3, 150, 0},    // clamped at inner's end
+      {10, 10, 1, 150, 40},   // inner at its end: outer takes it
+      {10, 10, -1, 150, 0},   // outer moved: the mouse is over row o1 now
+      {10, 10, -1, 110, 0},   // and over inner again
+      {10, 150, 1, 110, 0},   // over plain (overflow hidden): nothing scrolls
+      {10, 90, 100, 110, 200},  // over outer's rows, far past the end
+      {10, 90, -1000, 110, 0},
+  };
+  for (const Step& s : kSteps) {
+    context_.ProcessMouseMove(s.x, s.y, 0);
+    context_.ProcessMouseWheel(s.notches, 0);
+    EXPECT_FLOAT_EQ(Y("inner"), s.inner) << s.x << "," << s.y << " by " << s.notches;
+    EXPECT_FLOAT_EQ(Y("outer"), s.outer) << s.x << "," << s.y << " by " << s.notches;
+  }
+  EXPECT_FLOAT_EQ(Y("plain"), 0);
+}
+
+TEST_F(Scrolling, AScrolledBoxPassesHitsToWhatNowShows) {
+  document_ = ShowTestDocument(context_, kSheet, kBody);
+  context_.ProcessMouseMove(10, 60, 0);
+  EXPECT_EQ(context_.HoverElement(), ById("o1"));
+  context_.ProcessMouseMove(10, 10, 0);
+  context_.ProcessMouseWheel(1, 0);  // inner by 40: row i1 spans -40..10
+  EXPECT_EQ(context_.HoverElement(), ById("i2"));
+}
+
+TEST_F(Scrolling, FocusAndIntoViewScrollEveryContainer) {
+  document_ = ShowTestDocument(context_, kSheet, kBody);
+  ScrollIntoView(*ById("i4"));  // inner 150..200 of its content
+  EXPECT_FLOAT_EQ(Y("inner"), 150);
+  EXPECT_FLOAT_EQ(Y("outer"), 0) << "inner itself already shows";
+  ScrollIntoView(*ById("o5"));  // outer content 250..300
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+  ScrollIntoView(*ById("o1"));
+  EXPECT_FLOAT_EQ(Y("outer"), 50);
+  // Tab to a row scrolled away brings it in.
+  context_.SetFocusElement(ById("o4"));
+  context_.ProcessKeyDown(kKeyTab, 0);
+  EXPECT_EQ(context_.FocusElement(), ById("o5"));
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+}
+
+TEST_F(Scrolling, BottomAndPositionsKeptAcrossARelayoutElsewhere) {
+  document_ = ShowTestDocument(context_, kSheet, kBody);
+  ScrollToBottom(*ById("outer"));
+  EXPECT_TRUE(IsScrolledToBottom(*ById("outer")));
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+  SetScrollPosition(*ById("inner"), 0, 70);
+  ById("spacer")->SetProperty("height", "40px");
+  context_.Update();
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+  EXPECT_FLOAT_EQ(Y("inner"), 70);
+  // Content that shrinks pulls the position back into range.
+  ById("o5")->SetProperty("display", "none");
+  ById("o4")->SetProperty("display", "none");
+  context_.Update();
+  EXPECT_FLOAT_EQ(Y("outer"), 100);
+  int scrolls = 0;
+  ById("inner")->AddEventListener("scroll", [&](Event&) { ++scrolls; });
+  EXPECT_FALSE(SetScrollPosition(*ById("inner"), 0, 70)) << "no move, no event";
+  EXPECT_TRUE(SetScrollPosition(*ById("inner"), 0, 71));
+  EXPECT_EQ(scrolls, 1);
+}
+
+TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
+  document_ = ShowTestDocument(context_, std::string(kSheet) +
+                                             " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
+                               kBody);
+  ScrollbarGeometry bar;
+  ASSERT_TRUE(VerticalScrollbar(*ById("outer"), bar));
+  EXPECT_FLOAT_EQ(bar.x, 790);
+  EXPECT_NEAR(bar.sliderHeight, 100.0f / 3, 0.01f) << "a third of the content shows";
+  EXPECT_FALSE(VerticalScrollbar(*ById("plain"), bar)) << "overflow hidden has no bar";
+  std::vector<std::string> clicks;
+  ById("outer")->AddEventListener("click", [&](Event&) { clicks.push_back("click"); });
+  // A press low on the track (below inner, whose own bar lies above) jumps there.
+  context_.ProcessMouseMove(795, 95, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  EXPECT_FLOAT_EQ(Y("outer"), 200);
+  context_.ProcessMouseMove(795, 400, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(Y("outer"), 200) << "dragging past the end stops at it";
+  // The slider's travel over its room is the share of the content it scrolls.
+  context_.ProcessMouseMove(795, 80, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(795, 60, 0);
+  context_.ProcessMouseMove(795, 47, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_NEAR(Y("outer"), 200 - 33 / (200.0f / 3) * 200, 0.01f) << "33 pixels of the slider's 66.7 of room";
+  EXPECT_TRUE(clicks.empty()) << "a bar drag makes no click";
+  EXPECT_FLOAT_EQ(Y("inner"), 0) << "inner's bar was not touched";
+}
+
+}  // namespace rml_scrolling_test
