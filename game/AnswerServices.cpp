@@ -1,5 +1,6 @@
 #include "game/AnswerServices.h"
 
+#include "game/ChatAnswerService.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
@@ -17,8 +18,8 @@ void RegisterAnswerServices() {
   network::SetMoveCombatServices(&moveCombat);
   network::SetHeroStateServices(&heroState);
   network::SetItemAnswerServices(&itemAnswers);
-  // The chat bubbles and the block list are not built: the chat answers keep their least behaviour.
-  static network::IChatAnswerServices chat;
+  // The server notices join the notice queue; bubbles and the block list are not built yet.
+  static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
 }
 
