@@ -5,7 +5,9 @@
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
 #include "game/WorldPopulationService.h"
+#include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
+#include "net/answers/ViewportAnswers.h"
 
 namespace qx::game {
 
@@ -21,6 +23,11 @@ void RegisterAnswerServices() {
   // The server notices join the notice queue; bubbles and the block list are not built yet.
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
+  // A war that ends drops the enemy's mark index and marks every character anew.
+  network::SetRelationMarkRefresher([] {
+    network::ResetEnemyGuildMarkIndex();
+    network::RefreshGuildRelationMarks();
+  });
 }
 
 }  // namespace qx::game

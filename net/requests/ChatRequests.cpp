@@ -22,12 +22,12 @@ struct ChatSenderState {
   bool whisperRefused = false;
 };
 
-ChatSenderState& State() {
+ChatSenderState& ChatSender() {
   static ChatSenderState state;
   return state;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool ChatTextStartsWith(std::string_view text, std::string_view prefix) {
   return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
 
@@ -66,22 +66,22 @@ void HeroNameBytes(char (&out)[kChatRequestNameSize]) {
 }
 
 void SendChatText(std::string_view text, bool nameRule) {
-  ChatSenderState& s = State();
+  ChatSenderState& s = ChatSender();
   if (s.floodCounter > kChatFloodLimit) return;
   if (s.floodCounter > 0 && text == s.lastText) return;
   s.lastText.assign(text.substr(0, kLastTextCapacity));
   s.floodCounter = kChatFloodRestart;
 
-  if (nameRule && HeroNameHidesChat() && !StartsWith(text, "/") && !StartsWith(text, "!")) return;
+  if (nameRule && HeroNameHidesChat() && !ChatTextStartsWith(text, "/") && !ChatTextStartsWith(text, "!")) return;
   if (HeroIsWalking()) {
-    if (StartsWith(text, text::GetGlobalText(kWalkingDropPrefixText))) return;
-  } else if (StartsWith(text, "/")) {
-    if (StartsWith(text, text::GetGlobalText(kWhisperOffCommandText))) {
+    if (ChatTextStartsWith(text, text::GetGlobalText(kWalkingDropPrefixText))) return;
+  } else if (ChatTextStartsWith(text, "/")) {
+    if (ChatTextStartsWith(text, text::GetGlobalText(kWhisperOffCommandText))) {
       s.whisperRefused = true;
       AddNetworkSystemLine(text::GetGlobalText(kWhisperOffLineText));
       return;
     }
-    if (StartsWith(text, text::GetGlobalText(kWhisperOnCommandText))) {
+    if (ChatTextStartsWith(text, text::GetGlobalText(kWhisperOnCommandText))) {
       s.whisperRefused = false;
       AddNetworkSystemLine(text::GetGlobalText(kWhisperOnLineText));
       return;
@@ -94,8 +94,8 @@ void SendChatText(std::string_view text, bool nameRule) {
 
 }  // namespace
 
-void SetWhisperRefused(bool refused) { State().whisperRefused = refused; }
-bool IsWhisperRefused() { return State().whisperRefused; }
+void SetWhisperRefused(bool refused) { ChatSender().whisperRefused = refused; }
+bool IsWhisperRefused() { return ChatSender().whisperRefused; }
 
 void SendRequestChat(const char* text) {
   if (text == nullptr) return;
@@ -109,17 +109,17 @@ void SendRequestWhisper(const char* target, const char* text) {
   const std::string_view body = text != nullptr ? std::string_view(text, strnlen(text, kChatRequestTextSize + 1))
                                                 : std::string_view();
   SendNamedText(kWhisperRequestHead, target, body);
-  State().lastWhisperTarget.assign(target, strnlen(target, kChatRequestNameSize));
+  ChatSender().lastWhisperTarget.assign(target, strnlen(target, kChatRequestNameSize));
 }
 
-int ChatFloodCounter() { return State().floodCounter; }
+int ChatFloodCounter() { return ChatSender().floodCounter; }
 
 void TickChatFloodCounter() {
-  if (State().floodCounter > 0) --State().floodCounter;
+  if (ChatSender().floodCounter > 0) --ChatSender().floodCounter;
 }
 
-std::string LastWhisperTarget() { return State().lastWhisperTarget; }
+std::string LastWhisperTarget() { return ChatSender().lastWhisperTarget; }
 
-void ResetChatRequestState() { State() = ChatSenderState{}; }
+void ResetChatRequestState() { ChatSender() = ChatSenderState{}; }
 
 }  // namespace qx::network
