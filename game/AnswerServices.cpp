@@ -7,6 +7,7 @@
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
+#include "net/answers/SocialAnswerServices.h"
 #include "net/answers/ViewportAnswers.h"
 
 namespace qx::game {
@@ -23,6 +24,9 @@ void RegisterAnswerServices() {
   // The server notices join the notice queue; bubbles and the block list are not built yet.
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
+  // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
+  static network::ISocialAnswerServices social;
+  network::SetSocialAnswerServices(&social);
   // A war that ends drops the enemy's mark index and marks every character anew.
   network::SetRelationMarkRefresher([] {
     network::ResetEnemyGuildMarkIndex();

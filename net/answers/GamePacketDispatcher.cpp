@@ -7,6 +7,8 @@
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
+#include "net/answers/GuildAnswers.h"
+#include "net/answers/PartyAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
@@ -70,7 +72,7 @@ const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
-                                       ChatAnswerRoutes()};
+                                       ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes()};
   return router;
 }
 

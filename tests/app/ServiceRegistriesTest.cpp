@@ -22,6 +22,7 @@
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
+#include "net/answers/SocialAnswerServices.h"
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
@@ -78,6 +79,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetItemAnswerServices(nullptr); }},
     {"SetChatAnswerServices", qx::network::ChatAnswerServicesRegistered,
      [] { qx::network::SetChatAnswerServices(nullptr); }},
+    {"SetSocialAnswerServices", qx::network::SocialAnswerServicesRegistered,
+     [] { qx::network::SetSocialAnswerServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
