@@ -27,11 +27,8 @@ void RegisterAnswerServices() {
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
   static network::ISocialAnswerServices social;
   network::SetSocialAnswerServices(&social);
-  // A war that ends drops the enemy's mark index and marks every character anew.
-  network::SetRelationMarkRefresher([] {
-    network::ResetEnemyGuildMarkIndex();
-    network::RefreshGuildRelationMarks();
-  });
+  // A war that ends marks every character anew.
+  network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
 }
 
 }  // namespace qx::game

@@ -8,6 +8,7 @@
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
+#include "net/requests/PartyGuildRequests.h"
 
 namespace qx::network {
 
@@ -43,6 +44,7 @@ void PollConnections() {
 
 void ProcessReceivedPacketQueues() {
   RetryConnect();
+  SendDueGuildUnionListRequest();
   ProcessReceivedPackets(g_pNetworkClient, kGameLinkKind, 0);
   const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
   if (chatRooms == nullptr) return;

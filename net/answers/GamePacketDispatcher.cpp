@@ -8,6 +8,8 @@
 #include "net/answers/ChatAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GuildAnswers.h"
+#include "net/answers/GuildWarAnswers.h"
+#include "net/answers/UnionAnswers.h"
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
@@ -72,7 +74,8 @@ const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
-                                       ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes()};
+                                       ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
+                                       GuildWarAnswerRoutes(), UnionAnswerRoutes()};
   return router;
 }
 

@@ -45,6 +45,26 @@ class ISocialAnswerServices {
   // Opens (or, after a creation, closes and resets) the guild creation window.
   virtual void OpenGuildCreation() {}
   virtual void FinishGuildCreation() {}
+
+  // ---- Guild war ----
+  // The war or battle soccer question box against the named guild.
+  virtual void OpenWarQuestion(const std::string& /*enemy*/, bool /*soccer*/) {}
+  // The score window (45) opens at the start and closes at the end.
+  virtual void SetWarScoreWindowOpen(bool /*open*/) {}
+  // The match countdown shown on screen.
+  virtual void SetMatchCountdown(int /*seconds*/) {}
+  // The hero plays the greeting or ending emote.
+  virtual void PlayHeroEmote(int /*action*/, int /*actionRequest*/) {}
+
+  // ---- Union and relationships ----
+  // The guild window keeps the offer's four bytes for its question box.
+  virtual void StoreRelationOffer(const uint8_t (&/*offer*/)[4]) {}
+  virtual void OpenRelationQuestion(const std::vector<std::string>& /*lines*/) {}
+  virtual void ClearUnionList() {}
+  virtual int UnionListSize() { return 0; }
+  virtual void AddUnionGuild(const std::string& /*name*/, int /*count*/, const uint8_t (&/*mark*/)[64]) {}
+  // The guild data provider takes the union list (names with their counts).
+  virtual void SetUnionData(const std::vector<std::string>& /*names*/) {}
 };
 
 ISocialAnswerServices& SocialAnswerServices();

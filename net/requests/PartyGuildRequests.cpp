@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/ClientClock.h"
 #include "net/SocialState.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
@@ -30,6 +31,12 @@ void PutSocialName(uint8_t* at, const char* name, size_t width) {
 
 uint8_t SocialKeyHigh(int key) { return static_cast<uint8_t>((key >> 8) & 0xFF); }
 uint8_t SocialKeyLow(int key) { return static_cast<uint8_t>(key & 0xFF); }
+
+struct ScheduledUnionList {
+  bool pending = false;
+  uint32_t dueTick = 0;
+};
+ScheduledUnionList g_scheduledUnionList;
 
 }  // namespace
 
@@ -81,5 +88,19 @@ int SendRequestGuildUnionKick(const char* guildName) {
   PutSocialName(data + 1, guildName, kGuildNameSize);
   return SendPartyGuildRequest(kGuildUnionKickHead, data, sizeof(data), SendPath::kPlain);
 }
+
+void ScheduleGuildUnionListRequest(uint32_t delayMs) {
+  g_scheduledUnionList = {true, client::GetClientTickCount() + delayMs};
+}
+
+void SendDueGuildUnionListRequest() {
+  if (!g_scheduledUnionList.pending) return;
+  // The tick wraps: due when the distance past the due tick is below half the range.
+  if (static_cast<int32_t>(client::GetClientTickCount() - g_scheduledUnionList.dueTick) < 0) return;
+  g_scheduledUnionList.pending = false;
+  SendRequestGuildUnionList();
+}
+
+bool GuildUnionListRequestScheduled() { return g_scheduledUnionList.pending; }
 
 }  // namespace qx::network

@@ -40,5 +40,11 @@ int SendRequestGuildRelationShipAnswer(uint8_t relation, uint8_t kind, uint8_t a
 int SendRequestGuildWarAnswer(uint8_t accept);
 int SendRequestGuildUnionList();
 int SendRequestGuildUnionKick(const char* guildName);
+// Asks for the union list once delayMs have passed on the client clock; the
+// network pump sends it, so nobody waits.
+void ScheduleGuildUnionListRequest(uint32_t delayMs);
+// Sends a scheduled union list request that is due; the pump calls it.
+void SendDueGuildUnionListRequest();
+bool GuildUnionListRequestScheduled();
 
 }  // namespace qx::network
