@@ -7,6 +7,7 @@
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
+#include "net/answers/ChatRoomServices.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -27,6 +28,9 @@ void RegisterAnswerServices() {
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
   static network::ISocialAnswerServices social;
   network::SetSocialAnswerServices(&social);
+  // The classic chat windows and the friend menu are not built: room answers keep the least behaviour.
+  static network::IChatRoomServices chatRooms;
+  network::SetChatRoomServices(&chatRooms);
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
 }

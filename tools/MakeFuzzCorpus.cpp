@@ -744,10 +744,26 @@ Seeds SocialAnswerSeeds() {
   };
 }
 
+// The head (0xFF the room address), the C2 byte, then the data after the head.
+Seeds ChatServerSeeds() {
+  Bytes address{0xFF, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0};
+  address.insert(address.end(), {'F', 'r', 'i', 'e', 'n', 'd', 0, 0, 0, 0, 1});
+  return {
+      {"seed-join-failed", {0x00, 0, 0}},
+      {"seed-member-joined", {0x01, 0, 0, 2, 'A', 'n', 'a', 0, 0, 0, 0, 0, 0, 0}},
+      {"seed-member-list", {0x02, 0, 0, 0, 0, 2, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"seed-message", {0x04, 0, 1, 5, 'h', 'e', 'l', 'l', 'o'}},
+      {"seed-message-long", Join({{0x04, 0, 1, 101}, Bytes(101, 'x')})},
+      {"seed-notice", {0x0D, 0, 0, 0, 'n', 'o', 't', 'e', 0}},
+      {"seed-room-address", address},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
+      {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},

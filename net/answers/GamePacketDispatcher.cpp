@@ -6,6 +6,7 @@
 #include "net/ReceivePath.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswers.h"
+#include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
 #include "net/answers/GuildAnswers.h"
 #include "net/answers/GuildWarAnswers.h"
@@ -75,7 +76,7 @@ const GamePacketRouter& GameRouter() {
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
                                        ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
-                                       GuildWarAnswerRoutes(), UnionAnswerRoutes()};
+                                       GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes()};
   return router;
 }
 

@@ -22,6 +22,7 @@
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
+#include "net/answers/ChatRoomServices.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
@@ -81,6 +82,7 @@ const Registry kRegistries[] = {
      [] { qx::network::SetChatAnswerServices(nullptr); }},
     {"SetSocialAnswerServices", qx::network::SocialAnswerServicesRegistered,
      [] { qx::network::SetSocialAnswerServices(nullptr); }},
+    {"SetChatRoomServices", qx::network::ChatRoomServicesRegistered, [] { qx::network::SetChatRoomServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
