@@ -8,6 +8,7 @@
 #include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/ChatRoomServices.h"
+#include "net/answers/FriendLetterServices.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -31,6 +32,8 @@ void RegisterAnswerServices() {
   // The classic chat windows and the friend menu are not built: room answers keep the least behaviour.
   static network::IChatRoomServices chatRooms;
   network::SetChatRoomServices(&chatRooms);
+  static network::IFriendLetterServices friendLetters;
+  network::SetFriendLetterServices(&friendLetters);
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
 }

@@ -741,6 +741,9 @@ Seeds SocialAnswerSeeds() {
       {"seed-relation-result", {25, 0, 1, 2, 1, 0, 7}},
       {"seed-union-list", unionList},
       {"seed-union-kick", {27, 0, 1, 1}},
+      {"seed-friend-list", Join({{28, 0, 0, 2, 20, 3}, Bytes(22, 'f')})},
+      {"seed-letter", Join({{34, 0}, Bytes(103, 'l'), {2}})},
+      {"seed-letter-text", Join({{35, 0, 0, 9, 0, 0xE8, 0x03}, Bytes(54, 0), {'t', 'e', 'x', 't'}})},
   };
 }
 

@@ -8,6 +8,7 @@
 #include "net/answers/ChatAnswers.h"
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
+#include "net/answers/FriendLetterAnswers.h"
 #include "net/answers/GuildAnswers.h"
 #include "net/answers/GuildWarAnswers.h"
 #include "net/answers/UnionAnswers.h"
@@ -76,7 +77,8 @@ const GamePacketRouter& GameRouter() {
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
                                        ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
-                                       GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes()};
+                                       GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
+                                       FriendLetterAnswerRoutes()};
   return router;
 }
 

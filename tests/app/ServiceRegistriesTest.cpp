@@ -23,6 +23,7 @@
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
 #include "net/answers/ChatRoomServices.h"
+#include "net/answers/FriendLetterServices.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
@@ -83,6 +84,8 @@ const Registry kRegistries[] = {
     {"SetSocialAnswerServices", qx::network::SocialAnswerServicesRegistered,
      [] { qx::network::SetSocialAnswerServices(nullptr); }},
     {"SetChatRoomServices", qx::network::ChatRoomServicesRegistered, [] { qx::network::SetChatRoomServices(nullptr); }},
+    {"SetFriendLetterServices", qx::network::FriendLetterServicesRegistered,
+     [] { qx::network::SetFriendLetterServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},

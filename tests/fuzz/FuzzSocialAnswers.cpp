@@ -1,4 +1,4 @@
-// The chat, whisper, notice, party, guild, war and union answers over any
+// The chat, whisper, notice, party, guild, war, union, friend and letter answers over any
 // frame, through the dispatcher with the real character pool, chat log and
 // guild cache: whatever the bytes, no read leaves the frame and no count
 // leaves its list.
@@ -24,7 +24,8 @@ namespace {
 
 constexpr uint8_t kSocialHeads[] = {0x00, 0x01, 0x02, 0x0C, 0x0D, 0x40, 0x41, 0x42, 0x43, 0x44, 0x50,
                                     0x51, 0x52, 0x53, 0x54, 0x56, 0xE1, 0x66, 0x67, 0x60, 0x61, 0x62,
-                                    0x63, 0x64, 0xE5, 0xE6, 0xE9, 0xEB};
+                                    0x63, 0x64, 0xE5, 0xE6, 0xE9, 0xEB, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4,
+                                    0xC5, 0xC6, 0xC7, 0xC8, 0xCB};
 
 // The hero (key 7) and a player (key 300) in view, one guild in the cache.
 void FreshSocialWorld() {
