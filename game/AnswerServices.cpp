@@ -1,10 +1,16 @@
 #include "game/AnswerServices.h"
 
+#include "game/ChatAnswerService.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
 #include "game/WorldPopulationService.h"
+#include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
+#include "net/answers/ChatRoomServices.h"
+#include "net/answers/FriendLetterServices.h"
+#include "net/answers/SocialAnswerServices.h"
+#include "net/answers/ViewportAnswers.h"
 
 namespace qx::game {
 
@@ -17,9 +23,19 @@ void RegisterAnswerServices() {
   network::SetMoveCombatServices(&moveCombat);
   network::SetHeroStateServices(&heroState);
   network::SetItemAnswerServices(&itemAnswers);
-  // The chat bubbles and the block list are not built: the chat answers keep their least behaviour.
-  static network::IChatAnswerServices chat;
+  // The server notices join the notice queue; bubbles and the block list are not built yet.
+  static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
+  // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
+  static network::ISocialAnswerServices social;
+  network::SetSocialAnswerServices(&social);
+  // The classic chat windows and the friend menu are not built: room answers keep the least behaviour.
+  static network::IChatRoomServices chatRooms;
+  network::SetChatRoomServices(&chatRooms);
+  static network::IFriendLetterServices friendLetters;
+  network::SetFriendLetterServices(&friendLetters);
+  // A war that ends marks every character anew.
+  network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
 }
 
 }  // namespace qx::game

@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "game/AIController.h"
+#include "net/SocialState.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -147,5 +148,9 @@ int WorldPopulationService::HeroGuildIndex() {
   const world::CHARACTER* hero = network::EnteredHero();
   return hero != nullptr ? hero->GuildMarkIndex : -1;
 }
+
+bool WorldPopulationService::GuildWarOn() { return network::GetGuildWarState().inWar; }
+
+std::string WorldPopulationService::EnemyGuildName() { return network::GetGuildWarState().enemyName; }
 
 }  // namespace qx::game

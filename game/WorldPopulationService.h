@@ -31,6 +31,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void PlayHitReaction(world::CHARACTER& target, int damage) override;
   std::string WorldName() override;
   int HeroGuildIndex() override;
+  bool GuildWarOn() override;
+  std::string EnemyGuildName() override;
 };
 
 }  // namespace qx::game

@@ -3,11 +3,13 @@
 #include <map>
 #include <vector>
 
+#include "net/ChatRoomLinks.h"
 #include "net/GameConnection.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
+#include "net/requests/PartyGuildRequests.h"
 
 namespace qx::network {
 
@@ -43,6 +45,8 @@ void PollConnections() {
 
 void ProcessReceivedPacketQueues() {
   RetryConnect();
+  SendDueGuildUnionListRequest();
+  ChatRoomLinks::Instance().TickKeepAlive();
   ProcessReceivedPackets(g_pNetworkClient, kGameLinkKind, 0);
   const std::map<int, ChatRoomConnection>* chatRooms = NetworkChatRooms();
   if (chatRooms == nullptr) return;

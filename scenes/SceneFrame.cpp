@@ -8,6 +8,7 @@
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ScreenshotNames.h"
 #include "graphics/Screenshots.h"
+#include "net/requests/ChatRequests.h"
 #include "scenes/SceneInput.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
@@ -26,7 +27,6 @@ namespace qx::scenes {
 
 bool ScreenshotRequested = false;
 std::string ScreenshotPath;
-int ChatFloodCounter = 0;
 int MacroCooldown = 0;
 int AnimatedTexturePhase = 0;
 int LogicTickCount = 0;
@@ -185,7 +185,7 @@ void MainFrameTick() {
     ScreenshotRequested = true;
 
   if (clock.IsLogicTick()) {
-    if (ChatFloodCounter > 0) --ChatFloodCounter;
+    network::TickChatFloodCounter();
     if (MacroCooldown > 0) --MacroCooldown;
     AnimatedTexturePhase = (AnimatedTexturePhase + 1) % 32;
     ++LogicTickCount;

@@ -59,8 +59,7 @@ void SetFrameProfilerReporter(void (*reporter)());
 extern bool ScreenshotRequested;
 // The path of this frame's screenshot.
 extern std::string ScreenshotPath;
-// Counters advanced on logic ticks.
-extern int ChatFloodCounter;
+// Counters advanced on logic ticks (the chat senders keep the chat flood counter).
 extern int MacroCooldown;
 extern int AnimatedTexturePhase;
 extern int LogicTickCount;

@@ -715,10 +715,71 @@ Seeds LayoutFileSeeds() {
           {"seed-cut", FromText(party.substr(0, party.size() / 2))}};
 }
 
+// Head index into the social target's list, the C2/scene byte, then the data after the head.
+Seeds SocialAnswerSeeds() {
+  Bytes party{7, 1, 0, 2};
+  for (int i = 0; i < 2; ++i) {
+    Bytes record(28, 0);
+    record[0] = static_cast<uint8_t>('A' + i);
+    record[20] = 100;
+    party.insert(party.end(), record.begin(), record.end());
+  }
+  Bytes guild{12, 1, 0, 3, 0, 0, 5, 0, 0, 0, 0, 'W', 'o', 'l', 'f', 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 3; ++i) guild.insert(guild.end(), {'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0x95, 0x80});
+  Bytes unionList{26, 1, 2, 1, 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    Bytes record(41, 0x11);
+    record[33] = 'U';
+    unionList.insert(unionList.end(), record.begin(), record.end());
+  }
+  return {
+      {"seed-chat-party", {0, 0, 'O', 't', 'h', 'e', 'r', 0, 0, 0, 0, 0, '~', 'h', 'i', 0}},
+      {"seed-chat-post", {0, 2, 'O', 't', 'h', 'e', 'r', 0, 0, 0, 0, 0, '$', '[', 'P', 'O', 'S', 'T', ']', ' ', '[', 'x', ']', ':', ' ', 'w'}},
+      {"seed-bubble", {1, 0, 0x01, 0x2C, 'h', 'e', 'y', 0}},
+      {"seed-whisper", {2, 0, 'O', 't', 'h', 'e', 'r', 0, 0, 0, 0, 0, 'p', 's', 's', 't', 0}},
+      {"seed-whisper-failed", {3, 0, 0}},
+      {"seed-notice-timed", {4, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'n', 0}},
+      {"seed-notice-slide", {4, 0, 12, 2, 0, 100, 0, 1, 2, 3, 4, 10, 's', 0}},
+      {"seed-party-invite", {5, 0, 0x01, 0x2C}},
+      {"seed-party-list", party},
+      {"seed-party-life", {9, 0, 3, 0x3F, 0xA5, 7}},
+      {"seed-guild-list", guild},
+      {"seed-guild-leave", {13, 0, 4}},
+      {"seed-guild-assign", {16, 0, 4, 1}},
+      {"seed-guild-info", Join({{17, 0, 0, 55, 0, 0, 0, 0}, Bytes(48, 0x21)})},
+      {"seed-union-names", Join({{18, 0, 0, 1}, {0x01, 0x2C, 0, 0, 55, 0, 0, 0, 2, 'U', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})},
+      {"seed-war-begin", {21, 0, 'E', 'n', 'e', 'm', 'i', 'e', 's', 0, 0, 1}},
+      {"seed-war-end", {22, 0, 9}},
+      {"seed-relation-offer", {24, 0, 1, 1, 0x01, 0x2C}},
+      {"seed-relation-result", {25, 0, 1, 2, 1, 0, 7}},
+      {"seed-union-list", unionList},
+      {"seed-union-kick", {27, 0, 1, 1}},
+      {"seed-friend-list", Join({{28, 0, 0, 2, 20, 3}, Bytes(22, 'f')})},
+      {"seed-letter", Join({{34, 0}, Bytes(103, 'l'), {2}})},
+      {"seed-letter-text", Join({{35, 0, 0, 9, 0, 0xE8, 0x03}, Bytes(54, 0), {'t', 'e', 'x', 't'}})},
+  };
+}
+
+// The head (0xFF the room address), the C2 byte, then the data after the head.
+Seeds ChatServerSeeds() {
+  Bytes address{0xFF, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0};
+  address.insert(address.end(), {'F', 'r', 'i', 'e', 'n', 'd', 0, 0, 0, 0, 1});
+  return {
+      {"seed-join-failed", {0x00, 0, 0}},
+      {"seed-member-joined", {0x01, 0, 0, 2, 'A', 'n', 'a', 0, 0, 0, 0, 0, 0, 0}},
+      {"seed-member-list", {0x02, 0, 0, 0, 0, 2, 0, 1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"seed-message", {0x04, 0, 1, 5, 'h', 'e', 'l', 'l', 'o'}},
+      {"seed-message-long", Join({{0x04, 0, 1, 101}, Bytes(101, 'x')})},
+      {"seed-notice", {0x0D, 0, 0, 0, 'n', 'o', 't', 'e', 0}},
+      {"seed-room-address", address},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
+      {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},
@@ -751,6 +812,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
+      {"FuzzSocialAnswers", SocialAnswerSeeds},
       {"FuzzStartupFiles", StartupFileSeeds},
       {"FuzzTextConversion", TextSeeds},
       {"FuzzTextEditModel", TextEditSeeds},

@@ -1,8 +1,11 @@
-// What the chat line answer asks of the chat bubbles over characters and of
-// the chat input box's block list. Each registers its own as it lands; until
-// then the null service does the least: no bubble, nobody blocked.
+// What the chat, whisper and notice answers ask of the chat bubbles over
+// characters, the chat input box's block list, the notice display, the login
+// interface's message window and the guild windows. Each registers its own
+// as it lands; until then the null service does the least: no bubble, nobody
+// blocked, no notice.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qx::network {
@@ -17,6 +20,17 @@ class IChatAnswerServices {
   virtual void AddHeadChatByName(const std::string& /*name*/, const std::string& /*text*/, int /*colourType*/) {}
   // The name is on the player's block list: its plain chat is not shown.
   virtual bool IsBlocked(const std::string& /*name*/) { return false; }
+  // A bubble over the character of the pool index.
+  virtual void AddHeadChat(const std::string& /*name*/, const std::string& /*text*/, int /*characterIndex*/,
+                           int /*colourType*/) {}
+  // A notice over the game view; style 0 plain, 1 the guild's.
+  virtual void CreateNotice(const std::string& /*text*/, int /*style*/) {}
+  // The last notice stays this many frames (its own time, not the default).
+  virtual void SetNoticeDisplayFrames(int64_t /*frames*/) {}
+  // A server notice while the character scene (or no chat log) is up.
+  virtual void ShowLoginMessage(const std::string& /*text*/) {}
+  // The guild notice of the guild information window and the guild data.
+  virtual void StoreGuildNotice(const std::string& /*text*/) {}
 };
 
 IChatAnswerServices& ChatAnswerServices();

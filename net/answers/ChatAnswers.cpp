@@ -6,12 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "app/FrameClock.h"
 #include "app/SceneId.h"
+#include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswerServices.h"
+#include "net/requests/ChatRequests.h"
 #include "net/requests/ConnectServerRequests.h"
+#include "net/requests/ItemRequests.h"
 #include "platform/ClientLog.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/SlideHelpMgr.h"
+#include "ui/SlideWindow.h"
 #include "world/CharacterPool.h"
 
 namespace qx::network {
@@ -146,9 +155,103 @@ int ReceiveChat(const uint8_t* packet, int size, bool) {
 
 namespace {
 
+// The zero-terminated text at offset, read no further than width bytes and
+// the frame's end.
+std::string TextUpTo(const AnswerReader& fields, int offset, int width) {
+  const int available = std::min(width, fields.Size() - offset);
+  return available > 0 ? fields.Text(offset, available) : std::string();
+}
+
+constexpr int kBubbleKeyOffset = 3;
+constexpr int kBubbleTextOffset = 5;
+constexpr int kWhisperFailedFlag = 2;
+constexpr int kNoticeSystemLine = 1;
+constexpr int kNoticeGuild = 2;
+constexpr int kNoticeTimed = 3;
+constexpr int kFirstSlideKind = 10;
+constexpr int kLastSlideKind = 15;
+
+void ReceiveSlideNotice(const AnswerReader& fields, int kind, const std::string& text) {
+  if (text.empty()) return;
+  ui::CNewUISlideWindow* slide = ui::GetSlideWindow();
+  if (slide == nullptr || slide->GetSlideMgr() == nullptr) return;
+  slide->GetSlideMgr()->AddSlideText(fields.U8(4), fields.U16LE(6), text.c_str(), kind - kFirstSlideKind,
+                                     static_cast<float>(fields.U8(12)) / 10.0f, fields.U32LE(8));
+}
+
+}  // namespace
+
+int ReceiveChatBubble(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveChatBubble");
+  if (!fields.Has(kBubbleKeyOffset, 2)) return 1;
+  const int index = world::FindCharacterIndex(fields.U16BE(kBubbleKeyOffset));
+  if (index < 0 || index >= world::kMaxCharacters) return 1;
+  const world::CHARACTER& c = *world::GetCharacter(index);
+  const std::string name(c.Name, strnlen(c.Name, sizeof(c.Name)));
+  ChatAnswerServices().AddHeadChat(name, TextUpTo(fields, kBubbleTextOffset, size), index, kSpeakerBubble);
+  return 1;
+}
+
+int ReceiveWhisper(const uint8_t* packet, int size, bool) {
+  if (IsWhisperRefused()) return 1;
+  const AnswerReader fields(packet, size, "ReceiveWhisper");
+  if (!fields.Has(kChatNameOffset, kChatNameSize)) return 1;
+  const std::string sender = fields.Text(kChatNameOffset, kChatNameSize);
+  if (ChatAnswerServices().IsBlocked(sender)) return 1;
+  const std::string text = TextUpTo(fields, kChatTextOffset, kChatTextSize);
+  ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+  if (system != nullptr && system->GetOptionWindow()->IsWhisperSoundOn()) audio::PlaySoundEffect(kWhisperSound);
+  AddLine(sender, text, ui::TYPE_WHISPER_MESSAGE);
+  return 1;
+}
+
+int ReceiveWhisperFailed(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveWhisperFailed");
+  if (!fields.Has(3, 1) || fields.U8(3) != 0) return 1;
+  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
+    chat->AddText(LastWhisperTarget(), text::GetGlobalText(kWhisperFailedText), ui::TYPE_ERROR_MESSAGE,
+                  kWhisperFailedFlag, nullptr);
+  }
+  return 1;
+}
+
+int ReceiveNotice(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveNotice");
+  if (!fields.Has(3, 1)) return 1;
+  const int kind = fields.U8(3);
+  const std::string text = TextUpTo(fields, kNoticeTextOffset, size);
+  IChatAnswerServices& services = ChatAnswerServices();
+  if (kind == 0) {
+    services.CreateNotice(text, 0);
+  } else if (kind == kNoticeTimed) {
+    services.CreateNotice(text, 0);
+    const unsigned ms = fields.U16LE(6) != 0 ? fields.U16LE(6) : kDefaultNoticeMs;
+    services.SetNoticeDisplayFrames(client::TicksToFrames(ms * 25 / 1000));
+  } else if (kind == kNoticeSystemLine) {
+    ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow();
+    if (client::CurrentSceneId != client::kSceneCharacterSelect && chat != nullptr) {
+      chat->AddText("", text, ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
+      g_iUseItemWait = 0;
+    } else {
+      services.ShowLoginMessage(text);
+    }
+  } else if (kind == kNoticeGuild) {
+    const std::string notice = text.substr(0, kGuildNoticeTextSize);
+    services.CreateNotice(text::FormatTextArgs(text::GetGlobalText(kGuildNoticeText), {notice}), 1);
+    services.StoreGuildNotice(notice);
+  } else if (kind >= kFirstSlideKind && kind <= kLastSlideKind) {
+    ReceiveSlideNotice(fields, kind, text);
+  }
+  return 1;
+}
+
+namespace {
+
 // The dispatcher demands no more than the head for the chat answers.
 constexpr AnswerRoute kChatRoutes[] = {
-    {kChatLineHead, kAnyCode, 3, ReceiveChat},
+    {kChatLineHead, kAnyCode, 3, ReceiveChat},          {kChatBubbleHead, kAnyCode, 3, ReceiveChatBubble},
+    {kWhisperHead, kAnyCode, 3, ReceiveWhisper},        {kWhisperFailedHead, kAnyCode, 3, ReceiveWhisperFailed},
+    {kNoticeHead, kAnyCode, 3, ReceiveNotice},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "net/answers/ChatRoomAnswers.h"
+
 namespace qx::network {
 
 namespace {
@@ -11,9 +13,12 @@ ChatServerPacketHandler& Handler() {
 }
 }  // namespace
 
-// No chat-server answer is handled yet.
 void DispatchChatServerPacket(int chatWindowId, int head, const uint8_t* frame) {
-  if (Handler()) Handler()(chatWindowId, head, frame);
+  if (Handler()) {
+    Handler()(chatWindowId, head, frame);
+    return;
+  }
+  ReceiveChatServerPacket(chatWindowId, head, frame);
 }
 
 void SetChatServerPacketHandler(ChatServerPacketHandler handler) { Handler() = std::move(handler); }

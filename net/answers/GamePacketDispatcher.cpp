@@ -6,7 +6,13 @@
 #include "net/ReceivePath.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ChatAnswers.h"
+#include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/ChatServerDispatcher.h"
+#include "net/answers/FriendLetterAnswers.h"
+#include "net/answers/GuildAnswers.h"
+#include "net/answers/GuildWarAnswers.h"
+#include "net/answers/UnionAnswers.h"
+#include "net/answers/PartyAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
@@ -70,7 +76,9 @@ const GamePacketRouter& GameRouter() {
   static const GamePacketRouter router{LoginFlowAnswerRoutes(), std::span<const AnswerRoute>(kFrameClockRoutes),
                                        std::span<const AnswerRoute>(kEventBracketRoutes), WorldPopulationAnswerRoutes(),
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
-                                       ChatAnswerRoutes()};
+                                       ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
+                                       GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
+                                       FriendLetterAnswerRoutes()};
   return router;
 }
 

@@ -1,6 +1,7 @@
 // The dropped-item and guild viewport answers and the guild relation mark.
 #include <string>
 
+#include "net/SocialState.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/ViewportAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
@@ -20,14 +21,14 @@ constexpr int kItemRecordSize = 16;
 constexpr int kGuildRecordSize = 12;
 constexpr int kGuildSiegeWorld = 30;
 
-// The enemy guild's cache index, looked up once per war state.
-int g_enemyGuildIndex = -1;
+// The enemy guild's cache index of the war state, looked up once per war.
+int& EnemyGuildMarkIndex() { return GetGuildWarState().enemyIndex; }
 
 int EnemyGuildIndex(IWorldPopulationServices& services) {
-  if (g_enemyGuildIndex != -1) return g_enemyGuildIndex;
+  if (EnemyGuildMarkIndex() != -1) return EnemyGuildMarkIndex();
   const std::string name = services.EnemyGuildName();
-  if (!name.empty()) g_enemyGuildIndex = services.FindGuildIndexByName(name);
-  return g_enemyGuildIndex;
+  if (!name.empty()) EnemyGuildMarkIndex() = services.FindGuildIndexByName(name);
+  return EnemyGuildMarkIndex();
 }
 
 uint8_t RelationMarkOf(const CHARACTER& character, IWorldPopulationServices& services) {
@@ -54,7 +55,7 @@ world::DroppedItem* DroppedItemOfKey(int key, const char* answer) {
 
 }  // namespace
 
-void ResetEnemyGuildMarkIndex() { g_enemyGuildIndex = -1; }
+void ResetEnemyGuildMarkIndex() { EnemyGuildMarkIndex() = -1; }
 
 void UpdateGuildRelationMark(CHARACTER& character) {
   if (!character.IsLive()) return;

@@ -43,4 +43,15 @@ inline constexpr uint8_t kSubWarpDone = 0x0C;
 inline constexpr uint8_t kRirUrazHead = 0xBD;
 inline constexpr uint8_t kSubRirUrazStatus = 0x00;
 
+// The own sub-codes of the world-event, helper and guild requests.
+inline constexpr uint8_t kSubSiegeWorldEntry = 0x00;
+inline constexpr uint8_t kSubRirUrazContract = 0x01;
+inline constexpr uint8_t kSubJewelMix = 0x00;
+inline constexpr uint8_t kSubJewelUnmix = 0x01;
+inline constexpr uint8_t kSubCatapultHit = 0x01;
+inline constexpr uint8_t kSubChaosCastleFallCell = 0x01;
+inline constexpr uint8_t kSubMasterSkill = 0x52;
+inline constexpr uint8_t kSubWhiteAngelItem = 0x09;
+inline constexpr uint8_t kSubGuildUnionKick = 0x01;
+
 }  // namespace qx::network

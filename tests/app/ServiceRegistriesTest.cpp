@@ -22,6 +22,9 @@
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
+#include "net/answers/ChatRoomServices.h"
+#include "net/answers/FriendLetterServices.h"
+#include "net/answers/SocialAnswerServices.h"
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
@@ -79,6 +82,11 @@ const Registry kRegistries[] = {
      [] { qx::network::SetItemAnswerServices(nullptr); }},
     {"SetChatAnswerServices", qx::network::ChatAnswerServicesRegistered,
      [] { qx::network::SetChatAnswerServices(nullptr); }},
+    {"SetSocialAnswerServices", qx::network::SocialAnswerServicesRegistered,
+     [] { qx::network::SetSocialAnswerServices(nullptr); }},
+    {"SetChatRoomServices", qx::network::ChatRoomServicesRegistered, [] { qx::network::SetChatRoomServices(nullptr); }},
+    {"SetFriendLetterServices", qx::network::FriendLetterServicesRegistered,
+     [] { qx::network::SetFriendLetterServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},

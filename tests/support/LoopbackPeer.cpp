@@ -56,6 +56,7 @@ LoopbackPeer::~LoopbackPeer() {
 }
 
 bool LoopbackPeer::OpenListener() {
+  if (options_.fixedPort != 0) return OpenListenerOn(options_.fixedPort, options_.fixedPort);
   if (!options_.scrambledPort) {
     // The system may pick a port of the scrambled range; pick again then.
     for (int attempt = 0; attempt < 16; ++attempt) {

@@ -21,6 +21,9 @@ class LoopbackPeer {
   struct Options {
     // Listen on the first free port of 55901..56000, whose bytes are scrambled.
     bool scrambledPort = false;
+    // Listen on exactly this port (0: any); with scrambledPort for a port of
+    // the scrambled range, such as the chat server's 55980.
+    uint16_t fixedPort = 0;
     // Fill the listen queue at once, so that no connect ever completes.
     bool neverAccept = false;
     // The limit of every step that waits.

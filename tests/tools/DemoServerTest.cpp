@@ -386,6 +386,18 @@ TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", longLine)), std::vector<Bytes>{MakeChatAnswer("Halvard", longLine)});
 }
 
+TEST_F(DemoWorldTest, AWhisperToAnAbsentNameIsNotDelivered) {
+  Bytes toNobody = ChatRequestBody("Nobody", "psst");
+  toNobody[0] = 0x02;
+  EXPECT_EQ(Ask(toNobody), std::vector<Bytes>{MakeC1Frame(0x0C, {0x00})});
+  EXPECT_TRUE(Logged("whisper to Nobody: nobody of that name")) << log_;
+  Bytes toSelf = ChatRequestBody("Halvard", "note");
+  toSelf[0] = 0x02;
+  Bytes echo = MakeChatAnswer("Halvard", "note");
+  echo[2] = 0x02;
+  EXPECT_EQ(Ask(toSelf), std::vector<Bytes>{echo});
+}
+
 TEST_F(DemoWorldTest, AHeroWalkIsAnsweredAndLogged) {
   EXPECT_EQ(reader_.Answer(Plain(MakeFilteredMoveRequest(130, 120, 3, {3, 3}))),
             std::vector<Bytes>{MakeMoveAnswer(kHeroKey, 132, 120, 3)});

@@ -284,8 +284,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
 
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
-  if (head != 0x11 && head != 0x00) return {};
-  const std::string what = head == 0x11 ? "an attack" : "a chat line";
+  if (head != 0x11 && head != 0x00 && head != 0x02) return {};
+  const std::string what = head == 0x11 ? "an attack" : head == 0x02 ? "a whisper" : "a chat line";
   if (!world_.Entered()) {
     log_(what + " before the world entry: ignored");
     return {};
@@ -298,6 +298,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     }
     return world_.Attack(attack.key, nowMs_);
   }
+  if (head == 0x02) return AnswerWhisper(body);
   const ChatRequestFields chat = ReadChatRequest(body);
   if (!chat.valid || chat.text.empty()) {
     log_("a chat request without a text: ignored");
@@ -309,6 +310,26 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
   log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
+}
+
+// A whisper has the chat line's layout: only the hero is here to hear it, so
+// one to any other name is answered as not delivered (0x0C, result 0).
+std::vector<Bytes> DemoRequestReader::AnswerWhisper(const Bytes& body) {
+  Bytes asChat = body;
+  asChat[0] = 0x00;
+  const ChatRequestFields whisper = ReadChatRequest(asChat);
+  if (!whisper.valid) {
+    log_("a whisper request that does not fit: ignored");
+    return {};
+  }
+  if (whisper.name != heroName_) {
+    log_("whisper to " + whisper.name + ": nobody of that name");
+    return {MakeC1Frame(0x0C, {0x00})};
+  }
+  Bytes echo = MakeChatAnswer(heroName_, whisper.text);
+  echo[2] = 0x02;
+  log_("whisper to " + whisper.name + " comes back");
+  return {echo};
 }
 
 std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {

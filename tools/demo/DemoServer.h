@@ -71,6 +71,7 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
   std::vector<Bytes> AnswerGameServer(const PeerFrame& frame);
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
+  std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> EnterWorld(const Bytes& body);
 
   Role role_;

@@ -1,0 +1,26 @@
+#include "net/SocialState.h"
+
+namespace qx::network {
+
+std::array<PartyMemberEntry, kMaxPartyMembers> g_PartyMembers{};
+int32_t g_nPartyCount = 0;
+int32_t g_nPartyRequesterKey = 0;
+int32_t g_nGuildRequesterKey = 0;
+
+namespace {
+RelationMarkRefresher g_refresher = nullptr;
+}  // namespace
+
+GuildWarState& GetGuildWarState() {
+  static GuildWarState state;
+  return state;
+}
+
+void SetRelationMarkRefresher(RelationMarkRefresher refresher) { g_refresher = refresher; }
+
+void ResetGuildWarState() {
+  GetGuildWarState() = GuildWarState{};
+  if (g_refresher != nullptr) g_refresher();
+}
+
+}  // namespace qx::network

@@ -1,0 +1,52 @@
+// The party and guild state that requests, answers and windows share: the
+// party member list of 10, the invitation keys of party and guild and the
+// guild war state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qx::network {
+
+inline constexpr int kMaxPartyMembers = 10;
+
+struct PartyMemberEntry {
+  char name[11] = {};
+  uint8_t number = 0;
+  uint8_t map = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint32_t life = 0;
+  uint32_t maxLife = 0;
+  uint8_t lifeLevel = 0;
+  int32_t viewportIndex = -1;  // the member's character record in view, -1 when not
+  uint16_t level = 0;
+};
+
+extern std::array<PartyMemberEntry, kMaxPartyMembers> g_PartyMembers;
+// Valid entries, 0 to 10.
+extern int32_t g_nPartyCount;
+// The character that asked the hero to join a party, or the one the hero invited last.
+extern int32_t g_nPartyRequesterKey;
+// The character that asked to join the hero's guild, or the guild master the hero asked last.
+extern int32_t g_nGuildRequesterKey;
+
+// The guild war: on or off, the enemy guild's index in the guild cache (-1
+// none) and name, and the battle soccer flag.
+struct GuildWarState {
+  bool inWar = false;
+  bool soccer = false;
+  int enemyIndex = -1;
+  std::string enemyName;
+};
+GuildWarState& GetGuildWarState();
+
+// Recomputes the guild relation marks of the characters in view; set by the
+// answers, which own the marks.
+using RelationMarkRefresher = void (*)();
+void SetRelationMarkRefresher(RelationMarkRefresher refresher);
+// War off, no enemy, marks recomputed.
+void ResetGuildWarState();
+
+}  // namespace qx::network

@@ -1,0 +1,164 @@
+// A chat room against the loopback peer's chat server on 55980: the room
+// address opens a room link, the login carries the ticket as decimal text,
+// a masked message reaches the room window, and after 15 s of the driven
+// clock a keep-alive arrives; with every slot taken no link opens.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "app/SceneId.h"
+#include "net/ChatRoomLinks.h"
+#include "net/MemorySocketBackend.h"
+#include "net/NetworkPump.h"
+#include "net/NetworkWindowHooks.h"
+#include "net/answers/ChatRoomAnswers.h"
+#include "net/answers/ChatRoomServices.h"
+#include "net/answers/ChatServerDispatcher.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/requests/FriendLetterRoomRequests.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/net/SentRequestCapture.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/PeerFrames.h"
+
+namespace qx::network {
+namespace chat_room_loopback_test {
+
+using testing::Bytes;
+using testing::RemoveRequestFilter;
+
+class RecordingRooms : public IChatRoomServices {
+ public:
+  int CreateRoomWindow(int kind, const std::string& friendName) override {
+    created.push_back(std::to_string(kind) + " " + friendName);
+    return 40 + static_cast<int>(created.size());
+  }
+  void AddRoomLine(int windowId, int sender, const std::string& text) override {
+    lines.push_back(std::to_string(windowId) + "/" + std::to_string(sender) + ":" + text);
+  }
+  std::vector<std::string> created, lines;
+};
+
+Bytes RoomAddress(const char* address, uint16_t room, uint32_t ticket, uint8_t kind, const char* name, uint8_t result) {
+  Bytes data(33, 0);
+  std::memcpy(data.data(), address, std::strlen(address));
+  data[15] = static_cast<uint8_t>(room);
+  data[16] = static_cast<uint8_t>(room >> 8);
+  for (int i = 0; i < 4; ++i) data[17 + i] = static_cast<uint8_t>(ticket >> (8 * i));
+  data[21] = kind;
+  std::memcpy(data.data() + 22, name, std::strlen(name));
+  data[32] = result;
+  return test::MakeC1Frame(kChatRoomAddressHead, data);
+}
+
+class ChatRoomLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    SetChatRoomServices(&rooms_);
+    keptHooks_ = GetNetworkWindowHooks();
+    GetNetworkWindowHooks().chatRooms = [] { return &ChatRoomLinks::Instance().Rooms(); };
+    client::CurrentSceneId = client::kSceneMainGame;
+  }
+  void TearDown() override {
+    ChatRoomLinks::Instance().CloseAll();
+    ChatRoomLinks::Instance().SetBackendFactory(nullptr);
+    GetNetworkWindowHooks() = keptHooks_;
+    SetChatRoomServices(nullptr);
+    client::CurrentSceneId = client::kSceneNone;
+    NetLinkTest::TearDown();
+  }
+  RecordingRooms rooms_;
+  NetworkWindowHooks keptHooks_;
+};
+
+TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
+  test::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  options.fixedPort = kChatServerPort;
+  test::LoopbackPeer server(options);
+  ASSERT_EQ(server.Port(), kChatServerPort) << "the chat server's port is taken";
+  Bytes text = {'h', 'e', 'l', 'l', 'o'};
+  client::ApplyXorMask3(text.data(), text.size());
+  Bytes message{3, static_cast<uint8_t>(text.size())};
+  message.insert(message.end(), text.begin(), text.end());
+  server.Accept().ReceiveFrames(1).SendBytes(test::MakeC1Frame(0x04, message)).ReceiveFrames(1).WaitForClientClose();
+  server.Start();
+
+  const Bytes address = RoomAddress("127.0.0.1", 0x0203, 987654321u, 0, "Friend", 1);
+  EXPECT_EQ(ReceiveChatRoomAddress(address.data(), static_cast<int>(address.size()), false), 1);
+  ASSERT_EQ(rooms_.created, std::vector<std::string>{"1 Friend"});
+  ASSERT_EQ(ChatRoomLinks::Instance().Rooms().size(), 1u);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1);
+
+  ASSERT_TRUE(testing::PumpUntil([this] { return !rooms_.lines.empty(); })) << server.Failure();
+  EXPECT_EQ(rooms_.lines, std::vector<std::string>{"41/3:hello"});
+
+  PumpNetwork();  // starts the keep-alive's count
+  clock_.nowMs += kRoomKeepAliveMs;
+  PumpNetwork();
+  ChatRoomLinks::Instance().CloseAll();
+  ASSERT_TRUE(server.Finish()) << server.Failure();
+
+  const std::vector<test::PeerFrame> frames = server.Frames();
+  ASSERT_GE(frames.size(), 2u);
+  const Bytes login = RemoveRequestFilter(frames[0].body, 3);
+  Bytes ticket(login.begin() + 4, login.end());
+  client::ApplyXorMask3(ticket.data(), ticket.size());
+  EXPECT_EQ(login[0], kRoomLoginHead);
+  EXPECT_EQ(login[2] | login[3] << 8, 0x0203);
+  EXPECT_EQ(std::string(ticket.begin(), ticket.end()), std::string("987654321\0", 10));
+  EXPECT_EQ(RemoveRequestFilter(frames[1].body, 3), Bytes{kRoomKeepAliveHead});
+}
+
+TEST_F(ChatRoomLoopbackTest, WithEverySlotTakenNoLinkOpens) {
+  ChatRoomLinks::Instance().SetBackendFactory([]() -> std::unique_ptr<INetworkSocketBackend> {
+    return std::make_unique<MemorySocketBackend>(true);
+  });
+  for (int room = 0; room < kChatRoomSlots; ++room) {
+    ASSERT_NE(ChatRoomLinks::Instance().OpenRoom(room, room, "127.0.0.1", 1), nullptr) << room;
+  }
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), 0);
+  EXPECT_EQ(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr);
+  EXPECT_EQ(ChatRoomLinks::Instance().Rooms().count(999), 0u);
+  EXPECT_EQ(LogCount("[NET] chat room 999 refused: all 256 chat-room links are open"), 1) << Log();
+  ChatRoomLinks::Instance().CloseRoom(5);
+  EXPECT_NE(ChatRoomLinks::Instance().OpenRoom(999, 1, "127.0.0.1", 1), nullptr) << "a freed slot is used again";
+}
+
+TEST_F(ChatRoomLoopbackTest, ChatServerFramesByHead) {
+  struct Case {
+    const char* name;
+    uint8_t head;
+    Bytes data;
+    std::vector<std::string> lines;
+  };
+  const auto message = [](size_t n) {
+    Bytes text(n, 'm');
+    client::ApplyXorMask3(text.data(), text.size());
+    Bytes data{7, static_cast<uint8_t>(n)};
+    data.insert(data.end(), text.begin(), text.end());
+    return data;
+  };
+  const Case cases[] = {
+      {"MessageOf100IsShown", 0x04, message(100), {"9/7:" + std::string(100, 'm')}},
+      {"MessageOf101IsDropped", 0x04, message(101), {}},
+      {"MessageLongerThanTheFrame", 0x04, {7, 50, 'a'}, {}},
+      {"Head3Ignored", 0x03, {1, 2, 3}, {}},
+      {"Head5Ignored", 0x05, message(5), {}},
+      {"Head12Ignored", 0x0C, message(5), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rooms_.lines.clear();
+    const Bytes frame = test::MakeC1Frame(c.head, c.data);
+    DispatchChatServerPacket(9, c.head, frame.data());
+    EXPECT_EQ(rooms_.lines, c.lines);
+  }
+}
+
+}  // namespace chat_room_loopback_test
+}  // namespace qx::network
