@@ -9,6 +9,7 @@
 #include <string>
 
 #include "html/rml/RmlDocument.h"
+#include "tests/support/FixedAdvanceFont.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ std::string PanelText() {
   return text + "</body></rml>";
 }
 
-class FixedAdvanceFont final : public FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 void BM_RmlTransitionFrame(benchmark::State& state) {
   Document doc;

@@ -11,15 +11,11 @@
 #include "html/rml/RcssStyleSheet.h"
 #include "html/rml/RmlAnimationSpec.h"
 #include "html/rml/RmlContext.h"
+#include "tests/support/FixedAdvanceFont.h"
 
 namespace {
 
-class FixedAdvanceFont final : public qx::rml::FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 std::string Clean(std::string_view s) {
   std::string out;

@@ -11,15 +11,11 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlInputScript.h"
 #include "platform/Clipboard.h"
+#include "tests/support/FixedAdvanceFont.h"
 
 namespace {
 
-class FixedAdvanceFont final : public qx::rml::FontMetrics {
- public:
-  float Ascent(float size) override { return size * 0.8f; }
-  float Descent(float size) override { return size * 0.2f; }
-  float Advance(char32_t, float size) override { return size * 0.5f; }
-};
+using qx::test::FixedAdvanceFont;
 
 constexpr const char* kControls =
     "<form id='f'><input id='t' type='text' name='t' maxlength='8'/><input type='password' name='p'/>"
