@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -15,14 +17,30 @@ using namespace std::chrono_literals;
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
+std::string SocketPath(int number) { return "/tmp/.X11-unix/X" + std::to_string(number); }
+std::string LockPath(int number) { return "/tmp/.X" + std::to_string(number) + "-lock"; }
+
+// True when the display's lock names a process that still runs (or one we
+// cannot read): a server killed outright leaves its lock and socket behind,
+// and such a display is free again, as an X server itself would take it.
+bool DisplayInUse(int number) {
+  std::ifstream lock(LockPath(number));
+  if (!lock) return access(SocketPath(number).c_str(), F_OK) == 0;
+  long pid = 0;
+  if (!(lock >> pid) || pid <= 0) return true;
+  if (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) return true;
+  unlink(LockPath(number).c_str());
+  unlink(SocketPath(number).c_str());
+  return false;
+}
+
 }  // namespace
 
 PrivateXServer::PrivateXServer(const std::string& screen) {
   if (access(kXvfb, X_OK) != 0) return;
   for (int number = 150 + getpid() % 50; number < 400 && !server_; number += 7) {
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-    if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
+    const std::string socket = SocketPath(number);
+    if (DisplayInUse(number)) continue;
     auto server = std::make_unique<ChildProcess>(
         kXvfb, std::vector<std::string>{":" + std::to_string(number), "-screen", "0", screen, "-nolisten", "tcp"},
         "/");
@@ -35,10 +53,17 @@ PrivateXServer::PrivateXServer(const std::string& screen) {
   }
 }
 
+PrivateXServer::~PrivateXServer() { Stop(); }
+
 bool PrivateXServer::Stop() {
   if (!server_) return false;
   server_->Signal(SIGKILL);
-  return server_->WaitFor(10s);
+  if (!server_->WaitFor(10s)) return false;
+  // A killed server cannot clean up: its lock and socket go with it here.
+  const int number = std::stoi(display_.substr(1));
+  unlink(LockPath(number).c_str());
+  unlink(SocketPath(number).c_str());
+  return true;
 }
 
 }  // namespace qx::test

@@ -15,6 +15,10 @@ class PrivateXServer {
   // Starts the server ("WxHxDepth" screen) and waits for its socket;
   // Running() tells whether it came up.
   explicit PrivateXServer(const std::string& screen = "1024x768x24");
+  // Stops the server and removes the lock and socket it leaves.
+  ~PrivateXServer();
+  PrivateXServer(const PrivateXServer&) = delete;
+  PrivateXServer& operator=(const PrivateXServer&) = delete;
   bool Running() const { return server_ != nullptr; }
   // ":N", for DISPLAY.
   const std::string& Display() const { return display_; }
