@@ -24,6 +24,7 @@
 #include "html/rml/RmlInputScript.h"
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/html/RmlConformanceFolder.h"
 
 namespace rml_conformance_behaviour_test {
 
@@ -32,18 +33,6 @@ using namespace qx::rml;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-
-fs::path Folder() {
-  if (const char* dir = std::getenv("QX_RML_CONFORMANCE_DIR")) return dir;
-  return "/work/shared/conformance/rml";
-}
-
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 struct Rgb {
   int r, g, b;
@@ -67,7 +56,7 @@ struct Row {
 class ConformanceBehaviour : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(Folder() / "color_interpolation.rml")) GTEST_SKIP() << "no conformance folder";
+    if (!fs::exists(qx::rml::test::ConformanceFolder() / "color_interpolation.rml")) GTEST_SKIP() << "no conformance folder";
     gl_ = std::make_unique<qx::test::GLTestContext>();
     if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
     ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, {}));
@@ -112,12 +101,9 @@ TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
     double now = 0;
     Context context("behaviour", snapshot_.Fonts(), kWidth, kHeight);
     context.SetClock([&now] { return now; });
-    const fs::path folder = Folder();
+    const fs::path folder = qx::rml::test::ConformanceFolder();
     Document* d = context.LoadDocument((folder / (std::string(row.document) + ".rml")).string(),
-                                       [folder](const std::string& path, std::string& out) {
-                                         if (fs::path(path).filename() == "style.rcss") return ReadFile(folder / "style.rcss", out);
-                                         return ReadFile(path, out);
-                                       });
+                                       qx::rml::test::ConformanceReader(folder));
     ASSERT_NE(d, nullptr);
     context.ShowDocument(d);
     context.Update();

@@ -15,38 +15,21 @@
 
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/html/RmlConformanceFolder.h"
 #include "tests/support/TestCaseName.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qx::rml;
+using qx::rml::test::ConformanceFolder;
+using qx::rml::test::ReadConformanceFile;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 // A channel may differ this much (edge anti-aliasing), on at most this share of pixels.
 constexpr int kChannelTolerance = 24;
 constexpr double kPixelShare = 0.002;
-
-fs::path ConformanceFolder() {
-  if (const char* dir = std::getenv("QX_RML_CONFORMANCE_DIR")) return dir;
-  return "/work/shared/conformance/rml";
-}
-
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-// The folder's sheet stands in for every "style.rcss" link, as its README says.
-FileReader FolderReader(const fs::path& folder) {
-  return [folder](const std::string& path, std::string& out) {
-    if (fs::path(path).filename() == "style.rcss") return ReadFile(folder / "style.rcss", out);
-    return ReadFile(path, out);
-  };
-}
 
 struct Pair {
   const char* name;
@@ -86,13 +69,13 @@ class RmlConformanceTest : public ::testing::Test {
     gl_ = std::make_unique<qx::test::GLTestContext>();
     if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
     std::string face;
-    ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", face);
+    ReadConformanceFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", face);
     ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, std::vector<uint8_t>(face.begin(), face.end())));
   }
 
   std::vector<uint8_t> Render(const fs::path& path) {
     Document doc;
-    doc.LoadFromFile(path.string(), FolderReader(ConformanceFolder()));
+    doc.LoadFromFile(path.string(), qx::rml::test::ConformanceReader(ConformanceFolder()));
     return snapshot_.Render(doc);
   }
 

@@ -15,6 +15,7 @@
 #include "html/rml/RmlInputScript.h"
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/html/RmlConformanceFolder.h"
 
 namespace rml_context_pixel_test {
 
@@ -23,13 +24,6 @@ using namespace qx::rml;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
-
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 struct Rgb {
   int r, g, b;
@@ -97,13 +91,8 @@ TEST_F(ContextPixels, ABoundDocumentRedrawsAfterAModelChangeAndAScriptedHover) {
   EXPECT_LT(PixelAt(pixels, kWidth, 50, 140).g, 40);
 }
 
-fs::path ConformanceFolder() {
-  if (const char* dir = std::getenv("QX_RML_CONFORMANCE_DIR")) return dir;
-  return "/work/shared/conformance/rml";
-}
-
 TEST_F(ContextPixels, EveryConformanceDocumentTakesASweepOfInput) {
-  const fs::path folder = ConformanceFolder();
+  const fs::path folder = qx::rml::test::ConformanceFolder();
   if (!fs::exists(folder / "README.md")) GTEST_SKIP() << "no conformance folder";
   std::vector<fs::path> documents;
   for (const fs::path& dir : {folder, folder / "reference"}) {
@@ -124,10 +113,7 @@ TEST_F(ContextPixels, EveryConformanceDocumentTakesASweepOfInput) {
   sweep += "down\nmove 5 5\nup\nclick 1\nkey 72\ntext x\n";
   InputScript script;
   ASSERT_TRUE(script.Parse(sweep));
-  const FileReader reader = [folder](const std::string& path, std::string& out) {
-    if (fs::path(path).filename() == "style.rcss") return ReadFile(folder / "style.rcss", out);
-    return ReadFile(path, out);
-  };
+  const FileReader reader = qx::rml::test::ConformanceReader(folder);
   for (const fs::path& path : documents) {
     Context context("sweep", snapshot_.Fonts(), kWidth, kHeight);
     Document* d = context.LoadDocument(path.string(), reader);
