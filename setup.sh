@@ -43,6 +43,18 @@ cd "$sample"
 ../tools/demo_server . > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
+# The client asks for the server list as soon as its login scene opens: start
+# it once the demo server listens, and stop here when it cannot (its port
+# taken by another run, say) instead of showing the connection failure.
+for _ in $(seq 100); do
+  grep -q "connect server on" demo-server.log && break
+  if ! kill -0 "$demo_server" 2>/dev/null; then
+    echo "The demo server did not start:"
+    cat demo-server.log
+    exit 1
+  fi
+  sleep 0.1
+done
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   ../app/za2client
   exit $?
