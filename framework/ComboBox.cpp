@@ -202,12 +202,16 @@ bool SFComboBox::Update() {
 }
 
 void SFComboBox::OnItemChosen(int index) {
-  if (index >= 0 && index < model_->Size()) {
-    selectedIndex_ = index;
-    if (onSelectionChanged_) onSelectionChanged_();
-  }
+  const bool chosen = index >= 0 && index < model_->Size();
+  if (chosen) selectedIndex_ = index;
   isOpen_ = false;
   CloseDropDownOf(this);
+  // Last, from a copy: the owner's callback may destroy this box.
+  if (chosen && onSelectionChanged_) {
+    const auto callback = onSelectionChanged_;
+    callback();
+    return;
+  }
 }
 
 bool SFComboBox::HitTest(int px, int py) const {

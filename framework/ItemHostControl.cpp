@@ -138,9 +138,13 @@ bool SFItemHostControl::Update() {
       if (hovered_index_ >= 0 && hovered_index_ == pressed_index_) {
         const int index = hovered_index_;
         selected_index_ = index;
-        if (on_item_selected_) on_item_selected_(index);
-        OnItemSelected(index);
         pressed_index_ = -1;
+        OnItemSelected(index);
+        // Last, from a copy: the owner's callback may destroy this host.
+        if (on_item_selected_) {
+          const auto callback = on_item_selected_;
+          callback(index);
+        }
         return true;
       }
       pressed_index_ = -1;

@@ -305,6 +305,27 @@ TEST_F(ComboBoxTest, DestroyingAnOpenBoxEmptiesTheLayer) {
   EXPECT_FALSE(host.Update());
 }
 
+TEST_F(ComboBoxTest, AnOwnerMayDestroyTheBoxInItsSelectionCallback) {
+  auto* doomed = new SFComboBox;
+  doomed->AddItem(1, "one");
+  doomed->AddItem(2, "two");
+  windows.AddChild(doomed);
+  doomed->SetPosition(200, 200);
+  bool destroyed = false;
+  doomed->SetOnSelectionChanged([&] {
+    delete doomed;
+    destroyed = true;
+  });
+  Click(210, 205);
+  ASSERT_EQ(GetDropDownOwner(), doomed);
+  const int row = 200 + (kListTop - kBoxY) + SFComboBox::kRowHeight + 5;
+  Click(210, row);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(GetDropDownOwner(), nullptr);
+  Mouse({210, 225, true});
+  EXPECT_FALSE(host.Update());
+}
+
 TEST_F(ComboBoxTest, HitTestGrowsByTheListWhileOpen) {
   EXPECT_TRUE(combo.HitTest(10, 27));
   EXPECT_FALSE(combo.HitTest(10, 28));
