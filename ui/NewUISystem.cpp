@@ -15,6 +15,8 @@
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/hud/HeroPositionInfo.h"
+#include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/WindowMenu.h"
@@ -54,6 +56,7 @@ struct FeatureGates {
   bool read = false;
   int soulSystem = 0;
   int dailyReward = 0;
+  int battlePassShortcut = 0;
 };
 FeatureGates& Gates() {
   static FeatureGates gates;
@@ -65,6 +68,7 @@ const FeatureGates& ReadGatesOnce() {
     const std::string path = ".\\Data\\Custom\\ClientFeatures.ini";
     gates.soulSystem = clientconfig::ReadIniInt(path, "ClientFeatures", "SoulSystem", 0);
     gates.dailyReward = clientconfig::ReadIniInt(path, "ClientFeatures", "DailyReward", 0);
+    gates.battlePassShortcut = clientconfig::ReadIniInt(path, "ClientFeatures", "BattlePassShortcut", 0);
     gates.read = true;
   }
   return gates;
@@ -92,6 +96,16 @@ WindowSystemHooks& GetWindowSystemHooks() {
 }
 
 void ResetClientFeatureGates() { Gates() = FeatureGates{}; }
+
+bool IsClientFeatureOn(ClientFeature feature) {
+  const FeatureGates& gates = ReadGatesOnce();
+  switch (feature) {
+    case ClientFeature::SoulSystem: return gates.soulSystem == 1;
+    case ClientFeature::DailyReward: return gates.dailyReward == 1;
+    case ClientFeature::BattlePassShortcut: return gates.battlePassShortcut == 1;
+  }
+  return false;
+}
 
 CNewUISystem* CNewUISystem::GetInstance() { return Instance(); }
 
@@ -168,6 +182,16 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUIMainFrameWindow* created = frame.get();
       windows_[id] = std::move(frame);
       createdOk = created->Create(&windowManager_, &renderMng_);
+    } else if (id == hud::kHotKeyWindowId) {
+      auto router = std::make_unique<hud::CNewUIHotKey>();
+      hud::CNewUIHotKey* created = router.get();
+      windows_[id] = std::move(router);
+      createdOk = created->Create(&windowManager_);
+    } else if (id == hud::kHeroPositionWindowId) {
+      auto box = std::make_unique<hud::CNewUIHeroPositionInfo>();
+      hud::CNewUIHeroPositionInfo* created = box.get();
+      windows_[id] = std::move(box);
+      createdOk = created->Create(&windowManager_, 0, 0);
     } else if (id == hud::kSkillListWindowId) {
       auto list = std::make_unique<hud::CNewUISkillList>();
       hud::CNewUISkillList* created = list.get();

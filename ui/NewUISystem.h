@@ -39,6 +39,10 @@ struct WindowSystemHooks {
 WindowSystemHooks& GetWindowSystemHooks();
 // Forgets the ClientFeatures.ini gates read so far (tests).
 void ResetClientFeatureGates();
+// The switches of ".\Data\Custom\ClientFeatures.ini" [ClientFeatures], read
+// once per process with default 0; a switch is on only at 1.
+enum class ClientFeature { SoulSystem, DailyReward, BattlePassShortcut };
+bool IsClientFeatureOn(ClientFeature feature);
 
 class CNewUISystem {
  public:

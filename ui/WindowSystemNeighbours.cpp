@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
+#include "ui/hud/MainFrameWindow.h"
 
 namespace qx::ui {
 
@@ -19,6 +20,10 @@ IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
 }
 
 }  // namespace
+
+void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
+  if (hud::CNewUIMainFrameWindow* frame = hud::GetMainFrame()) frame->SetMenuButtonState(button, pressed);
+}
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
 

@@ -9,8 +9,8 @@ namespace qx::ui {
 class IWindowSystemNeighbours {
  public:
   virtual ~IWindowSystemNeighbours() = default;
-  // The main frame's menu button 0..5, pressed or released.
-  virtual void SetMenuButtonState(int /*button*/, bool /*pressed*/) {}
+  // The main frame's menu button 0..6, pressed or released.
+  virtual void SetMenuButtonState(int button, bool pressed);
   // The friend window's own window manager.
   virtual void OpenFriendMainWindow(int /*x*/, int /*y*/) {}
   virtual void HideAllFriendWindows() {}

@@ -16,6 +16,7 @@
 #include "net/answers/SoulPointsInfo.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "platform/ClientLog.h"
+#include "ui/hud/FrameRateBox.h"
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/TerrainHeight.h"
@@ -265,10 +266,10 @@ int ReceiveHudValues(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
-int ReceivePendingRequestCheck(const uint8_t* packet, int size, bool) {
-  const AnswerReader reader(packet, size, "ReceivePendingRequestCheck");
+int ReceiveLatencyProbeEcho(const uint8_t* packet, int size, bool) {
+  const AnswerReader reader(packet, size, "ReceiveLatencyProbeEcho");
   if (reader.U8(0) != 0xC1 || size < 5) return 1;
-  HeroStateServices().CheckPendingRequest(reader.U8(4));
+  ui::hud::OnLatencyProbeAnswer(reader.U8(4));
   return 1;
 }
 
@@ -437,7 +438,7 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     {kHeroStateHead, 0xD8, 6, ReceiveMixRates},
     {kHeroStateHead, 0xD9, 16, ReceiveHudValues},
     {kHeroStateHead, 0xDB, 4, ReceiveLongMoveTarget},
-    {kHeroStateHead, 0xDD, 4, ReceivePendingRequestCheck},
+    {kHeroStateHead, 0xDD, 4, ReceiveLatencyProbeEcho},
     {kHeroStateHead, 0xDE, 132, ReceiveMessageTexts},
     {kHeroStateHead, 0xDF, 8, ReceiveServerTime},
     {kHeroStateHead, 0xE3, 4, ReceiveTargetPanel},

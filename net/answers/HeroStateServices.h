@@ -44,8 +44,6 @@ class IHeroStateServices {
   virtual void UpdateMoveAvailability() {}
   // One bar of the health-bar overlay (`HealthBarOverlay::SetBar`).
   virtual void SetHealthBar(const HealthBarEntry& /*entry*/) {}
-  // The main frame's pending-request check (0xF3/0xDD).
-  virtual void CheckPendingRequest(int /*sequence*/) {}
   virtual void ShowRoomSwitchResult(int /*result*/, int /*detail*/) {}
 
   // ---- Instant hunting log (damage goes through the world-population services) ----

@@ -29,6 +29,9 @@ inline constexpr uint8_t kSubDeleteCharacter = 0x02;
 inline constexpr uint8_t kSubJoinMap = 0x03;
 // The game option block the server keeps (its answer comes back with the same sub-code).
 inline constexpr uint8_t kSubSaveGameOptions = 0x30;
+// The HUD's latency probe: one counter byte that the server echoes under the
+// answer sub-code 0xDD.
+inline constexpr uint8_t kSubLatencyProbe = 0xDD;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

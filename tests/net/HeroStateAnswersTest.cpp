@@ -16,6 +16,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ItemRequests.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "ui/hud/FrameRateBox.h"
 #include "net/answers/ItemEffectAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
@@ -750,8 +751,12 @@ const AnswerRow kStateRows[] = {
        EXPECT_TRUE(g_HeroState.hudFlag);
      }},
     {"HudValuesBelowSixteenBytesAreMalformed", [] { return StateFrame(0xD9, Words({7, 8})); }, 0, [](T&) {}},
-    {"PendingRequestCheck", [] { return StateFrame(0xDD, {42}); }, 1,
-     [](T& t) { EXPECT_TRUE(t.Saw("pending 42")); }},
+    {"LatencyProbeEchoWithoutAProbeOutIsIgnored",
+     [] {
+       ui::hud::ResetLatencyProbe();
+       return StateFrame(0xDD, {42});
+     },
+     1, [](T&) { EXPECT_EQ(ui::hud::GetLatencyProbe().pingMs, -1); }},
     {"MessageTextsEndAtTheirLastByte",
      [] {
        Bytes data(128, 'a');

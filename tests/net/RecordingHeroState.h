@@ -31,7 +31,6 @@ class RecordingHeroState : public network::IHeroStateServices {
     Log("bar " + std::to_string(e.key) + " lv" + std::to_string(e.level) + " " + std::to_string(e.lifePercent) + "% " +
         std::to_string(e.shieldPercent) + "% " + std::to_string(e.life) + "/" + std::to_string(e.maximumLife));
   }
-  void CheckPendingRequest(int sequence) override { Log("pending " + std::to_string(sequence)); }
   void ShowRoomSwitchResult(int result, int detail) override {
     Log("room switch " + std::to_string(result) + " " + std::to_string(detail));
   }

@@ -15,6 +15,7 @@
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudFont.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
@@ -360,6 +361,9 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderHudTooltips();
   RenderExperienceBar();
   RenderStatusLabels();
+  if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
+  RenderStatisticsLines(m);
+  if (mainMenuOpen_) RenderMainMenuPanel();
   draw.EnableAlphaTestWhite();
 }
 

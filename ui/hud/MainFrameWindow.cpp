@@ -11,6 +11,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/hud/MainMenu.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -109,14 +110,11 @@ constexpr LookName kLook12[] = {
 
 constexpr HudPicture kSharedButtons[] = {{31310, "Interface\\collection.tga"}, {31311, "Interface\\hudsearchparty.tga"}};
 constexpr int32_t kLogoTexture = 31819;
+constexpr int32_t kInfoStripTexture = 31802;
 
 void LoadPicture(std::vector<int32_t>& loaded, int32_t index, const std::string& file) {
   assets::LoadBitmap(file, index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   if (std::find(loaded.begin(), loaded.end(), index) == loaded.end()) loaded.push_back(index);
-}
-
-void OverlayCallback(INewUI3DRenderObj* object, int, int) {
-  if (auto* frame = dynamic_cast<CNewUIMainFrameWindow*>(object)) frame->RenderOverlays();
 }
 
 }  // namespace
@@ -156,6 +154,7 @@ bool CNewUIMainFrameWindow::Create(CNewUIObjManager* manager, CNewUI3DRenderMng*
   frameX_ = ClassicFrameX();
   frameBottom_ = client::GetScreenHeight();
   LoadImages();
+  SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
   GetHudNeighbourHooks().hitFlashCreate();
@@ -182,6 +181,8 @@ void CNewUIMainFrameWindow::LoadImages() {
     for (int i = 0; i < count; ++i) LoadPicture(loaded_, pictures[i].index, pictures[i].file);
     for (const HudPicture& p : kSharedButtons) LoadPicture(loaded_, p.index, p.file);
   }
+  // The information strip's picture, which the name window shares.
+  if (look_ <= 4) LoadPicture(loaded_, kInfoStripTexture, "Interface\\cr_gr2.TGA");
   if (data.FeatureByte(47) != 0) LoadPicture(loaded_, kLogoTexture, "Interface\\HUD\\QX-logo.tga");
   GetHudNeighbourHooks().resetLoadArt();
   imagesLoaded_ = true;
@@ -218,6 +219,7 @@ void CNewUIMainFrameWindow::Release() {
 void CNewUIMainFrameWindow::Rescale(double, double) {
   frameX_ = ClassicFrameX();
   frameBottom_ = client::GetScreenHeight();
+  SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
 }
@@ -254,9 +256,16 @@ void CNewUIMainFrameWindow::ResetSkillList() {
 
 bool CNewUIMainFrameWindow::IsMouseOverFrame() {
   if (look_ == 1 || look_ == 2 || !IsVisible()) return false;
-  // Looks 0 to 5 take clicks only on their collection and party-search
-  // buttons, which come with the menu buttons.
-  if (look_ != 6) return false;
+  if (look_ != 6) {
+    const CNewUIButton* round[2] = {&collectionButton_, &partySearchButton_};
+    for (const CNewUIButton* b : round)
+      if (CheckMouseIn(b->GetX(), b->GetY(), b->GetWidth(), b->GetHeight())) return true;
+    return false;
+  }
+  if (mainMenuOpen_) {
+    const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(GetMainMenuEntries().size()));
+    if (CheckMouseIn(g.x, g.y, g.width, g.height)) return true;
+  }
   const HudMetrics& m = CurrentHudMetrics();
   const float s = m.scale;
   // The four small icons, the cash-shop button and, with the helper, its two buttons.
@@ -285,10 +294,7 @@ bool CNewUIMainFrameWindow::Render() {
   if (look_ == 6) {
     RenderHud();
   } else {
-    // The classic looks' frames come with their own drawing; the slots and
-    // the skill bar draw over the place they take.
-    if (renderMng_ != nullptr) renderMng_->RenderUI2DEffect(kMainFrame3DDepth, OverlayCallback, this, 0, 0);
-    if (CNewUISkillList* list = GetSkillList()) list->RenderSkillBar();
+    RenderClassicHud();
   }
   const client::ClientCustomData& data = client::GetClientCustomData();
   const int corner = data.FeatureByte(47);

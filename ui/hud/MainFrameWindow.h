@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/hud/ItemHotKey.h"
+#include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -44,7 +45,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
 
   bool Render() override;
   bool Update() override;
-  bool UpdateMouseEvent() override { return true; }
+  bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override { return true; }
   float GetLayerDepth() override { return 5.19f; }
   float GetKeyEventOrder() override { return 2.9f; }
@@ -79,6 +80,42 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
 
   float ShownLife() const { return shownLife_; }
   float ShownMana() const { return shownMana_; }
+  int Look() const { return look_; }
+
+  // ---- Menu buttons and the main menu ----
+  // The buttons of the look: images, places and tooltips.
+  void SetButtonInfo();
+  // Button 0..6 shows pressed or released (the window system mirrors the
+  // open state of the windows with it).
+  void SetMenuButtonState(int index, bool pressed);
+  void RenderMenuButtons();
+  void RenderCollectionButtons();
+  // After the buttons' own mouse step: the click of a button; true when one
+  // was taken.
+  bool ProcessMenuButtons();
+  CNewUIButton& MenuButton(int index) { return menuButtons_[index]; }
+  CNewUIButton& CollectionButton() { return collectionButton_; }
+  CNewUIButton& PartySearchButton() { return partySearchButton_; }
+  // The look-6 main menu popup (F10).
+  void ToggleMainMenu();
+  bool IsMainMenuOpen() const { return mainMenuOpen_; }
+  void RenderMainMenuPanel();
+  int HoveredMenuEntry() const { return hoveredEntry_; }
+
+  // ---- Classic looks 0 to 5 ----
+  void RenderFrame();
+  void RenderLifeMana();
+  void RenderGaugeSD();
+  void RenderGaugeAG();
+  void RenderVerticalGauge(int32_t texture, float x, float y, float w, float h, float textureW, float textureH,
+                           float empty, float numberDx, float numberDy, uint32_t value, uint32_t maximum, int textId);
+  void RenderRoundOrbs();
+  void RenderLook5Orbs();
+  void RenderLook5Numbers();
+  void RenderLook5Gauges();
+  // The classic experience bar; returns the percent.
+  int RenderClassicExperienceBar(float x, float y, float width, float height);
+  void RenderInformationStrip();
 
  private:
   void EaseOrbs();
@@ -87,6 +124,11 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   void RenderExperienceBar();
   void RenderStatusLabels();
   void PlayLowLifeWarning();
+  void RenderClassicHud();
+  bool UpdateMainMenuMouse();
+  void RenderQuestBlink();
+  void RenderFriendHighlight();
+  void RenderLookOneTwoButtons();
 
   float shownLife_ = 0, shownMana_ = 0;
   uint32_t lastEaseTick_ = 0;
@@ -108,6 +150,13 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   float layoutScale_ = -1, layoutLeft_ = 0, layoutTop_ = 0;
   bool lowLifePlayed_ = false;
   uint32_t lowLifeTick_ = 0;
+  CNewUIButton menuButtons_[7];
+  CNewUIButton collectionButton_, partySearchButton_;
+  bool questBlink_ = false;
+  uint32_t questBlinkTick_ = 0;
+  int friendCycle_ = 0;
+  bool mainMenuOpen_ = false;
+  int hoveredEntry_ = -1;
 };
 
 // The main frame of the window system; null before the main scene's windows exist.

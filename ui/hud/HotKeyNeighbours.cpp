@@ -1,0 +1,93 @@
+#include "ui/hud/HotKeyNeighbours.h"
+
+#include <memory>
+
+#include "app/IniFile.h"
+#include "net/requests/ChatRequests.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/MessageBoxFactory.h"
+#include "ui/MessageBoxManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/SystemMenuMsgBox.h"
+#include "ui/WindowSystemNeighbours.h"
+#include "ui/hud/HudNeighbours.h"
+#include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterFrameServices.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+IHotKeyNeighbours g_defaults;
+IHotKeyNeighbours* g_registered = nullptr;
+
+}  // namespace
+
+IHotKeyNeighbours& HotKeyNeighbours() { return g_registered != nullptr ? *g_registered : g_defaults; }
+void SetHotKeyNeighbours(IHotKeyNeighbours* neighbours) { g_registered = neighbours; }
+
+void IHotKeyNeighbours::Toggle(unsigned id) {
+  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Toggle(id);
+}
+void IHotKeyNeighbours::Show(unsigned id) {
+  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Show(id);
+}
+void IHotKeyNeighbours::Hide(unsigned id) {
+  if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(id);
+}
+bool IHotKeyNeighbours::IsVisible(unsigned id) {
+  const CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr && system->IsVisible(id);
+}
+
+bool IHotKeyNeighbours::ReconnectWaiting() {
+  const WindowSystemHooks& hooks = GetWindowSystemHooks();
+  return hooks.reconnectWaiting && hooks.reconnectWaiting();
+}
+
+bool IHotKeyNeighbours::MessageBoxesEmpty() { return CNewUIMessageBoxMng::GetInstance().IsEmpty(); }
+
+void IHotKeyNeighbours::OpenSystemMenu() {
+  // The layout object only builds the box; it goes once the box exists.
+  std::unique_ptr<CSystemMenuMsgBoxLayout> layout;
+  CreateMessageBox(layout);
+}
+
+void IHotKeyNeighbours::AddChatLine(const std::string& text, int type) {
+  if (CNewUIChatLogWindow* log = GetChatLogWindow()) log->AddText("", text, type, 0, nullptr);
+}
+
+bool IHotKeyNeighbours::LastChatLineHas(const std::string& text) {
+  const CNewUIChatLogWindow* log = GetChatLogWindow();
+  if (log == nullptr || log->Lines().empty()) return false;
+  return log->Lines().back().text.find(text) != std::string::npos;
+}
+
+void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }
+
+bool IHotKeyNeighbours::HelperRunning() { return GetHudNeighbourHooks().helperRunning(); }
+
+bool IHotKeyNeighbours::IsChaosCastleWorld() { return world::GetMapManager().IsChaosCastleWorld(); }
+bool IHotKeyNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
+bool IHotKeyNeighbours::IsSiegeWorld() { return world::GetMapManager().IsSiegeWorld(); }
+
+int IHotKeyNeighbours::GameViewRight() { return WindowNeighbours().GameViewRight(); }
+
+int IHotKeyNeighbours::SelectedCharacter() { return world::CharacterFrameServices().SelectedCharacterIndex(); }
+
+bool IHotKeyNeighbours::HeroGridPosition(int& x, int& y) {
+  if (world::Hero == nullptr) return false;
+  x = world::Hero->PositionX;
+  y = world::Hero->PositionY;
+  return true;
+}
+
+std::string IHotKeyNeighbours::WorldName() { return world::GetMapManager().GetWorldName(); }
+
+std::string IHotKeyNeighbours::BattlePassAddress() {
+  return clientconfig::ReadIniText(".\\Data\\Custom\\deployment.ini", "HUD", "BattlePassAddress", "");
+}
+
+}  // namespace qx::ui::hud
