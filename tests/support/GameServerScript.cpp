@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/requests/RequestSubCodes.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/HeroStateFrameWriter.h"
@@ -200,6 +201,20 @@ Bytes MakeMonsterNearHero(const JoinMapFields& world, uint16_t key, uint16_t typ
   monster.ty = monster.y;
   monster.direction = 7;  // facing the hero
   return MakeMonsterViewport({monster});
+}
+
+Bytes MakeLatencyProbeEcho(uint8_t counter) { return MakeC1Frame(0xF3, {0xDD, counter}); }
+
+int ReadLatencyProbe(const Bytes& body) {
+  if (body.size() < 3 || body[0] != 0xF3 || body[1] != network::kSubLatencyProbe) return -1;
+  return body[2];
+}
+
+void ScriptLatencyProbeEchoes(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                              const std::vector<uint8_t>& echoes) {
+  peer.Accept().SendBytes(MakeJoinResult(1, heroKey, version));
+  for (size_t i = 0; i < echoes.size(); ++i) peer.ReceiveFrames(i + 1).SendBytes(MakeLatencyProbeEcho(echoes[i]));
+  peer.WaitForClientClose();
 }
 
 }  // namespace qx::test

@@ -97,4 +97,15 @@ void ScriptCharacterChanges(LoopbackPeer& peer, uint16_t heroKey, const std::arr
 // demo server shows it after the join map.
 Bytes MakeMonsterNearHero(const JoinMapFields& world, uint16_t key = 1000, uint16_t type = 2);
 
+// The echo of the HUD's latency probe: 0xF3/0xDD with the probe's counter.
+Bytes MakeLatencyProbeEcho(uint8_t counter);
+// The probe's counter when the filtered request body is a latency probe
+// (0xF3, its sub-code, the counter); -1 otherwise.
+int ReadLatencyProbe(const Bytes& unfilteredBody);
+// Accept, the join result out, then after the client's frame i the echo of
+// counter echoes[i] (the counter the server read, or a stale one); then
+// waits for the close.
+void ScriptLatencyProbeEchoes(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                              const std::vector<uint8_t>& echoes);
+
 }  // namespace qx::test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/requests/RequestSubCodes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -134,6 +136,17 @@ TEST_F(DemoRequestReaderTest, TheGameServerChecksThePasswordAndNeverLogsIt) {
   EXPECT_NE(log_.find("login refused for account demo: wrong password"), std::string::npos) << log_;
   EXPECT_NE(log_.find("login accepted for account demo"), std::string::npos) << log_;
   EXPECT_EQ(log_.find("wrong-secret"), std::string::npos) << "a password reached the log";
+}
+
+TEST_F(DemoRequestReaderTest, TheGameServerEchoesTheLatencyProbeOfALoggedInAccount) {
+  DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+  const auto probe = [&](uint8_t counter) {
+    return reader.Answer(Plain(MakeFilteredRequestFrame({0xF3, network::kSubLatencyProbe, counter})));
+  };
+  EXPECT_TRUE(probe(1).empty()) << "no echo before a login";
+  ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  for (uint8_t counter : {1, 2, 255, 0})
+    EXPECT_EQ(probe(counter), std::vector<Bytes>{MakeLatencyProbeEcho(counter)}) << int(counter);
 }
 
 TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTheListFollows) {

@@ -259,6 +259,8 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   }
   if (body[0] != 0xF3) return AnswerInWorld(body);
   if (body.size() < 2) return {};
+  // The HUD's latency probe goes back at once with its counter.
+  if (const int probe = ReadLatencyProbe(body); probe >= 0) return {MakeLatencyProbeEcho(static_cast<uint8_t>(probe))};
   if (body[1] == 0x00) {
     log_("character list sent");
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
