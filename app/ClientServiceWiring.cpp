@@ -26,7 +26,9 @@
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
 #include "ui/UIWindowPlacement.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
+#include "ui/hud/HudNeighbours.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -94,6 +96,8 @@ void WireClientServices() {
   qx::framework::RegisterLayoutWindowNeighbours();
   // The game option block reads and restores the HUD's skill and item hot keys.
   qx::ui::hud::RegisterHudGameOptionWindows();
+  // The classic information strip shows the server's time from the offset its answer keeps.
+  qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
 }
 
 }  // namespace qx::client

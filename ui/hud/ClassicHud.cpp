@@ -100,7 +100,7 @@ void CNewUIMainFrameWindow::RenderInformationStrip() {
   client::GetTimingSnapshot(ticks, displayedFps, factor);
   std::snprintf(fps, sizeof fps, "FPS: %.0f", displayedFps);
   std::snprintf(rtt, sizeof rtt, "RTT: %d ms", client::runtime::GetClockService().RoundTripMs());
-  const std::time_t now = std::time(nullptr) + static_cast<std::time_t>(HotKeyNeighbours().ServerTimeOffsetSeconds());
+  const std::time_t now = std::time(nullptr) + static_cast<std::time_t>(GetHudNeighbourHooks().serverTimeOffset());
   std::tm local{};
   localtime_r(&now, &local);
   std::snprintf(clock, sizeof clock, "Hora do Servidor: %02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
@@ -343,10 +343,10 @@ int CNewUIMainFrameWindow::RenderClassicExperienceBar(float x, float y, float wi
   const float filled = static_cast<float>(std::min(e, 1.0)) * width;
   if (filled > 0) {
     draw.SetColor(0.62f, 0.24f, 0.85f, 1.0f);
-    draw.ColorRect(x, y, filled, height, 1.0f, 2, true);
+    draw.ColorRect(x, y, filled, height, 0.0f, 2, true);
     if (gainFlash_) {
       draw.SetColor(1, 1, 1, 0.4f);
-      draw.ColorRect(x, y, filled, height, 0.4f, 2, true);
+      draw.ColorRect(x, y, filled, height, 0.0f, 2, true);
     }
     draw.SetColor(1, 1, 1, 1);
     draw.EnableAlphaTestWhite();

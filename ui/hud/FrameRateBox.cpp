@@ -34,7 +34,7 @@ uint32_t Tick() { return client::GetClientTickCount(); }
 void FillRect(float x, float y, float w, float h, float r, float g, float b, float a) {
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(r, g, b, a);
-  draw.ColorRect(x, y, w, h, a, 2, true);
+  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
 }
 
 // A measured text in UI units.

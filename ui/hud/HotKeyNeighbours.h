@@ -120,8 +120,6 @@ class IHotKeyNeighbours {
   virtual bool HeroGridPosition(int& x, int& y);
   // The current world's name.
   virtual std::string WorldName();
-  // The server's clock offset from the local one, in seconds.
-  virtual long long ServerTimeOffsetSeconds() { return 0; }
 
   // ---- Text ----
   // The game's web address the battle pass line ends with.

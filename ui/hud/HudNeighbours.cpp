@@ -36,6 +36,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.hitFlashCreate = [] {};
   hooks.hitFlashRender = [] {};
   hooks.screenshotPending = [] { return false; };
+  hooks.serverTimeOffset = [] { return 0LL; };
   return hooks;
 }
 

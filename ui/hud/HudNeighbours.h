@@ -65,6 +65,9 @@ struct HudNeighbourHooks {
   std::function<void()> hitFlashRender;
   // The main scene's screenshot request is pending (the logo shows on it).
   std::function<bool()> screenshotPending;
+  // The server's clock ahead of the local one, in seconds (the classic
+  // information strip's server time).
+  std::function<long long()> serverTimeOffset;
 };
 
 inline constexpr uint32_t kAssumedSoundMs = 1500;

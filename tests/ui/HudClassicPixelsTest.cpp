@@ -1,0 +1,207 @@
+// The classic looks 0 to 5 on a real GL context, with the fixture art of
+// each look loaded from a game folder through the frame's own loads: the
+// read-back shows the frame, the gauges or orbs filled to the hero's values
+// at the look's places, and the experience bar's fill. With QX_UI_SNAPSHOT
+// set, each look's picture is written beside that path ("_look<n>.png").
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "platform/GamePathResolver.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/ClassicHudPictureWriter.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
+#include "tests/ui/HudTestSupport.h"
+#include "tests/ui/KitSnapshot.h"
+#include "ui/NewUIManager.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/kit/UI3DRenderMng.h"
+
+namespace qx::ui::hud {
+namespace hud_classic_pixels_test {
+
+namespace gfx = client::graphics;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+using Rgb = std::array<int, 3>;
+
+Rgb Of(const uint8_t (&c)[3]) { return {c[0], c[1], c[2]}; }
+
+struct Probe {
+  const char* what;
+  int x, y;  // from the top; the frame sits at x 0 on a 640-unit screen
+  Rgb color;
+};
+
+struct LookCase {
+  std::string name;
+  int look;
+  std::vector<Probe> probes;
+};
+
+// Life 30 of 100, mana 100 of 100, SD 50 of 100, AG 100 of 100, experience
+// half way: the empty part of a gauge shows the frame (or black where the
+// frame is open), the filled part the gauge's colour.
+const Rgb kBlack = {0, 0, 0};
+const Rgb kExp = {158, 61, 217};
+const Rgb kFrame = Of(test::kClassicFrameColor);
+const Rgb kLife = Of(test::kClassicLifeColor), kMana = Of(test::kClassicManaColor);
+const Rgb kSd = Of(test::kClassicSdColor), kAg = Of(test::kClassicAgColor);
+
+std::vector<LookCase> Cases() {
+  const int h = kHeight;
+  return {
+      {"Look0", 0,
+       {{"bar", 300, h - 30, kFrame},
+        {"life gauge, filled lower part", 180, h - 12, kLife},
+        {"life gauge, empty upper part", 180, h - 40, kFrame},
+        {"mana gauge, near its top", 460, h - 46, kMana},
+        {"SD gauge, lower half", 212, h - 14, kSd},
+        {"SD gauge, upper half", 212, h - 44, kFrame},
+        {"AG gauge, near its top", 428, h - 47, kAg},
+        {"experience, first half", 150, h - 5, kExp},
+        {"experience, second half", 500, h - 5, kFrame},
+        {"above the bar", 300, h - 60, kBlack}}},
+      {"Look1", 1,
+       {{"bar", 300, h - 20, kFrame},
+        {"life gauge, filled lower part", 120, h - 5, kLife},
+        {"life gauge, empty upper part", 120, h - 45, kFrame},
+        {"mana gauge, near its top", 515, h - 46, kMana},
+        {"AG gauge, near its top", 558, h - 40, kAg},
+        {"experience, first half", 260, h - 39, kExp},
+        {"experience, second half", 400, h - 39, kFrame}}},
+      {"Look2", 2,
+       {{"life gauge, filled lower part", 120, h - 5, kLife},
+        {"SD gauge, lower half", 80, h - 10, kSd},
+        {"SD gauge, upper half", 80, h - 38, kFrame},
+        {"experience, first half", 260, h - 39, kExp}}},
+      {"Look3", 3,
+       {{"bar", 300, h - 40, kFrame},
+        {"life orb, lower part", 138, h - 20, kLife},
+        {"life orb, upper part", 138, h - 64, kBlack},
+        {"mana orb, near its top", 495, h - 66, kMana},
+        {"SD bar, left half", 190, h - 49, kSd},
+        {"SD bar, right half", 240, h - 49, kFrame},
+        {"AG bar, full", 430, h - 49, kAg},
+        {"experience, first half", 200, h - 5, kExp},
+        {"experience, second half", 450, h - 5, kFrame}}},
+      {"Look4", 4,
+       {{"life orb, lower part", 138, h - 20, kLife},
+        {"life orb, upper part", 138, h - 64, kBlack},
+        {"mana orb, near its top", 495, h - 66, kMana},
+        {"SD bar, left half", 190, h - 49, kSd},
+        {"experience, first half", 200, h - 5, kExp}}},
+      {"Look5", 5,
+       {{"frame between the orbs", 320, h - 70, kFrame},
+        {"life orb, lower part", 165, h - 25, kLife},
+        {"life orb, upper part", 165, h - 70, kBlack},
+        {"mana orb, near its top", 476, h - 74, kMana},
+        {"AG bar, full", 420, h - 43, kAg},
+        {"SD bar, left half", 215, h - 43, kSd},
+        {"SD bar, right half", 280, h - 43, kFrame}}},
+  };
+}
+
+class HudClassicPixelsTest : public hudtest::HudFixture, public ::testing::WithParamInterface<LookCase> {
+ protected:
+  HudClassicPixelsTest()
+      : savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
+        savedScale_{client::UiScaleX, client::UiScaleY} {
+    client::WindowPixelWidth = kWidth;
+    client::WindowPixelHeight = kHeight;
+    client::UiScaleX = client::UiScaleY = 1.0f;
+    metrics_.width = kWidth;
+    metrics_.height = kHeight;
+    client::RegisterUiMetrics(&metrics_);
+    RefreshHudMetrics();
+  }
+  ~HudClassicPixelsTest() override {
+    client::UnregisterUiMetrics(&metrics_);
+    client::WindowPixelWidth = savedSize_[0];
+    client::WindowPixelHeight = savedSize_[1];
+    client::UiScaleX = savedScale_[0];
+    client::UiScaleY = savedScale_[1];
+    gfx::SetGraphicsBackendServices(nullptr);
+  }
+
+  test::TempGameFolder folder_;
+
+ private:
+  client::UiMetrics metrics_;
+  unsigned savedSize_[2];
+  float savedScale_[2];
+};
+
+Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
+  const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
+  return {frame[i], frame[i + 1], frame[i + 2]};
+}
+
+TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
+  const LookCase& c = GetParam();
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  test::FakeClockSource clock(1000.0);
+  SetKitDrawLayer(nullptr);
+  SetKitTextRenderer(nullptr);
+  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  test::WriteClassicHudPictures(folder_.Path(), c.look);
+  client::data::ClearPathCache();
+  look = c.look;
+  attr.life = 30, attr.life_max = 100;
+  attr.mana = attr.mana_max = 100;
+  attr.shield = 50, attr.shield_max = 100;
+  attr.skill_mana = attr.skill_mana_max = 100;
+  attr.experience = 1500, attr.base_experience = 1000, attr.next_experience = 2000;
+  // The pointer stays clear of the frame, so no tooltip covers it.
+  client::PointerX = 5, client::PointerY = 5;
+
+  CNewUIObjManager manager;
+  CNewUI3DRenderMng renderMng;
+  renderMng.Create(&manager);
+  CNewUIMainFrameWindow frame;
+  ASSERT_TRUE(frame.Create(&manager, &renderMng));
+  ASSERT_EQ(frame.Look(), c.look);
+
+  gfx::GetGLStateCache() = gfx::GLStateCache{};
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gfx::BeginOrtho2D();
+  frame.Render();
+  gfx::EndOrtho2D();
+  glFinish();
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (const char* path = std::getenv("QX_UI_SNAPSHOT")) {
+    std::string out = path;
+    const size_t dot = out.rfind(".png");
+    out = (dot == std::string::npos ? out : out.substr(0, dot)) + "_look" + std::to_string(c.look) + ".png";
+    kittest::WriteFramePng(pixels, kWidth, kHeight, out);
+  }
+  for (const Probe& p : c.probes) {
+    const Rgb got = PixelAt(pixels, p.x, p.y);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(got[static_cast<size_t>(k)], p.color[static_cast<size_t>(k)], 12)
+          << p.what << " at (" << p.x << ", " << p.y << ") channel " << k;
+  }
+  frame.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, HudClassicPixelsTest, ::testing::ValuesIn(Cases()), test::CaseName());
+
+}  // namespace hud_classic_pixels_test
+}  // namespace qx::ui::hud
