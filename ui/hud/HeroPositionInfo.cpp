@@ -12,6 +12,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int32_t kLeftEnd = 31620, kMiddle = 31621, kRightEnd = 31622;
 constexpr int32_t kSetup = 31623, kStart = 31624, kStop = 31625, kMenu = 31626;
 
-int HudMode() { return client::GetClientCustomData().Mode16(); }
+int HudMode() { return HudLookOf(GetHudLook()); }
 bool ClassicBar() { return HudMode() == 1 || HudMode() == 2; }
 bool HelperSwitch() { return client::GetClientCustomData().Flag25(); }
 bool MenuSwitch() { return client::GetClientCustomData().FeatureByte(56) != 0; }

@@ -20,6 +20,7 @@
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitNeighbours.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 
@@ -347,7 +348,7 @@ bool CNewUIHotKey::UpdateKeyEvent() {
     n.ToggleMountShortcut();
     return false;
   }
-  if (client::GetClientCustomData().Mode16() == 6 && client::CurrentSceneId == client::kSceneMainGame &&
+  if (GetHudLook() == 6 && client::CurrentSceneId == client::kSceneMainGame &&
       Pressed(kF10) && !Held(kCtrl)) {
     if (CNewUIMainFrameWindow* frame = GetMainFrame()) frame->ToggleMainMenu();
     return false;
