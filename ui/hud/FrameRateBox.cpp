@@ -65,7 +65,8 @@ void UpdateLatencyProbe() {
   p.lastFrameMs = now;
   const uint32_t tick = Tick();
   const bool free = !p.outstanding || tick - p.lastProbeTick > 4999;
-  if (!free || tick - p.lastProbeTick < 2000) return;
+  if (p.sentAny && (!free || tick - p.lastProbeTick < 2000)) return;
+  p.sentAny = true;
   p.counter = static_cast<uint8_t>(p.counter + 1);
   p.outstanding = true;
   p.lastProbeTick = tick;

@@ -20,6 +20,7 @@ struct HudMetrics;
 struct LatencyProbeState {
   uint8_t counter = 0;
   bool outstanding = false;
+  bool sentAny = false;  // the first probe goes at once
   uint32_t lastProbeTick = 0;
   double sendMs = 0;
   double lastFrameMs = 0;
