@@ -113,6 +113,15 @@ const std::vector<HudPictureFile>& HudPictureFiles() {
       {"Data/Interface/newui_non_skill2.OZJ", 256, 256},
       {"Data/Interface/newui_non_command.OZJ", 256, 256},
       {"Data/Interface/newui_non_skill3.OZJ", 256, 256},
+      {"Data/Interface/Minimap_positionA.OZT", 32, 32},
+      {"Data/Interface/Minimap_positionB.OZT", 32, 32},
+      {"Data/Interface/MacroUI/Minimap_positionC.OZT", 128, 32},
+      {"Data/Interface/MacroUI/Minimap_positionExt.OZT", 128, 32},
+      {"Data/Interface/MacroUI/MacroUI_Setup.OZT", 32, 64},
+      {"Data/Interface/MacroUI/MacroUI_Start.OZT", 32, 64},
+      {"Data/Interface/MacroUI/MacroUI_Stop.OZT", 32, 64},
+      {"Data/Interface/MacroUI/MacroUI_Settings.OZT", 32, 64},
+      {"Data/Interface/HUD/Menu1.OZT", 32, 64},
   };
   return files;
 }
@@ -200,6 +209,16 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteJpg(root, "Data/Interface/newui_non_skill3.OZJ", 256, 256, SkillSheet(4, true));
   WriteJpg(root, "Data/Interface/newui_skillbox.OZJ", 32, 64, Frames(32, 64, 1, 1, 60, 50, 40));
   WriteJpg(root, "Data/Interface/newui_skillbox2.OZJ", 32, 64, Frames(32, 64, 1, 1, 90, 80, 40));
+  // The hero position box in the top-left corner and its helper buttons.
+  WriteTga(root, "Data/Interface/Minimap_positionA.OZT", 32, 32, Fill(32, 32, 40, 36, 30));
+  WriteTga(root, "Data/Interface/Minimap_positionB.OZT", 32, 32, Fill(32, 32, 40, 36, 30));
+  WriteTga(root, "Data/Interface/MacroUI/Minimap_positionC.OZT", 128, 32, Fill(128, 32, 40, 36, 30));
+  WriteTga(root, "Data/Interface/MacroUI/Minimap_positionExt.OZT", 128, 32, Fill(128, 32, 40, 36, 30));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_Setup.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 80, 50));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_Start.OZT", 32, 64, Frames(32, 64, 1, 1, 50, 120, 50));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_Stop.OZT", 32, 64, Frames(32, 64, 1, 1, 140, 50, 50));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_Settings.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
+  WriteTga(root, "Data/Interface/HUD/Menu1.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
 }
 
 }  // namespace qx::test
