@@ -5,6 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
+#include "platform/ClientLog.h"
 
 namespace qx::network {
 
@@ -55,7 +56,16 @@ GameOptionBlock BuildGameOptionBlock() {
   return block;
 }
 
-void SaveGameOptions() { SendGameOptionBlock(BuildGameOptionBlock()); }
+bool SaveGameOptions() {
+  // Without the windows the block would only hold empty hot keys and switches
+  // off, and the server would keep that over the player's own options.
+  if (g_windows == nullptr) {
+    ClientLogWrite("[OPTIONS] no option windows registered: the game options are not sent\r\n");
+    return false;
+  }
+  SendGameOptionBlock(BuildGameOptionBlock());
+  return true;
+}
 
 void SendGameOptionBlock(const GameOptionBlock& block) {
   CStreamPacketEngine packet;

@@ -53,8 +53,9 @@ IGameOptionWindows& GetGameOptionWindows();
 
 // The block as the windows hold it now.
 GameOptionBlock BuildGameOptionBlock();
-// Gathers the block and sends it.
-void SaveGameOptions();
+// Gathers the block and sends it; while no windows are registered nothing is
+// sent (a log line tells it) and the answer is false.
+bool SaveGameOptions();
 // C1, 34 bytes, head 0xF3, the option-save sub-code and the block; filtered, plain path.
 void SendGameOptionBlock(const GameOptionBlock& block);
 
