@@ -441,6 +441,51 @@ TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {
   EXPECT_NE(log_.find("a chat line before the world entry: ignored"), std::string::npos) << log_;
 }
 
+// What a character saved comes back on its next entry, through a new
+// connection; another character, and a block that does not fit, change nothing.
+TEST_F(DemoRequestReaderTest, ASavedOptionBlockComesBackWhenTheCharacterEntersAgain) {
+  DemoSavedOptions store;
+  const auto join = [](const std::string& name) {
+    Bytes body{0xF3, 0x03};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    return body;
+  };
+  const auto optionFrameOf = [](const std::vector<Bytes>& answers) {
+    for (const Bytes& frame : answers)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30) return frame;
+    return Bytes{};
+  };
+  std::array<uint8_t, 30> block{};
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(0x40 + i);
+  Bytes save{0xF3, 0x30};
+  save.insert(save.end(), block.begin(), block.end());
+  Bytes shortSave = save;
+  shortSave.pop_back();
+  const std::string second = data_.accounts[0].characters[1].name;
+  const Bytes sample = optionFrameOf(MakeHeroEntryFrames());
+  ASSERT_FALSE(sample.empty());
+  {
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.KeepOptionsIn(&store);
+    const auto ask = [&](const Bytes& body) { return reader.Answer(Plain(MakeFilteredRequestFrame(body))); };
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    EXPECT_TRUE(ask(save).empty());
+    EXPECT_NE(log_.find("an option block before the world entry: ignored"), std::string::npos) << log_;
+    EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), sample) << "nothing saved yet";
+    EXPECT_TRUE(ask(shortSave).empty());
+    EXPECT_NE(log_.find("an option block that does not fit: ignored"), std::string::npos) << log_;
+    EXPECT_TRUE(ask(save).empty());
+    EXPECT_NE(log_.find("options of Halvard kept"), std::string::npos) << log_;
+  }
+  DemoRequestReader again = Reader(DemoRequestReader::Role::kGameServer);
+  again.KeepOptionsIn(&store);
+  const auto ask = [&](const Bytes& body) { return again.Answer(Plain(MakeFilteredRequestFrame(body))); };
+  ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  EXPECT_EQ(optionFrameOf(ask(join(second))), sample) << "another character keeps the sample's";
+  EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), MakeOptionDataFrame(block));
+  EXPECT_NE(log_.find("options of Halvard sent back"), std::string::npos) << log_;
+}
+
 TEST_F(DemoRequestReaderTest, ALoggedInHeroWalksToTheCellItsStepsLeadTo) {
   DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
   // Two steps east, then one south-east; facing code 4.
