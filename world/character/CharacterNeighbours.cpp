@@ -27,6 +27,7 @@ ICharacterGround* g_ground = &g_openGround;
 
 }  // namespace
 
+int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
   return world::CreateMonster(type, x, y, key);
 }
