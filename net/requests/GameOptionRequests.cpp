@@ -33,6 +33,7 @@ uint8_t ChatWindowByte(IGameOptionWindows& w) {
 
 void SetGameOptionWindows(IGameOptionWindows* windows) { g_windows = windows; }
 IGameOptionWindows& GetGameOptionWindows() { return g_windows != nullptr ? *g_windows : g_nullWindows; }
+bool GameOptionWindowsRegistered() { return g_windows != nullptr; }
 
 GameOptionBlock BuildGameOptionBlock() {
   IGameOptionWindows& w = GetGameOptionWindows();

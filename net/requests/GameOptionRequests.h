@@ -50,6 +50,8 @@ class IGameOptionWindows {
 // Registers the windows (not owned); null restores the null windows.
 void SetGameOptionWindows(IGameOptionWindows* windows);
 IGameOptionWindows& GetGameOptionWindows();
+// True while windows are registered.
+bool GameOptionWindowsRegistered();
 
 // The block as the windows hold it now.
 GameOptionBlock BuildGameOptionBlock();

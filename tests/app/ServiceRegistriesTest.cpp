@@ -28,6 +28,7 @@
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
+#include "net/requests/GameOptionRequests.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
@@ -143,6 +144,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::SetIconModelReader(nullptr); }},
     {"SetOpenGLModelRenderer", qx::client::graphics::backends::opengl::OpenGLModelRendererRegistered,
      [] { qx::client::graphics::backends::opengl::SetOpenGLModelRenderer({}); }},
+    {"SetGameOptionWindows", qx::network::GameOptionWindowsRegistered,
+     [] { qx::network::SetGameOptionWindows(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when
