@@ -33,7 +33,9 @@
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/MoveCombatServices.h"
+#include "net/answers/NpcAnswerServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/requests/NpcWindowServices.h"
 #include "net/requests/UpdateCheckGate.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
@@ -88,6 +90,10 @@ const Registry kRegistries[] = {
     {"SetChatRoomServices", qx::network::ChatRoomServicesRegistered, [] { qx::network::SetChatRoomServices(nullptr); }},
     {"SetFriendLetterServices", qx::network::FriendLetterServicesRegistered,
      [] { qx::network::SetFriendLetterServices(nullptr); }},
+    {"SetNpcAnswerServices", qx::network::NpcAnswerServicesRegistered,
+     [] { qx::network::SetNpcAnswerServices(nullptr); }},
+    {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
+     [] { qx::network::SetNpcWindowServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},

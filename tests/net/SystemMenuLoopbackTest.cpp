@@ -196,8 +196,9 @@ TEST_F(WindowSystemLinkTest, TheOptionsSaveOnClosingAndAnOpenTradeIsCalledOff) {
   ASSERT_GE(options.size(), 2u);
   EXPECT_EQ(options[0], 0xF3);
   EXPECT_EQ(options[1], kSubSaveGameOptions);
-  EXPECT_FALSE(frames[1].enciphered);
-  EXPECT_EQ(frames[1].wire, (testing::Bytes{0xC1, 0x03, 0x3D}));
+  EXPECT_TRUE(frames[1].enciphered) << "the trade cancel leaves enciphered";
+  ASSERT_TRUE(frames[1].deciphered);
+  EXPECT_EQ(frames[1].body, (testing::Bytes{0x3D}));
 }
 
 // The block the server gave when the character entered goes back unchanged

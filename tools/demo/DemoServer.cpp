@@ -169,7 +169,8 @@ std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText) {
 DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort,
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
-    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_) {}
+    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
+      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -309,6 +310,11 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
 
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
+  if (NpcShopCounter::IsShopRequest(head)) {
+    if (world_.Entered()) return npcShop_.Answer(body);
+    log_("a shop request before the world entry: ignored");
+    return {};
+  }
   if (head != 0x11 && head != 0x00 && head != 0x02) return {};
   const std::string what = head == 0x11 ? "an attack" : head == 0x02 ? "a whisper" : "a chat line";
   if (!world_.Entered()) {

@@ -5,7 +5,8 @@
 // accounts, character list, creation and deletion, join map) serving the
 // servers, accounts and characters of a demo-server.ini, and then the world
 // of DemoWorld.h: the hero's walks, the monsters and the smith around it,
-// the monsters' wandering, hits, deaths and respawns, and the chat echo.
+// the monsters' wandering, hits, deaths and respawns, the chat echo, and
+// the smith's shop (talk, list, purchase and sale).
 // The game option block a character saves is kept for as long as the server
 // runs and comes back when that character enters the world again.
 // Listens on 127.0.0.1 only, answers every connection until stopped, and
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "tests/support/ConnectServerScript.h"
+#include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
 #include "tools/demo/DemoWorld.h"
@@ -100,6 +102,8 @@ class DemoRequestReader {
   DemoWorld world_;
   DemoSavedOptions ownOptions_;
   DemoSavedOptions* savedOptions_ = nullptr;
+  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  test::NpcShopCounter npcShop_;
 };
 
 // The join map of the demo server: kJoinWorld at kJoinCellX, kJoinCellY, with kHeroMoney.
