@@ -1,7 +1,6 @@
 #include "game/ItemAnswerService.h"
 
 #include "app/ClientWindowContext.h"
-#include "net/answers/TradeAnswers.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
@@ -15,7 +14,5 @@ void ItemAnswerService::SetHeroAttackSpeed() {
 void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
-
-void ItemAnswerService::ReplayTradeExit(const uint8_t* deferred) { network::RunTradeExit(deferred[3]); }
 
 }  // namespace qx::game

@@ -16,8 +16,6 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   // The hidden-head part under some helms and the scale by class (in the
   // character scene by its setting), through the character equipment code.
   void RefreshCharacterParts(world::CHARACTER& character) override;
-  // The trade end that waited for the move answer ends the trade now.
-  void ReplayTradeExit(const uint8_t* deferred) override;
 };
 
 }  // namespace qx::game

@@ -3,7 +3,7 @@
 // sends its log-out kind; with the mix window open only the saving goes out.
 // The window system's own requests over the same link: closing the options
 // window saves the option block, and closing the interaction windows with a
-// trade open calls the trade off (head 0x3D, plain, no data).
+// trade open calls the trade off (head 0x3D, enciphered, no data).
 #include <gtest/gtest.h>
 
 #include <array>
