@@ -1,5 +1,6 @@
 #include "net/answers/MixJewelBankAnswers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -132,11 +133,13 @@ int ReceiveInventoryHoly(const uint8_t* packet, int size, bool) {
   if (!windows.JewelWindowExists()) return 1;
   windows.JewelClearJewels();
   const AnswerReader reader(packet, size, "ReceiveInventoryHoly");
-  // The declared size is the frame's size: the dispatcher let only equal ones through.
-  const int fits = size > kJewelRecordsAt ? (size - kJewelRecordsAt) / kJewelRecordSize : 0;
+  // The declared size, never more than the bytes there are.
+  const int declared = packet[0] == 0xC1 || packet[0] == 0xC3 ? reader.U8(1) : reader.U16BE(1);
+  const int s = std::min(declared, size);
+  const int fits = s > kJewelRecordsAt ? (s - kJewelRecordsAt) / kJewelRecordSize : 0;
   int count = reader.U8(5);
   if (count > fits) {
-    ClientLogWrite("[InventoryHoly] pacote inconsistente: Value=%d cabe=%d (tamanho %d)\r\n", count, fits, size);
+    ClientLogWrite("[InventoryHoly] pacote inconsistente: Value=%d cabe=%d (tamanho %d)\r\n", count, fits, s);
     count = fits;
   }
   std::vector<JewelBankRow> rows;
