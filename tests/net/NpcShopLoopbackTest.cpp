@@ -75,25 +75,15 @@ class NpcShopLoopbackTest : public testing::NetLinkTest {
 TEST_F(NpcShopLoopbackTest, TheSmithsShopOpensSellsAnItemForItsPriceAndBuysOneBack) {
   // The server's side, answered in the order the client asks.
   peer::NpcShopCounter counter(kSmithKey, kMoney, peer::SampleHeroInventory());
-  const std::vector<Bytes> talk = counter.Answer({0x30, kSmithKey >> 8, kSmithKey & 0xFF});
-  const std::vector<Bytes> purchase = counter.Answer({0x32, 2});  // the short sword, 1500 zen
-  const std::vector<Bytes> sale = counter.Answer({0x33, 22});     // the pile of healing potions
-  ASSERT_EQ(talk.size(), 2u);
-  ASSERT_EQ(purchase.size(), 2u);
-  ASSERT_EQ(sale.size(), 1u);
-
   peer::LoopbackPeer::Options options;
   options.scrambledPort = true;
   peer::LoopbackPeer game(options);
   ASSERT_NE(game.Port(), 0);
   game.Accept().SendBytes(peer::MakeJoinResult(1, 0x0007, testing::kTestVersionTag));
   peer::SendInventoryAfterJoin(game);
-  game.ReceiveFrames(1);
-  for (const Bytes& frame : talk) game.SendBytes(frame);
-  game.ReceiveFrames(2);
-  for (const Bytes& frame : purchase) game.SendBytes(frame);
-  game.ReceiveFrames(3);
-  for (const Bytes& frame : sale) game.SendBytes(frame);
+  peer::AnswerNpcShopAfter(game, 1, counter, {0x30, kSmithKey >> 8, kSmithKey & 0xFF});
+  peer::AnswerNpcShopAfter(game, 2, counter, {0x32, 2});   // the short sword, 1500 zen
+  peer::AnswerNpcShopAfter(game, 3, counter, {0x33, 22});  // the pile of healing potions
   game.WaitForClientClose();
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);

@@ -113,4 +113,9 @@ void NpcShopCounter::Log(const std::string& line) const {
   if (log_) log_(line);
 }
 
+void AnswerNpcShopAfter(LoopbackPeer& peer, size_t requestCount, NpcShopCounter& counter, const Bytes& body) {
+  peer.ReceiveFrames(requestCount);
+  for (const Bytes& answer : counter.Answer(body)) peer.SendBytes(answer);
+}
+
 }  // namespace qx::test

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/NpcShopFrameWriter.h"
 
 namespace qx::test {
@@ -45,5 +46,10 @@ class NpcShopCounter {
   std::vector<NpcShopWare> wares_;
   std::function<void(const std::string&)> log_;
 };
+
+// The loopback script's step of the NPC road: waits until the client has
+// sent requestCount frames in all, then sends what the counter answers to
+// the request body the client is expected to send (head and data).
+void AnswerNpcShopAfter(LoopbackPeer& peer, size_t requestCount, NpcShopCounter& counter, const Bytes& body);
 
 }  // namespace qx::test
