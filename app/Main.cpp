@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/BootClient.h"
+#include "platform/EndRequestSignals.h"
 #include "updater/UpdateHelper.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
   }
   int helperExitCode = 0;
   if (qx::updater::RunUpdateHelperMode(args.arguments, helperExitCode)) return helperExitCode;
+  // From here on SIGTERM, SIGHUP and SIGINT are held for the message loop, so
+  // one that comes while the client is still starting ends it through the
+  // clean shutdown as soon as its window is up, not on the spot.
+  qx::client::platform::CatchEndRequestSignals();
   return qx::startup::RunClientStartup(args);
 }

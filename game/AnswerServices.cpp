@@ -4,6 +4,7 @@
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
+#include "game/NpcAnswerService.h"
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
@@ -11,6 +12,8 @@
 #include "net/answers/FriendLetterServices.h"
 #include "net/answers/SocialAnswerServices.h"
 #include "net/answers/ViewportAnswers.h"
+#include "net/requests/NpcWindowServices.h"
+#include "net/requests/PersonalShopPrices.h"
 
 namespace qx::game {
 
@@ -36,6 +39,16 @@ void RegisterAnswerServices() {
   network::SetFriendLetterServices(&friendLetters);
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
+  // The NPC, shop and trade answers move the cursor; their windows and boxes are not built yet.
+  static NpcAnswerService npcAnswers;
+  network::SetNpcAnswerServices(&npcAnswers);
+  static network::INpcWindowServices npcWindows;
+  network::SetNpcWindowServices(&npcWindows);
+  // The two personal-shop price lists live until their shop windows keep them.
+  static network::PersonalShopPriceList ownShopPrices;
+  static network::PersonalShopPriceList browsedShopPrices;
+  network::SetPersonalShopPriceList(network::kOwnShopPriceList, &ownShopPrices);
+  network::SetPersonalShopPriceList(network::kBrowsedShopPriceList, &browsedShopPrices);
 }
 
 }  // namespace qx::game

@@ -57,7 +57,8 @@ void SdlPlatformApp::PumpEvents() {
   MessageQueue& queue = MainMessageQueue();
   // An outside request to end closes the window like a program asking it to
   // would on Windows: WM_CLOSE without the user's SC_CLOSE before it.
-  if (const int signal = TakeEndRequestSignal(); signal != 0 && window_.NativeHandle() != nullptr) {
+  // Without a window the request stays held until there is one to close.
+  if (const int signal = window_.NativeHandle() != nullptr ? TakeEndRequestSignal() : 0; signal != 0) {
     ClientLogWrite("[EXIT] %s received: an outside request to end \r\n", EndRequestSignalName(signal));
     queue.Post(WindowMessage{window_.NativeHandle(), WM_CLOSE, 0, 0});
   }

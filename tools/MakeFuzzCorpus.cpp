@@ -40,6 +40,8 @@
 #include "tests/support/LayoutFileWriter.h"
 #include "tests/support/LoadingProfileWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/GameServerNpcShop.h"
+#include "tests/support/NpcShopFrameWriter.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -775,6 +777,53 @@ Seeds ChatServerSeeds() {
   };
 }
 
+// NPC, shop, trade, personal-shop, mix and jewel-bank answers: byte 0 the
+// head's index in FuzzNpcTradeAnswers, byte 1 its flags (C2, a move
+// unanswered, windows open, jewel window), then the frame after the head.
+Bytes NpcTradeSeed(uint8_t headIndex, uint8_t flags, const Bytes& frame) {
+  const size_t skip = frame[0] == 0xC2 ? 4 : 3;
+  Bytes seed{headIndex, flags};
+  seed.insert(seed.end(), frame.begin() + static_cast<std::ptrdiff_t>(skip), frame.end());
+  return seed;
+}
+
+Seeds NpcTradeSeeds() {
+  using namespace qx::test;
+  const ItemBytes12 sword = MakeItemBytes(1, 0, 30);
+  const std::vector<NpcShopWare> wares = SampleNpcShopWares();
+  ShopListItem priced;
+  priced.zen = 1500;
+  priced.item = sword;
+  ShopListItem jewels;
+  jewels.position = 220;
+  jewels.jewels = {0, 2, 0};
+  ShopListItem unpriced;
+  unpriced.position = 221;
+  const std::vector<JewelBankItem> bank = {{4294967297ull, 7181, 0, 1}, {12, 5000, 2, 9}};
+  return {
+      {"seed-talk-shop", NpcTradeSeed(0, 0, MakeTalkNpcAnswer(0))},
+      {"seed-talk-event", NpcTradeSeed(0, 0, MakeTalkNpcAnswer(20, 3))},
+      {"seed-shop-list", NpcTradeSeed(1, 5, MakeNpcShopList(0, 2, wares))},
+      {"seed-shop-list-count-too-big", NpcTradeSeed(1, 5, MakeNpcShopList(0, 0, wares, 200))},
+      {"seed-mix-list", NpcTradeSeed(1, 1, MakeNpcItemList(3, 0, 0, {{3, sword}}))},
+      {"seed-vault-list", NpcTradeSeed(1, 5, MakeNpcItemList(1, 2, 3, {{3, sword}, {241, sword}}, 9))},
+      {"seed-buy", NpcTradeSeed(2, 0, MakeBuyAnswer(30, sword))},
+      {"seed-sell", NpcTradeSeed(3, 0, MakeSellAnswer(1, 0x1'0000'0001ull))},
+      {"seed-vault-money", NpcTradeSeed(4, 0, MakeStorageGoldAnswer(1, 5, 6))},
+      {"seed-trade-request", NpcTradeSeed(7, 0, MakeC1Frame(0x36, {'A', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}))},
+      {"seed-trade-result", NpcTradeSeed(8, 0, MakeC1Frame(0x37, {1, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0}))},
+      {"seed-trade-money", NpcTradeSeed(12, 0, MakeC1Frame(0x3B, Bytes(17, 7)))},
+      {"seed-trade-exit-during-move", NpcTradeSeed(14, 2, MakeC1Frame(0x3D, {2}))},
+      {"seed-shop-items", NpcTradeSeed(15, 1 | 4, MakePersonalShopItemList(1, 300, "Seller", "T", {priced, jewels, unpriced}))},
+      {"seed-shop-items-count-too-big", NpcTradeSeed(15, 1 | 4, MakePersonalShopItemList(1, 300, "S", "T", {priced}, 40))},
+      {"seed-shop-titles", NpcTradeSeed(15, 1, MakeC2Frame(0x3F, {0x00, 3, 0x01, 0x2C, 'T', 'i'}))},
+      {"seed-shop-refresh", NpcTradeSeed(15, 1 | 0x80, Join({{0x13, 1}, Bytes(48, 0), {9}}))},
+      {"seed-mix-result", NpcTradeSeed(16, 0, MakeC1Frame(0x86, {1, 1, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0}))},
+      {"seed-jewel-bank", NpcTradeSeed(18, 1 | 8, MakeJewelBankList(bank, 3))},
+      {"seed-mix-expansion", NpcTradeSeed(18, 1 | 8, MakeC2Frame(0x4F, Join({{0x04}, Bytes(40, 1)})))},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -800,6 +849,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzMeshCloth", MeshClothSeeds},
       {"FuzzModelFile", ModelFileSeeds},
       {"FuzzMoveCombatAnswers", MoveCombatSeeds},
+      {"FuzzNpcTradeAnswers", NpcTradeSeeds},
       {"FuzzReceivePath", ReceivePathSeeds},
       {"FuzzRegistryStore", RegistrySeeds},
       {"FuzzRenderEffectTable", RenderEffectSeeds},

@@ -1,5 +1,6 @@
 #include "ui/OptionWindow.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/LowSpecMode.h"
@@ -94,6 +95,25 @@ void CNewUIOptionWindow::Unregister() {
 int CNewUIOptionWindow::GetRenderLevel() const {
   const int lowSpec = client::LowSpecRenderLevel();
   return lowSpec >= 0 && lowSpec < renderLevel_ ? lowSpec : renderLevel_;
+}
+
+bool CNewUIOptionWindow::IsOptionSwitchOn(int index) const {
+  switch (index) {
+    case 0: return autoAttackOn_;
+    case 1: return whisperSoundOn_;
+    case 2: return helpSlideOn_;
+    case 3: return effectOn_;
+    case 4: return renderSetOn_;
+    case 5: return terrainOn_;
+    case 6: return objectsOn_;
+    default: return false;
+  }
+}
+
+void CNewUIOptionWindow::SetOptionSwitch(int index, bool on) {
+  bool* const switches[] = {&autoAttackOn_, &whisperSoundOn_, &helpSlideOn_, &effectOn_,
+                            &renderSetOn_,  &terrainOn_,      &objectsOn_};
+  if (index >= 0 && index < static_cast<int>(std::size(switches))) *switches[index] = on;
 }
 
 bool CNewUIOptionWindow::ClosingProcess() {

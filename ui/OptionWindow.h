@@ -41,6 +41,19 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool IsAutoAttackOn() const { return autoAttackOn_; }
   void SetWhisperSound(bool on) { whisperSoundOn_ = on; }
   bool IsWhisperSoundOn() const { return whisperSoundOn_; }
+  void SetEffect(bool on) { effectOn_ = on; }
+  bool IsEffectOn() const { return effectOn_; }
+  void SetRenderSet(bool on) { renderSetOn_ = on; }
+  bool IsRenderSetOn() const { return renderSetOn_; }
+  void SetTerrain(bool on) { terrainOn_ = on; }
+  bool IsTerrainOn() const { return terrainOn_; }
+  void SetObjects(bool on) { objectsOn_ = on; }
+  bool IsObjectsOn() const { return objectsOn_; }
+  // The seven switches the server keeps, by their bit in the option block:
+  // 0 automatic attack, 1 whisper sound, 2 on-screen tips, 3 effects,
+  // 4 equipment on other characters, 5 terrain, 6 objects. Another index is off.
+  bool IsOptionSwitchOn(int index) const;
+  void SetOptionSwitch(int index, bool on);
   void SetRenderLevel(int level) { renderLevel_ = level; }
   // The stored level, lowered to the low-spec mode's level when that one is set and smaller.
   int GetRenderLevel() const;
@@ -70,6 +83,10 @@ class CNewUIOptionWindow : public CNewUIObj, public INewUIWindowSteps {
   bool helpSlideOn_ = true;
   bool autoAttackOn_ = true;
   bool whisperSoundOn_ = false;
+  bool effectOn_ = true;
+  bool renderSetOn_ = true;
+  bool terrainOn_ = true;
+  bool objectsOn_ = true;
   bool controlsBuilt_ = false;
 };
 

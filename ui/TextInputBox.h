@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/PlatformTypes.h"
 
 namespace qx::client::input {
 class ITextInputEditControl;
+}
+
+namespace qx::text {
+class GlobalRenderText;
 }
 
 namespace qx::ui {
@@ -154,6 +159,9 @@ class CUITextInputBox {
   // pixels). False (nothing drawn) without the [FONT] UIGlobalFont setting, an
   // atlas for the font, or a glyph for every character.
   bool DrawWithGlobalText(int x, int y, int width, int height);
+  // Window pixels of the first n characters of the shown text as the atlas
+  // measures them: 0 for n = 0 or an empty text, the whole text for an n past its end.
+  static int MeasurePrefix(text::GlobalRenderText& atlas, std::u16string_view shown, std::size_t n);
   // Pixels the atlas path shifts the text left; kept between draws.
   int HorizontalScroll() const { return horizontalScroll_; }
   // The grey hint of an empty box without the focus.

@@ -190,6 +190,13 @@ void CUITextInputBox::FillSpan(const PixelSpan& span, int left, int right, uint3
   draw.EnableAlphaTestWhite();
 }
 
+int CUITextInputBox::MeasurePrefix(text::GlobalRenderText& atlas, std::u16string_view shown, std::size_t n) {
+  if (n == 0 || shown.empty()) return 0;
+  text::TextSize size;
+  atlas.GetTextExtentW(shown.substr(0, std::min(n, shown.size())), &size);
+  return size.cx;
+}
+
 bool CUITextInputBox::DrawWithGlobalText(int x, int y, int width, int height) {
   text::CUIRenderText& renderer = text::CUIRenderText::GetInstance();
   if (!text::IsUIGlobalFontEnabled() || renderer.Backend() == nullptr || mirrorContext_ == nullptr || width <= 0 ||
@@ -216,12 +223,7 @@ bool CUITextInputBox::DrawWithGlobalText(int x, int y, int width, int height) {
   const std::size_t start = model != nullptr ? std::min(model->SelectionStart(), length) : length;
   const std::size_t end = model != nullptr ? std::min(model->SelectionEnd(), length) : length;
   const std::size_t caret = model != nullptr ? std::min(model->Caret(), length) : end;
-  const auto prefixWidth = [&](std::size_t n) {
-    if (n == 0 || shown.empty()) return 0;
-    text::TextSize size;
-    atlas->GetTextExtentW(std::u16string_view(shown).substr(0, std::min(n, length)), &size);
-    return size.cx;
-  };
+  const auto prefixWidth = [&](std::size_t n) { return MeasurePrefix(*atlas, shown, n); };
   const int caretWidth = std::max(1, static_cast<int>(caretWidth_ + 0.5f));
   const int total = prefixWidth(length);
   const int caretPixel = prefixWidth(caret);

@@ -100,9 +100,20 @@ const std::vector<NpcModelRow> kNpcRows = {
 };
 
 const std::vector<NpcBodySet> kBodySets = {
-    {1178, {{"FemaleHead", 1193}, {"FemaleUpper", 1195}, {"FemaleLower", 1197}, {"FemaleBoots", 1201}}},
-    {1179, {{"ManHead", 1203}, {"ManUpper", 1205}, {"ManGloves", 1207}, {"ManBoots", 1209}}},
-    {1180, {{"GirlHead", 1211}, {"GirlUpper", 1213}, {"GirlLower", 1215}}},
+    {MODEL_MERCHANT_FEMALE,
+     {{"FemaleHead", MODEL_MERCHANT_FEMALE_HEAD},
+      {"FemaleUpper", MODEL_MERCHANT_FEMALE_UPPER},
+      {"FemaleLower", MODEL_MERCHANT_FEMALE_LOWER},
+      {"FemaleBoots", MODEL_MERCHANT_FEMALE_BOOTS}}},
+    {MODEL_MERCHANT_MAN,
+     {{"ManHead", MODEL_MERCHANT_MAN_HEAD},
+      {"ManUpper", MODEL_MERCHANT_MAN_UPPER},
+      {"ManGloves", MODEL_MERCHANT_MAN_GLOVES},
+      {"ManBoots", MODEL_MERCHANT_MAN_BOOTS}}},
+    {MODEL_MERCHANT_GIRL,
+     {{"GirlHead", MODEL_MERCHANT_GIRL_HEAD},
+      {"GirlUpper", MODEL_MERCHANT_GIRL_UPPER},
+      {"GirlLower", MODEL_MERCHANT_GIRL_LOWER}}},
 };
 
 const std::vector<NpcSpeedRow> kNpcSpeedRows = {

@@ -12,8 +12,26 @@
 
 namespace qx::world {
 
-inline constexpr int kFirstNpcModel = 1178;  // MODEL_MERCHANT_FEMALE
-inline constexpr int kLastNpcModel = 1294;   // MODEL_LUCKYITEM_NPC
+// The NPC bodies built from parts like players, and the first variant of
+// each of their part kinds (the second variant is the model after it).
+inline constexpr int MODEL_MERCHANT_FEMALE = 1178;
+inline constexpr int MODEL_MERCHANT_MAN = 1179;
+inline constexpr int MODEL_MERCHANT_GIRL = 1180;
+inline constexpr int MODEL_MERCHANT_FEMALE_HEAD = 1193;
+inline constexpr int MODEL_MERCHANT_FEMALE_UPPER = 1195;
+inline constexpr int MODEL_MERCHANT_FEMALE_LOWER = 1197;
+inline constexpr int MODEL_MERCHANT_FEMALE_GLOVES = 1199;  // stays empty, as does the model after it
+inline constexpr int MODEL_MERCHANT_FEMALE_BOOTS = 1201;
+inline constexpr int MODEL_MERCHANT_MAN_HEAD = 1203;
+inline constexpr int MODEL_MERCHANT_MAN_UPPER = 1205;
+inline constexpr int MODEL_MERCHANT_MAN_GLOVES = 1207;
+inline constexpr int MODEL_MERCHANT_MAN_BOOTS = 1209;
+inline constexpr int MODEL_MERCHANT_GIRL_HEAD = 1211;
+inline constexpr int MODEL_MERCHANT_GIRL_UPPER = 1213;
+inline constexpr int MODEL_MERCHANT_GIRL_LOWER = 1215;
+
+inline constexpr int kFirstNpcModel = MODEL_MERCHANT_FEMALE;
+inline constexpr int kLastNpcModel = 1294;  // MODEL_LUCKYITEM_NPC
 
 enum class NpcStep : uint8_t {
   kOpen,           // open; textures from textureFolder unless it is null

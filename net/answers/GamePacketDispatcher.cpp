@@ -15,6 +15,7 @@
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/MoveCombatAnswers.h"
+#include "net/answers/NpcTradeAnswerRoutes.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/ViewportAnswers.h"
@@ -78,7 +79,8 @@ const GamePacketRouter& GameRouter() {
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
                                        ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
-                                       FriendLetterAnswerRoutes()};
+                                       FriendLetterAnswerRoutes(),
+                                       NpcTradeAnswerRoutes()};
   return router;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "net/answers/TradeAnswers.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/character/ItemAttributes.h"
 
@@ -19,6 +20,8 @@ std::string IItemAnswerServices::ItemDisplayName(int type, int level) {
   if (level > 0) name += " +" + std::to_string(level);
   return name;
 }
+
+void IItemAnswerServices::ReplayTradeExit(const uint8_t* deferred) { RunTradeExit(deferred[3]); }
 
 void IItemAnswerServices::ShowCommonMessage(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
 

@@ -33,8 +33,9 @@ class IItemAnswerServices {
   virtual void RefreshMainWindowTitle() {}
   virtual void UpdateMoveAvailability() {}
   virtual void AddHuntingZen(uint64_t /*amount*/) {}
-  // Runs the trade exit answer that waited for the move answer (4 bytes).
-  virtual void ReplayTradeExit(const uint8_t* /*deferred*/) {}
+  // Runs the trade exit answer that waited for the move answer (4 bytes):
+  // the trade ends with its byte 3.
+  virtual void ReplayTradeExit(const uint8_t* deferred);
 
   // ---- Item effects ----
   // A common message box with the text.

@@ -5,6 +5,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
+#include "platform/ClientLog.h"
 
 namespace qx::network {
 
@@ -32,6 +33,7 @@ uint8_t ChatWindowByte(IGameOptionWindows& w) {
 
 void SetGameOptionWindows(IGameOptionWindows* windows) { g_windows = windows; }
 IGameOptionWindows& GetGameOptionWindows() { return g_windows != nullptr ? *g_windows : g_nullWindows; }
+bool GameOptionWindowsRegistered() { return g_windows != nullptr; }
 
 GameOptionBlock BuildGameOptionBlock() {
   IGameOptionWindows& w = GetGameOptionWindows();
@@ -55,7 +57,16 @@ GameOptionBlock BuildGameOptionBlock() {
   return block;
 }
 
-void SaveGameOptions() { SendGameOptionBlock(BuildGameOptionBlock()); }
+bool SaveGameOptions() {
+  // Without the windows the block would only hold empty hot keys and switches
+  // off, and the server would keep that over the player's own options.
+  if (g_windows == nullptr) {
+    ClientLogWrite("[OPTIONS] no option windows registered: the game options are not sent\r\n");
+    return false;
+  }
+  SendGameOptionBlock(BuildGameOptionBlock());
+  return true;
+}
 
 void SendGameOptionBlock(const GameOptionBlock& block) {
   CStreamPacketEngine packet;

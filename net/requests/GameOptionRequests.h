@@ -50,11 +50,14 @@ class IGameOptionWindows {
 // Registers the windows (not owned); null restores the null windows.
 void SetGameOptionWindows(IGameOptionWindows* windows);
 IGameOptionWindows& GetGameOptionWindows();
+// True while windows are registered.
+bool GameOptionWindowsRegistered();
 
 // The block as the windows hold it now.
 GameOptionBlock BuildGameOptionBlock();
-// Gathers the block and sends it.
-void SaveGameOptions();
+// Gathers the block and sends it; while no windows are registered nothing is
+// sent (a log line tells it) and the answer is false.
+bool SaveGameOptions();
 // C1, 34 bytes, head 0xF3, the option-save sub-code and the block; filtered, plain path.
 void SendGameOptionBlock(const GameOptionBlock& block);
 

@@ -132,7 +132,7 @@ void SendRequestSplitItem(uint8_t position, uint8_t count) {
 void SendRequestTradeCancel() {
   CStreamPacketEngine packet;
   packet.Init(0xC1, kTradeCancelHead);
-  packet.Send(SendPath::kPlain);
+  packet.Send(SendPath::kEncrypted);
 }
 
 void SendRequestRepair(uint8_t position, uint8_t flag) {

@@ -52,7 +52,7 @@ void SendRequestRepair(uint8_t position, uint8_t flag);
 void SendRequestItemToggle(uint8_t position, uint8_t state);
 // Head 0x91, plain.
 void SendRequestUseTicket(uint8_t entryKind, uint8_t level);
-// Head 0x3D without data, plain: the open trade is called off.
+// Head 0x3D without data, enciphered: the open trade is called off.
 void SendRequestTradeCancel();
 
 // The high and low bytes swapped: the senders' callers pass positions so.

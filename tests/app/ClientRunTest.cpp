@@ -104,6 +104,37 @@ INSTANTIATE_TEST_SUITE_P(Signals, ClientEndSignalTest,
                                            EndSignalCase{"SIGINT", SIGINT}),
                          qx::test::CaseName());
 
+// The same request while the client is still starting (its log has begun,
+// its window is not up yet) is held until the window is there to close.
+class ClientEarlyEndSignalTest : public ClientRunTest, public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(ClientEarlyEndSignalTest, EndsTheStartUpThroughTheCleanShutdown) {
+  const EndSignalCase& c = GetParam();
+  RequireDisplay();
+  if (IsSkipped()) return;
+  qx::test::WriteMinimalGameFolder(folder_.Path());
+  qx::test::ChildProcess client(QX_CLIENT_EXECUTABLE, {}, folder_.Path(), Environment());
+  ASSERT_TRUE(client.Started());
+  if (!WaitForLog("> To read config.ini.", 20s)) {
+    client.WaitFor(5s);
+    FAIL() << "the client did not start:\n" << folder_.ReadText("QxError.log");
+  }
+  client.Signal(c.signal);
+  ASSERT_TRUE(client.WaitFor(30s)) << "the client did not end after the signal";
+  const std::string log = folder_.ReadText("QxError.log");
+  EXPECT_EQ(client.ExitCode(), 0) << log;
+  for (const std::string& line :
+       {std::string("[EXIT] ") + c.name + " received: an outside request to end \r\n",
+        std::string("[EXIT] WM_CLOSE recebido na janela"), std::string("[EXIT] RequestShutdown \r\n"),
+        std::string("[EXIT] [FASTEXIT] encerramento direto \r\n")}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClientEarlyEndSignalTest,
+                         ::testing::Values(EndSignalCase{"SIGHUP", SIGHUP}, EndSignalCase{"SIGTERM", SIGTERM}),
+                         qx::test::CaseName());
+
 TEST_F(ClientRunTest, WithoutAnyDisplayTheStartEndsWithExitCodeOne) {
   qx::test::WriteMinimalGameFolder(folder_.Path());
   std::map<std::string, std::string> environment = Environment();

@@ -28,11 +28,14 @@
 #include "net/MessageWindowPopups.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/ReceivePath.h"
+#include "net/requests/GameOptionRequests.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/ItemAnswerServices.h"
 #include "net/answers/MoveCombatServices.h"
+#include "net/answers/NpcAnswerServices.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "net/requests/NpcWindowServices.h"
 #include "net/requests/UpdateCheckGate.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
@@ -87,6 +90,10 @@ const Registry kRegistries[] = {
     {"SetChatRoomServices", qx::network::ChatRoomServicesRegistered, [] { qx::network::SetChatRoomServices(nullptr); }},
     {"SetFriendLetterServices", qx::network::FriendLetterServicesRegistered,
      [] { qx::network::SetFriendLetterServices(nullptr); }},
+    {"SetNpcAnswerServices", qx::network::NpcAnswerServicesRegistered,
+     [] { qx::network::SetNpcAnswerServices(nullptr); }},
+    {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
+     [] { qx::network::SetNpcWindowServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},
@@ -143,6 +150,8 @@ const Registry kCallbacks[] = {
      [] { qx::client::graphics::SetIconModelReader(nullptr); }},
     {"SetOpenGLModelRenderer", qx::client::graphics::backends::opengl::OpenGLModelRendererRegistered,
      [] { qx::client::graphics::backends::opengl::SetOpenGLModelRenderer({}); }},
+    {"SetGameOptionWindows", qx::network::GameOptionWindowsRegistered,
+     [] { qx::network::SetGameOptionWindows(nullptr); }},
 };
 
 // The graphics back end is the device's own: the presenter registers it when

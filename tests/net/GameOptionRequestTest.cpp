@@ -143,5 +143,33 @@ TEST_F(GameOptionRequestTest, TheBlockOfATableOfWindowStatesReachesTheServerPlai
   }
 }
 
+// With no windows registered a block would carry empty hot keys and every
+// switch off over what the server holds: nothing leaves, and the log says so.
+TEST_F(GameOptionRequestTest, WithoutRegisteredWindowsNoBlockLeavesAndTheLogTellsIt) {
+  windows_.skillHotKeys[0] = 7;
+  windows_.switches[2] = true;
+
+  peer::LoopbackPeer server;
+  server.Accept().ReceiveFrames(1).Close();
+  server.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", server.Port()), 1);
+  SetGameOptionWindows(nullptr);
+  EXPECT_FALSE(SaveGameOptions());
+  SetGameOptionWindows(&windows_);
+  EXPECT_TRUE(SaveGameOptions());
+  ASSERT_TRUE(PumpUntil([&server] { return !server.Frames().empty(); })) << server.Failure();
+  ASSERT_TRUE(server.Finish()) << server.Failure();
+  DisconnectFromServer();
+
+  const std::vector<peer::PeerFrame> frames = server.Frames();
+  ASSERT_EQ(frames.size(), 1u) << "only the block of the registered windows";
+  const Bytes body = peer::UnfilterRequestBody(frames[0].body);
+  ASSERT_EQ(body.size(), 32u);
+  EXPECT_EQ(body[2 + 0], 0x00);
+  EXPECT_EQ(body[2 + 1], 41) << "the registered windows' hot key";
+  EXPECT_EQ(body[2 + 20], 0x04) << "the registered windows' switch";
+  EXPECT_EQ(LogCount("[OPTIONS] no option windows registered: the game options are not sent"), 1) << Log();
+}
+
 }  // namespace game_option_request_test
 }  // namespace qx::network

@@ -20,6 +20,7 @@
 #include "tests/net/WorldEntryFixture.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
 
 namespace qx::network {
 namespace move_combat_requests_test {
@@ -258,6 +259,30 @@ TEST_F(MoveCombatRequestTest, TheCharactersActionRequestLeavesThroughTheGameLink
   const std::vector<SentRequest> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body, (Bytes{kActionRequestHead, 6, 233}));
+}
+
+// The scene rules of the character code (safe-zone stances, the water
+// worlds' flight, the selection scene's showcase) ask the neighbours which
+// scene runs; the main scene's frames stamp each spawn.
+int g_neighbourScene = 0;
+uint32_t g_neighbourFrames = 0;
+
+TEST_F(MoveCombatRequestTest, TheCharactersNeighboursAnswerTheCurrentSceneAndTheMainScenesFrames) {
+  world::SetTerrainSceneSource([] { return g_neighbourScene; });
+  SetMainSceneFrameCounterReader([] { return g_neighbourFrames; });
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "the client's neighbours" : "the null neighbours");
+    if (registered) RegisterActionRequestNeighbours();
+    for (const int scene : {2, 4, 5}) {
+      g_neighbourScene = scene;
+      EXPECT_EQ(world::CharacterNeighbours().SceneId(), scene);
+    }
+  }
+  g_neighbourFrames = 7712;
+  EXPECT_EQ(world::CharacterNeighbours().MainSceneFrameCounter(), 7712u);
+  world::SetCharacterNeighbours(nullptr);
+  SetMainSceneFrameCounterReader(nullptr);
+  world::SetTerrainSceneSource(nullptr);
 }
 
 TEST(MoveCombatRequestRules, SerialCountsToFiftyThenOneAndCellsAndDirectionsEncode) {

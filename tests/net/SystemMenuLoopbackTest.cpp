@@ -3,7 +3,7 @@
 // sends its log-out kind; with the mix window open only the saving goes out.
 // The window system's own requests over the same link: closing the options
 // window saves the option block, and closing the interaction windows with a
-// trade open calls the trade off (head 0x3D, plain, no data).
+// trade open calls the trade off (head 0x3D, enciphered, no data).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,16 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "assets/CharacterAttribute.h"
 #include "net/GameConnection.h"
 #include "net/LoginValues.h"
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/LoginFlowState.h"
+#include "net/requests/GameOptionRequests.h"
 #include "net/requests/LoginRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/TestCaseName.h"
 #include "text/ChatMacros.h"
@@ -29,7 +32,11 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/SystemMenuRequests.h"
 #include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/SystemMenuMsgBox.h"
+#include "ui/hud/HudGameOptionWindows.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/SkillList.h"
 
 namespace qx::network {
 namespace system_menu_loopback_test {
@@ -66,8 +73,12 @@ class WindowSystemLinkTest : public testing::NetLinkTest {
     ui::CNewUISystem::Destroy();
     ui::CNewUISystem::Create();
     ASSERT_TRUE(ui::CNewUISystem::GetInstance()->LoadMainSceneInterface());
+    // The client's own option windows, as the boot registers them.
+    ui::hud::RegisterHudGameOptionWindows();
   }
   void TearDown() override {
+    SetGameOptionWindows(nullptr);
+    ui::hud::GetHudGameOptionWindows() = ui::hud::HudGameOptionWindows{};
     ui::CNewUISystem::Destroy();
     ui::GetSystemMenuHooks() = ui::SystemMenuHooks{};
     ui::GetWindowSystemHooks() = ui::WindowSystemHooks{};
@@ -185,8 +196,57 @@ TEST_F(WindowSystemLinkTest, TheOptionsSaveOnClosingAndAnOpenTradeIsCalledOff) {
   ASSERT_GE(options.size(), 2u);
   EXPECT_EQ(options[0], 0xF3);
   EXPECT_EQ(options[1], kSubSaveGameOptions);
-  EXPECT_FALSE(frames[1].enciphered);
-  EXPECT_EQ(frames[1].wire, (testing::Bytes{0xC1, 0x03, 0x3D}));
+  EXPECT_TRUE(frames[1].enciphered) << "the trade cancel leaves enciphered";
+  ASSERT_TRUE(frames[1].deciphered);
+  EXPECT_EQ(frames[1].body, (testing::Bytes{0x3D}));
+}
+
+// The block the server gave when the character entered goes back unchanged
+// when the player closes the option window, read from the windows it was
+// put into; a switch the player flipped in between is sent as flipped.
+TEST_F(WindowSystemLinkTest, TheOptionWindowSendsBackTheBlockTheServerGaveWithThePlayersChange) {
+  assets::CharacterAttribute hero;
+  hero.Init();
+  hero.skills[0] = 19;
+  hero.skills[1] = 20;
+  hero.skills[5] = 0x0102;
+  assets::CharacterAttribute* const savedHero = assets::CharacterAttr;
+  assets::CharacterAttr = &hero;
+  std::array<uint8_t, 30> given{};
+  given.fill(0xFF);
+  given[2] = 0x00, given[3] = 20;     // hot key 1: skill 20
+  given[8] = 0x01, given[9] = 0x02;   // hot key 4: skill 0x0102
+  given[20] = 0x5A;                   // whisper sound, effects, equipment and objects on
+  given[21] = 0, given[22] = 4;       // Q and W on potions of group 14
+  given[24] = 0x47;                   // 12 lines at alpha 0.7
+  given[26] = 3, given[27] = 0, given[28] = 0, given[29] = 0;
+  const testing::Bytes answer = peer::MakeOptionDataFrame(given);
+  ASSERT_EQ(DispatchGamePacket(answer[2], answer.data(), static_cast<int>(answer.size()), false), 1);
+
+  ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
+  ui::CNewUIOptionWindow& options = *system.GetOptionWindow();
+  EXPECT_TRUE(options.IsWhisperSoundOn());
+  EXPECT_FALSE(options.IsAutoAttackOn());
+  EXPECT_FALSE(options.IsTerrainOn());
+  EXPECT_EQ(ui::hud::GetSkillList()->GetHotKey(4), 5);
+  EXPECT_EQ(ui::hud::GetMainFrame()->GetItemHotKeyType(1), 7168 + 4);
+
+  peer::LoopbackPeer game;
+  Join(game, 2);
+  if (HasFatalFailure()) return;
+  system.Show(ui::kOptionWindowId);
+  system.Hide(ui::kOptionWindowId);
+  options.SetAutoAttack(true);
+  system.Show(ui::kOptionWindowId);
+  system.Hide(ui::kOptionWindowId);
+  const std::vector<peer::PeerFrame> frames = Finish(game, 2);
+  assets::CharacterAttr = savedHero;
+  ASSERT_EQ(frames.size(), 2u);
+  testing::Bytes expected = {0xF3, kSubSaveGameOptions};
+  expected.insert(expected.end(), given.begin(), given.end());
+  EXPECT_EQ(testing::RemoveRequestFilter(frames[0].body, 3), expected);
+  expected[2 + 20] = 0x5B;
+  EXPECT_EQ(testing::RemoveRequestFilter(frames[1].body, 3), expected);
 }
 
 }  // namespace system_menu_loopback_test

@@ -8,22 +8,28 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
 #include "graphics/GL.h"
 #include "graphics/ImageFileWriters.h"
 #include "graphics/OpenGLBackendServices.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
+#include "scenes/MainScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
+#include "tests/support/FakeClockSource.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
+#include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/WorldCharacterServices.h"
 
 namespace qx::scenes {
 namespace main_scene_world_test {
@@ -140,6 +146,59 @@ TEST_F(MainSceneWorldTest, TheObjectPhaseAnimatesTheSampleWorldsObjects) {
   IMainSceneServices& services = GetClientMainSceneServices();
   for (int frame = 0; frame < 3; ++frame) services.RunMovePhase(MainMovePhase::kObjects);
   for (const world::OBJECT* o : objects) EXPECT_GT(o->AnimationFrame, 0.0f) << "type " << o->Type;
+}
+
+// The main scene's move step runs the characters' phase: a monster sent to
+// a cell a few steps away finds its path in the first frame and walks in the
+// next, on the path finder of the world the hero entered.
+TEST_F(MainSceneWorldTest, AWalkingMonsterAdvancesBetweenTwoFramesOfTheMainScene) {
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  HeroJoinValues hero;
+  hero.world = 1;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  test::FakeClockSource clock;
+  client::ResetFrameClock();
+  client::SDKChrono::Instance().Tick();
+  world::WorldCharacterFrameServices frameServices;
+  world::SetCharacterFrameServices(&frameServices);
+  test::ScopedModel model{777, 8, 50};
+  // The hero holds slot 0, as the join-map answer leaves it.
+  world::Hero->Object.Live = 1;
+  world::CHARACTER* walker = world::CreateCharacter(0x0123, 777, 126, 122, 0.0f);
+  ASSERT_NE(walker, nullptr);
+  ASSERT_NE(walker, world::Hero);
+  walker->Object.Kind = 2;
+  walker->TargetX = 129;
+  walker->TargetY = 122;
+  SetMainSceneServices(&GetClientMainSceneServices());
+  MainSceneReady = true;
+  WorldReady = true;
+  const auto frame = [&clock] {
+    clock.Advance(40.0);
+    client::SDKChrono::Instance().Tick();
+    MainSceneMoveStep();
+  };
+
+  frame();
+  EXPECT_EQ(walker->Movement, 1) << "the first frame finds the path";
+  const float startX = walker->Object.Position[0];
+  const float startY = walker->Object.Position[1];
+  frame();
+  frame();
+  const float movedX = walker->Object.Position[0] - startX;
+  const float movedY = walker->Object.Position[1] - startY;
+  EXPECT_GT(movedX * movedX + movedY * movedY, 1.0f) << "the monster stands where it was";
+  EXPECT_EQ(walker->Object.CurrentAction, 2) << "walking";
+
+  MainSceneReady = false;
+  WorldReady = false;
+  SetMainSceneServices(nullptr);
+  world::SetCharacterFrameServices(nullptr);
+  world::DeleteCharacter(0x0123);
+  world::Hero->Object.Live = 0;
+  client::ResetFrameClock();
 }
 
 }  // namespace main_scene_world_test

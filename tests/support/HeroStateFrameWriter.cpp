@@ -121,14 +121,15 @@ std::vector<Bytes> MakeHeroEntryFrames() {
   // Skill hot keys 1, 2 and 3 on skills 19, 20 and 21, item hot key 0 (Q)
   // on the healing potions (item 0 of group 14) and 1 (W) on the mana
   // potions (item 4) the sample inventory holds, both at level 0, chat log
-  // 9 lines at alpha 0.3.
+  // 9 lines at alpha 0.3, and the option switches of a new character (all
+  // on but the whisper sound).
   std::array<uint8_t, 30> options{};
   options.fill(0xFF);
   for (int key = 1; key <= 3; ++key) {
     options[static_cast<size_t>(2 * key)] = 0x00;
     options[static_cast<size_t>(2 * key + 1)] = static_cast<uint8_t>(18 + key);
   }
-  options[20] = 0x01;
+  options[20] = 0x7D;
   options[21] = 0;
   options[22] = 4;
   options[24] = 0x33;

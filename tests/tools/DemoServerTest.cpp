@@ -30,6 +30,7 @@
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
+#include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
@@ -411,6 +412,23 @@ TEST_F(DemoWorldTest, AWhisperToAnAbsentNameIsNotDelivered) {
   EXPECT_EQ(Ask(toSelf), std::vector<Bytes>{echo});
 }
 
+TEST_F(DemoWorldTest, TheSmithsShopOpensSellsForItsPriceAndBuysBack) {
+  const std::vector<NpcShopWare> wares = SampleNpcShopWares();
+  EXPECT_EQ(Ask({0x30, kSmith.key >> 8, kSmith.key & 0xFF}),
+            (std::vector<Bytes>{MakeTalkNpcAnswer(0), MakeNpcShopList(0, 0, wares)}));
+  EXPECT_TRUE(Logged("talk to the smith: the shop opens with 5 wares")) << log_;
+  EXPECT_TRUE(Ask({0x30, 0x00, 0x01}).empty()) << "nobody else keeps a shop";
+  // The sword (cell 2, 1500 zen) goes to the first free cell of the main grid.
+  EXPECT_EQ(Ask({0x32, 2}), (std::vector<Bytes>{MakeBuyAnswer(24, wares[2].item), MakeMoneyPickUpAnswer(kHeroMoney - 1500)}));
+  EXPECT_TRUE(Logged("bought shop cell 2 for 1500 zen into position 24; money 123500")) << log_;
+  EXPECT_EQ(Ask({0x32, 7}), std::vector<Bytes>{MakeBuyAnswer(0xFF, {})}) << "an empty shop cell";
+  // The bought sword comes back for a third of its price.
+  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(1, kHeroMoney - 1500 + 500)});
+  EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(0, kHeroMoney - 1000)}) << "sold already";
+  EXPECT_TRUE(Ask({0x31}).empty());
+  EXPECT_TRUE(Logged("the shop is closed")) << log_;
+}
+
 TEST_F(DemoWorldTest, AHeroWalkIsAnsweredAndLogged) {
   EXPECT_EQ(reader_.Answer(Plain(MakeFilteredMoveRequest(130, 120, 3, {3, 3}))),
             std::vector<Bytes>{MakeMoveAnswer(kHeroKey, 132, 120, 3)});
@@ -449,9 +467,56 @@ TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {
   ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
   EXPECT_TRUE(reader.Answer(Plain(MakeFilteredAttackRequest(kMonsters[0].key, 3))).empty());
   EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame(ChatRequestBody("Halvard", "hi")))).empty());
+  EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame({0x30, kSmith.key >> 8, kSmith.key & 0xFF}))).empty());
   EXPECT_TRUE(reader.Tick(60000).empty());
   EXPECT_NE(log_.find("an attack before the world entry: ignored"), std::string::npos) << log_;
   EXPECT_NE(log_.find("a chat line before the world entry: ignored"), std::string::npos) << log_;
+  EXPECT_NE(log_.find("a shop request before the world entry: ignored"), std::string::npos) << log_;
+}
+
+// What a character saved comes back on its next entry, through a new
+// connection; another character, and a block that does not fit, change nothing.
+TEST_F(DemoRequestReaderTest, ASavedOptionBlockComesBackWhenTheCharacterEntersAgain) {
+  DemoSavedOptions store;
+  const auto join = [](const std::string& name) {
+    Bytes body{0xF3, 0x03};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    return body;
+  };
+  const auto optionFrameOf = [](const std::vector<Bytes>& answers) {
+    for (const Bytes& frame : answers)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30) return frame;
+    return Bytes{};
+  };
+  std::array<uint8_t, 30> block{};
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(0x40 + i);
+  Bytes save{0xF3, 0x30};
+  save.insert(save.end(), block.begin(), block.end());
+  Bytes shortSave = save;
+  shortSave.pop_back();
+  const std::string second = data_.accounts[0].characters[1].name;
+  const Bytes sample = optionFrameOf(MakeHeroEntryFrames());
+  ASSERT_FALSE(sample.empty());
+  {
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.KeepOptionsIn(&store);
+    const auto ask = [&](const Bytes& body) { return reader.Answer(Plain(MakeFilteredRequestFrame(body))); };
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    EXPECT_TRUE(ask(save).empty());
+    EXPECT_NE(log_.find("an option block before the world entry: ignored"), std::string::npos) << log_;
+    EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), sample) << "nothing saved yet";
+    EXPECT_TRUE(ask(shortSave).empty());
+    EXPECT_NE(log_.find("an option block that does not fit: ignored"), std::string::npos) << log_;
+    EXPECT_TRUE(ask(save).empty());
+    EXPECT_NE(log_.find("options of Halvard kept"), std::string::npos) << log_;
+  }
+  DemoRequestReader again = Reader(DemoRequestReader::Role::kGameServer);
+  again.KeepOptionsIn(&store);
+  const auto ask = [&](const Bytes& body) { return again.Answer(Plain(MakeFilteredRequestFrame(body))); };
+  ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  EXPECT_EQ(optionFrameOf(ask(join(second))), sample) << "another character keeps the sample's";
+  EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), MakeOptionDataFrame(block));
+  EXPECT_NE(log_.find("options of Halvard sent back"), std::string::npos) << log_;
 }
 
 TEST_F(DemoRequestReaderTest, ALoggedInHeroWalksToTheCellItsStepsLeadTo) {

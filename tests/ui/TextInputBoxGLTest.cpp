@@ -238,6 +238,40 @@ TEST_F(TextInputBoxGLTest, AtlasPasswordBoxMeasuresAndShowsItsStars) {
   EXPECT_EQ(span.second, 20 + stars.cx + 2 - 1);
 }
 
+// The atlas path measures the text's prefixes for the caret, the selection and the scroll.
+TEST_F(TextInputBoxGLTest, MeasurePrefixGivesTheWidthOfTheFirstCharactersUpToTheWholeText) {
+  UseAtlas();
+  if (IsSkipped()) return;
+  text::CUIRenderText::GetInstance().SetFont(BoxFont());
+  text::GlobalRenderText* atlas = text::CUIRenderText::GetInstance().GetGlobalTextRenderer();
+  ASSERT_NE(atlas, nullptr);
+  const auto width = [atlas](std::u16string_view shown) {
+    text::TextSize size;
+    atlas->GetTextExtentW(shown, &size);
+    return size.cx;
+  };
+  const std::u16string word = u"Wiki";
+  ASSERT_LT(width(u"W"), width(u"Wi"));
+  const struct {
+    const char* name;
+    std::u16string shown;
+    std::size_t n;
+    int expected;
+  } cases[] = {
+      {"no characters", word, 0, 0},
+      {"an empty text", u"", 3, 0},
+      {"the first character", word, 1, width(u"W")},
+      {"three characters", word, 3, width(u"Wik")},
+      {"the whole text", word, 4, width(word)},
+      {"past the end: the whole text", word, 40, width(word)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CUITextInputBox::MeasurePrefix(*atlas, c.shown, c.n), c.expected);
+  }
+  text::CUIRenderText::GetInstance().SetFont(static_cast<const client::UiFont*>(nullptr));
+}
+
 TEST_F(TextInputBoxGLTest, PlaceholderShowsInGreyUntilTheBoxHasTheFocus) {
   client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
   ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));

@@ -168,6 +168,9 @@ TEST(NpcModelTablesTest, RowsOnePerNumberInTheNpcRange) {
 TEST(NpcModelTablesTest, BodySetsSpeedsAndSnowmanSounds) {
   ASSERT_EQ(NpcBodySets().size(), 3u);
   EXPECT_EQ(FindNpcBodySet(1178)->parts.size(), 4u);
+  EXPECT_EQ(MODEL_MERCHANT_FEMALE_HEAD, 1193);
+  EXPECT_EQ(FindNpcBodySet(MODEL_MERCHANT_FEMALE)->parts[0].firstModel, MODEL_MERCHANT_FEMALE_HEAD);
+  EXPECT_EQ(FindNpcBodySet(MODEL_MERCHANT_FEMALE)->parts[3].firstModel, 1201) << "the gloves 1199 and 1200 stay empty";
   EXPECT_EQ(FindNpcBodySet(1179)->parts[2].firstModel, 1207);
   EXPECT_EQ(FindNpcBodySet(1180)->parts.size(), 3u);
   EXPECT_EQ(NpcSpeedRows().size(), 11u);

@@ -169,7 +169,8 @@ std::array<uint8_t, 5> DemoVersionTag(const std::string& versionText) {
 DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort,
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
-    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_) {}
+    : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
+      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -265,6 +266,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     log_("character list sent");
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
+  if (body[1] == 0x30) return KeepOptions(body);
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};
@@ -279,13 +281,42 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
   // The hero's values and money, skills and options, the inventory, then who stands around it.
   std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(DemoJoinMapWorld()));
+  // A character that saved its options gets them back in place of the sample's.
+  const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
+  if (saved != SavedOptions().end()) {
+    for (Bytes& frame : answers)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30)
+        frame = MakeOptionDataFrame(saved->second);
+    log_("options of " + heroName_ + " sent back");
+  }
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   return answers;
 }
 
+std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
+  std::array<uint8_t, 30> block{};
+  if (body.size() != 2 + block.size()) {
+    log_("an option block that does not fit: ignored");
+    return {};
+  }
+  if (heroName_.empty()) {
+    log_("an option block before the world entry: ignored");
+    return {};
+  }
+  std::copy(body.begin() + 2, body.end(), block.begin());
+  SavedOptions()[account_->name + "/" + heroName_] = block;
+  log_("options of " + heroName_ + " kept");
+  return {};
+}
+
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
+  if (NpcShopCounter::IsShopRequest(head)) {
+    if (world_.Entered()) return npcShop_.Answer(body);
+    log_("a shop request before the world entry: ignored");
+    return {};
+  }
   if (head != 0x11 && head != 0x00 && head != 0x02) return {};
   const std::string what = head == 0x11 ? "an attack" : head == 0x02 ? "a whisper" : "a chat line";
   if (!world_.Entered()) {
@@ -490,6 +521,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader = std::make_unique<DemoRequestReader>(
           game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
           version, [this](const std::string& line) { Log(line); });
+      connection.reader->KeepOptionsIn(&savedOptions_);
       Log(game ? "game server: a client connected" : "connect server: a client connected");
       bool open = true;
       for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));

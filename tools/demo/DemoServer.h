@@ -5,7 +5,10 @@
 // accounts, character list, creation and deletion, join map) serving the
 // servers, accounts and characters of a demo-server.ini, and then the world
 // of DemoWorld.h: the hero's walks, the monsters and the smith around it,
-// the monsters' wandering, hits, deaths and respawns, and the chat echo.
+// the monsters' wandering, hits, deaths and respawns, the chat echo, and
+// the smith's shop (talk, list, purchase and sale).
+// The game option block a character saves is kept for as long as the server
+// runs and comes back when that character enters the world again.
 // Listens on 127.0.0.1 only, answers every connection until stopped, and
 // never logs a password.
 #pragma once
@@ -14,11 +17,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/ConnectServerScript.h"
+#include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
 #include "tools/demo/DemoWorld.h"
@@ -47,6 +52,9 @@ struct DemoServerData {
 // lines. False with a reason on a line that does not fit.
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
 
+// The option blocks the characters saved, by account and character name.
+using DemoSavedOptions = std::map<std::string, std::array<uint8_t, 30>>;
+
 // The answers of one connection to what the client sends, frame by frame.
 class DemoRequestReader {
  public:
@@ -66,6 +74,9 @@ class DemoRequestReader {
   // Moves the connection's clock to nowMs (milliseconds of any origin,
   // never going back) and returns what the world sends by then unasked.
   std::vector<Bytes> Tick(int64_t nowMs);
+  // Where the saved option blocks are kept (not owned), so they outlive the
+  // connection; without one the connection keeps its own.
+  void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -73,6 +84,8 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> EnterWorld(const Bytes& body);
+  std::vector<Bytes> KeepOptions(const Bytes& body);
+  DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
 
   Role role_;
   const DemoServerData& data_;
@@ -87,6 +100,10 @@ class DemoRequestReader {
   int64_t nowMs_ = 0;
   std::string heroName_;  // of the character in the world
   DemoWorld world_;
+  DemoSavedOptions ownOptions_;
+  DemoSavedOptions* savedOptions_ = nullptr;
+  // The smith's shop: talk, purchases and sales against the hero's money and items.
+  test::NpcShopCounter npcShop_;
 };
 
 // The join map of the demo server: kJoinWorld at kJoinCellX, kJoinCellY, with kHeroMoney.
@@ -141,6 +158,7 @@ class DemoServer {
   int gameListener_ = -1;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;
+  DemoSavedOptions savedOptions_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

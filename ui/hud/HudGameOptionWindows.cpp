@@ -1,13 +1,33 @@
 #include "ui/hud/HudGameOptionWindows.h"
 
+#include <cmath>
+
+#include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
 
 namespace qx::ui::hud {
 
+namespace {
+
+constexpr float kChatLogMaxAlpha = 0.8f;
+
+CNewUIOptionWindow* OptionWindow() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr ? system->GetOptionWindow() : nullptr;
+}
+
+}  // namespace
+
 int HudGameOptionWindows::GetSkillHotKey(int key) {
   const CNewUISkillList* list = GetSkillList();
   return list != nullptr ? list->GetHotKey(key) : -1;
+}
+
+bool HudGameOptionWindows::IsOptionSwitchOn(int index) {
+  const CNewUIOptionWindow* window = OptionWindow();
+  return window != nullptr && window->IsOptionSwitchOn(index);
 }
 
 int HudGameOptionWindows::GetItemHotKeyType(int slot) {
@@ -28,13 +48,23 @@ void HudGameOptionWindows::SetSkillHotKey(int key, int position) {
   if (CNewUISkillList* list = GetSkillList()) list->SetHotKey(key, position);
 }
 
+void HudGameOptionWindows::SetOptionSwitch(int index, bool on) {
+  if (CNewUIOptionWindow* window = OptionWindow()) window->SetOptionSwitch(index, on);
+}
+
 void HudGameOptionWindows::SetItemHotKey(int slot, int type, int level) {
   if (CNewUIMainFrameWindow* frame = GetMainFrame()) frame->SetItemHotKey(slot, type, level);
 }
 
-void RegisterHudGameOptionWindows() {
-  static HudGameOptionWindows windows;
-  network::SetGameOptionWindows(&windows);
+void HudGameOptionWindows::SetChatLogAlpha(float alpha) {
+  chatLogAlpha_ = !std::isfinite(alpha) || alpha < 0.0f ? 0.0f : (alpha > kChatLogMaxAlpha ? kChatLogMaxAlpha : alpha);
 }
+
+HudGameOptionWindows& GetHudGameOptionWindows() {
+  static HudGameOptionWindows windows;
+  return windows;
+}
+
+void RegisterHudGameOptionWindows() { network::SetGameOptionWindows(&GetHudGameOptionWindows()); }
 
 }  // namespace qx::ui::hud

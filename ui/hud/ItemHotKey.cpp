@@ -8,6 +8,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/IniFile.h"
 #include "assets/InventoryItem.h"

@@ -1,7 +1,6 @@
 // The narrow ground query of the character code: the attribute bits of a grid
-// cell (0x01 safe zone) and the height under a world point. The terrain grid
-// registers its own; until then every cell is plain open ground at the height
-// the terrain height source gives.
+// cell (0x01 safe zone) and the height under a world point. By default both
+// come from the loaded terrain grid; tests register their own.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "world/character/CharacterNeighbours.h"
 
 #include "assets/GameDataTables.h"
+#include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/MonsterCreation.h"
@@ -13,9 +14,11 @@ namespace {
 ICharacterNeighbours g_nullNeighbours;
 ICharacterNeighbours* g_neighbours = &g_nullNeighbours;
 
+// The terrain grid as it is loaded: its attribute words (cells wrapped into
+// the grid, as GetTerrainAttribute reads them) and its height.
 class OpenGround final : public ICharacterGround {
  public:
-  uint16_t CellAttribute(int, int) override { return 0; }
+  uint16_t CellAttribute(int x, int y) override { return Terrain().TerrainAttributes[GetTerrainIndexWrapped(x, y)]; }
   float Height(float x, float y) override { return GetTerrainHeight(x, y); }
 };
 
@@ -24,6 +27,7 @@ ICharacterGround* g_ground = &g_openGround;
 
 }  // namespace
 
+int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
   return world::CreateMonster(type, x, y, key);
 }

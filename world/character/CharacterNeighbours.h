@@ -19,8 +19,9 @@ class ICharacterNeighbours {
   virtual ~ICharacterNeighbours() = default;
 
   // ---- Scenes, requests, client custom data
-  // The current scene id (2 login, 4 character selection, 5 main).
-  virtual int SceneId() { return 0; }
+  // The current scene id (2 login, 4 character selection, 5 main); by
+  // default the scene the terrain follows.
+  virtual int SceneId();
   // Incremented once per main-scene frame.
   virtual uint32_t MainSceneFrameCounter() { return 0; }
   // Sends the action request (action number, direction 0..7).

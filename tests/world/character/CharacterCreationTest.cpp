@@ -7,7 +7,10 @@
 
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TerrainFileWriter.h"
+#include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/TerrainFiles.h"
 #include "world/character/BoneLinks.h"
 
 namespace qx::world {
@@ -151,6 +154,34 @@ TEST_F(CharacterCreationTest, SafeZoneAndFaceClass) {
   SetupCharacter(c, 800, 4, 6, 0.0f);
   EXPECT_EQ(c.SafeZone, 0);
   EXPECT_EQ(c.Class, 0);
+}
+
+// With no ground registered, the safe zone is what the loaded attribute file says of the cell.
+TEST_F(CharacterCreationTest, WithoutARegisteredGroundTheSafeZoneIsTheLoadedAttributeFiles) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  testing::ResetTerrainState(5);
+  test::TerrainAttributeSpec spec;
+  spec.mapNumber = 1;
+  spec.cells = test::CheckedAttributeCells(0);
+  spec.cells[GetTerrainIndexWrapped(130, 121)] = kTerrainSafeZone | 0x04;
+  spec.cells[GetTerrainIndexWrapped(131, 121)] = 0x04;
+  folder.WriteFile("Data/World1/EncTerrain1.att", test::WrapTerrainPayload("ATT", 1, test::TerrainAttributePayload(spec)));
+  client::data::ClearPathCache();
+  ASSERT_EQ(LoadTerrainAttribute("Data\\World1\\EncTerrain1.att"), 1) << folder.ReadText("QxError.log");
+  SetCharacterGround(nullptr);
+
+  const struct {
+    int x, y;
+    uint8_t safeZone;
+  } cells[] = {{130, 121, 1}, {131, 121, 0}, {130, 120, 0}, {130 + 256, 121 - 256, 1}};
+  for (const auto& cell : cells) {
+    CHARACTER c;
+    SetupCharacter(c, 800, cell.x, cell.y, 0.0f);
+    EXPECT_EQ(c.SafeZone, cell.safeZone) << cell.x << "," << cell.y;
+  }
+  testing::ResetTerrainState(0);
+  ClientLogClose();
 }
 
 TEST_F(CharacterCreationTest, DeleteCharacterFreesOnlyTheFirstMatchAndClearsItsMark) {

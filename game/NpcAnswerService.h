@@ -1,0 +1,17 @@
+// What the NPC, trade and shop answers reach through the NPC answer
+// services: the mouse cursor through the platform layer. The boxes, mix
+// recipes, gamble shop, gem-mix state, jewel-bank provider and title
+// bubbles keep the null service's least behaviour (docs/seams.md).
+#pragma once
+
+#include "net/answers/NpcAnswerServices.h"
+
+namespace qx::game {
+
+class NpcAnswerService final : public network::INpcAnswerServices {
+ public:
+  bool CursorMayMove() override;
+  void WarpCursorX(int x) override;
+};
+
+}  // namespace qx::game
