@@ -7,6 +7,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "app/IniFile.h"
+#include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/ChatRequests.h"
@@ -172,13 +173,20 @@ bool CNewUIChatInputBox::Create(CNewUIObjManager* manager, CNewUIChatLogWindow* 
   whisperBox_->InitOnMainWindow(50, 14, kChatWhisperNameMax, 0);
   whisperBox_->SetTextColor(255, 200, 200, 200);
   whisperBox_->SetBackColor(0, 0, 0, 0);
+  SetFont(client::UiFontNormal);
   messageBox_->SetTabTarget(whisperBox_.get());
   whisperBox_->SetTabTarget(messageBox_.get());
   SetPosition(x, y);
   const int layout = Layout();
   if (layout != 1 && layout != 2) {
     assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
-    for (const InputTexture& t : kInputTextures) bitmaps.LoadImage(t.number, t.file, chat::kGlLinear, chat::kGlClampToEdge);
+    for (const InputTexture& t : kInputTextures) {
+      // Byte 17 takes the background from the HUD folder.
+      const std::string file = t.number == kChatBackTexture && client::GetClientCustomData().Flag17()
+                                   ? std::string("Interface\\Hud\\newui_chat_back.jpg")
+                                   : std::string(t.file);
+      bitmaps.LoadImage(t.number, file, chat::kGlLinear, chat::kGlClampToEdge);
+    }
     texturesLoaded_ = true;
   }
   Show(false);
@@ -398,7 +406,11 @@ void CNewUIChatInputBox::SendTypedLine() {
   const int codePage = CodePage();
   std::string text;
   text::CLanguageService::ToMultiByte(text, wide, codePage);
-  text = CutAtCharacter(text, kChatLineBytes, codePage);
+  if (text.size() > kChatLineBytes) {
+    // The line keeps what fits, whole characters only, in both forms.
+    text = CutAtCharacter(text, kChatLineBytes, codePage);
+    wide = client::platform::MultiByteToWideString(text, static_cast<unsigned>(codePage));
+  }
 
   const auto finish = [this] {
     if (messageBox_) messageBox_->SetTextW(u"");
@@ -447,8 +459,11 @@ void CNewUIChatInputBox::SendTypedLine() {
                                                     hero->Object.Type) != std::end(kEmoteCostumes);
   const bool heroFlag = hooks.heroEmoteFlag && hooks.heroEmoteFlag();
   if (!(costume && !heroFlag) && hooks.processChatEmote) hooks.processChatEmote(text);
-  network::SendRequestChatWide(wide);
-  PushHistory(messageHistory_, wide, static_cast<size_t>(kChatMessageHistoryMax));
+  // The sender cuts at 180 UTF-8 bytes; a cut of ours ends on a character.
+  const std::u16string sent =
+      client::platform::Utf8ToWide(CutAtCharacter(client::platform::WideToUtf8(wide), kChatLineBytes, 65001));
+  network::SendRequestChatWide(sent);
+  PushHistory(messageHistory_, sent, static_cast<size_t>(kChatMessageHistoryMax));
   finish();
 }
 

@@ -8,6 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "platform/TextConversion.h"
@@ -86,6 +87,7 @@ void CNewUIChatLogWindow::ResetFields() {
   frameShown_ = 0;
   hovered_ = false;
   hoveredLine_ = 0;
+  slideOffset_ = 0.0f;
   for (int t = 0; t < kChatMessageTypeCount; ++t) typeShown_[t] = t == TYPE_SYSTEM_MESSAGE ? 0 : 1;
 }
 
@@ -108,7 +110,8 @@ bool CNewUIChatLogWindow::Create(CNewUIObjManager* manager, int x, int y, int li
     tabNameBox_ = std::make_unique<CUITextInputBox>();
     tabNameBox_->InitOnMainWindow(150, 14, 20, 0);
     tabNameBox_->SetTextColor(255, 255, 230, 210);
-    tabNameBox_->SetBackColor(0, 0, 0, 25);
+    tabNameBox_->SetBackColor(25, 0, 0, 0);
+    tabNameBox_->SetFont(client::UiFontNormal);
     tabNameBox_->SetState(kTextBoxStateHidden);
     LoadChatTabs();
     SelectTab(activeTab_);

@@ -199,8 +199,8 @@ bool CNewUIChatLogWindow::Render() {
           boxX = frameShown_ != 0 ? -5 : 0;
           boxY = 95;
           boxLines = 6;
-        } else if (client::GetClientCustomData().FeatureByte(752) != 0 &&
-                   client::GetClientCustomData().FeatureByte(753) != 2) {
+        } else if (client::GetClientCustomData().FeatureByte(56) != 0 &&
+                   client::GetClientCustomData().FeatureByte(57) != 2) {
           boxY = 150;
         }
         SetPositionAndLines(boxX, boxY, boxLines);
