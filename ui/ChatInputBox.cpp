@@ -147,7 +147,6 @@ void CNewUIChatInputBox::ResetFields() {
   historyIndex_ = whisperHistoryIndex_ = 0;
   hoveredButton_ = -1;
   inputMode_ = 0;
-  whispersBlocked_ = 0;
   systemLogSeparate_ = 0;
   allTypesShown_ = 1;
   whisperBoxShown_ = 1;
@@ -317,7 +316,9 @@ bool CNewUIChatInputBox::IsTyping() const {
   return (messageBox_ && messageBox_->HaveFocus()) || (whisperBox_ && whisperBox_->HaveFocus());
 }
 
-void CNewUIChatInputBox::SetWhisperBlocked(bool blocked) { whispersBlocked_ = blocked ? 1 : 0; }
+// One switch with the chat senders' local commands, which the whisper answer reads.
+void CNewUIChatInputBox::SetWhisperBlocked(bool blocked) { network::SetWhisperRefused(blocked); }
+bool CNewUIChatInputBox::IsWhisperBlocked() const { return network::IsWhisperRefused(); }
 
 void CNewUIChatInputBox::SetFont(void* font) {
   if (messageBox_) messageBox_->SetFont(font);
@@ -614,7 +615,7 @@ bool CNewUIChatInputBox::HandleClassicMouse() {
     const bool frame = chatLog_ != nullptr && chatLog_->IsFrameShown();
     switch (cell) {
       case 0: case 1: case 2: case 3: SetInputMode(cell); break;
-      case 4: whispersBlocked_ = whispersBlocked_ != 0 ? 0 : 1; break;
+      case 4: SetWhisperBlocked(!IsWhisperBlocked()); break;
       case 5: systemLogSeparate_ = systemLogSeparate_ != 0 ? 0 : 1; break;
       case 6: ToggleAllTypes(allTypesShown_); break;
       case 7:
@@ -668,7 +669,7 @@ void CNewUIChatInputBox::RenderClassic() {
   RenderImage(kChatBackTexture, static_cast<float>(x_), static_cast<float>(y_), 281, 47);
   const float y = static_cast<float>(y_);
   RenderImage(31279 + inputMode_, static_cast<float>(x_ + 27 * inputMode_), y, 27, 26);
-  if (whispersBlocked_ != 0) RenderImage(31283, static_cast<float>(x_ + 114), y, 27, 26);
+  if (IsWhisperBlocked()) RenderImage(31283, static_cast<float>(x_ + 114), y, 27, 26);
   if (allTypesShown_ != 0) RenderImage(31285, static_cast<float>(x_ + 168), y, 27, 26);
   if (systemLogSeparate_ != 0) RenderImage(31284, static_cast<float>(x_ + 141), y, 27, 26);
   if (chatLog_ != nullptr && chatLog_->IsFrameShown()) {

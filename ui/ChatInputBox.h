@@ -59,7 +59,7 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   bool AddBlockedName(const std::string& name);
   bool IsTyping() const;
   bool IsSystemLogSeparate() const { return systemLogSeparate_ != 0; }
-  bool IsWhisperBlocked() const { return whispersBlocked_ != 0; }
+  bool IsWhisperBlocked() const;
   void SetWhisperBlocked(bool blocked);
   bool IsWhisperBoxShown() const { return whisperBoxShown_ != 0; }
   void SetFont(void* font);
@@ -122,7 +122,6 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   int whisperHistoryIndex_ = 0;
   int hoveredButton_ = -1;
   int inputMode_ = 0;
-  uint8_t whispersBlocked_ = 0;
   uint8_t systemLogSeparate_ = 0;
   uint8_t allTypesShown_ = 1;
   uint8_t whisperBoxShown_ = 1;

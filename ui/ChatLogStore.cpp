@@ -132,6 +132,8 @@ void CNewUIChatLogWindow::Release() {
     texturesLoaded_ = false;
   }
   filterWords_.clear();
+  // The styles come again from the file at the next Create.
+  styles_.clear();
   for (ChatLineList& list : lists_) list.clear();
   linkLineId_ = 0;
   linkValid_ = false;
