@@ -27,6 +27,8 @@ inline void Fill(float x, float y, float w, float h, float r, float g, float b, 
   layer.SetColor(r, g, b, a);
   layer.ColorRect(x, y, w, h, 0.0f, 0, true);
   layer.SetColor(1, 1, 1, 1);
+  // Texturing on again for the text and pictures after it.
+  layer.EnableAlphaTest(true);
 }
 
 inline void PlayClick() { audio::PlaySoundEffect(25); }

@@ -182,10 +182,8 @@ bool CNewUIChatLogWindow::Render() {
   bool ok = true;
   if (!html) {
     if (frameShown_ != 0 && layout != 6) {
-      layer.SetColor(0, 0, 0, backgroundAlpha_);
-      layer.ColorRect(static_cast<float>(x_), static_cast<float>(y_ - height_), static_cast<float>(width_),
-                      static_cast<float>(height_ + (NarrowLayout() ? 22 : 0)), 0.0f, 0, true);
-      layer.SetColor(1, 1, 1, 1);
+      chat::Fill(static_cast<float>(x_), static_cast<float>(y_ - height_), static_cast<float>(width_),
+                 static_cast<float>(height_ + (NarrowLayout() ? 22 : 0)), 0, 0, 0, backgroundAlpha_);
     }
     if (logShown_) {
       if (layout == 6) RenderWideFrame();
