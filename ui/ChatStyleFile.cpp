@@ -36,7 +36,13 @@ bool ParseChatStyles(std::string_view json, std::unordered_map<int, ChatStyle>& 
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errors;
-  if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors)) return false;
+  // The reader throws, rather than answers false, for text nested deeper than
+  // its stack limit.
+  try {
+    if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors)) return false;
+  } catch (const Json::Exception&) {
+    return false;
+  }
   if (!root.isObject()) return false;
   const Json::Value& styles = root["chat_styles"];
   if (!styles.isArray()) return true;
