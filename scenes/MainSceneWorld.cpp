@@ -110,6 +110,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The flee walk runs before the hero's own orders; a long move goes on otherwise.
         if (g_enteredWorld >= 0 && world::Hero != nullptr && !world::UpdateFleeWalk(world::Hero))
           world::GetHeroLongMoveController().AdvanceLongMove(world::Hero, &world::Hero->Object);
+        // The hero's move counts the arrival down; below 30 the interface takes input.
+        if (scenes::ArrivalCountdown > 0) --scenes::ArrivalCountdown;
         break;
       case MainMovePhase::kCharacters:
         if (g_enteredWorld >= 0) world::MoveCharacters();

@@ -16,6 +16,7 @@
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
+#include "tests/support/ChatFixtureWriter.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
@@ -763,6 +764,19 @@ Seeds SocialAnswerSeeds() {
 }
 
 // The head (0xFF the room address), the C2 byte, then the data after the head.
+Seeds ChatStyleSeeds() {
+  return {
+      {"seed-sample", FromText(qx::test::ChatStylesJson(qx::test::SampleChatStyles()))},
+      {"seed-short-bg", FromText(qx::test::ChatStylesJson({{"TYPE_WHISPER_MESSAGE", {10, 20, 30}, {255, 255, 255, 255}, ""}}))},
+      {"seed-unknown-type", FromText(qx::test::ChatStylesJson({{"TYPE_NONE", {1, 2, 3, 4}, {5, 6, 7, 8}, "bold"}}))},
+      {"seed-large-channels", FromText(qx::test::ChatStylesJson({{"TYPE_POST_MESSAGE", {300, -1, 65536, 255}, {}, "bold"}}))},
+      {"seed-number-type", FromText(R"({"chat_styles":[{"type":3,"bg":[0,0,0,128],"text":"red"},7,null]})")},
+      {"seed-no-array", FromText(R"({"chat_styles":{"type":"TYPE_GM_MESSAGE"}})")},
+      {"seed-cut", FromText(R"({"chat_styles":[{"type":"TYPE_SYSTEM_MESSAGE","bg":[0,)")},
+      {"seed-deep", FromText(std::string(100, '[') + std::string(100, ']'))},
+  };
+}
+
 Seeds ChatServerSeeds() {
   Bytes address{0xFF, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0};
   address.insert(address.end(), {'F', 'r', 'i', 'e', 'n', 'd', 0, 0, 0, 0, 1});
@@ -829,6 +843,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCapeList", CapeListSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
+      {"FuzzChatStyles", ChatStyleSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},

@@ -13,6 +13,7 @@
 #include "graphics/RenderPasses.h"
 #include "platform/ClientLog.h"
 #include "text/LanguageService.h"
+#include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
@@ -197,6 +198,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUISkillList* created = list.get();
       windows_[id] = std::move(list);
       createdOk = created->Create(&windowManager_, &renderMng_);
+    } else if (id == kChatInput && chatLog_ != nullptr) {
+      auto input = std::make_unique<CNewUIChatInputBox>();
+      CNewUIChatInputBox* created = input.get();
+      windows_[id] = std::move(input);
+      createdOk = created->Create(&windowManager_, chatLog_, 0, static_cast<int>(client::GetScreenHeight()) - 480 + 383);
     } else {
       auto window = std::make_unique<CNewUIStubWindow>(*record);
       CNewUIStubWindow* created = window.get();
@@ -221,6 +227,8 @@ CNewUIObj* CNewUISystem::GetWindow(unsigned id) {
   const auto it = windows_.find(id);
   return it == windows_.end() ? nullptr : it->second.get();
 }
+
+CNewUIChatInputBox* CNewUISystem::GetChatInputBox() { return dynamic_cast<CNewUIChatInputBox*>(GetWindow(kChatInput)); }
 
 INewUIWindowSteps* CNewUISystem::GetWindowSteps(unsigned id) { return dynamic_cast<INewUIWindowSteps*>(GetWindow(id)); }
 

@@ -15,6 +15,8 @@
 
 namespace qx::ui {
 
+class CNewUIChatInputBox;
+
 // A window whose drawing is not built yet: only its visibility.
 class CNewUIPlainWindow {
  public:
@@ -54,6 +56,8 @@ class CNewUISystem {
   CNewUIOptionWindow* GetOptionWindow() { return &optionWindow_; }
   // The chat log window (it outlives the system; registered by Create).
   CNewUIChatLogWindow* GetChatLogWindow() { return chatLog_; }
+  // The chat input line (window 33) once the main scene's windows exist.
+  CNewUIChatInputBox* GetChatInputBox();
   // The own personal-shop window and another player's shop window.
   CNewUIPlainWindow* GetMyShopInventory() { return &myShop_; }
   CNewUIPlainWindow* GetPurchaseShopInventory() { return &purchaseShop_; }

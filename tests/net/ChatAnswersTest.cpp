@@ -126,7 +126,7 @@ class ChatAnswersTest : public testing::LoginFlowAnswerTest {
     std::vector<Line> lines;
     for (const ui::ChatLogLine& line : ui::GetChatLogWindow()->Lines()) {
       EXPECT_EQ(line.name, speaker) << line.text;
-      EXPECT_EQ(line.flag, 0) << line.text;
+      EXPECT_EQ(line.continuation, 0) << line.text;
       lines.push_back({line.text, line.type});
     }
     return lines;

@@ -88,8 +88,14 @@ class WhisperNoticeAnswersTest : public testing::LoginFlowAnswerTest {
   }
   static std::vector<Line> Lines() {
     std::vector<Line> lines;
+    // An error line's second type is the list that holds a copy of it.
+    const ui::ChatLineList* whispers = ui::GetChatLogWindow()->GetMessageList(ui::TYPE_WHISPER_MESSAGE);
     for (const ui::ChatLogLine& line : ui::GetChatLogWindow()->Lines()) {
-      lines.push_back({line.name, line.text, line.type, line.flag});
+      int second = 0;
+      if (line.type == ui::TYPE_ERROR_MESSAGE)
+        for (const auto& copy : *whispers)
+          if (copy->type == ui::TYPE_ERROR_MESSAGE && copy->text == line.text) second = ui::TYPE_WHISPER_MESSAGE;
+      lines.push_back({line.name, line.text, line.type, second});
     }
     return lines;
   }

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "tests/support/ChatFixtureWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/HudPictureWriter.h"
 #include "tests/support/DemoServerIni.h"
@@ -247,6 +248,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   WriteMessageBoxPictures(root);
+  // The chat input line's and log's pictures and the chat styles.
+  WriteChatFiles(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"HidingTheInventoryAsksTheMixFirst", {9}, 9, 'H', 13, {"9.close"}, {9, 13}},
         ShowCase{"TheMixClosesWithTheInventory", {9}, 0, 'H', 13, {"9.close", "13.close"}, {}},
         ShowCase{"APanelWindowClosesThePanels", {13, 16}, 0, 'S', 6, {"13.close", "6.open"}, {6}},
-        ShowCase{"TheChaosCastleTimeClosesTheChatInput", {33}, 0, 'S', 44, {"33.close"}, {44}},
+        ShowCase{"TheChaosCastleTimeClosesTheChatInput", {33}, 0, 'S', 44, {}, {44}},
         ShowCase{"MenuPanelsCloseEachOther", {86}, 0, 'S', 87, {"87.open", "86.close"}, {87}}),
     test::CaseName());
 
@@ -168,9 +168,14 @@ TEST_P(SoulPhaseTest, TheChatLogSaysWhyTheSoulWindowStaysShut) {
   GetWindowSystemHooks().soulPhaseLocked = [] { return true; };
   System().Show(124);
   EXPECT_FALSE(System().IsVisible(124));
-  ASSERT_EQ(GetChatLogWindow()->Lines().size(), 1u);
-  EXPECT_EQ(GetChatLogWindow()->Lines()[0].text, GetParam().line);
-  EXPECT_EQ(GetChatLogWindow()->Lines()[0].type, 3);
+  // A line wider than the log goes in as a head and its continuation.
+  std::string shown;
+  for (const ChatLine& line : GetChatLogWindow()->Lines()) {
+    EXPECT_EQ(line.type, 3);
+    shown += line.text;
+  }
+  ASSERT_FALSE(GetChatLogWindow()->Lines().empty());
+  EXPECT_EQ(shown, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoulPhaseTest,

@@ -153,14 +153,16 @@ TEST_F(OptionChatLogWindowsTest, TheChatLogDrawsItsNewestLinesLowest) {
   CNewUIChatLogWindow& log = *GetChatLogWindow();
   log.Render();
   EXPECT_TRUE(text.calls.empty()) << "no lines, nothing drawn";
-  EXPECT_TRUE(draw.calls.empty());
+  EXPECT_TRUE(draw.OfKind("rect").empty()) << "without the frame no background";
   for (int i = 0; i < 8; ++i) log.AddText(i == 7 ? "Hero" : "", "line " + std::to_string(i), i == 6 ? 4 : 1, 0, nullptr);
   log.Render();
   ASSERT_EQ(text.calls.size(), 6u);
   EXPECT_EQ(text.calls[0].text, "line 2");
   EXPECT_EQ(text.calls[5].text, "Hero : line 7");
-  EXPECT_EQ(text.calls[5].y, log.Y() - 13);
-  EXPECT_EQ(text.calls[0].y, log.Y() - 6 * 13);
+  // Rows of one line height each (13 units in the narrow layouts, else 15), the newest lowest.
+  const int row = text.calls[1].y - text.calls[0].y;
+  EXPECT_TRUE(row == 13 || row == 15) << row;
+  EXPECT_EQ(text.calls[5].y - text.calls[0].y, 5 * row);
   EXPECT_EQ(text.calls[4].textColor, ChatLogLineColor(TYPE_ERROR_MESSAGE));
   EXPECT_NE(ChatLogLineColor(TYPE_ERROR_MESSAGE), ChatLogLineColor(TYPE_CHAT_MESSAGE));
   EXPECT_TRUE(log.UpdateMouseEvent()) << "the mouse passes through";

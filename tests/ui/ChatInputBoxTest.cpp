@@ -1,0 +1,243 @@
+// The chat input line (window 33) over the window system: Enter opens it,
+// text typed as SDL events fills it, Enter sends it through the game link
+// (kept by a memory socket and read as the server reads it), with the input
+// modes' prefixes, whispers, the move command, the word filter, the two
+// histories, the line classes and the hot keys with their sounds.
+#include <gtest/gtest.h>
+
+#include "assets/GameDataTables.h"
+#include "tests/support/TestCaseName.h"
+#include "tests/ui/ChatTestSupport.h"
+
+namespace qx::ui::kittest {
+namespace chat_input_box_test {
+
+class ChatInputBoxTest : public ChatFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    sounds.Clear();
+  }
+  // Opens the input, types the text, sends it; the requests that left.
+  std::vector<ChatRequest> Say(const std::string& utf8) {
+    Enter();
+    EXPECT_TRUE(System().IsVisible(kChatInputWindowId)) << "Enter opens the input";
+    Type(utf8);
+    Enter();
+    EXPECT_FALSE(System().IsVisible(kChatInputWindowId)) << "sending closes it";
+    // The flood counter of the chat senders would hold a repeated line back.
+    for (int i = 0; i < network::kChatFloodRestart + 1; ++i) network::TickChatFloodCounter();
+    return Sent();
+  }
+};
+
+TEST_F(ChatInputBoxTest, EnterOpensTheInputAndATypedLineGoesOutAsChat) {
+  EXPECT_EQ(System().GetStubWindow(kChatInputWindowId), nullptr) << "no stand-in any more";
+  EXPECT_EQ(System().GetWindow(kChatInputWindowId), &Input());
+  EXPECT_FALSE(System().IsVisible(kChatInputWindowId));
+  const std::vector<ChatRequest> sent = Say("hello there");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, network::kChatRequestHead);
+  EXPECT_EQ(NameOf(sent[0]), "Ana");
+  EXPECT_EQ(TextOf(sent[0]), "hello there");
+  ASSERT_EQ(Input().MessageHistory().size(), 1u);
+  EXPECT_EQ(Input().MessageHistory()[0], u"hello there");
+}
+
+
+// ---- Typed lines and what leaves ---------------------------------------------------------
+
+struct TypedCase {
+  std::string name;
+  int mode;             // 0..3, or 4 with the whisper target "Bob"
+  std::string typed;    // UTF-8
+  int head;             // -1: nothing leaves
+  std::string target;   // the name field
+  std::string text;     // the text field
+};
+
+class TypedLineTest : public ChatInputBoxTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedLineTest, TheLineLeavesWithItsPrefixAndTarget) {
+  const TypedCase& c = GetParam();
+  text::SetGlobalText(kChatFilteredText, "(filtrado)");
+  assets::FilterList& filter = assets::FilterWordList();
+  const int keptCount = filter.Count;
+  std::strncpy(filter.Words[0], "ofensa", assets::kFilterWordSize - 1);
+  filter.Count = 1;
+  if (c.mode == 4) {
+    Input().SetInputMode(4);
+    Input().SetWhisperText("Bob");
+  } else {
+    Input().SetInputMode(c.mode);
+  }
+  const std::vector<ChatRequest> sent = Say(c.typed);
+  filter.Count = keptCount;
+  if (c.head < 0) {
+    EXPECT_TRUE(sent.empty());
+    return;
+  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, static_cast<uint8_t>(c.head));
+  EXPECT_EQ(NameOf(sent[0]), c.target);
+  EXPECT_EQ(TextOf(sent[0]), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedLineTest,
+    ::testing::Values(
+        TypedCase{"NormalHasNoPrefix", 0, "hello", 0x00, "Ana", "hello"},
+        TypedCase{"PartyModeAddsTilde", 1, "hi all", 0x00, "Ana", "~hi all"},
+        TypedCase{"GuildModeAddsAt", 2, "meet", 0x00, "Ana", "@meet"},
+        TypedCase{"GensModeAddsDollar", 3, "go", 0x00, "Ana", "$go"},
+        TypedCase{"ACommandGetsNoPrefix", 2, "/who", 0x00, "Ana", "/who"},
+        TypedCase{"WhisperGoesToTheTarget", 4, "psst", 0x02, "Bob", "psst"},
+        TypedCase{"AFilteredWordReplacesTheLine", 0, "you of ensa", 0x00, "Ana", "(filtrado)"},
+        TypedCase{"AFilteredWhisperToo", 4, "ofensa!", 0x02, "Bob", "(filtrado)"},
+        TypedCase{"ACommandIsNeverFiltered", 0, "/ofensa", 0x00, "Ana", "/ofensa"},
+        TypedCase{"AnEmptyLineOnlyCloses", 0, "", -1, "", ""},
+        // 100 two-byte characters: the line keeps 90 of them, none cut in half.
+        TypedCase{"TheByteCutEndsOnACharacter", 0, [] {
+                    std::string s;
+                    for (int i = 0; i < 100; ++i) s += "\xC3\xA9";
+                    return s;
+                  }(),
+                  0x00, "Ana", [] {
+                    std::string s;
+                    for (int i = 0; i < 90; ++i) s += "\xC3\xA9";
+                    return s;
+                  }()}),
+    test::CaseName());
+
+TEST_F(ChatInputBoxTest, AWhisperIsLoggedAndItsTargetRemembered) {
+  Input().SetInputMode(4);
+  Input().SetWhisperText("Bob");
+  Say("one");
+  Input().SetWhisperText("Cid");
+  Say("two");
+  Input().SetWhisperText("Bob");
+  Say("three");
+  EXPECT_EQ(Input().WhisperHistory(), (std::vector<std::string>{"Cid", "Bob"})) << "an old target moves to the end";
+  ASSERT_EQ(Log().GetLineCount(TYPE_WHISPER_MESSAGE), 3);
+  const ChatLine& last = *Log().GetMessageList(TYPE_WHISPER_MESSAGE)->back();
+  EXPECT_EQ(last.name, "Ana");
+  EXPECT_EQ(last.text, "three");
+}
+
+TEST_F(ChatInputBoxTest, TheCommandProcessorAndTheMoveCommandTakeTheirLines) {
+  std::vector<std::string> commands;
+  std::vector<std::pair<int, int>> moves;
+  GetChatNeighbourHooks().processChatCommand = [&](const std::string& line) {
+    commands.push_back(line);
+    return line.rfind("/filter", 0) == 0;
+  };
+  GetChatNeighbourHooks().moveTargetIndex = [](const std::string& name) { return name == "Lorencia" ? 24 : -1; };
+  GetChatNeighbourHooks().moveCheckValue = [] { return 7; };
+  GetChatNeighbourHooks().sendMoveCommand = [&](int check, int index) { moves.push_back({check, index}); };
+  int saves = 0;
+  GetWindowSystemHooks().saveGameOptions = [&] { ++saves; };
+  text::SetGlobalText(kChatMoveCommandText, "/move");
+  EXPECT_TRUE(Say("/filter abc").empty()) << "handled by the command processor";
+  EXPECT_TRUE(Say("/move Lorencia").empty()) << "the move request is not a chat line";
+  EXPECT_EQ(commands, (std::vector<std::string>{"/filter abc", "/move Lorencia"}));
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{7, 24}}));
+  EXPECT_EQ(saves, 1) << "target 24 saves the game options first";
+  EXPECT_TRUE(Input().MessageHistory().empty());
+}
+
+TEST_F(ChatInputBoxTest, TheHistoryKeepsThirteenAndUpAndDownWrap) {
+  for (int i = 0; i < 14; ++i) Say("line " + std::to_string(i));
+  ASSERT_EQ(Input().MessageHistory().size(), 13u);
+  EXPECT_EQ(Input().MessageHistory().front(), u"line 1") << "the 14th drops the oldest";
+  Say("line 5");
+  EXPECT_EQ(Input().MessageHistory().back(), u"line 5") << "an equal entry moves to the end";
+  EXPECT_EQ(Input().MessageHistory().size(), 13u);
+
+  Enter();
+  const auto shown = [&] {
+    char16_t buffer[64] = {};
+    Input().MessageBox()->GetTextW(buffer, 64);
+    return std::u16string(buffer);
+  };
+  Press(SDLK_UP, SDL_SCANCODE_UP);
+  EXPECT_EQ(shown(), u"line 5") << "up from the first entry wraps to the newest";
+  Press(SDLK_UP, SDL_SCANCODE_UP);
+  EXPECT_EQ(shown(), Input().MessageHistory()[11]);
+  Press(SDLK_DOWN, SDL_SCANCODE_DOWN);
+  Press(SDLK_DOWN, SDL_SCANCODE_DOWN);
+  EXPECT_EQ(shown(), Input().MessageHistory()[0]) << "down past the newest wraps to the oldest";
+}
+
+struct ClassCase {
+  std::string name;
+  int mode;
+  std::string typed;
+  int id;
+  std::string label;
+};
+
+class LineClassTest : public ChatInputBoxTest, public ::testing::WithParamInterface<ClassCase> {};
+
+TEST_P(LineClassTest, TheTextBeingTypedPicksItsLabel) {
+  const ClassCase& c = GetParam();
+  Input().SetInputMode(c.mode);
+  Enter();
+  Type(c.typed);
+  const ChatLineClass line = Input().ClassifyLine();
+  EXPECT_EQ(line.id, c.id);
+  EXPECT_EQ(std::string(line.label), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineClassTest,
+                         ::testing::Values(ClassCase{"Plain", 0, "hi", 0, "Normal:"},
+                                           ClassCase{"PlainInGuildMode", 2, "hi", 2, "Guild:"},
+                                           ClassCase{"Tilde", 0, "~hi", 1, "Party:"},
+                                           ClassCase{"OneAt", 0, "@hi", 2, "Guild:"},
+                                           ClassCase{"TwoAts", 0, "@@hi", 5, "Alian\xC3\xA7" "a:"},
+                                           ClassCase{"Dollar", 0, "$hi", 3, "Gens:"},
+                                           ClassCase{"PostAnyCase", 0, "/PoSt sale", 6, "Post:"},
+                                           ClassCase{"OtherCommand", 1, "/who", 7, "Comando:"}),
+                         test::CaseName());
+
+TEST_F(ChatInputBoxTest, TheHotKeysActOnTheLogWithTheirSounds) {
+  for (int i = 0; i < 30; ++i) Log().AddText("", "line " + std::to_string(i), TYPE_CHAT_MESSAGE, 0, nullptr);
+  // F2 shows every type but the system's, then hides them all; each plays the click.
+  Log().HideAllTypes();
+  Press(SDLK_F2, SDL_SCANCODE_F2);
+  EXPECT_TRUE(Log().IsTypeShown(TYPE_CHAT_MESSAGE));
+  EXPECT_FALSE(Log().IsTypeShown(TYPE_SYSTEM_MESSAGE)) << "showing all leaves the system type out";
+  Press(SDLK_F2, SDL_SCANCODE_F2);
+  EXPECT_FALSE(Log().IsTypeShown(TYPE_CHAT_MESSAGE));
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{25, 25}));
+  sounds.Clear();
+  // F3 toggles the whisper box silently; F5 only with the input open.
+  const bool whisper = Input().IsWhisperBoxShown();
+  Press(SDLK_F3, SDL_SCANCODE_F3);
+  EXPECT_NE(Input().IsWhisperBoxShown(), whisper);
+  Press(SDLK_F5, SDL_SCANCODE_F5);
+  EXPECT_FALSE(Log().IsFrameShown()) << "F5 waits for the open input";
+  EXPECT_TRUE(sounds.Ids().empty());
+  Enter();
+  EXPECT_TRUE(sounds.Ids().empty()) << "Enter is silent";
+  Press(SDLK_F5, SDL_SCANCODE_F5);
+  EXPECT_TRUE(Log().IsFrameShown());
+  Press(SDLK_F6, SDL_SCANCODE_F6);
+  EXPECT_TRUE(Log().IsTypeShown(TYPE_CHAT_MESSAGE)) << "F6 toggles normal chat while the input shows";
+  Press(SDLK_F6, SDL_SCANCODE_F6);
+  EXPECT_FALSE(Log().IsTypeShown(TYPE_CHAT_MESSAGE));
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{25, 25, 25}));
+  // Page Up and Down move the log by its shown lines while the frame shows.
+  const int end = Log().GetScrollIndex();
+  Press(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP);
+  EXPECT_EQ(Log().GetScrollIndex(), end - Log().GetShownLineCount());
+  Press(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN);
+  EXPECT_EQ(Log().GetScrollIndex(), end);
+  sounds.Clear();
+  Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(System().IsVisible(kChatInputWindowId));
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{25});
+  EXPECT_FALSE(Log().IsFrameShown()) << "closing the input hides the frame";
+}
+
+}  // namespace chat_input_box_test
+}  // namespace qx::ui::kittest

@@ -1,0 +1,12 @@
+#include "ui/ChatNeighbours.h"
+
+namespace qx::ui {
+
+ChatNeighbourHooks& GetChatNeighbourHooks() {
+  static ChatNeighbourHooks hooks;
+  return hooks;
+}
+
+void ResetChatNeighbourHooks() { GetChatNeighbourHooks() = ChatNeighbourHooks{}; }
+
+}  // namespace qx::ui
