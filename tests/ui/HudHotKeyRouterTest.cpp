@@ -291,6 +291,21 @@ TEST_F(RouterTest, TheClientFeatureSwitchesComeFromTheGameFolder) {
   EXPECT_TRUE(IsClientFeatureOn(ClientFeature::SoulSystem)) << "one value with the window system's";
 }
 
+TEST_F(RouterTest, LettersTypedIntoTheChatLineOpenNoWindow) {
+  near.chatFocus = true;
+  for (int vk : {int('I'), int('C'), int('O'), int('M'), kF1}) {
+    GetKeyStateTable().fill(kKeyNone);
+    Press(vk);
+    EXPECT_TRUE(router.UpdateKeyEvent()) << vk;
+  }
+  EXPECT_TRUE(near.log.empty());
+  near.chatFocus = false;
+  GetKeyStateTable().fill(kKeyNone);
+  Press('I');
+  EXPECT_FALSE(router.UpdateKeyEvent());
+  EXPECT_EQ(near.log, (Log{"toggle 13"}));
+}
+
 TEST_F(RouterTest, SpacePicksUpTheFirstRecordWithin300UnitsNotTheNearest) {
   DropAt(40, 120);
   DropAt(12, 299);

@@ -4,6 +4,7 @@
 
 #include "app/IniFile.h"
 #include "net/requests/ChatRequests.h"
+#include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxFactory.h"
 #include "ui/MessageBoxManager.h"
@@ -63,6 +64,11 @@ bool IHotKeyNeighbours::LastChatLineHas(const std::string& text) {
   const CNewUIChatLogWindow* log = GetChatLogWindow();
   if (log == nullptr || log->Lines().empty()) return false;
   return log->Lines().back().text.find(text) != std::string::npos;
+}
+
+bool IHotKeyNeighbours::ChatInputHasFocus() {
+  const CNewUIChatInputBox* input = GetChatInputBox();
+  return input != nullptr && input->IsTyping();
 }
 
 void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }

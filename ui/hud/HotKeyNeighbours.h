@@ -41,8 +41,8 @@ class IHotKeyNeighbours {
   virtual bool IsKillLogShown() { return false; }
   virtual void HideKillLog() {}
   virtual void ToggleKillLog() {}
-  // The chat input line has the keyboard focus.
-  virtual bool ChatInputHasFocus() { return false; }
+  // The chat input line has the keyboard focus (`CNewUIChatInputBox::IsTyping`).
+  virtual bool ChatInputHasFocus();
   // `SendRequestChat`.
   virtual void SendChat(const char* text);
 

@@ -342,6 +342,8 @@ bool CNewUIHotKey::UpdateKeyEvent() {
   bool taken = false;
   if (RouteEscape(taken) && taken) return false;
   if (IsLocked()) return false;
+  // Keys typed into the chat line are text, not hot keys.
+  if (n.ChatInputHasFocus()) return true;
   if (n.ScriptWindowHotKey()) return false;
   if (!Pressed(kTab) && n.IsVisible(72)) return false;
   if (Held(kCtrl) && Pressed('Z')) {
