@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlFormControls.h"
@@ -413,28 +414,33 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
     --depth_;
     return;
   }
+  State chained;
   for (int i = 0; i < e.ChildCount(); ++i) {
     const Element& c = *e.Child(i);
+    if (c.IsText() && positionedPass) continue;
+    if (!c.IsText() && (!c.Box().visible || MakesStackingContext(c))) continue;  // the latter painted by its context
+    // Most nodes sit in their parent's clip; the others take their own.
+    const bool own = NeedsOwnClipChain(c);
+    if (own) {
+      chained = ChainState(c, state);
+      batcher_.SetScissor(chained.clip);
+    }
+    const State& at = own ? chained : state;
     if (c.IsText()) {
-      if (!positionedPass) PaintText(c, state);
-      continue;
-    }
-    if (!c.Box().visible) continue;
-    if (MakesStackingContext(c)) continue;  // painted by its stacking context
-    if (IsPositioned(c) != positionedPass) {
+      PaintText(c, at);
+    } else if (IsPositioned(c) != positionedPass) {
       // Non-positioned descendants of a positioned element belong to it.
-      if (!IsPositioned(c)) PaintDescendantsOf(c, state, positionedPass);
-      continue;
+      if (!IsPositioned(c)) PaintDescendantsOf(c, at, positionedPass);
+    } else if (positionedPass) {
+      PaintStackingContext(c, at);
+    } else {
+      State box = at;
+      box.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
+      box.transform = TransformFor(c, at.transform);
+      PaintBox(c, box);
+      PaintDescendantsOf(c, at, false);
     }
-    if (positionedPass) {
-      PaintStackingContext(c, state);
-      continue;
-    }
-    State own = state;
-    own.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
-    own.transform = TransformFor(c, state.transform);
-    PaintBox(c, own);
-    PaintDescendantsOf(c, state, false);
+    if (own) batcher_.SetScissor(state.clip);
   }
   --depth_;
 }
@@ -448,9 +454,11 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   const LayoutBox& b = c.Box();
   inner.opacity *= std::clamp(s.NumberOf(P::Opacity), 0.0f, 1.0f);
   inner.transform = TransformFor(c, state.transform);
-  if (!s.Is(P::OverflowX, "visible") || !s.Is(P::OverflowY, "visible")) {
+  if (ClipsContent(c)) {
     inner.clip = Intersect(state.clip, b.x + b.border.left - state.dx, b.y + b.border.top - state.dy,
                            b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+  }
+  if (HasScrollableOverflow(c)) {
     inner.dx += b.scrollX;
     inner.dy += b.scrollY;
   }
@@ -512,27 +520,35 @@ void RmlPainter::PaintStackingContext(const Element& e, const State& state) {
   paintContexts(false);
 }
 
-RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
-  // A nested stacking context still sits inside its ancestors' overflow clips.
+RmlPainter::State RmlPainter::ChainState(const Element& node, const State& state) {
   State out = state;
-  std::vector<const Element*> chain;
-  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) chain.push_back(a);
   out.dx = 0;
   out.dy = 0;
   out.clip = {};
-  out.transform = {};
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Element& a = **it;
-    const ComputedStyle& s = a.Style();
-    out.transform = TransformFor(a, out.transform);
-    if (s.Is(P::OverflowX, "visible") && s.Is(P::OverflowY, "visible")) continue;
-    const LayoutBox& b = a.Box();
-    out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
-                         b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
-    out.dx += b.scrollX;
-    out.dy += b.scrollY;
+  ClipChainOf(node, chain_);
+  for (const ClipStep& step : chain_) {
+    const LayoutBox& b = step.element->Box();
+    if (step.clips) {
+      out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
+                           b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+    }
+    if (step.scrolls) {
+      out.dx += b.scrollX;
+      out.dy += b.scrollY;
+    }
   }
   return out;
+}
+
+RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
+  // A nested stacking context still takes the transforms of all its
+  // ancestors and the clips of those that hold it.
+  std::vector<const Element*> ancestors;
+  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) ancestors.push_back(a);
+  State out = state;
+  out.transform = {};
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) out.transform = TransformFor(**it, out.transform);
+  return ChainState(e, out);
 }
 
 void RmlPainter::Paint(const Document& document) {
