@@ -1,14 +1,15 @@
 // Conformance documents that assert behaviour, driven by scripted input and
 // read back: each row names the document, the input, the time it is drawn
 // at and the pixels its Assert lines lead us to expect. Documents are found
-// at the shared path or at QX_RML_CONFORMANCE_DIR. navigation_01 is left
-// out: its body carries an attribute without a value, which is not XML, so
-// only its head can be read.
+// at the shared path or at QX_RML_CONFORMANCE_DIR.
 //
 // | document               | what it checks                                              |
 // | color_interpolation    | a hovered box's colour transition is half way at 0.3 s       |
 // | text_input_overflow    | a single-line input clips its text to the content area      |
 // | handle_target_anchor   | dragging a move handle moves its target with the mouse      |
+// | navigation_01          | its valueless body attribute reads; a click focuses a box,  |
+// |                        | the arrows move to the next box that way, Tab in order, and |
+// |                        | the focused box takes its :focus colour                     |
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlInputScript.h"
+#include "html/rml/RmlKeys.h"
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/html/RmlConformanceFolder.h"
@@ -94,6 +96,42 @@ TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
          EXPECT_FLOAT_EQ(box->Box().x, before.x + 40) << "moved with the mouse, anchored top-left";
          EXPECT_FLOAT_EQ(box->Box().y, before.y);
          EXPECT_FLOAT_EQ(box->Box().width, before.width) << "a move keeps the size";
+       }},
+      {"navigation_01", "", 0, {}, [this](Context& c, Document& d) {
+         EXPECT_NE(d.Body().Attribute("lock-navigation"), nullptr) << "the body's attribute without a value";
+         const std::vector<Element*> boxes = d.Body().QuerySelectorAll(".box");
+         ASSERT_GE(boxes.size(), 13u);
+         auto centre = [](const Element& e, int& x, int& y) {
+           x = static_cast<int>(e.Box().x + e.Box().width / 2);
+           y = static_cast<int>(e.Box().y + e.Box().height / 2);
+         };
+         int x = 0, y = 0;
+         centre(*boxes[0], x, y);
+         c.ProcessMouseMove(x, y, 0);
+         c.ProcessMouseButtonDown(0, 0);
+         c.ProcessMouseButtonUp(0, 0);
+         EXPECT_EQ(c.FocusElement(), boxes[0]) << "a click focuses a box of tab-index auto";
+         c.ProcessKeyDown(kKeyRight, 0);
+         EXPECT_EQ(c.FocusElement(), boxes[1]) << "nav: auto moves right to the neighbour";
+         c.ProcessKeyDown(kKeyLeft, 0);
+         EXPECT_EQ(c.FocusElement(), boxes[0]);
+         c.ProcessKeyDown(kKeyDown, 0);
+         Element* below = c.FocusElement();
+         ASSERT_NE(below, nullptr);
+         EXPECT_GT(below->Box().y, boxes[0]->Box().y + boxes[0]->Box().height) << "down leaves the first row";
+         c.ProcessKeyDown(kKeyUp, 0);
+         EXPECT_EQ(c.FocusElement(), boxes[0]) << "and up comes back";
+         c.ProcessKeyDown(kKeyTab, 0);
+         EXPECT_EQ(c.FocusElement(), boxes[1]) << "Tab takes document order";
+         c.Update();
+         const std::vector<uint8_t> pixels = snapshot_.Render(c);
+         centre(*boxes[1], x, y);
+         const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+         EXPECT_NEAR(pixels[i], 0xcc, 4) << "the focused box is #cfc";
+         EXPECT_NEAR(pixels[i + 1], 0xff, 4);
+         centre(*boxes[0], x, y);
+         const size_t j = (static_cast<size_t>(y) * kWidth + x) * 4;
+         EXPECT_NEAR(pixels[j], 0xaa, 4) << "the others stay #aea";
        }},
   };
   for (const Row& row : kRows) {
