@@ -194,6 +194,23 @@ void RmlPainter::Shadows(const Element& e, const BoxRect& border, const BoxRect&
   }
 }
 
+// "shadow(2px 2px #000)": the offset and colour of a text shadow.
+static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Colour& colour) {
+  const std::string lower = ToLowerAscii(effect);
+  if (lower.rfind("shadow(", 0) != 0 || lower.back() != ')') return false;
+  std::string words[4];
+  int count = 0;
+  SplitValueWords(std::string_view(effect).substr(7, effect.size() - 8), words, 4, count);
+  Length x, y;
+  if (count != 3 || !ParseLength(words[0], x, false) || !ParseLength(words[1], y, false) ||
+      !ParseColour(words[2], colour)) {
+    return false;
+  }
+  dx = x.value;
+  dy = y.value;
+  return true;
+}
+
 void RmlPainter::PaintCustom(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   CustomElementRender render;
@@ -273,6 +290,11 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   const Element* pseudo = e.SelectionPseudoIfAny();
   const Colour selection = pseudo != nullptr ? pseudo->Style().ColourOf(P::BackgroundColor) : Colour{51, 153, 255, 128};
   Premultiply(selection, state.opacity, selectionColour);
+  float shadowX = 0, shadowY = 0;
+  Colour shadow;
+  uint8_t shadowColour[4] = {};
+  const bool hasShadow = ParseTextShadow(s.Get(P::FontEffect).text, shadowX, shadowY, shadow);
+  if (hasShadow) Premultiply(shadow, state.opacity, shadowColour);
   const bool single = e.Tag() != "textarea";
   float firstBaseline = top + ascent;
   if (single) firstBaseline = top + std::max(0.0f, (height - lineHeight) / 2) + ascent;
@@ -295,7 +317,9 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
       batcher_.AddQuad(x0, baseline - ascent, x1, baseline + descent, 0, 0, 1, 1, selectionColour, 0);
     }
     if (line.end > line.begin) {
-      fonts_.DrawText(batcher_, shown.substr(line.begin, line.end - line.begin), x, baseline, size, textColour);
+      const std::string text = shown.substr(line.begin, line.end - line.begin);
+      if (hasShadow) fonts_.DrawText(batcher_, text, x + shadowX, baseline + shadowY, size, shadowColour);
+      fonts_.DrawText(batcher_, text, x, baseline, size, textColour);
     }
     if (focused && caret >= line.begin && caret <= line.end) {
       const float cx = std::round(x + advance(line.begin, caret));
@@ -363,23 +387,6 @@ void RmlPainter::PaintBoxOnly(const Element& e, const State& state) {
   }
   Decorate(e, paddingBox, opacity);
   Shadows(e, borderBox, paddingBox, radii, opacity, true);
-}
-
-// "shadow(2px 2px #000)": the offset and colour of a text shadow.
-static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Colour& colour) {
-  const std::string lower = ToLowerAscii(effect);
-  if (lower.rfind("shadow(", 0) != 0 || lower.back() != ')') return false;
-  std::string words[4];
-  int count = 0;
-  SplitValueWords(std::string_view(effect).substr(7, effect.size() - 8), words, 4, count);
-  Length x, y;
-  if (count != 3 || !ParseLength(words[0], x, false) || !ParseLength(words[1], y, false) ||
-      !ParseColour(words[2], colour)) {
-    return false;
-  }
-  dx = x.value;
-  dy = y.value;
-  return true;
 }
 
 void RmlPainter::PaintText(const Element& text, const State& state) {
