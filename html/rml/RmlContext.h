@@ -161,6 +161,7 @@ class Context {
   // A press on a scroll container's bar drags its slider.
   ElementRef barDrag_;
   float barDragStartScroll_ = 0;
+  bool barDragVertical_ = true;
   std::vector<ElementRef> customElements_;
   CursorHook cursorHook_;
   std::string cursor_;

@@ -7,7 +7,9 @@
 #include "html/rml/RmlContext.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlScrolling.h"
 
 namespace qx::rml {
@@ -22,29 +24,43 @@ void Context::BeginDragCandidate(Element* pressed) {
   dragSource_ = ElementRef();
   barDrag_ = ElementRef();
   dragging_ = handleDragging_ = false;
-  // A bar lies over its container's right edge: the innermost one under the mouse takes the press.
+  // Bars lie over their container's right and bottom edges: the innermost one under the mouse takes the press.
+  std::vector<ClipStep> chain;
   for (Element* e = pressed; e != nullptr; e = e->Parent()) {
-    ScrollbarGeometry bar;
-    if (!VerticalScrollbar(*e, bar)) continue;
-    float dx = 0, dy = 0;
-    for (Element* a = e->Parent(); a != nullptr; a = a->Parent()) {
-      dx += a->Box().scrollX;
-      dy += a->Box().scrollY;
+    for (const bool vertical : {true, false}) {
+      ScrollbarGeometry bar;
+      if (!Scrollbar(*e, vertical, bar)) continue;
+      // The bar moves with the scroll offsets of what holds its container.
+      float dx = 0, dy = 0;
+      ClipChainOf(*e, chain);
+      for (const ClipStep& step : chain) {
+        if (!step.scrolls) continue;
+        dx += step.element->Box().scrollX;
+        dy += step.element->Box().scrollY;
+      }
+      const float mx = static_cast<float>(mouseX_) + dx, my = static_cast<float>(mouseY_) + dy;
+      if (mx < bar.x || mx >= bar.x + bar.width || my < bar.y || my >= bar.y + bar.height) continue;
+      barDrag_ = ElementRef(e);
+      barDragVertical_ = vertical;
+      dragStartY_ = mouseY_;
+      dragStartX_ = mouseX_;
+      // A press on the track off the slider moves the slider's middle there first.
+      const float along = vertical ? my : mx;
+      const float start = vertical ? bar.y : bar.x;
+      const float length = vertical ? bar.height : bar.width;
+      const float sliderStart = vertical ? bar.sliderY : bar.sliderX;
+      const float sliderLength = vertical ? bar.sliderHeight : bar.sliderWidth;
+      if (along < sliderStart || along >= sliderStart + sliderLength) {
+        const float room = length - sliderLength;
+        const float at = std::clamp(along - start - sliderLength / 2, 0.0f, room);
+        const float share = room > 0 ? at / room : 0;
+        if (vertical) SetScrollPosition(*e, e->Box().scrollX, share * MaxScrollY(*e));
+        else SetScrollPosition(*e, share * MaxScrollX(*e), e->Box().scrollY);
+      }
+      barDragStartScroll_ = vertical ? e->Box().scrollY : e->Box().scrollX;
+      dragging_ = true;  // the release makes no click
+      return;
     }
-    const float mx = static_cast<float>(mouseX_) + dx, my = static_cast<float>(mouseY_) + dy;
-    if (mx < bar.x || mx >= bar.x + bar.width || my < bar.y || my >= bar.y + bar.height) continue;
-    barDrag_ = ElementRef(e);
-    dragStartY_ = mouseY_;
-    dragStartX_ = mouseX_;
-    // A press on the track off the slider moves the slider's middle there first.
-    if (my < bar.sliderY || my >= bar.sliderY + bar.sliderHeight) {
-      const float room = bar.height - bar.sliderHeight;
-      const float at = std::clamp(my - bar.y - bar.sliderHeight / 2, 0.0f, room);
-      SetScrollPosition(*e, e->Box().scrollX, room > 0 ? at / room * MaxScrollY(*e) : 0);
-    }
-    barDragStartScroll_ = e->Box().scrollY;
-    dragging_ = true;  // the release makes no click
-    return;
   }
   for (Element* e = pressed; e != nullptr; e = e->Parent()) {
     if (e->IsText()) continue;
@@ -61,11 +77,16 @@ void Context::BeginDragCandidate(Element* pressed) {
 void Context::ContinueDrag(int modifiers) {
   if (Element* bar = barDrag_.Get()) {
     ScrollbarGeometry g;
-    if (active_.Get() == nullptr || !VerticalScrollbar(*bar, g)) return;
-    const float room = g.height - g.sliderHeight;
+    if (active_.Get() == nullptr || !Scrollbar(*bar, barDragVertical_, g)) return;
+    const float room = barDragVertical_ ? g.height - g.sliderHeight : g.width - g.sliderWidth;
     if (room <= 0) return;
-    const float travel = static_cast<float>(mouseY_ - dragStartY_);
-    SetScrollPosition(*bar, bar->Box().scrollX, barDragStartScroll_ + travel / room * MaxScrollY(*bar));
+    if (barDragVertical_) {
+      const float travel = static_cast<float>(mouseY_ - dragStartY_);
+      SetScrollPosition(*bar, bar->Box().scrollX, barDragStartScroll_ + travel / room * MaxScrollY(*bar));
+    } else {
+      const float travel = static_cast<float>(mouseX_ - dragStartX_);
+      SetScrollPosition(*bar, barDragStartScroll_ + travel / room * MaxScrollX(*bar), bar->Box().scrollY);
+    }
     return;
   }
   Element* source = dragSource_.Get();

@@ -472,19 +472,23 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   batcher_.SetScissor(inner.clip);
   PaintDescendants(c, inner, positionedPass);
   batcher_.SetScissor(state.clip);
-  ScrollbarGeometry bar;
-  if (!positionedPass && VerticalScrollbar(c, bar)) {
-    batcher_.SetTransform(inner.transform);
-    uint8_t track[4], slider[4];
-    const Element& barElement = *c.PseudoIfAny("scrollbarvertical");
-    Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
-    const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
-    Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor) : Colour{128, 128, 128, 255},
-                inner.opacity, slider);
-    const float x = bar.x - state.dx, y = bar.y - state.dy;
-    batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
-    const float sy = bar.sliderY - state.dy;
-    batcher_.AddQuad(x, sy, x + bar.width, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+  if (!positionedPass) {
+    for (const bool vertical : {true, false}) {
+      ScrollbarGeometry bar;
+      if (!Scrollbar(c, vertical, bar)) continue;
+      batcher_.SetTransform(inner.transform);
+      uint8_t track[4], slider[4];
+      const Element& barElement = *c.PseudoIfAny(vertical ? "scrollbarvertical" : "scrollbarhorizontal");
+      Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
+      const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
+      Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor)
+                                           : Colour{128, 128, 128, 255},
+                  inner.opacity, slider);
+      const float x = bar.x - state.dx, y = bar.y - state.dy;
+      batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+      const float sx = bar.sliderX - state.dx, sy = bar.sliderY - state.dy;
+      batcher_.AddQuad(sx, sy, sx + bar.sliderWidth, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+    }
   }
 }
 

@@ -82,6 +82,11 @@ const PaintCase kCases[] = {
      "#b { display: block; clip: none; } "
      "#c { display: block; width: 40px; height: 40px; background-color: #00ff00; clip: auto; }",
      "<div id='a'><div id='b'><div id='c'/></div></div>", {{5, 5, 0, 255, 0}, {30, 30, 0, 0, 0}}},
+    {"horizontal_bar_and_its_slider",
+     "#a { display: block; width: 40px; height: 20px; overflow-x: scroll; overflow-y: hidden; } "
+     "#b { display: block; width: 80px; height: 10px; } "
+     "scrollbarhorizontal { height: 6px; background-color: #0000ff; } sliderbar { background-color: #ff0000; }",
+     "<div id='a'><div id='b'/></div>", {{5, 17, 255, 0, 0}, {30, 17, 0, 0, 255}, {5, 10, 0, 0, 0}}},
     {"opacity_halves", "#a { display: block; width: 10px; height: 10px; background-color: #ffffff; opacity: 0.5; }",
      "<div id='a'/>", {{5, 5, 128, 128, 128}}},
     {"z_index_orders", "div { position: absolute; left: 0; top: 0; width: 10px; height: 10px; } "

@@ -144,4 +144,59 @@ TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   EXPECT_FLOAT_EQ(Y("inner"), 0) << "inner's bar was not touched";
 }
 
+TEST_F(Scrolling, TheHorizontalBarDragsAndJumpsAndBothBarsLeaveTheCorner) {
+  document_ = ShowTestDocument(
+      context_,
+      "#wide { width: 200px; height: 60px; overflow-x: auto; overflow-y: hidden; }"
+      " #both { width: 200px; height: 60px; overflow: auto; } .content { width: 600px; height: 20px; }"
+      " #tall { width: 600px; height: 300px; } #fits { width: 200px; height: 60px; overflow-x: auto; }"
+      " scrollbarhorizontal { height: 10px; } scrollbarvertical { width: 8px; } sliderbar { min-width: 10px; }",
+      "<div id='wide'><div class='content'/></div><div id='both'><div id='tall'/></div>"
+      "<div id='fits'><div style='width: 100px; height: 10px;'/></div>");
+  ASSERT_NE(document_, nullptr);
+  ScrollbarGeometry bar;
+  ASSERT_TRUE(HorizontalScrollbar(*ById("wide"), bar));
+  EXPECT_FLOAT_EQ(bar.y, 50) << "along the bottom of the padding box";
+  EXPECT_FLOAT_EQ(bar.width, 200);
+  EXPECT_NEAR(bar.sliderWidth, 200.0f / 3, 0.01f) << "a third of the content shows";
+  EXPECT_FALSE(VerticalScrollbar(*ById("wide"), bar)) << "overflow-y hidden has no bar";
+  EXPECT_FALSE(HorizontalScrollbar(*ById("fits"), bar)) << "auto with nothing to scroll shows none";
+  // Both bars: each stops short of the corner the other takes.
+  ScrollbarGeometry across, down;
+  ASSERT_TRUE(HorizontalScrollbar(*ById("both"), across));
+  ASSERT_TRUE(VerticalScrollbar(*ById("both"), down));
+  EXPECT_FLOAT_EQ(across.width, 192);
+  EXPECT_FLOAT_EQ(down.height, 50);
+  EXPECT_FLOAT_EQ(down.x, 192);
+
+  std::vector<std::string> clicks;
+  ById("wide")->AddEventListener("click", [&](Event&) { clicks.push_back("click"); });
+  auto X = [&](const char* id) { return ById(id)->Box().scrollX; };
+  // The slider's travel over its room is the share of the content it scrolls.
+  context_.ProcessMouseMove(20, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(40, 55, 0);
+  context_.ProcessMouseMove(53, 58, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_NEAR(X("wide"), 33 / (400.0f / 3) * 400, 0.01f) << "33 pixels of the slider's 133.3 of room";
+  EXPECT_FLOAT_EQ(ById("wide")->Box().scrollY, 0) << "a sideways bar moves sideways only";
+  // A press on the track past the slider jumps its middle there (clamped at the end).
+  context_.ProcessMouseMove(190, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(X("wide"), 400);
+  context_.ProcessMouseMove(5, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(300, 55, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(X("wide"), 400) << "dragging past the end stops at it";
+  EXPECT_TRUE(clicks.empty()) << "a bar drag makes no click";
+  // A press on both's bottom bar moves it sideways, not its vertical bar.
+  context_.ProcessMouseMove(150, 115, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_GT(X("both"), 0);
+  EXPECT_FLOAT_EQ(ById("both")->Box().scrollY, 0);
+}
+
 }  // namespace rml_scrolling_test
