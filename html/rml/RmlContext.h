@@ -125,6 +125,11 @@ class Context {
   void ContinueDrag(int modifiers);
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
+  static bool DropsOnTargets(const Element& source);
+  // A drag of an element whose drag is clone moves a copy of it, laid over
+  // the body, and leaves the element where it is.
+  void MakeDragClone(const Element& source, Element& body);
+  void RemoveDragClone();
   void ForgetClosing();
   // Gives new elements of tags with instancers their hooks, and runs every
   // custom element's update hook.
@@ -162,6 +167,8 @@ class Context {
   ElementRef barDrag_;
   float barDragStartScroll_ = 0;
   bool barDragVertical_ = true;
+  ElementRef dragClone_;
+  float cloneX_ = 0, cloneY_ = 0;  // where the clone started, in the body's frame
   std::vector<ElementRef> customElements_;
   CursorHook cursorHook_;
   std::string cursor_;

@@ -2,7 +2,10 @@
 // (or on a handle) becomes a drag once the mouse moves; "dragstart", "drag"
 // and "dragend" go to the dragged element, and for drag-drop "dragover",
 // "dragout" and "dragdrop" to the elements under the mouse.
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "html/rml/RmlContext.h"
 
@@ -18,7 +21,54 @@ namespace {
 // Pixels the mouse travels before a press becomes a drag.
 constexpr int kDragThreshold = 2;
 
+std::string Pixels(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fpx", std::isfinite(v) ? v : 0.0f);
+  return text;
+}
+
 }  // namespace
+
+// A clone drag and a drag-drop both tell the elements under the mouse.
+bool Context::DropsOnTargets(const Element& source) {
+  return source.Style().Is(PropertyId::Drag, "drag-drop") || source.Style().Is(PropertyId::Drag, "clone");
+}
+
+void Context::MakeDragClone(const Element& source, Element& body) {
+  RemoveDragClone();
+  // Where the source shows: its box less the scroll offsets of what holds it.
+  std::vector<ClipStep> chain;
+  ClipChainOf(source, chain);
+  const LayoutBox& b = source.Box();
+  float x = b.x, y = b.y;
+  for (const ClipStep& step : chain) {
+    if (!step.scrolls) continue;
+    x -= step.element->Box().scrollX;
+    y -= step.element->Box().scrollY;
+  }
+  const LayoutBox& frame = body.Box();
+  cloneX_ = x - frame.x - frame.border.left;
+  cloneY_ = y - frame.y - frame.border.top;
+  std::unique_ptr<Element> clone = source.Clone();
+  // Above everything, the size of the source, and never under the mouse, so
+  // the elements it passes over still get the drag's events.
+  clone->SetProperty("position", "absolute");
+  clone->SetProperty("margin", "0px");
+  clone->SetProperty("box-sizing", "border-box");
+  clone->SetProperty("width", Pixels(b.width));
+  clone->SetProperty("height", Pixels(b.height));
+  clone->SetProperty("left", Pixels(cloneX_));
+  clone->SetProperty("top", Pixels(cloneY_));
+  clone->SetProperty("z-index", "1000000");
+  clone->SetProperty("pointer-events", "none");
+  dragClone_ = ElementRef(body.AppendChild(std::move(clone)));
+}
+
+void Context::RemoveDragClone() {
+  Element* clone = dragClone_.Get();
+  dragClone_ = ElementRef();
+  if (clone != nullptr && clone->Parent() != nullptr) (void)clone->Parent()->RemoveChild(clone);
+}
 
 void Context::BeginDragCandidate(Element* pressed) {
   dragSource_ = ElementRef();
@@ -100,12 +150,18 @@ void Context::ContinueDrag(int modifiers) {
     if (source == nullptr) return;
     if (source->Tag() == "handle") {
       if (Document* d = DocumentOf(source)) handleDragging_ = handleDrag_.Begin(*source, d->Body(), lengths_);
+    } else if (source->Style().Is(PropertyId::Drag, "clone")) {
+      if (Document* d = DocumentOf(source)) MakeDragClone(*source, d->Body());
     }
   }
   if (handleDragging_) handleDrag_.Update(static_cast<float>(dx), static_cast<float>(dy));
+  if (Element* clone = dragClone_.Get()) {
+    clone->SetProperty("left", Pixels(cloneX_ + static_cast<float>(dx)));
+    clone->SetProperty("top", Pixels(cloneY_ + static_cast<float>(dy)));
+  }
   if (Element* still = dragSource_.Get()) DispatchEvent(*still, "drag", MouseParameters(modifiers), true);
   Element* source2 = dragSource_.Get();
-  if (source2 == nullptr || !source2->Style().Is(PropertyId::Drag, "drag-drop")) return;
+  if (source2 == nullptr || !DropsOnTargets(*source2)) return;
   // The element under the mouse, leaving out the dragged one itself.
   Element* over = hover_.Get();
   for (Element* p = over; p != nullptr; p = p->Parent()) {
@@ -123,8 +179,9 @@ void Context::ContinueDrag(int modifiers) {
 bool Context::EndDrag(int modifiers) {
   const bool was = dragging_;
   Element* source = dragSource_.Get();
+  RemoveDragClone();
   if (was && source != nullptr && barDrag_.Get() == nullptr) {
-    if (source->Style().Is(PropertyId::Drag, "drag-drop")) {
+    if (DropsOnTargets(*source)) {
       if (Element* over = dragHover_.Get()) {
         EventParameters p = MouseParameters(modifiers);
         DispatchEvent(*over, "dragdrop", std::move(p), true);
