@@ -126,6 +126,9 @@ class Context {
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
   static bool DropsOnTargets(const Element& source);
+  // Gives the selects of the documents their parts and keeps them in step.
+  void UpdateSelects();
+  void CloseSelectsOutside(Element* target);
   // A drag of an element whose drag is clone moves a copy of it, laid over
   // the body, and leaves the element where it is.
   void MakeDragClone(const Element& source, Element& body);
@@ -168,6 +171,8 @@ class Context {
   float barDragStartScroll_ = 0;
   bool barDragVertical_ = true;
   ElementRef dragClone_;
+  std::vector<ElementRef> selects_;
+  uint64_t selectGeneration_ = ~uint64_t{0};
   float cloneX_ = 0, cloneY_ = 0;  // where the clone started, in the body's frame
   std::vector<ElementRef> customElements_;
   CursorHook cursorHook_;

@@ -5,12 +5,14 @@
 // two-way data-value and data-checked bindings.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlSelectControl.h"
 #include "html/rml/RmlKeys.h"
 #include "html/rml/RmlTextEditor.h"
 #include "platform/Clipboard.h"
@@ -216,6 +218,86 @@ TEST_F(Controls, RangesAndSelectsStepWithTheArrows) {
   const std::vector<std::string> expected = {"change:r value=8", "change:r value=10", "change:r value=8",
                                              "change:s value=b", "change:s value=a"};
   EXPECT_EQ(log_, expected) << "steps snap to the grid and stop at the ends";
+}
+
+TEST_F(Controls, ASelectOpensItsListOverWhatFollowsAndPicksAnOption) {
+  // The select sits in a box that clips: its list, positioned against the
+  // body, shows and takes clicks below that box all the same.
+  document_ = ShowTestDocument(
+      context_,
+      "form { display: block; } #clip { height: 20px; overflow: hidden; }"
+      " select { display: block; width: 100px; height: 20px; }"
+      " option { display: block; height: 20px; } #after { height: 200px; }",
+      "<form id='f'><div id='clip'><select id='s' name='pick'><option value='a'>A</option>"
+      "<option value='b'>B</option><option value='c' disabled>C</option></select></div></form>"
+      "<div id='after'/>");
+  ASSERT_NE(document_, nullptr);
+  Listen("s", "change");
+  Listen("f", "submit");
+  Element* select = ById("s");
+  auto shown = [&] { return select->Child(0)->Tag() == "selectvalue" ? select->Child(0)->InnerRml() : "(none)"; };
+  auto list = [&]() -> Element* { return select->QuerySelector("selectbox"); };
+  ASSERT_NE(list(), nullptr);
+  EXPECT_EQ(shown(), "A") << "without a chosen option the first one shows";
+  EXPECT_EQ(*select->Attribute("value"), "a");
+  EXPECT_EQ(SelectOptions(*select).size(), 3u);
+  EXPECT_FALSE(list()->Box().visible) << "closed";
+
+  struct SelectStep {
+    const char* what;
+    int x, y;   // a click there, or a key when y < 0
+    int key;
+    bool open;  // afterwards
+    std::vector<std::string> log;
+    const char* shows;
+  };
+  const SelectStep kSteps[] = {
+      {"a click opens the list", 5, 5, 0, true, {}, "A"},
+      {"a click on an option picks it and closes", 5, 45, 0, false, {"change:s value=b"}, "B"},
+      {"open again", 5, 5, 0, true, {}, "B"},
+      {"a disabled option keeps the list open", 5, 65, 0, true, {}, "B"},
+      {"a click outside closes", 5, 150, 0, false, {}, "B"},
+      {"space opens the focused select", 0, -1, kKeySpace, true, {}, "B"},
+      {"escape closes", 0, -1, kKeyEscape, false, {}, "B"},
+      {"down stops before the disabled option", 0, -1, kKeyDown, false, {}, "B"},
+      {"up picks the option before", 0, -1, kKeyUp, false, {"change:s value=a"}, "A"},
+      {"and once more", 5, 5, 0, true, {}, "A"},
+      {"a click on the select closes its open list", 5, 5, 0, false, {}, "A"},
+  };
+  for (const SelectStep& step : kSteps) {
+    log_.clear();
+    if (step.y >= 0) {
+      context_.ProcessMouseMove(step.x, step.y, 0);
+      context_.ProcessMouseButtonDown(0, 0);
+      context_.ProcessMouseButtonUp(0, 0);
+    } else {
+      context_.SetFocusElement(select);
+      context_.ProcessKeyDown(step.key, 0);
+    }
+    context_.Update();
+    EXPECT_EQ(IsSelectOpen(*select), step.open) << step.what;
+    EXPECT_EQ(list()->Box().visible, step.open) << step.what;
+    EXPECT_EQ(log_, step.log) << step.what;
+    EXPECT_EQ(shown(), step.shows) << step.what;
+    if (step.open) {
+      EXPECT_FLOAT_EQ(list()->Box().y, 20) << "below the select";
+      EXPECT_GE(list()->Box().width, 100) << "at least as wide as the select";
+    }
+  }
+  // A value set from outside chooses its option; options added later join the list.
+  select->SetAttribute("value", "b");
+  auto extra = std::make_unique<Element>("option");
+  extra->SetAttribute("value", "d");
+  select->AppendChild(std::move(extra));
+  context_.Update();
+  EXPECT_EQ(shown(), "B");
+  ASSERT_EQ(SelectOptions(*select).size(), 4u);
+  EXPECT_EQ(SelectOptions(*select)[3]->Parent(), list()) << "moved into the list";
+  EXPECT_NE(SelectOptions(*select)[1]->Attribute("selected"), nullptr);
+  EXPECT_EQ(SelectOptions(*select)[0]->Attribute("selected"), nullptr);
+  log_.clear();
+  SubmitForm(*ById("f"), nullptr);
+  EXPECT_EQ(log_, std::vector<std::string>{"submit:f pick=b"});
 }
 
 TEST_F(Controls, DataValueAndDataCheckedBindBothWays) {
