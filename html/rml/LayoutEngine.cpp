@@ -571,7 +571,13 @@ void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, flo
 float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch, bool shrink, float forcedWidth,
                                 float forcedHeight) {
   LayoutBox& b = e.MutableBox();
-  const float scrollX = b.scrollX, scrollY = b.scrollY;
+  // The position from before this layout: a measuring pass of a flex item
+  // may have clamped the box's own against a size it does not keep.
+  float scrollX = 0, scrollY = 0;
+  if (const auto it = scrolls_.find(&e); it != scrolls_.end()) {
+    scrollX = it->second.first;
+    scrollY = it->second.second;
+  }
   b = LayoutBox();
   b.scrollX = scrollX;
   b.scrollY = scrollY;
@@ -715,6 +721,15 @@ void LayoutEngine::Layout(Element& root, float viewportWidth, float viewportHeig
   viewportHeight_ = viewportHeight;
   frames_.clear();
   measureDepth_ = 0;
+  scrolls_.clear();
+  std::vector<const Element*> pending{&root};
+  while (!pending.empty()) {
+    const Element* n = pending.back();
+    pending.pop_back();
+    const LayoutBox& b = n->Box();
+    if (b.scrollX != 0 || b.scrollY != 0) scrolls_[n] = {b.scrollX, b.scrollY};
+    for (int i = 0; i < n->ChildCount(); ++i) pending.push_back(n->Child(i));
+  }
   frames_.push_back({&root, {}});
   if (DisplayOf(root) == "none") {
     HideSubtree(root);

@@ -5,6 +5,8 @@
 // LayoutBox in document pixels.
 #pragma once
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "html/rml/ComputedStyle.h"
@@ -66,6 +68,8 @@ class LayoutEngine {
   float viewportWidth_ = 0, viewportHeight_ = 0;
   std::vector<PositionedFrame> frames_;
   int measureDepth_ = 0;
+  // Scroll positions the boxes held when the layout began.
+  std::unordered_map<const Element*, std::pair<float, float>> scrolls_;
 };
 
 // The display keyword of an element; text nodes are inline.

@@ -7,6 +7,8 @@
 // | color_interpolation    | a hovered box's colour transition is half way at 0.3 s       |
 // | text_input_overflow    | a single-line input clips its text to the content area      |
 // | handle_target_anchor   | dragging a move handle moves its target with the mouse      |
+// | issue_452_scrollbar_   | the flex list scrolled to its end keeps its position when   |
+// |   resets               | the hovered button's padding grows and relays the document  |
 // | navigation_01          | its valueless body attribute reads; a click focuses a box,  |
 // |                        | the arrows move to the next box that way, Tab in order, and |
 // |                        | the focused box takes its :focus colour                     |
@@ -24,6 +26,7 @@
 #include "html/rml/RmlContext.h"
 #include "html/rml/RmlInputScript.h"
 #include "html/rml/RmlKeys.h"
+#include "html/rml/RmlScrolling.h"
 #include "html/rml/RmlSnapshot.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/html/RmlConformanceFolder.h"
@@ -96,6 +99,25 @@ TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
          EXPECT_FLOAT_EQ(box->Box().x, before.x + 40) << "moved with the mouse, anchored top-left";
          EXPECT_FLOAT_EQ(box->Box().y, before.y);
          EXPECT_FLOAT_EQ(box->Box().width, before.width) << "a move keeps the size";
+       }},
+      {"issue_452_scrollbar_resets", "", 0, {}, [](Context& c, Document& d) {
+         // The flex side (the other one sits in a tabset, which the engine does not build).
+         const std::vector<Element*> lists = d.Body().QuerySelectorAll(".container > .list");
+         ASSERT_EQ(lists.size(), 1u);
+         Element& list = *lists[0];
+         ASSERT_GT(MaxScrollY(list), 0) << "six 40px rows overflow the list";
+         SetScrollPosition(list, 0, MaxScrollY(list));
+         const float end = list.Box().scrollY;
+         Element* button = d.Body().QuerySelector("body > button");
+         ASSERT_NE(button, nullptr);
+         const float height = button->Box().height;
+         c.ProcessMouseMove(static_cast<int>(button->Box().x + 5), static_cast<int>(button->Box().y + 5), 0);
+         c.Update();
+         EXPECT_GT(button->Box().height, height) << "the hovered padding relaid the document";
+         EXPECT_FLOAT_EQ(list.Box().scrollY, end) << "the list kept its position at the very bottom";
+         c.ProcessMouseMove(0, 700, 0);
+         c.Update();
+         EXPECT_FLOAT_EQ(list.Box().scrollY, end) << "and when the hover leaves";
        }},
       {"navigation_01", "", 0, {}, [this](Context& c, Document& d) {
          EXPECT_NE(d.Body().Attribute("lock-navigation"), nullptr) << "the body's attribute without a value";

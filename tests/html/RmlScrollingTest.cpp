@@ -115,6 +115,24 @@ TEST_F(Scrolling, BottomAndPositionsKeptAcrossARelayoutElsewhere) {
   EXPECT_EQ(scrolls, 1);
 }
 
+// A flex item is laid out more than once; a measuring pass at its content's
+// height must not clamp away the position it keeps.
+TEST_F(Scrolling, AFlexItemKeepsItsPositionAcrossARelayout) {
+  document_ = ShowTestDocument(context_,
+                               "#outer { display: flex; height: 100px; } #col { width: 50%; display: flex;"
+                               " flex-direction: column; } #list { height: 100%; overflow-y: auto; }"
+                               " .row { height: 50px; }",
+                               "<div id='outer'><div id='col'><div id='list'><div class='row'/><div class='row'/>"
+                               "<div class='row'/><div class='row'/></div></div></div>"
+                               "<div id='spacer' style='height: 10px;'/>");
+  ASSERT_NE(document_, nullptr);
+  ASSERT_FLOAT_EQ(MaxScrollY(*ById("list")), 100);
+  SetScrollPosition(*ById("list"), 0, 100);
+  ById("spacer")->SetProperty("height", "20px");
+  context_.Update();
+  EXPECT_FLOAT_EQ(Y("list"), 100);
+}
+
 TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   document_ = ShowTestDocument(context_, std::string(kSheet) +
                                              " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
