@@ -78,18 +78,22 @@ const char* BarTag(bool vertical) { return vertical ? "scrollbarvertical" : "scr
 // How thick the axis's bar is when it shows, else 0.
 float BarThickness(const Element& e, bool vertical) {
   if (!IsScrollContainer(e, vertical)) return 0;
-  const Element* bar = e.PseudoIfAny(BarTag(vertical));
-  if (bar == nullptr) return 0;
   const PropertyId overflow = vertical ? PropertyId::OverflowY : PropertyId::OverflowX;
   if (e.Style().Is(overflow, "auto") && (vertical ? MaxScrollY(e) : MaxScrollX(e)) <= 0) return 0;
-  const LayoutBox& b = e.Box();
-  const LengthContext lengths;
-  const float thickness = vertical ? bar->Style().ResolvePx(PropertyId::Width, b.width, lengths)
-                                   : bar->Style().ResolvePx(PropertyId::Height, b.height, lengths);
-  return thickness > 0 && std::isfinite(thickness) ? thickness : 0;
+  return ScrollbarThickness(e, vertical);
 }
 
 }  // namespace
+
+float ScrollbarThickness(const Element& e, bool vertical) {
+  const Element* bar = e.PseudoIfAny(BarTag(vertical));
+  if (bar == nullptr) return 0;
+  // Percentages of nothing: a bar's thickness is a length.
+  const LengthContext lengths;
+  const float thickness = vertical ? bar->Style().ResolvePx(PropertyId::Width, 0, lengths)
+                                   : bar->Style().ResolvePx(PropertyId::Height, 0, lengths);
+  return thickness > 0 && std::isfinite(thickness) ? std::min(thickness, 1.0e4f) : 0;
+}
 
 bool Scrollbar(const Element& e, bool vertical, ScrollbarGeometry& out) {
   const float thickness = BarThickness(e, vertical);

@@ -39,6 +39,8 @@ struct ScrollbarGeometry {
   float sliderX = 0, sliderY = 0, sliderWidth = 0, sliderHeight = 0;
 };
 bool VerticalScrollbar(const Element& element, ScrollbarGeometry& out);
+// How thick the axis's bar is as its rule says (0 without one), whether or not it shows.
+float ScrollbarThickness(const Element& element, bool vertical);
 bool HorizontalScrollbar(const Element& element, ScrollbarGeometry& out);
 // The bar of the axis (vertical when true).
 bool Scrollbar(const Element& element, bool vertical, ScrollbarGeometry& out);

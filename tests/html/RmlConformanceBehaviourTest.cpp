@@ -9,6 +9,10 @@
 // | handle_target_anchor   | dragging a move handle moves its target with the mouse      |
 // | issue_452_scrollbar_   | the flex list scrolled to its end keeps its position when   |
 // |   resets               | the hovered button's padding grows and relays the document  |
+// | scrollable_overflow_   | an auto-height box with sideways overflow grows by its bar; |
+// |   height               | max-height clamps to a vertical bar whose range holds the   |
+// |                        | child's trailing margin and the end padding; the vertical   |
+// |                        | bar takes its room from the content; block and flex match   |
 // | navigation_01          | its valueless body attribute reads; a click focuses a box,  |
 // |                        | the arrows move to the next box that way, Tab in order, and |
 // |                        | the focused box takes its :focus colour                     |
@@ -118,6 +122,27 @@ TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
          c.ProcessMouseMove(0, 700, 0);
          c.Update();
          EXPECT_FLOAT_EQ(list.Box().scrollY, end) << "and when the hover leaves";
+       }},
+      {"scrollable_overflow_height", "", 0, {}, [](Context&, Document& d) {
+         const std::vector<Element*> boxes = d.Body().QuerySelectorAll(".scroller");
+         ASSERT_EQ(boxes.size(), 12u) << "six block cases, then six flex ones";
+         ScrollbarGeometry bar;
+         for (size_t i = 0; i < 12; i += 6) {
+           SCOPED_TRACE(i == 0 ? "block" : "flex");
+           EXPECT_FLOAT_EQ(boxes[i + 1]->Box().height, boxes[i + 2]->Box().height + 16) << "grows by the bar";
+           EXPECT_TRUE(HorizontalScrollbar(*boxes[i + 1], bar));
+           EXPECT_FALSE(HorizontalScrollbar(*boxes[i + 2], bar)) << "fits: no bar";
+           EXPECT_FALSE(VerticalScrollbar(*boxes[i + 2], bar));
+           EXPECT_FLOAT_EQ(boxes[i]->Box().ContentWidth(), 120 - 16) << "the vertical bar's room";
+           EXPECT_FLOAT_EQ(boxes[i + 4]->Box().height, 84) << "max-height and the borders";
+           EXPECT_TRUE(VerticalScrollbar(*boxes[i + 4], bar));
+           EXPECT_FLOAT_EQ(MaxScrollY(*boxes[i + 4]), 142 - 80);
+           EXPECT_FLOAT_EQ(MaxScrollY(*boxes[i + 5]), 142 + 20 + 20 - 100) << "margin and end padding scroll in";
+         }
+         for (size_t i = 0; i < 6; ++i) {
+           EXPECT_FLOAT_EQ(boxes[i]->Box().height, boxes[i + 6]->Box().height) << "case " << i << " block as flex";
+           EXPECT_FLOAT_EQ(MaxScrollY(*boxes[i]), MaxScrollY(*boxes[i + 6])) << "case " << i;
+         }
        }},
       {"navigation_01", "", 0, {}, [this](Context& c, Document& d) {
          EXPECT_NE(d.Body().Attribute("lock-navigation"), nullptr) << "the body's attribute without a value";

@@ -133,6 +133,52 @@ TEST_F(Scrolling, AFlexItemKeepsItsPositionAcrossARelayout) {
   EXPECT_FLOAT_EQ(Y("list"), 100);
 }
 
+// A bar takes its room from the content box: always for scroll, for auto
+// only once the content overflows that way.
+TEST_F(Scrolling, BarsTakeTheirRoomFromTheContent) {
+  document_ = ShowTestDocument(
+      context_,
+      "scrollbarvertical { width: 10px; } scrollbarhorizontal { height: 8px; }"
+      " .box { width: 100px; height: 50px; } .tall { height: 200px; } .wide { width: 300px; height: 10px; }"
+      " #auto_fits { overflow: auto; } #auto_tall { overflow: auto; } #scroll_fits { overflow-y: scroll; }"
+      " #auto_wide { overflow: auto; height: auto; } #fill { height: 10px; }",
+      "<div class='box' id='auto_fits'><div id='fill'/></div>"
+      "<div class='box' id='auto_tall'><div class='tall'/></div>"
+      "<div class='box' id='scroll_fits'><div id='f2' style='height: 10px;'/></div>"
+      "<div class='box' id='auto_wide'><div class='wide'/></div>");
+  ASSERT_NE(document_, nullptr);
+  struct Case {
+    const char* id;
+    float contentWidth, height;
+  };
+  const Case kCases[] = {
+      {"auto_fits", 100, 50},    // nothing overflows: no room taken
+      {"auto_tall", 90, 50},     // the vertical bar's 10px
+      {"scroll_fits", 90, 50},   // scroll takes it even when the content fits
+      {"auto_wide", 100, 18},    // an auto height grows by the horizontal bar
+  };
+  for (const Case& c : kCases) {
+    EXPECT_FLOAT_EQ(ById(c.id)->Box().ContentWidth(), c.contentWidth) << c.id;
+    EXPECT_FLOAT_EQ(ById(c.id)->Box().height, c.height) << c.id;
+  }
+  EXPECT_FLOAT_EQ(ById("fill")->Box().width, 100);
+  EXPECT_FLOAT_EQ(ById("f2")->Box().width, 90) << "children lay out in the narrower box";
+}
+
+// Nested boxes that each overflow only once a bar takes room would relayout
+// each other without end; the extra passes are bounded.
+TEST_F(Scrolling, DeeplyNestedOverflowingBoxesLayOutInBoundedPasses) {
+  std::string body;
+  for (int i = 0; i < 100; ++i) body += "<div class='n'>";
+  body += "<div style='width: 2000px; height: 2000px;'/>";
+  for (int i = 0; i < 100; ++i) body += "</div>";
+  document_ = ShowTestDocument(context_, "scrollbarvertical { width: 4px; } scrollbarhorizontal { height: 4px; }"
+                                         " .n { overflow: auto; max-height: 500px; }",
+                               body);
+  ASSERT_NE(document_, nullptr);
+  EXPECT_TRUE(document_->Body().Child(0)->Box().visible);
+}
+
 TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   document_ = ShowTestDocument(context_, std::string(kSheet) +
                                              " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
