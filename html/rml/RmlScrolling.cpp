@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "html/rml/RmlClipChain.h"
 
 namespace qx::rml {
 
@@ -34,8 +37,15 @@ bool SetScrollPosition(Element& e, float x, float y) {
 }
 
 Element* ScrollTargetFor(Element* from, float dx, float dy) {
+  if (from == nullptr) return nullptr;
+  // The element itself, then the containers whose scrolling moves it.
+  std::vector<ClipStep> chain;
+  ClipChainOf(*from, chain);
   for (Element* e = from; e != nullptr; e = e->Parent()) {
     if (e->IsText()) continue;
+    if (e != from && std::none_of(chain.begin(), chain.end(), [e](const ClipStep& s) { return s.element == e; })) {
+      continue;
+    }
     const LayoutBox& b = e->Box();
     const bool canY = IsScrollContainer(*e, true) &&
                       ((dy > 0 && b.scrollY < MaxScrollY(*e)) || (dy < 0 && b.scrollY > 0));
@@ -51,7 +61,15 @@ void ScrollIntoView(Element& element) {
   // depend on how far the containers around it have scrolled.
   float top = element.Box().y, left = element.Box().x;
   const float height = element.Box().height, width = element.Box().width;
+  // Only the containers whose scrolling moves it: not those an absolutely
+  // positioned element (or what holds it) escapes.
+  std::vector<ClipStep> chain;
+  ClipChainOf(element, chain);
+  auto moves = [&chain](const Element* c) {
+    return std::any_of(chain.begin(), chain.end(), [c](const ClipStep& s) { return s.element == c && s.scrolls; });
+  };
   for (Element* c = element.Parent(); c != nullptr; c = c->Parent()) {
+    if (!moves(c)) continue;
     const LayoutBox& b = c->Box();
     float x = b.scrollX, y = b.scrollY;
     if (IsScrollContainer(*c, true)) {

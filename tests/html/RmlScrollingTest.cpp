@@ -179,6 +179,21 @@ TEST_F(Scrolling, DeeplyNestedOverflowingBoxesLayOutInBoundedPasses) {
   EXPECT_TRUE(document_->Body().Child(0)->Box().visible);
 }
 
+TEST_F(Scrolling, IntoViewAndTheWheelLeaveTheBoxesAnAbsoluteElementEscapes) {
+  document_ = ShowTestDocument(context_,
+                               "#box { height: 100px; overflow: auto; } #pad { height: 500px; }"
+                               " #free { position: absolute; left: 0; top: 300px; width: 20px; height: 20px; }"
+                               " #held { height: 20px; }",
+                               "<div id='box'><div id='pad'/><div id='free'/><div id='held'/></div>");
+  ASSERT_NE(document_, nullptr);
+  ScrollIntoView(*ById("free"));
+  EXPECT_FLOAT_EQ(Y("box"), 0) << "box's scrolling does not move it";
+  EXPECT_EQ(ScrollTargetFor(ById("free"), 0, 40), nullptr) << "nor does the wheel over it move box";
+  EXPECT_EQ(ScrollTargetFor(ById("pad"), 0, 40), ById("box"));
+  ScrollIntoView(*ById("held"));
+  EXPECT_FLOAT_EQ(Y("box"), 420) << "the box's own child still scrolls into view";
+}
+
 TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   document_ = ShowTestDocument(context_, std::string(kSheet) +
                                              " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
