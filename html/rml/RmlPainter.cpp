@@ -282,7 +282,13 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
     for (size_t i = from; i < to && i < shown.size();) w += fonts_.Advance(NextCodepoint(shown, i), size);
     return w;
   };
+  // A single-line input clips its text to the content box, a textarea to
+  // its padding box as any overflowing box does.
   ScissorRect clip = Intersect(state.clip, left, top, width, height);
+  if (e.Tag() == "textarea") {
+    clip = Intersect(state.clip, b.x + b.border.left - state.dx, b.y + b.border.top - state.dy,
+                     b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+  }
   batcher_.SetScissor(clip);
   batcher_.SetTransform(state.transform);
   uint8_t textColour[4], selectionColour[4];

@@ -5,7 +5,8 @@
 //
 // | document               | what it checks                                              |
 // | color_interpolation    | a hovered box's colour transition is half way at 0.3 s       |
-// | text_input_overflow    | a single-line input clips its text to the content area      |
+// | text_input_overflow    | a single-line input clips its text and its shadow to the    |
+// |                        | content area, a textarea to its padding area                |
 // | handle_target_anchor   | dragging a move handle moves its target with the mouse      |
 // | issue_452_scrollbar_   | the flex list scrolled to its end keeps its position when   |
 // |   resets               | the hovered button's padding grows and relays the document  |
@@ -18,6 +19,7 @@
 // |                        | the focused box takes its :focus colour                     |
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,21 +70,53 @@ class ConformanceBehaviour : public ::testing::Test {
     if (!fs::exists(qx::rml::test::ConformanceFolder() / "color_interpolation.rml")) GTEST_SKIP() << "no conformance folder";
     gl_ = std::make_unique<qx::test::GLTestContext>();
     if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
-    ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, {}));
+    // Text draws when the face is there; rows that look at glyphs need it.
+    std::string face;
+    qx::rml::test::ReadConformanceFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", face);
+    ASSERT_TRUE(snapshot_.Initialise(kWidth, kHeight, std::vector<uint8_t>(face.begin(), face.end())));
+    hasFace_ = !face.empty();
   }
   std::unique_ptr<qx::test::GLTestContext> gl_;
   RmlSnapshot snapshot_;
+  bool hasFace_ = false;
 };
 
 TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
   const Row kRows[] = {
       {"color_interpolation", "move 250 78\nupdate\n", 0.3, {{250, 78, {128, 127, 0}, "half way from red to green"}}, {}},
       {"color_interpolation", "move 250 78\nupdate\n", 1.0, {{250, 78, {0, 255, 0}, "the transition ended"}}, {}},
-      {"text_input_overflow", "", 0, {}, [](Context&, Document& d) {
+      {"text_input_overflow", "", 0, {}, [this](Context& c, Document& d) {
          Element* input = d.Body().QuerySelector("input");
          ASSERT_NE(input, nullptr);
          EXPECT_TRUE(input->HasClass("text")) << "input.text rules reach an input without a type";
          EXPECT_GT(input->Box().ContentHeight(), 0) << "a line tall";
+         ASSERT_TRUE(hasFace_) << "the row looks at the shadows' glyphs";
+         const std::vector<uint8_t> pixels = snapshot_.Render(c);
+         // Red shadow pixels of a box, in its padding and in its content area.
+         auto shadow = [&](const Element& e, int& padding, int& content) {
+           const LayoutBox& b = e.Box();
+           padding = content = 0;
+           for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y) {
+             for (int x = static_cast<int>(b.x); x < static_cast<int>(b.x + b.width); ++x) {
+               const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+               if (!(pixels[i] > 160 && pixels[i + 1] < 100 && pixels[i + 2] < 100)) continue;
+               // The clip rounds outwards to whole pixels.
+               const bool inContent = x >= std::floor(b.ContentX()) && x < std::ceil(b.ContentX() + b.ContentWidth()) &&
+                                      y >= std::floor(b.ContentY()) && y < std::ceil(b.ContentY() + b.ContentHeight());
+               ++(inContent ? content : padding);
+             }
+           }
+         };
+         int padding = 0, content = 0;
+         Element* shadowedInput = d.Body().QuerySelector("input.shadow");
+         Element* shadowedArea = d.Body().QuerySelector("textarea.shadow");
+         ASSERT_NE(shadowedInput, nullptr);
+         ASSERT_NE(shadowedArea, nullptr);
+         shadow(*shadowedInput, padding, content);
+         EXPECT_GT(content, 0) << "the input's shadow shows";
+         EXPECT_EQ(padding, 0) << "inside its content area only";
+         shadow(*shadowedArea, padding, content);
+         EXPECT_GT(padding, 0) << "the textarea's shadow reaches into its padding";
        }},
       {"handle_target_anchor", "", 0, {}, [](Context& c, Document& d) {
          Element* box = d.Body().QuerySelector(".top_left");
