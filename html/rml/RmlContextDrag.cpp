@@ -21,7 +21,7 @@ namespace {
 // Pixels the mouse travels before a press becomes a drag.
 constexpr int kDragThreshold = 2;
 
-std::string Pixels(float v) {
+std::string ClonePixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2fpx", std::isfinite(v) ? v : 0.0f);
   return text;
@@ -55,10 +55,10 @@ void Context::MakeDragClone(const Element& source, Element& body) {
   clone->SetProperty("position", "absolute");
   clone->SetProperty("margin", "0px");
   clone->SetProperty("box-sizing", "border-box");
-  clone->SetProperty("width", Pixels(b.width));
-  clone->SetProperty("height", Pixels(b.height));
-  clone->SetProperty("left", Pixels(cloneX_));
-  clone->SetProperty("top", Pixels(cloneY_));
+  clone->SetProperty("width", ClonePixels(b.width));
+  clone->SetProperty("height", ClonePixels(b.height));
+  clone->SetProperty("left", ClonePixels(cloneX_));
+  clone->SetProperty("top", ClonePixels(cloneY_));
   clone->SetProperty("z-index", "1000000");
   clone->SetProperty("pointer-events", "none");
   dragClone_ = ElementRef(body.AppendChild(std::move(clone)));
@@ -156,8 +156,8 @@ void Context::ContinueDrag(int modifiers) {
   }
   if (handleDragging_) handleDrag_.Update(static_cast<float>(dx), static_cast<float>(dy));
   if (Element* clone = dragClone_.Get()) {
-    clone->SetProperty("left", Pixels(cloneX_ + static_cast<float>(dx)));
-    clone->SetProperty("top", Pixels(cloneY_ + static_cast<float>(dy)));
+    clone->SetProperty("left", ClonePixels(cloneX_ + static_cast<float>(dx)));
+    clone->SetProperty("top", ClonePixels(cloneY_ + static_cast<float>(dy)));
   }
   if (Element* still = dragSource_.Get()) DispatchEvent(*still, "drag", MouseParameters(modifiers), true);
   Element* source2 = dragSource_.Get();

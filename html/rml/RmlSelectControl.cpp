@@ -28,7 +28,7 @@ bool IsBelow(const Element& e, const Element& ancestor) {
   return false;
 }
 
-bool Disabled(const Element& e) { return e.Attribute("disabled") != nullptr; }
+bool OptionDisabled(const Element& e) { return e.Attribute("disabled") != nullptr; }
 
 std::string OptionValue(const Element& option) {
   if (const std::string* v = option.Attribute("value")) return *v;
@@ -43,7 +43,7 @@ std::string OptionValue(const Element& option) {
   return out;
 }
 
-std::string Pixels(float v) {
+std::string ListPixels(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2fpx", std::isfinite(v) ? v : 0.0f);
   return text;
@@ -128,7 +128,7 @@ void SyncSelect(Element& select) {
   }
   if (chosen == nullptr) {
     for (Element* o : options) {
-      if (Disabled(*o)) continue;
+      if (OptionDisabled(*o)) continue;
       chosen = o;
       break;
     }
@@ -192,9 +192,9 @@ void SetSelectOpen(Element& select, bool open) {
   // The list also moves with its containing block's own scrolling.
   const float scrollX = HasScrollableOverflow(*frame) ? f.scrollX : 0;
   const float scrollY = HasScrollableOverflow(*frame) ? f.scrollY : 0;
-  box->SetProperty("left", Pixels(sx - fx - f.border.left + scrollX));
-  box->SetProperty("top", Pixels(sy - fy - f.border.top + scrollY + select.Box().height));
-  box->SetProperty("min-width", Pixels(select.Box().width));
+  box->SetProperty("left", ListPixels(sx - fx - f.border.left + scrollX));
+  box->SetProperty("top", ListPixels(sy - fy - f.border.top + scrollY + select.Box().height));
+  box->SetProperty("min-width", ListPixels(select.Box().width));
   box->SetProperty("box-sizing", "border-box");
   box->SetProperty("display", "block");
 }
@@ -205,7 +205,7 @@ void SelectClick(Element& select, Element& clicked) {
   if (box != nullptr && IsBelow(clicked, *box)) {
     for (Element* e = &clicked; e != nullptr && e != box; e = e->Parent()) {
       if (e->Tag() != "option") continue;
-      if (Disabled(*e)) return;
+      if (OptionDisabled(*e)) return;
       const ElementRef ref(&select);
       ChooseOption(select, *e);
       if (Element* still = ref.Get()) SetSelectOpen(*still, false);

@@ -6,9 +6,9 @@
 namespace qx::rml {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsMarkupSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool IsNameStart(char c) {
+bool IsAttributeNameStart(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
 }
@@ -41,14 +41,14 @@ int AddMissingAttributeValues(std::string& text) {
       i = SkipPast(text, open + 9, "]]>");
       continue;
     }
-    if (text[i] == '!' || text[i] == '?' || text[i] == '/' || !IsNameStart(text[i])) {
+    if (text[i] == '!' || text[i] == '?' || text[i] == '/' || !IsAttributeNameStart(text[i])) {
       if (text[i] == '!' || text[i] == '?') i = SkipPast(text, i, ">");
       continue;
     }
     // A start tag: its name, then attributes up to '>' or "/>".
-    while (i < n && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
+    while (i < n && !IsMarkupSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
     while (i < n) {
-      while (i < n && IsSpace(text[i])) ++i;
+      while (i < n && IsMarkupSpace(text[i])) ++i;
       if (i >= n || text[i] == '>' || text[i] == '<') break;
       if (text[i] == '/') {
         ++i;
@@ -58,12 +58,12 @@ int AddMissingAttributeValues(std::string& text) {
         ++i;  // stray: the XML parser reports it
         continue;
       }
-      while (i < n && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/' && text[i] != '<') ++i;
+      while (i < n && !IsMarkupSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/' && text[i] != '<') ++i;
       size_t after = i;
-      while (after < n && IsSpace(text[after])) ++after;
+      while (after < n && IsMarkupSpace(text[after])) ++after;
       if (after < n && text[after] == '=') {
         i = after + 1;
-        while (i < n && IsSpace(text[i])) ++i;
+        while (i < n && IsMarkupSpace(text[i])) ++i;
         if (i < n && (text[i] == '"' || text[i] == '\'')) {
           const size_t close = text.find(text[i], i + 1);
           i = close == std::string::npos ? n : close + 1;
