@@ -500,6 +500,16 @@ float LayoutEngine::IntrinsicWidth(Element& e, bool maxContent) {
 }
 
 float LayoutEngine::ContentIntrinsicWidth(Element& e, bool maxContent) {
+  if (IsTextControl(e)) {
+    // As wide as its size (a textarea's cols) in characters, 20 without one, whatever its value holds.
+    long characters = 20;
+    if (const std::string* text = e.Attribute(e.Tag() == "textarea" ? "cols" : "size")) {
+      char* end = nullptr;
+      const long n = std::strtol(text->c_str(), &end, 10);
+      if (end != text->c_str() && n > 0) characters = std::min(n, 1000L);
+    }
+    return static_cast<float>(characters) * fonts_.Advance(U'0', e.Style().FontSizePx());
+  }
   const bool flexRow = IsFlexContainer(e) && (e.Style().Get(P::FlexDirection).text.rfind("row", 0) == 0);
   if (flexRow) {
     float sum = 0, widest = 0;

@@ -7,6 +7,9 @@
 // | color_interpolation    | a hovered box's colour transition is half way at 0.3 s       |
 // | text_input_overflow    | a single-line input clips its text and its shadow to the    |
 // |                        | content area, a textarea to its padding area                |
+// | issue_143_overflow_in_ | an absolutely positioned input, twenty characters wide,     |
+// |   absolutely_position- | keeps its text inside, also while the box below it is       |
+// |   ed_input             | hovered and clips                                           |
 // | handle_target_anchor   | dragging a move handle moves its target with the mouse      |
 // | issue_452_scrollbar_   | the flex list scrolled to its end keeps its position when   |
 // |   resets               | the hovered button's padding grows and relays the document  |
@@ -117,6 +120,38 @@ TEST_F(ConformanceBehaviour, DocumentsBehaveAsTheirAssertLinesSay) {
          EXPECT_EQ(padding, 0) << "inside its content area only";
          shadow(*shadowedArea, padding, content);
          EXPECT_GT(padding, 0) << "the textarea's shadow reaches into its padding";
+       }},
+      {"issue_143_overflow_in_absolutely_positioned_input", "", 0, {}, [this](Context& c, Document& d) {
+         ASSERT_TRUE(hasFace_) << "the row looks at the value's glyphs";
+         Element* input = d.Body().QuerySelector("input");
+         Element* hover = d.Body().QuerySelector("div.hover");
+         ASSERT_NE(input, nullptr);
+         ASSERT_NE(hover, nullptr);
+         const LayoutBox& b = input->Box();
+         EXPECT_GT(b.ContentWidth(), 100) << "an input without a width is twenty characters wide";
+         // Grey text pixels in the input's rows, inside its box and right of it.
+         auto count = [&](int& inside, int& past) {
+           const std::vector<uint8_t> pixels = snapshot_.Render(c);
+           inside = past = 0;
+           for (int y = static_cast<int>(b.y); y < static_cast<int>(b.y + b.height); ++y) {
+             for (int x = 0; x < kWidth; ++x) {
+               const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+               const int r = pixels[i], bl = pixels[i + 2];
+               if (r < 0x30 || r > 0xa0 || std::abs(r - bl) > 24) continue;
+               ++(x < b.x + b.width ? inside : past);
+             }
+           }
+         };
+         int inside = 0, past = 0;
+         count(inside, past);
+         EXPECT_GT(inside, 0) << "the value shows";
+         EXPECT_EQ(past, 0) << "and stays inside the input";
+         c.ProcessMouseMove(static_cast<int>(hover->Box().x + 5), static_cast<int>(hover->Box().y + 5), 0);
+         c.Update();
+         ASSERT_TRUE(hover->HasPseudoClass(kPseudoHover));
+         count(inside, past);
+         EXPECT_GT(inside, 0);
+         EXPECT_EQ(past, 0) << "also while the box below clips on hover";
        }},
       {"handle_target_anchor", "", 0, {}, [](Context& c, Document& d) {
          Element* box = d.Body().QuerySelector(".top_left");
