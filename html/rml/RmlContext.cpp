@@ -358,6 +358,7 @@ bool Context::ProcessMouseMove(int x, int y, int modifiers) {
   UpdateHover(modifiers);
   if (Element* e = hover_.Get()) DispatchEvent(*e, "mousemove", MouseParameters(modifiers), true);
   ContinueDrag(modifiers);
+  ContinueTextSelection();
   return !IsMouseInteracting();
 }
 
@@ -383,6 +384,7 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
     if (Element* still = targetRef.Get()) {
       if (Document* d = DocumentOf(still)) SetFocusElement(FocusForClick(d->Body(), still));
     }
+    if (Element* still = targetRef.Get()) BeginTextSelection(*still, modifiers);
   }
   return false;
 }
@@ -390,6 +392,7 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
 bool Context::ProcessMouseButtonUp(int button, int modifiers) {
   lastModifiers_ = modifiers;
   Element* pressed = button == 0 ? active_.Get() : nullptr;
+  if (button == 0) textSelect_ = ElementRef();
   const bool dragged = button == 0 && EndDrag(modifiers);
   if (dragged) pressed = nullptr;
   if (button == 0) {

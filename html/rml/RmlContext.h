@@ -126,6 +126,10 @@ class Context {
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
   static bool DropsOnTargets(const Element& source);
+  // The value offset under the mouse in a text control.
+  size_t TextOffsetAtMouse(Element& control);
+  void BeginTextSelection(Element& pressed, int modifiers);
+  void ContinueTextSelection();
   // Gives the selects of the documents their parts and keeps them in step.
   void UpdateSelects();
   void CloseSelectsOutside(Element* target);
@@ -171,6 +175,9 @@ class Context {
   float barDragStartScroll_ = 0;
   bool barDragVertical_ = true;
   ElementRef dragClone_;
+  // A press in a focused text control: moving the held mouse selects from here.
+  ElementRef textSelect_;
+  size_t textSelectAnchor_ = 0;
   std::vector<ElementRef> selects_;
   uint64_t selectGeneration_ = ~uint64_t{0};
   float cloneX_ = 0, cloneY_ = 0;  // where the clone started, in the body's frame

@@ -10,6 +10,7 @@
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlScrolling.h"
+#include "html/rml/RmlTextControlLayout.h"
 #include "html/rml/RmlTextEditor.h"
 
 namespace qx::rml {
@@ -234,54 +235,14 @@ void RmlPainter::PaintCustom(const Element& e, const State& state) {
 void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   const ComputedStyle& s = e.Style();
-  // What shows: the editor's value once there is one, else the attribute.
   TextEditor fallback;
-  const TextEditor* editor = e.EditorSlot().get();
-  if (editor == nullptr) {
-    fallback.SetMultiline(e.Tag() == "textarea");
-    fallback.SetPassword(ControlKind(e) == "password");
-    const std::string* value = e.Attribute("value");
-    std::string text = value != nullptr ? *value : std::string();
-    if (value == nullptr && e.Tag() == "textarea") {
-      for (int i = 0; i < e.ChildCount(); ++i) {
-        if (e.Child(i)->IsText()) text += e.Child(i)->Text();
-      }
-    }
-    fallback.SetValue(text);
-    editor = &fallback;
-  }
+  const TextEditor& editor = ShownEditor(e, fallback);
   const bool focused = e.HasPseudoClass(kPseudoFocus);
-  const std::string shown = editor->DisplayText();
-  const std::string& value = editor->Value();
-  // Offsets in the value, as offsets in what shows (a mask is one byte a code point).
-  auto shownOffset = [&](size_t at) {
-    if (!editor->IsPassword()) return at;
-    size_t n = 0;
-    for (size_t i = 0; i < at && i < value.size(); ++i) n += (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
-    return n;
-  };
-  const size_t caret = shownOffset(editor->Caret());
-  const size_t selBegin = shownOffset(editor->SelectionBegin()), selEnd = shownOffset(editor->SelectionEnd());
-  const float size = s.FontSizePx();
-  const float ascent = fonts_.Ascent(size), descent = fonts_.Descent(size);
-  const float lineHeight = ascent + descent;
   const float left = b.ContentX() - state.dx, top = b.ContentY() - state.dy;
   const float width = b.ContentWidth(), height = b.ContentHeight();
-  struct Line {
-    size_t begin, end;
-  };
-  std::vector<Line> lines;
-  for (size_t start = 0;;) {
-    const size_t nl = shown.find('\n', start);
-    lines.push_back({start, nl == std::string::npos ? shown.size() : nl});
-    if (nl == std::string::npos || lines.size() >= 4096) break;
-    start = nl + 1;
-  }
-  auto advance = [&](size_t from, size_t to) {
-    float w = 0;
-    for (size_t i = from; i < to && i < shown.size();) w += fonts_.Advance(NextCodepoint(shown, i), size);
-    return w;
-  };
+  TextControlLayout& layout = textLayout_;
+  LayOutTextControl(e, editor, fonts_, left, top, layout);
+  const float ascent = layout.ascent, descent = layout.descent, size = layout.size;
   // A single-line input clips its text to the content box, a textarea to
   // its padding box as any overflowing box does.
   ScissorRect clip = Intersect(state.clip, left, top, width, height);
@@ -301,34 +262,22 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   uint8_t shadowColour[4] = {};
   const bool hasShadow = ParseTextShadow(s.Get(P::FontEffect).text, shadowX, shadowY, shadow);
   if (hasShadow) Premultiply(shadow, state.opacity, shadowColour);
-  const bool single = e.Tag() != "textarea";
-  float firstBaseline = top + ascent;
-  if (single) firstBaseline = top + std::max(0.0f, (height - lineHeight) / 2) + ascent;
-  for (size_t li = 0; li < lines.size(); ++li) {
-    const Line& line = lines[li];
-    const float lineWidth = advance(line.begin, line.end);
-    float x = left;
-    if (s.Is(P::TextAlign, "center")) x = left + (width - lineWidth) / 2;
-    else if (s.Is(P::TextAlign, "right")) x = left + width - lineWidth;
-    // A caret past the right edge scrolls the line left so it shows.
-    if (focused && caret >= line.begin && caret <= line.end) {
-      const float caretX = x + advance(line.begin, caret);
-      if (caretX > left + width - 1) x -= caretX - (left + width - 1);
-    }
-    const float baseline = firstBaseline + static_cast<float>(li) * lineHeight;
+  const size_t caret = layout.caret, selBegin = layout.selectionBegin, selEnd = layout.selectionEnd;
+  for (const TextControlLine& line : layout.lines) {
+    const float x = line.x, baseline = line.baseline;
     if (baseline - ascent > top + height) break;
     if (focused && selBegin < selEnd && selBegin <= line.end && selEnd >= line.begin) {
-      const float x0 = x + advance(line.begin, std::max(selBegin, line.begin));
-      const float x1 = x + advance(line.begin, std::min(selEnd, line.end));
+      const float x0 = x + ShownAdvance(layout, fonts_, line.begin, std::max(selBegin, line.begin));
+      const float x1 = x + ShownAdvance(layout, fonts_, line.begin, std::min(selEnd, line.end));
       batcher_.AddQuad(x0, baseline - ascent, x1, baseline + descent, 0, 0, 1, 1, selectionColour, 0);
     }
     if (line.end > line.begin) {
-      const std::string text = shown.substr(line.begin, line.end - line.begin);
+      const std::string text = layout.shown.substr(line.begin, line.end - line.begin);
       if (hasShadow) fonts_.DrawText(batcher_, text, x + shadowX, baseline + shadowY, size, shadowColour);
       fonts_.DrawText(batcher_, text, x, baseline, size, textColour);
     }
     if (focused && caret >= line.begin && caret <= line.end) {
-      const float cx = std::round(x + advance(line.begin, caret));
+      const float cx = std::round(x + ShownAdvance(layout, fonts_, line.begin, caret));
       batcher_.AddQuad(cx, baseline - ascent, cx + 1, baseline + descent, 0, 0, 1, 1, textColour, 0);
     }
   }

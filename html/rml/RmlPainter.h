@@ -9,6 +9,7 @@
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlPaintCache.h"
+#include "html/rml/RmlTextControlLayout.h"
 
 namespace qx::rml {
 
@@ -63,6 +64,7 @@ class RmlPainter {
   const Document* document_ = nullptr;
   std::vector<RmlVertex> scratch_;
   std::vector<ClipStep> chain_;
+  TextControlLayout textLayout_;
   int depth_ = 0;
 };
 

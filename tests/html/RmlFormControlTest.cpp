@@ -300,6 +300,52 @@ TEST_F(Controls, ASelectOpensItsListOverWhatFollowsAndPicksAnOption) {
   EXPECT_EQ(log_, std::vector<std::string>{"submit:f pick=b"});
 }
 
+// A press in a text control places the caret at the nearest character
+// boundary (a glyph is 5px wide here); moving the held mouse selects, and
+// Shift keeps the other end.
+TEST_F(Controls, PressesPlaceTheCaretAndDragsSelect) {
+  document_ = ShowTestDocument(context_,
+                               "input, textarea { display: block; width: 200px; height: 24px; }",
+                               "<input id='t' type='text' value='abcdef'/>"
+                               "<input id='p' type='password' value='ab\xE2\x82\xAC" "cd'/>"
+                               "<textarea id='a'>ab\ncd</textarea>");
+  ASSERT_NE(document_, nullptr);
+  struct Press {
+    const char* what;
+    const char* id;
+    int x, y;        // the press
+    int toX;         // where the held mouse moves, or -1
+    int modifiers;
+    size_t begin, end;  // the selection afterwards, in bytes of the value
+  };
+  const Press kPresses[] = {
+      {"before a glyph's middle", "t", 12, 10, -1, 0, 2, 2},
+      {"after it", "t", 13, 10, -1, 0, 3, 3},
+      {"past the end", "t", 150, 10, -1, 0, 6, 6},
+      {"a drag selects", "t", 3, 10, 18, 0, 1, 4},
+      {"shift keeps the far end", "t", 28, 10, -1, kModShift, 1, 6},
+      {"a password counts its masks", "p", 13, 34, -1, 0, 5, 5},
+      {"a textarea's second line", "a", 7, 62, -1, 0, 4, 4},
+  };
+  for (const Press& press : kPresses) {
+    context_.ProcessMouseMove(press.x, press.y, 0);
+    context_.ProcessMouseButtonDown(0, press.modifiers);
+    if (press.toX >= 0) context_.ProcessMouseMove(press.toX, press.y, 0);
+    context_.ProcessMouseButtonUp(0, press.modifiers);
+    Element* control = ById(press.id);
+    ASSERT_EQ(context_.FocusElement(), control) << press.what;
+    const TextEditor& editor = ControlEditor(*control);
+    EXPECT_EQ(editor.SelectionBegin(), press.begin) << press.what;
+    EXPECT_EQ(editor.SelectionEnd(), press.end) << press.what;
+  }
+  // Typing goes in at the placed caret.
+  context_.ProcessTextInput("X");
+  EXPECT_EQ(*ById("a")->Attribute("value"), "ab\ncXd");
+  // A move after the release selects nothing more.
+  context_.ProcessMouseMove(0, 62, 0);
+  EXPECT_EQ(ControlEditor(*ById("a")).SelectionBegin(), ControlEditor(*ById("a")).SelectionEnd());
+}
+
 TEST_F(Controls, DataValueAndDataCheckedBindBothWays) {
   DataModel* model = context_.CreateDataModel("form");
   ASSERT_NE(model, nullptr);
