@@ -73,25 +73,73 @@ void LayOutTextControl(const Element& e, const TextEditor& editor, FontMetrics& 
   float baseline = top + out.ascent;
   // A single line sits in the middle of the box.
   if (e.Tag() != "textarea") baseline = top + std::max(0.0f, (height - lineHeight) / 2) + out.ascent;
-  for (size_t start = 0;;) {
-    const size_t nl = out.shown.find('\n', start);
+  // A textarea wraps its long lines at spaces (inside a word when it has
+  // none) unless its wrap attribute is off.
+  const bool textarea = e.Tag() == "textarea";
+  const std::string* wrapAttribute = e.Attribute("wrap");
+  const bool wrap = textarea && width > 0 &&
+                    (wrapAttribute == nullptr || (*wrapAttribute != "off" && *wrapAttribute != "nowrap"));
+  auto addLine = [&](size_t begin, size_t end) {
     TextControlLine line;
-    line.begin = start;
-    line.end = nl == std::string::npos ? out.shown.size() : nl;
+    line.begin = begin;
+    line.end = end;
     line.baseline = baseline;
     const float lineWidth = ShownAdvance(out, fonts, line.begin, line.end);
     line.x = left;
     if (s.Is(PropertyId::TextAlign, "center")) line.x = left + (width - lineWidth) / 2;
     else if (s.Is(PropertyId::TextAlign, "right")) line.x = left + width - lineWidth;
     // A caret past the right edge scrolls the line left so it shows.
-    if (focused && out.caret >= line.begin && out.caret <= line.end) {
+    if (!wrap && focused && out.caret >= line.begin && out.caret <= line.end) {
       const float caretX = line.x + ShownAdvance(out, fonts, line.begin, out.caret);
       if (caretX > left + width - 1) line.x -= caretX - (left + width - 1);
     }
     out.lines.push_back(line);
-    if (nl == std::string::npos || out.lines.size() >= kMaxShownLines) break;
-    start = nl + 1;
     baseline += lineHeight;
+    return out.lines.size() < kMaxShownLines;
+  };
+  const std::string& shown = out.shown;
+  for (size_t start = 0;;) {
+    const size_t nl = shown.find('\n', start);
+    const size_t end = nl == std::string::npos ? shown.size() : nl;
+    bool room = true;
+    size_t at = start;
+    while (room && wrap) {
+      // The longest run from at that fits, cut at its last space.
+      float used = 0;
+      size_t i = at, lastSpace = std::string::npos;
+      while (i < end) {
+        size_t next = i;
+        const float advance = fonts.Advance(NextCodepoint(shown, next), out.size);
+        if (used + advance > width && i > at) break;
+        if (shown[i] == ' ') lastSpace = i;
+        used += advance;
+        i = next;
+      }
+      if (i >= end) break;
+      if (shown[i] == ' ') {
+        room = addLine(at, i);
+        at = i + 1;
+      } else if (lastSpace != std::string::npos && lastSpace > at) {
+        room = addLine(at, lastSpace);
+        at = lastSpace + 1;
+      } else {
+        room = addLine(at, i);
+        at = i;
+      }
+    }
+    if (!room || !addLine(at, end) || nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  // A focused textarea moves its lines up until the caret's line shows.
+  if (textarea && focused) {
+    for (const TextControlLine& line : out.lines) {
+      if (out.caret < line.begin || out.caret > line.end) continue;
+      const float over = line.baseline + out.descent - (top + height);
+      if (over > 0) {
+        for (TextControlLine& l : out.lines) l.baseline -= over;
+      }
+      break;
+    }
   }
 }
 

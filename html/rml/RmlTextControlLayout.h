@@ -1,7 +1,8 @@
 // Where the shown value of a text input or textarea lies: its lines (a
-// textarea breaks at newlines), each line's start after text-align and, for
-// the caret's line of a focused control, the shift that keeps the caret in
-// view; the caret and selection in the shown text. The painter draws from
+// textarea breaks at newlines and wraps long lines, unless wrap is off),
+// each line's start after text-align, the shift that keeps a focused
+// control's caret in view (sideways on one line, upwards in a textarea); the
+// caret and selection in the shown text. The painter draws from
 // it and a press in the control places the caret with it, so both agree.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlSelectControl.h"
+#include "html/rml/RmlTextControlLayout.h"
 #include "html/rml/RmlKeys.h"
 #include "html/rml/RmlTextEditor.h"
 #include "platform/Clipboard.h"
@@ -344,6 +345,39 @@ TEST_F(Controls, PressesPlaceTheCaretAndDragsSelect) {
   // A move after the release selects nothing more.
   context_.ProcessMouseMove(0, 62, 0);
   EXPECT_EQ(ControlEditor(*ById("a")).SelectionBegin(), ControlEditor(*ById("a")).SelectionEnd());
+}
+
+// A textarea wraps long lines at spaces (inside a word without one) unless
+// wrap is off, and a focused one moves its lines up until the caret shows.
+TEST_F(Controls, TextareasWrapTheirLinesAndFollowTheCaret) {
+  document_ = ShowTestDocument(context_, "textarea { display: block; width: 30px; }",
+                               "<textarea id='w' rows='5'>abc def ghi\nabcdefghij</textarea>"
+                               "<textarea id='off' wrap='off'>abc def ghi</textarea>"
+                               "<textarea id='one'>a\nb\nc</textarea>");
+  ASSERT_NE(document_, nullptr);
+  auto lines = [&](const char* id) {
+    Element& e = *ById(id);
+    TextControlLayout layout;
+    LayOutTextControl(e, ControlEditor(e), font_, e.Box().ContentX(), e.Box().ContentY(), layout);
+    std::vector<std::string> out;
+    for (const TextControlLine& l : layout.lines) out.push_back(layout.shown.substr(l.begin, l.end - l.begin));
+    return std::make_pair(out, layout);
+  };
+  const std::vector<std::string> wrapped = {"abc", "def", "ghi", "abcdef", "ghij"};
+  EXPECT_EQ(lines("w").first, wrapped) << "six 5px glyphs fit in 30px";
+  EXPECT_EQ(lines("off").first, std::vector<std::string>{"abc def ghi"});
+  // A press on the second shown line lands there, and typing goes in there.
+  context_.ProcessMouseMove(7, 12 + 6, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_EQ(ControlEditor(*ById("w")).Caret(), 5u) << "after the d of def";
+  // One row tall: with the caret on the last line the lines move up by two.
+  Element& one = *ById("one");
+  context_.SetFocusElement(&one);
+  context_.ProcessKeyDown(kKeyEnd, kModCtrl);
+  const auto [shown, layout] = lines("one");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_FLOAT_EQ(layout.lines[2].baseline + layout.descent, one.Box().ContentY() + one.Box().ContentHeight());
 }
 
 TEST_F(Controls, DataValueAndDataCheckedBindBothWays) {
