@@ -513,6 +513,11 @@ void Context::KeyDefaultAction(int key, int modifiers) {
     return;
   }
   if (focus == nullptr) return;
+  if (focus->Tag() == "textarea" && (key == kKeyUp || key == kKeyDown) && (modifiers & kModCtrl) == 0 &&
+      focus->Attribute("disabled") == nullptr) {
+    MoveTextareaCaretByLine(*focus, key == kKeyUp ? -1 : 1, (modifiers & kModShift) != 0);
+    return;
+  }
   if (ControlKeyDown(*focus, key, modifiers)) return;
   const std::string* type = focus->Attribute("type");
   const std::string kind = type != nullptr ? ToLowerAscii(*type) : std::string();

@@ -19,6 +19,8 @@
 
 namespace qx::rml {
 
+struct TextControlLayout;
+
 class RmlPainter;
 
 class Context {
@@ -126,10 +128,14 @@ class Context {
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
   static bool DropsOnTargets(const Element& source);
+  // The caret of text controls under the mouse and keys (RmlContextText.cpp).
+  void LayOutShownText(Element& control, TextControlLayout& layout);
   // The value offset under the mouse in a text control.
   size_t TextOffsetAtMouse(Element& control);
   void BeginTextSelection(Element& pressed, int modifiers);
   void ContinueTextSelection();
+  // Up or Down in a textarea: the shown line above or below.
+  bool MoveTextareaCaretByLine(Element& textarea, int lines, bool extend);
   // Gives the selects of the documents their parts and keeps them in step.
   void UpdateSelects();
   void CloseSelectsOutside(Element* target);

@@ -1,8 +1,7 @@
 // Drags of a context: a press on an element whose drag property is not none
 // (or on a handle) becomes a drag once the mouse moves; "dragstart", "drag"
 // and "dragend" go to the dragged element, and for drag-drop "dragover",
-// "dragout" and "dragdrop" to the elements under the mouse. A press in a
-// focused text control places its caret, and moving the held mouse selects.
+// "dragout" and "dragdrop" to the elements under the mouse.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +13,7 @@
 #include <vector>
 
 #include "html/rml/RmlClipChain.h"
-#include "html/rml/RmlFormControls.h"
-#include "html/rml/RmlKeys.h"
 #include "html/rml/RmlScrolling.h"
-#include "html/rml/RmlTextControlLayout.h"
 
 namespace qx::rml {
 namespace {
@@ -72,47 +68,6 @@ void Context::RemoveDragClone() {
   Element* clone = dragClone_.Get();
   dragClone_ = ElementRef();
   if (clone != nullptr && clone->Parent() != nullptr) (void)clone->Parent()->RemoveChild(clone);
-}
-
-size_t Context::TextOffsetAtMouse(Element& control) {
-  TextEditor& editor = ControlEditor(control);
-  // The control's content box where it shows, as the painter lays it out.
-  std::vector<ClipStep> chain;
-  ClipChainOf(control, chain);
-  float dx = 0, dy = 0;
-  for (const ClipStep& step : chain) {
-    if (!step.scrolls) continue;
-    dx += step.element->Box().scrollX;
-    dy += step.element->Box().scrollY;
-  }
-  const LayoutBox& b = control.Box();
-  TextControlLayout layout;
-  LayOutTextControl(control, editor, *fonts_, b.ContentX() - dx, b.ContentY() - dy, layout);
-  return ValueOffsetAt(layout, editor, *fonts_, static_cast<float>(mouseX_), static_cast<float>(mouseY_));
-}
-
-void Context::BeginTextSelection(Element& pressed, int modifiers) {
-  textSelect_ = ElementRef();
-  if (!IsTextControl(pressed) || FocusElement() != &pressed || pressed.Attribute("disabled") != nullptr) return;
-  TextEditor& editor = ControlEditor(pressed);
-  const size_t at = TextOffsetAtMouse(pressed);
-  // Shift keeps the selection's far end and moves the caret to the press.
-  const size_t anchor = (modifiers & kModShift) == 0                 ? at
-                        : editor.Caret() == editor.SelectionBegin() ? editor.SelectionEnd()
-                                                                    : editor.SelectionBegin();
-  editor.SetSelection(anchor, at);
-  textSelect_ = ElementRef(&pressed);
-  textSelectAnchor_ = anchor;
-}
-
-void Context::ContinueTextSelection() {
-  Element* control = textSelect_.Get();
-  if (control == nullptr || active_.Get() == nullptr) return;
-  if (FocusElement() != control || !IsTextControl(*control)) {
-    textSelect_ = ElementRef();
-    return;
-  }
-  ControlEditor(*control).SetSelection(textSelectAnchor_, TextOffsetAtMouse(*control));
 }
 
 void Context::BeginDragCandidate(Element* pressed) {

@@ -371,6 +371,27 @@ TEST_F(Controls, TextareasWrapTheirLinesAndFollowTheCaret) {
   context_.ProcessMouseButtonDown(0, 0);
   context_.ProcessMouseButtonUp(0, 0);
   EXPECT_EQ(ControlEditor(*ById("w")).Caret(), 5u) << "after the d of def";
+  // Up and Down go to the shown line above and below, at the same place.
+  struct Move {
+    int key, modifiers;
+    size_t caret, anchor;
+  };
+  const Move kMoves[] = {
+      {kKeyDown, 0, 9, 9},          // g|hi
+      {kKeyDown, 0, 13, 13},        // a|bcdef, the line after the newline
+      {kKeyDown, kModShift, 19, 13},  // g|hij, selecting
+      {kKeyDown, 0, 22, 22},        // past the last line: the end
+      {kKeyUp, 0, 16, 16},          // abcd|ef: the same place a line up
+      {kKeyUp, 0, 11, 11},          // ghi| ends before the place
+  };
+  for (const Move& m : kMoves) {
+    context_.ProcessKeyDown(m.key, m.modifiers);
+    const TextEditor& editor = ControlEditor(*ById("w"));
+    EXPECT_EQ(editor.Caret(), m.caret) << "key " << m.key << " to " << m.caret;
+    EXPECT_EQ(m.anchor == m.caret ? editor.Caret() : (editor.SelectionBegin() == editor.Caret() ? editor.SelectionEnd()
+                                                                                             : editor.SelectionBegin()),
+              m.anchor);
+  }
   // One row tall: with the caret on the last line the lines move up by two.
   Element& one = *ById("one");
   context_.SetFocusElement(&one);
