@@ -441,6 +441,14 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
                   inner.opacity, slider);
       const float x = bar.x - state.dx, y = bar.y - state.dy;
       batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+      // The bar's "slidertrack" part lies over the whole track.
+      if (const Element* trackElement = barElement.PseudoIfAny("slidertrack")) {
+        const Colour colour = trackElement->Style().ColourOf(P::BackgroundColor);
+        if (colour.a != 0) {
+          Premultiply(colour, inner.opacity, track);
+          batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+        }
+      }
       const float sx = bar.sliderX - state.dx, sy = bar.sliderY - state.dy;
       batcher_.AddQuad(sx, sy, sx + bar.sliderWidth, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
     }

@@ -95,6 +95,7 @@ int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& co
         if (!element.Style().Is(overflow, "auto") && !element.Style().Is(overflow, "scroll")) continue;
         Element& bar = element.Pseudo(vertical ? "scrollbarvertical" : "scrollbarhorizontal");
         ComputeOne(bar, &element.Style(), sheet, context, scratch);
+        ComputeOne(bar.Pseudo("slidertrack"), &bar.Style(), sheet, context, scratch);
         ComputeOne(bar.Pseudo("sliderbar"), &bar.Style(), sheet, context, scratch);
       }
       if (clock != nullptr && clock->animated != nullptr) {

@@ -87,6 +87,11 @@ const PaintCase kCases[] = {
      "#b { display: block; width: 80px; height: 10px; } "
      "scrollbarhorizontal { height: 6px; background-color: #0000ff; } sliderbar { background-color: #ff0000; }",
      "<div id='a'><div id='b'/></div>", {{5, 17, 255, 0, 0}, {30, 17, 0, 0, 255}, {5, 10, 0, 0, 0}}},
+    {"vertical_bar_track_part_under_the_slider",
+     "#a { display: block; width: 20px; height: 40px; overflow-y: scroll; } #b { display: block; height: 80px; } "
+     "scrollbarvertical { width: 6px; background-color: #0000ff; } scrollbarvertical slidertrack { "
+     "background-color: #00ff00; } scrollbarvertical sliderbar { background-color: #ff0000; }",
+     "<div id='a'><div id='b'/></div>", {{17, 5, 255, 0, 0}, {17, 30, 0, 255, 0}}},
     {"opacity_halves", "#a { display: block; width: 10px; height: 10px; background-color: #ffffff; opacity: 0.5; }",
      "<div id='a'/>", {{5, 5, 128, 128, 128}}},
     {"z_index_orders", "div { position: absolute; left: 0; top: 0; width: 10px; height: 10px; } "
