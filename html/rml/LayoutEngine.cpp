@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "html/rml/RmlFormControls.h"
+#include "html/rml/RmlScrolling.h"
 
 namespace qx::rml {
 namespace {
@@ -499,6 +500,16 @@ float LayoutEngine::IntrinsicWidth(Element& e, bool maxContent) {
 }
 
 float LayoutEngine::ContentIntrinsicWidth(Element& e, bool maxContent) {
+  if (IsTextControl(e)) {
+    // As wide as its size (a textarea's cols) in characters, 20 without one, whatever its value holds.
+    long characters = 20;
+    if (const std::string* text = e.Attribute(e.Tag() == "textarea" ? "cols" : "size")) {
+      char* end = nullptr;
+      const long n = std::strtol(text->c_str(), &end, 10);
+      if (end != text->c_str() && n > 0) characters = std::min(n, 1000L);
+    }
+    return static_cast<float>(characters) * fonts_.Advance(U'0', e.Style().FontSizePx());
+  }
   const bool flexRow = IsFlexContainer(e) && (e.Style().Get(P::FlexDirection).text.rfind("row", 0) == 0);
   if (flexRow) {
     float sum = 0, widest = 0;
@@ -571,7 +582,13 @@ void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, flo
 float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch, bool shrink, float forcedWidth,
                                 float forcedHeight) {
   LayoutBox& b = e.MutableBox();
-  const float scrollX = b.scrollX, scrollY = b.scrollY;
+  // The position from before this layout: a measuring pass of a flex item
+  // may have clamped the box's own against a size it does not keep.
+  float scrollX = 0, scrollY = 0;
+  if (const auto it = scrolls_.find(&e); it != scrolls_.end()) {
+    scrollX = it->second.first;
+    scrollY = it->second.second;
+  }
   b = LayoutBox();
   b.scrollX = scrollX;
   b.scrollY = scrollY;
@@ -594,28 +611,66 @@ float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch
   }
 
   const bool positioned = !s.Is(P::Position, "static");
-  if (positioned) frames_.push_back({&e, {}});
-  float contentHeight = 0;
-  if (IsFlexContainer(e)) {
-    contentHeight = LayoutFlex(e, contentWidth, specifiedHeight);
-  } else {
-    contentHeight = LayoutChildren(e, b.ContentX(), b.ContentY(), contentWidth, specifiedHeight);
-  }
-  if (IsTextControl(e)) {
-    // A text control is as tall as its lines (a textarea's rows), whatever its value holds.
-    long rows = 1;
-    if (const std::string* text = e.Attribute("rows"); text != nullptr && e.Tag() == "textarea") {
-      rows = std::clamp(std::strtol(text->c_str(), nullptr, 10), 1L, 1000L);
+  // Scroll bars take their room from the content box, at its right and
+  // bottom edges: a bar that scroll always shows at once; one that auto
+  // shows only once the content overflows, which takes another pass.
+  const float paddingRight = b.padding.right, paddingBottom = b.padding.bottom;
+  const float verticalBar = LayoutScrollbarThickness(e, true), horizontalBar = LayoutScrollbarThickness(e, false);
+  bool verticalOn = verticalBar > 0 && s.Is(P::OverflowY, "scroll");
+  bool horizontalOn = horizontalBar > 0 && s.Is(P::OverflowX, "scroll");
+  std::vector<size_t> pendingBefore;
+  for (const PositionedFrame& frame : frames_) pendingBefore.push_back(frame.pending.size());
+  for (int pass = 0;; ++pass) {
+    LayoutBox& inner = e.MutableBox();
+    inner.padding.right = paddingRight + (verticalOn ? verticalBar : 0);
+    inner.padding.bottom = paddingBottom + (horizontalOn ? horizontalBar : 0);
+    const float width = std::max(0.0f, contentWidth - (verticalOn ? verticalBar : 0));
+    const float specified =
+        specifiedHeight >= 0 ? std::max(0.0f, specifiedHeight - (horizontalOn ? horizontalBar : 0)) : -1.0f;
+    if (positioned) frames_.push_back({&e, {}});
+    float contentHeight = 0;
+    if (IsFlexContainer(e)) {
+      contentHeight = LayoutFlex(e, width, specified);
+    } else {
+      contentHeight = LayoutChildren(e, inner.ContentX(), inner.ContentY(), width, specified);
     }
-    contentHeight = LineHeightOf(s) * static_cast<float>(rows);
+    if (IsTextControl(e)) {
+      // A text control is as tall as its lines (a textarea's rows), whatever its value holds.
+      long rows = 1;
+      if (const std::string* text = e.Attribute("rows"); text != nullptr && e.Tag() == "textarea") {
+        rows = std::clamp(std::strtol(text->c_str(), nullptr, 10), 1L, 1000L);
+      }
+      contentHeight = LineHeightOf(s) * static_cast<float>(rows);
+    }
+    LayoutBox& box = e.MutableBox();
+    const float height = specified >= 0 ? specified : ClampHeight(e, contentHeight, ch);
+    box.height = height + VerticalFrame(box);
+    MeasureOverflow(e);
+    const bool wantVertical = !verticalOn && verticalBar > 0 && box.contentHeight > box.ContentHeight() + 0.5f;
+    const bool wantHorizontal = !horizontalOn && horizontalBar > 0 && box.contentWidth > box.ContentWidth() + 0.5f;
+    // Passes are bounded per element and, against deep nesting, per layout.
+    if ((!wantVertical && !wantHorizontal) || pass >= 2 || barRelayouts_ >= kMaxBarRelayouts || measureDepth_ > 0) {
+      break;
+    }
+    ++barRelayouts_;
+    verticalOn |= wantVertical;
+    horizontalOn |= wantHorizontal;
+    // What this pass recorded for the positioned frames is recorded again.
+    if (positioned) frames_.pop_back();
+    for (size_t i = 0; i < pendingBefore.size() && i < frames_.size(); ++i) {
+      frames_[i].pending.resize(std::min(frames_[i].pending.size(), pendingBefore[i]));
+    }
   }
   LayoutBox& box = e.MutableBox();
-  const float height = specifiedHeight >= 0 ? specifiedHeight : ClampHeight(e, contentHeight, ch);
-  box.height = height + VerticalFrame(box);
-  MeasureOverflow(e);
   if (positioned) FinishPositionedFrame();
   ApplyRelativeOffset(e, cw, ch);
   return box.height + box.margin.top + box.margin.bottom;
+}
+
+float LayoutEngine::LayoutScrollbarThickness(const Element& e, bool vertical) const {
+  const PropertyId overflow = vertical ? P::OverflowY : P::OverflowX;
+  if (!e.Style().Is(overflow, "auto") && !e.Style().Is(overflow, "scroll")) return 0;
+  return ScrollbarThickness(e, vertical);
 }
 
 void LayoutEngine::MeasureOverflow(Element& e) {
@@ -715,6 +770,16 @@ void LayoutEngine::Layout(Element& root, float viewportWidth, float viewportHeig
   viewportHeight_ = viewportHeight;
   frames_.clear();
   measureDepth_ = 0;
+  barRelayouts_ = 0;
+  scrolls_.clear();
+  std::vector<const Element*> pending{&root};
+  while (!pending.empty()) {
+    const Element* n = pending.back();
+    pending.pop_back();
+    const LayoutBox& b = n->Box();
+    if (b.scrollX != 0 || b.scrollY != 0) scrolls_[n] = {b.scrollX, b.scrollY};
+    for (int i = 0; i < n->ChildCount(); ++i) pending.push_back(n->Child(i));
+  }
   frames_.push_back({&root, {}});
   if (DisplayOf(root) == "none") {
     HideSubtree(root);

@@ -5,6 +5,8 @@
 // LayoutBox in document pixels.
 #pragma once
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "html/rml/ComputedStyle.h"
@@ -52,6 +54,8 @@ class LayoutEngine {
   void LayoutAbsolute(Element& e, const PendingAbsolute& pending, const Element& container);
   void FinishPositionedFrame();
   void MeasureOverflow(Element& e);
+  // The thickness of the axis's bar of a scroll container, 0 for others.
+  float LayoutScrollbarThickness(const Element& e, bool vertical) const;
   void HideSubtree(Element& e);
   void ShiftSubtree(Element& e, float dx, float dy);
   void ApplyRelativeOffset(Element& e, float containingWidth, float containingHeight);
@@ -66,6 +70,11 @@ class LayoutEngine {
   float viewportWidth_ = 0, viewportHeight_ = 0;
   std::vector<PositionedFrame> frames_;
   int measureDepth_ = 0;
+  // Extra passes that scroll bars of overflowing boxes cost this layout.
+  static constexpr int kMaxBarRelayouts = 64;
+  int barRelayouts_ = 0;
+  // Scroll positions the boxes held when the layout began.
+  std::unordered_map<const Element*, std::pair<float, float>> scrolls_;
 };
 
 // The display keyword of an element; text nodes are inline.

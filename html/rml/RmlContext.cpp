@@ -9,6 +9,7 @@
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlKeys.h"
 #include "html/rml/RmlScrolling.h"
+#include "html/rml/RmlSelectControl.h"
 #include "platform/ClientLog.h"
 
 namespace qx::rml {
@@ -251,9 +252,40 @@ void Context::UpdateCustomElements() {
   }
 }
 
+void Context::UpdateSelects() {
+  if (Element::TreeGeneration() != selectGeneration_) {
+    selectGeneration_ = Element::TreeGeneration();
+    selects_.clear();
+    for (Entry& entry : documents_) {
+      if (entry.closing) continue;
+      std::vector<Element*> pending{&entry.document->Body()};
+      while (!pending.empty()) {
+        Element* e = pending.back();
+        pending.pop_back();
+        if (e->Tag() == "select") selects_.emplace_back(e);
+        for (int i = e->ChildCount() - 1; i >= 0; --i) pending.push_back(e->Child(i));
+      }
+    }
+  }
+  const std::vector<ElementRef> selects = selects_;
+  for (const ElementRef& ref : selects) {
+    if (Element* e = ref.Get(); e != nullptr && DocumentOf(e) != nullptr) SyncSelect(*e);
+  }
+}
+
+void Context::CloseSelectsOutside(Element* target) {
+  Element* keep = EnclosingSelect(target);
+  const std::vector<ElementRef> selects = selects_;
+  for (const ElementRef& ref : selects) {
+    Element* e = ref.Get();
+    if (e != nullptr && e != keep && IsSelectOpen(*e)) SetSelectOpen(*e, false);
+  }
+}
+
 void Context::Update() {
   ForgetClosing();
   BindDataViews();
+  UpdateSelects();
   UpdateCustomElements();
   bool moved = false;
   const double now = clock_();
@@ -326,12 +358,15 @@ bool Context::ProcessMouseMove(int x, int y, int modifiers) {
   UpdateHover(modifiers);
   if (Element* e = hover_.Get()) DispatchEvent(*e, "mousemove", MouseParameters(modifiers), true);
   ContinueDrag(modifiers);
+  ContinueTextSelection();
   return !IsMouseInteracting();
 }
 
 bool Context::ProcessMouseButtonDown(int button, int modifiers) {
   lastModifiers_ = modifiers;
   Element* target = hover_.Get();
+  // A press anywhere but in an open select's list closes it.
+  if (button == 0) CloseSelectsOutside(target);
   if (target == nullptr) return true;
   if (button == 0) {
     active_ = ElementRef(target);
@@ -349,6 +384,7 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
     if (Element* still = targetRef.Get()) {
       if (Document* d = DocumentOf(still)) SetFocusElement(FocusForClick(d->Body(), still));
     }
+    if (Element* still = targetRef.Get()) BeginTextSelection(*still, modifiers);
   }
   return false;
 }
@@ -356,6 +392,7 @@ bool Context::ProcessMouseButtonDown(int button, int modifiers) {
 bool Context::ProcessMouseButtonUp(int button, int modifiers) {
   lastModifiers_ = modifiers;
   Element* pressed = button == 0 ? active_.Get() : nullptr;
+  if (button == 0) textSelect_ = ElementRef();
   const bool dragged = button == 0 && EndDrag(modifiers);
   if (dragged) pressed = nullptr;
   if (button == 0) {
@@ -476,6 +513,11 @@ void Context::KeyDefaultAction(int key, int modifiers) {
     return;
   }
   if (focus == nullptr) return;
+  if (focus->Tag() == "textarea" && (key == kKeyUp || key == kKeyDown) && (modifiers & kModCtrl) == 0 &&
+      focus->Attribute("disabled") == nullptr) {
+    MoveTextareaCaretByLine(*focus, key == kKeyUp ? -1 : 1, (modifiers & kModShift) != 0);
+    return;
+  }
   if (ControlKeyDown(*focus, key, modifiers)) return;
   const std::string* type = focus->Attribute("type");
   const std::string kind = type != nullptr ? ToLowerAscii(*type) : std::string();

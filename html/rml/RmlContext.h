@@ -19,6 +19,8 @@
 
 namespace qx::rml {
 
+struct TextControlLayout;
+
 class RmlPainter;
 
 class Context {
@@ -125,6 +127,22 @@ class Context {
   void ContinueDrag(int modifiers);
   // True when a drag ended (the release makes no click then).
   bool EndDrag(int modifiers);
+  static bool DropsOnTargets(const Element& source);
+  // The caret of text controls under the mouse and keys (RmlContextText.cpp).
+  void LayOutShownText(Element& control, TextControlLayout& layout);
+  // The value offset under the mouse in a text control.
+  size_t TextOffsetAtMouse(Element& control);
+  void BeginTextSelection(Element& pressed, int modifiers);
+  void ContinueTextSelection();
+  // Up or Down in a textarea: the shown line above or below.
+  bool MoveTextareaCaretByLine(Element& textarea, int lines, bool extend);
+  // Gives the selects of the documents their parts and keeps them in step.
+  void UpdateSelects();
+  void CloseSelectsOutside(Element* target);
+  // A drag of an element whose drag is clone moves a copy of it, laid over
+  // the body, and leaves the element where it is.
+  void MakeDragClone(const Element& source, Element& body);
+  void RemoveDragClone();
   void ForgetClosing();
   // Gives new elements of tags with instancers their hooks, and runs every
   // custom element's update hook.
@@ -161,6 +179,14 @@ class Context {
   // A press on a scroll container's bar drags its slider.
   ElementRef barDrag_;
   float barDragStartScroll_ = 0;
+  bool barDragVertical_ = true;
+  ElementRef dragClone_;
+  // A press in a focused text control: moving the held mouse selects from here.
+  ElementRef textSelect_;
+  size_t textSelectAnchor_ = 0;
+  std::vector<ElementRef> selects_;
+  uint64_t selectGeneration_ = ~uint64_t{0};
+  float cloneX_ = 0, cloneY_ = 0;  // where the clone started, in the body's frame
   std::vector<ElementRef> customElements_;
   CursorHook cursorHook_;
   std::string cursor_;

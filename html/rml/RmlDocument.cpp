@@ -9,6 +9,7 @@
 #include "html/rml/RmlMarkup.h"
 #include "html/rml/RmlAnimator.h"
 #include "html/rml/StyleCascade.h"
+#include "html/rml/RmlValuelessAttributes.h"
 #include "platform/DataFileSystem.h"
 #include "platform/ClientLog.h"
 
@@ -120,6 +121,7 @@ bool Document::LoadFromText(std::string_view input, std::string_view path, const
   if (const int repaired = RepairUtf8(text); repaired > 0) {
     Warn("broken UTF-8 replaced in " + std::to_string(repaired) + " places");
   }
+  AddMissingAttributeValues(text);
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed =
       xml.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);

@@ -155,8 +155,9 @@ class Element {
   // it), never one of its children. Made on first use.
   Element& SelectionPseudo() { return Pseudo("selection"); }
   const Element* SelectionPseudoIfAny() const { return PseudoIfAny("selection"); }
-  // The same for the parts of a scroll container's bar ("scrollbarvertical",
-  // whose own pseudo "sliderbar" is the bar's slider).
+  // The same for the parts of a scroll container's bars ("scrollbarvertical"
+  // and "scrollbarhorizontal", whose own pseudos "slidertrack" and
+  // "sliderbar" are the bar's track and slider).
   Element& Pseudo(std::string_view tag);
   const Element* PseudoIfAny(std::string_view tag) const;
 

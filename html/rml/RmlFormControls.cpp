@@ -12,6 +12,7 @@
 #include "html/rml/RcssValue.h"
 #include "html/rml/RmlElement.h"
 #include "html/rml/RmlKeys.h"
+#include "html/rml/RmlSelectControl.h"
 #include "platform/Clipboard.h"
 
 namespace qx::rml {
@@ -112,28 +113,32 @@ bool RangeKey(Element& e, int key) {
 }
 
 bool SelectKey(Element& e, int key) {
+  if (key == kKeyEscape) {
+    if (!IsSelectOpen(e)) return false;
+    SetSelectOpen(e, false);
+    return true;
+  }
+  if (key == kKeyReturn || key == kKeyNumpadEnter || key == kKeySpace) {
+    SetSelectOpen(e, !IsSelectOpen(e));
+    return true;
+  }
   int direction = 0;
   if (key == kKeyDown) direction = 1;
   else if (key == kKeyUp) direction = -1;
   else return false;
+  SyncSelect(e);
   std::vector<Element*> options;
-  ForEachBelow(e, [&](Element& n) {
-    if (n.Tag() == "option" && !Disabled(n)) options.push_back(&n);
-  });
+  for (Element* o : SelectOptions(e)) {
+    if (!Disabled(*o)) options.push_back(o);
+  }
   if (options.empty()) return true;
-  const std::string current = AttributeOr(e, "value", "");
   int at = -1;
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {
     if (options[static_cast<size_t>(i)]->Attribute("selected") != nullptr && at < 0) at = i;
   }
   const int next = std::clamp(at + direction, 0, static_cast<int>(options.size()) - 1);
   if (next == at) return true;
-  for (Element* o : options) o->RemoveAttribute("selected");
-  Element& chosen = *options[static_cast<size_t>(next)];
-  chosen.SetAttribute("selected", "");
-  const std::string value = AttributeOr(chosen, "value", TextContent(chosen));
-  e.SetAttribute("value", value);
-  if (value != current) SendChange(e, value);
+  ChooseOption(e, *options[static_cast<size_t>(next)]);
   return true;
 }
 
@@ -244,6 +249,8 @@ void ControlClickDefault(Element& clicked) {
     }
     SetChecked(*control, true);
     SendChange(*control, AttributeOr(*control, "value", "on"));
+  } else if (kind == "select") {
+    SelectClick(*control, clicked);
   } else if (kind == "submit" || (control->Tag() == "button" && ToLowerAscii(AttributeOr(*control, "type", "submit")) == "submit")) {
     if (Element* form = EnclosingForm(*control)) SubmitForm(*form, control);
   }

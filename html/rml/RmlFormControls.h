@@ -1,7 +1,7 @@
 // What the form controls do by default: text inputs and textareas edit
 // their value with a TextEditor (change events carry the new value), check
-// boxes toggle, radios check one of their name, ranges step, selects pick an
-// option, labels pass their clicks on, and submit buttons or Enter in a
+// boxes toggle, radios check one of their name, ranges step, selects open
+// their list and pick an option (RmlSelectControl.h), labels pass their clicks on, and submit buttons or Enter in a
 // text input send "submit" to their form with the named values.
 #pragma once
 

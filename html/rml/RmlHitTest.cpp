@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "html/rml/RcssProperties.h"
+#include "html/rml/RmlClipChain.h"
 
 namespace qx::rml {
 namespace {
@@ -21,8 +22,6 @@ int HitZIndex(const Element& e) {
 bool HitStackingContext(const Element& e) {
   return HitPositioned(e) && e.Style().Get(P::ZIndex).kind == ValueKind::Number;
 }
-
-bool HitClips(const Element& e) { return !e.Style().Is(P::OverflowX, "visible") || !e.Style().Is(P::OverflowY, "visible"); }
 
 // Intersects the clip with the padding box of b placed at (x, y) on screen.
 void ClipTo(float& x0, float& y0, float& x1, float& y1, bool& enabled, float x, float y, float w, float h) {
@@ -112,26 +111,26 @@ void HitTester::VisitDescendants(Element& e, const State& state, bool positioned
     --depth_;
     return;
   }
+  State chained;
   for (int i = 0; i < e.ChildCount(); ++i) {
     Element& c = *e.Child(i);
+    if (c.IsText() && positionedPass) continue;
+    if (!c.IsText() && (!c.Box().visible || HitStackingContext(c))) continue;
+    const bool own = NeedsOwnClipChain(c);
+    if (own) chained = ChainState(c, state);
+    const State& at = own ? chained : state;
     if (c.IsText()) {
-      if (!positionedPass) TestText(c, state);
-      continue;
+      TestText(c, at);
+    } else if (HitPositioned(c) != positionedPass) {
+      if (!HitPositioned(c)) VisitDescendantsOf(c, at, positionedPass);
+    } else if (positionedPass) {
+      VisitStackingContext(c, at);
+    } else {
+      State box = at;
+      box.transform = TransformFor(c, at.transform);
+      TestBox(c, box);
+      VisitDescendantsOf(c, at, false);
     }
-    if (!c.Box().visible) continue;
-    if (HitStackingContext(c)) continue;
-    if (HitPositioned(c) != positionedPass) {
-      if (!HitPositioned(c)) VisitDescendantsOf(c, state, positionedPass);
-      continue;
-    }
-    if (positionedPass) {
-      VisitStackingContext(c, state);
-      continue;
-    }
-    State own = state;
-    own.transform = TransformFor(c, state.transform);
-    TestBox(c, own);
-    VisitDescendantsOf(c, state, false);
   }
   --depth_;
 }
@@ -140,32 +139,45 @@ void HitTester::VisitDescendantsOf(Element& c, const State& state, bool position
   State inner = state;
   const LayoutBox& b = c.Box();
   inner.transform = TransformFor(c, state.transform);
-  if (HitClips(c)) {
+  if (ClipsContent(c)) {
     ClipTo(inner.clip.x0, inner.clip.y0, inner.clip.x1, inner.clip.y1, inner.clip.enabled,
            b.x + b.border.left - state.dx, b.y + b.border.top - state.dy, b.width - b.border.left - b.border.right,
            b.height - b.border.top - b.border.bottom);
+  }
+  if (HasScrollableOverflow(c)) {
     inner.dx += b.scrollX;
     inner.dy += b.scrollY;
   }
   VisitDescendants(c, inner, positionedPass);
 }
 
-HitTester::State HitTester::ClipFor(const Element& e) {
-  State out;
-  std::vector<const Element*> chain;
-  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) chain.push_back(a);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Element& a = **it;
-    out.transform = TransformFor(a, out.transform);
-    if (!HitClips(a)) continue;
-    const LayoutBox& b = a.Box();
-    ClipTo(out.clip.x0, out.clip.y0, out.clip.x1, out.clip.y1, out.clip.enabled, b.x + b.border.left - out.dx,
-           b.y + b.border.top - out.dy, b.width - b.border.left - b.border.right,
-           b.height - b.border.top - b.border.bottom);
-    out.dx += b.scrollX;
-    out.dy += b.scrollY;
+HitTester::State HitTester::ChainState(const Element& node, const State& state) {
+  State out = state;
+  out.dx = 0;
+  out.dy = 0;
+  out.clip = {};
+  ClipChainOf(node, chain_);
+  for (const ClipStep& step : chain_) {
+    const LayoutBox& b = step.element->Box();
+    if (step.clips) {
+      ClipTo(out.clip.x0, out.clip.y0, out.clip.x1, out.clip.y1, out.clip.enabled, b.x + b.border.left - out.dx,
+             b.y + b.border.top - out.dy, b.width - b.border.left - b.border.right,
+             b.height - b.border.top - b.border.bottom);
+    }
+    if (step.scrolls) {
+      out.dx += b.scrollX;
+      out.dy += b.scrollY;
+    }
   }
   return out;
+}
+
+HitTester::State HitTester::ClipFor(const Element& e) {
+  std::vector<const Element*> ancestors;
+  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) ancestors.push_back(a);
+  State out;
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) out.transform = TransformFor(**it, out.transform);
+  return ChainState(e, out);
 }
 
 void HitTester::VisitStackingContext(Element& e, const State& state) {

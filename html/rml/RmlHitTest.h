@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlTransform.h"
 
@@ -36,6 +37,8 @@ class HitTester {
   void VisitDescendants(Element& e, const State& state, bool positionedPass);
   void VisitDescendantsOf(Element& e, const State& state, bool positionedPass);
   State ClipFor(const Element& e);
+  // State with the clip and scroll offsets of the node's own chain.
+  State ChainState(const Element& node, const State& state);
   void TestBox(Element& e, const State& state);
   void TestText(Element& text, const State& state);
   bool Inside(const State& state, float x0, float y0, float x1, float y1) const;
@@ -44,6 +47,7 @@ class HitTester {
   float x_ = 0, y_ = 0;
   Element* hit_ = nullptr;
   int depth_ = 0;
+  std::vector<ClipStep> chain_;
 };
 
 }  // namespace qx::rml

@@ -7,6 +7,7 @@
 #include "html/rml/RcssValue.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlElement.h"
+#include "html/rml/RmlValuelessAttributes.h"
 
 namespace qx::rml {
 namespace {
@@ -88,6 +89,7 @@ bool AppendRmlMarkup(std::string_view rml, Element& parent, std::string_view pat
   if (const int repaired = RepairUtf8(text); repaired > 0 && warn) {
     warn("broken UTF-8 replaced in " + std::to_string(repaired) + " places");
   }
+  AddMissingAttributeValues(text);
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment, pugi::encoding_utf8);

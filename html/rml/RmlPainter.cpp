@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "html/rml/LayoutEngine.h"
+#include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlCustomElement.h"
 #include "html/rml/RmlDecoratorGeometry.h"
 #include "html/rml/RmlFormControls.h"
 #include "html/rml/RmlScrolling.h"
+#include "html/rml/RmlTextControlLayout.h"
 #include "html/rml/RmlTextEditor.h"
 
 namespace qx::rml {
@@ -193,6 +195,23 @@ void RmlPainter::Shadows(const Element& e, const BoxRect& border, const BoxRect&
   }
 }
 
+// "shadow(2px 2px #000)": the offset and colour of a text shadow.
+static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Colour& colour) {
+  const std::string lower = ToLowerAscii(effect);
+  if (lower.rfind("shadow(", 0) != 0 || lower.back() != ')') return false;
+  std::string words[4];
+  int count = 0;
+  SplitValueWords(std::string_view(effect).substr(7, effect.size() - 8), words, 4, count);
+  Length x, y;
+  if (count != 3 || !ParseLength(words[0], x, false) || !ParseLength(words[1], y, false) ||
+      !ParseColour(words[2], colour)) {
+    return false;
+  }
+  dx = x.value;
+  dy = y.value;
+  return true;
+}
+
 void RmlPainter::PaintCustom(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   CustomElementRender render;
@@ -216,55 +235,21 @@ void RmlPainter::PaintCustom(const Element& e, const State& state) {
 void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   const LayoutBox& b = e.Box();
   const ComputedStyle& s = e.Style();
-  // What shows: the editor's value once there is one, else the attribute.
   TextEditor fallback;
-  const TextEditor* editor = e.EditorSlot().get();
-  if (editor == nullptr) {
-    fallback.SetMultiline(e.Tag() == "textarea");
-    fallback.SetPassword(ControlKind(e) == "password");
-    const std::string* value = e.Attribute("value");
-    std::string text = value != nullptr ? *value : std::string();
-    if (value == nullptr && e.Tag() == "textarea") {
-      for (int i = 0; i < e.ChildCount(); ++i) {
-        if (e.Child(i)->IsText()) text += e.Child(i)->Text();
-      }
-    }
-    fallback.SetValue(text);
-    editor = &fallback;
-  }
+  const TextEditor& editor = ShownEditor(e, fallback);
   const bool focused = e.HasPseudoClass(kPseudoFocus);
-  const std::string shown = editor->DisplayText();
-  const std::string& value = editor->Value();
-  // Offsets in the value, as offsets in what shows (a mask is one byte a code point).
-  auto shownOffset = [&](size_t at) {
-    if (!editor->IsPassword()) return at;
-    size_t n = 0;
-    for (size_t i = 0; i < at && i < value.size(); ++i) n += (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
-    return n;
-  };
-  const size_t caret = shownOffset(editor->Caret());
-  const size_t selBegin = shownOffset(editor->SelectionBegin()), selEnd = shownOffset(editor->SelectionEnd());
-  const float size = s.FontSizePx();
-  const float ascent = fonts_.Ascent(size), descent = fonts_.Descent(size);
-  const float lineHeight = ascent + descent;
   const float left = b.ContentX() - state.dx, top = b.ContentY() - state.dy;
   const float width = b.ContentWidth(), height = b.ContentHeight();
-  struct Line {
-    size_t begin, end;
-  };
-  std::vector<Line> lines;
-  for (size_t start = 0;;) {
-    const size_t nl = shown.find('\n', start);
-    lines.push_back({start, nl == std::string::npos ? shown.size() : nl});
-    if (nl == std::string::npos || lines.size() >= 4096) break;
-    start = nl + 1;
-  }
-  auto advance = [&](size_t from, size_t to) {
-    float w = 0;
-    for (size_t i = from; i < to && i < shown.size();) w += fonts_.Advance(NextCodepoint(shown, i), size);
-    return w;
-  };
+  TextControlLayout& layout = textLayout_;
+  LayOutTextControl(e, editor, fonts_, left, top, layout);
+  const float ascent = layout.ascent, descent = layout.descent, size = layout.size;
+  // A single-line input clips its text to the content box, a textarea to
+  // its padding box as any overflowing box does.
   ScissorRect clip = Intersect(state.clip, left, top, width, height);
+  if (e.Tag() == "textarea") {
+    clip = Intersect(state.clip, b.x + b.border.left - state.dx, b.y + b.border.top - state.dy,
+                     b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+  }
   batcher_.SetScissor(clip);
   batcher_.SetTransform(state.transform);
   uint8_t textColour[4], selectionColour[4];
@@ -272,32 +257,27 @@ void RmlPainter::PaintTextControl(const Element& e, const State& state) {
   const Element* pseudo = e.SelectionPseudoIfAny();
   const Colour selection = pseudo != nullptr ? pseudo->Style().ColourOf(P::BackgroundColor) : Colour{51, 153, 255, 128};
   Premultiply(selection, state.opacity, selectionColour);
-  const bool single = e.Tag() != "textarea";
-  float firstBaseline = top + ascent;
-  if (single) firstBaseline = top + std::max(0.0f, (height - lineHeight) / 2) + ascent;
-  for (size_t li = 0; li < lines.size(); ++li) {
-    const Line& line = lines[li];
-    const float lineWidth = advance(line.begin, line.end);
-    float x = left;
-    if (s.Is(P::TextAlign, "center")) x = left + (width - lineWidth) / 2;
-    else if (s.Is(P::TextAlign, "right")) x = left + width - lineWidth;
-    // A caret past the right edge scrolls the line left so it shows.
-    if (focused && caret >= line.begin && caret <= line.end) {
-      const float caretX = x + advance(line.begin, caret);
-      if (caretX > left + width - 1) x -= caretX - (left + width - 1);
-    }
-    const float baseline = firstBaseline + static_cast<float>(li) * lineHeight;
+  float shadowX = 0, shadowY = 0;
+  Colour shadow;
+  uint8_t shadowColour[4] = {};
+  const bool hasShadow = ParseTextShadow(s.Get(P::FontEffect).text, shadowX, shadowY, shadow);
+  if (hasShadow) Premultiply(shadow, state.opacity, shadowColour);
+  const size_t caret = layout.caret, selBegin = layout.selectionBegin, selEnd = layout.selectionEnd;
+  for (const TextControlLine& line : layout.lines) {
+    const float x = line.x, baseline = line.baseline;
     if (baseline - ascent > top + height) break;
     if (focused && selBegin < selEnd && selBegin <= line.end && selEnd >= line.begin) {
-      const float x0 = x + advance(line.begin, std::max(selBegin, line.begin));
-      const float x1 = x + advance(line.begin, std::min(selEnd, line.end));
+      const float x0 = x + ShownAdvance(layout, fonts_, line.begin, std::max(selBegin, line.begin));
+      const float x1 = x + ShownAdvance(layout, fonts_, line.begin, std::min(selEnd, line.end));
       batcher_.AddQuad(x0, baseline - ascent, x1, baseline + descent, 0, 0, 1, 1, selectionColour, 0);
     }
     if (line.end > line.begin) {
-      fonts_.DrawText(batcher_, shown.substr(line.begin, line.end - line.begin), x, baseline, size, textColour);
+      const std::string text = layout.shown.substr(line.begin, line.end - line.begin);
+      if (hasShadow) fonts_.DrawText(batcher_, text, x + shadowX, baseline + shadowY, size, shadowColour);
+      fonts_.DrawText(batcher_, text, x, baseline, size, textColour);
     }
     if (focused && caret >= line.begin && caret <= line.end) {
-      const float cx = std::round(x + advance(line.begin, caret));
+      const float cx = std::round(x + ShownAdvance(layout, fonts_, line.begin, caret));
       batcher_.AddQuad(cx, baseline - ascent, cx + 1, baseline + descent, 0, 0, 1, 1, textColour, 0);
     }
   }
@@ -364,23 +344,6 @@ void RmlPainter::PaintBoxOnly(const Element& e, const State& state) {
   Shadows(e, borderBox, paddingBox, radii, opacity, true);
 }
 
-// "shadow(2px 2px #000)": the offset and colour of a text shadow.
-static bool ParseTextShadow(const std::string& effect, float& dx, float& dy, Colour& colour) {
-  const std::string lower = ToLowerAscii(effect);
-  if (lower.rfind("shadow(", 0) != 0 || lower.back() != ')') return false;
-  std::string words[4];
-  int count = 0;
-  SplitValueWords(std::string_view(effect).substr(7, effect.size() - 8), words, 4, count);
-  Length x, y;
-  if (count != 3 || !ParseLength(words[0], x, false) || !ParseLength(words[1], y, false) ||
-      !ParseColour(words[2], colour)) {
-    return false;
-  }
-  dx = x.value;
-  dy = y.value;
-  return true;
-}
-
 void RmlPainter::PaintText(const Element& text, const State& state) {
   const ComputedStyle& s = text.Style();
   if (s.Is(P::Visibility, "hidden")) return;
@@ -413,28 +376,33 @@ void RmlPainter::PaintDescendants(const Element& e, const State& state, bool pos
     --depth_;
     return;
   }
+  State chained;
   for (int i = 0; i < e.ChildCount(); ++i) {
     const Element& c = *e.Child(i);
+    if (c.IsText() && positionedPass) continue;
+    if (!c.IsText() && (!c.Box().visible || MakesStackingContext(c))) continue;  // the latter painted by its context
+    // Most nodes sit in their parent's clip; the others take their own.
+    const bool own = NeedsOwnClipChain(c);
+    if (own) {
+      chained = ChainState(c, state);
+      batcher_.SetScissor(chained.clip);
+    }
+    const State& at = own ? chained : state;
     if (c.IsText()) {
-      if (!positionedPass) PaintText(c, state);
-      continue;
-    }
-    if (!c.Box().visible) continue;
-    if (MakesStackingContext(c)) continue;  // painted by its stacking context
-    if (IsPositioned(c) != positionedPass) {
+      PaintText(c, at);
+    } else if (IsPositioned(c) != positionedPass) {
       // Non-positioned descendants of a positioned element belong to it.
-      if (!IsPositioned(c)) PaintDescendantsOf(c, state, positionedPass);
-      continue;
+      if (!IsPositioned(c)) PaintDescendantsOf(c, at, positionedPass);
+    } else if (positionedPass) {
+      PaintStackingContext(c, at);
+    } else {
+      State box = at;
+      box.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
+      box.transform = TransformFor(c, at.transform);
+      PaintBox(c, box);
+      PaintDescendantsOf(c, at, false);
     }
-    if (positionedPass) {
-      PaintStackingContext(c, state);
-      continue;
-    }
-    State own = state;
-    own.opacity *= std::clamp(c.Style().NumberOf(P::Opacity), 0.0f, 1.0f);
-    own.transform = TransformFor(c, state.transform);
-    PaintBox(c, own);
-    PaintDescendantsOf(c, state, false);
+    if (own) batcher_.SetScissor(state.clip);
   }
   --depth_;
 }
@@ -448,28 +416,42 @@ void RmlPainter::PaintDescendantsOf(const Element& c, const State& state, bool p
   const LayoutBox& b = c.Box();
   inner.opacity *= std::clamp(s.NumberOf(P::Opacity), 0.0f, 1.0f);
   inner.transform = TransformFor(c, state.transform);
-  if (!s.Is(P::OverflowX, "visible") || !s.Is(P::OverflowY, "visible")) {
+  if (ClipsContent(c)) {
     inner.clip = Intersect(state.clip, b.x + b.border.left - state.dx, b.y + b.border.top - state.dy,
                            b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+  }
+  if (HasScrollableOverflow(c)) {
     inner.dx += b.scrollX;
     inner.dy += b.scrollY;
   }
   batcher_.SetScissor(inner.clip);
   PaintDescendants(c, inner, positionedPass);
   batcher_.SetScissor(state.clip);
-  ScrollbarGeometry bar;
-  if (!positionedPass && VerticalScrollbar(c, bar)) {
-    batcher_.SetTransform(inner.transform);
-    uint8_t track[4], slider[4];
-    const Element& barElement = *c.PseudoIfAny("scrollbarvertical");
-    Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
-    const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
-    Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor) : Colour{128, 128, 128, 255},
-                inner.opacity, slider);
-    const float x = bar.x - state.dx, y = bar.y - state.dy;
-    batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
-    const float sy = bar.sliderY - state.dy;
-    batcher_.AddQuad(x, sy, x + bar.width, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+  if (!positionedPass) {
+    for (const bool vertical : {true, false}) {
+      ScrollbarGeometry bar;
+      if (!Scrollbar(c, vertical, bar)) continue;
+      batcher_.SetTransform(inner.transform);
+      uint8_t track[4], slider[4];
+      const Element& barElement = *c.PseudoIfAny(vertical ? "scrollbarvertical" : "scrollbarhorizontal");
+      Premultiply(barElement.Style().ColourOf(P::BackgroundColor), inner.opacity, track);
+      const Element* sliderElement = barElement.PseudoIfAny("sliderbar");
+      Premultiply(sliderElement != nullptr ? sliderElement->Style().ColourOf(P::BackgroundColor)
+                                           : Colour{128, 128, 128, 255},
+                  inner.opacity, slider);
+      const float x = bar.x - state.dx, y = bar.y - state.dy;
+      batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+      // The bar's "slidertrack" part lies over the whole track.
+      if (const Element* trackElement = barElement.PseudoIfAny("slidertrack")) {
+        const Colour colour = trackElement->Style().ColourOf(P::BackgroundColor);
+        if (colour.a != 0) {
+          Premultiply(colour, inner.opacity, track);
+          batcher_.AddQuad(x, y, x + bar.width, y + bar.height, 0, 0, 1, 1, track, 0);
+        }
+      }
+      const float sx = bar.sliderX - state.dx, sy = bar.sliderY - state.dy;
+      batcher_.AddQuad(sx, sy, sx + bar.sliderWidth, sy + bar.sliderHeight, 0, 0, 1, 1, slider, 0);
+    }
   }
 }
 
@@ -512,27 +494,35 @@ void RmlPainter::PaintStackingContext(const Element& e, const State& state) {
   paintContexts(false);
 }
 
-RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
-  // A nested stacking context still sits inside its ancestors' overflow clips.
+RmlPainter::State RmlPainter::ChainState(const Element& node, const State& state) {
   State out = state;
-  std::vector<const Element*> chain;
-  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) chain.push_back(a);
   out.dx = 0;
   out.dy = 0;
   out.clip = {};
-  out.transform = {};
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Element& a = **it;
-    const ComputedStyle& s = a.Style();
-    out.transform = TransformFor(a, out.transform);
-    if (s.Is(P::OverflowX, "visible") && s.Is(P::OverflowY, "visible")) continue;
-    const LayoutBox& b = a.Box();
-    out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
-                         b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
-    out.dx += b.scrollX;
-    out.dy += b.scrollY;
+  ClipChainOf(node, chain_);
+  for (const ClipStep& step : chain_) {
+    const LayoutBox& b = step.element->Box();
+    if (step.clips) {
+      out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
+                           b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
+    }
+    if (step.scrolls) {
+      out.dx += b.scrollX;
+      out.dy += b.scrollY;
+    }
   }
   return out;
+}
+
+RmlPainter::State RmlPainter::ClipFor(const Element& e, const State& state) {
+  // A nested stacking context still takes the transforms of all its
+  // ancestors and the clips of those that hold it.
+  std::vector<const Element*> ancestors;
+  for (const Element* a = e.Parent(); a != nullptr; a = a->Parent()) ancestors.push_back(a);
+  State out = state;
+  out.transform = {};
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) out.transform = TransformFor(**it, out.transform);
+  return ChainState(e, out);
 }
 
 void RmlPainter::Paint(const Document& document) {

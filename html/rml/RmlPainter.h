@@ -5,9 +5,11 @@
 #pragma once
 
 #include "html/rml/RmlBatcher.h"
+#include "html/rml/RmlClipChain.h"
 #include "html/rml/RmlDocument.h"
 #include "html/rml/RmlFontEngine.h"
 #include "html/rml/RmlPaintCache.h"
+#include "html/rml/RmlTextControlLayout.h"
 
 namespace qx::rml {
 
@@ -42,6 +44,8 @@ class RmlPainter {
   void PaintDescendantsOf(const Element& e, const State& state, bool positionedPass);
   // The clip and offsets the ancestors of e put on it.
   State ClipFor(const Element& e, const State& state);
+  // State with the clip and scroll offsets of the node's own chain.
+  State ChainState(const Element& node, const State& state);
   void PaintText(const Element& text, const State& state);
   void FillRect(float x0, float y0, float x1, float y1, Colour colour, float opacity);
   void FillRoundedRect(float x, float y, float w, float h, const float radii[4], Colour colour, float opacity);
@@ -59,6 +63,8 @@ class RmlPainter {
   RmlPaintCache* cache_;
   const Document* document_ = nullptr;
   std::vector<RmlVertex> scratch_;
+  std::vector<ClipStep> chain_;
+  TextControlLayout textLayout_;
   int depth_ = 0;
 };
 

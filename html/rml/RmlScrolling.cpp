@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "html/rml/RmlClipChain.h"
 
 namespace qx::rml {
 
@@ -34,8 +37,15 @@ bool SetScrollPosition(Element& e, float x, float y) {
 }
 
 Element* ScrollTargetFor(Element* from, float dx, float dy) {
+  if (from == nullptr) return nullptr;
+  // The element itself, then the containers whose scrolling moves it.
+  std::vector<ClipStep> chain;
+  ClipChainOf(*from, chain);
   for (Element* e = from; e != nullptr; e = e->Parent()) {
     if (e->IsText()) continue;
+    if (e != from && std::none_of(chain.begin(), chain.end(), [e](const ClipStep& s) { return s.element == e; })) {
+      continue;
+    }
     const LayoutBox& b = e->Box();
     const bool canY = IsScrollContainer(*e, true) &&
                       ((dy > 0 && b.scrollY < MaxScrollY(*e)) || (dy < 0 && b.scrollY > 0));
@@ -51,7 +61,15 @@ void ScrollIntoView(Element& element) {
   // depend on how far the containers around it have scrolled.
   float top = element.Box().y, left = element.Box().x;
   const float height = element.Box().height, width = element.Box().width;
+  // Only the containers whose scrolling moves it: not those an absolutely
+  // positioned element (or what holds it) escapes.
+  std::vector<ClipStep> chain;
+  ClipChainOf(element, chain);
+  auto moves = [&chain](const Element* c) {
+    return std::any_of(chain.begin(), chain.end(), [c](const ClipStep& s) { return s.element == c && s.scrolls; });
+  };
   for (Element* c = element.Parent(); c != nullptr; c = c->Parent()) {
+    if (!moves(c)) continue;
     const LayoutBox& b = c->Box();
     float x = b.scrollX, y = b.scrollY;
     if (IsScrollContainer(*c, true)) {
@@ -71,28 +89,78 @@ void ScrollIntoView(Element& element) {
   }
 }
 
-bool VerticalScrollbar(const Element& e, ScrollbarGeometry& out) {
-  if (!IsScrollContainer(e, true)) return false;
-  const Element* bar = e.PseudoIfAny("scrollbarvertical");
-  if (bar == nullptr) return false;
-  const LayoutBox& b = e.Box();
-  const float maxScroll = MaxScrollY(e);
-  if (e.Style().Is(PropertyId::OverflowY, "auto") && maxScroll <= 0) return false;
+namespace {
+
+const char* BarTag(bool vertical) { return vertical ? "scrollbarvertical" : "scrollbarhorizontal"; }
+
+// How thick the axis's bar is when it shows, else 0.
+float BarThickness(const Element& e, bool vertical) {
+  if (!IsScrollContainer(e, vertical)) return 0;
+  const PropertyId overflow = vertical ? PropertyId::OverflowY : PropertyId::OverflowX;
+  if (e.Style().Is(overflow, "auto") && (vertical ? MaxScrollY(e) : MaxScrollX(e)) <= 0) return 0;
+  return ScrollbarThickness(e, vertical);
+}
+
+}  // namespace
+
+float ScrollbarThickness(const Element& e, bool vertical) {
+  const Element* bar = e.PseudoIfAny(BarTag(vertical));
+  if (bar == nullptr) return 0;
+  // Percentages of nothing: a bar's thickness is a length.
   const LengthContext lengths;
-  const float width = bar->Style().ResolvePx(PropertyId::Width, b.width, lengths);
-  if (!(width > 0)) return false;
-  out.width = width;
-  out.height = std::max(0.0f, b.height - b.border.top - b.border.bottom);
-  out.x = b.x + b.width - b.border.right - width;
-  out.y = b.y + b.border.top;
-  const Element* slider = bar->PseudoIfAny("sliderbar");
-  const float minHeight = slider != nullptr ? slider->Style().ResolvePx(PropertyId::MinHeight, out.height, lengths) : 0;
-  const float view = b.ContentHeight(), content = std::max(view, b.contentHeight);
-  out.sliderHeight = content > 0 ? out.height * view / content : out.height;
-  out.sliderHeight = std::clamp(std::max(out.sliderHeight, minHeight), 0.0f, out.height);
-  out.sliderY = out.y + (maxScroll > 0 ? (out.height - out.sliderHeight) * b.scrollY / maxScroll : 0);
+  const float thickness = vertical ? bar->Style().ResolvePx(PropertyId::Width, 0, lengths)
+                                   : bar->Style().ResolvePx(PropertyId::Height, 0, lengths);
+  return thickness > 0 && std::isfinite(thickness) ? std::min(thickness, 1.0e4f) : 0;
+}
+
+bool Scrollbar(const Element& e, bool vertical, ScrollbarGeometry& out) {
+  const float thickness = BarThickness(e, vertical);
+  if (!(thickness > 0)) return false;
+  const float corner = BarThickness(e, !vertical);
+  const LayoutBox& b = e.Box();
+  const float innerWidth = std::max(0.0f, b.width - b.border.left - b.border.right);
+  const float innerHeight = std::max(0.0f, b.height - b.border.top - b.border.bottom);
+  const LengthContext lengths;
+  const Element* slider = e.PseudoIfAny(BarTag(vertical))->PseudoIfAny("sliderbar");
+  out = {};
+  if (vertical) {
+    out.width = thickness;
+    out.height = std::max(0.0f, innerHeight - corner);
+    out.x = b.x + b.width - b.border.right - thickness;
+    out.y = b.y + b.border.top;
+  } else {
+    out.width = std::max(0.0f, innerWidth - corner);
+    out.height = thickness;
+    out.x = b.x + b.border.left;
+    out.y = b.y + b.height - b.border.bottom - thickness;
+  }
+  const float length = vertical ? out.height : out.width;
+  const float minimum =
+      slider == nullptr ? 0
+                        : slider->Style().ResolvePx(vertical ? PropertyId::MinHeight : PropertyId::MinWidth, length, lengths);
+  const float view = vertical ? b.ContentHeight() : b.ContentWidth();
+  const float content = std::max(view, vertical ? b.contentHeight : b.contentWidth);
+  float sliderLength = content > 0 ? length * view / content : length;
+  sliderLength = std::clamp(std::max(sliderLength, minimum), 0.0f, length);
+  const float maxScroll = vertical ? MaxScrollY(e) : MaxScrollX(e);
+  const float at = (maxScroll > 0 ? (length - sliderLength) * (vertical ? b.scrollY : b.scrollX) / maxScroll : 0);
+  if (vertical) {
+    out.sliderX = out.x;
+    out.sliderWidth = out.width;
+    out.sliderY = out.y + at;
+    out.sliderHeight = sliderLength;
+  } else {
+    out.sliderY = out.y;
+    out.sliderHeight = out.height;
+    out.sliderX = out.x + at;
+    out.sliderWidth = sliderLength;
+  }
   return true;
 }
+
+bool VerticalScrollbar(const Element& e, ScrollbarGeometry& out) { return Scrollbar(e, true, out); }
+
+bool HorizontalScrollbar(const Element& e, ScrollbarGeometry& out) { return Scrollbar(e, false, out); }
 
 void ScrollToBottom(Element& e) { SetScrollPosition(e, e.Box().scrollX, MaxScrollY(e)); }
 

@@ -26,16 +26,24 @@ Element* ScrollTargetFor(Element* from, float dx, float dy);
 void ScrollIntoView(Element& element);
 void ScrollToBottom(Element& element);
 
-// Where a scroll container's vertical bar lies, in document pixels before
-// any scrolling: along the right of its padding box, as wide as its
-// "scrollbarvertical" rule says, with the "sliderbar" sized to the share of
-// the content in view (at least its min-height). False when no bar shows
-// (no width, or overflow auto with nothing to scroll).
+// Where a scroll container's bars lie, in document pixels before any
+// scrolling: the vertical one along the right of its padding box, as wide as
+// its "scrollbarvertical" rule says, the horizontal one along the bottom, as
+// tall as its "scrollbarhorizontal" rule says; where both show, each stops
+// short of the corner the other takes. The "sliderbar" of each is sized to
+// the share of the content in view (at least its min-height, or min-width).
+// False when no bar shows (no thickness, or overflow auto with nothing to
+// scroll on that axis).
 struct ScrollbarGeometry {
   float x = 0, y = 0, width = 0, height = 0;  // the track
-  float sliderY = 0, sliderHeight = 0;
+  float sliderX = 0, sliderY = 0, sliderWidth = 0, sliderHeight = 0;
 };
 bool VerticalScrollbar(const Element& element, ScrollbarGeometry& out);
+// How thick the axis's bar is as its rule says (0 without one), whether or not it shows.
+float ScrollbarThickness(const Element& element, bool vertical);
+bool HorizontalScrollbar(const Element& element, ScrollbarGeometry& out);
+// The bar of the axis (vertical when true).
+bool Scrollbar(const Element& element, bool vertical, ScrollbarGeometry& out);
 bool IsScrolledToBottom(const Element& element);
 
 }  // namespace qx::rml

@@ -90,9 +90,12 @@ int UpdateStyles(Element& root, const StyleSheet& sheet, const LengthContext& co
       if (before) previous = element.Style();
       ComputeOne(element, parent != nullptr ? &parent->Style() : nullptr, sheet, context, scratch);
       if (IsTextControl(element)) ComputeOne(element.SelectionPseudo(), &element.Style(), sheet, context, scratch);
-      if (element.Style().Is(PropertyId::OverflowY, "auto") || element.Style().Is(PropertyId::OverflowY, "scroll")) {
-        Element& bar = element.Pseudo("scrollbarvertical");
+      for (const bool vertical : {true, false}) {
+        const PropertyId overflow = vertical ? PropertyId::OverflowY : PropertyId::OverflowX;
+        if (!element.Style().Is(overflow, "auto") && !element.Style().Is(overflow, "scroll")) continue;
+        Element& bar = element.Pseudo(vertical ? "scrollbarvertical" : "scrollbarhorizontal");
         ComputeOne(bar, &element.Style(), sheet, context, scratch);
+        ComputeOne(bar.Pseudo("slidertrack"), &bar.Style(), sheet, context, scratch);
         ComputeOne(bar.Pseudo("sliderbar"), &bar.Style(), sheet, context, scratch);
       }
       if (clock != nullptr && clock->animated != nullptr) {

@@ -267,6 +267,17 @@ const HitCase kHits[] = {
      "<div id='a'><div id='b'/></div>", 50, 5, "body"},
     {"unclipped_child_is_hit", "#a { width: 20px; height: 20px; } #b { width: 100px; height: 20px; }",
      "<div id='a'><div id='b'/></div>", 50, 5, "b"},
+    {"absolute_child_escapes_a_clip_below_its_containing_block",
+     "#a { width: 20px; height: 20px; overflow: hidden; } #b { position: absolute; left: 0; top: 0; width: 100px; "
+     "height: 20px; }",
+     "<div id='a'><div id='b'/></div>", 50, 5, "b"},
+    {"absolute_child_of_the_clipping_block_is_clipped",
+     "#a { position: relative; width: 20px; height: 20px; overflow: hidden; } #b { position: absolute; left: 0; "
+     "top: 0; width: 100px; height: 20px; }",
+     "<div id='a'><div id='b'/></div>", 50, 5, "body"},
+    {"clip_none_is_hit_past_the_clip",
+     "#a { width: 20px; height: 20px; overflow: hidden; } #b { width: 100px; height: 20px; clip: none; }",
+     "<div id='a'><div id='b'/></div>", 50, 5, "b"},
     {"text_belongs_to_its_span", "#a { height: 20px; } span { }", "<div id='a'><span id='s'>abcd</span></div>", 4,
      4, "s"},
 };

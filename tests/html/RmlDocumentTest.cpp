@@ -6,6 +6,7 @@
 #include <string>
 
 #include "html/rml/RmlDocument.h"
+#include "html/rml/RmlValuelessAttributes.h"
 #include "tests/support/RmlFixtureWriter.h"
 
 namespace {
@@ -96,6 +97,46 @@ TEST(RmlDocument, RepairUtf8) {
     EXPECT_EQ(RepairUtf8(text), c.repaired) << c.in;
     EXPECT_EQ(text, c.out);
   }
+}
+
+TEST(RmlDocument, AttributesWithoutValuesGetAnEmptyOne) {
+  struct Case {
+    const char* name;
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"plain_markup_is_untouched", "<a b='1' c=\"2\">x</a>", "<a b='1' c=\"2\">x</a>"},
+      {"last_before_the_close", "<body lock-navigation>", "<body lock-navigation=\"\">"},
+      {"between_valued_ones", "<input type='checkbox' checked name='c'/>",
+       "<input type='checkbox' checked=\"\" name='c'/>"},
+      {"before_a_self_close", "<option selected/>", "<option selected=\"\"/>"},
+      {"spaces_around_the_equals_sign_keep_the_value", "<a b = 'x' c>", "<a b = 'x' c=\"\">"},
+      {"a_quoted_greater_than_does_not_end_the_tag", "<a b='>' c>", "<a b='>' c=\"\">"},
+      {"comments_cdata_and_declarations_stay", "<!-- <a b> --><![CDATA[<a b>]]><?xml version='1.0'?><!DOCTYPE x>",
+       "<!-- <a b> --><![CDATA[<a b>]]><?xml version='1.0'?><!DOCTYPE x>"},
+      {"text_and_end_tags_stay", "a > b</a c>", "a > b</a c>"},
+      {"an_unclosed_comment_ends_the_scan", "<!-- <a b>", "<!-- <a b>"},
+      {"a_cut_tag_still_gets_the_value", "<a b", "<a b=\"\""},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.in;
+    AddMissingAttributeValues(text);
+    EXPECT_EQ(text, c.out) << c.name;
+  }
+  // In a document and in inner markup set later.
+  Document doc;
+  ASSERT_TRUE(doc.LoadFromText("<rml><body lock-navigation><input id='c' type='checkbox' checked/></body></rml>",
+                               "v.rml", MapReader({})));
+  EXPECT_NE(doc.Body().Attribute("lock-navigation"), nullptr);
+  Element* c = doc.Body().FindById("c");
+  ASSERT_NE(c, nullptr);
+  EXPECT_NE(c->Attribute("checked"), nullptr);
+  EXPECT_TRUE(doc.Warnings().empty());
+  c->Parent()->SetInnerRml("<select id='s'><option id='o' selected>x</option></select>");
+  Element* o = doc.Body().FindById("o");
+  ASSERT_NE(o, nullptr);
+  EXPECT_NE(o->Attribute("selected"), nullptr);
 }
 
 TEST(RmlDocument, FixtureSamplesLoadAndOnlyTheBadSheetWarns) {

@@ -1,5 +1,5 @@
-// Drags through a context: the events of drag and drag-drop elements, no
-// click after a drag, and handles that move and size their targets, keeping
+// Drags through a context: the events of drag, drag-drop and clone elements
+// (the copy a clone drag moves), no click after a drag, and handles that move and size their targets, keeping
 // their anchoring and the edge margin, and the cursor hook.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html/rml/RmlContext.h"
+#include "html/rml/RmlScrolling.h"
 #include "tests/html/RmlTestDocuments.h"
 
 namespace rml_drag_test {
@@ -57,6 +58,51 @@ TEST_F(Drag, DragAndDropSendTheirEventsAndNoClick) {
   log_.clear();
   DragFromTo(10, 160, 11, 161);
   EXPECT_EQ(log_, std::vector<std::string>{"click:blocked"}) << "a press that hardly moves is a click";
+}
+
+TEST_F(Drag, ACloneDragMovesACopyOverTheBodyAndDropsOnWhatIsUnderIt) {
+  document_ = ShowTestDocument(context_,
+                               "#box { height: 100px; overflow: auto; } #item { width: 40px; height: 20px; "
+                               "margin-top: 30px; drag: clone; } #bin { height: 50px; } #pad { height: 300px; }",
+                               "<div id='box'><div id='item'>x</div><div id='pad'/></div><div id='bin'/>");
+  ASSERT_NE(document_, nullptr);
+  for (const char* id : {"item", "bin"}) Record(id);
+  Element& body = document_->Body();
+  const int children = body.ChildCount();
+  SetScrollPosition(*ById("box"), 0, 10);  // the item shows at y 20
+  context_.Update();
+  context_.ProcessMouseMove(10, 25, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(30, 30, 0);
+  context_.Update();
+  ASSERT_EQ(body.ChildCount(), children + 1) << "the clone joins the body";
+  const Element& clone = *body.Child(body.ChildCount() - 1);
+  EXPECT_EQ(clone.Tag(), "div");
+  EXPECT_EQ(clone.ChildCount(), 1) << "with what the item holds";
+  EXPECT_FLOAT_EQ(clone.Box().x, 20) << "where the item showed, moved with the mouse";
+  EXPECT_FLOAT_EQ(clone.Box().y, 25);
+  EXPECT_FLOAT_EQ(clone.Box().width, 40);
+  EXPECT_FLOAT_EQ(clone.Box().height, 20);
+  EXPECT_FLOAT_EQ(ById("item")->Box().y, 30) << "the item itself stays";
+  EXPECT_EQ(context_.HoverElement(), ById("item")) << "the clone is never under the mouse";
+  context_.ProcessMouseMove(10, 120, 0);
+  context_.Update();
+  EXPECT_EQ(context_.HoverElement(), ById("bin"));
+  context_.ProcessMouseButtonUp(0, 0);
+  context_.Update();
+  EXPECT_EQ(body.ChildCount(), children) << "the clone goes at the release";
+  const std::vector<std::string> expected = {"dragstart:item", "drag:item", "drag:item", "dragover:bin",
+                                             "dragdrop:bin", "dragend:item"};
+  EXPECT_EQ(log_, expected);
+  // A document closed mid-drag takes its clone with it.
+  context_.ProcessMouseMove(10, 25, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(30, 30, 0);
+  context_.CloseDocument(document_);
+  context_.Update();
+  context_.ProcessMouseMove(40, 40, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_TRUE(context_.Documents().empty());
 }
 
 TEST_F(Drag, HandlesMoveAndSizeTheirTargetsInsideTheEdgeMargin) {

@@ -123,6 +123,14 @@ const BoxCase kBoxes[] = {
      "<div class='r'><div/><div id='t'/></div>", "t", 0, 60, 30, 10},
     {"flex_item_margin", ".r { display: flex; } #t { margin: 3px 4px; width: 10px; height: 10px; }",
      "<div class='r'><div id='t'/></div>", "t", 4, 3, 10, 10},
+    // A text input that sizes to its content is as wide as its size in
+    // characters (20 without one), whatever its value; a textarea by cols.
+    {"input_shrinks_to_twenty_characters", "#t { position: absolute; }",
+     "<input id='t' type='text' value='a value much longer than twenty characters'/>", "t", 0, 0, 100, 12},
+    {"input_size_attribute", "#t { position: absolute; }", "<input id='t' type='text' size='4'/>", "t", 0, 0, 20, 12},
+    {"input_bad_size_keeps_twenty", "#t { position: absolute; }", "<input id='t' type='text' size='x'/>", "t", 0, 0,
+     100, 12},
+    {"textarea_cols", "#t { position: absolute; }", "<textarea id='t' cols='6'>abc</textarea>", "t", 0, 0, 30, 12},
 };
 
 class BoxLayout : public ::testing::TestWithParam<BoxCase> {};

@@ -1,8 +1,10 @@
 // Pixels the engine draws for small documents: backgrounds, borders,
 // overflow clipping, opacity and z-index order, read back from the
-// offscreen target (no font face: text is left undrawn).
+// offscreen target (without a font face text is left undrawn).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,62 @@ const PaintCase kCases[] = {
     {"overflow_hidden_clips", "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
      "#b { display: block; width: 40px; height: 40px; background-color: #00ff00; }",
      "<div id='a'><div id='b'/></div>", {{5, 5, 0, 255, 0}, {20, 20, 0, 0, 0}}},
+    // An overflow clip holds only what has its containing block in or at the clipping element.
+    {"absolute_box_escapes_a_clip_below_its_containing_block",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { position: absolute; left: 0; top: 0; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='b'/></div>", {{5, 5, 0, 255, 0}, {30, 30, 0, 255, 0}}},
+    {"absolute_box_of_the_clipping_block_is_clipped",
+     "#a { display: block; position: relative; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { position: absolute; left: 0; top: 0; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='b'/></div>", {{5, 5, 0, 255, 0}, {30, 30, 0, 0, 0}}},
+    {"absolute_box_inside_a_positioned_child_is_clipped",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#p { display: block; position: relative; } "
+     "#b { position: absolute; left: 0; top: 0; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='p'><div id='b'/></div></div>", {{5, 5, 0, 255, 0}, {30, 30, 0, 0, 0}}},
+    {"in_flow_child_of_an_escaping_box_escapes_with_it",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { position: absolute; left: 0; top: 0; width: 40px; height: 40px; } "
+     "#c { display: block; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='b'><div id='c'/></div></div>", {{30, 30, 0, 255, 0}}},
+    {"fixed_box_escapes_every_clip",
+     "#o { display: block; position: relative; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { position: fixed; left: 0; top: 0; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='o'><div id='b'/></div>", {{30, 30, 0, 255, 0}}},
+    {"z_indexed_box_escapes_a_clip_below_its_containing_block",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { position: absolute; z-index: 1; left: 0; top: 0; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='b'/></div>", {{30, 30, 0, 255, 0}}},
+    // The clip property: none takes no clip, a number skips that many of the nearest.
+    {"clip_none_runs_past_the_clip",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { display: block; width: 40px; height: 40px; background-color: #00ff00; clip: none; }",
+     "<div id='a'><div id='b'/></div>", {{30, 30, 0, 255, 0}}},
+    {"clip_none_on_the_clipping_element_clips_nothing",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; clip: none; } "
+     "#b { display: block; width: 40px; height: 40px; background-color: #00ff00; }",
+     "<div id='a'><div id='b'/></div>", {{30, 30, 0, 255, 0}}},
+    {"clip_one_skips_the_nearest_clip_only",
+     "#o { display: block; width: 30px; height: 30px; overflow: hidden; } "
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { display: block; width: 60px; height: 60px; background-color: #00ff00; clip: 1; }",
+     "<div id='o'><div id='a'><div id='b'/></div></div>", {{20, 20, 0, 255, 0}, {40, 40, 0, 0, 0}}},
+    {"clip_auto_below_clip_none_takes_every_clip",
+     "#a { display: block; width: 10px; height: 10px; overflow: hidden; } "
+     "#b { display: block; clip: none; } "
+     "#c { display: block; width: 40px; height: 40px; background-color: #00ff00; clip: auto; }",
+     "<div id='a'><div id='b'><div id='c'/></div></div>", {{5, 5, 0, 255, 0}, {30, 30, 0, 0, 0}}},
+    {"horizontal_bar_and_its_slider",
+     "#a { display: block; width: 40px; height: 20px; overflow-x: scroll; overflow-y: hidden; } "
+     "#b { display: block; width: 80px; height: 10px; } "
+     "scrollbarhorizontal { height: 6px; background-color: #0000ff; } sliderbar { background-color: #ff0000; }",
+     "<div id='a'><div id='b'/></div>", {{5, 17, 255, 0, 0}, {30, 17, 0, 0, 255}, {5, 10, 0, 0, 0}}},
+    {"vertical_bar_track_part_under_the_slider",
+     "#a { display: block; width: 20px; height: 40px; overflow-y: scroll; } #b { display: block; height: 80px; } "
+     "scrollbarvertical { width: 6px; background-color: #0000ff; } scrollbarvertical slidertrack { "
+     "background-color: #00ff00; } scrollbarvertical sliderbar { background-color: #ff0000; }",
+     "<div id='a'><div id='b'/></div>", {{17, 5, 255, 0, 0}, {17, 30, 0, 255, 0}}},
     {"opacity_halves", "#a { display: block; width: 10px; height: 10px; background-color: #ffffff; opacity: 0.5; }",
      "<div id='a'/>", {{5, 5, 128, 128, 128}}},
     {"z_index_orders", "div { position: absolute; left: 0; top: 0; width: 10px; height: 10px; } "
@@ -150,3 +208,43 @@ TEST(RmlPainter, DrawsImagesSpritesAndNinePatches) {
 }
 
 }  // namespace
+
+// Text past an overflow clip: cut at the clip's edge, unless its clip is none.
+TEST(RmlPainter, ClipNoneLetsTextRunPastTheClip) {
+  QX_REQUIRE_GL(gl);
+  const char* facePath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::ifstream in(facePath, std::ios::binary);
+  if (!in) GTEST_SKIP() << "no font face at " << facePath;
+  const std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  RmlSnapshot snapshot;
+  ASSERT_TRUE(snapshot.Initialise(kSize, kSize, face));
+  struct TextCase {
+    const char* name;
+    const char* clip;  // of the text's element
+    bool runsPast;
+  };
+  const TextCase kTextCases[] = {
+      {"auto_is_cut_at_the_clip", "auto", false},
+      {"none_runs_past", "none", true},
+      {"one_skips_the_only_clip", "1", true},
+  };
+  for (const TextCase& c : kTextCases) {
+    Document doc;
+    doc.LoadFromText(std::string("<rml><head><style>body { display: block; } "
+                                 "#a { display: block; width: 16px; height: 20px; overflow: hidden; } "
+                                 "#t { display: block; white-space: nowrap; font-size: 16px; color: #ffffff; clip: ") +
+                         c.clip + "; }</style></head><body><div id='a'><div id='t'>WWWWWWWW</div></div></body></rml>",
+                     "t.rml");
+    const std::vector<uint8_t> pixels = snapshot.Render(doc);
+    int inside = 0, past = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const bool lit = pixels[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4] > 128;
+        if (x < 16) inside += lit;
+        else if (x >= 20) past += lit;
+      }
+    }
+    EXPECT_GT(inside, 0) << c.name << ": the text shows inside the clip";
+    EXPECT_EQ(past > 0, c.runsPast) << c.name << ": " << past << " lit pixels past the clip";
+  }
+}

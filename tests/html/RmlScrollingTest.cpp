@@ -115,6 +115,85 @@ TEST_F(Scrolling, BottomAndPositionsKeptAcrossARelayoutElsewhere) {
   EXPECT_EQ(scrolls, 1);
 }
 
+// A flex item is laid out more than once; a measuring pass at its content's
+// height must not clamp away the position it keeps.
+TEST_F(Scrolling, AFlexItemKeepsItsPositionAcrossARelayout) {
+  document_ = ShowTestDocument(context_,
+                               "#outer { display: flex; height: 100px; } #col { width: 50%; display: flex;"
+                               " flex-direction: column; } #list { height: 100%; overflow-y: auto; }"
+                               " .row { height: 50px; }",
+                               "<div id='outer'><div id='col'><div id='list'><div class='row'/><div class='row'/>"
+                               "<div class='row'/><div class='row'/></div></div></div>"
+                               "<div id='spacer' style='height: 10px;'/>");
+  ASSERT_NE(document_, nullptr);
+  ASSERT_FLOAT_EQ(MaxScrollY(*ById("list")), 100);
+  SetScrollPosition(*ById("list"), 0, 100);
+  ById("spacer")->SetProperty("height", "20px");
+  context_.Update();
+  EXPECT_FLOAT_EQ(Y("list"), 100);
+}
+
+// A bar takes its room from the content box: always for scroll, for auto
+// only once the content overflows that way.
+TEST_F(Scrolling, BarsTakeTheirRoomFromTheContent) {
+  document_ = ShowTestDocument(
+      context_,
+      "scrollbarvertical { width: 10px; } scrollbarhorizontal { height: 8px; }"
+      " .box { width: 100px; height: 50px; } .tall { height: 200px; } .wide { width: 300px; height: 10px; }"
+      " #auto_fits { overflow: auto; } #auto_tall { overflow: auto; } #scroll_fits { overflow-y: scroll; }"
+      " #auto_wide { overflow: auto; height: auto; } #fill { height: 10px; }",
+      "<div class='box' id='auto_fits'><div id='fill'/></div>"
+      "<div class='box' id='auto_tall'><div class='tall'/></div>"
+      "<div class='box' id='scroll_fits'><div id='f2' style='height: 10px;'/></div>"
+      "<div class='box' id='auto_wide'><div class='wide'/></div>");
+  ASSERT_NE(document_, nullptr);
+  struct Case {
+    const char* id;
+    float contentWidth, height;
+  };
+  const Case kCases[] = {
+      {"auto_fits", 100, 50},    // nothing overflows: no room taken
+      {"auto_tall", 90, 50},     // the vertical bar's 10px
+      {"scroll_fits", 90, 50},   // scroll takes it even when the content fits
+      {"auto_wide", 100, 18},    // an auto height grows by the horizontal bar
+  };
+  for (const Case& c : kCases) {
+    EXPECT_FLOAT_EQ(ById(c.id)->Box().ContentWidth(), c.contentWidth) << c.id;
+    EXPECT_FLOAT_EQ(ById(c.id)->Box().height, c.height) << c.id;
+  }
+  EXPECT_FLOAT_EQ(ById("fill")->Box().width, 100);
+  EXPECT_FLOAT_EQ(ById("f2")->Box().width, 90) << "children lay out in the narrower box";
+}
+
+// Nested boxes that each overflow only once a bar takes room would relayout
+// each other without end; the extra passes are bounded.
+TEST_F(Scrolling, DeeplyNestedOverflowingBoxesLayOutInBoundedPasses) {
+  std::string body;
+  for (int i = 0; i < 100; ++i) body += "<div class='n'>";
+  body += "<div style='width: 2000px; height: 2000px;'/>";
+  for (int i = 0; i < 100; ++i) body += "</div>";
+  document_ = ShowTestDocument(context_, "scrollbarvertical { width: 4px; } scrollbarhorizontal { height: 4px; }"
+                                         " .n { overflow: auto; max-height: 500px; }",
+                               body);
+  ASSERT_NE(document_, nullptr);
+  EXPECT_TRUE(document_->Body().Child(0)->Box().visible);
+}
+
+TEST_F(Scrolling, IntoViewAndTheWheelLeaveTheBoxesAnAbsoluteElementEscapes) {
+  document_ = ShowTestDocument(context_,
+                               "#box { height: 100px; overflow: auto; } #pad { height: 500px; }"
+                               " #free { position: absolute; left: 0; top: 300px; width: 20px; height: 20px; }"
+                               " #held { height: 20px; }",
+                               "<div id='box'><div id='pad'/><div id='free'/><div id='held'/></div>");
+  ASSERT_NE(document_, nullptr);
+  ScrollIntoView(*ById("free"));
+  EXPECT_FLOAT_EQ(Y("box"), 0) << "box's scrolling does not move it";
+  EXPECT_EQ(ScrollTargetFor(ById("free"), 0, 40), nullptr) << "nor does the wheel over it move box";
+  EXPECT_EQ(ScrollTargetFor(ById("pad"), 0, 40), ById("box"));
+  ScrollIntoView(*ById("held"));
+  EXPECT_FLOAT_EQ(Y("box"), 420) << "the box's own child still scrolls into view";
+}
+
 TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   document_ = ShowTestDocument(context_, std::string(kSheet) +
                                              " scrollbarvertical { width: 10px; } sliderbar { min-height: 10px; }",
@@ -142,6 +221,61 @@ TEST_F(Scrolling, DraggingTheSliderAndPressingTheTrackScroll) {
   EXPECT_NEAR(Y("outer"), 200 - 33 / (200.0f / 3) * 200, 0.01f) << "33 pixels of the slider's 66.7 of room";
   EXPECT_TRUE(clicks.empty()) << "a bar drag makes no click";
   EXPECT_FLOAT_EQ(Y("inner"), 0) << "inner's bar was not touched";
+}
+
+TEST_F(Scrolling, TheHorizontalBarDragsAndJumpsAndBothBarsLeaveTheCorner) {
+  document_ = ShowTestDocument(
+      context_,
+      "#wide { width: 200px; height: 60px; overflow-x: auto; overflow-y: hidden; }"
+      " #both { width: 200px; height: 60px; overflow: auto; } .content { width: 600px; height: 20px; }"
+      " #tall { width: 600px; height: 300px; } #fits { width: 200px; height: 60px; overflow-x: auto; }"
+      " scrollbarhorizontal { height: 10px; } scrollbarvertical { width: 8px; } sliderbar { min-width: 10px; }",
+      "<div id='wide'><div class='content'/></div><div id='both'><div id='tall'/></div>"
+      "<div id='fits'><div style='width: 100px; height: 10px;'/></div>");
+  ASSERT_NE(document_, nullptr);
+  ScrollbarGeometry bar;
+  ASSERT_TRUE(HorizontalScrollbar(*ById("wide"), bar));
+  EXPECT_FLOAT_EQ(bar.y, 50) << "along the bottom of the padding box";
+  EXPECT_FLOAT_EQ(bar.width, 200);
+  EXPECT_NEAR(bar.sliderWidth, 200.0f / 3, 0.01f) << "a third of the content shows";
+  EXPECT_FALSE(VerticalScrollbar(*ById("wide"), bar)) << "overflow-y hidden has no bar";
+  EXPECT_FALSE(HorizontalScrollbar(*ById("fits"), bar)) << "auto with nothing to scroll shows none";
+  // Both bars: each stops short of the corner the other takes.
+  ScrollbarGeometry across, down;
+  ASSERT_TRUE(HorizontalScrollbar(*ById("both"), across));
+  ASSERT_TRUE(VerticalScrollbar(*ById("both"), down));
+  EXPECT_FLOAT_EQ(across.width, 192);
+  EXPECT_FLOAT_EQ(down.height, 50);
+  EXPECT_FLOAT_EQ(down.x, 192);
+
+  std::vector<std::string> clicks;
+  ById("wide")->AddEventListener("click", [&](Event&) { clicks.push_back("click"); });
+  auto X = [&](const char* id) { return ById(id)->Box().scrollX; };
+  // The slider's travel over its room is the share of the content it scrolls.
+  context_.ProcessMouseMove(20, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(40, 55, 0);
+  context_.ProcessMouseMove(53, 58, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_NEAR(X("wide"), 33 / (400.0f / 3) * 400, 0.01f) << "33 pixels of the slider's 133.3 of room";
+  EXPECT_FLOAT_EQ(ById("wide")->Box().scrollY, 0) << "a sideways bar moves sideways only";
+  // A press on the track past the slider jumps its middle there (clamped at the end).
+  context_.ProcessMouseMove(190, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(X("wide"), 400);
+  context_.ProcessMouseMove(5, 55, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseMove(300, 55, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_FLOAT_EQ(X("wide"), 400) << "dragging past the end stops at it";
+  EXPECT_TRUE(clicks.empty()) << "a bar drag makes no click";
+  // A press on both's bottom bar moves it sideways, not its vertical bar.
+  context_.ProcessMouseMove(150, 115, 0);
+  context_.ProcessMouseButtonDown(0, 0);
+  context_.ProcessMouseButtonUp(0, 0);
+  EXPECT_GT(X("both"), 0);
+  EXPECT_FLOAT_EQ(ById("both")->Box().scrollY, 0);
 }
 
 }  // namespace rml_scrolling_test

@@ -1,8 +1,10 @@
 // Text controls drawn and read back: the value shows, the focused border and
 // the selection colour of "input.x selection" rules paint, and the caret
-// shows only while focused.
+// shows only while focused; the font effect draws behind the value.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,45 @@ TEST(RmlTextControlPixels, SelectionColourFocusedBorderAndCaret) {
   selected = 0;
   for (int x = 12; x < 110; ++x) selected += PixelAt(pixels, x, 27).r > 200 && PixelAt(pixels, x, 27).g < 60;
   EXPECT_EQ(selected, 0) << "no selection without focus";
+}
+
+// The text's font effect draws in a text input as it does in plain text: a
+// shadow of its own colour at its offset behind the value.
+TEST(RmlTextControlPixels, FontEffectShadowDrawsBehindTheValue) {
+  auto gl = std::make_unique<qx::test::GLTestContext>();
+  if (!gl->Ready()) GTEST_SKIP() << "no OpenGL display available";
+  const char* facePath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::ifstream in(facePath, std::ios::binary);
+  if (!in) GTEST_SKIP() << "no font face at " << facePath;
+  RmlSnapshot snapshot;
+  ASSERT_TRUE(snapshot.Initialise(kW, kH, std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                                                std::istreambuf_iterator<char>())));
+  struct Case {
+    const char* effect;
+    bool shadowShows;
+  };
+  for (const Case& c : {Case{"none", false}, Case{"shadow(3px 3px #ff0000)", true}}) {
+    Context context("main", snapshot.Fonts(), kW, kH);
+    Document* d = context.LoadDocumentFromText(
+        std::string("<rml><head><style>body { display: block; width: 200px; height: 100px; background-color: #000; }"
+                    " input { display: block; margin: 10px; width: 150px; height: 30px; font-size: 20px;"
+                    " color: #0000ff; background-color: #000; font-effect: ") +
+            c.effect + "; }</style></head><body><input type='text' value='WWWWWW'/></body></rml>",
+        "effect.rml", [](const std::string&, std::string&) { return false; });
+    ASSERT_NE(d, nullptr);
+    context.ShowDocument(d);
+    const std::vector<uint8_t> pixels = snapshot.Render(context);
+    int red = 0, blue = 0;
+    for (int y = 10; y < 50; ++y) {
+      for (int x = 10; x < 170; ++x) {
+        const Rgb p = PixelAt(pixels, x, y);
+        red += p.r > 128 && p.b < 64;
+        blue += p.b > 128 && p.r < 64;
+      }
+    }
+    EXPECT_GT(blue, 0) << c.effect << ": the value shows";
+    EXPECT_EQ(red > 0, c.shadowShows) << c.effect << ": " << red << " shadow pixels";
+  }
 }
 
 }  // namespace rml_text_control_pixel_test
