@@ -14,6 +14,7 @@
 #include "net/answers/UnionAnswers.h"
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/InventoryAnswers.h"
+#include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -78,7 +79,9 @@ const GamePacketRouter& GameRouter() {
                                        ItemAnswerRoutes(), MoveCombatAnswerRoutes(), HeroStateAnswerRoutes(),
                                        ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
-                                       FriendLetterAnswerRoutes()};
+                                       FriendLetterAnswerRoutes(),
+                                       // Quests, pets, helper and events, shop, server commands, features, JSON.
+                                       JsonMessageAnswerRoutes()};
   return router;
 }
 
