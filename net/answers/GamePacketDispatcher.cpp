@@ -18,6 +18,7 @@
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 
 namespace qx::network {
@@ -81,7 +82,7 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
-                                       JsonMessageAnswerRoutes()};
+                                       ServerCommandAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
 }
 
