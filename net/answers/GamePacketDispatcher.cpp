@@ -18,6 +18,7 @@
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
+#include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
 
@@ -82,7 +83,7 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
-                                       ServerCommandAnswerRoutes(), JsonMessageAnswerRoutes()};
+                                       QuestPetAnswerRoutes(), ServerCommandAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
 }
 
