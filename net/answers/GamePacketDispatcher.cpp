@@ -13,6 +13,7 @@
 #include "net/answers/GuildWarAnswers.h"
 #include "net/answers/UnionAnswers.h"
 #include "net/answers/PartyAnswers.h"
+#include "net/answers/FeatureAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
@@ -21,6 +22,7 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 
 namespace qx::network {
 
@@ -83,7 +85,8 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
-                                       QuestPetAnswerRoutes(), ServerCommandAnswerRoutes(), JsonMessageAnswerRoutes()};
+                                       QuestPetAnswerRoutes(), ServerCommandAnswerRoutes(), WorldEventMonkAnswerRoutes(),
+                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
 }
 
