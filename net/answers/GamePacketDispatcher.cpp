@@ -14,6 +14,7 @@
 #include "net/answers/UnionAnswers.h"
 #include "net/answers/PartyAnswers.h"
 #include "net/answers/FeatureAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
@@ -85,7 +86,8 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
-                                       QuestPetAnswerRoutes(), ServerCommandAnswerRoutes(), WorldEventMonkAnswerRoutes(),
+                                       QuestPetAnswerRoutes(), InGameShopAnswerRoutes(), ServerCommandAnswerRoutes(),
+                                       WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
 }
