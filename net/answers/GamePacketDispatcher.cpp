@@ -18,6 +18,7 @@
 #include "net/answers/InventoryAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
+#include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
 #include "net/answers/QuestPetAnswers.h"
@@ -86,7 +87,8 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
-                                       QuestPetAnswerRoutes(), InGameShopAnswerRoutes(), ServerCommandAnswerRoutes(),
+                                       QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
+                                       ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
                                        FeatureAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
