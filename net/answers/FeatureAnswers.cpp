@@ -243,6 +243,8 @@ IFeatureAnswerServices& FeatureAnswerServices() {
 
 void SetFeatureAnswerServices(IFeatureAnswerServices* services) { g_featureAnswerServices = services; }
 
+bool FeatureAnswerServicesRegistered() { return g_featureAnswerServices != nullptr; }
+
 bool ReravorSpecialTerrain() { return g_reravorSpecialTerrain; }
 void ResetReravorTerrain() { g_reravorSpecialTerrain = false; }
 

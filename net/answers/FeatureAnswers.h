@@ -85,6 +85,8 @@ class IFeatureAnswerServices {
 };
 IFeatureAnswerServices& FeatureAnswerServices();
 void SetFeatureAnswerServices(IFeatureAnswerServices* services);
+// True while a service other than the null one is registered.
+bool FeatureAnswerServicesRegistered();
 
 // The Reravor world's special-terrain flag (state 4 with detail 1 or 2).
 bool ReravorSpecialTerrain();

@@ -309,6 +309,8 @@ IHelperEventServices& HelperEventServices() {
 
 void SetHelperEventServices(IHelperEventServices* services) { g_helperEventServices = services; }
 
+bool HelperEventServicesRegistered() { return g_helperEventServices != nullptr; }
+
 std::span<const AnswerRoute> HelperEventAnswerRoutes() { return kHelperEventRoutes; }
 
 }  // namespace qx::network

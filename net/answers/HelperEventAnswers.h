@@ -73,6 +73,8 @@ class IHelperEventServices {
 };
 IHelperEventServices& HelperEventServices();
 void SetHelperEventServices(IHelperEventServices* services);
+// True while a service other than the null one is registered.
+bool HelperEventServicesRegistered();
 
 // The start line of a fee by language code ("Eng", "Spn", other).
 std::string HelperFeeLine(const std::string& language, uint32_t amount);

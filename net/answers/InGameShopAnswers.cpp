@@ -193,6 +193,8 @@ IInGameShopServices& InGameShopServices() {
 
 void SetInGameShopServices(IInGameShopServices* services) { g_inGameShopServices = services; }
 
+bool InGameShopServicesRegistered() { return g_inGameShopServices != nullptr; }
+
 std::span<const AnswerRoute> InGameShopAnswerRoutes() { return kInGameShopRoutes; }
 
 }  // namespace qx::network

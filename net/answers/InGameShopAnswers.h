@@ -58,6 +58,8 @@ class IInGameShopServices {
 };
 IInGameShopServices& InGameShopServices();
 void SetInGameShopServices(IInGameShopServices* services);
+// True while a service other than the null one is registered.
+bool InGameShopServicesRegistered();
 
 std::span<const AnswerRoute> InGameShopAnswerRoutes();
 

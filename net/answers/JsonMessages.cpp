@@ -188,6 +188,8 @@ IJsonMessageServices& JsonMessageServices() {
 
 void SetJsonMessageServices(IJsonMessageServices* services) { g_jsonMessageServices = services; }
 
+bool JsonMessageServicesRegistered() { return g_jsonMessageServices != nullptr; }
+
 void RegisterNpcTalkWindow(const std::string& name) { NpcTalkWindows().insert(name); }
 bool IsNpcTalkWindowRegistered(const std::string& name) { return NpcTalkWindows().count(name) != 0; }
 void ClearNpcTalkWindows() { NpcTalkWindows().clear(); }

@@ -106,6 +106,8 @@ class IJsonMessageServices {
 };
 IJsonMessageServices& JsonMessageServices();
 void SetJsonMessageServices(IJsonMessageServices* services);
+// True while a service other than the null one is registered.
+bool JsonMessageServicesRegistered();
 
 // The script windows that NPC_TALK may open, registered by name; a name the
 // provider gives that is not among them opens nothing.

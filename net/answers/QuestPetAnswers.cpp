@@ -360,6 +360,8 @@ IQuestPetServices& QuestPetServices() {
 
 void SetQuestPetServices(IQuestPetServices* services) { g_questPetServices = services; }
 
+bool QuestPetServicesRegistered() { return g_questPetServices != nullptr; }
+
 QuestDetail ReadQuestDetail(const uint8_t* packet, int size) {
   const AnswerReader reader(packet, size, "ReadQuestDetail");
   QuestDetail detail;

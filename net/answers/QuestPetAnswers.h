@@ -102,6 +102,8 @@ class IQuestPetServices {
 };
 IQuestPetServices& QuestPetServices();
 void SetQuestPetServices(IQuestPetServices* services);
+// True while a service other than the null one is registered.
+bool QuestPetServicesRegistered();
 
 // Reads a quest-detail record (F6/0x0C and 0x1B) inside the frame.
 QuestDetail ReadQuestDetail(const uint8_t* packet, int size);

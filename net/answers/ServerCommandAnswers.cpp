@@ -177,6 +177,8 @@ IServerCommandServices& ServerCommandServices() {
 
 void SetServerCommandServices(IServerCommandServices* services) { g_serverCommandServices = services; }
 
+bool ServerCommandServicesRegistered() { return g_serverCommandServices != nullptr; }
+
 int32_t BattleRoyaleState::Sequence() const {
   return static_cast<int32_t>(static_cast<uint32_t>(bytes[8]) | static_cast<uint32_t>(bytes[9]) << 8 |
                               static_cast<uint32_t>(bytes[10]) << 16 | static_cast<uint32_t>(bytes[11]) << 24);

@@ -68,6 +68,8 @@ class IServerCommandServices {
 };
 IServerCommandServices& ServerCommandServices();
 void SetServerCommandServices(IServerCommandServices* services);
+// True while a service other than the null one is registered.
+bool ServerCommandServicesRegistered();
 
 void ReceiveServerCommand(const uint8_t* packet, int size);
 void ReceiveSaleNotice(const uint8_t* packet, int size);

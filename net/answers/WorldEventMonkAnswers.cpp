@@ -195,6 +195,8 @@ IWorldEventServices& WorldEventServices() {
 
 void SetWorldEventServices(IWorldEventServices* services) { g_worldEventServices = services; }
 
+bool WorldEventServicesRegistered() { return g_worldEventServices != nullptr; }
+
 std::span<const AnswerRoute> WorldEventMonkAnswerRoutes() { return kWorldEventMonkRoutes; }
 
 }  // namespace qx::network

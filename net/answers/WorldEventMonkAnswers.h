@@ -41,6 +41,8 @@ class IWorldEventServices {
 };
 IWorldEventServices& WorldEventServices();
 void SetWorldEventServices(IWorldEventServices* services);
+// True while a service other than the null one is registered.
+bool WorldEventServicesRegistered();
 
 std::span<const AnswerRoute> WorldEventMonkAnswerRoutes();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -167,6 +168,7 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
       .SendBytes(MakeJoinMapAnswer(world));
   SendInventoryAfterJoin(peer);
   for (const Bytes& frame : MakeHeroEntryFrames()) peer.SendBytes(frame);
+  for (const Bytes& frame : MakeWorldEntryFeatureFrames()) peer.SendBytes(frame);
   for (const Bytes& frame : afterJoin) peer.SendBytes(frame);
   peer.WaitForClientClose();
 }
