@@ -99,8 +99,8 @@ Bytes MakeCurrentQuestListFrame(const std::vector<uint32_t>& entries, int declar
 const char* const kWorldEntryNoticeTitle = "Welcome to the demo realm";
 
 std::vector<std::string> WorldEntryNoticeLines() {
-  return {"The server runs on this machine only.", "Monsters stand north of the town gate.",
-          "Type in the chat box to hear yourself.", "Have a good hunt!"};
+  // Short enough for one row of the box each.
+  return {"It runs on this machine.", "Monsters roam the valley.", "Have a good hunt!"};
 }
 
 std::vector<Bytes> MakeWorldEntryFeatureFrames() {
