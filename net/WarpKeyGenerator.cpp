@@ -14,7 +14,7 @@ void CKeyGenerater::SetRows(const std::array<uint32_t, kWarpKeyRows>& multiplier
 }
 
 uint32_t CKeyGenerater::Next(uint32_t value) const {
-  const size_t row = value % kWarpKeyRows;
+  const std::size_t row = value % kWarpKeyRows;
   return value * multipliers_[row] + addends_[row];
 }
 

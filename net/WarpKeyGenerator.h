@@ -5,11 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qx::network {
 
-inline constexpr size_t kWarpKeyRows = 10;
+inline constexpr std::size_t kWarpKeyRows = 10;
 
 class CKeyGenerater {
  public:

@@ -9,6 +9,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/answers/HeroStateServices.h"
 #include "platform/ClientLog.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::network {
 
@@ -101,6 +102,9 @@ bool JsonMessageRecord::Parse(const std::string& text) {
   command_.clear();
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
+  // The messages nest a few levels; past the limit the reader throws (the
+  // caller logs it) instead of recursing through the whole frame.
+  builder["stackLimit"] = kJsonMessageNestingLimit;
   std::istringstream in(text);
   std::string errors;
   if (!Json::parseFromStream(builder, in, &root_, &errors)) return false;
@@ -167,7 +171,9 @@ void ApplyItemPermissions(const JsonMessageRecord& message) {
   for (int i = 0; i < message.DataCount(); ++i) {
     const JsonEntry entry = message.Data(i);
     const int index = entry.GetInt("Index", -1);
-    if (index == -1) continue;
+    // Only item types have a row: any other number would grow the table
+    // without end, one row per message.
+    if (index < 0 || index >= world::kItemTypes) continue;
     ItemMovePermission permission;
     permission.drop = entry.GetBool("AllowDrop", false);
     permission.sell = entry.GetBool("AllowSell", false);

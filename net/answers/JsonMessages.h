@@ -22,6 +22,8 @@ namespace qx::network {
 inline constexpr uint8_t kJsonMessageHead = 0xFE;
 inline constexpr int kJsonMessageMaxSize = 12288;
 inline constexpr int kJsonMessageMinSize = 6;
+// Arrays and objects nest at most this deep in a message.
+inline constexpr int kJsonMessageNestingLimit = 32;
 
 // One object of "data" (or the metadata object): getters by member name
 // with a default for a member that is missing, null or not convertible.

@@ -117,6 +117,10 @@ TEST_F(JsonMessagesTest, FramesOutsideTheChecksAreDroppedWithoutALine) {
   ASSERT_EQ(largest.size(), 12288u);
   EXPECT_EQ(Dispatch(largest), 1);
   EXPECT_EQ(hero_.attack_state, 5);
+  // Nesting within the limit is taken.
+  EXPECT_TRUE(Receive(test::MakeJsonMessageFrame(R"({"cmd":"STATE_ATK","data":[{"AttackState":6},)" +
+                                                 std::string(20, '[') + std::string(20, ']') + "]}")));
+  EXPECT_EQ(hero_.attack_state, 6);
 }
 
 TEST_F(JsonMessagesTest, TheCommandsApplyTheirValuesWithTheirDefaults) {
@@ -148,6 +152,19 @@ TEST_F(JsonMessagesTest, TheCommandsApplyTheirValuesWithTheirDefaults) {
     EXPECT_EQ(MoveLevelByClassRule(), c.moveRule) << c.text;
     EXPECT_EQ(heroState_.updates, c.moveUpdates) << c.text;
   }
+}
+
+TEST_F(JsonMessagesTest, ItemMoveKeepsNoRowForANumberThatIsNoItemType) {
+  const size_t before = ItemMovePermissions::Instance().Count();
+  Dispatch(test::MakeJsonMessageFrame(
+      R"({"cmd":"ITEM_MOVE","data":[{"Index":8192,"AllowDrop":true},{"Index":-7,"AllowDrop":true},)"
+      R"({"Index":2000000000,"AllowDrop":true},{"Index":8191,"AllowDrop":true}]})"));
+  ItemMovePermission untouched;
+  EXPECT_FALSE(ItemMovePermissions::Instance().Find(8192, untouched));
+  EXPECT_FALSE(ItemMovePermissions::Instance().Find(-7, untouched));
+  EXPECT_FALSE(ItemMovePermissions::Instance().Find(2000000000, untouched));
+  EXPECT_EQ(PermissionOf(8191), (ItemMovePermission{true, false, false, false}));
+  EXPECT_LE(ItemMovePermissions::Instance().Count(), before + 1);
 }
 
 TEST_F(JsonMessagesTest, ItemMoveStoresTheFourFlagsOfEveryIndexedEntry) {
@@ -208,10 +225,18 @@ TEST_F(JsonMessagesTest, AnExceptionIsCaughtAndLoggedWithTheFrameSize) {
   const std::string size = std::to_string(frame.size());
   EXPECT_EQ(LogCount("[JSON] excecao ao processar pacote JSON (" + size + " bytes): provider failed\r\n"), 1) << Log();
   EXPECT_EQ(LogCount("[JSON] excecao desconhecida ao processar pacote JSON (" + size + " bytes)\r\n"), 1) << Log();
-  // Nesting deeper than the parser allows throws inside the parse.
+  // Nesting deeper than the parser allows throws inside the parse, and
+  // nothing of the message applies.
+  hero_.attack_state = 9;
   const Bytes deep = test::MakeJsonMessageFrame(std::string(5000, '['));
+  const Bytes pastLimit = test::MakeJsonMessageFrame(R"({"cmd":"STATE_ATK","data":[{"AttackState":4},)" +
+                                                     std::string(40, '[') + std::string(40, ']') + "]}");
   EXPECT_FALSE(Receive(deep));
+  EXPECT_FALSE(Receive(pastLimit));
+  EXPECT_EQ(hero_.attack_state, 9);
   EXPECT_EQ(LogCount("[JSON] excecao ao processar pacote JSON (" + std::to_string(deep.size()) + " bytes): "), 1)
+      << Log();
+  EXPECT_EQ(LogCount("[JSON] excecao ao processar pacote JSON (" + std::to_string(pastLimit.size()) + " bytes): "), 1)
       << Log();
 }
 
