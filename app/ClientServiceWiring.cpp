@@ -4,6 +4,7 @@
 
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
@@ -51,6 +52,8 @@ void WireClientServices() {
   qx::network::RegisterActionRequestNeighbours();
   // The answers of the world phase reach the pool, the hero, the windows and the chat log.
   qx::game::RegisterAnswerServices();
+  // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
+  qx::game::RegisterFeatureAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
   // The item rules read the socket options and the item add options the start-up load reads.

@@ -71,6 +71,10 @@ bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, s
   parsed.streamScrambleXor = static_cast<uint8_t>(values[1]);
   if (!ReadDeploymentNumbers(text, "Net", "RequestFilter", 32, 0xFFull, values, error)) return false;
   for (size_t i = 0; i < 32; ++i) parsed.requestFilter[i] = static_cast<uint8_t>(values[i]);
+  if (!ReadDeploymentNumbers(text, "Net", "WarpKeyMultipliers", 10, 0xFFFFFFFFull, values, error)) return false;
+  for (size_t i = 0; i < 10; ++i) parsed.warpKeyMultipliers[i] = static_cast<uint32_t>(values[i]);
+  if (!ReadDeploymentNumbers(text, "Net", "WarpKeyAddends", 10, 0xFFFFFFFFull, values, error)) return false;
+  for (size_t i = 0; i < 10; ++i) parsed.warpKeyAddends[i] = static_cast<uint32_t>(values[i]);
   out = parsed;
   return true;
 }

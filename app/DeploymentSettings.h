@@ -27,6 +27,10 @@ struct DeploymentSettings {
   uint8_t streamScrambleXor = 0;
   // [Net] RequestFilter: the 32 bytes of the request filter.
   std::array<uint8_t, 32> requestFilter{};
+  // [Net] WarpKeyMultipliers and WarpKeyAddends: the ten rows of the warp
+  // key chain's generator.
+  std::array<uint32_t, 10> warpKeyMultipliers{};
+  std::array<uint32_t, 10> warpKeyAddends{};
 };
 
 // Reads key of section as count unsigned numbers (decimal or 0x hex, comma

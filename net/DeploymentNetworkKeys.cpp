@@ -4,6 +4,7 @@
 #include "net/PacketCipher.h"
 #include "net/RequestFilterTable.h"
 #include "net/StreamScramble.h"
+#include "net/WarpKeyGenerator.h"
 
 namespace qx::network {
 
@@ -12,6 +13,7 @@ void ApplyDeploymentNetworkKeys(const client::DeploymentSettings& settings) {
   SetPacketCipherConstants(settings.cipherCheckSeed, settings.cipherLengthMask);
   SetStreamScrambleKeys(settings.streamScrambleAdd, settings.streamScrambleXor);
   SetRequestFilterTable(settings.requestFilter);
+  CKeyGenerater::Instance().SetRows(settings.warpKeyMultipliers, settings.warpKeyAddends);
 }
 
 }  // namespace qx::network

@@ -1,5 +1,6 @@
 // The network's share of the deployment settings: the packet key mask, the
-// cipher check constants, the stream scramble keys and the request filter.
+// cipher check constants, the stream scramble keys, the request filter and
+// the rows of the warp key generator.
 #pragma once
 
 namespace qx::client {

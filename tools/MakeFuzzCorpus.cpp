@@ -5,6 +5,7 @@
 // rewritten on every run; other files in a folder (inputs kept from fuzzing
 // runs) stay.
 //   make_fuzz_corpus [corpus folder]   (default tests/fuzz/corpus)
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "tests/support/ConnectRecordWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
+#include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
@@ -838,6 +840,58 @@ Seeds NpcTradeSeeds() {
   };
 }
 
+// The quest, helper, shop, server-command and feature answers: head index in
+// the target's list, then the frame's body from its head on.
+Seeds QuestFeatureSeeds() {
+  using namespace qx::test;
+  const auto seed = [](uint8_t headIndex, const Bytes& frame) { return WorldPopulationSeed(headIndex, frame); };
+  const std::vector<Bytes> entry = MakeWorldEntryFeatureFrames();
+  Bytes questStates{0xC1, 54, 0xA0, 200};
+  questStates.resize(54, 0xAA);
+  Bytes helper{0xC2, 0x01, 0x05, 0xAE, 0x00, 0x00};
+  helper.resize(0x105, 3);
+  const Bytes monkTargets{0xC1, 16, 0x4B, 0, 0x07, 0x01, 0x2D, 0x01, 0x2E, 0x01, 0x2F, 0x01, 0, 0, 0, 0};
+  const Bytes bfList{0xC1, 12, 0xBF, 0x0A, 3, 0x2D, 0x01, 0x2E, 0x01, 0x2F, 0x01, 0};
+  const Bytes heroSpeeds{0xC1, 12, 0xEC, 0x30, 10, 0, 0, 0, 20, 0, 0, 0};
+  return {
+      {"seed-notice-box", seed(13, entry[0])},
+      {"seed-warp-chain", seed(21, entry[1])},
+      {"seed-json-entry", seed(25, entry[2])},
+      {"seed-quest-list", seed(8, entry.back())},
+      {"seed-quest-list-long", seed(8, MakeCurrentQuestListFrame({1, 2, 3}, 200))},
+      {"seed-notice-box-counted", seed(13, MakeNoticeBoxFrame("T", {"a", "b"}, false, 40))},
+      {"seed-server-command", seed(13, MakeServerCommandFrame(2, 1, 0))},
+      {"seed-battle-royale", seed(13, MakeBattleRoyaleFrame({}))},
+      {"seed-quest-states", seed(0, questStates)},
+      {"seed-helper-settings", seed(10, helper)},
+      {"seed-monk-targets", seed(18, monkTargets)},
+      {"seed-event-list", seed(11, bfList)},
+      {"seed-hero-speeds", seed(24, heroSpeeds)},
+  };
+}
+
+// JSON text behind byte 0 (even: a text, odd: a whole frame).
+Seeds JsonMessageSeeds() {
+  const auto text = [](const std::string& json) {
+    Bytes seed(json.size() + 1, 0);
+    std::copy(json.begin(), json.end(), seed.begin() + 1);
+    return seed;
+  };
+  Bytes raw{1};
+  const Bytes frame = qx::test::MakeJsonMessageFrame(R"({"cmd":"ITEM_MOVE","data":[]})");
+  raw.insert(raw.end(), frame.begin(), frame.end());
+  return {
+      {"seed-permissions", text(R"({"cmd":"ITEM_MOVE","data":[{"Index":7168,"AllowDrop":false,"AllowSell":true}]})")},
+      {"seed-permissions-odd", text(R"({"cmd":"ITEM_MOVE","data":[{"Index":-5},{"Index":1e30},{"Index":"x"}]})")},
+      {"seed-attack-state", text(R"({"cmd":"STATE_ATK","data":[{"AttackState":1}]})")},
+      {"seed-server-config", text(R"({"cmd":"SERVER_CONFIG","data":[{"MoveLevelByClass":1}]})")},
+      {"seed-npc-talk", text(R"({"cmd":"NPC_TALK","data":[],"metadata":{"Action":"OPEN"}})")},
+      {"seed-deep", text(std::string(200, '[') + std::string(200, ']'))},
+      {"seed-zero-inside", text(std::string("{\"cmd\":\"A\"}\0tail", 16))},
+      {"seed-raw-frame", raw},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -858,6 +912,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
       {"FuzzModelCatalog", ModelCatalogSeeds},
@@ -874,6 +929,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
+      {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},

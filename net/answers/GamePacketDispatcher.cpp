@@ -13,12 +13,19 @@
 #include "net/answers/GuildWarAnswers.h"
 #include "net/answers/UnionAnswers.h"
 #include "net/answers/PartyAnswers.h"
+#include "net/answers/FeatureAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
 #include "net/answers/InventoryAnswers.h"
+#include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/NpcTradeAnswerRoutes.h"
+#include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 
 namespace qx::network {
 
@@ -80,7 +87,12 @@ const GamePacketRouter& GameRouter() {
                                        ChatAnswerRoutes(), PartyAnswerRoutes(), GuildAnswerRoutes(),
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
-                                       NpcTradeAnswerRoutes()};
+                                       NpcTradeAnswerRoutes(),
+                                       // Quests, pets, helper and events, shop, server commands, features, JSON.
+                                       QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
+                                       ServerCommandAnswerRoutes(),
+                                       WorldEventMonkAnswerRoutes(),
+                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes()};
   return router;
 }
 

@@ -24,6 +24,8 @@ TEST(DeploymentSettingsTest, TestFolderValuesParse) {
   EXPECT_EQ(settings.streamScrambleAdd, test::TestStreamScrambleKeys().add);
   EXPECT_EQ(settings.streamScrambleXor, test::TestStreamScrambleKeys().xorKey);
   EXPECT_EQ(settings.requestFilter, test::TestRequestFilter());
+  EXPECT_EQ(settings.warpKeyMultipliers, test::TestWarpKeyMultipliers());
+  EXPECT_EQ(settings.warpKeyAddends, test::TestWarpKeyAddends());
 }
 
 TEST(DeploymentSettingsTest, LinesThatAreNoEntryAreLoggedAsIgnored) {
@@ -70,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNetEntryCase{"FilterOneByteShort", "RequestFilter",
                                       "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
                                       "29,30,31"},
-                      BadNetEntryCase{"FilterMissing", "RequestFilter", nullptr}),
+                      BadNetEntryCase{"FilterMissing", "RequestFilter", nullptr},
+                      BadNetEntryCase{"WarpRowsNineMultipliers", "WarpKeyMultipliers", "1,2,3,4,5,6,7,8,9"},
+                      BadNetEntryCase{"WarpAddendAbove32Bits", "WarpKeyAddends", "1,2,3,4,5,6,7,8,9,0x100000000"},
+                      BadNetEntryCase{"WarpAddendsMissing", "WarpKeyAddends", nullptr}),
     test::CaseName());
 
 struct BadDeploymentCase {

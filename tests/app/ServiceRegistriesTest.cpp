@@ -22,6 +22,13 @@
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
+#include "net/answers/FeatureAnswers.h"
+#include "net/answers/HelperEventAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "net/answers/JsonMessages.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 #include "net/answers/ChatRoomServices.h"
 #include "net/answers/FriendLetterServices.h"
 #include "net/answers/SocialAnswerServices.h"
@@ -94,6 +101,19 @@ const Registry kRegistries[] = {
      [] { qx::network::SetNpcAnswerServices(nullptr); }},
     {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
      [] { qx::network::SetNpcWindowServices(nullptr); }},
+    {"SetQuestPetServices", qx::network::QuestPetServicesRegistered, [] { qx::network::SetQuestPetServices(nullptr); }},
+    {"SetHelperEventServices", qx::network::HelperEventServicesRegistered,
+     [] { qx::network::SetHelperEventServices(nullptr); }},
+    {"SetInGameShopServices", qx::network::InGameShopServicesRegistered,
+     [] { qx::network::SetInGameShopServices(nullptr); }},
+    {"SetServerCommandServices", qx::network::ServerCommandServicesRegistered,
+     [] { qx::network::SetServerCommandServices(nullptr); }},
+    {"SetWorldEventServices", qx::network::WorldEventServicesRegistered,
+     [] { qx::network::SetWorldEventServices(nullptr); }},
+    {"SetFeatureAnswerServices", qx::network::FeatureAnswerServicesRegistered,
+     [] { qx::network::SetFeatureAnswerServices(nullptr); }},
+    {"SetJsonMessageServices", qx::network::JsonMessageServicesRegistered,
+     [] { qx::network::SetJsonMessageServices(nullptr); }},
     {"SetWorldReadServices", qx::client::graphics::WorldReadServicesRegistered,
      [] { qx::client::graphics::SetWorldReadServices(nullptr); }},
     {"SetPartDrawServices", qx::world::PartDrawServicesRegistered, [] { qx::world::SetPartDrawServices(nullptr); }},

@@ -78,6 +78,18 @@ const std::array<uint8_t, 32>& TestRequestFilter() {
   return table;
 }
 
+const std::array<uint32_t, 10>& TestWarpKeyMultipliers() {
+  static const std::array<uint32_t, 10> rows{0x2F6B4A1Du, 0x7C3E9B05u, 0x15D2A7E3u, 0x6A9F0C41u, 0x43B8E65Fu,
+                                             0x0E71D39Bu, 0x58C4F217u, 0x3A06B8CDu, 0x71E95A29u, 0x26AD4F73u};
+  return rows;
+}
+
+const std::array<uint32_t, 10>& TestWarpKeyAddends() {
+  static const std::array<uint32_t, 10> rows{0x0003A5C1u, 0x00B27E49u, 0x005D1F87u, 0x00E6C033u, 0x0019A4DBu,
+                                             0x00C87215u, 0x004F39E1u, 0x0093D65Bu, 0x002AE80Fu, 0x00716BC7u};
+  return rows;
+}
+
 const std::array<uint8_t, 32>& TestModelCipherKey() {
   static const std::array<uint8_t, 32> key = [] {
     const char text[] = "Vq7#pL2@xR9!mK4$wT6&zN8*bH3^cJ5%";
@@ -118,6 +130,11 @@ std::string DeploymentIniText() {
       .Key("CipherLengthMask", Hex8(TestCipherLengthMask()))
       .Key("StreamScramble", Hex8(scramble.add) + "," + Hex8(scramble.xorKey))
       .Key("RequestFilter", filter);
+  std::string multipliers;
+  for (uint32_t value : TestWarpKeyMultipliers()) multipliers += (multipliers.empty() ? "" : ",") + Hex32(value);
+  std::string addends;
+  for (uint32_t value : TestWarpKeyAddends()) addends += (addends.empty() ? "" : ",") + Hex32(value);
+  ini.Key("WarpKeyMultipliers", multipliers).Key("WarpKeyAddends", addends);
   ini.Section("Data")
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))

@@ -27,6 +27,9 @@ struct StreamScrambleKeys {
 const StreamScrambleKeys& TestStreamScrambleKeys();
 // The 32 bytes of the request filter.
 const std::array<uint8_t, 32>& TestRequestFilter();
+// The rows of the warp key generator: multipliers and addends.
+const std::array<uint32_t, 10>& TestWarpKeyMultipliers();
+const std::array<uint32_t, 10>& TestWarpKeyAddends();
 
 // The [Model] keys: the cipher container's fixed key (32 printable
 // characters) and the two byte scrambles of protected model files.

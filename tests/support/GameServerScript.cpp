@@ -4,6 +4,7 @@
 
 #include "net/requests/RequestSubCodes.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -168,6 +169,7 @@ void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::arra
       .SendBytes(MakeJoinMapAnswer(world));
   SendInventoryAfterJoin(peer);
   for (const Bytes& frame : MakeHeroEntryFrames()) peer.SendBytes(frame);
+  for (const Bytes& frame : MakeWorldEntryFeatureFrames()) peer.SendBytes(frame);
   for (const Bytes& frame : afterJoin) peer.SendBytes(frame);
   peer.WaitForClientClose();
 }

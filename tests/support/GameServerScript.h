@@ -77,7 +77,9 @@ PeerFrame MakeDecipheredLoginRequest(const std::string& account, const std::stri
 // Accept; join result out (accepted, with the version given); login request
 // in, login result 1 out; keep-alive in; character-list request in, the
 // list out; join-map request in, the join-map answer and the enciphered
-// inventory list out; then wait until the client closes the link.
+// inventory list out, the hero's entry frames and the world-entry feature
+// frames (notice box, warp chain, JSON settings, quest list); then wait
+// until the client closes the link.
 void ScriptGameServerLogin(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
                            const std::vector<ListedCharacter>& characters, const JoinMapFields& world,
                            const std::vector<Bytes>& afterJoin = {});

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "tests/support/ChatFrameWriter.h"
+#include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
@@ -290,6 +291,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
     log_("options of " + heroName_ + " sent back");
   }
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+  // The notice box, the warp chain, the server's JSON settings and the quest list.
+  for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   return answers;
 }

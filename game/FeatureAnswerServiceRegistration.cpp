@@ -1,0 +1,33 @@
+#include "game/FeatureAnswerServiceRegistration.h"
+
+#include "net/answers/FeatureAnswers.h"
+#include "net/answers/HelperEventAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "net/answers/JsonMessages.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
+
+namespace qx::game {
+
+void RegisterFeatureAnswerServices() {
+  // The quest manager, pets, helper engine, event windows, shop window and
+  // feature windows are not built: their answers keep the least behaviour
+  // (the notice box, the shop's result boxes and the terrain reload are real).
+  static network::IQuestPetServices questPet;
+  network::SetQuestPetServices(&questPet);
+  static network::IHelperEventServices helperEvents;
+  network::SetHelperEventServices(&helperEvents);
+  static network::IInGameShopServices shop;
+  network::SetInGameShopServices(&shop);
+  static network::IServerCommandServices serverCommands;
+  network::SetServerCommandServices(&serverCommands);
+  static network::IWorldEventServices worldEvents;
+  network::SetWorldEventServices(&worldEvents);
+  static network::IFeatureAnswerServices features;
+  network::SetFeatureAnswerServices(&features);
+  static network::IJsonMessageServices json;
+  network::SetJsonMessageServices(&json);
+}
+
+}  // namespace qx::game
