@@ -4,6 +4,7 @@
 
 #include "app/IniFile.h"
 #include "net/requests/ChatRequests.h"
+#include "net/requests/HelperShopRequests.h"
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/MessageBoxFactory.h"
@@ -72,6 +73,10 @@ bool IHotKeyNeighbours::ChatInputHasFocus() {
 }
 
 void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }
+
+void IHotKeyNeighbours::SendHelperToggle(int flag) { network::SendRequestHelperToggle(flag); }
+
+void IHotKeyNeighbours::SendInGameShopOpen(int flag) { network::SendRequestInGameShopOpen(flag); }
 
 bool IHotKeyNeighbours::HelperRunning() { return GetHudNeighbourHooks().helperRunning(); }
 

@@ -50,7 +50,7 @@ class IHotKeyNeighbours {
   virtual bool HelperRunning();
   virtual bool HelperCanStart() { return true; }
   // The helper request: 0 start, 1 stop.
-  virtual void SendHelperToggle(int /*flag*/) {}
+  virtual void SendHelperToggle(int flag);
 
   // ---- Camera (scene 5) and the debug camera (other scenes) ----
   virtual bool CameraModeOn() { return false; }
@@ -98,7 +98,7 @@ class IHotKeyNeighbours {
   virtual bool InGameShopOpenRequested() { return false; }
   virtual void SetInGameShopOpenRequested(bool /*requested*/) {}
   // The shop open (0) or close (1) request.
-  virtual void SendInGameShopOpen(int /*flag*/) {}
+  virtual void SendInGameShopOpen(int flag);
 
   // ---- Quests, party and the command windows ----
   virtual bool QuestEventPending() { return false; }
