@@ -52,10 +52,7 @@ FrameSeconds TimedFrame(qx::test::CrowdScene& scene, const std::vector<qx::test:
 
 void BM_CrowdFlush(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"crowd flush bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display available");
-    return;
-  }
+  window.ExitUnlessReady();
   qx::test::CrowdScene scene;
   if (!scene.Ready()) {
     state.SkipWithError("crowd scene set-up failed");
