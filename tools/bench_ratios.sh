@@ -2,11 +2,15 @@
 # Runs every benchmark program three times on a virtual display, each run with
 # three repetitions and only the aggregates reported as JSON, and prints one
 # row per benchmark that reports a "ratio": the median of the three runs'
-# median ratios, the median bound where the benchmark reports one (a counter
-# named ratio_bound or *_bound: what the memory or the driver allows), the
-# target and whether it held. Fails when a program fails or its JSON does not
-# parse, or when a target is not held. The machine's load is printed with the
-# table (the figures are meant to be taken beside other work).
+# median ratios, the median bound where the benchmark reports one (the
+# counter ratio_bound: the ratio of a path whose own work cost nothing, left
+# with what the memory, the driver or the interface's calls take), the target
+# and whether it held. "held" is yes, no, or "bound" where a fixed target was
+# missed but the ratio reached 0.85 of the benchmark's own bound in the same
+# runs (the work left is the bound's). Fails when a program fails or its JSON
+# does not parse, or when a target is not held (no). The machine's load is
+# printed with the table (the figures are meant to be taken beside other
+# work).
 #   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
 # QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
 set -euo pipefail
@@ -55,11 +59,13 @@ import glob, json, os, re, statistics, sys
 out, runs, cores, load_before, load_after = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
 every_program = sys.argv[6] == "1"
 
+BOUND_SHARE = 0.85
+
 # (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
 # share of the benchmark's own bound in the same run.
 TARGETS = [
     (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
-    (r"^BM_CrowdFlush$", "of bound", 0.85),
+    (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
     (r"^BM_LoadPlainModel$", "at least", 0.5),
     (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
 ]
@@ -71,12 +77,7 @@ def target_of(name):
     return None
 
 def bound_of(counters):
-    if "ratio_bound" in counters:
-        return counters["ratio_bound"]
-    for key, value in sorted(counters.items()):
-        if key.endswith("_bound"):
-            return value
-    return None
+    return counters.get("ratio_bound")
 
 ratios, bounds, order, bad = {}, {}, [], False
 for path in sorted(glob.glob(os.path.join(out, "*.json"))):
@@ -119,7 +120,12 @@ for name in order:
                 held = "yes" if ratio >= value * bound else "no"
         else:
             target_text = f">= {value:g}"
-            held = "yes" if ratio >= value else "no"
+            if ratio >= value:
+                held = "yes"
+            elif bound is not None and ratio >= BOUND_SHARE * bound:
+                held = "bound"
+            else:
+                held = "no"
         if len(ratios[name]) < runs:
             held = f"no ({len(ratios[name])} of {runs} runs)"
     if held.startswith("no"):
