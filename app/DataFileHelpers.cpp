@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/DataFileSystem.h"
@@ -13,7 +14,8 @@ namespace qx::client {
 
 namespace {
 
-std::array<uint8_t, 3> g_xorMask3{};
+// The 3-byte mask repeated over 24 bytes (three 8-byte words).
+std::array<uint8_t, 24> g_xorPattern{};
 
 std::string& ModuleFolderCache() {
   static std::string folder;
@@ -143,10 +145,27 @@ bool ReadFileVersionInfo(const std::string& fileName, FileVersion& version, std:
   return true;
 }
 
-void SetXorMask3(const std::array<uint8_t, 3>& mask) { g_xorMask3 = mask; }
+void SetXorMask3(const std::array<uint8_t, 3>& mask) {
+  for (size_t i = 0; i < g_xorPattern.size(); ++i) g_xorPattern[i] = mask[i % 3];
+}
 
 void ApplyXorMask3(uint8_t* buffer, size_t length) {
-  for (size_t i = 0; i < length; ++i) buffer[i] ^= g_xorMask3[i % 3];
+  // The mask repeats every 3 bytes, so it is three 8-byte words that repeat
+  // every 24 bytes: the tables are read a record at a time (14 bytes to 1 KB,
+  // up to 200 KB a table), and this is much of their load.
+  uint64_t words[3];
+  std::memcpy(words, g_xorPattern.data(), sizeof(words));
+  size_t i = 0;
+  size_t word = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t value;
+    std::memcpy(&value, buffer + i, 8);
+    value ^= words[word];
+    std::memcpy(buffer + i, &value, 8);
+    word = word == 2 ? 0 : word + 1;
+  }
+  const uint8_t* tail = g_xorPattern.data() + 8 * word;
+  for (size_t k = 0; i < length; ++i, ++k) buffer[i] ^= tail[k];
 }
 
 uint32_t ComputeDataChecksum(const uint8_t* buffer, size_t length, uint32_t key) {

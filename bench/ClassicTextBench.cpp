@@ -69,10 +69,7 @@ double DrawFrame(const std::vector<std::string>& texts, bool cached, bool draw) 
 void BM_ClassicTextFrame(benchmark::State& state) {
   const bool draw = state.range(0) != 0;
   qx::bench::HiddenGLWindow window(u"classic text bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  window.ExitUnlessReady();
   char folder[] = "/tmp/qx-text-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
     state.SkipWithError("no temporary folder");

@@ -4,7 +4,11 @@
 // iteration also pushes the same vertices, as the triangles the layer makes
 // of them, onto a plain vector with push_back, timed apart: "ratio" is the
 // push_back's time over the layer's (the aim is 0.7 or more); the time
-// reported is the layer's alone.
+// reported is the layer's alone. The same calls also go, timed apart, to a
+// layer whose recording methods do nothing: "calls_ms" is what the calls
+// through the interface cost by themselves, and "ratio_bound" the push_back's
+// time over that plus the push_back's own (the ratio of a layer whose only
+// cost beyond writing the triangles is being called per vertex).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +29,22 @@ class CountingLayer final : public GLCompatibilityBaseT<VertexGPU>,
   CommandCollector& Collector() override { return *this; }
   void Collect(const RenderBatchCommand<VertexGPU>& command) override { vertices += command.vertices->size(); }
   size_t vertices = 0;
+};
+
+// Takes the same calls and records nothing.
+class CallsOnlyLayer final : public GLCompatibilityBaseT<VertexGPU>,
+                             public IRenderCommandCollector<RenderBatchCommand<VertexGPU>> {
+ public:
+  CallsOnlyLayer() : GLCompatibilityBaseT<VertexGPU>("BenchCalls", 16384) {}
+  CommandCollector& Collector() override { return *this; }
+  void Collect(const RenderBatchCommand<VertexGPU>&) override {}
+  void Begin(int) override {}
+  void End() override {}
+  void SetTexture(int) override {}
+  void Color4f(float, float, float, float) override {}
+  void TexCoord2f(float, float) override {}
+  void Vertex3f(float x, float y, float z) override { benchmark::DoNotOptimize(x + y + z); }
+  void Flush() override {}
 };
 
 constexpr int kVertices = 100000;
@@ -96,18 +116,23 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <typename Record>
-void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record record) {
+template <typename Record, typename RecordCalls>
+void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record record, RecordCalls recordCalls) {
   std::vector<VertexGPU> plain;
   PushBackFrame(plain);  // warm-up: the vector reaches its steady size
   record();              // warm-up: batch storage reaches its steady size
   layer.vertices = 0;
   double plainSeconds = 0.0;
   double layerSeconds = 0.0;
+  double callSeconds = 0.0;
   for (auto _ : state) {
     const auto plainStart = std::chrono::steady_clock::now();
     PushBackFrame(plain);
     plainSeconds += SecondsSince(plainStart);
+
+    const auto callStart = std::chrono::steady_clock::now();
+    recordCalls();
+    callSeconds += SecondsSince(callStart);
 
     const auto start = std::chrono::steady_clock::now();
     record();
@@ -119,19 +144,30 @@ void TimeAgainstPushBack(benchmark::State& state, CountingLayer& layer, Record r
   if (layer.vertices != static_cast<size_t>(state.iterations()) * plain.size())
     state.SkipWithError("the layer did not hand over every triangle");
   if (layerSeconds > 0.0) state.counters["ratio"] = plainSeconds / layerSeconds;
+  const double iterations = static_cast<double>(state.iterations());
+  if (iterations > 0.0) state.counters["calls_ms"] = 1000.0 * callSeconds / iterations;
+  if (callSeconds + plainSeconds > 0.0) state.counters["ratio_bound"] = plainSeconds / (callSeconds + plainSeconds);
   state.SetItemsProcessed(state.iterations() * kVertices);
 }
 
 void BM_CompatBatching100kVertices(benchmark::State& state) {
   CountingLayer layer;
-  TimeAgainstPushBack(state, layer, [&layer] { RecordFrame(layer); });
+  CallsOnlyLayer callsOnly;
+  TimeAgainstPushBack(state, layer, [&layer] { RecordFrame(layer); }, [&callsOnly] { RecordFrame(callsOnly); });
 }
 BENCHMARK(BM_CompatBatching100kVertices)->UseManualTime();
 
 void BM_CompatBatching100kVerticesThroughForwarders(benchmark::State& state) {
   CountingLayer layer;
+  CallsOnlyLayer callsOnly;
   SetGLCompatibility(&layer);
-  TimeAgainstPushBack(state, layer, [] { RecordFrameThroughForwarders(); });
+  TimeAgainstPushBack(
+      state, layer, [] { RecordFrameThroughForwarders(); },
+      [&layer, &callsOnly] {
+        SetGLCompatibility(&callsOnly);
+        RecordFrameThroughForwarders();
+        SetGLCompatibility(&layer);
+      });
   SetGLCompatibility(nullptr);
 }
 BENCHMARK(BM_CompatBatching100kVerticesThroughForwarders)->UseManualTime();

@@ -7,10 +7,12 @@
 // the time reported is the crowd paths' alone. The other counters give the GL
 // draw calls and captured commands per frame of each, and what no flush can
 // take away from a crowd frame: the capture before the flush ("capture_ms",
-// the same for both paths) and the driver's rasterising of the frame's
-// triangles after it ("raster_ms", the wait in glFinish). "ratio_bound" is the
-// single draws' time over those two: the ratio a flush that cost nothing
-// would reach on this driver and view.
+// the same for both paths), the driver's work inside the flush's draw calls
+// ("draw_ms": a software rasteriser transforms the vertices in the call) and
+// its rasterising of the frame's triangles after it ("raster_ms", the wait in
+// glFinish). "ratio_bound" is the single draws' time over those three: the
+// ratio a flush whose own work cost nothing would reach on this driver and
+// view.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,30 +39,31 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 struct FrameSeconds {
   double total = 0.0;
   double finish = 0.0;  // the wait for the driver after the flush
+  double draws = 0.0;   // inside the GL draw calls
 };
 
 // One frame drawn and finished by the driver, timed.
 FrameSeconds TimedFrame(qx::test::CrowdScene& scene, const std::vector<qx::test::CrowdInstance>& crowd,
                         const CrowdSwitchKeys& keys, qx::test::CrowdFrame& frame) {
   SetCrowdSwitchKeysForTests(&keys);
+  const uint64_t drawNanosecondsBefore = qx::gl::Counters().drawNanoseconds;
   const auto start = std::chrono::steady_clock::now();
   frame = scene.Draw(crowd);
   const auto drawn = std::chrono::steady_clock::now();
   glFinish();
-  return {SecondsSince(start), SecondsSince(drawn)};
+  const double draws = 1e-9 * static_cast<double>(qx::gl::Counters().drawNanoseconds - drawNanosecondsBefore);
+  return {SecondsSince(start), SecondsSince(drawn), draws};
 }
 
 void BM_CrowdFlush(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"crowd flush bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display available");
-    return;
-  }
+  window.ExitUnlessReady();
   qx::test::CrowdScene scene;
   if (!scene.Ready()) {
     state.SkipWithError("crowd scene set-up failed");
     return;
   }
+  qx::gl::SetDrawTiming(true);
   const CrowdSwitchKeys crowdKeys{};
   const CrowdSwitchKeys singleKeys = qx::test::AllCrowdPathsOff();
   std::vector<std::vector<qx::test::CrowdInstance>> frames;
@@ -75,6 +78,7 @@ void BM_CrowdFlush(benchmark::State& state) {
   const std::vector<uint8_t> crowdImage = qx::test::CrowdScene::ReadImage();
   if (singleImage != crowdImage) {
     SetCrowdSwitchKeysForTests(nullptr);
+    qx::gl::SetDrawTiming(false);
     state.SkipWithError("the crowd paths drew another image than the single draws");
     return;
   }
@@ -83,6 +87,7 @@ void BM_CrowdFlush(benchmark::State& state) {
   double crowdSeconds = 0.0;
   double captureSeconds = 0.0;
   double rasterSeconds = 0.0;
+  double drawSeconds = 0.0;
   uint64_t singleCalls = 0;
   uint64_t crowdCalls = 0;
   uint64_t commands = 0;
@@ -96,11 +101,13 @@ void BM_CrowdFlush(benchmark::State& state) {
     crowdSeconds += seconds.total;
     captureSeconds += frame.captureSeconds;
     rasterSeconds += seconds.finish;
+    drawSeconds += seconds.draws;
     crowdCalls += frame.drawCalls;
     commands += frame.commands;
     state.SetIterationTime(seconds.total);
   }
   SetCrowdSwitchKeysForTests(nullptr);
+  qx::gl::SetDrawTiming(false);
   const double iterations = static_cast<double>(state.iterations());
   state.counters["draw_calls"] = static_cast<double>(crowdCalls) / iterations;
   state.counters["single_draw_calls"] = static_cast<double>(singleCalls) / iterations;
@@ -108,8 +115,10 @@ void BM_CrowdFlush(benchmark::State& state) {
   state.counters["single_ms"] = 1000.0 * singleSeconds / iterations;
   state.counters["capture_ms"] = 1000.0 * captureSeconds / iterations;
   state.counters["raster_ms"] = 1000.0 * rasterSeconds / iterations;
+  state.counters["draw_ms"] = 1000.0 * drawSeconds / iterations;
   if (crowdSeconds > 0.0) state.counters["ratio"] = singleSeconds / crowdSeconds;
-  if (captureSeconds + rasterSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / (captureSeconds + rasterSeconds);
+  const double floorSeconds = captureSeconds + drawSeconds + rasterSeconds;
+  if (floorSeconds > 0.0) state.counters["ratio_bound"] = singleSeconds / floorSeconds;
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 BENCHMARK(BM_CrowdFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);

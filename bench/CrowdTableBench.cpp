@@ -1,10 +1,14 @@
 // Laying out the crowd table of a grouped flush without GL: 1200 commands of
 // 400 characters, each character's three meshes sharing one pose, with the
 // palettes filled on the model lane pool (threads=1) or on the calling thread
-// (threads=0). items_per_second counts commands; on a busy machine the lanes
-// lose their advantage, so compare the two on an idle one.
+// (threads=0). items_per_second counts commands. With threads=1 each
+// iteration also lays out the same table on the calling thread, timed apart:
+// "ratio" is that serial layout's time over the lanes' (on a busy machine the
+// lanes lose much of their advantage); the time reported is the measured
+// path's alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "assets/BMD.h"
@@ -55,17 +59,36 @@ void BM_CrowdTableLayout(benchmark::State& state) {
   switches.crowdInstancing = true;
   switches.crowdTable = true;
   switches.tableThreads = state.range(0) != 0;
+  CrowdSwitches serialSwitches = switches;
+  serialSwitches.tableThreads = false;
+  const bool withBaseline = switches.tableThreads;
   CrowdTableState table;
+  CrowdTableState serialTable;
   uint32_t palettes = 0;
+  uint32_t serialPalettes = 0;
+  double serialSeconds = 0.0;
+  double seconds = 0.0;
   for (auto _ : state) {
+    if (withBaseline) {
+      const auto serialStart = std::chrono::steady_clock::now();
+      const bool serialBuilt = LayoutCrowdTable(serialTable, list, nullptr, serialSwitches, &serialPalettes);
+      benchmark::DoNotOptimize(serialBuilt);
+      benchmark::DoNotOptimize(serialTable.floats.data());
+      serialSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - serialStart).count();
+    }
+    const auto start = std::chrono::steady_clock::now();
     const bool built = LayoutCrowdTable(table, list, nullptr, switches, &palettes);
     benchmark::DoNotOptimize(built);
     benchmark::DoNotOptimize(table.floats.data());
+    const double once = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += once;
+    state.SetIterationTime(once);
   }
+  if (withBaseline && seconds > 0.0) state.counters["ratio"] = serialSeconds / seconds;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(list.size()));
   state.counters["palettes"] = palettes;
   state.counters["kb"] = static_cast<double>(table.floats.size() * sizeof(float)) / 1024.0;
 }
-BENCHMARK(BM_CrowdTableLayout)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdTableLayout)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -112,10 +112,7 @@ double FrameMs(bool gpu) {
 
 void BM_GroundFrameGpuVsClassic(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"ground bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  window.ExitUnlessReady();
   FillGrid();
   LoadTiles();
   SetCamera();

@@ -1,9 +1,13 @@
 // 100 captured skinned-model commands through the flush, each with its own
 // pose, beside the same 100 mesh draws on the immediate path: commands per
-// second (items_per_second) of each.
+// second (items_per_second) of each. The flush benchmark also draws the
+// immediate path's 100 commands in each of its iterations, timed apart (a
+// copy of the model that was never uploaded takes that path): "ratio" is the
+// immediate draws' time over the flush's; the time reported is the flush's.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -45,10 +49,7 @@ void BuildModel(qx::test::MeshTestModel& m) {
 
 void BM_ModelFlush(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"model flush bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display available");
-    return;
-  }
+  window.ExitUnlessReady();
   GetGLContextInfo().Refresh();
   qx::scenes::CurrentSceneId = qx::scenes::kSceneLogin;
   backends::opengl::OpenGLRender3DBackend backend;
@@ -68,8 +69,21 @@ void BM_ModelFlush(benchmark::State& state) {
   for (int i = 0; i < kCommands; ++i) {
     poses[static_cast<size_t>(i)] = {1, 0, 0, 0.001f * static_cast<float>(i), 0, 1, 0, 0, 0, 0, 1, 0};
   }
+  qx::test::MeshTestModel immediate;
+  BuildModel(immediate);
   PoseBankRuntime& runtime = GetPoseBankRuntime();
+  double immediateSeconds = 0.0;
+  double flushSeconds = 0.0;
   for (auto _ : state) {
+    const auto immediateStart = std::chrono::steady_clock::now();
+    glUseProgram(0);
+    for (int i = 0; i < kCommands; ++i) {
+      qx::assets::RenderMesh(immediate.model, 0, RenderFlag::Color, 1.0f, -1, 1.0f, 0.0f, 0.0f, -1);
+    }
+    glFinish();
+    immediateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - immediateStart).count();
+
+    const auto start = std::chrono::steady_clock::now();
     runtime.BeginCapture();
     for (int i = 0; i < kCommands; ++i) {
       runtime.TransformOnGpu(&m.model, poses[static_cast<size_t>(i)].data(), 0);
@@ -78,20 +92,21 @@ void BM_ModelFlush(benchmark::State& state) {
     runtime.Flush();
     runtime.EndCapture();
     glFinish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    flushSeconds += seconds;
+    state.SetIterationTime(seconds);
   }
+  if (flushSeconds > 0.0) state.counters["ratio"] = immediateSeconds / flushSeconds;
   state.SetItemsProcessed(state.iterations() * kCommands);
   ReleaseModelBuffers(&m.model);
   backend.SetShaderEnabled(false);
   qx::glmodel::SetModelRenderExecutor(nullptr);
 }
-BENCHMARK(BM_ModelFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModelFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ModelImmediate(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"model flush bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display available");
-    return;
-  }
+  window.ExitUnlessReady();
   GetGLContextInfo().Refresh();
   GetRender3DBackendHolder().SetBackend(nullptr);
   qx::test::MeshTestModel m;

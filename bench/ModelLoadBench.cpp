@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -189,20 +190,32 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // Each iteration reads the file's bytes as they are, then loads the model
 // from the same file, each timed apart: "ratio" is the raw read's time over
 // the load's, both under the same load of the machine; the time reported is
-// the load's alone.
+// the load's alone. Each iteration also copies the read bytes once to other
+// memory, timed apart ("copy_ms"): "ratio_bound" is the raw read's time over
+// the read and that copy, the ratio of a load that did nothing with the
+// bytes but move them once (a parse of this model is bound by memory).
 void Load(benchmark::State& state, const char* name) {
   Folder();
   const std::string path = std::string("Data\\Monster\\") + name;
   std::vector<uint8_t> bytes;
+  std::vector<uint8_t> copy(BenchFolder::SizeOf(name));
   qx::assets::BMD model;
   double readSeconds = 0.0;
+  double copySeconds = 0.0;
   double loadSeconds = 0.0;
+  bool failed = false;
   for (auto _ : state) {
     const auto readStart = std::chrono::steady_clock::now();
     qx::assets::ReadModelFileBytes(path, bytes);
     benchmark::DoNotOptimize(bytes.data());
     benchmark::ClobberMemory();
     readSeconds += SecondsSince(readStart);
+
+    const auto copyStart = std::chrono::steady_clock::now();
+    std::memcpy(copy.data(), bytes.data(), std::min(copy.size(), bytes.size()));
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+    copySeconds += SecondsSince(copyStart);
 
     const auto loadStart = std::chrono::steady_clock::now();
     const bool loaded = model.Open("Data\\Monster\\", name, true);
@@ -211,12 +224,14 @@ void Load(benchmark::State& state, const char* name) {
     const double seconds = SecondsSince(loadStart);
     loadSeconds += seconds;
     state.SetIterationTime(seconds);
-    if (!loaded) {
-      state.SkipWithError("the model did not load");
-      break;
-    }
+    failed = failed || !loaded;
   }
+  // After the loop, so every repetition keeps its iteration count.
+  if (failed) state.SkipWithError("the model did not load");
   if (loadSeconds > 0.0) state.counters["ratio"] = readSeconds / loadSeconds;
+  const double iterations = static_cast<double>(state.iterations());
+  if (iterations > 0.0) state.counters["copy_ms"] = 1000.0 * copySeconds / iterations;
+  if (readSeconds + copySeconds > 0.0) state.counters["ratio_bound"] = readSeconds / (readSeconds + copySeconds);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BenchFolder::SizeOf(name)));
 }
 

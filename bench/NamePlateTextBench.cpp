@@ -65,10 +65,7 @@ double DrawFrame(const std::vector<std::string>& texts, Route route, GlobalRende
 
 void BM_NamePlateTextFrame(benchmark::State& state) {
   qx::bench::HiddenGLWindow window(u"name plate text bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL display");
-    return;
-  }
+  window.ExitUnlessReady();
   char folder[] = "/tmp/qx-nameplate-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
     state.SkipWithError("no temporary folder");

@@ -105,10 +105,7 @@ void DrawThrough2DUI(const std::vector<CapturedBatch>& batches) {
 void BM_RmlPanelDraw(benchmark::State& state) {
   using namespace qx::client::graphics;
   qx::bench::HiddenGLWindow window(u"rml bench");
-  if (!window.Ready()) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
+  window.ExitUnlessReady();
   RmlSnapshot snapshot;
   std::ifstream faceFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
   const std::vector<uint8_t> face((std::istreambuf_iterator<char>(faceFile)), std::istreambuf_iterator<char>());

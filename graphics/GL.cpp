@@ -1,5 +1,7 @@
 #include "graphics/GL.h"
 
+#include <chrono>
+
 #include "app/ProfilerSections.h"
 
 namespace qx::gl {
@@ -64,6 +66,19 @@ void CountDraw(GLenum mode, uint64_t count, uint64_t instances, bool instanced) 
   c.vertices += count * instances;
   c.triangles += TrianglesPerInstance(mode, count) * instances;
   ++c.categoryDraws[static_cast<size_t>(CurrentDrawCategory())];
+}
+
+namespace {
+bool g_drawTiming = false;
+}  // namespace
+
+void SetDrawTiming(bool on) { g_drawTiming = on; }
+
+bool DrawTimingOn() { return g_drawTiming; }
+
+uint64_t DrawTimingNow() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 bool LoadEntryPoints() {

@@ -38,6 +38,9 @@ struct DrawCounters {
   uint32_t bufData = 0;
   uint64_t uploadedBytes = 0;
   std::array<uint32_t, kDrawCategoryCount> categoryDraws{};
+  // Time spent inside the draw calls while SetDrawTiming is on: on a software
+  // rasteriser the vertex work of a draw runs in the call.
+  uint64_t drawNanoseconds = 0;
 };
 
 // The counters of the current frame; the benchmark reads and clears them.
@@ -53,29 +56,55 @@ DrawCategory CurrentDrawCategory();
 // Counts one draw of count vertices times instances.
 void CountDraw(GLenum mode, uint64_t count, uint64_t instances, bool instanced);
 
+// Whether the draw wrappers time their calls into drawNanoseconds (off by
+// default; the benchmarks turn it on).
+void SetDrawTiming(bool on);
+bool DrawTimingOn();
+uint64_t DrawTimingNow();
+
+// Adds the time of the draw call in its scope to drawNanoseconds while the
+// timing is on.
+class DrawCallTime {
+ public:
+  DrawCallTime() : start_(DrawTimingOn() ? DrawTimingNow() : 0) {}
+  ~DrawCallTime() {
+    if (start_ != 0) Counters().drawNanoseconds += DrawTimingNow() - start_;
+  }
+  DrawCallTime(const DrawCallTime&) = delete;
+  DrawCallTime& operator=(const DrawCallTime&) = delete;
+
+ private:
+  uint64_t start_;
+};
+
 inline void DrawArrays(GLenum mode, GLint first, GLsizei count) {
   CountDraw(mode, static_cast<uint64_t>(count), 1, false);
+  const DrawCallTime time;
   glDrawArrays(mode, first, count);
 }
 
 inline void DrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
   CountDraw(mode, static_cast<uint64_t>(count), 1, false);
+  const DrawCallTime time;
   glDrawElements(mode, count, type, indices);
 }
 
 inline void DrawRangeElements(GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type,
                               const void* indices) {
   CountDraw(mode, static_cast<uint64_t>(count), 1, false);
+  const DrawCallTime time;
   glDrawRangeElements(mode, start, end, count, type, indices);
 }
 
 inline void DrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instances) {
   CountDraw(mode, static_cast<uint64_t>(count), static_cast<uint64_t>(instances), true);
+  const DrawCallTime time;
   glDrawArraysInstanced(mode, first, count, instances);
 }
 
 inline void DrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances) {
   CountDraw(mode, static_cast<uint64_t>(count), static_cast<uint64_t>(instances), true);
+  const DrawCallTime time;
   glDrawElementsInstanced(mode, count, type, indices, instances);
 }
 
@@ -83,6 +112,7 @@ inline void DrawElementsInstancedBaseVertexBaseInstance(GLenum mode, GLsizei cou
                                                         const void* indices, GLsizei instances,
                                                         GLint baseVertex, GLuint baseInstance) {
   CountDraw(mode, static_cast<uint64_t>(count), static_cast<uint64_t>(instances), true);
+  const DrawCallTime time;
   glDrawElementsInstancedBaseVertexBaseInstance(mode, count, type, indices, instances, baseVertex, baseInstance);
 }
 
@@ -91,6 +121,7 @@ inline void DrawElementsInstancedBaseVertexBaseInstance(GLenum mode, GLsizei cou
 inline void MultiDrawElementsIndirect(GLenum mode, GLenum type, const void* indirect, GLsizei drawCount,
                                       GLsizei stride, uint64_t totalVertices, uint64_t totalInstances) {
   CountDraw(mode, totalInstances == 0 ? 0 : totalVertices / totalInstances, totalInstances, true);
+  const DrawCallTime time;
   glMultiDrawElementsIndirect(mode, type, indirect, drawCount, stride);
 }
 

@@ -20,6 +20,24 @@ TEST(ApplyXorMask3Test, RestartsTheMaskEveryThreeBytesAndUndoesItself) {
   EXPECT_EQ(data, (std::vector<uint8_t>(5, 0)));
 }
 
+TEST(ApplyXorMask3Test, KeepsThePhaseAcrossWholeWordsAndTheTailAtAnyStartAndLength) {
+  SetXorMask3({0xA5, 0x3C, 0x0F});
+  const uint8_t mask[3] = {0xA5, 0x3C, 0x0F};
+  std::vector<uint8_t> storage(128);
+  for (size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<uint8_t>(i * 31 + 7);
+  for (size_t offset = 0; offset < 8; ++offset) {
+    for (size_t length : {size_t{0}, size_t{1}, size_t{23}, size_t{24}, size_t{25}, size_t{47}, size_t{48}, size_t{100}}) {
+      std::vector<uint8_t> data = storage;
+      ApplyXorMask3(data.data() + offset, length);
+      for (size_t i = 0; i < data.size(); ++i) {
+        const bool inside = i >= offset && i < offset + length;
+        const uint8_t expected = inside ? static_cast<uint8_t>(storage[i] ^ mask[(i - offset) % 3]) : storage[i];
+        ASSERT_EQ(data[i], expected) << "offset " << offset << " length " << length << " byte " << i;
+      }
+    }
+  }
+}
+
 TEST(ComputeDataChecksumTest, IgnoresATrailingPartialWordAndTheKeysHighBits) {
   const std::vector<uint8_t> seven{1, 2, 3, 4, 5, 6, 7};
   EXPECT_EQ(ComputeDataChecksum(seven.data(), 7, 0x1234), ComputeDataChecksum(seven.data(), 4, 0x1234));

@@ -75,6 +75,26 @@ TEST(TrianglesPerInstanceTest, QuadsOfEightVerticesAreFourTriangles) {
   EXPECT_EQ(qx::gl::TrianglesPerInstance(GL_POLYGON, 8), 0u);
 }
 
+TEST(BenchCountersTest, DrawCallsAreTimedOnlyWhileTheTimingIsOn) {
+  QX_REQUIRE_GL(ctx);
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  qx::gl::BindVertexArray(vao);
+  ResetBenchFrameCounters();
+  qx::gl::SetDrawTiming(false);
+  qx::gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  EXPECT_EQ(qx::gl::Counters().drawNanoseconds, 0u);
+  qx::gl::SetDrawTiming(true);
+  for (int i = 0; i < 4; ++i) qx::gl::DrawArraysInstanced(GL_TRIANGLES, 0, 3, 2);
+  qx::gl::SetDrawTiming(false);
+  const uint64_t timed = qx::gl::Counters().drawNanoseconds;
+  EXPECT_GT(timed, 0u);
+  qx::gl::DrawElementsInstanced(GL_TRIANGLES, 0, GL_UNSIGNED_SHORT, nullptr, 1);
+  EXPECT_EQ(qx::gl::Counters().drawNanoseconds, timed);
+  EXPECT_EQ(qx::gl::Counters().drawCalls, 6u);
+  glDeleteVertexArrays(1, &vao);
+}
+
 TEST(BenchCountersTest, BindsAndUploadsAreCounted) {
   QX_REQUIRE_GL(ctx);
   GLuint buffer = 0;

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Runs every benchmark program three times on a virtual display, each run with
+# three repetitions and only the aggregates reported as JSON, and prints one
+# row per benchmark that reports a "ratio": the median of the three runs'
+# median ratios, the median bound where the benchmark reports one (the
+# counter ratio_bound: the ratio of a path whose own work cost nothing, left
+# with what the memory, the driver or the interface's calls take), the target
+# and whether it held. "held" is yes, no, or "bound" where a fixed target was
+# missed but the ratio reached 0.85 of the benchmark's own bound in the same
+# runs (the work left is the bound's). Fails when a program fails or its JSON
+# does not parse, or when a target is not held (no). The machine's load is
+# printed with the table (the figures are meant to be taken beside other
+# work).
+#   tools/bench_ratios.sh [build dir] [program...]   (default: build, every program)
+# QX_BENCH_RUNS (default 3) and QX_BENCH_REPETITIONS (default 3) change the counts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$(cd "${1:-build}" && pwd)"
+shift $(( $# > 0 ? 1 : 0 ))
+runs="${QX_BENCH_RUNS:-3}"
+repetitions="${QX_BENCH_REPETITIONS:-3}"
+programs=("$@")
+all=$(( ${#programs[@]} == 0 ? 1 : 0 ))
+if [ ${#programs[@]} -eq 0 ]; then
+  for program in "$build"/bench/*Bench; do
+    [ -x "$program" ] && programs+=("$(basename "$program")")
+  done
+fi
+if [ ${#programs[@]} -eq 0 ]; then
+  echo "bench_ratios: no benchmark programs in $build/bench" >&2
+  exit 1
+fi
+command -v xvfb-run > /dev/null || { echo "bench_ratios: xvfb-run is not installed" >&2; exit 1; }
+
+out="$(mktemp -d /tmp/qx-bench-ratios-XXXXXX)"
+trap 'rm -rf "$out"' EXIT
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+failed=0
+for program in "${programs[@]}"; do
+  for run in $(seq 1 "$runs"); do
+    json="$out/$program.$run.json"
+    # The benchmarks write temporary folders of their own; run them in one.
+    if ! (cd "$out" && xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/$program" --benchmark_format=json \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        > "$json" 2> "$out/$program.$run.log"); then
+      echo "bench_ratios: $program failed on run $run:" >&2
+      tail -n 5 "$out/$program.$run.log" >&2
+      failed=1
+      rm -f "$json"
+      break
+    fi
+  done
+done
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 - "$out" "$runs" "$(nproc)" "$load_before" "$load_after" "$all" <<'EOF' || failed=1
+import glob, json, os, re, statistics, sys
+
+out, runs, cores, load_before, load_after = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+every_program = sys.argv[6] == "1"
+
+BOUND_SHARE = 0.85
+
+# (name pattern, kind, value): "at least" a fixed ratio, or "of bound" a
+# share of the benchmark's own bound in the same run.
+TARGETS = [
+    (r"^BM_CompatBatching100kVertices(ThroughForwarders)?$", "at least", 0.7),
+    (r"^BM_CrowdFlush$", "of bound", BOUND_SHARE),
+    (r"^BM_LoadPlainModel$", "at least", 0.5),
+    (r"^BM_LoadCipheredModel/\d+$", "at least", 0.1),
+]
+
+def target_of(name):
+    for pattern, kind, value in TARGETS:
+        if re.match(pattern, name):
+            return kind, value
+    return None
+
+def bound_of(counters):
+    return counters.get("ratio_bound")
+
+ratios, bounds, order, bad = {}, {}, [], False
+for path in sorted(glob.glob(os.path.join(out, "*.json"))):
+    try:
+        with open(path) as f:
+            report = json.load(f)
+    except ValueError as error:
+        print(f"bench_ratios: {os.path.basename(path)} is not JSON: {error}", file=sys.stderr)
+        bad = True
+        continue
+    for entry in report.get("benchmarks", []):
+        if entry.get("aggregate_name") != "median" or entry.get("error_occurred"):
+            continue
+        name = entry.get("run_name", entry["name"])
+        name = re.sub(r"/(manual_time|real_time|iterations:\d+)", "", name)
+        if "ratio" not in entry:
+            continue
+        if name not in ratios:
+            order.append(name)
+            ratios[name], bounds[name] = [], []
+        ratios[name].append(entry["ratio"])
+        bound = bound_of(entry)
+        if bound is not None:
+            bounds[name].append(bound)
+
+rows = []
+for name in order:
+    ratio = statistics.median(ratios[name])
+    bound = statistics.median(bounds[name]) if bounds[name] else None
+    target = target_of(name)
+    if target is None:
+        target_text, held = "-", "-"
+    else:
+        kind, value = target
+        if kind == "of bound":
+            if bound is None:
+                target_text, held = f"{value:g} x bound", "no (no bound)"
+            else:
+                target_text = f"{value:g} x {bound:.3g} = {value * bound:.3g}"
+                held = "yes" if ratio >= value * bound else "no"
+        else:
+            target_text = f">= {value:g}"
+            if ratio >= value:
+                held = "yes"
+            elif bound is not None and ratio >= BOUND_SHARE * bound:
+                held = "bound"
+            else:
+                held = "no"
+        if len(ratios[name]) < runs:
+            held = f"no ({len(ratios[name])} of {runs} runs)"
+    if held.startswith("no"):
+        bad = True
+    rows.append((name, f"{ratio:.3f}", "-" if bound is None else f"{bound:.3f}", target_text, held))
+
+missing = [p for (p, _, _) in TARGETS if not any(re.match(p, name) for name in order)]
+
+print(f"load average (1, 5, 15 min) on {cores} cores: {load_before} before, {load_after} after")
+print(f"{runs} runs each, median of the runs' medians")
+header = ("benchmark", "median ratio", "bound", "target", "held")
+widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(5)]
+print("| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |")
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for row in rows:
+    print("| " + " | ".join(str(c).ljust(w) for c, w in zip(row, widths)) + " |")
+if every_program:
+    for pattern in missing:
+        print(f"no ratio for the benchmarks with a target: {pattern}")
+        bad = True
+sys.exit(1 if bad else 0)
+EOF
+exit "$failed"
