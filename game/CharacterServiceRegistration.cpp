@@ -1,6 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/HeroCharacterEffectServices.h"
+#include "game/HeroControlServices.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "world/character/CharacterTypeEffectServices.h"
@@ -40,6 +41,10 @@ void RegisterCharacterServices() {
   world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
   // The long moves and the flee walk start the hero's walk with the walk request.
   world::SetHeroWalkServices(&heroWalk);
+  // The hero control asks the windows, the ground pick and the chat log
+  // through the client's set; what waits for its subsystem is in docs/seams.md.
+  static IHeroControlServices heroControl;
+  SetHeroControlServices(&heroControl);
 }
 
 }  // namespace qx::game

@@ -14,22 +14,40 @@ namespace {
 
 // Once the hero's screen point has held still for 30 frames (the camera eases
 // in after entry), the log tells where the hero stands on the window, with the
-// point 100 units above its feet for the scale; written once per run.
-void LogHeroScreenPointOnce() {
+// point 100 units above its feet for the scale, and where the others stand;
+// written again each time the hero has settled on another cell.
+void LogHeroScreenPointWhenSettled() {
   static int lastX = -1, lastY = -1, stillFrames = 0;
-  if (stillFrames < 0 || world::Hero == nullptr) return;
+  static int loggedCellX = -1, loggedCellY = -1;
+  if (world::Hero == nullptr) return;
+  if (stillFrames < 0) {
+    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY) return;
+    stillFrames = 0;
+  }
   float feet[3] = {world::Hero->Object.Position[0], world::Hero->Object.Position[1], world::Hero->Object.Position[2]};
   int x = 0, y = 0, upX = 0, upY = 0;
   client::graphics::WorldToScreenPixel(feet, x, y);
   feet[2] += 100.0f;
   client::graphics::WorldToScreenPixel(feet, upX, upY);
-  stillFrames = x == lastX && y == lastY ? stillFrames + 1 : 0;
+  stillFrames = x == lastX && y == lastY && world::Hero->Movement == 0 ? stillFrames + 1 : 0;
   lastX = x;
   lastY = y;
   if (stillFrames < 30) return;
   ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d\r\n", x, y, upX, upY,
                  static_cast<int>(world::Hero->Object.Live));
+  // And where each other character stands, at half its height.
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    const world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || c == world::Hero || !c->IsLive()) continue;
+    float body[3] = {c->Object.Position[0], c->Object.Position[1], c->Object.Position[2] + 60.0f};
+    int cx = 0, cy = 0;
+    client::graphics::WorldToScreenPixel(body, cx, cy);
+    ClientLogWrite("[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
+                   static_cast<int>(c->Object.Kind), cx, cy);
+  }
   stillFrames = -1;
+  loggedCellX = world::Hero->PositionX;
+  loggedCellY = world::Hero->PositionY;
 }
 
 }  // namespace
@@ -43,7 +61,7 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       break;
     case MainRenderPass::kCharacters:
       world::RenderCharacters();
-      LogHeroScreenPointOnce();
+      LogHeroScreenPointWhenSettled();
       break;
     case MainRenderPass::kDroppedItems: world::RenderDroppedItems(); break;
     case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;

@@ -66,6 +66,8 @@ class DemoRequestReader {
   // Moves the connection's clock to nowMs (milliseconds of any origin,
   // never going back) and returns what the world sends by then unasked.
   std::vector<Bytes> Tick(int64_t nowMs);
+  // The monsters stay on their cells (the wall walker still crosses).
+  void StopWandering() { world_.StopWandering(); }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -114,6 +116,8 @@ class DemoServer {
       int milliseconds = 0;
     };
     std::vector<Hold> holds;
+    // The monsters wander around their homes.
+    bool wander = true;
   };
 
   DemoServer(DemoServerData data, Options options);

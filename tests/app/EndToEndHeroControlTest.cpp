@@ -1,0 +1,157 @@
+// The hero obeys the mouse, end to end: the road of EndToEndRun into the
+// world of a demo server whose monsters stay on their cells, then a click on
+// a monster (the hero walks up and strikes) and a press held on it (the
+// hero strikes until the server's death answer comes back) and a click on the ground away from everyone (the hero
+// walks there: its cell changes and the world it stands in is drawn from
+// the new place). Every step waits on a client log line, never on the clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_hero_control_test {
+
+using namespace std::chrono_literals;
+
+struct ScreenSpot {
+  unsigned key = 0;
+  int kind = 0;
+  int x = 0, y = 0;
+};
+
+// The "[WORLD] character key K kind N on screen at X,Y" lines after the
+// last "[WORLD] hero on screen at" line of the log.
+std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
+  std::vector<ScreenSpot> spots;
+  const size_t from = log.rfind("[WORLD] hero on screen at");
+  if (from == std::string::npos) return spots;
+  std::istringstream lines(log.substr(from));
+  std::string line;
+  while (std::getline(lines, line)) {
+    ScreenSpot spot;
+    const size_t at = line.find("[WORLD] character key ");
+    if (at == std::string::npos) continue;
+    if (std::sscanf(line.c_str() + at, "[WORLD] character key %u kind %d on screen at %d,%d", &spot.key, &spot.kind,
+                    &spot.x, &spot.y) == 4)
+      spots.push_back(spot);
+  }
+  return spots;
+}
+
+bool ReadCell(const std::string& line, const char* format, int& x, int& y) {
+  const size_t at = line.find("[HERO]");
+  return at != std::string::npos && std::sscanf(line.c_str() + at, format, &x, &y) == 2;
+}
+
+class EndToEndHeroControl : public qx::test::EndToEndRun {
+ protected:
+  EndToEndHeroControl() : EndToEndRun("hero-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  bool WaitForMore(const std::string& text, size_t before) const {
+    return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
+  }
+  std::string LastLineWith(const std::string& text) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(text);
+    if (at == std::string::npos) return {};
+    const size_t end = log.find_first_of("\r\n", at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+};
+
+TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  const int unit = hero.y - hero.upY;
+  ASSERT_GT(unit, 4) << Log();
+
+  // The nearest of the still monsters on the window.
+  std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  const ScreenSpot* monster = nullptr;
+  double nearest = 1e9;
+  for (const ScreenSpot& spot : spots) {
+    const bool still = spot.key != qx::demo::kWallWalker.key;
+    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
+    if (spot.kind == 2 && still && spot.x > 0 && spot.y > 0 && spot.x < windowWidth_ && spot.y < windowHeight_ &&
+        d < nearest) {
+      nearest = d;
+      monster = &spot;
+    }
+  }
+  ASSERT_NE(monster, nullptr) << "no monster on the window\n" << Log();
+
+  // A click on it: the hero walks up and strikes once it arrives.
+  const unsigned key = monster->key;
+  const std::string attack = "[HERO] attack on key " + std::to_string(key);
+  const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
+  driver_->Click(windowX_ + monster->x, windowY_ + monster->y);
+  ASSERT_TRUE(WaitForLog(attack, kStepLimit)) << "the click on monster " << key << " at " << monster->x << ","
+                                              << monster->y << " brought no attack\n"
+                                              << Log();
+  // Standing by it, the hero strikes again and again while the button is
+  // held on it, until the server's death answer comes.
+  ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", 1)) << "the hero never settled by the monster\n" << Log();
+  const std::vector<ScreenSpot> near = CharactersOnScreen(Log());
+  const auto target = std::find_if(near.begin(), near.end(), [key](const ScreenSpot& s) { return s.key == key; });
+  ASSERT_NE(target, near.end()) << Log();
+  driver_->PressLeftAt(windowX_ + target->x, windowY_ + target->y);
+  const bool died = WaitForLog(dies, kStepLimit);
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  CaptureStep("7-monster-killed");
+
+  // A ground spot three units away from the hero and from everyone else on the window.
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
+  spots = CharactersOnScreen(Log());
+  int clickX = -1, clickY = -1;
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-3, 2}, {3, 2}, {-3, -1}, {3, -1}, {0, 3}, {-2, 3}}) {
+    const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ - 120) continue;
+    bool clear = true;
+    for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
+    if (clear) {
+      clickX = x;
+      clickY = y;
+      break;
+    }
+  }
+  ASSERT_GE(clickX, 0) << "no free ground around the hero\n" << Log();
+  int fromX = 0, fromY = 0;
+  const std::string before = LastLineWith("[HERO] arrived at");
+  const bool walkedBefore = ReadCell(before, "[HERO] arrived at %d,%d", fromX, fromY);
+  const size_t walks = Count("[HERO] walk to");
+  const size_t arrivals = Count("[HERO] arrived at");
+  driver_->Click(windowX_ + clickX, windowY_ + clickY);
+  ASSERT_TRUE(WaitForMore("[HERO] walk to", walks)) << "the ground click at " << clickX << "," << clickY
+                                                      << " started no walk\n"
+                                                      << Log();
+  int goalX = 0, goalY = 0;
+  ASSERT_TRUE(ReadCell(LastLineWith("[HERO] walk to"), "[HERO] walk to %d,%d", goalX, goalY)) << Log();
+  ASSERT_TRUE(WaitForMore("[HERO] arrived at", arrivals)) << Log();
+  int atX = 0, atY = 0;
+  ASSERT_TRUE(ReadCell(LastLineWith("[HERO] arrived at"), "[HERO] arrived at %d,%d", atX, atY)) << Log();
+  EXPECT_LE(std::abs(atX - goalX) + std::abs(atY - goalY), 1) << "the hero stopped short of " << goalX << "," << goalY;
+  if (walkedBefore) EXPECT_TRUE(atX != fromX || atY != fromY) << "the hero did not leave " << fromX << "," << fromY;
+  EXPECT_TRUE(atX != qx::demo::kJoinCellX || atY != qx::demo::kJoinCellY) << "the hero stands on its join cell";
+
+  // The camera follows the hero: the world is drawn from the new place.
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked"));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_hero_control_test
