@@ -2,6 +2,7 @@
 
 #include "game/HeroCharacterEffectServices.h"
 #include "game/HeroControlServices.h"
+#include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "world/character/CharacterTypeEffectServices.h"
@@ -45,6 +46,8 @@ void RegisterCharacterServices() {
   // through the client's set; what waits for its subsystem is in docs/seams.md.
   static IHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
+  // The hero's summon casts take their target, range and request from the hero control.
+  RegisterHeroSummonCast();
 }
 
 }  // namespace qx::game

@@ -13,6 +13,7 @@
 #include "net/LoginFlowState.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
+#include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
@@ -410,6 +411,10 @@ void StartHeroWalk(CHARACTER& hero, OBJECT& o) {
   if (g_state.NpcInteractionState != 0) {
     services.SendRequestInteractionEnd();
     g_state.NpcInteractionState = 0;
+    // The system pointer goes back to the game's pointer outside a window.
+    if (!client::platform::IsMainWindowWindowed())
+      client::platform::SetCursorPos(static_cast<int>(client::PointerX * client::UiScaleX),
+                                     static_cast<int>(client::PointerY * client::UiScaleY));
     g_state.ClickDelay = 6;
     client::LeftButtonDown = 0;
   }

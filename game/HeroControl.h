@@ -49,6 +49,10 @@ struct HeroControlState {
   bool QuestNpcTalk = false;
   // The head look-at of this frame chose an angle.
   bool HeadLookChosen = false;
+  // The last skill cast by the hero control, its target's pool index and key (-1 none).
+  int CurrentSkill = 0;
+  int SkillTargetIndex = -1;
+  int SkillTargetKey = -1;
   // The NPC interaction state the NPC-window answer sets (0 none).
   int NpcInteractionState = 0;
 };

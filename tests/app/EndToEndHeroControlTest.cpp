@@ -109,19 +109,23 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   const std::vector<ScreenSpot> near = CharactersOnScreen(Log());
   const auto target = std::find_if(near.begin(), near.end(), [key](const ScreenSpot& s) { return s.key == key; });
   ASSERT_NE(target, near.end()) << Log();
+  // Over it the cursor is the attack sword (kept for a person to look at).
+  driver_->MoveTo(windowX_ + target->x, windowY_ + target->y);
+  CaptureStep("7-attack-cursor");
   driver_->PressLeftAt(windowX_ + target->x, windowY_ + target->y);
   const bool died = WaitForLog(dies, kStepLimit);
   driver_->ReleaseLeft();
   ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
-  CaptureStep("7-monster-killed");
+  CaptureStep("8-monster-killed");
 
-  // A ground spot three units away from the hero and from everyone else on the window.
+  // A ground spot three units away from the hero and from everyone else on
+  // the window, right of the hero first (the chat lines lie bottom left).
   ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
   spots = CharactersOnScreen(Log());
   int clickX = -1, clickY = -1;
-  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{-3, 2}, {3, 2}, {-3, -1}, {3, -1}, {0, 3}, {-2, 3}}) {
+  for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {3, -1}, {2, -3}, {-3, -1}, {-2, -3}, {3, 2}}) {
     const int x = hero.x + dx * unit, y = hero.y + dy * unit;
-    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ - 120) continue;
+    if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
     bool clear = true;
     for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
     if (clear) {
@@ -146,11 +150,13 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   int atX = 0, atY = 0;
   ASSERT_TRUE(ReadCell(LastLineWith("[HERO] arrived at"), "[HERO] arrived at %d,%d", atX, atY)) << Log();
   EXPECT_LE(std::abs(atX - goalX) + std::abs(atY - goalY), 1) << "the hero stopped short of " << goalX << "," << goalY;
-  if (walkedBefore) EXPECT_TRUE(atX != fromX || atY != fromY) << "the hero did not leave " << fromX << "," << fromY;
+  if (walkedBefore) {
+    EXPECT_TRUE(atX != fromX || atY != fromY) << "the hero did not leave " << fromX << "," << fromY;
+  }
   EXPECT_TRUE(atX != qx::demo::kJoinCellX || atY != qx::demo::kJoinCellY) << "the hero stands on its join cell";
 
   // The camera follows the hero: the world is drawn from the new place.
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-walked"));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-walked"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -22,6 +22,7 @@
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroCursor.h"
+#include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
@@ -43,6 +44,7 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeroLongMoveController.h"
+#include "world/character/SummonSystem.h"
 
 namespace qx::game {
 namespace hero_control_test {
@@ -755,6 +757,41 @@ TEST_F(HeroControlTest, TheCursorShowsWhatAClickWouldDo) {
   repair.repairMode = true;
   repair.leftHeld = true;
   EXPECT_FLOAT_EQ(ChooseCursor(repair).angle, 45.0f);
+}
+
+// ---- Summon casts ----------------------------------------------------------
+
+TEST_F(HeroControlTest, ASummonCastWithinTheSkillsRangeSendsTheAreaSkillAndAFartherOneNothing) {
+  assets::AllocateGameDataTables();
+  assets::SkillAttributeTable()[223].Bytes[40] = 5;  // range 5 cells
+  RegisterHeroSummonCast();
+  hero_->Object.Angle[2] = 90.0f;
+  struct Cast {
+    const char* name;
+    int skill, monsterX;
+    std::vector<Bytes> areaSkills;  // head, skill, cell, heading, two zeros, key
+  };
+  const Cast casts[] = {
+      {"WithinRange", 223, kHeroCellX + 4, {{0x1E, 0, 223, kHeroCellX + 4, kHeroCellY, 64, 0, 0, 0, 0}}},
+      {"OutOfRange", 223, kHeroCellX + 6, {}},
+      {"NotASummonSkill", 10, kHeroCellX + 1, {}},
+  };
+  for (const Cast& c : casts) {
+    SCOPED_TRACE(c.name);
+    Character(1, 2, c.monsterX, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    EXPECT_EQ(world::GetSummonSystem().CastByHero(c.skill, *hero_, hero_->Object), 0);
+    std::vector<Bytes> sent;
+    for (const Sent& s : SentRequests()) sent.push_back(Bytes(s.body.begin(), s.body.end() - 1));  // serial dropped
+    EXPECT_EQ(sent, c.areaSkills);
+    if (c.skill == 223) {
+      EXPECT_EQ(HeroControl().CurrentSkill, 223);
+      EXPECT_EQ(HeroControl().SkillTargetIndex, 1);
+      EXPECT_EQ(HeroControl().SkillTargetKey, -1) << "monsters give no target key";
+      EXPECT_EQ(hero_->SkillTargetPosition[0], CellCentre(c.monsterX));
+    }
+  }
+  world::SetSummonHeroCastStep(nullptr);
 }
 
 // ---- Gates -----------------------------------------------------------------
