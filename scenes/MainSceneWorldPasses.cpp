@@ -1,9 +1,13 @@
 #include "scenes/MainSceneWorldPasses.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/FrameClock.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartDrawState.h"
@@ -50,6 +54,37 @@ void LogHeroScreenPointWhenSettled() {
   loggedCellY = world::Hero->PositionY;
 }
 
+// Once a dropped item has lain still for 10 frames, the log tells where it
+// lies on the window (one line per item key), and again once it is gone.
+void LogDroppedItemsWhenLanded() {
+  static float lastZ[world::kMaxDroppedItems] = {};
+  static int stillFrames[world::kMaxDroppedItems] = {};
+  static int loggedKey[world::kMaxDroppedItems] = {};
+  static bool started = false;
+  if (!started) {
+    std::fill(std::begin(loggedKey), std::end(loggedKey), -1);
+    started = true;
+  }
+  for (int i = 0; i < world::kMaxDroppedItems; ++i) {
+    const world::DroppedItem* item = world::GetDroppedItem(i);
+    if (item == nullptr || !item->Object.Live) {
+      if (loggedKey[i] >= 0) ClientLogWrite("[WORLD] item key %d gone\r\n", loggedKey[i]);
+      stillFrames[i] = 0;
+      loggedKey[i] = -1;
+      continue;
+    }
+    const float z = item->Object.Position[2];
+    stillFrames[i] = z == lastZ[i] ? stillFrames[i] + 1 : 0;
+    lastZ[i] = z;
+    if (stillFrames[i] < 10 || loggedKey[i] == item->Key) continue;
+    float at[3] = {item->Object.Position[0], item->Object.Position[1], z};
+    int x = 0, y = 0;
+    client::graphics::WorldToScreenPixel(at, x, y);
+    ClientLogWrite("[WORLD] item key %u on screen at %d,%d\r\n", static_cast<unsigned>(item->Key), x, y);
+    loggedKey[i] = item->Key;
+  }
+}
+
 }  // namespace
 
 bool RunMainSceneWorldPass(MainRenderPass pass) {
@@ -63,7 +98,10 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       world::RenderCharacters();
       LogHeroScreenPointWhenSettled();
       break;
-    case MainRenderPass::kDroppedItems: world::RenderDroppedItems(); break;
+    case MainRenderPass::kDroppedItems:
+      world::RenderDroppedItems();
+      LogDroppedItemsWhenLanded();
+      break;
     case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;
     default: break;
   }

@@ -1,9 +1,12 @@
 // The hero obeys the mouse, end to end: the road of EndToEndRun into the
 // world of a demo server whose monsters stay on their cells, then a click on
 // a monster (the hero walks up and strikes) and a press held on it (the
-// hero strikes until the server's death answer comes back) and a click on the ground away from everyone (the hero
-// walks there: its cell changes and the world it stands in is drawn from
-// the new place). Every step waits on a client log line, never on the clock.
+// hero strikes until the server's death answer comes back), a click on the
+// coins it leaves (the hero walks there, sends the pick-up and the server's
+// answer takes them off the ground) and a click
+// on the ground away from everyone (the hero walks there: its cell changes
+// and the world it stands in is drawn from the new place). Every step waits
+// on a client log line, never on the clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +120,27 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   driver_->ReleaseLeft();
   ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
   CaptureStep("8-monster-killed");
+
+  // The coins it leaves: a click on them walks the hero there and sends the
+  // pick-up.
+  ASSERT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped coins were never drawn\n" << Log();
+  unsigned coinKey = 0;
+  int coinX = 0, coinY = 0;
+  const std::string coinLine = LastLineWith("[WORLD] item key ");
+  ASSERT_EQ(std::sscanf(coinLine.c_str(), "[WORLD] item key %u on screen at %d,%d", &coinKey, &coinX, &coinY), 3)
+      << coinLine;
+  EXPECT_EQ(coinKey, qx::demo::kFirstCoinKey);
+  const size_t settles = Count("[WORLD] hero on screen at");
+  const size_t walksToCoins = Count("[HERO] walk to");
+  driver_->Click(windowX_ + coinX, windowY_ + coinY);
+  ASSERT_TRUE(WaitForLog("[HERO] pick-up of item", kStepLimit)) << "the click on the coins at " << coinX << ","
+                                                                   << coinY << " sent no pick-up\n"
+                                                                   << Log();
+  const std::string gone = "[WORLD] item key " + std::to_string(coinKey) + " gone";
+  ASSERT_TRUE(WaitForLog(gone, kStepLimit)) << "the server took the coins " << coinKey << " nowhere\n" << Log();
+  if (Count("[HERO] walk to") > walksToCoins) {
+    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled on the coins\n" << Log();
+  }
 
   // A ground spot three units away from the hero and from everyone else on
   // the window, right of the hero first (the chat lines lie bottom left).
