@@ -188,6 +188,7 @@ bool ClickAttack(CHARACTER& hero, OBJECT& o) {
   const bool path = !TargetWithinReach(hero, *target) && FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY);
   if (path && world::CCharacterManager::GetHeroRangedWeaponType() == 0 && hero.MonsterIndex != 9) {
     StartHeroWalk(hero, o);
+    ClientLogWrite("[HERO] walk up to key %u\r\n", static_cast<unsigned>(target->Key));
   } else if (HeroControlServices().HasRequiredAmmunition()) {
     RunArrivalAction(hero, o, 1);
   }
@@ -287,7 +288,10 @@ bool ClickGround(CHARACTER& hero, OBJECT& o) {
   g_state.TargetCellX = x;
   g_state.TargetCellY = y;
   const bool moved = world::GetHeroLongMoveController().StartLongMove(&hero, &o, x, y);
-  if (moved) ClientLogWrite("[HERO] walk to %d,%d\r\n", x, y);
+  if (moved)
+    ClientLogWrite("[HERO] walk to %d,%d\r\n", x, y);
+  else
+    ClientLogWrite("[HERO] no way to %d,%d\r\n", x, y);
   HeroControlServices().PlaceClickMarker(point, o.Angle, (attribute & 0x04) == 0);
   if (!moved) {
     g_state.ClickFrames = 0;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "app/FrameClock.h"
+#include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainHeight.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartDrawState.h"
@@ -19,7 +23,8 @@ namespace {
 // Once the hero's screen point has held still for 30 frames (the camera eases
 // in after entry), the log tells where the hero stands on the window, with the
 // point 100 units above its feet for the scale, and where the others stand;
-// written again each time the hero has settled on another cell.
+// written again each time the hero has settled on another cell, with the
+// gate entrances of the world.
 void LogHeroScreenPointWhenSettled() {
   static int lastX = -1, lastY = -1, stillFrames = 0;
   static int loggedCellX = -1, loggedCellY = -1;
@@ -37,8 +42,8 @@ void LogHeroScreenPointWhenSettled() {
   lastX = x;
   lastY = y;
   if (stillFrames < 30) return;
-  ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d\r\n", x, y, upX, upY,
-                 static_cast<int>(world::Hero->Object.Live));
+  ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d, cell %d,%d\r\n", x, y, upX, upY,
+                 static_cast<int>(world::Hero->Object.Live), world::Hero->PositionX, world::Hero->PositionY);
   // And where each other character stands, at half its height.
   for (int i = 0; i < world::kMaxCharacters; ++i) {
     const world::CHARACTER* c = world::GetCharacter(i);
@@ -49,16 +54,26 @@ void LogHeroScreenPointWhenSettled() {
     ClientLogWrite("[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
                    static_cast<int>(c->Object.Kind), cx, cy);
   }
+  // And where the middle of the first cell of each gate entrance of the world lies.
+  const std::vector<assets::GateRecord>& gates = assets::GateTable();
+  const int worldActive = world::GetMapManager().WorldActive;
+  for (size_t i = 0; i < gates.size(); ++i) {
+    const assets::GateRecord& g = gates[i];
+    if (g.Kind != 1 || g.World != worldActive) continue;
+    float at[3] = {(g.X1 + 0.5f) * 100.0f, (g.Y1 + 0.5f) * 100.0f, 0.0f};
+    at[2] = world::GetTerrainHeight(at[0], at[1]);
+    int gx = 0, gy = 0;
+    client::graphics::WorldToScreenPixel(at, gx, gy);
+    ClientLogWrite("[WORLD] gate %d entrance on screen at %d,%d\r\n", static_cast<int>(i), gx, gy);
+  }
   stillFrames = -1;
   loggedCellX = world::Hero->PositionX;
   loggedCellY = world::Hero->PositionY;
 }
 
-// Once a dropped item has lain still for 10 frames, the log tells where it
-// lies on the window (one line per item key), and again once it is gone.
-void LogDroppedItemsWhenLanded() {
-  static float lastZ[world::kMaxDroppedItems] = {};
-  static int stillFrames[world::kMaxDroppedItems] = {};
+// As a dropped item appears the log tells where on the window the ground
+// under it lies (one line per item key), and again once it is gone.
+void LogDroppedItems() {
   static int loggedKey[world::kMaxDroppedItems] = {};
   static bool started = false;
   if (!started) {
@@ -69,15 +84,12 @@ void LogDroppedItemsWhenLanded() {
     const world::DroppedItem* item = world::GetDroppedItem(i);
     if (item == nullptr || !item->Object.Live) {
       if (loggedKey[i] >= 0) ClientLogWrite("[WORLD] item key %d gone\r\n", loggedKey[i]);
-      stillFrames[i] = 0;
       loggedKey[i] = -1;
       continue;
     }
-    const float z = item->Object.Position[2];
-    stillFrames[i] = z == lastZ[i] ? stillFrames[i] + 1 : 0;
-    lastZ[i] = z;
-    if (stillFrames[i] < 10 || loggedKey[i] == item->Key) continue;
-    float at[3] = {item->Object.Position[0], item->Object.Position[1], z};
+    if (loggedKey[i] == item->Key) continue;
+    float at[3] = {item->Object.Position[0], item->Object.Position[1], 0.0f};
+    at[2] = world::GetTerrainHeight(at[0], at[1]);
     int x = 0, y = 0;
     client::graphics::WorldToScreenPixel(at, x, y);
     ClientLogWrite("[WORLD] item key %u on screen at %d,%d\r\n", static_cast<unsigned>(item->Key), x, y);
@@ -100,7 +112,7 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       break;
     case MainRenderPass::kDroppedItems:
       world::RenderDroppedItems();
-      LogDroppedItemsWhenLanded();
+      LogDroppedItems();
       break;
     case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;
     default: break;

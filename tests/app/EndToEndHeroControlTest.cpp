@@ -1,12 +1,15 @@
 // The hero obeys the mouse, end to end: the road of EndToEndRun into the
-// world of a demo server whose monsters stay on their cells, then a click on
-// a monster (the hero walks up and strikes) and a press held on it (the
-// hero strikes until the server's death answer comes back), a click on the
-// coins it leaves (the hero walks there, sends the pick-up and the server's
-// answer takes them off the ground) and a click
-// on the ground away from everyone (the hero walks there: its cell changes
-// and the world it stands in is drawn from the new place). Every step waits
-// on a client log line, never on the clock.
+// world of a demo server whose monsters stay on their cells, then a press on
+// a monster (the hero walks up and strikes) held on it (the hero strikes
+// until the server's death answer comes back), a press on the coins it
+// leaves (the hero walks there, sends the pick-up and the server's answer
+// takes them off the ground), a press on the ground away from everyone (the
+// hero walks there: its cell changes and the world it stands in is drawn
+// from the new place) and last a press on the gate entrance (the hero walks
+// in and the server's gate answer puts it on the exit). Every press is held
+// until the client logs its effect (a press let go within one frame is no
+// click for the client), and every step waits on a client log line, never
+// on the clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +17,11 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/app/EndToEndRun.h"
+#include "tests/support/GameDataTableWriter.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -69,6 +74,27 @@ class EndToEndHeroControl : public qx::test::EndToEndRun {
     const size_t end = log.find_first_of("\r\n", at);
     return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
   }
+  // Waits until a "[WORLD] hero on screen at" line of the cell of the last
+  // "[HERO] arrived at" line follows it (at once when the hero never walked).
+  bool WaitSettledWhereArrived() const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    do {
+      const std::string log = Log();
+      const size_t arrival = log.rfind("[HERO] arrived at");
+      if (arrival == std::string::npos) return true;
+      int x = 0, y = 0;
+      if (std::sscanf(log.c_str() + arrival, "[HERO] arrived at %d,%d", &x, &y) != 2) return false;
+      const std::string settled = ", cell " + std::to_string(x) + "," + std::to_string(y);
+      for (size_t at = log.find("[WORLD] hero on screen at", arrival); at != std::string::npos;
+           at = log.find("[WORLD] hero on screen at", at + 1)) {
+        const size_t end = log.find_first_of("\r\n", at);
+        if (log.substr(at, end == std::string::npos ? std::string::npos : end - at).find(settled) != std::string::npos)
+          return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
 };
 
 TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
@@ -98,12 +124,17 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   }
   ASSERT_NE(monster, nullptr) << "no monster on the window\n" << Log();
 
-  // A click on it: the hero walks up and strikes once it arrives.
+  // A press on it: the hero walks up and strikes once it arrives.
   const unsigned key = monster->key;
   const std::string attack = "[HERO] attack on key " + std::to_string(key);
   const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
-  driver_->Click(windowX_ + monster->x, windowY_ + monster->y);
-  ASSERT_TRUE(WaitForLog(attack, kStepLimit)) << "the click on monster " << key << " at " << monster->x << ","
+  const std::string walkUp = "[HERO] walk up to key " + std::to_string(key);
+  driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
+  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit)
+    std::this_thread::sleep_for(20ms);
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " at " << monster->x << ","
                                               << monster->y << " brought no attack\n"
                                               << Log();
   // Standing by it, the hero strikes again and again while the button is
@@ -121,8 +152,8 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
   CaptureStep("8-monster-killed");
 
-  // The coins it leaves: a click on them walks the hero there and sends the
-  // pick-up.
+  // The coins it leaves: a press on them walks the hero there and sends the
+  // pick-up (unless the press held over the monster already picked them).
   ASSERT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped coins were never drawn\n" << Log();
   unsigned coinKey = 0;
   int coinX = 0, coinY = 0;
@@ -130,44 +161,42 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_EQ(std::sscanf(coinLine.c_str(), "[WORLD] item key %u on screen at %d,%d", &coinKey, &coinX, &coinY), 3)
       << coinLine;
   EXPECT_EQ(coinKey, qx::demo::kFirstCoinKey);
-  const size_t settles = Count("[WORLD] hero on screen at");
-  const size_t walksToCoins = Count("[HERO] walk to");
-  driver_->Click(windowX_ + coinX, windowY_ + coinY);
-  ASSERT_TRUE(WaitForLog("[HERO] pick-up of item", kStepLimit)) << "the click on the coins at " << coinX << ","
-                                                                   << coinY << " sent no pick-up\n"
-                                                                   << Log();
+  if (Count("[HERO] pick-up of item") == 0) driver_->PressLeftAt(windowX_ + coinX, windowY_ + coinY);
+  const bool picked = WaitForLog("[HERO] pick-up of item", kStepLimit);
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(picked) << "the press on the coins at " << coinX << "," << coinY << " sent no pick-up\n" << Log();
   const std::string gone = "[WORLD] item key " + std::to_string(coinKey) + " gone";
   ASSERT_TRUE(WaitForLog(gone, kStepLimit)) << "the server took the coins " << coinKey << " nowhere\n" << Log();
-  if (Count("[HERO] walk to") > walksToCoins) {
-    ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", settles)) << "the hero never settled on the coins\n" << Log();
-  }
+  ASSERT_TRUE(WaitSettledWhereArrived()) << "the hero never settled after the pick-up\n" << Log();
 
   // A ground spot three units away from the hero and from everyone else on
-  // the window, right of the hero first (the chat lines lie bottom left).
+  // the window, right of the hero first (the chat lines lie bottom left);
+  // a spot on blocked ground ("no way to") gives way to the next.
   ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
   spots = CharactersOnScreen(Log());
-  int clickX = -1, clickY = -1;
+  int fromX = 0, fromY = 0;
+  const std::string before = LastLineWith("[HERO] arrived at");
+  const bool walkedBefore = ReadCell(before, "[HERO] arrived at %d,%d", fromX, fromY);
+  const size_t arrivals = Count("[HERO] arrived at");
+  bool walking = false;
   for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, 1}, {3, -1}, {2, -3}, {-3, -1}, {-2, -3}, {3, 2}}) {
     const int x = hero.x + dx * unit, y = hero.y + dy * unit;
     if (x < 10 || y < 10 || x > windowWidth_ - 10 || y > windowHeight_ * 3 / 4) continue;
     bool clear = true;
     for (const ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
-    if (clear) {
-      clickX = x;
-      clickY = y;
-      break;
-    }
+    if (!clear) continue;
+    const size_t walks = Count("[HERO] walk to");
+    const size_t blocked = Count("[HERO] no way to");
+    driver_->PressLeftAt(windowX_ + x, windowY_ + y);
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HERO] walk to") == walks && Count("[HERO] no way to") == blocked &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+    walking = Count("[HERO] walk to") > walks;
+    if (walking || Count("[HERO] no way to") == blocked) break;
   }
-  ASSERT_GE(clickX, 0) << "no free ground around the hero\n" << Log();
-  int fromX = 0, fromY = 0;
-  const std::string before = LastLineWith("[HERO] arrived at");
-  const bool walkedBefore = ReadCell(before, "[HERO] arrived at %d,%d", fromX, fromY);
-  const size_t walks = Count("[HERO] walk to");
-  const size_t arrivals = Count("[HERO] arrived at");
-  driver_->Click(windowX_ + clickX, windowY_ + clickY);
-  ASSERT_TRUE(WaitForMore("[HERO] walk to", walks)) << "the ground click at " << clickX << "," << clickY
-                                                      << " started no walk\n"
-                                                      << Log();
+  ASSERT_TRUE(walking) << "no ground press around the hero started a walk\n" << Log();
   int goalX = 0, goalY = 0;
   ASSERT_TRUE(ReadCell(LastLineWith("[HERO] walk to"), "[HERO] walk to %d,%d", goalX, goalY)) << Log();
   ASSERT_TRUE(WaitForMore("[HERO] arrived at", arrivals)) << Log();
@@ -181,6 +210,31 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
 
   // The camera follows the hero: the world is drawn from the new place.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("9-walked"));
+
+  // The gate: a press on its entrance walks the hero in, and standing there
+  // it asks for the gate move, whose answer puts it on the exit.
+  ASSERT_TRUE(WaitSettledWhereArrived()) << "the hero never settled\n" << Log();
+  const std::string gateText = "[WORLD] gate " + std::to_string(qx::test::kSampleGateEntrance) + " entrance on screen at";
+  const std::string gateLine = LastLineWith(gateText);
+  int gateX = 0, gateY = 0;
+  ASSERT_EQ(std::sscanf(gateLine.c_str(), (gateText + " %d,%d").c_str(), &gateX, &gateY), 2) << Log();
+  ASSERT_TRUE(gateX > 0 && gateY > 0 && gateX < windowWidth_ && gateY < windowHeight_ * 3 / 4)
+      << "the gate entrance lies off the window at " << gateX << "," << gateY;
+  const size_t settlesBeforeGate = Count("[WORLD] hero on screen at");
+  const size_t walksToGate = Count("[HERO] walk to");
+  driver_->PressLeftAt(windowX_ + gateX, windowY_ + gateY);
+  const bool toGate = WaitForMore("[HERO] walk to", walksToGate);
+  driver_->ReleaseLeft();
+  ASSERT_TRUE(toGate) << "the press on the gate at " << gateX << "," << gateY << " started no walk\n" << Log();
+  const std::string taken = "[HERO] gate " + std::to_string(qx::test::kSampleGateEntrance) + " taken";
+  ASSERT_TRUE(WaitForLog(taken, kStepLimit)) << "the hero in the gate at " << gateX << "," << gateY
+                                             << " took no gate\n"
+                                             << Log();
+  const std::string exitCell = ", cell " + std::to_string(qx::test::kSampleGateExitX) + "," +
+                               std::to_string(qx::test::kSampleGateExitY);
+  ASSERT_TRUE(WaitForLog(exitCell, kStepLimit)) << "the hero never stood on the gate's exit\n" << Log();
+  EXPECT_GT(Count("[WORLD] hero on screen at"), settlesBeforeGate);
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("10-through-gate"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
