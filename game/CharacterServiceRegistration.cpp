@@ -1,6 +1,8 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/HeroCharacterEffectServices.h"
+#include "game/HeroControlServices.h"
+#include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "world/character/CharacterTypeEffectServices.h"
@@ -40,6 +42,12 @@ void RegisterCharacterServices() {
   world::SetMonkSkillRequestSender([](int skill, int key) { network::SendRequestSkill(skill, key); });
   // The long moves and the flee walk start the hero's walk with the walk request.
   world::SetHeroWalkServices(&heroWalk);
+  // The hero control asks the windows, the ground pick and the chat log
+  // through the client's set; what waits for its subsystem is in docs/seams.md.
+  static IHeroControlServices heroControl;
+  SetHeroControlServices(&heroControl);
+  // The hero's summon casts take their target, range and request from the hero control.
+  RegisterHeroSummonCast();
 }
 
 }  // namespace qx::game

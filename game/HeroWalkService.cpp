@@ -1,24 +1,15 @@
 #include "game/HeroWalkService.h"
 
-#include "net/LoginFlowState.h"
-#include "net/requests/MoveCombatRequests.h"
+#include "game/HeroControl.h"
 
 namespace qx::game {
 
-namespace {
-// Buffs that hold the hero in place.
-constexpr int kHoldBuffs[] = {57, 65};
-}  // namespace
+void HeroWalkService::StartHeroWalk(world::CHARACTER& c, world::OBJECT& o) { game::StartHeroWalk(c, o); }
 
-void HeroWalkService::StartHeroWalk(world::CHARACTER& c, world::OBJECT& o) {
-  for (const int buff : kHoldBuffs) {
-    if (o.Buffs.HasBuff(buff)) {
-      c.Movement = 0;
-      return;
-    }
-  }
-  network::SendRequestMove(network::g_wHeroKey, o.Angle[2], c.Path.Count, c.Path.X, c.Path.Y, c.TargetX, c.TargetY);
-  c.Movement = 1;
+void HeroWalkService::SetWalkTargetCell(world::CHARACTER& c, int x, int y) {
+  world::IHeroWalkServices::SetWalkTargetCell(c, x, y);
+  HeroControl().TargetCellX = x;
+  HeroControl().TargetCellY = y;
 }
 
 }  // namespace qx::game

@@ -1,5 +1,5 @@
 // The hero's walk start as the long moves and the flee walk ask for it: the
-// walk request with the hero's path record, unless a buff holds the hero.
+// hero control's own walk start, and its walk target cell.
 #pragma once
 
 #include "world/character/HeroWalkServices.h"
@@ -9,6 +9,7 @@ namespace qx::game {
 class HeroWalkService final : public world::IHeroWalkServices {
  public:
   void StartHeroWalk(world::CHARACTER& character, world::OBJECT& object) override;
+  void SetWalkTargetCell(world::CHARACTER& character, int x, int y) override;
 };
 
 }  // namespace qx::game

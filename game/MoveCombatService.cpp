@@ -1,6 +1,7 @@
 #include "game/MoveCombatService.h"
 
 #include "app/InputState.h"
+#include "game/HeroControl.h"
 #include "world/character/SummonSystem.h"
 
 namespace qx::game {
@@ -14,5 +15,7 @@ void MoveCombatService::ClearSecondMouseButton() {
 void MoveCombatService::CreateSummon(world::CHARACTER& caster, int skill, int x, int y) {
   world::GetSummonSystem().CastByOther(skill, caster, caster.Object, x, y);
 }
+
+void MoveCombatService::ResetHeroControlAfterWarp() { game::ResetHeroControlAfterWarp(); }
 
 }  // namespace qx::game

@@ -14,6 +14,8 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ClearSecondMouseButton() override;
   // Another character's summon spell: the summon system's cast visuals.
   void CreateSummon(world::CHARACTER& caster, int skill, int x, int y) override;
+  // The hero control's delay, target slots and counters after a warp.
+  void ResetHeroControlAfterWarp() override;
 };
 
 }  // namespace qx::game

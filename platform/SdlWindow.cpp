@@ -174,4 +174,8 @@ void SdlWindow::ScreenPosition(int& x, int& y) const {
   if (window_ != nullptr) SDL_GetWindowPosition(window_, &x, &y);
 }
 
+void SdlWindow::WarpPointer(int x, int y) const {
+  if (window_ != nullptr) SDL_WarpMouseInWindow(static_cast<SDL_Window*>(window_), x, y);
+}
+
 }  // namespace qx::client::platform

@@ -44,6 +44,8 @@ class SdlWindow final : public IWindow {
   bool HasFocus() const override;
   bool IsForeground() const override;
   NativeWindowHandle NativeHandle() const override { return window_; }
+  // Moves the system pointer to the client pixel (x, y).
+  void WarpPointer(int x, int y) const;
   NativeInstanceHandle InstanceHandle() const override { return instance_; }
   NativeWindowHandle SurfaceHandle() const override { return window_; }
 

@@ -1,6 +1,7 @@
 #include "platform/ServiceShortcuts.h"
 
 #include "platform/PlatformServices.h"
+#include "platform/SdlWindow.h"
 #include "platform/TextConversion.h"
 
 namespace qx::client::platform {
@@ -29,6 +30,10 @@ bool MainWindowHasFocus() { return MainWindow().HasFocus(); }
 bool IsMainWindowForeground() { return MainWindow().IsForeground(); }
 bool IsMainWindowVisible() { return MainWindow().IsVisible(); }
 bool IsMainWindowWindowed() { return !MainWindow().IsFullscreen(); }
+
+void SetCursorPos(int x, int y) {
+  if (auto* window = dynamic_cast<const SdlWindow*>(&MainWindow())) window->WarpPointer(x, y);
+}
 
 bool WindowHasKeyboardFocus(NativeWindowHandle window) {
   if (window == nullptr) return false;

@@ -17,6 +17,9 @@ bool IsMainWindowForeground();
 bool IsMainWindowVisible();
 // True unless the window was created covering the monitor.
 bool IsMainWindowWindowed();
+// Moves the system pointer to a client pixel of the main window (nothing
+// when the main window is not an SDL window).
+void SetCursorPos(int x, int y);
 // False for null; the main window's focus for the main window. Other native
 // windows (edit controls) report focus through the registered focus query.
 bool WindowHasKeyboardFocus(NativeWindowHandle window);

@@ -4,6 +4,11 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
+#include "app/InputState.h"
+#include "game/HeroControl.h"
+#include "game/HeroCursor.h"
+#include "game/MousePicking.h"
+#include "game/MouseRay.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
@@ -56,6 +61,13 @@ void SetGroundCameraFromRenderer() {
     context.heroPosition[1] = hero->Object.Position[1];
   }
   SetSceneGroundCamera(context, hero != nullptr ? hero->Object.Position : nullptr);
+}
+
+// The 640 x 51 strip at the bottom centre of the virtual screen belongs to the interface.
+bool MouseInBottomStrip() {
+  const float left = (client::GetScreenWidth() - 640.0f) * 0.5f;
+  return client::PointerX >= left && client::PointerX < left + 640.0f &&
+         client::PointerY >= client::GetScreenHeight() - 51.0f;
 }
 
 class ClientMainSceneServices final : public IMainSceneServices {
@@ -112,6 +124,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::GetHeroLongMoveController().AdvanceLongMove(world::Hero, &world::Hero->Object);
         // The hero's move counts the arrival down; below 30 the interface takes input.
         if (scenes::ArrivalCountdown > 0) --scenes::ArrivalCountdown;
+        if (g_enteredWorld >= 0) {
+          game::HeroControl().MouseOnInterface = MouseInBottomStrip();
+          game::UpdateHeroControl();
+        }
         break;
       case MainMovePhase::kCharacters:
         if (g_enteredWorld >= 0) world::MoveCharacters();
@@ -142,6 +158,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         const int height = client::UiScaleY > 0 ? static_cast<int>(client::WindowPixelHeight / client::UiScaleY) : 480;
         gfx::BeginPerspective3D(0, 0, width, height, true);
         SetGroundCameraFromRenderer();
+        game::CaptureMouseRay();
         return true;
       }
       case MainRenderPass::kTerrain:
@@ -152,12 +169,16 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
+      case MainRenderPass::kSelection:
+        if (g_enteredWorld >= 0) game::UpdateMousePicking();
+        return true;
       case MainRenderPass::kBegin2D:
         gfx::BeginOrtho2D();
         return true;
       case MainRenderPass::kInterface2D:
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();
+        game::DrawCursor();
         return true;
       case MainRenderPass::kEnd2D:
         gfx::EndOrtho2D();

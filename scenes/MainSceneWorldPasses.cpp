@@ -1,9 +1,17 @@
 #include "scenes/MainSceneWorldPasses.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "app/FrameClock.h"
+#include "assets/GameDataTables.h"
 #include "graphics/WorldScreenProjection.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainHeight.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartDrawState.h"
@@ -14,22 +22,79 @@ namespace {
 
 // Once the hero's screen point has held still for 30 frames (the camera eases
 // in after entry), the log tells where the hero stands on the window, with the
-// point 100 units above its feet for the scale; written once per run.
-void LogHeroScreenPointOnce() {
+// point 100 units above its feet for the scale, and where the others stand;
+// written again each time the hero has settled on another cell, with the
+// gate entrances of the world.
+void LogHeroScreenPointWhenSettled() {
   static int lastX = -1, lastY = -1, stillFrames = 0;
-  if (stillFrames < 0 || world::Hero == nullptr) return;
+  static int loggedCellX = -1, loggedCellY = -1;
+  if (world::Hero == nullptr) return;
+  if (stillFrames < 0) {
+    if (world::Hero->PositionX == loggedCellX && world::Hero->PositionY == loggedCellY) return;
+    stillFrames = 0;
+  }
   float feet[3] = {world::Hero->Object.Position[0], world::Hero->Object.Position[1], world::Hero->Object.Position[2]};
   int x = 0, y = 0, upX = 0, upY = 0;
   client::graphics::WorldToScreenPixel(feet, x, y);
   feet[2] += 100.0f;
   client::graphics::WorldToScreenPixel(feet, upX, upY);
-  stillFrames = x == lastX && y == lastY ? stillFrames + 1 : 0;
+  stillFrames = x == lastX && y == lastY && world::Hero->Movement == 0 ? stillFrames + 1 : 0;
   lastX = x;
   lastY = y;
   if (stillFrames < 30) return;
-  ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d\r\n", x, y, upX, upY,
-                 static_cast<int>(world::Hero->Object.Live));
+  ClientLogWrite("[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d, cell %d,%d\r\n", x, y, upX, upY,
+                 static_cast<int>(world::Hero->Object.Live), world::Hero->PositionX, world::Hero->PositionY);
+  // And where each other character stands, at half its height.
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    const world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || c == world::Hero || !c->IsLive()) continue;
+    float body[3] = {c->Object.Position[0], c->Object.Position[1], c->Object.Position[2] + 60.0f};
+    int cx = 0, cy = 0;
+    client::graphics::WorldToScreenPixel(body, cx, cy);
+    ClientLogWrite("[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
+                   static_cast<int>(c->Object.Kind), cx, cy);
+  }
+  // And where the middle of the first cell of each gate entrance of the world lies.
+  const std::vector<assets::GateRecord>& gates = assets::GateTable();
+  const int worldActive = world::GetMapManager().WorldActive;
+  for (size_t i = 0; i < gates.size(); ++i) {
+    const assets::GateRecord& g = gates[i];
+    if (g.Kind != 1 || g.World != worldActive) continue;
+    float at[3] = {(g.X1 + 0.5f) * 100.0f, (g.Y1 + 0.5f) * 100.0f, 0.0f};
+    at[2] = world::GetTerrainHeight(at[0], at[1]);
+    int gx = 0, gy = 0;
+    client::graphics::WorldToScreenPixel(at, gx, gy);
+    ClientLogWrite("[WORLD] gate %d entrance on screen at %d,%d\r\n", static_cast<int>(i), gx, gy);
+  }
   stillFrames = -1;
+  loggedCellX = world::Hero->PositionX;
+  loggedCellY = world::Hero->PositionY;
+}
+
+// As a dropped item appears the log tells where on the window the ground
+// under it lies (one line per item key), and again once it is gone.
+void LogDroppedItems() {
+  static int loggedKey[world::kMaxDroppedItems] = {};
+  static bool started = false;
+  if (!started) {
+    std::fill(std::begin(loggedKey), std::end(loggedKey), -1);
+    started = true;
+  }
+  for (int i = 0; i < world::kMaxDroppedItems; ++i) {
+    const world::DroppedItem* item = world::GetDroppedItem(i);
+    if (item == nullptr || !item->Object.Live) {
+      if (loggedKey[i] >= 0) ClientLogWrite("[WORLD] item key %d gone\r\n", loggedKey[i]);
+      loggedKey[i] = -1;
+      continue;
+    }
+    if (loggedKey[i] == item->Key) continue;
+    float at[3] = {item->Object.Position[0], item->Object.Position[1], 0.0f};
+    at[2] = world::GetTerrainHeight(at[0], at[1]);
+    int x = 0, y = 0;
+    client::graphics::WorldToScreenPixel(at, x, y);
+    ClientLogWrite("[WORLD] item key %u on screen at %d,%d\r\n", static_cast<unsigned>(item->Key), x, y);
+    loggedKey[i] = item->Key;
+  }
 }
 
 }  // namespace
@@ -43,9 +108,12 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
       break;
     case MainRenderPass::kCharacters:
       world::RenderCharacters();
-      LogHeroScreenPointOnce();
+      LogHeroScreenPointWhenSettled();
       break;
-    case MainRenderPass::kDroppedItems: world::RenderDroppedItems(); break;
+    case MainRenderPass::kDroppedItems:
+      world::RenderDroppedItems();
+      LogDroppedItems();
+      break;
     case MainRenderPass::kObjectsAfter: world::RenderObjectsAfter(); break;
     default: break;
   }

@@ -3,10 +3,11 @@
 // demo-server.ini and the small world around the hero (tools/demo/DemoWorld.h),
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
-//                    [--hold HH:SS:MS ...]
+//                    [--hold HH:SS:MS ...] [--wander on|off]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
-//   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds.
+//   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
+//   --wander off keeps the monsters on their cells.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +48,8 @@ bool ReadPort(const char* text, long low, long high, long& out) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS]\n",
+                 "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
+                 "[--wander on|off]\n",
                  argv[0]);
     return 2;
   }
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
+    } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.wander = std::string(argv[i + 1]) == "on";
     } else if (qx::demo::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
       options.holds.push_back(hold);
     } else {

@@ -65,6 +65,7 @@
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/HeroWalkServices.h"
+#include "game/HeroControlServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/object/PartDrawServices.h"
@@ -131,6 +132,7 @@ const Registry kRegistries[] = {
     {"SetCharacterFrameServices", qx::world::CharacterFrameServicesRegistered,
      [] { qx::world::SetCharacterFrameServices(nullptr); }},
     {"SetHeroWalkServices", qx::world::HeroWalkServicesRegistered, [] { qx::world::SetHeroWalkServices(nullptr); }},
+    {"SetHeroControlServices", qx::game::HeroControlServicesRegistered, [] { qx::game::SetHeroControlServices(nullptr); }},
     {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
      [] { qx::world::SetCharacterEffectServices(nullptr); }},
     {"SetMainSceneServices", qx::scenes::MainSceneServicesRegistered,

@@ -23,8 +23,10 @@
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/ViewportFrameWriter.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tools/demo/DemoServer.h"
 #include "tools/demo/DemoWorld.h"
@@ -163,8 +165,8 @@ TEST_F(MoveCombatLoopbackTest, RequestsReachTheServerAndItsAnswersMoveAndStrikeT
 // The client against the demo server's world, request by request: the
 // viewport the demo server sends at the world entry fills the pool, the walk
 // and blows the client's own senders put on the wire are what the demo
-// server reads, and its answers (the hero's walk, the damage, the death)
-// land on the hero and the monster.
+// server reads, and its answers (the hero's walk, the damage, the death
+// and the coins it leaves) land on the hero and the monster.
 TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnswersLandOnHeroAndMonster) {
   world::Hero->Key = demo::kHeroKey;
   demo::DemoServerData data;
@@ -219,6 +221,9 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   for (int hit = 1; hit < demo::kHitsToKill; ++hit) expected.push_back(peer::MakeDamageAnswer(target, demo::kHitDamage));
   expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
+  const test::ItemBytes12 coin = test::MakeItemBytes(demo::kMoneyItemType);
+  expected.push_back(test::MakeItemViewport({{static_cast<uint16_t>(demo::kFirstCoinKey | 0x8000), demo::kMonsters[0].x,
+                                              demo::kMonsters[0].y, std::vector<uint8_t>(coin.begin(), coin.end())}}));
   EXPECT_EQ(answers, expected) << demoLog;
 
   // The answers as the client takes them.

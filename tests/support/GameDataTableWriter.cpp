@@ -145,7 +145,13 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
                  WriteSkillTable({{1, "Golpe", 0, 0}, {2, "Bola de fogo", 1, 0}, {3, "Escudo", 3, 1}}, mask,
                                  kTestSkillKey));
   WriteFileUnder(root, "Data/Gate.bmd",
-                 WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0}, {0, 1, 10, 10, 12, 12, 0, 0, 10, 0}}, mask));
+                 WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0},
+                                 {0, 1, 10, 10, 12, 12, 0, 0, 10, 0},
+                                 {1, 1, kSampleGateX1, kSampleGateY1, kSampleGateX2, kSampleGateY2,
+                                  static_cast<uint16_t>(kSampleGateExit), 0, 0, 0},
+                                 {0, 1, kSampleGateExitX, kSampleGateExitY, kSampleGateExitX, kSampleGateExitY, 0,
+                                  0, 0, 0}},
+                                mask));
   WriteFileUnder(root, "Data/Local/Filter.bmd", WriteFilterTable({"palavrao", "ofensa"}, mask));
   WriteFileUnder(root, "Data/Local/FilterName.bmd",
                  WriteFilterNameTable({"admin", "gm"}, mask, kTestFilterNameKey));

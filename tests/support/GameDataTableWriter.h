@@ -30,6 +30,14 @@ struct DialogPageRow {
 std::vector<uint8_t> WriteDialogTable(const std::vector<DialogPageRow>& pages, const Mask3& mask,
                                       std::optional<int> recordCount = std::nullopt);
 
+// The sample world's gate: entrance kSampleGateEntrance (an area of world 1
+// south-west of the join cell) leads to gate kSampleGateExit, a few cells
+// farther west in the same world.
+inline constexpr int kSampleGateEntrance = 2;
+inline constexpr int kSampleGateExit = 3;
+inline constexpr uint8_t kSampleGateX1 = 124, kSampleGateY1 = 125, kSampleGateX2 = 125, kSampleGateY2 = 126;
+inline constexpr uint8_t kSampleGateExitX = 118, kSampleGateExitY = 128;
+
 struct GateRow {
   uint8_t kind = 0, world = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   uint16_t target = 0, carried1 = 0, level = 0, carried2 = 0;

@@ -15,6 +15,7 @@
 
 #include "tests/support/ChatFixtureWriter.h"
 #include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/CursorPictureWriter.h"
 #include "tests/support/HudPictureWriter.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
@@ -241,9 +242,13 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleWorld(root, 93, 94);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
+  // The coins a monster of the demo server drops.
+  WriteSampleCoinModel(root);
   // What the start-up asset load reads, so it passes without a failure box;
   // the pictures written after it replace its small ones.
   WriteStartupAssetFiles(root);
+  // The cursor pictures, over the small ones of the start-up load.
+  WriteCursorPictures(root);
   WriteEffectTextures(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);

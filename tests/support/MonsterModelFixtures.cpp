@@ -40,4 +40,13 @@ void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root) {
   WriteFileUnder(root, WrappedTexturePath("Data/Npc/smith.jpg"), SmallWrappedTexture("smith.jpg"));
 }
 
+void WriteSampleCoinModel(const std::filesystem::path& root) {
+  ModelSpec coins = FlatSquareModelSpec(20.0f, 2.0f);
+  coins.name = "Gold01";
+  coins.meshes[0].textureName = "gold01.jpg";
+  WriteFileUnder(root, "Data/Item/Gold01.bmd", WritePlainModelFile(coins));
+  WriteFileUnder(root, WrappedTexturePath("Data/Item/gold01.jpg"),
+                 WrapImage(EncodeJpeg(8, 8, 3, SolidPixels(8, 8, {235, 190, 40})), kOzjPrefix));
+}
+
 }  // namespace qx::test

@@ -25,5 +25,8 @@ inline constexpr int kSampleMonsterType = 0;
 inline constexpr const char* kSampleNpcModelFile = "Data/Npc/Smith01.bmd";
 // Writes that monster's and that NPC's models and textures under root.
 void WriteSampleMonsterAndNpcModels(const std::filesystem::path& root);
+// The dropped money's model, "Data/Item/Gold01.bmd": a small gold square
+// lying on the ground.
+void WriteSampleCoinModel(const std::filesystem::path& root);
 
 }  // namespace qx::test

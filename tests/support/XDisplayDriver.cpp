@@ -140,6 +140,23 @@ void XDisplayDriver::Click(int x, int y) {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::PressLeftAt(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  calls_->fakeButton(display, 1, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::ReleaseLeft() {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  calls_->fakeButton(display, 1, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::PressKey(unsigned long keysym) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -53,6 +53,9 @@ class XDisplayDriver {
   void MoveTo(int x, int y);
   // Left button down and up at the point, with a short pause between.
   void Click(int x, int y);
+  // The left button pressed at the point and held, then let go.
+  void PressLeftAt(int x, int y);
+  void ReleaseLeft();
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
   // Printable ASCII, one key press per character (shift for capitals and symbols).

@@ -29,11 +29,13 @@
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/FeatureFrameWriter.h"
+#include "tests/support/GameDataTableWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
+#include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/PeerCipher.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -367,8 +369,12 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
     EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)}) << hit;
   }
   const std::vector<Bytes> last = Attack(target.key);
+  const ItemBytes12 coins = MakeItemBytes(kMoneyItemType);
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
-                                      MakeDeathAnswer(target.key, 0, kHeroKey)}));
+                                      MakeDeathAnswer(target.key, 0, kHeroKey),
+                                      MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), target.x,
+                                                         target.y, std::vector<uint8_t>(coins.begin(), coins.end())}})}))
+      << "the coins fall on its cell";
   EXPECT_TRUE(Logged("monster 1002 dies")) << log_;
   EXPECT_TRUE(Attack(target.key).empty()) << "a dead monster takes no blows";
   EXPECT_TRUE(Logged("attack on monster 1002, already dead: ignored")) << log_;
@@ -391,6 +397,27 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
   // With its whole life again.
   EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)});
+}
+
+TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
+  for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
+  // The pick-up names the item by its index, the drop's bit 15 cleared.
+  const Bytes pickUp = {0x22, static_cast<uint8_t>(kFirstCoinKey >> 8), static_cast<uint8_t>(kFirstCoinKey & 0xFF)};
+  EXPECT_EQ(Ask(pickUp), (std::vector<Bytes>{MakeDeleteItemViewport({kFirstCoinKey}),
+                                             MakeMoneyPickUpAnswer(kHeroMoney + kCoinValue)}));
+  EXPECT_EQ(Ask(pickUp), std::vector<Bytes>{MakeGetItemAnswer(0xFF, {})}) << "taken already";
+  EXPECT_TRUE(Logged("coins 200 picked up, money 125500")) << log_;
+}
+
+TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
+  const uint16_t gate = kSampleGateEntrance;
+  const std::vector<Bytes> answers =
+      Ask({0x1C, 0x00, static_cast<uint8_t>(gate & 0xFF), static_cast<uint8_t>(gate >> 8), 0, 0});
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
+                                           kSampleGateExitY, 1));
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 2) << "who stands around comes back";
+  EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {

@@ -184,5 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"PixelsRightEdgeExclusive", 10.5f, 0, 20, 10, false, 30.5f, 5, false}),
     test::CaseName());
 
+class PressedOnceTest : public KitFixture {};
+
+TEST_F(PressedOnceTest, APressIsReportedOncePerFrameAndACallerThatSkipsFramesSeesTheNextOne) {
+  SendKey(kKey, true);
+  UpdateKeyStates();
+  EXPECT_TRUE(IsKeyPressedOnce(kKey));
+  EXPECT_FALSE(IsKeyPressedOnce(kKey)) << "a second call in the same frame";
+  // Held: the repeat state is no press.
+  UpdateKeyStates();
+  EXPECT_FALSE(IsKeyPressedOnce(kKey));
+  // Let go and pressed again while the caller did not ask: the new press is reported.
+  SendKey(kKey, false);
+  UpdateKeyStates();
+  SendKey(kKey, true);
+  UpdateKeyStates();
+  EXPECT_TRUE(IsKeyPressedOnce(kKey));
+  // Released in a frame it asked nothing, pressed in the next: reported too.
+  SendKey(kKey, false);
+  UpdateKeyStates();
+  UpdateKeyStates();
+  SendKey(kKey, true);
+  UpdateKeyStates();
+  EXPECT_TRUE(IsKeyPressedOnce(kKey));
+  EXPECT_FALSE(IsKeyPressedOnce(-1));
+  EXPECT_FALSE(IsKeyPressedOnce(256));
+  SendKey(kKey, false);
+  UpdateKeyStates();
+}
+
 }  // namespace keystates_test
 }  // namespace qx::ui

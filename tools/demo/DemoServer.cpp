@@ -320,8 +320,12 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a shop request before the world entry: ignored");
     return {};
   }
-  if (head != 0x11 && head != 0x00 && head != 0x02) return {};
-  const std::string what = head == 0x11 ? "an attack" : head == 0x02 ? "a whisper" : "a chat line";
+  if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
+  const std::string what = head == 0x11   ? "an attack"
+                           : head == 0x02 ? "a whisper"
+                           : head == 0x22 ? "a pick-up"
+                           : head == 0x1C ? "a gate move"
+                                          : "a chat line";
   if (!world_.Entered()) {
     log_(what + " before the world entry: ignored");
     return {};
@@ -333,6 +337,16 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
       return {};
     }
     return world_.Attack(attack.key, nowMs_);
+  }
+  // [0x22, key high, key low]
+  if (head == 0x22) {
+    if (body.size() < 3) return {};
+    return world_.PickUp(static_cast<uint16_t>((body[1] << 8 | body[2]) & 0x7FFF));
+  }
+  // [0x1C, own byte, gate low, gate high, x, y]
+  if (head == 0x1C) {
+    if (body.size() < 4) return {};
+    return world_.GateMove(static_cast<uint16_t>(body[2] | body[3] << 8));
   }
   if (head == 0x02) return AnswerWhisper(body);
   const ChatRequestFields chat = ReadChatRequest(body);
@@ -525,6 +539,7 @@ void DemoServer::Run(int timeLimitMs) {
           game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
           version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
+      if (!options_.wander) connection.reader->StopWandering();
       Log(game ? "game server: a client connected" : "connect server: a client connected");
       bool open = true;
       for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));

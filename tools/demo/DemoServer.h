@@ -77,6 +77,8 @@ class DemoRequestReader {
   // Where the saved option blocks are kept (not owned), so they outlive the
   // connection; without one the connection keeps its own.
   void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
+  // The monsters stay on their cells (the wall walker still crosses).
+  void StopWandering() { world_.StopWandering(); }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -131,6 +133,8 @@ class DemoServer {
       int milliseconds = 0;
     };
     std::vector<Hold> holds;
+    // The monsters wander around their homes.
+    bool wander = true;
   };
 
   DemoServer(DemoServerData data, Options options);

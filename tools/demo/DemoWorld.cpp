@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/support/GameDataTableWriter.h"
+#include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 
@@ -122,7 +124,7 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
       answers.push_back(test::MakeMonsterViewport({ViewportRecord(monster.home, monster.x, monster.y)}));
       continue;
     }
-    if (nowMs < monster.nextWalkMs) continue;
+    if (!wander_ || nowMs < monster.nextWalkMs) continue;
     monster.nextWalkMs = nowMs + kWanderEveryMs + static_cast<int64_t>(Random() % (kWanderSpreadMs + 1));
     if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
   }
@@ -151,6 +153,49 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   monster.respawnMs = nowMs + kRespawnMs;
   log_("monster " + std::to_string(key) + " dies");
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
+  // The coins it drops, bit 15 marking a fresh drop.
+  const Coin coin{nextCoinKey_++, monster.x, monster.y};
+  coins_.push_back(coin);
+  const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
+  answers.push_back(test::MakeItemViewport(
+      {{static_cast<uint16_t>(coin.key | 0x8000), coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())}}));
+  log_("monster " + std::to_string(key) + " drops coins " + std::to_string(coin.key) + " at " +
+       CellText(coin.x, coin.y));
+  return answers;
+}
+
+std::vector<Bytes> DemoWorld::PickUp(uint16_t key) {
+  const auto it = std::find_if(coins_.begin(), coins_.end(), [key](const Coin& coin) { return coin.key == key; });
+  if (it == coins_.end()) {
+    log_("pick-up of item " + std::to_string(key) + ": nothing lies there");
+    return {test::MakeGetItemAnswer(0xFF, {})};
+  }
+  coins_.erase(it);
+  money_ += kCoinValue;
+  log_("coins " + std::to_string(key) + " picked up, money " + std::to_string(money_));
+  return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money_)};
+}
+
+std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
+  if (gate != test::kSampleGateEntrance) {
+    log_("gate move " + std::to_string(gate) + ": no such gate here");
+    return {};
+  }
+  log_("gate " + std::to_string(gate) + " moves the hero to " + CellText(test::kSampleGateExitX, test::kSampleGateExitY));
+  std::vector<Bytes> answers{test::MakeTeleportAnswer(static_cast<uint16_t>(test::kSampleGateExit), kJoinWorld,
+                                                      test::kSampleGateExitX, test::kSampleGateExitY, 1)};
+  // The warp clears the viewport; who stands around comes back.
+  std::vector<test::ViewportMonster> records;
+  for (const Monster& monster : monsters_)
+    if (!monster.dead) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
+  records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
+  answers.push_back(test::MakeMonsterViewport(records));
+  std::vector<test::ViewportItem> items;
+  const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
+  for (const Coin& coin : coins_)
+    items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+  if (!items.empty()) answers.push_back(test::MakeItemViewport(items));
   return answers;
 }
 

@@ -69,6 +69,12 @@ inline constexpr int kHitDamage = 30;
 inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
 inline constexpr int kRespawnMs = 5000;
 
+// A dead monster leaves kCoinValue zen on its cell; coin keys count up from
+// kFirstCoinKey. A pick-up of a coin adds it to the hero's money.
+inline constexpr uint16_t kFirstCoinKey = 200;
+inline constexpr uint32_t kCoinValue = 500;
+inline constexpr int kMoneyItemType = 7183;
+
 // One connection's world: the monsters' cells, life and clocks. Times are
 // the caller's milliseconds (any origin, never going back).
 class DemoWorld {
@@ -84,6 +90,24 @@ class DemoWorld {
   // The hero's blow on a key: the damage answer, and the death answer with
   // the blow that ends its life. Nothing for a key that is not a living monster.
   std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
+
+  // The hero's pick-up of a dropped item key: the item leaves the viewport
+  // and the money answer follows. Nothing for a key that lies nowhere.
+  std::vector<Bytes> PickUp(uint16_t key);
+  // The hero's gate move: the teleport answer to the gate's exit cell and
+  // the viewport of who stands around there again. Nothing for another gate.
+  std::vector<Bytes> GateMove(uint16_t gate);
+
+  // No monster walks from now on (the wall walker still crosses).
+  void StopWandering() { wander_ = false; }
+
+  struct Coin {
+    uint16_t key = 0;
+    uint8_t x = 0;
+    uint8_t y = 0;
+  };
+  std::span<const Coin> Coins() const { return coins_; }
+  uint64_t Money() const { return money_; }
 
   struct Monster {
     Dweller home;
@@ -105,6 +129,10 @@ class DemoWorld {
   std::function<void(const std::string&)> log_;
   std::vector<Monster> monsters_;
   Monster walker_;
+  std::vector<Coin> coins_;
+  uint16_t nextCoinKey_ = kFirstCoinKey;
+  uint64_t money_ = kHeroMoney;
+  bool wander_ = true;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;
 };

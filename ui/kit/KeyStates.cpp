@@ -31,7 +31,16 @@ KeyStateTable& GetKeyStateTable() {
   return table;
 }
 
+namespace {
+std::array<uint8_t, 256>& PressedOnceLatches() {
+  static std::array<uint8_t, 256> latches{};
+  return latches;
+}
+}  // namespace
+
 void UpdateKeyStates() {
+  // A press is reported once per frame, so a caller that skips frames still sees the next one.
+  PressedOnceLatches().fill(0);
   if (!client::platform::IsMainWindowForeground()) return;
   client::InputState& input = client::GetInputState();
   KeyStateTable& table = GetKeyStateTable();
@@ -50,6 +59,14 @@ void UpdateKeyStates() {
     table[kEnterKey] = kKeyNone;
   input.ClearPressed();
   client::EnterCharReceived = false;
+}
+
+bool IsKeyPressedOnce(int vk) {
+  if (vk < 0 || vk > 255 || !IsKeyPress(vk)) return false;
+  uint8_t& latch = PressedOnceLatches()[static_cast<size_t>(vk)];
+  if (latch != 0) return false;
+  latch = 1;
+  return true;
 }
 
 bool IsKeyNone(int vk) { return StateIs(vk, kKeyNone); }

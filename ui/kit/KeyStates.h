@@ -34,6 +34,9 @@ bool IsKeyNone(int vk);
 bool IsKeyPress(int vk);
 bool IsKeyRelease(int vk);
 bool IsKeyRepeat(int vk);
+// True for the first call of a frame while the key is in the press state;
+// the per-frame advance clears the latch.
+bool IsKeyPressedOnce(int vk);
 
 // The mouse inside the rectangle: UI units (left edge compared as a float,
 // the others truncated) or window pixels; right and bottom edges exclusive.

@@ -138,6 +138,20 @@ void CSummonSystem::PlaySpellEffect(int skill, CHARACTER& c, OBJECT& o, float tx
   }
 }
 
+namespace {
+SummonHeroCastStep g_heroCastStep = nullptr;
+}  // namespace
+
+void SetSummonHeroCastStep(SummonHeroCastStep step) { g_heroCastStep = step; }
+
+int CSummonSystem::CastByHero(int skill, CHARACTER& c, OBJECT& o) {
+  if (!IsSummonSkill(skill) || g_heroCastStep == nullptr) return 0;
+  int x = 0;
+  int y = 0;
+  if (g_heroCastStep(skill, c, o, x, y)) CastByOther(skill, c, o, x, y);
+  return 0;
+}
+
 void CSummonSystem::CastByOther(int skill, CHARACTER& c, OBJECT& o, int x, int y) {
   if (!IsSummonSkill(skill)) return;
   const float tx = static_cast<float>(x) * 100.0f;

@@ -10,9 +10,22 @@
 
 namespace qx::world {
 
+// The hero's own part of a summon cast, which the hero control gives: the
+// skill target, the permission, the record of the cast, the range test and
+// the area-skill request. True (with the target cell) when the cast goes on
+// to its visuals; false when the target lies out of range.
+using SummonHeroCastStep = bool (*)(int skill, CHARACTER& hero, OBJECT& object, int& x, int& y);
+// Registered by the hero control; none: the hero's casts show nothing.
+void SetSummonHeroCastStep(SummonHeroCastStep step);
+
 class CSummonSystem {
  public:
   virtual ~CSummonSystem() = default;
+
+  // The hero's cast of 223..225 (other skills do nothing): the hero
+  // control's step, then the same visuals as another character's cast.
+  // Always 0.
+  int CastByHero(int skill, CHARACTER& character, OBJECT& object);
 
   // Another character's cast toward cell (x, y): face it, the casting action,
   // the cast effects, the book aura off, the spell's own effect and sound.

@@ -1,0 +1,116 @@
+#include "game/HeroControlServices.h"
+
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "game/MouseRay.h"
+#include "graphics/PickIntersection.h"
+#include "net/requests/GameOptionRequests.h"
+#include "net/requests/SocialInviteRequests.h"
+#include "text/ChatMacros.h"
+#include "ui/ChatLogWindow.h"
+#include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainClassicRender.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr int kClickMarkerEffect = 342;
+constexpr float kClickMarkerLight[3] = {1.0f, 1.0f, 0.0f};
+constexpr int kMonsterKind = 2;
+
+// The current skills that make a hero of base class 0 or 2 pick players first.
+constexpr int kPartySkills[] = {15,  16,  26,  27,  28,  403, 404, 406, 413, 415, 417,
+                                419, 420, 422, 423, 425, 426, 428, 429, 430, 433};
+
+IHeroControlServices g_plainServices;
+IHeroControlServices* g_services = &g_plainServices;
+
+}  // namespace
+
+bool IHeroControlServices::IsMouseUsedByWindow() {
+  const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  return windows != nullptr && windows->IsMouseUsedByWindow();
+}
+
+bool IHeroControlServices::IsMixWindowOpen() {
+  const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  return windows != nullptr && windows->IsMixWindowOpen();
+}
+
+bool IHeroControlServices::IsWindowOpen(int id) {
+  const ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  return windows != nullptr && windows->IsVisible(static_cast<unsigned>(id));
+}
+
+void IHeroControlServices::CloseInteractionWindows() {
+  if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->CloseInteractionWindows();
+}
+
+bool IHeroControlServices::IsAutoAttackOn() {
+  ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+  return windows != nullptr && windows->GetOptionWindow()->IsAutoAttackOn();
+}
+
+// Until the attack permission of the skill code lands, monsters may be
+// attacked and players may not.
+bool IHeroControlServices::CanAttackCharacter(int index) {
+  const world::CHARACTER* c = world::GetCharacter(index);
+  return c != nullptr && c->IsLive() && c->Object.Kind == kMonsterKind;
+}
+
+bool IHeroControlServices::PartySkillSelected() {
+  const world::CHARACTER* hero = world::Hero;
+  const assets::CharacterAttribute* attribute = assets::CharacterAttr;
+  if (hero == nullptr || attribute == nullptr) return false;
+  const int baseClass = hero->GetBaseClass();
+  if (baseClass != 0 && baseClass != 2) return false;
+  const int slot = hero->CurrentSkillSlot;
+  if (slot >= assets::kHeroSkillSlots) return false;
+  const int skill = attribute->skills[slot];
+  for (const int party : kPartySkills)
+    if (skill == party) return true;
+  return false;
+}
+
+bool IHeroControlServices::PickGround(float point[3]) {
+  world::TerrainDrawContext& context = world::GetTerrainDrawContext();
+  if (!MouseRayOfFrame(context.rayStart, context.rayEnd)) return false;
+  world::RenderTerrain(true);
+  if (!world::GetTerrainPickResult().picked) return false;
+  // The picked cell's own faces leave the hit point as the nearest hit.
+  const float* hit = client::graphics::GetPickState().nearestPoint;
+  for (int i = 0; i < 3; ++i) point[i] = hit[i];
+  return true;
+}
+
+void IHeroControlServices::SendRequestQuestState() { network::SendRequestQuestState(); }
+
+void IHeroControlServices::AddChatLine(const std::string& text, int type) {
+  if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->AddText("", text, type, 0, nullptr);
+}
+
+void IHeroControlServices::PlaySoundAt(int sound, world::OBJECT& object) { audio::PlaySoundEffect(sound, &object); }
+
+void IHeroControlServices::PlaceClickMarker(const float point[3], const float angle[3], bool spawn) {
+  world::IEffectSpawner& effects = world::GetEffectSpawner();
+  effects.RemoveEffects(kClickMarkerEffect, nullptr, -1);
+  if (!spawn) return;
+  effects.SpawnEffect(kClickMarkerEffect, point, angle, kClickMarkerLight, 0, nullptr);
+}
+
+void IHeroControlServices::SaveOptionsAndMacros() {
+  network::SaveGameOptions();
+  text::SaveMacroFile("Data\\Macro.txt");
+}
+
+IHeroControlServices& HeroControlServices() { return *g_services; }
+bool HeroControlServicesRegistered() { return g_services != &g_plainServices; }
+void SetHeroControlServices(IHeroControlServices* services) {
+  g_services = services != nullptr ? services : &g_plainServices;
+}
+
+}  // namespace qx::game

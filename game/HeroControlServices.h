@@ -1,0 +1,103 @@
+// What the hero control, the mouse picking and the cursor ask of the
+// systems around them: the windows and locks that take the mouse or hold the
+// hero, the attack rules, the ground under the mouse, the inventory's room,
+// the NPC, pet and quest requests and the chat log. The boot registers the
+// client's set; tests register fakes that record what was asked.
+#pragma once
+
+#include <string>
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::game {
+
+class IHeroControlServices {
+ public:
+  virtual ~IHeroControlServices() = default;
+
+  // ---- Locks and windows that take the mouse ----
+  // A cinematic direction holds the hero.
+  virtual bool IsHeroLocked() { return false; }
+  // The hero's unstick step runs.
+  virtual bool IsUnstickActive() { return false; }
+  // The in-game admin tool has the mouse.
+  virtual bool IsAdminToolMouseOver() { return false; }
+  // A friend window waits for a name, and takes the one given.
+  virtual bool FriendWindowWaitsForName() { return false; }
+  virtual void GiveFriendWindowName(const std::string& /*name*/) {}
+  // The main frame reports the mouse over its area.
+  virtual bool IsMouseOverMainFrame() { return false; }
+  // A window used the mouse this frame.
+  virtual bool IsMouseUsedByWindow();
+  // The party list shows a member under the mouse.
+  virtual bool PartyMemberUnderMouse() { return false; }
+  // Something is held on the cursor.
+  virtual bool HoldsItemOnCursor() { return false; }
+  virtual bool IsMixWindowOpen();
+  virtual bool IsWindowOpen(int id);
+  virtual void CloseInteractionWindows();
+  // The auto-attack option.
+  virtual bool IsAutoAttackOn();
+  // The input-hold counter of the classic controls is not zero.
+  virtual bool ControlHoldsInput() { return false; }
+  // The command window's mode while it is open; -1 when closed.
+  virtual int CommandWindowMode() { return -1; }
+  // The inventory or the NPC shop is in repair mode.
+  virtual bool RepairMode() { return false; }
+
+  // ---- Mini map route ----
+  // One step of the mini map's walk; true when no route is active.
+  virtual bool StepMiniMapWalk() { return true; }
+  virtual void CancelMiniMapWalk() {}
+
+  // ---- Attack rules and skills ----
+  // Whether the hero may attack the character of the pool index.
+  virtual bool CanAttackCharacter(int index);
+  // The wall test between two cells.
+  virtual bool IsLineOfSightClear(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) { return true; }
+  // A ranged hero has its arrows or bolts (the notice is shown when not).
+  virtual bool HasRequiredAmmunition() { return true; }
+  // The right-button skill step.
+  virtual void UseSkillByMouse(world::CHARACTER& /*hero*/) {}
+  // The hero's skill of the current slot casts a party skill first on players.
+  virtual bool PartySkillSelected();
+  // The cast of the pending skill on arrival.
+  virtual void CastPendingSkill(world::CHARACTER& /*hero*/, world::OBJECT& /*object*/) {}
+
+  // ---- The ground under the mouse ----
+  // The ground point the mouse ray meets; false when none.
+  virtual bool PickGround(float point[3]);
+
+  // ---- Inventory, requests and texts ----
+  // The inventory has a place for the dropped item of the index.
+  virtual bool InventoryHasRoomFor(int /*droppedItemIndex*/) { return true; }
+  // The quest record has its current entry already.
+  virtual bool QuestStateKnown() { return true; }
+  virtual void SendRequestTalkNpc(int /*key*/) {}
+  virtual void SendRequestQuestState();
+  virtual void SendRequestPetInfo(int /*petType*/, int /*inventoryType*/, int /*slot*/) {}
+  virtual void SendRequestInteractionEnd() {}
+  // Chat macro slot 1..10.
+  virtual void SendMacroText(int /*slot*/) {}
+  // A chat log line of the type (3 system, 4 error) with an empty sender.
+  virtual void AddChatLine(const std::string& text, int type);
+  virtual void PlaySoundAt(int sound, world::OBJECT& object);
+  // The ground click marker (effect 342): removes the old ones, and spawns a new one unless spawn is false.
+  virtual void PlaceClickMarker(const float point[3], const float angle[3], bool spawn);
+  // Saves the game options and the macro file before a move to worlds 30 and 31.
+  virtual void SaveOptionsAndMacros();
+  // A castle siege runs.
+  virtual bool IsSiegeBattleOn() { return false; }
+  // The castle guild's rule for the siege world's seat 77.
+  virtual bool PassesCastleGuildTest() { return false; }
+  // The NPC shop's repair flag for the NPC talked to.
+  virtual void SetNpcShopRepair(bool /*repairs*/) {}
+  // The hero carries item 7232 (in the grid or on the cursor).
+  virtual bool CarriesGateBlockItem() { return false; }
+};
+
+IHeroControlServices& HeroControlServices();
+bool HeroControlServicesRegistered();
+void SetHeroControlServices(IHeroControlServices* services);
+
+}  // namespace qx::game

@@ -1,0 +1,111 @@
+#include "game/HeroCursor.h"
+
+#include <cmath>
+
+#include "app/ClientClock.h"
+#include "app/InputState.h"
+#include "game/HeroControl.h"
+#include "game/HeroControlServices.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/QuadPrimitives.h"
+#include "world/CharacterPool.h"
+#include "world/ObjectBlocks.h"
+#include "world/RuntimeSystems.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr float kCursorSize = 24.0f;
+
+bool IsLeanObject(int world, int model) {
+  return (world == 0 && model == 133) || (world == 1 && model == 60) || (world == 2 && model == 91) ||
+         (world == 3 && model == 38);
+}
+
+CursorChoice Picture(int texture) {
+  CursorChoice c;
+  c.texture = texture;
+  return c;
+}
+
+CursorChoice TurnedRepair() {
+  CursorChoice c = Picture(kCursorRepair);
+  c.angle = 45.0f;
+  c.dx = 5.0f;
+  c.dy = 18.0f;
+  return c;
+}
+
+}  // namespace
+
+CursorChoice ChooseCursor(const CursorInputs& in) {
+  if (in.controlHoldsInput) return Picture(kCursorNormal);
+  if (in.pointedItem != -1) return Picture(kCursorGet);
+  if (in.pointedNpc != -1) {
+    if (in.world == 38) return Picture(kCursorAttackSiege);
+    CursorChoice c = Picture(kCursorTalk);
+    const int k = static_cast<int>(std::trunc(in.worldTimeMs * 0.01)) % 6;
+    c.u = (k == 1 || k == 3 || k == 5) ? 0.5f : 0.0f;
+    c.v = (k == 2 || k == 3 || k == 4) ? 0.5f : 0.0f;
+    c.uw = 0.5f;
+    c.vh = 0.5f;
+    return c;
+  }
+  if (in.pointedObject != -1)
+    return Picture(IsLeanObject(in.world, in.pointedObjectModel) ? kCursorLean : kCursorSit);
+  if (!in.heroInSafeZone && in.pointedCharacter != -1) {
+    if (in.mayAttack && !in.mouseOnInterface) return Picture(in.world == 30 ? kCursorAttackSiege : kCursorAttack);
+    return Picture(kCursorNormal);
+  }
+  if (in.commandWindowMode != -1) {
+    if (in.commandWindowMode == 9) return Picture(kCursorId);
+    if (in.commandWindowMode == 0) return Picture(kCursorNormal);
+    if (in.commandWindowMode == 1) return Picture(kCursorPush);
+    return Picture(0);
+  }
+  if (in.repairMode) return in.leftHeld ? TurnedRepair() : Picture(kCursorRepair);
+  if (in.leftHeld) return Picture(in.clickedCellBlocked ? kCursorDontMove : kCursorPush);
+  return Picture(kCursorNormal);
+}
+
+CursorInputs GatherCursorInputs() {
+  const HeroControlState& s = HeroControl();
+  IHeroControlServices& services = HeroControlServices();
+  CursorInputs in;
+  in.controlHoldsInput = services.ControlHoldsInput();
+  in.pointedItem = s.PointedItem;
+  in.pointedNpc = s.PointedNpc;
+  in.pointedObject = s.PointedObject;
+  if (s.PointedObject >= 0 && s.PointedObject < world::kInteractiveObjectCount &&
+      world::InteractiveObjects[s.PointedObject].Object != nullptr)
+    in.pointedObjectModel = world::InteractiveObjects[s.PointedObject].Object->Type;
+  in.pointedCharacter = s.PointedCharacter;
+  in.heroInSafeZone = world::Hero != nullptr && world::Hero->SafeZone != 0;
+  in.mayAttack = s.PointedCharacter != -1 && services.CanAttackCharacter(s.PointedCharacter);
+  in.mouseOnInterface = s.MouseOnInterface;
+  in.world = world::GetMapManager().WorldActive;
+  in.commandWindowMode = services.CommandWindowMode();
+  in.repairMode = services.RepairMode();
+  in.leftHeld = client::LeftButtonDown != 0;
+  in.clickedCellBlocked = s.ClickedCellBlocked;
+  in.worldTimeMs = client::GetClockSource().NowMs();
+  return in;
+}
+
+void DrawCursor() {
+  const CursorChoice c = ChooseCursor(GatherCursorInputs());
+  if (c.texture == 0) return;
+  namespace gfx = client::graphics;
+  gfx::EnableAlphaTestWhite();
+  const float x = client::PointerX + c.dx;
+  const float y = client::PointerY + c.dy;
+  if (c.angle != 0.0f) {
+    gfx::RenderBitmapRotateNegative(c.texture, x + kCursorSize * 0.5f, y + kCursorSize * 0.5f, kCursorSize,
+                                    kCursorSize, c.angle, c.u, c.v, c.uw, c.vh);
+  } else {
+    gfx::RenderBitmap(c.texture, x, y, kCursorSize, kCursorSize, c.u, c.v, c.uw, c.vh);
+  }
+}
+
+}  // namespace qx::game

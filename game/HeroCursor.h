@@ -1,0 +1,54 @@
+// The mouse cursor of the main scene, drawn last: its picture tells what a
+// click would do (attack, talk, pick up, sit, lean, walk, a blocked walk).
+#pragma once
+
+namespace qx::game {
+
+// Cursor pictures (texture indices).
+inline constexpr int kCursorAttackSiege = 30011;
+inline constexpr int kCursorNormal = 30012;
+inline constexpr int kCursorPush = 30013;
+inline constexpr int kCursorAttack = 30014;
+inline constexpr int kCursorGet = 30015;
+inline constexpr int kCursorTalk = 30016;
+inline constexpr int kCursorRepair = 30017;
+inline constexpr int kCursorLean = 30018;
+inline constexpr int kCursorSit = 30019;
+inline constexpr int kCursorDontMove = 30020;
+inline constexpr int kCursorId = 31238;
+
+// What the cursor rule reads, gathered once per frame.
+struct CursorInputs {
+  bool controlHoldsInput = false;
+  int pointedItem = -1;
+  int pointedNpc = -1;
+  int pointedObject = -1;
+  int pointedObjectModel = 0;
+  int pointedCharacter = -1;
+  bool heroInSafeZone = false;
+  bool mayAttack = false;
+  bool mouseOnInterface = false;
+  int world = 0;
+  int commandWindowMode = -1;  // -1 closed
+  bool repairMode = false;
+  bool leftHeld = false;
+  bool clickedCellBlocked = false;
+  double worldTimeMs = 0.0;
+};
+
+// The picture and how it is drawn; texture 0 draws no cursor.
+struct CursorChoice {
+  int texture = 0;
+  float dx = -2.0f;  // offset from the mouse
+  float dy = -2.0f;
+  float angle = 0.0f;  // turned negatively by this many degrees
+  float u = 0.0f, v = 0.0f, uw = 1.0f, vh = 1.0f;
+};
+
+CursorChoice ChooseCursor(const CursorInputs& in);
+// Gathers the inputs from the hero control and the windows.
+CursorInputs GatherCursorInputs();
+// Draws the chosen picture 24 x 24 at the mouse (inside a 2D pass).
+void DrawCursor();
+
+}  // namespace qx::game

@@ -1,0 +1,911 @@
+// The hero control on a small fake world: the pool holds the hero and who
+// stands around it, the path finder draws a straight two-cell path and the
+// walker arrives at once, and the game link is a memory socket whose frames
+// are read back as the server reads them. Clicks are the mouse globals the
+// platform layer writes; the clock is the injectable one.
+#include "game/HeroControl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
+#include "game/GateZones.h"
+#include "game/HeroArrivalActions.h"
+#include "game/HeroControlServices.h"
+#include "game/HeroCursor.h"
+#include "game/HeroSummonCast.h"
+#include "game/HeroWalkService.h"
+#include "game/MousePicking.h"
+#include "game/MouseRay.h"
+#include "net/LoginFlowState.h"
+#include "net/requests/ItemRequests.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "platform/DataFileSystem.h"
+#include "platform/VirtualKeys.h"
+#include "tests/net/SentRequestCapture.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/GameDataTableWriter.h"
+#include "tests/support/GameFolderWriter.h"
+#include "text/GlobalText.h"
+#include "ui/kit/KeyStates.h"
+#include "world/CharacterPool.h"
+#include "world/DroppedItems.h"
+#include "world/ObjectBlocks.h"
+#include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
+#include "world/character/CharacterFrameServices.h"
+#include "world/character/HeroLongMoveController.h"
+#include "world/character/SummonSystem.h"
+
+namespace qx::game {
+namespace hero_control_test {
+
+using network::testing::Bytes;
+using world::CHARACTER;
+
+constexpr int kHeroCellX = 100;
+constexpr int kHeroCellY = 100;
+constexpr uint16_t kHeroKey = 0x1234;
+
+float CellCentre(int cell) { return (static_cast<float>(cell) + 0.5f) * 100.0f; }
+
+// Paths run straight from the start to the goal in two cells; the walker
+// arrives on the first step and stands on the goal.
+class StraightPaths final : public world::ICharacterFrameServices {
+ public:
+  bool FindPath(int x1, int y1, int x2, int y2, world::CharacterPath& path, float, int) override {
+    ++searches;
+    if (refuse) return false;
+    path.Count = 2;
+    path.Step = 0;
+    path.SubStep = 0;
+    path.X[0] = static_cast<uint8_t>(x1), path.Y[0] = static_cast<uint8_t>(y1);
+    path.X[1] = static_cast<uint8_t>(x2), path.Y[1] = static_cast<uint8_t>(y2);
+    return true;
+  }
+  bool StepAlongPath(CHARACTER& c, bool) override {
+    const int last = c.Path.Count - 1;
+    c.PositionX = c.Path.X[last];
+    c.PositionY = c.Path.Y[last];
+    c.Object.Position[0] = CellCentre(c.PositionX);
+    c.Object.Position[1] = CellCentre(c.PositionY);
+    return true;
+  }
+  bool refuse = false;
+  int searches = 0;
+};
+
+// The neighbours, with what they were asked.
+class RecordingServices final : public IHeroControlServices {
+ public:
+  bool IsMouseUsedByWindow() override { return windowHasMouse; }
+  bool IsMixWindowOpen() override { return false; }
+  bool IsWindowOpen(int) override { return false; }
+  void CloseInteractionWindows() override {}
+  bool IsAutoAttackOn() override { return autoAttack; }
+  bool PartySkillSelected() override { return partySkill; }
+  bool PickGround(float point[3]) override {
+    if (!groundHit) return false;
+    point[0] = ground[0], point[1] = ground[1], point[2] = 0.0f;
+    return true;
+  }
+  bool InventoryHasRoomFor(int) override { return bagHasRoom; }
+  void SendRequestTalkNpc(int key) override { talks.push_back(key); }
+  void SendRequestQuestState() override {}
+  void AddChatLine(const std::string& text, int type) override { chat.push_back(std::to_string(type) + ":" + text); }
+  void PlaySoundAt(int sound, world::OBJECT&) override { sounds.push_back(sound); }
+  void PlaceClickMarker(const float*, const float*, bool spawn) override { markers += spawn ? 1 : 0; }
+  void SaveOptionsAndMacros() override { ++saves; }
+  bool PassesCastleGuildTest() override { return true; }
+
+  bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
+  float ground[2] = {CellCentre(104), CellCentre(103)};
+  std::vector<int> talks, sounds;
+  std::vector<std::string> chat;
+  int markers = 0, saves = 0;
+};
+
+struct Sent {
+  uint8_t head;
+  Bytes body;
+};
+
+class HeroControlTest : public network::testing::SentRequestTest {
+ public:
+  void SetUp() override {
+    SentRequestTest::SetUp();
+    ResetWorld();
+  }
+  void TearDown() override {
+    CleanWorld();
+    SentRequestTest::TearDown();
+  }
+  // A fresh hero on its cell, empty pool and ground; the link stays and what it sent is dropped.
+  void ResetWorld() {
+    services_ = RecordingServices{};
+    paths_.refuse = false;
+    attribute_ = assets::CharacterAttribute{};
+    network::ResetMoveCombatRequestState();
+    network::ResetItemWaits();
+    ResetGateMoveState();
+    ResetHeroControl();
+    world::GetHeroLongMoveController().ClearLongMove();
+    world::SetCharacterFrameServices(&paths_);
+    world::SetHeroWalkServices(&walk_);
+    SetHeroControlServices(&services_);
+    keptHero_ = world::Hero;
+    keptAttribute_ = assets::CharacterAttr;
+    assets::CharacterAttr = &attribute_;
+    attribute_.level = 50;
+    for (int i = 0; i < world::kMaxCharacters; ++i) world::GetCharacter(i)->Initialize();
+    for (int i = 0; i < world::kMaxDroppedItems; ++i) world::GetDroppedItem(i)->Object.Live = 0;
+    world::Terrain().TerrainAttributes.fill(0);
+    world::GetMapManager().WorldActive = 1;
+    hero_ = world::GetCharacter(0);
+    world::Hero = hero_;
+    Place(*hero_, 1, kHeroCellX, kHeroCellY);
+    hero_->Object.Type = world::MODEL_PLAYER;
+    hero_->Key = kHeroKey;
+    network::g_wHeroKey = kHeroKey;
+    ClearButtons();
+    client::PointerX = 300.0f;
+    client::PointerY = 200.0f;
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+    TakeSentFrames();
+  }
+  void CleanWorld() {
+    ClearButtons();
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+    for (int i = 0; i < world::kMaxCharacters; ++i) world::GetCharacter(i)->Initialize();
+    for (int i = 0; i < world::kMaxDroppedItems; ++i) world::GetDroppedItem(i)->Object.Live = 0;
+    world::Hero = keptHero_;
+    assets::CharacterAttr = keptAttribute_;
+    network::g_wHeroKey = 0;
+    world::SetCharacterFrameServices(nullptr);
+    world::SetHeroWalkServices(nullptr);
+    SetHeroControlServices(nullptr);
+    ResetHeroControl();
+    ResetGateMoveState();
+    world::GetHeroLongMoveController().ClearLongMove();
+    network::ResetMoveCombatRequestState();
+    network::ResetItemWaits();
+  }
+
+  static void ClearButtons() {
+    client::LeftButtonDown = client::LeftButtonPressed = client::LeftButtonReleased = 0;
+    client::RightButtonDown = client::RightButtonPressed = client::RightButtonReleased = 0;
+  }
+  // A live, visible character of a kind on a cell, with a picking box.
+  static void Place(CHARACTER& c, int kind, int x, int y) {
+    c.Object.Live = 1;
+    c.Object.Visible = 1;
+    c.Object.Alpha = 1.0f;
+    c.Object.Kind = static_cast<uint8_t>(kind);
+    c.PositionX = x;
+    c.PositionY = y;
+    c.Object.Position[0] = CellCentre(x);
+    c.Object.Position[1] = CellCentre(y);
+    for (int i = 0; i < 3; ++i) {
+      c.Object.BoundingBoxMin[i] = -40.0f;
+      c.Object.BoundingBoxMax[i] = 40.0f;
+    }
+    c.Object.BoundingBoxMin[2] = 0.0f;
+    c.Object.BoundingBoxMax[2] = 150.0f;
+  }
+  CHARACTER& Character(int index, int kind, int x, int y, uint16_t key) {
+    CHARACTER& c = *world::GetCharacter(index);
+    Place(c, kind, x, y);
+    c.Key = key;
+    return c;
+  }
+  world::DroppedItem& Item(int index, int type, int x, int y) {
+    world::DroppedItem& item = *world::GetDroppedItem(index);
+    item.Object.Live = 1;
+    item.Object.Visible = 1;
+    item.Item.Type = static_cast<int16_t>(type);
+    item.Object.Position[0] = CellCentre(x);
+    item.Object.Position[1] = CellCentre(y);
+    item.Object.Position[2] = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      item.Object.BoundingBoxMin[i] = -30.0f;
+      item.Object.BoundingBoxMax[i] = 30.0f;
+    }
+    return item;
+  }
+  // A press the hero control takes at once (the click delay has passed).
+  void Press() {
+    client::LeftButtonPressed = 1, client::LeftButtonDown = 1;
+    HeroControl().ClickFrames = HeroControl().ClickDelay;
+  }
+
+  // Frames of the hero control; the press is taken by the first.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) UpdateHeroControl();
+  }
+  std::vector<Sent> SentRequests() {
+    std::vector<Sent> out;
+    for (const test::PeerFrame& frame : TakeSentFrames()) {
+      const Bytes body = network::testing::RemoveRequestFilter(frame.body, frame.wire[0] == 0xC2 ? 4 : 3);
+      if (!body.empty()) out.push_back({body[0], body});
+    }
+    return out;
+  }
+  std::vector<int> SentHeads() {
+    std::vector<int> heads;
+    for (const Sent& s : SentRequests()) heads.push_back(s.head);
+    return heads;
+  }
+
+  StraightPaths paths_;
+  HeroWalkService walk_;
+  RecordingServices services_;
+  assets::CharacterAttribute attribute_;
+  CHARACTER* hero_ = nullptr;
+  CHARACTER* keptHero_ = nullptr;
+  assets::CharacterAttribute* keptAttribute_ = nullptr;
+  test::FakeClockSource clockSource_{100000.0};
+};
+
+// ---- World clicks ------------------------------------------------------------
+
+struct ClickCase {
+  const char* name;
+  std::function<void(HeroControlTest&, RecordingServices&)> arrange;
+  int frames;
+  std::vector<int> heads;  // the requests in order
+  std::function<void(const CHARACTER& hero, const HeroControlState& s, const RecordingServices& services)> check;
+};
+
+TEST_F(HeroControlTest, WorldClicksGiveTheirWalksAndRequestsInOrder) {
+  const ClickCase cases[] = {
+      {"GroundClickWalksToThePickedCell", [](HeroControlTest&, RecordingServices&) {}, 1, {0xD4},
+       [](const CHARACTER& hero, const HeroControlState& s, const RecordingServices& services) {
+         EXPECT_EQ(hero.Movement, 1);
+         EXPECT_EQ(s.TargetCellX, 104);
+         EXPECT_EQ(s.TargetCellY, 103);
+         EXPECT_EQ(services.markers, 1) << "the click marker shows";
+       }},
+      {"GroundClickWithShiftHeldDoesNotWalk",
+       [](HeroControlTest&, RecordingServices&) {
+         ui::GetKeyStateTable()[client::platform::VK_SHIFT] = ui::kKeyRepeat;
+       },
+       1, {}, [](const CHARACTER& hero, const HeroControlState&, const RecordingServices&) { EXPECT_EQ(hero.Movement, 0); }},
+      {"ClickOutsideTheGridIsIgnored",
+       [](HeroControlTest&, RecordingServices& services) { services.ground[0] = -50.0f; }, 1, {},
+       [](const CHARACTER& hero, const HeroControlState& s, const RecordingServices&) {
+         EXPECT_EQ(hero.Movement, 0);
+         EXPECT_EQ(s.ClickFrames, 0);
+       }},
+      {"MonsterClickWalksUpThenMovesInPlaceAndStrikes",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Character(1, 2, 104, 100, 900);
+         HeroControl().PointedCharacter = 1;
+       },
+       2, {0xD4, 0xD4, 0x11},
+       [](const CHARACTER& hero, const HeroControlState& s, const RecordingServices&) {
+         EXPECT_EQ(s.AttackRepeatMode, 1);
+         EXPECT_EQ(hero.TargetIndex, 1);
+         EXPECT_EQ(hero.Skill, 0) << "a plain attack";
+       }},
+      {"MonsterWithinReachIsStruckWithoutAWalk",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Character(1, 2, 101, 100, 900);
+         HeroControl().PointedCharacter = 1;
+       },
+       1, {0xD4, 0x11},
+       [](const CHARACTER& hero, const HeroControlState&, const RecordingServices&) { EXPECT_EQ(hero.Movement, 0); }},
+      {"PlayersAreNotAttackedSoTheClickFallsToTheGround",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Character(1, 1, 101, 100, 901);
+         HeroControl().PointedCharacter = 1;
+       },
+       1, {0xD4},
+       [](const CHARACTER&, const HeroControlState& s, const RecordingServices&) { EXPECT_EQ(s.AttackRepeatMode, -1); }},
+      {"NpcClickWalksThenTalks",
+       [](HeroControlTest& t, RecordingServices&) {
+         CHARACTER& npc = t.Character(2, 4, 103, 100, 1100);
+         npc.MonsterIndex = 251;
+         HeroControl().PointedNpc = 2;
+       },
+       2, {0xD4},
+       [](const CHARACTER& hero, const HeroControlState& s, const RecordingServices& services) {
+         ASSERT_EQ(services.talks.size(), 1u);
+         EXPECT_EQ(services.talks[0], 1100);
+         EXPECT_EQ(s.TalkNpc, -1);
+         EXPECT_EQ(s.ClickDelay, 12);
+         EXPECT_EQ(hero.Movement, 0);
+       }},
+      {"ItemClickWalksThenPicksUp",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Item(7, 7183, 102, 101);
+         HeroControl().PointedItem = 7;
+       },
+       2, {0xD4, 0x22},
+       [](const CHARACTER&, const HeroControlState& s, const RecordingServices&) { EXPECT_EQ(s.PickupItem, 7); }},
+      {"MapObjectClickWalksThenSits",
+       [](HeroControlTest&, RecordingServices&) {
+         static world::OBJECT seat;
+         seat.Type = 59;
+         seat.Visible = 1;
+         seat.Angle[2] = 90.0f;
+         seat.Position[0] = CellCentre(102);
+         seat.Position[1] = CellCentre(100);
+         world::InteractiveObjects[3] = {1, &seat};
+         HeroControl().PointedObject = 3;
+       },
+       2, {0xD4, 0xD4, 0x18},
+       [](const CHARACTER&, const HeroControlState&, const RecordingServices& services) {
+         EXPECT_EQ(services.sounds, std::vector<int>{30});
+         world::InteractiveObjects[3] = {};
+       }},
+      {"WindowWithTheMouseTakesTheClick",
+       [](HeroControlTest&, RecordingServices& services) { services.windowHasMouse = true; }, 1, {},
+       [](const CHARACTER& hero, const HeroControlState&, const RecordingServices&) { EXPECT_EQ(hero.Movement, 0); }},
+      {"WarpWaitForTheServerHoldsEveryClick",
+       [](HeroControlTest&, RecordingServices&) { HeroControl().WarpWaitFrames = kWarpWaitForServer; }, 3, {},
+       [](const CHARACTER&, const HeroControlState& s, const RecordingServices&) {
+         EXPECT_EQ(s.WarpWaitFrames, kWarpWaitForServer - 3);
+       }},
+      {"WarpWaitAfterATeleportLetsTheClickThroughAtOnce",
+       [](HeroControlTest&, RecordingServices&) { HeroControl().WarpWaitFrames = kWarpWaitAfterTeleport; }, 1,
+       {0xD4}, nullptr},
+  };
+  for (const ClickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanWorld();
+    ResetWorld();
+    c.arrange(*this, services_);
+    Press();
+    Frames(1);
+    client::LeftButtonDown = 0;
+    Frames(c.frames - 1);
+    std::vector<int> heads = SentHeads();
+    EXPECT_EQ(heads, c.heads);
+    if (c.check) c.check(*hero_, HeroControl(), services_);
+  }
+}
+
+TEST_F(HeroControlTest, HoldingTheButtonRepeatsEveryClickDelayAndStopsAfterAnHour) {
+  // A held button on the ground: a new walk whenever ClickDelay frames have passed.
+  client::LeftButtonDown = 1;
+  HeroControl().ClickFrames = HeroControl().ClickDelay;
+  Frames(1);
+  EXPECT_EQ(SentHeads(), std::vector<int>{0xD4});
+  const int delay = HeroControl().ClickDelay;
+  EXPECT_EQ(delay, 0) << "a two-point path waits no frame";
+  hero_->Movement = 0;
+  HeroControl().ClickDelay = 4;
+  HeroControl().ClickFrames = 0;
+  Frames(4);
+  EXPECT_TRUE(SentHeads().empty()) << "within the click delay";
+  Frames(1);
+  EXPECT_EQ(SentHeads(), std::vector<int>{0xD4}) << "once the delay has passed";
+
+  // An hour of holding: the hold ends and the button counts as let go.
+  HeroControl().ClickFrames = 10;
+  clockSource_.Advance(3600.0 * 1000.0);
+  Frames(1);
+  EXPECT_TRUE(SentHeads().empty());
+  EXPECT_EQ(client::LeftButtonDown, 0);
+  EXPECT_GE(HeroControl().HoldSeconds, 3600.0f);
+}
+
+TEST_F(HeroControlTest, AWalkThatArrivesRunsThePendingActionAndTheHeroStands) {
+  Character(1, 2, 104, 100, 900);
+  HeroControl().PointedCharacter = 1;
+  Press();
+  Frames(1);
+  EXPECT_EQ(hero_->Movement, 1);
+  EXPECT_EQ(hero_->ArrivalAction, kPendingAttack);
+  ClearButtons();
+  Frames(1);
+  EXPECT_EQ(hero_->Movement, 0);
+  EXPECT_EQ(hero_->PositionX, 104);
+  EXPECT_EQ(HeroControl().IdleTurnTicks, 0) << "reset on arrival";
+  EXPECT_EQ(HeroControl().ClickFrames, HeroControl().ClickDelay + 1) << "the strike lets the next click in at once";
+}
+
+TEST_F(HeroControlTest, AfterAWarpTheControlWaitsThirtyFramesWithItsSlotsCleared) {
+  HeroControl().PointedCharacter = 4;
+  HeroControl().PointedItem = 5;
+  HeroControl().AttackRepeatMode = 1;
+  HeroControl().ClickDelay = 20;
+  ResetHeroControlAfterWarp();
+  const HeroControlState& s = HeroControl();
+  EXPECT_EQ(s.ClickDelay, 6);
+  EXPECT_EQ(s.WarpWaitFrames, kWarpWaitAfterTeleport);
+  EXPECT_EQ(s.PointedCharacter, -1);
+  EXPECT_EQ(s.PointedItem, -1);
+  EXPECT_EQ(s.AttackRepeatMode, -1);
+}
+
+// ---- Arrival actions -------------------------------------------------------
+
+struct ArrivalCase {
+  const char* name;
+  std::function<void(HeroControlTest&, RecordingServices&)> arrange;
+  std::vector<int> heads;
+  std::vector<std::string> chat;
+};
+
+TEST_F(HeroControlTest, ArrivalActionsFollowTheirReachBagAndNpcRules) {
+  text::SetGlobalText(375, "Sem espaco");
+  text::SetGlobalText(663, "Nivel %d necessario");
+  auto attackAt = [](int cells, int firstHand) {
+    return [cells, firstHand](HeroControlTest& t, RecordingServices&) {
+      t.attribute_.equipment[0].Type = static_cast<int16_t>(firstHand);
+      t.Character(1, 2, kHeroCellX + cells, kHeroCellY, 900);
+      HeroControl().ActionTarget = 1;
+      t.hero_->ArrivalAction = kPendingAttack;
+    };
+  };
+  const ArrivalCase cases[] = {
+      {"MeleeStrikesFrom1Point8Cells", attackAt(1, -1), {0xD4, 0x11}, {}},
+      {"MeleeOutOfReachDoesNothing", attackAt(2, -1), {}, {}},
+      {"SpearStrikesFrom2Point2Cells", attackAt(2, 1600), {0xD4, 0x11}, {}},
+      {"NoTargetDoesNothing",
+       [](HeroControlTest& t, RecordingServices&) {
+         HeroControl().ActionTarget = -1;
+         t.hero_->ArrivalAction = kPendingAttack;
+       },
+       {}, {}},
+      {"SafeZoneStopsTheAttack",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Character(1, 2, kHeroCellX + 1, kHeroCellY, 900);
+         HeroControl().ActionTarget = 1;
+         t.hero_->SafeZone = 1;
+         t.hero_->ArrivalAction = kPendingAttack;
+       },
+       {}, {}},
+      {"PickUpNearbyAsksTheServer",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Item(9, 1, kHeroCellX + 1, kHeroCellY + 1);
+         HeroControl().PickupItem = 9;
+         HeroControl().TargetCellX = kHeroCellX + 1, HeroControl().TargetCellY = kHeroCellY + 1;
+         t.hero_->ArrivalAction = kPendingPickUp;
+       },
+       {0x22}, {}},
+      {"PickUpWithAFullBagWritesTheTextAndHopsTheItem",
+       [](HeroControlTest& t, RecordingServices& services) {
+         services.bagHasRoom = false;
+         t.Item(9, 1, kHeroCellX, kHeroCellY);
+         HeroControl().PickupItem = 9;
+         HeroControl().TargetCellX = kHeroCellX, HeroControl().TargetCellY = kHeroCellY;
+         t.hero_->ArrivalAction = kPendingPickUp;
+       },
+       {}, {"3:Sem espaco"}},
+      {"MoneyNeedsNoRoomInTheBag",
+       [](HeroControlTest& t, RecordingServices& services) {
+         services.bagHasRoom = false;
+         t.Item(9, 7183, kHeroCellX, kHeroCellY);
+         HeroControl().PickupItem = 9;
+         HeroControl().TargetCellX = kHeroCellX, HeroControl().TargetCellY = kHeroCellY;
+         t.hero_->ArrivalAction = kPendingPickUp;
+       },
+       {0x22}, {}},
+      {"PickUpTwoCellsAwayDoesNothing",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Item(9, 1, kHeroCellX + 2, kHeroCellY);
+         HeroControl().PickupItem = 9;
+         HeroControl().TargetCellX = kHeroCellX + 2, HeroControl().TargetCellY = kHeroCellY;
+         t.hero_->ArrivalAction = kPendingPickUp;
+       },
+       {}, {}},
+      {"PickUpByKeyTakesItFromAnyDistance",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Item(9, 1, kHeroCellX + 9, kHeroCellY);
+         HeroControl().PickupItem = 9;
+         HeroControl().PickupByKey = true;
+         HeroControl().TargetCellX = kHeroCellX + 9, HeroControl().TargetCellY = kHeroCellY;
+         t.hero_->ArrivalAction = kPendingPickUp;
+       },
+       {0x22}, {}},
+      {"NpcOfType238BelowLevel10OnlyWritesTheLevelText",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.attribute_.level = 5;
+         t.Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).MonsterIndex = 238;
+         HeroControl().TalkNpc = 2;
+         t.hero_->ArrivalAction = kPendingTalk;
+       },
+       {}, {"3:Nivel 10 necessario"}},
+      {"MonsterIsNeverTalkedTo",
+       [](HeroControlTest& t, RecordingServices&) {
+         t.Character(2, 2, kHeroCellX + 1, kHeroCellY, 1100);
+         HeroControl().TalkNpc = 2;
+         t.hero_->ArrivalAction = kPendingTalk;
+       },
+       {}, {}},
+  };
+  for (const ArrivalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanWorld();
+    ResetWorld();
+    text::SetGlobalText(375, "Sem espaco");
+    text::SetGlobalText(663, "Nivel %d necessario");
+    c.arrange(*this, services_);
+    RunArrivalAction(*hero_, hero_->Object, 0);
+    EXPECT_EQ(SentHeads(), c.heads);
+    EXPECT_EQ(services_.chat, c.chat);
+    EXPECT_EQ(HeroControl().TalkNpc, -1);
+  }
+}
+
+TEST_F(HeroControlTest, TalkingToTheQuestNpcMarksTheQuestTalk) {
+  Character(2, 4, kHeroCellX + 1, kHeroCellY, 1100).MonsterIndex = 229;
+  HeroControl().TalkNpc = 2;
+  hero_->ArrivalAction = kPendingTalk;
+  RunArrivalAction(*hero_, hero_->Object, 0);
+  EXPECT_TRUE(HeroControl().QuestNpcTalk);
+  EXPECT_EQ(services_.talks, std::vector<int>{1100});
+}
+
+struct SeatCase {
+  int world, model;
+  SeatUse use;
+  bool facing;
+};
+
+TEST_F(HeroControlTest, SeatAndLeanTableAndTheirPosesAndRequests) {
+  const SeatCase table[] = {{0, 6, SeatUse::kSeat, false},   {0, 145, SeatUse::kSeat, true},
+                            {0, 133, SeatUse::kLean, true},  {1, 60, SeatUse::kLean, true},
+                            {2, 91, SeatUse::kLean, true},   {3, 38, SeatUse::kSpecialPose, true},
+                            {30, 77, SeatUse::kCastleSeat, true}, {79, 67, SeatUse::kLean, true},
+                            {51, 103, SeatUse::kSeat, true}};
+  for (const SeatCase& c : table) {
+    const SeatRow* row = FindSeatRow(c.world, c.model);
+    ASSERT_NE(row, nullptr) << c.world << "/" << c.model;
+    EXPECT_EQ(row->use, c.use) << c.world << "/" << c.model;
+    EXPECT_EQ(row->facing, c.facing) << c.world << "/" << c.model;
+  }
+  EXPECT_EQ(FindSeatRow(1, 6), nullptr) << "a world's models only";
+
+  struct Use {
+    const char* name;
+    int world, model;
+    std::vector<int> heads;
+    uint8_t actionByte;
+    float angle;  // the facing afterwards
+  };
+  const Use uses[] = {{"LeanTakesTheObjectsAngle", 1, 60, {0xD4, 0x18}, 129, 90.0f},
+                      {"SeatWithoutFacingSitsAsTheHeroStands", 1, 59, {0xD4, 0x18}, 128, 0.0f},
+                      {"SeatWithFacingTurnsFirst", 0, 145, {0xD4, 0x18}, 128, 90.0f},
+                      {"SpecialPoseSendsOnlyItsAction", 3, 38, {0x18}, 130, 90.0f},
+                      {"AnythingElseOnlyMoves", 1, 7, {0xD4}, 0, 0.0f}};
+  for (const Use& u : uses) {
+    SCOPED_TRACE(u.name);
+    world::GetMapManager().WorldActive = u.world;
+    hero_->Object.CurrentAction = 0;
+    hero_->Object.Angle[2] = 0.0f;
+    HeroControl().TargetCellX = kHeroCellX + 1, HeroControl().TargetCellY = kHeroCellY;
+    HeroControl().TargetModelType = u.model;
+    HeroControl().TargetAngle = 90.0f;
+    hero_->ArrivalAction = kPendingUseObject;
+    RunArrivalAction(*hero_, hero_->Object, 0);
+    const std::vector<Sent> sent = SentRequests();
+    std::vector<int> heads;
+    for (const Sent& s : sent) heads.push_back(s.head);
+    EXPECT_EQ(heads, u.heads);
+    if (u.actionByte != 0) {
+      ASSERT_GE(sent.back().body.size(), 3u);
+      EXPECT_EQ(sent.back().body[2], u.actionByte);
+    }
+    EXPECT_EQ(hero_->Object.Angle[2], u.angle);
+  }
+  // Two cells away nothing happens.
+  world::GetMapManager().WorldActive = 1;
+  HeroControl().TargetCellX = kHeroCellX + 2;
+  HeroControl().TargetModelType = 59;
+  hero_->ArrivalAction = kPendingUseObject;
+  RunArrivalAction(*hero_, hero_->Object, 0);
+  EXPECT_TRUE(SentHeads().empty());
+}
+
+// ---- Picking and the cursor -----------------------------------------------------
+
+// The mouse ray straight down through a cell.
+void RayDownThrough(int x, int y) {
+  const float start[3] = {CellCentre(x), CellCentre(y), 2000.0f};
+  const float end[3] = {CellCentre(x), CellCentre(y), -2000.0f};
+  SetMouseRay(start, end);
+}
+
+TEST_F(HeroControlTest, PickingFollowsTheAltAndPartySkillOrders) {
+  // A monster, a player, an NPC and an item on one cell under the mouse.
+  Character(1, 2, 110, 110, 900);
+  Character(2, 1, 110, 110, 901);
+  Character(3, 4, 110, 110, 902);
+  Item(4, 1, 110, 110);
+  RayDownThrough(110, 110);
+  struct Order {
+    const char* name;
+    bool alt, partySkill;
+    int character, npc, item;
+  };
+  const Order orders[] = {
+      {"MonsterFirstWithoutAlt", false, false, 1, -1, -1},
+      {"PlayersFirstForAPartySkill", false, true, 2, -1, -1},
+      {"ItemFirstWithAlt", true, false, -1, -1, 4},
+  };
+  for (const Order& o : orders) {
+    SCOPED_TRACE(o.name);
+    ui::GetKeyStateTable()[client::platform::VK_MENU] = o.alt ? ui::kKeyRepeat : ui::kKeyNone;
+    services_.partySkill = o.partySkill;
+    UpdateMousePicking();
+    EXPECT_EQ(HeroControl().PointedCharacter, o.character);
+    EXPECT_EQ(HeroControl().PointedNpc, o.npc);
+    EXPECT_EQ(HeroControl().PointedItem, o.item);
+  }
+  // Alt: the NPC before a monster once no item lies there.
+  world::GetDroppedItem(4)->Object.Live = 0;
+  ui::GetKeyStateTable()[client::platform::VK_MENU] = ui::kKeyRepeat;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedNpc, 3);
+  ui::GetKeyStateTable()[client::platform::VK_MENU] = ui::kKeyNone;
+
+  // A ray past everyone picks nothing; a window with the mouse blocks the pick.
+  RayDownThrough(150, 150);
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  RayDownThrough(110, 110);
+  services_.windowHasMouse = true;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+}
+
+TEST_F(HeroControlTest, PickingPicksTheNearestAndKeepsAnAutoAttackTarget) {
+  // Two monsters on the ray, the one nearer the ray's start is higher up.
+  Character(1, 2, 110, 110, 900);
+  Character(2, 2, 110, 110, 901).Object.Position[2] = 500.0f;
+  RayDownThrough(110, 110);
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, 2);
+  // A dying monster is not picked.
+  world::GetCharacter(2)->DieTimer.current = 1.0;
+  world::GetCharacter(2)->DieTimer.previous = 0.5;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, 1);
+
+  // With auto-attack on and the repeat running, the target stays though the mouse left it.
+  services_.autoAttack = true;
+  HeroControl().AttackRepeatMode = 1;
+  RayDownThrough(150, 150);
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, 1);
+  EXPECT_EQ(HeroControl().AttackRepeatMode, 1);
+  // Once it dies the target and the repeat go.
+  world::GetCharacter(1)->DieTimer.current = 1.0;
+  UpdateMousePicking();
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  EXPECT_EQ(HeroControl().AttackRepeatMode, -1);
+}
+
+TEST_F(HeroControlTest, ASegmentThroughTheScreenCentreRunsAlongTheViewAxis) {
+  // An identity view-projection: the viewport centre unprojects to the z axis.
+  float identity[16] = {};
+  for (int i = 0; i < 4; ++i) identity[i * 5] = 1.0f;
+  float start[3], end[3];
+  ASSERT_TRUE(UnprojectSegment(identity, 0, 0, 200, 100, 100.0f, 50.0f, start, end));
+  EXPECT_FLOAT_EQ(start[0], 0.0f);
+  EXPECT_FLOAT_EQ(start[2], -1.0f);
+  EXPECT_FLOAT_EQ(end[2], 1.0f);
+  // The top-left pixel is (-1, 1).
+  ASSERT_TRUE(UnprojectSegment(identity, 0, 0, 200, 100, 0.0f, 0.0f, start, end));
+  EXPECT_FLOAT_EQ(start[0], -1.0f);
+  EXPECT_FLOAT_EQ(start[1], 1.0f);
+  float singular[16] = {};
+  EXPECT_FALSE(UnprojectSegment(singular, 0, 0, 200, 100, 0.0f, 0.0f, start, end));
+}
+
+struct CursorCase {
+  const char* name;
+  std::function<void(CursorInputs&)> arrange;
+  int texture;
+};
+
+TEST_F(HeroControlTest, TheCursorShowsWhatAClickWouldDo) {
+  const CursorCase cases[] = {
+      {"NothingUnderTheMouse", [](CursorInputs&) {}, kCursorNormal},
+      {"Item", [](CursorInputs& in) { in.pointedItem = 3; }, kCursorGet},
+      {"ItemBeforeAMonster", [](CursorInputs& in) { in.pointedItem = 3, in.pointedCharacter = 1, in.mayAttack = true; },
+       kCursorGet},
+      {"Npc", [](CursorInputs& in) { in.pointedNpc = 2; }, kCursorTalk},
+      {"NpcInWorld38", [](CursorInputs& in) { in.pointedNpc = 2, in.world = 38; }, kCursorAttackSiege},
+      {"LeanSpot", [](CursorInputs& in) { in.pointedObject = 1, in.world = 1, in.pointedObjectModel = 60; },
+       kCursorLean},
+      {"Seat", [](CursorInputs& in) { in.pointedObject = 1, in.world = 1, in.pointedObjectModel = 59; }, kCursorSit},
+      {"AttackableMonster", [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true; }, kCursorAttack},
+      {"AttackableInTheSiegeWorld",
+       [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true, in.world = 30; }, kCursorAttackSiege},
+      {"NotAttackable", [](CursorInputs& in) { in.pointedCharacter = 1; }, kCursorNormal},
+      {"MonsterFromTheSafeZone",
+       [](CursorInputs& in) { in.pointedCharacter = 1, in.mayAttack = true, in.heroInSafeZone = true; },
+       kCursorNormal},
+      {"CommandWindowMode9", [](CursorInputs& in) { in.commandWindowMode = 9; }, kCursorId},
+      {"CommandWindowMode1", [](CursorInputs& in) { in.commandWindowMode = 1; }, kCursorPush},
+      {"CommandWindowOtherModeHidesTheCursor", [](CursorInputs& in) { in.commandWindowMode = 4; }, 0},
+      {"Repair", [](CursorInputs& in) { in.repairMode = true; }, kCursorRepair},
+      {"HeldOnOpenGround", [](CursorInputs& in) { in.leftHeld = true; }, kCursorPush},
+      {"HeldOnABlockedCell", [](CursorInputs& in) { in.leftHeld = true, in.clickedCellBlocked = true; },
+       kCursorDontMove},
+      {"ControlHoldingTheInputWins", [](CursorInputs& in) { in.controlHoldsInput = true, in.pointedItem = 3; },
+       kCursorNormal},
+  };
+  for (const CursorCase& c : cases) {
+    CursorInputs in;
+    c.arrange(in);
+    EXPECT_EQ(ChooseCursor(in).texture, c.texture) << c.name;
+  }
+  // The talk sheet steps through its frames every 100 ms.
+  CursorInputs talk;
+  talk.pointedNpc = 1;
+  talk.worldTimeMs = 300.0;  // k = 3: column and row 0.5
+  const CursorChoice frame = ChooseCursor(talk);
+  EXPECT_FLOAT_EQ(frame.u, 0.5f);
+  EXPECT_FLOAT_EQ(frame.v, 0.5f);
+  EXPECT_FLOAT_EQ(frame.uw, 0.5f);
+  // A held repair cursor is turned.
+  CursorInputs repair;
+  repair.repairMode = true;
+  repair.leftHeld = true;
+  EXPECT_FLOAT_EQ(ChooseCursor(repair).angle, 45.0f);
+}
+
+// ---- Summon casts ----------------------------------------------------------
+
+TEST_F(HeroControlTest, ASummonCastWithinTheSkillsRangeSendsTheAreaSkillAndAFartherOneNothing) {
+  assets::AllocateGameDataTables();
+  assets::SkillAttributeTable()[223].Bytes[40] = 5;  // range 5 cells
+  RegisterHeroSummonCast();
+  hero_->Object.Angle[2] = 90.0f;
+  struct Cast {
+    const char* name;
+    int skill, monsterX;
+    std::vector<Bytes> areaSkills;  // head, skill, cell, heading, two zeros, key
+  };
+  const Cast casts[] = {
+      {"WithinRange", 223, kHeroCellX + 4, {{0x1E, 0, 223, kHeroCellX + 4, kHeroCellY, 64, 0, 0, 0, 0}}},
+      {"OutOfRange", 223, kHeroCellX + 6, {}},
+      {"NotASummonSkill", 10, kHeroCellX + 1, {}},
+  };
+  for (const Cast& c : casts) {
+    SCOPED_TRACE(c.name);
+    Character(1, 2, c.monsterX, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    EXPECT_EQ(world::GetSummonSystem().CastByHero(c.skill, *hero_, hero_->Object), 0);
+    std::vector<Bytes> sent;
+    for (const Sent& s : SentRequests()) sent.push_back(Bytes(s.body.begin(), s.body.end() - 1));  // serial dropped
+    EXPECT_EQ(sent, c.areaSkills);
+    if (c.skill == 223) {
+      EXPECT_EQ(HeroControl().CurrentSkill, 223);
+      EXPECT_EQ(HeroControl().SkillTargetIndex, 1);
+      EXPECT_EQ(HeroControl().SkillTargetKey, -1) << "monsters give no target key";
+      EXPECT_EQ(hero_->SkillTargetPosition[0], CellCentre(c.monsterX));
+    }
+  }
+  world::SetSummonHeroCastStep(nullptr);
+}
+
+// ---- Gates -----------------------------------------------------------------
+
+class GateZonesTest : public HeroControlTest {
+ protected:
+  void SetUp() override {
+    HeroControlTest::SetUp();
+    assets::AllocateGameDataTables();
+    client::SetXorMask3(test::TestXorMask3());
+    // Gates: 0 an ordinary gate of level 100 in world 1 at 100..101 x 100..101,
+    // leading to gate 1 (world 1); 45 a pet-refusing gate at 120; 50 a gate to
+    // world 30 at 130 (its target 51 lies in world 30); 62 a wing gate at 140.
+    std::vector<test::GateRow> rows(64);
+    rows[0] = {1, 1, 100, 100, 101, 101, 1, 0, 100, 0};
+    rows[1] = {0, 1, 90, 90, 90, 90, 0, 0, 0, 0};
+    rows[45] = {1, 1, 120, 120, 120, 120, 1, 0, 0, 0};
+    rows[50] = {1, 1, 130, 130, 130, 130, 51, 0, 0, 0};
+    rows[51] = {0, 30, 10, 10, 10, 10, 0, 0, 0, 0};
+    rows[62] = {1, 1, 140, 140, 140, 140, 1, 0, 20, 0};
+    folder_.WriteFile("Data/Gate.bmd", test::WriteGateTable(rows, test::TestXorMask3()));
+    client::data::ClearPathCache();
+    assets::LoadGateTable("Data\\Gate.bmd");
+    text::SetGlobalText(350, "Nivel %d %s%n");
+    text::SetGlobalText(261, "Sem animal");
+    text::SetGlobalText(263, "Sem asas");
+  }
+  void StandOn(int x, int y) {
+    hero_->PositionX = x;
+    hero_->PositionY = y;
+  }
+  std::vector<int> GateMoves() {
+    std::vector<int> gates;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x1C && s.body.size() >= 4) gates.push_back(s.body[2] | s.body[3] << 8);
+    return gates;
+  }
+};
+
+TEST_F(GateZonesTest, StandingStillInAnEntranceMovesOnceThroughIt) {
+  attribute_.level = 150;
+  StandOn(101, 100);
+  hero_->Movement = 1;
+  CheckGateZones();
+  EXPECT_TRUE(GateMoves().empty()) << "not while the hero walks";
+  hero_->Movement = 0;
+  HeroControl().PointedCharacter = 3;
+  CheckGateZones();
+  EXPECT_EQ(GateMoves(), std::vector<int>{0});
+  EXPECT_EQ(HeroControl().WarpWaitFrames, kWarpWaitForServer);
+  EXPECT_EQ(HeroControl().PointedCharacter, -1);
+  for (int i = 0; i < 5; ++i) CheckGateZones();
+  EXPECT_TRUE(GateMoves().empty()) << "one move per entry";
+}
+
+TEST_F(GateZonesTest, TheLevelRuleTakesTwoThirdsForTheLaterClassesAndItsTextIsFilledSafely) {
+  struct LevelCase {
+    const char* name;
+    int baseClass, level;
+    bool taken;
+  };
+  const LevelCase cases[] = {{"Class3NeedsTwoThirds", 3, 66, true},
+                             {"Class1NeedsTheWholeLevel", 1, 66, false},
+                             {"Class1AtTheLevel", 1, 100, true}};
+  for (const LevelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanWorld();
+    ResetWorld();
+    ResetGateMoveState();
+    hero_->Class = static_cast<uint8_t>(c.baseClass);
+    attribute_.level = static_cast<uint16_t>(c.level);
+    StandOn(100, 100);
+    CheckGateZones();
+    EXPECT_EQ(GateMoves().size(), c.taken ? 1u : 0u);
+    if (!c.taken) {
+      EXPECT_EQ(HeroControl().WarpWaitFrames, kGateRefusalWaitFrames);
+      // Only the number is filled in; the other conversions print as they stand.
+      EXPECT_EQ(services_.chat, std::vector<std::string>{"4:Nivel 100 %s%n"});
+    }
+  }
+}
+
+TEST_F(GateZonesTest, PetAndWingRefusalsAreWrittenAtMostOncePer50Frames) {
+  attribute_.equipment[8].Type = 6658;
+  StandOn(120, 120);
+  for (int frame = 0; frame < 60; ++frame) CheckGateZones();
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{"4:Sem animal", "4:Sem animal"}));
+  EXPECT_TRUE(GateMoves().empty());
+
+  services_.chat.clear();
+  ResetGateMoveState();
+  attribute_.equipment[8].Type = -1;
+  attribute_.level = 10;
+  StandOn(140, 140);
+  for (int frame = 0; frame < 60; ++frame) CheckGateZones();
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{"4:Sem asas", "4:Nivel 20 %s%n", "4:Sem asas", "4:Nivel 20 %s%n"}));
+}
+
+TEST_F(GateZonesTest, AMoveToWorld30SavesTheOptionsAndMacrosFirst) {
+  StandOn(130, 130);
+  CheckGateZones();
+  EXPECT_EQ(GateMoves(), std::vector<int>{50});
+  EXPECT_EQ(services_.saves, 1);
+}
+
+TEST_F(GateZonesTest, ASecondGateMoveWaitsForTheFirstToBeAnswered) {
+  attribute_.level = 150;
+  StandOn(100, 100);
+  CheckGateZones();
+  EXPECT_EQ(GateMoves(), std::vector<int>{0});
+  HeroControl().WarpWaitFrames = 0;
+  CheckGateZones();
+  EXPECT_TRUE(GateMoves().empty()) << "the first move is still pending";
+}
+
+}  // namespace hero_control_test
+}  // namespace qx::game
