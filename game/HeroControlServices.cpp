@@ -5,6 +5,8 @@
 #include "game/MouseRay.h"
 #include "graphics/PickIntersection.h"
 #include "net/requests/GameOptionRequests.h"
+#include "net/requests/NpcTradeRequests.h"
+#include "net/requests/QuestPetRequests.h"
 #include "net/requests/SocialInviteRequests.h"
 #include "text/ChatMacros.h"
 #include "ui/ChatLogWindow.h"
@@ -88,6 +90,12 @@ bool IHeroControlServices::PickGround(float point[3]) {
 }
 
 void IHeroControlServices::SendRequestQuestState() { network::SendRequestQuestState(); }
+
+void IHeroControlServices::SendRequestTalkNpc(int key) { network::SendRequestTalkNpc(key); }
+
+void IHeroControlServices::SendRequestPetInfo(int petType, int inventoryType, int slot) {
+  network::SendRequestPetInfo(petType, inventoryType, slot);
+}
 
 void IHeroControlServices::AddChatLine(const std::string& text, int type) {
   if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) chat->AddText("", text, type, 0, nullptr);

@@ -73,9 +73,9 @@ class IHeroControlServices {
   virtual bool InventoryHasRoomFor(int /*droppedItemIndex*/) { return true; }
   // The quest record has its current entry already.
   virtual bool QuestStateKnown() { return true; }
-  virtual void SendRequestTalkNpc(int /*key*/) {}
+  virtual void SendRequestTalkNpc(int key);
   virtual void SendRequestQuestState();
-  virtual void SendRequestPetInfo(int /*petType*/, int /*inventoryType*/, int /*slot*/) {}
+  virtual void SendRequestPetInfo(int petType, int inventoryType, int slot);
   virtual void SendRequestInteractionEnd() {}
   // Chat macro slot 1..10.
   virtual void SendMacroText(int /*slot*/) {}

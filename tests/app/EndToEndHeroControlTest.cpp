@@ -67,12 +67,15 @@ class EndToEndHeroControl : public qx::test::EndToEndRun {
   bool WaitForMore(const std::string& text, size_t before) const {
     return qx::test::WaitForClientLogCount(folder_, text, before, kStepLimit, client_.get());
   }
-  std::string LastLineWith(const std::string& text) const {
+  // The last line from text on that also holds also (when given).
+  std::string LastLineWith(const std::string& text, const std::string& also = {}) const {
     const std::string log = Log();
-    const size_t at = log.rfind(text);
-    if (at == std::string::npos) return {};
-    const size_t end = log.find_first_of("\r\n", at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    for (size_t at = log.rfind(text); at != std::string::npos; at = at == 0 ? std::string::npos : log.rfind(text, at - 1)) {
+      const size_t end = log.find_first_of("\r\n", at);
+      const std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      if (also.empty() || line.find(also) != std::string::npos) return line;
+    }
+    return {};
   }
   // Waits until a "[WORLD] hero on screen at" line of the cell of the last
   // "[HERO] arrived at" line follows it (at once when the hero never walked).
@@ -108,6 +111,8 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   // The nearest of the still monsters on the window.
   std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
@@ -129,10 +134,16 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   const std::string attack = "[HERO] attack on key " + std::to_string(key);
   const std::string dies = "[HERO] target key " + std::to_string(key) + " dies";
   const std::string walkUp = "[HERO] walk up to key " + std::to_string(key);
-  driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
+  // A press while the notice box is still up is the box's; the press is
+  // made again until the hero takes it.
   const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit)
-    std::this_thread::sleep_for(20ms);
+  while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < pressLimit) {
+    driver_->PressLeftAt(windowX_ + monster->x, windowY_ + monster->y);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(walkUp) == 0 && Count(attack) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+    if (Count(walkUp) == 0 && Count(attack) == 0) driver_->ReleaseLeft();
+  }
   driver_->ReleaseLeft();
   ASSERT_TRUE(WaitForLog(attack, kStepLimit)) << "the press on monster " << key << " at " << monster->x << ","
                                               << monster->y << " brought no attack\n"
@@ -157,7 +168,7 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped coins were never drawn\n" << Log();
   unsigned coinKey = 0;
   int coinX = 0, coinY = 0;
-  const std::string coinLine = LastLineWith("[WORLD] item key ");
+  const std::string coinLine = LastLineWith("[WORLD] item key ", " on screen at ");
   ASSERT_EQ(std::sscanf(coinLine.c_str(), "[WORLD] item key %u on screen at %d,%d", &coinKey, &coinX, &coinY), 3)
       << coinLine;
   EXPECT_EQ(coinKey, qx::demo::kFirstCoinKey);
