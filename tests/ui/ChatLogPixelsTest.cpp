@@ -14,7 +14,7 @@
 #include "app/UiFonts.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/support/WrappedImageWriter.h"
-#include "tests/text/ClassicTextFixture.h"
+#include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/UIRenderText.h"
 #include "ui/ChatLogWindow.h"
@@ -28,48 +28,21 @@ namespace chat_log_pixels_test {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-using Rgb = std::array<int, 3>;
+using Rgb = pixeltest::ClassicWindowPixelFixture::Rgb;
 constexpr Rgb kThumb{200, 40, 40};
 constexpr Rgb kBand{40, 160, 60};
 
-class ChatLogPixelsTest : public text::testing::ClassicTextFixture {
+class ChatLogPixelsTest : public pixeltest::ClassicWindowPixelFixture {
  protected:
+  ChatLogPixelsTest() : ClassicWindowPixelFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ClassicTextFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenStripWindow(kWidth, kHeight);
-    if (IsSkipped()) return;
-    client::ResetInput();
-    GetKeyStateTable().fill(0);
-    ResetUIWindowPlacement();
-    SetUIProjectionBackend(nullptr);
-    SetKitDrawLayer(nullptr);
-    metrics_ = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
-    client::RegisterUiMetrics(&metrics_);
-    GetKitNeighbourHooks().hudLook = [] { return 0; };
-    ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
-    savedFont_ = client::UiFontNormal;
-    savedBold_ = client::UiFontBold;
-    client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
-    client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14, 700));
-    RegisterClassicKitText();
+    ClassicWindowPixelFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     savedBlock_ = client::GetClientCustomData().FeatureBlock();
   }
-  void TearDown() override {
-    if (HasStripWindow()) {
-      log_.Release();
-      SetKitTextRenderer(nullptr);
-      client::UiFontNormal = savedFont_;
-      client::UiFontBold = savedBold_;
-      for (int32_t n : {31272, 31274, 35505}) assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
-      ResetUIWindowPlacement();
-      ResetKitNeighbourHooks();
-      client::UnregisterUiMetrics(&metrics_);
-      client::GetClientCustomData().SetFeatureBlock(savedBlock_);
-    }
-    CloseStripWindow();
-    client::ResetInput();
-    ClassicTextFixture::TearDown();
+  void ReleaseWindows() override {
+    log_.Release();
+    client::GetClientCustomData().SetFeatureBlock(savedBlock_);
   }
   void Create(int layout) {
     auto block = savedBlock_;
@@ -79,12 +52,6 @@ class ChatLogPixelsTest : public text::testing::ClassicTextFixture {
     Solid(31272, kThumb);
     Solid(31274, kBand);
     Solid(35505, {220, 220, 220});
-  }
-  static void Solid(int32_t number, const Rgb& c) {
-    assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
-    ASSERT_TRUE(kittest::LoadTestTexture(number, 16, 16,
-                                         {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]),
-                                          static_cast<uint8_t>(c[2]), 255}));
   }
   // One frame with the pointer at (mx, my) and the left button held or not.
   std::vector<uint8_t> Frame(float mx, float my, bool down) {
@@ -99,11 +66,7 @@ class ChatLogPixelsTest : public text::testing::ClassicTextFixture {
     windows_.Render();
     return test::EndUiFrame(kWidth, kHeight);
   }
-  static Rgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {
-    const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
-    return {frame[i], frame[i + 1], frame[i + 2]};
-  }
-  static int Bright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
+  int Bright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
     int n = 0;
     for (int j = y; j < y + h; ++j)
       for (int i = x; i < x + w; ++i) {
@@ -117,17 +80,8 @@ class ChatLogPixelsTest : public text::testing::ClassicTextFixture {
       if (std::abs(got[c] - want[c]) > 6) return false;
     return true;
   }
-  static void Snapshot(const std::vector<uint8_t>& frame, const char* suffix) {
-    if (const char* path = std::getenv("QX_UI_SNAPSHOT"))
-      kittest::WriteFramePng(frame, kWidth, kHeight, std::string(path) + suffix + ".png");
-  }
 
-  test::FakePlatformApp app_{test::AppSlot::kRegister};
-  CNewUIObjManager windows_;
   CNewUIChatLogWindow log_;
-  client::UiMetrics metrics_;
-  client::UiFont* savedFont_ = nullptr;
-  client::UiFont* savedBold_ = nullptr;
   std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedBlock_{};
 };
 

@@ -23,7 +23,7 @@
 #include "tests/support/IniWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/WrappedImageWriter.h"
-#include "tests/text/ClassicTextFixture.h"
+#include "tests/ui/ClassicWindowPixelFixture.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "text/LanguageService.h"
@@ -53,7 +53,7 @@ namespace gfx = client::graphics;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-using Rgb = std::array<int, 3>;
+using Rgb = pixeltest::ClassicWindowPixelFixture::Rgb;
 
 // Three stacked 30-row frames of one colour each: normal, over, pressed.
 std::vector<uint8_t> ButtonStrip(const std::array<Rgb, 3>& states, int cellWidth = 54, int cellHeight = 30) {
@@ -69,27 +69,12 @@ std::vector<uint8_t> ButtonStrip(const std::array<Rgb, 3>& states, int cellWidth
 constexpr std::array<Rgb, 3> kOkStates = {Rgb{0, 160, 0}, Rgb{200, 200, 0}, Rgb{200, 0, 0}};
 constexpr std::array<Rgb, 3> kCancelStates = {Rgb{0, 0, 200}, Rgb{0, 0, 200}, Rgb{0, 0, 200}};
 
-class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
+class MessageBoxPixelsTest : public pixeltest::ClassicWindowPixelFixture {
  protected:
+  MessageBoxPixelsTest() : ClassicWindowPixelFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ClassicTextFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenStripWindow(kWidth, kHeight);
-    if (IsSkipped()) return;
-    client::ResetInput();
-    GetKeyStateTable().fill(0);
-    ResetUIWindowPlacement();
-    SetUIProjectionBackend(nullptr);
-    SetKitDrawLayer(nullptr);
-    metrics_ = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
-    client::RegisterUiMetrics(&metrics_);
-    GetKitNeighbourHooks().hudLook = [] { return 0; };
-    ASSERT_TRUE(text::CUIRenderText::GetInstance().Create(0));
-    savedFont_ = client::UiFontNormal;
-    savedBold_ = client::UiFontBold;
-    client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14));
-    client::UiFontBold = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 14, 700));
-    RegisterClassicKitText();
+    ClassicWindowPixelFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     CNewUIMessageBoxMng::GetInstance().Release();
     ASSERT_TRUE(CNewUIMessageBoxMng::GetInstance().Create(&windows_));
     // Our own pictures in place of the sample folder's.
@@ -100,32 +85,11 @@ class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
     Strip(kMsgBoxPictureOk, kOkStates);
     Strip(kMsgBoxPictureCancel, kCancelStates);
   }
-  void TearDown() override {
-    if (HasStripWindow()) {
-      CNewUIMessageBoxMng::GetInstance().Release();
-      SetKitTextRenderer(nullptr);
-      client::UiFontNormal = savedFont_;
-      client::UiFontBold = savedBold_;
-      for (int32_t n : {kMsgBoxBackTexture, kMsgBoxTopTexture, kMsgBoxMiddleTexture, kMsgBoxBottomTexture,
-                        kMsgBoxPictureOk, kMsgBoxPictureCancel})
-        assets::CGlobalBitmap::GetInstance().UnloadImage(n, true);
-      ResetUIWindowPlacement();
-      ResetKitNeighbourHooks();
-      client::UnregisterUiMetrics(&metrics_);
-    }
-    CloseStripWindow();
-    client::ResetInput();
-    ClassicTextFixture::TearDown();
-  }
-  static void Solid(int32_t number, const Rgb& c) {
-    assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);
-    ASSERT_TRUE(kittest::LoadTestTexture(number, 16, 16,
-                                         {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]),
-                                          static_cast<uint8_t>(c[2]), 255}));
-  }
-  static void Strip(int32_t number, const std::array<Rgb, 3>& states, int cellWidth = 54, int cellHeight = 30) {
+  void ReleaseWindows() override { CNewUIMessageBoxMng::GetInstance().Release(); }
+  void Strip(int32_t number, const std::array<Rgb, 3>& states, int cellWidth = 54, int cellHeight = 30) {
     assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
     table.UnloadImage(number, true);
+    Owns(number);
     const std::vector<uint8_t> png =
         test::EncodePng(cellWidth, 3 * cellHeight, 4, ButtonStrip(states, cellWidth, cellHeight));
     ASSERT_TRUE(table.LoadImageFromMemory(number, png.data(), png.size(), "strip_" + std::to_string(number) + ".png",
@@ -149,11 +113,7 @@ class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
     std::vector<uint8_t> pixels = test::EndUiFrame(kWidth, kHeight);
     return pixels;
   }
-  static Rgb At(const std::vector<uint8_t>& frame, int x, int yFromTop) {
-    const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
-    return {frame[i], frame[i + 1], frame[i + 2]};
-  }
-  static bool AnyBright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
+  bool AnyBright(const std::vector<uint8_t>& frame, int x, int y, int w, int h) {
     for (int j = y; j < y + h; ++j)
       for (int i = x; i < x + w; ++i) {
         const Rgb c = At(frame, i, j);
@@ -161,16 +121,6 @@ class MessageBoxPixelsTest : public text::testing::ClassicTextFixture {
       }
     return false;
   }
-  static void Snapshot(const std::vector<uint8_t>& frame, const char* suffix) {
-    if (const char* path = std::getenv("QX_UI_SNAPSHOT"))
-      kittest::WriteFramePng(frame, kWidth, kHeight, std::string(path) + suffix + ".png");
-  }
-
-  test::FakePlatformApp app_{test::AppSlot::kRegister};
-  CNewUIObjManager windows_;
-  client::UiMetrics metrics_;
-  client::UiFont* savedFont_ = nullptr;
-  client::UiFont* savedBold_ = nullptr;
 };
 
 void ExpectColor(const Rgb& got, const Rgb& want, const char* what) {
