@@ -57,33 +57,16 @@ std::vector<GaugeCase> Cases() {
   };
 }
 
-class ClassicGaugesTest : public hudtest::HudFixture {
+class ClassicGaugesTest : public hudtest::HudSizedFixture {
  protected:
-  ClassicGaugesTest()
-      : savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
-        savedScale_{client::UiScaleX, client::UiScaleY} {
-    client::WindowPixelWidth = static_cast<unsigned>(kW);
-    client::WindowPixelHeight = static_cast<unsigned>(kH);
-    client::UiScaleX = client::UiScaleY = 1.0f;
-    metrics_.width = kW;
-    metrics_.height = kH;
-    client::RegisterUiMetrics(&metrics_);
-    RefreshHudMetrics();
+  ClassicGaugesTest() : HudSizedFixture(static_cast<int>(kW), static_cast<int>(kH)) {
     attr.life = 50, attr.life_max = 100;
     attr.mana = 25, attr.mana_max = 100;
     attr.shield = 30, attr.shield_max = 60;
     attr.skill_mana = 10, attr.skill_mana_max = 40;
     MoveMouse(5, 5);
   }
-  ~ClassicGaugesTest() override {
-    frame_.Release();
-    client::UnregisterUiMetrics(&metrics_);
-    client::WindowPixelWidth = savedSize_[0];
-    client::WindowPixelHeight = savedSize_[1];
-    client::UiScaleX = savedScale_[0];
-    client::UiScaleY = savedScale_[1];
-    RefreshHudMetrics();
-  }
+  ~ClassicGaugesTest() override { frame_.Release(); }
   CNewUIMainFrameWindow& Frame(int withLook) {
     look = withLook;
     test::WriteClassicHudPictures(folder_.Path(), withLook);
@@ -122,9 +105,6 @@ class ClassicGaugesTest : public hudtest::HudFixture {
   hudtest::RecordingHotKeyNeighbours near_;
 
  private:
-  client::UiMetrics metrics_;
-  unsigned savedSize_[2];
-  float savedScale_[2];
   CNewUIObjManager manager_;
   CNewUI3DRenderMng renderMng_;
   CNewUIMainFrameWindow frame_;

@@ -114,40 +114,13 @@ std::vector<LookCase> Cases() {
   };
 }
 
-class HudClassicPixelsTest : public hudtest::HudFixture, public ::testing::WithParamInterface<LookCase> {
+class HudClassicPixelsTest : public hudtest::HudSizedFixture, public ::testing::WithParamInterface<LookCase> {
  protected:
-  HudClassicPixelsTest()
-      : savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
-        savedScale_{client::UiScaleX, client::UiScaleY} {
-    client::WindowPixelWidth = kWidth;
-    client::WindowPixelHeight = kHeight;
-    client::UiScaleX = client::UiScaleY = 1.0f;
-    metrics_.width = kWidth;
-    metrics_.height = kHeight;
-    client::RegisterUiMetrics(&metrics_);
-    RefreshHudMetrics();
-  }
-  ~HudClassicPixelsTest() override {
-    client::UnregisterUiMetrics(&metrics_);
-    client::WindowPixelWidth = savedSize_[0];
-    client::WindowPixelHeight = savedSize_[1];
-    client::UiScaleX = savedScale_[0];
-    client::UiScaleY = savedScale_[1];
-    gfx::SetGraphicsBackendServices(nullptr);
-  }
+  HudClassicPixelsTest() : HudSizedFixture(kWidth, kHeight) {}
 
   test::TempGameFolder folder_;
 
- private:
-  client::UiMetrics metrics_;
-  unsigned savedSize_[2];
-  float savedScale_[2];
 };
-
-Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
-  const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
-  return {frame[i], frame[i + 1], frame[i + 2]};
-}
 
 TEST_P(HudClassicPixelsTest, DrawsTheFrameGaugesOrbsAndExperienceBarAtTheLooksPlaces) {
   const LookCase& c = GetParam();

@@ -39,41 +39,17 @@ bool LoadSheet(int32_t index, int width, int height, const std::vector<uint8_t>&
                                    0x2600, 0x812F);
 }
 
-class HudPixelsTest : public hudtest::HudFixture {
+class HudPixelsTest : public hudtest::HudSizedFixture {
  protected:
-  HudPixelsTest()
-      : savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
-        savedScale_{client::UiScaleX, client::UiScaleY} {
-    client::WindowPixelWidth = kWidth;
-    client::WindowPixelHeight = kHeight;
-    client::UiScaleX = client::UiScaleY = 1.0f;
-    metrics_.width = kWidth;
-    metrics_.height = kHeight;
-    client::RegisterUiMetrics(&metrics_);
+  HudPixelsTest() : HudSizedFixture(kWidth, kHeight) {
     client::UiPanelWidthRatio = (kWidth - 8) / 1224.0f;
     RefreshHudMetrics();
   }
   ~HudPixelsTest() override {
-    client::UnregisterUiMetrics(&metrics_);
-    client::WindowPixelWidth = savedSize_[0];
-    client::WindowPixelHeight = savedSize_[1];
-    client::UiScaleX = savedScale_[0];
-    client::UiScaleY = savedScale_[1];
-    gfx::SetGraphicsBackendServices(nullptr);
     for (int32_t index : {31291, 31292, 31296, 31298, 31299, 31300})
       assets::CGlobalBitmap::GetInstance().UnloadImage(index, true);
   }
-
- private:
-  client::UiMetrics metrics_;
-  unsigned savedSize_[2];
-  float savedScale_[2];
 };
-
-Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
-  const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
-  return {frame[i], frame[i + 1], frame[i + 2]};
-}
 
 TEST_F(HudPixelsTest, HalfLifeFillsTheLowerHalfOfTheOrbAndTintsTheRest) {
   test::GLTestContext ctx(kWidth, kHeight);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/InventoryItem.h"
+#include "graphics/GraphicsBackendServices.h"
 #include "net/requests/InventoryWindows.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/HudFont.h"
@@ -106,6 +109,48 @@ class HudFixture : public kittest::KitFixture {
   assets::CharacterAttribute* savedAttr_ = nullptr;
   world::CHARACTER* savedHero_ = nullptr;
   float savedRatio_ = 0;
+};
+
+// The HUD drawn into a window of a fixed pixel size at scale 1 (the pixel
+// tests); the size, the scale, the metrics and the graphics backend are put
+// back when the test ends.
+class HudSizedFixture : public HudFixture {
+ protected:
+  HudSizedFixture(int width, int height)
+      : width_(width),
+        height_(height),
+        savedSize_{client::WindowPixelWidth, client::WindowPixelHeight},
+        savedScale_{client::UiScaleX, client::UiScaleY} {
+    client::WindowPixelWidth = static_cast<unsigned>(width);
+    client::WindowPixelHeight = static_cast<unsigned>(height);
+    client::UiScaleX = client::UiScaleY = 1.0f;
+    metrics_.width = static_cast<float>(width);
+    metrics_.height = static_cast<float>(height);
+    client::RegisterUiMetrics(&metrics_);
+    hud::RefreshHudMetrics();
+  }
+  ~HudSizedFixture() override {
+    client::UnregisterUiMetrics(&metrics_);
+    client::WindowPixelWidth = savedSize_[0];
+    client::WindowPixelHeight = savedSize_[1];
+    client::UiScaleX = savedScale_[0];
+    client::UiScaleY = savedScale_[1];
+    client::graphics::SetGraphicsBackendServices(nullptr);
+    hud::RefreshHudMetrics();
+  }
+  // The pixel at x and the row counted from the window's top.
+  std::array<int, 3> PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) const {
+    const size_t i = (static_cast<size_t>(height_ - 1 - yFromTop) * static_cast<size_t>(width_) +
+                      static_cast<size_t>(x)) * 4;
+    return {frame[i], frame[i + 1], frame[i + 2]};
+  }
+
+ private:
+  int width_;
+  int height_;
+  client::UiMetrics metrics_;
+  unsigned savedSize_[2];
+  float savedScale_[2];
 };
 
 }  // namespace qx::ui::hudtest
