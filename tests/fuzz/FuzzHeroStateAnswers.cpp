@@ -18,6 +18,7 @@
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzCharacterPool.h"
 #include "tests/net/RecordingHeroState.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
@@ -44,19 +45,7 @@ struct FuzzHeroWorld {
 };
 
 void FreshHeroWorld(FuzzHeroWorld& world) {
-  qx::world::CGMCharacter::Release();
-  qx::world::CGMCharacter::GetInstance();
-  qx::world::Hero = qx::world::GetCharacter(0);
-  qx::world::Hero->Object.Live = 1;
-  qx::world::Hero->Key = 7;
-  qx::network::g_wHeroKey = 7;
-  for (int i = 1; i < 4; ++i) {
-    qx::world::CHARACTER* c = qx::world::GetCharacter(i);
-    c->Object.Live = 1;
-    c->Key = static_cast<uint16_t>(300 + i);
-    c->Object.Kind = static_cast<uint8_t>(i == 3 ? 1 : 2);
-  }
-  qx::world::ClearDroppedItems();
+  qx::fuzz::FreshFuzzCharacterPool(true);
   world.hero.Init();
   qx::assets::CharacterAttr = &world.hero;
 }

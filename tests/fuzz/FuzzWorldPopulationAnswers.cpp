@@ -15,6 +15,7 @@
 #include "net/answers/ObjectBuffPath.h"
 #include "net/answers/ViewportAnswers.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
+#include "tests/fuzz/FuzzCharacterPool.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "tests/support/FakePlatform.h"
 #include "world/CharacterPool.h"
@@ -39,13 +40,7 @@ struct FuzzWorld {
 };
 
 void FreshWorld() {
-  qx::world::CGMCharacter::Release();
-  qx::world::CGMCharacter::GetInstance();
-  qx::world::Hero = qx::world::GetCharacter(0);
-  qx::world::Hero->Object.Live = 1;
-  qx::world::Hero->Key = 7;
-  qx::network::g_wHeroKey = 7;
-  qx::world::ClearDroppedItems();
+  qx::fuzz::FreshFuzzCharacterPool(false);
 }
 
 }  // namespace
