@@ -31,4 +31,21 @@ bool NeedsOwnClipChain(const Element& node);
 // The ancestors whose clip or scroll offset reach the node, outermost first.
 void ClipChainOf(const Element& node, std::vector<ClipStep>& out);
 
+// Walks a chain outermost first: each clipping step's padding box, less the
+// scroll offsets of the steps before it, goes to clip(x, y, width, height);
+// dx and dy grow by each scrolling step's offset.
+template <class Clip>
+void ApplyClipChain(const std::vector<ClipStep>& chain, float& dx, float& dy, Clip&& clip) {
+  for (const ClipStep& step : chain) {
+    const LayoutBox& b = step.element->Box();
+    if (step.clips)
+      clip(b.x + b.border.left - dx, b.y + b.border.top - dy, b.width - b.border.left - b.border.right,
+           b.height - b.border.top - b.border.bottom);
+    if (step.scrolls) {
+      dx += b.scrollX;
+      dy += b.scrollY;
+    }
+  }
+}
+
 }  // namespace qx::rml

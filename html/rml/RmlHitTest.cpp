@@ -157,18 +157,9 @@ HitTester::State HitTester::ChainState(const Element& node, const State& state) 
   out.dy = 0;
   out.clip = {};
   ClipChainOf(node, chain_);
-  for (const ClipStep& step : chain_) {
-    const LayoutBox& b = step.element->Box();
-    if (step.clips) {
-      ClipTo(out.clip.x0, out.clip.y0, out.clip.x1, out.clip.y1, out.clip.enabled, b.x + b.border.left - out.dx,
-             b.y + b.border.top - out.dy, b.width - b.border.left - b.border.right,
-             b.height - b.border.top - b.border.bottom);
-    }
-    if (step.scrolls) {
-      out.dx += b.scrollX;
-      out.dy += b.scrollY;
-    }
-  }
+  ApplyClipChain(chain_, out.dx, out.dy, [&out](float x, float y, float w, float h) {
+    ClipTo(out.clip.x0, out.clip.y0, out.clip.x1, out.clip.y1, out.clip.enabled, x, y, w, h);
+  });
   return out;
 }
 

@@ -500,17 +500,8 @@ RmlPainter::State RmlPainter::ChainState(const Element& node, const State& state
   out.dy = 0;
   out.clip = {};
   ClipChainOf(node, chain_);
-  for (const ClipStep& step : chain_) {
-    const LayoutBox& b = step.element->Box();
-    if (step.clips) {
-      out.clip = Intersect(out.clip, b.x + b.border.left - out.dx, b.y + b.border.top - out.dy,
-                           b.width - b.border.left - b.border.right, b.height - b.border.top - b.border.bottom);
-    }
-    if (step.scrolls) {
-      out.dx += b.scrollX;
-      out.dy += b.scrollY;
-    }
-  }
+  ApplyClipChain(chain_, out.dx, out.dy,
+                 [&out](float x, float y, float w, float h) { out.clip = Intersect(out.clip, x, y, w, h); });
   return out;
 }
 
