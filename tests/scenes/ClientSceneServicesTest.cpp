@@ -48,6 +48,7 @@ class ClientSceneWorld : public ::testing::Test {
     CameraType = 0;
     game::GetCameraController().SetActive(false);
     game::GetCameraController().SetCurrentDistance(1000.0f);
+    game::GetCameraController().Reset();
   }
   static void PlaceHero(float x, float y, float z) {
     float* p = world::Hero->Object.Position;
@@ -84,8 +85,14 @@ struct CameraCase {
 
 class ClientCameraTest : public ClientSceneWorld, public ::testing::WithParamInterface<CameraCase> {
  protected:
-  ClientCameraTest() { SetSceneCameraServices(&services); }
-  ~ClientCameraTest() override { SetSceneCameraServices(nullptr); }
+  ClientCameraTest() {
+    SetSceneCameraServices(&services);
+    game::SetCameraRendererState(&services);
+  }
+  ~ClientCameraTest() override {
+    SetSceneCameraServices(nullptr);
+    game::SetCameraRendererState(nullptr);
+  }
   ClientSceneCameraServices services;
 };
 
