@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"
@@ -12,6 +14,7 @@
 #include "scenes/MainCamera.h"
 #include "scenes/SceneState.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
@@ -175,6 +178,51 @@ TEST_F(ClientSceneWorld, CameraFollowsAWalkingHeroAndLeavesTheControllerOutsideT
   services.UpdateController();
   EXPECT_FALSE(game::GetCameraController().IsActive());
   SetSceneCameraServices(nullptr);
+}
+
+// The free camera in the main scene: three wheel notches bring the camera
+// from the base view's 1000 towards 625 along the same direction; entering a
+// Razoz Udezov world stores the view, puts the base view back and turns the
+// free camera off.
+TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTurnItOff) {
+  test::TempGameFolder folder;
+  std::filesystem::create_directories(folder.PathOf("Data"));
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  game::SetCameraRendererState(&services);
+  game::CameraController& controller = game::GetCameraController();
+  controller.Reset();
+  world::GetMapManager().WorldActive = 1;
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  auto horizontal = [] {
+    const float dx = gfx::GetRendererCamera().position[0] - world::Hero->Object.Position[0];
+    const float dy = gfx::GetRendererCamera().position[1] - world::Hero->Object.Position[1];
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  MoveMainCamera();  // the first frame is the base view
+  ASSERT_TRUE(controller.HasSnapshot());
+  EXPECT_NEAR(horizontal(), 1000.0f, 0.05f);
+
+  controller.GetFreeCamera().SetEnabled(true);
+  controller.GetFreeCamera().SetActive(true);
+  client::WheelSteps = 3;
+  MoveMainCamera();
+  EXPECT_EQ(client::WheelSteps, 0) << "the camera took the notches";
+  EXPECT_NEAR(services.Defaults().targetDistance, 625.0f, 1e-3f);
+  float last = horizontal();
+  EXPECT_LT(last, 1000.0f);
+  for (int frame = 0; frame < 60; ++frame) MoveMainCamera();
+  EXPECT_NEAR(services.Defaults().currentDistance, 625.0f, 1.0f) << "eased to the target";
+  EXPECT_NEAR(horizontal(), 625.0f, 1.0f) << "the view lengthened from the base by the zoom";
+
+  world::GetMapManager().WorldActive = 18;
+  MoveMainCamera();
+  EXPECT_FALSE(controller.GetFreeCamera().IsEnabled());
+  EXPECT_NEAR(services.Defaults().targetDistance, 1000.0f, 1e-3f) << "the base view is back";
+  EXPECT_NE(folder.ReadText("Data/CameraSession.ini").find("TargetDistance=625.000"), std::string::npos);
+
+  SetSceneCameraServices(nullptr);
+  game::SetCameraRendererState(nullptr);
 }
 
 // ---- The light bursts -------------------------------------------------------------------
