@@ -7,6 +7,8 @@
 #include "game/HeroControlServices.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/SceneState.h"
+#include "world/CameraPresets.h"
+#include "world/CameraTour.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
@@ -15,6 +17,7 @@
 namespace qx::scenes {
 
 void ClientSceneCameraServices::UpdateController() {
+  UpdateTour();
   game::CameraController& controller = game::GetCameraController();
   game::FreeCameraState& free = controller.GetFreeCamera();
   const bool mainScene = CurrentSceneId == kSceneMainGame;
@@ -45,6 +48,34 @@ void ClientSceneCameraServices::UpdateController() {
   input.mouseY = client::PointerY;
   input.wheel = client::WheelSteps;
   controller.UpdateFreeCamera(input, client::GetTickFactor());
+}
+
+// The tour walks while it drives the camera; the scene camera reads its
+// look point, heading and zoom.
+void ClientSceneCameraServices::UpdateTour() {
+  world::CameraTour& tour = world::GetCameraTour();
+  CameraTourState& state = records_.tour;
+  state.active = tour.Mode() == 1;
+  if (!state.active) return;
+  tour.Update(client::GetTickFactor());
+  tour.GetPosition(state.lookPoint);
+  state.zoom = tour.GetZoom();
+  state.yaw = tour.Heading();
+}
+
+DebugCameraState& ClientSceneCameraServices::DebugCamera() {
+  const world::CCameraManager& presets = world::CCameraManager::GetInstance();
+  DebugCameraState& preset = records_.debug;
+  preset.active = presets.IsLoaded();
+  preset.fieldOfView = presets.IsLoaded() ? presets.GetFov() : 35.0f;
+  presets.GetAngles(preset.angles);
+  presets.GetPosition(preset.position);
+  return preset;
+}
+
+float ClientSceneCameraServices::DebugCameraDistance(float base) {
+  const world::CCameraManager& presets = world::CCameraManager::GetInstance();
+  return presets.IsLoaded() ? presets.GetScaledDistance(base) : base;
 }
 
 // The catapult view, a cinematic direction and the camera tour hold the view.

@@ -28,9 +28,10 @@ class ClientSceneCameraServices final : public ISceneCameraServices, public game
   // Publishes the record and, in the main scene, mirrors it into the
   // controller, whose first frame becomes the base view.
   void PublishCamera() override;
-  DebugCameraState& DebugCamera() override { return records_.debug; }
-  // No per-world camera preset scales it yet.
-  float DebugCameraDistance(float base) override { return base; }
+  // The world's camera preset: its field of view, angles and position.
+  DebugCameraState& DebugCamera() override;
+  // Scaled by the world's preset when it has one.
+  float DebugCameraDistance(float base) override;
   CameraTourState& Tour() override { return records_.tour; }
   CinematicDirectionState& Direction() override { return records_.direction; }
   CameraWorldInputs WorldInputs() override;
@@ -43,6 +44,7 @@ class ClientSceneCameraServices final : public ISceneCameraServices, public game
 
  private:
   bool ViewHeld();
+  void UpdateTour();
 
   SceneCameraRecords records_;
   bool wasMainScene_ = false;

@@ -16,6 +16,9 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "tests/support/CameraFileWriter.h"
+#include "world/CameraPresets.h"
+#include "world/CameraTour.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -223,6 +226,43 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
 
   SetSceneCameraServices(nullptr);
   game::SetCameraRendererState(nullptr);
+}
+
+// The login views read the world's camera preset and walk the tour while it
+// drives the camera.
+TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
+  ClientSceneCameraServices services;
+  CurrentSceneId = kSceneLogin;
+  world::CCameraManager& presets = world::CCameraManager::GetInstance();
+  presets.Reset();
+  EXPECT_FALSE(services.DebugCamera().active);
+  EXPECT_FLOAT_EQ(services.DebugCamera().fieldOfView, 35.0f);
+  EXPECT_FLOAT_EQ(services.DebugCameraDistance(2400.0f), 2400.0f) << "no preset scales nothing";
+  presets.LoadText("[CAMERA ANGLE]\r\nAngle X=-70\r\n[CAMERA DISTANCE]\r\nDistance=0.5\r\nZ_Distance=2\r\n");
+  EXPECT_TRUE(services.DebugCamera().active);
+  EXPECT_FLOAT_EQ(services.DebugCamera().angles[0], -70.0f);
+  EXPECT_FLOAT_EQ(services.DebugCameraDistance(2400.0f), 2400.0f);
+  presets.Reset();
+
+  world::CameraTourWaypoint a, b;
+  a.x = 1000.0f;
+  b.x = 5000.0f;
+  a.y = b.y = 1000.0f;
+  a.speed = b.speed = 10.0f;
+  a.zoom = b.zoom = 4.0f;
+  world::CameraTour& tour = world::GetCameraTour();
+  ASSERT_TRUE(tour.LoadBytes(test::CameraTourFile({a, b})));
+  const float origin[3] = {};
+  tour.Start(origin, 1000.0f);
+  ASSERT_TRUE(tour.Begin(1, false, 1));
+  for (int frame = 0; frame < 30; ++frame) services.UpdateController();
+  EXPECT_TRUE(services.Tour().active);
+  EXPECT_GT(services.Tour().lookPoint[0], 1000.0f) << "the look point walks towards the second waypoint";
+  EXPECT_FLOAT_EQ(services.Tour().zoom, 4.0f);
+  tour.Begin(0, false, 0);
+  services.UpdateController();
+  EXPECT_FALSE(services.Tour().active);
+  tour.Reset();
 }
 
 // ---- The light bursts -------------------------------------------------------------------
