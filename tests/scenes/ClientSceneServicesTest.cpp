@@ -197,14 +197,19 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
   controller.Reset();
   world::GetMapManager().WorldActive = 1;
   PlaceHero(12850.0f, 12050.0f, 170.0f);
-  auto horizontal = [] {
-    const float dx = gfx::GetRendererCamera().position[0] - world::Hero->Object.Position[0];
-    const float dy = gfx::GetRendererCamera().position[1] - world::Hero->Object.Position[1];
-    return std::sqrt(dx * dx + dy * dy);
+  auto fromHero = [](int axes) {
+    float sum = 0.0f;
+    for (int i = 0; i < axes; ++i) {
+      const float d = gfx::GetRendererCamera().position[i] - world::Hero->Object.Position[i];
+      sum += d * d;
+    }
+    return std::sqrt(sum);
   };
   MoveMainCamera();  // the first frame is the base view
   ASSERT_TRUE(controller.HasSnapshot());
-  EXPECT_NEAR(horizontal(), 1000.0f, 0.05f);
+  EXPECT_NEAR(fromHero(2), 1000.0f, 0.05f);
+  const float base = fromHero(3);  // 1000 back, 850 up
+  const float baseUp = gfx::GetRendererCamera().position[2] - world::Hero->Object.Position[2];
 
   controller.GetFreeCamera().SetEnabled(true);
   controller.GetFreeCamera().SetActive(true);
@@ -212,11 +217,12 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
   MoveMainCamera();
   EXPECT_EQ(client::WheelSteps, 0) << "the camera took the notches";
   EXPECT_NEAR(services.Defaults().targetDistance, 625.0f, 1e-3f);
-  float last = horizontal();
-  EXPECT_LT(last, 1000.0f);
+  EXPECT_LT(fromHero(3), base);
   for (int frame = 0; frame < 60; ++frame) MoveMainCamera();
   EXPECT_NEAR(services.Defaults().currentDistance, 625.0f, 1.0f) << "eased to the target";
-  EXPECT_NEAR(horizontal(), 625.0f, 1.0f) << "the view lengthened from the base by the zoom";
+  EXPECT_NEAR(fromHero(3), base - 375.0f, 1.0f) << "the line of sight shortened by the zoom";
+  const float up = gfx::GetRendererCamera().position[2] - world::Hero->Object.Position[2];
+  EXPECT_NEAR(up / fromHero(3), baseUp / base, 1e-3f) << "along the same line of sight";
 
   world::GetMapManager().WorldActive = 18;
   MoveMainCamera();
