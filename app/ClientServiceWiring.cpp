@@ -8,6 +8,7 @@
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
+#include "game/camera/CameraHotKeyNeighbours.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -69,6 +70,8 @@ void WireClientServices() {
   // The update check runs on every connect-server link before the server list.
   static qx::updater::UpdateCheck updateCheck;
   qx::scenes::SetUpdaterService(&updateCheck);
+  // The hot-key router's F10 and F11 reach the game camera controller.
+  qx::ui::hud::SetHotKeyNeighbours(&qx::game::GetCameraHotKeyNeighbours());
   // The scenes' services: the login flow and its world entry, the main scene, the frame.
   qx::scenes::RegisterSceneServices();
   // The character creation preview draws its character as the world does.

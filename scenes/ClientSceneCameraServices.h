@@ -7,32 +7,47 @@
 // state records until their systems write them.
 #pragma once
 
+#include "game/CameraController.h"
 #include "scenes/SceneCameraServices.h"
 
 namespace qx::scenes {
 
-class ClientSceneCameraServices final : public ISceneCameraServices {
+class ClientSceneCameraServices final : public ISceneCameraServices, public game::ICameraRendererState {
  public:
-  // The controller drives the camera in the main scene only.
+  // In the main scene: a new scene drops the base view, the Razoz Udezov
+  // worlds turn the free camera off, and the free camera takes its frame.
   void UpdateController() override;
   ControllerCamera& Camera() override { return records_.camera; }
   ControllerDefaults& Defaults() override { return records_.defaults; }
-  bool FreeMode() override { return false; }
-  // The controller's live distance, which the free camera would ease.
-  float FreeDistance() override { return records_.defaults.currentDistance; }
-  bool FreeViewLock() override { return false; }
+  // The free camera runs in the main scene and nothing else holds the view.
+  bool FreeMode() override;
+  // The base view's distance; the free camera lengthens the view from it.
+  float FreeDistance() override;
+  // The free camera owns both distances while it is enabled.
+  bool FreeViewLock() override;
+  // Publishes the record and, in the main scene, mirrors it into the
+  // controller, whose first frame becomes the base view.
   void PublishCamera() override;
-  DebugCameraState& DebugCamera() override { return records_.debug; }
-  // No per-world camera preset scales it yet.
-  float DebugCameraDistance(float base) override { return base; }
+  // The world's camera preset: its field of view, angles and position.
+  DebugCameraState& DebugCamera() override;
+  // Scaled by the world's preset when it has one.
+  float DebugCameraDistance(float base) override;
   CameraTourState& Tour() override { return records_.tour; }
   CinematicDirectionState& Direction() override { return records_.direction; }
   CameraWorldInputs WorldInputs() override;
   void SetHeroCameraHeight(float height) override { heroCameraHeight_ = height; }
   void SetTerrainDefaultHeight(float height) override;
 
+  // The controller reads and writes the records above.
+  void Read(client::graphics::CameraRecord& camera, game::GameCameraValues& game) override;
+  void Write(const client::graphics::CameraRecord& camera, const game::GameCameraValues& game) override;
+
  private:
+  bool ViewHeld();
+  void UpdateTour();
+
   SceneCameraRecords records_;
+  bool wasMainScene_ = false;
   float heroCameraHeight_ = 0.0f;
 };
 

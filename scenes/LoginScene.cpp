@@ -27,6 +27,8 @@
 #include "text/UIRenderText.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "world/CameraTour.h"
+#include "world/CharacterPool.h"
 #include "world/Input.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
@@ -62,10 +64,18 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     if (look == 1) BuildLoginStage();
     else LoadLoginWorldOverlays(look);
   }
-  // The tour's waypoints and their flight belong to the hero camera, which
-  // is not built yet: the tour does not run and the drift moves the camera.
-  void StartCameraTour(int) override {}
-  void StopCameraTour() override { GetSceneCameraServices().Tour().active = false; }
+  // The tour worlds walk the camera along their tour file; with fewer than
+  // two waypoints the drift moves the camera instead.
+  void StartCameraTour(int firstWaypoint) override {
+    world::CameraTour& tour = world::GetCameraTour();
+    const float origin[3] = {};
+    tour.Start(world::Hero != nullptr ? world::Hero->Object.Position : origin, 1000.0f);
+    tour.Begin(1, false, firstWaypoint);
+  }
+  void StopCameraTour() override {
+    world::GetCameraTour().Begin(0, false, 0);
+    GetSceneCameraServices().Tour().active = false;
+  }
   void MoveLoginWorld(int look) override {
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();

@@ -143,11 +143,14 @@ void MoveCamera(CameraFlavour flavour) {
 
     camera.angles[0] = defaults.pitch;
     if (mainScene && services.FreeMode()) {
-      // Same direction, at the controller's distance from the look point.
-      const float length = std::sqrt(turned[0] * turned[0] + turned[1] * turned[1]);
-      const float distance = std::max(defaults.currentDistance - d + length, 50.0f);
+      // The look-point-to-camera vector of the base view, lengthened by the
+      // zoom: the same line of sight, nearer or farther, at least 50 long.
+      float v[3];
+      for (int i = 0; i < 3; ++i) v[i] = camera.position[i] - look[i];
+      const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      const float distance = std::max(length + defaults.currentDistance - d, 50.0f);
       if (length > 0.0f)
-        for (int i = 0; i < 2; ++i) camera.position[i] = look[i] + turned[i] / length * distance;
+        for (int i = 0; i < 3; ++i) camera.position[i] = look[i] + v[i] / length * distance;
     }
     camera.angles[0] += in.shake;
 

@@ -31,6 +31,8 @@ void RegisterSceneServices() {
   SetSceneFrameServices(&GetClientSceneFrameServices());
   // The scene cameras follow the hero through the game's camera controller.
   SetSceneCameraServices(&GetClientSceneCameraServices());
+  // The game camera controller mirrors the scene camera's records.
+  game::SetCameraRendererState(&GetClientSceneCameraServices());
   // Bright skill effects light the ground around them.
   SetLightBurstServices(&GetClientLightBurstServices());
   // The scenes' last 2D layer.

@@ -32,9 +32,8 @@ inline int32_t ClockTick(double worldTimeMs) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(worldTimeMs)));
 }
 
-// A per-tick amount scaled to this frame's length.
-inline float ScaleByFrameTime(float value) {
-  return value * static_cast<float>(client::GetFrameTiming().tickFactor);
-}
+// A per-tick amount scaled to this frame's length: the frame's tick factor
+// (frame milliseconds clamped to 0..100, over 40), fetched once per frame.
+inline float ScaleByFrameTime(float value) { return value * static_cast<float>(client::GetTickFactor()); }
 
 }  // namespace qx::world::rules

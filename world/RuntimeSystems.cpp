@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/PackSections.h"
+#include "world/CameraPresets.h"
+#include "world/CameraTour.h"
 #include "text/GlobalText.h"
 #include "world/CustomMapTable.h"
 #include "world/DroppedItems.h"
@@ -103,6 +105,12 @@ bool CMapManager::LoadTerrainFiles() {
   LoadTerrainHeightFile(std::string(folder) + "\\TerrainHeight.bmp", UsesWideTerrainHeight(WorldActive));
   LoadTerrainLight(std::string(folder) + "\\TerrainLight.jpg");
   LoadTerrainTileTextures(folder, WorldActive);
+  // The tour worlds walk their camera along a tour; the others place it by a preset.
+  if (WorldActive == 73 || WorldActive == 77) {
+    GetCameraTour().Load(FormatInFolder("Data\\%s\\CWScript%d.cws", folder, number));
+  } else {
+    CCameraManager::GetInstance().Load(folder);
+  }
   return true;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"
@@ -12,7 +14,11 @@
 #include "scenes/MainCamera.h"
 #include "scenes/SceneState.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
+#include "tests/support/CameraFileWriter.h"
+#include "world/CameraPresets.h"
+#include "world/CameraTour.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -48,6 +54,7 @@ class ClientSceneWorld : public ::testing::Test {
     CameraType = 0;
     game::GetCameraController().SetActive(false);
     game::GetCameraController().SetCurrentDistance(1000.0f);
+    game::GetCameraController().Reset();
   }
   static void PlaceHero(float x, float y, float z) {
     float* p = world::Hero->Object.Position;
@@ -84,8 +91,14 @@ struct CameraCase {
 
 class ClientCameraTest : public ClientSceneWorld, public ::testing::WithParamInterface<CameraCase> {
  protected:
-  ClientCameraTest() { SetSceneCameraServices(&services); }
-  ~ClientCameraTest() override { SetSceneCameraServices(nullptr); }
+  ClientCameraTest() {
+    SetSceneCameraServices(&services);
+    game::SetCameraRendererState(&services);
+  }
+  ~ClientCameraTest() override {
+    SetSceneCameraServices(nullptr);
+    game::SetCameraRendererState(nullptr);
+  }
   ClientSceneCameraServices services;
 };
 
@@ -168,6 +181,94 @@ TEST_F(ClientSceneWorld, CameraFollowsAWalkingHeroAndLeavesTheControllerOutsideT
   services.UpdateController();
   EXPECT_FALSE(game::GetCameraController().IsActive());
   SetSceneCameraServices(nullptr);
+}
+
+// The free camera in the main scene: three wheel notches bring the camera
+// from the base view's 1000 towards 625 along the same direction; entering a
+// Razoz Udezov world stores the view, puts the base view back and turns the
+// free camera off.
+TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTurnItOff) {
+  test::TempGameFolder folder;
+  std::filesystem::create_directories(folder.PathOf("Data"));
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  game::SetCameraRendererState(&services);
+  game::CameraController& controller = game::GetCameraController();
+  controller.Reset();
+  world::GetMapManager().WorldActive = 1;
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  auto fromHero = [](int axes) {
+    float sum = 0.0f;
+    for (int i = 0; i < axes; ++i) {
+      const float d = gfx::GetRendererCamera().position[i] - world::Hero->Object.Position[i];
+      sum += d * d;
+    }
+    return std::sqrt(sum);
+  };
+  MoveMainCamera();  // the first frame is the base view
+  ASSERT_TRUE(controller.HasSnapshot());
+  EXPECT_NEAR(fromHero(2), 1000.0f, 0.05f);
+  const float base = fromHero(3);  // 1000 back, 850 up
+  const float baseUp = gfx::GetRendererCamera().position[2] - world::Hero->Object.Position[2];
+
+  controller.GetFreeCamera().SetEnabled(true);
+  controller.GetFreeCamera().SetActive(true);
+  client::WheelSteps = 3;
+  MoveMainCamera();
+  EXPECT_EQ(client::WheelSteps, 0) << "the camera took the notches";
+  EXPECT_NEAR(services.Defaults().targetDistance, 625.0f, 1e-3f);
+  EXPECT_LT(fromHero(3), base);
+  for (int frame = 0; frame < 60; ++frame) MoveMainCamera();
+  EXPECT_NEAR(services.Defaults().currentDistance, 625.0f, 1.0f) << "eased to the target";
+  EXPECT_NEAR(fromHero(3), base - 375.0f, 1.0f) << "the line of sight shortened by the zoom";
+  const float up = gfx::GetRendererCamera().position[2] - world::Hero->Object.Position[2];
+  EXPECT_NEAR(up / fromHero(3), baseUp / base, 1e-3f) << "along the same line of sight";
+
+  world::GetMapManager().WorldActive = 18;
+  MoveMainCamera();
+  EXPECT_FALSE(controller.GetFreeCamera().IsEnabled());
+  EXPECT_NEAR(services.Defaults().targetDistance, 1000.0f, 1e-3f) << "the base view is back";
+  EXPECT_NE(folder.ReadText("Data/CameraSession.ini").find("TargetDistance=625.000"), std::string::npos);
+
+  SetSceneCameraServices(nullptr);
+  game::SetCameraRendererState(nullptr);
+}
+
+// The login views read the world's camera preset and walk the tour while it
+// drives the camera.
+TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
+  ClientSceneCameraServices services;
+  CurrentSceneId = kSceneLogin;
+  world::CCameraManager& presets = world::CCameraManager::GetInstance();
+  presets.Reset();
+  EXPECT_FALSE(services.DebugCamera().active);
+  EXPECT_FLOAT_EQ(services.DebugCamera().fieldOfView, 35.0f);
+  EXPECT_FLOAT_EQ(services.DebugCameraDistance(2400.0f), 2400.0f) << "no preset scales nothing";
+  presets.LoadText("[CAMERA ANGLE]\r\nAngle X=-70\r\n[CAMERA DISTANCE]\r\nDistance=0.5\r\nZ_Distance=2\r\n");
+  EXPECT_TRUE(services.DebugCamera().active);
+  EXPECT_FLOAT_EQ(services.DebugCamera().angles[0], -70.0f);
+  EXPECT_FLOAT_EQ(services.DebugCameraDistance(2400.0f), 2400.0f);
+  presets.Reset();
+
+  world::CameraTourWaypoint a, b;
+  a.x = 1000.0f;
+  b.x = 5000.0f;
+  a.y = b.y = 1000.0f;
+  a.speed = b.speed = 10.0f;
+  a.zoom = b.zoom = 4.0f;
+  world::CameraTour& tour = world::GetCameraTour();
+  ASSERT_TRUE(tour.LoadBytes(test::CameraTourFile({a, b})));
+  const float origin[3] = {};
+  tour.Start(origin, 1000.0f);
+  ASSERT_TRUE(tour.Begin(1, false, 1));
+  for (int frame = 0; frame < 30; ++frame) services.UpdateController();
+  EXPECT_TRUE(services.Tour().active);
+  EXPECT_GT(services.Tour().lookPoint[0], 1000.0f) << "the look point walks towards the second waypoint";
+  EXPECT_FLOAT_EQ(services.Tour().zoom, 4.0f);
+  tour.Begin(0, false, 0);
+  services.UpdateController();
+  EXPECT_FALSE(services.Tour().active);
+  tour.Reset();
 }
 
 // ---- The light bursts -------------------------------------------------------------------

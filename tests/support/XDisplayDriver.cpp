@@ -157,6 +157,31 @@ void XDisplayDriver::ReleaseLeft() {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::Wheel(int notches) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const unsigned button = notches > 0 ? 4 : 5;
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    calls_->fakeButton(display, button, True, 0);
+    calls_->fakeButton(display, button, False, 0);
+    calls_->sync(display, False);
+    std::this_thread::sleep_for(kInputPause);
+  }
+}
+
+void XDisplayDriver::PressKeyWith(unsigned long modifier, unsigned long keysym) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  const unsigned held = calls_->keysymToKeycode(display, modifier);
+  calls_->fakeKey(display, held, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+  PressKey(keysym);
+  calls_->fakeKey(display, held, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::PressKey(unsigned long keysym) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

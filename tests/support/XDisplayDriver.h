@@ -56,6 +56,10 @@ class XDisplayDriver {
   // The left button pressed at the point and held, then let go.
   void PressLeftAt(int x, int y);
   void ReleaseLeft();
+  // Wheel notches at the pointer: positive away from the user, negative towards.
+  void Wheel(int notches);
+  // A key pressed while a modifier key (by its symbol, e.g. 0xFFE3 Control_L) is held.
+  void PressKeyWith(unsigned long modifier, unsigned long keysym);
   // A key by its X key symbol (e.g. 0xFF0D Return, 0xFF09 Tab).
   void PressKey(unsigned long keysym);
   // Printable ASCII, one key press per character (shift for capitals and symbols).

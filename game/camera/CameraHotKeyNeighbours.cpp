@@ -1,0 +1,25 @@
+#include "game/camera/CameraHotKeyNeighbours.h"
+
+#include "game/CameraController.h"
+#include "game/camera/GMCameraControll.h"
+
+namespace qx::game {
+
+bool CameraHotKeyNeighbours::CameraModeOn() { return GetCameraController().GetFreeCamera().IsActive(); }
+void CameraHotKeyNeighbours::CameraBackupView() { GetCameraController().TakeSnapshotOnce(); }
+void CameraHotKeyNeighbours::CameraEnableMode(bool on) { GetCameraController().GetFreeCamera().SetEnabled(on); }
+void CameraHotKeyNeighbours::CameraStoreSavedView() { GetCameraController().SaveSession(); }
+void CameraHotKeyNeighbours::CameraApplySavedView() { GetCameraController().ApplySession(); }
+void CameraHotKeyNeighbours::CameraSetMode(int mode) { GetCameraController().GetFreeCamera().SetActive(mode == 1); }
+bool CameraHotKeyNeighbours::CameraRestoreBackup() { return GetCameraController().RestoreSnapshot(); }
+void CameraHotKeyNeighbours::CameraSnapshotView() { GetCameraController().CaptureFromRenderer(); }
+void CameraHotKeyNeighbours::CameraSaveBackup() { GetCameraController().TakeSnapshot(); }
+void CameraHotKeyNeighbours::DebugCameraToggle() { GetCGMCameraControll().ToggleEnabled(); }
+void CameraHotKeyNeighbours::DebugCameraReset() { GetCGMCameraControll().RequestReset(); }
+
+CameraHotKeyNeighbours& GetCameraHotKeyNeighbours() {
+  static CameraHotKeyNeighbours neighbours;
+  return neighbours;
+}
+
+}  // namespace qx::game

@@ -1,0 +1,29 @@
+// The hot-key router's camera keys reach the game camera controller: F10
+// turns the free camera's orbit on at the saved view and off again storing
+// it, F11 returns to the base view; outside the main scene they flip the
+// debug camera record.
+#pragma once
+
+#include "ui/hud/HotKeyNeighbours.h"
+
+namespace qx::game {
+
+class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
+ public:
+  bool CameraModeOn() override;
+  void CameraBackupView() override;
+  void CameraEnableMode(bool on) override;
+  void CameraStoreSavedView() override;
+  void CameraApplySavedView() override;
+  // 1 makes the orbit active, 0 inactive.
+  void CameraSetMode(int mode) override;
+  bool CameraRestoreBackup() override;
+  void CameraSnapshotView() override;
+  void CameraSaveBackup() override;
+  void DebugCameraToggle() override;
+  void DebugCameraReset() override;
+};
+
+CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();
+
+}  // namespace qx::game
