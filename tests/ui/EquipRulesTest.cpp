@@ -8,7 +8,7 @@
 #include "world/character/ItemAttributes.h"
 
 namespace qx::ui {
-namespace {
+namespace equip_rules_test {
 
 struct Fixture {
   assets::ITEM equipment[kEquipmentSlotCount];
@@ -138,5 +138,5 @@ TEST(EquipRulesTest, WorldsAndCosmeticSlotsHaveTheirOwnLimits) {
   }
 }
 
-}  // namespace
+}  // namespace equip_rules_test
 }  // namespace qx::ui

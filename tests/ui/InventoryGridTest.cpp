@@ -19,7 +19,7 @@
 #include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
-namespace {
+namespace inventory_grid_test {
 
 // Item types of the fixture table and their sizes in cells.
 constexpr int kPotion = 14 * 512 + 0;   // 1 × 1
@@ -315,5 +315,5 @@ TEST_F(InventoryWindowTest, DragsSendOneMoveAndNoneOntoTheOwnCell) {
   EXPECT_EQ(window_.FindItem(0), nullptr);
 }
 
-}  // namespace
+}  // namespace inventory_grid_test
 }  // namespace qx::ui

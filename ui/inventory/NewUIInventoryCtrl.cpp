@@ -32,6 +32,7 @@ constexpr GridColor kTakenTarget{1.0f, 0.2f, 0.2f, 0.4f};
 constexpr GridColor kApplyTarget{0.2f, 0.4f, 0.2f, 0.4f};
 
 void FillRect(float x, float y, float w, float h, const GridColor& c) {
+  KitDraw().EnableAlphaTest(true);
   KitDraw().SetColor(c.r, c.g, c.b, c.a);
   KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true);
 }
