@@ -11,6 +11,7 @@
 #include "app/ExitDiagnostics.h"
 #include "net/PacketKeyFiles.h"
 #include "net/answers/HeroInventoryStore.h"
+#include "ui/inventory/NewUIMyInventory.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "app/ClientConfigPlatformService.h"
 #include "app/PosixStartupServices.h"
@@ -85,6 +86,8 @@ void AllocateGameObjects() {
   qx::assets::SetHeroAttributeRules(&qx::world::GetHeroAttributeRules());
   qx::world::Hero = qx::world::GetCharacter(0);
   qx::network::SetInventoryWindows(&qx::network::GetHeroInventoryStore());
+  // The inventory window takes the store's items over once the main scene's windows exist.
+  qx::ui::SetInventoryWindowsBeforeWindow(&qx::network::GetHeroInventoryStore());
   // The terrain answers by scene; the scene machine sits above it.
   qx::world::SetTerrainSceneSource([] { return qx::scenes::CurrentSceneId; });
   // The capes of map props and item parts step and draw through the cloth simulation.

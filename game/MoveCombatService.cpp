@@ -2,6 +2,7 @@
 
 #include "app/InputState.h"
 #include "game/HeroControl.h"
+#include "ui/inventory/NewUIPickedItem.h"
 #include "world/character/SummonSystem.h"
 
 namespace qx::game {
@@ -17,5 +18,7 @@ void MoveCombatService::CreateSummon(world::CHARACTER& caster, int skill, int x,
 }
 
 void MoveCombatService::ResetHeroControlAfterWarp() { game::ResetHeroControlAfterWarp(); }
+
+void MoveCombatService::ReturnPickedItem() { ui::ReturnPickedItem(); }
 
 }  // namespace qx::game

@@ -16,6 +16,7 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void CreateSummon(world::CHARACTER& caster, int skill, int x, int y) override;
   // The hero control's delay, target slots and counters after a warp.
   void ResetHeroControlAfterWarp() override;
+  void ReturnPickedItem() override;
 };
 
 }  // namespace qx::game

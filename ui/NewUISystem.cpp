@@ -17,6 +17,8 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -198,6 +200,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUISkillList* created = list.get();
       windows_[id] = std::move(list);
       createdOk = created->Create(&windowManager_, &renderMng_);
+    } else if (id == kInventory) {
+      auto inventory = std::make_unique<CNewUIMyInventory>();
+      CNewUIMyInventory* created = inventory.get();
+      windows_[id] = std::move(inventory);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();
@@ -641,6 +649,7 @@ bool CNewUISystem::IsItemLockingWindowOpen() const {
 // ---- The frame --------------------------------------------------------------------------------
 
 bool CNewUISystem::Update() {
+  itemMng_.Update();
   windowManager_.UpdateMouseEvent();
   windowManager_.UpdateKeyEvent();
   return windowManager_.Update();
@@ -650,6 +659,7 @@ bool CNewUISystem::Render() {
   client::graphics::BeginOrtho2D();
   const bool result = windowManager_.Render();
   client::graphics::EndOrtho2D();
+  RenderPickedItem();
   return result;
 }
 

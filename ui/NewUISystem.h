@@ -12,6 +12,7 @@
 #include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/items/NewUIItemMng.h"
 
 namespace qx::ui {
 
@@ -64,6 +65,8 @@ class CNewUISystem {
   // The window registration and the 3D item cameras registered with it.
   CNewUIObjManager* GetWindowManager() { return &windowManager_; }
   CNewUI3DRenderMng* Get3DRenderMng() { return &renderMng_; }
+  // The item records of the windows' grids and of the cursor item.
+  world::CNewUIItemMng* GetItemMng() { return &itemMng_; }
   CNewUISystem() { renderMng_.Create(&windowManager_); }
   // Destroys the singleton (shutdown and tests).
   static void Destroy();
@@ -130,6 +133,8 @@ class CNewUISystem {
   // After the manager: it leaves the manager when destroyed.
   CNewUIOptionWindow optionWindow_;
   CNewUI3DRenderMng renderMng_;
+  // Before the windows: their grids release their records to it.
+  world::CNewUIItemMng itemMng_;
   std::map<unsigned, std::unique_ptr<CNewUIObj>> windows_;
   std::unique_ptr<CNewUISlideWindow> slideWindow_;
   bool released_ = false;

@@ -18,7 +18,13 @@ std::vector<std::string>& StubWindowStepLog() {
   return log;
 }
 
+void RecordWindowStep(unsigned id, bool opening) {
+  StubWindowStepLog().push_back(std::to_string(id) + (opening ? ".open" : ".close"));
+}
+
 void SetFailingStubWindowId(unsigned id) { FailingId() = id; }
+
+bool IsFailingWindowId(unsigned id) { return id != 0 && id == FailingId(); }
 
 CNewUIStubWindow::CNewUIStubWindow(const WindowIdRecord& record) : record_(record) {}
 

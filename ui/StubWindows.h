@@ -52,9 +52,12 @@ class CNewUIStubWindow : public CNewUIObj, public INewUIWindowSteps {
   bool closingAnswer_ = true;
 };
 
-// "<id>.open" and "<id>.close" of every stand-in's steps, in order (tests).
+// "<id>.open" and "<id>.close" of the steps of every stand-in and of the
+// windows that replaced one, in order (tests).
 std::vector<std::string>& StubWindowStepLog();
+void RecordWindowStep(unsigned id, bool opening);
 // Makes the create step of the id fail (0 = none).
 void SetFailingStubWindowId(unsigned id);
+bool IsFailingWindowId(unsigned id);
 
 }  // namespace qx::ui

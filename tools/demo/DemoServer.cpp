@@ -171,7 +171,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_) {}
+      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -318,6 +318,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
+    return {};
+  }
+  if (head == 0x24) {
+    if (world_.Entered()) return itemMoves_.Answer(body, sendSerial_);
+    log_("an item move before the world entry: ignored");
     return {};
   }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/demo/DemoItemMoves.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
@@ -106,6 +107,8 @@ class DemoRequestReader {
   DemoSavedOptions* savedOptions_ = nullptr;
   // The smith's shop: talk, purchases and sales against the hero's money and items.
   test::NpcShopCounter npcShop_;
+  // The hero's items as this server keeps them, for the item moves.
+  DemoItemMoves itemMoves_;
 };
 
 // The join map of the demo server: kJoinWorld at kJoinCellX, kJoinCellY, with kHeroMoney.

@@ -1,0 +1,53 @@
+#include "tools/demo/DemoItemMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+
+namespace qx::demo {
+namespace {
+
+test::Bytes MoveBody(int source, int target) {
+  test::Bytes body{0x24, 0, 0, static_cast<uint8_t>(source >> 8), static_cast<uint8_t>(source),
+                   static_cast<uint8_t>(target >> 8), static_cast<uint8_t>(target)};
+  body.resize(19, 0);
+  return body;
+}
+
+TEST(DemoItemMovesTest, AcceptsMovesToFreePlacesAndRefusesTakenOrWrappingOnes) {
+  struct Case {
+    const char* name;
+    int source, target;
+    bool accepted;
+  };
+  // The sample: sword 0, armour 3, boots 6; potions 22, jewels 23, mana 26, shield 30 (2 × 2), potions 86.
+  const std::vector<Case> cases = {
+      {"the shield onto the empty off-hand slot", 30, 1, true},
+      {"the sword onto the taken armour slot", 0, 3, false},
+      {"a potion onto the jewels' cell", 22, 23, false},
+      {"the jewels onto a free cell", 23, 40, true},
+      {"the mana potions onto the own cell", 26, 26, false},
+      {"the armour into the last column would wrap", 3, 22 + 7, false},
+      {"the boots into free cells of the grid", 6, 22 + 44, true},
+      {"nothing at the source", 50, 60, false},
+  };
+  std::vector<std::string> log;
+  DemoItemMoves moves([&log](const std::string& line) { log.push_back(line); });
+  uint8_t serial = 0;
+  for (const Case& c : cases) {
+    const std::vector<test::Bytes> answers = moves.Answer(MoveBody(c.source, c.target), serial);
+    ASSERT_EQ(answers.size(), 1u) << c.name;
+    EXPECT_EQ(answers[0][0], 0xC3) << c.name << ": the client takes only an enciphered answer";
+    EXPECT_EQ(log.back(), "item move " + std::to_string(c.source) + " -> " + std::to_string(c.target) +
+                              (c.accepted ? ": accepted" : ": refused"))
+        << c.name;
+  }
+  EXPECT_NE(moves.At(1), nullptr);
+  EXPECT_EQ(moves.At(30), nullptr);
+  EXPECT_NE(moves.At(40), nullptr);
+}
+
+}  // namespace
+}  // namespace qx::demo

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InputState.h"
+#include "net/requests/InventoryWindows.h"
+#include "net/requests/ItemRequests.h"
+#include "tests/support/ItemAnswerWriter.h"
+#include "tests/ui/KitTestSupport.h"
+#include "ui/NewUIManager.h"
+#include "ui/inventory/InventoryPositions.h"
+#include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/KeyStates.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/NewUIItemMng.h"
+
+namespace qx::ui {
+namespace inventory_grid_test {
+
+// Item types of the fixture table and their sizes in cells.
+constexpr int kPotion = 14 * 512 + 0;   // 1 × 1
+constexpr int kShield = 6 * 512 + 4;    // 2 × 2
+constexpr int kStaff = 5 * 512 + 0;     // 2 × 3
+constexpr int kSpear = 3 * 512 + 0;     // 1 × 3
+constexpr int kRing = 13 * 512 + 8;     // 1 × 1, ring slot
+
+void SetSize(int type, int width, int height, int slot = 255) {
+  world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  a.CellWidth = static_cast<uint8_t>(width);
+  a.CellHeight = static_cast<uint8_t>(height);
+  a.Slot = static_cast<uint8_t>(slot);
+}
+
+class InventoryGridTest : public kittest::KitFixture {
+ protected:
+  void SetUp() override {
+    world::CGMItemMng::GetInstance().Clear();
+    SetSize(kPotion, 1, 1);
+    SetSize(kShield, 2, 2, 1);
+    SetSize(kStaff, 2, 3, 0);
+    SetSize(kSpear, 1, 3, 0);
+    SetSize(kRing, 1, 1, 10);
+    ASSERT_TRUE(grid_.Create(nullptr, &items_, nullptr, 100, 50, 8, 8));
+    network::g_bItemMoveWait = 0;
+  }
+  void TearDown() override {
+    DeletePickedItem();
+    network::g_bItemMoveWait = 0;
+    world::CGMItemMng::GetInstance().Clear();
+  }
+  bool Add(int index, int type, uint8_t durability = 10) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, durability);
+    return grid_.AddItem(index, bytes.data());
+  }
+  std::vector<int> KeyedCells() const {
+    std::vector<int> cells;
+    for (int i = 0; i < 64; ++i)
+      if (grid_.CellKey(i) != 0u) cells.push_back(i);
+    return cells;
+  }
+
+  world::CNewUIItemMng items_;
+  CNewUIInventoryCtrl grid_;
+};
+
+TEST(InventoryPositionsTest, PositionsMapToTheirGridAndCell) {
+  struct Case {
+    int position, grid, cell;
+  };
+  const Case cases[] = {{0, 0, 0},   {63, 0, 63},  {64, 1, 0},  {95, 1, 31}, {100, 2, 4},
+                        {191, 4, 31}, {192, 5, -1}, {-1, 5, -1}, {214, 5, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetInventoryCtrlIndexOfPos(c.position), c.grid) << c.position;
+    EXPECT_EQ(GetCellOfPos(c.position), c.cell) << c.position;
+  }
+  EXPECT_EQ(ToInventoryPos(5, 0), 5);
+  EXPECT_EQ(ToInventoryPos(5, -1), 5);
+  EXPECT_EQ(ToInventoryPos(5, 2), 101);
+  EXPECT_EQ(CellToInventoryPos(7, 3, 4), 191);
+}
+
+TEST_F(InventoryGridTest, PlacementKeysTheCoveredCellsAndNeverWrapsARow) {
+  struct Case {
+    const char* name;
+    int index, type;
+    bool placed;
+    std::vector<int> cells;
+  };
+  const std::vector<Case> cases = {
+      {"a 2 × 3 staff at 9", 9, kStaff, true, {9, 10, 17, 18, 25, 26}},
+      {"a shield in the last column would wrap", 7, kShield, false, {}},
+      {"a spear at row 5 reaches the bottom row", 40, kSpear, true, {40, 48, 56}},
+      {"a spear at row 6 passes the bottom", 6 * 8, kSpear, false, {}},
+      {"outside the grid", 64, kPotion, false, {}},
+      {"a negative cell", -1, kPotion, false, {}},
+  };
+  for (const Case& c : cases) {
+    grid_.RemoveAllItems();
+    EXPECT_EQ(Add(c.index, c.type), c.placed) << c.name;
+    EXPECT_EQ(KeyedCells(), c.cells) << c.name;
+  }
+  // A refused item leaves no record behind.
+  grid_.RemoveAllItems();
+  EXPECT_FALSE(Add(7, kShield));
+  EXPECT_EQ(items_.Count(), 0u);
+}
+
+TEST_F(InventoryGridTest, SearchesFindFreeRoomInsideTheRowAndItemsByCell) {
+  // A 2-wide item never lands in the last column.
+  for (int row = 0; row < 8; ++row)
+    for (int column = 0; column < 7; ++column) ASSERT_TRUE(Add(row * 8 + column, kPotion));
+  EXPECT_EQ(grid_.FindEmptySlotBySize(2, 1), -1);
+  EXPECT_EQ(grid_.FindEmptySlotBySize(1, 8), 7);
+  grid_.RemoveAllItems();
+  ASSERT_TRUE(Add(0, kShield));
+  ASSERT_TRUE(Add(3, kPotion));
+  EXPECT_EQ(grid_.FindEmptySlotBySize(2, 2), 4);
+  EXPECT_EQ(grid_.FindItemAtIndex(9)->Type, kShield);
+  EXPECT_EQ(grid_.FindItemAtIndex(2), nullptr);
+  EXPECT_EQ(grid_.FindItemPos(kPotion, -1), 3);
+  EXPECT_EQ(grid_.CountEmptyCells(), 64 - 5);
+  EXPECT_EQ(grid_.GetCellAtPoint(100 + 3 * 20 + 5, 50 + 1 * 20 + 19), 11);
+  EXPECT_EQ(grid_.GetCellAtPoint(99, 50), -1);
+}
+
+TEST_F(InventoryGridTest, DurabilityTintsFollowTheShareOfTheMaximum) {
+  // The maximum durability of a record is its table's base durability here.
+  world::CGMItemMng::GetInstance().GetItemAttribute(kShield).Durability = 100;
+  struct Case {
+    uint8_t durability;
+    int state;
+  };
+  const Case cases[] = {{0, 4}, {20, 3}, {21, 2}, {30, 2}, {31, 1}, {50, 1}, {51, 0}, {100, 0}};
+  for (const Case& c : cases) {
+    assets::ITEM item;
+    item.Type = static_cast<int16_t>(kShield);
+    item.Durability = c.durability;
+    EXPECT_EQ(CNewUIInventoryCtrl::UpdateItemColorState(item), c.state) << int(c.durability);
+  }
+  assets::ITEM kept;
+  kept.ColorState = 5;
+  EXPECT_EQ(CNewUIInventoryCtrl::UpdateItemColorState(kept), 5);
+
+  struct Shown {
+    int type, level;
+    bool shown;
+  };
+  const Shown shown[] = {{0, 0, true}, {6144, 1, true}, {6144, 2, false}, {6676, 1, false},
+                         {6676, 3, true}, {7168, 0, false}, {6693, 0, true}};
+  for (const Shown& s : shown) {
+    assets::ITEM item;
+    item.Type = static_cast<int16_t>(s.type);
+    item.Level = s.level << 3;
+    EXPECT_EQ(CNewUIInventoryCtrl::IsDurabilityShown(item), s.shown) << s.type << " level " << s.level;
+  }
+}
+
+TEST_F(InventoryGridTest, TheDropPreviewColoursFreeTakenAndJewelTargets) {
+  constexpr int kSoulJewel = 7182;
+  SetSize(kSoulJewel, 1, 1);
+  ASSERT_TRUE(Add(9, kShield));
+  world::ITEM_ATTRIBUTE& sword = world::CGMItemMng::GetInstance().GetItemAttribute(1);
+  sword.CellWidth = 1;
+  sword.CellHeight = 1;
+  sword.Kind = 1;  // an upgrade kind
+  const auto previewOver = [&](int cell, int heldType, int targetLevel) {
+    grid_.RemoveAllItems();
+    const test::ItemBytes12 target = test::MakeItemBytes(1, static_cast<uint8_t>(targetLevel << 3), 10);
+    EXPECT_TRUE(grid_.AddItem(cell, target.data()));
+    assets::ITEM held;
+    held.Type = static_cast<int16_t>(heldType);
+    DeletePickedItem();
+    EXPECT_TRUE(CreatePickedItem(&items_, nullptr, nullptr, &held));
+    const auto cells = grid_.DropPreview(100 + (cell % 8) * 20 + 10, 50 + (cell / 8) * 20 + 10);
+    EXPECT_EQ(cells.size(), 1u);
+    return cells.empty() ? GridColor{0, 0, 0, 0} : cells[0].color;
+  };
+  // The target record's kind comes from the table.
+  const GridColor level8 = previewOver(12, kSoulJewel, 8);
+  const GridColor level9 = previewOver(12, kSoulJewel, 9);
+  const GridColor potion = previewOver(12, kPotion, 0);
+  EXPECT_FLOAT_EQ(level8.g, 0.4f) << "a soul jewel takes an item of level 8";
+  EXPECT_FLOAT_EQ(level8.r, 0.2f);
+  EXPECT_FLOAT_EQ(level9.r, 1.0f) << "but not one of level 9";
+  EXPECT_FLOAT_EQ(potion.r, 1.0f);
+  // A free cell is blue; a block over the right edge is one red rectangle.
+  grid_.RemoveAllItems();
+  const auto free = grid_.DropPreview(100 + 10, 50 + 10);
+  ASSERT_EQ(free.size(), 1u);
+  EXPECT_FLOAT_EQ(free[0].color.b, 0.8f);
+  DeletePickedItem();
+  assets::ITEM shield;
+  shield.Type = static_cast<int16_t>(kShield);
+  ASSERT_TRUE(CreatePickedItem(&items_, nullptr, nullptr, &shield));
+  const auto edge = grid_.DropPreview(100 + 8 * 20, 50 + 30);
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_EQ(edge[0].width, 1);
+  EXPECT_FLOAT_EQ(edge[0].color.r, 1.0f);
+  EXPECT_TRUE(grid_.DropOutOfBounds());
+}
+
+TEST_F(InventoryGridTest, AReturnedItemWhoseCellsWereTakenGoesToAFreeCellOrStaysOnTheCursor) {
+  ASSERT_TRUE(Add(0, kShield));
+  // Pick the shield by a click on its cell.
+  MoveMouse(105, 55);
+  LeftFrame(false);
+  grid_.Update();
+  EXPECT_TRUE(grid_.UpdateMouseEvent());  // armed
+  LeftFrame(true);
+  EXPECT_TRUE(grid_.UpdateMouseEvent());
+  LeftFrame(false);
+  EXPECT_FALSE(grid_.UpdateMouseEvent());
+  ASSERT_NE(GetPickedItem(), nullptr);
+  EXPECT_EQ(GetPickedItem()->GetSourceLinearPos(), 0);
+  EXPECT_EQ(grid_.GetNumberOfItems(), 0);
+  // Meanwhile a potion takes its first cell.
+  ASSERT_TRUE(Add(1, kPotion));
+  ReturnPickedItem();
+  EXPECT_EQ(GetPickedItem(), nullptr);
+  ASSERT_EQ(grid_.GetNumberOfItems(), 2);
+  EXPECT_EQ(grid_.FindItemAtIndex(2)->Type, kShield) << "the first free 2 × 2 place";
+
+  // A full grid keeps the item on the cursor.
+  grid_.RemoveAllItems();
+  for (int i = 0; i < 64; ++i) ASSERT_TRUE(Add(i, kPotion));
+  assets::ITEM held;
+  held.Type = static_cast<int16_t>(kShield);
+  ASSERT_TRUE(CreatePickedItem(&items_, nullptr, &grid_, &held));
+  ReturnPickedItem();
+  EXPECT_NE(GetPickedItem(), nullptr);
+  // While a move is unanswered nothing returns.
+  network::g_bItemMoveWait = 1;
+  grid_.RemoveAllItems();
+  ReturnPickedItem();
+  EXPECT_NE(GetPickedItem(), nullptr);
+}
+
+class InventoryWindowTest : public InventoryGridTest {
+ protected:
+  void SetUp() override {
+    InventoryGridTest::SetUp();
+    ASSERT_TRUE(window_.Create(&manager_, nullptr, &items_, 400, 0));
+    window_.Show(true);
+  }
+  void TearDown() override {
+    window_.Release();
+    InventoryGridTest::TearDown();
+  }
+  void Insert(int position, int type) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, 10);
+    window_.InsertItem(position, bytes.data());
+  }
+  // A click at the point: frames with the button up, down and released.
+  void ReleaseAt(float x, float y) {
+    MoveMouse(x, y);
+    for (bool down : {false, true, false}) {
+      LeftFrame(down);
+      window_.Update();
+      window_.UpdateMouseEvent();
+    }
+    LeftFrame(false);
+  }
+  float CellX(int cell) const { return 400 + 15 + (cell % 8) * 20 + 10; }
+  float CellY(int cell) const { return 200 + (cell / 8) * 20 + 10; }
+
+  CNewUIObjManager manager_;
+  CNewUIMyInventory window_;
+};
+
+TEST_F(InventoryWindowTest, ServerPositionsFillOnlyOpenGridsAndNeverWrap) {
+  Insert(30, kShield);
+  Insert(7, kShield);    // would wrap into row 1
+  Insert(86, kPotion);   // the first extension is not open
+  Insert(192, kPotion);  // no cell
+  EXPECT_EQ(window_.FindItem(30)->Type, kShield);
+  EXPECT_EQ(window_.FindItem(39)->Type, kShield);
+  EXPECT_EQ(window_.FindItem(7), nullptr);
+  EXPECT_EQ(window_.FindItem(8), nullptr);
+  EXPECT_EQ(window_.FindItem(86), nullptr);
+  window_.SetExtensionCount(1);
+  Insert(86, kPotion);
+  EXPECT_EQ(window_.FindItem(86)->Type, kPotion);
+  EXPECT_EQ(window_.InventoryIndexOf(window_.FindItem(86)), 86);
+  window_.SetExtensionCount(0);
+  EXPECT_EQ(window_.FindItem(86), nullptr) << "a closed grid answers nothing";
+  window_.DeleteItem(31);
+  EXPECT_EQ(window_.FindItem(30), nullptr) << "any covered cell names the item";
+  EXPECT_EQ(window_.FindEmptySlot(2, 2), 0);
+}
+
+TEST_F(InventoryWindowTest, DragsSendOneMoveAndNoneOntoTheOwnCell) {
+  Insert(0, kPotion);
+  ReleaseAt(CellX(0), CellY(0));
+  ASSERT_NE(GetPickedItem(), nullptr);
+  // Dropped back on its own cell it returns without a request.
+  ReleaseAt(CellX(0), CellY(0));
+  EXPECT_EQ(GetPickedItem(), nullptr);
+  EXPECT_EQ(network::g_bItemMoveWait, 0);
+  EXPECT_NE(window_.FindItem(0), nullptr);
+  // Picked again and dropped on another cell: one move, the item stays on the cursor until the answer.
+  ReleaseAt(CellX(0), CellY(0));
+  ReleaseAt(CellX(10), CellY(10));
+  EXPECT_EQ(network::g_bItemMoveWait, 1);
+  EXPECT_NE(GetPickedItem(), nullptr);
+  EXPECT_EQ(window_.FindItem(10), nullptr);
+  // The accepted answer's steps: the cursor item goes, the item lands at the target.
+  window_.DeletePickedItem();
+  network::g_bItemMoveWait = 0;
+  Insert(10, kPotion);
+  EXPECT_NE(window_.FindItem(10), nullptr);
+  EXPECT_EQ(window_.FindItem(0), nullptr);
+}
+
+}  // namespace inventory_grid_test
+}  // namespace qx::ui

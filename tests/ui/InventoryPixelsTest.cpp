@@ -1,0 +1,121 @@
+// The item grid on a real GL context: the read-back shows the durability
+// tint of a broken item, the tint of a sound one and the blue preview of a
+// free cell under the cursor item.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "assets/GlobalBitmap.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/ItemAnswerWriter.h"
+#include "tests/support/WrappedImageWriter.h"
+#include "tests/ui/KitSnapshot.h"
+#include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/NewUIItemMng.h"
+
+namespace qx::ui {
+namespace inventory_pixels_test {
+
+namespace gfx = client::graphics;
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kShield = 6 * 512 + 4, kPotion = 14 * 512 + 0;
+
+using Rgb = std::array<int, 3>;
+
+Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
+  const size_t i = (static_cast<size_t>(kHeight - 1 - yFromTop) * kWidth + static_cast<size_t>(x)) * 4;
+  return {frame[i], frame[i + 1], frame[i + 2]};
+}
+
+// A cell frame that is clear inside, so the tints show through.
+bool LoadClearFrame() {
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  table.UnloadImage(31347, true);
+  const std::vector<uint8_t> rgba(4 * 4 * 4, 0);
+  const std::vector<uint8_t> png = test::EncodePng(4, 4, 4, rgba);
+  return table.LoadImageFromMemory(31347, png.data(), png.size(), "inventory_test_frame.png", 0x2600, 0x812F);
+}
+
+TEST(InventoryPixelsTest, TheGridDrawsDurabilityTintsAndTheDropPreview) {
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
+  client::WindowPixelWidth = kWidth;
+  client::WindowPixelHeight = kHeight;
+  client::UiScaleX = client::UiScaleY = 1.0f;
+  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  ASSERT_TRUE(LoadClearFrame());
+
+  world::CGMItemMng& table = world::CGMItemMng::GetInstance();
+  table.Clear();
+  table.GetItemAttribute(kShield).CellWidth = table.GetItemAttribute(kShield).CellHeight = 2;
+  table.GetItemAttribute(kShield).Durability = 20;
+  table.GetItemAttribute(kPotion).CellWidth = table.GetItemAttribute(kPotion).CellHeight = 1;
+  world::CNewUIItemMng items;
+  CNewUIInventoryCtrl grid;
+  ASSERT_TRUE(grid.Create(nullptr, &items, nullptr, 100, 100, 8, 4));
+  const test::ItemBytes12 broken = test::MakeItemBytes(kShield, 0, 0);
+  const test::ItemBytes12 sound = test::MakeItemBytes(kShield, 0, 20);
+  ASSERT_TRUE(grid.AddItem(0, broken.data()));
+  ASSERT_TRUE(grid.AddItem(4, sound.data()));
+  assets::ITEM held;
+  held.Type = static_cast<int16_t>(kPotion);
+  ASSERT_TRUE(CreatePickedItem(&items, nullptr, nullptr, &held));
+  client::PointerX = 100 + 2 * 20 + 10;
+  client::PointerY = 100 + 3 * 20 + 10;
+
+  gfx::GetGLStateCache() = gfx::GLStateCache{};
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gfx::BeginOrtho2D();
+  grid.Render(false);
+  gfx::EndOrtho2D();
+  glFinish();
+  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+  DeletePickedItem();
+
+  struct Probe {
+    const char* what;
+    int x, y;
+    Rgb color;
+  };
+  // Each tint at its alpha over black.
+  const Probe probes[] = {
+      {"the broken shield's red", 100 + 15, 100 + 15, {102, 0, 0}},
+      {"the sound shield's grey-green", 100 + 4 * 20 + 25, 100 + 25, {46, 77, 77}},
+      {"the free target cell's blue", 100 + 2 * 20 + 10, 100 + 3 * 20 + 10, {10, 41, 82}},
+      {"an empty cell", 100 + 7 * 20 + 10, 100 + 10, {0, 0, 0}},
+  };
+  for (const Probe& p : probes) {
+    const Rgb got = PixelAt(frame, p.x, p.y);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[static_cast<size_t>(c)], p.color[static_cast<size_t>(c)], 8)
+          << p.what << " at (" << p.x << ", " << p.y << ") channel " << c;
+  }
+  grid.Release();
+  table.Clear();
+  assets::CGlobalBitmap::GetInstance().UnloadImage(31347, true);
+  gfx::SetGraphicsBackendServices(nullptr);
+  client::WindowPixelWidth = savedSize[0];
+  client::WindowPixelHeight = savedSize[1];
+}
+
+}  // namespace inventory_pixels_test
+}  // namespace qx::ui

@@ -1,0 +1,92 @@
+#include "tools/demo/DemoItemMoves.h"
+
+#include "tests/support/GameDataTableWriter.h"
+#include "tests/support/PeerCipher.h"
+#include "tests/support/PeerFrames.h"
+
+namespace qx::demo {
+
+namespace {
+
+constexpr int kGridFirst = 22, kMainGridEnd = 86, kGridEnd = 214, kColumns = 8;
+constexpr int kVisualFirst = 246, kVisualEnd = 254;
+constexpr uint8_t kRefused = 0xFF;
+
+int TypeOf(const test::ItemBytes12& item) { return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9); }
+
+void SizeOf(int type, int& width, int& height) {
+  width = height = 1;
+  for (const test::ItemTableRow& row : test::SampleItemTableRows())
+    if (row.type == type) {
+      width = row.cellWidth;
+      height = row.cellHeight;
+    }
+}
+
+bool Equipment(int position) { return (position >= 0 && position < kGridFirst) || (position >= kVisualFirst && position < kVisualEnd); }
+
+// The grid of a wire position (0 main, 1..4 extensions) and its cell; false outside the grids.
+bool GridCell(int position, int& grid, int& cell) {
+  if (position < kGridFirst || position >= kGridEnd) return false;
+  const int inventory = position - kGridFirst;
+  grid = inventory < 64 ? 0 : 1 + (inventory - 64) / 32;
+  cell = grid == 0 ? inventory : (inventory - 64) % 32;
+  return true;
+}
+
+}  // namespace
+
+DemoItemMoves::DemoItemMoves(std::function<void(const std::string&)> log) : log_(std::move(log)) {
+  for (const test::InventoryRecord& record : test::SampleHeroInventory()) items_[record.position] = record.item;
+}
+
+const test::ItemBytes12* DemoItemMoves::At(int position) const {
+  const auto it = items_.find(position);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+bool DemoItemMoves::TargetFree(int target, int source, int type) const {
+  if (Equipment(target)) return At(target) == nullptr;
+  int grid = 0, cell = 0;
+  if (!GridCell(target, grid, cell)) return false;
+  const int rows = grid == 0 ? 8 : 4;
+  int width = 1, height = 1;
+  SizeOf(type, width, height);
+  const int column = cell % kColumns, row = cell / kColumns;
+  if (column + width > kColumns || row + height > rows) return false;
+  for (const auto& [position, item] : items_) {
+    int g = 0, c = 0;
+    if (position == source || !GridCell(position, g, c) || g != grid) continue;
+    int w = 1, h = 1;
+    SizeOf(TypeOf(item), w, h);
+    const int ic = c % kColumns, ir = c / kColumns;
+    if (ic < column + width && column < ic + w && ir < row + height && row < ir + h) return false;
+  }
+  return true;
+}
+
+std::vector<test::Bytes> DemoItemMoves::Answer(const test::Bytes& body, uint8_t& serial) {
+  if (body.size() != 19) {
+    log_("an item move that does not fit: ignored");
+    return {};
+  }
+  const int source = body[3] << 8 | body[4];
+  const int target = body[5] << 8 | body[6];
+  test::ItemBytes12 item{};
+  std::copy(body.begin() + 7, body.end(), item.begin());
+  const std::string what = "item move " + std::to_string(source) + " -> " + std::to_string(target);
+  const auto held = items_.find(source);
+  const bool own = body[1] == 0 && body[2] == 0;
+  if (!own || held == items_.end() || source == target || !TargetFree(target, source, TypeOf(held->second))) {
+    log_(what + ": refused");
+    return {test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(kRefused, 0, item), serial++, false)};
+  }
+  const test::ItemBytes12 moved = held->second;
+  items_.erase(held);
+  items_[target] = moved;
+  log_(what + ": accepted");
+  return {test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(0, static_cast<uint16_t>(target), moved),
+                              serial++, false)};
+}
+
+}  // namespace qx::demo

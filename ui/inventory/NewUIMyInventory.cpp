@@ -1,0 +1,623 @@
+#include "ui/inventory/NewUIMyInventory.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "app/ClientCustomData.h"
+#include "assets/BitmapLoading.h"
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "net/requests/ItemRequests.h"
+#include "platform/ClientLog.h"
+#include "platform/VirtualKeys.h"
+#include "text/GlobalText.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/PanelFrames.h"
+#include "ui/kit/TextListBox.h"
+#include "ui/kit/UI3DRenderMng.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterEquipment.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ItemBytes.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/items/NewUIItemMng.h"
+
+namespace qx::ui {
+
+namespace {
+
+CNewUIMyInventory*& Instance() {
+  static CNewUIMyInventory* instance = nullptr;
+  return instance;
+}
+
+constexpr float kSlotItemDepth = 5.5f, kSlotOverlayDepth = 5.6f;
+constexpr int kGridOffsetX = 15, kGridOffsetY = 200;
+constexpr int kTitleText = 223;
+constexpr int32_t kMoneyBar = 31377;
+constexpr int kCloseSound = 25;
+
+struct SlotLayout {
+  int slot, x, y, width, height;
+  int32_t image;
+  const char* file;
+};
+
+// The classic look's slots, offsets from the window's corner.
+constexpr SlotLayout kClassicSlots[] = {
+    {0, 15, 87, 46, 66, 31370, "Interface\\newui_item_weapon(L).tga"},
+    {1, 135, 87, 46, 66, 31371, "Interface\\newui_item_weapon(R).tga"},
+    {2, 75, 44, 46, 46, 31367, "Interface\\newui_item_cap.tga"},
+    {3, 75, 87, 46, 66, 31372, "Interface\\newui_item_upper.tga"},
+    {4, 75, 150, 46, 46, 31374, "Interface\\newui_item_lower.tga"},
+    {5, 15, 150, 46, 46, 31373, "Interface\\newui_item_gloves.tga"},
+    {6, 135, 150, 46, 46, 31366, "Interface\\newui_item_boots.tga"},
+    {7, 120, 44, 61, 46, 31369, "Interface\\newui_item_wing.tga"},
+    {8, 15, 44, 46, 46, 31368, "Interface\\newui_item_fairy.tga"},
+    {9, 56, 87, 24, 24, 31376, "Interface\\newui_item_necklace.tga"},
+    {10, 56, 150, 24, 24, 31375, "Interface\\newui_item_ring.tga"},
+    {11, 116, 150, 24, 24, 31375, "Interface\\newui_item_ring.tga"},
+};
+
+constexpr int32_t kWispImage = 31384, kEarringImage = 31383, kCoreImage = 31386, kFlagImage = 31385;
+
+struct TextureFile {
+  int32_t index;
+  const char* file;
+};
+constexpr TextureFile kWindowTextures[] = {
+    {31330, "Interface\\newui_msgbox_back.jpg"},       {31361, "Interface\\newui_item_back01.tga"},
+    {31362, "Interface\\newui_item_back04.tga"},       {31363, "Interface\\newui_item_back02-L.tga"},
+    {31364, "Interface\\newui_item_back02-R.tga"},     {31365, "Interface\\newui_item_back03.tga"},
+    {31377, "Interface\\newui_item_money.tga"},        {31384, "Interface\\HUD\\newui_item_wisp.tga"},
+    {31378, "Interface\\newui_exit_00.tga"},           {31379, "Interface\\newui_repair_00.tga"},
+    {31393, "Interface\\newui_Bt_openshop.tga"},       {31394, "Interface\\newui_Bt_closeshop.tga"},
+};
+constexpr TextureFile kGridTextures[] = {
+    {31347, "Interface\\newui_item_box.tga"},           {31348, "Interface\\newui_item_table01(L).tga"},
+    {31349, "Interface\\newui_item_table01(R).tga"},    {31350, "Interface\\newui_item_table02(L).tga"},
+    {31351, "Interface\\newui_item_table02(R).tga"},    {31352, "Interface\\newui_item_table03(Up).tga"},
+    {31353, "Interface\\newui_item_table03(Dw).tga"},   {31354, "Interface\\newui_item_table03(L).tga"},
+    {31355, "Interface\\newui_item_table03(R).tga"},    {31356, "Interface\\newui_inven_usebox_01.tga"},
+    {31357, "Interface\\newui_inven_usebox_02.tga"},    {31358, "Interface\\newui_inven_usebox_03.tga"},
+};
+
+void LoadTextures() {
+  constexpr int kNearest = 0x2600, kRepeat = 0x2901;
+  for (const TextureFile& t : kWindowTextures)
+    assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+  for (const SlotLayout& s : kClassicSlots)
+    assets::LoadBitmap(s.file, s.image, kKitFilterLinear, kKitWrapClampToEdge, true, false);
+  for (const TextureFile& t : kGridTextures) {
+    const bool tiled = t.index >= 31352 && t.index <= 31355;
+    assets::LoadBitmap(t.file, t.index, tiled ? kKitFilterLinear : kNearest, tiled ? kRepeat : kKitWrapClampToEdge,
+                       true, false);
+  }
+}
+
+assets::ITEM* HeroRecord(int position) {
+  assets::CharacterAttribute* hero = assets::CharacterAttr;
+  if (hero == nullptr) return nullptr;
+  if (position >= 0 && position < kEquipmentSlotCount) return &hero->equipment[position];
+  if (position >= kVisualSlotFirst && position < kVisualSlotFirst + kVisualSlotCount)
+    return &hero->equipment_fake[position - kVisualSlotFirst];
+  return nullptr;
+}
+
+bool FeatureOn(int byte) { return client::GetClientCustomData().FeatureByte(byte) != 0; }
+
+int WireOf(int inventoryPosition) { return inventoryPosition + kWirePositionOffset; }
+
+}  // namespace
+
+static network::IInventoryWindows*& WindowsBefore() {
+  static network::IInventoryWindows* windows = nullptr;
+  return windows;
+}
+
+CNewUIMyInventory* GetMyInventory() { return Instance(); }
+
+void SetInventoryWindowsBeforeWindow(network::IInventoryWindows* windows) { WindowsBefore() = windows; }
+
+CNewUIMyInventory::CNewUIMyInventory() {
+  Show(false);
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    bool shown = true;
+    if (slot == 13 && !FeatureOn(43)) shown = false;
+    if ((slot == 15 || slot == 16) && !FeatureOn(40)) shown = false;
+    if (slot == 17 && !FeatureOn(41)) shown = false;
+    if (slot == 18 && !FeatureOn(42)) shown = false;
+    slots_[static_cast<size_t>(slot)].enabled = shown ? 1 : 0;
+    if (shown) enabledSlots_.push_back(slot);
+  }
+  slots_[17].enabled = 0;
+}
+
+CNewUIMyInventory::~CNewUIMyInventory() { Release(); }
+
+network::IInventoryWindows& CNewUIMyInventory::Previous() {
+  static network::IInventoryWindows none;
+  return previous_ != nullptr ? *previous_ : none;
+}
+
+bool CNewUIMyInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng,
+                               world::CNewUIItemMng* itemMng, int x, int y) {
+  if (manager == nullptr || itemMng == nullptr || created_) return false;
+  manager_ = manager;
+  renderMng_ = renderMng;
+  itemMng_ = itemMng;
+  for (int n = 0; n < kInventoryGridCount; ++n) {
+    auto grid = std::make_unique<CNewUIInventoryCtrl>();
+    const int rows = n == 0 ? kMainGridRows : kExtensionGridRows;
+    if (!grid->Create(renderMng, itemMng, this, x + kGridOffsetX, y + kGridOffsetY, kInventoryColumns, rows)) {
+      for (auto& made : grids_) made.reset();
+      return false;
+    }
+    grid->SetMergesStacks(true);
+    if (n > 0) {
+      grid->LockInventory();
+      grid->Hide();
+    }
+    grids_[static_cast<size_t>(n)] = std::move(grid);
+  }
+  manager_->AddUIObj(kInventoryWindowId, this);
+  if (renderMng_ != nullptr) {
+    renderMng_->Add3DRenderObj(this, kSlotItemDepth);
+    renderMng_->Add3DRenderObj(this, kSlotOverlayDepth);
+  }
+  SetPos(x, y);
+  LoadTextures();
+  Show(false);
+  created_ = true;
+
+  if (WindowsBefore() != nullptr && &network::InventoryWindows() == WindowsBefore()) {
+    previous_ = WindowsBefore();
+    TakeOverItems(*previous_);
+    network::SetInventoryWindows(this);
+  }
+  Instance() = this;
+  SetEquipmentReturn([this](int slot, const assets::ITEM& item) {
+    if (assets::ITEM* record = HeroRecord(slot)) {
+      *record = item;
+      record->X = static_cast<uint8_t>(slot);
+      record->Y = 1;
+      RefreshHeroPart(slot, *record);
+    }
+  });
+  return true;
+}
+
+void CNewUIMyInventory::TakeOverItems(network::IInventoryWindows& from) {
+  for (int position = 0; position <= kLastInventoryPos; ++position) {
+    const assets::ITEM* item = from.FindItem(position);
+    if (item == nullptr) continue;
+    const world::ItemBytes bytes = world::BuildItemBytes(*item);
+    InsertItem(position, bytes.data());
+  }
+}
+
+void CNewUIMyInventory::Release() {
+  if (!created_) return;
+  created_ = false;
+  ui::DeletePickedItem();
+  SetEquipmentReturn(nullptr);
+  if (&network::InventoryWindows() == this) network::SetInventoryWindows(previous_);
+  previous_ = nullptr;
+  if (Instance() == this) Instance() = nullptr;
+  if (renderMng_ != nullptr) {
+    renderMng_->DeleteUI2DEffect(this);
+    renderMng_->Delete3DRenderObj(this);
+  }
+  for (auto& grid : grids_) grid.reset();
+  if (manager_ != nullptr) manager_->RemoveUIObj(this);
+  manager_ = nullptr;
+}
+
+void CNewUIMyInventory::SetPos(int x, int y) {
+  x_ = x;
+  y_ = y;
+  LayOutSlots();
+  if (grids_[0]) grids_[0]->SetPos(x + kGridOffsetX, y + kGridOffsetY);
+}
+
+void CNewUIMyInventory::LayOutSlots() {
+  for (const SlotLayout& s : kClassicSlots) {
+    EquipmentSlotRecord& r = slots_[static_cast<size_t>(s.slot)];
+    r.slot = s.slot;
+    r.x = x_ + s.x;
+    r.y = y_ + s.y;
+    r.width = s.width;
+    r.height = s.height;
+    r.image = s.image;
+  }
+  const EquipmentSlotRecord s9 = slots_[9], s10 = slots_[10], s11 = slots_[11], s3 = slots_[3];
+  const auto place = [this](int slot, int x, int y, int w, int h, int image) {
+    EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    r.slot = slot;
+    r.x = x;
+    r.y = y;
+    r.width = w;
+    r.height = h;
+    r.image = image;
+  };
+  place(13, s10.x, s9.y - s10.height + 2, s10.width, s10.height, kWispImage);
+  place(14, s11.x, s11.y + s11.height, s11.width, s11.height, kWispImage);
+  place(15, s11.x, s9.y + 2 + s10.height, s11.width, s11.height, kEarringImage);
+  place(16, s10.x, s9.y + 2 + s10.height, s10.width, s10.height, kEarringImage);
+  place(17, x_ + 31, s3.y, 61, 46, kCoreImage);
+  place(18, s3.x, s3.y, s3.width, s3.height, kFlagImage);
+}
+
+// ---- Grids -------------------------------------------------------------------------------
+
+void CNewUIMyInventory::SetExtensionCount(int count) {
+  activeGrids_ = count < 0 || count >= 6 ? 0 : std::min(count + 1, kInventoryGridCount);
+}
+
+CNewUIInventoryCtrl* CNewUIMyInventory::GetInventoryCtrl(int index) {
+  if (index < 0 || index >= kInventoryGridCount) return nullptr;
+  return grids_[static_cast<size_t>(index)].get();
+}
+
+bool CNewUIMyInventory::IsGridActive(int index) const {
+  return index >= 0 && index < kInventoryGridCount && index < activeGrids_ && grids_[static_cast<size_t>(index)];
+}
+
+assets::ITEM* CNewUIMyInventory::FindItemAt(int position) {
+  const int grid = GetInventoryCtrlIndexOfPos(position);
+  if (!IsGridActive(grid)) return nullptr;
+  return grids_[static_cast<size_t>(grid)]->FindItemAtIndex(GetCellOfPos(position));
+}
+
+void CNewUIMyInventory::InsertItem(int position, const uint8_t* bytes) {
+  const int grid = GetInventoryCtrlIndexOfPos(position);
+  if (!IsGridActive(grid)) {
+    ClientLogWrite("[UI] inventory position %d lies in no open grid; the item is not placed\r\n", position);
+    return;
+  }
+  if (!grids_[static_cast<size_t>(grid)]->AddItem(GetCellOfPos(position), bytes))
+    ClientLogWrite("[UI] inventory position %d cannot take the item (taken cells or past the row's end)\r\n",
+                   position);
+}
+
+void CNewUIMyInventory::DeleteItem(int position) {
+  const int grid = GetInventoryCtrlIndexOfPos(position);
+  if (!IsGridActive(grid)) return;
+  CNewUIInventoryCtrl& ctrl = *grids_[static_cast<size_t>(grid)];
+  const int cell = GetCellOfPos(position);
+  if (assets::ITEM* item = ctrl.FindItemAtIndex(cell)) {
+    ctrl.RemoveItem(item);
+    return;
+  }
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked != nullptr && picked->GetOwnerInventory() == &ctrl && picked->GetSourceLinearPos() == cell)
+    ui::DeletePickedItem();
+}
+
+void CNewUIMyInventory::ClearInventoryGrids() {
+  for (auto& grid : grids_)
+    if (grid) grid->RemoveAllItems();
+}
+
+int CNewUIMyInventory::InventoryIndexOf(const assets::ITEM* item) {
+  for (int n = 0; n < activeGrids_; ++n) {
+    const CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
+    for (int i = 0; i < grid.GetNumberOfItems(); ++i)
+      if (grid.GetItem(i) == item) return ToInventoryPos(item->Y * grid.GetNumberOfColumn() + item->X, n);
+  }
+  return -1;
+}
+
+int CNewUIMyInventory::FindEmptySlot(int width, int height) {
+  for (int n = 0; n < activeGrids_; ++n) {
+    const int cell = grids_[static_cast<size_t>(n)]->FindEmptySlotBySize(width, height);
+    if (cell >= 0) return ToInventoryPos(cell, n);
+  }
+  return -1;
+}
+
+int CNewUIMyInventory::GetPointedItemIndex() {
+  if (hoveredSlot_ >= 0) return hoveredSlot_;
+  const float mx = listinput::MouseX(), my = listinput::MouseY();
+  for (int n = 0; n < activeGrids_; ++n) {
+    const int cell = grids_[static_cast<size_t>(n)]->GetCellAtPoint(mx, my);
+    if (cell >= 0) return WireOf(ToInventoryPos(cell, n));
+  }
+  return -1;
+}
+
+// ---- The cursor item -------------------------------------------------------------------
+
+network::PickedItemInfo CNewUIMyInventory::PickedItem() {
+  network::PickedItemInfo info;
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked == nullptr) return info;
+  info.item = picked->GetItem();
+  info.origin = network::PickedItemOrigin::kOtherWindow;
+  for (int n = 0; n < kInventoryGridCount; ++n)
+    if (grids_[static_cast<size_t>(n)] && picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get()) {
+      info.origin = network::PickedItemOrigin::kInventoryGrid;
+      info.sourceGrid = n;
+      info.sourceCell = picked->GetSourceLinearPos();
+    }
+  return info;
+}
+
+void CNewUIMyInventory::DeletePickedItem() { ui::DeletePickedItem(); }
+void CNewUIMyInventory::ReturnPickedItem() { ui::ReturnPickedItem(); }
+
+int CNewUIMyInventory::PickedWirePosition() const {
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked == nullptr) return -1;
+  if (picked->GetOwnerInventory() == nullptr) return picked->GetItem()->Y == 1 ? picked->GetItem()->X : -1;
+  for (int n = 0; n < activeGrids_; ++n)
+    if (picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get())
+      return WireOf(ToInventoryPos(picked->GetSourceLinearPos(), n));
+  return -1;
+}
+
+// ---- Equipment -------------------------------------------------------------------------
+
+assets::ITEM* CNewUIMyInventory::SlotRecord(int slot, int page) const {
+  if (slot < 0 || slot >= kEquipmentSlotCount) return nullptr;
+  if (page == 1 && slot < kVisualSlotCount) return HeroRecord(kVisualSlotFirst + slot);
+  return HeroRecord(slot);
+}
+
+void CNewUIMyInventory::SetEquipmentPage(int page) {
+  page_ = page == 1 ? 1 : 0;
+  for (int slot : enabledSlots_) {
+    EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    if (r.slot < 0) continue;
+    r.enabled = page_ == 1 ? (slot < kVisualSlotCount ? 1 : 0) : 1;
+  }
+  if (page_ == 0) slots_[18].enabled = 0;
+  slots_[17].enabled = 0;
+}
+
+bool CNewUIMyInventory::CanEquip(int slot, const assets::ITEM* item) const {
+  if (item == nullptr) return false;
+  return CanEquipItem(CurrentEquipHero(), slot, *item, world::CGMItemMng::GetInstance().GetItemAttribute(item->Type));
+}
+
+void CNewUIMyInventory::RefreshHeroPart(int, const assets::ITEM&) {
+  if (world::Hero != nullptr) world::ApplyHeroEquipment(*world::Hero);
+}
+
+void CNewUIMyInventory::EquipItem(int position, const uint8_t* bytes, int moved) {
+  assets::ITEM* record = HeroRecord(position);
+  if (record == nullptr || bytes == nullptr) return;
+  if (record->Type >= 0) UnequipItem(position);
+  world::ReadItemBytes(*record, bytes);
+  record->X = static_cast<uint8_t>(position);
+  record->Y = 1;
+  // The full list is drawn from the character record the hero was dressed
+  // with; a moved item changes the hero's look at once.
+  if (moved != 0 && record->Type != 6661) RefreshHeroPart(position, *record);
+}
+
+void CNewUIMyInventory::UnequipItem(int position) {
+  if (assets::ITEM* record = HeroRecord(position)) *record = assets::ITEM{};
+}
+
+void CNewUIMyInventory::UnequipAllItems() {
+  for (int slot = 0; slot < kEquipmentSlotCount; ++slot) UnequipItem(slot);
+  for (int k = 0; k < kVisualSlotCount; ++k) UnequipItem(kVisualSlotFirst + k);
+}
+
+// ---- Frame -----------------------------------------------------------------------------
+
+void CNewUIMyInventory::OpeningProcess() {
+  RecordWindowStep(kInventoryWindowId, true);
+  SetEquipmentPage(0);
+  for (int n = 0; n < activeGrids_; ++n) grids_[static_cast<size_t>(n)]->SetNoPickingMode(false);
+}
+
+bool CNewUIMyInventory::ClosingProcess() {
+  RecordWindowStep(kInventoryWindowId, false);
+  ui::ReturnPickedItem();
+  return true;
+}
+
+bool CNewUIMyInventory::Update() {
+  for (int n = 0; n < activeGrids_; ++n)
+    if (!grids_[static_cast<size_t>(n)]->Update()) return false;
+  hoveredSlot_ = -1;
+  if (!IsVisible()) return true;
+  for (int slot : enabledSlots_) {
+    const EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    if (r.slot < 0 || r.enabled == 0) continue;
+    if (CheckMouseIn(static_cast<float>(r.x + 1), static_cast<float>(r.y), static_cast<float>(r.width - 4),
+                     static_cast<float>(r.height - 4))) {
+      hoveredSlot_ = slot;
+      break;
+    }
+  }
+  return true;
+}
+
+bool CNewUIMyInventory::UpdateKeyEvent() {
+  if (!IsVisible()) return true;
+  if (IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
+    audio::PlaySoundEffect(kCloseSound);
+    return false;
+  }
+  return true;
+}
+
+bool CNewUIMyInventory::EquipmentWindowProcess() {
+  if (hoveredSlot_ < 0 || !IsKeyRelease(kKeyLeftButton)) return false;
+  const int slot = hoveredSlot_;
+  const int target = page_ == 1 ? kVisualSlotFirst + slot : slot;
+  assets::ITEM* shown = SlotRecord(slot, page_);
+  CNewUIPickedItem* picked = GetPickedItem();
+  if (picked != nullptr) {
+    const assets::ITEM& item = *picked->GetItem();
+    if (item.PeriodItem != 0 && item.PeriodExpired != 0) {
+      ui::ReturnPickedItem();
+      return true;
+    }
+    if (shown != nullptr && shown->Type >= 0) return true;
+    if (!CanEquip(target, &item)) return false;
+    const int source = PickedWirePosition();
+    if (source < 0) return true;
+    if (picked->GetOwnerInventory() == nullptr && source == target) {
+      ui::ReturnPickedItem();
+      return true;
+    }
+    network::SendRequestItemMove(0, network::SwapPositionBytes(source), &item, 0, network::SwapPositionBytes(target));
+    return true;
+  }
+  if (shown == nullptr || shown->Type < 0) return false;
+  assets::ITEM lifted = *shown;
+  lifted.X = static_cast<uint8_t>(target);
+  lifted.Y = 1;
+  if (!CreatePickedItem(itemMng_, renderMng_, nullptr, &lifted)) return true;
+  UnequipItem(target);
+  RefreshHeroPart(target, lifted);
+  return true;
+}
+
+bool CNewUIMyInventory::InventoryProcess() {
+  CNewUIPickedItem* picked = GetPickedItem();
+  if (picked == nullptr || !IsKeyRelease(kKeyLeftButton)) return false;
+  const float mx = listinput::MouseX(), my = listinput::MouseY();
+  for (int n = 0; n < activeGrids_; ++n) {
+    CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
+    if (n > 0 && grid.IsLocked()) continue;
+    const int cell = picked->GetTargetLinearPos(grid, mx, my);
+    if (cell < 0) continue;
+    const assets::ITEM& item = *picked->GetItem();
+    if (!grid.CanPlaceAt(cell % grid.GetNumberOfColumn(), cell / grid.GetNumberOfColumn(), item)) return false;
+    if (picked->GetOwnerInventory() == &grid && picked->GetSourceLinearPos() == cell) {
+      ui::ReturnPickedItem();
+      return true;
+    }
+    const int source = PickedWirePosition();
+    if (source < 0) return true;
+    network::SendRequestItemMove(0, network::SwapPositionBytes(source), &item, 0,
+                                 network::SwapPositionBytes(WireOf(ToInventoryPos(cell, n))));
+    return true;
+  }
+  return false;
+}
+
+bool CNewUIMyInventory::UpdateMouseEvent() {
+  if (!IsVisible()) return true;
+  for (int n = 0; n < activeGrids_; ++n) {
+    CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
+    if (n > 0 && grid.IsLocked()) continue;
+    if (!grid.UpdateMouseEvent()) return false;
+  }
+  if (EquipmentWindowProcess() || InventoryProcess()) return false;
+  if (IsKeyRelease(kKeyLeftButton) &&
+      CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
+    return false;
+  }
+  const bool over = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
+                                 kInventoryWindowHeight);
+  if (over) return IsKeyNone(kKeyLeftButton);
+  return true;
+}
+
+void CNewUIMyInventory::RenderEquipmentSlots() {
+  const CNewUIPickedItem* picked = GetPickedItem();
+  for (int slot : enabledSlots_) {
+    const EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    if (r.slot < 0 || r.enabled == 0) continue;
+    const float x = static_cast<float>(r.x), y = static_cast<float>(r.y);
+    const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+    KitDraw().EnableAlphaTestWhite();
+    RenderImage(r.image, x, y, w, h);
+    const assets::ITEM* item = SlotRecord(slot, page_);
+    const bool filled = item != nullptr && item->Type >= 0;
+    if (filled && page_ == 0 && !(item->PeriodItem != 0 && item->PeriodExpired == 0)) {
+      const int most = world::GetItemTextHelpers().GetItemMaxDurability(*item);
+      const int d = item->Durability;
+      float green = -1.0f;
+      if (d == 0) green = 0.0f;
+      else if (d <= 0.2 * most) green = 0.15f;
+      else if (d <= 0.3 * most) green = 0.5f;
+      else if (d <= 0.5 * most) green = 1.0f;
+      else if (!CanEquip(slot, item)) green = 0.0f;
+      if (green >= 0.0f) {
+        KitDraw().SetColor(1.0f, green, 0.0f, 0.25f);
+        KitDraw().ColorRect(x + 1, y, w - 4, h - 4, 0.0f, 0, true);
+      }
+    }
+    if (picked != nullptr && hoveredSlot_ == slot) {
+      const int target = page_ == 1 ? kVisualSlotFirst + slot : slot;
+      if (filled || !CanEquip(target, picked->GetItem())) {
+        KitDraw().SetColor(0.9f, 0.1f, 0.1f, 0.4f);
+        KitDraw().ColorRect(x + 1, y, w - 4, h - 4, 0.0f, 0, true);
+      }
+    }
+  }
+  KitDraw().EnableAlphaTestWhite();
+}
+
+void CNewUIMyInventory::RenderDurabilityBars() {
+  if (page_ != 0) return;
+  for (int slot : enabledSlots_) {
+    if (slot > 13 || slot == 12) continue;
+    const EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    const assets::ITEM* item = SlotRecord(slot, 0);
+    if (r.slot < 0 || r.enabled == 0 || item == nullptr || item->Type < 0) continue;
+    const int most = world::GetItemTextHelpers().GetItemMaxDurability(*item);
+    const int barWidth = r.width - 8;
+    if (most <= 0 || barWidth < 6) continue;
+    const int ratio = std::min(100, item->Durability * 100 / most);
+    const float bx = static_cast<float>(r.x + 3), by = static_cast<float>(r.y + r.height - 8);
+    SetKitColorBytes(15, 15, 15, 220);
+    KitDraw().ColorRect(bx, by, static_cast<float>(barWidth), 3, 0.0f, 0, true);
+    if (ratio <= 20) SetKitColorBytes(230, 50, 40, 255);
+    else if (ratio <= 50) SetKitColorBytes(230, 200, 40, 255);
+    else SetKitColorBytes(80, 200, 40, 255);
+    KitDraw().ColorRect(bx, by, static_cast<float>(ratio * barWidth / 100), 3, 0.0f, 0, true);
+  }
+  KitDraw().EnableAlphaTestWhite();
+}
+
+bool CNewUIMyInventory::Render() {
+  KitDraw().EnableAlphaTestWhite();
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  RenderWindowBackground(x, y, 0, 0.0f);
+  const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kTitleText));
+  RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
+  RenderImage(kMoneyBar, x + 11, y + 364, 170, 26);
+  if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
+    char zen[32];
+    std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
+    RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
+  }
+  RenderEquipmentSlots();
+  grids_[0]->Render(true);
+  RenderDurabilityBars();
+  KitDraw().DisableAlphaBlend();
+  return true;
+}
+
+void CNewUIMyInventory::Render3D() {
+  for (int slot : enabledSlots_) {
+    const EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
+    const assets::ITEM* item = SlotRecord(slot, page_);
+    if (r.slot < 0 || r.enabled == 0 || item == nullptr || item->Type < 0) continue;
+    const float bw = static_cast<float>(CNewUIInventoryCtrl::CellWidthOf(*item) * 20);
+    const float bh = static_cast<float>(CNewUIInventoryCtrl::CellHeightOf(*item) * 20);
+    const float bx = static_cast<float>(r.x) + 1 + (static_cast<float>(r.width) - 4 - bw) / 2;
+    const float by = static_cast<float>(r.y) + (static_cast<float>(r.height) - 4 - bh) / 2 - (slot == 3 ? 10.0f : 0.0f);
+    RenderItem3D(bx, by, bw, bh, item->Type, item->Level, item->ExcellentOption, item->AncientOption, false);
+  }
+}
+
+}  // namespace qx::ui

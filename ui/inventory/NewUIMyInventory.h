@@ -1,0 +1,136 @@
+// The hero's inventory and equipment window (window 13): the main grid and
+// the extension grids, the equipment slots and their cosmetic page, the
+// zen, and the drags between cells and slots that become item-move
+// requests. It is also the registered inventory windows of the item
+// answers; what it does not own (the own shop, the other item windows)
+// goes on to the windows registered before it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "net/requests/InventoryWindows.h"
+#include "ui/StubWindows.h"
+#include "ui/inventory/EquipRules.h"
+#include "ui/inventory/InventoryPositions.h"
+#include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::world {
+class CNewUIItemMng;
+}
+
+namespace qx::ui {
+
+class CNewUIObjManager;
+class CNewUI3DRenderMng;
+
+inline constexpr unsigned kInventoryWindowId = 13;
+inline constexpr int kInventoryWindowWidth = 190;
+inline constexpr int kInventoryWindowHeight = 429;
+
+struct EquipmentSlotRecord {
+  int slot = -1;  // -1 until laid out
+  int x = 0, y = 0, width = 0, height = 0;
+  int image = 0;
+  int enabled = 0;
+};
+
+class CNewUIMyInventory : public CNewUIObj,
+                          public INewUIWindowSteps,
+                          public INewUI3DRenderObj,
+                          public network::IInventoryWindows {
+ public:
+  CNewUIMyInventory();
+  ~CNewUIMyInventory() override;
+
+  // Registers window 13 hidden with its grids and slots; false without a
+  // manager or an item manager, or when a grid cannot be made.
+  bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng, world::CNewUIItemMng* itemMng, int x, int y);
+  void Release();
+  void SetPos(int x, int y);
+  int X() const { return x_; }
+  int Y() const { return y_; }
+
+  // ---- Window ----
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override;
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 4.2f; }
+  void OpeningProcess() override;
+  bool ClosingProcess() override;
+  void Render3D() override;
+  bool IsVisible3D() override { return IsVisible(); }
+
+  // ---- Grids ----
+  void SetExtensionCount(int count);
+  int GetNumberOfInventoryCtrls() const { return activeGrids_; }
+  CNewUIInventoryCtrl* GetInventoryCtrl(int index);
+  bool IsGridActive(int index) const;
+  assets::ITEM* FindItemAt(int position);
+  int FindEmptySlot(int width, int height);
+  int GetPointedItemIndex();
+
+  // ---- Equipment ----
+  const EquipmentSlotRecord& Slot(int slot) const { return slots_[static_cast<size_t>(slot)]; }
+  const std::vector<int>& EnabledSlots() const { return enabledSlots_; }
+  int HoveredSlot() const { return hoveredSlot_; }
+  int EquipmentPage() const { return page_; }
+  void SetEquipmentPage(int page);
+  bool CanEquip(int slot, const assets::ITEM* item) const;
+  void RefreshHeroPart(int slot, const assets::ITEM& item);
+
+  // ---- The inventory windows of the item answers ----
+  network::PickedItemInfo PickedItem() override;
+  void DeletePickedItem() override;
+  void ReturnPickedItem() override;
+  assets::ITEM* FindItem(int inventoryIndex) override { return FindItemAt(inventoryIndex); }
+  void InsertItem(int inventoryIndex, const uint8_t* itemBytes) override;
+  void DeleteItem(int inventoryIndex) override;
+  void EquipItem(int position, const uint8_t* itemBytes, int flag) override;
+  void UnequipItem(int position) override;
+  void UnequipAllItems() override;
+  void ClearInventoryGrids() override;
+  int InventoryIndexOf(const assets::ITEM* item) override;
+  void ShopInsertItem(int cell, const uint8_t* itemBytes) override { Previous().ShopInsertItem(cell, itemBytes); }
+  void ShopDeleteItem(int cell) override { Previous().ShopDeleteItem(cell); }
+  void ShopClearItems() override { Previous().ShopClearItems(); }
+  void ReportItemUseRefused() override { Previous().ReportItemUseRefused(); }
+
+ private:
+  network::IInventoryWindows& Previous();
+  void LayOutSlots();
+  void TakeOverItems(network::IInventoryWindows& from);
+  assets::ITEM* SlotRecord(int slot, int page) const;
+  // The grid clicks with an item on the cursor; true when handled.
+  bool InventoryProcess();
+  bool EquipmentWindowProcess();
+  // The source's wire position of the cursor item; -1 when it comes from elsewhere.
+  int PickedWirePosition() const;
+  void RenderEquipmentSlots();
+  void RenderDurabilityBars();
+
+  CNewUIObjManager* manager_ = nullptr;
+  CNewUI3DRenderMng* renderMng_ = nullptr;
+  world::CNewUIItemMng* itemMng_ = nullptr;
+  network::IInventoryWindows* previous_ = nullptr;
+  std::array<std::unique_ptr<CNewUIInventoryCtrl>, kInventoryGridCount> grids_{};
+  int activeGrids_ = 1;
+  int x_ = 0, y_ = 0;
+  std::array<EquipmentSlotRecord, kEquipmentSlotCount> slots_{};
+  std::vector<int> enabledSlots_;
+  int hoveredSlot_ = -1;
+  int page_ = 0;
+  bool created_ = false;
+};
+
+// The window once the main scene's windows exist; null before.
+CNewUIMyInventory* GetMyInventory();
+// The inventory windows that hold the hero's items until the window exists
+// (the boot registers them): while they are the registered ones, the window
+// takes their items over and replaces them, and puts them back when it goes.
+void SetInventoryWindowsBeforeWindow(network::IInventoryWindows* windows);
+
+}  // namespace qx::ui
