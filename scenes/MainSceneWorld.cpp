@@ -39,6 +39,7 @@
 #include "world/character/HeroLongMoveController.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
+#include "world/fx/DamagePoints.h"
 
 namespace qx::scenes {
 
@@ -144,6 +145,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kCamera:
         MoveMainCamera();
         break;
+      case MainMovePhase::kPoints:
+        world::fx::UpdatePoints();
+        break;
       default:
         break;
     }
@@ -169,6 +173,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
+      case MainRenderPass::kEffectsAll:
+        // The floating numbers keep below 350 in the Ruzoru worlds.
+        if (g_enteredWorld >= 0) world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
+        return true;
       case MainRenderPass::kSelection:
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
         return true;

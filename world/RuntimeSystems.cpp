@@ -12,6 +12,7 @@
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectModels.h"
+#include "world/fx/DamagePoints.h"
 #include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
@@ -30,6 +31,7 @@ void CMapManager::ClearWorldResources() {
   ReleaseTerrainTileTextures();
   ClearObjectBlocks();
   ReleaseWorldObjectModels();
+  fx::ClearPoints();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {
