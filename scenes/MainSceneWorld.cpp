@@ -14,6 +14,7 @@
 #include "net/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -174,8 +175,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
       case MainRenderPass::kEffectsAll:
-        // The floating numbers keep below 350 in the Ruzoru worlds.
-        if (g_enteredWorld >= 0) world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
+        // The effects are built in camera space and drawn with an identity
+        // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
+        if (g_enteredWorld >= 0) {
+          gfx::PushIdentityModelview();
+          world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
+          gfx::PopModelview();
+        }
         return true;
       case MainRenderPass::kSelection:
         if (g_enteredWorld >= 0) game::UpdateMousePicking();

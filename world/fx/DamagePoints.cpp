@@ -5,6 +5,7 @@
 
 #include "app/ClientClock.h"
 #include "graphics/CameraFacingQuads.h"
+#include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/TerrainHeight.h"
 
@@ -175,6 +176,8 @@ void DrawPoints(int pass) {
     }
     gfx::RenderDamageNumber(p.Position, p.Value, p.Light, p.RiseSpeed * 0.4f, p.Scale);
   }
+  // The glyphs go out under this stage's state, not a later one's.
+  gfx::CompatFlush();
 }
 
 void ClearPoints() {
