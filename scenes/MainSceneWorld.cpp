@@ -41,6 +41,7 @@
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/ParticlePool.h"
 
 namespace qx::scenes {
 
@@ -148,6 +149,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kPoints:
         world::fx::UpdatePoints();
+        break;
+      case MainMovePhase::kParticles:
+        world::fx::UpdateParticles();
         break;
       default:
         break;

@@ -13,6 +13,7 @@
 #include "world/WorldFolders.h"
 #include "world/WorldObjectModels.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/ParticlePool.h"
 #include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
@@ -32,6 +33,7 @@ void CMapManager::ClearWorldResources() {
   ClearObjectBlocks();
   ReleaseWorldObjectModels();
   fx::ClearPoints();
+  fx::ClearParticles();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {
