@@ -41,6 +41,7 @@
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::scenes {
@@ -183,6 +184,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
         if (g_enteredWorld >= 0) {
           gfx::PushIdentityModelview();
+          world::fx::DrawParticles(0);
           world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
           gfx::PopModelview();
         }
