@@ -43,6 +43,7 @@
 #include "world/fx/DamagePoints.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
+#include "world/fx/SpritePool.h"
 
 namespace qx::scenes {
 
@@ -184,6 +185,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
         if (g_enteredWorld >= 0) {
           gfx::PushIdentityModelview();
+          world::fx::MarkSpritesVisible();
+          world::fx::DrawSprites(0);
           world::fx::DrawParticles(0);
           world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
           gfx::PopModelview();

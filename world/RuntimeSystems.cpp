@@ -14,6 +14,7 @@
 #include "world/WorldObjectModels.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/ParticlePool.h"
+#include "world/fx/SpritePool.h"
 #include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
@@ -34,6 +35,7 @@ void CMapManager::ClearWorldResources() {
   ReleaseWorldObjectModels();
   fx::ClearPoints();
   fx::ClearParticles();
+  fx::ClearSprites();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {

@@ -12,7 +12,7 @@ namespace qx::world::fx {
 namespace {
 
 ParticleRecord g_particles[kMaxParticles];
-int g_hint = 0;
+int g_particleHint = 0;
 float g_wind[3] = {};
 float g_windVelocity[2] = {};
 
@@ -28,20 +28,20 @@ void StepWind() {
 }  // namespace
 
 ParticleRecord& Particle(int slot) { return g_particles[slot]; }
-int ParticleHint() { return g_hint; }
+int ParticleHint() { return g_particleHint; }
 const float* Wind() { return g_wind; }
 const float* WindVelocity() { return g_windVelocity; }
 
 int SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
                   float scale, OBJECT* owner) {
   const int end = ActiveEnd();
-  int i = g_hint;
+  int i = g_particleHint;
   while (i < end && g_particles[i].Live) ++i;
   if (i >= end) {
-    g_hint = std::max(g_hint, end);
+    g_particleHint = std::max(g_particleHint, end);
     return -1;
   }
-  g_hint = i + 1;
+  g_particleHint = i + 1;
   // A slot taken again starts as a fresh one would: nothing of its last
   // occupant is left behind.
   ParticleRecord& p = g_particles[i];
@@ -71,11 +71,11 @@ void FreeParticle(ParticleRecord& particle) {
   particle.Live = false;
   if (&particle >= g_particles && &particle < g_particles + kMaxParticles) {
     const int slot = static_cast<int>(&particle - g_particles);
-    if (slot < g_hint) g_hint = slot;
+    if (slot < g_particleHint) g_particleHint = slot;
   }
 }
 
-void ResetParticleHint() { g_hint = 0; }
+void ResetParticleHint() { g_particleHint = 0; }
 
 void ClearParticles() {
   for (ParticleRecord& p : g_particles) p.Live = false;
