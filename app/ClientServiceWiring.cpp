@@ -39,6 +39,8 @@
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/fx/ParticleDrawing.h"
+#include "world/fx/PoolEffectSpawner.h"
 
 namespace qx::client {
 
@@ -104,6 +106,13 @@ void WireClientServices() {
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
+  // Sprites go to their pool.
+  qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
+  // The particles and sprites are drawn while the option window's effect option is on.
+  qx::world::fx::SetEffectOptionQuery([] {
+    qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
+    return system == nullptr || system->GetOptionWindow()->IsEffectOn();
+  });
 }
 
 }  // namespace qx::client

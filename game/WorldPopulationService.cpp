@@ -14,6 +14,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/fx/DamagePoints.h"
 
 namespace qx::game {
 
@@ -152,5 +153,15 @@ int WorldPopulationService::HeroGuildIndex() {
 bool WorldPopulationService::GuildWarOn() { return network::GetGuildWarState().inWar; }
 
 std::string WorldPopulationService::EnemyGuildName() { return network::GetGuildWarState().enemyName; }
+
+// A plain number rises without the ground test and without a pop.
+void WorldPopulationService::CreateDamageNumber(const float* position, int value, const float* colour, float size) {
+  world::fx::CreatePoint(position, value, colour, size, true, false, 0.0f);
+}
+
+void WorldPopulationService::ShowDamagePoints(const network::DamageNumber& number) {
+  world::fx::ShowDamagePoints(number.position, number.damage, number.kind, number.onHero, number.colour, number.size,
+                              number.twoLayer, number.threeLayer);
+}
 
 }  // namespace qx::game

@@ -29,6 +29,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void RebindAutoHunt() override;
   std::string SummonNameText() override;
   void PlayHitReaction(world::CHARACTER& target, int damage) override;
+  void CreateDamageNumber(const float* position, int value, const float* colour, float size) override;
+  void ShowDamagePoints(const network::DamageNumber& number) override;
   std::string WorldName() override;
   int HeroGuildIndex() override;
   bool GuildWarOn() override;

@@ -14,6 +14,7 @@
 #include "net/LoginFlowState.h"
 #include "platform/ServiceShortcuts.h"
 #include "graphics/Render3DBackendHolder.h"
+#include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
@@ -39,6 +40,10 @@
 #include "world/character/HeroLongMoveController.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
+#include "world/fx/DamagePoints.h"
+#include "world/fx/ParticleDrawing.h"
+#include "world/fx/ParticlePool.h"
+#include "world/fx/SpritePool.h"
 
 namespace qx::scenes {
 
@@ -144,6 +149,12 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kCamera:
         MoveMainCamera();
         break;
+      case MainMovePhase::kPoints:
+        world::fx::UpdatePoints();
+        break;
+      case MainMovePhase::kParticles:
+        world::fx::UpdateParticles();
+        break;
       default:
         break;
     }
@@ -169,6 +180,18 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
+      case MainRenderPass::kEffectsAll:
+        // The effects are built in camera space and drawn with an identity
+        // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
+        if (g_enteredWorld >= 0) {
+          gfx::PushIdentityModelview();
+          world::fx::MarkSpritesVisible();
+          world::fx::DrawSprites(0);
+          world::fx::DrawParticles(0);
+          world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
+          gfx::PopModelview();
+        }
+        return true;
       case MainRenderPass::kSelection:
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
         return true;

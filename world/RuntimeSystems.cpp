@@ -14,6 +14,9 @@
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectModels.h"
+#include "world/fx/DamagePoints.h"
+#include "world/fx/ParticlePool.h"
+#include "world/fx/SpritePool.h"
 #include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
@@ -32,6 +35,9 @@ void CMapManager::ClearWorldResources() {
   ReleaseTerrainTileTextures();
   ClearObjectBlocks();
   ReleaseWorldObjectModels();
+  fx::ClearPoints();
+  fx::ClearParticles();
+  fx::ClearSprites();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {

@@ -20,6 +20,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/fx/DamagePoints.h"
 
 namespace qx::network {
 
@@ -39,7 +40,6 @@ void IWorldPopulationServices::LocalTime(int& hour, int& minute) {
 
 namespace {
 
-constexpr int kNoDamageNumberKind = 12;
 constexpr int kMissMarker = -1;
 constexpr int kHitMarker = -2;
 constexpr int kNeverReactingClass = 275;
@@ -167,20 +167,6 @@ bool IsDeathPositionWorld(int world) {
 
 }  // namespace
 
-DamageKindLook GetDamageKindColour(int kind, bool onHero) {
-  switch (kind) {
-    case 0: return onHero ? DamageKindLook{{1.0f, 0.0f, 0.0f}, 45} : DamageKindLook{{1.0f, 0.6f, 0.0f}, 45};
-    case 1: return {{0.0f, 1.0f, 1.0f}, 90};
-    case 2: return {{0.0f, 1.0f, 0.6f}, 80};
-    case 3: return {{0.0f, 0.6f, 1.0f}, 70};
-    case 4: return {{1.0f, 0.0f, 1.0f}, 15};
-    case 5: return {{0.0f, 1.0f, 0.0f}, 15};
-    case 6: return {{0.7f, 0.4f, 1.0f}, 15};
-    case 11: return {{1.0f, 1.0f, 1.0f}, 100};
-    default: return {{1.0f, 1.0f, 1.0f}, 15};
-  }
-}
-
 void ShowDamageNumber(int key, OBJECT& object, int damage, uint8_t flags) {
   IWorldPopulationServices& s = WorldPopulationServices();
   const int kind = flags & 0x0F;
@@ -194,22 +180,16 @@ void ShowDamageNumber(int key, OBJECT& object, int damage, uint8_t flags) {
     return;
   }
   const bool onHero = key == g_wHeroKey;
-  const DamageKindLook look = GetDamageKindColour(kind, onHero);
   DamageNumber number;
   number.position = object.Position;
   number.damage = damage;
   number.kind = kind;
   number.onHero = onHero;
-  for (int i = 0; i < 3; ++i) number.colour[i] = look.colour[i];
-  number.size = threeLayer && look.size <= 50 ? 50 : look.size;
+  const float size = world::fx::GetDamageStyle(kind, onHero, number.colour);
+  number.size = threeLayer && size <= 50 ? 50 : size;
   number.twoLayer = twoLayer;
   number.threeLayer = threeLayer;
-  if (damage == 0) {
-    // Zero damage shows a marker instead of a number.
-    if (kind == kNoDamageNumberKind) return;
-    number.damage = kind >= 7 && kind <= 10 ? 4 - kind : kMissMarker;
-  }
-  s.ShowDamageNumberLayers(number);
+  s.ShowDamagePoints(number);
 }
 
 void ShowDamageNumberFromFlags(const uint8_t* packet, int size, int key, OBJECT& object, int damage) {

@@ -24,13 +24,6 @@ extern int g_iLastAttackerIndex;
 // The key of the character shown in the target frame; -1 when none.
 extern int g_iTargetFrameKey;
 
-struct DamageKindLook {
-  float colour[3];
-  float size;
-};
-// Colour and size of a damage kind (flags & 0x0F).
-DamageKindLook GetDamageKindColour(int kind, bool onHero);
-
 int ReceiveAttackDamage(const uint8_t* packet, int size, bool enciphered);
 int ReceiveChaosCastleDamage(const uint8_t* packet, int size, bool enciphered);
 int ReceiveDie(const uint8_t* packet, int size, bool enciphered);

@@ -108,8 +108,8 @@ class IWorldPopulationServices {
   virtual void PlayHitReaction(world::CHARACTER& /*target*/, int /*damage*/) {}
   // One plain floating number (or marker value) at position.
   virtual void CreateDamageNumber(const float* /*position*/, int /*value*/, const float* /*colour*/, float /*size*/) {}
-  // The layered number of one hit.
-  virtual void ShowDamageNumberLayers(const DamageNumber& /*number*/) {}
+  // The floating numbers of one hit (a word when the damage is 0).
+  virtual void ShowDamagePoints(const DamageNumber& /*number*/) {}
   virtual void QueueComboNumber(int /*damage*/, int /*kind*/, bool /*twoLayer*/, bool /*last*/) {}
   virtual void ShowComboNumbers(int /*key*/, world::OBJECT& /*object*/) {}
   virtual void AddHuntingDamage(uint64_t /*damage*/) {}

@@ -105,7 +105,7 @@ struct KindCase {
   uint8_t flags;
   int damage;
   bool onHero;
-  int shownValue;  // what the layered number carries; 9999 for no number
+  int shownValue;  // the amount the points are given (the words are made from a 0)
   float red, green, blue, size;
 };
 
@@ -115,10 +115,6 @@ TEST_P(DamageKinds, GiveTheirNumbersColoursAndMarkers) {
   const KindCase& c = GetParam();
   CHARACTER& target = c.onHero ? *world::Hero : *monster_;
   ShowDamageNumber(target.Key, target.Object, c.damage, c.flags);
-  if (c.shownValue == 9999) {
-    EXPECT_TRUE(services_.layered.empty());
-    return;
-  }
   ASSERT_EQ(services_.layered.size(), 1u);
   const DamageNumber& n = services_.layered[0];
   EXPECT_EQ(n.damage, c.shownValue);
@@ -136,9 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{3, 5, false, 5, 0.0f, 0.6f, 1.0f, 70}, KindCase{4, 5, false, 5, 1.0f, 0.0f, 1.0f, 15},
                       KindCase{5, 5, false, 5, 0.0f, 1.0f, 0.0f, 15}, KindCase{6, 5, false, 5, 0.7f, 0.4f, 1.0f, 15},
                       KindCase{11, 5, false, 5, 1.0f, 1.0f, 1.0f, 100}, KindCase{9, 5, false, 5, 1.0f, 1.0f, 1.0f, 15},
-                      KindCase{7, 0, false, -3, 1.0f, 1.0f, 1.0f, 15}, KindCase{8, 0, false, -4, 1.0f, 1.0f, 1.0f, 15},
-                      KindCase{10, 0, false, -6, 1.0f, 1.0f, 1.0f, 15}, KindCase{12, 0, false, 9999, 0, 0, 0, 0},
-                      KindCase{0, 0, false, -1, 1.0f, 0.6f, 0.0f, 45},
+                      KindCase{7, 0, false, 0, 1.0f, 1.0f, 1.0f, 15}, KindCase{12, 0, false, 0, 1.0f, 1.0f, 1.0f, 15},
+                      KindCase{0, 0, false, 0, 1.0f, 0.6f, 0.0f, 45},
                       KindCase{0x84, 5, false, 5, 1.0f, 0.0f, 1.0f, 50},   // three layers raise the size
                       KindCase{0x81, 5, false, 5, 0.0f, 1.0f, 1.0f, 90}));  // but never lower it
 

@@ -89,7 +89,7 @@ class RecordingWorldPopulation : public network::IWorldPopulationServices {
   void CreateDamageNumber(const float* position, int value, const float* colour, float size) override {
     numbers.push_back({position[2], value, {colour[0], colour[1], colour[2]}, size});
   }
-  void ShowDamageNumberLayers(const network::DamageNumber& number) override { layered.push_back(number); }
+  void ShowDamagePoints(const network::DamageNumber& number) override { layered.push_back(number); }
   void QueueComboNumber(int damage, int kind, bool, bool last) override {
     Log("combo " + std::to_string(damage) + " " + std::to_string(kind) + (last ? " last" : ""));
   }

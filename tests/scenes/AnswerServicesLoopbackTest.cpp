@@ -37,6 +37,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
+#include "world/fx/DamagePoints.h"
 
 namespace qx::network {
 namespace answer_services_loopback_test {
@@ -209,6 +210,38 @@ TEST_F(AnswerServicesLoopbackTest, DamageAndDeathReachTheMonsterAndTheHerosLife)
   EXPECT_EQ(ByKey(1000)->Movement, 0);
   EXPECT_EQ(world::Hero->LastDamage, 9);
   EXPECT_EQ(attributes_.life, 0u) << "the damage answer carries the hero's life left (0 here)";
+}
+
+// Each hit's amount rises over its target: orange on the monster, red on
+// the hero, and a blow that dealt nothing shows the grey miss word.
+TEST_F(AnswerServicesLoopbackTest, DamageAnswersRaiseFloatingNumbersOverTheirTargets) {
+  world::fx::ClearPoints();
+  attributes_.life = 500;
+  Run({}, {peer::MakeMonsterNearHero(kJoined, 1000, 2), Damage(1000, 42), Damage(kHeroKey, 9), Damage(1000, 0)},
+      [] { return world::fx::Point(2).Live; });
+
+  struct Expected {
+    int value;
+    float scale, r, g, b;
+    const world::CHARACTER* over;
+  };
+  const Expected expected[3] = {{42, 45.0f, 1.0f, 0.6f, 0.0f, ByKey(1000)},
+                                {9, 45.0f, 1.0f, 0.0f, 0.0f, world::Hero},
+                                {world::fx::kMissCode, 1.0f, 0.5f, 0.5f, 0.5f, ByKey(1000)}};
+  for (int i = 0; i < 3; ++i) {
+    const world::fx::PointRecord& p = world::fx::Point(i);
+    ASSERT_NE(expected[i].over, nullptr) << i;
+    EXPECT_EQ(p.Value, expected[i].value) << i;
+    EXPECT_FLOAT_EQ(p.Scale, expected[i].scale) << i;
+    EXPECT_FLOAT_EQ(p.Light[0], expected[i].r) << i;
+    EXPECT_FLOAT_EQ(p.Light[1], expected[i].g) << i;
+    EXPECT_FLOAT_EQ(p.Light[2], expected[i].b) << i;
+    EXPECT_FLOAT_EQ(p.Position[0], expected[i].over->Object.Position[0]) << i;
+    EXPECT_FLOAT_EQ(p.Position[1], expected[i].over->Object.Position[1]) << i;
+    EXPECT_TRUE(p.Rising) << i;
+  }
+  EXPECT_FALSE(world::fx::Point(3).Live);
+  world::fx::ClearPoints();
 }
 
 TEST_F(AnswerServicesLoopbackTest, TheInventoryAtEntryFillsTheStoreAndTheHerosEquipment) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tests/support/DamageFontWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/MediaFixtureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
@@ -660,6 +661,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteMinimalGameFolder(root);
   WriteSampleWorldContent(root);
+  // Readable digits for the floating damage numbers.
+  test::WriteDamageFont(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());
