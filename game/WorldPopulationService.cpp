@@ -8,6 +8,8 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/ServerHitGame.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -152,5 +154,15 @@ int WorldPopulationService::HeroGuildIndex() {
 bool WorldPopulationService::GuildWarOn() { return network::GetGuildWarState().inWar; }
 
 std::string WorldPopulationService::EnemyGuildName() { return network::GetGuildWarState().enemyName; }
+
+void WorldPopulationService::OnHeroHit() { ui::hud::ServerHitGame::GetInstance().Trigger(); }
+
+void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {
+  ui::hud::HealthBarOverlay::GetInstance().ApplyDamage(static_cast<uint16_t>(key), damage);
+}
+
+void WorldPopulationService::RemoveHealthBar(int key) {
+  ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+}
 
 }  // namespace qx::game

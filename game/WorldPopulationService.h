@@ -33,6 +33,9 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int HeroGuildIndex() override;
   bool GuildWarOn() override;
   std::string EnemyGuildName() override;
+  void OnHeroHit() override;
+  void ApplyMonsterBarDamage(int key, int damage) override;
+  void RemoveHealthBar(int key) override;
 };
 
 }  // namespace qx::game

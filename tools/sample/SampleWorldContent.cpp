@@ -9,6 +9,7 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
+#include "tools/sample/SampleHealthBars.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -660,6 +661,7 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteMinimalGameFolder(root);
   WriteSampleWorldContent(root);
+  WriteSampleHealthBars(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());
