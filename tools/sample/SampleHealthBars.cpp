@@ -1,9 +1,11 @@
 #include "tools/sample/SampleHealthBars.h"
 
+#include <cmath>
 #include <string>
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/WrappedImageWriter.h"
 #include "tools/sample/SampleFigures.h"
 
 namespace qx::sample {
@@ -36,6 +38,21 @@ constexpr const char* kSkinFile = R"({
 }
 )";
 
+// The blood screen: clear in the middle, red towards the edges.
+std::vector<uint8_t> HitPicturePixels(int side) {
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(side) * side * 4);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float dx = (x + 0.5f) / side * 2 - 1, dy = (y + 0.5f) / side * 2 - 1;
+      const float edge = std::fmin(1.0f, std::fmax(0.0f, (std::sqrt(dx * dx + dy * dy) - 0.45f) / 0.6f));
+      const uint8_t px[4] = {170, 8, 12, static_cast<uint8_t>(edge * 210)};
+      pixels.insert(pixels.end(), px, px + 4);
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 void WriteSampleHealthBars(const std::filesystem::path& root) {
@@ -43,6 +60,8 @@ void WriteSampleHealthBars(const std::filesystem::path& root) {
   test::WriteFileUnder(root, "Data/Engine/healthbar.json", std::vector<uint8_t>(json.begin(), json.end()));
   test::WriteFileUnder(root, test::WrappedTexturePath(std::string("Data/") + kSampleHealthBarPicture),
                        PalettePicture(kBarBands));
+  test::WriteFileUnder(root, "Data/Engine/HUD/lol_ingame_hit.OZT",
+                       test::WrapImage(test::EncodeTga(128, 128, 4, HitPicturePixels(128), true), test::kOztPrefix));
 }
 
 }  // namespace qx::sample

@@ -1,5 +1,5 @@
-// The life-bar skins of the sample game folder: healthbar.json and the
-// picture its elements cut their bands from.
+// The life-bar skins of the sample game folder (healthbar.json and the
+// picture its elements cut their bands from) and the blood screen's picture.
 #pragma once
 
 #include <filesystem>

@@ -10,6 +10,7 @@
 #include "tests/support/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
+#include "tools/sample/SampleLoadingLogo.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -662,6 +663,7 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteMinimalGameFolder(root);
   WriteSampleWorldContent(root);
   WriteSampleHealthBars(root);
+  WriteSampleLoadingLogo(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());

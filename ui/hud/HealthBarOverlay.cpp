@@ -13,6 +13,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/DataFileHelpers.h"
 #include "assets/BitmapEntry.h"
+#include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -122,7 +123,7 @@ int SkinKeyOf(const std::string& name) {
 HealthBarTexture LoadSkinTexture(const std::string& path) {
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
   HealthBarTexture out;
-  out.index = bitmaps.LoadImageAutoIndex(path, kFilterLinear, kWrapClampToEdge);
+  out.index = assets::LoadBitmapAutoIndex(path, kFilterLinear, kWrapClampToEdge, false);
   if (const assets::BitmapEntry* entry = bitmaps.FindTexture(out.index)) {
     out.width = static_cast<int>(entry->Width);
     out.height = static_cast<int>(entry->Height);

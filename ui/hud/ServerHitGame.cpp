@@ -4,7 +4,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/SceneId.h"
 #include "assets/CharacterAttribute.h"
-#include "assets/GlobalBitmap.h"
+#include "assets/BitmapLoading.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/KitDrawLayer.h"
 
@@ -23,8 +23,7 @@ ServerHitGame& ServerHitGame::GetInstance() {
 }
 
 void ServerHitGame::Create() {
-  texture_ = assets::CGlobalBitmap::GetInstance().LoadImageAutoIndex(kHitPicture, kKitFilterLinear,
-                                                                       kKitWrapClampToEdge);
+  texture_ = assets::LoadBitmapAutoIndex(kHitPicture, kKitFilterLinear, kKitWrapClampToEdge, false);
   Resize();
 }
 
