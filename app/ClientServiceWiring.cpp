@@ -30,6 +30,7 @@
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -101,6 +102,8 @@ void WireClientServices() {
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
+  // The window manager offers the mouse to the instant hunting log first.
+  qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
 }
 
 }  // namespace qx::client

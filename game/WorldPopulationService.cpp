@@ -9,6 +9,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/ServerHitGame.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
@@ -154,6 +155,10 @@ int WorldPopulationService::HeroGuildIndex() {
 bool WorldPopulationService::GuildWarOn() { return network::GetGuildWarState().inWar; }
 
 std::string WorldPopulationService::EnemyGuildName() { return network::GetGuildWarState().enemyName; }
+
+void WorldPopulationService::AddHuntingDamage(uint64_t damage) {
+  ui::hud::CInstantHuntingLog::GetInstance().AddDamage(damage);
+}
 
 void WorldPopulationService::OnHeroHit() { ui::hud::ServerHitGame::GetInstance().Trigger(); }
 

@@ -34,6 +34,7 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   bool GuildWarOn() override;
   std::string EnemyGuildName() override;
   void OnHeroHit() override;
+  void AddHuntingDamage(uint64_t damage) override;
   void ApplyMonsterBarDamage(int key, int damage) override;
   void RemoveHealthBar(int key) override;
 };

@@ -27,6 +27,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -179,6 +180,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kInterface2D:
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
+        ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();
         game::DrawCursor();
