@@ -234,11 +234,9 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
   float s = 1.0f, b = 1.0f;
   uint64_t current = 0;
   int percent = 100;
-  bool hasState = false;
   auto it = bars_.find(key);
   if (it != bars_.end()) {
     HealthBarState& state = it->second;
-    hasState = true;
     const float target = MonsterTarget(state);
     const float dt = DrawSeconds(state);
     if (!state.animated) {
@@ -253,7 +251,6 @@ void HealthBarOverlay::DrawClassicBar(uint16_t key, int monsterType, const char*
     percent = state.lifePercent;
     if (state.level > 0) level = state.level;
   }
-  (void)hasState;
 
   const int windowHeight = client::WindowPixelHeight > 0 ? static_cast<int>(client::WindowPixelHeight) : 900;
   const float sigma = std::min(1.25f, std::max(0.9f, windowHeight / 900.0f));

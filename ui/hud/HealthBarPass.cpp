@@ -1,6 +1,8 @@
 #include "ui/hud/HealthBarPass.h"
 
+#include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
+#include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HudNeighbours.h"
@@ -11,10 +13,13 @@ namespace qx::ui::hud {
 
 namespace {
 
-// The window pixel point above the character where its bar hangs; false
-// when it lies behind the camera.
+// The window pixel point height units above the character's feet; false
+// when it lies behind the camera (its projection would come out mirrored).
 bool HealthBarAnchor(const world::CHARACTER& c, float height, float& x, float& y) {
   const float at[3] = {c.Object.Position[0], c.Object.Position[1], c.Object.Position[2] + height};
+  float camera[3] = {};
+  client::TransformPoint(at, client::graphics::CameraMatrix, camera);
+  if (camera[2] >= 0.0f) return false;
   client::graphics::WorldToScreenPixelF(at, x, y);
   return true;
 }
