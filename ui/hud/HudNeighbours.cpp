@@ -37,6 +37,8 @@ HudNeighbourHooks DefaultHooks() {
   hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
   hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
   hooks.bloodScreenOn = [] { return true; };
+  hooks.friendWindowOpen = [] { return false; };
+  hooks.showNewestLetter = [] {};
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
   return hooks;

@@ -65,6 +65,9 @@ struct HudNeighbourHooks {
   std::function<void()> hitFlashRender;
   // The options window's "Tela de sangue" (blood screen) option is on.
   std::function<bool()> bloodScreenOn;
+  // The friend window (1) is open; it shows the newest letter.
+  std::function<bool()> friendWindowOpen;
+  std::function<void()> showNewestLetter;
   // The main scene's screenshot request is pending (the logo shows on it).
   std::function<bool()> screenshotPending;
   // The server's clock ahead of the local one, in seconds (the classic
