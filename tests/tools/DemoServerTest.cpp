@@ -404,9 +404,12 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(seen[0].y, target.y);
   EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
   // With its whole life again.
-  const std::vector<Bytes> again = Attack(target.key);
-  ASSERT_FALSE(again.empty());
-  EXPECT_EQ(again[0], MakeDamageAnswer(target.key, kHitDamage));
+  HealthBarRecord bar;
+  bar.key = target.key;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.maxLife = kMonsterLife;
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
