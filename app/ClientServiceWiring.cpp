@@ -31,6 +31,7 @@
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "updater/UpdateCheck.h"
 #include "world/StartupLoadServices.h"
 #include "world/character/CharacterDrawing.h"
@@ -113,6 +114,8 @@ void WireClientServices() {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
     return system == nullptr || system->GetOptionWindow()->IsEffectOn();
   });
+  // The window manager offers the mouse to the instant hunting log first.
+  qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
 }
 
 }  // namespace qx::client

@@ -14,8 +14,21 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
+#include "ui/hud/LetterNotification.h"
 
 namespace qx::game {
+
+namespace {
+
+// The friend window is not built; a new letter still shows the HUD's toast.
+class LetterToastFriendLetterServices final : public network::IFriendLetterServices {
+ public:
+  void PostLetterNotification(const std::string& sender, const std::string& subject) override {
+    ui::hud::PostLetterNotification(sender.c_str(), subject.c_str());
+  }
+};
+
+}  // namespace
 
 void RegisterAnswerServices() {
   static WorldPopulationService worldPopulation;
@@ -35,7 +48,7 @@ void RegisterAnswerServices() {
   // The classic chat windows and the friend menu are not built: room answers keep the least behaviour.
   static network::IChatRoomServices chatRooms;
   network::SetChatRoomServices(&chatRooms);
-  static network::IFriendLetterServices friendLetters;
+  static LetterToastFriendLetterServices friendLetters;
   network::SetFriendLetterServices(&friendLetters);
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);

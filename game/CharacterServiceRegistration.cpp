@@ -5,6 +5,7 @@
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/hud/HealthBarOverlay.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -13,9 +14,21 @@
 
 namespace qx::game {
 
+namespace {
+
+// A character record rebuilt for a key forgets that key's life bar.
+class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameServices {
+ public:
+  void RemoveHealthBar(int key) override {
+    ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+  }
+};
+
+}  // namespace
+
 void RegisterCharacterServices() {
   static world::WorldMonsterCreationServices creation;
-  static world::WorldCharacterFrameServices frame;
+  static HealthBarCharacterFrameServices frame;
   static world::WorldCharacterDrawServices draw;
   static world::WorldCharacterAttachmentServices attachments;
   static world::TerrainCharacterGround ground;

@@ -7,8 +7,20 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
+#include "ui/hud/InstantHuntingLog.h"
 
 namespace qx::game {
+
+namespace {
+
+// The helper's start and stop answers start and clear the instant hunting log.
+class HuntingLogHelperEventServices final : public network::IHelperEventServices {
+ public:
+  void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
+  void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+};
+
+}  // namespace
 
 void RegisterFeatureAnswerServices() {
   // The quest manager, pets, helper engine, event windows, shop window and
@@ -16,7 +28,7 @@ void RegisterFeatureAnswerServices() {
   // (the notice box, the shop's result boxes and the terrain reload are real).
   static network::IQuestPetServices questPet;
   network::SetQuestPetServices(&questPet);
-  static network::IHelperEventServices helperEvents;
+  static HuntingLogHelperEventServices helperEvents;
   network::SetHelperEventServices(&helperEvents);
   static network::IInGameShopServices shop;
   network::SetInGameShopServices(&shop);

@@ -3,6 +3,8 @@
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
 
@@ -43,6 +45,18 @@ void HeroStateService::UsePotionAt(int position) {
 
 bool HeroStateService::SelectedServerFlag0() {
   return g_selectedServerFlags != nullptr && (g_selectedServerFlags() & 0x01) != 0;
+}
+
+void HeroStateService::AddHuntingKill() { ui::hud::CInstantHuntingLog::GetInstance().AddKill(); }
+void HeroStateService::AddHuntingExperience(uint64_t gain) {
+  ui::hud::CInstantHuntingLog::GetInstance().AddExperience(gain);
+}
+void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
+
+void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
+  ui::hud::HealthBarOverlay::GetInstance().SetBar(static_cast<uint16_t>(entry.key), static_cast<uint16_t>(entry.level),
+                                                  entry.lifePercent, entry.shieldPercent, entry.life,
+                                                  entry.maximumLife);
 }
 
 }  // namespace qx::game

@@ -26,6 +26,10 @@ class HeroStateService final : public network::IHeroStateServices {
   void UsePotionAt(int position) override;
   // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.
   bool SelectedServerFlag0() override;
+  void SetHealthBar(const network::HealthBarEntry& entry) override;
+  void AddHuntingKill() override;
+  void AddHuntingExperience(uint64_t gain) override;
+  void AddHuntingLevel() override;
 };
 
 }  // namespace qx::game

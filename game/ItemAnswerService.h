@@ -12,6 +12,7 @@ namespace qx::game {
 class ItemAnswerService final : public network::IItemAnswerServices {
  public:
   void SetHeroAttackSpeed() override;
+  void AddHuntingZen(uint64_t amount) override;
   void RefreshMainWindowTitle() override;
   // The hidden-head part under some helms and the scale by class (in the
   // character scene by its setting), through the character equipment code.

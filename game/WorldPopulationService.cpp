@@ -8,6 +8,9 @@
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/ServerHitGame.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -162,6 +165,20 @@ void WorldPopulationService::CreateDamageNumber(const float* position, int value
 void WorldPopulationService::ShowDamagePoints(const network::DamageNumber& number) {
   world::fx::ShowDamagePoints(number.position, number.damage, number.kind, number.onHero, number.colour, number.size,
                               number.twoLayer, number.threeLayer);
+}
+
+void WorldPopulationService::AddHuntingDamage(uint64_t damage) {
+  ui::hud::CInstantHuntingLog::GetInstance().AddDamage(damage);
+}
+
+void WorldPopulationService::OnHeroHit() { ui::hud::ServerHitGame::GetInstance().Trigger(); }
+
+void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {
+  ui::hud::HealthBarOverlay::GetInstance().ApplyDamage(static_cast<uint16_t>(key), damage);
+}
+
+void WorldPopulationService::RemoveHealthBar(int key) {
+  ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
 }
 
 }  // namespace qx::game

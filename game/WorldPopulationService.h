@@ -35,6 +35,10 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int HeroGuildIndex() override;
   bool GuildWarOn() override;
   std::string EnemyGuildName() override;
+  void OnHeroHit() override;
+  void AddHuntingDamage(uint64_t damage) override;
+  void ApplyMonsterBarDamage(int key, int damage) override;
+  void RemoveHealthBar(int key) override;
 };
 
 }  // namespace qx::game

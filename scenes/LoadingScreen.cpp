@@ -24,6 +24,7 @@
 #include "scenes/LoadingProgressBar.h"
 #include "scenes/UIMng.h"
 #include "text/UIRenderText.h"
+#include "ui/hud/LoadingLogo.h"
 
 namespace qx::scenes {
 
@@ -329,6 +330,22 @@ void CUIMng::RenderLoadingScreen(bool finish) {
 
 void CUIMng::DrawClassicLoadingScreen(int permille) {
   const LoadingProgress& p = g_loadingProgress;
+  // A deployment's loading.json restyles the screen; its bar takes the percentage.
+  ui::hud::LoadingLogo& logo = ui::hud::LoadingLogo::GetInstance();
+  if (logo.Render(static_cast<uint16_t>(std::clamp(permille, 0, 1000)), 1000)) {
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    text::CUIRenderText& text = text::CUIRenderText::GetInstance();
+    if (!logo.GetBarRect(bx, by, bw, bh) || text.Backend() == nullptr || client::UiScaleX <= 0.0f ||
+        client::UiScaleY <= 0.0f)
+      return;
+    text.SetFont(client::UiFontBold != nullptr ? client::UiFontBold : client::UiFontNormal);
+    text.SetBgColorRGBA(0, 0, 0, 0);
+    text.SetTextColorRGBA(255, 255, 255, 255);
+    const std::string percent = std::to_string(static_cast<int>(p.shownProgress * 100.0f)) + "%";
+    text.RenderText(static_cast<int>(bx / client::UiScaleX), static_cast<int>((by - 18) / client::UiScaleY), percent,
+                    static_cast<int>(bw / client::UiScaleX), 0, 4);
+    return;
+  }
   if (loadingImages_) {
     for (int i = 0; i < kLoadingImageCount; ++i)
       if (i != 2) (*loadingImages_)[static_cast<size_t>(i)].Render();

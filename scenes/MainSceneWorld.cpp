@@ -26,6 +26,9 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HealthBarPass.h"
+#include "ui/hud/InstantHuntingLog.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -199,6 +202,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::BeginOrtho2D();
         return true;
       case MainRenderPass::kInterface2D:
+        if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
+        ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();
         game::DrawCursor();
@@ -231,6 +236,7 @@ bool LoadGameWorld(int worldNumber) {
   world::CMapManager& maps = world::GetMapManager();
   if (g_enteredWorld >= 0) maps.ClearWorldResources();
   g_enteredWorld = -1;
+  ui::hud::HealthBarOverlay::GetInstance().Clear();
   maps.WorldActive = worldNumber;
   if (!maps.LoadTerrainFiles()) {
     ClientLogWrite("[WORLD] world %d could not be entered\r\n", worldNumber);

@@ -1,7 +1,9 @@
 #include "scenes/StartupLoaders.h"
 
+#include "scenes/LoadingProgressBar.h"
 #include "scenes/StartupAssetLoad.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/LoadingLogo.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitPictures.h"
 
@@ -22,7 +24,11 @@ class BuiltInStartupLoaders final : public IStartupLoaders {
   void LoadMainSceneInterface() override {
     if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->LoadMainSceneInterface();
   }
-  void LoadLoadingLogo() override {}
+  void LoadLoadingLogo() override {
+    ui::hud::LoadingLogo& logo = ui::hud::LoadingLogo::GetInstance();
+    logo.SetAlternativeScreenQuery(&IsLoadingOverlayEnabled);
+    logo.Load();
+  }
 };
 
 BuiltInStartupLoaders g_builtInStartupLoaders;

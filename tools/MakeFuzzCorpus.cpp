@@ -765,6 +765,23 @@ Seeds SocialAnswerSeeds() {
   };
 }
 
+// 0 (healthbar.json) or 1 (loading.json), then the file's text.
+Seeds HudSkinFileSeeds() {
+  const auto file = [](uint8_t which, const std::string& text) {
+    Bytes seed{which};
+    seed.insert(seed.end(), text.begin(), text.end());
+    return seed;
+  };
+  return {
+      {"seed-healthbar", file(0, R"({"elements":{"plate":{"texture":"a.jpg","src":[0,0,60,12]},"life":{"texture":"a.jpg","src":[0,16,60,12]}},"player":{"life":[{"element":"plate","layout":[-40,0,80,10]},{"element":"life","layout":[-40,0,80,6],"source":"@life","skins":{"Hero":"life","Monster_7":"life","Monster_0":"plate"}}],"shield":[{"element":"life","source":"@shield"}]},"monster":{"life":[{"element":"plate"}]}})")},
+      {"seed-healthbar-types", file(0, R"({"elements":{"a":{"texture":1,"src":"x"}},"player":{"life":{"element":"a"}}})")},
+      {"seed-loading-logo", file(1, R"({"enable":true,"logo":{"texture":"logo.tga","center_y":0.44,"height":0.4},"bar":{"y":0.84,"size":[480,5]},"resolution":[1024,768]})")},
+      {"seed-loading-image", file(1, R"({"enable":true,"frame":{"texture":"f.tga"},"background":{"left":"l.jpg","right":"r.jpg"},"bar":{"texture":"b.tga","size":[600,12],"offset":[212,40]},"resolution":[0,768]})")},
+      {"seed-loading-types", file(1, R"({"enable":true,"logo":{"texture":"abcd","height":"x"},"bar":{"size":[1e300,-1e300]},"resolution":"hd"})")},
+      {"seed-cut", file(1, R"({"enable":true,"logo":{"tex)")},
+  };
+}
+
 // The head (0xFF the room address), the C2 byte, then the data after the head.
 Seeds ChatStyleSeeds() {
   return {
@@ -898,6 +915,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},
+      {"FuzzHudSkinFiles", HudSkinFileSeeds},
       {"FuzzConnectRecord", ConnectRecordSeeds},
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},

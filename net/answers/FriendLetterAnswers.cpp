@@ -145,6 +145,7 @@ int ReceiveLetter(const uint8_t* packet, int size, bool) {
       FriendLetterLogLine(SocialText(1062));
     }
     letters.StoreLetter(header, kind == 2);
+    if (kind == 2) letters.PostLetterNotification(header.sender.substr(0, 10), header.subject.substr(0, 32));
   }
   if (g_iMaxLetterCount > 0 && letters.LetterCount() >= g_iMaxLetterCount) FriendLetterLogLine(SocialText(1073));
   return 1;

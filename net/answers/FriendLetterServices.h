@@ -55,6 +55,8 @@ class IFriendLetterServices {
   // A header stored; a new letter is announced by the caller.
   virtual void StoreLetter(const LetterHeader& /*header*/, bool /*newLetter*/) {}
   virtual int LetterCount() { return 0; }
+  // The HUD's new-letter toast of the sender and subject.
+  virtual void PostLetterNotification(const std::string& /*sender*/, const std::string& /*subject*/) {}
   virtual void StoreLetterText(const LetterText& /*text*/) {}
   virtual void RemoveLetter(uint16_t /*id*/) {}
   // A system line in the room window of the id; false when it is gone.

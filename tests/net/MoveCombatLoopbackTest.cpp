@@ -23,6 +23,7 @@
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/MoveCombatFrameWriter.h"
@@ -218,7 +219,16 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   for (const peer::PeerFrame& frame : sent)
     for (Bytes& answer : reader.Answer(frame)) answers.push_back(std::move(answer));
   std::vector<Bytes> expected{peer::MakeMoveAnswer(demo::kHeroKey, 132, 120, 3)};
-  for (int hit = 1; hit < demo::kHitsToKill; ++hit) expected.push_back(peer::MakeDamageAnswer(target, demo::kHitDamage));
+  for (int hit = 1; hit < demo::kHitsToKill; ++hit) {
+    expected.push_back(peer::MakeDamageAnswer(target, demo::kHitDamage));
+    // The life bar of what the blow left.
+    test::HealthBarRecord bar;
+    bar.key = target;
+    bar.life = static_cast<uint32_t>(demo::kMonsterLife - hit * demo::kHitDamage);
+    bar.maxLife = demo::kMonsterLife;
+    bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / demo::kMonsterLife);
+    expected.push_back(test::MakeHealthBarFrame({bar}));
+  }
   expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
   const test::ItemBytes12 coin = test::MakeItemBytes(demo::kMoneyItemType);

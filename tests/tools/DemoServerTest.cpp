@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/support/ChatFrameWriter.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/FeatureFrameWriter.h"
@@ -366,7 +367,14 @@ TEST_F(DemoWorldTest, TheWallWalkerCrossesTheSampleWallToAndFro) {
 TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const Dweller& target = kMonsters[1];
   for (int hit = 1; hit < kHitsToKill; ++hit) {
-    EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)}) << hit;
+    // Each blow it lives through comes with its life bar: what is left of its life.
+    HealthBarRecord bar;
+    bar.key = target.key;
+    bar.life = static_cast<uint32_t>(kMonsterLife - hit * kHitDamage);
+    bar.maxLife = kMonsterLife;
+    bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+    EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}))
+        << hit;
   }
   const std::vector<Bytes> last = Attack(target.key);
   const ItemBytes12 coins = MakeItemBytes(kMoneyItemType);
@@ -396,7 +404,12 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(seen[0].y, target.y);
   EXPECT_TRUE(Logged("monster 1002 respawns at 127,122")) << log_;
   // With its whole life again.
-  EXPECT_EQ(Attack(target.key), std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage)});
+  HealthBarRecord bar;
+  bar.key = target.key;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.maxLife = kMonsterLife;
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
@@ -491,7 +504,7 @@ TEST_F(DemoWorldTest, RequestsThatDoNotFitAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(c.line)) << log_;
   }
   // The connection goes on answering.
-  EXPECT_EQ(Attack(kMonsters[0].key).size(), 1u);
+  EXPECT_EQ(Attack(kMonsters[0].key).size(), 2u) << "the blow and the life bar";
 }
 
 TEST_F(DemoRequestReaderTest, BlowsAndChatBeforeTheWorldEntryAreIgnored) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tests/support/GameDataTableWriter.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -27,6 +28,16 @@ test::ViewportMonster ViewportRecord(const Dweller& dweller, uint8_t x, uint8_t 
   record.y = record.ty = y;
   record.direction = dweller.direction;
   return record;
+}
+
+// The life bar of a monster that lives on after a blow: what is left of kMonsterLife.
+Bytes LifeBar(const DemoWorld::Monster& monster) {
+  test::HealthBarRecord bar;
+  bar.key = monster.home.key;
+  bar.lifePercent = static_cast<uint8_t>(monster.life * 100 / kMonsterLife);
+  bar.life = static_cast<uint32_t>(monster.life);
+  bar.maxLife = kMonsterLife;
+  return test::MakeHealthBarFrame({bar});
 }
 
 }  // namespace
@@ -148,7 +159,10 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   log_("monster " + std::to_string(key) + " hit for " + std::to_string(damage) + ", life " +
        std::to_string(monster.life));
   std::vector<Bytes> answers{test::MakeDamageAnswer(key, damage)};
-  if (monster.life > 0) return answers;
+  if (monster.life > 0) {
+    answers.push_back(LifeBar(monster));
+    return answers;
+  }
   monster.dead = true;
   monster.respawnMs = nowMs + kRespawnMs;
   log_("monster " + std::to_string(key) + " dies");

@@ -10,6 +10,8 @@
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
+#include "tools/sample/SampleHealthBars.h"
+#include "tools/sample/SampleLoadingLogo.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -663,6 +665,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleWorldContent(root);
   // Readable digits for the floating damage numbers.
   test::WriteDamageFont(root);
+  WriteSampleHealthBars(root);
+  WriteSampleLoadingLogo(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());

@@ -1,6 +1,7 @@
 #include "ui/hud/HudNeighbours.h"
 
 #include "net/requests/GameOptionRequests.h"
+#include "ui/hud/ServerHitGame.h"
 
 namespace qx::ui::hud {
 
@@ -33,8 +34,11 @@ HudNeighbourHooks DefaultHooks() {
   hooks.resetOverlay = [] {};
   hooks.resetReleaseArt = [] {};
   hooks.chatItemLinkTooltip = [] {};
-  hooks.hitFlashCreate = [] {};
-  hooks.hitFlashRender = [] {};
+  hooks.hitFlashCreate = [] { ServerHitGame::GetInstance().Create(); };
+  hooks.hitFlashRender = [] { ServerHitGame::GetInstance().Render(); };
+  hooks.bloodScreenOn = [] { return true; };
+  hooks.friendWindowOpen = [] { return false; };
+  hooks.showNewestLetter = [] {};
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
   return hooks;

@@ -63,6 +63,11 @@ struct HudNeighbourHooks {
   // The low-life hit flash: its picture, and its drawing each frame.
   std::function<void()> hitFlashCreate;
   std::function<void()> hitFlashRender;
+  // The options window's "Tela de sangue" (blood screen) option is on.
+  std::function<bool()> bloodScreenOn;
+  // The friend window (1) is open; it shows the newest letter.
+  std::function<bool()> friendWindowOpen;
+  std::function<void()> showNewestLetter;
   // The main scene's screenshot request is pending (the logo shows on it).
   std::function<bool()> screenshotPending;
   // The server's clock ahead of the local one, in seconds (the classic

@@ -21,6 +21,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/LetterNotification.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -364,6 +365,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
   RenderStatisticsLines(m);
   if (mainMenuOpen_) RenderMainMenuPanel();
+  RenderLetterNotification();
   draw.EnableAlphaTestWhite();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/ServerHitGame.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
@@ -222,6 +223,7 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
   SetButtonInfo();
   RefreshHudMetrics();
   itemHotKey_.LayoutSlots(look_);
+  ServerHitGame::GetInstance().Resize();
 }
 
 bool CNewUIMainFrameWindow::Update() {

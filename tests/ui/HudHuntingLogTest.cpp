@@ -1,0 +1,199 @@
+// The instant hunting log on the fake clock: the per-second buckets and the
+// per-minute rates, gaps, the rows' values and durations, and the header.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ClientWindowContext.h"
+#include "assets/CharacterAttribute.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/ui/KitTestSupport.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/hud/InstantHuntingLog.h"
+
+namespace qx::ui::hud {
+namespace {
+
+class HuntingLogTest : public kittest::KitFixture {
+ protected:
+  HuntingLogTest() : savedAttr_(assets::CharacterAttr) {
+    assets::CharacterAttr = &attr;
+    GetHudNeighbourHooks().helperRunning = [this] { return running; };
+    Log().Start();
+  }
+  ~HuntingLogTest() override {
+    Log().Reset();
+    ResetHudNeighbourHooks();
+    assets::CharacterAttr = savedAttr_;
+  }
+  static CInstantHuntingLog& Log() { return CInstantHuntingLog::GetInstance(); }
+
+  test::FakeClockSource clock{5000.0};
+  assets::CharacterAttribute attr;
+  bool running = true;
+
+ private:
+  assets::CharacterAttribute* savedAttr_;
+};
+
+TEST_F(HuntingLogTest, GainsWhileTheHelperIsStoppedAreIgnored) {
+  running = false;
+  Log().AddDamage(100);
+  Log().AddExperience(50);
+  Log().AddZen(7);
+  Log().AddKill();
+  Log().AddLevelUp();
+  running = true;
+  EXPECT_EQ(Log().RowValue(kRowDamage), "0");
+  EXPECT_EQ(Log().RowValue(kRowLastExp), "0");
+  EXPECT_EQ(Log().RowValue(kRowLastZen), "0");
+  EXPECT_EQ(Log().RowValue(kRowLevelUps), "0");
+  EXPECT_EQ(Log().Kills(), 0u);
+}
+
+TEST_F(HuntingLogTest, PerMinuteRatesOverTheSlidingMinute) {
+  struct Case {
+    const char* name;
+    double atMs;  // since the start
+    const char* wantDamage;
+  } cases[] = {
+      {"in the first second the sum counts per one second", 500, "60.000"},
+      {"after 20 s the sum of 1000 is spread over 20 s", 20000, "3.000"},
+      {"after 45 s over 45 s", 45000, "1.333"},
+      {"after 65 s the first 10 seconds left the window", 65000, "0"},
+  };
+  // 1000 damage, all in second 0.
+  Log().AddDamage(1000);
+  for (const Case& c : cases) {
+    clock.Set(5000.0 + c.atMs);
+    EXPECT_EQ(Log().RowValue(kRowDamage), c.wantDamage) << c.name;
+  }
+}
+
+TEST_F(HuntingLogTest, DamageOfTheFirstTenSecondsLeavesAfterNinety) {
+  for (int s = 0; s < 10; ++s) {
+    clock.Set(5000.0 + s * 1000.0);
+    Log().AddDamage(600);
+  }
+  clock.Set(5000.0 + 30000.0);
+  EXPECT_EQ(Log().RowValue(kRowDamage), "12.000") << "6000 over 30 s, times 60";
+  clock.Set(5000.0 + 90000.0);
+  EXPECT_EQ(Log().RowValue(kRowDamage), "0");
+  EXPECT_EQ(Log().RowValue(kRowTime), "00:01:30");
+}
+
+TEST_F(HuntingLogTest, AGapOfMoreThanAMinuteClearsEveryBucket) {
+  Log().AddZen(500);
+  clock.Set(5000.0 + 59000.0);
+  Log().AddZen(100);
+  clock.Set(5000.0 + 59500.0);
+  EXPECT_EQ(Log().RowValue(kRowZen), "605") << "both in the window: 600 over 59.5 s, times 60";
+  clock.Set(5000.0 + 200000.0);
+  Log().AddZen(60);
+  EXPECT_EQ(Log().RowValue(kRowZen), "60") << "only the last gain is left";
+  EXPECT_EQ(Log().RowValue(kRowLastZen), "60");
+}
+
+TEST_F(HuntingLogTest, ExperienceRowsFollowTheAccountLevelAndTheKills) {
+  struct Case {
+    const char* name;
+    uint8_t account;
+    int kills;
+    const char* noVip;
+    const char* vip;
+    const char* perMonster;
+  } cases[] = {
+      {"no account level: the VIP row is 1.15 times", 0, 4, "6.000", "6.900", "250"},
+      {"an account level: the plain row is divided by 1.15", 1, 0, "5.217", "6.000", "1.000"},
+  };
+  for (const Case& c : cases) {
+    Log().Start();
+    attr.account_level = c.account;
+    Log().AddExperience(1000);
+    for (int k = 0; k < c.kills; ++k) Log().AddKill();
+    clock.Advance(10000);
+    EXPECT_EQ(Log().RowValue(kRowExpNoVip), c.noVip) << c.name;
+    EXPECT_EQ(Log().RowValue(kRowExpVip), c.vip) << c.name;
+    EXPECT_EQ(Log().RowValue(kRowExpPerMonster), c.perMonster) << c.name;
+  }
+}
+
+TEST_F(HuntingLogTest, DurationsToTheNextAndTheLastLevel) {
+  struct Case {
+    const char* name;
+    uint16_t level;
+    int maxLevel;
+    uint64_t experience, next;
+    uint64_t gain;  // in the first second, read 10 s later
+    const char* wantNext;
+    const char* wantMax;
+  } cases[] = {
+      {"no experience yet", 10, 0, 100, 200, 0, kNoDuration, kNoDuration},
+      {"at the last level without a second evolution", 400, 0, 100, 200, 0, kNoDuration, "00:00:00"},
+      {"a raised maximum level", 50, 50, 100, 200, 10, kNoDuration, "00:00:00"},
+      {"100 to go at one per second", 10, 0, 100, 200, 10, "00:01:40", nullptr},
+  };
+  for (const Case& c : cases) {
+    Log().Start();
+    attr.level = c.level;
+    attr.max_character_level = c.maxLevel;
+    attr.experience = c.experience;
+    attr.next_experience = c.next;
+    if (c.gain != 0) Log().AddExperience(c.gain);
+    clock.Advance(10000);
+    EXPECT_EQ(Log().RowValue(kRowNextLevel), c.wantNext) << c.name;
+    if (c.wantMax != nullptr) EXPECT_EQ(Log().RowValue(kRowMaxLevel), c.wantMax) << c.name;
+  }
+}
+
+TEST_F(HuntingLogTest, DurationAndNumberTexts) {
+  struct Case {
+    const char* name;
+    double seconds;
+    const char* want;
+  } cases[] = {
+      {"a minute and a half", 90.4, "00:01:30"},
+      {"rounded to the second", 59.5, "00:01:00"},
+      {"a hundred hours", 360000, "100:00:00"},
+      {"the longest told", 359996400, "99999:00:00"},
+      {"longer is not told", 359996401, kNoDuration},
+      {"below zero", -1, kNoDuration},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatHuntDuration(c.seconds), c.want) << c.name;
+  EXPECT_EQ(FormatHuntTime(360000), "100:00:00");
+  EXPECT_EQ(FormatGroupedInt64(18446744073709551615ull), "18.446.744.073.709.551.615");
+  EXPECT_EQ(FormatGroupedInt64(999), "999");
+  EXPECT_EQ(FormatGroupedInt64(1000), "1.000");
+}
+
+TEST_F(HuntingLogTest, AClickOnTheHeaderCollapsesThePanelAndAResetKeepsIt) {
+  client::WindowPixelWidth = 1024;
+  client::WindowPixelHeight = 768;
+  Log().Render();
+  const float x = Log().GetPanelX() + 20, y = Log().GetPanelY() + 10;
+  MoveMouse(x, y);
+  EXPECT_TRUE(Log().IsMouseOver());
+  LeftFrame(true);
+  LeftFrame(false);
+  EXPECT_TRUE(Log().UpdateMouseEvent());
+  EXPECT_TRUE(Log().Collapsed());
+  Log().Reset();
+  EXPECT_TRUE(Log().Collapsed()) << "the collapsed state survives resets";
+  // A second click on the header opens it again; a click on the body does not toggle.
+  MoveMouse(Log().GetPanelX() + 20, Log().GetPanelY() + 10);
+  LeftFrame(true);
+  LeftFrame(false);
+  Log().UpdateMouseEvent();
+  EXPECT_FALSE(Log().Collapsed());
+  MoveMouse(Log().GetPanelX() + 20, Log().GetPanelY() + 60);
+  LeftFrame(true);
+  LeftFrame(false);
+  EXPECT_TRUE(Log().UpdateMouseEvent()) << "the body takes the mouse";
+  EXPECT_FALSE(Log().Collapsed());
+  running = false;
+  EXPECT_FALSE(Log().UpdateMouseEvent());
+  EXPECT_FALSE(Log().IsMouseOver());
+}
+
+}  // namespace
+}  // namespace qx::ui::hud

@@ -1,0 +1,69 @@
+#include "ui/hud/HealthBarPass.h"
+
+#include "app/Math3D.h"
+#include "assets/CharacterAttribute.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/WorldScreenProjection.h"
+#include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/HudNeighbours.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterNeighbours.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+// The window pixel point height units above the character's feet; false
+// when it lies behind the camera (its projection would come out mirrored).
+bool HealthBarAnchor(const world::CHARACTER& c, float height, float& x, float& y) {
+  const float at[3] = {c.Object.Position[0], c.Object.Position[1], c.Object.Position[2] + height};
+  float camera[3] = {};
+  client::TransformPoint(at, client::graphics::CameraMatrix, camera);
+  if (camera[2] >= 0.0f) return false;
+  client::graphics::WorldToScreenPixelF(at, x, y);
+  return true;
+}
+
+void DrawOneHealthBar(const world::CHARACTER& c, bool highlighted) {
+  HealthBarOverlay& overlay = HealthBarOverlay::GetInstance();
+  float x = 0, y = 0;
+  if (c.Object.Kind == kHealthBarMonster) {
+    if (!HealthBarAnchor(c, 100.0f, x, y)) return;
+    overlay.DrawClassicBar(c.Key, c.Object.Type, c.Name, 0, highlighted, x, y);
+    return;
+  }
+  const float lift = c.Object.MountKind > 0 ? 160.0f : 100.0f;
+  if (!HealthBarAnchor(c, lift, x, y)) return;
+  int skin = kSkinNone;
+  if (&c == world::Hero) {
+    skin = kSkinHero;
+    if (const assets::CharacterAttribute* attr = assets::CharacterAttr)
+      overlay.UpdateHeroBar(c.Key, attr->level, attr->life, attr->life_max, attr->shield, attr->shield_max);
+  }
+  else if (world::CharacterNeighbours().IsPartyMember(c))
+    skin = kSkinParty;
+  overlay.DrawBar(c.Key, kHealthBarPlayer, skin, x, y);
+}
+
+}  // namespace
+
+void RenderHealthBars(int highlighted) {
+  const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
+  if (hooks.razozUdezovWorld && hooks.razozUdezovWorld()) return;
+  const world::CHARACTER* last = nullptr;
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    const world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || !c->IsLive() || !c->IsVisible()) continue;
+    const int kind = c->Object.Kind;
+    if (kind == kHealthBarPlayer && c->Object.Type != world::MODEL_PLAYER) continue;
+    if (kind != kHealthBarPlayer && kind != kHealthBarMonster) continue;
+    if (i == highlighted && kind == kHealthBarMonster) {
+      last = c;
+      continue;
+    }
+    DrawOneHealthBar(*c, false);
+  }
+  if (last != nullptr) DrawOneHealthBar(*last, true);
+}
+
+}  // namespace qx::ui::hud

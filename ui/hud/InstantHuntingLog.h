@@ -1,0 +1,100 @@
+// The instant hunting log: a panel at the right edge, shown while the
+// auto-hunt helper runs, with the hunt's time, damage, zen and experience per
+// minute over a sliding minute of per-second buckets, the last gains and the
+// estimated times to the next and the last level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/InstantHuntingLogSeam.h"
+
+namespace qx::ui::hud {
+
+// Categories of the per-second buckets.
+enum HuntCategory { kHuntDamage = 0, kHuntZen = 1, kHuntExperience = 2, kHuntCategories = 3 };
+inline constexpr int kHuntWindowSeconds = 60;
+// The duration text when none can be told.
+inline constexpr const char* kNoDuration = "--:--:--";
+
+// The eleven rows of the panel, in display order.
+enum HuntRow {
+  kRowTime,
+  kRowDamage,
+  kRowZen,
+  kRowLastZen,
+  kRowLevelUps,
+  kRowExpNoVip,
+  kRowExpVip,
+  kRowExpPerMonster,
+  kRowLastExp,
+  kRowNextLevel,
+  kRowMaxLevel,
+  kHuntRows
+};
+const char* HuntRowLabel(int row);
+
+// "%02llu:%02llu:%02llu" of the seconds, rounded; "--:--:--" below 0 or
+// above 359,996,400 seconds.
+std::string FormatHuntDuration(double seconds);
+// Whole seconds as hours, minutes and seconds of at least two digits.
+std::string FormatHuntTime(uint64_t seconds);
+// Digits grouped by three with ".".
+std::string FormatGroupedInt64(uint64_t value);
+// The experience curve the "Max level in:" estimate scales by.
+double HuntExperienceCurve(int level);
+
+class CInstantHuntingLog final : public IInstantHuntingLog {
+ public:
+  static CInstantHuntingLog& GetInstance();
+
+  void AddDamage(uint64_t damage);
+  void AddExperience(uint64_t experience);
+  void AddKill();
+  void AddLevelUp();
+  void AddZen(uint32_t zen);
+  void Start();
+  void Reset();
+  void Render();
+  bool IsMouseOver() override;
+  bool UpdateMouseEvent() override;
+
+  // The value text of a row for the hunt as it stands (advancing the buckets
+  // and the rates first).
+  std::string RowValue(int row);
+  double Rate(int category) const { return rates_[category]; }
+  uint64_t Kills() const { return kills_; }
+  uint64_t TotalExperience() const { return totalExperience_; }
+  bool Collapsed() const { return collapsed_; }
+
+  // Placement in UI units.
+  float GetPanelX() const;
+  float GetPanelY() const;
+  float PanelWidth() const { return width_; }
+  float ExpandedHeight() const { return expandedHeight_; }
+  float CollapsedHeight() const { return 36.0f; }
+  float CurrentHeight() const { return collapsed_ ? CollapsedHeight() : expandedHeight_; }
+
+ private:
+  bool Running() const;
+  uint64_t Now() const;
+  void AdvanceBuckets();
+  void UpdateRates();
+  void Add(int category, uint64_t value);
+  void MeasureLayout();
+  void DurationRows(std::string& next, std::string& max) const;
+
+  uint64_t totalExperience_ = 0, lastExperience_ = 0, totalZen_ = 0;
+  uint32_t lastZen_ = 0, levelUps_ = 0;
+  double elapsedSeconds_ = 0;
+  uint64_t startTick_ = 0, kills_ = 0, currentSecond_ = 0;
+  std::array<std::array<uint64_t, kHuntWindowSeconds>, kHuntCategories> buckets_{};
+  std::array<double, kHuntCategories> rates_{};
+  int64_t ratesSecond_ = -1;
+  bool collapsed_ = false;
+  bool wasRunning_ = false;
+  float width_ = 118.0f, expandedHeight_ = 180.0f, rowHeight_ = 12.0f;
+};
+
+}  // namespace qx::ui::hud

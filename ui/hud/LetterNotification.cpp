@@ -1,0 +1,122 @@
+#include "ui/hud/LetterNotification.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/ClientClock.h"
+#include "assets/BitmapEntry.h"
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+constexpr const char* kNotificationPicture = "Interface\\Notification\\notification_ui.tga";
+constexpr uint32_t kFadeFromMs = 7000;
+constexpr uint32_t kEnvelopeFlipMs = 450;
+
+void CopyToastText(char* out, size_t size, const char* text) {
+  std::strncpy(out, text != nullptr ? text : "", size - 1);
+  out[size - 1] = '\0';
+}
+
+uint32_t ToastColor(int r, int g, int b, int a) {
+  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 |
+         static_cast<uint32_t>(r);
+}
+
+// The client tick runs from 0 at its first reading, and a stamp of 0 means
+// no notification, so the toast's ticks run one millisecond ahead.
+uint32_t ToastTick() { return client::GetClientTickCount() + 1; }
+
+}  // namespace
+
+LetterNotificationState& GetLetterNotification() {
+  static LetterNotificationState state;
+  return state;
+}
+
+void PostLetterNotification(const char* sender, const char* subject) {
+  LetterNotificationState& s = GetLetterNotification();
+  CopyToastText(s.sender, sizeof s.sender, sender);
+  CopyToastText(s.subject, sizeof s.subject, subject);
+  const uint32_t now = ToastTick();
+  s.letterCount = s.letterStamp == 0 || now - s.letterStamp > kLetterToastMs - 1 ? 1 : s.letterCount + 1;
+  s.letterStamp = now;
+}
+
+bool RequestLetterOpen() {
+  LetterNotificationState& s = GetLetterNotification();
+  s.openLetterRequest = true;
+  const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
+  const bool open = hooks.friendWindowOpen && hooks.friendWindowOpen();
+  if (!open) InjectedKeyPress = 'F';
+  return open;
+}
+
+bool EnsureNotificationTexture() {
+  static int loaded = -1;
+  if (loaded < 0)
+    loaded = assets::LoadBitmap(kNotificationPicture, kNotificationTexture, kKitFilterLinear, kKitWrapClampToEdge,
+                                false)
+                 ? 1
+                 : 0;
+  return loaded == 1;
+}
+
+std::string LetterToastTitle(int letterCount) {
+  if (letterCount < 2) return "Nova carta";
+  char out[32];
+  std::snprintf(out, sizeof out, "%d cartas novas", letterCount);
+  return out;
+}
+
+void RenderLetterNotification() {
+  LetterNotificationState& s = GetLetterNotification();
+  const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
+  if (s.openLetterRequest && hooks.friendWindowOpen && hooks.friendWindowOpen()) {
+    if (hooks.showNewestLetter) hooks.showNewestLetter();
+    s.openLetterRequest = false;
+  }
+  if (s.letterStamp == 0) return;
+  const uint32_t age = ToastTick() - s.letterStamp;
+  if (age >= kLetterToastMs) {
+    s.letterCount = 0;
+    return;
+  }
+  if (GetHudLook() != 6 || !EnsureNotificationTexture()) return;
+  const float alpha = age > kFadeFromMs ? (kLetterToastMs - age) / 1000.0f : 1.0f;
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(true);
+  draw.SetColor(1, 1, 1, alpha);
+  // Source rectangles are in texels of the sheet.
+  const assets::BitmapEntry* sheet = assets::CGlobalBitmap::GetInstance().FindTexture(kNotificationTexture);
+  const float tw = sheet != nullptr && sheet->Width > 0 ? sheet->Width : 256.0f;
+  const float th = sheet != nullptr && sheet->Height > 0 ? sheet->Height : 128.0f;
+  draw.Bitmap(kNotificationTexture, 4, 22, 162, 39, 0, 0, 232 / tw, 56 / th, true, true, 0.0f);
+  const float u = (age / kEnvelopeFlipMs) % 2 == 0 ? 0.0f : 64.0f;
+  draw.Bitmap(kNotificationTexture, 9, 30, 31, 22, u / tw, 60 / th, 64 / tw, 45 / th, true, true, 0.0f);
+  draw.SetColor(1, 1, 1, 1);
+  IKitTextRenderer& text = KitText();
+  const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
+  const int a = static_cast<int>(alpha * 255);
+  text.SetBgColor(0);
+  text.SetFont(kKitFontBold);
+  text.SetTextColor(ToastColor(255, 210, 120, a));
+  text.RenderText(45, 30, LetterToastTitle(s.letterCount).c_str(), 118, 0, 1);
+  text.SetFont(kKitFontNormal);
+  text.SetTextColor(ToastColor(230, 230, 230, a));
+  char line[96];
+  std::snprintf(line, sizeof line, "de %s: %s", s.sender, s.subject);
+  text.RenderText(45, 43, line, 118, 0, 1);
+  text.SetTextColor(savedText);
+  text.SetBgColor(savedBg);
+}
+
+}  // namespace qx::ui::hud
