@@ -23,6 +23,7 @@
 #include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/support/SystemWindowPictureWriter.h"
+#include "tests/support/InventoryPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
@@ -270,6 +271,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   std::filesystem::create_directories(root / "Data" / "Cache");
   WriteFileUnder(root, "Data/Local/ServerList.bmd", WriteServerListFile(SampleServerGroups(), TestXorMask3()));
   WriteMessageBoxPictures(root);
+  WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.
   WriteChatFiles(root);
   // The rooms, accounts and characters tools/demo_server serves.

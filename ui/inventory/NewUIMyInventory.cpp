@@ -80,6 +80,7 @@ constexpr TextureFile kWindowTextures[] = {
     {31377, "Interface\\newui_item_money.tga"},        {31384, "Interface\\HUD\\newui_item_wisp.tga"},
     {31378, "Interface\\newui_exit_00.tga"},           {31379, "Interface\\newui_repair_00.tga"},
     {31393, "Interface\\newui_Bt_openshop.tga"},       {31394, "Interface\\newui_Bt_closeshop.tga"},
+    {31388, "Interface\\HUD\\newui_msgbox_back.tga"}, {31389, "Interface\\HUD\\newui_msgbox_border.tga"},
 };
 constexpr TextureFile kGridTextures[] = {
     {31347, "Interface\\newui_item_box.tga"},           {31348, "Interface\\newui_item_table01(L).tga"},

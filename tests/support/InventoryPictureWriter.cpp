@@ -1,0 +1,45 @@
+#include "tests/support/InventoryPictureWriter.h"
+
+namespace qx::test {
+
+const std::vector<KitPictureFile>& InventoryPictureFiles() {
+  static const std::vector<KitPictureFile> files = {
+      // The equipment slots at the sizes the window draws them.
+      {"Data/Interface/newui_item_weapon(L).OZT", 46, 66, false},
+      {"Data/Interface/newui_item_weapon(R).OZT", 46, 66, false},
+      {"Data/Interface/newui_item_cap.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_upper.OZT", 46, 66, false},
+      {"Data/Interface/newui_item_lower.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_gloves.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_boots.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_wing.OZT", 61, 46, false},
+      {"Data/Interface/newui_item_fairy.OZT", 46, 46, false},
+      {"Data/Interface/newui_item_necklace.OZT", 24, 24, false},
+      {"Data/Interface/newui_item_ring.OZT", 24, 24, false},
+      {"Data/Interface/HUD/newui_item_wisp.OZT", 46, 46, false},
+      // The grid: a cell, its frame pieces and the use boxes.
+      {"Data/Interface/newui_item_box.OZT", 21, 21, false},
+      {"Data/Interface/newui_item_table01(L).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table01(R).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table02(L).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table02(R).OZT", 14, 14, false},
+      {"Data/Interface/newui_item_table03(Up).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(Dw).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(L).OZT", 4, 4, false},
+      {"Data/Interface/newui_item_table03(R).OZT", 4, 4, false},
+      {"Data/Interface/newui_inven_usebox_01.OZT", 21, 21, false},
+      {"Data/Interface/newui_inven_usebox_02.OZT", 21, 21, false},
+      {"Data/Interface/newui_inven_usebox_03.OZT", 21, 21, false},
+      // The zen bar and the buttons (normal, over and pressed frames).
+      {"Data/Interface/newui_item_money.OZT", 170, 26, false},
+      {"Data/Interface/newui_exit_00.OZT", 36, 87, false, 3, 'x'},
+      {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
+  };
+  return files;
+}
+
+void WriteInventoryPictures(const std::filesystem::path& root) { WriteKitPictureList(root, InventoryPictureFiles()); }
+
+}  // namespace qx::test
