@@ -114,6 +114,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {381, "Sair do jogo", {}},     {382, "Lista de servidores", {}}, {385, "Opções", {}},
       {386, "Ataque automático", {}}, {387, "Som de sussurro", {}},     {388, "Fechar", {}},
       {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
+      // The inventory window's title.
+      {223, "Inventário", {}},
   };
 }
 
