@@ -99,7 +99,7 @@ const std::vector<HudPictureFile>& HudPictureFiles() {
       {std::string(kSolstice) + "UI_HUD_NOTIFICATIONS.OZT", 576, 72},
       {std::string(kSolstice) + "NotificationsAnimation.OZT", 64, 64},
       {"Data/Interface/SolsticeUI/main_menu.OZT", 256, 256},
-      {"Data/Interface/SolsticeUI/solstice_msgbox.OZT", 256, 128},
+      {"Data/Interface/SolsticeUI/solstice_msgbox.OZT", 524, 128},
       {"Data/Interface/SolsticeUI/solstice_invasion_bar.OZT", 256, 32},
       {"Data/Interface/collection.OZT", 32, 32},
       {"Data/Interface/hudsearchparty.OZT", 32, 32},
@@ -195,7 +195,7 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteTga(root, s + "UI_HUD_NOTIFICATIONS.OZT", 576, 72, Frames(72, 72, 8, 1, 50, 90, 110));
   WriteTga(root, s + "NotificationsAnimation.OZT", 64, 64, Fill(64, 64, 200, 60, 60));
   WriteTga(root, "Data/Interface/SolsticeUI/main_menu.OZT", 256, 256, Frames(256, 256, 1, 1, 30, 30, 40));
-  WriteTga(root, "Data/Interface/SolsticeUI/solstice_msgbox.OZT", 256, 128, Frames(256, 128, 1, 1, 30, 30, 40));
+  WriteTga(root, "Data/Interface/SolsticeUI/solstice_msgbox.OZT", 524, 128, Frames(524, 128, 1, 1, 30, 30, 40));
   WriteTga(root, "Data/Interface/SolsticeUI/solstice_invasion_bar.OZT", 256, 32, Fill(256, 32, 90, 30, 30));
   WriteTga(root, "Data/Interface/collection.OZT", 32, 32, Fill(32, 32, 120, 90, 40));
   WriteTga(root, "Data/Interface/hudsearchparty.OZT", 32, 32, Fill(32, 32, 40, 90, 120));

@@ -4,6 +4,7 @@
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/kit/WindowFrame.h"
 
 namespace qx::ui {
 
@@ -14,6 +15,7 @@ namespace {
 KitNeighbourHooks DefaultNeighbourHooks() {
   KitNeighbourHooks hooks;
   hooks.hudLook = [] { return hud::CurrentHudLook(); };
+  hooks.windowFrame = [](float x, float y, float w, float h) { RenderWindowFrame(x, y, w, h, nullptr, false); };
   hooks.boxedText = [](int x, int y, const char* text) {
     RenderTextWithColors(text, x, y, 0, 0, 0xFFFFFFFFu, 0xCC000000u, 1);
   };
