@@ -11,6 +11,8 @@
 // character statistics line, which counts the hero and what stands around it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +64,19 @@ TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountIts
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  // The demo server's notice box stands over the hero; Escape closes it and
+  // the world is taken again once the box's panel has gone.
+  {
+    const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
+    const qx::test::ScreenPicture boxed = world.Region(bx, by, 80, 40);
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    qx::test::ScreenPicture open;
+    ASSERT_TRUE(driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; },
+        std::chrono::seconds(30), open))
+        << "the notice box did not close\n" << Log();
+    world = open;
+  }
 
   // The hero box: from a tenth to 1.3 times 100 units above the feet, a
   // third of that wide (legs and body of a human-sized character).
