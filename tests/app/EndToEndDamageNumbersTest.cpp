@@ -23,30 +23,8 @@ namespace end_to_end_damage_numbers_test {
 
 using namespace std::chrono_literals;
 
-struct ScreenSpot {
-  unsigned key = 0;
-  int kind = 0;
-  int x = 0, y = 0;
-};
-
-// The "[WORLD] character key K kind N on screen at X,Y" lines after the
-// last "[WORLD] hero on screen at" line of the log.
-std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
-  std::vector<ScreenSpot> spots;
-  const size_t from = log.rfind("[WORLD] hero on screen at");
-  if (from == std::string::npos) return spots;
-  std::istringstream lines(log.substr(from));
-  std::string line;
-  while (std::getline(lines, line)) {
-    ScreenSpot spot;
-    const size_t at = line.find("[WORLD] character key ");
-    if (at != std::string::npos &&
-        std::sscanf(line.c_str() + at, "[WORLD] character key %u kind %d on screen at %d,%d", &spot.key, &spot.kind,
-                    &spot.x, &spot.y) == 4)
-      spots.push_back(spot);
-  }
-  return spots;
-}
+using qx::test::CharactersOnScreen;
+using qx::test::ScreenSpot;
 
 // Pixels of the hits' orange (1.0, 0.6, 0.0) on white strokes.
 int OrangePixels(const qx::test::ScreenPicture& p) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/login/LoginWin.h"
@@ -35,6 +36,23 @@ bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point) {
   if (at == std::string::npos) return false;
   return std::sscanf(line.c_str() + at, "[WORLD] hero on screen at %d,%d, 100 up at %d,%d, live=%d", &point.x,
                      &point.y, &point.upX, &point.upY, &point.live) == 5;
+}
+
+std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
+  std::vector<ScreenSpot> spots;
+  const size_t from = log.rfind("[WORLD] hero on screen at");
+  if (from == std::string::npos) return spots;
+  std::istringstream lines(log.substr(from));
+  std::string line;
+  while (std::getline(lines, line)) {
+    ScreenSpot spot;
+    const size_t at = line.find("[WORLD] character key ");
+    if (at != std::string::npos &&
+        std::sscanf(line.c_str() + at, "[WORLD] character key %u kind %d on screen at %d,%d", &spot.key, &spot.kind,
+                    &spot.x, &spot.y) == 4)
+      spots.push_back(spot);
+  }
+  return spots;
 }
 
 void EndToEndRun::SetUp() {

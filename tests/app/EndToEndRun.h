@@ -42,6 +42,16 @@ struct HeroScreenPoint {
 // the line does not have that form.
 bool ParseHeroScreenPoint(const std::string& line, HeroScreenPoint& point);
 
+// A character the client logs on its window: "[WORLD] character key K kind
+// N on screen at X,Y".
+struct ScreenSpot {
+  unsigned key = 0;
+  int kind = 0;
+  int x = 0, y = 0;
+};
+// The characters logged after the last "[WORLD] hero on screen at" line.
+std::vector<ScreenSpot> CharactersOnScreen(const std::string& log);
+
 class EndToEndRun : public ::testing::Test {
  protected:
   explicit EndToEndRun(std::string capturePrefix) : capturePrefix_(std::move(capturePrefix)) {}
