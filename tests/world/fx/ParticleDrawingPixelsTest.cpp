@@ -20,8 +20,8 @@ namespace qx::world::fx {
 namespace particle_drawing_pixels_test {
 
 constexpr int kSize = 100;
-constexpr int kRgbTexture = 32048;   // 4 x 4, red, no alpha channel
-constexpr int kRgbaTexture = 32049;  // 4 x 4, green, left half transparent
+constexpr int kRgbTexture = 32000;   // 4 x 4, red, no alpha channel
+constexpr int kRgbaTexture = 32001;  // 4 x 4, green, left half transparent
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kNone[3] = {0.0f, 0.0f, 0.0f};
 

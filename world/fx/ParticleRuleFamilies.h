@@ -1,0 +1,35 @@
+// The creation rules and type steps of each family of particle types, and
+// the lookup by type that the pool runs them through.
+#pragma once
+
+#include <cstddef>
+
+#include "world/fx/ParticleRuleKit.h"
+
+namespace qx::world::fx {
+
+template <typename Rule>
+struct RuleList {
+  const Rule* Rows;
+  size_t Count;
+  const Rule* begin() const { return Rows; }
+  const Rule* end() const { return Rows + Count; }
+};
+
+// Light motes, sparks, energy and lightning.
+RuleList<TypeCreateRule> SparkCreateRules();
+RuleList<TypeStepRule> SparkStepRules();
+// Fire, flames, blood, explosions and smoke.
+RuleList<TypeCreateRule> FireSmokeCreateRules();
+RuleList<TypeStepRule> SmokeStepRules();
+RuleList<TypeStepRule> FireStepRules();
+
+// Finishes a new particle by the rule of its type (nothing for a type
+// without one).
+void ApplyParticleCreationRule(ParticleRecord& p, const ParticleSpawnArgs& args);
+// Runs the step of the particle's type; false when the type has none.
+bool ApplyParticleTypeStep(ParticleRecord& p, ParticleStep& step);
+bool HasParticleCreationRule(int type);
+bool HasParticleTypeStep(int type);
+
+}  // namespace qx::world::fx
