@@ -512,7 +512,58 @@ void CreateSmokeThree(P p, A a) {
   }
 }
 
+// ---- 32386 to 32388 BITMAP_SMOKELINE1..3
+
+// StartPosition = the owner's position; false (the particle dropped) without one.
+bool OwnerStart(P p) {
+  if (!OwnerAlive(p)) {
+    FreeParticle(p);
+    return false;
+  }
+  Copy3(p.StartPosition, p.Owner->Position);
+  return true;
+}
+
+constexpr int kSmokeLineWorld = 63;
+
+const CreateTable::Row kSmokeLineRows[] = {
+    {{0, 5}, [](P p, A a) {
+       SetLife(p, CurrentWorld() == kSmokeLineWorld ? 25 : 35);
+       p.Scale = (Rf(96) + 96) * 0.01f * a.Scale;
+       Spin(p);
+       p.Gravity = (Rf(16) + 12) * 0.1f;
+       if (p.SubType == 5 && !OwnerStart(p)) return;
+       HoldColour(p, a.Light);
+     }},
+    {{1}, [](P p, A a) {
+       SetLife(p, 25);
+       p.Scale = (Rf(50) + 55) * 0.01f * a.Scale;
+       Spin(p);
+       p.Gravity = (Rf(4) + 35) * 0.1f;
+       if (!OwnerStart(p)) return;
+       HoldColour(p, a.Light);
+     }},
+    {{2, 3}, [](P p, A a) {
+       SetLife(p, 45);
+       p.Scale = (Rf(96) + 96) * 0.01f * a.Scale;
+       Spin(p);
+       p.Gravity = (Rf(16) + 12) * 0.1f;
+       HoldColour(p, a.Light);
+     }},
+    {{4}, [](P p, A) {
+       for (float& v : p.Position) v += (Rf(20) - 10) * 2;
+       p.Scale += p.Scale * 0.03f * (Rf(20) - 10);
+       SetLife(p, 45);
+       p.Alpha = 1;
+       p.Gravity = 0.2f;
+       Spin(p);
+     }},
+    {{}, Defaults},
+};
+const CreateTable kSmokeLine(kSmokeLineRows);
+
 const TypeCreateRule kRules[] = {
+    {{32386, 32387, 32388}, [](P p, A a) { kSmokeLine.Find(p.SubType)(p, a); }},
     {{32071, 32073, 32074}, [](P p, A a) { kFire.Find(p.SubType)(p, a); }},
     {{32072}, CreateFireOne},
     {{32077}, [](P p, A a) { kFlame.Find(p.SubType)(p, a); }},

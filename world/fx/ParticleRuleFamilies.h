@@ -23,6 +23,8 @@ RuleList<TypeStepRule> SparkStepRules();
 RuleList<TypeCreateRule> FireSmokeCreateRules();
 RuleList<TypeStepRule> SmokeStepRules();
 RuleList<TypeStepRule> FireStepRules();
+// Hit marks, plus signs and fire crackers (their steps sit with the sparks).
+RuleList<TypeCreateRule> MarkCreateRules();
 
 // Finishes a new particle by the rule of its type (nothing for a type
 // without one).

@@ -29,6 +29,7 @@ const TypeIndex<TypeCreateRule, CreateRule>& CreateIndex() {
     TypeIndex<TypeCreateRule, CreateRule> i;
     i.Add(SparkCreateRules());
     i.Add(FireSmokeCreateRules());
+    i.Add(MarkCreateRules());
     return i;
   }();
   return index;
