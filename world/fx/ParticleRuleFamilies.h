@@ -19,10 +19,14 @@ struct RuleList {
 // Light motes, sparks, energy and lightning.
 RuleList<TypeCreateRule> SparkCreateRules();
 RuleList<TypeStepRule> SparkStepRules();
+RuleList<TypeStepRule> LightStepRules();
 // Fire, flames, blood, explosions and smoke.
 RuleList<TypeCreateRule> FireSmokeCreateRules();
 RuleList<TypeStepRule> SmokeStepRules();
 RuleList<TypeStepRule> FireStepRules();
+// Shines, flares, magic circles, pin lights, aurora and the buff glow.
+RuleList<TypeCreateRule> ShineCreateRules();
+RuleList<TypeStepRule> ShineStepRules();
 // Hit marks, plus signs and fire crackers (their steps sit with the sparks).
 RuleList<TypeCreateRule> MarkCreateRules();
 

@@ -1,6 +1,8 @@
 #include "world/fx/ParticleRuleKit.h"
 
 #include "app/FrameClock.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
 #include "app/Math3D.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -50,6 +52,23 @@ float GroundAt(float x, float y) { return GetTerrainHeight(x, y); }
 void PlayParticleSound(int id) { audio::PlaySoundEffect(id); }
 
 bool OwnerAlive(const ParticleRecord& p) { return p.Owner != nullptr && p.Owner->Live != 0; }
+
+bool BonePoint(const ParticleRecord& p, int bone, float out[3]) {
+  if (!OwnerAlive(p)) return false;
+  const OBJECT& o = *p.Owner;
+  const assets::BMD* model = FindLoadedModel(o.Type);
+  if (model == nullptr || bone < 0 || bone >= model->NumBones || o.GetBoneTransform(bone) == nullptr) return false;
+  assets::ObjectPose pose;
+  pose.AnimationFrame = o.AnimationFrame;
+  pose.PriorAnimationFrame = o.PriorAnimationFrame;
+  pose.PriorAction = o.PriorAction;
+  Copy3(pose.Angle, o.Angle);
+  Copy3(pose.Position, o.Position);
+  pose.Scale = o.Scale;
+  pose.BoneTransform = o.GetBoneBuffer();
+  assets::TransformByObjectBone(*model, out, &pose, bone, nullptr);
+  return true;
+}
 
 float ParticleStep::Pow(float k) const { return t == 1.0f ? k : std::pow(k, t); }
 

@@ -51,6 +51,9 @@ void PlayParticleSound(int id);
 
 // The owner is set and live; a rule that reads the owner tests this first.
 bool OwnerAlive(const ParticleRecord& p);
+// The world position of bone b of the live owner's model; false without an
+// owner, a model, its bone buffer or the bone.
+bool BonePoint(const ParticleRecord& p, int bone, float out[3]);
 
 // ---- Type steps
 

@@ -30,6 +30,7 @@ const TypeIndex<TypeCreateRule, CreateRule>& CreateIndex() {
     i.Add(SparkCreateRules());
     i.Add(FireSmokeCreateRules());
     i.Add(MarkCreateRules());
+    i.Add(ShineCreateRules());
     return i;
   }();
   return index;
@@ -39,6 +40,8 @@ const TypeIndex<TypeStepRule, StepRule>& StepIndex() {
   static const TypeIndex<TypeStepRule, StepRule> index = [] {
     TypeIndex<TypeStepRule, StepRule> i;
     i.Add(SparkStepRules());
+    i.Add(LightStepRules());
+    i.Add(ShineStepRules());
     i.Add(SmokeStepRules());
     i.Add(FireStepRules());
     return i;

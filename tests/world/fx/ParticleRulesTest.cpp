@@ -7,6 +7,7 @@
 
 #include "platform/Random.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -312,6 +313,46 @@ TEST_F(ParticleRulesTest, AReleasedOwnerIsNeverReadAgain) {
   UpdateParticlesBy(1.0f);
   EXPECT_FALSE(fire.Live) << "its rule reads the owner, so it ends";
   EXPECT_TRUE(free.Live) << "a particle whose rule never reads its owner lives on";
+}
+
+// The glow of a buff hands over to a successor in the update in which it
+// dies while its owner keeps buff 113, and ends with the buff.
+TEST_F(ParticleRulesTest, TheBuffGlowIsRenewedWhileTheBuffLastsAndEndsWithIt) {
+  constexpr int kOwnerModel = 777;
+  test::ScopedModel model(kOwnerModel, 1, 20);
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Type = kOwnerModel;
+  owner.Scale = 1.0f;
+  client::Matrix34* bones = owner.AllocateBoneTransform(20);
+  for (int b = 0; b < 20; ++b)
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 4; ++k) bones[b][r][k] = r == k ? 1.0f : 0.0f;
+  owner.Buffs.RegisterBuff(113);
+  auto glows = [] {
+    int n = 0;
+    for (int slot = 0; slot < kMaxParticles; ++slot) n += Particle(slot).Live && Particle(slot).Type == 32436;
+    return n;
+  };
+  Spawn(32436, 1, 1.0f, kWhite, nullptr, &owner);
+  for (int f = 0; f < 200; ++f) UpdateParticlesBy(1.0f);
+  EXPECT_EQ(glows(), 1) << "one glow at a time, renewed for as long as the buff lasts";
+  owner.Buffs.UnregisterBuff(113);
+  for (int f = 0; f < 60; ++f) UpdateParticlesBy(1.0f);
+  EXPECT_EQ(glows(), 0) << "it ends with the buff";
+
+  // Without the owner's model its point is unset: it ends without a successor.
+  owner.Buffs.RegisterBuff(113);
+  owner.Type = kOwnerModel + 1;
+  Spawn(32436, 0, 1.0f, kWhite, nullptr, &owner);
+  for (int f = 0; f < 60; ++f) UpdateParticlesBy(1.0f);
+  EXPECT_EQ(glows(), 0);
+  // The caller's colour is never overwritten with the glow's magenta.
+  const float light[3] = {0.2f, 0.3f, 0.4f};
+  const ParticleRecord& glow = Spawn(32436, 2, 1.0f, light, nullptr, &owner);
+  EXPECT_EQ(light[0], 0.2f);
+  EXPECT_EQ(glow.Motion[0], 1.0f);
+  EXPECT_EQ(glow.Motion[2], 0.6f);
 }
 
 // Every rule on every sub-type 0..99 with and without owners, the owners
