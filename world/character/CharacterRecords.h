@@ -194,6 +194,9 @@ struct ObjectState {
   uint8_t Counter = 0;
   double LifeTimer = 0.0;
   uint32_t StartTick = 0;
+  // Set by the object's own logic while a map cloud of it lives; the cloud
+  // clears it when it ends, so the object may emit a new one.
+  int32_t CloudMarker = 0;
 };
 
 class OBJECT : public ObjectState {

@@ -27,6 +27,10 @@ RuleList<TypeStepRule> FireStepRules();
 // Shines, flares, magic circles, pin lights, aurora and the buff glow.
 RuleList<TypeCreateRule> ShineCreateRules();
 RuleList<TypeStepRule> ShineStepRules();
+// Clouds, mists, CLUD64 puffs, advanced smoke, smoke lines, ghost clouds
+// and the true fires.
+RuleList<TypeCreateRule> CloudCreateRules();
+RuleList<TypeStepRule> CloudStepRules();
 // Hit marks, plus signs and fire crackers (their steps sit with the sparks).
 RuleList<TypeCreateRule> MarkCreateRules();
 

@@ -31,6 +31,7 @@ const TypeIndex<TypeCreateRule, CreateRule>& CreateIndex() {
     i.Add(FireSmokeCreateRules());
     i.Add(MarkCreateRules());
     i.Add(ShineCreateRules());
+    i.Add(CloudCreateRules());
     return i;
   }();
   return index;
@@ -42,6 +43,7 @@ const TypeIndex<TypeStepRule, StepRule>& StepIndex() {
     i.Add(SparkStepRules());
     i.Add(LightStepRules());
     i.Add(ShineStepRules());
+    i.Add(CloudStepRules());
     i.Add(SmokeStepRules());
     i.Add(FireStepRules());
     return i;

@@ -315,6 +315,29 @@ TEST_F(ParticleRulesTest, AReleasedOwnerIsNeverReadAgain) {
   EXPECT_TRUE(free.Live) << "a particle whose rule never reads its owner lives on";
 }
 
+TEST_F(ParticleRulesTest, AMapCloudLivesWhileItsOwnerIsSeenAndClearsItsMarkerWhenHidden) {
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Visible = 1;
+  owner.CloudMarker = 1;
+  ParticleRecord& cloud = Spawn(32146, 0, 1.0f, kWhite, nullptr, &owner);
+  for (int f = 0; f < 500; ++f) UpdateParticlesBy(2.5f);
+  EXPECT_TRUE(cloud.Live) << "no age of its own while its owner is in view";
+  EXPECT_EQ(owner.CloudMarker, 1);
+  owner.Visible = 0;
+  UpdateParticlesBy(1.0f);
+  EXPECT_FALSE(cloud.Live);
+  EXPECT_EQ(owner.CloudMarker, 0) << "the owner may emit a new cloud when seen again";
+  // A released owner ends its cloud without being read.
+  auto gone = std::make_unique<OBJECT>();
+  gone->Live = 1;
+  gone->Visible = 1;
+  ParticleRecord& orphan = Spawn(32146, 0, 1.0f, kWhite, nullptr, gone.get());
+  gone.reset();
+  UpdateParticlesBy(1.0f);
+  EXPECT_FALSE(orphan.Live);
+}
+
 // The glow of a buff hands over to a successor in the update in which it
 // dies while its owner keeps buff 113, and ends with the buff.
 TEST_F(ParticleRulesTest, TheBuffGlowIsRenewedWhileTheBuffLastsAndEndsWithIt) {
