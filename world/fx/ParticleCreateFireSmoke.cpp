@@ -562,7 +562,151 @@ const CreateTable::Row kSmokeLineRows[] = {
 };
 const CreateTable kSmokeLine(kSmokeLineRows);
 
+// ---- The coloured fires: red, cursed, the three HIK families, pounding
+// balls and torch fire
+
+float Big(A a) { return (Rf(72) + 72) * 0.01f * a.Scale; }
+float Mid(A a) { return (Rf(72) + 52) * 0.01f * a.Scale; }
+float Small(A a) { return (Rf(42) + 12) * 0.01f * a.Scale; }
+
+// Life, size and rising speed, then the colour held to rise from black.
+void Ember(P p, A a, double life, float scale, float gravity) {
+  SetLife(p, life);
+  p.Scale = scale;
+  p.Gravity = gravity;
+  Spin(p);
+  HoldColour(p, a.Light);
+}
+
+void Sideways(P p, float along, float back) {
+  const float u = Rf(50) * 0.03f;
+  Set3(p.Velocity, u + along, back - u, 0);
+}
+
+const CreateTable::Row kCursedRows[] = {
+    {{0}, [](P p, A) {
+       SetLife(p, R(12) + 8);
+       Set3(p.Velocity, 0, 0, 0);
+       p.Scale = (Rf(30) + 20) * 0.01f;
+       p.Gravity = (Rf(15) + 15) * 0.01f;
+       Spin(p);
+     }},
+    {{1}, [](P p, A) {
+       for (float& v : p.Position) v += (Rf(10) - 5) * 0.2f;
+       SetLife(p, R(28) + 4);
+       Set3(p.Velocity, 0, 0, 0);
+       p.Scale = (Rf(5) + 50) * 0.016f;
+       p.Gravity = (Rf(5) + 10) * 0.01f;
+       Spin(p);
+       OwnerStart(p);
+     }},
+    {{2}, [](P p, A a) {
+       SetLife(p, R(12) + 8);
+       Set3(p.Velocity, 0, 0, 0);
+       p.Scale = (Rf(30) + 20) * 0.01f * a.Scale;
+       p.Gravity = (Rf(15) + 15) * 0.01f;
+       Spin(p);
+     }},
+    {{3}, [](P p, A) {
+       SetLife(p, R(12) + 16);
+       Set3(p.Velocity, 0, 0, 0);
+       p.Scale = (Rf(30) + 20) * 0.02f;
+       p.Gravity = (Rf(15) + 15) * 0.02f;
+       Spin(p);
+       OwnerStart(p);
+     }},
+    {{4, 9}, [](P p, A a) { Ember(p, a, R(5) + 12, Big(a), (Rf(24) + 64) * 0.1f); }},
+    {{5}, [](P p, A a) { Ember(p, a, R(5) + 24, Big(a), (Rf(24) + 74) * 0.1f); }},
+    {{6}, [](P p, A a) {
+       Ember(p, a, R(5) + 24, Big(a), (Rf(24) + 100) * 0.1f);
+       Sideways(p, 2.5f, -5.0f);
+     }},
+    {{7}, [](P p, A a) { Ember(p, a, R(5) + 12, Mid(a), (Rf(14) + 44) * 0.1f); }},
+    {{8}, [](P p, A a) {
+       Ember(p, a, 8, Small(a), (Rf(14) + 44) * 0.1f);
+       OwnerStart(p);
+     }},
+    {{}, Defaults},
+};
+const CreateTable kCursed(kCursedRows);
+
+const CreateTable::Row kHik1Rows[] = {
+    {{0, 5, 6}, [](P p, A a) { Ember(p, a, R(5) + 27, Big(a), (Rf(24) + 64) * 0.1f); }},
+    {{1}, [](P p, A a) { Ember(p, a, R(5) + 54, Big(a), (Rf(24) + 74) * 0.1f); }},
+    {{2}, [](P p, A a) {
+       Ember(p, a, R(5) + 27, Big(a), (Rf(24) + 100) * 0.1f);
+       Sideways(p, 2.5f, -7.0f);
+     }},
+    {{3}, [](P p, A a) { Ember(p, a, R(5) + 27, Mid(a), (Rf(14) + 44) * 0.1f); }},
+    {{4}, [](P p, A a) {
+       Ember(p, a, 8, Small(a), (Rf(14) + 44) * 0.1f);
+       OwnerStart(p);
+     }},
+    {{10}, [](P p, A a) { Ember(p, a, R(5) + 47, Big(a), (Rf(24) + 64) * 0.1f); }},
+    {{}, Defaults},
+};
+const CreateTable kHik1(kHik1Rows);
+
+const CreateTable::Row kHik3Rows[] = {
+    {{0, 6}, [](P p, A a) { Ember(p, a, R(5) + 17, Big(a), (Rf(24) + 64) * 0.1f); }},
+    {{1}, [](P p, A a) { Ember(p, a, R(5) + 34, Big(a), (Rf(24) + 74) * 0.1f); }},
+    {{2}, [](P p, A a) {
+       Ember(p, a, R(5) + 17, Big(a), (Rf(24) + 100) * 0.1f);
+       Sideways(p, 2.5f, -5.0f);
+     }},
+    {{3}, [](P p, A a) { Ember(p, a, R(5) + 17, Mid(a), (Rf(14) + 44) * 0.1f); }},
+    {{4}, [](P p, A a) { Ember(p, a, R(5) + 34, Big(a), (Rf(10) + 40) * 0.1f); }},
+    {{5}, [](P p, A a) {
+       Ember(p, a, 8, Small(a), (Rf(14) + 44) * 0.1f);
+       OwnerStart(p);
+     }},
+    {{}, Defaults},
+};
+const CreateTable kHik3(kHik3Rows);
+
+void CreatePoundingBall(P p, A a) {
+  switch (p.SubType) {
+    case 0:
+    case 1:
+      SetLife(p, p.SubType == 0 ? 24 : 15);
+      Set3(p.Velocity, 0, (Rf(16) + 32) * -0.1f, 0);
+      p.Scale = (Rf(128) + 128) * 0.01f;
+      Spin(p);
+      LightGrey(p, 0.5f);
+      break;
+    case 2:
+      SetLife(p, 20);
+      p.Scale = (Rf(128) + 80) * 0.009f;
+      Spin(p);
+      p.Gravity = 0;
+      Set3(p.Velocity, 0, 0, 0);
+      LightGrey(p, 0.5f);
+      break;
+    case 3: Ember(p, a, R(5) + 47, (Rf(72) + 72) * 0.01f * a.Scale, (Rf(24) + 64) * 0.1f); break;
+    default: break;
+  }
+}
+
+void CreateTorchFire(P p, A a) {
+  SetLife(p, R(5) + 60);
+  p.Scale = (Rf(30) + 30) * 0.02f + a.Scale / 3;
+  p.Position[0] += (Rf(4) - 2) * 0.25f;
+  p.Position[1] += (Rf(4) - 2) * 0.25f;
+  p.Position[2] += Rf(10) - 5;
+  p.Gravity = (Rf(2) + 10) * 0.5f;
+}
+
 const TypeCreateRule kRules[] = {
+    {{32370}, [](P p, A a) {
+       SetLife(p, 20);
+       Set3(p.Velocity, 0, 0, (Rf(100) + 100) * 0.15f);
+       p.Scale = (Rf(64) + 64) * a.Scale * 0.01f;
+     }},
+    {{32371, 32395}, [](P p, A a) { kCursed.Find(p.SubType)(p, a); }},
+    {{32392, 32394}, [](P p, A a) { kHik1.Find(p.SubType)(p, a); }},
+    {{32393, 32396}, [](P p, A a) { kHik3.Find(p.SubType)(p, a); }},
+    {{32265}, CreatePoundingBall},
+    {{31765}, CreateTorchFire},
     {{32386, 32387, 32388}, [](P p, A a) { kSmokeLine.Find(p.SubType)(p, a); }},
     {{32071, 32073, 32074}, [](P p, A a) { kFire.Find(p.SubType)(p, a); }},
     {{32072}, CreateFireOne},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "world/fx/ParticleRuleKit.h"
 
@@ -31,8 +32,18 @@ RuleList<TypeStepRule> ShineStepRules();
 // and the true fires.
 RuleList<TypeCreateRule> CloudCreateRules();
 RuleList<TypeStepRule> CloudStepRules();
+// Rain, water spots, bubbles, waterfalls, snow, petals and leaves.
+RuleList<TypeCreateRule> WaterCreateRules();
+RuleList<TypeStepRule> WaterStepRules();
+// Energy balls, lightning, shock waves, holes and the cursed-temple masks.
+RuleList<TypeCreateRule> EnergyCreateRules();
+RuleList<TypeStepRule> EnergyStepRules();
 // Hit marks, plus signs and fire crackers (their steps sit with the sparks).
 RuleList<TypeCreateRule> MarkCreateRules();
+
+// Whether the current world is the Riruraz event world (its rain is lit
+// yellow); false while nothing is registered. The map code registers it.
+void SetRirUrazWorldQuery(std::function<bool()> query);
 
 // Finishes a new particle by the rule of its type (nothing for a type
 // without one).

@@ -32,6 +32,8 @@ const TypeIndex<TypeCreateRule, CreateRule>& CreateIndex() {
     i.Add(MarkCreateRules());
     i.Add(ShineCreateRules());
     i.Add(CloudCreateRules());
+    i.Add(WaterCreateRules());
+    i.Add(EnergyCreateRules());
     return i;
   }();
   return index;
@@ -44,6 +46,8 @@ const TypeIndex<TypeStepRule, StepRule>& StepIndex() {
     i.Add(LightStepRules());
     i.Add(ShineStepRules());
     i.Add(CloudStepRules());
+    i.Add(WaterStepRules());
+    i.Add(EnergyStepRules());
     i.Add(SmokeStepRules());
     i.Add(FireStepRules());
     return i;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -95,6 +96,13 @@ TEST_F(ParticleRulesTest, CreationRowsAtTheGeneratorsLowestAndHighestValues) {
       {"flame, highest: R(64)=63, R(16)=15", 32071, 0, 1.0f, 1.0f, 1, 5, kHigh, 1.91f, 24, {1, 1, 1}, 4.7f, -1},
       {"smoke line in world 63", 32386, 0, 1.0f, 0.5f, 63, 5, kLow, 0.96f, 25, {0, 0, 0}, 0, -1},
       {"smoke line elsewhere: R(96)=31", 32386, 0, 1.0f, 0.5f, 1, 5, kHigh, 1.27f, 35, {0, 0, 0}, 0, -1},
+      {"waterfall spray in the game", 32288, 0, 1.0f, 1.0f, 1, 5, kLow, 0.6f, 30, {0.4f, 0.4f, 0.4f}, 3.0f, -1},
+      {"waterfall spray is dimmer in the character scene", 32288, 0, 1.0f, 1.0f, 1, 4, kLow, 0.6f, 30,
+       {0.25f, 0.25f, 0.25f}, 3.0f, -1},
+      {"a bursting bubble sounds", 32214, 2, 1.0f, 1.0f, 1, 5, kLow, 0.12f, 30, {1, 1, 1}, 0, 472},
+      {"a true fire", 32283, 0, 1.0f, 1.0f, 1, 5, kLow, 1.0f, 24, {1, 1, 1}, std::sqrt(4.0f + 1.0f), -1},
+      {"cloud 3 is a plain mist outside world 77", 32146, 3, 1.0f, 1.0f, 1, 5, kLow, 1.8f, 30, {1, 1, 1}, 0, -1},
+      {"cloud 3 in world 77", 32146, 3, 1.0f, 1.0f, 77, 5, kLow, 2.8f, 30, {1, 1, 1}, 0, -1},
       {"a type without a rule keeps the defaults", 32000, 0, 3.0f, 0.3f, 1, 5, kHigh, 3.0f, 2, {0.3f, 0.3f, 0.3f}, 0,
        -1},
   };
@@ -376,6 +384,52 @@ TEST_F(ParticleRulesTest, TheBuffGlowIsRenewedWhileTheBuffLastsAndEndsWithIt) {
   EXPECT_EQ(light[0], 0.2f);
   EXPECT_EQ(glow.Motion[0], 1.0f);
   EXPECT_EQ(glow.Motion[2], 0.6f);
+}
+
+TEST_F(ParticleRulesTest, EveryTypeHasOneCreationRuleAndOneStepAtMost) {
+  std::vector<int> created, stepped;
+  for (auto list : {SparkCreateRules(), FireSmokeCreateRules(), MarkCreateRules(), ShineCreateRules(),
+                    CloudCreateRules(), WaterCreateRules(), EnergyCreateRules()})
+    for (const TypeCreateRule& rule : list) created.insert(created.end(), rule.Types.begin(), rule.Types.end());
+  for (auto list : {SparkStepRules(), LightStepRules(), SmokeStepRules(), FireStepRules(), ShineStepRules(),
+                    CloudStepRules(), WaterStepRules(), EnergyStepRules()})
+    for (const TypeStepRule& rule : list) stepped.insert(stepped.end(), rule.Types.begin(), rule.Types.end());
+  for (std::vector<int>* types : {&created, &stepped}) {
+    std::sort(types->begin(), types->end());
+    EXPECT_EQ(std::adjacent_find(types->begin(), types->end()), types->end())
+        << "a type listed twice would lose one of its rules";
+  }
+}
+
+TEST_F(ParticleRulesTest, RainFadesOncePerUpdateAndStaysLitInTheRirUrazWorld) {
+  // Per update, as the table has it: black after 20 updates at any frame rate.
+  for (float t : {0.4f, 1.0f}) {
+    ClearParticles();
+    ParticleRecord& drop = Spawn(30374, 0);
+    SetLife(drop, 100);
+    for (int f = 0; f < 20; ++f) UpdateParticlesBy(t);
+    EXPECT_NEAR(drop.Light[0], 0.0f, 1e-5f) << t;
+  }
+  bool rirUraz = true;
+  SetRirUrazWorldQuery([&] { return rirUraz; });
+  ClearParticles();
+  ParticleRecord& lit = Spawn(30374, 0);
+  for (int f = 0; f < 10; ++f) UpdateParticlesBy(1.0f);
+  EXPECT_EQ(lit.Light[2], 0.7f);
+  SetRirUrazWorldQuery(nullptr);
+}
+
+TEST_F(ParticleRulesTest, ALightningFlashDarkensAroundItAndLightsItsCentre) {
+  Terrain().TerrainFrameLight.fill({0.5f, 0.5f, 0.5f});
+  const float at[3] = {12800.0f, 12800.0f, kGround};
+  ParticleRecord& flash = Spawn(32065, 0, 1.0f, kWhite, at);
+  SetLife(flash, 6);
+  UpdateParticlesBy(1.0f);  // Life 5: v = 1
+  const auto& centre = Terrain().TerrainFrameLight[128 * 256 + 128];
+  const auto& ring = Terrain().TerrainFrameLight[128 * 256 + 133];
+  EXPECT_GT(centre[2], 0.5f) << "blue light at the centre";
+  EXPECT_LT(ring[0], 0.5f) << "darker out to radius 6";
+  Terrain().TerrainFrameLight.fill({0.0f, 0.0f, 0.0f});
 }
 
 // Every rule on every sub-type 0..99 with and without owners, the owners
