@@ -41,6 +41,9 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
+#include "world/TerrainClassicRender.h"
+#include "world/fx/GroundPointers.h"
+#include "world/fx/ParticlePool.h"
 #include "world/fx/PoolEffectSpawner.h"
 
 namespace qx::client {
@@ -109,6 +112,12 @@ void WireClientServices() {
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
+  // The ground marks are drawn with the terrain; the water spots of its tiles are particles.
+  qx::world::GetTerrainDrawHooks().drawClickPointers = qx::world::fx::DrawPointers;
+  qx::world::GetTerrainDrawHooks().createParticle = [](int type, const float position[3]) {
+    const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+    qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
+  };
   // The particles and sprites are drawn while the option window's effect option is on.
   qx::world::fx::SetEffectOptionQuery([] {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();

@@ -44,6 +44,7 @@
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/GroundPointers.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -157,6 +158,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
+        break;
+      case MainMovePhase::kPointers:
+        world::fx::UpdatePointers();
         break;
       default:
         break;

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/fx/GroundPointers.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
 
@@ -60,6 +61,10 @@ void PoolEffectSpawner::SpawnHitSparks(CHARACTER*, const float* point, const flo
   const float white[3] = {1.0f, 1.0f, 1.0f};
   fx::SpawnParticlePaced(kSparkGlint, point, angle, white, 0, 1.0f, nullptr);
   for (int i = 0; i < 20; ++i) fx::SpawnParticlePaced(kSpark, point, angle, white, 0, 1.0f, nullptr);
+}
+
+void PoolEffectSpawner::SpawnPointer(int type, const float* position, float angle, const float* light, float scale) {
+  fx::CreatePointer(type, position, angle, light, scale);
 }
 
 PoolEffectSpawner& GetPoolEffectSpawner() {

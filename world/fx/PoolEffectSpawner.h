@@ -22,6 +22,8 @@ class PoolEffectSpawner final : public IEffectSpawner {
   void EmitFireAtObjectOffset(int kind, OBJECT& object, const float* offset) override;
   // A glint and twenty sparks where a blow lands, turned by the striker's angle.
   void SpawnHitSparks(CHARACTER* target, const float* point, const float* casterAngle) override;
+  // A ground mark (a free slot, or the one with the least life left goes).
+  void SpawnPointer(int type, const float* position, float angle, const float* light, float scale) override;
 };
 
 // The boot's instance.
