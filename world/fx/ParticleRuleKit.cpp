@@ -53,7 +53,7 @@ void PlayParticleSound(int id) { audio::PlaySoundEffect(id); }
 
 bool OwnerAlive(const ParticleRecord& p) { return p.Owner != nullptr && p.Owner->Live != 0; }
 
-bool BonePoint(const ParticleRecord& p, int bone, float out[3]) {
+bool BonePoint(const ParticleRecord& p, int bone, float out[3], const float* local) {
   if (!OwnerAlive(p)) return false;
   const OBJECT& o = *p.Owner;
   const assets::BMD* model = FindLoadedModel(o.Type);
@@ -66,8 +66,14 @@ bool BonePoint(const ParticleRecord& p, int bone, float out[3]) {
   Copy3(pose.Position, o.Position);
   pose.Scale = o.Scale;
   pose.BoneTransform = o.GetBoneBuffer();
-  assets::TransformByObjectBone(*model, out, &pose, bone, nullptr);
+  assets::TransformByObjectBone(*model, out, &pose, bone, local);
   return true;
+}
+
+bool WeaponBonePoint(const ParticleRecord& p, const float* local, float out[3]) {
+  if (Hero == nullptr) return false;
+  const int slot = (p.SubType % 2 + 2) % 2;
+  return BonePoint(p, Hero->Weapon[slot].LinkBone, out, local);
 }
 
 float ParticleStep::Pow(float k) const { return t == 1.0f ? k : std::pow(k, t); }

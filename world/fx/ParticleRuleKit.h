@@ -52,8 +52,12 @@ void PlayParticleSound(int id);
 // The owner is set and live; a rule that reads the owner tests this first.
 bool OwnerAlive(const ParticleRecord& p);
 // The world position of bone b of the live owner's model; false without an
-// owner, a model, its bone buffer or the bone.
-bool BonePoint(const ParticleRecord& p, int bone, float out[3]);
+// owner, a model, its bone buffer or the bone. With local, the point local
+// to the bone instead of the bone itself.
+bool BonePoint(const ParticleRecord& p, int bone, float out[3], const float* local = nullptr);
+// The same at the bone the hero's weapon slot (sub-type % 2) hangs on, read
+// from the owner's pose; false also without a hero.
+bool WeaponBonePoint(const ParticleRecord& p, const float* local, float out[3]);
 
 // ---- Type steps
 

@@ -88,7 +88,32 @@ void CreateShiny(P p, A a) {
   kShiny.Find(p.SubType)(p, a);
 }
 
+// The shines that ride the hero's weapon: the one of 32114 outside sub-types
+// 5 and 99 at the bone itself, 32115 and 32231 120 below it. An owner-less
+// shine stays where it was made; a gone owner ends it.
+bool RidesWeapon(const ParticleRecord& p) {
+  return p.Type != 32114 || (p.SubType != 5 && p.SubType != 99);
+}
+
+void PlaceAtWeapon(P p) {
+  static constexpr float kBelow[3] = {0.0f, 0.0f, -120.0f};
+  static constexpr float kAt[3] = {0.0f, 0.0f, 0.0f};
+  float at[3];
+  if (WeaponBonePoint(p, p.Type == 32114 ? kAt : kBelow, at)) Copy3(p.Position, at);
+}
+
+bool FollowWeapon(P p, S s) {
+  if (!RidesWeapon(p) || p.Owner == nullptr) return true;
+  if (!OwnerAlive(p)) {
+    s.Die();
+    return false;
+  }
+  PlaceAtWeapon(p);
+  return true;
+}
+
 void CreateShinyOne(P p, A) {
+  if (RidesWeapon(p) && OwnerAlive(p)) PlaceAtWeapon(p);
   if (p.SubType == 5) {
     SetLife(p, 14);
     Spin(p);
@@ -284,6 +309,7 @@ void StepShiny(P p, S s) {
 }
 
 void StepShinyOne(P p, S s) {
+  if (!FollowWeapon(p, s)) return;
   if (p.SubType == 99) {
     if (!OwnerAlive(p)) return s.Die();
     Set3(p.Position, p.Owner->Position[0], p.Owner->Position[1], p.Owner->Position[2] + 50 * s.t);
@@ -497,7 +523,10 @@ void StepChrome(P p, S s) {
 const TypeCreateRule kCreateRules[] = {
     {{32113}, CreateShiny},
     {{32114}, CreateShinyOne},
-    {{32115, 32231}, [](P p, A) { SetLife(p, 18); }},
+    {{32115, 32231}, [](P p, A) {
+       SetLife(p, 18);
+       if (OwnerAlive(p)) PlaceAtWeapon(p);
+     }},
     {{32117}, CreateShinyFour},
     {{32119}, CreateShinySix},
     {{32131}, CreateFlare},
@@ -542,7 +571,9 @@ const TypeCreateRule kCreateRules[] = {
 const TypeStepRule kStepRules[] = {
     {{32113}, StepShiny},
     {{32114}, StepShinyOne},
-    {{32115, 32231}, [](P p, S) { p.Scale = std::sin(10 * L(p) * kDegrees) * 3; }},
+    {{32115, 32231}, [](P p, S s) {
+       if (FollowWeapon(p, s)) p.Scale = std::sin(10 * L(p) * kDegrees) * 3;
+     }},
     {{32117}, StepShinyFour},
     {{32119}, StepShinySix},
     {{32131}, StepFlare},

@@ -251,6 +251,7 @@ void StepSparkTwo(P p, S s) {
     case 3:
       if (p.Owner == nullptr) break;
       if (!OwnerAlive(p)) return s.Die();
+      BonePoint(p, p.SubType == 2 ? 37 : 28, p.Position);
       p.Frame = static_cast<int>((16.0 - p.Life) * 0.25);
       break;
     default: break;

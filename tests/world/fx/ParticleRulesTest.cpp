@@ -386,6 +386,79 @@ TEST_F(ParticleRulesTest, TheBuffGlowIsRenewedWhileTheBuffLastsAndEndsWithIt) {
   EXPECT_EQ(glow.Motion[2], 0.6f);
 }
 
+// The shines on a weapon stand at the bone the hero's weapon slot hangs on,
+// read from the owner's pose, and move with it; the sparks of 32050 sub-types
+// 2 and 3 at bones 37 and 28.
+TEST_F(ParticleRulesTest, WeaponShinesAndBoneSparksStandOnTheirBoneAndFollowIt) {
+  constexpr int kOwnerModel = 778;
+  constexpr int kBones = 40;
+  test::ScopedModel model(kOwnerModel, 1, kBones);
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Type = kOwnerModel;
+  owner.Scale = 1.0f;
+  owner.Position[0] = 500.0f;
+  owner.Position[1] = 600.0f;
+  owner.Position[2] = 100.0f;
+  client::Matrix34* bones = owner.AllocateBoneTransform(kBones);
+  auto pose = [&](float shift) {
+    for (int b = 0; b < kBones; ++b)
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k) bones[b][r][k] = k == 3 ? (r == 0 ? b * 10.0f + shift : 0.0f) : (r == k ? 1.0f : 0.0f);
+  };
+  pose(0.0f);
+  CHARACTER hero;
+  hero.Weapon[0].LinkBone = 5;
+  hero.Weapon[1].LinkBone = 7;
+  CHARACTER* savedHero = Hero;
+  Hero = &hero;
+  struct Case {
+    const char* why;
+    int type, sub;
+    int bone;  // -1: stays where it was made
+    float dz;
+  };
+  const Case cases[] = {
+      {"shine of the right hand", 32114, 0, 5, 0.0f},
+      {"shine of the left hand", 32114, 1, 7, 0.0f},
+      {"sub-type 5 rises on its own", 32114, 5, -1, 0.0f},
+      {"shine 120 below the right hand's bone", 32115, 0, 5, -120.0f},
+      {"shine 120 below the left hand's bone", 32231, 3, 7, -120.0f},
+      {"spark at bone 37", 32050, 2, 37, 0.0f},
+      {"spark at bone 28", 32050, 3, 28, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ClearParticles();
+    pose(0.0f);
+    ParticleRecord& p = Spawn(c.type, c.sub, 1.0f, kWhite, nullptr, &owner);
+    UpdateParticlesBy(1.0f);
+    if (c.bone < 0) {
+      EXPECT_NE(p.Position[0], owner.Position[0] + 50.0f);
+      continue;
+    }
+    ASSERT_TRUE(p.Live);
+    EXPECT_FLOAT_EQ(p.Position[0], owner.Position[0] + c.bone * 10.0f);
+    EXPECT_FLOAT_EQ(p.Position[1], owner.Position[1]);
+    EXPECT_FLOAT_EQ(p.Position[2], owner.Position[2] + c.dz);
+    pose(30.0f);
+    UpdateParticlesBy(1.0f);
+    EXPECT_FLOAT_EQ(p.Position[0], owner.Position[0] + c.bone * 10.0f + 30.0f) << "it follows the bone";
+    owner.Live = 0;
+    UpdateParticlesBy(1.0f);
+    EXPECT_FALSE(p.Live) << "a gone owner ends it";
+    owner.Live = 1;
+  }
+  // Without an owner the shine stays where it was made.
+  ClearParticles();
+  const float at[3] = {10.0f, 20.0f, 30.0f};
+  ParticleRecord& free = Spawn(32115, 0, 1.0f, kWhite, at, nullptr);
+  UpdateParticlesBy(1.0f);
+  EXPECT_TRUE(free.Live);
+  EXPECT_EQ(free.Position[0], 10.0f);
+  Hero = savedHero;
+}
+
 TEST_F(ParticleRulesTest, EveryTypeHasOneCreationRuleAndOneStepAtMost) {
   std::vector<int> created, stepped;
   for (auto list : {SparkCreateRules(), FireSmokeCreateRules(), MarkCreateRules(), ShineCreateRules(),
