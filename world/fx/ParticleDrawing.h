@@ -1,6 +1,7 @@
-// The particles' draw stage: every live particle the pass admits as one
-// camera-facing quad of its texture, additive for textures without an alpha
-// channel and alpha-tested otherwise. Drawn with an identity model-view.
+// The particles' draw stage: the camera-facing quads of every live particle
+// the pass admits (world/fx/ParticleQuads), additive for textures without an
+// alpha channel and alpha-tested otherwise unless the quad asks for its own
+// blend. Drawn with an identity model-view.
 #pragma once
 
 #include <functional>
