@@ -37,6 +37,11 @@ bool PassAdmits(float z, int pass) {
 
 }  // namespace
 
+GlowQueue& ObjectGlowQueue() {
+  static GlowQueue queue;
+  return queue;
+}
+
 void SetEffectOptionQuery(std::function<bool()> query) { OptionQuery() = std::move(query); }
 bool EffectsOn() { return !OptionQuery() || OptionQuery()(); }
 
@@ -77,6 +82,16 @@ void DrawParticles(int pass) {
     }
   }
   gfx::CompatFlush();
+  GlowQueue& glows = ObjectGlowQueue();
+  if (glows.Active) {
+    gfx::EnableDepthTest();
+    gfx::EnableBlendAdditive();
+    for (const ObjectGlow& g : glows.Entries)
+      if (PassAdmits(g.Position[2], pass))
+        gfx::RenderSpriteBillboard(g.Texture, g.Position, g.Size, g.Size, g.Colour, g.Rotation, 0.0f, 0.0f, 1.0f, 1.0f);
+    gfx::CompatFlush();
+  }
+  if (pass == 0 || pass == 2) glows.Entries.clear();
 }
 
 }  // namespace qx::world::fx
