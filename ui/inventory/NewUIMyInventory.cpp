@@ -419,12 +419,16 @@ void CNewUIMyInventory::UnequipAllItems() {
 void CNewUIMyInventory::OpeningProcess() {
   RecordWindowStep(kInventoryWindowId, true);
   SetEquipmentPage(0);
-  for (int n = 0; n < activeGrids_; ++n) grids_[static_cast<size_t>(n)]->SetNoPickingMode(false);
+  SetRepairMode(false);
+  const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
+  repairAllowed_ = level >= 50;
+  shopAllowed_ = level > 5;
 }
 
 bool CNewUIMyInventory::ClosingProcess() {
   RecordWindowStep(kInventoryWindowId, false);
   ui::ReturnPickedItem();
+  SetRepairMode(false);
   return true;
 }
 
@@ -488,38 +492,16 @@ bool CNewUIMyInventory::EquipmentWindowProcess() {
   return true;
 }
 
-bool CNewUIMyInventory::InventoryProcess() {
-  CNewUIPickedItem* picked = GetPickedItem();
-  if (picked == nullptr || !IsKeyRelease(kKeyLeftButton)) return false;
-  const float mx = listinput::MouseX(), my = listinput::MouseY();
-  for (int n = 0; n < activeGrids_; ++n) {
-    CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
-    if (n > 0 && grid.IsLocked()) continue;
-    const int cell = picked->GetTargetLinearPos(grid, mx, my);
-    if (cell < 0) continue;
-    const assets::ITEM& item = *picked->GetItem();
-    if (!grid.CanPlaceAt(cell % grid.GetNumberOfColumn(), cell / grid.GetNumberOfColumn(), item)) return false;
-    if (picked->GetOwnerInventory() == &grid && picked->GetSourceLinearPos() == cell) {
-      ui::ReturnPickedItem();
-      return true;
-    }
-    const int source = PickedWirePosition();
-    if (source < 0) return true;
-    network::SendRequestItemMove(0, network::SwapPositionBytes(source), &item, 0,
-                                 network::SwapPositionBytes(WireOf(ToInventoryPos(cell, n))));
-    return true;
-  }
-  return false;
-}
-
 bool CNewUIMyInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  if (JewelKeepProcess()) return false;
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;
     if (!grid.UpdateMouseEvent()) return false;
   }
   if (EquipmentWindowProcess() || InventoryProcess()) return false;
+  if (GroundDropProcess()) return false;
   if (IsKeyRelease(kKeyLeftButton) &&
       CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
     if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
@@ -527,7 +509,7 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
   }
   const bool over = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
                                  kInventoryWindowHeight);
-  if (over) return IsKeyNone(kKeyLeftButton);
+  if (over) return !IsKeyPress(2) && IsKeyNone(kKeyLeftButton);
   return true;
 }
 
