@@ -42,6 +42,8 @@
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/PoolEffectSpawner.h"
+#include "game/HeroControlServices.h"
+#include "ui/inventory/InventoryActionHooks.h"
 
 namespace qx::client {
 
@@ -116,6 +118,10 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // An item dropped outside the windows falls on the ground point the hero control picks under the mouse.
+  qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
+    return qx::game::HeroControlServices().PickGround(point);
+  };
 }
 
 }  // namespace qx::client

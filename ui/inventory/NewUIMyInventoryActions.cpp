@@ -24,7 +24,9 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/TextListBox.h"
+#include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
+#include "world/items/HeroItemOptions.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/StackableItemRules.h"
@@ -101,6 +103,12 @@ ItemUseHero CurrentUseHero() {
     for (int slot = 0; slot < 20; ++slot)
       if (a->equipment[slot].Type >= 0) hero.equipmentEmpty = false;
   }
+  if (world::Hero != nullptr) {
+    hero.safeZone = world::Hero->SafeZone != 0;
+  }
+  for (int buff = 50; buff <= 54; ++buff)
+    if (world::HeroHasBuff(buff)) hero.carriesBuff50To54 = true;
+  hero.world = world::CurrentWorld();
   hero.shiftHeld = IsKeyRepeat(static_cast<int>(client::platform::VK_SHIFT));
   hero.cursorEmpty = GetPickedItem() == nullptr;
   if (GetInventoryActionHooks().fillUseHero != nullptr) GetInventoryActionHooks().fillUseHero(hero);
