@@ -44,6 +44,7 @@
 #include "world/fx/PoolEffectSpawner.h"
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/ItemModelDrawing.h"
 
 namespace qx::client {
 
@@ -122,6 +123,8 @@ void WireClientServices() {
   qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
     return qx::game::HeroControlServices().PickGround(point);
   };
+  // The windows' item cells, slots and boxes draw the item models.
+  qx::ui::RegisterItemModelDrawing();
 }
 
 }  // namespace qx::client
