@@ -10,6 +10,7 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
+#include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "net/DeploymentNetworkKeys.h"
@@ -387,6 +388,51 @@ TEST_F(InventoryItemActionsTest, TheCursorItemFallsOnTheGroundUnderTheMouse) {
   LeftClickAt(100, 100);
   EXPECT_TRUE(TakeSent().empty());
   EXPECT_NE(GetPickedItem(), nullptr);
+}
+
+TEST_F(InventoryItemActionsTest, ThePageArrowsAndTheButtonRowSwitchWhatTheySay) {
+  const auto clickButton = [this](int index) {
+    const CNewUIButton& b = window_.Button(index);
+    LeftClickAt(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2);
+  };
+  LeftClickAt(400 + 120 + 8, 6 + 9);
+  EXPECT_EQ(window_.EquipmentPage(), 1) << "the right arrow shows the Visual page";
+  LeftClickAt(400 + 54 + 8, 6 + 9);
+  EXPECT_EQ(window_.EquipmentPage(), 0);
+  // Repair only once the hero may repair; the grids then pick nothing up.
+  window_.SetRepairAllowed(false);
+  clickButton(1);
+  EXPECT_FALSE(window_.IsRepairMode());
+  window_.SetRepairAllowed(true);
+  clickButton(1);
+  EXPECT_TRUE(window_.IsRepairMode());
+  Insert(0, kPotion, 3);
+  LeftClickAt(CellX(0), CellY(0));
+  EXPECT_EQ(GetPickedItem(), nullptr);
+  clickButton(1);
+  EXPECT_FALSE(window_.IsRepairMode());
+  // The personal shop button opens and closes the own shop, with its look.
+  clickButton(2);
+  EXPECT_EQ(window_.PersonalShopState(), 1);
+  clickButton(2);
+  EXPECT_EQ(window_.PersonalShopState(), 0);
+  // The row stands at the window's bottom, 36 apart.
+  EXPECT_FLOAT_EQ(window_.Button(1).GetX() - window_.Button(0).GetX(), 36.0f);
+  EXPECT_FLOAT_EQ(window_.Button(0).GetY(), 391.0f);
+}
+
+TEST_F(InventoryItemActionsTest, ARescaledScreenKeepsTheWindowAtTheRightEdge) {
+  client::UiMetrics metrics{1200.0f, 768.0f};
+  client::RegisterUiMetrics(&metrics);
+  window_.SetAnchorPos(1200 - 190, 0);
+  const float rowOffset = window_.Button(0).GetX() - static_cast<float>(window_.X());
+  metrics.width = 1400.0f;
+  window_.Rescale(1, 1);
+  EXPECT_EQ(window_.X(), 1400 - 190);
+  EXPECT_EQ(window_.Y(), 0);
+  EXPECT_EQ(window_.GetInventoryCtrl(0)->X(), 1400 - 190 + 15) << "the grid moves with it";
+  EXPECT_FLOAT_EQ(window_.Button(0).GetX(), 1400.0f - 190 + rowOffset) << "the button row moves with it";
+  client::UnregisterUiMetrics(&metrics);
 }
 
 }  // namespace inventory_item_actions_test

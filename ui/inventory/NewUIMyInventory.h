@@ -15,6 +15,7 @@
 #include "ui/inventory/EquipRules.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::world {
@@ -50,6 +51,10 @@ class CNewUIMyInventory : public CNewUIObj,
   bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng, world::CNewUIItemMng* itemMng, int x, int y);
   void Release();
   void SetPos(int x, int y);
+  // Stores the anchor (with the screen width it was laid out for) and places the window there.
+  void SetAnchorPos(int x, int y);
+  // The screen changed size: the anchor keeps its distance from the right edge.
+  void Rescale(double scaleX, double scaleY) override;
   int X() const { return x_; }
   int Y() const { return y_; }
 
@@ -125,6 +130,17 @@ class CNewUIMyInventory : public CNewUIObj,
   // asked); -1 with the no-room line in the chat log.
   int FindEmptySlotForItem(const assets::ITEM& item, bool skipMainGrid);
   bool CanOpenSideWindow() const;
+  // ---- Buttons ----
+  // The own-shop button's look and the shop state (1 open).
+  void SetPersonalShopOpen();
+  void SetPersonalShopClosed();
+  int PersonalShopState() const { return personalShopState_; }
+  // The button row: 0 close, 1 repair, 2 personal shop, 3 jewel bank, 4 extension pages.
+  const CNewUIButton& Button(int index) const { return buttons_[static_cast<size_t>(index)]; }
+  bool ExtensionsShown() const { return extensionsShown_ != 0; }
+  void ShowExtensionGrids();
+  void HideExtensionGrids();
+
   // The jewel stays on the cursor after an application.
   bool KeepsJewelOnCursor() const { return jewelKeep_; }
 
@@ -150,6 +166,11 @@ class CNewUIMyInventory : public CNewUIObj,
   bool UseItemAt(assets::ITEM& item, int position);
   // The item under the mouse over the active grids, with its inventory position.
   assets::ITEM* PointedGridItem(int& position);
+  // The close button, the page arrows and the button row; true when handled.
+  bool BtnProcess();
+  void SetButtonInfo();
+  void PlaceButtons();
+  void RenderButtons();
   void RenderEquipmentSlots();
   void RenderDurabilityBars();
 
@@ -183,6 +204,12 @@ class CNewUIMyInventory : public CNewUIObj,
   bool repairAllowed_ = false;
   bool shopAllowed_ = false;
   bool jewelKeep_ = false;
+  std::array<CNewUIButton, 5> buttons_{};
+  int anchorX_ = 0, anchorY_ = 0;
+  int anchorScreenWidth_ = 0;
+  int personalShopState_ = 0;
+  int extensionsShown_ = 0;
+  bool texturesLoaded_ = false;
 };
 
 // The window once the main scene's windows exist; null before.
