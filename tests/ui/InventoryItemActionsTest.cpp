@@ -28,6 +28,7 @@
 #include "tests/support/PeerCipher.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -433,6 +434,24 @@ TEST_F(InventoryItemActionsTest, ARescaledScreenKeepsTheWindowAtTheRightEdge) {
   EXPECT_EQ(window_.GetInventoryCtrl(0)->X(), 1400 - 190 + 15) << "the grid moves with it";
   EXPECT_FLOAT_EQ(window_.Button(0).GetX(), 1400.0f - 190 + rowOffset) << "the button row moves with it";
   client::UnregisterUiMetrics(&metrics);
+}
+
+TEST_F(InventoryItemActionsTest, ReleaseUnloadsTheWindowsOwnPicturesAndKeepsTheSharedOnes) {
+  struct Picture {
+    int32_t index;
+    bool stays;
+    const char* what;
+  };
+  const Picture pictures[] = {
+      {31378, false, "close button"},     {31379, false, "repair button"}, {31380, false, "jewel bank button"},
+      {31370, false, "left weapon slot"}, {31375, false, "ring slot"},     {31330, true, "message box back"},
+      {31388, true, "message box back"},  {31601, true, "menu arrow"},     {31347, true, "grid cell frame"},
+  };
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  for (const Picture& p : pictures) ASSERT_TRUE(kittest::LoadTestTexture(p.index, 4, 4)) << p.what;
+  window_.Release();
+  for (const Picture& p : pictures) EXPECT_EQ(table.FindTexture(p.index) != nullptr, p.stays) << p.what;
+  for (const Picture& p : pictures) table.UnloadImage(p.index, true);
 }
 
 }  // namespace inventory_item_actions_test
