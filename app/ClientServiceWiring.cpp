@@ -42,6 +42,9 @@
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/PoolEffectSpawner.h"
+#include "game/HeroControlServices.h"
+#include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/ItemModelDrawing.h"
 
 namespace qx::client {
 
@@ -116,6 +119,12 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // An item dropped outside the windows falls on the ground point the hero control picks under the mouse.
+  qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
+    return qx::game::HeroControlServices().PickGround(point);
+  };
+  // The windows' item cells, slots and boxes draw the item models.
+  qx::ui::RegisterItemModelDrawing();
 }
 
 }  // namespace qx::client

@@ -6,6 +6,8 @@
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -15,6 +17,16 @@
 namespace qx::game {
 
 namespace {
+
+// The hero control over the inventory window: the cursor item and the repair mode are the window's.
+class InventoryHeroControlServices final : public IHeroControlServices {
+ public:
+  bool HoldsItemOnCursor() override { return ui::GetPickedItem() != nullptr; }
+  bool RepairMode() override {
+    const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+    return inventory != nullptr && inventory->IsRepairMode();
+  }
+};
 
 // A character record rebuilt for a key forgets that key's life bar.
 class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameServices {
@@ -57,7 +69,7 @@ void RegisterCharacterServices() {
   world::SetHeroWalkServices(&heroWalk);
   // The hero control asks the windows, the ground pick and the chat log
   // through the client's set; what waits for its subsystem is in docs/seams.md.
-  static IHeroControlServices heroControl;
+  static InventoryHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();

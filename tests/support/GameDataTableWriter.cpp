@@ -212,7 +212,9 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   potion.durability = 1;
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
-  return {sword, shield, armour, boots, orb, potion, jewel};
+  ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
+  manaPotion.durability = 1;
+  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion};
 }
 
 }  // namespace qx::test

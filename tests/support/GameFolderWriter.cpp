@@ -25,6 +25,7 @@
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/InventoryPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
+#include "tests/support/ItemModelFixtures.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
@@ -245,6 +246,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleMonsterAndNpcModels(root);
   // The coins a monster of the demo server drops.
   WriteSampleCoinModel(root);
+  // The sample hero's item models, for the inventory and the hero's hands.
+  WriteSampleItemModels(root);
   // What the start-up asset load reads, so it passes without a failure box;
   // the pictures written after it replace its small ones.
   WriteStartupAssetFiles(root);

@@ -325,6 +325,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an item move before the world entry: ignored");
     return {};
   }
+  if (head == 0x26) {
+    if (world_.Entered()) return itemMoves_.AnswerUse(body);
+    log_("an item use before the world entry: ignored");
+    return {};
+  }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
