@@ -9,6 +9,7 @@
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "game/skills/ItemTooltipRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -116,6 +117,8 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
+  qx::game::RegisterItemTooltipServices();
 }
 
 }  // namespace qx::client

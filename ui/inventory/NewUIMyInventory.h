@@ -111,6 +111,8 @@ class CNewUIMyInventory : public CNewUIObj,
   int PickedWirePosition() const;
   void RenderEquipmentSlots();
   void RenderDurabilityBars();
+  // Queues the tooltip of the item in the hovered slot while nothing hangs on the cursor.
+  void QueueSlotTooltip();
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUI3DRenderMng* renderMng_ = nullptr;
