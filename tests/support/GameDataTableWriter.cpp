@@ -202,6 +202,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   sword.kind = 1;
   ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
   shield.defense = 6;
+  shield.durability = 50;  // the demo inventory's shield is whole
   shield.kind = 12;
   ItemTableRow armour = row(8 * 512 + 2, "Armadura de Couro", 2, 3, 3, 10, 1, 80);
   armour.defense = 12;
