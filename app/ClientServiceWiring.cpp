@@ -40,6 +40,7 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/PoolEffectSpawner.h"
@@ -64,6 +65,8 @@ void WireClientServices() {
   // The item rules read the socket options and the item add options the start-up load reads.
   qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
   qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
+  // The hero rules count the set pieces and add the set options the start-up load reads.
+  qx::world::SetItemSetOptions(&qx::world::GetSetItemOption());
   // The transformation rings' figures hide the capes they replace.
   qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
                                  &qx::world::CChangeRingManager::IsClass3Figure});

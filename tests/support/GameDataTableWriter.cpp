@@ -6,6 +6,7 @@
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ItemTooltipTableWriter.h"
+#include "tests/support/SetItemTableWriter.h"
 
 namespace qx::test {
 
@@ -162,6 +163,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
   WriteSampleItemTooltipTables(root, languageCode);
+  WriteSampleSetTables(root, languageCode);
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};

@@ -13,7 +13,9 @@
 #include "text/TextArgFormat.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
+#include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
@@ -23,6 +25,7 @@
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemPrices.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/SetItemOptions.h"
 
 namespace qx::ui {
 
@@ -339,6 +342,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = AddHalf(L);
   }
 
+  // The wing and ancient-bonus lines.
+  if (!earring) L = AppendItemBonusLines(world::GetSetItemOption(), *item, L);
+
   // The special options.
   const int specials = std::min<int>(item->SpecialNum, assets::kItemSpecialOptions);
   const bool boxType = type >= 6765 && type <= 6771;
@@ -388,6 +394,13 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   // The skill requirement block of the skill items.
   if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
+
+  // The set section; its options are highlighted only for an item worn in a slot.
+  if (!earring) {
+    const CNewUIMyInventory* inventory = GetMyInventory();
+    const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
+    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn);
+  }
 
   current_ = nullptr;
   return std::min(L, kTooltipLineCount);
