@@ -25,11 +25,13 @@
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/TextRowWrap.h"
+#include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextKinds.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/RecordTableReader.h"
+#include "world/items/SetItemOptions.h"
 
 namespace qx::ui {
 namespace item_tooltip_test {
@@ -444,4 +446,96 @@ TEST(TooltipTextKindsTest, SeedSphereIndexes) {
 }
 
 }  // namespace item_tooltip_test
+}  // namespace qx::ui
+
+namespace qx::ui {
+namespace item_tooltip_set_test {
+
+using item_tooltip_test::ItemTooltipTest;
+using item_tooltip_test::Shown;
+
+TEST_F(ItemTooltipTest, ASetItemShowsItsSetSectionGreyUnlessWorn) {
+  LoadFixture();
+  text::SetGlobalText(159, "Opções do conjunto");
+  text::SetGlobalText(950, "Força +%d");
+  world::CSItemOption& sets = world::GetSetItemOption();
+  sets.Reset();
+  world::SetRecord& vale = sets.MutableSet(60);
+  vale.name = "Vale";
+  vale.optionId[0][0] = 0;
+  vale.optionValue[0][0] = 10;
+  vale.optionId[1][0] = 11;
+  vale.optionValue[1][0] = 30;
+  vale.count = 4;
+  vale.fullOptionId[0] = 12;
+  vale.fullOptionValue[0] = 40;
+  sets.SetSetBytes(0 * 512 + 1, 60, 255);
+  world::CGMItemMng::GetInstance().GetItemAttribute(0 * 512 + 1).AncientBonusStat = 1;
+  assets::ITEM sword = Item(0 * 512 + 1);
+  sword.AncientOption = 1 | (1 << 2);
+  const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&sword, false, 0));
+  ASSERT_GE(lines.size(), 7u);
+  std::vector<Shown> tail(lines.end() - 7, lines.end());
+  EXPECT_EQ(tail, (std::vector<Shown>{{"\n", 0, false},
+                                      {"Opções do conjunto", 3, true},
+                                      {"\n", 0, false},
+                                      {"Increases strength +10", 10, false},
+                                      {"Increases life +30", 10, false},
+                                      {"Increases mana +40", 10, false},
+                                      {"\n", 0, false}}))
+      << "an item not worn shows every row grey";
+  bool bonus = false;
+  for (const Shown& s : lines) bonus = bonus || s == Shown{"Força +5", 1, false};
+  EXPECT_TRUE(bonus) << "the ancient bonus line: 5 per bonus level for a type outside the stat table";
+  sets.Reset();
+}
+
+TEST_F(ItemTooltipTest, AWornSetLightsTheRowsItsPiecesReach) {
+  world::CSItemOption sets;
+  world::SetRecord& vale = sets.MutableSet(60);
+  vale.name = "Vale";
+  for (int row = 0; row < 3; ++row) {
+    vale.optionId[row][0] = static_cast<uint8_t>(row);  // strength, agility, energy
+    vale.optionValue[row][0] = 10 + row;
+  }
+  vale.count = 6;
+  vale.fullOptionId[0] = 12;
+  vale.fullOptionValue[0] = 40;
+  const int types[3] = {7 * 512 + 40, 8 * 512 + 40, 9 * 512 + 40};
+  for (int i = 0; i < 3; ++i) {
+    sets.SetSetBytes(types[i], 60, 255);
+    for (uint8_t& c : world::CGMItemMng::GetInstance().GetItemAttribute(types[i]).RequireClass) c = 1;
+    hero_.equipment[2 + i].Type = static_cast<int16_t>(types[i]);
+    hero_.equipment[2 + i].Durability = 5;
+    hero_.equipment[2 + i].AncientOption = 1;
+    hero_.equipment[2 + i].SlotIndex = static_cast<uint8_t>(2 + i);
+  }
+  sets.CalculateSetOptions(hero_.equipment, assets::kHeroEquipmentSlots);
+  TooltipLines().Clear();
+  const int end = AppendSetTooltipLines(sets, hero_.equipment[3], 0, false);
+  std::vector<int> colors;
+  for (int i = 3; i < end - 1; ++i) colors.push_back(TooltipLines().Get(i).colorCode);
+  EXPECT_EQ(colors, (std::vector<int>{1, 1, 10, 10})) << "three pieces light rows 0 and 1, not row 2 nor the full set";
+  TooltipLines().Clear();
+  AppendSetTooltipLines(sets, hero_.equipment[3], 0, true);
+  EXPECT_EQ(TooltipLines().Get(3).colorCode, 10) << "suppressed: grey";
+}
+
+TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {
+  struct Case {
+    const char* code;
+    const char* text;
+  } cases[] = {{"Eng", "Increases life +30"},
+               {"Por", "Aumenta a vida +30"},
+               {"Spn", "Aumenta la vida +30"},
+               {"Kor", "Increases life +30"}};
+  for (const Case& c : cases) {
+    text::CLanguageService language(c.code);
+    EXPECT_EQ(FormatSetOptionText(125, 30), c.text) << c.code << ": alias 125 stands for life";
+  }
+  EXPECT_EQ(FormatSetOptionText(7, 5), "Increases wizardry damage +5%") << "the format's %% is one sign";
+  EXPECT_EQ(FormatSetOptionText(99, 5), "");
+}
+
+}  // namespace item_tooltip_set_test
 }  // namespace qx::ui
