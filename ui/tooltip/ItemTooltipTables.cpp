@@ -13,8 +13,9 @@ namespace {
 
 uint16_t U16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
 
+// A zero-terminated text of a field: an unterminated one keeps size - 1 bytes.
 std::string Name(const uint8_t* b, size_t size) {
-  return std::string(reinterpret_cast<const char*>(b), strnlen(reinterpret_cast<const char*>(b), size));
+  return std::string(reinterpret_cast<const char*>(b), strnlen(reinterpret_cast<const char*>(b), size - 1));
 }
 
 TooltipTextRef Ref(const uint8_t* b) {
