@@ -333,11 +333,13 @@ TEST_F(ItemTooltipTest, EarringsUseTheBuiltInTextsOfTheLanguage) {
     assets::ITEM earring = Item(kEarring, 2);
     earring.Durability = 3;
     const std::vector<Shown> lines = Dump(tooltip.BuildItemTooltip(&earring, false, 0));
-    ASSERT_EQ(lines.size(), 5u) << c.code;
+    ASSERT_GE(lines.size(), 7u) << c.code << ": the name, durability, level lines, then the options";
     EXPECT_EQ(lines[0], (Shown{"Brinco +2", 1, true})) << c.code;
     EXPECT_EQ(lines[2].text.rfind(c.durability, 0), 0u) << c.code << ": " << lines[2];
     EXPECT_EQ(lines[3].color, 2) << c.code;
     EXPECT_EQ(lines[4], (Shown{c.lacking, 2, false})) << c.code;
+    EXPECT_EQ(lines[5].text, "\n") << c.code;
+    EXPECT_EQ(lines[6].color, 12) << c.code << ": a left earring's options";
   }
 }
 

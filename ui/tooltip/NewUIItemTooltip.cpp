@@ -15,6 +15,7 @@
 #include "ui/TextRowWrap.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
@@ -273,7 +274,8 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   std::string name;
   int lineColor = nameColor;
   if (earring) {
-    const std::string base = e->name;
+    const std::string prefix = setItem ? GetEarringSetPrefix(GetEarringKind(type)) : std::string();
+    const std::string base = prefix.empty() ? e->name : FormatTextArgs("%s %s", {prefix, e->name});
     name = level != 0 && e->showLevel != 0 ? FormatTextArgs("%s +%d", {base, level}) : base;
   } else {
     const std::string base = SetPrefix(*item) + e->name;
@@ -342,8 +344,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = AddHalf(L);
   }
 
-  // The wing and ancient-bonus lines.
-  if (!earring) L = AppendItemBonusLines(world::GetSetItemOption(), *item, L);
+  // The wing and ancient-bonus lines; an earring's own options.
+  if (earring) L = AddEarringOptionLines(*item, L);
+  else L = AppendItemBonusLines(world::GetSetItemOption(), *item, L);
 
   // The special options.
   const int specials = std::min<int>(item->SpecialNum, assets::kItemSpecialOptions);
@@ -396,7 +399,11 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
 
   // The set section; its options are highlighted only for an item worn in a slot.
-  if (!earring) {
+  if (earring) {
+    const int first = L;
+    L = AddEarringSetOptionLines(*item, L);
+    setLines_ = L - first;
+  } else {
     const CNewUIMyInventory* inventory = GetMyInventory();
     const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
     L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn);
