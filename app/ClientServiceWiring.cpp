@@ -9,6 +9,7 @@
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "game/skills/ItemTooltipRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -39,6 +40,7 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/PoolEffectSpawner.h"
@@ -66,6 +68,8 @@ void WireClientServices() {
   // The item rules read the socket options and the item add options the start-up load reads.
   qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
   qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
+  // The hero rules count the set pieces and add the set options the start-up load reads.
+  qx::world::SetItemSetOptions(&qx::world::GetSetItemOption());
   // The transformation rings' figures hide the capes they replace.
   qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
                                  &qx::world::CChangeRingManager::IsClass3Figure});
@@ -125,6 +129,8 @@ void WireClientServices() {
   };
   // The windows' item cells, slots and boxes draw the item models.
   qx::ui::RegisterItemModelDrawing();
+  // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
+  qx::game::RegisterItemTooltipServices();
 }
 
 }  // namespace qx::client

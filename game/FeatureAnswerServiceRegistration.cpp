@@ -8,6 +8,7 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 
 namespace qx::game {
 
@@ -18,6 +19,15 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
  public:
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+};
+
+// The server's sale notices name their item as its tooltip does.
+class TooltipNamingServerCommandServices final : public network::IServerCommandServices {
+ public:
+  std::string ItemTooltipName(const assets::ITEM& item) override {
+    ui::CNewUIItemTooltip* tooltip = ui::GetItemTooltip();
+    return tooltip != nullptr ? tooltip->BuildItemDisplayName(item) : std::string();
+  }
 };
 
 }  // namespace
@@ -32,7 +42,7 @@ void RegisterFeatureAnswerServices() {
   network::SetHelperEventServices(&helperEvents);
   static network::IInGameShopServices shop;
   network::SetInGameShopServices(&shop);
-  static network::IServerCommandServices serverCommands;
+  static TooltipNamingServerCommandServices serverCommands;
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);

@@ -45,7 +45,10 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/NpcShopFrameWriter.h"
+#include "tests/support/DataFileScrambler.h"
 #include "tests/support/ServerListWriter.h"
+#include "tests/support/SetItemTableWriter.h"
+#include "tests/support/ItemTooltipTableWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
@@ -497,6 +500,47 @@ Seeds ItemTableSeeds() {
           {"seed-item-bytes", led(6, {26, 0x18, 30, 0x80, 0x9E, 0x0E, 0x35, 1, 126, 0xFE, 0xFF, 7})}};
 }
 
+Seeds ItemTooltipSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  // The writers' files without their checksum and with every record plain again.
+  auto plain = [](Bytes file, size_t recordSize) {
+    file.resize(file.size() - 4);
+    for (size_t at = 0; at < file.size(); at += recordSize)
+      qx::test::ScrambleXor3(file, at, recordSize, qx::test::TestXorMask3());
+    return file;
+  };
+  qx::test::ItemTooltipRow sword{0, "Espada", 3, 1, 0, 1, 5, {{1, 0, 0}, {2, 2, 1}}};
+  Bytes tooltip = plain(qx::test::WriteItemTooltipTable({sword}, 1), 124);
+  const Bytes text = plain(qx::test::WriteItemTooltipTextTable({{1, "Dano: %d ~ %d %s%%", 0}}), 260);
+  const Bytes level = plain(qx::test::WriteItemLevelTooltipTable({{5, "Espada Rara", 6, 1, {{1, 0, 0}}}}), 102);
+  tooltip.insert(tooltip.end(), text.begin(), text.end());
+  tooltip.insert(tooltip.end(), level.begin(), level.end());
+  const std::vector<uint8_t> item = {0, 0x2B, 30, 0x01, 0x05, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  tooltip.insert(tooltip.end(), item.begin(), item.end());
+  qx::test::SetOptionRow vale;
+  vale.index = 60;
+  vale.name = "Vale";
+  vale.ids[0] = {0, 127};
+  vale.values[0] = {10, 3};
+  vale.count = 3;
+  vale.fullIds = {12, 255, 255, 255, 255};
+  vale.fullValues = {40, 0, 0, 0, 0};
+  qx::test::AncientSetFileSet extra;
+  extra.name = "Bruma";
+  extra.index = 90;
+  extra.options[0] = {1, 15};
+  extra.options[1] = {120, 186};
+  return {{"seed-tooltip-tables", led(0, tooltip)},
+          {"seed-set-options", led(1, plain(qx::test::WriteItemSetOptionTable({vale}), 118))},
+          {"seed-set-types", led(2, plain(qx::test::WriteItemSetTypeTable({{0, 60, 255}, {1, 60, 61}}), 4))},
+          {"seed-ancient-sets", led(3, qx::test::WriteAncientSetFile({extra}, {{6 * 512 + 40, 90, 0, 5, 0}}))},
+          {"seed-ancient-bad-hash", led(3, qx::test::WriteAncientSetFile({extra}, {}, 1, 7))}};
+}
+
 Seeds ModelCatalogSeeds() {
   qx::test::ModelCatalogEntry entry;
   entry.itemKey = 12;
@@ -930,6 +974,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},

@@ -18,6 +18,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -658,6 +659,8 @@ bool CNewUISystem::Update() {
 bool CNewUISystem::Render() {
   client::graphics::BeginOrtho2D();
   const bool result = windowManager_.Render();
+  // Tooltips and pop-up texts the windows queued lie above all of them.
+  RunDeferredDraws();
   client::graphics::EndOrtho2D();
   RenderPickedItem();
   return result;

@@ -11,6 +11,7 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
+#include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 
 namespace qx::world {
@@ -72,6 +73,17 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
       break;
     case NeighbourTable::kSocketItems:
       GetSocketItemMgr().LoadSocketOptionFile(path);
+      break;
+    case NeighbourTable::kItemSetOptions:
+      GetSetItemOption().LoadSetOptionFile(path);
+      break;
+    case NeighbourTable::kItemSetTypes:
+      GetSetItemOption().LoadSetTypeFile(path);
+      break;
+    case NeighbourTable::kAncientSets:
+      // The optional file comes last; the built-in sets are laid over everything.
+      GetSetItemOption().LoadAncientSetFile(path);
+      GetSetItemOption().ApplyBuiltInSets();
       break;
     default:
       break;

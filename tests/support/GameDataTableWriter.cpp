@@ -5,6 +5,8 @@
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/ItemTooltipTableWriter.h"
+#include "tests/support/SetItemTableWriter.h"
 
 namespace qx::test {
 
@@ -160,6 +162,8 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+  WriteSampleItemTooltipTables(root, languageCode);
+  WriteSampleSetTables(root, languageCode);
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
@@ -200,6 +204,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   sword.kind = 1;
   ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
   shield.defense = 6;
+  shield.durability = 50;  // the demo inventory's shield is whole
   shield.kind = 12;
   ItemTableRow armour = row(8 * 512 + 2, "Armadura de Couro", 2, 3, 3, 10, 1, 80);
   armour.defense = 12;

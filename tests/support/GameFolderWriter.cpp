@@ -32,6 +32,7 @@
 #include "tests/support/SceneArtFixtures.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
+#include "tests/support/SetItemTableWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
@@ -143,7 +144,9 @@ std::string DeploymentIniText() {
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
       .Key("SkillKey", std::to_string(kTestSkillKey))
       .Key("ItemTableKey", std::to_string(kTestItemTableKey))
-      .Key("FilterNameKey", std::to_string(kTestFilterNameKey));
+      .Key("FilterNameKey", std::to_string(kTestFilterNameKey))
+      .Key("ItemSetOptionKey", std::to_string(kTestItemSetOptionKey))
+      .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);

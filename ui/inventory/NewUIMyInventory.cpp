@@ -25,6 +25,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"
@@ -625,8 +626,18 @@ bool CNewUIMyInventory::Render() {
   RenderEquipmentSlots();
   grids_[0]->Render(true);
   RenderDurabilityBars();
+  QueueSlotTooltip();
   KitDraw().DisableAlphaBlend();
   return true;
+}
+
+void CNewUIMyInventory::QueueSlotTooltip() {
+  if (hoveredSlot_ < 0 || GetPickedItem() != nullptr) return;
+  assets::ITEM* item = SlotRecord(hoveredSlot_, page_);
+  if (item == nullptr || item->Type < 0) return;
+  item->SlotIndex = static_cast<uint8_t>(page_ == 1 ? hoveredSlot_ - 10 : hoveredSlot_);
+  const EquipmentSlotRecord& r = slots_[static_cast<size_t>(hoveredSlot_)];
+  QueueItemTooltip(r.x + r.width / 2, r.y + r.height / 2, *item, false, 0);
 }
 
 void CNewUIMyInventory::Render3D() {

@@ -173,6 +173,8 @@ class CNewUIMyInventory : public CNewUIObj,
   void RenderButtons();
   void RenderEquipmentSlots();
   void RenderDurabilityBars();
+  // Queues the tooltip of the item in the hovered slot while nothing hangs on the cursor.
+  void QueueSlotTooltip();
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUI3DRenderMng* renderMng_ = nullptr;
