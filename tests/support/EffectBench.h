@@ -10,13 +10,21 @@
 
 namespace qx::test {
 
-// Model `type` gets `bones` bones (none a dummy), the head bone and one
-// action of `keys` keys; it counts as loaded. Release it with ReleaseFakeEffectModel.
+// Model `type` gets `bones` bones (none a dummy, every key the rest pose),
+// the head bone and one action of `keys` keys; it counts as loaded. Release it with ReleaseFakeEffectModel.
 inline assets::BMD& InstallFakeEffectModel(int type, int bones, int headBone = -1, int keys = 10) {
   assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(type);
   model.Release();
   model.NumBones = static_cast<int16_t>(bones);
   model.Bones.assign(static_cast<size_t>(bones), assets::ModelBone{});
+  // Every key of every bone is the rest pose (no turn, no offset).
+  const int counts[1] = {keys};
+  for (assets::ModelBone& bone : model.Bones) {
+    bone.BoneKeys.Layout(counts);
+    for (auto& p : bone.BoneKeys.Positions(0)) p = {0.0f, 0.0f, 0.0f};
+    for (auto& r : bone.BoneKeys.Rotations(0)) r = {0.0f, 0.0f, 0.0f};
+    for (auto& q : bone.BoneKeys.Quaternions(0)) q = {0.0f, 0.0f, 0.0f, 1.0f};
+  }
   model.HeadBone = headBone;
   model.NumActions = 1;
   model.Actions.assign(1, assets::ModelAction{});

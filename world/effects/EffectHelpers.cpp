@@ -19,7 +19,6 @@ namespace qx::world::effects {
 
 namespace {
 
-constexpr int kQuads = 7;
 constexpr int kIceSmall = 355;
 constexpr int kBlood = 32083;
 constexpr int kHitSpark = 32048;
@@ -45,7 +44,7 @@ void RenderRing(int texture, const float* centre, float inner, float outer, floa
                 float v) {
   namespace gfx = client::graphics;
   gfx::CompatSetTexture(texture);
-  gfx::CompatBegin(kQuads);
+  gfx::CompatBegin(gfx::kCompatQuads);
   for (int k = 0; k < 12; ++k) {
     const float a0 = start + 30.0f * static_cast<float>(k);
     const float a1 = start + 30.0f * static_cast<float>(k + 1);
