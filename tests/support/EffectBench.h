@@ -6,6 +6,7 @@
 
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
+#include "tests/support/TableModels.h"
 #include "world/TerrainGrid.h"
 
 namespace qx::test {
@@ -44,6 +45,12 @@ inline void ReleaseFakeEffectModel(int type) {
   model.Actions.clear();
   model.HeadBone = -1;
   model.Loaded = false;
+}
+
+// A generated model of two meshes and `bones` bones with one action of 8
+// keys, read back into model slot `type` (the benchmark's drawn effects).
+inline assets::BMD* PutEffectModel(int type, int bones) {
+  return PutTableModel(type, SampleModelSpec(2, bones, 1, 8));
 }
 
 // A flat ground at height 0 (the terrain grid as a fresh world has it).
