@@ -36,8 +36,10 @@ std::function<bool()>& SkyQuery() {
 
 bool SkyStage() { return CurrentWorld() == 39 && SkyQuery() && SkyQuery()(); }
 
+}  // namespace
+
 // Owners up to four links deep: the hero's chain is drawn, another player's skipped.
-bool HiddenByOption(const OBJECT& e) {
+bool IsOwnedByOtherPlayer(const OBJECT& e) {
   const auto* link = static_cast<const OBJECT*>(e.Owner);
   for (int i = 0; i < 4 && link != nullptr; ++i) {
     if (IsHeroObject(link)) return false;
@@ -46,6 +48,8 @@ bool HiddenByOption(const OBJECT& e) {
   }
   return false;
 }
+
+namespace {
 
 bool Visible(OBJECT& e) {
   bool seen = TestFrustum(e.Position, 10.0f, 0.25f);
@@ -225,7 +229,7 @@ void DrawEffects(bool blendPass) {
   for (int i = 0; i < kEffectDrawSlots; ++i) {
     OBJECT& e = EffectDrawSlot(i);
     if (e.Live == 0) continue;
-    if (hide && HiddenByOption(e)) continue;
+    if (hide && IsOwnedByOtherPlayer(e)) continue;
     if (!Visible(e)) continue;
     FxProfScope scope(FxKind::kEffect, e.Type);
     if (blendPass && BlendPassSkips(e)) continue;

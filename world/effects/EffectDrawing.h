@@ -6,10 +6,16 @@
 
 #include <functional>
 
+#include "world/character/CharacterRecords.h"
+
 namespace qx::world::effects {
 
 void DrawEffects(bool blendPass);
 void DrawEffectsAfter(bool blendPass);
+
+// The owner chain (up to four links) reaches another player's character
+// before it reaches the hero: the effects the hide-skills option hides.
+bool IsOwnedByOtherPlayer(const OBJECT& effect);
 
 // Whether the [HIDE] Skills option is on (client option 5); off while nothing is registered.
 void SetHideSkillsQuery(std::function<bool()> query);
