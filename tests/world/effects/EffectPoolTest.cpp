@@ -275,3 +275,46 @@ TEST_F(EffectPoolTest, PacedCreationWaitsForATickingFrame) {
 
 }  // namespace effect_pool_test
 }  // namespace qx::world::effects
+
+#include "world/effects/EffectTracks.h"
+
+namespace qx::world::effects {
+namespace effect_tracks_test {
+
+struct TrackCase {
+  float t;
+  float angle;  // -5: left unchanged
+  float alpha;
+};
+
+class EffectTracks : public ::testing::TestWithParam<TrackCase> {};
+
+// Keys [0, 10) and [10, 20): a time on a boundary takes the later key; a
+// time no key covers leaves the output alone. Creation and freeing leave
+// the tracks as they are, so a type empties them before it adds keys.
+TEST_P(EffectTracks, TakeTheFirstKeyThatCoversTheTime) {
+  const TrackCase& c = GetParam();
+  OBJECT o;
+  AddVec3Key(AngleTrack(o), {0.0f, 10.0f, {0, 0, 0}, {0, 0, 100}});
+  AddVec3Key(AngleTrack(o), {10.0f, 20.0f, {0, 0, 200}, {0, 0, 300}});
+  AddFloatKey(AlphaTrack(o), {0.0f, 10.0f, 1.0f, 0.0f});
+  AddFloatKey(AlphaTrack(o), {10.0f, 20.0f, 0.5f, 0.0f});
+  float angle[3] = {-5.0f, -5.0f, -5.0f};
+  float alpha = -5.0f;
+  EvalAngleTrack(o, angle, c.t);
+  EvalAlphaTrack(o, &alpha, c.t);
+  EXPECT_FLOAT_EQ(angle[2], c.angle);
+  EXPECT_FLOAT_EQ(alpha, c.alpha);
+  EXPECT_EQ(Vec3KeyCount(AngleTrack(o)), 2);
+  ClearMotionTracks(o);
+  EXPECT_EQ(Vec3KeyCount(AngleTrack(o)), 0);
+  EXPECT_EQ(FloatKeyCount(AlphaTrack(o)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EffectTracks,
+                         ::testing::Values(TrackCase{5.0f, 50.0f, 0.5f}, TrackCase{10.0f, 200.0f, 0.5f},
+                                           TrackCase{15.0f, 250.0f, 0.25f}, TrackCase{20.0f, -5.0f, -5.0f},
+                                           TrackCase{-1.0f, -5.0f, -5.0f}));
+
+}  // namespace effect_tracks_test
+}  // namespace qx::world::effects
