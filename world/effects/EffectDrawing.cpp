@@ -7,6 +7,7 @@
 #include "assets/BoneAnimation.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
+#include "world/EffectSpawner.h"
 #include "world/ObjectRenderer.h"
 #include "world/TerrainDecals.h"
 #include "world/TerrainFrustum.h"
@@ -17,7 +18,6 @@
 #include "world/effects/EffectPool.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/ParticleDrawing.h"
-#include "world/fx/SpritePool.h"
 
 namespace qx::world::effects {
 
@@ -72,6 +72,90 @@ void Decal(int texture, float x, float y, float w, float d, const float colour[3
 
 void Generic(OBJECT& e) { AnimateAndRenderObject(e, 0, 0, 0); }
 
+void Sprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner, float angle,
+            int subType) {
+  GetEffectSpawner().SpawnSprite(type, position, scale, light, owner, angle, subType);
+}
+
+float Pulse(double k) { return static_cast<float>((std::sin(client::WorldTimeMs * k) + 1.0) * 0.25 + 0.2); }
+
+// A bone's point of the owner: its translation at the model's body scale,
+// moved to the owner's position; false without the model or the bone.
+bool OwnerBone(const OBJECT& owner, int bone, float out[3]) {
+  const assets::BMD* model = FindLoadedModel(owner.Type);
+  if (model == nullptr || bone < 0 || bone >= model->NumBones) return false;
+  const client::Matrix34* m = owner.GetBoneTransform(bone);
+  if (m == nullptr) return false;
+  const float origin[3] = {0.0f, 0.0f, 0.0f};
+  assets::TransformPosition(*model, *m, origin, out, false);
+  for (int i = 0; i < 3; ++i) out[i] = out[i] * model->ModelScale + owner.Position[i];
+  return true;
+}
+
+// Marks of light on 14 of the owner's bones, fading in and out.
+void DrawLightMarks(OBJECT& e) {
+  auto* owner = static_cast<OBJECT*>(e.Owner);
+  if (owner == nullptr) return;
+  const float k = static_cast<float>(client::PowTickFactor(1.035));
+  for (float& c : e.Light) c = e.LifeTime.current >= 35.0 ? c / k : c * k;
+  static constexpr struct {
+    int bone;
+    float scale;
+  } kMarks[14] = {{20, 1.5f}, {20, 1.5f}, {19, 0.6f}, {18, 1.1f}, {17, 0.9f}, {2, 0.8f},  {35, 0.6f},
+                  {26, 0.6f}, {36, 0.8f}, {27, 0.8f}, {37, 0.8f}, {28, 0.8f}, {39, 0.7f}, {30, 0.7f}};
+  for (const auto& mark : kMarks) {
+    float at[3];
+    if (OwnerBone(*owner, mark.bone, at)) Sprite(32380, at, mark.scale * e.Scale, e.Light, owner, 0.0f, 0);
+  }
+}
+
+// The red light: decals at the owner (or itself) and, for subtype 0, sprites on 17 of the owner's bones.
+void DrawRedLight(OBJECT& e) {
+  auto* owner = static_cast<OBJECT*>(e.Owner);
+  if (owner == nullptr) return;
+  const int s = e.SubType;
+  const bool sized = s == 3 || s == 4;
+  const float size = sized ? e.Scale : 3.5f;
+  const float c = sized ? static_cast<float>(e.LifeTime.current * 0.01) : Pulse(0.0005);
+  const float colour[3] = {c, c, c};
+  const float* at = s == 4 ? e.Position : owner->Position;
+  const int decals = s == 0 || s == 4 ? 2 : s == 3 ? 1 : 0;
+  for (int i = 0; i < decals; ++i) {
+    client::graphics::EnableBlendAdditive();
+    RenderTerrainBitmap(32431, at[0], at[1], size, size, colour, e.Angle[0], e.Alpha, 5.0f, true);
+    client::graphics::DisableAlphaBlend();
+  }
+  if (s != 0) return;
+  static constexpr int kBones[17] = {12, 17, 5, 10, 36, 27, 37, 28, 11, 35, 2, 3, 36, 20, 27, 4, 26};
+  for (int i = 0; i < 17; ++i) {
+    for (int k = 0; k < 3; ++k) e.Position[k] = owner->Position[k];
+    float l;
+    if (i <= 2)
+      l = Pulse(0.01);
+    else if (i == 5 || i == 7 || i == 8 || i == 9 || i == 12 || i == 14 || i == 15 || i == 16)
+      l = static_cast<float>((std::sin(client::WorldTimeMs * 0.005) + 1.0) * 0.25 + 0.5);
+    else
+      l = static_cast<float>((std::sin(client::WorldTimeMs * 0.01) + 1.0) * 0.3 + 0.3);
+    const float light[3] = {l, l, l};
+    float point[3];
+    if (OwnerBone(*owner, kBones[i], point)) Sprite(32431, point, 1.5f, light, &e, 0.0f, 0);
+  }
+}
+
+// Violet lights on every bone of a player owner.
+void DrawOwnerGlow(OBJECT& e) {
+  auto* owner = static_cast<OBJECT*>(e.Owner);
+  if (e.SubType != 0 || owner == nullptr || owner->Type != MODEL_PLAYER) return;
+  const assets::BMD* model = FindLoadedModel(owner->Type);
+  if (model == nullptr) return;
+  const float q = static_cast<float>((std::fabs(std::sin(client::WorldTimeMs * 0.001)) + 0.2) * 0.5);
+  const float light[3] = {0.7f * q, 0.3f * q, 0.9f * q};
+  for (int b = 0; b < model->NumBones; ++b) {
+    float at[3];
+    if (OwnerBone(*owner, b, at)) Sprite(32002, at, 1.8f, light, &e, 0.0f, 0);
+  }
+}
+
 // The types drawn as plain models; every other type without a row of its own draws nothing.
 bool DrawsGeneric(int type) {
   switch (type) {
@@ -99,14 +183,14 @@ void DrawBeam(OBJECT& e) {
         e.Light[1] = 0.2f;
         e.Light[2] = 1.0f;
       }
-      fx::SpawnSprite(32072, p, e.Scale, e.Light, &e, e.Angle[2], 0);
+      Sprite(32072, p, e.Scale, e.Light, &e, e.Angle[2], 0);
       if (e.SubType == 1) {
         e.Light[0] = 0.2f;
         e.Light[1] = e.Light[2] = 0.0f;
         Decal(32101, p[0], p[1], 4.0f, 4.0f, e.Light, -e.Angle[2], 1.0f);
       }
     } else {
-      fx::SpawnSprite(32049, p, e.Scale, e.Light, &e, 0.0f, 0);
+      Sprite(32049, p, e.Scale, e.Light, &e, 0.0f, 0);
     }
     for (int i = 0; i < 3; ++i) p[i] += e.Direction[i];
     if (SiegeDrawHooks().IsSiegeBattleOn() && (GetTerrainAttribute(p[0], p[1]) & 0x100) != 0) return;
@@ -122,14 +206,14 @@ void DrawByType(OBJECT& e) {
         ++e.Phase;
         const float wave[3] = {0.6f, 0.8f, 0.6f};
         const float glow[3] = {0.8f, 0.6f, 0.0f};
-        fx::SpawnSprite(32279, e.Position, 0.8f, wave, &e, -3.0f * static_cast<float>(e.Phase), 0);
-        fx::SpawnSprite(32002, e.Position, 5.0f, glow, &e, 0.0f, 0);
+        Sprite(32279, e.Position, 0.8f, wave, &e, -3.0f * static_cast<float>(e.Phase), 0);
+        Sprite(32002, e.Position, 5.0f, glow, &e, 0.0f, 0);
         Generic(e);
       } else if (s == 1) {
-        fx::SpawnSprite(32002, e.Position, 5.0f, e.Light, &e, 0.0f, 0);
-        fx::SpawnSprite(32002, e.Position, 3.0f, e.Light, &e, 0.0f, 0);
-        fx::SpawnSprite(32002, e.Position, 3.0f, e.Light, &e, 0.0f, 0);
-        fx::SpawnSprite(32119, e.Position, 2.0f, e.Light, &e, 0.0f, 0);
+        Sprite(32002, e.Position, 5.0f, e.Light, &e, 0.0f, 0);
+        Sprite(32002, e.Position, 3.0f, e.Light, &e, 0.0f, 0);
+        Sprite(32002, e.Position, 3.0f, e.Light, &e, 0.0f, 0);
+        Sprite(32119, e.Position, 2.0f, e.Light, &e, 0.0f, 0);
         Generic(e);
       } else if (s == 2) {
         Generic(e);
@@ -182,11 +266,11 @@ void DrawByType(OBJECT& e) {
       if (s == 0) {
         const float at[3] = {e.Position[0], e.Position[1], e.Position[2] + 65.0f};
         const float blue[3] = {0.5f, 0.5f, 1.0f};
-        fx::SpawnSprite(32281, at, 3.0f + static_cast<float>(client::Rand() % 10) * 0.011f, blue, nullptr, 0.0f, 0);
+        Sprite(32281, at, 3.0f + static_cast<float>(client::Rand() % 10) * 0.011f, blue, nullptr, 0.0f, 0);
       } else if (s == 1) {
         const float at[3] = {e.Position[0], e.Position[1], e.Position[2] + 100.0f};
         const float light[3] = {0.5f * e.Light[0], 0.5f * e.Light[1], e.Light[2]};
-        fx::SpawnSprite(32002, at, e.Scale, light, nullptr, 0.0f, 0);
+        Sprite(32002, at, e.Scale, light, nullptr, 0.0f, 0);
       }
       return;
     case 632: case 633:
@@ -206,10 +290,18 @@ void DrawByType(OBJECT& e) {
     case 32089: case 32090: case 32091:
       DrawBeam(e);
       return;
-    // Bone-placed sprites, posed weapons and swords wait for the skill
+    case 623:
+      DrawOwnerGlow(e);
+      return;
+    case 32380:
+      DrawLightMarks(e);
+      return;
+    case 32431:
+      DrawRedLight(e);
+      return;
+    // Posed weapons, the summoned creature and the swords wait for the skill
     // visuals that create them; until then they draw nothing.
-    case 409: case 419: case 440: case 563: case 623: case 624: case 660: case 661: case 662: case 663: case 664:
-    case 32380: case 32431:
+    case 409: case 419: case 440: case 563: case 624: case 660: case 661: case 662: case 663: case 664:
       return;
     default:
       if (DrawsGeneric(e.Type)) Generic(e);

@@ -1,0 +1,110 @@
+// The draw pass's rows that place sprites on their owner's bones, counted
+// by the recording spawner.
+#include "world/effects/EffectDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/world/effects/EffectTestSupport.h"
+
+namespace qx::world::effects {
+namespace effect_drawing_test {
+
+using test::SpawnRecord;
+
+class EffectDrawingTest : public test::EffectTest {
+ protected:
+  void SetUp() override {
+    test::EffectTest::SetUp();
+    test::InstallFakeEffectModel(MODEL_PLAYER, 40);
+    OBJECT& hero = HeroObject();
+    hero.Type = MODEL_PLAYER;
+    hero.Position[0] = 2000.0f;
+    client::Matrix34* m = hero.AllocateBoneTransform(40);
+    for (int b = 0; b < 40; ++b) {
+      std::memset(m[b], 0, sizeof(client::Matrix34));
+      for (int i = 0; i < 3; ++i) m[b][i][i] = 1.0f;
+      m[b][2][3] = static_cast<float>(b);
+    }
+  }
+  void TearDown() override {
+    test::ReleaseFakeEffectModel(MODEL_PLAYER);
+    test::EffectTest::TearDown();
+  }
+  OBJECT* Effect(int type, int subType, OBJECT* owner) {
+    GiveLife(type, 50.0);
+    OBJECT* e = Spawn(type, owner, subType);
+    e->Position[0] = 2000.0f;
+    return e;
+  }
+  int Sprites(int type) const { return spawner_.Count(SpawnRecord::kSprite, type); }
+};
+
+struct BoneRowCase {
+  int type;
+  int subType;
+  int spriteType;
+  int sprites;  // with the hero as owner
+};
+
+class BoneRows : public EffectDrawingTest, public ::testing::WithParamInterface<BoneRowCase> {};
+
+TEST_P(BoneRows, PlaceTheirSpritesOnTheOwnersBonesAndNeedTheOwner) {
+  const BoneRowCase& c = GetParam();
+  OBJECT* e = Effect(c.type, c.subType, &HeroObject());
+  DrawEffects(false);
+  EXPECT_EQ(Sprites(c.spriteType), c.sprites);
+  for (const SpawnRecord& r : spawner_.records) {
+    if (r.what != SpawnRecord::kSprite) continue;
+    EXPECT_FLOAT_EQ(r.position[0], 2000.0f) << "at the owner";
+    EXPECT_LT(r.position[2], 40.0f) << "on one of its bones";
+  }
+  spawner_.records.clear();
+  e->Owner = nullptr;
+  DrawEffects(false);
+  EXPECT_EQ(Sprites(c.spriteType), 0) << "nothing without its owner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoneRows,
+                         ::testing::Values(BoneRowCase{32431, 0, 32431, 17}, BoneRowCase{32431, 4, 32431, 0},
+                                           BoneRowCase{32380, 0, 32380, 14}, BoneRowCase{623, 0, 32002, 40},
+                                           BoneRowCase{623, 1, 32002, 0}));
+
+TEST_F(EffectDrawingTest, TheLightMarksFadeInThenOut) {
+  OBJECT* e = Effect(32380, 0, &HeroObject());
+  e->Light[0] = 1.0f;
+  e->LifeTime = {40.0, 40.0};
+  Frame(40.0);
+  DrawEffects(false);
+  EXPECT_NEAR(e->Light[0], 1.0f / 1.035f, 1e-4f);
+  e->LifeTime = {20.0, 20.0};
+  DrawEffects(false);
+  EXPECT_NEAR(e->Light[0], 1.0f, 1e-4f);
+}
+
+TEST_F(EffectDrawingTest, TheLatePassTypesAreMarkedInsteadOfDrawn) {
+  OBJECT* storm = Effect(524, 0, nullptr);
+  OBJECT* hand = Effect(532, 0, nullptr);
+  OBJECT* other = Effect(343, 0, nullptr);
+  DrawEffects(false);
+  EXPECT_EQ(storm->DrawAfter, 1);
+  EXPECT_EQ(hand->DrawAfter, 1);
+  EXPECT_EQ(other->DrawAfter, 0);
+  EXPECT_EQ(storm->Targetable, 1);
+}
+
+TEST_F(EffectDrawingTest, ShockWaveTurnsThreeDegreesMoreOnEveryFrameDrawn) {
+  OBJECT* e = Effect(333, 0, nullptr);
+  e->Phase = 0;
+  DrawEffects(false);
+  DrawEffects(false);
+  EXPECT_EQ(e->Phase, 2);
+  std::vector<float> turns;
+  for (const SpawnRecord& r : spawner_.records)
+    if (r.what == SpawnRecord::kSprite && r.type == 32279) turns.push_back(r.angle[0]);
+  EXPECT_EQ(turns, (std::vector<float>{-3.0f, -6.0f}));
+}
+
+}  // namespace effect_drawing_test
+}  // namespace qx::world::effects
