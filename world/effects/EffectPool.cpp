@@ -34,6 +34,11 @@ std::unordered_map<int, EffectSetup>& Setups() {
   return setups;
 }
 
+SpawnInspector& Inspector() {
+  static SpawnInspector inspector;
+  return inspector;
+}
+
 bool Matches(const OBJECT& o, int type, const void* owner, int subType) {
   return o.Live != 0 && o.Type == type && o.Owner == owner && (subType == -1 || o.SubType == subType);
 }
@@ -77,6 +82,8 @@ int EffectSlotLimit(const OBJECT* owner) {
   return std::clamp(client::LowSpecMaxEffects(), 0, kMaxEffects);
 }
 
+void SetSpawnInspector(SpawnInspector inspector) { Inspector() = std::move(inspector); }
+
 void SetEffectSetup(int type, EffectSetup setup) {
   if (setup)
     Setups()[type] = std::move(setup);
@@ -112,6 +119,7 @@ uint32_t SpawnEffect(const EffectSpawnArgs& a) {
   LinkSkillEffectManager();
   g_lastSpawned = nullptr;
   CountFxCreation(FxKind::kEffect, a.type);
+  if (Inspector()) Inspector()(2, a.type, a.subType, a.position);
   const int limit = EffectSlotLimit(a.owner);
   if (limit <= 0) return 0;
   CSkillEffectMgr& manager = GetSkillEffectMgr();

@@ -46,6 +46,11 @@ uint32_t SpawnEffectPaced(const EffectSpawnArgs& args);
 // The slot the last successful SpawnEffect filled; null when it created nothing.
 OBJECT* LastSpawnedEffect();
 
+// The admin tool's spawn inspector: while one is registered every creation
+// attempt is reported to it (kind 2 for an effect) before the slot search.
+using SpawnInspector = std::function<void(int kind, int type, int subType, const float* position)>;
+void SetSpawnInspector(SpawnInspector inspector);
+
 // The type's set-up, run by creation after the common fields; types without
 // one keep the defaults and the life 0 (they live one update).
 using EffectSetup = std::function<void(OBJECT& effect, const EffectSpawnArgs& args)>;

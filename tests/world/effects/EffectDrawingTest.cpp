@@ -108,3 +108,64 @@ TEST_F(EffectDrawingTest, ShockWaveTurnsThreeDegreesMoreOnEveryFrameDrawn) {
 
 }  // namespace effect_drawing_test
 }  // namespace qx::world::effects
+
+#include <cmath>
+
+#include "world/effects/EffectGroundGlows.h"
+
+namespace qx::world::effects {
+namespace effect_ground_glows_test {
+
+class EffectGroundGlowsTest : public test::EffectTest {
+ protected:
+  OBJECT* Effect(int type, int subType, double life, OBJECT* owner = nullptr) {
+    GiveLife(type, life);
+    OBJECT* e = Spawn(type, owner, subType);
+    e->Position[0] = e->Position[1] = 2000.0f;
+    return e;
+  }
+};
+
+// The pass moves some values of its types on: only while it draws them.
+TEST_F(EffectGroundGlowsTest, AGrowingMagicGlowGrowsAndFadesPerTickAtAnyRate) {
+  for (double ms : {40.0, 10.0}) {
+    OBJECT* e = Effect(32140, 1, 100.0);
+    e->Scale = 1.0f;
+    e->Light[0] = 1.0f;
+    const int frames = static_cast<int>(1000.0 / ms);
+    for (int i = 0; i < frames; ++i) {
+      Frame(ms);
+      DrawEffectGroundLights();
+    }
+    EXPECT_NEAR(e->Scale, 2.25f, 1e-3f) << ms << " ms frames";
+    EXPECT_NEAR(e->Light[0], std::pow(1.1f, -25.0f), 1e-3f) << ms << " ms frames";
+    FreeEffect(*e);
+  }
+}
+
+TEST_F(EffectGroundGlowsTest, TheFollowingCircleStaysOnItsOwnerAndTurns) {
+  OBJECT& hero = HeroObject();
+  hero.Position[0] = 3000.0f;
+  hero.Position[1] = 3100.0f;
+  OBJECT* e = Effect(32141, 7, 35.0, &hero);
+  Frame(40.0);
+  DrawEffectGroundLights();
+  EXPECT_FLOAT_EQ(e->Position[0], 3000.0f);
+  EXPECT_FLOAT_EQ(e->Position[1], 3100.0f);
+  EXPECT_FLOAT_EQ(e->Angle[2], 10.0f);
+  e->Owner = nullptr;
+  DrawEffectGroundLights();
+  EXPECT_FLOAT_EQ(e->Angle[2], 20.0f) << "without its owner it stays where it was";
+}
+
+TEST_F(EffectGroundGlowsTest, TheLightningGlowWidensEveryFrameDrawn) {
+  OBJECT* e = Effect(32066, 0, 10.0);
+  e->Scale = 1.0f;
+  Frame(40.0);
+  DrawEffectGroundLights();
+  DrawEffectGroundLights();
+  EXPECT_FLOAT_EQ(e->Scale, 1.4f);
+}
+
+}  // namespace effect_ground_glows_test
+}  // namespace qx::world::effects

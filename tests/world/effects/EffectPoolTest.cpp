@@ -259,6 +259,19 @@ TEST_F(EffectPoolTest, RemovingAParticleByTypeFreesTheFirstAndClearsItsOwner) {
   fx::ClearParticles();
 }
 
+TEST_F(EffectPoolTest, TheSpawnInspectorSeesEveryAttemptFullPoolOrNot) {
+  std::vector<int> seen;
+  SetSpawnInspector([&seen](int kind, int type, int, const float*) {
+    EXPECT_EQ(kind, 2);
+    seen.push_back(type);
+  });
+  for (int i = 0; i < CSkillEffectMgr::kSlots; ++i) Spawn(410, &HeroObject());
+  Spawn(410, &HeroObject());
+  SetSpawnInspector(nullptr);
+  Spawn(343);
+  EXPECT_EQ(seen.size(), static_cast<size_t>(CSkillEffectMgr::kSlots + 1)) << "the failed attempt too";
+}
+
 TEST_F(EffectPoolTest, PacedCreationWaitsForATickingFrame) {
   Frame(10.0);
   Frame(10.0);
