@@ -212,14 +212,20 @@ bool RemoveParticleByType(int type) {
   return false;
 }
 
-void DetachEffectsOfOwner(const OBJECT& owner) {
+void DetachEffectsOwnedIn(const void* first, const void* last) {
+  const auto* begin = static_cast<const char*>(first);
+  const auto* end = static_cast<const char*>(last);
   for (int i = 0; i < kEffectDrawSlots; ++i) {
     OBJECT& e = EffectDrawSlot(i);
-    if (e.Owner != &owner) continue;
-    if (e.Live != 0 && NeedsOwner(e.Type)) FreeEffect(e);
+    const auto* owner = static_cast<const char*>(e.Owner);
+    if (owner == nullptr || owner < begin || owner >= end) continue;
+    // The owner goes first, so the type's clean-up cannot reach it.
     e.Owner = nullptr;
+    if (e.Live != 0 && NeedsOwner(e.Type)) FreeEffect(e);
   }
 }
+
+void DetachEffectsOfOwner(const OBJECT& owner) { DetachEffectsOwnedIn(&owner, &owner + 1); }
 
 void DetachEffectsOfOwnerType(int ownerType) {
   if (ownerType < 0) return;

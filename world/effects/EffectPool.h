@@ -70,6 +70,8 @@ bool RemoveParticleByType(int type);
 // An object leaves its pool: every effect it owns lets go of it, and the
 // types that cannot live without their owner end.
 void DetachEffectsOfOwner(const OBJECT& owner);
+// The same for every owner whose record lies in [first, last) (a whole pool going).
+void DetachEffectsOwnedIn(const void* first, const void* last);
 // The companion-pet form: the air-force effects whose owner is of that model.
 void DetachEffectsOfOwnerType(int ownerType);
 // A world change: every live effect of the pool and the manager is freed

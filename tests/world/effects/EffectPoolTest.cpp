@@ -229,6 +229,24 @@ INSTANTIATE_TEST_SUITE_P(Table, OwnerDetach,
                          ::testing::Values(DetachCase{343, false}, DetachCase{444, false}, DetachCase{32431, true},
                                            DetachCase{32380, true}, DetachCase{623, true}, DetachCase{660, true}));
 
+TEST_F(EffectPoolTest, ThePoolOfCharactersGoingLeavesNoEffectPointingIntoIt) {
+  GiveLife(408, 40.0);
+  OBJECT& monster = Monster();
+  monster.WheelCount = 1;
+  OBJECT* wheel = Spawn(408, &monster);
+  OBJECT* mark = Spawn(32431, &monster);
+  OBJECT outside;
+  OBJECT* kept = Spawn(343, &outside);
+  CGMCharacter::Release();
+  Hero = GetCharacter(0);
+  EXPECT_EQ(wheel->Owner, nullptr);
+  EXPECT_NE(wheel->Live, 0);
+  EXPECT_EQ(mark->Live, 0) << "a type that needs its owner ends";
+  EXPECT_EQ(kept->Owner, &outside);
+  ClearEffects();
+  EXPECT_EQ(wheel->Live, 0) << "freed without reaching the gone owner";
+}
+
 TEST_F(EffectPoolTest, ACompanionPetDetachesOnlyTheAirForceEffectsOfItsModel) {
   OBJECT pet;
   pet.Type = 7827;
