@@ -12,6 +12,10 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainFrustum.h"
 #include "world/TerrainGrid.h"
+#include "world/TerrainLight.h"
+#include "world/ObjectAnimation.h"
+#include "world/object/ObjectDefaults.h"
+#include "world/object/PartObject.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/SiegeDrawHooks.h"
@@ -90,6 +94,69 @@ bool OwnerBone(const OBJECT& owner, int bone, float out[3]) {
   assets::TransformPosition(*model, *m, origin, out, false);
   for (int i = 0; i < 3; ++i) out[i] = out[i] * model->ModelScale + owner.Position[i];
   return true;
+}
+
+// The owner's weapon model (its item index kept in the owner's SkillSerial)
+// drawn in the effect's pose and place, the effect standing in as that model.
+void DrawOwnersWeapon(OBJECT& e) {
+  const auto* owner = static_cast<const OBJECT*>(e.Owner);
+  if (owner == nullptr) return;
+  const int weapon = MODEL_ITEM + static_cast<int16_t>(owner->SkillSerial);
+  assets::BMD* model = FindLoadedModel(weapon);
+  if (model == nullptr) return;
+  model->CurrentAction = e.CurrentAction;
+  for (int k = 0; k < 3; ++k) model->BodyOrigin[k] = e.Position[k];
+  const int type = e.Type;
+  const float alpha = e.Alpha;
+  const float verticalSpeed = e.VerticalSpeed;
+  e.Type = weapon;
+  SetupObjectDefaults(e);
+  e.VerticalSpeed = verticalSpeed;
+  float colour[3];
+  GetTerrainLight(e.Position[0], e.Position[1], colour);
+  for (int k = 0; k < 3; ++k) colour[k] += e.Light[k];
+  assets::Animation(*model, ObjectBoneBuffer(e, *model), e.AnimationFrame, e.PriorAnimationFrame, e.PriorAction,
+                    e.Angle, e.AuxVector, false, true);
+  RenderPartObject(e, weapon, nullptr, colour, alpha, owner->WeaponLevel * 8, 0, 0, false, false, true, 0, 2);
+  e.Type = type;
+}
+
+// The fury strike's weapon, while the strike lasts.
+void DrawFuryStrikeWeapon(OBJECT& e) {
+  if (e.LifeTime.current > 10.0 && e.Flag == 0) DrawOwnersWeapon(e);
+}
+
+// The wheel's afterimage: the weapon turning faster with every frame drawn,
+// raised and laid on its side for this drawing only.
+void DrawWheelAfterimage(OBJECT& e) {
+  e.Direction[2] -= 30.0f;
+  float position[3], angle[3];
+  for (int k = 0; k < 3; ++k) {
+    position[k] = e.Position[k];
+    angle[k] = e.Angle[k];
+  }
+  e.Angle[2] += e.Direction[2] * static_cast<float>(client::GetTickFactor());
+  e.Angle[1] = 90.0f;
+  e.Position[2] += 100.0f;
+  DrawOwnersWeapon(e);
+  for (int k = 0; k < 3; ++k) {
+    e.Position[k] = position[k];
+    e.Angle[k] = angle[k];
+  }
+}
+
+// The whirling model drawn additively, fading with its life.
+void DrawWhirl(OBJECT& e) {
+  assets::BMD* model = FindLoadedModel(440);
+  if (model == nullptr) return;
+  model->CurrentAction = e.CurrentAction;
+  for (int k = 0; k < 3; ++k) model->BodyOrigin[k] = e.Position[k];
+  assets::Animation(*model, ObjectBoneBuffer(e, *model), e.AnimationFrame, e.PriorAnimationFrame, e.PriorAction,
+                    e.Angle, e.AuxVector, false, true);
+  e.BlendMeshLight = 1.0f;
+  const float f = static_cast<float>(e.LifeTime.current * 0.05);
+  const float colour[3] = {e.Light[0] * f, e.Light[1] * f, e.Light[2] * f};
+  RenderPartObject(e, 440, nullptr, colour, 1.0f, 0, 0, 0, false, false, true, 0, 66);
 }
 
 // Marks of light on 14 of the owner's bones, fading in and out.
@@ -299,9 +366,18 @@ void DrawByType(OBJECT& e) {
     case 32431:
       DrawRedLight(e);
       return;
-    // Posed weapons, the summoned creature and the swords wait for the skill
-    // visuals that create them; until then they draw nothing.
-    case 409: case 419: case 440: case 563: case 624: case 660: case 661: case 662: case 663: case 664:
+    case 409:
+      DrawWheelAfterimage(e);
+      return;
+    case 419:
+      DrawFuryStrikeWeapon(e);
+      return;
+    case 440:
+      DrawWhirl(e);
+      return;
+    // The summoned creature, the boss's hand light and the swords wait for
+    // the skill visuals that create them; until then they draw nothing.
+    case 563: case 624: case 660: case 661: case 662: case 663: case 664:
       return;
     default:
       if (DrawsGeneric(e.Type)) Generic(e);

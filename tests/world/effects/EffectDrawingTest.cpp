@@ -83,6 +83,23 @@ TEST_F(EffectDrawingTest, TheLightMarksFadeInThenOut) {
   EXPECT_NEAR(e->Light[0], 1.0f, 1e-4f);
 }
 
+TEST_F(EffectDrawingTest, TheWheelAfterimageSpinsFasterAndPutsItsPlaceBack) {
+  test::InstallFakeEffectModel(MODEL_ITEM + 3, 2);
+  HeroObject().SkillSerial = 3;
+  OBJECT* e = Effect(409, 0, &HeroObject());
+  e->Angle[2] = 45.0f;
+  e->Position[2] = 7.0f;
+  Frame(40.0);
+  DrawEffects(false);
+  DrawEffects(false);
+  EXPECT_FLOAT_EQ(e->Direction[2], -60.0f) << "kept from frame to frame";
+  EXPECT_FLOAT_EQ(e->Angle[2], 45.0f);
+  EXPECT_FLOAT_EQ(e->Angle[1], 0.0f);
+  EXPECT_FLOAT_EQ(e->Position[2], 7.0f);
+  EXPECT_EQ(e->Type, 409) << "it stood in for the weapon only while drawn";
+  test::ReleaseFakeEffectModel(MODEL_ITEM + 3);
+}
+
 TEST_F(EffectDrawingTest, TheLatePassTypesAreMarkedInsteadOfDrawn) {
   OBJECT* storm = Effect(524, 0, nullptr);
   OBJECT* hand = Effect(532, 0, nullptr);
