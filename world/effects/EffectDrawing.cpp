@@ -5,7 +5,9 @@
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/MeshDrawing.h"
 #include "graphics/GLStateCache.h"
+#include "graphics/ModelBatch.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectRenderer.h"
@@ -157,6 +159,66 @@ void DrawWhirl(OBJECT& e) {
   const float f = static_cast<float>(e.LifeTime.current * 0.05);
   const float colour[3] = {e.Light[0] * f, e.Light[1] * f, e.Light[2] * f};
   RenderPartObject(e, 440, nullptr, colour, 1.0f, 0, 0, 0, false, false, true, 0, 66);
+}
+
+// The effect's own model posed in its place and turn; the bones it was posed into.
+client::Matrix34* PoseEffectModel(OBJECT& e, assets::BMD& model) {
+  model.CurrentAction = e.CurrentAction;
+  model.ModelScale = e.Scale;
+  for (int k = 0; k < 3; ++k) model.BodyOrigin[k] = e.Position[k];
+  client::Matrix34* bones = ObjectBoneBuffer(e, model);
+  assets::Animation(model, bones, e.AnimationFrame, e.PriorAnimationFrame, e.PriorAction, e.Angle, e.AuxVector, false,
+                    true);
+  return bones;
+}
+
+// The summoned creature: blue lights on six of its bones, now and then smoke
+// and spray from a random one, then the model.
+void DrawSummonedCreature(OBJECT& e) {
+  assets::BMD* model = FindLoadedModel(563);
+  if (e.SubType != 1 || model == nullptr) return;
+  const client::Matrix34* bones = PoseEffectModel(e, *model);
+  const float origin[3] = {0.0f, 0.0f, 0.0f};
+  const float blue[3] = {0.2f, 0.3f, 1.0f};
+  for (int bone = 54; bone <= 59; ++bone) {
+    if (bone >= model->NumBones) break;
+    float at[3];
+    assets::TransformPosition(*model, bones[bone], origin, at, true);
+    Sprite(32119, at, 0.3f * e.Scale, blue, nullptr, 0.0f, 0);
+  }
+  if (client::Rand() % 5 == 0 && model->NumBones > 0) {
+    float at[3];
+    assets::TransformPosition(*model, bones[client::Rand() % model->NumBones], origin, at, true);
+    const float smoke[3] = {0.6f, 0.5f, 0.9f};
+    const float spray[3] = {0.7f, 0.7f, 1.0f};
+    GetEffectSpawner().SpawnParticlePaced(32101, at, e.Angle, smoke, 57, 2.0f);
+    GetEffectSpawner().SpawnParticlePaced(32301, at, e.Angle, spray, 1, 1.0f);
+  }
+  Generic(e);
+}
+
+// The light held at the owner's bone 33: two additive meshes, the second
+// stepping through four rows of its texture every 80 ms. Without its model,
+// an owner of 34 bones or the owner's bones it ends (and lets go of its owner).
+void DrawHandLight(OBJECT& e) {
+  if (e.SubType != 0) return;
+  assets::BMD* model = FindLoadedModel(624);
+  const auto* owner = static_cast<const OBJECT*>(e.Owner);
+  const assets::BMD* ownerModel = owner != nullptr ? FindLoadedModel(owner->Type) : nullptr;
+  const client::Matrix34* hand = owner != nullptr ? owner->GetBoneTransform(33) : nullptr;
+  if (model == nullptr || ownerModel == nullptr || ownerModel->NumBones < 34 || hand == nullptr) {
+    FreeEffect(e);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) e.Position[k] = owner->Position[k] + (*hand)[k][3];
+  e.Angle[0] = e.Angle[1] = e.Angle[2] = 0.0f;
+  const client::Matrix34* bones = PoseEffectModel(e, *model);
+  model->SetBodyLight(e.Light);
+  TransformObjectModel(e, *model, bones, true);
+  const int step = (static_cast<int>(client::WorldTimeMs * 0.05) % 16) / 4;
+  client::graphics::ModelBatchScope batch;
+  assets::RenderMesh(*model, 0, 66, e.Alpha, 0, e.Alpha, e.BlendMeshTexCoordU, e.BlendMeshTexCoordV, -1);
+  assets::RenderMesh(*model, 1, 66, e.Alpha, 1, e.Alpha, e.BlendMeshTexCoordU, static_cast<float>(step) * 0.25f, -1);
 }
 
 // Marks of light on 14 of the owner's bones, fading in and out.
@@ -375,9 +437,15 @@ void DrawByType(OBJECT& e) {
     case 440:
       DrawWhirl(e);
       return;
-    // The summoned creature, the boss's hand light and the swords wait for
-    // the skill visuals that create them; until then they draw nothing.
-    case 563: case 624: case 660: case 661: case 662: case 663: case 664:
+    case 563:
+      DrawSummonedCreature(e);
+      return;
+    case 624:
+      DrawHandLight(e);
+      return;
+    // The boss swords wait for the boss visuals that hold and throw them;
+    // until then they draw nothing.
+    case 660: case 661: case 662: case 663: case 664:
       return;
     default:
       if (DrawsGeneric(e.Type)) Generic(e);

@@ -100,6 +100,36 @@ TEST_F(EffectDrawingTest, TheWheelAfterimageSpinsFasterAndPutsItsPlaceBack) {
   test::ReleaseFakeEffectModel(MODEL_ITEM + 3);
 }
 
+TEST_F(EffectDrawingTest, TheSummonedCreatureLightsSixOfItsBones) {
+  test::InstallFakeEffectModel(563, 60);
+  OBJECT* e = Effect(563, 1, nullptr);
+  DrawEffects(false);
+  EXPECT_EQ(Sprites(32119), 6);
+  spawner_.records.clear();
+  e->SubType = 0;
+  DrawEffects(false);
+  EXPECT_EQ(Sprites(32119), 0) << "only subtype 1 is drawn";
+  test::ReleaseFakeEffectModel(563);
+}
+
+TEST_F(EffectDrawingTest, TheHandLightEndsWithoutAnOwnerOfThirtyFourBones) {
+  test::InstallFakeEffectModel(624, 2);
+  OBJECT monster;
+  monster.Type = 800;
+  test::InstallFakeEffectModel(800, 20);
+  monster.AllocateBoneTransform(20);
+  OBJECT* e = Effect(624, 0, &monster);
+  DrawEffects(false);
+  EXPECT_EQ(e->Live, 0);
+  EXPECT_EQ(e->Owner, nullptr);
+  OBJECT* held = Effect(624, 0, &HeroObject());
+  DrawEffects(false);
+  EXPECT_NE(held->Live, 0);
+  EXPECT_FLOAT_EQ(held->Position[2], HeroObject().Position[2] + 33.0f) << "at the owner's bone 33";
+  test::ReleaseFakeEffectModel(624);
+  test::ReleaseFakeEffectModel(800);
+}
+
 TEST_F(EffectDrawingTest, TheLatePassTypesAreMarkedInsteadOfDrawn) {
   OBJECT* storm = Effect(524, 0, nullptr);
   OBJECT* hand = Effect(532, 0, nullptr);
