@@ -43,6 +43,9 @@
 #include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
+#include "world/character/CharacterDrawServices.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectRuntimeSpawner.h"
 #include "world/fx/PoolEffectSpawner.h"
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -116,6 +119,10 @@ void WireClientServices() {
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
+  // Effects go to the effect pool; the rest passes on to the pool spawner above.
+  qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
+  // Effects owned by other players hide while the [HIDE] Skills option is on.
+  qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
   // The particles and sprites are drawn while the option window's effect option is on.
   qx::world::fx::SetEffectOptionQuery([] {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();

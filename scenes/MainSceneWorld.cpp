@@ -19,6 +19,7 @@
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
+#include "scenes/FrameStatistics.h"
 #include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
@@ -43,6 +44,10 @@
 #include "world/character/HeroLongMoveController.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectGroundGlows.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/FxProf.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
@@ -155,6 +160,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kPoints:
         world::fx::UpdatePoints();
         break;
+      case MainMovePhase::kEffects:
+        if (g_enteredWorld >= 0) world::effects::UpdateEffects();
+        break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
         break;
@@ -178,8 +186,17 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kTerrain:
         if (g_enteredWorld >= 0) world::RenderTerrain(false);
         return true;
+      case MainRenderPass::kEffectShadows:
+        if (g_enteredWorld >= 0) world::effects::DrawEffectGroundLights();
+        return true;
+      case MainRenderPass::kCharacters: {
+        // Effects made while the characters are drawn count as theirs in the effect profiler.
+        world::effects::SetFxRenderContext(1);
+        const bool drawn = g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
+        world::effects::SetFxRenderContext(0);
+        return drawn;
+      }
       case MainRenderPass::kObjects:
-      case MainRenderPass::kCharacters:
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
@@ -187,12 +204,17 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The effects are built in camera space and drawn with an identity
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
         if (g_enteredWorld >= 0) {
+          world::effects::SetFxRenderContext(2);
+          world::effects::DrawEffects(false);
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();
           world::fx::DrawSprites(0);
           world::fx::DrawParticles(0);
           world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
           gfx::PopModelview();
+          world::effects::DrawEffectsAfter(false);
+          world::effects::SetFxRenderContext(0);
+          FxTypes();
         }
         return true;
       case MainRenderPass::kSelection:

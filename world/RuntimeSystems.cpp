@@ -14,6 +14,7 @@
 #include "world/TerrainTileTextures.h"
 #include "world/WorldFolders.h"
 #include "world/WorldObjectModels.h"
+#include "world/effects/EffectPool.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -38,6 +39,7 @@ void CMapManager::ClearWorldResources() {
   fx::ClearPoints();
   fx::ClearParticles();
   fx::ClearSprites();
+  effects::ClearEffects();
 }
 
 bool CMapManager::IsSiegeWorld(int world) const {
