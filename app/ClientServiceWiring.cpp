@@ -46,6 +46,9 @@
 #include "world/character/CharacterDrawServices.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
+#include "world/TerrainClassicRender.h"
+#include "world/fx/GroundPointers.h"
+#include "world/fx/ParticlePool.h"
 #include "world/fx/PoolEffectSpawner.h"
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
@@ -123,6 +126,12 @@ void WireClientServices() {
   qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
+  // The ground marks are drawn with the terrain; the water spots of its tiles are particles.
+  qx::world::GetTerrainDrawHooks().drawClickPointers = qx::world::fx::DrawPointers;
+  qx::world::GetTerrainDrawHooks().createParticle = [](int type, const float position[3]) {
+    const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+    qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
+  };
   // The particles and sprites are drawn while the option window's effect option is on.
   qx::world::fx::SetEffectOptionQuery([] {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();

@@ -49,6 +49,7 @@
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/GroundPointers.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -165,6 +166,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
+        break;
+      case MainMovePhase::kPointers:
+        world::fx::UpdatePointers();
         break;
       default:
         break;
