@@ -42,6 +42,7 @@
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/PoolEffectSpawner.h"
+#include "scenes/ClientWorldChangeServices.h"
 
 namespace qx::client {
 
@@ -116,6 +117,8 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // A world change runs its load phase and clears the health bars through the scenes and the HUD.
+  qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
 }
 
 }  // namespace qx::client

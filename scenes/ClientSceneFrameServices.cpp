@@ -76,8 +76,10 @@ void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMe
 // leave their flags clear.
 WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   WorldSoundState state;
-  state.world = EnteredWorld();
-  state.ruzoruWorld = world::IsRuzoruWorld(state.world);
+  const world::CMapManager& maps = world::GetMapManager();
+  state.world = maps.WorldActive;
+  state.ruzoruWorld = maps.IsRuzoruWorld(state.world);
+  state.devilSquareWorld = maps.IsDevilSquareWorld(state.world);
   state.random = client::Rand();
   const world::CHARACTER* hero = world::Hero;
   if (hero == nullptr || !hero->IsLive()) return state;
@@ -88,6 +90,9 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
     state.heroTile = world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
   return state;
 }
+
+// The custom maps' music; the event worlds' own music hooks join here.
+void ClientSceneFrameServices::RunEventMusicHooks() { world::GetMapManager().UpdateCustomMapMusic(); }
 
 ClientSceneFrameServices& GetClientSceneFrameServices() {
   static ClientSceneFrameServices services;

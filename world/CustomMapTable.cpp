@@ -13,20 +13,23 @@ CustomMapTable& CustomMapTable::Instance() {
 }
 
 bool CustomMapTable::ReadPackSection(qx::client::ByteReader& reader) {
-  maps_.clear();
+  records_.clear();
+  index_.clear();
   std::vector<uint8_t> records;
   if (!qx::client::ReadScrambledRecords(reader, kRecordSize, records)) return false;
-  for (size_t offset = 0; offset < records.size(); offset += kRecordSize) {
+  records_.reserve(records.size() / kRecordSize);
+  for (size_t offset = 0; offset + kRecordSize <= records.size(); offset += kRecordSize) {
     Record record{};
     std::memcpy(record.data(), records.data() + offset, kRecordSize);
-    maps_[qx::client::RecordInt32(record.data(), 0)] = record;
+    index_[qx::client::RecordInt32(record.data(), 0)] = records_.size();
+    records_.push_back(record);
   }
   return true;
 }
 
 const CustomMapTable::Record* CustomMapTable::Find(int mapIndex) const {
-  const auto found = maps_.find(mapIndex);
-  return found == maps_.end() ? nullptr : &found->second;
+  const auto found = index_.find(mapIndex);
+  return found == index_.end() ? nullptr : &records_[found->second];
 }
 
 int CustomMapTable::GetBaseWorld(int mapIndex) const {

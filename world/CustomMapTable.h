@@ -1,11 +1,12 @@
 // The custom map table: the edition's per-map records of the custom data
-// pack, found by map index.
+// pack, kept in file order and found by map index.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ByteReader.h"
 
@@ -24,7 +25,10 @@ class CustomMapTable {
   bool ReadPackSection(qx::client::ByteReader& reader);
   // The record of a map index, or null.
   const Record* Find(int mapIndex) const;
-  size_t Count() const { return maps_.size(); }
+  // Every record read, duplicates included, in file order.
+  const std::vector<Record>& Records() const { return records_; }
+  // The number of map indexes that have a record.
+  size_t Count() const { return index_.size(); }
   // The world a map stands for: 132, -1 and worlds below 82 are themselves;
   // a custom map gives its record's base world, or -1 without a record.
   int GetBaseWorld(int mapIndex) const;
@@ -32,7 +36,9 @@ class CustomMapTable {
   bool HasExtendedHeightMap(int mapIndex) const;
 
  private:
-  std::unordered_map<int, Record> maps_;
+  std::vector<Record> records_;
+  // Map index to its last record in records_.
+  std::unordered_map<int, size_t> index_;
 };
 
 }  // namespace qx::world
