@@ -15,7 +15,10 @@
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
+#include "assets/BMD.h"
+#include "assets/ModelManager.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/SingleMapProcess.h"
@@ -300,6 +303,39 @@ TEST_F(WorldChangeTest, WorldsWithoutABlockHandTheirAssetsToTheirMap) {
   EXPECT_EQ(probe->loads, 1) << "world 1 has a block of its own";
   Enter(64);
   EXPECT_EQ(probe->loads, 1) << "the registry asks only the maps of the current world";
+}
+
+// The object folder's models with the given action counts, as files of the
+// world's object folder.
+void WriteObjectModels(const test::TempGameFolder& folder, int fileNumber, std::initializer_list<std::pair<int, int>> models) {
+  for (const auto& [model, actions] : models) {
+    char name[64];
+    std::snprintf(name, sizeof(name), "Data/Object%d/Object%02d.bmd", fileNumber, model + 1);
+    folder.WriteFile(name, test::MonsterModelBytes(actions, "object.jpg"));
+  }
+}
+
+TEST_F(WorldChangeTest, TheModelAdjustmentsTouchOnlyWhatTheModelsHave) {
+  WriteObjectModels(folder_, 9, {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {73, 1}, {75, 1}, {79, 1}});
+  Enter(8);
+  assets::CGMModelManager& models = assets::CGMModelManager::GetInstance();
+  for (int model : {11, 12, 13, 73, 75, 79}) {
+    ASSERT_TRUE(models.TableRecord(model)->Loaded) << model;
+    EXPECT_EQ(models.TableRecord(model)->StreamMesh, 0) << model;
+  }
+  EXPECT_EQ(models.TableRecord(14)->StreamMesh, 255) << "other models keep theirs";
+
+  // World 57's model 17 has two actions here: the speeds of actions 2 and 3
+  // have nowhere to go and are not written.
+  WriteObjectModels(folder_, 58, {{16, 2}, {17, 2}, {68, 1}});
+  Enter(57);
+  const assets::BMD* seventeen = models.TableRecord(17);
+  ASSERT_TRUE(seventeen->Loaded);
+  ASSERT_EQ(seventeen->Actions.size(), 2u);
+  EXPECT_FLOAT_EQ(seventeen->Actions[0].PlaySpeed, 0.8f);
+  EXPECT_FLOAT_EQ(seventeen->Actions[1].PlaySpeed, 0.8f);
+  EXPECT_FLOAT_EQ(models.TableRecord(68)->Actions[0].PlaySpeed, 0.05f);
+  EXPECT_EQ(Log().find("[ACTIONBOUNDS]"), std::string::npos) << Log();
 }
 
 }  // namespace
