@@ -38,6 +38,32 @@ int CustomMapTable::GetBaseWorld(int mapIndex) const {
   return record != nullptr ? qx::client::RecordInt32(record->data(), 4) : -1;
 }
 
+namespace {
+
+constexpr size_t kBannerOffset = 16;
+constexpr size_t kMusicOffset = 48;
+constexpr size_t kNameRoom = 32;
+
+void ReadName(const CustomMapTable::Record& record, size_t offset, std::string& name, bool& ends) {
+  const char* field = reinterpret_cast<const char*>(record.data() + offset);
+  const void* end = std::memchr(field, '\0', kNameRoom);
+  ends = end != nullptr;
+  name = ends ? std::string(field, static_cast<const char*>(end) - field) : std::string();
+}
+
+}  // namespace
+
+CustomMapFields CustomMapTable::Fields(const Record& record) {
+  CustomMapFields f;
+  f.mapIndex = qx::client::RecordInt32(record.data(), 0);
+  f.baseWorld = qx::client::RecordInt32(record.data(), 4);
+  f.nameText = qx::client::RecordInt32(record.data(), 8);
+  f.heightSwitch = qx::client::RecordInt32(record.data(), 12);
+  ReadName(record, kBannerOffset, f.banner, f.bannerEnds);
+  ReadName(record, kMusicOffset, f.music, f.musicEnds);
+  return f;
+}
+
 bool CustomMapTable::HasExtendedHeightMap(int mapIndex) const {
   const Record* record = Find(mapIndex);
   return record != nullptr && qx::client::RecordInt32(record->data(), 12) != 0;

@@ -5,12 +5,26 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/ByteReader.h"
 
 namespace qx::world {
+
+// The fields of one record. The two names are read within their 32 bytes;
+// a name that fills its field without an end is empty here and marked.
+struct CustomMapFields {
+  int32_t mapIndex = -1;
+  int32_t baseWorld = -1;
+  int32_t nameText = -1;
+  int32_t heightSwitch = 0;
+  std::string banner;
+  bool bannerEnds = true;
+  std::string music;
+  bool musicEnds = true;
+};
 
 class CustomMapTable {
  public:
@@ -32,6 +46,7 @@ class CustomMapTable {
   // The world a map stands for: 132, -1 and worlds below 82 are themselves;
   // a custom map gives its record's base world, or -1 without a record.
   int GetBaseWorld(int mapIndex) const;
+  static CustomMapFields Fields(const Record& record);
   // A record exists for the map and asks for the wide height file.
   bool HasExtendedHeightMap(int mapIndex) const;
 

@@ -16,8 +16,6 @@ namespace {
 
 // A custom map record's fields.
 constexpr size_t kRecordNameText = 8;
-constexpr size_t kRecordMusic = 48;
-constexpr size_t kRecordMusicRoom = 32;
 
 bool In(int world, int first, int last) { return world >= first && world <= last; }
 
@@ -153,14 +151,13 @@ std::string CMapManager::GetWorldName(int world, const text::NumberedTextTable& 
 
 void CMapManager::UpdateCustomMapMusic() {
   for (const CustomMapTable::Record& record : CustomMapTable::Instance().Records()) {
-    const int32_t index = client::RecordInt32(record.data(), 0);
-    const char* field = reinterpret_cast<const char*>(record.data() + kRecordMusic);
-    const void* end = std::memchr(field, '\0', kRecordMusicRoom);
-    if (end == nullptr) {
-      TellBadMusicName(index, std::string(field, kRecordMusicRoom), "does not end within its 32 bytes");
+    const CustomMapFields fields = CustomMapTable::Fields(record);
+    const int32_t index = fields.mapIndex;
+    if (!fields.musicEnds) {
+      TellBadMusicName(index, "", "does not end within its 32 bytes");
       continue;
     }
-    const std::string name(field, static_cast<const char*>(end) - field);
+    const std::string& name = fields.music;
     if (name.empty() || StartsWithNone(name)) continue;
     if (!IsPlainRelativeName(name)) {
       TellBadMusicName(index, name, "is not a plain relative path");

@@ -85,6 +85,10 @@ void MapProcess::RegisterMaps() {
     const int32_t index = client::RecordInt32(record.data(), 0);
     const int32_t base = client::RecordInt32(record.data(), 4);
     if (index == -1 || base == -1) continue;
+    if (index == kRefusedKeyWorld) {
+      ClientLogWrite("[MAPS] the custom map record of world 138 is skipped\r\n");
+      continue;
+    }
     const MapClass mapClass = CustomMapClassOf(base);
     if (mapClass == MapClass::kCount) continue;
     const size_t slot = static_cast<size_t>(mapClass) - static_cast<size_t>(MapClass::kVariziz);

@@ -12,6 +12,7 @@
 
 #include "platform/ClientLog.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapClasses.h"
@@ -161,6 +162,15 @@ TEST_F(MapProcessTest, RefusedAndDroppedMapsAreLoggedAndNeverRegistered) {
   EXPECT_EQ(empty.CreateMonster(1, 2, 3, 4), nullptr);
 }
 
+TEST_F(MapProcessTest, ARecordOfWorld138IsSkippedAndItsClassServesTheNextRecord) {
+  testing::LoadCustomMapRows({{138, 91}, {200, 91}});
+  const std::shared_ptr<MapProcess> process = CreateMapProcess();
+  ASSERT_TRUE(process->HasMap(200));
+  EXPECT_EQ(process->FindMap(200)->Worlds(), (std::vector<int32_t>{200}));
+  EXPECT_FALSE(process->HasMap(138));
+  EXPECT_NE(Log().find("[MAPS] the custom map record of world 138 is skipped"), std::string::npos) << Log();
+}
+
 TEST_F(MapProcessTest, CallsWithoutARegistryAreSafe) {
   g_MapProcess.reset();
   EXPECT_EQ(GetMapProcess(), nullptr);
@@ -234,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"c:MonsterActionStart", "a:MonsterActionStart", "b:MonsterActionStart"}},
         WalkCase{"PlayMonsterSound", [](MapProcess& p) { p.PlayMonsterSound(nullptr); }, {"PlayMonsterSound"},
                  {"c:PlayMonsterSound"}}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+    qx::test::CaseName());
 
 TEST_F(MapProcessTest, AnEmptyEntryMetOnAWalkIsUnlinked) {
   MapProcess process;

@@ -20,6 +20,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestCaseName.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/SingleMapProcess.h"
 #include "tests/world/TerrainTestScene.h"
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"CursedTemple", 50, false, "Data\\World47\\EncTerrain47.map"},
                       FolderCase{"World60", 60, false, "Data\\World61\\EncTerrain61.map"},
                       FolderCase{"MapsWithoutTheMapping", 0, true, "Data\\World1\\EncTerrain1.map"}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+    qx::test::CaseName());
 
 TEST_F(WorldChangeTest, TheMapsLayoutIsFoundInAnyCase) {
   test::WriteSampleWorld(folder_.Path(), 1, 2, true);
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateFileCase{"RirUraz1", 34, false, 1, "EncTerrain351.att", "TerrainLight1.jpg"},
                       StateFileCase{"RirUraz2", 34, false, 2, "EncTerrain352.att", "TerrainLight2.jpg"},
                       StateFileCase{"RirUraz3", 34, false, 3, "EncTerrain35.att", "TerrainLight.jpg"}),
-    [](const ::testing::TestParamInfo<StateFileCase>& info) { return info.param.name; });
+    qx::test::CaseName());
 
 TEST_F(WorldChangeTest, AssetLoadsFollowTheWorld) {
   // World 190: the angel and the clouds, nothing of the water folder.
