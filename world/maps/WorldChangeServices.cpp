@@ -4,15 +4,15 @@ namespace qx::world {
 
 namespace {
 
-IWorldChangeServices* g_services = nullptr;
+IWorldChangeServices* g_worldChangeServices = nullptr;
 
 }  // namespace
 
-void SetWorldChangeServices(IWorldChangeServices* services) { g_services = services; }
+void SetWorldChangeServices(IWorldChangeServices* services) { g_worldChangeServices = services; }
 
 IWorldChangeServices& WorldChangeServices() {
   static IWorldChangeServices none;
-  return g_services != nullptr ? *g_services : none;
+  return g_worldChangeServices != nullptr ? *g_worldChangeServices : none;
 }
 
 }  // namespace qx::world

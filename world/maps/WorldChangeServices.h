@@ -1,6 +1,6 @@
-// What a world change asks of the floors above the world: the start-up
-// timer, the health bars, the shop titles, the cinematic direction, the
-// siege and Riruraz state, the Ruzoru terrain and the mini map. The boot
+// What a world change asks of the floors above the world and of the pools
+// not built yet: the start-up timer, the health bars, the shop titles, the
+// cinematic direction, the siege objects, the Ruzoru terrain and the mini map. The boot
 // registers the client's; until then every step does nothing.
 #pragma once
 
@@ -28,9 +28,6 @@ class IWorldChangeServices {
   virtual void ResetReravorState() {}
   // The siege world's flags and fixed objects (acts only in world 30).
   virtual void SetupSiegeWorldObjects() {}
-  virtual bool IsSiegeBattleOn() { return false; }
-  // The Riruraz state, 0..5.
-  virtual uint8_t RirUrazState() { return 0; }
   // Creates the Ruzoru terrain object in a Ruzoru world (true) or frees it.
   virtual bool RuzoruTerrainSetup(int /*world*/) { return false; }
   // The mini map's world, as the decimal file number.

@@ -22,6 +22,8 @@
 #include "world/fx/SpritePool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
+#include "world/maps/RirUrazState.h"
+#include "world/maps/SiegeState.h"
 #include "world/maps/WorldChangeServices.h"
 #include "world/object/WorldAssetRelease.h"
 #include "world/object/WorldObjectLists.h"
@@ -30,9 +32,8 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kSiegeWorld = 30;
-constexpr int kRirUrazWorld = 34;
-constexpr int kNoWeatherWorld = 190;
+constexpr int kLoadSiegeWorld = 30;
+constexpr int kLoadRirUrazWorld = 34;
 
 // The load phase ends on every way out of the world load.
 class LoadPhase {
@@ -54,24 +55,24 @@ void ReportDamagedFile(const std::string& path, bool boxShown) {
   }
 }
 
+// The siege world while the battle runs and the Riruraz fortress in its
+// variants 1 and 2 read their own attribute and light files.
 int AttributeFileNumber(int world, int number) {
-  IWorldChangeServices& services = WorldChangeServices();
-  if (world == kSiegeWorld) return services.IsSiegeBattleOn() ? number * 10 + 2 : number;
-  if (world == kRirUrazWorld) {
-    const uint8_t state = services.RirUrazState();
-    if (state == 1) return number * 10 + 1;
-    if (state == 2) return number * 10 + 2;
+  if (world == kLoadSiegeWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
+  if (world == kLoadRirUrazWorld) {
+    const uint8_t variant = GetRirUrazVariant();
+    if (variant == 1) return number * 10 + 1;
+    if (variant == 2) return number * 10 + 2;
   }
   return number;
 }
 
 const char* LightFileName(int world) {
-  IWorldChangeServices& services = WorldChangeServices();
-  if (world == kSiegeWorld && services.IsSiegeBattleOn()) return "TerrainLight2.jpg";
-  if (world == kRirUrazWorld) {
-    const uint8_t state = services.RirUrazState();
-    if (state == 1) return "TerrainLight1.jpg";
-    if (state == 2) return "TerrainLight2.jpg";
+  if (world == kLoadSiegeWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
+  if (world == kLoadRirUrazWorld) {
+    const uint8_t variant = GetRirUrazVariant();
+    if (variant == 1) return "TerrainLight1.jpg";
+    if (variant == 2) return "TerrainLight2.jpg";
   }
   return "TerrainLight.jpg";
 }

@@ -33,6 +33,8 @@
 #include "world/maps/MapClasses.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
+#include "world/maps/RirUrazState.h"
+#include "world/maps/SiegeState.h"
 #include "world/maps/WorldChangeServices.h"
 
 namespace qx::world {
@@ -50,8 +52,6 @@ class RecordingWorldChange final : public IWorldChangeServices {
   void ResetDirection() override { calls.push_back("ResetDirection"); }
   void ResetReravorState() override { calls.push_back("ResetReravorState"); }
   void SetupSiegeWorldObjects() override { calls.push_back("SetupSiegeWorldObjects"); }
-  bool IsSiegeBattleOn() override { return siege; }
-  uint8_t RirUrazState() override { return rirUraz; }
   bool RuzoruTerrainSetup(int world) override {
     calls.push_back("RuzoruTerrainSetup " + std::to_string(world));
     return ruzoruTerrain;
@@ -59,8 +59,6 @@ class RecordingWorldChange final : public IWorldChangeServices {
   void SetMiniMapWorld(const std::string& number) override { calls.push_back("SetMiniMapWorld " + number); }
 
   std::vector<std::string> calls;
-  bool siege = false;
-  uint8_t rirUraz = 0;
   bool ruzoruTerrain = false;
 };
 
@@ -85,6 +83,8 @@ class WorldChangeTest : public ::testing::Test {
     client::CurrentSceneId = client::kSceneMainGame;
   }
   ~WorldChangeTest() override {
+    ResetSiegeState();
+    ResetRirUrazState();
     client::CurrentSceneId = client::kSceneNone;
     client::data::SetLoadingFileReporter(nullptr);
     SetWorldChangeServices(nullptr);
@@ -238,7 +238,7 @@ struct StateFileCase {
   const char* name;
   int world;
   bool siege;
-  uint8_t rirUraz;
+  uint8_t variant;
   const char* attributes;
   const char* light;
 };
@@ -255,8 +255,9 @@ TEST_P(StateFileTest, TheStateChoosesTheFiles) {
   if (stem + ".att" != folder + c.attributes) fs::copy_file(folder_.PathOf(stem + ".att"), folder_.PathOf(folder + c.attributes));
   if (light != "TerrainLight")
     fs::copy_file(folder_.PathOf(folder + "TerrainLight.OZJ"), folder_.PathOf(folder + light + ".OZJ"));
-  services_.siege = c.siege;
-  services_.rirUraz = c.rirUraz;
+  // Told before the world is entered: only the state is kept.
+  SetSiegeBattleState(c.siege);
+  SetRirUrazState(c.variant, 3);
   ASSERT_TRUE(Enter(c.world)) << Log();
   EXPECT_GE(At(c.attributes), 0) << Opened();
   EXPECT_GE(At("\\" + light), 0) << Opened();
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateFileCase{"NoSiege", 30, false, 0, "EncTerrain31.att", "TerrainLight.jpg"},
                       StateFileCase{"RirUraz1", 34, false, 1, "EncTerrain351.att", "TerrainLight1.jpg"},
                       StateFileCase{"RirUraz2", 34, false, 2, "EncTerrain352.att", "TerrainLight2.jpg"},
-                      StateFileCase{"RirUraz3", 34, false, 3, "EncTerrain35.att", "TerrainLight.jpg"}),
+                      StateFileCase{"RirUraz0", 34, false, 0, "EncTerrain35.att", "TerrainLight.jpg"}),
     qx::test::CaseName());
 
 TEST_F(WorldChangeTest, AssetLoadsFollowTheWorld) {
