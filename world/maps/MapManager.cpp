@@ -70,9 +70,15 @@ std::set<std::string>& ToldMusicNames() {
 }
 
 void TellBadMusicName(int mapIndex, const std::string& name, const char* why) {
-  const std::string key = std::to_string(mapIndex) + ":" + name;
+  const std::string key = "music:" + std::to_string(mapIndex) + ":" + name;
   if (!ToldMusicNames().insert(key).second) return;
   ClientLogWrite("[MAPS] custom map %d: its music name %s and is not played\r\n", mapIndex, why);
+}
+
+void TellBadBannerName(int mapIndex, const std::string& name, const char* why) {
+  const std::string key = "banner:" + std::to_string(mapIndex) + ":" + name;
+  if (!ToldMusicNames().insert(key).second) return;
+  ClientLogWrite("[MAPS] custom map %d: its banner image name %s and is not shown\r\n", mapIndex, why);
 }
 
 }  // namespace
@@ -168,6 +174,25 @@ void CMapManager::UpdateCustomMapMusic() {
     else
       audio::StopMusicTrack(name, false);
   }
+}
+
+std::vector<CustomMapBanner> GetCustomMapBanners() {
+  std::vector<CustomMapBanner> banners;
+  for (const CustomMapTable::Record& record : CustomMapTable::Instance().Records()) {
+    const CustomMapFields fields = CustomMapTable::Fields(record);
+    if (fields.mapIndex == -1) continue;
+    if (!fields.bannerEnds) {
+      TellBadBannerName(fields.mapIndex, "", "does not end within its 32 bytes");
+      continue;
+    }
+    if (fields.banner.empty()) continue;
+    if (!IsPlainRelativeName(fields.banner)) {
+      TellBadBannerName(fields.mapIndex, fields.banner, "is not a plain relative path");
+      continue;
+    }
+    banners.push_back({fields.mapIndex, fields.banner});
+  }
+  return banners;
 }
 
 CMapManager& GetMapManager() {

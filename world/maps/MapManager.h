@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qx::text {
 class NumberedTextTable;
@@ -60,6 +61,18 @@ class CMapManager {
   // The leaf and rain textures.
   void LoadWeatherTextures(const std::string& folder);
 };
+
+// A custom map's own map-name banner image.
+struct CustomMapBanner {
+  int mapIndex = -1;
+  std::string image;
+};
+
+// The banner images of the custom maps, in record order: every record with
+// a map index other than -1 and a non-empty image name. A name that does not
+// end within its 32 bytes or is not a plain relative path (a "..", a leading
+// separator, a drive) is refused with a log line, once per record.
+std::vector<CustomMapBanner> GetCustomMapBanners();
 
 // Never null.
 CMapManager& GetMapManager();

@@ -1,6 +1,7 @@
 // Loads custom-map records into the process-wide table the way the custom
 // data pack stores them: a count, then 80-byte records (map index, base
-// world, name text, height flag, ..., the 32-byte music name at +48) under
+// world, name text, height flag, the 32-byte banner name at +16, the 32-byte
+// music name at +48) under
 // the 3-byte mask.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataFileHelpers.h"
@@ -19,11 +21,16 @@
 namespace qx::world::testing {
 
 struct CustomMapRow {
-  int32_t index = -1;
-  int32_t base = -1;
-  int32_t nameText = -1;
+  CustomMapRow(int32_t index_, int32_t base_, int32_t nameText_ = -1, std::string music_ = "None",
+               std::string banner_ = "")
+      : index(index_), base(base_), nameText(nameText_), music(std::move(music_)), banner(std::move(banner_)) {}
+  int32_t index;
+  int32_t base;
+  int32_t nameText;
   // Written into the 32-byte field; 32 characters or more fill it unterminated.
-  std::string music = "None";
+  std::string music;
+  // The 32-byte banner image name at +16, written the same way.
+  std::string banner;
 };
 
 inline void LoadCustomMapRows(const std::vector<CustomMapRow>& rows) {
@@ -31,7 +38,10 @@ inline void LoadCustomMapRows(const std::vector<CustomMapRow>& rows) {
   test::ByteWriter out;
   for (const CustomMapRow& row : rows) {
     out.U32(static_cast<uint32_t>(row.index)).U32(static_cast<uint32_t>(row.base));
-    out.U32(static_cast<uint32_t>(row.nameText)).U32(0).Fill(0, 32);
+    out.U32(static_cast<uint32_t>(row.nameText)).U32(0);
+    uint8_t banner[32] = {};
+    std::memcpy(banner, row.banner.data(), std::min<size_t>(row.banner.size(), sizeof(banner)));
+    for (uint8_t byte : banner) out.U8(byte);
     uint8_t music[32] = {};
     std::memcpy(music, row.music.data(), std::min<size_t>(row.music.size(), sizeof(music)));
     for (uint8_t byte : music) out.U8(byte);

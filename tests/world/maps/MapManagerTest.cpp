@@ -191,5 +191,28 @@ TEST_F(CustomMapMusicTest, AnotherTrackPlayingIsLeftAlone) {
   EXPECT_EQ(audio::CurrentMusicPath(), "Music\\world.mp3") << "stopping a track that is not playing changes nothing";
 }
 
+TEST_F(CustomMapMusicTest, BannerImagesAreListedInRecordOrderAndUnsafeNamesRefused) {
+  testing::LoadCustomMapRows({{160, 91, -1, "None", "Interface\\banner160.tga"},
+                              {-1, 91, -1, "None", "Interface\\unused.tga"},
+                              {161, 91, -1, "None", ""},
+                              {162, 91, -1, "None", "..\\banner162.tga"},
+                              {163, 91, -1, "None", "Interface\\..\\..\\x.tga"},
+                              {164, 91, -1, "None", "\\banner164.tga"},
+                              {165, 91, -1, "None", "D:banner165.tga"},
+                              {166, 91, -1, "None", std::string(32, 'b')},
+                              {167, 92, -1, "None", "banner167.tga"}});
+  for (int call = 0; call < 2; ++call) {
+    const std::vector<CustomMapBanner> banners = GetCustomMapBanners();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0].mapIndex, 160);
+    EXPECT_EQ(banners[0].image, "Interface\\banner160.tga");
+    EXPECT_EQ(banners[1].mapIndex, 167);
+    EXPECT_EQ(banners[1].image, "banner167.tga");
+  }
+  EXPECT_EQ(LogCount("banner image name is not a plain relative path"), 4u) << "each refused name told once";
+  EXPECT_EQ(LogCount("[MAPS] custom map 166: its banner image name does not end within its 32 bytes"), 1u);
+  EXPECT_EQ(LogCount("custom map 161"), 0u) << "an empty name is no banner, not a fault";
+}
+
 }  // namespace
 }  // namespace qx::world
