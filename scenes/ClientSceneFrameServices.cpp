@@ -20,6 +20,8 @@
 #include "world/RuzoruWorlds.h"
 #include "world/SceneAssets.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::scenes {
 
@@ -91,8 +93,12 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   return state;
 }
 
-// The custom maps' music; the event worlds' own music hooks join here.
-void ClientSceneFrameServices::RunEventMusicHooks() { world::GetMapManager().UpdateCustomMapMusic(); }
+// The event worlds' own tracks, then the custom maps' music.
+void ClientSceneFrameServices::RunEventMusicHooks() {
+  world::CMapManager& maps = world::GetMapManager();
+  world::PlayRirUrazWorldMusic(maps.WorldActive);
+  maps.UpdateCustomMapMusic();
+}
 
 ClientSceneFrameServices& GetClientSceneFrameServices() {
   static ClientSceneFrameServices services;

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/ClientClock.h"
+#include "audio/AudioService.h"
 #include "platform/ClientLog.h"
+#include "text/GlobalText.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
 #include "world/maps/MapManager.h"
@@ -53,6 +56,46 @@ bool Fits(size_t size, size_t need, int subCode) {
                  static_cast<unsigned>(size), static_cast<unsigned>(need));
   return false;
 }
+
+constexpr const char* kDefaultTrack = "data\\music\\riruraz1st.mp3";
+constexpr const char* kBeforeTrack = "data\\music\\riruraz_before-01.ogg";
+constexpr const char* kReadyTrack = "data\\music\\riruraz_ready-02.ogg";
+constexpr const char* kBackTrack = "data\\music\\riruraz_back-03.ogg";
+constexpr int kDefeatSound = 581;
+constexpr int kVictorySound = 580;
+
+void StopTrack(const char* path) { audio::StopMusicTrack(path, false); }
+
+// The help pages' own period: reports at its first use, then once the
+// period has passed since the call after a report.
+struct OneShotTimer {
+  bool used = false;
+  bool restartNext = false;
+  uint32_t start = 0;
+  bool Elapsed(uint32_t now, uint32_t periodMs) {
+    if (!used) {
+      used = true;
+      restartNext = true;
+      return true;
+    }
+    if (restartNext) {
+      restartNext = false;
+      start = now;
+      return false;
+    }
+    if (now - start < periodMs) return false;
+    restartNext = true;
+    return true;
+  }
+};
+
+OneShotTimer& HelpTimer() {
+  static OneShotTimer timer;
+  return timer;
+}
+
+constexpr uint32_t kHelpPagePeriodMs = 10000;
+constexpr int kHelpPages = 4;
 
 }  // namespace
 
@@ -224,5 +267,56 @@ void ReadRirUrazMessage(const uint8_t* data, size_t size) {
       return;
   }
 }
+
+}  // namespace qx::world
+
+namespace qx::world {
+
+void PlayRirUrazWorldMusic(int world) {
+  if (world != kRirUrazWorld) {
+    StopTrack(kDefaultTrack);
+    return;
+  }
+  switch (Values().State) {
+    case 2:
+      StopTrack(kDefaultTrack);
+      audio::PlayMusicTrack(kBeforeTrack);
+      break;
+    case 3:
+      StopTrack(kBeforeTrack);
+      audio::PlayMusicTrack(kReadyTrack);
+      break;
+    case 4:
+      StopTrack(kReadyTrack);
+      audio::PlayMusicTrack(kBackTrack);
+      break;
+    case 5:
+      StopTrack(kReadyTrack);
+      StopTrack(kBackTrack);
+      audio::PlaySoundEffect(Values().ResultBannerImage == 10 ? kDefeatSound : kVictorySound);
+      break;
+    default: audio::PlayMusicTrack(kDefaultTrack); break;
+  }
+}
+
+std::vector<RirUrazHelpLine> RirUrazHelpText() {
+  RirUrazValues& v = Values();
+  if (v.State != 3) return {};
+  if (HelpTimer().Elapsed(client::GetClientTickCount(), kHelpPagePeriodMs)) {
+    v.HelpPage = v.HelpPage + 1;
+    if (v.HelpPage >= kHelpPages) v.HelpPage = 0;
+  }
+  std::vector<RirUrazHelpLine> lines(4);
+  for (int i = 0; i < 4; ++i) {
+    RirUrazHelpLine& line = lines[static_cast<size_t>(i)];
+    line.text = text::GetGlobalText(1957 + 4 * v.HelpPage + i);
+    line.color = i == 0 ? std::array<uint8_t, 4>{100, 200, 255, 255} : std::array<uint8_t, 4>{100, 150, 255, 255};
+    line.x = 190.0f;
+    line.y = 63.0f + 13.0f * static_cast<float>(i);
+  }
+  return lines;
+}
+
+void ResetRirUrazHelpTimer() { HelpTimer() = OneShotTimer{}; }
 
 }  // namespace qx::world

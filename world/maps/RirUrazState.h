@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace qx::world {
 
@@ -66,6 +68,28 @@ void SetRirUrazRankingRow(int index, uint8_t classCode, int32_t score, const cha
 void StrikeRirUrazTarget(int side, int cellX, int cellY);
 // Log-out and leaving for another character or server.
 void ResetRirUrazState();
+
+// Once a frame with the current world: outside world 34 the default track
+// stops; in it the state picks the track (2 before, 3 ready, 4 back, 5 the
+// victory or defeat sound effect each frame, otherwise the default).
+void PlayRirUrazWorldMusic(int world);
+
+// One line of the preparation help; the caller draws it in the bold font on
+// a (0, 0, 0, 170) background, centred (alignment 1) at (x, y) of 640 x 480.
+struct RirUrazHelpLine {
+  std::string text;
+  std::array<uint8_t, 4> color{};
+  float x = 0.0f;
+  float y = 0.0f;
+};
+// Every frame from the event window. Nothing outside state 3. Otherwise the
+// help page moves on when its own one-shot timer reports (at its first use,
+// then 10 s after the call that follows a report), 0..3 and round again,
+// and the page's four texts (1957 + 4 x page + line; 1953 + line while the
+// page is still -1) are given as they are, never used as a format.
+std::vector<RirUrazHelpLine> RirUrazHelpText();
+// The help page timer back to its first use (tests).
+void ResetRirUrazHelpTimer();
 
 // One event message (head 0xBD) as received: byte 3 is its sub-code. A
 // message shorter than its sub-code's layout, altar numbers outside

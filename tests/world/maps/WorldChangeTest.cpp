@@ -15,6 +15,7 @@
 #include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
+#include "platform/TextConversion.h"
 #include "assets/BMD.h"
 #include "assets/ModelManager.h"
 #include "tests/support/FakePlatform.h"
