@@ -53,6 +53,7 @@
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemModelDrawing.h"
+#include "scenes/ClientWorldChangeServices.h"
 
 namespace qx::client {
 
@@ -147,6 +148,8 @@ void WireClientServices() {
   qx::ui::RegisterItemModelDrawing();
   // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
   qx::game::RegisterItemTooltipServices();
+  // A world change runs its load phase and clears the health bars through the scenes and the HUD.
+  qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
 }
 
 }  // namespace qx::client

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
@@ -570,6 +571,16 @@ Seeds CapeListSeeds() {
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
 }
 
+Seeds RirUrazMessageSeeds() {
+  return {{"seed-state", qx::test::RirUrazStateMessage(1, 3)},
+          {"seed-altars", qx::test::RirUrazAltarsMessage(40, {0x11, 0x10, 0x01, 0x00, 0x12})},
+          {"seed-contract", qx::test::RirUrazContractMessage(1, 0x21, 318)},
+          {"seed-boss", qx::test::RirUrazBossMessage(60, 2)},
+          {"seed-result", qx::test::RirUrazResultMessage(4, 5000)},
+          {"seed-ranking", qx::test::RirUrazRankingMessage({{0, "Halvard", 900, 2}, {6, "Beyond", 5, 1}}, 4)},
+          {"seed-strike", qx::test::RirUrazStrikeMessage(116, 30, 40)}};
+}
+
 Seeds SlideTipSeeds() {
   qx::test::SlideTipFileSpec damaged = qx::test::SampleSlideTips();
   damaged.blocks[0].countOverride = 500;
@@ -988,6 +999,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRenderEffectTable", RenderEffectSeeds},
       {"FuzzRenderGroupFiles", RenderGroupSeeds},
       {"FuzzResolutions", ResolutionSeeds},
+      {"FuzzRirUrazMessages", RirUrazMessageSeeds},
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
