@@ -8,6 +8,7 @@
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
+#include "game/OverheadNeighbourRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
@@ -116,6 +117,8 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // The texts over the characters read the pointed character and the name key.
+  qx::game::RegisterOverheadNeighbours();
 }
 
 }  // namespace qx::client

@@ -6,6 +6,7 @@
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/overhead/HeadChat.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -21,6 +22,10 @@ class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameS
  public:
   void RemoveHealthBar(int key) override {
     ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+  }
+  // What a character says floats over it.
+  void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/overhead/HeadChat.h"
 
 namespace qx::game {
 
@@ -18,6 +19,14 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
  public:
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+};
+
+// A seller's line floats over the seller; the rest keeps the least behaviour.
+class HeadChatServerCommandServices final : public network::IServerCommandServices {
+ public:
+  void ShowHeadChatByName(const std::string& name, const std::string& text) override {
+    ui::overhead::CGMHeadChat::GetInstance()->AddChatByName(name.c_str(), text.c_str(), ui::overhead::kHeadChatBubble);
+  }
 };
 
 }  // namespace
@@ -32,7 +41,7 @@ void RegisterFeatureAnswerServices() {
   network::SetHelperEventServices(&helperEvents);
   static network::IInGameShopServices shop;
   network::SetInGameShopServices(&shop);
-  static network::IServerCommandServices serverCommands;
+  static HeadChatServerCommandServices serverCommands;
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);

@@ -7,6 +7,8 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
 
 namespace qx::game {
 
@@ -52,6 +54,10 @@ void HeroStateService::AddHuntingExperience(uint64_t gain) {
   ui::hud::CInstantHuntingLog::GetInstance().AddExperience(gain);
 }
 void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
+
+void HeroStateService::ClearShopTitles() {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
+}
 
 void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
   ui::hud::HealthBarOverlay::GetInstance().SetBar(static_cast<uint16_t>(entry.key), static_cast<uint16_t>(entry.level),

@@ -30,6 +30,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void AddHuntingKill() override;
   void AddHuntingExperience(uint64_t gain) override;
   void AddHuntingLevel() override;
+  // Every shop title but the hero's goes.
+  void ClearShopTitles() override;
 };
 
 }  // namespace qx::game

@@ -1,0 +1,22 @@
+#include "game/OverheadNeighbourRegistration.h"
+
+#include "game/HeroControl.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/overhead/OverheadNeighbours.h"
+
+namespace qx::game {
+
+namespace {
+
+// Alt held shows the names of every player and NPC in view.
+constexpr int kNameKey = 0x12;
+
+}  // namespace
+
+void RegisterOverheadNeighbours() {
+  ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
+  hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
+  hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
+}
+
+}  // namespace qx::game

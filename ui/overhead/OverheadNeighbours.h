@@ -1,0 +1,39 @@
+// What the texts over the characters ask of the floors above the windows:
+// the character under the mouse, the duel and castle-siege state, the gens
+// battle zone and the hero's operator rights. The boot registers the real
+// readers; until it does (and in tests that leave them), nobody is pointed
+// at, no duel or siege runs and the hero is no operator.
+#pragma once
+
+#include <functional>
+
+namespace qx::ui::overhead {
+
+struct OverheadNeighbourHooks {
+  // The pool index of the character under the mouse, negative for none.
+  std::function<int()> pointedCharacter;
+  // The duel state byte (0 and 4: no duel hides the guild lines).
+  std::function<int()> duelState;
+  std::function<bool()> isSiegeBattleOn;
+  std::function<bool()> isGensBattleZone;
+  std::function<bool()> isHeroOperator;
+  // The name key is held: every player and NPC shows its name.
+  std::function<bool()> nameKeyHeld;
+  // The command window is up with its view-shop command armed.
+  std::function<bool()> viewShopCommandArmed;
+};
+
+OverheadNeighbourHooks& GetOverheadNeighbourHooks();
+// Forgets every hook (tests).
+void ResetOverheadNeighbourHooks();
+
+// The hooks' answers, with the defaults above while a hook is not set.
+int PointedCharacterIndex();
+int DuelState();
+bool SiegeBattleOn();
+bool GensBattleZone();
+bool HeroIsOperator();
+bool NameKeyHeld();
+bool ViewShopCommandArmed();
+
+}  // namespace qx::ui::overhead
