@@ -6,6 +6,7 @@
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/HeadChat.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
@@ -26,6 +27,15 @@ class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameS
   // What a character says floats over it.
   void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
     ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
+  }
+};
+
+// The cursor reads the command window's mode while it is open.
+class CommandWindowHeroControlServices final : public IHeroControlServices {
+ public:
+  int CommandWindowMode() override {
+    const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
+    return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
 };
 
@@ -62,7 +72,7 @@ void RegisterCharacterServices() {
   world::SetHeroWalkServices(&heroWalk);
   // The hero control asks the windows, the ground pick and the chat log
   // through the client's set; what waits for its subsystem is in docs/seams.md.
-  static IHeroControlServices heroControl;
+  static CommandWindowHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();

@@ -2,6 +2,7 @@
 
 #include "game/HeroControl.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/OverheadNeighbours.h"
 
 namespace qx::game {
@@ -17,6 +18,12 @@ void RegisterOverheadNeighbours() {
   ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
   hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
   hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
+  hooks.viewShopCommandArmed = [] {
+    const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
+    return window != nullptr && window->IsVisible() &&
+           window->GetSelectedCommand() == ui::overhead::kCommandViewShop;
+  };
+  hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
 }
 
 }  // namespace qx::game

@@ -1,5 +1,6 @@
-// Registers what the texts over the characters read of the game floor: the
-// character under the mouse and the held name key.
+// Registers what the texts over the characters and the command window read
+// of the game floor: the character under the mouse, the held name key, the
+// armed view-shop command and the hero's follow target.
 #pragma once
 
 namespace qx::game {

@@ -23,5 +23,10 @@ bool GensBattleZone() { return Ask(g_hooks.isGensBattleZone, false); }
 bool HeroIsOperator() { return Ask(g_hooks.isHeroOperator, false); }
 bool NameKeyHeld() { return Ask(g_hooks.nameKeyHeld, false); }
 bool ViewShopCommandArmed() { return Ask(g_hooks.viewShopCommandArmed, false); }
+void FollowCharacter(int index) {
+  if (g_hooks.setFollowTarget) g_hooks.setFollowTarget(index);
+}
+bool FriendServiceReady() { return Ask(g_hooks.friendServiceReady, false); }
+bool CommandAllowed(int command) { return g_hooks.commandAllowed ? g_hooks.commandAllowed(command) : true; }
 
 }  // namespace qx::ui::overhead

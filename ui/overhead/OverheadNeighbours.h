@@ -21,6 +21,12 @@ struct OverheadNeighbourHooks {
   std::function<bool()> nameKeyHeld;
   // The command window is up with its view-shop command armed.
   std::function<bool()> viewShopCommandArmed;
+  // The hero control follows the character of the pool index.
+  std::function<void(int)> setFollowTarget;
+  // The friend window reports the friend service ready (its state 1).
+  std::function<bool()> friendServiceReady;
+  // The event world lets the command window arm command n.
+  std::function<bool(int)> commandAllowed;
 };
 
 OverheadNeighbourHooks& GetOverheadNeighbourHooks();
@@ -35,5 +41,8 @@ bool GensBattleZone();
 bool HeroIsOperator();
 bool NameKeyHeld();
 bool ViewShopCommandArmed();
+void FollowCharacter(int index);
+bool FriendServiceReady();
+bool CommandAllowed(int command);
 
 }  // namespace qx::ui::overhead
