@@ -8,7 +8,7 @@
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/OverheadText.h"
 
-namespace qx::ui::overhead::test {
+namespace qx::ui::overhead::overheadtest {
 namespace {
 
 class HeadChatTest : public OverheadFixture {
@@ -312,4 +312,4 @@ TEST_F(HeadChatTest, ThePassNamesThePointedCharacterOrEveryoneWhileTheKeyIsHeld)
 }
 
 }  // namespace
-}  // namespace qx::ui::overhead::test
+}  // namespace qx::ui::overhead::overheadtest

@@ -23,7 +23,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 
-namespace qx::ui::overhead::test {
+namespace qx::ui::overhead::overheadtest {
 
 class OverheadFixture : public kittest::KitFixture {
  protected:
@@ -105,4 +105,4 @@ class OverheadFixture : public kittest::KitFixture {
   client::Matrix34 savedCamera_ = {};
 };
 
-}  // namespace qx::ui::overhead::test
+}  // namespace qx::ui::overhead::overheadtest

@@ -7,7 +7,7 @@
 #include "tests/ui/overhead/OverheadTestSupport.h"
 #include "ui/overhead/OverheadText.h"
 
-namespace qx::ui::overhead::test {
+namespace qx::ui::overhead::overheadtest {
 namespace {
 
 struct WrapCase {
@@ -212,4 +212,4 @@ TEST_F(ShopTitleMapTest, TheBoxStandsOverThePlayersProjectedHead) {
 }
 
 }  // namespace
-}  // namespace qx::ui::overhead::test
+}  // namespace qx::ui::overhead::overheadtest
