@@ -1,0 +1,67 @@
+// The texts over the characters, end to end: the road of EndToEndRun into
+// the world, then a chat line typed and sent; the demo server echoes it and
+// the line floats as a bubble over the hero, under the hero's name. Then D
+// opens the command window at the right edge.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/EndToEndRun.h"
+
+namespace end_to_end_overhead_test {
+
+using namespace std::chrono_literals;
+
+// Pixels of the name colour of colour class 0, (150, 255, 240).
+int NamePixels(const qx::test::ScreenPicture& picture) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+    const int r = picture.rgba[i], g = picture.rgba[i + 1], b = picture.rgba[i + 2];
+    if (r > 100 && r < 200 && g > 215 && b > 190) ++count;
+  }
+  return count;
+}
+
+class EndToEndOverhead : public qx::test::EndToEndRun {
+ protected:
+  EndToEndOverhead() : EndToEndRun("overhead-") {}
+};
+
+TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  // Above the hero's head: from 100 units up, as far again above it.
+  const int unit = hero.y - hero.upY;
+  const int left = windowX_ + hero.upX - 120, top = windowY_ + hero.upY - 2 * unit, width = 240,
+            height = 2 * unit;
+  ASSERT_GT(unit, 0);
+  const int before = NamePixels(world.Region(left, top, width, height));
+
+  // The demo server's notice box greets the hero; Escape closes it. A slow
+  // frame may take the keys before the box has gone: the line is sent again.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  bool bubble = false;
+  for (int attempt = 0; attempt < 3 && !bubble; ++attempt) {
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    driver_->Type("over my head");
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    bubble = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return NamePixels(p.Region(left, top, width, height)) > before + 20;
+        },
+        15s, shown);
+  }
+  shown.WritePng(kCaptureFolder + "/overhead-7-bubble.png");
+  shown.Region(left, top, width, height).WritePng(kCaptureFolder + "/overhead-7-bubble-region.png");
+  ASSERT_TRUE(bubble) << "no name plate over the hero at " << left << "," << top << "\n" << Log();
+
+  // D: the command window docks at the right edge of the window.
+  last_ = shown;
+  driver_->PressKey('d');
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-command-window", WindowShownAt(windowWidth_ - 60, 120, 40, 120)));
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_overhead_test
