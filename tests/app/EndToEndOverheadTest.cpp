@@ -1,6 +1,6 @@
 // The texts over the characters, end to end: the road of EndToEndRun into
 // the world, then a chat line typed and sent; the demo server echoes it and
-// the line floats as a bubble over the hero, under the hero's name. Then D
+// the hero's name plate comes up with the line in a chat box above it. Then D
 // opens the command window at the right edge.
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ namespace end_to_end_overhead_test {
 
 using namespace std::chrono_literals;
 
-// Pixels of the name colour of colour class 0, (150, 255, 240).
+// Pixels of a player's name in the sample folder's wide look, (255, 220, 70).
 int NamePixels(const qx::test::ScreenPicture& picture) {
   int count = 0;
   for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
     const int r = picture.rgba[i], g = picture.rgba[i + 1], b = picture.rgba[i + 2];
-    if (r > 100 && r < 200 && g > 215 && b > 190) ++count;
+    if (r > 215 && g > 175 && g < 245 && b < 130) ++count;
   }
   return count;
 }

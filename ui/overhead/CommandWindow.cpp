@@ -9,6 +9,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
@@ -206,7 +207,7 @@ void CNewUICommandWindow::RenderTargetLabel() {
   const world::CHARACTER* target = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
   if (target == nullptr || !IsLabelledCommandTarget(*target)) return;
   const float mx = client::PointerX, my = client::PointerY;
-  KitDraw().Bitmap(kTargetLabelTexture, mx + 5, my + 5, 128, 32, 0, 0, 1, 1, true, true, 0.0f);
+  RenderImageStretched(kTargetLabelTexture, mx + 5, my + 5, 128, 32);
   IKitTextRenderer& text = KitText();
   text.SetFont(kKitFontBold);
   text.SetBgColor(0x00141414u);

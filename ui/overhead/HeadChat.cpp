@@ -6,6 +6,7 @@
 #include <map>
 #include <new>
 
+#include "app/ClientCustomData.h"
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "app/InputState.h"
@@ -16,10 +17,14 @@
 #include "text/LanguageService.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/overhead/OverheadNeighbours.h"
+#include "ui/overhead/NpcIconTable.h"
 #include "ui/overhead/OverheadText.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
@@ -40,6 +45,29 @@ constexpr int kMaxLineHeight = 32;
 constexpr int kFadingFrames = 9;
 
 CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
+
+constexpr int kWideLook = 6;
+
+// The wide HUD look: borderless plates with NPC icons and a chat box above players.
+bool WideLook() { return client::GetClientCustomData().FeatureByte(16) == kWideLook; }
+bool WidePlate(const world::CHARACTER* c) {
+  return WideLook() && c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc);
+}
+
+// The icon sheet, loaded once, on the first NPC that needs it; a missing
+// sheet leaves the icons out.
+bool NpcIconsReady() {
+  static bool tried = false;
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  if (!tried) {
+    tried = true;
+    if (table.FindTexture(kNpcIconTexture) == nullptr)
+      assets::LoadBitmap("Interface\\NpcIcons\\npcicons_ui.tga", kNpcIconTexture, kKitFilterLinear,
+                         kKitWrapClampToEdge, false, false);
+  }
+  const assets::BitmapEntry* icons = table.FindTexture(kNpcIconTexture);
+  return icons != nullptr && icons->Width > 0.0f;
+}
 
 int32_t Frames(unsigned ticks) { return static_cast<int32_t>(g_ticksToFrames(ticks)); }
 
@@ -306,7 +334,7 @@ void CGMHeadChat::Update() {
 void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
   IKitTextRenderer& text = KitText();
   const bool op = e.Owner != nullptr && IsOperator(*e.Owner);
-  text.SetFont(op ? kKitFontBold : kKitFontNormal);
+  text.SetFont(op || WidePlate(e.Owner) ? kKitFontBold : kKitFontNormal);
   int width = WidthOf(e.Name) + 3;
   text.SetFont(kKitFontNormal);
   int lines = 1;
@@ -402,11 +430,14 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   const bool hideGuild = DuelState() != 0 && DuelState() != 4;
   const bool op = c != nullptr && IsOperator(*c);
   const int kind = c != nullptr ? c->Object.Kind : 0;
+  const bool wide = WidePlate(c);
+  const int alignment = 3;  // centred on the plate (the wide look's players and NPCs too)
+  const float sx = KitScaleX(), sy = KitScaleY();
   int lineY = y;
   auto line = [&](const char* s, uint32_t colour, uint32_t bg) {
     text.SetTextColor(colour);
     text.SetBgColor(bg);
-    TextAtPixel(x, lineY, s, e.Width, L, 3);
+    TextAtPixel(x, lineY, s, e.Width, L, alignment);
     lineY += L;
   };
 
@@ -424,8 +455,21 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     text.SetFont(kKitFontNormal);
     lineY += L;
   }
-  // d. NPC names sit lower.
-  if (kind == kPlateKindNpc) lineY += static_cast<int>(GetNpcNameOffsetY() * KitScaleY());
+  // b. The wide look puts a player's bubble lines in a box above the plate.
+  const bool chatBox = wide && kind == kPlateKindPlayer;
+  if (chatBox) RenderChatBox(e, x + e.Width / 2, lineY, L);
+
+  // d. NPC names sit lower; the wide look marks known NPCs with their icon.
+  if (kind == kPlateKindNpc) {
+    lineY += static_cast<int>(GetNpcNameOffsetY() * sy);
+    const int icon = wide ? NpcIconIndex(c->MonsterIndex) : -1;
+    if (icon >= 0 && NpcIconsReady()) {
+      const float centre = (x + e.Width / 2.0f) / sx;
+      RenderImageScaled(kNpcIconTexture, centre - 8, lineY / sy - 17, 16, 16,
+                        static_cast<float>((icon % kNpcIconColumns) * kNpcIconPitch),
+                        static_cast<float>((icon / kNpcIconColumns) * kNpcIconPitch), kNpcIconTexels, kNpcIconTexels);
+    }
+  }
 
   // e, f. The alliance and guild lines.
   if (!hideGuild && c != nullptr) {
@@ -438,6 +482,7 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     } else {
       RelationColours(c->GuildRelationship, bg, colour);
     }
+    if (wide) bg = 0;
     if (e.UnionText[0] != '\0') line(e.UnionText, colour, bg);
     if (e.GuildText[0] != '\0') line(e.GuildText, colour, bg);
   }
@@ -446,10 +491,16 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
   // blinks over another character's plate.
   uint32_t nameColour = op ? Rgba(100, 250, 250, 255) : NameColor(e.ColorType);
   uint32_t nameBg = LineBackground(e.GuildColor, op);
-  const float mx = client::PointerPixelX, my = client::PointerPixelY;
-  const bool over = mx >= x && mx < x + e.Width && my >= y && my < y + e.Height;
-  const bool other = world::Hero == nullptr || std::strncmp(world::Hero->Name, e.Name, sizeof e.Name) != 0;
-  if (over && other && static_cast<long long>(client::WorldTimeMs) % 24 < 12) std::swap(nameColour, nameBg);
+  if (wide) {
+    nameBg = 0;
+    if (!op && kind == kPlateKindNpc) nameColour = Rgba(160, 230, 75, 255);
+    else if (!op && c != nullptr && c->PKLevel < 5) nameColour = Rgba(255, 220, 70, 255);
+  } else {
+    const float mx = client::PointerPixelX, my = client::PointerPixelY;
+    const bool over = mx >= x && mx < x + e.Width && my >= y && my < y + e.Height;
+    const bool other = world::Hero == nullptr || std::strncmp(world::Hero->Name, e.Name, sizeof e.Name) != 0;
+    if (over && other && static_cast<long long>(client::WorldTimeMs) % 24 < 12) std::swap(nameColour, nameBg);
+  }
 
   // i. The name line; a monster's in its two colours with an outline.
   if (kind == kPlateKindMonster && !op) {
@@ -472,23 +523,60 @@ void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
     }
     lineY += L;
   } else {
-    text.SetFont(op ? kKitFontBold : kKitFontNormal);
+    text.SetFont(op || wide ? kKitFontBold : kKitFontNormal);
     line(e.Name, nameColour, nameBg);
     text.SetFont(kKitFontNormal);
   }
 
-  // j. The bubble lines: the older (line 2) above the newer.
-  const uint32_t bubbleBg = LineBackground(e.GuildColor, op);
-  const int bubbleRgb = op ? 0x32C8FA : 0xC8DCE6;  // (250, 200, 50) and (230, 220, 200), as 0xBBGGRR
-  auto bubble = [&](int n) {
-    const int alpha = e.LineLife[n] >= 1 && e.LineLife[n] <= kFadingFrames ? 128 : 255;
-    line(e.Line[n], static_cast<uint32_t>(bubbleRgb) | static_cast<uint32_t>(alpha) << 24, bubbleBg);
-  };
-  if (e.LineLife[1] > 0) bubble(1);
-  if (e.LineLife[0] > 0) bubble(0);
+  // j. The bubble lines inside the plate: the older (line 2) above the newer.
+  if (!chatBox) {
+    const uint32_t bubbleBg = wide ? 0 : LineBackground(e.GuildColor, op);
+    const int bubbleRgb = op ? 0x32C8FA : 0xC8DCE6;  // (250, 200, 50) and (230, 220, 200), as 0xBBGGRR
+    auto bubble = [&](int n) {
+      const int alpha = e.LineLife[n] >= 1 && e.LineLife[n] <= kFadingFrames ? 128 : 255;
+      line(e.Line[n], static_cast<uint32_t>(bubbleRgb) | static_cast<uint32_t>(alpha) << 24, bubbleBg);
+    };
+    if (e.LineLife[1] > 0) bubble(1);
+    if (e.LineLife[0] > 0) bubble(0);
+  }
 
   text.SetTextColor(savedText);
   text.SetBgColor(savedBg);
+}
+
+void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomLine, int L) {
+  const char* lines[2] = {};
+  int alphas[2] = {};
+  int count = 0;
+  for (int n : {1, 0}) {
+    if (e.LineLife[n] <= 0 || e.Line[n][0] == '\0') continue;
+    lines[count] = e.Line[n];
+    alphas[count] = e.LineLife[n] < 10 ? 128 : 255;
+    ++count;
+  }
+  if (count == 0) return;
+  IKitTextRenderer& text = KitText();
+  const float sx = KitScaleX(), sy = KitScaleY();
+  text.SetFont(kKitFontNormal);
+  int widest = 0, alpha = 0;
+  for (int i = 0; i < count; ++i) {
+    widest = std::max(widest, WidthOf(lines[i]));
+    alpha = std::max(alpha, alphas[i]);
+  }
+  const int w = widest + static_cast<int>(12 * sx);
+  const int h = count * L + static_cast<int>(4 * sy);
+  const int left = centreX - w / 2;
+  const int top = bottomLine - static_cast<int>(6 * sy) - h;
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
+  draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,
+                 0, false);
+  draw.EnableAlphaTestWhite();
+  text.SetBgColor(0);
+  for (int i = 0; i < count; ++i) {
+    text.SetTextColor(Rgba(230, 230, 230, alphas[i]));
+    TextAtPixel(left, top + static_cast<int>(2 * sy) + i * L, lines[i], w, L, 3);
+  }
 }
 
 }  // namespace qx::ui::overhead

@@ -84,6 +84,9 @@ class CGMHeadChat {
   void BuildHeader(HeadChatEntry& entry, const world::CHARACTER& c);
   void WriteText(HeadChatEntry& entry, const char* name, const char* text, int flag);
   void Measure(HeadChatEntry& entry, int lineHeight);
+  // The wide look's chat box of a player: the live lines, older first,
+  // centred on centreX with its bottom 6 units above the given line.
+  void RenderChatBox(const HeadChatEntry& entry, int centreX, int bottomLine, int lineHeight);
 
   HeadChatEntry* entries_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "tests/ui/overhead/OverheadTestSupport.h"
+#include "app/ClientCustomData.h"
 #include "text/LanguageService.h"
+#include "ui/overhead/NpcIconTable.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/overhead/OverheadPass.h"
 #include "ui/overhead/OverheadText.h"
@@ -309,6 +311,44 @@ TEST_F(HeadChatTest, ThePassNamesThePointedCharacterOrEveryoneWhileTheKeyIsHeld)
   RenderOverheadTexts();
   EXPECT_NE(Chat().FindEntry(&hero), nullptr);
   EXPECT_EQ(Chat().FindEntry(&goblin), nullptr);
+}
+
+TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePlayers) {
+  auto block = client::GetClientCustomData().FeatureBlock();
+  const auto saved = block;
+  block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(block);
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  world::CHARACTER& smith = Place(167, kPlateKindNpc, "Smith", 1100.0f, 1400.0f);
+  smith.MonsterIndex = 251;  // icon 15: column 7, row 1
+  world::CHARACTER& ann = Place(168, kPlateKindPlayer, "Ann", 900.0f, 1400.0f);
+  Chat().AddChat("Smith", "", &smith, kHeadChatBubble);
+  Chat().AddChat("Ann", "hello", &ann, kHeadChatBubble);
+  Chat().Render();
+
+  ASSERT_EQ(Drawn("Smith").size(), 1u);
+  EXPECT_EQ(Drawn("Smith")[0].textColor, 0xFF4BE6A0u) << "NPC names in (160, 230, 75)";
+  EXPECT_EQ(Drawn("Smith")[0].bgColor, 0u) << "no background";
+  EXPECT_EQ(Drawn("Smith")[0].font, kKitFontBold);
+  ASSERT_EQ(Drawn("Ann").size(), 1u);
+  EXPECT_EQ(Drawn("Ann")[0].textColor, 0xFF46DCFFu) << "players below PK level 5 in (255, 220, 70)";
+
+  std::vector<kittest::DrawCall> icons;
+  for (const kittest::DrawCall& call : draw.Quads())
+    if (call.texture == kNpcIconTexture) icons.push_back(call);
+  ASSERT_EQ(icons.size(), 1u);
+  const HeadChatEntry& s = EntryOf(smith);
+  EXPECT_FLOAT_EQ(icons[0].w, 16.0f);
+  EXPECT_FLOAT_EQ(icons[0].x, s.ScreenX + s.Width / 2.0f - 8) << "centred over the name";
+  EXPECT_FLOAT_EQ(icons[0].y, Drawn("Smith")[0].y - 17.0f) << "17 units above the name line";
+
+  ASSERT_EQ(Drawn("hello").size(), 1u);
+  const HeadChatEntry& a = EntryOf(ann);
+  EXPECT_LT(Drawn("hello")[0].y, a.ScreenY) << "the chat box stands above the plate";
+  EXPECT_EQ(Drawn("hello")[0].textColor, 0xFFE6E6E6u);
+  EXPECT_FALSE(draw.OfKind("rect").empty()) << "on its translucent black box";
+  client::GetClientCustomData().SetFeatureBlock(saved);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
 }
 
 }  // namespace
