@@ -17,6 +17,7 @@ constexpr int kNameKey = 0x12;
 void RegisterOverheadNeighbours() {
   ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
   hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
+  hooks.pointedNpc = [] { return HeroControl().PointedNpc; };
   hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
   hooks.viewShopCommandArmed = [] {
     const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();

@@ -4,7 +4,9 @@
 // opens the command window at the right edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/app/EndToEndRun.h"
 
@@ -57,10 +59,31 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
   shown.Region(left, top, width, height).WritePng(kCaptureFolder + "/overhead-7-bubble-region.png");
   ASSERT_TRUE(bubble) << "no name plate over the hero at " << left << "," << top << "\n" << Log();
 
+  // The pointer over the smith: his name plate in the NPC colour, (160, 230, 75).
+  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+  const auto npc = std::find_if(spots.begin(), spots.end(), [&](const qx::test::ScreenSpot& s) {
+    return s.kind == 4 && s.x > 0 && s.y > 0 && s.x < windowWidth_ && s.y < windowHeight_;
+  });
+  ASSERT_NE(npc, spots.end()) << "no NPC on the window\n" << Log();
+  const auto npcPixels = [&](const qx::test::ScreenPicture& p) {
+    const qx::test::ScreenPicture r = p.Region(windowX_ + npc->x - 100, windowY_ + npc->y - 3 * unit, 200, 3 * unit);
+    int count = 0;
+    for (size_t i = 0; i + 3 < r.rgba.size(); i += 4)
+      if (r.rgba[i] > 120 && r.rgba[i] < 200 && r.rgba[i + 1] > 200 && r.rgba[i + 2] < 120) ++count;
+    return count;
+  };
+  driver_->MoveTo(windowX_ + npc->x, windowY_ + npc->y - unit);
+  qx::test::ScreenPicture pointed;
+  const bool named = driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return npcPixels(p) > 15; }, 15s,
+                                          pointed);
+  pointed.WritePng(kCaptureFolder + "/overhead-8-npc-name.png");
+  ASSERT_TRUE(named) << "no name over the NPC at " << npc->x << "," << npc->y << "\n" << Log();
+  driver_->MoveTo(windowX_ + 10, windowY_ + 10);
+
   // D: the command window docks at the right edge of the window.
   last_ = shown;
   driver_->PressKey('d');
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("8-command-window", WindowShownAt(windowWidth_ - 60, 120, 40, 120)));
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-command-window", WindowShownAt(windowWidth_ - 60, 120, 40, 120)));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -12,6 +12,8 @@ namespace qx::ui::overhead {
 struct OverheadNeighbourHooks {
   // The pool index of the character under the mouse, negative for none.
   std::function<int()> pointedCharacter;
+  // The pool index of the NPC under the mouse, negative for none.
+  std::function<int()> pointedNpc;
   // The duel state byte (0 and 4: no duel hides the guild lines).
   std::function<int()> duelState;
   std::function<bool()> isSiegeBattleOn;
@@ -35,6 +37,7 @@ void ResetOverheadNeighbourHooks();
 
 // The hooks' answers, with the defaults above while a hook is not set.
 int PointedCharacterIndex();
+int PointedNpcIndex();
 int DuelState();
 bool SiegeBattleOn();
 bool GensBattleZone();

@@ -18,9 +18,9 @@ void AskName(world::CHARACTER& c) {
 }  // namespace
 
 void RenderOverheadTexts() {
-  const int pointed = PointedCharacterIndex();
-  if (world::CHARACTER* c = pointed >= 0 ? world::GetCharacter(pointed) : nullptr) {
-    if (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc) AskName(*c);
+  for (const int pointed : {PointedCharacterIndex(), PointedNpcIndex()}) {
+    world::CHARACTER* c = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
+    if (c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc)) AskName(*c);
   }
   if (NameKeyHeld()) {
     for (int i = 0; i < world::kMaxCharacters; ++i) {

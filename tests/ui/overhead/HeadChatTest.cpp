@@ -300,7 +300,7 @@ TEST_F(HeadChatTest, ThePassNamesThePointedCharacterOrEveryoneWhileTheKeyIsHeld)
   world::CHARACTER& smith = Place(165, kPlateKindNpc, "Smith");
   world::CHARACTER& goblin = Place(166, kPlateKindMonster, "Goblin");
   world::Hero = &hero;
-  GetOverheadNeighbourHooks().pointedCharacter = [] { return 165; };
+  GetOverheadNeighbourHooks().pointedNpc = [] { return 165; };
   RenderOverheadTexts();
   EXPECT_NE(Chat().FindEntry(&smith), nullptr);
   EXPECT_EQ(Chat().FindEntry(&hero), nullptr);
