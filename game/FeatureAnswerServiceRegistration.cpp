@@ -1,5 +1,6 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 
+#include "app/ClientCustomData.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -9,6 +10,7 @@
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/overhead/InvasionManager.h"
 
 namespace qx::game {
 
@@ -29,6 +31,26 @@ class HeadChatServerCommandServices final : public network::IServerCommandServic
   }
 };
 
+// The invasion packets feed the invasion tracker while its feature byte is on;
+// the rest keeps the least behaviour.
+class InvasionFeatureAnswerServices final : public network::IFeatureAnswerServices {
+ public:
+  bool InvasionHudEnabled() override { return client::GetClientCustomData().FeatureByte(27) != 0; }
+  void StartInvasion(int invasion, uint32_t value, const std::string& name) override {
+    ui::overhead::CGMInvasionManager::GetInstance().SetInvasion(invasion, static_cast<int32_t>(value), name);
+  }
+  void AddInvasionMonster(int invasion, const network::InvasionRow& row) override {
+    ui::overhead::CGMInvasionManager::GetInstance().AddMonsterRow(invasion, static_cast<int32_t>(row.monster),
+                                                                  static_cast<int32_t>(row.first),
+                                                                  static_cast<int32_t>(row.second));
+  }
+  void UpdateInvasionMonster(int invasion, const network::InvasionRow& row) override {
+    ui::overhead::CGMInvasionManager::GetInstance().UpdateMonsterRow(invasion, static_cast<int32_t>(row.monster),
+                                                                     static_cast<int32_t>(row.first),
+                                                                     static_cast<int32_t>(row.second));
+  }
+};
+
 }  // namespace
 
 void RegisterFeatureAnswerServices() {
@@ -45,7 +67,7 @@ void RegisterFeatureAnswerServices() {
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);
-  static network::IFeatureAnswerServices features;
+  static InvasionFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);
   static network::IJsonMessageServices json;
   network::SetJsonMessageServices(&json);

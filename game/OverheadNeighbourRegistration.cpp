@@ -1,8 +1,10 @@
 #include "game/OverheadNeighbourRegistration.h"
 
 #include "game/HeroControl.h"
+#include "ui/hud/HudNeighbours.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
+#include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/OverheadNeighbours.h"
 
 namespace qx::game {
@@ -25,6 +27,15 @@ void RegisterOverheadNeighbours() {
            window->GetSelectedCommand() == ui::overhead::kCommandViewShop;
   };
   hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
+
+  ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
+  hud.invasionBar = [](float x, float y) {
+    ui::overhead::CGMInvasionManager& tracker = ui::overhead::CGMInvasionManager::GetInstance();
+    tracker.SetPosition(x, y);
+    tracker.Render();
+  };
+  hud.invasionStep = [] { ui::overhead::CGMInvasionManager::GetInstance().Update(); };
+  hud.invasionMouse = [] { return ui::overhead::CGMInvasionManager::GetInstance().UpdateMouseEvent(); };
 }
 
 }  // namespace qx::game
