@@ -193,7 +193,7 @@ void CGMInvasionManager::AddMonsterRow(int id, int32_t type, int32_t killed, int
   if (!InvValidId(id)) return;
   auto found = invasions_.find(id);
   if (found == invasions_.end()) return;
-  found->second.Monsters.push_back({type, killed, total});
+  found->second.Monsters.push_back({type, std::max(killed, 0), total});
 }
 
 void CGMInvasionManager::UpdateMonsterRow(int id, int32_t type, int32_t killed, int32_t total) {
@@ -202,7 +202,7 @@ void CGMInvasionManager::UpdateMonsterRow(int id, int32_t type, int32_t killed, 
   if (found == invasions_.end()) return;
   for (InvasionMonsterRow& row : found->second.Monsters) {
     if (row.MonsterType != type) continue;
-    row.Killed = killed;
+    row.Killed = std::max(killed, 0);
     row.Total = total;
   }
 }

@@ -85,6 +85,7 @@ class CGMInvasionManager {
   bool UpdateMouseEvent();
 
   void SetInvasion(int id, int32_t secondsLeft, const std::string& name);
+  // A negative killed count is kept as 0.
   void AddMonsterRow(int id, int32_t type, int32_t killed, int32_t total);
   void UpdateMonsterRow(int id, int32_t type, int32_t killed, int32_t total);
   // The monster-information answer (C1, at least 47 bytes); others are dropped.
