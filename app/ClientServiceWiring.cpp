@@ -8,6 +8,7 @@
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
+#include "game/OverheadNeighbourRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
 #include "graphics/DeviceTexts.h"
@@ -150,6 +151,8 @@ void WireClientServices() {
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  // The texts over the characters read the pointed character and the name key.
+  qx::game::RegisterOverheadNeighbours();
 }
 
 }  // namespace qx::client

@@ -8,6 +8,8 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/overhead/CommandWindow.h"
+#include "ui/overhead/HeadChat.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -18,13 +20,19 @@ namespace qx::game {
 
 namespace {
 
-// The hero control over the inventory window: the cursor item and the repair mode are the window's.
-class InventoryHeroControlServices final : public IHeroControlServices {
+// The hero control over the windows: the cursor item and the repair mode
+// are the inventory's, the cursor's command mode the command window's while
+// it is open.
+class WindowHeroControlServices final : public IHeroControlServices {
  public:
   bool HoldsItemOnCursor() override { return ui::GetPickedItem() != nullptr; }
   bool RepairMode() override {
     const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
     return inventory != nullptr && inventory->IsRepairMode();
+  }
+  int CommandWindowMode() override {
+    const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
+    return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
 };
 
@@ -33,6 +41,10 @@ class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameS
  public:
   void RemoveHealthBar(int key) override {
     ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+  }
+  // What a character says floats over it.
+  void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
   }
 };
 
@@ -69,7 +81,7 @@ void RegisterCharacterServices() {
   world::SetHeroWalkServices(&heroWalk);
   // The hero control asks the windows, the ground pick and the chat log
   // through the client's set; what waits for its subsystem is in docs/seams.md.
-  static InventoryHeroControlServices heroControl;
+  static WindowHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();

@@ -30,6 +30,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/overhead/OverheadPass.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -154,6 +155,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kDroppedItems:
         if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
+        // The texts over the characters age after the hero and item moves.
+        if (g_enteredWorld >= 0) ui::overhead::UpdateOverheadTexts();
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();
@@ -229,6 +232,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kInterface2D:
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
+        if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();

@@ -29,6 +29,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/InvasionFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
 #include "tests/support/ItemTableWriter.h"
@@ -912,6 +913,33 @@ Seeds NpcTradeSeeds() {
   };
 }
 
+// The invasion tracker: step 0 a head 0x4E frame (C2 flag, then the body from
+// the sub-code), step 1 the monster information from its type on, step 2 a
+// frame of the tracker (pointer, buttons, wheel, seconds).
+Seeds InvasionSeeds() {
+  using namespace qx::test;
+  const auto feature = [](const Bytes& frame) { return WorldPopulationSeed(0, frame); };
+  MonsterInfoFields info;
+  info.type = 30;
+  info.level = 40;
+  info.traits = 0x07FE;
+  const Bytes infoFrame = MakeMonsterInfoFrame(info);
+  Bytes infoSeed{1};
+  infoSeed.insert(infoSeed.end(), infoFrame.begin() + 4, infoFrame.end());
+  std::vector<InvasionRowFields> many;
+  for (int i = 0; i < 14; ++i) many.push_back({i + 1, i, 10});
+  return {
+      {"seed-state", feature(MakeInvasionStateFrame(3, 600, "Orcs", {{30, 2, 10}, {31, 12, 10}}))},
+      {"seed-state-many", feature(MakeInvasionStateFrame(49, 90, "", many))},
+      {"seed-state-overcounted", feature(MakeInvasionStateFrame(5, 60, "Cut", {{1, 0, 1}}, 1000))},
+      {"seed-kill", feature(MakeInvasionKillFrame(3, 30, 5, 10))},
+      {"seed-kill-negative", feature(MakeInvasionKillFrame(3, 31, -7, 10))},
+      {"seed-monster-info", infoSeed},
+      {"seed-open-button", Bytes{2, 100, 3, 3, 0, 1}},
+      {"seed-wheel", Bytes{2, 100, 60, 0, 0xFF, 1}},
+  };
+}
+
 // The quest, helper, shop, server-command and feature answers: head index in
 // the target's list, then the frame's body from its head on.
 Seeds QuestFeatureSeeds() {
@@ -1004,6 +1032,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
+      {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSettingValues", SettingValueSeeds},

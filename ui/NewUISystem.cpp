@@ -1,3 +1,4 @@
+#include "ui/overhead/CommandWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -207,6 +208,13 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(inventory);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kCommandWindow) {
+      auto command = std::make_unique<overhead::CNewUICommandWindow>();
+      overhead::CNewUICommandWindow* created = command.get();
+      windows_[id] = std::move(command);
+      createdOk = !IsFailingWindowId(id) &&
+                  created->Create(&windowManager_,
+                                  static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

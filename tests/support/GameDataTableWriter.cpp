@@ -141,7 +141,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   second.text = "Sou o guardião desta vila.";
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
   WriteFileUnder(root, local + "NpcName.txt",
-                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}})));
+                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}, {251, "Ferreiro"}})));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   WriteFileUnder(root, local + "Skill.bmd",
                  WriteSkillTable({{1, "Golpe", 0, 0}, {2, "Bola de fogo", 1, 0}, {3, "Escudo", 3, 1}}, mask,
