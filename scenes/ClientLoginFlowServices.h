@@ -21,6 +21,10 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void EnterWorld(const HeroJoinValues& hero) override;
   void FinishWorldEntry(int world) override;
   std::string WorldName(int world) override;
+  // The server move of the game's session state (game/session/ServerMove).
+  void ContinueServerMove() override;
+  void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& codes) override;
+  void ResetServerMove() override;
 };
 
 ClientLoginFlowServices& GetClientLoginFlowServices();

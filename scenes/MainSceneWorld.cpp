@@ -9,6 +9,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
@@ -82,6 +83,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
  public:
   bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
+    // The chosen character's name goes out again with a server move's authentication.
+    game::CSMServer::Instance().SetCharacterName(name);
     network::SendRequestJoinMap(name);
     return true;
   }
