@@ -12,6 +12,7 @@
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/session/MoveCommandData.h"
 
 namespace qx::world {
 
@@ -72,6 +73,10 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
       break;
     case NeighbourTable::kSocketItems:
       GetSocketItemMgr().LoadSocketOptionFile(path);
+      break;
+    case NeighbourTable::kMoveCommands:
+      // A missing or short file is not reported: the warp list shows what was read.
+      CMoveCommandData::LoadFile(path);
       break;
     default:
       break;

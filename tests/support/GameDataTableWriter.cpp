@@ -5,6 +5,7 @@
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/MoveCommandFileWriter.h"
 
 namespace qx::test {
 
@@ -160,6 +161,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+  WriteFileUnder(root, local + "movereq.bmd", WriteMoveCommandFile(SampleMoveCommands(), mask));
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
