@@ -9,6 +9,7 @@
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "game/session/SessionStateRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -116,6 +117,8 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
+  qx::game::RegisterSessionStateServices();
 }
 
 }  // namespace qx::client

@@ -12,6 +12,7 @@
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/session/ClassicQuests.h"
 #include "world/session/MoveCommandData.h"
 
 namespace qx::world {
@@ -77,6 +78,10 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
     case NeighbourTable::kMoveCommands:
       // A missing or short file is not reported: the warp list shows what was read.
       CMoveCommandData::LoadFile(path);
+      break;
+    case NeighbourTable::kQuests:
+      // The answer is ignored: a missing or short table leaves quests without entries.
+      CSQuest::Instance().LoadQuestFile(path);
       break;
     default:
       break;

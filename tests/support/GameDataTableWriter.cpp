@@ -6,6 +6,7 @@
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/QuestFileWriter.h"
 
 namespace qx::test {
 
@@ -162,6 +163,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
   WriteFileUnder(root, local + "movereq.bmd", WriteMoveCommandFile(SampleMoveCommands(), mask));
+  WriteFileUnder(root, local + "Quest.bmd", WriteQuestFile(SampleQuests(), mask));
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
