@@ -1,9 +1,9 @@
 #include "game/session/SessionStateRegistration.h"
 
-#include "game/session/ClassicQuestNeighbours.h"
+#include "game/session/ClassicQuestServices.h"
 
 namespace qx::game {
 
-void RegisterSessionStateServices() { RegisterClassicQuestNeighbours(); }
+void RegisterSessionStateServices() { RegisterClassicQuestServices(); }
 
 }  // namespace qx::game

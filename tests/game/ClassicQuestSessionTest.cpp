@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
-#include "game/session/ClassicQuestNeighbours.h"
+#include "game/session/ClassicQuestServices.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "tests/net/RecordingLoginFlowServices.h"
 #include "tests/net/SentRequestCapture.h"
@@ -27,7 +27,7 @@ class ClassicQuestSessionTest : public network::testing::SentRequestTest {
   void SetUp() override {
     SentRequestTest::SetUp();
     network::SetGamePacketHandler(nullptr);
-    RegisterClassicQuestNeighbours();
+    RegisterClassicQuestServices();
     keptHero_ = world::Hero;
     world::Hero = world::GetCharacter(0);
     world::Hero->Initialize();
@@ -43,7 +43,7 @@ class ClassicQuestSessionTest : public network::testing::SentRequestTest {
     world::Hero->Initialize();
     world::Hero = keptHero_;
     assets::CharacterAttr = nullptr;
-    world::SetClassicQuestNeighbours(nullptr);
+    world::SetClassicQuestServices(nullptr);
     SentRequestTest::TearDown();
   }
   static int Dispatch(uint8_t head, const Bytes& data) {

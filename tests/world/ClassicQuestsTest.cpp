@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kPath = "Data\\Local\\Por\\Quest.bmd";
 
 // Counts the items the test puts in the "inventory" and records accept requests.
-class FakeQuestNeighbours final : public IClassicQuestNeighbours {
+class FakeQuestServices final : public IClassicQuestServices {
  public:
   int CountInventoryItems(int itemType, int itemLevel) override {
     int n = 0;
@@ -56,7 +56,7 @@ class ClassicQuestsTest : public ::testing::Test {
   void SetUp() override {
     client::SetXorMask3(test::TestXorMask3());
     client::data::SetDataFileSystem(&files_);
-    SetClassicQuestNeighbours(&neighbours_);
+    SetClassicQuestServices(&neighbours_);
     ClientLogOpen(folder_.PathOf("QxError.log").c_str());
     attr_.level = 100;
     attr_.gold = 1000;
@@ -70,7 +70,7 @@ class ClassicQuestsTest : public ::testing::Test {
     assets::CharacterAttr = savedAttr_;
     Hero = savedHero_;
     ClientLogClose();
-    SetClassicQuestNeighbours(nullptr);
+    SetClassicQuestServices(nullptr);
     client::data::SetDataFileSystem(nullptr);
     quests().Reset();
     quests().ParseQuestFile(test::WriteQuestFile({}, test::TestXorMask3()).data(), test::kQuestFileSize);
@@ -95,7 +95,7 @@ class ClassicQuestsTest : public ::testing::Test {
 
   test::TempGameFolder folder_;
   test::MemoryDataFileSystem files_;
-  FakeQuestNeighbours neighbours_;
+  FakeQuestServices neighbours_;
   assets::CharacterAttribute attr_;
   assets::CharacterAttribute* savedAttr_ = nullptr;
   CHARACTER hero_;

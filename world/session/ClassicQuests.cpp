@@ -28,8 +28,8 @@ constexpr int kNoAnswerText = 609;
 constexpr uint16_t kNoQuest = 0xFFFF;
 constexpr uint8_t kEveryEntry = 255;
 
-IClassicQuestNeighbours g_defaultNeighbours;
-IClassicQuestNeighbours* g_neighbours = &g_defaultNeighbours;
+IClassicQuestServices g_defaultServices;
+IClassicQuestServices* g_neighbours = &g_defaultServices;
 
 uint16_t U16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t U32At(const uint8_t* p) {
@@ -71,14 +71,12 @@ QuestRecord ReadRecord(const uint8_t* r) {
 
 }  // namespace
 
-int IClassicQuestNeighbours::CountInventoryItems(int, int) { return 0; }
-void IClassicQuestNeighbours::SendQuestAccept(int) {}
-void IClassicQuestNeighbours::ClearNpc229Talk() {}
-void IClassicQuestNeighbours::ClearDialogueSelection() {}
+int IClassicQuestServices::CountInventoryItems(int, int) { return 0; }
+void IClassicQuestServices::SendQuestAccept(int) {}
 
-IClassicQuestNeighbours& ClassicQuestNeighbours() { return *g_neighbours; }
-void SetClassicQuestNeighbours(IClassicQuestNeighbours* neighbours) {
-  g_neighbours = neighbours != nullptr ? neighbours : &g_defaultNeighbours;
+IClassicQuestServices& ClassicQuestServices() { return *g_neighbours; }
+void SetClassicQuestServices(IClassicQuestServices* neighbours) {
+  g_neighbours = neighbours != nullptr ? neighbours : &g_defaultServices;
 }
 
 CSQuest& CSQuest::Instance() {
@@ -112,7 +110,7 @@ bool CSQuest::ParseQuestFile(const uint8_t* data, size_t size) {
 void CSQuest::SetQuestStates(const uint8_t* bytes, size_t available, int count, int classByte) {
   if (classByte != -1) {
     classRefresh_ = true;
-    ClassicQuestNeighbours().ClearNpc229Talk();
+    ClassicQuestServices().ClearNpc229Talk();
     heroClass_ = static_cast<uint8_t>(CCharacterManager::GetBaseClass(classByte));
   }
   count = std::clamp(count, 0, kClassicQuestCount);
@@ -205,7 +203,7 @@ bool CSQuest::KillsDone(const QuestRequirement& entry) const {
 }
 
 int CSQuest::CountMissingQuestItems(int itemType, int count, int itemLevel) const {
-  const int found = ClassicQuestNeighbours().CountInventoryItems(itemType, itemLevel);
+  const int found = ClassicQuestServices().CountInventoryItems(itemType, itemLevel);
   return found >= count ? 0 : count - found;
 }
 
@@ -303,7 +301,7 @@ bool CSQuest::CheckConditions(const QuestRecord& record, bool moneyTest) {
 
 void CSQuest::SelectQuest(int quest) {
   if (quest != -1 && quest >= 0 && quest < kClassicQuestCount) currentQuest_ = quest;
-  ClassicQuestNeighbours().ClearDialogueSelection();
+  ClassicQuestServices().ClearDialogueSelection();
   Update();
   BuildQuestDialog(currentText_);
 }
@@ -319,7 +317,7 @@ void CSQuest::ShowQuestProgress(int quest) {
 
 bool CSQuest::AcceptCurrentQuest() {
   if (CheckConditions(table_[static_cast<size_t>(currentQuest_)], true)) {
-    ClassicQuestNeighbours().SendQuestAccept(currentQuest_);
+    ClassicQuestServices().SendQuestAccept(currentQuest_);
     return false;
   }
   BuildQuestDialog(currentText_);

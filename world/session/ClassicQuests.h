@@ -78,19 +78,19 @@ struct QuestDialog {
 // What the quests ask of higher floors: the inventory's items, the accept
 // request, the hero control's NPC-229 talk flag and the quest window's
 // dialogue selection. The default counts no item and sends nothing.
-class IClassicQuestNeighbours {
+class IClassicQuestServices {
  public:
-  virtual ~IClassicQuestNeighbours() = default;
+  virtual ~IClassicQuestServices() = default;
   // Items of the type in the hero's inventory whose level (bits 3..6) is level.
   virtual int CountInventoryItems(int itemType, int itemLevel);
   // The accept request: head 0xA2 with the quest index and 1.
   virtual void SendQuestAccept(int quest);
-  virtual void ClearNpc229Talk();
-  virtual void ClearDialogueSelection();
+  virtual void ClearNpc229Talk() {}
+  virtual void ClearDialogueSelection() {}
 };
-IClassicQuestNeighbours& ClassicQuestNeighbours();
+IClassicQuestServices& ClassicQuestServices();
 // Registers the neighbours; null restores the default. The slot does not own them.
-void SetClassicQuestNeighbours(IClassicQuestNeighbours* neighbours);
+void SetClassicQuestServices(IClassicQuestServices* neighbours);
 
 class CSQuest {
  public:

@@ -7,12 +7,12 @@
 
 namespace qx::game {
 
-class GameClassicQuestNeighbours final : public world::IClassicQuestNeighbours {
+class GameClassicQuestServices final : public world::IClassicQuestServices {
  public:
   int CountInventoryItems(int itemType, int itemLevel) override;
   void SendQuestAccept(int quest) override;
 };
 
-void RegisterClassicQuestNeighbours();
+void RegisterClassicQuestServices();
 
 }  // namespace qx::game

@@ -1,4 +1,4 @@
-#include "game/session/ClassicQuestNeighbours.h"
+#include "game/session/ClassicQuestServices.h"
 
 #include "assets/InventoryItem.h"
 #include "net/answers/HeroInventoryStore.h"
@@ -7,7 +7,7 @@
 
 namespace qx::game {
 
-int GameClassicQuestNeighbours::CountInventoryItems(int itemType, int itemLevel) {
+int GameClassicQuestServices::CountInventoryItems(int itemType, int itemLevel) {
   int found = 0;
   network::IInventoryWindows& windows = network::InventoryWindows();
   for (int index = 0; index < network::HeroInventoryStore::kGridItems; ++index) {
@@ -17,11 +17,11 @@ int GameClassicQuestNeighbours::CountInventoryItems(int itemType, int itemLevel)
   return found;
 }
 
-void GameClassicQuestNeighbours::SendQuestAccept(int quest) { network::SendRequestQuestStateChange(quest, 1); }
+void GameClassicQuestServices::SendQuestAccept(int quest) { network::SendRequestQuestStateChange(quest, 1); }
 
-void RegisterClassicQuestNeighbours() {
-  static GameClassicQuestNeighbours neighbours;
-  world::SetClassicQuestNeighbours(&neighbours);
+void RegisterClassicQuestServices() {
+  static GameClassicQuestServices neighbours;
+  world::SetClassicQuestServices(&neighbours);
 }
 
 }  // namespace qx::game
