@@ -24,6 +24,9 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/DuelState.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -238,6 +241,13 @@ void ClientLoginFlowServices::SetServerMoveTarget(const std::string& address, ui
 }
 
 void ClientLoginFlowServices::ResetServerMove() { game::CSMServer::Instance().Reset(); }
+
+void ClientLoginFlowServices::ClearGuildMarks() { world::CGuildCache::Instance().Clear(); }
+
+void ClientLoginFlowServices::ResetGameServerValues() {
+  world::CDuelMgr::Instance().Reset();
+  world::CSQuest::Instance().Reset();
+}
 
 ClientLoginFlowServices& GetClientLoginFlowServices() {
   static ClientLoginFlowServices services;

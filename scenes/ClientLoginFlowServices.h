@@ -25,6 +25,11 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void ContinueServerMove() override;
   void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& codes) override;
   void ResetServerMove() override;
+  // The guild cache empties; the downloaded emblem textures wait for their cache.
+  void ClearGuildMarks() override;
+  // The duel and the classic quests of the stay are reset; the HUD values,
+  // item waits and hero-control values wait for the HUD.
+  void ResetGameServerValues() override;
 };
 
 ClientLoginFlowServices& GetClientLoginFlowServices();

@@ -48,6 +48,7 @@
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -88,9 +89,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
     network::SendRequestJoinMap(name);
     return true;
   }
-  // The login flow's windows go; the camera looks along the fixed yaw.
+  // The login flow's windows go, the guild cache empties; the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
+    world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
   }
   // The game link closes and the stay on the game server ends: its world,

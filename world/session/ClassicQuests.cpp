@@ -78,6 +78,7 @@ IClassicQuestServices& ClassicQuestServices() { return *g_neighbours; }
 void SetClassicQuestServices(IClassicQuestServices* neighbours) {
   g_neighbours = neighbours != nullptr ? neighbours : &g_defaultServices;
 }
+bool ClassicQuestServicesRegistered() { return g_neighbours != &g_defaultServices; }
 
 CSQuest& CSQuest::Instance() {
   static CSQuest quests;

@@ -91,6 +91,8 @@ class IClassicQuestServices {
 IClassicQuestServices& ClassicQuestServices();
 // Registers the neighbours; null restores the default. The slot does not own them.
 void SetClassicQuestServices(IClassicQuestServices* neighbours);
+// True while services other than the default are registered.
+bool ClassicQuestServicesRegistered();
 
 class CSQuest {
  public:
