@@ -11,6 +11,7 @@
 #include "game/OverheadNeighbourRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
+#include "game/session/SessionStateRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -153,6 +154,8 @@ void WireClientServices() {
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
+  // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
+  qx::game::RegisterSessionStateServices();
 }
 
 }  // namespace qx::client

@@ -9,6 +9,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
@@ -54,6 +55,7 @@
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -89,12 +91,15 @@ class ClientMainSceneServices final : public IMainSceneServices {
  public:
   bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
+    // The chosen character's name goes out again with a server move's authentication.
+    game::CSMServer::Instance().SetCharacterName(name);
     network::SendRequestJoinMap(name);
     return true;
   }
-  // The login flow's windows go; the camera looks along the fixed yaw.
+  // The login flow's windows go, the guild cache empties; the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
+    world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
   }
   // The game link closes and the stay on the game server ends: its world,

@@ -4,12 +4,15 @@
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off]
-//                    [--log-file PATH]
+//                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
 //   --wander off keeps the monsters on their cells. --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
+//   --server-move-after-ms opens a second game server (on --move-port, or the
+//   next free scrambled port) and sends the server move to it N milliseconds
+//   after the world entry.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +54,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--log-file PATH]\n",
+                 "[--wander on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N]\n",
                  argv[0]);
     return 2;
   }
@@ -78,6 +81,10 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
+    } else if (option == "--server-move-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {
+      options.serverMoveAfterMs = static_cast<int>(value);
+    } else if (option == "--move-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.movePort = static_cast<uint16_t>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--log-file") {

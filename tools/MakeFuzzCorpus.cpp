@@ -55,6 +55,9 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
+#include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/QuestFileWriter.h"
+#include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -992,6 +995,37 @@ Seeds JsonMessageSeeds() {
   };
 }
 
+// The session state's readers, each seed led by its reader byte (0 Quest.bmd,
+// 1 movereq.bmd, 2 a server-move frame whose first byte is the sub-code).
+Seeds SessionStateSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  // The first three records of the sample's table; the target pads the rest.
+  Bytes quests = qx::test::WriteQuestFile(qx::test::SampleQuests(), qx::test::TestXorMask3());
+  quests.resize(3 * 744);
+  const auto frame = [](const std::string& address) {
+    const Bytes whole = qx::test::MakeServerMoveTarget(address, 55901, {1, 2, 3, 4});
+    return Bytes(whole.begin() + 4, whole.end());
+  };
+  Bytes move = {0x00};
+  const Bytes good = frame("127.0.0.1");
+  move.insert(move.end(), good.begin(), good.end());
+  Bytes badAddress = {0x00};
+  const Bytes bad = frame("1234567890123456");
+  badAddress.insert(badAddress.end(), bad.begin(), bad.end());
+  return {
+      {"seed-quests", led(0, quests)},
+      {"seed-movereq", led(1, qx::test::WriteMoveCommandFile(qx::test::SampleMoveCommands(), qx::test::TestXorMask3()))},
+      {"seed-movereq-cut", led(1, qx::test::WriteMoveCommandFile(qx::test::SampleMoveCommands(), qx::test::TestXorMask3(), 9))},
+      {"seed-server-move", led(2, move)},
+      {"seed-server-move-unterminated", led(2, badAddress)},
+      {"seed-server-move-result", led(2, {0x01, 0x01})},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -1035,6 +1069,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzServerList", ServerListSeeds},
+      {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
       {"FuzzSocialAnswers", SocialAnswerSeeds},

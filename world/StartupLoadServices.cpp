@@ -13,6 +13,8 @@
 #include "world/items/MonkSystem.h"
 #include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/MoveCommandData.h"
 
 namespace qx::world {
 
@@ -84,6 +86,14 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
       // The optional file comes last; the built-in sets are laid over everything.
       GetSetItemOption().LoadAncientSetFile(path);
       GetSetItemOption().ApplyBuiltInSets();
+      break;
+    case NeighbourTable::kMoveCommands:
+      // A missing or short file is not reported: the warp list shows what was read.
+      CMoveCommandData::LoadFile(path);
+      break;
+    case NeighbourTable::kQuests:
+      // The answer is ignored: a missing or short table leaves quests without entries.
+      CSQuest::Instance().LoadQuestFile(path);
       break;
     default:
       break;

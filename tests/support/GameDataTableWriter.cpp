@@ -7,6 +7,8 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ItemTooltipTableWriter.h"
 #include "tests/support/SetItemTableWriter.h"
+#include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/QuestFileWriter.h"
 
 namespace qx::test {
 
@@ -164,6 +166,8 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
   WriteSampleItemTooltipTables(root, languageCode);
   WriteSampleSetTables(root, languageCode);
+  WriteFileUnder(root, local + "movereq.bmd", WriteMoveCommandFile(SampleMoveCommands(), mask));
+  WriteFileUnder(root, local + "Quest.bmd", WriteQuestFile(SampleQuests(), mask));
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};

@@ -95,6 +95,18 @@ const std::array<uint32_t, 10>& TestWarpKeyAddends() {
   return rows;
 }
 
+const std::array<uint32_t, 10>& TestWarpKeySubtrahends() {
+  static const std::array<uint32_t, 10> rows{0x0001D4C3u, 0xFFFE9A21u, 0x00A37B5Du, 0x80000000u, 0x00000000u,
+                                             0x7FFFFFFFu, 0xFFFFFFF1u, 0x0004E2B9u, 0x0000A10Fu, 0x00C0FFEEu};
+  return rows;
+}
+
+const std::array<uint32_t, 10>& TestWarpKeyDivisors() {
+  static const std::array<uint32_t, 10> rows{0x00000007u, 0x0000000Du, 0xFFFFFFFDu, 0xFFFFFFFFu, 0x00000011u,
+                                             0x00000001u, 0x00000004u, 0x00000029u, 0xFFFFFF9Cu, 0x00000003u};
+  return rows;
+}
+
 const std::array<uint8_t, 32>& TestModelCipherKey() {
   static const std::array<uint8_t, 32> key = [] {
     const char text[] = "Vq7#pL2@xR9!mK4$wT6&zN8*bH3^cJ5%";
@@ -140,6 +152,11 @@ std::string DeploymentIniText() {
   std::string addends;
   for (uint32_t value : TestWarpKeyAddends()) addends += (addends.empty() ? "" : ",") + Hex32(value);
   ini.Key("WarpKeyMultipliers", multipliers).Key("WarpKeyAddends", addends);
+  std::string subtrahends;
+  for (uint32_t value : TestWarpKeySubtrahends()) subtrahends += (subtrahends.empty() ? "" : ",") + Hex32(value);
+  std::string divisors;
+  for (uint32_t value : TestWarpKeyDivisors()) divisors += (divisors.empty() ? "" : ",") + Hex32(value);
+  ini.Key("WarpKeySubtrahends", subtrahends).Key("WarpKeyDivisors", divisors);
   ini.Section("Data")
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
