@@ -85,6 +85,8 @@ void InvFrame255(float x, float y, float w, float h, int r, int g, int b, float 
 
 // InvText in the colour, no background; alignment 1 left, 3 centred, 4 right in the box.
 void InvText(const std::string& line, float x, float y, float w, uint32_t color, int alignment, int font = kKitFontNormal) {
+  // The boxes leave texturing off; the glyphs need it back.
+  KitDraw().EnableAlphaTestWhite();
   IKitTextRenderer& text = KitText();
   text.SetFont(font);
   RenderTextWithColors(line.c_str(), static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), 0, color, 0,
