@@ -78,7 +78,10 @@ class InvasionTrackerPixelsTest : public text::testing::ClassicTextFixture {
 bool IsOrange(const Rgb& c) { return c[0] > 200 && c[1] > 140 && c[1] < 210 && c[2] < 110; }
 bool IsGreen(const Rgb& c) { return c[1] > 200 && c[0] < 150 && c[2] > 120 && c[2] < 200; }
 bool IsButtonBody(const Rgb& c) { return c[0] > 40 && c[0] < 110 && c[0] > c[1] + 30 && c[2] < 50; }
-bool IsFrameGold(const Rgb& c) { return c[0] > 180 && c[1] > 130 && c[2] < 110; }
+// The frames (178, 134, 62) and the button's (212, 164, 76).
+bool IsFrameGold(const Rgb& c) { return c[0] > 160 && c[1] > 120 && c[1] < 180 && c[2] < 100; }
+// The trait dots (255, 216, 124).
+bool IsTraitGold(const Rgb& c) { return c[0] > 230 && c[1] > 190 && c[2] > 100 && c[2] < 150; }
 
 TEST_F(InvasionTrackerPixelsTest, TheButtonAndTheOpenPanelShowTheProgress) {
   tracker.SetPosition(kWidth / 2.0f, 2);
@@ -107,6 +110,35 @@ TEST_F(InvasionTrackerPixelsTest, TheButtonAndTheOpenPanelShowTheProgress) {
   EXPECT_TRUE(IsGreen(At(frame, p.x + 20 + 150, p.y + 66 + 15))) << "the completed kind's bar";
   EXPECT_TRUE(IsOrange(At(frame, p.x + 20 + 20, p.y + 66 + 19 + 15))) << "two of ten";
   EXPECT_FALSE(IsOrange(At(frame, p.x + 20 + 100, p.y + 66 + 19 + 15)));
+}
+
+TEST_F(InvasionTrackerPixelsTest, TheHoveredKindsStatisticsStandLeftOfThePanel) {
+  tracker.SetPosition(kWidth / 2.0f + 100, 2);
+  tracker.SetInvasion(3, 3600, "Goblins");
+  tracker.AddMonsterRow(3, 30, 1, 10);
+  const uint8_t info[47] = {0xC1, 47, 0xF3, 0xD4, 30, 0, 40, 0, 0x10, 0x27, 0, 0, 50, 0, 0, 0, 60, 0, 0, 0,
+                            70, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0xFF, 0xFF, 0x06, 0};
+  tracker.ReceiveMonsterInfo(info, 47);
+  tracker.Update();
+  Click(tracker.ButtonX() + 20, tracker.ButtonY() + 8);
+  ASSERT_TRUE(tracker.IsOpen());
+  const InvasionPanelLayout p = tracker.PanelLayout();
+  client::PointerX = client::PointerPixelX = p.x + 60;
+  client::PointerY = client::PointerPixelY = p.y + 66 + 8;
+
+  test::BeginUiFrame();
+  tracker.Render();
+  const std::vector<uint8_t> frame = test::EndUiFrame(kWidth, kHeight);
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+
+  ASSERT_EQ(tracker.HoveredType(), 30);
+  const float tx = p.x - 212;
+  EXPECT_TRUE(IsFrameGold(At(frame, tx + 100, p.y))) << "the tooltip's top edge";
+  EXPECT_TRUE(IsFrameGold(At(frame, tx, p.y + 100))) << "its left edge";
+  // Two trait dots (bits 1 and 2) in gold under the stat lines.
+  int gold = 0;
+  for (float y = p.y + 180; y < p.y + 360; ++y) gold += IsTraitGold(At(frame, tx + 13, y)) ? 1 : 0;
+  EXPECT_GE(gold, 4);
 }
 
 }  // namespace tracker_pixels_test
