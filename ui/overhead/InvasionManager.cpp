@@ -10,6 +10,7 @@
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
 #include "net/requests/InvasionRequests.h"
+#include "platform/ClientLog.h"
 #include "text/LanguageService.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
@@ -210,7 +211,11 @@ void CGMInvasionManager::UpdateMonsterRow(int id, int32_t type, int32_t killed, 
 }
 
 void CGMInvasionManager::ReceiveMonsterInfo(const uint8_t* packet, int size) {
-  if (packet == nullptr || size < 47 || packet[0] != 0xC1) return;
+  if (packet == nullptr || size < 47 || packet[0] != 0xC1) {
+    ClientLogWrite("Monster information answer dropped: %d bytes, framing 0x%02X\n", size,
+                   packet != nullptr && size > 0 ? packet[0] : 0);
+    return;
+  }
   InvasionMonsterInfo info;
   const int type = InvU16At(packet, 4);
   info.Level = InvU16At(packet, 6);
