@@ -57,7 +57,11 @@
 #include "scenes/UpdaterService.h"
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
+#include "world/maps/WorldChangeServices.h"
+#include "world/maps/RirUrazState.h"
 #include "world/StartupLoadServices.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/DuelState.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/character/CharacterEffectServices.h"
@@ -132,6 +136,9 @@ const Registry kRegistries[] = {
     {"SetCharacterFrameServices", qx::world::CharacterFrameServicesRegistered,
      [] { qx::world::SetCharacterFrameServices(nullptr); }},
     {"SetHeroWalkServices", qx::world::HeroWalkServicesRegistered, [] { qx::world::SetHeroWalkServices(nullptr); }},
+    {"SetClassicQuestServices", qx::world::ClassicQuestServicesRegistered,
+     [] { qx::world::SetClassicQuestServices(nullptr); }},
+    {"SetDuelServices", qx::world::DuelServicesRegistered, [] { qx::world::SetDuelServices(nullptr); }},
     {"SetHeroControlServices", qx::game::HeroControlServicesRegistered, [] { qx::game::SetHeroControlServices(nullptr); }},
     {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
      [] { qx::world::SetCharacterEffectServices(nullptr); }},
@@ -151,6 +158,9 @@ const Registry kRegistries[] = {
      [] { qx::scenes::SetSceneFrameServices(nullptr); }},
     {"SetSceneCameraServices", qx::scenes::SceneCameraServicesRegistered,
      [] { qx::scenes::SetSceneCameraServices(nullptr); }},
+    {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
+     [] { qx::world::SetWorldChangeServices(nullptr); }},
+    {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the
