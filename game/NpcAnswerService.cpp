@@ -1,11 +1,20 @@
 #include "game/NpcAnswerService.h"
 
 #include "platform/CursorWarp.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
 
 namespace qx::game {
 
 bool NpcAnswerService::CursorMayMove() { return !client::platform::IsCursorMoveHeld(); }
 
 void NpcAnswerService::WarpCursorX(int x) { client::platform::WarpCursorToX(x); }
+
+void NpcAnswerService::AddShopTitle(int key, world::CHARACTER& character, const std::string& title) {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->AddShopTitle(key, &character, title);
+}
+
+void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveTitle(&character);
+}
 
 }  // namespace qx::game

@@ -1,7 +1,6 @@
 // What the NPC, trade and shop answers reach through the NPC answer
 // services: the mouse cursor through the platform layer. The boxes, mix
-// recipes, gamble shop, gem-mix state, jewel-bank provider and title
-// bubbles keep the null service's least behaviour (docs/seams.md).
+// recipes, gamble shop, gem-mix state and jewel-bank provider keep the null service's least behaviour (docs/seams.md).
 #pragma once
 
 #include "net/answers/NpcAnswerServices.h"
@@ -12,6 +11,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
  public:
   bool CursorMayMove() override;
   void WarpCursorX(int x) override;
+  // The personal-shop titles over the players.
+  void AddShopTitle(int key, world::CHARACTER& character, const std::string& title) override;
+  void RemoveShopTitle(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

@@ -9,6 +9,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
@@ -30,6 +31,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/overhead/OverheadPass.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -49,9 +51,11 @@
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/GroundPointers.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -87,12 +91,15 @@ class ClientMainSceneServices final : public IMainSceneServices {
  public:
   bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
+    // The chosen character's name goes out again with a server move's authentication.
+    game::CSMServer::Instance().SetCharacterName(name);
     network::SendRequestJoinMap(name);
     return true;
   }
-  // The login flow's windows go; the camera looks along the fixed yaw.
+  // The login flow's windows go, the guild cache empties; the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
+    world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
   }
   // The game link closes and the stay on the game server ends: its world,
@@ -153,6 +160,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kDroppedItems:
         if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
+        // The texts over the characters age after the hero and item moves.
+        if (g_enteredWorld >= 0) ui::overhead::UpdateOverheadTexts();
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();
@@ -165,6 +174,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
+        break;
+      case MainMovePhase::kPointers:
+        world::fx::UpdatePointers();
         break;
       default:
         break;
@@ -225,6 +237,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kInterface2D:
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
+        if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();

@@ -30,6 +30,9 @@ const std::array<uint8_t, 32>& TestRequestFilter();
 // The rows of the warp key generator: multipliers and addends.
 const std::array<uint32_t, 10>& TestWarpKeyMultipliers();
 const std::array<uint32_t, 10>& TestWarpKeyAddends();
+// The third and fourth constants of the warp key rows (signed 32-bit values).
+const std::array<uint32_t, 10>& TestWarpKeySubtrahends();
+const std::array<uint32_t, 10>& TestWarpKeyDivisors();
 
 // The [Model] keys: the cipher container's fixed key (32 printable
 // characters) and the two byte scrambles of protected model files.

@@ -217,6 +217,9 @@ struct ObjectState {
   float VerticalSpeed = 0.0f;
   uint16_t SkillSerial = 0;
   int32_t WheelCount = 0;
+  // Set by the object's own logic while a map cloud of it lives; the cloud
+  // clears it when it ends, so the object may emit a new one.
+  int32_t CloudMarker = 0;
 };
 
 class OBJECT : public ObjectState {
