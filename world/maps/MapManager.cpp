@@ -17,7 +17,6 @@ namespace {
 // A custom map record's fields.
 constexpr size_t kRecordNameText = 8;
 
-bool In(int world, int first, int last) { return world >= first && world <= last; }
 
 int Resolve(const CMapManager& maps, int world) { return world == -1 ? maps.WorldActive : world; }
 
@@ -87,28 +86,28 @@ bool CMapManager::IsSiegeWorld(int world) const { return Resolve(*this, world) =
 
 bool CMapManager::IsBloodCastleWorld(int world) const {
   world = Resolve(*this, world);
-  return In(world, 11, 17) || world == 52;
+  return WorldIn(world, 11, 17) || world == 52;
 }
 
 bool CMapManager::IsChaosCastleWorld(int world) const {
   world = Resolve(*this, world);
-  return In(world, 18, 23) || world == 53;
+  return WorldIn(world, 18, 23) || world == 53;
 }
 
 bool CMapManager::IsDevilSquareWorld(int world) const { return Resolve(*this, world) == 9; }
 
 bool CMapManager::IsRuzoruWorld(int world) const {
   world = Resolve(*this, world);
-  return In(world, 24, 29) || world == 36;
+  return WorldIn(world, 24, 29) || world == 36;
 }
 
-bool CMapManager::IsCursedTempleWorld(int world) const { return In(Resolve(*this, world), 45, 50); }
+bool CMapManager::IsCursedTempleWorld(int world) const { return WorldIn(Resolve(*this, world), 45, 50); }
 
 bool CMapManager::IsPkFieldWorld(int world) const { return Resolve(*this, world) == 63; }
 
-bool CMapManager::IsDoppelGangerWorld() const { return In(WorldActive, 65, 68); }
+bool CMapManager::IsDoppelGangerWorld() const { return WorldIn(WorldActive, 65, 68); }
 
-bool CMapManager::IsEmpireGuardianWorld() const { return In(WorldActive, 69, 74); }
+bool CMapManager::IsEmpireGuardianWorld() const { return WorldIn(WorldActive, 69, 74); }
 
 bool IsDoppelGanger1World() { return GetMapManager().WorldActive == 65; }
 bool IsDoppelGanger2World() { return GetMapManager().WorldActive == 66; }
@@ -117,16 +116,16 @@ bool IsDoppelGanger4World() { return GetMapManager().WorldActive == 68; }
 bool IsEmpireGuardian1World() { return GetMapManager().WorldActive == 69; }
 bool IsEmpireGuardian2World() { return GetMapManager().WorldActive == 70; }
 bool IsEmpireGuardian3World() { return GetMapManager().WorldActive == 71; }
-bool IsEmpireGuardian4World() { return In(GetMapManager().WorldActive, 72, 74); }
+bool IsEmpireGuardian4World() { return WorldIn(GetMapManager().WorldActive, 72, 74); }
 
-bool IsVarizizWorld(int world) { return In(BaseOf(world), 91, 92); }
-bool IsZoneZorathWorld(int world) { return In(BaseOf(world), 110, 111); }
+bool IsVarizizWorld(int world) { return WorldIn(BaseOf(world), 91, 92); }
+bool IsZoneZorathWorld(int world) { return WorldIn(BaseOf(world), 110, 111); }
 bool IsVevurWorld(int world) { return BaseOf(world) == 112; }
 bool IsNixiesLakeWorld(int world) { return BaseOf(world) == 113; }
-bool IsBaseWorld116To120(int world) { return In(BaseOf(world), 116, 120); }
+bool IsBaseWorld116To120(int world) { return WorldIn(BaseOf(world), 116, 120); }
 bool IsBaseWorld122(int world) { return BaseOf(world) == 122; }
-bool IsBaseWorld123To127(int world) { return In(BaseOf(world), 123, 127); }
-bool IsBaseWorld128To130(int world) { return In(BaseOf(world), 128, 130); }
+bool IsBaseWorld123To127(int world) { return WorldIn(BaseOf(world), 123, 127); }
+bool IsBaseWorld128To130(int world) { return WorldIn(BaseOf(world), 128, 130); }
 bool IsBaseWorld131(int world) { return BaseOf(world) == 131; }
 bool IsCrimsonIcarusWorld(int world) { return BaseOf(world) == 132; }
 bool IsBaseWorld133(int world) { return BaseOf(world) == 133; }
@@ -146,7 +145,7 @@ std::string CMapManager::GetWorldName(int world, const text::NumberedTextTable& 
     default: break;
   }
   for (const WorldNameText& row : kWorldNameTexts) {
-    if (In(world, row.first, row.last)) return text::GetGlobalText(texts, row.text);
+    if (WorldIn(world, row.first, row.last)) return text::GetGlobalText(texts, row.text);
   }
   if (const CustomMapTable::Record* record = CustomMapTable::Instance().Find(world)) {
     const int32_t name = client::RecordInt32(record->data(), kRecordNameText);

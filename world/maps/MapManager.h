@@ -12,6 +12,9 @@ class NumberedTextTable;
 
 namespace qx::world {
 
+// True when the world number lies in first..last (both included).
+inline bool WorldIn(int world, int first, int last) { return world >= first && world <= last; }
+
 class CustomMapTable;
 
 class CMapManager {

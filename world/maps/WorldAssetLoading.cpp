@@ -31,7 +31,6 @@ constexpr int N = 0x2600;  // nearest
 constexpr int R = 0x2901;  // repeat
 constexpr int C = 0x812F;  // clamp to edge
 
-bool InWorlds(int world, int first, int last) { return world >= first && world <= last; }
 
 assets::CGMModelManager& Models() { return assets::CGMModelManager::GetInstance(); }
 
@@ -162,9 +161,9 @@ constexpr ClassicObjects kWorld0Objects[] = {
 
 // The worlds whose block is the registry's.
 bool HasNoBlock(int world) {
-  if (world == 9 || InWorlds(world, 18, 29) || world == 32 || world == 35 || world == 36 || world == 40) return true;
-  if (world == 43 || world == 44 || world == 53 || world == 54 || InWorlds(world, 59, 62) || world == 64) return true;
-  if (world == 75 || world == 76 || world == 79 || InWorlds(world, 82, 131)) return true;
+  if (world == 9 || WorldIn(world, 18, 29) || world == 32 || world == 35 || world == 36 || world == 40) return true;
+  if (world == 43 || world == 44 || world == 53 || world == 54 || WorldIn(world, 59, 62) || world == 64) return true;
+  if (world == 75 || world == 76 || world == 79 || WorldIn(world, 82, 131)) return true;
   return world > 132 && world != 190;
 }
 
@@ -222,7 +221,7 @@ void LoadWorldBlock(int world) {
     default:
       break;
   }
-  if (InWorlds(world, 11, 17) || world == 52) {
+  if (WorldIn(world, 11, 17) || world == 52) {
     ObjectModel(308, "Object12\\", "Crow", 1);
     Models().LoadModelTextures(437, "Monster\\", R, N, true);
     Models().LoadModelTextures(438, "Monster\\", R, N, true);
@@ -329,7 +328,7 @@ void LoadWorldBlockOfEvents(int world) {
     Texture("Effect\\FireSnuff.jpg", 32239, L, C);
     Sounds(world_sounds::kWorld42Sounds);
     if (world == 41) Sounds(world_sounds::kWorld41Sounds);
-  } else if (InWorlds(world, 45, 50)) {
+  } else if (WorldIn(world, 45, 50)) {
     Texture("Effect\\clouds.jpg", 32146, L, C);
     Texture("Effect\\clud64.jpg", 32260, L, C);
     Texture("Effect\\ghosteffect01.jpg", 31763, L, C);
@@ -408,7 +407,7 @@ void LoadWorldBlockOfEvents(int world) {
     Texture("Effect\\clouds.jpg", 32146, L, C);
     Texture("effect\\water.jpg", 32301, L, C);
     LoadWorld37Block();
-  } else if (InWorlds(world, 69, 72)) {
+  } else if (WorldIn(world, 69, 72)) {
     FixedModel(635, "Data\\Effect\\", "choarms_06");
     FixedModels(637, "Data\\Effect\\", {"piece01_01", "piece01_02", "piece01_03", "piece01_04", "piece01_05",
                                         "piece01_06", "piece01_07", "piece01_08", "newdoor_break_01"});
@@ -502,12 +501,12 @@ void CMapManager::LoadMapAssets() {
   } else {
     LoadWorldBlock(world);
   }
-  if (InWorlds(world, 18, 23) || world == 53) {
+  if (WorldIn(world, 18, 23) || world == 53) {
     FixedModel(1222, "Data\\Player\\", "Angel");
     Texture("Effect\\clouds.jpg", 32146, L, C);
     Sound(153, "Data\\Sound\\iChaosCastle.wav");
   }
-  if (InWorlds(world, 24, 29) || world == 36) LoadRuzoruAssets();
+  if (WorldIn(world, 24, 29) || world == 36) LoadRuzoruAssets();
   if (world != 7) WaterTextures();
   MapTexture("Object8\\light01.jpg", 30376, L, R);
   if (world == 0) {
