@@ -20,6 +20,7 @@ std::vector<TextTableRecord> SampleMessageBoxTexts();
 std::vector<TextTableRecord> SampleCharacterCreationTexts();
 // The system menu's and option window's captions and labels.
 std::vector<TextTableRecord> SampleSystemWindowTexts();
+std::vector<TextTableRecord> SampleTooltipGlobalTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

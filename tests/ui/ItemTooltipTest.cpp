@@ -24,6 +24,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
+#include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -91,6 +92,7 @@ class ItemTooltipTest : public ::testing::Test {
     Attribute(kSkillOrb, "Orbe", 0).Skill = 30;
   }
   ~ItemTooltipTest() override {
+    CNewUISystem::Destroy();
     assets::CharacterAttr = savedHero_;
     world::SetItemSetOptions(nullptr);
     SetKitTextRenderer(nullptr);
@@ -236,6 +238,47 @@ TEST_F(ItemTooltipTest, ItemsWithoutATooltipShowNothing) {
   assets::ITEM timed = Item(kSword);
   timed.PeriodItem = 1;
   EXPECT_EQ(tooltip_.BuildItemTooltip(&timed, false, 0), 0) << "a running time limit without its end";
+}
+
+TEST_F(ItemTooltipTest, APriceLineLeadsWhileTheShopIsOpen) {
+  Attribute(kSword, "Espada Curta", 0).Zen = 30000;
+  Attribute(kRing, "Anel", 0).Zen = 30000;
+  Attribute(6784, "Bilhete", 0).Zen = 30000;
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}},
+               {kRing, "Anel", 1, 0, 1, 0, -1, {}},
+               {6784, "Bilhete", 0, 0, 0, 0, -1, {}}},
+              {{kDamage, "Dano: %d ~ %d", 0}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(63, "Venda: %s zen");
+  text::SetGlobalText(1620, "Compra: %s (%s)");
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  const std::string sell = "Venda: " + world::FormatGroupedInt64(10000) + " zen";
+  const std::string full = world::FormatGroupedInt64(30000);
+  struct Case {
+    const char* why;
+    bool shopOpen;
+    int type;
+    bool buyView;
+    std::vector<Shown> lines;
+  } cases[] = {
+      {"no shop: the name comes first", false, kSword, false, {{"Espada Curta", 0, true}}},
+      {"an open shop sells at a third", true, kSword, false,
+       {{sell, 0, true}, {"\n", 0, false}, {"Espada Curta", 0, true}}},
+      {"the shop's own goods show the full price twice", true, kSword, true,
+       {{"Compra: " + full + " (" + full + ")", 0, true}, {"\n", 0, false}, {"Espada Curta", 0, true}}},
+      {"a row that hides the price", true, kRing, false, {{"Anel", 1, false}}},
+      {"a type that never shows a price", true, 6784, false, {{"Bilhete", 0, false}}},
+  };
+  for (const Case& c : cases) {
+    if (c.shopOpen) CNewUISystem::GetInstance()->Show(12);
+    else CNewUISystem::GetInstance()->Hide(12);
+    ASSERT_EQ(CNewUISystem::GetInstance()->IsVisible(12), c.shopOpen) << c.why;
+    const assets::ITEM item = Item(c.type);
+    ASSERT_GT(tooltip_.BuildItemTooltip(&item, c.buyView, 0), 0) << c.why;
+    EXPECT_EQ(Dump(static_cast<int>(c.lines.size())), c.lines) << c.why;
+  }
 }
 
 TEST_F(ItemTooltipTest, RequirementKindsTurnShortfallsRed) {
