@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
@@ -564,6 +566,155 @@ TEST_F(ItemTooltipTest, AWornSetLightsTheRowsItsPiecesReach) {
   TooltipLines().Clear();
   AppendSetTooltipLines(sets, hero_.equipment[3], 0, true);
   EXPECT_EQ(TooltipLines().Get(3).colorCode, 10) << "suppressed: grey";
+}
+
+// A four-piece set worn in slots 2 to 5, with the member list switched by
+// feature byte 28.
+class SetMemberTooltipTest : public ::testing::Test {
+ protected:
+  SetMemberTooltipTest() : keptFeatures_(client::GetClientCustomData().FeatureBlock()) {
+    text::SetGlobalText(159, "Opções do conjunto");
+    text::SetGlobalText(877, "%d peças");
+    text::SetGlobalText(878, "Peças do conjunto");
+    text::SetGlobalText(1089, "Conjunto");
+    world::SetRecord& vale = sets_.MutableSet(60);
+    vale.name = "Vale";
+    vale.optionId[0][0] = 0;  // strength
+    vale.optionValue[0][0] = 10;
+    vale.optionId[1][0] = 1;  // agility
+    vale.optionValue[1][0] = 11;
+    vale.count = 4;
+    vale.fullOptionId[0] = 12;  // mana
+    vale.fullOptionValue[0] = 40;
+    const char* names[4] = {"Elmo", "Armadura", "Calças", "Luvas"};
+    for (int i = 0; i < 4; ++i) {
+      sets_.SetSetBytes(kTypes[i], 60, 255);
+      world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(kTypes[i]);
+      std::snprintf(a.Name, sizeof a.Name, "%s", names[i]);
+      a.Slot = static_cast<uint8_t>(2 + i);
+      for (uint8_t& c : a.RequireClass) c = 1;
+    }
+    sets_.RebuildMemberLists();
+  }
+  ~SetMemberTooltipTest() override {
+    client::GetClientCustomData().SetFeatureBlock(keptFeatures_);
+    world::CGMItemMng::GetInstance().Clear();
+    text::ClearGlobalTexts();
+    TooltipLines().Clear();
+  }
+  static void MemberList(bool on) {
+    auto block = client::GetClientCustomData().FeatureBlock();
+    block[client::ClientCustomData::kFeatureByteOffset + 28] = on ? 1 : 0;
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  void Wear(int pieces) {
+    for (int i = 0; i < 4; ++i) {
+      assets::ITEM& e = equipment_[2 + i];
+      e = assets::ITEM{};
+      if (i >= pieces) continue;
+      e.Type = static_cast<int16_t>(kTypes[i]);
+      e.Durability = 5;
+      e.AncientOption = 1;
+      e.SlotIndex = static_cast<uint8_t>(2 + i);
+    }
+    sets_.CalculateSetOptions(equipment_, assets::kHeroEquipmentSlots);
+  }
+  static std::vector<Shown> Lines(int from, int to) {
+    std::vector<Shown> out;
+    for (int i = from; i < to; ++i) {
+      const TooltipLine& l = TooltipLines().Get(i);
+      out.push_back({l.text, l.colorCode, l.bold});
+    }
+    return out;
+  }
+
+  static constexpr int kTypes[4] = {7 * 512 + 40, 8 * 512 + 40, 9 * 512 + 40, 10 * 512 + 40};
+  const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> keptFeatures_;
+  world::CSItemOption sets_;
+  assets::ITEM equipment_[assets::kHeroEquipmentSlots]{};
+};
+
+TEST_F(SetMemberTooltipTest, TheFullSetLightsOnlyWithEveryMemberWorn) {
+  MemberList(false);
+  struct Case {
+    const char* why;
+    int pieces;
+    int manaColor;
+  } cases[] = {
+      {"three of four pieces complete the count, yet one member is missing", 3, 10},
+      {"every member worn", 4, 1},
+  };
+  for (const Case& c : cases) {
+    Wear(c.pieces);
+    TooltipLines().Clear();
+    int setLines = -1;
+    const int end = AppendSetTooltipLines(sets_, equipment_[2], 0, false, &setLines);
+    EXPECT_EQ(Lines(3, end - 1), (std::vector<Shown>{{"Increases strength +10", 1, false},
+                                                    {"Increases agility +11", 1, false},
+                                                    {"Increases mana +40", c.manaColor, false}}))
+        << c.why;
+    EXPECT_EQ(setLines, 0) << "no member block, no set line count";
+  }
+}
+
+TEST_F(SetMemberTooltipTest, TheMemberBlockNamesEachPieceAndNumbersTheRows) {
+  MemberList(true);
+  Wear(2);
+  TooltipLines().Clear();
+  int setLines = 0;
+  const int end = AppendSetTooltipLines(sets_, equipment_[3], 0, false, &setLines);
+  EXPECT_EQ(Lines(0, end), (std::vector<Shown>{{"\n", 0, false},
+                                               {"Peças do conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"Vale", 4, true},
+                                               {"\n", 0, false},
+                                               {"Vale Elmo", 4, false},
+                                               {"Vale Armadura", 4, false},
+                                               {"Vale Calças", 10, false},
+                                               {"Vale Luvas", 10, false},
+                                               {"\n", 0, false},
+                                               {"Opções do conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"2 peças", 4, false},
+                                               {"Increases strength +10", 1, false},
+                                               {"3 peças", 4, false},
+                                               {"Increases agility +11", 10, false},
+                                               {"Increases mana +40", 10, false},
+                                               {"\n", 0, false}}));
+  EXPECT_EQ(setLines, 7) << "from the member block's end to the options' end";
+}
+
+TEST_F(SetMemberTooltipTest, TheActiveListAndTheExplanation) {
+  Wear(2);
+  TooltipLines().Clear();
+  const int end = BuildActiveOptionsLines(sets_, 0);
+  EXPECT_EQ(Lines(0, end), (std::vector<Shown>{{"\n", 0, false},
+                                               {"\n", 0, false},
+                                               {"Vale Conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"Increases strength +10", 1, false},
+                                               {"\n", 0, false},
+                                               {"\n", 0, false}}));
+
+  TooltipLines().Clear();
+  EXPECT_EQ(BuildSetExplanationLines(sets_, 0), 0) << "no set chosen";
+  ASSERT_EQ(sets_.HandleSetCommand("/Vale"), 61);
+  const int shown = BuildSetExplanationLines(sets_, 0);
+  EXPECT_EQ(Lines(0, shown), (std::vector<Shown>{{"\n", 0, false},
+                                                 {"Vale Conjunto Opções do conjunto", 3, false},
+                                                 {"\n", 0, false},
+                                                 {"\n", 0, false},
+                                                 {"2 peças", 4, false},
+                                                 {"Increases strength +10", 1, false},
+                                                 {"3 peças", 4, false},
+                                                 {"Increases agility +11", 1, false},
+                                                 {"Increases mana +40", 1, false},
+                                                 {"\n", 0, false},
+                                                 {"\n", 0, false}}))
+      << "every option lit, worn or not";
+  sets_.MutableSet(60).count = 255;
+  EXPECT_EQ(BuildSetExplanationLines(sets_, 0), 0);
+  EXPECT_EQ(sets_.ChosenSet(), 0) << "a chosen set that is gone is dropped";
 }
 
 TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {

@@ -406,7 +406,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   } else {
     const CNewUIMyInventory* inventory = GetMyInventory();
     const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
-    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn);
+    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn, &setLines_);
   }
 
   current_ = nullptr;
