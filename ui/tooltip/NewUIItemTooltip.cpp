@@ -17,6 +17,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
+#include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
@@ -393,6 +394,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
       L = Add(L, date, 1, false);
     }
   }
+
+  // The written-out blocks of the gift bag and the option jewel.
+  L = AppendSpecialBoxLines(*item, L);
 
   // The skill requirement block of the skill items.
   if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
