@@ -283,6 +283,30 @@ TEST_F(ItemTooltipTest, APriceLineLeadsWhileTheShopIsOpen) {
   }
 }
 
+TEST_F(ItemTooltipTest, TheReturnScrollSaysWhetherItHoldsAPlace) {
+  constexpr int kScroll = 6726;
+  Attribute(kScroll, "Pergaminho", 0);
+  WriteTables({{kScroll, "Pergaminho", 0, 0, 0, 0, -1, {{kDamage, 0, 0}}}}, {{kDamage, "descrição", 65535}},
+              {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(2605, "Guarda um lugar");
+  text::SetGlobalText(2606, "Leva ao lugar guardado");
+  struct Case {
+    int durability;
+    std::vector<Shown> lines;
+  } cases[] = {
+      {2, {{"Pergaminho", 0, false}, {"\n", 0, false}, {"Guarda um lugar", 1, false}}},
+      {1, {{"Pergaminho", 0, false}, {"\n", 0, false}, {"Leva ao lugar guardado", 1, false}}},
+      {0, {{"Pergaminho", 0, false}, {"\n", 0, false}}},
+  };
+  for (const Case& c : cases) {
+    assets::ITEM scroll = Item(kScroll);
+    scroll.Durability = static_cast<uint8_t>(c.durability);
+    const int count = tooltip_.BuildItemTooltip(&scroll, false, 0);
+    EXPECT_EQ(Dump(count), c.lines) << "durability " << c.durability << ": no description lines";
+  }
+}
+
 TEST_F(ItemTooltipTest, RequirementKindsTurnShortfallsRed) {
   LoadFixture();
   hero_.level = 10;

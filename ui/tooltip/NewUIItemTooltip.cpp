@@ -37,6 +37,7 @@ using text::FormatTextArgs;
 using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
+constexpr int kReturnScrollType = 6726;
 constexpr int kSelectorType = 6693;
 
 ItemTooltipHooks& Hooks() {
@@ -320,6 +321,13 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
               FormatTextArgs(Pick("(Lacking %d levels)", "(Faltam %d níveis)", "(Faltan %d niveles)"),
                              {required - heroLevel}),
               2, false);
+  }
+  if (type == kReturnScrollType) {
+    // The return scroll: unused, or holding a place; the saved place's own
+    // line belongs to the portal keeper, not built yet.
+    descriptions = false;
+    if (item->Durability == 2) L = Add(L, GetGlobalText(2605), 1, false);
+    else if (item->Durability == 1) L = Add(L, GetGlobalText(2606), 1, false);
   }
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
