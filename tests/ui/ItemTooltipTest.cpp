@@ -741,6 +741,32 @@ TEST_F(SetMemberTooltipTest, TheActiveListAndTheExplanation) {
   EXPECT_EQ(sets_.ChosenSet(), 0) << "a chosen set that is gone is dropped";
 }
 
+TEST(WingBonusLinesTest, IncreaseAndAbsorptionGrowWithTheLevel) {
+  world::CSItemOption sets;
+  struct Case {
+    int index, level;
+    const char* increase;
+    const char* absorption;
+  } cases[] = {
+      {29, 3, "Aumento de dano: 26%", "Absorção de dano: 26%"},
+      {266, 5, "Aumento de dano: 71%", "Absorção de dano: 71%"},
+      {428, 15, "Aumento de dano: 50%", "Absorção de dano: 40%"},
+  };
+  for (const Case& c : cases) {
+    TooltipLines().Clear();
+    assets::ITEM wing;
+    wing.Type = static_cast<int16_t>(12 * 512 + c.index);
+    wing.Level = static_cast<uint8_t>(c.level << 3);
+    ASSERT_EQ(AppendItemBonusLines(sets, wing, 0), 2) << c.index;
+    EXPECT_EQ(TooltipLines().Get(0).text, c.increase) << c.index;
+    EXPECT_EQ(TooltipLines().Get(1).text, c.absorption) << c.index;
+  }
+  assets::ITEM other;
+  other.Type = 12 * 512 + 30;
+  EXPECT_EQ(AppendItemBonusLines(sets, other, 0), 0) << "a group-12 item without a wing row";
+  TooltipLines().Clear();
+}
+
 TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {
   struct Case {
     const char* code;

@@ -6,6 +6,7 @@
 #include "app/ClientCustomData.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "text/TranslationTable.h"
 #include "ui/HelpWindow.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -124,10 +125,13 @@ int AppendItemBonusLines(const world::CSItemOption& /*sets*/, const assets::ITEM
     const int index = item.Type % 512;
     for (const WingBonus& w : kWingBonuses) {
       if (index < w.firstIndex || index > w.lastIndex) continue;
-      line = AddLine(line, FormatTextArgs("Aumento de dano: %d%%", {w.increaseBase + w.increaseStep * level}), 1,
-                     false);
+      // The finished lines go through the translation table.
+      line = AddLine(line,
+                     text::TranslateText(
+                         FormatTextArgs("Aumento de dano: %d%%", {w.increaseBase + w.increaseStep * level})),
+                     1, false);
       const int absorbed = 100 - std::max(0, 100 - level * w.absorbStep - w.absorbBase);
-      line = AddLine(line, FormatTextArgs("Absorção de dano: %d%%", {absorbed}), 1, false);
+      line = AddLine(line, text::TranslateText(FormatTextArgs("Absorção de dano: %d%%", {absorbed})), 1, false);
       break;
     }
   }
