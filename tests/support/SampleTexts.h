@@ -10,6 +10,8 @@
 namespace qx::test {
 
 std::vector<TextTableRecord> SampleLoginRoadTexts();
+// The shared texts of the item tooltip: price, class, ancient and set lines.
+std::vector<TextTableRecord> SampleTooltipGlobalTexts();
 // The texts of the message window's numbered popups (471 is a login-road text).
 std::vector<TextTableRecord> SampleMessagePopupTexts();
 // The texts the message boxes show: button captions and input labels.
@@ -20,7 +22,6 @@ std::vector<TextTableRecord> SampleMessageBoxTexts();
 std::vector<TextTableRecord> SampleCharacterCreationTexts();
 // The system menu's and option window's captions and labels.
 std::vector<TextTableRecord> SampleSystemWindowTexts();
-std::vector<TextTableRecord> SampleTooltipGlobalTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 
