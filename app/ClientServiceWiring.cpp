@@ -119,6 +119,7 @@ void WireClientServices() {
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
 }
 
 }  // namespace qx::client

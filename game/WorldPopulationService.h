@@ -39,6 +39,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void AddHuntingDamage(uint64_t damage) override;
   void ApplyMonsterBarDamage(int key, int damage) override;
   void RemoveHealthBar(int key) override;
+  void SetSiegeBuffCostume(world::CHARACTER& character, int id) override;
+  void ClearSiegeBuffCostume(world::CHARACTER& character, int id) override;
 };
 
 }  // namespace qx::game

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "world/CharacterPool.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFolders.h"
+#include "world/character/CharacterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
 
@@ -39,6 +41,22 @@ bool GateCellWalled(const Cell& cell) {
 
 void BlockInFront(const Cell& cell, bool block) { SetTerrainAttributeRect(cell.x - 1, cell.y + 1, 4, 1, kWallBit, block); }
 
+constexpr int kCrownBuff = 14;
+constexpr uint8_t kCrownMark = 12;
+constexpr uint8_t kGuildMaster = 0x80;
+constexpr size_t kGuildNameField = 8;
+
+SiegeGuildLookup g_guildLookup = nullptr;
+
+bool InSiegeWorld() { return GetMapManager().IsSiegeWorld(); }
+
+bool IsSideMark(uint8_t mark) { return mark >= 6 && mark <= 8; }
+bool IsMarked(uint8_t mark) { return IsSideMark(mark) || mark == kCrownMark; }
+
+bool GuildNames(int guildIndex, SiegeGuildNames& names) {
+  return g_guildLookup != nullptr && g_guildLookup(guildIndex, names);
+}
+
 }  // namespace
 
 bool IsSiegeBattleOn() { return State().battleOn; }
@@ -69,6 +87,66 @@ bool IsSameSiegeSide(uint8_t a, uint8_t b) {
     }
   };
   return pair(a) != 0 && pair(a) == pair(b);
+}
+
+void SetSiegeSideMark(CHARACTER& character, int buff) {
+  if (!InSiegeWorld()) return;
+  uint8_t& mark = character.CostumeKind;
+  if (buff >= 15 && buff <= 17) {
+    if (mark == kCrownMark) DeleteCharacterParts(character);
+    mark = static_cast<uint8_t>(buff - 9);
+  } else if (buff == kCrownBuff) {
+    if (IsSideMark(mark)) DeleteCharacterParts(character);
+    mark = kCrownMark;
+  } else if (IsMarked(mark)) {
+    DeleteCharacterParts(character);
+  }
+}
+
+void OnSiegeBuffRemoved(CHARACTER& character, int buff) {
+  if (!InSiegeWorld() || buff < 14 || buff > 17) return;
+  const Buff& buffs = character.Object.Buffs;
+  const bool stillSided = buffs.HasBuff(15) || buffs.HasBuff(16) || buffs.HasBuff(17) || buffs.HasBuff(kCrownBuff);
+  if (stillSided && IsMarked(character.CostumeKind)) DeleteCharacterParts(character);
+}
+
+void SetSiegeGuildLookup(SiegeGuildLookup lookup) { g_guildLookup = lookup; }
+
+void MarkSiegeGuildMembers(const char* guildName, size_t length) {
+  std::string wanted;
+  if (guildName != nullptr) {
+    const size_t limit = length < kGuildNameField ? length : kGuildNameField;
+    for (size_t i = 0; i < limit && guildName[i] != '\0'; ++i) wanted.push_back(guildName[i]);
+  }
+  for (int index = 0; index < kMaxCharacters; ++index) {
+    CHARACTER* c = GetCharacter(index);
+    if (c == nullptr || !c->Object.Live || !c->Object.Visible) continue;
+    DeleteCharacterParts(*c);
+    Buff& buffs = c->Object.Buffs;
+    SiegeGuildNames names;
+    if (!wanted.empty() && GuildNames(c->GuildMarkIndex, names) && names.guild == wanted) {
+      buffs.UnregisterBuffList({15, 16, 17});
+      buffs.RegisterBuff(kCrownBuff);
+      c->CostumeKind = kCrownMark;
+      continue;
+    }
+    const bool crown = buffs.HasBuff(kCrownBuff);
+    for (int side = 15; side <= 17; ++side) {
+      if (!buffs.HasBuff(side) && !crown) continue;
+      buffs.UnregisterBuff(kCrownBuff);
+      buffs.RegisterBuff(side);
+      c->CostumeKind = static_cast<uint8_t>(side - 9);
+      break;
+    }
+  }
+}
+
+bool IsSiegeAllianceLeader(const CHARACTER& character) {
+  SiegeGuildNames names;
+  if (!GuildNames(character.GuildMarkIndex, names) || names.alliance.empty()) return false;
+  if (names.guild.empty() && character.GuildStatus != kGuildMaster) return false;
+  if (names.guild == names.alliance) return true;
+  return character.GuildStatus == kGuildMaster;
 }
 
 void SetGateCellBlock(int x, int y, bool block, bool all) {
