@@ -2,6 +2,7 @@
 
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
+#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
@@ -49,6 +50,41 @@ void Particle(OBJECT& o, int type, const float light[3], int subType, float scal
 }
 
 void ScrollV(OBJECT& o, float perTick) { o.BlendMeshTexCoordV -= rules::ScaleByFrameTime(perTick); }
+
+constexpr int kChrome = 32042;
+constexpr int kTextureFlags = 2;
+
+// The whole body with the object's values and hidden mesh.
+void Body(assets::BMD& m, const OBJECT& o) {
+  assets::GetMeshDrawTarget().DrawBody(m, kTextureFlags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+                                       o.BlendMeshTexCoordV, o.HiddenMesh, -1);
+}
+
+// One mesh the model has, with the object's alpha, light and offsets.
+void Mesh(assets::BMD& m, const OBJECT& o, int mesh, int flags, int blendMesh, int texture = -1) {
+  if (mesh < 0 || mesh >= m.NumMeshs) return;
+  assets::GetMeshDrawTarget().DrawMesh(m, mesh, flags, o.Alpha, blendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+                                       o.BlendMeshTexCoordV, texture);
+}
+
+// The login lamp's gold chrome: mesh 0 and meshes 23..28 in chrome.
+void GoldChrome(assets::BMD& m, const OBJECT& o) {
+  assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
+  target.BeginRender(o.Alpha);
+  m.StreamMesh = 0;
+  m.SetBodyLight(0.8f, 0.7f, 0.3f);
+  Mesh(m, o, 0, 68, o.BlendMesh, kChrome);
+  for (int mesh = 23; mesh <= 28; ++mesh) {
+    Mesh(m, o, mesh, 66, o.BlendMesh);
+    Mesh(m, o, mesh, 68, o.BlendMesh, kChrome);
+  }
+  m.StreamMesh = 255;
+  target.EndRender();
+}
+
+bool DrawnTwiceInCharacterScene(int type) {
+  return IsOneOf(type, {4, 7, 8, 12, 24, 25, 26, 31, 33, 36, 61, 71});
+}
 
 }  // namespace
 
@@ -112,6 +148,26 @@ bool CGMCharacterScene::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
       return true;
     default: return false;
   }
+}
+
+bool CGMCharacterScene::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr) return false;
+  switch (object->Type) {
+    case 60:
+      model->SetBodyLight(1.0f, 1.0f, 1.0f);
+      Mesh(*model, *object, 1, kTextureFlags, object->BlendMesh);
+      return true;
+    case 14:
+    case 15:
+    case 16: return true;
+    default: return false;
+  }
+}
+
+void CGMCharacterScene::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr) return;
+  if (DrawnTwiceInCharacterScene(object->Type)) Body(*model, *object);
+  else if (object->Type == 60) Mesh(*model, *object, 0, kTextureFlags, -2);
 }
 
 bool CGMLogInScene::SetupObject(OBJECT* object) {
@@ -184,6 +240,33 @@ bool CGMLogInScene::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
     }
     default: return false;
   }
+}
+
+bool CGMLogInScene::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr) return false;
+  OBJECT& o = *object;
+  if (IsOneOf(o.Type, {1, 2, 3, 7, 8, 10, 11, 12, 18, 19, 20, 29, 55, 56})) {
+    model->SetBodyLight(1.0f, 1.0f, 1.0f);
+    Body(*model, o);
+    return true;
+  }
+  if (o.Type == 5) {
+    Body(*model, o);
+    GoldChrome(*model, o);
+    return true;
+  }
+  if (o.Type == 13) {
+    Body(*model, o);
+    Mesh(*model, o, 22, kTextureFlags, -2);
+    return true;
+  }
+  return false;
+}
+
+void CGMLogInScene::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
+  if (object == nullptr || model == nullptr) return;
+  if (object->Type == 5) GoldChrome(*model, *object);
+  else if (object->Type == 13) Mesh(*model, *object, 22, kTextureFlags, -2);
 }
 
 }  // namespace qx::world

@@ -13,6 +13,8 @@ class CGMCharacterScene : public BaseMap {
   bool SetupObject(OBJECT* object) override;
   bool UpdateObject(OBJECT* object) override;
   bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
+  bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
+  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
 };
 
 class CGMLogInScene : public BaseMap {
@@ -20,6 +22,9 @@ class CGMLogInScene : public BaseMap {
   bool SetupObject(OBJECT* object) override;
   bool UpdateObject(OBJECT* object) override;
   bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
+  // Type 5 is drawn with its gold chrome passes both here and after.
+  bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
+  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
 };
 
 }  // namespace qx::world

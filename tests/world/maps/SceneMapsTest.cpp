@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "tests/support/FakeClockService.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/world/SingleMapProcess.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapClasses.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/SceneMaps.h"
+#include "world/object/PartDrawServices.h"
 
 namespace qx::world {
 namespace {
@@ -212,6 +216,108 @@ TEST_F(SceneMapsTest, LoginCloudsAndSprayHaveTheirOwnLight) {
   auto clouds = Visuals(map, 38, 400, nullptr);
   ASSERT_FALSE(clouds[32146].empty());
   EXPECT_EQ(clouds[32146][0].subType, 20);
+}
+
+// A pass as "body h<hidden> f<flags>", "mesh <n> f<flags> b<blend> t<texture>", "begin" or "end".
+std::vector<std::string> Passes(const test::RecordingMeshDrawTarget& target) {
+  std::vector<std::string> out;
+  for (const test::RecordedPass& p : target.passes) {
+    switch (p.kind) {
+      case test::RecordedPass::kBody:
+        out.push_back("body h" + std::to_string(p.mesh) + " f" + std::to_string(p.flags));
+        break;
+      case test::RecordedPass::kMesh:
+        out.push_back("mesh " + std::to_string(p.mesh) + " f" + std::to_string(p.flags) + " b" +
+                      std::to_string(p.blendMesh) + " t" + std::to_string(p.texture));
+        break;
+      case test::RecordedPass::kBeginRender: out.push_back("begin"); break;
+      case test::RecordedPass::kEndRender: out.push_back("end"); break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+TEST_F(SceneMapsTest, SceneObjectsAreDrawnByTheirOwnPasses) {
+  test::RecordingMeshDrawTarget target;
+  target.recordStates = true;
+  assets::BMD model;
+  model.NumMeshs = 30;
+  CGMCharacterScene characters;
+  CGMLogInScene login;
+  const std::vector<std::string> kChrome = {"begin",          "mesh 0 f68 b-1 t32042", "mesh 23 f66 b-1 t-1",
+                                            "mesh 23 f68 b-1 t32042", "mesh 24 f66 b-1 t-1", "mesh 24 f68 b-1 t32042",
+                                            "mesh 25 f66 b-1 t-1", "mesh 25 f68 b-1 t32042", "mesh 26 f66 b-1 t-1",
+                                            "mesh 26 f68 b-1 t32042", "mesh 27 f66 b-1 t-1", "mesh 27 f68 b-1 t32042",
+                                            "mesh 28 f66 b-1 t-1", "mesh 28 f68 b-1 t32042", "end"};
+  std::vector<std::string> lampMesh = {"body h-1 f2"};
+  lampMesh.insert(lampMesh.end(), kChrome.begin(), kChrome.end());
+  const struct {
+    BaseMap* map;
+    int type;
+    bool drawsItself;
+    std::vector<std::string> mesh;
+    std::vector<std::string> after;
+  } kCases[] = {
+      {&characters, 4, false, {}, {"body h-1 f2"}},
+      {&characters, 71, false, {}, {"body h-1 f2"}},
+      {&characters, 60, true, {"mesh 1 f2 b-1 t-1"}, {"mesh 0 f2 b-2 t-1"}},
+      {&characters, 15, true, {}, {}},
+      {&characters, 40, false, {}, {}},
+      {&login, 1, true, {"body h-1 f2"}, {}},
+      {&login, 56, true, {"body h-1 f2"}, {}},
+      {&login, 5, true, lampMesh, kChrome},
+      {&login, 13, true, {"body h-1 f2", "mesh 22 f2 b-2 t-1"}, {"mesh 22 f2 b-2 t-1"}},
+      {&login, 40, false, {}, {}},
+  };
+  for (const auto& c : kCases) {
+    OBJECT o;
+    Prepare(o, c.type);
+    o.BlendMesh = -1;
+    target.passes.clear();
+    EXPECT_EQ(c.map->RenderObjectMesh(&o, &model, 0), c.drawsItself) << c.type;
+    EXPECT_EQ(Passes(target), c.mesh) << c.type;
+    target.passes.clear();
+    c.map->RenderObjectAfter(&o, &model, 0);
+    EXPECT_EQ(Passes(target), c.after) << c.type;
+  }
+
+  // The lamp leaves the shared model with the chrome's light and no stream mesh.
+  OBJECT lamp;
+  Prepare(lamp, 5);
+  lamp.BlendMesh = -1;
+  login.RenderObjectMesh(&lamp, &model, 0);
+  EXPECT_FLOAT_EQ(model.BodyLight[0], 0.8f);
+  EXPECT_FLOAT_EQ(model.BodyLight[2], 0.3f);
+  EXPECT_EQ(model.StreamMesh, 255);
+  OBJECT pillar;
+  Prepare(pillar, 2);
+  login.RenderObjectMesh(&pillar, &model, 0);
+  EXPECT_FLOAT_EQ(model.BodyLight[2], 1.0f) << "the plain objects draw in full light";
+
+  // A model without the named meshes skips those draws.
+  model.NumMeshs = 1;
+  target.passes.clear();
+  login.RenderObjectAfter(&lamp, &model, 0);
+  EXPECT_EQ(Passes(target), (std::vector<std::string>{"begin", "mesh 0 f68 b-1 t32042", "end"}));
+}
+
+TEST_F(SceneMapsTest, TheAfterPassReachesTheMapOfTheWorld) {
+  test::RecordingMeshDrawTarget target;
+  assets::BMD model;
+  model.NumMeshs = 30;
+  g_MapProcess = testing::SingleMapProcess(std::make_shared<CGMLogInScene>(), {kLoginWorld});
+  OBJECT gate;
+  Prepare(gate, 13);
+  for (int world : {kLoginWorld, kCharacterWorld}) {
+    GetMapManager().WorldActive = world;
+    target.passes.clear();
+    ASSERT_FALSE(PartDrawServicesRegistered());
+    PartDrawServices().RunObjectAfterHooks(gate, model);
+    EXPECT_EQ(Passes(target).size(), world == kLoginWorld ? 1u : 0u) << world;
+  }
+  g_MapProcess.reset();
+  GetMapManager().WorldActive = -1;
 }
 
 }  // namespace
