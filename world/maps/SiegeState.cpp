@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFolders.h"
@@ -28,7 +29,23 @@ struct SiegeState {
   bool battleOn = false;
   float musicTimer = 0.0f;
   bool gateSeen = false;
+  float lifeStone[2] = {0.0f, 0.0f};
 };
+
+struct Point {
+  float x;
+  float y;
+};
+
+constexpr Point kSideStones[] = {{8200.0f, 13000.0f}, {10700.0f, 13000.0f}, {9400.0f, 18200.0f}, {9400.0f, 22700.0f}};
+constexpr float kAuraReach = 380.0f;
+constexpr int kPlusParticle = 32242;
+
+bool Near(const float* position, Point p) {
+  const float dx = position[0] - p.x;
+  const float dy = position[1] - p.y;
+  return dx * dx + dy * dy <= kAuraReach * kAuraReach;
+}
 
 SiegeState& State() {
   static SiegeState state;
@@ -161,7 +178,29 @@ void SetGateCellBlock(int x, int y, bool block, bool all) {
 
 void NoteSiegeGateSeen() { State().gateSeen = true; }
 
+void NoteSiegeLifeStone(float x, float y) {
+  State().lifeStone[0] = x;
+  State().lifeStone[1] = y;
+}
+
+void SpawnSiegeAuraParticles(const CHARACTER& character, const OBJECT& object, uint32_t frameCounter,
+                             bool logicTick) {
+  if (!InSiegeWorld() || !State().battleOn || object.Visible == 0) return;
+  bool qualifies = false;
+  if (object.Buffs.HasBuff(kCrownBuff)) {
+    for (const Point& stone : kSideStones) qualifies = qualifies || Near(object.Position, stone);
+  } else {
+    const float* stone = State().lifeStone;
+    qualifies = stone[0] != 0.0f && stone[1] != 0.0f && Hero != nullptr &&
+                character.GuildMarkIndex == Hero->GuildMarkIndex && Near(object.Position, {stone[0], stone[1]});
+  }
+  if (!qualifies || !logicTick || frameCounter % 10 != 0) return;
+  GetEffectSpawner().SpawnParticle(kPlusParticle, object.Position, object.Angle, object.Light, 0, 1.0f);
+}
+
 void ResetSiegeFrameState() {
+  State().lifeStone[0] = 0.0f;
+  State().lifeStone[1] = 0.0f;
   if (!State().gateSeen) {
     for (const Cell& cell : kGateCells)
       if (GateCellWalled(cell)) BlockInFront(cell, false);

@@ -11,6 +11,7 @@
 namespace qx::world {
 
 struct CHARACTER;
+class OBJECT;
 
 bool IsSiegeBattleOn();
 // Stores the flag; in the siege world the attribute and light files of the
@@ -61,8 +62,17 @@ bool IsSiegeAllianceLeader(const CHARACTER& character);
 void SetGateCellBlock(int x, int y, bool block, bool all);
 // A castle gate was among the characters of this frame.
 void NoteSiegeGateSeen();
-// After the character pass: without a gate seen this frame, the cells in
-// front of every walled gate cell open; then the frame's notes are cleared.
+// A life stone whose viewport flag is set stands at (x, y) this frame.
+void NoteSiegeLifeStone(float x, float y);
+// For every drawn player during a battle in the siege world: a character
+// with the crown buff near one of the four side stones, or one of the hero's
+// guild near this frame's flagged life stone (both within 380 units), gives
+// off a plus particle on logic-tick frames whose counter is a multiple of 10.
+void SpawnSiegeAuraParticles(const CHARACTER& character, const OBJECT& object, uint32_t frameCounter,
+                             bool logicTick);
+// After the character pass: the flagged life stone is forgotten; without a
+// gate seen this frame, the cells in front of every walled gate cell open;
+// then the frame's notes are cleared.
 void ResetSiegeFrameState();
 
 // Back to the start of a run (tests).

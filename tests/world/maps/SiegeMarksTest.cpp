@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/AttachedParts.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
@@ -186,6 +187,73 @@ TEST_F(SiegeMarksTest, AllianceLeadersAreTheAllianceGuildOrItsMasters) {
     character.GuildStatus = c.status;
     EXPECT_EQ(IsSiegeAllianceLeader(character), c.leader) << "guild " << c.guild << " status " << int(c.status);
   }
+}
+
+TEST_F(SiegeMarksTest, PlayersNearTheirStonesGlowDuringTheBattle) {
+  test::RecordingEffectSpawner spawner;
+  GetMapManager().WorldActive = 1;
+  SetSiegeBattleState(true);
+  GetMapManager().WorldActive = 30;
+  CHARACTER* savedHero = Hero;
+  Hero = &Marked(50, 7, {}, 0);
+
+  const auto place = [](CHARACTER& c, float x, float y) {
+    c.Object.Position[0] = x;
+    c.Object.Position[1] = y;
+  };
+  CHARACTER& crownNear = Marked(51, 3, {14}, 12);
+  place(crownNear, 8200.0f + 379.0f, 13000.0f);
+  CHARACTER& crownFar = Marked(52, 3, {14}, 12);
+  place(crownFar, 8200.0f + 381.0f, 13000.0f);
+  CHARACTER& allyNearStone = Marked(53, 7, {16}, 7);
+  place(allyNearStone, 5000.0f + 200.0f, 6000.0f + 200.0f);
+  CHARACTER& otherNearStone = Marked(54, 4, {16}, 7);
+  place(otherNearStone, 5000.0f, 6000.0f);
+
+  const struct {
+    const char* what;
+    bool lifeStone;
+    uint32_t frame;
+    bool tick;
+    std::vector<const CHARACTER*> glowing;
+  } kCases[] = {
+      {"crown near a side stone", false, 20, true, {&crownNear}},
+      {"and the hero's guild near the flagged stone", true, 20, true, {&crownNear, &allyNearStone}},
+      {"only every tenth frame", true, 21, true, {}},
+      {"only on logic ticks", true, 30, false, {}},
+  };
+  for (const auto& c : kCases) {
+    if (c.lifeStone) NoteSiegeLifeStone(5000.0f, 6000.0f);
+    spawner.records.clear();
+    for (CHARACTER* ch : {&crownNear, &crownFar, &allyNearStone, &otherNearStone})
+      SpawnSiegeAuraParticles(*ch, ch->Object, c.frame, c.tick);
+    std::vector<const CHARACTER*> glowing;
+    for (const test::SpawnRecord& r : spawner.records) {
+      EXPECT_EQ(r.type, 32242);
+      for (const CHARACTER* ch : {&crownNear, &crownFar, &allyNearStone, &otherNearStone})
+        if (r.position[0] == ch->Object.Position[0] && r.position[1] == ch->Object.Position[1]) glowing.push_back(ch);
+    }
+    EXPECT_EQ(glowing, c.glowing) << c.what;
+  }
+
+  // The frame's end forgets the life stone.
+  ResetSiegeFrameState();
+  spawner.records.clear();
+  SpawnSiegeAuraParticles(allyNearStone, allyNearStone.Object, 40, true);
+  EXPECT_TRUE(spawner.records.empty());
+
+  // Outside the battle, the siege world or the view, nothing glows.
+  crownNear.Object.Visible = 0;
+  SpawnSiegeAuraParticles(crownNear, crownNear.Object, 40, true);
+  crownNear.Object.Visible = 1;
+  GetMapManager().WorldActive = 31;
+  SpawnSiegeAuraParticles(crownNear, crownNear.Object, 40, true);
+  GetMapManager().WorldActive = 1;
+  SetSiegeBattleState(false);
+  GetMapManager().WorldActive = 30;
+  SpawnSiegeAuraParticles(crownNear, crownNear.Object, 40, true);
+  EXPECT_TRUE(spawner.records.empty());
+  Hero = savedHero;
 }
 
 }  // namespace
