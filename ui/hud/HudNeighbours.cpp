@@ -2,6 +2,8 @@
 
 #include "net/requests/GameOptionRequests.h"
 #include "ui/hud/ServerHitGame.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::ui::hud {
 
@@ -16,8 +18,10 @@ HudNeighbourHooks DefaultHooks() {
   hooks.experienceRate = [] { return -1; };
   hooks.masterExperience = [] { return MasterExperience{}; };
   hooks.helperRunning = [] { return false; };
-  // No siege battle runs until the event systems exist.
-  hooks.skillAllowedOnMap = [](int id) { return !IsSiegeSkill(id); };
+  // The siege skills work only in the siege world while its battle runs.
+  hooks.skillAllowedOnMap = [](int id) {
+    return !IsSiegeSkill(id) || (world::GetMapManager().IsSiegeWorld() && world::IsSiegeBattleOn());
+  };
   hooks.setOptionForbids = [](int, int, int) { return false; };
   hooks.grantedByEquipment = [](int) { return true; };
   hooks.dualWeaponCombination = [] { return 0; };
