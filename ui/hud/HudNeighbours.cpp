@@ -27,8 +27,8 @@ HudNeighbourHooks DefaultHooks() {
   hooks.dualWeaponCombination = [] { return 0; };
   hooks.monkWeaponRule = [](int) { return true; };
   hooks.inParty = [] { return false; };
-  hooks.doppelgangerWorld = [] { return false; };
-  hooks.razozUdezovWorld = [] { return false; };
+  hooks.doppelgangerWorld = [] { return world::GetMapManager().IsDoppelGangerWorld(); };
+  hooks.razozUdezovWorld = [] { return world::GetMapManager().IsChaosCastleWorld(); };
   hooks.saveGameOptions = [] { network::SaveGameOptions(); };
   hooks.itemScriptScale = [](int) { return 0.0f; };
   hooks.invasionBar = [](float, float) {};
