@@ -31,10 +31,13 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/InventoryActionHooks.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/KeyStates.h"
+#include "world/RuntimeSystems.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"
@@ -452,6 +455,63 @@ TEST_F(InventoryItemActionsTest, ReleaseUnloadsTheWindowsOwnPicturesAndKeepsTheS
   window_.Release();
   for (const Picture& p : pictures) EXPECT_EQ(table.FindTexture(p.index) != nullptr, p.stays) << p.what;
   for (const Picture& p : pictures) table.UnloadImage(p.index, true);
+}
+
+TEST_F(InventoryItemActionsTest, TheWindowsKeysRepairOpenTheShopAndSetItemHotKeys) {
+  CNewUI3DRenderMng render;
+  ASSERT_TRUE(render.Create(&windows));
+  hud::CNewUIMainFrameWindow frame;
+  ASSERT_TRUE(frame.Create(&windows, &render));
+  Insert(0, kPotion, 3);
+  Insert(1, kSword);
+  const int keptWorld = world::GetMapManager().WorldActive;
+  struct Case {
+    const char* name;
+    int world;
+    bool ctrl;
+    int key;
+    int cell;             // the mouse over this cell; -1 off the window
+    bool taken;           // the key is consumed
+    bool repair;          // repair mode afterwards
+    int shop;             // personal shop state afterwards
+    int hotKey, hotType;  // hot-key slot to look at and its type afterwards
+  };
+  const Case cases[] = {
+      {"L toggles repair", 0, false, 'L', 2, true, true, 0, 0, -1},
+      {"S opens the personal shop", 0, false, 'S', 2, true, false, 1, 0, -1},
+      {"no S shop in the cursed temple worlds", 45, false, 'S', 2, false, false, 0, 0, -1},
+      {"Ctrl+Q puts the potion on Q", 0, true, 'Q', 0, true, false, 0, 0, kPotion},
+      {"Ctrl+E puts the potion on E", 0, true, 'E', 0, true, false, 0, 2, kPotion},
+      {"a sword is no hot-key item", 0, true, 'W', 1, false, false, 0, 1, -1},
+      {"an empty cell takes the key", 0, true, 'W', 8, true, false, 0, 1, -1},
+      {"Q alone does nothing", 0, false, 'Q', 0, false, false, 0, 0, -1},
+      {"off the window Ctrl+Q does nothing", 0, true, 'Q', -1, false, false, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.SetRepairMode(false);
+    window_.SetPersonalShopClosed();
+    for (int slot = 0; slot < 5; ++slot) frame.SetItemHotKey(slot, -1, 0);
+    world::GetMapManager().WorldActive = c.world;
+    if (c.cell >= 0)
+      MoveMouse(CellX(c.cell), CellY(c.cell));
+    else
+      MoveMouse(100, 300);
+    client::GetInputState().SetKey(0x11, c.ctrl);
+    UpdateKeyStates();
+    UpdateKeyStates();
+    client::GetInputState().SetKey(c.key, true);
+    UpdateKeyStates();
+    EXPECT_EQ(window_.UpdateKeyEvent(), !c.taken);
+    client::GetInputState().SetKey(c.key, false);
+    client::GetInputState().SetKey(0x11, false);
+    UpdateKeyStates();
+    EXPECT_EQ(window_.IsRepairMode(), c.repair);
+    EXPECT_EQ(window_.PersonalShopState(), c.shop);
+    EXPECT_EQ(frame.GetItemHotKeyType(c.hotKey), c.hotType);
+  }
+  world::GetMapManager().WorldActive = keptWorld;
+  frame.Release();
 }
 
 }  // namespace inventory_item_actions_test

@@ -25,6 +25,8 @@ struct InventoryActionHooks {
   void (*sendItemInspect)(int wirePosition) = nullptr;
   // Opens the stack-split box for the item at a wire position; unset: no box.
   void (*openStackSplitBox)(const assets::ITEM& item, int wirePosition) = nullptr;
+  // The NPC shop is busy with its own input (Esc belongs to it); unset: never.
+  bool (*npcShopBusy)() = nullptr;
   // The NPC shop is open in its repair mode; unset: never.
   bool (*npcShopRepairMode)() = nullptr;
   // The portal charm's OK: the hero's current place is saved; unset: nothing saved.

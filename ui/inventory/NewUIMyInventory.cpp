@@ -492,15 +492,6 @@ bool CNewUIMyInventory::Update() {
   return true;
 }
 
-bool CNewUIMyInventory::UpdateKeyEvent() {
-  if (!IsVisible()) return true;
-  if (IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
-    audio::PlaySoundEffect(kCloseSound);
-    return false;
-  }
-  return true;
-}
 
 bool CNewUIMyInventory::EquipmentWindowProcess() {
   if (hoveredSlot_ < 0 || !IsKeyRelease(kKeyLeftButton)) return false;

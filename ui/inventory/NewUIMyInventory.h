@@ -168,6 +168,8 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
+  // Ctrl with Q, W, E, R or T over the window puts the item under the mouse on that hot key.
+  bool ItemHotKeyProcess();
   void SetButtonInfo();
   void PlaceButtons();
   void RenderButtons();
