@@ -17,6 +17,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/HotKeyRouter.h"
@@ -206,6 +207,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(inventory);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kInvenExpansion) {
+      auto panel = std::make_unique<CNewUIInvenExpansion>();
+      CNewUIInvenExpansion* created = panel.get();
+      windows_[id] = std::move(panel);
+      createdOk = created->Create(&windowManager_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

@@ -4,12 +4,14 @@
 // the confirmation boxes and the answers to a quick move.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
@@ -33,6 +35,7 @@
 #include "text/GlobalText.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -512,6 +515,115 @@ TEST_F(InventoryItemActionsTest, TheWindowsKeysRepairOpenTheShopAndSetItemHotKey
   }
   world::GetMapManager().WorldActive = keptWorld;
   frame.Release();
+}
+
+// The extension pages on: feature byte 20, and `allowed` pages.
+class ExtensionSwitch {
+ public:
+  explicit ExtensionSwitch(int allowed) : kept_(client::GetClientCustomData().FeatureBlock()) {
+    auto block = kept_;
+    block[client::ClientCustomData::kFeatureByteOffset + 20] = 1;
+    block[client::ClientCustomData::kFeatureByteOffset + 21] = static_cast<uint8_t>(allowed);
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  ~ExtensionSwitch() { client::GetClientCustomData().SetFeatureBlock(kept_); }
+  ExtensionSwitch(const ExtensionSwitch&) = delete;
+  ExtensionSwitch& operator=(const ExtensionSwitch&) = delete;
+
+ private:
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> kept_;
+};
+
+TEST_F(InventoryItemActionsTest, ExtensionInfoDecidesTheOwnedPagesTheBuyButtonAndTheActiveGrids) {
+  struct Case {
+    const char* name;
+    int allowed, owned;
+    uint32_t price;
+    int ownedPages;
+    bool buy;
+  };
+  const Case cases[] = {
+      {"one of two owned", 2, 1, 500, 1, true},
+      {"all four owned", 4, 4, 500, 4, false},
+      {"nothing for sale", 4, 1, 0, 1, false},
+      {"all allowed owned", 2, 2, 500, 2, false},
+      {"more owned than allowed", 2, 3, 500, 0, false},
+      {"a count past four", 4, 6, 500, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExtensionSwitch on(c.allowed);
+    CNewUIInvenExpansion panel;
+    ASSERT_TRUE(panel.Create(&windows, 210, 0));
+    panel.SetExtensionInfo(c.owned, c.price);
+    for (int page = 0; page < kInvenExpansionPages; ++page) EXPECT_EQ(panel.Owned(page), page < c.ownedPages);
+    EXPECT_EQ(panel.BuyEnabled(), c.buy);
+    EXPECT_EQ(window_.GetNumberOfInventoryCtrls(), c.ownedPages + 1);
+  }
+}
+
+TEST_F(InventoryItemActionsTest, TheExtensionGridsStandInThePanelAndTakeItemsOnlyWhileShown) {
+  ExtensionSwitch on(4);
+  CNewUIInvenExpansion panel;
+  ASSERT_TRUE(panel.Create(&windows, 0, 0));
+  panel.SetExtensionInfo(2, 500);
+  window_.SetPos(400, 0);
+  EXPECT_EQ(panel.X(), 400 - 190) << "the panel stands left of the inventory";
+  for (int page = 0; page < 2; ++page) {
+    const CNewUIInventoryCtrl* grid = window_.GetInventoryCtrl(page + 1);
+    EXPECT_EQ(grid->X(), 210 + 14);
+    EXPECT_EQ(grid->Y(), 46 + 87 * page);
+  }
+  Insert(64, kPotion, 3);  // the first cell of the first page
+  const float px = 210 + 14 + 10, py = 46 + 10;
+  LeftClickAt(px, py);
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a hidden page picks nothing up";
+  panel.Show(true);
+  panel.OpeningProcess();
+  LeftClickAt(px, py);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  // A press over the panel with the item held is no drop to the ground.
+  static int picks = 0;
+  picks = 0;
+  GetInventoryActionHooks().pickGround = [](float point[3]) {
+    ++picks;
+    point[0] = point[1] = point[2] = 0;
+    return true;
+  };
+  MoveMouse(210 + 100, 400);
+  Frame(true, false);
+  Frame(false, false);
+  EXPECT_EQ(picks, 0);
+  ui::ReturnPickedItem();
+  panel.ClosingProcess();
+  panel.Show(false);
+  EXPECT_TRUE(window_.GetInventoryCtrl(1)->IsLocked());
+}
+
+TEST_F(InventoryItemActionsTest, TheBuyButtonAsksAndOkSendsTheNumberOfOwnedPages) {
+  ExtensionSwitch on(4);
+  CNewUIInvenExpansion panel;
+  ASSERT_TRUE(panel.Create(&windows, 210, 0));
+  panel.SetExtensionInfo(1, 500);
+  panel.Show(true);
+  panel.Render();  // places the buy button on the first page not owned
+  const CNewUIButton& buy = panel.BuyButton();
+  EXPECT_FLOAT_EQ(buy.GetX(), 210 + 14 + 62);
+  EXPECT_FLOAT_EQ(buy.GetY(), 46 + 87 + 26);
+  MoveMouse(buy.GetX() + 5, buy.GetY() + 5);
+  for (bool left : {false, true, false}) {
+    client::GetInputState().SetKey(1, left);
+    UpdateKeyStates();
+    panel.UpdateMouseEvent();
+  }
+  CNewUIMessageBoxBase* box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x35);
+  EXPECT_EQ(sent[0].data, (Bytes{1}));
 }
 
 }  // namespace inventory_item_actions_test

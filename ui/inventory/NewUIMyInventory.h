@@ -140,6 +140,10 @@ class CNewUIMyInventory : public CNewUIObj,
   bool ExtensionsShown() const { return extensionsShown_ != 0; }
   void ShowExtensionGrids();
   void HideExtensionGrids();
+  // Puts each active extension grid onto its slot of the extension panel, locked and hidden.
+  void LayoutExtensionGrids();
+  // Draws the active extension grids without their frame (the panel's drawing asks for it).
+  void RenderExtensionGrids();
 
   // The jewel stays on the cursor after an application.
   bool KeepsJewelOnCursor() const { return jewelKeep_; }
@@ -168,6 +172,8 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
+  // The extension panel stands directly left of the window while the extension switch is on.
+  void PlaceExtensionWindow();
   // Ctrl with Q, W, E, R or T over the window puts the item under the mouse on that hot key.
   bool ItemHotKeyProcess();
   void SetButtonInfo();

@@ -18,6 +18,7 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemUseBoxes.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -451,7 +452,10 @@ bool CNewUIMyInventory::GroundDropProcess() {
   const float right = static_cast<float>(WindowNeighbours().GameViewRight());
   const float bottom = client::GetScreenHeight() - 52.0f;
   if (mx < 0 || my < 0 || mx >= right || my >= bottom) return false;
-  if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
+  const CNewUIInvenExpansion* expansion = GetInvenExpansion();
+  const bool overExpansion = expansion != nullptr && expansion->IsMouseInWindow();
+  if (!overExpansion &&
+      !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
     DropItemToGround();
   return true;
 }

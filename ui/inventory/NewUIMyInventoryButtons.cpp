@@ -29,7 +29,7 @@ constexpr int32_t kCloseImage = 31378, kRepairImage = 31379, kJewelBankImage = 3
 constexpr int32_t kShopClosedImage = 31393, kShopOpenImage = 31394;
 constexpr int32_t kArrowLeftImage = 31602, kArrowRightImage = 31601;
 constexpr int kButtonSize = 36, kButtonSpacing = 36, kButtonRowY = 391;
-constexpr int kArrowLeftX = 54, kArrowRightX = 120, kArrowY = 6, kArrowWidth = 17, kArrowHeight = 18;
+constexpr int kArrowLeftX = 54, kArrowRightX = 120, kArrowY = 6, kPageArrowWidth = 17, kPageArrowHeight = 18;
 constexpr unsigned kOwnShopWindow = 14, kPurchaseShopWindow = 15, kJewelBankWindow = 83, kExtensionWindow = 77;
 
 bool JewelBankOn() { return client::GetClientCustomData().FeatureByte(67) != 0; }
@@ -81,7 +81,7 @@ int PressedHotKeySlot() {
 }
 
 bool OverArrow(int x, int y, int arrowX) {
-  return CheckMouseIn(static_cast<float>(x + arrowX), static_cast<float>(y + kArrowY), kArrowWidth, kArrowHeight);
+  return CheckMouseIn(static_cast<float>(x + arrowX), static_cast<float>(y + kArrowY), kPageArrowWidth, kPageArrowHeight);
 }
 
 }  // namespace
@@ -262,8 +262,8 @@ void CNewUIMyInventory::RenderButtons() {
   for (const auto& arrow : arrows) {
     const bool dim = held && OverArrow(x_, y_, arrow.x);
     const uint32_t colour = dim ? 0xFFB3B3B3u : 0xFFFFFFFFu;
-    RenderColoredBitmap(arrow.image, static_cast<float>(x_ + arrow.x), static_cast<float>(y_ + kArrowY), kArrowWidth,
-                        kArrowHeight, 0, 0, 1, 1, colour);
+    RenderColoredBitmap(arrow.image, static_cast<float>(x_ + arrow.x), static_cast<float>(y_ + kArrowY), kPageArrowWidth,
+                        kPageArrowHeight, 0, 0, 1, 1, colour);
   }
   KitDraw().EnableAlphaTestWhite();
 }
