@@ -1,5 +1,7 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 
+#include <algorithm>
+
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -7,7 +9,9 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
+#include "app/ClientCustomData.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 
 namespace qx::game {
 
@@ -18,6 +22,21 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
  public:
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+};
+
+// The extension answer tells the inventory's extension panel how many pages
+// the character owns and what the next one costs.
+class InventoryExtensionFeatureServices final : public network::IFeatureAnswerServices {
+ public:
+  int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
+  void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
+  void SetInventoryExtensions(int open, bool furtherAvailable) override {
+    if (ui::CNewUIInvenExpansion* panel = ui::GetInvenExpansion())
+      panel->SetExtensionInfo(open, furtherAvailable ? price_ : 0);
+  }
+
+ private:
+  uint32_t price_ = 0;
 };
 
 }  // namespace
@@ -36,7 +55,7 @@ void RegisterFeatureAnswerServices() {
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);
-  static network::IFeatureAnswerServices features;
+  static InventoryExtensionFeatureServices features;
   network::SetFeatureAnswerServices(&features);
   static network::IJsonMessageServices json;
   network::SetJsonMessageServices(&json);
