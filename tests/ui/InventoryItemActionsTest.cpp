@@ -517,6 +517,50 @@ TEST_F(InventoryItemActionsTest, TheWindowsKeysRepairOpenTheShopAndSetItemHotKey
   frame.Release();
 }
 
+TEST_F(InventoryItemActionsTest, SearchesAndCountsWalkTheActiveGridsInTheirOrders) {
+  for (int mana : {7172, 7173, 7174}) Attribute(mana, 1, 1);
+  window_.SetExtensionCount(1);
+  Insert(0, kPotion, 3);
+  Insert(7, kPotion, 0, 1 << 3);  // level 1, a stack byte of 0 counts as one
+  Insert(5, kSword);              // cells 5, 13, 21
+  Insert(10, 7172);
+  Insert(20, 7174);
+  Insert(30, 7173);
+  Insert(64, kPotion, 5);  // the first cell of the first extension page
+  EXPECT_EQ(window_.FindItemPos(kPotion, -1), 0) << "list order";
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, -1), 7) << "the rightmost column first";
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, 1), 7);
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, 2), -1);
+  EXPECT_EQ(window_.FindManaPotionPos(), 20) << "the largest mana potion first";
+  EXPECT_EQ(window_.FindItemPosByKindFromEnd(1, -1), 5);
+  EXPECT_EQ(window_.CountItems(kPotion, -1), 3 + 1 + 5);
+  EXPECT_EQ(window_.CountItems(kPotion, 1), 1);
+  EXPECT_EQ(window_.CountCellsOfType(kSword), 3);
+  EXPECT_TRUE(window_.HasItemOfType(7173, false));
+  EXPECT_FALSE(window_.HasItemOfType(kRing, true));
+  EXPECT_EQ(window_.GetNumberOfItems(), 7);
+  ASSERT_NE(window_.GetItemByIndex(6), nullptr);
+  EXPECT_EQ(window_.GetItemByIndex(6)->Durability, 5) << "the extension page's items come after the main grid's";
+  EXPECT_EQ(window_.GetItemByIndex(7), nullptr);
+  int grid = -1;
+  const assets::ITEM* sword = window_.GetItemAtPoint(CellX(13), CellY(13), &grid);
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->Type, kSword);
+  EXPECT_EQ(grid, 0);
+  // The drop target: a free cell takes the potion, the sword's cells do not.
+  const assets::ITEM* potion = window_.FindItemAt(0);
+  MoveMouse(CellX(2), CellY(2));
+  EXPECT_EQ(window_.GetDropTargetPos(potion), 2);
+  EXPECT_EQ(window_.DropTargetGrid(), 0);
+  MoveMouse(CellX(13), CellY(13));
+  EXPECT_EQ(window_.GetDropTargetPos(potion), -1);
+  EXPECT_EQ(window_.GetInventoryCtrlIndex(window_.GetInventoryCtrl(1)), 1);
+  window_.SetExtensionCount(0);
+  EXPECT_EQ(window_.GetInventoryCtrlIndex(window_.GetInventoryCtrl(1)), -1);
+  EXPECT_TRUE(window_.IsOwnGrid(window_.GetInventoryCtrl(1)));
+  EXPECT_EQ(window_.CountItems(kPotion, -1), 3 + 1) << "an inactive page counts nothing";
+}
+
 // The extension pages on: feature byte 20, and `allowed` pages.
 class ExtensionSwitch {
  public:

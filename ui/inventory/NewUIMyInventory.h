@@ -77,6 +77,40 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* FindItemAt(int position);
   int FindEmptySlot(int width, int height);
   int GetPointedItemIndex();
+  int GetPosX() const { return x_; }
+  int GetPosY() const { return y_; }
+
+  // ---- Searches and counts over the active grids ----
+  // The first item of the type (and level, -1 any) met from the end of the
+  // grids (each grid column by column from the right, bottom up); its
+  // inventory position, -1 none.
+  int FindItemPosFromEnd(int type, int level) const;
+  // The largest mana potion first.
+  int FindManaPotionPos() const;
+  // The first item of the type (and level) in each grid's list order.
+  int FindItemPos(int type, int level) const;
+  // The grid's index among the active grids, -1 when it is none of them.
+  int GetInventoryCtrlIndex(const CNewUIInventoryCtrl* grid) const;
+  // One of the five grid objects, active or not.
+  bool IsOwnGrid(const CNewUIInventoryCtrl* grid) const;
+  // Like FindItemPosFromEnd, matching the item kind of the type's attributes.
+  int FindItemPosByKindFromEnd(int kind, int level) const;
+  int CountCellsOfType(int type) const;
+  // Each matching item adds its stack count (its durability byte, 1 when 0).
+  int CountItems(int type, int level) const;
+  bool HasItemOfType(int type, bool includeCursor) const;
+  assets::ITEM* FindItemByKey(uint32_t key) const;
+  // The item under the point; *grid: the grid that holds it (else the last asked).
+  assets::ITEM* GetItemAtPoint(float x, float y, int* grid) const;
+  int GetNumberOfItems() const;
+  assets::ITEM* GetItemByIndex(int index) const;
+  // The cell of the first grid that takes the item at the mouse (remembered
+  // as the target grid); -1 none.
+  int GetDropTargetPos(const assets::ITEM* cursorItem);
+  int DropTargetGrid() const { return dropTargetGrid_; }
+  // One grid, or all active grids for index 5.
+  void LockInventory(int index);
+  void UnlockInventory(int index);
 
   // ---- Equipment ----
   const EquipmentSlotRecord& Slot(int slot) const { return slots_[static_cast<size_t>(slot)]; }
@@ -172,6 +206,8 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
+  template <typename Match>
+  int ReverseSearchAllGrids(Match match) const;
   // The extension panel stands directly left of the window while the extension switch is on.
   void PlaceExtensionWindow();
   // Ctrl with Q, W, E, R or T over the window puts the item under the mouse on that hot key.
@@ -188,6 +224,7 @@ class CNewUIMyInventory : public CNewUIObj,
   network::IInventoryWindows* previous_ = nullptr;
   std::array<std::unique_ptr<CNewUIInventoryCtrl>, kInventoryGridCount> grids_{};
   int activeGrids_ = 1;
+  int dropTargetGrid_ = -1;
   int x_ = 0, y_ = 0;
   std::array<EquipmentSlotRecord, kEquipmentSlotCount> slots_{};
   std::vector<int> enabledSlots_;
