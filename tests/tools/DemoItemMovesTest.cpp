@@ -83,5 +83,39 @@ TEST(DemoItemMovesTest, APotionUseFillsTheHeroAndTakesOneOffThePile) {
   EXPECT_EQ(log.back(), "item use 86: life 110, 0 left");
 }
 
+TEST(DemoItemMovesTest, ADropTakesTheItemOutAndAPickUpPutsItInTheFirstFreePlace) {
+  std::vector<std::string> log;
+  DemoItemMoves items([&log](const std::string& line) { log.push_back(line); });
+  struct Case {
+    const char* name;
+    int position;
+    uint8_t result;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"the jewels", 23, 1, "item drop 23 at 130,124: accepted"},
+      {"the jewels again", 23, 0, "item drop 23: refused"},
+      {"an empty cell", 40, 0, "item drop 40: refused"},
+      {"a short request", -1, 0, "item drop -1: refused"},
+  };
+  test::ItemBytes12 dropped{};
+  for (const Case& c : cases) {
+    test::Bytes body{0x23, 130, 124, static_cast<uint8_t>(c.position >> 8), static_cast<uint8_t>(c.position)};
+    if (c.position < 0) body.resize(3);
+    bool accepted = false;
+    const test::Bytes answer = items.AnswerDrop(body, dropped, accepted);
+    EXPECT_EQ(accepted, c.result == 1) << c.name;
+    EXPECT_EQ(answer[2], 0x23) << c.name;
+    EXPECT_EQ(answer[3], c.result) << c.name;
+    EXPECT_EQ(log.back(), c.line) << c.name;
+  }
+  EXPECT_EQ(items.At(23), nullptr);
+  EXPECT_EQ(dropped[2], 5) << "the pile of five jewels left";
+  // Back from the ground: cell 1 of the main grid is free again (potions lie on 0).
+  EXPECT_EQ(items.TakeBack(dropped), 23);
+  ASSERT_NE(items.At(23), nullptr);
+  EXPECT_EQ(items.TakeBack(dropped), 24) << "the next free place";
+}
+
 }  // namespace
 }  // namespace qx::demo

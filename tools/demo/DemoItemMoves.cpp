@@ -98,6 +98,31 @@ std::vector<test::Bytes> DemoItemMoves::Answer(const test::Bytes& body, uint8_t&
                               serial++, false)};
 }
 
+test::Bytes DemoItemMoves::AnswerDrop(const test::Bytes& body, test::ItemBytes12& dropped, bool& accepted) {
+  accepted = false;
+  const int position = body.size() == 5 ? body[3] << 8 | body[4] : -1;
+  const std::string what = "item drop " + std::to_string(position);
+  const auto held = items_.find(position);
+  if (held == items_.end()) {
+    log_(what + ": refused");
+    return test::MakeDropAnswer(0, static_cast<uint16_t>(std::max(position, 0)));
+  }
+  dropped = held->second;
+  items_.erase(held);
+  accepted = true;
+  log_(what + " at " + std::to_string(body[1]) + "," + std::to_string(body[2]) + ": accepted");
+  return test::MakeDropAnswer(1, static_cast<uint16_t>(position));
+}
+
+int DemoItemMoves::TakeBack(const test::ItemBytes12& item) {
+  for (int position = kGridFirst; position < kMainGridEnd; ++position)
+    if (At(position) == nullptr && TargetFree(position, -1, TypeOf(item))) {
+      items_[position] = item;
+      return position;
+    }
+  return -1;
+}
+
 std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   if (body.size() < 3) {
     log_("an item use that does not fit: ignored");
