@@ -5,7 +5,7 @@
 // potions of the grid's first cell uses one: the demo server logs the use
 // with the hero's life and what is left of the pile. The jewels of the
 // second cell, taken onto the cursor and pressed onto the ground, leave the
-// hero's items and lie on the ground.
+// hero's items and lie on the ground; a click on them brings them back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -115,6 +115,17 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     }
     qx::test::ScreenPicture afterDrop = driver_->Capture();
     afterDrop.WritePng(kCaptureFolder + "/inventory-9-jewels-dropped.png");
+
+    // A click on the jewels where they lie picks them up into the grid again.
+    bool back = false;
+    for (int attempt = 0; attempt < 2 && !back; ++attempt) {
+      driver_->Click(groundX, groundY);
+      back = WaitForServerLog(" picked up into ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    qx::test::ScreenPicture afterPickUp = driver_->Capture();
+    afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");
   }
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
