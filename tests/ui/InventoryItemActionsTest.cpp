@@ -39,6 +39,7 @@
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/ItemAttributes.h"
@@ -258,10 +259,6 @@ TEST_F(InventoryItemActionsTest, ARingGoesToTheSecondRingSlotAndTheAnswerRemoves
 }
 
 TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherItems) {
-  int splitBoxes = 0;
-  static int* boxes = nullptr;
-  boxes = &splitBoxes;
-  GetInventoryActionHooks().openStackSplitBox = [](const assets::ITEM&, int) { ++*boxes; };
   Insert(0, kJewelStack, 2);
   Insert(1, kJewelStack, 3);
   Insert(2, kSword, 20);
@@ -275,7 +272,12 @@ TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherIt
   EXPECT_EQ(GetPickedItem(), nullptr) << "repair mode picks nothing up";
   LeftClickAt(CellX(1), CellY(1));
   EXPECT_TRUE(TakeSent().empty());
-  EXPECT_EQ(splitBoxes, 1) << "a pile of three asks how many";
+  auto* splitBox = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(splitBox, nullptr) << "a pile of three asks how many";
+  EXPECT_EQ(splitBox->SourcePosition(), 23);
+  EXPECT_EQ(splitBox->Max(), 2);
+  Manager().PostMsg(splitBox, kMsgBoxEventCancel);
+  ManagerFrame();
   window_.SetRepairAllowed(true);
   LeftClickAt(CellX(2), CellY(2));
   sent = TakeSent();
@@ -285,6 +287,42 @@ TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherIt
   window_.SetRepairAllowed(false);
   LeftClickAt(CellX(2), CellY(2));
   EXPECT_TRUE(TakeSent().empty()) << "below level 50 the hero repairs nothing";
+}
+
+TEST_F(InventoryItemActionsTest, TheSplitBoxCountsWithItsArrowsAndTheNewPileComesOntoTheCursor) {
+  Insert(1, kJewelStack, 4);
+  window_.SetRepairMode(true);
+  LeftClickAt(CellX(1), CellY(1));
+  auto* box = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Count(), 1);
+  // The + arrow right of the number field; pressed three times the count stops at the pile less one.
+  const float plusX = static_cast<float>(box->X() + box->Width() / 2 - 20 + 44 + 8);
+  const float plusY = static_cast<float>(box->Y() + 74 + 7);
+  MoveMouse(plusX, plusY);
+  for (int n = 0; n < 3; ++n)
+    for (bool left : {true, false}) {
+      client::GetInputState().SetKey(1, left);
+      UpdateKeyStates();
+      box->Update();
+    }
+  EXPECT_EQ(box->Count(), 3);
+  box->Step(-1);
+  EXPECT_EQ(box->Count(), 2);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x27);
+  EXPECT_EQ(sent[0].data, (Bytes{23, 2}));
+  window_.SetRepairMode(false);
+  // The server lowers the pile and places the new one: that one comes onto the cursor.
+  Insert(9, kJewelStack, 1);
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a pile of another count is not the split-off one";
+  Insert(12, kJewelStack, 2);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  EXPECT_EQ(GetPickedItem()->GetItem()->Durability, 2);
+  EXPECT_EQ(window_.FindItemAt(12), nullptr) << "it left its cell for the cursor";
 }
 
 TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRepair) {

@@ -352,9 +352,12 @@ void CNewUIMyInventory::InsertItem(int position, const uint8_t* bytes) {
     ClientLogWrite("[UI] inventory position %d lies in no open grid; the item is not placed\r\n", position);
     return;
   }
-  if (!grids_[static_cast<size_t>(grid)]->AddItem(GetCellOfPos(position), bytes))
+  if (!grids_[static_cast<size_t>(grid)]->AddItem(GetCellOfPos(position), bytes)) {
     ClientLogWrite("[UI] inventory position %d cannot take the item (taken cells or past the row's end)\r\n",
                    position);
+    return;
+  }
+  PickUpSplitPile(position + kWirePositionOffset, position);
 }
 
 void CNewUIMyInventory::DeleteItem(int position) {

@@ -141,6 +141,9 @@ class CNewUIMyInventory : public CNewUIObj,
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;
   void SetSplitAnswered() override { pendingSplit_.active = false; }
+  // A split was asked for: the new pile of `amount` units of the type goes on
+  // the cursor when the server places it (within 4 s).
+  void ExpectSplitPile(int type, int amount, int wirePosition);
 
   // ---- Item actions ----
   bool IsRepairMode() const { return repairMode_; }
@@ -206,6 +209,8 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
+  // After an insert: the expected split-off pile goes onto the cursor.
+  void PickUpSplitPile(int wirePosition, int position);
   template <typename Match>
   int ReverseSearchAllGrids(Match match) const;
   // The extension panel stands directly left of the window while the extension switch is on.
@@ -244,6 +249,7 @@ class CNewUIMyInventory : public CNewUIObj,
   };
   PendingMove pendingMove_;
   PendingSplit pendingSplit_;
+  PendingSplit splitPickUp_;  // the split-off pile the cursor waits for
   uint32_t pendingKey_ = 0;
   bool repairMode_ = false;
   bool repairAllowed_ = false;
