@@ -117,5 +117,36 @@ TEST(DemoItemMovesTest, ADropTakesTheItemOutAndAPickUpPutsItInTheFirstFreePlace)
   EXPECT_EQ(items.TakeBack(dropped), 24) << "the next free place";
 }
 
+TEST(DemoItemMovesTest, ASplitLowersThePileAndPlacesThePartInTheFirstFreePlace) {
+  struct Case {
+    const char* name;
+    int position, count;
+    size_t answers;
+    std::string line;
+  };
+  // The sample: 12 healing potions at 22, 5 jewels at 23; cell 24 is the first free one.
+  const std::vector<Case> cases = {
+      {"five of twelve potions", 22, 5, 2, "item split 22 by 5: 7 stay, 5 go to 24"},
+      {"the whole pile", 23, 5, 1, "item split 23 by 5: refused"},
+      {"none", 23, 0, 1, "item split 23 by 0: refused"},
+      {"an empty cell", 40, 1, 0, "item split 40 by 1: refused"},
+  };
+  std::vector<std::string> log;
+  DemoItemMoves items([&log](const std::string& line) { log.push_back(line); });
+  uint8_t serial = 0;
+  for (const Case& c : cases) {
+    const std::vector<test::Bytes> answers =
+        items.AnswerSplit({0x27, static_cast<uint8_t>(c.position), static_cast<uint8_t>(c.count)}, serial);
+    ASSERT_EQ(answers.size(), c.answers) << c.name;
+    if (!answers.empty()) EXPECT_EQ(answers[0][2], 0x2A) << c.name << ": the pile's count first";
+    if (answers.size() == 2) EXPECT_EQ(answers[1][0], 0xC3) << c.name << ": the client takes only an enciphered move";
+    EXPECT_EQ(log.back(), c.line) << c.name;
+  }
+  ASSERT_NE(items.At(24), nullptr);
+  EXPECT_EQ((*items.At(24))[2], 5);
+  EXPECT_EQ((*items.At(22))[2], 7);
+  EXPECT_EQ((*items.At(23))[2], 5) << "a refused split leaves the pile";
+}
+
 }  // namespace
 }  // namespace qx::demo

@@ -32,6 +32,11 @@ class DemoItemMoves {
   // first)]: accepted (the item leaves the copy and *dropped holds it) or
   // refused (result 0, the client puts the item back).
   test::Bytes AnswerDrop(const test::Bytes& body, test::ItemBytes12& dropped, bool& accepted);
+  // The answers to a split request body [0x27, position, count]: the pile's
+  // new count (0x2A) and the split-off pile placed in the first free place
+  // of the main grid (the enciphered move answer); a split that cannot be
+  // made gets the pile's unchanged count.
+  std::vector<test::Bytes> AnswerSplit(const test::Bytes& body, uint8_t& serial);
   // Puts an item back into the first free place of the main grid; its wire
   // position, -1 when it fits nowhere.
   int TakeBack(const test::ItemBytes12& item);

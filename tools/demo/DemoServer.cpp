@@ -325,6 +325,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an item move before the world entry: ignored");
     return {};
   }
+  if (head == 0x27) {
+    if (world_.Entered()) return itemMoves_.AnswerSplit(body, sendSerial_);
+    log_("a split before the world entry: ignored");
+    return {};
+  }
   if (head == 0x23) {
     if (!world_.Entered()) {
       log_("an item drop before the world entry: ignored");
