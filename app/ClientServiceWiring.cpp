@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "game/FeatureAnswerServiceRegistration.h"
@@ -149,6 +150,11 @@ void WireClientServices() {
   // An item dropped outside the windows falls on the ground point the hero control picks under the mouse.
   qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
     return qx::game::HeroControlServices().PickGround(point);
+  };
+  // The press that dropped the item is spent: the hero does not walk to the spot.
+  qx::ui::GetInventoryActionHooks().afterGroundDrop = [] {
+    LeftButtonPressed = 0;
+    LeftButtonDown = 0;
   };
   // The windows' item cells, slots and boxes draw the item models.
   qx::ui::RegisterItemModelDrawing();

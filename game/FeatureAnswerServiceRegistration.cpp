@@ -1,6 +1,7 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 
-#include "app/ClientCustomData.h"
+#include <algorithm>
+
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -8,10 +9,12 @@
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
+#include "app/ClientCustomData.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 
 namespace qx::game {
 
@@ -37,9 +40,11 @@ class ClientServerCommandServices final : public network::IServerCommandServices
   }
 };
 
-// The invasion packets feed the invasion tracker while its feature byte is on;
-// the rest keeps the least behaviour.
-class InvasionFeatureAnswerServices final : public network::IFeatureAnswerServices {
+// The invasion packets feed the invasion tracker while its feature byte is
+// on, and the extension answer tells the inventory's extension panel how many
+// pages the character owns and what the next one costs; the rest keeps the
+// least behaviour.
+class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices {
  public:
   bool InvasionHudEnabled() override { return client::GetClientCustomData().FeatureByte(27) != 0; }
   void StartInvasion(int invasion, uint32_t value, const std::string& name) override {
@@ -55,6 +60,15 @@ class InvasionFeatureAnswerServices final : public network::IFeatureAnswerServic
                                                                      static_cast<int32_t>(row.first),
                                                                      static_cast<int32_t>(row.second));
   }
+  int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
+  void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
+  void SetInventoryExtensions(int open, bool furtherAvailable) override {
+    if (ui::CNewUIInvenExpansion* panel = ui::GetInvenExpansion())
+      panel->SetExtensionInfo(open, furtherAvailable ? price_ : 0);
+  }
+
+ private:
+  uint32_t price_ = 0;
 };
 
 }  // namespace
@@ -73,7 +87,7 @@ void RegisterFeatureAnswerServices() {
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);
-  static InvasionFeatureAnswerServices features;
+  static ClientFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);
   static network::IJsonMessageServices json;
   network::SetJsonMessageServices(&json);

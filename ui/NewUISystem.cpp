@@ -18,6 +18,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -215,6 +216,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
+    } else if (id == kInvenExpansion) {
+      auto panel = std::make_unique<CNewUIInvenExpansion>();
+      CNewUIInvenExpansion* created = panel.get();
+      windows_[id] = std::move(panel);
+      createdOk = created->Create(&windowManager_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

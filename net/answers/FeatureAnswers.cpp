@@ -38,7 +38,9 @@ void ReceiveInventoryExtensions(const AnswerReader& reader) {
   const int maximum = services.MaxInventoryExtensions();
   int open = reader.U8(4);
   if (open >= 5 || open > maximum) open = 0;
-  const bool further = open < 4 && open < maximum && reader.U32LE(8) != 0;
+  const uint32_t price = reader.U32LE(8);
+  const bool further = open < 4 && open < maximum && price != 0;
+  services.SetInventoryExtensionPrice(price);
   services.SetInventoryExtensions(open, further);
 }
 

@@ -58,6 +58,8 @@ class IFeatureAnswerServices {
   virtual int CurrentWorld();
   // ---- Inventory extensions, resets, invasions (0x4E) ----
   virtual int MaxInventoryExtensions() { return 0; }
+  // The price of the next extension, told just before the open count.
+  virtual void SetInventoryExtensionPrice(uint32_t /*price*/) {}
   virtual void SetInventoryExtensions(int /*open*/, bool /*furtherAvailable*/) {}
   virtual void SetResetInfo(const ResetRequirements& /*requirements*/) {}
   virtual void SetMasterResetInfo(const ResetRequirements& /*requirements*/) {}

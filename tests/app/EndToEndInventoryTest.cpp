@@ -3,7 +3,9 @@
 // edge of the window over the world (equipment slots, grid and zen bar), and
 // the picture goes beside the road's pictures. A right click on the healing
 // potions of the grid's first cell uses one: the demo server logs the use
-// with the hero's life and what is left of the pile.
+// with the hero's life and what is left of the pile. The jewels of the
+// second cell, taken onto the cursor and pressed onto the ground, leave the
+// hero's items and lie on the ground; a click on them brings them back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,6 +92,40 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     EXPECT_NE(ServerLog().find(", 11 left"), std::string::npos) << "one potion of twelve is used\n" << ServerLog();
     qx::test::ScreenPicture afterUse = driver_->Capture();
     afterUse.WritePng(kCaptureFolder + "/inventory-8-potion-used.png");
+
+    // The jewels of the second cell go onto the cursor and, with a press on
+    // the ground beside the hero, onto the ground.
+    const int groundX = windowX_ + windowWidth_ / 3, groundY = windowY_ + windowHeight_ / 2 + 40;
+    bool dropped = false;
+    for (int attempt = 0; attempt < 2 && !dropped; ++attempt) {
+      driver_->Click(cellX + kCell, cellY);
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      driver_->Click(groundX, groundY);
+      dropped = WaitForServerLog("item drop 23 at ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(dropped) << "the jewels never reached the ground\n" << ServerLog() << Log();
+    EXPECT_TRUE(WaitForServerLog("lies at ", std::chrono::seconds(5))) << ServerLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The press that dropped the jewels does not walk the hero there too.
+    const std::string server = ServerLog();
+    const size_t at = server.find("item drop 23 at ");
+    if (at != std::string::npos) {
+      const std::string cell = server.substr(at + 16, server.find(':', at) - at - 16);
+      EXPECT_EQ(server.find("hero walks to " + cell), std::string::npos) << server;
+    }
+    qx::test::ScreenPicture afterDrop = driver_->Capture();
+    afterDrop.WritePng(kCaptureFolder + "/inventory-9-jewels-dropped.png");
+
+    // A click on the jewels where they lie picks them up into the grid again.
+    bool back = false;
+    for (int attempt = 0; attempt < 2 && !back; ++attempt) {
+      driver_->Click(groundX, groundY);
+      back = WaitForServerLog(" picked up into ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    qx::test::ScreenPicture afterPickUp = driver_->Capture();
+    afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");
   }
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());

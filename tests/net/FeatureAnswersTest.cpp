@@ -24,6 +24,7 @@ class RecordingFeatures : public IFeatureAnswerServices {
   bool IsWindowVisible(int id) override { return id == visible; }
   int CurrentWorld() override { return world; }
   int MaxInventoryExtensions() override { return maxExtensions; }
+  void SetInventoryExtensionPrice(uint32_t price) override { extensionPrice = price; }
   void SetInventoryExtensions(int open, bool further) override {
     calls.push_back("extensions " + std::to_string(open) + (further ? " more" : ""));
   }
@@ -55,6 +56,7 @@ class RecordingFeatures : public IFeatureAnswerServices {
   int visible = -1;
   int world = 0;
   int maxExtensions = 4;
+  uint32_t extensionPrice = 0;
   bool invasionHud = true;
   std::vector<std::string> calls;
   std::vector<ResetRequirements> resets;
@@ -101,12 +103,13 @@ TEST_F(FeatureAnswersTest, InventoryExtensionsAreBoundedByFiveAndTheMaximum) {
     int maximum;
     std::string call;
   };
-  const Case cases[] = {{2, 1, 4, "extensions 2 more"}, {2, 0, 4, "extensions 2"}, {4, 1, 4, "extensions 4"},
+  const Case cases[] = {{2, 500, 4, "extensions 2 more"}, {2, 0, 4, "extensions 2"}, {4, 1, 4, "extensions 4"},
                         {5, 1, 8, "extensions 0 more"}, {3, 1, 2, "extensions 0 more"}, {2, 1, 2, "extensions 2"}};
   for (const Case& c : cases) {
     services_.maxExtensions = c.maximum;
     Dispatch(test::MakeC1Frame(0x4E, WithU32s({0x1A, c.open, 0, 0, 0}, {c.next})));
     EXPECT_EQ(Take(), (std::vector<std::string>{c.call})) << int{c.open} << " " << c.maximum;
+    EXPECT_EQ(services_.extensionPrice, c.next) << "the price reaches the panel as the server sent it";
   }
 }
 

@@ -38,6 +38,13 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3},
+      // The extension panel: the slot frame, the not-owned mark and the page numbers.
+      {"Data/Interface/newui_item_add_table.OZT", 173, 87, false},
+      {"Data/Interface/newui_item_add_marking_non.OZJ", 161, 81, true},
+      {"Data/Interface/newui_item_add_marking_no01.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no02.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no03.OZT", 25, 28, false},
+      {"Data/Interface/newui_item_add_marking_no04.OZT", 25, 28, false},
   };
   return files;
 }

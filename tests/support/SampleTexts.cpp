@@ -134,6 +134,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {389, "Volume", {}},           {919, "Dicas na tela", {}},       {1840, "Alcance", {}},
       // The inventory window's title.
       {223, "Inventário", {}},
+      // After an item's name when it is picked up.
+      {918, "obtido(a)", {}},
   };
 }
 

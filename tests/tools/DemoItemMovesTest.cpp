@@ -83,5 +83,70 @@ TEST(DemoItemMovesTest, APotionUseFillsTheHeroAndTakesOneOffThePile) {
   EXPECT_EQ(log.back(), "item use 86: life 110, 0 left");
 }
 
+TEST(DemoItemMovesTest, ADropTakesTheItemOutAndAPickUpPutsItInTheFirstFreePlace) {
+  std::vector<std::string> log;
+  DemoItemMoves items([&log](const std::string& line) { log.push_back(line); });
+  struct Case {
+    const char* name;
+    int position;
+    uint8_t result;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"the jewels", 23, 1, "item drop 23 at 130,124: accepted"},
+      {"the jewels again", 23, 0, "item drop 23: refused"},
+      {"an empty cell", 40, 0, "item drop 40: refused"},
+      {"a short request", -1, 0, "item drop -1: refused"},
+  };
+  test::ItemBytes12 dropped{};
+  for (const Case& c : cases) {
+    test::Bytes body{0x23, 130, 124, static_cast<uint8_t>(c.position >> 8), static_cast<uint8_t>(c.position)};
+    if (c.position < 0) body.resize(3);
+    bool accepted = false;
+    const test::Bytes answer = items.AnswerDrop(body, dropped, accepted);
+    EXPECT_EQ(accepted, c.result == 1) << c.name;
+    EXPECT_EQ(answer[2], 0x23) << c.name;
+    EXPECT_EQ(answer[3], c.result) << c.name;
+    EXPECT_EQ(log.back(), c.line) << c.name;
+  }
+  EXPECT_EQ(items.At(23), nullptr);
+  EXPECT_EQ(dropped[2], 5) << "the pile of five jewels left";
+  // Back from the ground: cell 1 of the main grid is free again (potions lie on 0).
+  EXPECT_EQ(items.TakeBack(dropped), 23);
+  ASSERT_NE(items.At(23), nullptr);
+  EXPECT_EQ(items.TakeBack(dropped), 24) << "the next free place";
+}
+
+TEST(DemoItemMovesTest, ASplitLowersThePileAndPlacesThePartInTheFirstFreePlace) {
+  struct Case {
+    const char* name;
+    int position, count;
+    size_t answers;
+    std::string line;
+  };
+  // The sample: 12 healing potions at 22, 5 jewels at 23; cell 24 is the first free one.
+  const std::vector<Case> cases = {
+      {"five of twelve potions", 22, 5, 2, "item split 22 by 5: 7 stay, 5 go to 24"},
+      {"the whole pile", 23, 5, 1, "item split 23 by 5: refused"},
+      {"none", 23, 0, 1, "item split 23 by 0: refused"},
+      {"an empty cell", 40, 1, 0, "item split 40 by 1: refused"},
+  };
+  std::vector<std::string> log;
+  DemoItemMoves items([&log](const std::string& line) { log.push_back(line); });
+  uint8_t serial = 0;
+  for (const Case& c : cases) {
+    const std::vector<test::Bytes> answers =
+        items.AnswerSplit({0x27, static_cast<uint8_t>(c.position), static_cast<uint8_t>(c.count)}, serial);
+    ASSERT_EQ(answers.size(), c.answers) << c.name;
+    if (!answers.empty()) EXPECT_EQ(answers[0][2], 0x2A) << c.name << ": the pile's count first";
+    if (answers.size() == 2) EXPECT_EQ(answers[1][0], 0xC3) << c.name << ": the client takes only an enciphered move";
+    EXPECT_EQ(log.back(), c.line) << c.name;
+  }
+  ASSERT_NE(items.At(24), nullptr);
+  EXPECT_EQ((*items.At(24))[2], 5);
+  EXPECT_EQ((*items.At(22))[2], 7);
+  EXPECT_EQ((*items.At(23))[2], 5) << "a refused split leaves the pile";
+}
+
 }  // namespace
 }  // namespace qx::demo

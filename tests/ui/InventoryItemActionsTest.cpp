@@ -4,12 +4,14 @@
 // the confirmation boxes and the answers to a quick move.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DataFileHelpers.h"
 #include "app/DeploymentSettings.h"
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
@@ -31,10 +33,15 @@
 #include "tests/ui/KitTestSupport.h"
 #include "tests/ui/MessageBoxTestSupport.h"
 #include "text/GlobalText.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
+#include "ui/kit/UI3DRenderMng.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
+#include "world/RuntimeSystems.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"
@@ -252,10 +259,6 @@ TEST_F(InventoryItemActionsTest, ARingGoesToTheSecondRingSlotAndTheAnswerRemoves
 }
 
 TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherItems) {
-  int splitBoxes = 0;
-  static int* boxes = nullptr;
-  boxes = &splitBoxes;
-  GetInventoryActionHooks().openStackSplitBox = [](const assets::ITEM&, int) { ++*boxes; };
   Insert(0, kJewelStack, 2);
   Insert(1, kJewelStack, 3);
   Insert(2, kSword, 20);
@@ -269,7 +272,12 @@ TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherIt
   EXPECT_EQ(GetPickedItem(), nullptr) << "repair mode picks nothing up";
   LeftClickAt(CellX(1), CellY(1));
   EXPECT_TRUE(TakeSent().empty());
-  EXPECT_EQ(splitBoxes, 1) << "a pile of three asks how many";
+  auto* splitBox = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(splitBox, nullptr) << "a pile of three asks how many";
+  EXPECT_EQ(splitBox->SourcePosition(), 23);
+  EXPECT_EQ(splitBox->Max(), 2);
+  Manager().PostMsg(splitBox, kMsgBoxEventCancel);
+  ManagerFrame();
   window_.SetRepairAllowed(true);
   LeftClickAt(CellX(2), CellY(2));
   sent = TakeSent();
@@ -279,6 +287,42 @@ TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherIt
   window_.SetRepairAllowed(false);
   LeftClickAt(CellX(2), CellY(2));
   EXPECT_TRUE(TakeSent().empty()) << "below level 50 the hero repairs nothing";
+}
+
+TEST_F(InventoryItemActionsTest, TheSplitBoxCountsWithItsArrowsAndTheNewPileComesOntoTheCursor) {
+  Insert(1, kJewelStack, 4);
+  window_.SetRepairMode(true);
+  LeftClickAt(CellX(1), CellY(1));
+  auto* box = dynamic_cast<CStackSplitMsgBox*>(Manager().GetTopBox());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Count(), 1);
+  // The + arrow right of the number field; pressed three times the count stops at the pile less one.
+  const float plusX = static_cast<float>(box->X() + box->Width() / 2 - 20 + 44 + 8);
+  const float plusY = static_cast<float>(box->Y() + 74 + 7);
+  MoveMouse(plusX, plusY);
+  for (int n = 0; n < 3; ++n)
+    for (bool left : {true, false}) {
+      client::GetInputState().SetKey(1, left);
+      UpdateKeyStates();
+      box->Update();
+    }
+  EXPECT_EQ(box->Count(), 3);
+  box->Step(-1);
+  EXPECT_EQ(box->Count(), 2);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x27);
+  EXPECT_EQ(sent[0].data, (Bytes{23, 2}));
+  window_.SetRepairMode(false);
+  // The server lowers the pile and places the new one: that one comes onto the cursor.
+  Insert(9, kJewelStack, 1);
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a pile of another count is not the split-off one";
+  Insert(12, kJewelStack, 2);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  EXPECT_EQ(GetPickedItem()->GetItem()->Durability, 2);
+  EXPECT_EQ(window_.FindItemAt(12), nullptr) << "it left its cell for the cursor";
 }
 
 TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRepair) {
@@ -452,6 +496,216 @@ TEST_F(InventoryItemActionsTest, ReleaseUnloadsTheWindowsOwnPicturesAndKeepsTheS
   window_.Release();
   for (const Picture& p : pictures) EXPECT_EQ(table.FindTexture(p.index) != nullptr, p.stays) << p.what;
   for (const Picture& p : pictures) table.UnloadImage(p.index, true);
+}
+
+TEST_F(InventoryItemActionsTest, TheWindowsKeysRepairOpenTheShopAndSetItemHotKeys) {
+  CNewUI3DRenderMng render;
+  ASSERT_TRUE(render.Create(&windows));
+  hud::CNewUIMainFrameWindow frame;
+  ASSERT_TRUE(frame.Create(&windows, &render));
+  Insert(0, kPotion, 3);
+  Insert(1, kSword);
+  const int keptWorld = world::GetMapManager().WorldActive;
+  struct Case {
+    const char* name;
+    int world;
+    bool ctrl;
+    int key;
+    int cell;             // the mouse over this cell; -1 off the window
+    bool taken;           // the key is consumed
+    bool repair;          // repair mode afterwards
+    int shop;             // personal shop state afterwards
+    int hotKey, hotType;  // hot-key slot to look at and its type afterwards
+  };
+  const Case cases[] = {
+      {"L toggles repair", 0, false, 'L', 2, true, true, 0, 0, -1},
+      {"S opens the personal shop", 0, false, 'S', 2, true, false, 1, 0, -1},
+      {"no S shop in the cursed temple worlds", 45, false, 'S', 2, false, false, 0, 0, -1},
+      {"Ctrl+Q puts the potion on Q", 0, true, 'Q', 0, true, false, 0, 0, kPotion},
+      {"Ctrl+E puts the potion on E", 0, true, 'E', 0, true, false, 0, 2, kPotion},
+      {"a sword is no hot-key item", 0, true, 'W', 1, false, false, 0, 1, -1},
+      {"an empty cell takes the key", 0, true, 'W', 8, true, false, 0, 1, -1},
+      {"Q alone does nothing", 0, false, 'Q', 0, false, false, 0, 0, -1},
+      {"off the window Ctrl+Q does nothing", 0, true, 'Q', -1, false, false, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.SetRepairMode(false);
+    window_.SetPersonalShopClosed();
+    for (int slot = 0; slot < 5; ++slot) frame.SetItemHotKey(slot, -1, 0);
+    world::GetMapManager().WorldActive = c.world;
+    if (c.cell >= 0)
+      MoveMouse(CellX(c.cell), CellY(c.cell));
+    else
+      MoveMouse(100, 300);
+    client::GetInputState().SetKey(0x11, c.ctrl);
+    UpdateKeyStates();
+    UpdateKeyStates();
+    client::GetInputState().SetKey(c.key, true);
+    UpdateKeyStates();
+    EXPECT_EQ(window_.UpdateKeyEvent(), !c.taken);
+    client::GetInputState().SetKey(c.key, false);
+    client::GetInputState().SetKey(0x11, false);
+    UpdateKeyStates();
+    EXPECT_EQ(window_.IsRepairMode(), c.repair);
+    EXPECT_EQ(window_.PersonalShopState(), c.shop);
+    EXPECT_EQ(frame.GetItemHotKeyType(c.hotKey), c.hotType);
+  }
+  world::GetMapManager().WorldActive = keptWorld;
+  frame.Release();
+}
+
+TEST_F(InventoryItemActionsTest, SearchesAndCountsWalkTheActiveGridsInTheirOrders) {
+  for (int mana : {7172, 7173, 7174}) Attribute(mana, 1, 1);
+  window_.SetExtensionCount(1);
+  Insert(0, kPotion, 3);
+  Insert(7, kPotion, 0, 1 << 3);  // level 1, a stack byte of 0 counts as one
+  Insert(5, kSword);              // cells 5, 13, 21
+  Insert(10, 7172);
+  Insert(20, 7174);
+  Insert(30, 7173);
+  Insert(64, kPotion, 5);  // the first cell of the first extension page
+  EXPECT_EQ(window_.FindItemPos(kPotion, -1), 0) << "list order";
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, -1), 7) << "the rightmost column first";
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, 1), 7);
+  EXPECT_EQ(window_.FindItemPosFromEnd(kPotion, 2), -1);
+  EXPECT_EQ(window_.FindManaPotionPos(), 20) << "the largest mana potion first";
+  EXPECT_EQ(window_.FindItemPosByKindFromEnd(1, -1), 5);
+  EXPECT_EQ(window_.CountItems(kPotion, -1), 3 + 1 + 5);
+  EXPECT_EQ(window_.CountItems(kPotion, 1), 1);
+  EXPECT_EQ(window_.CountCellsOfType(kSword), 3);
+  EXPECT_TRUE(window_.HasItemOfType(7173, false));
+  EXPECT_FALSE(window_.HasItemOfType(kRing, true));
+  EXPECT_EQ(window_.GetNumberOfItems(), 7);
+  ASSERT_NE(window_.GetItemByIndex(6), nullptr);
+  EXPECT_EQ(window_.GetItemByIndex(6)->Durability, 5) << "the extension page's items come after the main grid's";
+  EXPECT_EQ(window_.GetItemByIndex(7), nullptr);
+  int grid = -1;
+  const assets::ITEM* sword = window_.GetItemAtPoint(CellX(13), CellY(13), &grid);
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->Type, kSword);
+  EXPECT_EQ(grid, 0);
+  // The drop target: a free cell takes the potion, the sword's cells do not.
+  const assets::ITEM* potion = window_.FindItemAt(0);
+  MoveMouse(CellX(2), CellY(2));
+  EXPECT_EQ(window_.GetDropTargetPos(potion), 2);
+  EXPECT_EQ(window_.DropTargetGrid(), 0);
+  MoveMouse(CellX(13), CellY(13));
+  EXPECT_EQ(window_.GetDropTargetPos(potion), -1);
+  EXPECT_EQ(window_.GetInventoryCtrlIndex(window_.GetInventoryCtrl(1)), 1);
+  window_.SetExtensionCount(0);
+  EXPECT_EQ(window_.GetInventoryCtrlIndex(window_.GetInventoryCtrl(1)), -1);
+  EXPECT_TRUE(window_.IsOwnGrid(window_.GetInventoryCtrl(1)));
+  EXPECT_EQ(window_.CountItems(kPotion, -1), 3 + 1) << "an inactive page counts nothing";
+}
+
+// The extension pages on: feature byte 20, and `allowed` pages.
+class ExtensionSwitch {
+ public:
+  explicit ExtensionSwitch(int allowed) : kept_(client::GetClientCustomData().FeatureBlock()) {
+    auto block = kept_;
+    block[client::ClientCustomData::kFeatureByteOffset + 20] = 1;
+    block[client::ClientCustomData::kFeatureByteOffset + 21] = static_cast<uint8_t>(allowed);
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  ~ExtensionSwitch() { client::GetClientCustomData().SetFeatureBlock(kept_); }
+  ExtensionSwitch(const ExtensionSwitch&) = delete;
+  ExtensionSwitch& operator=(const ExtensionSwitch&) = delete;
+
+ private:
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> kept_;
+};
+
+TEST_F(InventoryItemActionsTest, ExtensionInfoDecidesTheOwnedPagesTheBuyButtonAndTheActiveGrids) {
+  struct Case {
+    const char* name;
+    int allowed, owned;
+    uint32_t price;
+    int ownedPages;
+    bool buy;
+  };
+  const Case cases[] = {
+      {"one of two owned", 2, 1, 500, 1, true},
+      {"all four owned", 4, 4, 500, 4, false},
+      {"nothing for sale", 4, 1, 0, 1, false},
+      {"all allowed owned", 2, 2, 500, 2, false},
+      {"more owned than allowed", 2, 3, 500, 0, false},
+      {"a count past four", 4, 6, 500, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExtensionSwitch on(c.allowed);
+    CNewUIInvenExpansion panel;
+    ASSERT_TRUE(panel.Create(&windows, 210, 0));
+    panel.SetExtensionInfo(c.owned, c.price);
+    for (int page = 0; page < kInvenExpansionPages; ++page) EXPECT_EQ(panel.Owned(page), page < c.ownedPages);
+    EXPECT_EQ(panel.BuyEnabled(), c.buy);
+    EXPECT_EQ(window_.GetNumberOfInventoryCtrls(), c.ownedPages + 1);
+  }
+}
+
+TEST_F(InventoryItemActionsTest, TheExtensionGridsStandInThePanelAndTakeItemsOnlyWhileShown) {
+  ExtensionSwitch on(4);
+  CNewUIInvenExpansion panel;
+  ASSERT_TRUE(panel.Create(&windows, 0, 0));
+  panel.SetExtensionInfo(2, 500);
+  window_.SetPos(400, 0);
+  EXPECT_EQ(panel.X(), 400 - 190) << "the panel stands left of the inventory";
+  for (int page = 0; page < 2; ++page) {
+    const CNewUIInventoryCtrl* grid = window_.GetInventoryCtrl(page + 1);
+    EXPECT_EQ(grid->X(), 210 + 14);
+    EXPECT_EQ(grid->Y(), 46 + 87 * page);
+  }
+  Insert(64, kPotion, 3);  // the first cell of the first page
+  const float px = 210 + 14 + 10, py = 46 + 10;
+  LeftClickAt(px, py);
+  EXPECT_EQ(GetPickedItem(), nullptr) << "a hidden page picks nothing up";
+  panel.Show(true);
+  panel.OpeningProcess();
+  LeftClickAt(px, py);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  // A press over the panel with the item held is no drop to the ground.
+  static int picks = 0;
+  picks = 0;
+  GetInventoryActionHooks().pickGround = [](float point[3]) {
+    ++picks;
+    point[0] = point[1] = point[2] = 0;
+    return true;
+  };
+  MoveMouse(210 + 100, 400);
+  Frame(true, false);
+  Frame(false, false);
+  EXPECT_EQ(picks, 0);
+  ui::ReturnPickedItem();
+  panel.ClosingProcess();
+  panel.Show(false);
+  EXPECT_TRUE(window_.GetInventoryCtrl(1)->IsLocked());
+}
+
+TEST_F(InventoryItemActionsTest, TheBuyButtonAsksAndOkSendsTheNumberOfOwnedPages) {
+  ExtensionSwitch on(4);
+  CNewUIInvenExpansion panel;
+  ASSERT_TRUE(panel.Create(&windows, 210, 0));
+  panel.SetExtensionInfo(1, 500);
+  panel.Show(true);
+  panel.Render();  // places the buy button on the first page not owned
+  const CNewUIButton& buy = panel.BuyButton();
+  EXPECT_FLOAT_EQ(buy.GetX(), 210 + 14 + 62);
+  EXPECT_FLOAT_EQ(buy.GetY(), 46 + 87 + 26);
+  MoveMouse(buy.GetX() + 5, buy.GetY() + 5);
+  for (bool left : {false, true, false}) {
+    client::GetInputState().SetKey(1, left);
+    UpdateKeyStates();
+    panel.UpdateMouseEvent();
+  }
+  CNewUIMessageBoxBase* box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x35);
+  EXPECT_EQ(sent[0].data, (Bytes{1}));
 }
 
 }  // namespace inventory_item_actions_test

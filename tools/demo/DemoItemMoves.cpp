@@ -98,6 +98,58 @@ std::vector<test::Bytes> DemoItemMoves::Answer(const test::Bytes& body, uint8_t&
                               serial++, false)};
 }
 
+test::Bytes DemoItemMoves::AnswerDrop(const test::Bytes& body, test::ItemBytes12& dropped, bool& accepted) {
+  accepted = false;
+  const int position = body.size() == 5 ? body[3] << 8 | body[4] : -1;
+  const std::string what = "item drop " + std::to_string(position);
+  const auto held = items_.find(position);
+  if (held == items_.end()) {
+    log_(what + ": refused");
+    return test::MakeDropAnswer(0, static_cast<uint16_t>(std::max(position, 0)));
+  }
+  dropped = held->second;
+  items_.erase(held);
+  accepted = true;
+  log_(what + " at " + std::to_string(body[1]) + "," + std::to_string(body[2]) + ": accepted");
+  return test::MakeDropAnswer(1, static_cast<uint16_t>(position));
+}
+
+std::vector<test::Bytes> DemoItemMoves::AnswerSplit(const test::Bytes& body, uint8_t& serial) {
+  if (body.size() < 3) {
+    log_("a split that does not fit: ignored");
+    return {};
+  }
+  const int position = body[1], count = body[2];
+  const std::string what = "item split " + std::to_string(position) + " by " + std::to_string(count);
+  const auto held = items_.find(position);
+  if (held == items_.end()) {
+    log_(what + ": refused");
+    return {};
+  }
+  uint8_t& pile = held->second[2];
+  test::ItemBytes12 part = held->second;
+  part[2] = static_cast<uint8_t>(count);
+  const int target = count >= 1 && count < pile ? TakeBack(part) : -1;
+  if (target < 0) {
+    log_(what + ": refused");
+    return {test::MakeDurabilityAnswer(static_cast<uint16_t>(position), pile, 0)};
+  }
+  pile = static_cast<uint8_t>(pile - count);
+  log_(what + ": " + std::to_string(pile) + " stay, " + std::to_string(count) + " go to " + std::to_string(target));
+  return {test::MakeDurabilityAnswer(static_cast<uint16_t>(position), pile, 0),
+          test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(0, static_cast<uint16_t>(target), part),
+                              serial++, false)};
+}
+
+int DemoItemMoves::TakeBack(const test::ItemBytes12& item) {
+  for (int position = kGridFirst; position < kMainGridEnd; ++position)
+    if (At(position) == nullptr && TargetFree(position, -1, TypeOf(item))) {
+      items_[position] = item;
+      return position;
+    }
+  return -1;
+}
+
 std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   if (body.size() < 3) {
     log_("an item use that does not fit: ignored");

@@ -2,7 +2,9 @@
 // item-move request (0x24): a move into a free place of the hero's grids or
 // an empty equipment slot is accepted, anything else refused; each is logged.
 // A use (0x26) of a healing or mana potion fills the hero's life or mana and
-// takes one potion off its pile; any other use is refused.
+// takes one potion off its pile; any other use is refused. A drop (0x23) of
+// a carried item takes it out of the copy; an item picked up again goes to
+// the first free place of the main grid.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,18 @@ class DemoItemMoves {
   // its removal (0x28) for the last potion; a refused use only ends the
   // client's wait (0x26 with 0xFD).
   std::vector<test::Bytes> AnswerUse(const test::Bytes& body);
+  // The answer to a drop request body [0x23, x, y, position (high byte
+  // first)]: accepted (the item leaves the copy and *dropped holds it) or
+  // refused (result 0, the client puts the item back).
+  test::Bytes AnswerDrop(const test::Bytes& body, test::ItemBytes12& dropped, bool& accepted);
+  // The answers to a split request body [0x27, position, count]: the pile's
+  // new count (0x2A) and the split-off pile placed in the first free place
+  // of the main grid (the enciphered move answer); a split that cannot be
+  // made gets the pile's unchanged count.
+  std::vector<test::Bytes> AnswerSplit(const test::Bytes& body, uint8_t& serial);
+  // Puts an item back into the first free place of the main grid; its wire
+  // position, -1 when it fits nowhere.
+  int TakeBack(const test::ItemBytes12& item);
   // The item at a wire position, or null.
   const test::ItemBytes12* At(int position) const;
 

@@ -357,6 +357,22 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an item move before the world entry: ignored");
     return {};
   }
+  if (head == 0x27) {
+    if (world_.Entered()) return itemMoves_.AnswerSplit(body, sendSerial_);
+    log_("a split before the world entry: ignored");
+    return {};
+  }
+  if (head == 0x23) {
+    if (!world_.Entered()) {
+      log_("an item drop before the world entry: ignored");
+      return {};
+    }
+    test::ItemBytes12 dropped{};
+    bool accepted = false;
+    std::vector<Bytes> answers{itemMoves_.AnswerDrop(body, dropped, accepted)};
+    if (accepted) answers.push_back(world_.PutOnGround(body[1], body[2], dropped));
+    return answers;
+  }
   if (head == 0x26) {
     if (world_.Entered()) return itemMoves_.AnswerUse(body);
     log_("an item use before the world entry: ignored");
@@ -383,7 +399,18 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   // [0x22, key high, key low]
   if (head == 0x22) {
     if (body.size() < 3) return {};
-    return world_.PickUp(static_cast<uint16_t>((body[1] << 8 | body[2]) & 0x7FFF));
+    const auto key = static_cast<uint16_t>((body[1] << 8 | body[2]) & 0x7FFF);
+    test::ItemBytes12 item{};
+    if (world_.FindGroundItem(key, item)) {
+      const int position = itemMoves_.TakeBack(item);
+      if (position < 0) {
+        log_("pick-up of item " + std::to_string(key) + ": no room");
+        return {test::MakeGetItemAnswer(0xFF, {})};
+      }
+      log_("item " + std::to_string(key) + " picked up into " + std::to_string(position));
+      return {world_.LiftGroundItem(key), test::MakeGetItemAnswer(static_cast<uint8_t>(position), item)};
+    }
+    return world_.PickUp(key);
   }
   // [0x1C, own byte, gate low, gate high, x, y]
   if (head == 0x1C) {

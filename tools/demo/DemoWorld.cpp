@@ -190,6 +190,26 @@ std::vector<Bytes> DemoWorld::PickUp(uint16_t key) {
   return {test::MakeDeleteItemViewport({key}), test::MakeMoneyPickUpAnswer(money_)};
 }
 
+Bytes DemoWorld::PutOnGround(uint8_t x, uint8_t y, const test::ItemBytes12& item) {
+  const GroundItem lying{nextCoinKey_++, x, y, item};
+  ground_.push_back(lying);
+  log_("item " + std::to_string(lying.key) + " lies at " + CellText(x, y));
+  return test::MakeItemViewport(
+      {{static_cast<uint16_t>(lying.key | 0x8000), x, y, std::vector<uint8_t>(item.begin(), item.end())}});
+}
+
+bool DemoWorld::FindGroundItem(uint16_t key, test::ItemBytes12& item) const {
+  const auto it = std::find_if(ground_.begin(), ground_.end(), [key](const GroundItem& g) { return g.key == key; });
+  if (it == ground_.end()) return false;
+  item = it->item;
+  return true;
+}
+
+Bytes DemoWorld::LiftGroundItem(uint16_t key) {
+  std::erase_if(ground_, [key](const GroundItem& g) { return g.key == key; });
+  return test::MakeDeleteItemViewport({key});
+}
+
 std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
   if (gate != test::kSampleGateEntrance) {
     log_("gate move " + std::to_string(gate) + ": no such gate here");
@@ -209,6 +229,7 @@ std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
   const test::ItemBytes12 bytes = test::MakeItemBytes(kMoneyItemType);
   for (const Coin& coin : coins_)
     items.push_back({coin.key, coin.x, coin.y, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+  for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});
   if (!items.empty()) answers.push_back(test::MakeItemViewport(items));
   return answers;
 }

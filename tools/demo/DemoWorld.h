@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/support/TerrainFileWriter.h"
@@ -107,6 +108,14 @@ class DemoWorld {
     uint8_t y = 0;
   };
   std::span<const Coin> Coins() const { return coins_; }
+  // An item the hero dropped: it lies on its cell under a new key (counted
+  // with the coins' keys); the answer is the item viewport with the fresh
+  // drop mark.
+  Bytes PutOnGround(uint8_t x, uint8_t y, const test::ItemBytes12& item);
+  // A dropped item by its key; false when none lies there under that key.
+  bool FindGroundItem(uint16_t key, test::ItemBytes12& item) const;
+  // Takes it off the ground: the answer is the item viewport's removal.
+  Bytes LiftGroundItem(uint16_t key);
   uint64_t Money() const { return money_; }
 
   struct Monster {
@@ -130,6 +139,12 @@ class DemoWorld {
   std::vector<Monster> monsters_;
   Monster walker_;
   std::vector<Coin> coins_;
+  struct GroundItem {
+    uint16_t key = 0;
+    uint8_t x = 0, y = 0;
+    test::ItemBytes12 item{};
+  };
+  std::vector<GroundItem> ground_;
   uint16_t nextCoinKey_ = kFirstCoinKey;
   uint64_t money_ = kHeroMoney;
   bool wander_ = true;

@@ -1,7 +1,7 @@
 // What the inventory's item actions ask of the floors above the windows and
 // of windows not built yet: the ground under the mouse for a drop, the hero
-// control's states, the event-item and inspect requests, the stack-split box
-// and the portal manager. The roof registers what exists; an unset hook
+// control's states, the event-item and inspect requests and the portal
+// manager. The roof registers what exists; an unset hook
 // answers as the comment says.
 #pragma once
 
@@ -23,8 +23,8 @@ struct InventoryActionHooks {
   void (*sendEventItemUse)(int kind, int level) = nullptr;
   // The inspect request for a wire position; unset: nothing is sent.
   void (*sendItemInspect)(int wirePosition) = nullptr;
-  // Opens the stack-split box for the item at a wire position; unset: no box.
-  void (*openStackSplitBox)(const assets::ITEM& item, int wirePosition) = nullptr;
+  // The NPC shop is busy with its own input (Esc belongs to it); unset: never.
+  bool (*npcShopBusy)() = nullptr;
   // The NPC shop is open in its repair mode; unset: never.
   bool (*npcShopRepairMode)() = nullptr;
   // The portal charm's OK: the hero's current place is saved; unset: nothing saved.

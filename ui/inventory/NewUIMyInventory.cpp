@@ -17,6 +17,7 @@
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -271,6 +272,7 @@ void CNewUIMyInventory::SetPos(int x, int y) {
   LayOutSlots();
   if (grids_[0]) grids_[0]->SetPos(x + kGridOffsetX, y + kGridOffsetY);
   PlaceButtons();
+  PlaceExtensionWindow();
 }
 
 void CNewUIMyInventory::LayOutSlots() {
@@ -304,7 +306,30 @@ void CNewUIMyInventory::LayOutSlots() {
 // ---- Grids -------------------------------------------------------------------------------
 
 void CNewUIMyInventory::SetExtensionCount(int count) {
-  activeGrids_ = count < 0 || count >= 6 ? 0 : std::min(count + 1, kInventoryGridCount);
+  const int pages = count < 0 || count >= 6 ? 0 : count;
+  activeGrids_ = std::min(pages + 1, kInventoryGridCount);
+}
+
+void CNewUIMyInventory::LayoutExtensionGrids() {
+  const CNewUIInvenExpansion* expansion = GetInvenExpansion();
+  for (int n = 1; n < activeGrids_; ++n) {
+    CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
+    if (expansion != nullptr) {
+      const ExpansionSlotPos slot = expansion->GetSlotPos(n - 1);
+      grid.SetPos(slot.x, slot.y);
+    }
+    grid.LockInventory();
+    grid.Hide();
+  }
+}
+
+void CNewUIMyInventory::RenderExtensionGrids() {
+  for (int n = 1; n < activeGrids_; ++n) grids_[static_cast<size_t>(n)]->Render(false);
+}
+
+void CNewUIMyInventory::PlaceExtensionWindow() {
+  if (!client::GetClientCustomData().Flag20()) return;
+  if (CNewUIInvenExpansion* expansion = GetInvenExpansion()) expansion->SetPos(x_ - kInventoryWindowWidth, y_);
 }
 
 CNewUIInventoryCtrl* CNewUIMyInventory::GetInventoryCtrl(int index) {
@@ -328,9 +353,12 @@ void CNewUIMyInventory::InsertItem(int position, const uint8_t* bytes) {
     ClientLogWrite("[UI] inventory position %d lies in no open grid; the item is not placed\r\n", position);
     return;
   }
-  if (!grids_[static_cast<size_t>(grid)]->AddItem(GetCellOfPos(position), bytes))
+  if (!grids_[static_cast<size_t>(grid)]->AddItem(GetCellOfPos(position), bytes)) {
     ClientLogWrite("[UI] inventory position %d cannot take the item (taken cells or past the row's end)\r\n",
                    position);
+    return;
+  }
+  PickUpSplitPile(position + kWirePositionOffset, position);
 }
 
 void CNewUIMyInventory::DeleteItem(int position) {
@@ -467,12 +495,14 @@ void CNewUIMyInventory::OpeningProcess() {
   const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
   repairAllowed_ = level >= 50;
   shopAllowed_ = level > 5;
+  LayoutExtensionGrids();
 }
 
 bool CNewUIMyInventory::ClosingProcess() {
   RecordWindowStep(kInventoryWindowId, false);
   ui::ReturnPickedItem();
   SetRepairMode(false);
+  PlaceExtensionWindow();
   return true;
 }
 
@@ -493,15 +523,6 @@ bool CNewUIMyInventory::Update() {
   return true;
 }
 
-bool CNewUIMyInventory::UpdateKeyEvent() {
-  if (!IsVisible()) return true;
-  if (IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
-    audio::PlaySoundEffect(kCloseSound);
-    return false;
-  }
-  return true;
-}
 
 bool CNewUIMyInventory::EquipmentWindowProcess() {
   if (hoveredSlot_ < 0 || !IsKeyRelease(kKeyLeftButton)) return false;

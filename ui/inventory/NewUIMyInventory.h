@@ -77,6 +77,40 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* FindItemAt(int position);
   int FindEmptySlot(int width, int height);
   int GetPointedItemIndex();
+  int GetPosX() const { return x_; }
+  int GetPosY() const { return y_; }
+
+  // ---- Searches and counts over the active grids ----
+  // The first item of the type (and level, -1 any) met from the end of the
+  // grids (each grid column by column from the right, bottom up); its
+  // inventory position, -1 none.
+  int FindItemPosFromEnd(int type, int level) const;
+  // The largest mana potion first.
+  int FindManaPotionPos() const;
+  // The first item of the type (and level) in each grid's list order.
+  int FindItemPos(int type, int level) const;
+  // The grid's index among the active grids, -1 when it is none of them.
+  int GetInventoryCtrlIndex(const CNewUIInventoryCtrl* grid) const;
+  // One of the five grid objects, active or not.
+  bool IsOwnGrid(const CNewUIInventoryCtrl* grid) const;
+  // Like FindItemPosFromEnd, matching the item kind of the type's attributes.
+  int FindItemPosByKindFromEnd(int kind, int level) const;
+  int CountCellsOfType(int type) const;
+  // Each matching item adds its stack count (its durability byte, 1 when 0).
+  int CountItems(int type, int level) const;
+  bool HasItemOfType(int type, bool includeCursor) const;
+  assets::ITEM* FindItemByKey(uint32_t key) const;
+  // The item under the point; *grid: the grid that holds it (else the last asked).
+  assets::ITEM* GetItemAtPoint(float x, float y, int* grid) const;
+  int GetNumberOfItems() const;
+  assets::ITEM* GetItemByIndex(int index) const;
+  // The cell of the first grid that takes the item at the mouse (remembered
+  // as the target grid); -1 none.
+  int GetDropTargetPos(const assets::ITEM* cursorItem);
+  int DropTargetGrid() const { return dropTargetGrid_; }
+  // One grid, or all active grids for index 5.
+  void LockInventory(int index);
+  void UnlockInventory(int index);
 
   // ---- Equipment ----
   const EquipmentSlotRecord& Slot(int slot) const { return slots_[static_cast<size_t>(slot)]; }
@@ -107,6 +141,9 @@ class CNewUIMyInventory : public CNewUIObj,
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;
   void SetSplitAnswered() override { pendingSplit_.active = false; }
+  // A split was asked for: the new pile of `amount` units of the type goes on
+  // the cursor when the server places it (within 4 s).
+  void ExpectSplitPile(int type, int amount, int wirePosition);
 
   // ---- Item actions ----
   bool IsRepairMode() const { return repairMode_; }
@@ -140,6 +177,10 @@ class CNewUIMyInventory : public CNewUIObj,
   bool ExtensionsShown() const { return extensionsShown_ != 0; }
   void ShowExtensionGrids();
   void HideExtensionGrids();
+  // Puts each active extension grid onto its slot of the extension panel, locked and hidden.
+  void LayoutExtensionGrids();
+  // Draws the active extension grids without their frame (the panel's drawing asks for it).
+  void RenderExtensionGrids();
 
   // The jewel stays on the cursor after an application.
   bool KeepsJewelOnCursor() const { return jewelKeep_; }
@@ -168,6 +209,14 @@ class CNewUIMyInventory : public CNewUIObj,
   assets::ITEM* PointedGridItem(int& position);
   // The close button, the page arrows and the button row; true when handled.
   bool BtnProcess();
+  // After an insert: the expected split-off pile goes onto the cursor.
+  void PickUpSplitPile(int wirePosition, int position);
+  template <typename Match>
+  int ReverseSearchAllGrids(Match match) const;
+  // The extension panel stands directly left of the window while the extension switch is on.
+  void PlaceExtensionWindow();
+  // Ctrl with Q, W, E, R or T over the window puts the item under the mouse on that hot key.
+  bool ItemHotKeyProcess();
   void SetButtonInfo();
   void PlaceButtons();
   void RenderButtons();
@@ -182,6 +231,7 @@ class CNewUIMyInventory : public CNewUIObj,
   network::IInventoryWindows* previous_ = nullptr;
   std::array<std::unique_ptr<CNewUIInventoryCtrl>, kInventoryGridCount> grids_{};
   int activeGrids_ = 1;
+  int dropTargetGrid_ = -1;
   int x_ = 0, y_ = 0;
   std::array<EquipmentSlotRecord, kEquipmentSlotCount> slots_{};
   std::vector<int> enabledSlots_;
@@ -201,6 +251,7 @@ class CNewUIMyInventory : public CNewUIObj,
   };
   PendingMove pendingMove_;
   PendingSplit pendingSplit_;
+  PendingSplit splitPickUp_;  // the split-off pile the cursor waits for
   uint32_t pendingKey_ = 0;
   bool repairMode_ = false;
   bool repairAllowed_ = false;

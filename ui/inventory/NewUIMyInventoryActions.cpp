@@ -18,9 +18,11 @@
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemUseBoxes.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/TextListBox.h"
@@ -126,6 +128,36 @@ bool CNewUIMyInventory::IsSplittingStack() {
   if (pendingSplit_.active && static_cast<int32_t>(client::GetClientTickCount() - pendingSplit_.deadline) > 0)
     pendingSplit_.active = false;
   return pendingSplit_.active;
+}
+
+void CNewUIMyInventory::ExpectSplitPile(int type, int amount, int wirePosition) {
+  pendingSplit_ = PendingSplit{true, type, amount, wirePosition, client::GetClientTickCount() + kSplitAnswerMs};
+  splitPickUp_ = pendingSplit_;
+}
+
+void CNewUIMyInventory::PickUpSplitPile(int wirePosition, int position) {
+  if (!splitPickUp_.active) return;
+  if (static_cast<int32_t>(client::GetClientTickCount() - splitPickUp_.deadline) > 0) {
+    splitPickUp_ = PendingSplit{};
+    return;
+  }
+  if (wirePosition == splitPickUp_.wirePosition || GetPickedItem() != nullptr) return;
+  if (!IsVisible()) {
+    splitPickUp_ = PendingSplit{};
+    return;
+  }
+  const int grid = GetInventoryCtrlIndexOfPos(position);
+  if (!IsGridActive(grid)) return;
+  CNewUIInventoryCtrl& ctrl = *grids_[static_cast<size_t>(grid)];
+  assets::ITEM* item = ctrl.FindItemAtIndex(GetCellOfPos(position));
+  if (item == nullptr || item->Type != splitPickUp_.type || item->Durability != splitPickUp_.amount) return;
+  splitPickUp_ = PendingSplit{};
+  SetRepairMode(false);
+  ctrl.SetPickState(2);
+  if (CreatePickedItem(itemMng_, renderMng_, &ctrl, item))
+    ctrl.RemoveItem(item);
+  else
+    ctrl.SetPickState(0);
 }
 
 void CNewUIMyInventory::SetRepairMode(bool on) {
@@ -395,10 +427,10 @@ bool CNewUIMyInventory::RepairClick() {
   if (world::StackableItemRules::CanSplit(item)) {
     if (atNpc) return true;
     if (item->Durability >= 3) {
-      if (hooks.openStackSplitBox != nullptr) hooks.openStackSplitBox(*item, WireOfPos(position));
+      OpenStackSplitBox(*item, WireOfPos(position));
     } else {
       network::SendRequestSplitItem(static_cast<uint8_t>(WireOfPos(position)), 1);
-      pendingSplit_ = PendingSplit{true, item->Type, 1, WireOfPos(position), client::GetClientTickCount() + kSplitAnswerMs};
+      ExpectSplitPile(item->Type, 1, WireOfPos(position));
     }
     return true;
   }
@@ -451,7 +483,10 @@ bool CNewUIMyInventory::GroundDropProcess() {
   const float right = static_cast<float>(WindowNeighbours().GameViewRight());
   const float bottom = client::GetScreenHeight() - 52.0f;
   if (mx < 0 || my < 0 || mx >= right || my >= bottom) return false;
-  if (!CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
+  const CNewUIInvenExpansion* expansion = GetInvenExpansion();
+  const bool overExpansion = expansion != nullptr && expansion->IsMouseInWindow();
+  if (!overExpansion &&
+      !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth, kInventoryWindowHeight))
     DropItemToGround();
   return true;
 }

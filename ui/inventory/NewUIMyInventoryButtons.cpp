@@ -1,16 +1,23 @@
-// The inventory window's buttons: the close box, the two page arrows of the
-// equipment, and the row of close, repair, personal shop, jewel bank and
-// extension page buttons with their places, looks and tooltips.
+// The inventory window's buttons and keys: the close box, the two page
+// arrows of the equipment, the row of close, repair, personal shop, jewel
+// bank and extension page buttons with their places, looks and tooltips, and
+// the window's keys (Esc, J, L, S and Ctrl with Q, W, E, R, T).
 #include <string>
 
 #include "app/ClientCustomData.h"
+#include "audio/AudioService.h"
+#include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/TextListBox.h"
+#include "world/character/CharacterActions.h"
 
 namespace qx::ui {
 
@@ -22,7 +29,7 @@ constexpr int32_t kCloseImage = 31378, kRepairImage = 31379, kJewelBankImage = 3
 constexpr int32_t kShopClosedImage = 31393, kShopOpenImage = 31394;
 constexpr int32_t kArrowLeftImage = 31602, kArrowRightImage = 31601;
 constexpr int kButtonSize = 36, kButtonSpacing = 36, kButtonRowY = 391;
-constexpr int kArrowLeftX = 54, kArrowRightX = 120, kArrowY = 6, kArrowWidth = 17, kArrowHeight = 18;
+constexpr int kArrowLeftX = 54, kArrowRightX = 120, kArrowY = 6, kPageArrowWidth = 17, kPageArrowHeight = 18;
 constexpr unsigned kOwnShopWindow = 14, kPurchaseShopWindow = 15, kJewelBankWindow = 83, kExtensionWindow = 77;
 
 bool JewelBankOn() { return client::GetClientCustomData().FeatureByte(67) != 0; }
@@ -52,8 +59,29 @@ void SetUp(CNewUIButton& button, int32_t image, const std::string& tooltip) {
   button.SetToolTipText(tooltip, false);
 }
 
+constexpr int kButtonSound = 25, kCtrlKey = 0x11;
+
+// The extension window stands directly left of the inventory.
+bool OverExtensionWindow(int x, int y) {
+  return WindowShown(kExtensionWindow) &&
+         CheckMouseIn(static_cast<float>(x - kInventoryWindowWidth), static_cast<float>(y), kInventoryWindowWidth,
+                      kInventoryWindowHeight);
+}
+
+// The hot-key slot of the key pressed with Ctrl: Q, W, E, R, T are 0 to 4;
+// the skinned looks have no R slot. -1: none of them.
+int PressedHotKeySlot() {
+  const int look = client::GetClientCustomData().Mode16();
+  if (IsKeyPress('Q')) return 0;
+  if (IsKeyPress('W')) return 1;
+  if (IsKeyPress('E')) return 2;
+  if (look != 1 && look != 2 && IsKeyPress('R')) return 3;
+  if (IsKeyPress('T')) return 4;
+  return -1;
+}
+
 bool OverArrow(int x, int y, int arrowX) {
-  return CheckMouseIn(static_cast<float>(x + arrowX), static_cast<float>(y + kArrowY), kArrowWidth, kArrowHeight);
+  return CheckMouseIn(static_cast<float>(x + arrowX), static_cast<float>(y + kArrowY), kPageArrowWidth, kPageArrowHeight);
 }
 
 }  // namespace
@@ -158,6 +186,64 @@ bool CNewUIMyInventory::BtnProcess() {
   return false;
 }
 
+bool CNewUIMyInventory::UpdateKeyEvent() {
+  if (!IsVisible()) return true;
+  if (IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
+    const InventoryActionHooks& hooks = GetInventoryActionHooks();
+    if (hooks.npcShopBusy == nullptr || !hooks.npcShopBusy()) {
+      HideWindow(kInventoryWindowId);
+      audio::PlaySoundEffect(kButtonSound);
+    }
+    return false;
+  }
+  bool jewelBankKey = false;
+  if (JewelBankOn() && IsKeyPress('J')) {
+    jewelBankKey = true;
+    if (CanOpenSideWindow()) {
+      ToggleWindow(kJewelBankWindow);
+      audio::PlaySoundEffect(kButtonSound);
+    }
+  }
+  if (!jewelBankKey && IsKeyPress('L') && repairAllowed_ && !AnyShown({12, 9, 76})) {
+    ToggleRepairMode();
+    return false;
+  }
+  const int world = world::CurrentWorld();
+  // The soul window takes S while its switch is on.
+  if (!AnyShown({12, 8, 9, 76, 7}) && (world < 45 || world > 50) && IsKeyPress('S') &&
+      !IsClientFeatureOn(ClientFeature::SoulSystem)) {
+    if (shopAllowed_) {
+      if (personalShopState_ == 0)
+        SetPersonalShopOpen();
+      else
+        SetPersonalShopClosed();
+      ToggleWindow(kOwnShopWindow);
+      audio::PlaySoundEffect(kButtonSound);
+    }
+    return false;
+  }
+  return ItemHotKeyProcess();
+}
+
+bool CNewUIMyInventory::ItemHotKeyProcess() {
+  const bool overWindow = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
+                                       kInventoryWindowHeight);
+  if (!overWindow && !OverExtensionWindow(x_, y_)) return true;
+  if (!IsKeyRepeat(kCtrlKey)) return true;
+  const int slot = PressedHotKeySlot();
+  if (slot < 0) return true;
+  const float mx = listinput::MouseX(), my = listinput::MouseY();
+  assets::ITEM* item = nullptr;
+  for (int n = 0; n < activeGrids_ && item == nullptr; ++n) item = grids_[static_cast<size_t>(n)]->FindItemAtPoint(mx, my);
+  if (item == nullptr) return false;
+  if (!hud::IsHotKeyItemType(item->Type)) return true;
+  if (hud::CNewUIMainFrameWindow* frame = hud::GetMainFrame()) {
+    frame->SetItemHotKey(slot, item->Type, item->ItemLevel());
+    if (slot == 4) frame->ItemHotKey().SaveSettings();
+  }
+  return false;
+}
+
 void CNewUIMyInventory::RenderButtons() {
   KitDraw().EnableAlphaTestWhite();
   if (!AnyShown({12, 7, 19, 20, 9, 76, 8})) {
@@ -176,8 +262,8 @@ void CNewUIMyInventory::RenderButtons() {
   for (const auto& arrow : arrows) {
     const bool dim = held && OverArrow(x_, y_, arrow.x);
     const uint32_t colour = dim ? 0xFFB3B3B3u : 0xFFFFFFFFu;
-    RenderColoredBitmap(arrow.image, static_cast<float>(x_ + arrow.x), static_cast<float>(y_ + kArrowY), kArrowWidth,
-                        kArrowHeight, 0, 0, 1, 1, colour);
+    RenderColoredBitmap(arrow.image, static_cast<float>(x_ + arrow.x), static_cast<float>(y_ + kArrowY), kPageArrowWidth,
+                        kPageArrowHeight, 0, 0, 1, 1, colour);
   }
   KitDraw().EnableAlphaTestWhite();
 }

@@ -1,0 +1,62 @@
+// The box that splits a pile of three or more in the inventory: it shows the
+// item and how many units to take off (1 to the pile less one) with − and +
+// arrows (held: again after 350 ms, then every 60 ms) and the wheel; OK sends
+// the split request and the inventory puts the new pile on the cursor when
+// the server places it.
+#pragma once
+
+#include <cstdint>
+
+#include "assets/InventoryItem.h"
+#include "ui/MessageBoxBase.h"
+#include "ui/MessageBoxButton.h"
+#include "ui/MessageBoxFactory.h"
+#include "ui/kit/NewUIWindow.h"
+
+namespace qx::ui {
+
+class CStackSplitMsgBox : public CNewUIMessageBoxBase, public INewUI3DRenderObj {
+ public:
+  CStackSplitMsgBox() = default;
+  ~CStackSplitMsgBox() override;
+
+  // Takes the item and position the opener left; false when none waits or
+  // the pile cannot be split.
+  bool Setup(float depth);
+  void Step(int delta);
+
+  void Release() override;
+  bool Update() override;
+  bool Render() override;
+  void Render3D() override;
+  bool IsVisible3D() override { return true; }
+
+  int Count() const { return count_; }
+  int Max() const { return max_; }
+  int SourcePosition() const { return source_; }
+  const assets::ITEM& Item() const { return item_; }
+  CNewUIMessageBoxButton& OkButton() { return ok_; }
+  CNewUIMessageBoxButton& CancelButton() { return cancel_; }
+
+ private:
+  assets::ITEM item_{};
+  int source_ = -1;
+  int count_ = 1;
+  int max_ = 1;
+  int held_ = 0;
+  uint32_t repeatAt_ = 0;
+  bool inRenderPass_ = false;
+  CNewUIMessageBoxButton ok_;
+  CNewUIMessageBoxButton cancel_;
+};
+
+class CStackSplitMsgBoxLayout : public TMsgBoxLayout<CStackSplitMsgBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// Raises the box for a pile (its durability byte holds the count) at a wire
+// position; false when the item is null, the pile is below 2 or no box came.
+bool OpenStackSplitBox(const assets::ITEM& item, int wirePosition);
+
+}  // namespace qx::ui
