@@ -12,6 +12,7 @@ class NpcAnswerService final : public network::INpcAnswerServices {
  public:
   bool CursorMayMove() override;
   void WarpCursorX(int x) override;
+  void SetGambleMode(bool on) override;
 };
 
 }  // namespace qx::game

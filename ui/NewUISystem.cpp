@@ -19,6 +19,7 @@
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -206,6 +207,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(inventory);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kNpcShopWindowId) {
+      auto shop = std::make_unique<CNewUINPCShop>();
+      CNewUINPCShop* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

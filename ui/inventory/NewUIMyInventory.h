@@ -98,6 +98,9 @@ class CNewUIMyInventory : public CNewUIObj,
   void ShopDeleteItem(int cell) override { Previous().ShopDeleteItem(cell); }
   void ShopClearItems() override { Previous().ShopClearItems(); }
   void ReportItemUseRefused() override { Previous().ReportItemUseRefused(); }
+  // The NPC shop's repair mode.
+  void SetRepairMode(bool on) { repairMode_ = on; }
+  bool IsRepairMode() const { return repairMode_; }
 
  private:
   network::IInventoryWindows& Previous();
@@ -124,6 +127,7 @@ class CNewUIMyInventory : public CNewUIObj,
   int hoveredSlot_ = -1;
   int page_ = 0;
   bool created_ = false;
+  bool repairMode_ = false;
 };
 
 // The window once the main scene's windows exist; null before.

@@ -1,0 +1,20 @@
+// The shop and trade windows as the NPC, shop and trade answers reach them:
+// each call goes to the window once the main scene has made it, and does
+// nothing before. What no window here keeps yet (the vault, mix, jewel and
+// event windows) keeps the null service's behaviour.
+#pragma once
+
+#include "net/requests/NpcWindowServices.h"
+
+namespace qx::ui {
+
+class ShopWindowServices : public network::INpcWindowServices {
+ public:
+  void NpcShopClearPrices() override;
+  void NpcShopBeginList(int page, int pageCount) override;
+  void NpcShopInsertItem(int position, const uint8_t* itemBytes) override;
+  void NpcShopSetCellPrice(int position, int priceKind, uint32_t price) override;
+  void NpcShopSetSellWait(bool waiting) override;
+};
+
+}  // namespace qx::ui
