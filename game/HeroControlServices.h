@@ -43,7 +43,7 @@ class IHeroControlServices {
   // The command window's mode while it is open; -1 when closed.
   virtual int CommandWindowMode() { return -1; }
   // The inventory or the NPC shop is in repair mode.
-  virtual bool RepairMode() { return false; }
+  virtual bool RepairMode();
 
   // ---- Mini map route ----
   // One step of the mini map's walk; true when no route is active.
@@ -91,7 +91,7 @@ class IHeroControlServices {
   // The castle guild's rule for the siege world's seat 77.
   virtual bool PassesCastleGuildTest() { return false; }
   // The NPC shop's repair flag for the NPC talked to.
-  virtual void SetNpcShopRepair(bool /*repairs*/) {}
+  virtual void SetNpcShopRepair(bool repairs);
   // The hero carries item 7232 (in the grid or on the cursor).
   virtual bool CarriesGateBlockItem() { return false; }
 };

@@ -8,6 +8,7 @@
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
 //   --wander off keeps the monsters on their cells.
+//   --log-file PATH writes every log line to that file as well.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 namespace {
 
 qx::demo::DemoServer* g_demoServer = nullptr;
+std::ofstream g_logFile;
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   options.log = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    if (g_logFile.is_open()) g_logFile << line << std::endl;
   };
   long runForMs = 0;
   for (int i = 2; i < argc; ++i) {
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (qx::demo::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
       options.holds.push_back(hold);
+    } else if (option == "--log-file" && !g_logFile.is_open()) {
+      g_logFile.open(argv[i + 1], std::ios::out | std::ios::trunc);
+      if (!g_logFile) {
+        std::fprintf(stderr, "demo_server: cannot write %s\n", argv[i + 1]);
+        return 1;
+      }
     } else {
       std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
       return 2;

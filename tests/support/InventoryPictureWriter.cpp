@@ -36,6 +36,8 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
+      // The NPC shop's repair-cost bar.
+      {"Data/Interface/newui_item_money2.OZT", 170, 24, false},
   };
   return files;
 }

@@ -20,6 +20,8 @@ std::vector<TextTableRecord> SampleMessageBoxTexts();
 std::vector<TextTableRecord> SampleCharacterCreationTexts();
 // The system menu's and option window's captions and labels.
 std::vector<TextTableRecord> SampleSystemWindowTexts();
+// The NPC shop window's caption, header, repair labels and sale notices.
+std::vector<TextTableRecord> SampleShopTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

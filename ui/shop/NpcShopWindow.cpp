@@ -3,12 +3,14 @@
 #include <string>
 
 #include "app/ClientClock.h"
+#include "app/ClientWindowContext.h"
 #include "app/ClientCustomData.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -199,7 +201,15 @@ bool CNewUINPCShop::GetCellExtra(int column, int row, ShopCellExtra& out) const 
   return true;
 }
 
-bool CNewUINPCShop::AddItem(int cell, const uint8_t* itemBytes) { return grid_.AddItem(cell, itemBytes); }
+bool CNewUINPCShop::AddItem(int cell, const uint8_t* itemBytes) {
+  if (!grid_.AddItem(cell, itemBytes)) return false;
+  // Where the ware's first cell lies in window pixels, for a person reading the log.
+  const float x = static_cast<float>(grid_.X() + (cell % kNpcShopColumns) * CNewUIInventoryCtrl::kCellSize + 10);
+  const float y = static_cast<float>(grid_.Y() + (cell / kNpcShopColumns) * CNewUIInventoryCtrl::kCellSize + 10);
+  ClientLogWrite("[SHOP] ware at cell %d on screen at %d,%d\r\n", cell, static_cast<int>(x * client::UiScaleX),
+                 static_cast<int>(y * client::UiScaleY));
+  return true;
+}
 
 int CNewUINPCShop::GetPointedCell() const { return grid_.GetCellAtPoint(listinput::MouseX(), listinput::MouseY()); }
 
@@ -329,7 +339,10 @@ bool CNewUINPCShop::UpdateMouseEvent() {
     GetKeyStateTable()[client::platform::VK_RBUTTON] = kKeyNone;
     return false;
   }
-  return IsKeyNone(kKeyLeftButton);
+  // The pointer over the shop is the shop's even with the button up: the
+  // hero's step runs before the windows' in a frame and reads the last
+  // frame's answer, so a press here must not reach the ground under it.
+  return false;
 }
 
 bool CNewUINPCShop::UpdateKeyEvent() {
@@ -379,11 +392,11 @@ bool CNewUINPCShop::Render() {
   RenderWindowBackground(x, y, 1, 0.0f);
   if (pageSelector_.Count() <= 1) {
     const std::string caption = text::GetGlobalText(kShopCaptionText);
-    RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX() + 11, kShopWidth, 0, 0xFFDCDCDCu, 0, 3);
+    RenderTextWithColors(caption.c_str(), x_, y_ + GetPanelContentOffsetX(), kShopWidth, 21, 0xFFDCDCDCu, 0, 3);
     std::string header = text::GetGlobalText(kShopHeaderText);
     const size_t at = header.find("%d");
     if (at != std::string::npos) header.replace(at, 2, std::to_string(headerValue_));
-    RenderTextWithColors(header.c_str(), x_, y_ + GetPanelContentOffsetY() + 32, kShopWidth, 0, 0xFFFFFFFFu, 0, 3);
+    RenderTextWithColors(header.c_str(), x_, y_ + GetPanelContentOffsetY(), kShopWidth, 21, 0xFFFFFFFFu, 0, 3);
   }
   if (repairShop_) {
     repairButton_.Render();
