@@ -5,29 +5,13 @@
 // back from the fake game link.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/DeploymentSettings.h"
-#include "app/ShellHooks.h"
-#include "assets/CharacterAttribute.h"
-#include "net/DeploymentNetworkKeys.h"
-#include "net/PacketKeyFiles.h"
-#include "net/requests/ItemRequests.h"
-#include "net/requests/NpcTradeRequests.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/FakeClockSource.h"
-#include "tests/support/GameFolderWriter.h"
-#include "tests/support/TempGameFolder.h"
-#include "tests/support/ItemAnswerWriter.h"
-#include "tests/ui/ChatTestSupport.h"
-#include "ui/MessageBoxManager.h"
-#include "ui/inventory/NewUIMyInventory.h"
-#include "ui/inventory/NewUIPickedItem.h"
+#include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/NpcShopWindow.h"
-#include "ui/shop/ShopItemServices.h"
-#include "world/character/ItemAttributes.h"
 #include "world/items/GambleSystem.h"
 #include "world/items/ItemPrices.h"
 
@@ -47,51 +31,24 @@ class SwitchedItemServices final : public IShopItemServices {
   bool highValue = false;
 };
 
-class NpcShopWindowTest : public ChatFixture {
+class NpcShopWindowTest : public ShopWindowFixture {
  protected:
   void SetUp() override {
-    // The test deployment's packet keys, so the enciphered requests read back.
-    test::WriteMinimalGameFolder(folder_.Path());
-    std::string error;
-    client::ShellHooks& hooks = client::GetShellHooks();
-    const auto keptApply = hooks.applyNetworkKeys;
-    hooks.applyNetworkKeys = &network::ApplyDeploymentNetworkKeys;
-    const bool loaded = client::LoadDeploymentSettings(error);
-    hooks.applyNetworkKeys = keptApply;
-    ASSERT_TRUE(loaded) << error;
-    ASSERT_TRUE(startup::LoadPacketKeys());
-    world::CGMItemMng::GetInstance().Clear();
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
     SetSize(kPotion, 1, 1);
     SetSize(kSword, 1, 3);
-    hero_.Init();
-    assets::CharacterAttr = &hero_;
-    network::g_iBuyWait = 0;
-    network::g_bItemMoveWait = 0;
     world::GambleSystem::GetInstance().flag = false;
     SetShopItemServices(&tests_);
     text::SetGlobalText(668, "cannot sell");
     text::SetGlobalText(2211, "harmony");
     text::SetGlobalText(3148, "zen limit");
-    ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_NE(Shop(), nullptr);
-    ASSERT_NE(Inventory(), nullptr);
   }
   void TearDown() override {
-    DeletePickedItem();
-    SetShopItemServices(nullptr);
-    assets::CharacterAttr = nullptr;
-    network::g_iBuyWait = 0;
-    network::g_bItemMoveWait = 0;
     world::GambleSystem::GetInstance().flag = false;
-    world::CGMItemMng::GetInstance().Clear();
-  }
-  static void SetSize(int type, int width, int height) {
-    world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
-    a.CellWidth = static_cast<uint8_t>(width);
-    a.CellHeight = static_cast<uint8_t>(height);
+    TearDownShopWindows();
   }
   static CNewUINPCShop* Shop() { return GetNpcShopWindow(); }
-  static CNewUIMyInventory* Inventory() { return GetMyInventory(); }
 
   // The shop opened by the talk answer and filled by its list: a potion at
   // cell 0 and a sword at cell 10.
@@ -107,44 +64,7 @@ class NpcShopWindowTest : public ChatFixture {
   }
   float CellX(int cell) const { return static_cast<float>(Shop()->X() + 15 + (cell % 8) * 20 + 10); }
   float CellY(int cell) const { return static_cast<float>(Shop()->Y() + 50 + (cell / 8) * 20 + 10); }
-  // One frame of the window system with the left button as given.
-  static void MouseFrame(bool leftDown) {
-    client::GetInputState().SetKey(1, leftDown);
-    Frame();
-  }
-  // A whole click at the point: a frame up, one down, one released, one after.
-  static void ClickAt(float x, float y) {
-    MoveMouse(x, y);
-    for (bool down : {false, true, false, false}) MouseFrame(down);
-  }
-  // Puts an inventory item on the cursor as a drag from its cell would.
-  void HoldInventoryItem(int position, int type, uint8_t harmonyByte = 0) {
-    test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, 10);
-    bytes[6] = harmonyByte;
-    Inventory()->InsertItem(position, bytes.data());
-    assets::ITEM* item = Inventory()->FindItem(position);
-    ASSERT_NE(item, nullptr);
-    CNewUIInventoryCtrl* grid = Inventory()->GetInventoryCtrl(0);
-    ASSERT_TRUE(CreatePickedItem(System().GetItemMng(), nullptr, grid, item));
-    grid->RemoveItem(item);
-  }
-  static void DiscardBoxes() {
-    CNewUIMessageBoxMng& boxes = CNewUIMessageBoxMng::GetInstance();
-    while (!boxes.OpenBoxes().empty()) boxes.DiscardMsgBox(boxes.OpenBoxes().front());
-  }
-  static std::vector<uint8_t> Heads(const std::vector<ChatRequest>& requests) {
-    std::vector<uint8_t> heads;
-    for (const ChatRequest& r : requests) heads.push_back(r.head);
-    return heads;
-  }
-  std::vector<std::string> ChatTexts() const {
-    std::vector<std::string> texts;
-    for (const ChatLine& line : Log().Lines()) texts.push_back(line.text + "|" + std::to_string(line.type));
-    return texts;
-  }
 
-  test::TempGameFolder folder_;
-  assets::CharacterAttribute hero_;
   SwitchedItemServices tests_;
 };
 
@@ -190,7 +110,7 @@ TEST_F(NpcShopWindowTest, AGambleShopAsksBeforeItBuysAtTheGamblePrice) {
   EXPECT_EQ(world::GambleSystem::GetInstance().cell, 10);
   ASSERT_NE(Shop()->GetGambleItem(), nullptr);
   EXPECT_EQ(Shop()->GetGambleItem()->Type, kSword);
-  EXPECT_EQ(CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 1u);
+  EXPECT_EQ(OpenBoxCount(), 1u);
   // Closing the shop ends the gamble shop.
   System().Hide(kNpcShopWindowId);
   EXPECT_FALSE(world::GambleSystem::GetInstance().flag);
@@ -237,7 +157,7 @@ TEST_F(NpcShopWindowTest, ADropIsSoldOnlyPastItsGuards) {
     }
     EXPECT_EQ(ChatTexts(), c.chat);
     EXPECT_EQ(GetPickedItem() != nullptr, c.stillHeld);
-    EXPECT_EQ(CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), c.boxRaised ? 1u : 0u);
+    EXPECT_EQ(OpenBoxCount(), c.boxRaised ? 1u : 0u);
     if (c.boxRaised) EXPECT_FALSE(GetPickedItem()->IsVisible3D()) << "the box shows the item instead";
     DiscardBoxes();
     DeletePickedItem();

@@ -16,6 +16,7 @@
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/NewUIWindow.h"
+#include "ui/shop/TradeInventoryParts.h"
 
 namespace qx::world {
 class CNewUIItemMng;
@@ -98,6 +99,14 @@ class CNewUIMyInventory : public CNewUIObj,
   void ShopDeleteItem(int cell) override { Previous().ShopDeleteItem(cell); }
   void ShopClearItems() override { Previous().ShopClearItems(); }
   void ReportItemUseRefused() override { Previous().ReportItemUseRefused(); }
+  // The trade window's parts.
+  bool TradeVisible() override { return TradeInventoryParts().TradeVisible(); }
+  bool TradeHasPendingMove() override { return TradeInventoryParts().TradeHasPendingMove(); }
+  void TradeCommitPendingMove() override { TradeInventoryParts().TradeCommitPendingMove(); }
+  void TradeCancelPendingMove() override { TradeInventoryParts().TradeCancelPendingMove(); }
+  void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
+    TradeInventoryParts().TradeOnMoveResult(target, itemBytes);
+  }
   // The NPC shop's repair mode.
   void SetRepairMode(bool on) { repairMode_ = on; }
   bool IsRepairMode() const { return repairMode_; }

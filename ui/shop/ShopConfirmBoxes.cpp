@@ -8,6 +8,7 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/TradeWindow.h"
 #include "world/items/GambleSystem.h"
 
 namespace qx::ui {
@@ -43,6 +44,26 @@ int HighValueCancel(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
 
 int JustClose(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) { return CloseConfirm(box); }
 
+int TradeAccept(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  network::SendRequestTradeAnswer(1);
+  return CloseConfirm(box);
+}
+
+int TradeRefuse(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  network::SendRequestTradeAnswer(0);
+  return CloseConfirm(box);
+}
+
+int TradeAlertOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->ToggleAccept();
+  return CloseConfirm(box);
+}
+
+std::string& PendingTradeName() {
+  static std::string name;
+  return name;
+}
+
 bool ConfigureConfirm(CNewUICommonMessageBox* box, int text, MsgBoxCallback ok, MsgBoxCallback cancel) {
   if (box == nullptr) return false;
   if (!box->Initialize(kCommonBoxOkCancel, text::GetGlobalText(text), kConfirmTextColour, 0, kConfirmDepth)) return false;
@@ -59,6 +80,58 @@ bool CGambleBuyMsgBoxLayout::SetLayout() { return ConfigureConfirm(GetMsgBox(), 
 
 bool CHighValueItemCheckMsgBoxLayout::SetLayout() {
   return ConfigureConfirm(GetMsgBox(), kHighValueSellText, HighValueOk, HighValueCancel);
+}
+
+bool CTradeMsgBoxLayout::SetLayout() {
+  CNewUICommonMessageBox* box = GetMsgBox();
+  if (box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOkCancel, PendingTradeName(), kConfirmTextColour, 0, kConfirmDepth)) return false;
+  box->AddMsg(text::GetGlobalText(kTradeRequestText), kConfirmTextColour, 0);
+  box->AddCallback(TradeAccept, kMsgBoxEventOk);
+  box->AddCallback(TradeAccept, kMsgBoxEventEnter);
+  box->AddCallback(TradeRefuse, kMsgBoxEventCancel);
+  box->AddCallback(TradeRefuse, kMsgBoxEventEscape);
+  return true;
+}
+
+bool CTradeAlertMsgBoxLayout::SetLayout() {
+  return ConfigureConfirm(GetMsgBox(), kTradeAlertText, TradeAlertOk, JustClose);
+}
+
+bool CTradeZenMsgBoxLayout::SetLayout() {
+  return ConfigureConfirm(GetMsgBox(), kTradeZenPromptText, JustClose, JustClose);
+}
+
+bool CNotEnoughMoneyMsgBoxLayout::SetLayout() {
+  CNewUICommonMessageBox* box = GetMsgBox();
+  if (box == nullptr) return false;
+  if (!box->Initialize(kCommonBoxOk, text::GetGlobalText(kNotEnoughMoneyText), kConfirmTextColour, 0, kConfirmDepth))
+    return false;
+  box->AddCallback(JustClose, kMsgBoxEventOk);
+  box->AddCallback(JustClose, kMsgBoxEventEnter);
+  box->AddCallback(JustClose, kMsgBoxEventEscape);
+  return true;
+}
+
+bool RaiseTradeRequestBox(const std::string& name) {
+  PendingTradeName() = name;
+  std::unique_ptr<CTradeMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool RaiseTradeAlertBox() {
+  std::unique_ptr<CTradeAlertMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool RaiseTradeZenBox() {
+  std::unique_ptr<CTradeZenMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool RaiseNotEnoughMoneyBox() {
+  std::unique_ptr<CNotEnoughMoneyMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
 }
 
 bool RaiseGambleBuyBox() {

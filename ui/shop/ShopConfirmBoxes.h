@@ -1,8 +1,12 @@
-// The confirmations the NPC shop raises: the gamble purchase (its OK buys
-// the chosen cell at the gamble price) and the sale of a valuable item (its
-// OK sells the cursor item, its Cancel puts the item back). Each shows as
-// the common OK/Cancel box with its first line.
+// The confirmations the shop and trade windows raise: the gamble purchase
+// (its OK buys the chosen cell at the gamble price), the sale of a valuable
+// item (its OK sells the cursor item, its Cancel puts the item back), the
+// trade request (OK accepts, Cancel refuses), the acceptance after a worse
+// partner item (OK accepts), the trade money prompt and the notice of too
+// little money. Each shows as the common box with its first line.
 #pragma once
+
+#include <string>
 
 #include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxFactory.h"
@@ -11,6 +15,10 @@ namespace qx::ui {
 
 inline constexpr int kGambleBuyText = 1612;
 inline constexpr int kHighValueSellText = 536;
+inline constexpr int kTradeRequestText = 419;
+inline constexpr int kTradeAlertText = 371;
+inline constexpr int kTradeZenPromptText = 422;
+inline constexpr int kNotEnoughMoneyText = 423;
 
 class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -22,8 +30,33 @@ class CHighValueItemCheckMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessage
   bool SetLayout() override;
 };
 
+class CTradeMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CTradeAlertMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CTradeZenMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CNotEnoughMoneyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
 // False when no box could be made.
 bool RaiseGambleBuyBox();
 bool RaiseHighValueSellBox();
+// The asking player's name, then text 419.
+bool RaiseTradeRequestBox(const std::string& name);
+bool RaiseTradeAlertBox();
+bool RaiseTradeZenBox();
+bool RaiseNotEnoughMoneyBox();
 
 }  // namespace qx::ui

@@ -1,6 +1,7 @@
 #include "ui/shop/ShopWindowServices.h"
 
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/TradeWindow.h"
 
 namespace qx::ui {
 
@@ -23,6 +24,39 @@ void ShopWindowServices::NpcShopSetCellPrice(int position, int priceKind, uint32
 
 void ShopWindowServices::NpcShopSetSellWait(bool waiting) {
   if (CNewUINPCShop* shop = GetNpcShopWindow()) shop->SetSellPending(waiting);
+}
+
+void ShopWindowServices::TradeKeepRequest(const std::string& name) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->KeepRequestName(name);
+}
+
+void ShopWindowServices::TradeOpen(const std::string& partner, uint16_t level, uint32_t guildKey) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->OpenTrade(partner, level, static_cast<int32_t>(guildKey));
+}
+
+void ShopWindowServices::TradePartnerItemDelete(int cell) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->RemovePartnerItem(cell);
+}
+
+void ShopWindowServices::TradePartnerItemAdd(int cell, const uint8_t* itemBytes) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->AddPartnerItem(cell, itemBytes);
+}
+
+void ShopWindowServices::TradeMoneyResult(bool accepted) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->ProcessMoneyResult(accepted);
+}
+
+void ShopWindowServices::TradePartnerMoney(const uint32_t* fourValues) {
+  if (CNewUITrade* trade = GetTradeWindow())
+    trade->SetPartnerMoney(fourValues[0], fourValues[1], fourValues[2], fourValues[3]);
+}
+
+void ShopWindowServices::TradePartnerOk(int state) {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->ProcessAcceptState(state);
+}
+
+void ShopWindowServices::TradeReturnOfferedItems() {
+  if (CNewUITrade* trade = GetTradeWindow()) trade->RememberPartnerItems();
 }
 
 }  // namespace qx::ui

@@ -15,6 +15,15 @@ class ShopWindowServices : public network::INpcWindowServices {
   void NpcShopInsertItem(int position, const uint8_t* itemBytes) override;
   void NpcShopSetCellPrice(int position, int priceKind, uint32_t price) override;
   void NpcShopSetSellWait(bool waiting) override;
+
+  void TradeKeepRequest(const std::string& name) override;
+  void TradeOpen(const std::string& partner, uint16_t level, uint32_t guildKey) override;
+  void TradePartnerItemDelete(int cell) override;
+  void TradePartnerItemAdd(int cell, const uint8_t* itemBytes) override;
+  void TradeMoneyResult(bool accepted) override;
+  void TradePartnerMoney(const uint32_t* fourValues) override;
+  void TradePartnerOk(int state) override;
+  void TradeReturnOfferedItems() override;
 };
 
 }  // namespace qx::ui
