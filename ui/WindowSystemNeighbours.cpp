@@ -1,8 +1,10 @@
 #include "ui/WindowSystemNeighbours.h"
 
 #include "app/ClientWindowContext.h"
+#include "net/requests/ItemRequests.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
+#include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/MainFrameWindow.h"
 
 namespace qx::ui {
@@ -26,6 +28,11 @@ void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
 }
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
+
+void IWindowSystemNeighbours::CancelTrade() {
+  ReturnPickedItem();
+  network::SendRequestTradeCancel();
+}
 
 int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
 

@@ -35,7 +35,7 @@ class IWindowSystemNeighbours {
   virtual bool PartyListFollowsRightEdge() { return false; }
   virtual void PlacePartyListAtX(int /*x*/) {}
   // The trade window gives the held item back and cancels the trade.
-  virtual void CancelTrade() {}
+  virtual void CancelTrade();
   // The retained-mode layout registry.
   virtual void ClearLayouts() {}
   virtual void RegisterLayout(const char* /*name*/, const char* /*path*/) {}
