@@ -20,6 +20,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -208,6 +209,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(inventory);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kPurchaseShopWindowId) {
+      auto shop = std::make_unique<CNewUIPurchaseShopInventory>();
+      CNewUIPurchaseShopInventory* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kTradeWindowId) {
       auto trade = std::make_unique<CNewUITrade>();
       CNewUITrade* created = trade.get();

@@ -36,11 +36,6 @@ namespace qx::ui {
 
 namespace {
 
-CNewUINPCShop*& ShopInstance() {
-  static CNewUINPCShop* instance = nullptr;
-  return instance;
-}
-
 constexpr int kShopWidth = 190, kShopHeight = 429;
 constexpr int kShopGridOffsetX = 15, kShopGridOffsetY = 50;
 constexpr int kShopCaptionText = 230, kShopHeaderText = 1623, kRepairTip = 233, kRepairAllTip = 237, kRepairCostLabel = 239;
@@ -74,7 +69,10 @@ void HideShop() {
 
 }  // namespace
 
-CNewUINPCShop* GetNpcShopWindow() { return ShopInstance(); }
+CNewUINPCShop* GetNpcShopWindow() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr ? dynamic_cast<CNewUINPCShop*>(system->GetWindow(kNpcShopWindowId)) : nullptr;
+}
 
 CNewUINPCShop::~CNewUINPCShop() { Release(); }
 
@@ -99,7 +97,6 @@ bool CNewUINPCShop::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderM
   if (!pageSelector_.HasCallback()) pageSelector_.SetCallback([this](int page) { RequestPage(page); });
   Show(false);
   created_ = true;
-  ShopInstance() = this;
   return true;
 }
 
@@ -110,7 +107,6 @@ void CNewUINPCShop::Release() {
   for (const ShopTextureFile& t : kShopTextures) assets::DeleteBitmap(t.index);
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
-  if (ShopInstance() == this) ShopInstance() = nullptr;
 }
 
 void CNewUINPCShop::SetPos(int x, int y) {

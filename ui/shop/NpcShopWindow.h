@@ -131,7 +131,7 @@ class CNewUINPCShop : public CNewUIObj, public INewUIWindowSteps {
   bool created_ = false;
 };
 
-// The window once the main scene's windows exist; null otherwise.
+// The window system's window once the main scene's windows exist; null otherwise.
 CNewUINPCShop* GetNpcShopWindow();
 
 }  // namespace qx::ui

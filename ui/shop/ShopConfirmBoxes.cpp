@@ -8,7 +8,10 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "net/requests/FeatureRequests.h"
+#include "world/CharacterPool.h"
 #include "world/items/GambleSystem.h"
 
 namespace qx::ui {
@@ -56,6 +59,16 @@ int TradeRefuse(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
 
 int TradeAlertOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
   if (CNewUITrade* trade = GetTradeWindow()) trade->ToggleAccept();
+  return CloseConfirm(box);
+}
+
+int PersonalShopBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  const CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow();
+  const world::CHARACTER* seller = shop != nullptr && shop->ShopOwnerIndex() >= 0
+                                       ? world::GetCharacter(shop->ShopOwnerIndex())
+                                       : nullptr;
+  if (seller != nullptr && shop->SelectedCell() >= 0)
+    network::SendRequestPersonalShopBuy(seller->Key, seller->Name, shop->SelectedCell());
   return CloseConfirm(box);
 }
 
@@ -131,6 +144,15 @@ bool RaiseTradeZenBox() {
 
 bool RaiseNotEnoughMoneyBox() {
   std::unique_ptr<CNotEnoughMoneyMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool CPersonalShopItemBuyMsgBoxLayout::SetLayout() {
+  return ConfigureConfirm(GetMsgBox(), kPersonalShopBuyText, PersonalShopBuyOk, JustClose);
+}
+
+bool RaisePersonalShopBuyBox() {
+  std::unique_ptr<CPersonalShopItemBuyMsgBoxLayout> layout;
   return CreateMessageBox(layout);
 }
 

@@ -2,8 +2,8 @@
 // (its OK buys the chosen cell at the gamble price), the sale of a valuable
 // item (its OK sells the cursor item, its Cancel puts the item back), the
 // trade request (OK accepts, Cancel refuses), the acceptance after a worse
-// partner item (OK accepts), the trade money prompt and the notice of too
-// little money. Each shows as the common box with its first line.
+// partner item (OK accepts), the trade money prompt, the notice of too
+// little money and the purchase from another player's shop (OK buys). Each shows as the common box with its first line.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ inline constexpr int kTradeRequestText = 419;
 inline constexpr int kTradeAlertText = 371;
 inline constexpr int kTradeZenPromptText = 422;
 inline constexpr int kNotEnoughMoneyText = 423;
+inline constexpr int kPersonalShopBuyText = 1100;
 
 class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -50,6 +51,11 @@ class CNotEnoughMoneyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox>
   bool SetLayout() override;
 };
 
+class CPersonalShopItemBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
 // False when no box could be made.
 bool RaiseGambleBuyBox();
 bool RaiseHighValueSellBox();
@@ -58,5 +64,7 @@ bool RaiseTradeRequestBox(const std::string& name);
 bool RaiseTradeAlertBox();
 bool RaiseTradeZenBox();
 bool RaiseNotEnoughMoneyBox();
+// The viewed shop's item at its selected cell; OK asks the seller for it.
+bool RaisePersonalShopBuyBox();
 
 }  // namespace qx::ui

@@ -1,6 +1,7 @@
 #include "ui/shop/ShopWindowServices.h"
 
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 
 namespace qx::ui {
@@ -57,6 +58,36 @@ void ShopWindowServices::TradePartnerOk(int state) {
 
 void ShopWindowServices::TradeReturnOfferedItems() {
   if (CNewUITrade* trade = GetTradeWindow()) trade->RememberPartnerItems();
+}
+
+void ShopWindowServices::PurchaseShopSetTitle(const std::string& title) {
+  if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->SetShopTitle(title);
+}
+
+void ShopWindowServices::PurchaseShopRemoveAllItems() {
+  if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->RemoveAllItems();
+}
+
+void ShopWindowServices::PurchaseShopInsertItem(int cell, const uint8_t* itemBytes) {
+  if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->AddItem(cell, itemBytes);
+}
+
+void ShopWindowServices::PurchaseShopDeleteItem(int cell) {
+  if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->RemoveItem(cell);
+}
+
+int ShopWindowServices::PurchaseShopSelectedCell() {
+  const CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow();
+  return shop != nullptr ? shop->SelectedCell() : -1;
+}
+
+int ShopWindowServices::PurchaseShopItemCount() {
+  CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow();
+  return shop != nullptr ? shop->GetInventoryCtrl()->GetNumberOfItems() : 0;
+}
+
+void ShopWindowServices::PurchaseShopSetOwner(int characterIndex) {
+  if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->SetShopOwnerIndex(characterIndex);
 }
 
 }  // namespace qx::ui

@@ -24,6 +24,14 @@ class ShopWindowServices : public network::INpcWindowServices {
   void TradePartnerMoney(const uint32_t* fourValues) override;
   void TradePartnerOk(int state) override;
   void TradeReturnOfferedItems() override;
+
+  void PurchaseShopSetTitle(const std::string& title) override;
+  void PurchaseShopRemoveAllItems() override;
+  void PurchaseShopInsertItem(int cell, const uint8_t* itemBytes) override;
+  void PurchaseShopDeleteItem(int cell) override;
+  int PurchaseShopSelectedCell() override;
+  int PurchaseShopItemCount() override;
+  void PurchaseShopSetOwner(int characterIndex) override;
 };
 
 }  // namespace qx::ui

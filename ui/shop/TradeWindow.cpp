@@ -36,11 +36,6 @@ namespace qx::ui {
 
 namespace {
 
-CNewUITrade*& TradeInstance() {
-  static CNewUITrade* instance = nullptr;
-  return instance;
-}
-
 constexpr int kTradeWidth = 190, kTradeHeight = 429;
 constexpr int kTradeClickSound = 25, kTradeItemSound = 29;
 constexpr int kTradeTitleText = 226, kTradeMoneyTip = 227, kTradeCloseTip = 1002, kTradeLevelText = 369;
@@ -102,7 +97,10 @@ bool ParseTradeMoneyEntry(const std::string& text, uint32_t& amount) {
   return true;
 }
 
-CNewUITrade* GetTradeWindow() { return TradeInstance(); }
+CNewUITrade* GetTradeWindow() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr ? dynamic_cast<CNewUITrade*>(system->GetWindow(kTradeWindowId)) : nullptr;
+}
 
 CNewUITrade::~CNewUITrade() { Release(); }
 
@@ -137,7 +135,6 @@ bool CNewUITrade::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng
   ForgetRememberedItems();
   Show(false);
   created_ = true;
-  TradeInstance() = this;
   return true;
 }
 
@@ -149,7 +146,6 @@ void CNewUITrade::Release() {
   for (const TradeTextureFile& t : kTradeTextures) assets::DeleteBitmap(t.index);
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
-  if (TradeInstance() == this) TradeInstance() = nullptr;
 }
 
 void CNewUITrade::LayOut() {

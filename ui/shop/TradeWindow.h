@@ -148,7 +148,7 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   bool created_ = false;
 };
 
-// The window once the main scene's windows exist; null otherwise.
+// The window system's window once the main scene's windows exist; null otherwise.
 CNewUITrade* GetTradeWindow();
 
 }  // namespace qx::ui
