@@ -20,6 +20,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 #include "ui/hud/HotKeyRouter.h"
@@ -212,6 +213,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
     } else if (id == kPurchaseShopWindowId) {
       auto shop = std::make_unique<CNewUIPurchaseShopInventory>();
       CNewUIPurchaseShopInventory* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kMyShopWindowId) {
+      auto shop = std::make_unique<CNewUIMyShopInventory>();
+      CNewUIMyShopInventory* created = shop.get();
       windows_[id] = std::move(shop);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);

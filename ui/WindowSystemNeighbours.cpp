@@ -6,6 +6,8 @@
 #include "ui/WindowMenu.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/shop/MyShopWindow.h"
+#include "world/character/CharacterActions.h"
 
 namespace qx::ui {
 
@@ -28,6 +30,17 @@ void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
 }
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
+
+bool IWindowSystemNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
+
+void IWindowSystemNeighbours::SetShopOpenButtonLocked(bool locked) {
+  CNewUIMyShopInventory* shop = GetMyShopWindow();
+  if (shop == nullptr) return;
+  if (locked)
+    shop->DisableOpenButton();
+  else
+    shop->EnableOpenButton();
+}
 
 void IWindowSystemNeighbours::CancelTrade() {
   ReturnPickedItem();

@@ -21,9 +21,9 @@ class IWindowSystemNeighbours {
   virtual bool PlaceInvenExpansionFor(unsigned /*id*/) { return false; }
   // The inventory extension stands in its extended state.
   virtual bool IsInvenExpansionExtended() { return false; }
-  virtual bool IsCursedTempleWorld() { return false; }
+  virtual bool IsCursedTempleWorld();
   // The own shop's open button.
-  virtual void SetShopOpenButtonLocked(bool /*locked*/) {}
+  virtual void SetShopOpenButtonLocked(bool locked);
   // The reset panel manager's panel (closed when the reset-panel option is on).
   virtual void HideResetPanel();
   // The right edge of the play area in UI units.

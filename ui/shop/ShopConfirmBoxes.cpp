@@ -7,6 +7,9 @@
 #include "text/GlobalText.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/shop/MyShopWindow.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
@@ -69,6 +72,23 @@ int PersonalShopBuyOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
                                        : nullptr;
   if (seller != nullptr && shop->SelectedCell() >= 0)
     network::SendRequestPersonalShopBuy(seller->Key, seller->Name, shop->SelectedCell());
+  return CloseConfirm(box);
+}
+
+int PersonalShopPriceDone(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  ReturnPickedItem();
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetPriceBoxOpen(false);
+  return CloseConfirm(box);
+}
+
+int PersonalShopCreateOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) {
+    network::SendRequestOpenPersonalShop(ShopTitleField(shop->GetTitle()).data());
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) {
+      system->Hide(kMyShopWindowId);
+      system->Hide(kInventoryWindowId);
+    }
+  }
   return CloseConfirm(box);
 }
 
@@ -153,6 +173,24 @@ bool CPersonalShopItemBuyMsgBoxLayout::SetLayout() {
 
 bool RaisePersonalShopBuyBox() {
   std::unique_ptr<CPersonalShopItemBuyMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool CPersonalShopItemValueMsgBoxLayout::SetLayout() {
+  return ConfigureConfirm(GetMsgBox(), kPersonalShopPriceText, PersonalShopPriceDone, PersonalShopPriceDone);
+}
+
+bool CPersonalShopCreateMsgBoxLayout::SetLayout() {
+  return ConfigureConfirm(GetMsgBox(), kPersonalShopCreateText, PersonalShopCreateOk, JustClose);
+}
+
+bool RaisePersonalShopPriceBox() {
+  std::unique_ptr<CPersonalShopItemValueMsgBoxLayout> layout;
+  return CreateMessageBox(layout);
+}
+
+bool RaisePersonalShopCreateBox() {
+  std::unique_ptr<CPersonalShopCreateMsgBoxLayout> layout;
   return CreateMessageBox(layout);
 }
 

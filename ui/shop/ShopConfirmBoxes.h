@@ -20,6 +20,8 @@ inline constexpr int kTradeAlertText = 371;
 inline constexpr int kTradeZenPromptText = 422;
 inline constexpr int kNotEnoughMoneyText = 423;
 inline constexpr int kPersonalShopBuyText = 1100;
+inline constexpr int kPersonalShopPriceText = 1129;
+inline constexpr int kPersonalShopCreateText = 1131;
 
 class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
  public:
@@ -56,6 +58,16 @@ class CPersonalShopItemBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessag
   bool SetLayout() override;
 };
 
+class CPersonalShopItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CPersonalShopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
 // False when no box could be made.
 bool RaiseGambleBuyBox();
 bool RaiseHighValueSellBox();
@@ -66,5 +78,10 @@ bool RaiseTradeZenBox();
 bool RaiseNotEnoughMoneyBox();
 // The viewed shop's item at its selected cell; OK asks the seller for it.
 bool RaisePersonalShopBuyBox();
+// The price of an item laid into the own shop. The price entry has no face
+// yet, so both answers put the cursor item back and end the price wait.
+bool RaisePersonalShopPriceBox();
+// Opening the own shop; OK sends the title and closes the shop and inventory.
+bool RaisePersonalShopCreateBox();
 
 }  // namespace qx::ui

@@ -1,6 +1,7 @@
 #include "ui/shop/ShopWindowServices.h"
 
 #include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 
@@ -66,6 +67,19 @@ void ShopWindowServices::PurchaseShopSetTitle(const std::string& title) {
 
 void ShopWindowServices::PurchaseShopRemoveAllItems() {
   if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->RemoveAllItems();
+}
+
+void ShopWindowServices::MyShopSetOpen(bool open) {
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetShopOpen(open);
+}
+
+std::string ShopWindowServices::MyShopTitle() {
+  const CNewUIMyShopInventory* shop = GetMyShopWindow();
+  return shop != nullptr ? shop->GetTitle() : std::string();
+}
+
+void ShopWindowServices::MyShopSetTitle(const std::string& title) {
+  if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->SetTitle(title);
 }
 
 void ShopWindowServices::PurchaseShopInsertItem(int cell, const uint8_t* itemBytes) {

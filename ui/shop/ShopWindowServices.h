@@ -25,6 +25,10 @@ class ShopWindowServices : public network::INpcWindowServices {
   void TradePartnerOk(int state) override;
   void TradeReturnOfferedItems() override;
 
+  void MyShopSetOpen(bool open) override;
+  std::string MyShopTitle() override;
+  void MyShopSetTitle(const std::string& title) override;
+
   void PurchaseShopSetTitle(const std::string& title) override;
   void PurchaseShopRemoveAllItems() override;
   void PurchaseShopInsertItem(int cell, const uint8_t* itemBytes) override;
