@@ -15,6 +15,7 @@
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "ui/hud/LetterNotification.h"
+#include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
@@ -59,6 +60,9 @@ void RegisterAnswerServices() {
   // The shop and trade windows take their answers; the vault, mix and event windows are not built yet.
   static ui::ShopWindowServices npcWindows;
   network::SetNpcWindowServices(&npcWindows);
+  // The shop windows' item tests; the item-text code has none of its own yet, so they keep their defaults.
+  static ui::IShopItemServices shopItemTests;
+  ui::SetShopItemServices(&shopItemTests);
   // The two personal-shop price lists live until their shop windows keep them.
   static network::PersonalShopPriceList ownShopPrices;
   static network::PersonalShopPriceList browsedShopPrices;

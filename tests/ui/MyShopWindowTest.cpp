@@ -16,6 +16,7 @@
 #include "tests/ui/ShopTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/WindowSystemNeighbours.h"
+#include "ui/kit/MessageBoxHelpers.h"
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/ShopWindowServices.h"
 
@@ -144,6 +145,7 @@ TEST_F(MyShopWindowTest, AMoveInsideTheShopIsAShopToShopMoveAndItsPriceFollowsTh
   EXPECT_EQ(Inventory()->PickedItem().origin, network::PickedItemOrigin::kOwnShopGrid);
   EXPECT_EQ(Inventory()->ShopPendingSourceCell(), 2);
   EXPECT_EQ(Inventory()->OpenPersonalShopWindow(), 1);
+  EXPECT_EQ(GetOpenPersonalShopWindow(), 1);
   DropAt(12);
   const std::vector<ChatRequest> sent = Sent();
   ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMoveHead});

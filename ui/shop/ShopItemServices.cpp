@@ -18,6 +18,8 @@ IShopItemServices& ShopItemServices() {
 
 void SetShopItemServices(IShopItemServices* tests) { Registered() = tests; }
 
+bool ShopItemServicesRegistered() { return Registered() != nullptr; }
+
 std::string FormatGroupedNumber(int64_t value) {
   const bool negative = value < 0;
   // The magnitude as unsigned, so the smallest value keeps its digits.

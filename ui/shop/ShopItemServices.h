@@ -31,6 +31,7 @@ class IShopItemServices {
 IShopItemServices& ShopItemServices();
 // Null puts the null tests back.
 void SetShopItemServices(IShopItemServices* tests);
+bool ShopItemServicesRegistered();
 
 // Decimal digits with "." between every three: 1234567 → "1.234.567".
 std::string FormatGroupedNumber(int64_t value);
