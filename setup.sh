@@ -40,7 +40,9 @@ build/tools/make_sample_folder "$sample"
 cd "$sample"
 # The local demo server answers the client on 127.0.0.1 while it runs
 # (account "demo", password "demo"); its lines go to demo-server.log.
-../tools/demo_server . > demo-server.log 2>&1 &
+# QX_DEMO_SERVER_ARGS adds options (word-split), such as a server move.
+# shellcheck disable=SC2086
+../tools/demo_server . ${QX_DEMO_SERVER_ARGS:-} > demo-server.log 2>&1 &
 demo_server=$!
 trap 'kill "$demo_server" 2>/dev/null || true' EXIT
 # The client asks for the server list as soon as its login scene opens: start

@@ -8,7 +8,10 @@
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
+#include "game/OverheadNeighbourRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
+#include "game/skills/ItemTooltipRegistration.h"
+#include "game/session/SessionStateRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -39,9 +42,21 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
+#include "world/character/CharacterDrawServices.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectRuntimeSpawner.h"
+#include "world/TerrainClassicRender.h"
+#include "world/fx/GroundPointers.h"
+#include "world/fx/ParticlePool.h"
 #include "world/fx/PoolEffectSpawner.h"
+#include "game/HeroControlServices.h"
+#include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/ItemModelDrawing.h"
+#include "ui/shop/NpcShopWindow.h"
+#include "scenes/ClientWorldChangeServices.h"
 
 namespace qx::client {
 
@@ -63,6 +78,8 @@ void WireClientServices() {
   // The item rules read the socket options and the item add options the start-up load reads.
   qx::world::SetSocketItemManager(&qx::world::GetSocketItemMgr());
   qx::world::SetItemAddOptionTable(&qx::world::GetItemAddOptionInfo());
+  // The hero rules count the set pieces and add the set options the start-up load reads.
+  qx::world::SetItemSetOptions(&qx::world::GetSetItemOption());
   // The transformation rings' figures hide the capes they replace.
   qx::world::SetCapeHidingForms({&qx::world::CChangeRingManager::IsTransformationFigure,
                                  &qx::world::CChangeRingManager::IsClass3Figure});
@@ -109,6 +126,16 @@ void WireClientServices() {
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
+  // Effects go to the effect pool; the rest passes on to the pool spawner above.
+  qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
+  // Effects owned by other players hide while the [HIDE] Skills option is on.
+  qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
+  // The ground marks are drawn with the terrain; the water spots of its tiles are particles.
+  qx::world::GetTerrainDrawHooks().drawClickPointers = qx::world::fx::DrawPointers;
+  qx::world::GetTerrainDrawHooks().createParticle = [](int type, const float position[3]) {
+    const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+    qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
+  };
   // The particles and sprites are drawn while the option window's effect option is on.
   qx::world::fx::SetEffectOptionQuery([] {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();
@@ -116,6 +143,25 @@ void WireClientServices() {
   });
   // The window manager offers the mouse to the instant hunting log first.
   qx::ui::SetInstantHuntingLog(&qx::ui::hud::CInstantHuntingLog::GetInstance());
+  // An item dropped outside the windows falls on the ground point the hero control picks under the mouse.
+  qx::ui::GetInventoryActionHooks().pickGround = [](float point[3]) {
+    return qx::game::HeroControlServices().PickGround(point);
+  };
+  // The NPC shop's repair mode repairs the inventory's clicked item at the merchant.
+  qx::ui::GetInventoryActionHooks().npcShopRepairMode = [] {
+    const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();
+    return shop != nullptr && shop->IsVisible() && shop->GetRepairMode() == qx::ui::kRepairModeOn;
+  };
+  // The windows' item cells, slots and boxes draw the item models.
+  qx::ui::RegisterItemModelDrawing();
+  // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
+  qx::game::RegisterItemTooltipServices();
+  // A world change runs its load phase and clears the health bars through the scenes and the HUD.
+  qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  // The texts over the characters read the pointed character and the name key.
+  qx::game::RegisterOverheadNeighbours();
+  // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
+  qx::game::RegisterSessionStateServices();
 }
 
 }  // namespace qx::client

@@ -75,6 +75,16 @@ bool ParseDeploymentSettings(const std::string& text, DeploymentSettings& out, s
   for (size_t i = 0; i < 10; ++i) parsed.warpKeyMultipliers[i] = static_cast<uint32_t>(values[i]);
   if (!ReadDeploymentNumbers(text, "Net", "WarpKeyAddends", 10, 0xFFFFFFFFull, values, error)) return false;
   for (size_t i = 0; i < 10; ++i) parsed.warpKeyAddends[i] = static_cast<uint32_t>(values[i]);
+  if (!ReadDeploymentNumbers(text, "Net", "WarpKeySubtrahends", 10, 0xFFFFFFFFull, values, error)) return false;
+  for (size_t i = 0; i < 10; ++i) parsed.warpKeySubtrahends[i] = static_cast<uint32_t>(values[i]);
+  if (!ReadDeploymentNumbers(text, "Net", "WarpKeyDivisors", 10, 0xFFFFFFFFull, values, error)) return false;
+  for (size_t i = 0; i < 10; ++i) {
+    if (values[i] == 0) {
+      error = "[Net] WarpKeyDivisors: row " + std::to_string(i) + " divides by 0";
+      return false;
+    }
+    parsed.warpKeyDivisors[i] = static_cast<uint32_t>(values[i]);
+  }
   out = parsed;
   return true;
 }

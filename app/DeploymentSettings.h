@@ -27,10 +27,13 @@ struct DeploymentSettings {
   uint8_t streamScrambleXor = 0;
   // [Net] RequestFilter: the 32 bytes of the request filter.
   std::array<uint8_t, 32> requestFilter{};
-  // [Net] WarpKeyMultipliers and WarpKeyAddends: the ten rows of the warp
-  // key chain's generator.
+  // [Net] WarpKeyMultipliers, WarpKeyAddends, WarpKeySubtrahends and
+  // WarpKeyDivisors: the ten rows of four constants of the warp key chain's
+  // generator (the last two are signed 32-bit values; no divisor is 0).
   std::array<uint32_t, 10> warpKeyMultipliers{};
   std::array<uint32_t, 10> warpKeyAddends{};
+  std::array<uint32_t, 10> warpKeySubtrahends{};
+  std::array<uint32_t, 10> warpKeyDivisors{};
 };
 
 // Reads key of section as count unsigned numbers (decimal or 0x hex, comma

@@ -157,7 +157,11 @@ bool InputState::ApplyButtonDown(int button, bool doubleClick) {
   MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
   if (state == nullptr) return false;
   state->released = 0;
-  if (state->down == 0) state->pressed = 1;
+  if (state->down == 0) {
+    state->pressed = 1;
+    freshPress_[button - 1] = 1;
+    keptPress_[button - 1] = 0;
+  }
   state->down = 1;
   if (button == 1 && doubleClick) leftDoubleClick_ = 1;
   WriteButtonGlobals(button);
@@ -168,7 +172,9 @@ bool InputState::ApplyButtonDown(int button, bool doubleClick) {
 bool InputState::ApplyButtonUp(int button) {
   MouseButtonState* state = button == 1 ? &left_ : button == 2 ? &right_ : button == 3 ? &middle_ : nullptr;
   if (state == nullptr) return false;
-  state->pressed = 0;
+  if (freshPress_[button - 1] != 0 && state->pressed != 0) keptPress_[button - 1] = 1;
+  else state->pressed = 0;
+  freshPress_[button - 1] = 0;
   if (button == 1) {
     // The left release counts even without a press seen before it.
     state->released = 1;
@@ -210,12 +216,29 @@ uint8_t InputState::TakeKeyPressed(unsigned virtualKey) {
 
 void InputState::ClearPressed() { std::memset(keyPressed_, 0, sizeof(keyPressed_)); }
 
+void InputState::BeginFrame() {
+  TakeOverGlobals();
+  MouseButtonState* states[3] = {&left_, &right_, &middle_};
+  for (int index = 0; index < 3; ++index) {
+    freshPress_[index] = 0;
+    if (keptPress_[index] == 1) {
+      keptPress_[index] = 2;
+    } else if (keptPress_[index] == 2) {
+      keptPress_[index] = 0;
+      if (states[index]->down == 0) states[index]->pressed = 0;
+      WriteButtonGlobals(index + 1);
+    }
+  }
+}
+
 void InputState::ClearKeys() {
   std::memset(keyDown_, 0, sizeof(keyDown_));
   ClearPressed();
 }
 
 void InputState::Reset() {
+  std::memset(freshPress_, 0, sizeof(freshPress_));
+  std::memset(keptPress_, 0, sizeof(keptPress_));
   left_ = {};
   leftDoubleClick_ = 0;
   right_ = {};

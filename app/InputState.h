@@ -56,6 +56,10 @@ class InputState {
   void ClearPressed();
   // Releases every key and forgets every press.
   void ClearKeys();
+  // The start of a frame's input reading. A button pressed and released
+  // before any frame began keeps its press for this one frame, so a quick
+  // click on a slow frame is not lost; it is dropped at the next frame's start.
+  void BeginFrame();
   // Clears the buttons, the wheel and both key tables and writes the pointer,
   // button and wheel fields to the legacy globals.
   void Reset();
@@ -92,6 +96,10 @@ class InputState {
   MouseButtonState middle_;
   uint8_t keyDown_[256] = {};
   uint8_t keyPressed_[256] = {};
+  // Per button (left, right, middle): went down since the last frame began;
+  // a press kept past its release (1: not yet read by a frame, 2: read once).
+  uint8_t freshPress_[3] = {};
+  uint8_t keptPress_[3] = {};
   float lastLeftReleaseX_ = 0.0f;
   float lastLeftReleaseY_ = 0.0f;
 };

@@ -22,7 +22,7 @@ void FillPool() {
   for (int i = 0; i < world::fx::kMaxParticles; ++i) {
     const float at[3] = {static_cast<float>(i), 100.0f, 200.0f};
     const float angle[3] = {0.0f, 0.0f, static_cast<float>(i % 360)};
-    const int slot = world::fx::SpawnParticle(32048, at, angle, light, 0, 1.0f, nullptr);
+    const int slot = world::fx::SpawnParticle(32000, at, angle, light, 0, 1.0f, nullptr);
     ParticleRecord& p = world::fx::Particle(slot);
     p.Life = p.PrevLife = 1e12;
     p.Velocity[1] = 2.0f;

@@ -6,6 +6,10 @@
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/overhead/CommandWindow.h"
+#include "ui/overhead/HeadChat.h"
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
@@ -16,11 +20,31 @@ namespace qx::game {
 
 namespace {
 
+// The hero control over the windows: the cursor item and the repair mode
+// are the inventory's, the cursor's command mode the command window's while
+// it is open.
+class WindowHeroControlServices final : public IHeroControlServices {
+ public:
+  bool HoldsItemOnCursor() override { return ui::GetPickedItem() != nullptr; }
+  bool RepairMode() override {
+    const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+    return inventory != nullptr && inventory->IsRepairMode();
+  }
+  int CommandWindowMode() override {
+    const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
+    return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
+  }
+};
+
 // A character record rebuilt for a key forgets that key's life bar.
 class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameServices {
  public:
   void RemoveHealthBar(int key) override {
     ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+  }
+  // What a character says floats over it.
+  void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
   }
 };
 
@@ -57,7 +81,7 @@ void RegisterCharacterServices() {
   world::SetHeroWalkServices(&heroWalk);
   // The hero control asks the windows, the ground pick and the chat log
   // through the client's set; what waits for its subsystem is in docs/seams.md.
-  static IHeroControlServices heroControl;
+  static WindowHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();

@@ -1,7 +1,13 @@
 #include "game/ChatAnswerService.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "game/Notices.h"
 #include "ui/ChatInputBox.h"
+#include "ui/overhead/HeadChat.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::game {
 
@@ -10,6 +16,31 @@ void ChatAnswerService::CreateNotice(const std::string& text, int style) { game:
 bool ChatAnswerService::IsBlocked(const std::string& name) {
   const ui::CNewUIChatInputBox* input = ui::GetChatInputBox();
   return input != nullptr && input->IsBlockedName(name);
+}
+
+namespace {
+
+// Colour type 0 is the speaker's own colour class; others are given.
+int BubbleColour(int colourType) { return colourType == 0 ? -1 : colourType; }
+
+}  // namespace
+
+void ChatAnswerService::AddHeadChatByName(const std::string& name, const std::string& text, int colourType) {
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || !c->IsLive()) continue;
+    if (c->Object.Kind != ui::overhead::kPlateKindPlayer && c->Object.Kind != ui::overhead::kPlateKindMonster) continue;
+    if (name != std::string_view(c->Name, strnlen(c->Name, sizeof c->Name))) continue;
+    ui::overhead::CGMHeadChat::GetInstance()->AddChat(name.c_str(), text.c_str(), c, ui::overhead::kHeadChatBubble,
+                                                      BubbleColour(colourType));
+    return;
+  }
+}
+
+void ChatAnswerService::AddHeadChat(const std::string& name, const std::string& text, int characterIndex,
+                                    int colourType) {
+  ui::overhead::CGMHeadChat::GetInstance()->AddChat(name.c_str(), text.c_str(), world::GetCharacter(characterIndex),
+                                                    ui::overhead::kHeadChatBubble, BubbleColour(colourType));
 }
 
 }  // namespace qx::game

@@ -1,6 +1,6 @@
 // The chat answers' neighbours in the game: the server notices join the
-// notice queue and the block list is the chat input line's. Bubbles, the
-// notice's own time, the login message window and the guild notice keep the
+// notice queue, the block list is the chat input line's and the bubbles
+// float over the speaker. The notice's own time, the login message window and the guild notice keep the
 // least behaviour.
 #pragma once
 
@@ -12,6 +12,9 @@ class ChatAnswerService final : public network::IChatAnswerServices {
  public:
   void CreateNotice(const std::string& text, int style) override;
   bool IsBlocked(const std::string& name) override;
+  // Bubbles over the speaker: the texts over the characters.
+  void AddHeadChatByName(const std::string& name, const std::string& text, int colourType) override;
+  void AddHeadChat(const std::string& name, const std::string& text, int characterIndex, int colourType) override;
 };
 
 }  // namespace qx::game

@@ -1,5 +1,6 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 
+#include "app/ClientCustomData.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -8,6 +9,9 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
+#include "ui/overhead/HeadChat.h"
+#include "ui/overhead/InvasionManager.h"
 
 namespace qx::game {
 
@@ -18,6 +22,39 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
  public:
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
+};
+
+// The server's sale notices name their item as its tooltip does, and a
+// seller's line floats over the seller; the rest keeps the least behaviour.
+class ClientServerCommandServices final : public network::IServerCommandServices {
+ public:
+  std::string ItemTooltipName(const assets::ITEM& item) override {
+    ui::CNewUIItemTooltip* tooltip = ui::GetItemTooltip();
+    return tooltip != nullptr ? tooltip->BuildItemDisplayName(item) : std::string();
+  }
+  void ShowHeadChatByName(const std::string& name, const std::string& text) override {
+    ui::overhead::CGMHeadChat::GetInstance()->AddChatByName(name.c_str(), text.c_str(), ui::overhead::kHeadChatBubble);
+  }
+};
+
+// The invasion packets feed the invasion tracker while its feature byte is on;
+// the rest keeps the least behaviour.
+class InvasionFeatureAnswerServices final : public network::IFeatureAnswerServices {
+ public:
+  bool InvasionHudEnabled() override { return client::GetClientCustomData().FeatureByte(27) != 0; }
+  void StartInvasion(int invasion, uint32_t value, const std::string& name) override {
+    ui::overhead::CGMInvasionManager::GetInstance().SetInvasion(invasion, static_cast<int32_t>(value), name);
+  }
+  void AddInvasionMonster(int invasion, const network::InvasionRow& row) override {
+    ui::overhead::CGMInvasionManager::GetInstance().AddMonsterRow(invasion, static_cast<int32_t>(row.monster),
+                                                                  static_cast<int32_t>(row.first),
+                                                                  static_cast<int32_t>(row.second));
+  }
+  void UpdateInvasionMonster(int invasion, const network::InvasionRow& row) override {
+    ui::overhead::CGMInvasionManager::GetInstance().UpdateMonsterRow(invasion, static_cast<int32_t>(row.monster),
+                                                                     static_cast<int32_t>(row.first),
+                                                                     static_cast<int32_t>(row.second));
+  }
 };
 
 }  // namespace
@@ -32,11 +69,11 @@ void RegisterFeatureAnswerServices() {
   network::SetHelperEventServices(&helperEvents);
   static network::IInGameShopServices shop;
   network::SetInGameShopServices(&shop);
-  static network::IServerCommandServices serverCommands;
+  static ClientServerCommandServices serverCommands;
   network::SetServerCommandServices(&serverCommands);
   static network::IWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);
-  static network::IFeatureAnswerServices features;
+  static InvasionFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);
   static network::IJsonMessageServices json;
   network::SetJsonMessageServices(&json);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/character/CharacterRecords.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 
@@ -87,7 +88,7 @@ class IHeroControlServices {
   // Saves the game options and the macro file before a move to worlds 30 and 31.
   virtual void SaveOptionsAndMacros();
   // A castle siege runs.
-  virtual bool IsSiegeBattleOn() { return false; }
+  virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
   // The castle guild's rule for the siege world's seat 77.
   virtual bool PassesCastleGuildTest() { return false; }
   // The NPC shop's repair flag for the NPC talked to.

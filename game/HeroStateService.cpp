@@ -1,5 +1,6 @@
 #include "game/HeroStateService.h"
 
+#include "app/ClientCustomData.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
@@ -7,6 +8,9 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/overhead/InvasionManager.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
 
 namespace qx::game {
 
@@ -52,6 +56,16 @@ void HeroStateService::AddHuntingExperience(uint64_t gain) {
   ui::hud::CInstantHuntingLog::GetInstance().AddExperience(gain);
 }
 void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
+
+void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) {
+  if (consumer != network::PacketConsumer::OverheadTexts) return;
+  if (client::GetClientCustomData().FeatureByte(27) == 0) return;
+  ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);
+}
+
+void HeroStateService::ClearShopTitles() {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
+}
 
 void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
   ui::hud::HealthBarOverlay::GetInstance().SetBar(static_cast<uint16_t>(entry.key), static_cast<uint16_t>(entry.level),

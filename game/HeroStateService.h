@@ -30,6 +30,10 @@ class HeroStateService final : public network::IHeroStateServices {
   void AddHuntingKill() override;
   void AddHuntingExperience(uint64_t gain) override;
   void AddHuntingLevel() override;
+  // Every shop title but the hero's goes.
+  void ClearShopTitles() override;
+  // The invasion tracker takes the monster-information answer.
+  void HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) override;
 };
 
 }  // namespace qx::game

@@ -3,6 +3,8 @@
 #include "app/InputState.h"
 #include "game/HeroControl.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
 #include "world/character/SummonSystem.h"
 
 namespace qx::game {
@@ -20,5 +22,9 @@ void MoveCombatService::CreateSummon(world::CHARACTER& caster, int skill, int x,
 void MoveCombatService::ResetHeroControlAfterWarp() { game::ResetHeroControlAfterWarp(); }
 
 void MoveCombatService::ReturnPickedItem() { ui::ReturnPickedItem(); }
+
+void MoveCombatService::DropOtherShopTitles() {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
+}
 
 }  // namespace qx::game

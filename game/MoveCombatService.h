@@ -17,6 +17,7 @@ class MoveCombatService final : public network::IMoveCombatServices {
   // The hero control's delay, target slots and counters after a warp.
   void ResetHeroControlAfterWarp() override;
   void ReturnPickedItem() override;
+  void DropOtherShopTitles() override;
 };
 
 }  // namespace qx::game

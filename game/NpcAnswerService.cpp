@@ -3,6 +3,7 @@
 #include "platform/CursorWarp.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
 
 namespace qx::game {
 
@@ -13,5 +14,12 @@ void NpcAnswerService::WarpCursorX(int x) { client::platform::WarpCursorToX(x); 
 void NpcAnswerService::SetGambleMode(bool on) { world::GambleSystem::GetInstance().flag = on; }
 
 void NpcAnswerService::RaiseTradeRequestBox(const std::string& name) { ui::RaiseTradeRequestBox(name); }
+void NpcAnswerService::AddShopTitle(int key, world::CHARACTER& character, const std::string& title) {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->AddShopTitle(key, &character, title);
+}
+
+void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveTitle(&character);
+}
 
 }  // namespace qx::game

@@ -1,8 +1,8 @@
 // What the NPC, trade and shop answers reach through the NPC answer
 // services: the mouse cursor through the platform layer, the gamble shop
-// switch through its state and the trade request box. The NPC boxes, mix
-// recipes, gem-mix state, jewel-bank provider and title bubbles keep the
-// null service's least behaviour (docs/seams.md).
+// switch through its state, the trade request box and the personal-shop
+// titles over the players. The NPC boxes, mix recipes, gem-mix state and
+// jewel-bank provider keep the null service's least behaviour (docs/seams.md).
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   void WarpCursorX(int x) override;
   void SetGambleMode(bool on) override;
   void RaiseTradeRequestBox(const std::string& name) override;
+  // The personal-shop titles over the players.
+  void AddShopTitle(int key, world::CHARACTER& character, const std::string& title) override;
+  void RemoveShopTitle(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

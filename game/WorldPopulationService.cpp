@@ -3,6 +3,7 @@
 #include "assets/CharacterAttribute.h"
 #include "game/AIController.h"
 #include "net/SocialState.h"
+#include "net/requests/PartyGuildRequests.h"
 #include "net/answers/WorldEntryGuard.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -18,6 +19,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/fx/DamagePoints.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::game {
 
@@ -156,6 +158,24 @@ int WorldPopulationService::HeroGuildIndex() {
 bool WorldPopulationService::GuildWarOn() { return network::GetGuildWarState().inWar; }
 
 std::string WorldPopulationService::EnemyGuildName() { return network::GetGuildWarState().enemyName; }
+
+// The cache keys guilds by their number as a signed 32-bit key.
+int WorldPopulationService::FindGuildIndex(uint32_t number) {
+  return world::CGuildCache::Instance().FindGuild(static_cast<int32_t>(number));
+}
+
+int WorldPopulationService::AppendGuild(uint32_t number) {
+  return world::CGuildCache::Instance().AddGuild(static_cast<int32_t>(number));
+}
+
+void WorldPopulationService::RequestGuildInfo(uint32_t number) { network::SendRequestGuildInfo(number); }
+
+int WorldPopulationService::FindGuildIndexByName(const std::string& name) {
+  const world::CGuildCache& cache = world::CGuildCache::Instance();
+  for (int i = 0; i < cache.Count(); ++i)
+    if (name == cache.GuildName(i)) return i;
+  return -1;
+}
 
 // A plain number rises without the ground test and without a pop.
 void WorldPopulationService::CreateDamageNumber(const float* position, int value, const float* colour, float size) {

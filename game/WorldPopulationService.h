@@ -39,6 +39,11 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void AddHuntingDamage(uint64_t damage) override;
   void ApplyMonsterBarDamage(int key, int damage) override;
   void RemoveHealthBar(int key) override;
+  // The guild cache (world/session/GuildCache) and its information request.
+  int FindGuildIndex(uint32_t number) override;
+  int AppendGuild(uint32_t number) override;
+  void RequestGuildInfo(uint32_t number) override;
+  int FindGuildIndexByName(const std::string& name) override;
 };
 
 }  // namespace qx::game

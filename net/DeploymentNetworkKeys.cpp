@@ -13,7 +13,8 @@ void ApplyDeploymentNetworkKeys(const client::DeploymentSettings& settings) {
   SetPacketCipherConstants(settings.cipherCheckSeed, settings.cipherLengthMask);
   SetStreamScrambleKeys(settings.streamScrambleAdd, settings.streamScrambleXor);
   SetRequestFilterTable(settings.requestFilter);
-  CKeyGenerater::Instance().SetRows(settings.warpKeyMultipliers, settings.warpKeyAddends);
+  CKeyGenerater::Instance().SetRows(settings.warpKeyMultipliers, settings.warpKeyAddends, settings.warpKeySubtrahends,
+                                    settings.warpKeyDivisors);
 }
 
 }  // namespace qx::network

@@ -22,6 +22,7 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/Input.h"
+#include "world/effects/EffectHelpers.h"
 
 namespace qx::scenes {
 
@@ -30,6 +31,7 @@ namespace {
 constexpr int kCharacterStageModel = 274;
 constexpr float kCharacterStageScale = 1.1f;
 constexpr int kCharacterRingTexture = 32313;
+constexpr int kTurningRingTexture = 32142;
 constexpr int kCharacterSkyLeft = 31011;
 constexpr int kCharacterSkyRight = 31012;
 constexpr float kCharacterWorldFar = 2400.0f;
@@ -85,6 +87,13 @@ void DrawSelectionRings(const world::CHARACTER& c, int look) {
   world::RenderTerrainBitmap(kCharacterRingTexture, c.Object.Position[0], c.Object.Position[1], inner, inner, colour,
                              -turn, 1.0f, 5.0f, true);
   gfx::DisableAlphaBlend();
+}
+
+// The effect ring turning around the selected character.
+void DrawTurningRings(const world::CHARACTER& c) {
+  if (!CharacterTextureLoaded(kTurningRingTexture)) return;
+  world::effects::RenderSelectionRings(c.Object.Position, client::WorldTimeMs);
+  client::graphics::DisableAlphaBlend();
 }
 
 int PickUnderPointer(bool pick) {
@@ -184,6 +193,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   RenderSceneObjectsAfter();
   if (selected != nullptr && worldLoaded) {
     DrawSelectionRings(*selected, look);
+    DrawTurningRings(*selected);
     for (float& channel : selected->Object.Light) channel = 0.15f;
     static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
     for (int kind : {4, 5})

@@ -7,6 +7,8 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectPool.h"
 
 namespace qx::scenes {
 
@@ -14,7 +16,30 @@ namespace {
 
 constexpr int kHideSkillsOption = 5;
 
+LightBurstSource SourceOf(const world::OBJECT& e) {
+  LightBurstSource s;
+  s.live = e.Live != 0;
+  s.type = e.Type;
+  for (int k = 0; k < 3; ++k) {
+    s.position[k] = e.Position[k];
+    s.light[k] = e.Light[k];
+  }
+  s.scale = e.Scale;
+  s.ownedByOtherPlayer = world::effects::IsOwnedByOtherPlayer(e);
+  return s;
+}
+
 }  // namespace
+
+LightBurstSource ClientLightBurstServices::Effect(int i) {
+  if (i < 0 || i >= world::effects::kMaxEffects) return {};
+  return SourceOf(world::effects::EffectSlot(i));
+}
+
+LightBurstSource ClientLightBurstServices::SkillEffect(int i) {
+  if (i < 0 || i >= world::effects::kEffectDrawSlots - world::effects::kMaxEffects) return {};
+  return SourceOf(world::effects::EffectDrawSlot(world::effects::kMaxEffects + i));
+}
 
 // The post-processing settings keep one quality level so far; it stands for
 // their dynamic light level, and is 0 while post-processing is off.

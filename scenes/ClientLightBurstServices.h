@@ -1,8 +1,8 @@
 // The client's light-burst service: the dynamic light level of the
 // post-processing settings in the main scene, the hero, the client clock,
 // the frame light of the terrain and the client option that hides other
-// players' skills. The effect and skill-effect objects and the sprites stay
-// out of reach until their pools exist: no object is seen, no spark spawned.
+// players' skills, the effects of the effect pool and of the skill-effect
+// manager. The sprites stay out of reach: no spark is spawned.
 #pragma once
 
 #include "scenes/EffectLightBursts.h"
@@ -13,8 +13,8 @@ class ClientLightBurstServices final : public ILightBurstServices {
  public:
   void DynamicLightLevel(int& level, bool& extra) override;
   bool HeroPosition(float out[3]) override;
-  LightBurstSource Effect(int) override { return {}; }
-  LightBurstSource SkillEffect(int) override { return {}; }
+  LightBurstSource Effect(int i) override;
+  LightBurstSource SkillEffect(int i) override;
   bool HideOtherPlayersSkills() override;
   uint32_t TickCount() override;
   void AddTerrainLight(float x, float y, const float colour[3], int radius) override;

@@ -5,6 +5,7 @@
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/session/ServerMove.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
@@ -23,6 +24,9 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/DuelState.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -228,6 +232,22 @@ void ClientLoginFlowServices::FinishWorldEntry(int world) {
 }
 
 std::string ClientLoginFlowServices::WorldName(int world) { return world::GetMapManager().GetWorldName(world); }
+
+void ClientLoginFlowServices::ContinueServerMove() { game::CSMServer::Instance().SendServerMoveAuth(); }
+
+void ClientLoginFlowServices::SetServerMoveTarget(const std::string& address, uint16_t port,
+                                                  const std::array<uint32_t, 4>& codes) {
+  game::CSMServer::Instance().BeginServerMove(address, port, codes);
+}
+
+void ClientLoginFlowServices::ResetServerMove() { game::CSMServer::Instance().Reset(); }
+
+void ClientLoginFlowServices::ClearGuildMarks() { world::CGuildCache::Instance().Clear(); }
+
+void ClientLoginFlowServices::ResetGameServerValues() {
+  world::CDuelMgr::Instance().Reset();
+  world::CSQuest::Instance().Reset();
+}
 
 ClientLoginFlowServices& GetClientLoginFlowServices() {
   static ClientLoginFlowServices services;

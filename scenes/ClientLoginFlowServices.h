@@ -21,6 +21,15 @@ class ClientLoginFlowServices final : public BasicLoginFlowServices {
   void EnterWorld(const HeroJoinValues& hero) override;
   void FinishWorldEntry(int world) override;
   std::string WorldName(int world) override;
+  // The server move of the game's session state (game/session/ServerMove).
+  void ContinueServerMove() override;
+  void SetServerMoveTarget(const std::string& address, uint16_t port, const std::array<uint32_t, 4>& codes) override;
+  void ResetServerMove() override;
+  // The guild cache empties; the downloaded emblem textures wait for their cache.
+  void ClearGuildMarks() override;
+  // The duel and the classic quests of the stay are reset; the HUD values,
+  // item waits and hero-control values wait for the HUD.
+  void ResetGameServerValues() override;
 };
 
 ClientLoginFlowServices& GetClientLoginFlowServices();

@@ -20,6 +20,8 @@
 #include "world/RuzoruWorlds.h"
 #include "world/SceneAssets.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::scenes {
 
@@ -76,8 +78,10 @@ void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMe
 // leave their flags clear.
 WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   WorldSoundState state;
-  state.world = EnteredWorld();
-  state.ruzoruWorld = world::IsRuzoruWorld(state.world);
+  const world::CMapManager& maps = world::GetMapManager();
+  state.world = maps.WorldActive;
+  state.ruzoruWorld = maps.IsRuzoruWorld(state.world);
+  state.devilSquareWorld = maps.IsDevilSquareWorld(state.world);
   state.random = client::Rand();
   const world::CHARACTER* hero = world::Hero;
   if (hero == nullptr || !hero->IsLive()) return state;
@@ -87,6 +91,13 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   if (world::IsTerrainCellInside(hero->PositionX, hero->PositionY))
     state.heroTile = world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
   return state;
+}
+
+// The event worlds' own tracks, then the custom maps' music.
+void ClientSceneFrameServices::RunEventMusicHooks() {
+  world::CMapManager& maps = world::GetMapManager();
+  world::PlayRirUrazWorldMusic(maps.WorldActive);
+  maps.UpdateCustomMapMusic();
 }
 
 ClientSceneFrameServices& GetClientSceneFrameServices() {

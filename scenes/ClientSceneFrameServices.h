@@ -36,7 +36,7 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   int ReconnectState() override { return 0; }
   void ShowServerLostMessageBox() override;
   WorldSoundState WorldSoundInputs() override;
-  void RunEventMusicHooks() override {}
+  void RunEventMusicHooks() override;
 };
 
 ClientSceneFrameServices& GetClientSceneFrameServices();

@@ -9,6 +9,7 @@
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
+#include "game/session/ServerMove.h"
 #include "net/GameConnection.h"
 #include "net/answers/LoginAnswers.h"
 #include "net/LoginFlowState.h"
@@ -19,6 +20,7 @@
 #include "net/requests/CharacterRequests.h"
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
+#include "scenes/FrameStatistics.h"
 #include "scenes/MainSceneWorldPasses.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneHtmlUI.h"
@@ -29,6 +31,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/overhead/OverheadPass.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -43,10 +46,16 @@
 #include "world/character/HeroLongMoveController.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
+#include "world/effects/EffectDrawing.h"
+#include "world/effects/EffectGroundGlows.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/FxProf.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/GroundPointers.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
+#include "world/session/GuildCache.h"
 
 namespace qx::scenes {
 
@@ -82,12 +91,15 @@ class ClientMainSceneServices final : public IMainSceneServices {
  public:
   bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
   bool SendRequestJoinMap(const std::string& name) override {
+    // The chosen character's name goes out again with a server move's authentication.
+    game::CSMServer::Instance().SetCharacterName(name);
     network::SendRequestJoinMap(name);
     return true;
   }
-  // The login flow's windows go; the camera looks along the fixed yaw.
+  // The login flow's windows go, the guild cache empties; the camera looks along the fixed yaw.
   void ResetForMainScene() override {
     CUIMng::GetInstance().ReleaseForMainScene();
+    world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
   }
   // The game link closes and the stay on the game server ends: its world,
@@ -148,6 +160,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kDroppedItems:
         if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
+        // The texts over the characters age after the hero and item moves.
+        if (g_enteredWorld >= 0) ui::overhead::UpdateOverheadTexts();
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();
@@ -155,8 +169,14 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kPoints:
         world::fx::UpdatePoints();
         break;
+      case MainMovePhase::kEffects:
+        if (g_enteredWorld >= 0) world::effects::UpdateEffects();
+        break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
+        break;
+      case MainMovePhase::kPointers:
+        world::fx::UpdatePointers();
         break;
       default:
         break;
@@ -178,8 +198,17 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kTerrain:
         if (g_enteredWorld >= 0) world::RenderTerrain(false);
         return true;
+      case MainRenderPass::kEffectShadows:
+        if (g_enteredWorld >= 0) world::effects::DrawEffectGroundLights();
+        return true;
+      case MainRenderPass::kCharacters: {
+        // Effects made while the characters are drawn count as theirs in the effect profiler.
+        world::effects::SetFxRenderContext(1);
+        const bool drawn = g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
+        world::effects::SetFxRenderContext(0);
+        return drawn;
+      }
       case MainRenderPass::kObjects:
-      case MainRenderPass::kCharacters:
       case MainRenderPass::kDroppedItems:
       case MainRenderPass::kObjectsAfter:
         return g_enteredWorld < 0 || RunMainSceneWorldPass(pass);
@@ -187,12 +216,17 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // The effects are built in camera space and drawn with an identity
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
         if (g_enteredWorld >= 0) {
+          world::effects::SetFxRenderContext(2);
+          world::effects::DrawEffects(false);
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();
           world::fx::DrawSprites(0);
           world::fx::DrawParticles(0);
           world::fx::DrawPoints(world::IsRuzoruWorld() ? 1 : 0);
           gfx::PopModelview();
+          world::effects::DrawEffectsAfter(false);
+          world::effects::SetFxRenderContext(0);
+          FxTypes();
         }
         return true;
       case MainRenderPass::kSelection:
@@ -203,6 +237,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kInterface2D:
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
+        if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();

@@ -14,6 +14,9 @@
 #include "scenes/MainSceneWorld.h"
 #include "scenes/UIMng.h"
 #include "scenes/login/ServerListManager.h"
+#include "scenes/FrameStatistics.h"
+#include "world/effects/CompoundSpawners.h"
+#include "world/effects/FxProf.h"
 
 namespace qx::scenes {
 
@@ -43,6 +46,13 @@ void RegisterSceneServices() {
   game::SetSelectedServerFlagsReader([] { return CServerListManager::GetInstance().GetSelectServerType(); });
   // The network code's popups open in the login flow's message window.
   network::SetMessagePopupOpener(&OpenMessagePopup);
+  // The effect code's profiler counts go into the per-type effect report.
+  world::effects::SetFxRecorder([](world::effects::FxKind kind, int type, double ms, uint64_t calls,
+                                   uint64_t newChar, uint64_t newOther) {
+    GetFxTypeReport().Record(static_cast<FxKind>(kind), type, ms, calls, newChar, newOther);
+  });
+  // The hero's PK-field ground marker depends on the selected server's type.
+  world::effects::SetServerTypeQuery([] { return CServerListManager::GetInstance().GetSelectServerType(); });
 }
 
 }  // namespace qx::scenes

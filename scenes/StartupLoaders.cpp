@@ -6,6 +6,7 @@
 #include "ui/hud/LoadingLogo.h"
 #include "ui/kit/KitClassicText.h"
 #include "ui/kit/KitPictures.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 
 namespace qx::scenes {
 
@@ -23,6 +24,9 @@ class BuiltInStartupLoaders final : public IStartupLoaders {
   void LoadStartupAssets() override { scenes::LoadStartupAssets(); }
   void LoadMainSceneInterface() override {
     if (ui::CNewUISystem* system = ui::CNewUISystem::GetInstance()) system->LoadMainSceneInterface();
+    // The item tooltip is built with the interface; a missing or corrupt
+    // table has asked the client to quit.
+    ui::CreateItemTooltip();
   }
   void LoadLoadingLogo() override {
     ui::hud::LoadingLogo& logo = ui::hud::LoadingLogo::GetInstance();

@@ -4,11 +4,15 @@
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off]
+//                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
-//   --wander off keeps the monsters on their cells.
-//   --log-file PATH writes every log line to that file as well.
+//   --wander off keeps the monsters on their cells. --log-file PATH also
+//   appends each log line to that file (the end-to-end runs read it).
+//   --server-move-after-ms opens a second game server (on --move-port, or the
+//   next free scrambled port) and sends the server move to it N milliseconds
+//   after the world entry.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +26,6 @@
 namespace {
 
 qx::demo::DemoServer* g_demoServer = nullptr;
-std::ofstream g_logFile;
 
 void StopOnSignal(int) {
   if (g_demoServer != nullptr) g_demoServer->Stop();
@@ -51,17 +54,18 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off]\n",
+                 "[--wander on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N]\n",
                  argv[0]);
     return 2;
   }
   qx::demo::DemoServer::Options options;
   options.connectPort = qx::test::SampleConnectRecord().port;
   options.versionText = qx::test::SampleConnectRecord().version;
+  static std::ofstream logFile;
   options.log = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    if (g_logFile.is_open()) g_logFile << line << std::endl;
+    if (logFile.is_open()) logFile << line << std::endl;
   };
   long runForMs = 0;
   for (int i = 2; i < argc; ++i) {
@@ -77,16 +81,20 @@ int main(int argc, char** argv) {
       options.gamePort = static_cast<uint16_t>(value);
     } else if (option == "--run-for-ms" && ReadPort(argv[i + 1], 1, 86400000, value)) {
       runForMs = value;
+    } else if (option == "--server-move-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {
+      options.serverMoveAfterMs = static_cast<int>(value);
+    } else if (option == "--move-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.movePort = static_cast<uint16_t>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
+    } else if (option == "--log-file") {
+      logFile.open(argv[i + 1], std::ios::app);
+      if (!logFile) {
+        std::fprintf(stderr, "demo_server: cannot write %s\n", argv[i + 1]);
+        return 2;
+      }
     } else if (qx::demo::DemoServer::Options::Hold hold; option == "--hold" && ReadHold(argv[i + 1], hold)) {
       options.holds.push_back(hold);
-    } else if (option == "--log-file" && !g_logFile.is_open()) {
-      g_logFile.open(argv[i + 1], std::ios::out | std::ios::trunc);
-      if (!g_logFile) {
-        std::fprintf(stderr, "demo_server: cannot write %s\n", argv[i + 1]);
-        return 1;
-      }
     } else {
       std::fprintf(stderr, "demo_server: bad option %s %s\n", option.c_str(), argv[i + 1]);
       return 2;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
@@ -28,6 +29,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/InvasionFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
 #include "tests/support/ItemTableWriter.h"
@@ -45,11 +47,17 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/NpcShopFrameWriter.h"
+#include "tests/support/DataFileScrambler.h"
 #include "tests/support/ServerListWriter.h"
+#include "tests/support/SetItemTableWriter.h"
+#include "tests/support/ItemTooltipTableWriter.h"
 #include "tests/support/SlideTipWriter.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
+#include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/QuestFileWriter.h"
+#include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoWorld.h"
 
@@ -497,6 +505,47 @@ Seeds ItemTableSeeds() {
           {"seed-item-bytes", led(6, {26, 0x18, 30, 0x80, 0x9E, 0x0E, 0x35, 1, 126, 0xFE, 0xFF, 7})}};
 }
 
+Seeds ItemTooltipSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  // The writers' files without their checksum and with every record plain again.
+  auto plain = [](Bytes file, size_t recordSize) {
+    file.resize(file.size() - 4);
+    for (size_t at = 0; at < file.size(); at += recordSize)
+      qx::test::ScrambleXor3(file, at, recordSize, qx::test::TestXorMask3());
+    return file;
+  };
+  qx::test::ItemTooltipRow sword{0, "Espada", 3, 1, 0, 1, 5, {{1, 0, 0}, {2, 2, 1}}};
+  Bytes tooltip = plain(qx::test::WriteItemTooltipTable({sword}, 1), 124);
+  const Bytes text = plain(qx::test::WriteItemTooltipTextTable({{1, "Dano: %d ~ %d %s%%", 0}}), 260);
+  const Bytes level = plain(qx::test::WriteItemLevelTooltipTable({{5, "Espada Rara", 6, 1, {{1, 0, 0}}}}), 102);
+  tooltip.insert(tooltip.end(), text.begin(), text.end());
+  tooltip.insert(tooltip.end(), level.begin(), level.end());
+  const std::vector<uint8_t> item = {0, 0x2B, 30, 0x01, 0x05, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  tooltip.insert(tooltip.end(), item.begin(), item.end());
+  qx::test::SetOptionRow vale;
+  vale.index = 60;
+  vale.name = "Vale";
+  vale.ids[0] = {0, 127};
+  vale.values[0] = {10, 3};
+  vale.count = 3;
+  vale.fullIds = {12, 255, 255, 255, 255};
+  vale.fullValues = {40, 0, 0, 0, 0};
+  qx::test::AncientSetFileSet extra;
+  extra.name = "Bruma";
+  extra.index = 90;
+  extra.options[0] = {1, 15};
+  extra.options[1] = {120, 186};
+  return {{"seed-tooltip-tables", led(0, tooltip)},
+          {"seed-set-options", led(1, plain(qx::test::WriteItemSetOptionTable({vale}), 118))},
+          {"seed-set-types", led(2, plain(qx::test::WriteItemSetTypeTable({{0, 60, 255}, {1, 60, 61}}), 4))},
+          {"seed-ancient-sets", led(3, qx::test::WriteAncientSetFile({extra}, {{6 * 512 + 40, 90, 0, 5, 0}}))},
+          {"seed-ancient-bad-hash", led(3, qx::test::WriteAncientSetFile({extra}, {}, 1, 7))}};
+}
+
 Seeds ModelCatalogSeeds() {
   qx::test::ModelCatalogEntry entry;
   entry.itemKey = 12;
@@ -524,6 +573,16 @@ Seeds CapeListSeeds() {
   windows.WindowsLineEnds().Entry({}).End();
   return {{"seed-list", FromText(list.Text())}, {"seed-windows", FromText(windows.Text())},
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
+}
+
+Seeds RirUrazMessageSeeds() {
+  return {{"seed-state", qx::test::RirUrazStateMessage(1, 3)},
+          {"seed-altars", qx::test::RirUrazAltarsMessage(40, {0x11, 0x10, 0x01, 0x00, 0x12})},
+          {"seed-contract", qx::test::RirUrazContractMessage(1, 0x21, 318)},
+          {"seed-boss", qx::test::RirUrazBossMessage(60, 2)},
+          {"seed-result", qx::test::RirUrazResultMessage(4, 5000)},
+          {"seed-ranking", qx::test::RirUrazRankingMessage({{0, "Halvard", 900, 2}, {6, "Beyond", 5, 1}}, 4)},
+          {"seed-strike", qx::test::RirUrazStrikeMessage(116, 30, 40)}};
 }
 
 Seeds SlideTipSeeds() {
@@ -857,6 +916,33 @@ Seeds NpcTradeSeeds() {
   };
 }
 
+// The invasion tracker: step 0 a head 0x4E frame (C2 flag, then the body from
+// the sub-code), step 1 the monster information from its type on, step 2 a
+// frame of the tracker (pointer, buttons, wheel, seconds).
+Seeds InvasionSeeds() {
+  using namespace qx::test;
+  const auto feature = [](const Bytes& frame) { return WorldPopulationSeed(0, frame); };
+  MonsterInfoFields info;
+  info.type = 30;
+  info.level = 40;
+  info.traits = 0x07FE;
+  const Bytes infoFrame = MakeMonsterInfoFrame(info);
+  Bytes infoSeed{1};
+  infoSeed.insert(infoSeed.end(), infoFrame.begin() + 4, infoFrame.end());
+  std::vector<InvasionRowFields> many;
+  for (int i = 0; i < 14; ++i) many.push_back({i + 1, i, 10});
+  return {
+      {"seed-state", feature(MakeInvasionStateFrame(3, 600, "Orcs", {{30, 2, 10}, {31, 12, 10}}))},
+      {"seed-state-many", feature(MakeInvasionStateFrame(49, 90, "", many))},
+      {"seed-state-overcounted", feature(MakeInvasionStateFrame(5, 60, "Cut", {{1, 0, 1}}, 1000))},
+      {"seed-kill", feature(MakeInvasionKillFrame(3, 30, 5, 10))},
+      {"seed-kill-negative", feature(MakeInvasionKillFrame(3, 31, -7, 10))},
+      {"seed-monster-info", infoSeed},
+      {"seed-open-button", Bytes{2, 100, 3, 3, 0, 1}},
+      {"seed-wheel", Bytes{2, 100, 60, 0, 0xFF, 1}},
+  };
+}
+
 // The quest, helper, shop, server-command and feature answers: head index in
 // the target's list, then the frame's body from its head on.
 Seeds QuestFeatureSeeds() {
@@ -909,6 +995,37 @@ Seeds JsonMessageSeeds() {
   };
 }
 
+// The session state's readers, each seed led by its reader byte (0 Quest.bmd,
+// 1 movereq.bmd, 2 a server-move frame whose first byte is the sub-code).
+Seeds SessionStateSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  // The first three records of the sample's table; the target pads the rest.
+  Bytes quests = qx::test::WriteQuestFile(qx::test::SampleQuests(), qx::test::TestXorMask3());
+  quests.resize(3 * 744);
+  const auto frame = [](const std::string& address) {
+    const Bytes whole = qx::test::MakeServerMoveTarget(address, 55901, {1, 2, 3, 4});
+    return Bytes(whole.begin() + 4, whole.end());
+  };
+  Bytes move = {0x00};
+  const Bytes good = frame("127.0.0.1");
+  move.insert(move.end(), good.begin(), good.end());
+  Bytes badAddress = {0x00};
+  const Bytes bad = frame("1234567890123456");
+  badAddress.insert(badAddress.end(), bad.begin(), bad.end());
+  return {
+      {"seed-quests", led(0, quests)},
+      {"seed-movereq", led(1, qx::test::WriteMoveCommandFile(qx::test::SampleMoveCommands(), qx::test::TestXorMask3()))},
+      {"seed-movereq-cut", led(1, qx::test::WriteMoveCommandFile(qx::test::SampleMoveCommands(), qx::test::TestXorMask3(), 9))},
+      {"seed-server-move", led(2, move)},
+      {"seed-server-move-unterminated", led(2, badAddress)},
+      {"seed-server-move-result", led(2, {0x01, 0x01})},
+  };
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -930,6 +1047,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
       {"FuzzLoginFlowAnswers", LoginFlowAnswerSeeds},
@@ -943,12 +1061,15 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRenderEffectTable", RenderEffectSeeds},
       {"FuzzRenderGroupFiles", RenderGroupSeeds},
       {"FuzzResolutions", ResolutionSeeds},
+      {"FuzzRirUrazMessages", RirUrazMessageSeeds},
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
+      {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzServerList", ServerListSeeds},
+      {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},
       {"FuzzSlideHelpTips", SlideTipSeeds},
       {"FuzzSocialAnswers", SocialAnswerSeeds},

@@ -1,3 +1,4 @@
+#include "ui/overhead/CommandWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "ui/shop/MyShopWindow.h"
@@ -234,6 +236,13 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(shop);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kCommandWindow) {
+      auto command = std::make_unique<overhead::CNewUICommandWindow>();
+      overhead::CNewUICommandWindow* created = command.get();
+      windows_[id] = std::move(command);
+      createdOk = !IsFailingWindowId(id) &&
+                  created->Create(&windowManager_,
+                                  static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();
@@ -686,6 +695,8 @@ bool CNewUISystem::Update() {
 bool CNewUISystem::Render() {
   client::graphics::BeginOrtho2D();
   const bool result = windowManager_.Render();
+  // Tooltips and pop-up texts the windows queued lie above all of them.
+  RunDeferredDraws();
   client::graphics::EndOrtho2D();
   RenderPickedItem();
   return result;

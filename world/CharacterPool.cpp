@@ -1,6 +1,7 @@
 #include "world/CharacterPool.h"
 
 #include "world/character/CharacterActions.h"
+#include "world/effects/EffectPool.h"
 
 namespace qx::world {
 
@@ -23,6 +24,8 @@ CGMCharacter& CGMCharacter::GetInstance() {
 }
 
 void CGMCharacter::Release() {
+  // No effect keeps pointing into the records that go.
+  if (g_pool != nullptr) effects::DetachEffectsOwnedIn(g_pool->Records(), g_pool->Records() + kMaxCharacters);
   delete g_pool;
   g_pool = nullptr;
 }

@@ -1,6 +1,5 @@
 #include "world/NameCharacterCheck.h"
 
-
 #include "platform/TextConversion.h"
 
 namespace qx::world {
@@ -41,6 +40,15 @@ bool IsNameLetterOrDigit(uint32_t codePoint) {
   for (const NameCharRange& range : kNameCharRanges) {
     if (codePoint < range.first) return false;
     if (codePoint <= range.last) return true;
+  }
+  return false;
+}
+
+bool HasInvalidNameCharacter(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool letterOrDigit = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    if (!letterOrDigit) return true;
   }
   return false;
 }

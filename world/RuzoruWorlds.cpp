@@ -1,12 +1,9 @@
 #include "world/RuzoruWorlds.h"
 
-#include "world/RuntimeSystems.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::world {
 
-bool IsRuzoruWorld(int world) {
-  if (world == -1) world = GetMapManager().WorldActive;
-  return (world >= 24 && world <= 29) || world == 36;
-}
+bool IsRuzoruWorld(int world) { return GetMapManager().IsRuzoruWorld(world); }
 
 }  // namespace qx::world

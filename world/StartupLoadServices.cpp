@@ -11,7 +11,10 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
+#include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/MoveCommandData.h"
 
 namespace qx::world {
 
@@ -72,6 +75,25 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
       break;
     case NeighbourTable::kSocketItems:
       GetSocketItemMgr().LoadSocketOptionFile(path);
+      break;
+    case NeighbourTable::kItemSetOptions:
+      GetSetItemOption().LoadSetOptionFile(path);
+      break;
+    case NeighbourTable::kItemSetTypes:
+      GetSetItemOption().LoadSetTypeFile(path);
+      break;
+    case NeighbourTable::kAncientSets:
+      // The optional file comes last; the built-in sets are laid over everything.
+      GetSetItemOption().LoadAncientSetFile(path);
+      GetSetItemOption().ApplyBuiltInSets();
+      break;
+    case NeighbourTable::kMoveCommands:
+      // A missing or short file is not reported: the warp list shows what was read.
+      CMoveCommandData::LoadFile(path);
+      break;
+    case NeighbourTable::kQuests:
+      // The answer is ignored: a missing or short table leaves quests without entries.
+      CSQuest::Instance().LoadQuestFile(path);
       break;
     default:
       break;

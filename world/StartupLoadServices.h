@@ -58,6 +58,7 @@ class IStartupLoadServices {
   virtual void LoadServerList() {}
   // A neighbour's data table from path: the item table (with the item add
   // options) and the socket options are read by the game systems; the
+  // warp list and the classic quests are read by their own tables; the
   // others wait for their owners.
   virtual void LoadNeighbourTable(NeighbourTable table, const std::string& path);
   // The health-bar overlay (built on first use) loads its skins.

@@ -20,6 +20,7 @@
 #include "world/TerrainLight.h"
 #include "world/WorldFileKeys.h"
 #include "world/WorldHeightHelpers.h"
+#include "world/maps/MapPaths.h"
 
 namespace qx::world {
 
@@ -40,9 +41,9 @@ bool AttributeHeaderIsBad(const std::vector<uint8_t>& payload) {
 
 }  // namespace
 
-void QuitShowingTerrainText(const std::string& text) {
+void QuitShowingTerrainText(const std::string& text, int exitCode) {
   ClientLogWrite("%s\r\n", text.c_str());
-  client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, 0);
+  client::RequestQuitWithMessageW(client::platform::Utf8ToWide(text).c_str(), u"", 0, exitCode);
 }
 
 bool ReadTerrainFile(const std::string& path, char m0, char m1, char m2, uint8_t version,
@@ -112,7 +113,7 @@ int LoadTerrainAttribute(const std::string& path, bool* quitShown) {
   if (bad) {
     ClientLogWrite("[TERRAIN] %s: the attribute file is damaged\r\n", path.c_str());
     // Game texts are bytes in the system code page, not UTF-8.
-    client::RequestQuitWithMessageS(text::GetGlobalText(kBadAttributeFileText), u"", 0, 0);
+    client::RequestQuitWithMessageS(text::GetGlobalText(kBadAttributeFileText), u"", 0, kDamagedWorldFileExitCode);
     if (quitShown != nullptr) *quitShown = true;
     return -1;
   }

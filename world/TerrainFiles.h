@@ -21,8 +21,8 @@ inline constexpr size_t kTerrainBitmapPixels = 58;
 inline constexpr int kBadAttributeFileText = 11;
 
 // Writes text (UTF-8) to the client log, shows it in a message box and asks
-// the client to quit.
-void QuitShowingTerrainText(const std::string& text);
+// the client to quit with the exit code.
+void QuitShowingTerrainText(const std::string& text, int exitCode = 0);
 
 // Reads a terrain data file into out (emptied first). A file that begins with
 // the magic letters and the version is a cipher container after those four
@@ -36,8 +36,8 @@ bool ReadTerrainFile(const std::string& path, char m0, char m1, char m2, uint8_t
 // layers are reset (and the grass offsets drawn again) even when it fails.
 int LoadTerrainMapping(const std::string& path);
 // Cell attributes from the attribute file; the map number, or -1. A file whose
-// header or cells break the rules makes the client quit with text 11 (its
-// cells stay loaded); quitShown, when given, tells whether that happened.
+// header or cells break the rules makes the client quit with text 11 and a
+// non-zero exit code (its cells stay loaded); quitShown, when given, tells whether that happened.
 int LoadTerrainAttribute(const std::string& path, bool* quitShown = nullptr);
 
 // "Data\" + path up to its first '.' + "OZB".

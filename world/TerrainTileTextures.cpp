@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "assets/BitmapLoading.h"
+#include "world/CustomMapTable.h"
+#include "world/WorldFolders.h"
 
 namespace qx::world {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr int kNearestMipmapNearest = 0x2700;
 constexpr int kLinearMipmapLinear = 0x2703;
 constexpr int kRepeat = 0x2901;
+constexpr int kLinear = 0x2601;
+constexpr int kClampToEdge = 0x812F;
 
 struct TileFile {
   int slot;
@@ -31,7 +35,10 @@ const char* BaseTileAlternative(int slot, int world) {
     case 30258: return (world == 51 || world == 77 || world == 78) ? "AlphaTileGround01.Tga" : nullptr;
     case 30259: return world == 39 ? "AlphaTileGround02.Tga" : nullptr;
     case 30260: return (world >= 45 && world <= 50) ? "AlphaTileGround03.Tga" : nullptr;
-    case 30265: return (world == 91 || world == 92) ? "AlphaTile01.tga" : nullptr;
+    case 30265: {
+      const int base = CustomMapTable::Instance().GetBaseWorld(world);
+      return (base == 91 || base == 92) ? "AlphaTile01.tga" : nullptr;
+    }
     case 30266: return (world == 73 || world == 74) ? "AlphaTile01.Tga" : nullptr;
     case 30268: return (world == 80 || world == 81) ? "AlphaTile01.Tga" : nullptr;
     default: return nullptr;
@@ -47,7 +54,8 @@ void Load(const std::string& folder, const char* file, int slot, int filter = kN
 void LoadTerrainTileTextures(const std::string& folder, int world) {
   for (const TileFile& tile : kBaseTiles) {
     if (tile.slot == 30267 && (world == 63 || world == 66)) {
-      assets::LoadBitmap("Object64\\song_lava1.jpg", tile.slot, kNearestMipmapNearest, kRepeat, false, false);
+      assets::LoadBitmap(MapWorldAssetPath("Object64\\song_lava1.jpg"), tile.slot, kNearestMipmapNearest, kRepeat, false,
+                         false);
       continue;
     }
     const char* alternative = BaseTileAlternative(tile.slot, world);
@@ -65,6 +73,32 @@ void LoadTerrainTileTextures(const std::string& folder, int world) {
   if (world != 37) Load(folder, "TileGrass02.tga", 30308, kLinearMipmapLinear);
   Load(folder, "TileGrass03.tga", 30309, kLinearMipmapLinear);
   if (world >= 69 && world <= 74) Load(folder, "AlphaTile01.Tga", 30266);
+}
+
+void LoadTerrainWeatherTextures(const std::string& folder, int world) {
+  const auto load = [](const std::string& path, int slot, int filter = kNearestMipmapNearest) {
+    assets::LoadBitmap(path, slot, filter, kClampToEdge, false, false);
+  };
+  if (world == 132) {
+    load(folder + "\\rain01.tga", 30379, kLinear);
+    return;
+  }
+  if (world == 190) return;
+  load(folder + "\\leaf01.tga", 30377);
+  const int base = CustomMapTable::Instance().GetBaseWorld(world);
+  if (base != 91 && base != 92) {
+    if (world == 2) load(folder + "\\leaf01.jpg", 30377);
+    load(folder + "\\leaf02.jpg", 30378);
+  }
+  if (base == 95 || base == 96 || base == 110 || base == 111) {
+    load(folder + "\\rain01.tga", 30379);
+    load(folder + "\\rain02.tga", 30374);
+    load(folder + "\\rain03.tga", 30375);
+    return;
+  }
+  load(world == 34 ? "World1\\rain011.tga" : "World1\\rain01.tga", 30379);
+  load("World1\\rain02.tga", 30374);
+  load("World10\\rain03.tga", 30375);
 }
 
 void ReleaseTerrainTileTextures() {

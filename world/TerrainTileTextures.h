@@ -8,6 +8,10 @@ namespace qx::world {
 
 // folder is the map folder ("World1"); world the current world.
 void LoadTerrainTileTextures(const std::string& folder, int world);
+// The leaf and rain textures: world 132 its rain, world 190 none, the rain
+// worlds (bases 95, 96, 110, 111) their own folder's rain, the others the
+// fixed rain of World1 and World10.
+void LoadTerrainWeatherTextures(const std::string& folder, int world);
 // Frees the slots 30256 to 30374 the world load fills.
 void ReleaseTerrainTileTextures();
 

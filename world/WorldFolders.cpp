@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "graphics/WrappedImageFile.h"
+#include "platform/DataFileSystem.h"
 #include "platform/GamePathResolver.h"
 
 namespace qx::world {
@@ -66,6 +67,18 @@ bool IsDirectoryPath(const std::string& path) {
   if (!client::data::ResolveGamePath(path, disk)) return false;
   struct stat status {};
   return ::stat(disk.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string FindWorldFolderName(int fileNumber) {
+  const std::string world = "World" + std::to_string(fileNumber);
+  if (!IsDirectoryPath("Data\\Maps")) return world;
+  const std::string mapping = "Data\\Maps\\" + world + "\\EncTerrain" + std::to_string(fileNumber) + ".map";
+  return client::data::DataFileExists(mapping) ? "Maps\\" + world : world;
+}
+
+void FindWorldFolder(int fileNumber, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return;
+  CopyOut(FindWorldFolderName(fileNumber), buffer, size, static_cast<size_t>(size) - 1);
 }
 
 AssetFolderPair ResolveAssetFolder(const std::string& name) {

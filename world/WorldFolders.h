@@ -31,6 +31,13 @@ void FormatObjectFolderName(int number, char* buffer, int size);
 // missing path and every error give false.
 bool IsDirectoryPath(const std::string& path);
 
+// The terrain folder of a world file number: "Maps\World<n>" when Data\Maps
+// exists and holds that world's mapping file, else "World<n>" (the mapping
+// file alone decides). Into the buffer, cut to size - 1; nothing for a null
+// buffer or a size of 0 or less.
+void FindWorldFolder(int fileNumber, char* buffer, int size);
+std::string FindWorldFolderName(int fileNumber);
+
 // "Data\Maps\<name>" and "Maps\<name>" when that folder exists, else
 // "Data\<name>" and the name; both empty for an empty name or one that would
 // lead outside Data (a ".." component, a rooted or drive path).

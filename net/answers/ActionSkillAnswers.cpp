@@ -23,6 +23,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/effects/EffectHelpers.h"
 
 namespace qx::network {
 
@@ -551,18 +552,9 @@ void SetRangedSkillAction2(CHARACTER& c) {
   else SkillAct(c, riding ? 135 : (leftHand ? 133 : 131));
 }
 
-void StartTeleportOut(OBJECT& object) {
-  if (world::Hero != nullptr) world::SetCharacterAttackSpeed(*world::Hero);
-  world::SetObjectAction(object, 151, 1);
-  SpawnSkillEffect(kTeleportEffect, object.Position, object);
-  SkillSound(118);
-}
+void StartTeleportOut(OBJECT& object) { world::effects::BeginTeleportOut(object); }
 
-void StartTeleportIn(OBJECT& object) {
-  StartTeleportOut(object);
-  object.AnimationFrame = 5.0f;
-  object.FadeState = 3;
-}
+void StartTeleportIn(OBJECT& object) { world::effects::BeginTeleportIn(object); }
 
 bool SetMonkSkillAction(int skill, OBJECT& object) {
   int action = 0;

@@ -199,6 +199,7 @@ int ReceiveJoinMapServer(const uint8_t* packet, int size, bool) {
     std::string line = text::GetGlobalText(kJoinMapEntryText);
     if (line.empty() || line.back() != ' ') line += ' ';
     line += services.WorldName(hero.world);
+    ClientLogWrite("[WORLD] entry line: %s\r\n", line.c_str());
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow()) {
       chat->AddText("", line, ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
     }

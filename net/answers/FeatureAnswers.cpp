@@ -52,7 +52,7 @@ void ReceiveInvasionStart(const AnswerReader& reader) {
   const int fit = reader.RecordsThatFit(84, 12);
   for (int i = 0; i < fit && static_cast<uint32_t>(i) < rows; ++i) {
     const int at = 84 + 12 * i;
-    services.UpdateInvasionMonster(invasion, {reader.U32LE(at), reader.U32LE(at + 4), reader.U32LE(at + 8)});
+    services.AddInvasionMonster(invasion, {reader.U32LE(at), reader.U32LE(at + 4), reader.U32LE(at + 8)});
   }
 }
 

@@ -64,6 +64,8 @@ class IFeatureAnswerServices {
   virtual bool InvasionHudEnabled() { return false; }
   virtual void UpdateInvasionMonster(int /*invasion*/, const InvasionRow& /*row*/) {}
   virtual void StartInvasion(int /*invasion*/, uint32_t /*value*/, const std::string& /*name*/) {}
+  // A row of the invasion state that follows its start; by default as an update.
+  virtual void AddInvasionMonster(int invasion, const InvasionRow& row) { UpdateInvasionMonster(invasion, row); }
   // ---- Guild (0x5D) ----
   virtual void GuildLeft() {}
   // ---- Reravor and Thornvale (0xD1) ----

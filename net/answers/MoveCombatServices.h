@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include "world/maps/SiegeState.h"
 
 namespace qx::world {
 class CHARACTER;
@@ -33,7 +34,7 @@ class IMoveCombatServices {
   // The world's terrain files loaded as the current world.
   virtual void LoadWorld(int world);
   virtual void ResetCursedTemple() {}
-  virtual bool IsSiegeBattleOn() { return false; }
+  virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
   virtual void CreateMatchForWorld(int /*world*/) {}
   // The world title banner of a warp.
   virtual void StartWorldTitle() {}

@@ -12,6 +12,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/session/ClassicQuests.h"
 
 namespace qx::network {
 
@@ -95,6 +96,8 @@ int ReceiveQuestStates(const uint8_t* packet, int size, bool) {
   g_classicQuest.current = current;
   g_classicQuest.highest = current;
   EvaluateQuest3Flag();
+  world::CSQuest::Instance().SetQuestStates(packet + 4, static_cast<size_t>(std::max(0, size - 4)), n,
+                                            world::Hero != nullptr ? world::Hero->Class : -1);
   return 1;
 }
 
@@ -102,6 +105,7 @@ int ReceiveQuestGroupState(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveQuestGroupState");
   if (!reader.Has(3, 2)) return 1;
   SetQuestGroupState(reader.U8(3), reader.U8(4));
+  world::CSQuest::Instance().SetQuestState(reader.U8(3), reader.U8(4));
   OpenNpcQuestWindow();
   return 1;
 }
@@ -110,6 +114,7 @@ int ReceiveQuestStateResult(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveQuestStateResult");
   if (!reader.Has(3, 3) || reader.U8(4) != 0) return 1;
   SetQuestGroupState(reader.U8(3), reader.U8(5));
+  world::CSQuest::Instance().SetQuestState(reader.U8(3), reader.U8(5));
   OpenNpcQuestWindow();
   return 1;
 }
@@ -186,10 +191,22 @@ int ReceiveQuestRewardRoute(const uint8_t* packet, int size, bool) {
 int ReceiveQuestCounters(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveQuestCounters");
   if (!reader.Has(8, 40)) return 1;
+  std::array<int32_t, 2 * world::kQuestKillSlots> kills{};
   for (int i = 0; i < 5; ++i) {
     g_classicQuest.countersA[static_cast<size_t>(i)] = reader.U32LE(8 + 8 * i);
     g_classicQuest.countersB[static_cast<size_t>(i)] = reader.U32LE(12 + 8 * i);
+    kills[static_cast<size_t>(2 * i)] = static_cast<int32_t>(g_classicQuest.countersA[static_cast<size_t>(i)]);
+    kills[static_cast<size_t>(2 * i + 1)] = static_cast<int32_t>(g_classicQuest.countersB[static_cast<size_t>(i)]);
   }
+  world::CSQuest::Instance().SetKillCounts(kills);
+  return 1;
+}
+
+// Head 0x9F: one of the five extra values of the classic quests.
+int ReceiveQuestExtraValue(const uint8_t* packet, int size, bool) {
+  const AnswerReader reader(packet, size, "ReceiveQuestExtraValue");
+  if (!reader.Has(3, 2)) return 1;
+  world::CSQuest::Instance().SetExtraValue(reader.U8(3), reader.U8(4));
   return 1;
 }
 
@@ -331,6 +348,7 @@ int ReceiveNpcDialogueOpen(const uint8_t* packet, int size, bool) {
 }
 
 constexpr AnswerRoute kQuestPetRoutes[] = {
+    {0x9F, kAnyCode, 5, ReceiveQuestExtraValue},
     {0xA0, kAnyCode, 4, ReceiveQuestStates},
     {0xA1, kAnyCode, 3, ReceiveQuestGroupState},
     {0xA2, kAnyCode, 3, ReceiveQuestStateResult},

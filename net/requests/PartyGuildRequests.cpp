@@ -103,4 +103,9 @@ void SendDueGuildUnionListRequest() {
 
 bool GuildUnionListRequestScheduled() { return g_scheduledUnionList.pending; }
 
+int SendRequestGuildInfo(uint32_t guildKey) {
+  return SendPartyGuildBytes(kGuildInfoHead, {kGuildInfoConstant, static_cast<uint8_t>(guildKey), static_cast<uint8_t>(guildKey >> 8),
+                                              static_cast<uint8_t>(guildKey >> 16), static_cast<uint8_t>(guildKey >> 24)});
+}
+
 }  // namespace qx::network

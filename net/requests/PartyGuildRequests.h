@@ -18,6 +18,9 @@ inline constexpr uint8_t kGuildRelationShipAnswerHead = 0xE6;
 inline constexpr uint8_t kGuildWarAnswerHead = 0x61;
 inline constexpr uint8_t kGuildUnionListHead = 0xE9;
 inline constexpr uint8_t kGuildUnionKickHead = 0xEB;
+inline constexpr uint8_t kGuildInfoHead = 0x66;
+// The constant byte 3 of the guild-info request (filtered): our value, to agree with the game server.
+inline constexpr uint8_t kGuildInfoConstant = 0x01;
 inline constexpr int kGuildNameSize = 8;
 inline constexpr int kGuildMarkColours = 64;
 inline constexpr int kGuildMemberNameSize = 10;
@@ -46,5 +49,7 @@ void ScheduleGuildUnionListRequest(uint32_t delayMs);
 // Sends a scheduled union list request that is due; the pump calls it.
 void SendDueGuildUnionListRequest();
 bool GuildUnionListRequestScheduled();
+// Asks for a guild's name, alliance and mark: the constant byte, then the guild key (u32).
+int SendRequestGuildInfo(uint32_t guildKey);
 
 }  // namespace qx::network

@@ -1,6 +1,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 
 #include "app/Preferences.h"
+#include "scenes/character/CharInfoBalloon.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/login/LoginWin.h"
@@ -16,8 +17,8 @@ namespace qx::scenes {
 namespace {
 
 // The login scene's own windows, the system menu, option and server message
-// windows and the character selection and creation windows are the real
-// ones; the windows built elsewhere are still missing (null, their
+// windows, the character selection and creation windows and the info
+// balloons are the real ones; the windows built elsewhere are still missing (null, their
 // operations do nothing).
 class NullLoginFlowWindows final : public ILoginFlowWindows {
  public:
@@ -38,10 +39,10 @@ class NullLoginFlowWindows final : public ILoginFlowWindows {
     if (which == LoginFlowWindow::kServerSel) ServerSel().Create();
     if (which == LoginFlowWindow::kCharSelMain) CharSelMain().Create();
   }
-  void CreateInfoBalloons() override {}
-  void ReleaseInfoBalloons() override {}
-  void RefreshInfoBalloons(bool) override {}
-  void RenderInfoBalloons() override {}
+  void CreateInfoBalloons() override { CCharInfoBalloonMng::GetInstance().Create(); }
+  void ReleaseInfoBalloons() override { CCharInfoBalloonMng::GetInstance().Release(); }
+  void RefreshInfoBalloons(bool) override { CCharInfoBalloonMng::GetInstance().UpdateInfo(); }
+  void RenderInfoBalloons() override { CCharInfoBalloonMng::GetInstance().Render(); }
   bool RefreshSelectionButtons() override { return CharSelMain().RefreshSelectionButtons(); }
   void ResetCharMakeForOpen(int mode) override { CharMake().ResetForOpen(mode); }
   bool SelectedCharacterName(std::string& name) override {

@@ -26,6 +26,8 @@ TEST(DeploymentSettingsTest, TestFolderValuesParse) {
   EXPECT_EQ(settings.requestFilter, test::TestRequestFilter());
   EXPECT_EQ(settings.warpKeyMultipliers, test::TestWarpKeyMultipliers());
   EXPECT_EQ(settings.warpKeyAddends, test::TestWarpKeyAddends());
+  EXPECT_EQ(settings.warpKeySubtrahends, test::TestWarpKeySubtrahends());
+  EXPECT_EQ(settings.warpKeyDivisors, test::TestWarpKeyDivisors());
 }
 
 TEST(DeploymentSettingsTest, LinesThatAreNoEntryAreLoggedAsIgnored) {
@@ -75,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNetEntryCase{"FilterMissing", "RequestFilter", nullptr},
                       BadNetEntryCase{"WarpRowsNineMultipliers", "WarpKeyMultipliers", "1,2,3,4,5,6,7,8,9"},
                       BadNetEntryCase{"WarpAddendAbove32Bits", "WarpKeyAddends", "1,2,3,4,5,6,7,8,9,0x100000000"},
-                      BadNetEntryCase{"WarpAddendsMissing", "WarpKeyAddends", nullptr}),
+                      BadNetEntryCase{"WarpAddendsMissing", "WarpKeyAddends", nullptr},
+                      BadNetEntryCase{"WarpSubtrahendsMissing", "WarpKeySubtrahends", nullptr},
+                      BadNetEntryCase{"WarpDivisorsNine", "WarpKeyDivisors", "1,2,3,4,5,6,7,8,9"},
+                      BadNetEntryCase{"WarpDivisorZero", "WarpKeyDivisors", "1,2,3,4,5,0,7,8,9,10"}),
     test::CaseName());
 
 struct BadDeploymentCase {

@@ -1,10 +1,16 @@
 // The inventory window, end to end: in the small world, once the demo
 // server's notice box is closed, the I key opens the inventory on the right
 // edge of the window over the world (equipment slots, grid and zen bar), and
-// the picture goes beside the road's pictures.
+// the picture goes beside the road's pictures. A right click on the healing
+// potions of the grid's first cell uses one: the demo server logs the use
+// with the hero's life and what is left of the pile.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
 
 #include "tests/app/EndToEndRun.h"
 
@@ -14,15 +20,41 @@ constexpr unsigned long kKeyI = 0x69;
 // Monsters walking by change little of the right edge; the window covers it.
 constexpr double kOpenedShare = 0.4;
 
+// The window stands at the right edge, 190 units wide; its grid starts 15
+// units in and 200 down, in cells of 20 (one unit is one pixel at the road's
+// window size).
+constexpr int kInventoryWidth = 190, kGridLeft = 15, kGridTop = 200, kCell = 20;
+
 class EndToEndInventory : public qx::test::EndToEndRun {
  protected:
   EndToEndInventory() : EndToEndRun("inventory-") {}
+  std::string ServerLog() const {
+    std::ifstream file(serverLog_);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (ServerLog().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return ServerLog().find(text) != std::string::npos;
+  }
+  std::string serverLog_;
 };
 
 TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  serverLog_ = folder_.PathOf("demo-server.log");
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", serverLog_}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
@@ -43,6 +75,22 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   }
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
   EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
+
+  // A right click on the first cell's healing potions uses one of the pile.
+  if (open) {
+    const int cellX = windowX_ + windowWidth_ - kInventoryWidth + kGridLeft + kCell / 2;
+    const int cellY = windowY_ + kGridTop + kCell / 2;
+    bool used = false;
+    // A slow frame may lose a click that falls within it: then it is made again.
+    for (int attempt = 0; attempt < 3 && !used; ++attempt) {
+      driver_->RightClick(cellX, cellY);
+      used = WaitForServerLog("item use 22: life ", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(used) << "the right click on the potions was never answered\n" << ServerLog() << Log();
+    EXPECT_NE(ServerLog().find(", 11 left"), std::string::npos) << "one potion of twelve is used\n" << ServerLog();
+    qx::test::ScreenPicture afterUse = driver_->Capture();
+    afterUse.WritePng(kCaptureFolder + "/inventory-8-potion-used.png");
+  }
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -200,6 +200,12 @@ void EndToEndRun::LogIn() {
 
 void EndToEndRun::ChooseFirstCharacter() {
   // The character scene with the account's characters; the first is chosen and entered.
+  ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
+void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
   const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 0);
@@ -215,8 +221,6 @@ void EndToEndRun::ChooseFirstCharacter() {
   }));
   ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
-  driver_->PressKey(XDisplayDriver::kReturn);
-  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
 }
 
 void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {

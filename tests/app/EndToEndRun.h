@@ -71,6 +71,8 @@ class EndToEndRun : public ::testing::Test {
   void LogIn();
   // The character scene (picture 4): the first roster row, then Enter.
   void ChooseFirstCharacter();
+  // The same up to the choice of the first row (picture 4), without Enter.
+  void SelectFirstCharacter();
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
   void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);

@@ -144,7 +144,7 @@ TEST_F(InputStateTest, DeactivationClearsKeysAndResetsButtons) {
 TEST_F(InputStateTest, LeftReleaseStaysUntilThePointerHasMoved) {
   Play({Move(10, 10), Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP), KeyDown(VK_A)});
   EXPECT_EQ(LeftButtonReleased, 1) << "pointer still where the button went up";
-  EXPECT_EQ(LeftButtonPressed, 0);
+  EXPECT_EQ(LeftButtonPressed, 1) << "no frame has read the press yet";
 
   Play({Move(20, 10)});
   EXPECT_EQ(LeftButtonReleased, 1) << "the move event itself runs before the pointer changes";
@@ -181,6 +181,48 @@ TEST_F(InputStateTest, GameCodeChangesToTheGlobalsSurvive) {
   Play({Move(30, 30)});
   EXPECT_EQ(LeftButtonPressed, 0);
   EXPECT_EQ(GetInputState().Left().pressed, 0);
+}
+
+// A click whose press and release both arrive before a frame reads them must
+// still reach that frame; a press a frame has seen is cleared by its release.
+TEST_F(InputStateTest, QuickClickKeepsItsPressForOneFrame) {
+  struct Case {
+    const char* name;
+    unsigned down;
+    unsigned up;
+    uint8_t* pressed;
+  };
+  const Case cases[] = {{"left", WM_LBUTTONDOWN, WM_LBUTTONUP, &LeftButtonPressed},
+                        {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, &RightButtonPressed},
+                        {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP, &MiddleButtonPressed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetInput();
+    GetInputState().BeginFrame();
+    Play({Message(c.down), Message(c.up)});
+    EXPECT_EQ(*c.pressed, 1) << "the release came before any frame read the press";
+    GetInputState().BeginFrame();
+    EXPECT_EQ(*c.pressed, 1) << "the first frame after the click sees it";
+    GetInputState().BeginFrame();
+    EXPECT_EQ(*c.pressed, 0) << "the next frame no longer does";
+
+    Play({Message(c.down)});
+    GetInputState().BeginFrame();
+    EXPECT_EQ(*c.pressed, 1);
+    Play({Message(c.up)});
+    EXPECT_EQ(*c.pressed, 0) << "a press a frame has read ends with its release";
+
+    Play({Message(c.down), Message(c.up), Message(c.down)});
+    GetInputState().BeginFrame();
+    GetInputState().BeginFrame();
+    EXPECT_EQ(*c.pressed, 1) << "a second press held down keeps its press";
+    Play({Message(c.up)});
+  }
+  GetInputState().BeginFrame();
+  Play({Message(WM_LBUTTONDOWN), Message(WM_LBUTTONUP)});
+  LeftButtonPressed = 0;  // a window consumed the click
+  GetInputState().BeginFrame();
+  EXPECT_EQ(LeftButtonPressed, 0);
 }
 
 TEST_F(InputStateTest, OtherButtonNumbersAreNotUsed) {

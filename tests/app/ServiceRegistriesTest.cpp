@@ -58,6 +58,8 @@
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
 #include "world/StartupLoadServices.h"
+#include "world/session/ClassicQuests.h"
+#include "world/session/DuelState.h"
 #include "world/character/AttachmentServices.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/character/CharacterEffectServices.h"
@@ -134,6 +136,9 @@ const Registry kRegistries[] = {
     {"SetCharacterFrameServices", qx::world::CharacterFrameServicesRegistered,
      [] { qx::world::SetCharacterFrameServices(nullptr); }},
     {"SetHeroWalkServices", qx::world::HeroWalkServicesRegistered, [] { qx::world::SetHeroWalkServices(nullptr); }},
+    {"SetClassicQuestServices", qx::world::ClassicQuestServicesRegistered,
+     [] { qx::world::SetClassicQuestServices(nullptr); }},
+    {"SetDuelServices", qx::world::DuelServicesRegistered, [] { qx::world::SetDuelServices(nullptr); }},
     {"SetHeroControlServices", qx::game::HeroControlServicesRegistered, [] { qx::game::SetHeroControlServices(nullptr); }},
     {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
      [] { qx::world::SetCharacterEffectServices(nullptr); }},

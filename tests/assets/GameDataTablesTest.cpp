@@ -93,9 +93,10 @@ TEST_F(GameDataTablesTest, SampleTablesLoadAsLaidOut) {
   EXPECT_STREQ(DialogTable()[1].Text, "Sou o guardião desta vila.");
 
   EXPECT_STREQ(GetMonsterName(2), "Lobo");
-  EXPECT_EQ(MonsterNameTable().Count, 4 + 16);
+  EXPECT_EQ(MonsterNameTable().Count, 5 + 16);
   EXPECT_EQ(MonsterNameTable().Rows[1].Level, 4);
-  EXPECT_EQ(MonsterNameTable().Rows[4].Type, 900) << "the built-in rows follow the file's";
+  EXPECT_STREQ(GetMonsterName(251), "Ferreiro");
+  EXPECT_EQ(MonsterNameTable().Rows[5].Type, 900) << "the built-in rows follow the file's";
 
   EXPECT_STREQ(SkillAttributeTable()[2].Name(), "Bola de fogo");
   EXPECT_TRUE(IsSkillUseType1(2));

@@ -22,6 +22,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/character/CharacterFrameFixture.h"
 #include "tests/net/WorldEntryFixture.h"
+#include "world/effects/EffectPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -53,6 +54,7 @@ class MoveCombatAnswersTest : public test::FreshPool {
     world::ResetTerrainGrid();
     world::GetMapManager().WorldActive = 0;
     world::ClearDroppedItems();
+    world::effects::ClearEffects();
     ResetMoveCombatRequestState();
     assets::CharacterAttr = &attributes_;
     Make(world::Hero, 7, world::MODEL_PLAYER, 1, 10, 20);
@@ -69,6 +71,7 @@ class MoveCombatAnswersTest : public test::FreshPool {
     world::GetMapManager().WorldActive = -1;
     world::ClearDroppedItems();
     world::ResetTerrainGrid();
+    world::effects::ClearEffects();
     ResetMoveCombatRequestState();
     FreshPool::TearDown();
   }
@@ -174,8 +177,9 @@ TEST_F(MoveCombatAnswersTest, ATeleportInsideTheWorldKeepsTheViewAndPlaysTheArri
   EXPECT_EQ(world::Hero->Movement, 0);
   EXPECT_FALSE(IsTeleportPending());
   EXPECT_EQ(world::Hero->Object.FadeState, 3) << "the arrival's teleport state";
-  EXPECT_TRUE(population_.Saw("effect 32049/0"));
-  EXPECT_TRUE(population_.Saw("sound 118"));
+  // The arrival's flash goes to the effect pool, at the hero and owned by no one.
+  EXPECT_TRUE(world::effects::HasEffect(32049, nullptr, 0));
+  EXPECT_FLOAT_EQ(world::Hero->Object.GroundGlow, 1.0f);
   EXPECT_TRUE(monster_->IsLive());
   EXPECT_EQ(world::GetDroppedItem(5)->Object.Live, 1);
   EXPECT_FALSE(services_.Saw("world title"));

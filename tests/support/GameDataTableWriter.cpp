@@ -5,6 +5,10 @@
 #include "tests/support/ByteWriter.h"
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/ItemTooltipTableWriter.h"
+#include "tests/support/SetItemTableWriter.h"
+#include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/QuestFileWriter.h"
 
 namespace qx::test {
 
@@ -139,7 +143,7 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   second.text = "Sou o guardião desta vila.";
   WriteFileUnder(root, local + "Dialog.bmd", WriteDialogTable({greeting, second}, mask));
   WriteFileUnder(root, local + "NpcName.txt",
-                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}})));
+                 bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}, {251, "Ferreiro"}})));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   WriteFileUnder(root, local + "Skill.bmd",
                  WriteSkillTable({{1, "Golpe", 0, 0}, {2, "Bola de fogo", 1, 0}, {3, "Escudo", 3, 1}}, mask,
@@ -160,6 +164,10 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   goblin.skills = {2, 3};
   WriteFileUnder(root, "Data/Local/MonsterSkill.bmd", WriteMonsterSkillTable({goblin}, mask));
   WriteFileUnder(root, local + "Item.bmd", WriteItemTableFile(SampleItemTableRows()));
+  WriteSampleItemTooltipTables(root, languageCode);
+  WriteSampleSetTables(root, languageCode);
+  WriteFileUnder(root, local + "movereq.bmd", WriteMoveCommandFile(SampleMoveCommands(), mask));
+  WriteFileUnder(root, local + "Quest.bmd", WriteQuestFile(SampleQuests(), mask));
   // A socket option of each element and one set option that two fire options start.
   std::vector<SocketOptionRow> sockets;
   const char* names[] = {"Dano de fogo", "Defesa da água", "Vida do gelo", "Mana do vento", "Raio", "Terra"};
@@ -200,6 +208,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   sword.kind = 1;
   ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
   shield.defense = 6;
+  shield.durability = 50;  // the demo inventory's shield is whole
   shield.kind = 12;
   ItemTableRow armour = row(8 * 512 + 2, "Armadura de Couro", 2, 3, 3, 10, 1, 80);
   armour.defense = 12;
@@ -212,7 +221,9 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   potion.durability = 1;
   ItemTableRow jewel = row(14 * 512 + 13, "Joia da Bênção", 1, 1, 255, 0, 0, 0);
   jewel.durability = 1;
-  return {sword, shield, armour, boots, orb, potion, jewel};
+  ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
+  manaPotion.durability = 1;
+  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion};
 }
 
 }  // namespace qx::test

@@ -25,12 +25,15 @@
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/InventoryPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
+#include "tests/support/ItemModelFixtures.h"
 #include "tests/support/MonsterModelFixtures.h"
 #include "tests/support/ResolutionsXmlWriter.h"
 #include "tests/support/SampleTexts.h"
 #include "tests/support/SceneArtFixtures.h"
+#include "tests/support/OverheadPictureWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
+#include "tests/support/SetItemTableWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
@@ -92,6 +95,18 @@ const std::array<uint32_t, 10>& TestWarpKeyAddends() {
   return rows;
 }
 
+const std::array<uint32_t, 10>& TestWarpKeySubtrahends() {
+  static const std::array<uint32_t, 10> rows{0x0001D4C3u, 0xFFFE9A21u, 0x00A37B5Du, 0x80000000u, 0x00000000u,
+                                             0x7FFFFFFFu, 0xFFFFFFF1u, 0x0004E2B9u, 0x0000A10Fu, 0x00C0FFEEu};
+  return rows;
+}
+
+const std::array<uint32_t, 10>& TestWarpKeyDivisors() {
+  static const std::array<uint32_t, 10> rows{0x00000007u, 0x0000000Du, 0xFFFFFFFDu, 0xFFFFFFFFu, 0x00000011u,
+                                             0x00000001u, 0x00000004u, 0x00000029u, 0xFFFFFF9Cu, 0x00000003u};
+  return rows;
+}
+
 const std::array<uint8_t, 32>& TestModelCipherKey() {
   static const std::array<uint8_t, 32> key = [] {
     const char text[] = "Vq7#pL2@xR9!mK4$wT6&zN8*bH3^cJ5%";
@@ -137,12 +152,19 @@ std::string DeploymentIniText() {
   std::string addends;
   for (uint32_t value : TestWarpKeyAddends()) addends += (addends.empty() ? "" : ",") + Hex32(value);
   ini.Key("WarpKeyMultipliers", multipliers).Key("WarpKeyAddends", addends);
+  std::string subtrahends;
+  for (uint32_t value : TestWarpKeySubtrahends()) subtrahends += (subtrahends.empty() ? "" : ",") + Hex32(value);
+  std::string divisors;
+  for (uint32_t value : TestWarpKeyDivisors()) divisors += (divisors.empty() ? "" : ",") + Hex32(value);
+  ini.Key("WarpKeySubtrahends", subtrahends).Key("WarpKeyDivisors", divisors);
   ini.Section("Data")
       .Key("XorMask3", Hex8(xor3[0]) + "," + Hex8(xor3[1]) + "," + Hex8(xor3[2]))
       .Key("ItemDisplayKey", std::to_string(kTestItemDisplayKey))
       .Key("SkillKey", std::to_string(kTestSkillKey))
       .Key("ItemTableKey", std::to_string(kTestItemTableKey))
-      .Key("FilterNameKey", std::to_string(kTestFilterNameKey));
+      .Key("FilterNameKey", std::to_string(kTestFilterNameKey))
+      .Key("ItemSetOptionKey", std::to_string(kTestItemSetOptionKey))
+      .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);
@@ -221,6 +243,45 @@ void WriteEffectTextures(const std::filesystem::path& root) {
   }
 }
 
+void WriteEffectRuntimeTextures(const std::filesystem::path& root) {
+  constexpr int kSide = 32;
+  // A round spark, bright in the middle; a blood mark with alpha.
+  auto disc = [](int x, int y) {
+    const float dx = (static_cast<float>(x) + 0.5f) / kSide - 0.5f, dy = (static_cast<float>(y) + 0.5f) / kSide - 0.5f;
+    const float d = std::min(1.0f, 2.0f * std::sqrt(dx * dx + dy * dy));
+    return (1.0f - d) * (1.0f - d);
+  };
+  for (const char* name : {"Spark02", "Spark03"}) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const float v = disc(x, y);
+        for (float weight : {1.0f, 0.85f, 0.5f}) pixels.push_back(static_cast<uint8_t>(255.0f * v * weight));
+      }
+    WriteFileUnder(root, std::string("Data/Effect/") + name + ".OZJ",
+                   WrapImage(EncodeJpeg(kSide, kSide, 3, pixels), kOzjPrefix));
+  }
+  std::vector<uint8_t> blood;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float v = disc(x, y);
+      for (uint8_t c : {uint8_t{150}, uint8_t{10}, uint8_t{10}}) blood.push_back(c);
+      blood.push_back(static_cast<uint8_t>(v > 0.05f ? 220 : 0));
+    }
+  WriteFileUnder(root, "Data/Effect/blood01.OZT", WrapImage(EncodeTga(kSide, kSide, 4, blood), kOztPrefix));
+  // The turning ring: warm bands across the band's height, eight bright
+  // stripes around it so its turn shows.
+  std::vector<uint8_t> ring;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float across = std::sin(3.14159265f * (static_cast<float>(y) + 0.5f) / kSide);
+      const float stripe = (x / 2) % 2 == 0 ? 1.0f : 0.55f;
+      const float v = across * stripe;
+      for (float weight : {1.0f, 0.7f, 0.25f}) ring.push_back(static_cast<uint8_t>(255.0f * v * weight));
+    }
+  WriteFileUnder(root, "Data/Effect/Magic_Circle1.OZJ", WrapImage(EncodeJpeg(kSide, kSide, 3, ring), kOzjPrefix));
+}
+
 namespace {
 
 // Every file of the minimal game folder, written under root.
@@ -245,12 +306,15 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleMonsterAndNpcModels(root);
   // The coins a monster of the demo server drops.
   WriteSampleCoinModel(root);
+  // The sample hero's item models, for the inventory and the hero's hands.
+  WriteSampleItemModels(root);
   // What the start-up asset load reads, so it passes without a failure box;
   // the pictures written after it replace its small ones.
   WriteStartupAssetFiles(root);
   // The cursor pictures, over the small ones of the start-up load.
   WriteCursorPictures(root);
   WriteEffectTextures(root);
+  WriteEffectRuntimeTextures(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);
   // The character and loading scenes' pictures (over the small scene art).
@@ -274,6 +338,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteInventoryPictures(root);
   // The chat input line's and log's pictures and the chat styles.
   WriteChatFiles(root);
+  // The character scene's balloon (over its small scene art), the NPC icons and the target label.
+  WriteOverheadPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

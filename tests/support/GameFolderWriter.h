@@ -30,6 +30,9 @@ const std::array<uint8_t, 32>& TestRequestFilter();
 // The rows of the warp key generator: multipliers and addends.
 const std::array<uint32_t, 10>& TestWarpKeyMultipliers();
 const std::array<uint32_t, 10>& TestWarpKeyAddends();
+// The third and fourth constants of the warp key rows (signed 32-bit values).
+const std::array<uint32_t, 10>& TestWarpKeySubtrahends();
+const std::array<uint32_t, 10>& TestWarpKeyDivisors();
 
 // The [Model] keys: the cipher container's fixed key (32 printable
 // characters) and the two byte scrambles of protected model files.
@@ -65,6 +68,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root);
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.
 void WriteEffectTextures(const std::filesystem::path& root);
+// The spark (32048, 32049), blood-mark (32083) and turning-ring (32142) textures of the effect runtime.
+void WriteEffectRuntimeTextures(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
 // Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
 // interface face files of Data/Font. False when one could not be copied.

@@ -38,6 +38,8 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
       // The NPC shop's repair-cost bar.
       {"Data/Interface/newui_item_money2.OZT", 170, 24, false},
+      {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3},
   };
   return files;
 }

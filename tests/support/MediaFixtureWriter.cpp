@@ -117,6 +117,8 @@ bool WriteSampleSounds(const std::string& root) {
     frequency += 40.0;
   }
   if (FfmpegProgram().empty()) return false;
+  // The small world's track.
+  if (!WriteToneMp3((std::filesystem::path(root) / "Data" / "Music" / "Dungeon.mp3").string(), 3.0, 165.0)) return false;
   return WriteToneMp3((std::filesystem::path(root) / "Data" / "Music" / "login_theme.mp3").string(), 3.0, 220.0);
 }
 

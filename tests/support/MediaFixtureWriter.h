@@ -44,8 +44,8 @@ struct MpegVideoSpec {
 bool WriteMpegVideo(const std::string& outputPath, const MpegVideoSpec& spec);
 
 // The sample game folder's sounds: a short tone for every interface sound
-// the start-up load registers, and data\music\login_theme.mp3 (when the
-// ffmpeg program is installed). Returns false when the music could not be made.
+// the start-up load registers, data\music\login_theme.mp3 and the small
+// world's data\music\Dungeon.mp3 (when the ffmpeg program is installed). Returns false when the music could not be made.
 bool WriteSampleSounds(const std::string& root);
 // The sample game folder's login background, Data\Engine\bg_login.mpg: six
 // seconds of slowly drifting colour (when the ffmpeg program is installed).

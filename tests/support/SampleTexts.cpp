@@ -134,6 +134,26 @@ std::vector<TextTableRecord> SampleShopTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleOverheadTexts() {
+  return {
+      // The command window's title, captions and close tooltip.
+      {938, "Comandos", {}}, {943, "Trocar", {}}, {1124, "Ver loja", {}}, {944, "Grupo", {}},
+      {945, "Sussurrar", {}}, {946, "Guilda", {}}, {1352, "Aliança", {}}, {1321, "Rivalidade", {}},
+      {1322, "Fim da rivalidade", {}}, {947, "Amigo", {}}, {948, "Seguir", {}}, {949, "Duelo", {}},
+      {927, "Fechar (%s)", {}},
+      // Its refusals.
+      {478, "É preciso passar do nível 5 para trocar.", {}}, {493, "Este jogador está com a loja aberta.", {}},
+      {257, "Só o líder do grupo pode convidar.", {}}, {255, "Você já pertence a uma guilda.", {}},
+      {507, "O jogador não é mestre de guilda.", {}}, {1320, "Só o mestre da guilda pode fazer isso.", {}},
+      {1385, "O jogador não pertence a uma guilda.", {}}, {2704, "É preciso nível %d para duelar.", {}},
+      {2866, "Não é possível duelar aqui.", {}}, {3063, "Não é possível duelar neste mapa.", {}},
+      {915, "Você já está em um duelo.", {}},
+      // The shop label and the alliance roles of the name plates.
+      {1104, "Loja: ", {}}, {1295, "Aliado", {}}, {1296, "Mestre da aliança", {}}, {1297, "Rival", {}},
+      {1298, "Mestre rival", {}}, {1299, "Inimigo", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -153,6 +173,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

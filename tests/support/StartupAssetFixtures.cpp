@@ -862,6 +862,11 @@ void WriteStartupAssetFiles(const std::filesystem::path& root) {
   for (const char* part : {"HelmClass01", "ArmorClass01", "PantClass01", "GloveClass01", "BootClass01"}) {
     WriteFileUnder(root, std::string("Data/Player/") + part + ".bmd", MonsterModelBytes(1, "skin_wizard_01.jpg"));
   }
+  // The armour (8/2) and boots (11/2) the sample inventory equips: the hero
+  // wears them once it is made with the inventory already known (a server move).
+  for (const char* part : {"ArmorMale03", "BootMale03"}) {
+    WriteFileUnder(root, std::string("Data/Player/") + part + ".bmd", MonsterModelBytes(1, "skin_wizard_01.jpg"));
+  }
 }
 
 }  // namespace qx::test

@@ -224,6 +224,10 @@ void WriteSampleWorld(const std::filesystem::path& root, int world, int fileNumb
   WriteFileUnder(root, folder + "/TerrainHeight.OZB", TerrainHeightBitmap(heights));
   WriteFileUnder(root, folder + "/TerrainLight.OZJ", TerrainLightJpeg(light));
   WriteTerrainTileTextures(root / folder);
+  // The shared water pictures every world entry loads with a report on failure.
+  const std::string waterFolder = maps ? "Data/Maps/Object8/" : "Data/Object8/";
+  for (const char* texture : {"drop01.jpg", "light01.jpg"})
+    WriteFileUnder(root, WrappedTexturePath(waterFolder + texture), SmallWrappedTexture(texture));
 }
 
 const std::array<std::array<uint8_t, 3>, 6>& TerrainTileColours() {

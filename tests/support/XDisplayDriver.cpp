@@ -140,6 +140,18 @@ void XDisplayDriver::Click(int x, int y) {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::RightClick(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  calls_->fakeButton(display, 3, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+  calls_->fakeButton(display, 3, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::PressLeftAt(int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -56,6 +56,8 @@ class XDisplayDriver {
   // The left button pressed at the point and held, then let go.
   void PressLeftAt(int x, int y);
   void ReleaseLeft();
+  // Right button down and up at the point, with a short pause between.
+  void RightClick(int x, int y);
   // Wheel notches at the pointer: positive away from the user, negative towards.
   void Wheel(int notches);
   // A key pressed while a modifier key (by its symbol, e.g. 0xFFE3 Control_L) is held.

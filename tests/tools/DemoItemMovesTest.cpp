@@ -49,5 +49,39 @@ TEST(DemoItemMovesTest, AcceptsMovesToFreePlacesAndRefusesTakenOrWrappingOnes) {
   EXPECT_NE(moves.At(40), nullptr);
 }
 
+TEST(DemoItemMovesTest, APotionUseFillsTheHeroAndTakesOneOffThePile) {
+  struct Case {
+    const char* name;
+    int position;
+    uint8_t firstHead;  // 0x26 life, 0x27 mana
+    uint8_t countHead;  // 0x2A new count, 0x28 removed; 0 none
+    std::string line;
+  };
+  // The sample: 12 healing potions at 22, 8 mana potions at 26, jewels at 23, 3 potions at 86.
+  const std::vector<Case> cases = {
+      {"a healing potion", 22, 0x26, 0x2A, "item use 22: life 110, 11 left"},
+      {"a mana potion", 26, 0x27, 0x2A, "item use 26: mana 40, 7 left"},
+      {"a jewel is no potion", 23, 0x26, 0, "item use 23: refused"},
+      {"an empty cell", 40, 0x26, 0, "item use 40: refused"},
+  };
+  std::vector<std::string> log;
+  DemoItemMoves items([&log](const std::string& line) { log.push_back(line); });
+  for (const Case& c : cases) {
+    const std::vector<test::Bytes> answers = items.AnswerUse({0x26, static_cast<uint8_t>(c.position), 0, 0});
+    ASSERT_EQ(answers.size(), c.countHead != 0 ? 2u : 1u) << c.name;
+    EXPECT_EQ(answers[0][2], c.firstHead) << c.name;
+    if (c.countHead != 0) EXPECT_EQ(answers[1][2], c.countHead) << c.name;
+    if (c.countHead == 0) EXPECT_EQ(answers[0][3], 0xFD) << c.name << ": only the client's wait ends";
+    EXPECT_EQ(log.back(), c.line) << c.name;
+  }
+  // The last three potions of the extension grid: two counts, then the pile goes.
+  for (int n = 0; n < 2; ++n) items.AnswerUse({0x26, 86, 0, 0});
+  const std::vector<test::Bytes> last = items.AnswerUse({0x26, 86, 0, 0});
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last[1][2], 0x28);
+  EXPECT_EQ(items.At(86), nullptr);
+  EXPECT_EQ(log.back(), "item use 86: life 110, 0 left");
+}
+
 }  // namespace
 }  // namespace qx::demo

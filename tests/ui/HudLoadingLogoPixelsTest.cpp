@@ -13,9 +13,8 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
-#include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
-#include "tests/graphics/GLTestContext.h"
+#include "tests/ui/ScopedPixelWindow.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/ui/KitSnapshot.h"
 #include "ui/hud/LoadingLogo.h"
@@ -38,15 +37,8 @@ Rgb PixelAt(const std::vector<uint8_t>& frame, int x, int yFromTop) {
 }
 
 TEST(LoadingLogoPixels, LogoModeShowsBlackTheLogoAndTheBarAtItsHeight) {
-  test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
-  const float savedScale[2] = {client::UiScaleX, client::UiScaleY};
-  client::WindowPixelWidth = kWidth;
-  client::WindowPixelHeight = kHeight;
-  client::UiScaleX = client::UiScaleY = 1.0f;
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
-  SetKitDrawLayer(nullptr);
+  pixeltest::ScopedPixelWindow window(kWidth, kHeight);
+  if (!window.Ready()) GTEST_SKIP() << "no OpenGL display available";
 
   // A solid orange logo of 64 x 32.
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
@@ -106,11 +98,6 @@ TEST(LoadingLogoPixels, LogoModeShowsBlackTheLogoAndTheBarAtItsHeight) {
   logo.SetTextureLoader(nullptr);
   logo.Reset();
   table.UnloadImage(kLogoTexture, true);
-  gfx::SetGraphicsBackendServices(nullptr);
-  client::WindowPixelWidth = savedSize[0];
-  client::WindowPixelHeight = savedSize[1];
-  client::UiScaleX = savedScale[0];
-  client::UiScaleY = savedScale[1];
 }
 
 }  // namespace

@@ -12,9 +12,8 @@
 #include "graphics/GL.h"
 #include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
-#include "graphics/OpenGLBackendServices.h"
 #include "graphics/RenderPasses.h"
-#include "tests/graphics/GLTestContext.h"
+#include "tests/ui/ScopedPixelWindow.h"
 #include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "tests/graphics/UiFrameCapture.h"
@@ -61,19 +60,12 @@ class BlockText final : public IKitTextRenderer {
 };
 
 TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
-  test::GLTestContext ctx(kWidth, kHeight);
-  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  const unsigned savedSize[2] = {client::WindowPixelWidth, client::WindowPixelHeight};
-  const float savedScale[2] = {client::UiScaleX, client::UiScaleY};
-  client::WindowPixelWidth = kWidth;
-  client::WindowPixelHeight = kHeight;
-  client::UiScaleX = client::UiScaleY = 1.0f;
+  pixeltest::ScopedPixelWindow window(kWidth, kHeight);
+  if (!window.Ready()) GTEST_SKIP() << "no OpenGL display available";
   client::PointerX = client::PointerY = 630.0f;
   client::LeftButtonDown = 0;
-  SetKitDrawLayer(nullptr);
   BlockText text;
   SetKitTextRenderer(&text);
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
   ASSERT_TRUE(kittest::LoadTestTexture(kScrollBarPicture, 32, 32, {90, 160, 220, 255}));
   GetListBoxTextures().classicScrollBar = kScrollBarPicture;
 
@@ -133,11 +125,6 @@ TEST(ListBoxPixelsTest, ListRowsHighlightAndScrollBarsLandOnTheirRectangles) {
   SetKitTextRenderer(nullptr);
   GetListBoxTextures() = ListBoxTextures{};
   assets::CGlobalBitmap::GetInstance().UnloadImage(kScrollBarPicture, true);
-  gfx::SetGraphicsBackendServices(nullptr);
-  client::WindowPixelWidth = savedSize[0];
-  client::WindowPixelHeight = savedSize[1];
-  client::UiScaleX = savedScale[0];
-  client::UiScaleY = savedScale[1];
 }
 
 }  // namespace

@@ -60,3 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace name_character_check_test
 }  // namespace qx::world
+
+namespace qx::world {
+namespace single_byte_name_check_test {
+
+TEST(SingleByteNameCheckTest, OnlyLatinLettersAndDigitsPass) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool invalid;
+  };
+  const Case cases[] = {
+      {"letters and digits", "Halvard77", false},
+      {"empty", "", false},
+      {"every edge of the ranges", "09AZaz", false},
+      {"underscore", "Hal_vard", true},
+      {"space", "Hal vard", true},
+      {"a double-byte character", "Hal\x82\xA0", true},
+      {"a Latin-1 letter", "Jo\xE3o", true},
+      {"a byte just past z", "abc{", true},
+      {"a byte just before 0", "/abc", true},
+      {"a zero byte inside", std::string("ab\0cd", 5), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasInvalidNameCharacter(c.text), c.invalid) << c.name;
+}
+
+}  // namespace single_byte_name_check_test
+}  // namespace qx::world

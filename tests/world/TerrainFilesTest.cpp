@@ -8,6 +8,7 @@
 #include "platform/ClientLog.h"
 #include "platform/GamePathResolver.h"
 #include "platform/PlatformServices.h"
+#include "platform/TextConversion.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
@@ -412,7 +413,9 @@ TEST_P(WorldLoadFailureTest, StopsWithOneQuitRequest) {
   }
   EXPECT_FALSE(GetMapManager().LoadTerrainFiles());
   EXPECT_EQ(OnlyBox(), c.box);
-  EXPECT_EQ(app_.quitRequests.size(), 1u);
+  EXPECT_TRUE(Logged(client::platform::WideToUtf8(c.box) + "\r\n")) << Log();
+  ASSERT_EQ(app_.quitRequests.size(), 1u);
+  EXPECT_NE(app_.quitRequests[0], 0) << "a damaged world file ends a failed run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,7 +432,9 @@ TEST_F(WorldLoadTest, DamagedAttributeFileShowsOnlyItsOwnText) {
   Write("Data/World2/EncTerrain2.att", test::WrapTerrainPayload("ATT", 1, test::TerrainAttributePayload(spec)));
   EXPECT_FALSE(GetMapManager().LoadTerrainFiles());
   EXPECT_EQ(OnlyBox(), u"Arquivo de atributos danificado.");
-  EXPECT_EQ(app_.quitRequests.size(), 1u);
+  EXPECT_TRUE(Logged("Data\\World2\\EncTerrain2.att - arquivo corrompido.\r\n")) << Log();
+  ASSERT_EQ(app_.quitRequests.size(), 1u);
+  EXPECT_NE(app_.quitRequests[0], 0);
 }
 
 }  // namespace

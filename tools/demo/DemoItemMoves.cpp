@@ -1,6 +1,9 @@
 #include "tools/demo/DemoItemMoves.h"
 
+#include <algorithm>
+
 #include "tests/support/GameDataTableWriter.h"
+#include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/PeerCipher.h"
 #include "tests/support/PeerFrames.h"
 
@@ -11,6 +14,12 @@ namespace {
 constexpr int kGridFirst = 22, kMainGridEnd = 86, kGridEnd = 214, kColumns = 8;
 constexpr int kVisualFirst = 246, kVisualEnd = 254;
 constexpr uint8_t kRefused = 0xFF;
+// The hero's maxima of the entry frames, the shield that goes with the life,
+// and what one potion gives back.
+constexpr uint32_t kMaxLife = 110, kShield = 60, kMaxMana = 40, kAg = 30;
+constexpr uint32_t kPotionLife = 20, kPotionMana = 20;
+constexpr int kFirstHealingPotion = 14 * 512 + 0, kLastHealingPotion = 14 * 512 + 3;
+constexpr int kFirstManaPotion = 14 * 512 + 4, kLastManaPotion = 14 * 512 + 6;
 
 int TypeOf(const test::ItemBytes12& item) { return item[0] | ((item[3] & 0x80) << 1) | ((item[5] >> 4) << 9); }
 
@@ -87,6 +96,43 @@ std::vector<test::Bytes> DemoItemMoves::Answer(const test::Bytes& body, uint8_t&
   log_(what + ": accepted");
   return {test::EncipherFrame(test::TestPeerCipherKeys(), test::MakeItemMoveAnswer(0, static_cast<uint16_t>(target), moved),
                               serial++, false)};
+}
+
+std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
+  if (body.size() < 3) {
+    log_("an item use that does not fit: ignored");
+    return {};
+  }
+  const int position = body[1];
+  const std::string what = "item use " + std::to_string(position);
+  const auto held = items_.find(position);
+  const int type = held == items_.end() ? -1 : TypeOf(held->second);
+  const bool healing = type >= kFirstHealingPotion && type <= kLastHealingPotion;
+  const bool mana = type >= kFirstManaPotion && type <= kLastManaPotion;
+  if (!healing && !mana) {
+    log_(what + ": refused");
+    return {test::MakeVitalsFrame(0x26, 0xFD, 0, 0)};
+  }
+  std::vector<test::Bytes> answers;
+  if (healing) {
+    life_ = std::min(kMaxLife, life_ + kPotionLife);
+    answers.push_back(test::MakeVitalsFrame(0x26, 0xFF, life_, kShield));
+  } else {
+    mana_ = std::min(kMaxMana, mana_ + kPotionMana);
+    answers.push_back(test::MakeVitalsFrame(0x27, 0xFF, mana_, kAg));
+  }
+  uint8_t& count = held->second[2];
+  const int left = count > 0 ? count - 1 : 0;
+  if (left > 0) {
+    count = static_cast<uint8_t>(left);
+    answers.push_back(test::MakeDurabilityAnswer(static_cast<uint16_t>(position), count, 1));
+  } else {
+    items_.erase(held);
+    answers.push_back(test::MakeDeleteInventoryAnswer(1, static_cast<uint16_t>(position)));
+  }
+  log_(what + ": " + (healing ? "life " + std::to_string(life_) : "mana " + std::to_string(mana_)) + ", " +
+       std::to_string(left) + " left");
+  return answers;
 }
 
 }  // namespace qx::demo

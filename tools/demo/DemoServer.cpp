@@ -18,6 +18,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
 
 namespace qx::demo {
@@ -231,6 +232,7 @@ std::vector<Bytes> DemoRequestReader::AnswerConnectServer(const Bytes& body) {
 }
 
 std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
+  if (frame.deciphered && frame.body.size() >= 2 && frame.body[0] == 0xB1) return AnswerServerMoveAuth(frame);
   const LoginRequestFields login = ReadLoginRequest(frame);
   if (login.valid && login.subCode == 0x01) {
     for (const DemoAccount& account : data_.accounts) {
@@ -273,15 +275,44 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   return {};
 }
 
+// The move's authentication stands for the login: the account must be one of
+// this server's, the character one of the account's and the codes the move's.
+std::vector<Bytes> DemoRequestReader::AnswerServerMoveAuth(const PeerFrame& frame) {
+  const ServerMoveAuthFields auth = ReadServerMoveAuth(frame);
+  if (!auth.valid) {
+    log_("a server-move request that does not fit: ignored");
+    return {};
+  }
+  const auto account = std::find_if(data_.accounts.begin(), data_.accounts.end(),
+                                    [&](const DemoAccount& a) { return a.name == auth.account; });
+  const bool known = account != data_.accounts.end() &&
+                     std::any_of(account->characters.begin(), account->characters.end(),
+                                 [&](const ListedCharacter& c) { return c.name == auth.characterName; });
+  if (!known || auth.codes != kDemoServerMoveCodes) {
+    log_("server move refused: " + std::string(known ? "wrong codes" : "no such account or character"));
+    return {MakeServerMoveResult(0)};
+  }
+  account_ = &*account;
+  roster_ = account->characters;
+  log_("server move accepted for " + auth.account + "/" + auth.characterName);
+  std::vector<Bytes> answers = {MakeServerMoveResult(1)};
+  for (Bytes& entry : EnterWorldAs(auth.characterName, DemoServerMoveArrival())) answers.push_back(std::move(entry));
+  return answers;
+}
+
 std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   // The request names the character (10 bytes); without a name, the account's first one enters.
   std::string name(body.begin() + 2, body.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(body.size(), 12)));
   name = name.substr(0, name.find('\0'));
   if (name.empty() && !roster_.empty()) name = roster_.front().name;
+  return EnterWorldAs(name, DemoJoinMapWorld());
+}
+
+std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where) {
   heroName_ = name;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
   // The hero's values and money, skills and options, the inventory, then who stands around it.
-  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(DemoJoinMapWorld()));
+  std::vector<Bytes> answers = WithHeroEntryFrames(MakeJoinMapAnswer(where));
   // A character that saved its options gets them back in place of the sample's.
   const auto saved = SavedOptions().find(account_->name + "/" + heroName_);
   if (saved != SavedOptions().end()) {
@@ -294,6 +325,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
+  if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   return answers;
 }
 
@@ -323,6 +355,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (head == 0x24) {
     if (world_.Entered()) return itemMoves_.Answer(body, sendSerial_);
     log_("an item move before the world entry: ignored");
+    return {};
+  }
+  if (head == 0x26) {
+    if (world_.Entered()) return itemMoves_.AnswerUse(body);
+    log_("an item use before the world entry: ignored");
     return {};
   }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
@@ -390,7 +427,13 @@ std::vector<Bytes> DemoRequestReader::AnswerWhisper(const Bytes& body) {
 std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   nowMs_ = std::max(nowMs_, nowMs);
   if (role_ != Role::kGameServer) return {};
-  return world_.Tick(nowMs_);
+  std::vector<Bytes> due = world_.Tick(nowMs_);
+  if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
+    moveDueMs_ = -1;
+    log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));
+    due.push_back(MakeServerMoveTarget("127.0.0.1", movePort_, kDemoServerMoveCodes));
+  }
+  return due;
 }
 
 JoinMapFields DemoJoinMapWorld() {
@@ -403,6 +446,12 @@ JoinMapFields DemoJoinMapWorld() {
   world.maxLife = 100;
   world.moneyLow = kHeroMoney;
   return world;
+}
+
+JoinMapFields DemoServerMoveArrival() {
+  JoinMapFields arrival = DemoJoinMapWorld();
+  arrival.gridX = static_cast<uint8_t>(arrival.gridX - kServerMoveArrivalShift);
+  return arrival;
 }
 
 bool IsJoinMapAnswer(const Bytes& frame) {
@@ -423,6 +472,7 @@ DemoServer::~DemoServer() {
   Stop();
   if (connectListener_ >= 0) close(connectListener_);
   if (gameListener_ >= 0) close(gameListener_);
+  if (moveListener_ >= 0) close(moveListener_);
 }
 
 void DemoServer::Log(const std::string& line) {
@@ -450,6 +500,21 @@ bool DemoServer::Open() {
   gamePort_ = DemoPortOf(gameListener_);
   Log("connect server on 127.0.0.1:" + std::to_string(connectPort_) + ", game server on 127.0.0.1:" +
       std::to_string(gamePort_));
+  if (options_.serverMoveAfterMs <= 0) return true;
+  if (options_.movePort != 0) {
+    moveListener_ = DemoOpenListener(options_.movePort);
+  } else {
+    for (int port = kDemoFirstScrambledPort; port <= kDemoLastScrambledPort && moveListener_ < 0; ++port) {
+      if (port != gamePort_) moveListener_ = DemoOpenListener(static_cast<uint16_t>(port));
+    }
+  }
+  if (moveListener_ < 0) {
+    Log("cannot listen for the second game server");
+    return false;
+  }
+  movePort_ = DemoPortOf(moveListener_);
+  Log("second game server on 127.0.0.1:" + std::to_string(movePort_) + ", the server move goes there " +
+      std::to_string(options_.serverMoveAfterMs) + " ms after the world entry");
   return true;
 }
 
@@ -527,25 +592,30 @@ void DemoServer::Run(int timeLimitMs) {
       std::vector<Bytes> unasked = connections[c].reader->Tick(nowMs);
       if (!deliver(connections[c], unasked)) closing[c] = true;
     }
-    std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
+    // The second game server's listener stands in the list as -1 (never ready) without a move.
+    std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}, {moveListener_, POLLIN, 0}};
+    constexpr size_t kListeners = 3;
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
     const bool ready = poll(waits.data(), waits.size(), 50) > 0;
     // Connections accepted below were not polled: they are read from the next pass.
     const size_t polled = ready ? connections.size() : 0;
-    for (size_t i = 0; i < 2 && ready; ++i) {
-      if ((waits[i].revents & POLLIN) == 0) continue;
+    for (size_t i = 0; i < kListeners && ready; ++i) {
+      if (waits[i].fd < 0 || (waits[i].revents & POLLIN) == 0) continue;
       const int socket = accept4(waits[i].fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (socket < 0) continue;
       Connection connection;
       connection.socket = socket;
-      const bool game = i == 1;
-      connection.scrambled = game && gamePort_ >= kDemoFirstScrambledPort && gamePort_ <= kDemoLastScrambledPort;
+      const bool game = i != 0;
+      const uint16_t port = i == 2 ? movePort_ : gamePort_;
+      connection.scrambled = game && port >= kDemoFirstScrambledPort && port <= kDemoLastScrambledPort;
       connection.reader = std::make_unique<DemoRequestReader>(
           game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
           version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
       if (!options_.wander) connection.reader->StopWandering();
-      Log(game ? "game server: a client connected" : "connect server: a client connected");
+      if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
+      Log(i == 2 ? "second game server: a client connected"
+                 : game ? "game server: a client connected" : "connect server: a client connected");
       bool open = true;
       for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));
       if (open) {
@@ -556,7 +626,7 @@ void DemoServer::Run(int timeLimitMs) {
     }
     closing.resize(connections.size(), false);
     for (size_t c = 0; c < polled; ++c) {
-      if (closing[c] || (waits[2 + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      if (closing[c] || (waits[kListeners + c].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       uint8_t buffer[4096];
       const ssize_t received = recv(connections[c].socket, buffer, sizeof(buffer), 0);
       if (received <= 0) {

@@ -9,6 +9,10 @@
 // the smith's shop (talk, list, purchase and sale).
 // The game option block a character saves is kept for as long as the server
 // runs and comes back when that character enters the world again.
+// With a server move asked for, a second game-server listener opens and the
+// first game server sends, a while after the world entry, the move to it;
+// the second one takes the client's move authentication (account, character
+// and the codes of the move) in place of a login and lets the hero enter.
 // Listens on 127.0.0.1 only, answers every connection until stopped, and
 // never logs a password.
 #pragma once
@@ -80,6 +84,11 @@ class DemoRequestReader {
   void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
   // The monsters stay on their cells (the wall walker still crosses).
   void StopWandering() { world_.StopWandering(); }
+  // afterMs after the world entry the move to 127.0.0.1:port goes out.
+  void SendServerMoveAfter(int afterMs, uint16_t port) {
+    moveAfterMs_ = afterMs;
+    movePort_ = port;
+  }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -87,6 +96,8 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> EnterWorld(const Bytes& body);
+  std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where);
+  std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> KeepOptions(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
 
@@ -109,10 +120,21 @@ class DemoRequestReader {
   test::NpcShopCounter npcShop_;
   // The hero's items as this server keeps them, for the item moves.
   DemoItemMoves itemMoves_;
+  // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
+  int moveAfterMs_ = 0;
+  uint16_t movePort_ = 0;
+  int64_t moveDueMs_ = -1;
 };
+
+// The four codes the demo's server move carries and its second server expects back.
+inline constexpr std::array<uint32_t, 4> kDemoServerMoveCodes = {0x4D4F5645u, 0x00000093u, 0x12345678u, 0x0000002Au};
 
 // The join map of the demo server: kJoinWorld at kJoinCellX, kJoinCellY, with kHeroMoney.
 JoinMapFields DemoJoinMapWorld();
+// Where a server move sets the hero down on the second server: the same
+// world, kServerMoveArrivalShift cells west of the join cell.
+inline constexpr int kServerMoveArrivalShift = 2;
+JoinMapFields DemoServerMoveArrival();
 // Whether a frame is the join-map answer (C1, head 0xF3, sub-code 0x03).
 bool IsJoinMapAnswer(const Bytes& frame);
 
@@ -138,6 +160,11 @@ class DemoServer {
     std::vector<Hold> holds;
     // The monsters wander around their homes.
     bool wander = true;
+    // Milliseconds after the world entry when the first game server sends
+    // the server move to the second listener (0: no second listener, no move).
+    int serverMoveAfterMs = 0;
+    // The second listener's port (0: the first free scrambled port after the game port's).
+    uint16_t movePort = 0;
   };
 
   DemoServer(DemoServerData data, Options options);
@@ -149,6 +176,8 @@ class DemoServer {
   bool Open();
   uint16_t ConnectPort() const { return connectPort_; }
   uint16_t GamePort() const { return gamePort_; }
+  // The second game server's port; 0 without a server move.
+  uint16_t MovePort() const { return movePort_; }
   // Serves on its own thread until Stop.
   void Start();
   // Serves on the calling thread until Stop or the time limit (0: none).
@@ -163,8 +192,10 @@ class DemoServer {
   Options options_;
   int connectListener_ = -1;
   int gameListener_ = -1;
+  int moveListener_ = -1;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;
+  uint16_t movePort_ = 0;
   DemoSavedOptions savedOptions_;
   std::atomic<bool> stop_{false};
   std::thread thread_;

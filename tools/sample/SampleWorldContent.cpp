@@ -12,6 +12,7 @@
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleLoadingLogo.h"
+#include "tools/sample/SampleParticlePictures.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -500,6 +501,7 @@ struct ObjectPlacement {
 constexpr ObjectPlacement kPlacements[] = {
     {0, -3.0f, 2.5f, 0.0f},   {0, 4.0f, 4.5f, 30.0f}, {0, -5.0f, -3.0f, 60.0f}, {1, 2.0f, -1.5f, 20.0f},
     {2, -2.5f, -2.5f, 15.0f}, {3, -1.5f, 1.0f, 0.0f}, {3, 1.0f, 2.5f, 0.0f},    {4, 3.0f, 0.0f, 45.0f},
+    {kSampleBrazierType, 2.0f, 3.5f, 0.0f},
 };
 
 void WriteModel(const std::filesystem::path& root, const std::string& path, const test::ModelSpec& spec) {
@@ -602,7 +604,25 @@ std::vector<test::WorldObjectSpec> SampleWorldObjects() {
   return objects;
 }
 
+// A brazier on a post: the world's fire object, whose flames burn in the
+// bowl at (0, -30, 240) of its own frame.
+const ObjectLook& BrazierLook() {
+  static const ObjectLook look = {
+      "SampleBrazier.jpg",
+      {{{70, 60, 55}, {40, 34, 30}, {150, 90, 40}, {110, 100, 95}}},
+      {{0, {-22.0f, -52.0f, 0.0f}, {22.0f, -8.0f, 14.0f}, 3},
+       {0, {-7.0f, -37.0f, 14.0f}, {7.0f, -23.0f, 215.0f}, 0},
+       {0, {-24.0f, -54.0f, 215.0f}, {24.0f, -6.0f, 232.0f}, 1},
+       {0, {-14.0f, -44.0f, 232.0f}, {14.0f, -16.0f, 236.0f}, 2}}};
+  return look;
+}
+
 test::ModelSpec SampleWorldObjectSpec(int type) {
+  if (type == kSampleBrazierType) {
+    const Skeleton skeleton = {{"Root", -1, {0.0f, 0.0f, 0.0f}}};
+    return FigureModel("Object42", skeleton, {BoxMesh(BrazierLook().boxes, BrazierLook().texture, 0)},
+                       RestActions(skeleton));
+  }
   const ObjectLook& look = ObjectLooks()[static_cast<size_t>(std::clamp(type, 0, kSampleObjectTypes - 1))];
   char name[32];
   std::snprintf(name, sizeof(name), "Object%02d", type + 1);
@@ -658,6 +678,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
     const ObjectLook& look = ObjectLooks()[static_cast<size_t>(type)];
     WritePalette(root, kWorldOneObjectFolder, look.texture, look.palette);
   }
+  WriteModel(root, std::string(kWorldOneObjectFolder) + "Object42.bmd", SampleWorldObjectSpec(kSampleBrazierType));
+  WritePalette(root, kWorldOneObjectFolder, BrazierLook().texture, BrazierLook().palette);
 }
 
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
@@ -665,6 +687,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   WriteSampleWorldContent(root);
   // Readable digits for the floating damage numbers.
   test::WriteDamageFont(root);
+  // Glows for the sparks, flames and smoke of the particle pool.
+  WriteSampleParticlePictures(root);
   WriteSampleHealthBars(root);
   WriteSampleLoadingLogo(root);
   SampleMediaWritten media;

@@ -69,6 +69,8 @@ test::ModelSpec SampleNpcSpec();
 std::vector<test::WorldObjectSpec> SampleWorldObjects();
 test::ModelSpec SampleWorldObjectSpec(int type);
 inline constexpr int kSampleObjectTypes = 5;
+// The brazier of world 1, whose flames burn through the map-object ambience.
+inline constexpr int kSampleBrazierType = 41;
 // The hero's join cell of world 1.
 inline constexpr int kJoinCellX = 130;
 inline constexpr int kJoinCellY = 120;

@@ -28,6 +28,8 @@ HudNeighbourHooks DefaultHooks() {
   hooks.saveGameOptions = [] { network::SaveGameOptions(); };
   hooks.itemScriptScale = [](int) { return 0.0f; };
   hooks.invasionBar = [](float, float) {};
+  hooks.invasionStep = [] {};
+  hooks.invasionMouse = [] { return false; };
   hooks.resetLoadArt = [] {};
   hooks.resetRenderHud = [] {};
   hooks.resetRender3D = [] {};

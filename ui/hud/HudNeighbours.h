@@ -51,6 +51,10 @@ struct HudNeighbourHooks {
   std::function<float(int itemType)> itemScriptScale;
   // The invasion bar centred at (x, y), drawn while the invasion switch is on.
   std::function<void(float x, float y)> invasionBar;
+  // The invasion tracker's once-a-second step, and its mouse handling (true
+  // when it took the mouse); both only while the invasion switch is on.
+  std::function<void()> invasionStep;
+  std::function<bool()> invasionMouse;
   // The reset manager's HUD buttons: their art, the 2D buttons, the 3D part,
   // the overlay after the hot-key items and the release of the art.
   std::function<void()> resetLoadArt;

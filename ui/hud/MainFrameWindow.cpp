@@ -231,6 +231,7 @@ bool CNewUIMainFrameWindow::Update() {
     gainFlash_ = false;
     gainedExp_ = 0;
   }
+  if (client::GetClientCustomData().FeatureByte(27) != 0) GetHudNeighbourHooks().invasionStep();
   return true;
 }
 

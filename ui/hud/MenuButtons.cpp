@@ -7,6 +7,7 @@
 
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
+#include "ui/hud/HudNeighbours.h"
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -372,6 +373,7 @@ bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
 
 bool CNewUIMainFrameWindow::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
   if (look_ != 1 && look_ != 2) {

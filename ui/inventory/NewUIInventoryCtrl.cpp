@@ -8,6 +8,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/JewelOfAction.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemSystemServices.h"
@@ -379,6 +380,18 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
     FillRect(fx + static_cast<float>(cell.column * kCellSize), fy + static_cast<float>(cell.row * kCellSize),
              static_cast<float>(cell.width * kCellSize), static_cast<float>(cell.height * kCellSize), cell.color);
   KitDraw().EnableAlphaTestWhite();
+  QueueHoverTooltip();
+}
+
+void CNewUIInventoryCtrl::QueueHoverTooltip() const {
+  if (noPicking_ || hoverCell_ < 0) return;
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked != nullptr && picked->GetItem() != nullptr && picked->GetItem()->Type / 512 != 14) return;
+  const assets::ITEM* item = FindItemAtIndex(hoverCell_);
+  if (item == nullptr) return;
+  const int x = x_ + CellWidthOf(*item) * 10 + item->X * kCellSize;
+  const int y = y_ + item->Y * kCellSize + (CellHeightOf(*item) == 1 ? 10 : 0);
+  QueueItemTooltip(x, y, *item, false, 0);
 }
 
 void CNewUIInventoryCtrl::Render3D() {

@@ -92,6 +92,9 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   // False when the grid took the click (an item went onto the cursor).
   bool UpdateMouseEvent();
   void Render(bool drawFrame);
+  // Queues the tooltip of the hovered item (not in repair mode, nor while
+  // an item other than group 14 hangs on the cursor).
+  void QueueHoverTooltip() const;
   void Render3D() override;
   bool IsVisible3D() override;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -13,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
+#include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -23,6 +25,7 @@
 #include "ui/kit/PanelFrames.h"
 #include "ui/kit/TextListBox.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/ItemAttributes.h"
@@ -81,7 +84,11 @@ constexpr TextureFile kWindowTextures[] = {
     {31378, "Interface\\newui_exit_00.tga"},           {31379, "Interface\\newui_repair_00.tga"},
     {31393, "Interface\\newui_Bt_openshop.tga"},       {31394, "Interface\\newui_Bt_closeshop.tga"},
     {31388, "Interface\\HUD\\newui_msgbox_back.tga"}, {31389, "Interface\\HUD\\newui_msgbox_border.tga"},
+    {31380, "Interface\\newui_bankjewell_btn.tga"},    {31601, "Interface\\newui_arrow(L).tga"},
+    {31602, "Interface\\newui_arrow(R).tga"},
 };
+// The extension button's picture, loaded with the extension switch.
+constexpr TextureFile kExtensionButtonTexture = {31381, "Interface\\newui_expansion_btn.tga"};
 constexpr TextureFile kGridTextures[] = {
     {31347, "Interface\\newui_item_box.tga"},           {31348, "Interface\\newui_item_table01(L).tga"},
     {31349, "Interface\\newui_item_table01(R).tga"},    {31350, "Interface\\newui_item_table02(L).tga"},
@@ -102,6 +109,25 @@ void LoadTextures() {
     assets::LoadBitmap(t.file, t.index, tiled ? kKitFilterLinear : kNearest, tiled ? kRepeat : kKitWrapClampToEdge,
                        true, false);
   }
+  if (client::GetClientCustomData().Flag20())
+    assets::LoadBitmap(kExtensionButtonTexture.file, kExtensionButtonTexture.index, kKitFilterLinear,
+                       kKitWrapClampToEdge, true, false);
+}
+
+// Pictures other windows load and draw too: the message boxes' backs and
+// the window menu's arrows.
+bool SharedTexture(int32_t index) {
+  return index == 31330 || index == 31388 || index == 31389 || index == 31601 || index == 31602;
+}
+
+// What the window loaded for itself goes again when it is released; the
+// shared pictures and the grid pictures (every item window's grids draw
+// them) stay.
+void UnloadTextures() {
+  for (const TextureFile& t : kWindowTextures)
+    if (!SharedTexture(t.index)) assets::DeleteBitmap(t.index);
+  for (const SlotLayout& s : kClassicSlots) assets::DeleteBitmap(s.image);
+  if (client::GetClientCustomData().Flag20()) assets::DeleteBitmap(kExtensionButtonTexture.index);
 }
 
 assets::ITEM* HeroRecord(int position) {
@@ -174,8 +200,10 @@ bool CNewUIMyInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* ren
     renderMng_->Add3DRenderObj(this, kSlotItemDepth);
     renderMng_->Add3DRenderObj(this, kSlotOverlayDepth);
   }
-  SetPos(x, y);
   LoadTextures();
+  texturesLoaded_ = true;
+  SetButtonInfo();
+  SetAnchorPos(x, y);
   Show(false);
   created_ = true;
 
@@ -218,8 +246,23 @@ void CNewUIMyInventory::Release() {
     renderMng_->Delete3DRenderObj(this);
   }
   for (auto& grid : grids_) grid.reset();
+  if (texturesLoaded_) UnloadTextures();
+  texturesLoaded_ = false;
   if (manager_ != nullptr) manager_->RemoveUIObj(this);
   manager_ = nullptr;
+}
+
+void CNewUIMyInventory::SetAnchorPos(int x, int y) {
+  anchorX_ = x;
+  anchorY_ = y;
+  anchorScreenWidth_ = static_cast<int>(client::GetScreenWidth());
+  SetPos(x, y);
+}
+
+void CNewUIMyInventory::Rescale(double, double) {
+  const int x = text::AnchorToScreen(anchorScreenWidth_, anchorX_, text::kAnchorRight);
+  const int y = text::AnchorToScreen(0, anchorY_, text::kAnchorKeep);
+  SetAnchorPos(x, y);
 }
 
 void CNewUIMyInventory::SetPos(int x, int y) {
@@ -227,6 +270,7 @@ void CNewUIMyInventory::SetPos(int x, int y) {
   y_ = y;
   LayOutSlots();
   if (grids_[0]) grids_[0]->SetPos(x + kGridOffsetX, y + kGridOffsetY);
+  PlaceButtons();
 }
 
 void CNewUIMyInventory::LayOutSlots() {
@@ -423,12 +467,16 @@ void CNewUIMyInventory::UnequipAllItems() {
 void CNewUIMyInventory::OpeningProcess() {
   RecordWindowStep(kInventoryWindowId, true);
   SetEquipmentPage(0);
-  for (int n = 0; n < activeGrids_; ++n) grids_[static_cast<size_t>(n)]->SetNoPickingMode(false);
+  SetRepairMode(false);
+  const int level = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
+  repairAllowed_ = level >= 50;
+  shopAllowed_ = level > 5;
 }
 
 bool CNewUIMyInventory::ClosingProcess() {
   RecordWindowStep(kInventoryWindowId, false);
   ui::ReturnPickedItem();
+  SetRepairMode(false);
   return true;
 }
 
@@ -492,46 +540,19 @@ bool CNewUIMyInventory::EquipmentWindowProcess() {
   return true;
 }
 
-bool CNewUIMyInventory::InventoryProcess() {
-  CNewUIPickedItem* picked = GetPickedItem();
-  if (picked == nullptr || !IsKeyRelease(kKeyLeftButton)) return false;
-  const float mx = listinput::MouseX(), my = listinput::MouseY();
-  for (int n = 0; n < activeGrids_; ++n) {
-    CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
-    if (n > 0 && grid.IsLocked()) continue;
-    const int cell = picked->GetTargetLinearPos(grid, mx, my);
-    if (cell < 0) continue;
-    const assets::ITEM& item = *picked->GetItem();
-    if (!grid.CanPlaceAt(cell % grid.GetNumberOfColumn(), cell / grid.GetNumberOfColumn(), item)) return false;
-    if (picked->GetOwnerInventory() == &grid && picked->GetSourceLinearPos() == cell) {
-      ui::ReturnPickedItem();
-      return true;
-    }
-    const int source = PickedWirePosition();
-    if (source < 0) return true;
-    network::SendRequestItemMove(0, network::SwapPositionBytes(source), &item, 0,
-                                 network::SwapPositionBytes(WireOf(ToInventoryPos(cell, n))));
-    return true;
-  }
-  return false;
-}
-
 bool CNewUIMyInventory::UpdateMouseEvent() {
   if (!IsVisible()) return true;
+  if (JewelKeepProcess()) return false;
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;
     if (!grid.UpdateMouseEvent()) return false;
   }
-  if (EquipmentWindowProcess() || InventoryProcess()) return false;
-  if (IsKeyRelease(kKeyLeftButton) &&
-      CheckMouseIn(static_cast<float>(x_ + 169), static_cast<float>(y_ + 7), 13, 12)) {
-    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kInventoryWindowId);
-    return false;
-  }
+  if (EquipmentWindowProcess() || InventoryProcess() || BtnProcess()) return false;
+  if (GroundDropProcess()) return false;
   const bool over = CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), kInventoryWindowWidth,
                                  kInventoryWindowHeight);
-  if (over) return IsKeyNone(kKeyLeftButton);
+  if (over) return !IsKeyPress(2) && IsKeyNone(kKeyLeftButton);
   return true;
 }
 
@@ -605,11 +626,22 @@ bool CNewUIMyInventory::Render() {
     std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
     RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
   }
+  RenderButtons();
   RenderEquipmentSlots();
   grids_[0]->Render(true);
   RenderDurabilityBars();
+  QueueSlotTooltip();
   KitDraw().DisableAlphaBlend();
   return true;
+}
+
+void CNewUIMyInventory::QueueSlotTooltip() {
+  if (hoveredSlot_ < 0 || GetPickedItem() != nullptr) return;
+  assets::ITEM* item = SlotRecord(hoveredSlot_, page_);
+  if (item == nullptr || item->Type < 0) return;
+  item->SlotIndex = static_cast<uint8_t>(page_ == 1 ? hoveredSlot_ - 10 : hoveredSlot_);
+  const EquipmentSlotRecord& r = slots_[static_cast<size_t>(hoveredSlot_)];
+  QueueItemTooltip(r.x + r.width / 2, r.y + r.height / 2, *item, false, 0);
 }
 
 void CNewUIMyInventory::Render3D() {

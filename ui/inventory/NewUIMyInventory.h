@@ -15,6 +15,7 @@
 #include "ui/inventory/EquipRules.h"
 #include "ui/inventory/InventoryPositions.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 #include "ui/shop/TradeInventoryParts.h"
 
@@ -51,6 +52,10 @@ class CNewUIMyInventory : public CNewUIObj,
   bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng, world::CNewUIItemMng* itemMng, int x, int y);
   void Release();
   void SetPos(int x, int y);
+  // Stores the anchor (with the screen width it was laid out for) and places the window there.
+  void SetAnchorPos(int x, int y);
+  // The screen changed size: the anchor keeps its distance from the right edge.
+  void Rescale(double scaleX, double scaleY) override;
   int X() const { return x_; }
   int Y() const { return y_; }
 
@@ -122,9 +127,46 @@ class CNewUIMyInventory : public CNewUIObj,
   void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
     TradeInventoryParts().TradeOnMoveResult(target, itemBytes);
   }
-  // The NPC shop's repair mode.
-  void SetRepairMode(bool on) { repairMode_ = on; }
+  void CommitInventoryMove() override { ConfirmPendingMove(); }
+  void CancelInventoryMove() override { CancelPendingMove(); }
+  bool IsSplittingStack() override;
+  void SetSplitAnswered() override { pendingSplit_.active = false; }
+
+  // ---- Item actions ----
   bool IsRepairMode() const { return repairMode_; }
+  void SetRepairMode(bool on);
+  void ToggleRepairMode() { SetRepairMode(!repairMode_); }
+  void SetRepairAllowed(bool allowed) { repairAllowed_ = allowed; }
+  uint32_t GetPendingKey() const { return pendingKey_; }
+  // The item the pending key names, wherever it lies now; null (-1) when gone.
+  assets::ITEM* FindPendingItem();
+  int FindPendingItemPos();
+  bool HasPendingQuickMove() const { return pendingMove_.active; }
+  // The answer to a quick move: accepted removes the source item, refused forgets it.
+  void ConfirmPendingMove();
+  void CancelPendingMove();
+  bool QuickMoveItem();
+  bool QuickMoveFromGrid(CNewUIInventoryCtrl* grid, int storage);
+  bool QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage);
+  // The cursor item onto the ground under the mouse.
+  void DropItemToGround();
+  // The first room for the item over the active grids (without grid 0 when
+  // asked); -1 with the no-room line in the chat log.
+  int FindEmptySlotForItem(const assets::ITEM& item, bool skipMainGrid);
+  bool CanOpenSideWindow() const;
+  // ---- Buttons ----
+  // The own-shop button's look and the shop state (1 open).
+  void SetPersonalShopOpen();
+  void SetPersonalShopClosed();
+  int PersonalShopState() const { return personalShopState_; }
+  // The button row: 0 close, 1 repair, 2 personal shop, 3 jewel bank, 4 extension pages.
+  const CNewUIButton& Button(int index) const { return buttons_[static_cast<size_t>(index)]; }
+  bool ExtensionsShown() const { return extensionsShown_ != 0; }
+  void ShowExtensionGrids();
+  void HideExtensionGrids();
+
+  // The jewel stays on the cursor after an application.
+  bool KeepsJewelOnCursor() const { return jewelKeep_; }
 
  private:
   network::IInventoryWindows& Previous();
@@ -136,8 +178,27 @@ class CNewUIMyInventory : public CNewUIObj,
   bool EquipmentWindowProcess();
   // The source's wire position of the cursor item; -1 when it comes from elsewhere.
   int PickedWirePosition() const;
+  // The right click, the repair click and the drop of the cursor item on the grids; true when handled.
+  bool RightClick();
+  // A left press outside the window with an item on the cursor; a right
+  // press while a jewel stays on the cursor puts it back.
+  bool GroundDropProcess();
+  bool JewelKeepProcess();
+  bool RepairClick();
+  bool DropOnGrids();
+  bool DropOntoItem(const assets::ITEM& picked, int source, const assets::ITEM& target, int targetPosition);
+  bool UseItemAt(assets::ITEM& item, int position);
+  // The item under the mouse over the active grids, with its inventory position.
+  assets::ITEM* PointedGridItem(int& position);
+  // The close button, the page arrows and the button row; true when handled.
+  bool BtnProcess();
+  void SetButtonInfo();
+  void PlaceButtons();
+  void RenderButtons();
   void RenderEquipmentSlots();
   void RenderDurabilityBars();
+  // Queues the tooltip of the item in the hovered slot while nothing hangs on the cursor.
+  void QueueSlotTooltip();
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUI3DRenderMng* renderMng_ = nullptr;
@@ -151,7 +212,30 @@ class CNewUIMyInventory : public CNewUIObj,
   int hoveredSlot_ = -1;
   int page_ = 0;
   bool created_ = false;
+
+  struct PendingMove {
+    bool active = false;
+    float mouseX = 0, mouseY = 0;
+    CNewUIInventoryCtrl* grid = nullptr;  // null: one of the inventory grids
+  };
+  struct PendingSplit {
+    bool active = false;
+    int type = -1, amount = 0, wirePosition = -1;
+    uint32_t deadline = 0;
+  };
+  PendingMove pendingMove_;
+  PendingSplit pendingSplit_;
+  uint32_t pendingKey_ = 0;
   bool repairMode_ = false;
+  bool repairAllowed_ = false;
+  bool shopAllowed_ = false;
+  bool jewelKeep_ = false;
+  std::array<CNewUIButton, 5> buttons_{};
+  int anchorX_ = 0, anchorY_ = 0;
+  int anchorScreenWidth_ = 0;
+  int personalShopState_ = 0;
+  int extensionsShown_ = 0;
+  bool texturesLoaded_ = false;
 };
 
 // The window once the main scene's windows exist; null before.

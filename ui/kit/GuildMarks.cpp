@@ -2,10 +2,7 @@
 
 namespace qx::ui {
 
-std::array<GuildMarkRecord, kGuildMarkRecords>& GuildMarkTable() {
-  static std::array<GuildMarkRecord, kGuildMarkRecords> table{};
-  return table;
-}
+std::array<GuildMarkRecord, kGuildMarkRecords>& GuildMarkTable() { return world::GuildCacheTable(); }
 
 GuildMarkRecord* FindGuildMark(int index) {
   if (index < 0 || index >= kGuildMarkRecords) return nullptr;

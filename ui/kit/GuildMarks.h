@@ -1,21 +1,19 @@
-// The guild mark table as the lists read it: 2000 records of a key, a union
-// name, a guild name and an 8 x 8 mark of palette indices. Record 1999 is the
-// slot for a mark built on the fly and normally holds the hero's own mark.
+// The guild mark table as the lists read it: the guild cache's 2000 records
+// of a key, a union name, a guild name and an 8 x 8 mark of palette indices
+// (world/session/GuildCache). Record 1999 is the slot for a mark built on
+// the fly and normally holds the hero's own mark.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "world/session/GuildCache.h"
+
 namespace qx::ui {
 
-struct GuildMarkRecord {
-  int32_t key = 0;
-  char unionName[9] = {};
-  char guildName[9] = {};
-  uint8_t mark[64] = {};
-};
+using GuildMarkRecord = world::GuildMarkRecord;
 
-inline constexpr int kGuildMarkRecords = 2000;
+inline constexpr int kGuildMarkRecords = world::kGuildCacheEntries;
 inline constexpr int kGuildMarkScratchRecord = 1999;
 
 std::array<GuildMarkRecord, kGuildMarkRecords>& GuildMarkTable();

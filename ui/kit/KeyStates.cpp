@@ -41,8 +41,9 @@ std::array<uint8_t, 256>& PressedOnceLatches() {
 void UpdateKeyStates() {
   // A press is reported once per frame, so a caller that skips frames still sees the next one.
   PressedOnceLatches().fill(0);
-  if (!client::platform::IsMainWindowForeground()) return;
   client::InputState& input = client::GetInputState();
+  input.BeginFrame();
+  if (!client::platform::IsMainWindowForeground()) return;
   KeyStateTable& table = GetKeyStateTable();
   for (unsigned code = 0; code < 256; ++code) {
     const bool down = input.IsKeyDown(code) != 0 || input.WasKeyPressed(code) != 0;

@@ -241,7 +241,7 @@ bool CNewUIMyShopInventory::HasUnpricedShopItem() const {
 bool CNewUIMyShopInventory::ClosingProcess() {
   RecordWindowStep(kMyShopWindowId, false);
   ui::ReturnPickedItem();
-  // The inventory's shop button would be reset here; the inventory has none yet.
+  if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetPersonalShopClosed();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
@@ -118,7 +119,7 @@ bool CNewUIPurchaseShopInventory::ClosingProcess() {
   RecordWindowStep(kPurchaseShopWindowId, false);
   grid_.RemoveAllItems();
   ClientLogWrite("@ [Notice] CNewUIPurchaseShopInventory::ClosingProcess():m_pNewInventoryCtrl->RemoveAllItems(); )\n");
-  // The inventory's shop button would be reset here; the inventory has none yet.
+  if (CNewUIMyInventory* inventory = GetMyInventory()) inventory->SetPersonalShopClosed();
   shopOwnerIndex_ = -1;
   return true;
 }

@@ -198,9 +198,9 @@ int NextIdleAction(int type, OBJECT& o) {
 // ---- Worlds -----------------------------------------------------------------
 
 int CurrentWorld() { return GetMapManager().WorldActive; }
-bool IsBloodCastleWorld(int world) { return In(world, 11, 17) || world == 52; }
-bool IsChaosCastleWorld(int world) { return In(world, 18, 23) || world == 53; }
-bool IsCursedTempleWorld(int world) { return In(world, 45, 50); }
+bool IsBloodCastleWorld(int world) { return GetMapManager().IsBloodCastleWorld(world); }
+bool IsChaosCastleWorld(int world) { return GetMapManager().IsChaosCastleWorld(world); }
+bool IsCursedTempleWorld(int world) { return GetMapManager().IsCursedTempleWorld(world); }
 bool IsWaterWorld(int world) { return world == 7 || world == 67 || IsRuzoruWorld(world); }
 
 void PlayModelSound(const OBJECT& o, int entry) {

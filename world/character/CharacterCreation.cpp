@@ -14,6 +14,7 @@
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/effects/EffectPool.h"
 
 namespace qx::world {
 
@@ -70,6 +71,8 @@ void SetBox(OBJECT& o, const float* min, const float* max) {
 }
 
 void ReleaseForReuse(CHARACTER& c) {
+  // The record becomes another character: the old one's effects let go of it.
+  effects::DetachEffectsOfOwner(c.Object);
   RemoveBoneLinks(c);
   DeleteCloth(&c, &c.Object, nullptr);
   DeleteCharacterParts(c);
@@ -103,6 +106,7 @@ void RemoveCharacterSteps(CHARACTER* c, OBJECT& o) {
     }
   }
   o.Live = 0;
+  effects::DetachEffectsOfOwner(o);
   if (c != nullptr) RemoveBoneLinks(*c);
   CharacterNeighbours().RemoveFollowers(o);
   if (c != nullptr) CharacterNeighbours().RemoveDarkSpirit(*c);
@@ -342,6 +346,7 @@ void ClearCharacters(int keepKey) {
     CHARACTER& c = *GetCharacter(i);
     if (c.Object.Live && c.Key != keepKey) {
       c.Object.Live = 0;
+      effects::DetachEffectsOfOwner(c.Object);
       RemoveBoneLinks(c);
       CharacterNeighbours().RemoveFollowers(c.Object);
     }

@@ -8,6 +8,7 @@
 #include "assets/ModelManager.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
+#include "world/fx/ParticlePool.h"
 
 namespace qx::world {
 
@@ -62,7 +63,11 @@ OBJECT::OBJECT() {
   Initialize();
 }
 
-OBJECT::~OBJECT() { MountKind = -1; }
+OBJECT::~OBJECT() {
+  MountKind = -1;
+  // The particles this object owned must not read it any more.
+  fx::DetachParticleOwner(this);
+}
 
 void OBJECT::Initialize() {
   const uint16_t keptTarget = LinkedTargetIndex;

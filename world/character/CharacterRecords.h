@@ -194,6 +194,32 @@ struct ObjectState {
   uint8_t Counter = 0;
   double LifeTimer = 0.0;
   uint32_t StartTick = 0;
+  // Effects: the life in 25 Hz ticks and in frames, the countdown of logic
+  // ticks, the creator's values handed to the type's set-up, the draw passes'
+  // view test, a per-type phase, a secondary rotation, the second ground
+  // layer's brightness, a fall speed, the hero's skill serial and (on an
+  // owner) the number of live skill wheels it holds.
+  client::FrameStepRange LifeTime;
+  int32_t LifeFrames = 0;
+  int32_t TickCount = 0;
+  uint8_t Flag = 0;
+  uint16_t Skill = 0;
+  uint8_t AuxByte = 0;
+  int16_t CharacterIndex = -1;
+  int16_t LastChoice = -1;
+  float PlaySpeed = 0.0f;
+  int32_t RenderMode = 0;
+  int32_t HitDelay = 0;
+  uint8_t Targetable = 0;
+  int32_t Phase = 0;
+  float AuxVector[3] = {};
+  float GroundGlow = 0.0f;
+  float VerticalSpeed = 0.0f;
+  uint16_t SkillSerial = 0;
+  int32_t WheelCount = 0;
+  // Set by the object's own logic while a map cloud of it lives; the cloud
+  // clears it when it ends, so the object may emit a new one.
+  int32_t CloudMarker = 0;
 };
 
 class OBJECT : public ObjectState {

@@ -25,7 +25,9 @@ constexpr int kTypeFxSummonerClass = 5;
 // The world modules' drawn visuals, then the current map's; true at the first that handled the character.
 bool RunWorldModuleVisuals(CHARACTER& character, OBJECT& object, assets::BMD& model) {
   if (RunMonsterHooks(GetMonsterHookChains().render, character, object, model)) return true;
-  return g_MapProcess != nullptr && g_MapProcess->RenderMonsterVisual(character, object, model);
+  // Every map is asked; the answers are not used.
+  if (MapProcess* maps = GetMapProcess()) maps->RenderMonsterVisual(&character, &object, &model);
+  return false;
 }
 
 // Players in the siege world show no mark; the event castles never count as the siege world.

@@ -30,29 +30,29 @@ bool HeroLongMoveController::StartLongMove(CHARACTER* c, OBJECT* o, int gx, int 
   ClearLongMove();
   if (!InMoveGrid(c->PositionX, c->PositionY) || !InMoveGrid(gx, gy)) return false;
   if (std::max(std::abs(c->PositionX - gx), std::abs(c->PositionY - gy)) >= kShortWalkCells) {
-    if (!FindLongPath(c->PositionX, c->PositionY, gx, gy) || waypoints_.empty()) return false;
+    if (FindPath(c->PositionX, c->PositionY, gx, gy) == 0 || Path().empty()) return false;
     return MoveToFrontWaypoint(c, o);
   }
   return WalkTo(*c, *o, gx, gy);
 }
 
 bool HeroLongMoveController::MoveToFrontWaypoint(CHARACTER* c, OBJECT* o) {
-  if (waypoints_.empty() || c == nullptr || o == nullptr) return false;
-  const auto [x, y] = waypoints_.front();
+  if (Path().empty() || c == nullptr || o == nullptr) return false;
+  const auto [x, y] = Path().front();
   return WalkTo(*c, *o, x, y);
 }
 
 bool HeroLongMoveController::AdvanceLongMove(CHARACTER* c, OBJECT* o) {
-  if (waypoints_.empty() || c == nullptr || o == nullptr) return false;
+  if (Path().empty() || c == nullptr || o == nullptr) return false;
   if (c->ArrivalAction != 0) {
     ClearLongMove();
     return false;
   }
-  const auto [x, y] = waypoints_.front();
+  const auto [x, y] = Path().front();
   const double d = std::hypot(static_cast<double>(c->PositionX - x), static_cast<double>(c->PositionY - y));
   if (d < 2.0) {
-    waypoints_.pop_front();
-    if (waypoints_.empty()) {
+    Path().pop_front();
+    if (Path().empty()) {
       ClearLongMove();
       return false;
     }
@@ -62,7 +62,7 @@ bool HeroLongMoveController::AdvanceLongMove(CHARACTER* c, OBJECT* o) {
   return MoveToFrontWaypoint(c, o);
 }
 
-void HeroLongMoveController::ClearLongMove() { std::deque<std::pair<int, int>>().swap(waypoints_); }
+void HeroLongMoveController::ClearLongMove() { std::deque<std::pair<int, int>>().swap(Path()); }
 
 HeroLongMoveController& GetHeroLongMoveController() {
   static HeroLongMoveController controller;

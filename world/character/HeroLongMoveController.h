@@ -18,11 +18,11 @@ class HeroLongMoveController : public CPathFinding {
   bool AdvanceLongMove(CHARACTER* character, OBJECT* object);
   bool MoveToFrontWaypoint(CHARACTER* character, OBJECT* object);
   void ClearLongMove();
-  bool HasLongMove() const { return !waypoints_.empty(); }
-  int WaypointCount() const { return static_cast<int>(waypoints_.size()); }
+  bool HasLongMove() const { return !Path().empty(); }
+  int WaypointCount() const { return static_cast<int>(Path().size()); }
 
   // For tests and the whole-map search: the plan to walk.
-  void SetWaypoints(std::deque<std::pair<int, int>> waypoints) { waypoints_ = std::move(waypoints); }
+  void SetWaypoints(std::deque<std::pair<int, int>> waypoints) { Path() = std::move(waypoints); }
 };
 
 HeroLongMoveController& GetHeroLongMoveController();

@@ -408,7 +408,9 @@ bool RunAttackEffectHooks(CHARACTER& c, OBJECT& o, assets::BMD& model) {
       if (CharacterEffectServices().RuzoruAttackEffect(c, *target, o, target->Object, model)) return true;
   }
   if (RunMonsterHooks(GetMonsterHookChains().attackEffect, c, o, model)) return true;
-  return g_MapProcess != nullptr && g_MapProcess->AttackEffect(c, o, model);
+  // Every map is asked and none decides for the caller.
+  if (MapProcess* maps = GetMapProcess()) maps->AttackEffect(&c, &o, &model);
+  return false;
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ bool PlayMonsterSound(OBJECT& object) {
     CharacterEffectServices().PlayWorldModuleMonsterSound(object);
     return true;
   }
-  return g_MapProcess != nullptr && g_MapProcess->PlayMonsterSound(object) == 1;
+  MapProcess* maps = GetMapProcess();
+  return maps != nullptr && maps->PlayMonsterSound(&object);
 }
 
 void PlayHeroStepSound() {

@@ -472,8 +472,8 @@ void RunVisualSteps(CHARACTER& c, OBJECT& o) {
   v.glow = static_cast<float>(RandomBelow(8) + 2) * 0.1f;
   if (HasBuiltInMonsterVisual(o.Type)) {
     RunModelCase(v);
-  } else if (!RunMonsterHooks(GetMonsterHookChains().visual, c, o, model) && g_MapProcess != nullptr) {
-    g_MapProcess->UpdateMonsterVisual(o, model);
+  } else if (!RunMonsterHooks(GetMonsterHookChains().visual, c, o, model) && GetMapProcess() != nullptr) {
+    GetMapProcess()->UpdateMonsterVisual(&o, &model);
   }
   HeroStepSounds(c, o);
   RuzoruWalkTrail(o);

@@ -1,8 +1,10 @@
 // What the character draw pass asks of the castle siege: whether its battle
 // runs, the side test, the overlay of a drawn player and the terrain marks
-// after the pass. Until the siege registers, no battle runs and nothing is
-// drawn.
+// after the pass. The battle flag is the siege state's; until the siege
+// registers the rest, nothing is drawn.
 #pragma once
+
+#include "world/maps/SiegeState.h"
 
 namespace qx::world {
 
@@ -12,7 +14,7 @@ class OBJECT;
 class ISiegeDrawHooks {
  public:
   virtual ~ISiegeDrawHooks() = default;
-  virtual bool IsSiegeBattleOn() { return false; }
+  virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
   // Both characters' side codes fall in one pair of allied sides.
   virtual bool IsSameSiegeSide(const CHARACTER& /*a*/, const CHARACTER& /*b*/) { return false; }
   // The siege overlay of a drawn player.

@@ -128,7 +128,7 @@ void RunTrailHooks(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   // Each module acts only on its own models, so every hook is asked.
   for (const MonsterHook& hook : GetMonsterHookChains().trail)
     if (hook) hook(c, o, model);
-  if (g_MapProcess) g_MapProcess->UpdateMonsterMove(c, o, model);
+  if (MapProcess* maps = GetMapProcess()) maps->UpdateMonsterMove(&c, &o, &model);
 }
 
 }  // namespace

@@ -5,17 +5,26 @@
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
 #include "world/fx/ParticlePool.h"
+#include "world/fx/ParticleQuads.h"
 
 namespace qx::world::fx {
 
 namespace {
 
-constexpr int kDamageGlow = 32475;
-constexpr int kDamageGlowSecond = 32478;
-
 std::function<bool()>& OptionQuery() {
   static std::function<bool()> query;
   return query;
+}
+
+// kTextureBlend here is the alpha test of a texture with an alpha channel.
+void Choose(QuadBlend blend) {
+  namespace gfx = client::graphics;
+  switch (blend) {
+    case QuadBlend::kAdditive: gfx::EnableBlendAdditive(); break;
+    case QuadBlend::kSubtract: gfx::EnableBlendSubtract(); break;
+    case QuadBlend::kAlphaBlend: gfx::EnableAlphaBlend(); break;
+    case QuadBlend::kTextureBlend: gfx::EnableAlphaTest(false); break;
+  }
 }
 
 bool PassAdmits(float z, int pass) {
@@ -28,6 +37,11 @@ bool PassAdmits(float z, int pass) {
 
 }  // namespace
 
+GlowQueue& ObjectGlowQueue() {
+  static GlowQueue queue;
+  return queue;
+}
+
 void SetEffectOptionQuery(std::function<bool()> query) { OptionQuery() = std::move(query); }
 bool EffectsOn() { return !OptionQuery() || OptionQuery()(); }
 
@@ -35,31 +49,49 @@ void DrawParticles(int pass) {
   namespace gfx = client::graphics;
   if (!EffectsOn()) return;
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
-  int blend = -1;  // 0 additive, 1 alpha test
+  QuadBlend blend = QuadBlend::kTextureBlend;  // none chosen yet
+  bool chosen = false;
+  ParticleQuadList quads;
   for (int slot = 0; slot < kMaxParticles; ++slot) {
-    const ParticleRecord& p = Particle(slot);
+    ParticleRecord& p = Particle(slot);
     if (!p.Live || !PassAdmits(p.Position[2], pass)) continue;
     const assets::BitmapEntry* texture = bitmaps.GetTexture(p.TextureIndex);
-    const float width = p.Scale * texture->Width;
-    const float height = p.Scale * texture->Height;
-    const int wanted = texture->Components == 3 ? 0 : 1;
-    if (wanted != blend) {
-      // The quads batched so far go out under their own blend state.
+    const QuadBlend own = texture->Components == 3 ? QuadBlend::kAdditive : QuadBlend::kTextureBlend;
+    const DepthSwitch depth = ParticleDepthSwitch(p);
+    if (depth != DepthSwitch::kNone) {
+      // The setting stays for the quads drawn after this one.
       gfx::CompatFlush();
-      if (wanted == 0)
-        gfx::EnableBlendAdditive();
+      if (depth == DepthSwitch::kOn)
+        gfx::EnableDepthTest();
       else
-        gfx::EnableAlphaTest(false);
-      blend = wanted;
+        gfx::DisableDepthTest();
     }
-    float colour[3] = {p.Light[0], p.Light[1], p.Light[2]};
-    // The damage glows draw brighter than their light without keeping it,
-    // so the colour does not grow with the frame rate.
-    const float boost = p.Type == kDamageGlow ? 2.0f : p.Type == kDamageGlowSecond ? 1.4f : 1.0f;
-    for (float& c : colour) c *= boost;
-    gfx::RenderSpriteBillboard(p.TextureIndex, p.Position, width, height, colour, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f);
+    BuildParticleQuads(p, slot, static_cast<float>(texture->Width), static_cast<float>(texture->Height), quads);
+    for (int i = 0; i < quads.Count; ++i) {
+      const ParticleQuad& q = quads.Quads[i];
+      const QuadBlend wanted = q.Blend == QuadBlend::kTextureBlend ? own : q.Blend;
+      if (!chosen || wanted != blend) {
+        // The quads batched so far go out under their own blend state.
+        gfx::CompatFlush();
+        Choose(wanted);
+        blend = wanted;
+        chosen = true;
+      }
+      gfx::RenderSpriteBillboard(q.Texture, q.Position, q.Width, q.Height, q.Colour, q.Rotation, q.U, q.V,
+                                 q.CellWidth, q.CellHeight);
+    }
   }
   gfx::CompatFlush();
+  GlowQueue& glows = ObjectGlowQueue();
+  if (glows.Active) {
+    gfx::EnableDepthTest();
+    gfx::EnableBlendAdditive();
+    for (const ObjectGlow& g : glows.Entries)
+      if (PassAdmits(g.Position[2], pass))
+        gfx::RenderSpriteBillboard(g.Texture, g.Position, g.Size, g.Size, g.Colour, g.Rotation, 0.0f, 0.0f, 1.0f, 1.0f);
+    gfx::CompatFlush();
+  }
+  if (pass == 0 || pass == 2) glows.Entries.clear();
 }
 
 }  // namespace qx::world::fx

@@ -6,6 +6,8 @@
 #include "app/LowSpecMode.h"
 #include "app/Math3D.h"
 #include "platform/Random.h"
+#include "world/CharacterPool.h"
+#include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {
 
@@ -58,6 +60,7 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
   p.Life = p.PrevLife = 2.0;
   p.Owner = owner;
   p.MoveByVelocity = true;
+  ApplyParticleCreationRule(p, ParticleSpawnArgs{position, angle, light, scale});
   return i;
 }
 
@@ -84,8 +87,11 @@ void ClearParticles() {
 
 void UpdateParticlesBy(float t) {
   StepWind();
+  ParticleStep step;
+  step.t = t;
   for (ParticleRecord& p : g_particles) {
     if (!p.Live) continue;
+    step.dies = false;
     p.PrevLife = p.Life;
     p.Life -= t;
     // A particle whose life ran out keeps its slot until its own update
@@ -94,12 +100,26 @@ void UpdateParticlesBy(float t) {
     if (p.MoveByVelocity) {
       client::Matrix34 turn;
       client::EulerDegreesToMatrix(p.Angle, turn);
-      float step[3];
-      client::RotateVector(p.Velocity, turn, step);
-      for (int k = 0; k < 3; ++k) p.Position[k] += step[k] * t;
+      float move[3];
+      client::RotateVector(p.Velocity, turn, move);
+      for (int k = 0; k < 3; ++k) p.Position[k] += move[k] * t;
     }
-    if (dying) FreeParticle(p);
+    ApplyParticleTypeStep(p, step);
+    if (dying || step.dies) FreeParticle(p);
   }
+}
+
+OBJECT& GoneParticleOwner() {
+  static OBJECT gone;
+  return gone;
+}
+
+void DetachParticleOwner(const OBJECT* owner) {
+  if (owner == nullptr) return;
+  OBJECT* gone = &GoneParticleOwner();
+  if (owner == gone) return;
+  for (ParticleRecord& p : g_particles)
+    if (p.Owner == owner) p.Owner = gone;
 }
 
 void UpdateParticles() {

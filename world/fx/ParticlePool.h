@@ -54,6 +54,11 @@ void UpdateParticles();
 // One frame at tick factor t.
 void UpdateParticlesBy(float t);
 
+// An owner that goes away: its particles keep a stand-in that is never
+// live, so the rules that read their owner end them instead.
+void DetachParticleOwner(const OBJECT* owner);
+OBJECT& GoneParticleOwner();
+
 ParticleRecord& Particle(int slot);
 int ParticleHint();
 // The wind of the drifting motes: x and y within ±1.7, z 0.

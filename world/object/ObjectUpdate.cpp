@@ -244,7 +244,7 @@ void UpdateWorldObject(OBJECT* object) {
   }
   if (!UsesObjectHookChain(world)) return;
   if (RunMapObjectModelHooks(GetObjectHookChains().update, o, *model)) return;
-  if (g_MapProcess) g_MapProcess->UpdateObject(o);
+  if (MapProcess* maps = GetMapProcess()) maps->UpdateObject(&o);
 }
 
 void MoveObjects() {

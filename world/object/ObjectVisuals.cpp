@@ -334,7 +334,7 @@ void RenderObjectVisual(OBJECT* object) {
     return;
   }
   if (RunMapObjectModelHooks(GetObjectHookChains().visual, *object, *model)) return;
-  if (g_MapProcess) g_MapProcess->RenderObjectVisual(*object, *model);
+  if (MapProcess* maps = GetMapProcess()) maps->RenderObjectVisual(object, model);
 }
 
 }  // namespace qx::world

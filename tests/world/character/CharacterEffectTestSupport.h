@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/world/SingleMapProcess.h"
 #include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelManager.h"
@@ -41,18 +42,18 @@ class RecordingEffectServices final : public world::ICharacterEffectServices {
 };
 
 // A map process that counts what it is asked and answers as told.
-class RecordingMapProcess final : public world::MapProcess {
+class RecordingMapProcess final : public world::BaseMap {
  public:
-  void UpdateMonsterMove(world::CHARACTER&, world::OBJECT&, assets::BMD&) override { ++moves; }
-  int PlayMonsterSound(world::OBJECT&) override {
+  void UpdateMonsterMove(world::CHARACTER*, world::OBJECT*, assets::BMD*) override { ++moves; }
+  bool PlayMonsterSound(world::OBJECT*) override {
     ++sounds;
-    return soundAnswer;
+    return soundAnswer == 1;
   }
-  bool UpdateMonsterVisual(world::OBJECT&, assets::BMD&) override {
+  bool UpdateMonsterVisual(world::OBJECT*, assets::BMD*) override {
     ++visuals;
     return false;
   }
-  bool AttackEffect(world::CHARACTER&, world::OBJECT&, assets::BMD&) override {
+  bool AttackEffect(world::CHARACTER*, world::OBJECT*, assets::BMD*) override {
     ++attacks;
     return attackAnswer;
   }
@@ -76,7 +77,7 @@ class EffectScene : public FreshPool {
     client::InvalidateTickFactorCache();
     client::SeedRandom(12345);
     mapProcess_ = std::make_shared<RecordingMapProcess>();
-    world::g_MapProcess = mapProcess_;
+    world::g_MapProcess = world::testing::SingleMapProcess(mapProcess_, {0});
     world::GetMonsterHookChains() = {};
     world::GetMapManager().WorldActive = 0;
     assets::CharacterAttr = &attribute_;

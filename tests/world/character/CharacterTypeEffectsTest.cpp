@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/world/SingleMapProcess.h"
 #include "tests/world/character/TypeEffectTestSupport.h"
 #include "world/character/CharacterTypeEffects.h"
 #include "world/character/ItemAttributes.h"
@@ -138,15 +139,15 @@ TEST_F(CharacterTypeEffectsTest, Model805SparklesEveryPlainBone) {
 }
 
 TEST_F(CharacterTypeEffectsTest, OtherModelsAskTheWorldModulesInOrderUntilOneHandlesThem) {
-  struct RenderCountingMap final : world::MapProcess {
-    bool RenderMonsterVisual(CHARACTER&, OBJECT&, assets::BMD&) override {
+  struct RenderCountingMap final : world::BaseMap {
+    bool RenderMonsterVisual(CHARACTER*, OBJECT*, assets::BMD*) override {
       ++asked;
       return false;
     }
     int asked = 0;
   };
   auto map = std::make_shared<RenderCountingMap>();
-  world::g_MapProcess = map;
+  world::g_MapProcess = world::testing::SingleMapProcess(map, {0});
   auto& chain = world::GetMonsterHookChains().render;
   chain = {Hook("first", false), Hook("second", false), Hook("third", false)};
   CHARACTER& c = Place(1, 900, 30);

@@ -87,7 +87,7 @@ TEST_F(MonsterAttackEffectsTest, OneFrameThatJumpsOverSeveralMarksFiresEachOnce)
   EXPECT_EQ(spawner_.Count(Kind::kJoint, 32220), 36);
 }
 
-TEST_F(MonsterAttackEffectsTest, AHandlingMapHookSuppressesCasesAndBeams) {
+TEST_F(MonsterAttackEffectsTest, AHandlingModuleHookSuppressesCasesAndBeamsButTheMapsAnswerIsNotUsed) {
   CHARACTER& target = Place(5, 820, 70);
   target.Object.Position[0] = 900.0f;
   CHARACTER& c = Place(1, 820, 70);
@@ -104,11 +104,12 @@ TEST_F(MonsterAttackEffectsTest, AHandlingMapHookSuppressesCasesAndBeams) {
   EXPECT_TRUE(spawner_.records.empty());
   EXPECT_EQ(mapProcess_->attacks, 0) << "the current map is asked only when no module took it";
 
+  // Every map is asked and its answer decides nothing: the case still runs.
   world::GetMonsterHookChains().attackEffect.clear();
   mapProcess_->attackAnswer = true;
   UpdateMonsterAttackEffects(c);
   EXPECT_EQ(mapProcess_->attacks, 1);
-  EXPECT_TRUE(spawner_.records.empty());
+  EXPECT_FALSE(spawner_.records.empty());
 }
 
 TEST_F(MonsterAttackEffectsTest, BeamsAimAtTheTargetOnlyForTheBeamSkills) {

@@ -20,8 +20,8 @@ namespace qx::world::fx {
 namespace particle_drawing_pixels_test {
 
 constexpr int kSize = 100;
-constexpr int kRgbTexture = 32048;   // 4 x 4, red, no alpha channel
-constexpr int kRgbaTexture = 32049;  // 4 x 4, green, left half transparent
+constexpr int kRgbTexture = 32000;   // 4 x 4, red, no alpha channel
+constexpr int kRgbaTexture = 32001;  // 4 x 4, green, left half transparent
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kNone[3] = {0.0f, 0.0f, 0.0f};
 
@@ -44,6 +44,7 @@ class ParticleDrawingPixelsTest : public ::testing::Test {
   void TearDown() override {
     if (!context_ || !context_->Ready()) return;
     ClearParticles();
+    ObjectGlowQueue() = GlowQueue{};
     SetEffectOptionQuery(nullptr);
     std::memcpy(client::graphics::CameraMatrix, saved_, sizeof saved_);
     services_.reset();
@@ -58,7 +59,8 @@ class ParticleDrawingPixelsTest : public ::testing::Test {
     glOrtho(-kSize / 2.0, kSize / 2.0, -kSize / 2.0, kSize / 2.0, -1000, 1000);
     glMatrixMode(GL_MODELVIEW);
     glClearColor(0.2f, 0.2f, 0.2f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawParticles(pass);
     glFinish();
     std::vector<uint8_t> frame(static_cast<size_t>(kSize) * kSize * 4);
@@ -124,6 +126,50 @@ TEST_F(ParticleDrawingPixelsTest, TheEffectOptionOffDrawsNothing) {
   EXPECT_NEAR(At(Draw(0), 0, 0)[0], 51, 6);
   SetEffectOptionQuery(nullptr);
   EXPECT_GT(At(Draw(0), 0, 0)[0], 200);
+}
+
+// The world objects' glows go after the particles, added to what lies under
+// them, only while the queue is active and within the pass's heights; passes
+// 0 and 2 empty the queue, pass 1 and a frame with the effect option off keep it.
+TEST_F(ParticleDrawingPixelsTest, TheObjectGlowQueueIsDrawnAfterTheParticlesAndEmptiedByPassesZeroAndTwo) {
+  auto queue = [](bool active) {
+    GlowQueue& q = ObjectGlowQueue();
+    q = GlowQueue{};
+    q.Active = active;
+    for (float x : {-30.0f, 30.0f}) {
+      ObjectGlow g;
+      g.Position[0] = x;
+      g.Position[2] = x < 0 ? 200.0f : 400.0f;
+      g.Colour[0] = g.Colour[1] = g.Colour[2] = 1.0f;
+      g.Size = 16.0f;
+      g.Texture = kRgbTexture;
+      q.Entries.push_back(g);
+    }
+  };
+  struct Case {
+    const char* why;
+    bool active, effects;
+    int pass;
+    bool low, high;  // drawn at heights 200 and 400
+    size_t left;     // entries after the pass
+  };
+  const Case cases[] = {
+      {"pass 0 draws all and empties", true, true, 0, true, true, 0},
+      {"pass 1 keeps to its heights and keeps the queue", true, true, 1, true, false, 2},
+      {"pass 2 keeps to its heights and empties", true, true, 2, false, true, 0},
+      {"an inactive queue is not drawn, still emptied", false, true, 0, false, false, 0},
+      {"the effect option off keeps it", true, false, 0, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    queue(c.active);
+    SetEffectOptionQuery([e = c.effects] { return e; });
+    const std::vector<uint8_t> frame = Draw(c.pass);
+    EXPECT_EQ(At(frame, -30, 0)[0] > 200, c.low);
+    EXPECT_EQ(At(frame, 30, 0)[0] > 200, c.high);
+    EXPECT_NEAR(At(frame, -30, 0)[1], 51, 6) << "added to the grey";
+    EXPECT_EQ(ObjectGlowQueue().Entries.size(), c.left);
+  }
 }
 
 }  // namespace particle_drawing_pixels_test

@@ -17,7 +17,8 @@ namespace particle_pool_test {
 constexpr float kAt[3] = {100.0f, 200.0f, 300.0f};
 constexpr float kNone[3] = {0.0f, 0.0f, 0.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
-constexpr int kSpark = 32048;
+// A type without a creation rule or a type step: only the common set-up, ageing and move.
+constexpr int kSpark = 32000;
 
 class ParticlePoolTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include "tests/world/SingleMapProcess.h"
 #include "world/object/ObjectUpdate.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,12 @@ using test::SpawnRecord;
 constexpr float kHeroAt[3] = {8000.0f, 9000.0f, 100.0f};
 
 // A map process that counts the objects the map modules left to it.
-class CountingMapProcess final : public MapProcess {
+class CountingMap final : public BaseMap {
  public:
-  void UpdateObject(OBJECT& object) override { updated.push_back(object.Type); }
+  bool UpdateObject(OBJECT* object) override {
+    updated.push_back(object->Type);
+    return false;
+  }
   std::vector<int> updated;
 };
 
@@ -277,8 +281,8 @@ TEST_F(ObjectUpdateTest, FloatingWorldsDriftParticlesAboveTheHero) {
 }
 
 TEST_F(ObjectUpdateTest, MapModulesTakeTheWorldsWithoutRulesInOrderThenMapProcess) {
-  auto process = std::make_shared<CountingMapProcess>();
-  g_MapProcess = process;
+  auto process = std::make_shared<CountingMap>();
+  g_MapProcess = testing::SingleMapProcess(process, {30});
   std::vector<int> asked;
   GetObjectHookChains().update = {
       [&](OBJECT& o, assets::BMD&) { asked.push_back(1); return o.Type == 1; },

@@ -1,3 +1,4 @@
+#include "tests/world/SingleMapProcess.h"
 #include "world/object/ObjectVisuals.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,12 @@ namespace object_visuals_test {
 using test::SpawnRecord;
 
 // Counts the objects the map modules left to the map process.
-class VisualMapProcess final : public MapProcess {
+class VisualMap final : public BaseMap {
  public:
-  void RenderObjectVisual(OBJECT& object, assets::BMD&) override { types.push_back(object.Type); }
+  bool RenderObjectVisual(OBJECT* object, assets::BMD*) override {
+    types.push_back(object->Type);
+    return false;
+  }
   std::vector<int> types;
 };
 
@@ -158,8 +162,8 @@ TEST_F(ObjectVisualsTest, WorldEightSmokeFollowsItsTimeWindow) {
 }
 
 TEST_F(ObjectVisualsTest, WorldsWithoutRulesAskTheMapModulesThenMapProcess) {
-  auto process = std::make_shared<VisualMapProcess>();
-  g_MapProcess = process;
+  auto process = std::make_shared<VisualMap>();
+  g_MapProcess = testing::SingleMapProcess(process, {1, 5, 7, 30, 56, 131, 133, 200});
   std::vector<int> asked;
   GetObjectHookChains().visual = {[&](OBJECT& o, assets::BMD&) {
     asked.push_back(o.Type);

@@ -1,0 +1,41 @@
+#include "game/OverheadNeighbourRegistration.h"
+
+#include "game/HeroControl.h"
+#include "ui/hud/HudNeighbours.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/overhead/CommandWindow.h"
+#include "ui/overhead/InvasionManager.h"
+#include "ui/overhead/OverheadNeighbours.h"
+
+namespace qx::game {
+
+namespace {
+
+// Alt held shows the names of every player and NPC in view.
+constexpr int kNameKey = 0x12;
+
+}  // namespace
+
+void RegisterOverheadNeighbours() {
+  ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
+  hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
+  hooks.pointedNpc = [] { return HeroControl().PointedNpc; };
+  hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
+  hooks.viewShopCommandArmed = [] {
+    const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
+    return window != nullptr && window->IsVisible() &&
+           window->GetSelectedCommand() == ui::overhead::kCommandViewShop;
+  };
+  hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
+
+  ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
+  hud.invasionBar = [](float x, float y) {
+    ui::overhead::CGMInvasionManager& tracker = ui::overhead::CGMInvasionManager::GetInstance();
+    tracker.SetPosition(x, y);
+    tracker.Render();
+  };
+  hud.invasionStep = [] { ui::overhead::CGMInvasionManager::GetInstance().Update(); };
+  hud.invasionMouse = [] { return ui::overhead::CGMInvasionManager::GetInstance().UpdateMouseEvent(); };
+}
+
+}  // namespace qx::game

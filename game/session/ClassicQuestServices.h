@@ -1,0 +1,18 @@
+// The classic quests' neighbours on the game floor: the items come from the
+// registered inventory windows (the grid's 192 positions), the accept
+// request is head 0xA2 with the quest and 1. Registered at start-up.
+#pragma once
+
+#include "world/session/ClassicQuests.h"
+
+namespace qx::game {
+
+class GameClassicQuestServices final : public world::IClassicQuestServices {
+ public:
+  int CountInventoryItems(int itemType, int itemLevel) override;
+  void SendQuestAccept(int quest) override;
+};
+
+void RegisterClassicQuestServices();
+
+}  // namespace qx::game

@@ -1,0 +1,67 @@
+// The server move, end to end: the demo server's first game server sends the
+// move to its second listener a while after the world entry; the client
+// writes the redirect to its log, connects there, authenticates with the
+// chosen character and stands in the world again, two cells west of where
+// it entered. The picture of the world after the move goes beside the
+// road's pictures.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/app/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_server_move_test {
+
+constexpr const char* kHeroLine = "[WORLD] hero on screen at";
+
+class EndToEndServerMove : public qx::test::EndToEndRun {
+ protected:
+  EndToEndServerMove() : EndToEndRun("server-move-") {}
+};
+
+TEST_F(EndToEndServerMove, AfterTheMoveTheHeroStandsInTheWorldOfTheSecondServer) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--server-move-after-ms", "8000"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  // The first server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(WaitForLog("[SERVER MOVE] redirected to 127.0.0.1:", kStepLimit)) << Log();
+  // The second server takes the authentication and lets the hero enter again.
+  ASSERT_TRUE(qx::test::WaitForClientLogCount(folder_, "[WORLD] entered world 1 at 128,120", 0, kStepLimit,
+                                              client_.get()))
+      << Log();
+  ASSERT_TRUE(qx::test::WaitForClientLogCount(folder_, kHeroLine, 1, kStepLimit, client_.get())) << Log();
+  const std::string log = Log();
+  const size_t at = log.rfind(kHeroLine);
+  const std::string line = log.substr(at, log.find_first_of("\r\n", at) - at);
+  qx::test::HeroScreenPoint moved;
+  ASSERT_TRUE(qx::test::ParseHeroScreenPoint(line, moved)) << line;
+  EXPECT_EQ(moved.live, 1) << "the hero stands in the world after the move";
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-after-move"));
+  // The second server's notice box greets the hero again, in the middle of
+  // the window over the hero; Escape closes it (once more when a slow frame
+  // took the tap before the box was there).
+  const auto closed = WindowShownAt(300, 230, 200, 120);
+  qx::test::ScreenPicture shown;
+  bool gone = false;
+  for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
+    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+    gone = driver_->CaptureWhen(closed, std::chrono::seconds(15), shown);
+  }
+  shown.WritePng(kCaptureFolder + "/server-move-8-box-closed.png");
+  EXPECT_TRUE(gone) << "the notice box of the second server never closed\n" << Log();
+  EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SERVER MOVE] refused"), 0) << Log();
+  EXPECT_EQ(qx::test::ClientLogCount(folder_, "Sw0rd"), 0);
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_server_move_test

@@ -1,0 +1,78 @@
+#include "tests/support/ItemModelFixtures.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/MonsterModelFixtures.h"
+#include "tests/support/WrappedImageWriter.h"
+
+namespace qx::test {
+
+ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string& textureName) {
+  ModelSpec spec;
+  spec.name = "box";
+  ModelSpecMesh mesh;
+  mesh.textureName = textureName;
+  const float hx = sizeX / 2, hy = sizeY / 2, hz = sizeZ / 2;
+  for (int corner = 0; corner < 8; ++corner) {
+    const float x = (corner & 1) != 0 ? hx : -hx;
+    const float y = (corner & 2) != 0 ? hy : -hy;
+    const float z = (corner & 4) != 0 ? hz : -hz;
+    mesh.vertices.push_back({0, {x, y, z}});
+    // Each corner's normal points out of the box along its diagonal.
+    const float n = 0.57735f;
+    mesh.normals.push_back({0, {x < 0 ? -n : n, y < 0 ? -n : n, z < 0 ? -n : n}, {}});
+    mesh.texCoords.push_back({(corner & 1) != 0 ? 1.0f : 0.0f, (corner & 2) != 0 ? 1.0f : 0.0f});
+  }
+  // Two triangles per face, wound outwards.
+  static constexpr int16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                           {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  for (const auto& face : kFaces) {
+    for (const std::array<int16_t, 3>& half : {std::array<int16_t, 3>{face[0], face[1], face[2]},
+                                               std::array<int16_t, 3>{face[0], face[2], face[3]}}) {
+      ModelSpecTriangle triangle;
+      triangle.corners = 3;
+      triangle.vertex = {half[0], half[1], half[2], 0};
+      triangle.normal = triangle.vertex;
+      triangle.texCoord = triangle.vertex;
+      mesh.triangles.push_back(triangle);
+    }
+  }
+  spec.meshes.push_back(mesh);
+  spec.actions.push_back({1, false, {}});
+  ModelSpecBone bone;
+  bone.name = "root";
+  bone.positions = {{{0.0f, 0.0f, 0.0f}}};
+  bone.rotations = {{{0.0f, 0.0f, 0.0f}}};
+  spec.bones.push_back(bone);
+  return spec;
+}
+
+void WriteSampleItemModels(const std::filesystem::path& root) {
+  struct SampleItemModel {
+    const char* file;
+    const char* texture;
+    float x, y, z;
+    std::vector<uint8_t> colour;
+  };
+  // Model files by the item model table's names (Sword02 is item 0/1, Shield05 item 6/4, Potion01 and
+  // Potion05 the healing and mana potions, Jewel01 the jewel pile, Jewel15 the shop's item).
+  const SampleItemModel models[] = {
+      {"Sword02", "sample_sword.tga", 8, 4, 70, {190, 195, 205}},
+      {"Shield05", "sample_shield.tga", 44, 6, 44, {150, 95, 40}},
+      {"Potion01", "sample_potion_red.tga", 12, 12, 18, {210, 30, 30}},
+      {"Potion05", "sample_potion_blue.tga", 12, 12, 18, {40, 70, 220}},
+      {"Jewel01", "sample_jewel.tga", 14, 14, 14, {120, 220, 240}},
+      {"Jewel15", "sample_orb.tga", 14, 14, 14, {170, 60, 200}},
+  };
+  for (const SampleItemModel& m : models) {
+    ModelSpec spec = BoxModelSpec(m.x, m.y, m.z, m.texture);
+    spec.name = m.file;
+    WriteFileUnder(root, std::string("Data/Item/") + m.file + ".bmd", WritePlainModelFile(spec));
+    WriteFileUnder(root, WrappedTexturePath(std::string("Data/Item/") + m.texture),
+                   WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {m.colour[0], m.colour[1], m.colour[2], 255})), kOztPrefix));
+  }
+}
+
+}  // namespace qx::test

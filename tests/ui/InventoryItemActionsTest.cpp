@@ -1,0 +1,458 @@
+// The inventory's item actions as the game server reads them: right clicks
+// (use, quick equip, toggle), the repair click with stack splits, drops
+// onto items (merges, jewels, the horn repair box), the drop to the ground,
+// the confirmation boxes and the answers to a quick move.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DataFileHelpers.h"
+#include "app/DeploymentSettings.h"
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "net/DeploymentNetworkKeys.h"
+#include "net/MemorySocketBackend.h"
+#include "net/PacketKeyFiles.h"
+#include "net/RequestFilterTable.h"
+#include "net/PosixSocketBackend.h"
+#include "net/SocketClient.h"
+#include "net/requests/ItemRequests.h"
+#include "platform/ByteReader.h"
+#include "tests/support/CustomDataPackWriter.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/ItemAnswerWriter.h"
+#include "tests/support/PeerCipher.h"
+#include "tests/support/PeerFrames.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
+#include "tests/ui/MessageBoxTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/inventory/InventoryActionHooks.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/KeyStates.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/NewUIItemMng.h"
+#include "world/items/StackableItemRules.h"
+
+namespace qx::ui::msgboxtest {
+namespace inventory_item_actions_test {
+
+using test::Bytes;
+
+constexpr int kPotion = 7168;
+constexpr int kSword = 0 * 512 + 1;         // 1 × 3, right hand
+constexpr int kRing = 13 * 512 + 8;         // ring slot 10
+constexpr int kToggle = 6784;
+constexpr int kBless = 7181;
+constexpr int kHorn = 6693;
+constexpr int kSanta = 6722;
+constexpr int kJewelStack = 14 * 512 + 13;  // a pile with a split rule
+
+void Attribute(int type, int width, int height, int slot = 255, int kind = 0) {
+  world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  a.Kind = static_cast<uint8_t>(kind);
+  a.CellWidth = static_cast<uint8_t>(width);
+  a.CellHeight = static_cast<uint8_t>(height);
+  a.Slot = static_cast<uint8_t>(slot);
+  a.RequireClass[1] = 1;
+}
+
+struct Request {
+  int head = -1;
+  Bytes data;  // after the head, filter removed
+};
+
+class InventoryItemActionsTest : public MessageBoxFixture {
+ protected:
+  void SetUp() override {
+    test::WriteMinimalGameFolder(folder_.Path());
+    keptFilter_ = network::GetRequestFilterTable();
+    std::string error;
+    client::DeploymentSettings settings;
+    ASSERT_TRUE(client::ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
+    network::ApplyDeploymentNetworkKeys(settings);
+    ASSERT_TRUE(startup::LoadPacketKeys());
+    auto backend = std::make_unique<network::MemorySocketBackend>();
+    socket_ = backend.get();
+    network::g_pNetworkClient->CreateSocketConnection(std::move(backend));
+    ResetWaits();
+
+    world::CGMItemMng::GetInstance().Clear();
+    Attribute(kPotion, 1, 1);
+    Attribute(kSword, 1, 3, 0, 1);  // a weapon kind the level jewels raise
+    Attribute(kRing, 1, 1, 10);
+    Attribute(kToggle, 1, 1);
+    Attribute(kBless, 1, 1);
+    Attribute(kHorn, 2, 2, 8);
+    Attribute(kSanta, 1, 1);
+    Attribute(kJewelStack, 1, 1);
+    client::SetXorMask3(test::TestXorMask3());
+    test::CustomDataPackWriter pack(test::TestXorMask3(), test::TestPackKey());
+    const std::vector<uint8_t> table = pack.StackableRule(kJewelStack, -1, 20, 1, 1, 0)
+                                           .StackableRule(kPotion, -1, 20, 1, 0, 0)
+                                           .SectionBytes(test::PackSection::kStackableItems);
+    client::ByteReader reader(table);
+    ASSERT_TRUE(world::StackableItemRules::Load(reader));
+
+    keptAttr_ = assets::CharacterAttr;
+    attr_.class_code = 1;
+    attr_.level = 60;
+    attr_.strength = 100;
+    attr_.dexterity = 100;
+    attr_.energy = 100;
+    attr_.vitality = 100;
+    assets::CharacterAttr = &attr_;
+    CreateManager();
+    ASSERT_TRUE(window_.Create(&windows, nullptr, &items_, 400, 0));
+    window_.Show(true);
+    window_.OpeningProcess();
+    GetInventoryActionHooks() = InventoryActionHooks{};
+    TakeSent();
+  }
+  void TearDown() override {
+    GetInventoryActionHooks() = InventoryActionHooks{};
+    window_.Release();
+    DeletePickedItem();
+    assets::CharacterAttr = keptAttr_;
+    world::StackableItemRules::Clear();
+    world::CGMItemMng::GetInstance().Clear();
+    network::g_pNetworkClient->CreateSocketConnection(std::make_unique<network::PosixSocketBackend>());
+    network::SetRequestFilterTable(keptFilter_);
+    ResetWaits();
+    text::ClearGlobalTexts();
+  }
+  static void ResetWaits() {
+    network::ResetItemWaits();
+    network::g_bItemMoveWait = 0;
+    network::g_iDropItemWaitPos = -1;
+  }
+  void Insert(int position, int type, uint8_t durability = 10, uint8_t levelByte = 0) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, levelByte, durability);
+    window_.InsertItem(position, bytes.data());
+  }
+  void Equip(int slot, int type) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, 10);
+    window_.EquipItem(slot, bytes.data(), 0);
+  }
+  std::vector<Request> TakeSent() {
+    const Bytes& sent = socket_->Sent();
+    Bytes stream(sent.begin() + static_cast<std::ptrdiff_t>(taken_), sent.end());
+    taken_ = sent.size();
+    std::vector<test::PeerFrame> frames;
+    EXPECT_TRUE(test::CutPeerFrames(test::TestPeerCipherKeys(), stream, frames));
+    std::vector<Request> out;
+    for (const test::PeerFrame& frame : frames) {
+      const Bytes body =
+          test::UnfilterRequestBody(frame.enciphered ? frame.body : Bytes(frame.wire.begin() + 2, frame.wire.end()));
+      Request r;
+      if (!body.empty()) {
+        r.head = body[0];
+        r.data.assign(body.begin() + 1, body.end());
+      }
+      out.push_back(r);
+    }
+    return out;
+  }
+  float CellX(int cell) const { return 400 + 15 + static_cast<float>(cell % 8) * 20 + 10; }
+  float CellY(int cell) const { return 200 + static_cast<float>(cell / 8) * 20 + 10; }
+  // One frame of the window with the buttons as given.
+  void Frame(bool left, bool right) {
+    client::GetInputState().SetKey(1, left);
+    client::GetInputState().SetKey(2, right);
+    UpdateKeyStates();
+    window_.Update();
+    window_.UpdateMouseEvent();
+  }
+  void RightClickAt(int cell) {
+    MoveMouse(CellX(cell), CellY(cell));
+    Frame(false, false);
+    Frame(false, true);
+    Frame(false, false);
+  }
+  void LeftClickAt(float x, float y) {
+    MoveMouse(x, y);
+    Frame(false, false);
+    Frame(true, false);
+    Frame(false, false);
+  }
+
+  test::TempGameFolder folder_;
+  network::RequestFilterTable keptFilter_{};
+  network::MemorySocketBackend* socket_ = nullptr;
+  size_t taken_ = 0;
+  assets::CharacterAttribute attr_;
+  assets::CharacterAttribute* keptAttr_ = nullptr;
+  world::CNewUIItemMng items_;
+  CNewUIMyInventory window_;
+};
+
+TEST_F(InventoryItemActionsTest, RightClicksSendTheUseToggleAndQuickEquipRequests) {
+  struct Case {
+    const char* name;
+    int type;
+    uint8_t durability;
+    int head;     // -1: nothing sent
+    Bytes data;
+  };
+  const Case cases[] = {
+      {"a potion is used from its wire position", kPotion, 3, 0x26, {22 + 9, 0, 0}},
+      {"a toggle item switches off", kToggle, 255, 0xBF, {0x20, 22 + 9, 254}},
+      {"a worn-out toggle item sends nothing", kToggle, 0, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Insert(9, c.type, c.durability);
+    RightClickAt(9);
+    const std::vector<Request> sent = TakeSent();
+    if (c.head < 0) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].head, c.head);
+      EXPECT_EQ(sent[0].data, c.data);
+    }
+    window_.DeleteItem(9);
+    ResetWaits();
+  }
+}
+
+TEST_F(InventoryItemActionsTest, ARingGoesToTheSecondRingSlotAndTheAnswerRemovesOrKeepsTheSource) {
+  Insert(4, kRing);
+  Equip(10, kRing);
+  RightClickAt(4);
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x24);
+  ASSERT_GE(sent[0].data.size(), 6u);
+  EXPECT_EQ(sent[0].data[2] << 8 | sent[0].data[3], 26) << "source: inventory position 4 + 22";
+  EXPECT_EQ(sent[0].data[4] << 8 | sent[0].data[5], 11) << "slot 10 is taken, so slot 11";
+  EXPECT_TRUE(window_.HasPendingQuickMove());
+  // A refused move forgets the quick move and leaves the ring in its cell.
+  window_.CancelInventoryMove();
+  EXPECT_FALSE(window_.HasPendingQuickMove());
+  EXPECT_NE(window_.FindItem(4), nullptr);
+  network::g_bItemMoveWait = 0;
+  // Sent again and accepted: the source cell is emptied.
+  RightClickAt(4);
+  ASSERT_EQ(TakeSent().size(), 1u);
+  window_.CommitInventoryMove();
+  EXPECT_EQ(window_.FindItem(4), nullptr);
+  network::g_bItemMoveWait = 0;
+  // With both ring slots taken nothing is sent.
+  Insert(5, kRing);
+  Equip(11, kRing);
+  RightClickAt(5);
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_FALSE(window_.HasPendingQuickMove());
+}
+
+TEST_F(InventoryItemActionsTest, TheRepairClickSplitsAPileOfTwoAndRepairsOtherItems) {
+  int splitBoxes = 0;
+  static int* boxes = nullptr;
+  boxes = &splitBoxes;
+  GetInventoryActionHooks().openStackSplitBox = [](const assets::ITEM&, int) { ++*boxes; };
+  Insert(0, kJewelStack, 2);
+  Insert(1, kJewelStack, 3);
+  Insert(2, kSword, 20);
+  window_.SetRepairMode(true);
+  LeftClickAt(CellX(0), CellY(0));
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x27);
+  EXPECT_EQ(sent[0].data, (Bytes{22, 1}));
+  EXPECT_TRUE(window_.IsSplittingStack());
+  EXPECT_EQ(GetPickedItem(), nullptr) << "repair mode picks nothing up";
+  LeftClickAt(CellX(1), CellY(1));
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_EQ(splitBoxes, 1) << "a pile of three asks how many";
+  window_.SetRepairAllowed(true);
+  LeftClickAt(CellX(2), CellY(2));
+  sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x34);
+  EXPECT_EQ(sent[0].data, (Bytes{24, 1}));
+  window_.SetRepairAllowed(false);
+  LeftClickAt(CellX(2), CellY(2));
+  EXPECT_TRUE(TakeSent().empty()) << "below level 50 the hero repairs nothing";
+}
+
+TEST_F(InventoryItemActionsTest, DropsOntoItemsMergeApplyJewelsOrAskForTheHornRepair) {
+  Insert(0, kPotion, 3);
+  Insert(1, kPotion, 4);
+  Insert(2, kBless, 1);
+  Insert(3, kSword, 20, 3 << 3);   // level 3 takes the jewel
+  Insert(4, kSword, 20, 6 << 3);   // level 6 does not
+  Insert(6, kHorn, 200);
+  // Potions onto potions: one move onto the pile.
+  LeftClickAt(CellX(0), CellY(0));
+  ASSERT_NE(GetPickedItem(), nullptr);
+  LeftClickAt(CellX(1), CellY(1));
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x24);
+  EXPECT_EQ(sent[0].data[4] << 8 | sent[0].data[5], 23);
+  network::g_bItemMoveWait = 0;
+  ReturnPickedItem();
+  // The jewel onto the level-3 sword: a use with the sword as its target.
+  LeftClickAt(CellX(2), CellY(2));
+  LeftClickAt(CellX(3), CellY(3));
+  sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x26);
+  EXPECT_EQ(sent[0].data, (Bytes{22 + 2, 22 + 3, 0}));
+  network::ResetItemWaits();
+  // Onto the level-6 sword it is not applied, and the taken cell refuses the placement.
+  LeftClickAt(CellX(4), CellY(4));
+  EXPECT_TRUE(TakeSent().empty());
+  ASSERT_NE(GetPickedItem(), nullptr);
+  // Onto the worn horn: the repair box, the jewel hidden on the cursor; cancel puts it back.
+  LeftClickAt(CellX(6), CellY(6));
+  EXPECT_TRUE(TakeSent().empty());
+  CNewUIMessageBoxBase* box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  EXPECT_FALSE(GetPickedItem()->IsVisible3D());
+  Manager().PostMsg(box, kMsgBoxEventCancel);
+  ManagerFrame();
+  EXPECT_EQ(GetPickedItem(), nullptr);
+  ASSERT_NE(window_.FindItem(2), nullptr);
+  EXPECT_EQ(window_.FindItem(2)->Type, kBless) << "the jewel is back in its cell";
+}
+
+TEST_F(InventoryItemActionsTest, TheHornRepairBoxSendsTheUseOnOk) {
+  Insert(2, kBless, 1);
+  Insert(6, kHorn, 200);
+  LeftClickAt(CellX(2), CellY(2));
+  LeftClickAt(CellX(6), CellY(6));
+  CNewUIMessageBoxBase* box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  const std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x26);
+  EXPECT_EQ(sent[0].data, (Bytes{22 + 2, 22 + 6, 0}));
+}
+
+TEST_F(InventoryItemActionsTest, TheSantaBoxUsesTheItemItFindsAgainByKey) {
+  Insert(7, kSanta, 1);
+  RightClickAt(7);
+  EXPECT_TRUE(TakeSent().empty()) << "the box asks first";
+  CNewUIMessageBoxBase* box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x26);
+  EXPECT_EQ(sent[0].data, (Bytes{22 + 7, 0, 0}));
+  network::ResetItemWaits();
+  // Asked again, then the item is sold before OK: nothing is sent.
+  RightClickAt(7);
+  box = Manager().GetTopBox();
+  ASSERT_NE(box, nullptr);
+  window_.DeleteItem(7);
+  Manager().PostMsg(box, kMsgBoxEventOk);
+  ManagerFrame();
+  EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(InventoryItemActionsTest, TheCursorItemFallsOnTheGroundUnderTheMouse) {
+  GetInventoryActionHooks().pickGround = [](float point[3]) {
+    point[0] = 12345.0f;
+    point[1] = 6789.0f;
+    return true;
+  };
+  static int cleared = 0;
+  cleared = 0;
+  GetInventoryActionHooks().afterGroundDrop = [] { ++cleared; };
+  Insert(70 - 64 + 0, kPotion, 3);  // cell 6 of the main grid
+  LeftClickAt(CellX(6), CellY(6));
+  ASSERT_NE(GetPickedItem(), nullptr);
+  LeftClickAt(100, 100);
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0x23);
+  EXPECT_EQ(sent[0].data, (Bytes{123, 67, 0, 22 + 6}));
+  EXPECT_EQ(cleared, 1);
+  // A harmony item stays on the cursor with a line, and nothing is sent.
+  DeletePickedItem();
+  test::ItemBytes12 bytes = test::MakeItemBytes(kSword, 0, 20, 0, 0, 0x12);
+  window_.InsertItem(0, bytes.data());
+  LeftClickAt(CellX(0), CellY(0));
+  ASSERT_NE(GetPickedItem(), nullptr);
+  LeftClickAt(100, 100);
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_NE(GetPickedItem(), nullptr);
+}
+
+TEST_F(InventoryItemActionsTest, ThePageArrowsAndTheButtonRowSwitchWhatTheySay) {
+  const auto clickButton = [this](int index) {
+    const CNewUIButton& b = window_.Button(index);
+    LeftClickAt(b.GetX() + b.GetWidth() / 2, b.GetY() + b.GetHeight() / 2);
+  };
+  LeftClickAt(400 + 120 + 8, 6 + 9);
+  EXPECT_EQ(window_.EquipmentPage(), 1) << "the right arrow shows the Visual page";
+  LeftClickAt(400 + 54 + 8, 6 + 9);
+  EXPECT_EQ(window_.EquipmentPage(), 0);
+  // Repair only once the hero may repair; the grids then pick nothing up.
+  window_.SetRepairAllowed(false);
+  clickButton(1);
+  EXPECT_FALSE(window_.IsRepairMode());
+  window_.SetRepairAllowed(true);
+  clickButton(1);
+  EXPECT_TRUE(window_.IsRepairMode());
+  Insert(0, kPotion, 3);
+  LeftClickAt(CellX(0), CellY(0));
+  EXPECT_EQ(GetPickedItem(), nullptr);
+  clickButton(1);
+  EXPECT_FALSE(window_.IsRepairMode());
+  // The personal shop button opens and closes the own shop, with its look.
+  clickButton(2);
+  EXPECT_EQ(window_.PersonalShopState(), 1);
+  clickButton(2);
+  EXPECT_EQ(window_.PersonalShopState(), 0);
+  // The row stands at the window's bottom, 36 apart.
+  EXPECT_FLOAT_EQ(window_.Button(1).GetX() - window_.Button(0).GetX(), 36.0f);
+  EXPECT_FLOAT_EQ(window_.Button(0).GetY(), 391.0f);
+}
+
+TEST_F(InventoryItemActionsTest, ARescaledScreenKeepsTheWindowAtTheRightEdge) {
+  client::UiMetrics metrics{1200.0f, 768.0f};
+  client::RegisterUiMetrics(&metrics);
+  window_.SetAnchorPos(1200 - 190, 0);
+  const float rowOffset = window_.Button(0).GetX() - static_cast<float>(window_.X());
+  metrics.width = 1400.0f;
+  window_.Rescale(1, 1);
+  EXPECT_EQ(window_.X(), 1400 - 190);
+  EXPECT_EQ(window_.Y(), 0);
+  EXPECT_EQ(window_.GetInventoryCtrl(0)->X(), 1400 - 190 + 15) << "the grid moves with it";
+  EXPECT_FLOAT_EQ(window_.Button(0).GetX(), 1400.0f - 190 + rowOffset) << "the button row moves with it";
+  client::UnregisterUiMetrics(&metrics);
+}
+
+TEST_F(InventoryItemActionsTest, ReleaseUnloadsTheWindowsOwnPicturesAndKeepsTheSharedOnes) {
+  struct Picture {
+    int32_t index;
+    bool stays;
+    const char* what;
+  };
+  const Picture pictures[] = {
+      {31378, false, "close button"},     {31379, false, "repair button"}, {31380, false, "jewel bank button"},
+      {31370, false, "left weapon slot"}, {31375, false, "ring slot"},     {31330, true, "message box back"},
+      {31388, true, "message box back"},  {31601, true, "menu arrow"},     {31347, true, "grid cell frame"},
+  };
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  for (const Picture& p : pictures) ASSERT_TRUE(kittest::LoadTestTexture(p.index, 4, 4)) << p.what;
+  window_.Release();
+  for (const Picture& p : pictures) EXPECT_EQ(table.FindTexture(p.index) != nullptr, p.stays) << p.what;
+  for (const Picture& p : pictures) table.UnloadImage(p.index, true);
+}
+
+}  // namespace inventory_item_actions_test
+}  // namespace qx::ui::msgboxtest

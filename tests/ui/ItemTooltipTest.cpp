@@ -1,0 +1,543 @@
+// The item tooltip built from its three tables: the loaders and their
+// refusals, the lines (text, colour, bold) of a table of items, the
+// description kinds, the languages of the built-in texts and the placement
+// above the screen's bottom.
+#include "ui/tooltip/NewUIItemTooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/DataFileHelpers.h"
+#include "assets/CharacterAttribute.h"
+#include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
+#include "platform/PlatformServices.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/ItemTooltipTableWriter.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
+#include "text/LanguageService.h"
+#include "ui/TextRowWrap.h"
+#include "ui/tooltip/SetItemTooltipLines.h"
+#include "ui/tooltip/TooltipLineStore.h"
+#include "ui/tooltip/TooltipTextKinds.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/items/RecordTableReader.h"
+#include "world/items/SetItemOptions.h"
+
+namespace qx::ui {
+namespace item_tooltip_test {
+
+constexpr int kSword = 0 * 512 + 1;
+constexpr int kRing = 13 * 512 + 8;
+constexpr int kNoEntry = 7 * 512 + 9;
+constexpr int kLevelled = 14 * 512 + 20;
+constexpr int kSelected = 6693;
+constexpr int kEarring = 6593;
+constexpr int kSkillOrb = 12 * 512 + 15;
+
+enum TextId : int16_t { kDamage = 1, kDurability, kLevel, kStrength, kStrengthShort, kFixed, kLevelFour, kRare };
+
+struct Shown {
+  std::string text;
+  int color;
+  bool bold;
+  bool operator==(const Shown& o) const { return text == o.text && color == o.color && bold == o.bold; }
+};
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+  return os << "{\"" << s.text << "\", " << s.color << ", " << s.bold << "}";
+}
+
+// Names the set items with a prefix.
+class SetNames final : public world::IItemSetOptions {
+ public:
+  bool GetSetItemName(char* buffer, size_t size, int, int setByte) override {
+    if ((setByte & 3) == 0) return false;
+    std::snprintf(buffer, size, "%s", (setByte & 3) == 1 ? "Ancião " : "Glorioso ");
+    return true;
+  }
+};
+
+class ItemTooltipTest : public ::testing::Test {
+ protected:
+  ItemTooltipTest() : app_(test::AppSlot::kRegister) {
+    client::SetXorMask3(test::TestXorMask3());
+    world::SetItemTableKey(test::kTestItemTableKey);
+    client::platform::SetUserDialogService(&dialogs_);
+    ClientLogOpen(folder_.PathOf("QxError.log").c_str());
+    SetKitTextRenderer(&font_);
+    // Each piece is one row: the width wrap belongs to the text renderer.
+    SetTextRowCutter([](const char* text, char* rows, int, int maxRows, int rowSize) {
+      if (maxRows < 1) return 0;
+      std::snprintf(rows, static_cast<size_t>(rowSize), "%s", text);
+      return 1;
+    });
+    world::CGMItemMng::GetInstance().Clear();
+    world::SetItemSetOptions(&sets_);
+    savedHero_ = assets::CharacterAttr;
+    assets::CharacterAttr = &hero_;
+    text::SetGlobalText(620, "Excelente");
+    text::SetGlobalText(3266, "Expirado");
+    text::SetGlobalText(3265, "Válido até");
+    Attribute(kSword, "Espada Curta", 0);
+    Attribute(kSkillOrb, "Orbe", 0).Skill = 30;
+  }
+  ~ItemTooltipTest() override {
+    assets::CharacterAttr = savedHero_;
+    world::SetItemSetOptions(nullptr);
+    SetKitTextRenderer(nullptr);
+    SetTextRowCutter({});
+    SetItemTooltipHooks({});
+    ClientLogClose();
+    client::platform::SetUserDialogService(nullptr);
+    world::CGMItemMng::GetInstance().Clear();
+    world::ForgetItemTableKey();
+    text::ClearGlobalTexts();
+    clientconfig::ClearConfigIntCache();
+    TooltipLines().Clear();
+  }
+  static world::ITEM_ATTRIBUTE& Attribute(int type, const char* name, uint8_t kind) {
+    world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+    std::snprintf(a.Name, sizeof a.Name, "%s", name);
+    a.Kind = kind;
+    for (uint8_t& c : a.RequireClass) c = 1;
+    return a;
+  }
+  void WriteTables(const std::vector<test::ItemTooltipRow>& items, const std::vector<test::ItemTooltipTextRow>& texts,
+                   const std::vector<test::ItemLevelTooltipRow>& levels, const std::string& language = "Por") {
+    const std::string dir = "Data/Local/" + language + "/";
+    folder_.WriteFile(dir + "itemtooltip.bmd", test::WriteItemTooltipTable(items));
+    folder_.WriteFile(dir + "ItemTooltipText.bmd", test::WriteItemTooltipTextTable(texts));
+    folder_.WriteFile(dir + "ItemLevelTooltip.bmd", test::WriteItemLevelTooltipTable(levels));
+    client::data::ClearPathCache();
+  }
+  void LoadFixture() {
+    WriteTables(
+        {
+            {kSword, "Espada Curta", 0, 1, 0, 1, -1,
+             {{kDamage, 0, 0}, {kDurability, 0, 0}, {kLevel, 0, 0}, {kStrength, 0, 0}, {kStrengthShort, 0, 0}}},
+            {kRing, "Anel", 1, 0, 0, 0, -1, {{kFixed, 4, 1}, {99, 0, 0}, {kRare, 0, 0}}},
+            {kLevelled, "Caixa", 1, 0, 0, 1, 37, {}},
+            {kSelected, "Montaria", 1, 0, 0, 1, 10, {}},
+            {kSkillOrb, "Orbe", 3, 1, 0, 0, -1, {}},
+        },
+        {
+            {kDamage, "Dano: %d ~ %d", 0},
+            {kDurability, "Durabilidade: [%d/%d]", 4},
+            {kLevel, "Nível exigido: %d", 5},
+            {kStrength, "Força exigida: %d", 6},
+            {kStrengthShort, "(faltam %d)", 202},
+            {kFixed, "Um anel 100%", 65535},
+            {kLevelFour, "Quatro", 0},
+            {kRare, "nunca", 150},
+        },
+        {{41, "Caixa Rara", 6, 1, {{kLevelFour, 0, 0}}}, {14, "Montaria Alada", 1, 1, {}}});
+    ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  }
+  static assets::ITEM Item(int type, int level = 0) {
+    assets::ITEM item;
+    item.Type = static_cast<int16_t>(type);
+    item.Level = level << 3;
+    item.SocketBonus = 255;
+    return item;
+  }
+  static std::vector<Shown> Dump(int count) {
+    std::vector<Shown> out;
+    for (int i = 0; i < count; ++i) {
+      const TooltipLine& l = TooltipLines().Get(i);
+      out.push_back({l.text, l.colorCode, l.bold});
+    }
+    return out;
+  }
+
+  test::TempGameFolder folder_;
+  test::FakePlatformApp app_;
+  test::FakeDialogs dialogs_;
+  kittest::FixedAdvanceText font_;
+  SetNames sets_;
+  assets::CharacterAttribute hero_{};
+  assets::CharacterAttribute* savedHero_ = nullptr;
+  CNewUIItemTooltip tooltip_;
+};
+
+TEST_F(ItemTooltipTest, TheNameLineTakesItsColourFromTheItemsKind) {
+  LoadFixture();
+  struct Case {
+    const char* why;
+    assets::ITEM item;
+    Shown name;
+  };
+  auto excellent = [](int level, int specials) {
+    assets::ITEM i = Item(kSword, level);
+    i.ExcellentOption = 1;
+    i.SpecialNum = static_cast<uint8_t>(specials);
+    return i;
+  };
+  auto set = [](uint8_t kind) {
+    assets::ITEM i = Item(kSword, 3);
+    i.AncientOption = kind;
+    return i;
+  };
+  const Case cases[] = {
+      {"a plain item keeps its entry's colour", Item(kSword), {"Espada Curta", 0, true}},
+      {"a level is shown after the name", Item(kSword, 3), {"Espada Curta +3", 0, true}},
+      {"from level 7 the name is yellow", Item(kSword, 7), {"Espada Curta +7", 3, true}},
+      {"an excellent item at level 0 has no +0", excellent(0, 1), {"Excelente Espada Curta", 4, true}},
+      {"an excellent item at level 9", excellent(9, 1), {"Excelente Espada Curta +9", 4, true}},
+      {"a set item is greenblue with its prefix", set(1), {"Ancião Espada Curta +3", 9, true}},
+      {"the other set kind", set(2), {"Glorioso Espada Curta +3", 9, true}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GT(tooltip_.BuildItemTooltip(&c.item, false, 0), 0) << c.why;
+    EXPECT_EQ(tooltip_.NameLine(), 0) << "no shop is open, so the name is line 0: " << c.why;
+    EXPECT_EQ(Dump(1)[0], c.name) << c.why;
+    EXPECT_EQ(tooltip_.BuildItemDisplayName(c.item), c.name.text) << c.why;
+  }
+}
+
+TEST_F(ItemTooltipTest, LevelEntriesChooseTheNameOrHideTheTooltip) {
+  LoadFixture();
+  assets::ITEM box = Item(kLevelled, 4);
+  ASSERT_GT(tooltip_.BuildItemTooltip(&box, false, 0), 0);
+  EXPECT_EQ(tooltip_.LevelSelector(), 4);
+  EXPECT_EQ(Dump(3), (std::vector<Shown>{{"Caixa Rara", 6, true}, {"\n", 0, false}, {"Quatro", 0, false}}))
+      << "level base 37 at level 4 is entry 41, whose references replace the item's";
+  box = Item(kLevelled, 5);
+  EXPECT_EQ(tooltip_.BuildItemTooltip(&box, false, 0), 0) << "entry 42 is missing: no tooltip";
+  EXPECT_EQ(tooltip_.BuildItemDisplayName(box), "");
+
+  assets::ITEM mount = Item(kSelected, 9);
+  mount.ExcellentOption = 8;
+  ASSERT_GT(tooltip_.BuildItemTooltip(&mount, false, 0), 0);
+  EXPECT_EQ(tooltip_.LevelSelector(), 4) << "option 8 selects entry base + 4 whatever the level";
+  EXPECT_EQ(Dump(1)[0].text, "Montaria Alada");
+}
+
+TEST_F(ItemTooltipTest, ItemsWithoutATooltipShowNothing) {
+  LoadFixture();
+  Attribute(kNoEntry, "Elmo", 0);
+  struct Case {
+    const char* why;
+    assets::ITEM item;
+  } cases[] = {
+      {"no tooltip entry, even with a name in the item table", Item(kNoEntry)},
+      {"an empty record", Item(-1)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tooltip_.BuildItemTooltip(&c.item, false, 0), 0) << c.why;
+  EXPECT_EQ(tooltip_.BuildItemTooltip(nullptr, false, 0), 0);
+  assets::ITEM timed = Item(kSword);
+  timed.PeriodItem = 1;
+  EXPECT_EQ(tooltip_.BuildItemTooltip(&timed, false, 0), 0) << "a running time limit without its end";
+}
+
+TEST_F(ItemTooltipTest, RequirementKindsTurnShortfallsRed) {
+  LoadFixture();
+  hero_.level = 10;
+  hero_.strength = 40;
+  assets::ITEM sword = Item(kSword, 2);
+  sword.DamageMin = 5;
+  sword.DamageMax = 12;
+  sword.Durability = 20;
+  sword.RequireLevel = 12;
+  sword.RequireStrength = 60;
+  const int count = tooltip_.BuildItemTooltip(&sword, false, 0);
+  const std::vector<Shown> lines = Dump(count);
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[2], (Shown{"Dano: 5 ~ 12", 0, false}));
+  EXPECT_EQ(lines[3].text.rfind("Durabilidade: [20/", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4], (Shown{"Nível exigido: 12", 2, false})) << "the hero is level 10";
+  EXPECT_EQ(lines[5], (Shown{"Força exigida: 60", 2, false})) << "the shortfall below turns this line red too";
+  EXPECT_EQ(lines[6], (Shown{"(faltam 20)", 2, false}));
+
+  hero_.level = 12;
+  hero_.strength = 60;
+  const int met = tooltip_.BuildItemTooltip(&sword, false, 0);
+  const std::vector<Shown> shown = Dump(met);
+  EXPECT_EQ(shown[4].color, 0);
+  EXPECT_EQ(shown[5], (Shown{"Força exigida: 60", 0, false}));
+  for (const Shown& s : shown) EXPECT_NE(s.text, "(faltam 0)") << "a met requirement writes no shortfall line";
+}
+
+TEST_F(ItemTooltipTest, DescriptionTextsAreFilledOnceAndShownAsTheyAre) {
+  LoadFixture();
+  assets::ITEM ring = Item(kRing);
+  const int count = tooltip_.BuildItemTooltip(&ring, false, 0);
+  EXPECT_EQ(Dump(count), (std::vector<Shown>{
+                            {"Anel", 1, false}, {"\n", 0, false}, {"Um anel 100%", 4, true}, {"\n", 0, false}}))
+      << "kind 65535 is shown verbatim (its % stays one); a missing text id and kind 150 are skipped; the "
+         "class block opens with its blank line";
+}
+
+TEST_F(ItemTooltipTest, TheTimeLimitLines) {
+  LoadFixture();
+  assets::ITEM expired = Item(kRing);
+  expired.PeriodItem = 1;
+  expired.PeriodExpired = 1;
+  const int count = tooltip_.BuildItemTooltip(&expired, false, 0);
+  EXPECT_EQ(Dump(count).back(), (Shown{"Expirado", 2, false}));
+  assets::ITEM running = Item(kRing);
+  running.PeriodItem = 1;
+  running.ExpireTime = 2000000000u;
+  const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&running, false, 0));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], (Shown{"Válido até", 13, false}));
+  EXPECT_EQ(lines.back().color, 1);
+  EXPECT_EQ(lines.back().text.size(), std::string("2033-05-18  03:33").size()) << lines.back();
+}
+
+TEST_F(ItemTooltipTest, SkillItemsGetTheSkillRequirementBlock) {
+  LoadFixture();
+  std::vector<int> asked;
+  ItemTooltipHooks hooks;
+  hooks.appendSkillRequirements = [&](int skill, int line, bool named) {
+    asked.push_back(skill);
+    EXPECT_TRUE(named);
+    TooltipLines().Set(line, "bloco", 3, true);
+    return line + 1;
+  };
+  SetItemTooltipHooks(hooks);
+  assets::ITEM orb = Item(kSkillOrb);
+  const int count = tooltip_.BuildItemTooltip(&orb, false, 0);
+  EXPECT_EQ(asked, std::vector<int>{30});
+  EXPECT_EQ(Dump(count).back(), (Shown{"bloco", 3, true}));
+}
+
+TEST_F(ItemTooltipTest, EarringsUseTheBuiltInTextsOfTheLanguage) {
+  world::CGMItemMng::GetInstance().GetItemAttribute(kEarring).RequireLevel = 50;
+  std::snprintf(world::CGMItemMng::GetInstance().GetItemAttribute(kEarring).Name, 64, "Brinco");
+  struct Case {
+    const char* code;
+    const char* durability;
+    const char* lacking;
+  } cases[] = {
+      {"Eng", "Durability: [3/", "(Lacking 40 levels)"},
+      {"Por", "Durabilidade: [3/", "(Faltam 40 níveis)"},
+      {"Spn", "Durabilidad: [3/", "(Faltan 40 niveles)"},
+      {"Kor", "Durability: [3/", "(Lacking 40 levels)"},
+  };
+  hero_.level = 10;
+  for (const Case& c : cases) {
+    WriteTables({{kSword, "Espada", 0, 0, 0, 0, -1, {}}}, {{1, "x", 0}}, {{0, "", 0, 0, {}}}, c.code);
+    text::CLanguageService language(c.code);
+    CNewUIItemTooltip tooltip;
+    ASSERT_TRUE(tooltip.Load(c.code));
+    ASSERT_EQ(tooltip.Tables().items[kEarring].name, "Brinco") << "an earring without its entry gets the default";
+    assets::ITEM earring = Item(kEarring, 2);
+    earring.Durability = 3;
+    const std::vector<Shown> lines = Dump(tooltip.BuildItemTooltip(&earring, false, 0));
+    ASSERT_GE(lines.size(), 7u) << c.code << ": the name, durability, level lines, then the options";
+    EXPECT_EQ(lines[0], (Shown{"Brinco +2", 1, true})) << c.code;
+    EXPECT_EQ(lines[2].text.rfind(c.durability, 0), 0u) << c.code << ": " << lines[2];
+    EXPECT_EQ(lines[3].color, 2) << c.code;
+    EXPECT_EQ(lines[4], (Shown{c.lacking, 2, false})) << c.code;
+    EXPECT_EQ(lines[5].text, "\n") << c.code;
+    EXPECT_EQ(lines[6].color, 12) << c.code << ": a left earring's options";
+  }
+}
+
+TEST_F(ItemTooltipTest, BadTablesEndTheClientNamingTheFile) {
+  struct Case {
+    const char* why;
+    const char* file;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"a tooltip table of 100 records", "itemtooltip.bmd", test::WriteItemTooltipTable({}, 100)},
+      {"a broken checksum", "ItemTooltipText.bmd", test::WriteItemTooltipTextTable({{1, "x", 0}}, 77)},
+      {"no level record at all", "ItemLevelTooltip.bmd", test::WriteItemLevelTooltipTable({})},
+  };
+  for (const Case& c : cases) {
+    WriteTables({}, {{1, "x", 0}}, {{0, "", 0, 0, {}}});
+    folder_.WriteFile(std::string("Data/Local/Por/") + c.file, c.bytes);
+    client::data::ClearPathCache();
+    app_.quitRequests.clear();
+    CNewUIItemTooltip tooltip;
+    EXPECT_FALSE(tooltip.Load("Por")) << c.why;
+    ASSERT_EQ(app_.quitRequests.size(), 1u) << c.why;
+    EXPECT_EQ(app_.quitRequests[0], 1) << c.why;
+    EXPECT_NE(folder_.ReadText("QxError.log").find(c.file), std::string::npos) << c.why;
+  }
+  app_.quitRequests.clear();
+  std::remove(folder_.PathOf("Data/Local/Por/itemtooltip.bmd").c_str());
+  client::data::ClearPathCache();
+  CNewUIItemTooltip missing;
+  EXPECT_FALSE(missing.Load("Por")) << "a missing table ends the client too";
+  EXPECT_EQ(app_.quitRequests.size(), 1u);
+}
+
+TEST_F(ItemTooltipTest, ATooltipNearTheBottomMovesUpByTheOverflow) {
+  LoadFixture();
+  assets::ITEM sword = Item(kSword);
+  const int count = tooltip_.BuildItemTooltip(&sword, false, 0);
+  const float savedScale = client::UiScaleY;
+  client::UiScaleY = 1.0f;
+  const int half = tooltip_.HalfRows();
+  // 12-pixel characters: full rows 12, half rows 6, times 1.3.
+  const int height = static_cast<int>(((count - half) * 12.0f + half * 6.0f) * 1.3f);
+  const int limit = static_cast<int>(client::GetScreenHeight() - 60.0f);
+  EXPECT_EQ(tooltip_.PlaceTooltip(100, count), 120) << "room enough: 20 below the point";
+  const int low = limit - height;  // y0 = low + 20 reaches 20 past the limit
+  EXPECT_EQ(tooltip_.PlaceTooltip(low, count), low + 20 - 20);
+  EXPECT_EQ(tooltip_.PlaceTooltip(low, count) + height, limit) << "the bottom sits exactly at the limit";
+  client::UiScaleY = savedScale;
+}
+
+TEST(TooltipTextKindsTest, KindsFillTheirValues) {
+  assets::CharacterAttribute hero{};
+  assets::CharacterAttribute* saved = assets::CharacterAttr;
+  assets::CharacterAttr = &hero;
+  hero.level = 30;
+  world::ITEM_ATTRIBUTE attr;
+  assets::ITEM item;
+  item.Type = 5;
+  item.SocketBonus = 2;
+  item.Durability = 254;
+  struct Case {
+    const char* why;
+    int kind;
+    int level;
+    const char* format;
+    std::string text;
+  } cases[] = {
+      {"kind 13 at level 3 without a level entry is empty", 13, 3, "x", ""},
+      {"kind 13 at level 5 is the format", 13, 5, "x", "x"},
+      {"kind 246 at level 9", 246, 9, "%d", "545"},
+      {"kind 246 at level 10", 246, 10, "%d", "614"},
+      {"kind 14", 14, 4, "+%d", "+5"},
+      {"kind 208", 208, 3, "%d", "45"},
+      {"kind 222 with durability 254", 222, 0, "ok", "ok"},
+      {"kind 225", 225, 0, "%d/%d", "15/15"},
+      {"a kind of no values keeps the format", 999, 0, "%d", "%d"},
+      {"a format asking for a text where the kind gives a number", 14, 0, "%s", "%s"},
+  };
+  for (const Case& c : cases) {
+    int color = 0;
+    TooltipTextInput in{&item, &attr, c.level, 1, false};
+    EXPECT_EQ(FormatTooltipText(c.format, c.kind, in, color), c.text) << c.why;
+  }
+  assets::CharacterAttr = saved;
+}
+
+TEST(TooltipTextKindsTest, SocketMarksStopAtTheLineEnd) {
+  world::ITEM_ATTRIBUTE attr;
+  attr.Kind1 = 12;
+  assets::ITEM item;
+  item.SocketBonus = 2;
+  int color = 0;
+  TooltipTextInput in{&item, &attr, 0, 1, false};
+  EXPECT_EQ(FormatTooltipText("%s", 103, in, color), "OOO");
+  item.SocketBonus = 250;
+  const std::string format = std::string(90, '-') + "%s";
+  EXPECT_EQ(FormatTooltipText(format, 103, in, color).size(), kTooltipLineTextBytes);
+  item.SocketBonus = 255;
+  EXPECT_EQ(FormatTooltipText("%s", 103, in, color), "") << "255 marks no socket bonus";
+}
+
+TEST(TooltipTextKindsTest, SeedSphereIndexes) {
+  struct Case {
+    int type, level, index;
+  } cases[] = {{6204, 2, 2}, {6205, 2, 12}, {6209, 1, 35}, {6244, 0, 0}, {6245, 3, 13}, {6100, 3, 0}, {6238, 3, 0}};
+  for (const Case& c : cases) EXPECT_EQ(GetSeedSphereValueIndex(c.type, c.level), c.index) << c.type;
+}
+
+}  // namespace item_tooltip_test
+}  // namespace qx::ui
+
+namespace qx::ui {
+namespace item_tooltip_set_test {
+
+using item_tooltip_test::ItemTooltipTest;
+using item_tooltip_test::Shown;
+
+TEST_F(ItemTooltipTest, ASetItemShowsItsSetSectionGreyUnlessWorn) {
+  LoadFixture();
+  text::SetGlobalText(159, "Opções do conjunto");
+  text::SetGlobalText(950, "Força +%d");
+  world::CSItemOption& sets = world::GetSetItemOption();
+  sets.Reset();
+  world::SetRecord& vale = sets.MutableSet(60);
+  vale.name = "Vale";
+  vale.optionId[0][0] = 0;
+  vale.optionValue[0][0] = 10;
+  vale.optionId[1][0] = 11;
+  vale.optionValue[1][0] = 30;
+  vale.count = 4;
+  vale.fullOptionId[0] = 12;
+  vale.fullOptionValue[0] = 40;
+  sets.SetSetBytes(0 * 512 + 1, 60, 255);
+  world::CGMItemMng::GetInstance().GetItemAttribute(0 * 512 + 1).AncientBonusStat = 1;
+  assets::ITEM sword = Item(0 * 512 + 1);
+  sword.AncientOption = 1 | (1 << 2);
+  const std::vector<Shown> lines = Dump(tooltip_.BuildItemTooltip(&sword, false, 0));
+  ASSERT_GE(lines.size(), 7u);
+  std::vector<Shown> tail(lines.end() - 7, lines.end());
+  EXPECT_EQ(tail, (std::vector<Shown>{{"\n", 0, false},
+                                      {"Opções do conjunto", 3, true},
+                                      {"\n", 0, false},
+                                      {"Increases strength +10", 10, false},
+                                      {"Increases life +30", 10, false},
+                                      {"Increases mana +40", 10, false},
+                                      {"\n", 0, false}}))
+      << "an item not worn shows every row grey";
+  bool bonus = false;
+  for (const Shown& s : lines) bonus = bonus || s == Shown{"Força +5", 1, false};
+  EXPECT_TRUE(bonus) << "the ancient bonus line: 5 per bonus level for a type outside the stat table";
+  sets.Reset();
+}
+
+TEST_F(ItemTooltipTest, AWornSetLightsTheRowsItsPiecesReach) {
+  world::CSItemOption sets;
+  world::SetRecord& vale = sets.MutableSet(60);
+  vale.name = "Vale";
+  for (int row = 0; row < 3; ++row) {
+    vale.optionId[row][0] = static_cast<uint8_t>(row);  // strength, agility, energy
+    vale.optionValue[row][0] = 10 + row;
+  }
+  vale.count = 6;
+  vale.fullOptionId[0] = 12;
+  vale.fullOptionValue[0] = 40;
+  const int types[3] = {7 * 512 + 40, 8 * 512 + 40, 9 * 512 + 40};
+  for (int i = 0; i < 3; ++i) {
+    sets.SetSetBytes(types[i], 60, 255);
+    for (uint8_t& c : world::CGMItemMng::GetInstance().GetItemAttribute(types[i]).RequireClass) c = 1;
+    hero_.equipment[2 + i].Type = static_cast<int16_t>(types[i]);
+    hero_.equipment[2 + i].Durability = 5;
+    hero_.equipment[2 + i].AncientOption = 1;
+    hero_.equipment[2 + i].SlotIndex = static_cast<uint8_t>(2 + i);
+  }
+  sets.CalculateSetOptions(hero_.equipment, assets::kHeroEquipmentSlots);
+  TooltipLines().Clear();
+  const int end = AppendSetTooltipLines(sets, hero_.equipment[3], 0, false);
+  std::vector<int> colors;
+  for (int i = 3; i < end - 1; ++i) colors.push_back(TooltipLines().Get(i).colorCode);
+  EXPECT_EQ(colors, (std::vector<int>{1, 1, 10, 10})) << "three pieces light rows 0 and 1, not row 2 nor the full set";
+  TooltipLines().Clear();
+  AppendSetTooltipLines(sets, hero_.equipment[3], 0, true);
+  EXPECT_EQ(TooltipLines().Get(3).colorCode, 10) << "suppressed: grey";
+}
+
+TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {
+  struct Case {
+    const char* code;
+    const char* text;
+  } cases[] = {{"Eng", "Increases life +30"},
+               {"Por", "Aumenta a vida +30"},
+               {"Spn", "Aumenta la vida +30"},
+               {"Kor", "Increases life +30"}};
+  for (const Case& c : cases) {
+    text::CLanguageService language(c.code);
+    EXPECT_EQ(FormatSetOptionText(125, 30), c.text) << c.code << ": alias 125 stands for life";
+  }
+  EXPECT_EQ(FormatSetOptionText(7, 5), "Increases wizardry damage +5%") << "the format's %% is one sign";
+  EXPECT_EQ(FormatSetOptionText(99, 5), "");
+}
+
+}  // namespace item_tooltip_set_test
+}  // namespace qx::ui

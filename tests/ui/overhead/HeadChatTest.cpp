@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/ui/overhead/OverheadTestSupport.h"
+#include "app/ClientCustomData.h"
+#include "text/LanguageService.h"
+#include "ui/overhead/NpcIconTable.h"
+#include "ui/kit/GuildMarks.h"
+#include "ui/overhead/OverheadPass.h"
+#include "ui/overhead/OverheadText.h"
+
+namespace qx::ui::overhead::overheadtest {
+namespace {
+
+class HeadChatTest : public OverheadFixture {
+ protected:
+  CGMHeadChat& Chat() { return *CGMHeadChat::GetInstance(); }
+  const HeadChatEntry& EntryOf(const world::CHARACTER& c) {
+    const HeadChatEntry* e = Chat().FindEntry(&c);
+    EXPECT_NE(e, nullptr);
+    static HeadChatEntry none;
+    return e != nullptr ? *e : none;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Chat().Update();
+  }
+};
+
+TEST_F(HeadChatTest, LivesFollowTheFlagAndTheFrameRate) {
+  world::CHARACTER& c = Place(20, kPlateKindPlayer, "Ann");
+  struct Case {
+    const char* name;
+    int flag;
+    int ticksPerFrame;  // 1 at 25 frames a second, 2 at 50
+    int life;
+  } cases[] = {
+      {"a bubble lives 2 x length + 160 ticks", kHeadChatBubble, 1, 2 * 5 + 160},
+      {"at 50 frames a second it lasts twice the frames", kHeadChatBubble, 2, 2 * (2 * 5 + 160)},
+      {"a logged bubble lives 1000 ticks", kHeadChatLogged, 1, 1000},
+      {"other flags give no life", 7, 1, 0},
+  };
+  for (const Case& k : cases) {
+    Chat().Clear();
+    CGMHeadChat::SetTickConverter(k.ticksPerFrame == 2 ? +[](unsigned t) { return static_cast<int64_t>(2 * t); }
+                                                       : +[](unsigned t) { return static_cast<int64_t>(t); });
+    Chat().AddChat("Ann", "hello", &c, k.flag);
+    const HeadChatEntry& e = EntryOf(c);
+    EXPECT_STREQ(e.Line[0], "hello") << k.name;
+    EXPECT_EQ(e.LineLife[0], k.life) << k.name;
+    EXPECT_EQ(e.LineLife[1], 0) << k.name;
+  }
+}
+
+TEST_F(HeadChatTest, NewLinesPushOlderOnesUpWithTheirRemainingLife) {
+  world::CHARACTER& c = Place(21, kPlateKindPlayer, "Ann");
+  Chat().AddChat("Ann", "one", &c, kHeadChatBubble);
+  Frames(10);
+  Chat().AddChat("Ann", "two", &c, kHeadChatBubble);
+  const HeadChatEntry& e = EntryOf(c);
+  EXPECT_STREQ(e.Line[1], "one");
+  EXPECT_EQ(e.LineLife[1], 166 - 10) << "the first line keeps what it had left";
+  EXPECT_STREQ(e.Line[0], "two");
+  EXPECT_EQ(e.LineLife[0], 166);
+  Chat().AddChat("Ann", "three", &c, kHeadChatBubble);
+  EXPECT_STREQ(e.Line[1], "two");
+  EXPECT_STREQ(e.Line[0], "three") << "a third line pushes the second up and the first goes";
+}
+
+TEST_F(HeadChatTest, LongLinesSplitInTwoWithEqualLife) {
+  world::CHARACTER& c = Place(22, kPlateKindPlayer, "Ann");
+  Chat().AddChat("Ann", "abcdefghij klmnopqr", &c, kHeadChatBubble);  // 19 characters
+  EXPECT_STREQ(EntryOf(c).Line[0], "abcdefghij klmnopqr");
+  EXPECT_EQ(EntryOf(c).LineLife[1], 0);
+  Chat().Clear();
+  Chat().AddChat("Ann", "abcdefghij klmnopqrs", &c, kHeadChatBubble);  // 20 characters
+  const HeadChatEntry& e = EntryOf(c);
+  EXPECT_STREQ(e.Line[1], "abcdefghij ") << "the first half reads on top, with its space";
+  EXPECT_STREQ(e.Line[0], "klmnopqrs");
+  EXPECT_EQ(e.LineLife[0], e.LineLife[1]);
+  EXPECT_GT(e.LineLife[0], 0);
+}
+
+TEST_F(HeadChatTest, SplittingFindsTheSpaceNearestTheMiddle) {
+  struct Case {
+    const char* name;
+    std::string text, first, rest;
+  } cases[] = {
+      {"a space before the middle", "ab cdefgh", "ab ", "cdefgh"},
+      {"equally near: the later space", "abc de fgh", "abc de ", "fgh"},
+      {"only after the middle", "abcdef gh", "abcdef ", "gh"},
+      {"no space: the middle character", "abcdef", "abc", "def"},
+      {"UTF-8 counts characters, not bytes", "\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9",
+       "\xC3\xA9\xC3\xA9\xC3\xA9 ", "\xC3\xA9\xC3\xA9\xC3\xA9"},
+  };
+  for (const Case& k : cases) {
+    std::string first, rest;
+    SplitTextInTwo(k.text, first, rest);
+    EXPECT_EQ(first, k.first) << k.name;
+    EXPECT_EQ(rest, k.rest) << k.name;
+  }
+}
+
+TEST_F(HeadChatTest, EmptyTextsKeepTheNameWithoutTouchingTheBubble) {
+  world::CHARACTER& c = Place(23, kPlateKindPlayer, "Ann");
+  Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+  EXPECT_EQ(EntryOf(c).NameLife, 100) << "a new plate stays 100 ticks";
+  Chat().AddChat("Ann", "hi", &c, kHeadChatBubble);
+  Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+  EXPECT_EQ(EntryOf(c).NameLife, 10) << "a known plate is refreshed for 10 ticks";
+  EXPECT_STREQ(EntryOf(c).Line[0], "hi");
+  EXPECT_EQ(EntryOf(c).LineLife[0], 2 * 2 + 160);
+}
+
+TEST_F(HeadChatTest, PeersNamesAndLinesAreCutOnCharacterBoundaries) {
+  world::CHARACTER& c = Place(24, kPlateKindPlayer, "Ann");
+  const std::string name = std::string(30, 'n') + "\xC3\xA9\xC3\xA9";  // 34 bytes
+  std::string line;
+  while (line.size() < 300) line += "\xE2\x82\xAC";  // three-byte characters, 300 bytes
+  Chat().AddChat(name.c_str(), (line + " " + line).c_str(), &c, kHeadChatBubble);
+  const HeadChatEntry& e = EntryOf(c);
+  EXPECT_EQ(std::string(e.Name), std::string(30, 'n')) << "a two-byte character across byte 31 is left out";
+  EXPECT_EQ(std::strlen(e.Line[0]), 255u) << "85 whole three-byte characters";
+  EXPECT_EQ(std::strlen(e.Line[1]), 255u);
+  EXPECT_TRUE(text::CLanguageService::IsUtf8(e.Line[0]));
+}
+
+TEST_F(HeadChatTest, AByNameBubbleFindsTheFirstLivePlayerOrMonster) {
+  Place(25, kPlateKindNpc, "Smith");
+  world::CHARACTER& dead = Place(26, kPlateKindPlayer, "Ann");
+  dead.Object.Live = 0;
+  world::CHARACTER& ann = Place(27, kPlateKindPlayer, "Ann");
+  world::CHARACTER& smith = Place(28, kPlateKindMonster, "Smith");
+  Chat().AddChatByName("Ann", "hi", kHeadChatBubble);
+  Chat().AddChatByName("Smith", "grr", kHeadChatBubble);
+  Chat().AddChatByName("Nobody", "hm", kHeadChatBubble);
+  EXPECT_STREQ(EntryOf(ann).Line[0], "hi");
+  EXPECT_STREQ(EntryOf(smith).Line[0], "grr") << "the NPC of the same name is passed over";
+  EXPECT_EQ(Chat().FindEntry(&dead), nullptr);
+}
+
+TEST_F(HeadChatTest, AFullTableDropsNewSpeakers) {
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    world::CHARACTER& c = Place(30 + i, kPlateKindPlayer, ("P" + std::to_string(i)).c_str());
+    Chat().AddChat(c.Name, "x", &c, kHeadChatBubble);
+  }
+  world::CHARACTER& late = Place(30 + kHeadChatEntries, kPlateKindPlayer, "Late");
+  Chat().AddChat("Late", "x", &late, kHeadChatBubble);
+  EXPECT_EQ(Chat().FindEntry(&late), nullptr);
+}
+
+TEST_F(HeadChatTest, AShopTitleHidesWhileTheBubbleLivesAndReturnsWithTheOwnerGone) {
+  world::CHARACTER& c = Place(29, kPlateKindPlayer, "Ann");
+  CPersonalShopTitleMap& titles = *CPersonalShopTitleMap::GetInstance();
+  titles.AddShopTitle(c.Key, &c, "best bows in town");
+  Chat().AddChat("Ann", "hi", &c, kHeadChatBubble);
+  EXPECT_STREQ(EntryOf(c).ShopTitle, "best bows in..") << "the plate holds the short title";
+  Frames(1);
+  EXPECT_FALSE(titles.IsShown(&c));
+  Frames(2 * 2 + 160);
+  EXPECT_TRUE(titles.IsShown(&c)) << "shown again once the line ran out";
+  Chat().AddChat("Ann", "again", &c, kHeadChatBubble);
+  Frames(1);
+  ASSERT_FALSE(titles.IsShown(&c));
+  c.Object.Visible = 0;
+  Frames(1);
+  EXPECT_TRUE(titles.IsShown(&c)) << "an owner out of sight loses the plate and its title comes back";
+  EXPECT_FALSE(EntryOf(c).IsLive());
+}
+
+TEST_F(HeadChatTest, HeadersShowTheGuildAndAllianceLines) {
+  text::MainTextTable().Replace(1300, "Master");
+  text::MainTextTable().Replace(1330, "Member");
+  text::MainTextTable().Replace(1296, "Union Master");
+  text::MainTextTable().Replace(1299, "Rival");
+  text::MainTextTable().Replace(1301, "Assistant");
+  GuildMarkRecord& mark = GuildMarkTable()[7];
+  const GuildMarkRecord saved = mark;
+  std::strcpy(mark.guildName, "Wolves");
+  std::strcpy(mark.unionName, "North");
+  GuildMarkRecord& lone = GuildMarkTable()[8];
+  const GuildMarkRecord savedLone = lone;
+  std::strcpy(lone.guildName, "Lone");
+  lone.unionName[0] = '\0';
+  world::CHARACTER& c = Place(160, kPlateKindPlayer, "Ann");
+  struct Case {
+    const char* name;
+    int guild, status, relation;
+    const char* unionLine;
+    const char* guildLine;
+  } cases[] = {
+      {"no guild", -1, 255, 0, "", ""},
+      {"a master of an allied guild", 7, 128, 4, "<North> Union Master", "[Wolves] Master"},
+      {"a member at war", 7, 0, 8, "<North> Rival", "[Wolves] Member"},
+      {"any other relationship", 7, 0, 1, "<North>", "[Wolves] Member"},
+      {"an assistant of a guild without union", 8, 64, 0, "", "[Lone] Assistant"},
+      {"any other status: the guild name alone", 8, 255, 0, "", "[Lone]"},
+  };
+  for (const Case& k : cases) {
+    c.GuildMarkIndex = static_cast<int16_t>(k.guild);
+    c.GuildStatus = static_cast<uint8_t>(k.status);
+    c.GuildRelationship = static_cast<uint8_t>(k.relation);
+    Chat().Clear();
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    EXPECT_STREQ(EntryOf(c).UnionText, k.unionLine) << k.name;
+    EXPECT_STREQ(EntryOf(c).GuildText, k.guildLine) << k.name;
+  }
+  mark = saved;
+  lone = savedLone;
+}
+
+TEST_F(HeadChatTest, VisibilityRulesOfThePlate) {
+  text::MainTextTable().Replace(1330, "Member");
+  GuildMarkRecord& mark = GuildMarkTable()[9];
+  const GuildMarkRecord saved = mark;
+  std::strcpy(mark.guildName, "Wolves");
+  world::CHARACTER& c = Place(161, kPlateKindPlayer, "Ann", 1000.0f, 1400.0f);
+  c.GuildMarkIndex = 9;
+  c.GuildStatus = 0;
+  struct Case {
+    const char* name;
+    int duel;
+    int buff;
+    bool nameShown, guildShown;
+  } cases[] = {
+      {"plain", 0, 0, true, true},
+      {"duel state 4 shows the guild", 4, 0, true, true},
+      {"a running duel hides the guild line", 1, 0, true, false},
+      {"buff 27 hides the whole plate", 0, 27, false, false},
+  };
+  for (const Case& k : cases) {
+    GetOverheadNeighbourHooks().duelState = [d = k.duel] { return d; };
+    c.Object.Buffs.ClearBuffs();
+    if (k.buff != 0) c.Object.Buffs.RegisterBuff(k.buff);
+    Chat().Clear();
+    text.calls.clear();
+    Chat().AddChat("Ann", "", &c, kHeadChatBubble);
+    Chat().Render();
+    EXPECT_EQ(Drawn("Ann").size(), k.nameShown ? 1u : 0u) << k.name;
+    EXPECT_EQ(Drawn("[Wolves] Member").size(), k.guildShown ? 1u : 0u) << k.name;
+  }
+  mark = saved;
+}
+
+TEST_F(HeadChatTest, APlateIsDrawnAtItsProjectedPoint) {
+  world::CHARACTER& c = Place(162, kPlateKindPlayer, "Ann", 1000.0f, 1400.0f);
+  c.Object.BoundingBoxMax[2] = 150.0f;
+  Chat().AddChat("Ann", "hello there", &c, kHeadChatBubble);
+  Chat().Render();
+  const float at[3] = {1000.0f, 1400.0f, 150.0f + 40.0f};  // no terrain: ground 0
+  int px = 0, py = 0;
+  client::graphics::WorldToScreenPixel(at, px, py);
+  const HeadChatEntry& e = EntryOf(c);
+  EXPECT_EQ(e.Width, 11 * 8) << "the widest line";
+  EXPECT_EQ(e.Height, 2 * 12) << "the name and one bubble line";
+  EXPECT_EQ(e.ScreenX, px - e.Width / 2);
+  EXPECT_EQ(e.ScreenY, py - e.Height) << "the plate's bottom sits on the anchor";
+  ASSERT_EQ(Drawn("Ann").size(), 1u);
+  ASSERT_EQ(Drawn("hello there").size(), 1u);
+  EXPECT_EQ(Drawn("Ann")[0].y, e.ScreenY);
+  EXPECT_EQ(Drawn("hello there")[0].y, e.ScreenY + 12) << "the bubble line under the name";
+  EXPECT_EQ(Drawn("hello there")[0].textColor, 0xFFC8DCE6u);
+}
+
+TEST_F(HeadChatTest, MonsterPlatesStandOnTheLifeBarInTwoColours) {
+  world::CHARACTER& m = Place(163, kPlateKindMonster, "Goblin (Lv 12)", 1200.0f, 1400.0f);
+  Chat().AddChat(m.Name, "", &m, kHeadChatBubble);
+  Chat().Render();
+  const float at[3] = {1200.0f, 1400.0f, GetMonsterBarHeight()};
+  int px = 0, py = 0;
+  client::graphics::WorldToScreenPixel(at, px, py);
+  EXPECT_EQ(EntryOf(m).ScreenY, py + GetMonsterNameOffsetY() - 12) << "the name line ends on the bar's anchor";
+  std::vector<kittest::TextCall> name = Drawn("Goblin "), level = Drawn("(Lv 12)");
+  ASSERT_EQ(name.size(), 9u) << "eight outline copies and the name";
+  ASSERT_EQ(level.size(), 9u);
+  EXPECT_EQ(name.back().textColor, 0xFFDEECF6u);
+  EXPECT_EQ(level.back().textColor, 0xFF5AC8FFu);
+  EXPECT_EQ(level.back().x, name.back().x + 7 * 8) << "the level part follows the name part";
+
+  text.calls.clear();
+  GetOverheadNeighbourHooks().pointedCharacter = [] { return 163; };
+  Chat().Render();
+  EXPECT_TRUE(Drawn("Goblin ").empty()) << "the monster under the mouse is named by its life bar";
+}
+
+TEST_F(HeadChatTest, TheMonsterPlateCacheIsBounded) {
+  for (size_t i = 0; i <= kMonsterPlateCacheLimit; ++i) Chat().MonsterPlate("m" + std::to_string(i));
+  EXPECT_EQ(Chat().MonsterPlateCacheSize(), kMonsterPlateCacheLimit + 1);
+  Chat().MonsterPlate("m0");
+  EXPECT_EQ(Chat().MonsterPlateCacheSize(), kMonsterPlateCacheLimit + 1) << "a cached name adds nothing";
+  Chat().MonsterPlate("one more");
+  EXPECT_EQ(Chat().MonsterPlateCacheSize(), 1u) << "over 511 records the cache starts over";
+  const MonsterPlateParts whole = SplitMonsterName("Budge Dragon");
+  EXPECT_EQ(whole.name, "Budge Dragon");
+  EXPECT_EQ(whole.level, "");
+}
+
+TEST_F(HeadChatTest, ThePassNamesThePointedCharacterOrEveryoneWhileTheKeyIsHeld) {
+  world::CHARACTER& hero = Place(164, kPlateKindPlayer, "Hero");
+  world::CHARACTER& smith = Place(165, kPlateKindNpc, "Smith");
+  world::CHARACTER& goblin = Place(166, kPlateKindMonster, "Goblin");
+  world::Hero = &hero;
+  GetOverheadNeighbourHooks().pointedNpc = [] { return 165; };
+  RenderOverheadTexts();
+  EXPECT_NE(Chat().FindEntry(&smith), nullptr);
+  EXPECT_EQ(Chat().FindEntry(&hero), nullptr);
+  GetOverheadNeighbourHooks().pointedCharacter = [] { return 166; };
+  RenderOverheadTexts();
+  EXPECT_EQ(Chat().FindEntry(&goblin), nullptr) << "the life bar names the monster";
+  GetOverheadNeighbourHooks().nameKeyHeld = [] { return true; };
+  RenderOverheadTexts();
+  EXPECT_NE(Chat().FindEntry(&hero), nullptr);
+  EXPECT_EQ(Chat().FindEntry(&goblin), nullptr);
+}
+
+TEST_F(HeadChatTest, TheWideLookDrawsBorderlessPlatesNpcIconsAndAChatBoxAbovePlayers) {
+  auto block = client::GetClientCustomData().FeatureBlock();
+  const auto saved = block;
+  block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+  client::GetClientCustomData().SetFeatureBlock(block);
+  ASSERT_TRUE(kittest::LoadTestTexture(kNpcIconTexture, 416, 208));
+  world::CHARACTER& smith = Place(167, kPlateKindNpc, "Smith", 1100.0f, 1400.0f);
+  smith.MonsterIndex = 251;  // icon 15: column 7, row 1
+  world::CHARACTER& ann = Place(168, kPlateKindPlayer, "Ann", 900.0f, 1400.0f);
+  Chat().AddChat("Smith", "", &smith, kHeadChatBubble);
+  Chat().AddChat("Ann", "hello", &ann, kHeadChatBubble);
+  Chat().Render();
+
+  ASSERT_EQ(Drawn("Smith").size(), 1u);
+  EXPECT_EQ(Drawn("Smith")[0].textColor, 0xFF4BE6A0u) << "NPC names in (160, 230, 75)";
+  EXPECT_EQ(Drawn("Smith")[0].bgColor, 0u) << "no background";
+  EXPECT_EQ(Drawn("Smith")[0].font, kKitFontBold);
+  ASSERT_EQ(Drawn("Ann").size(), 1u);
+  EXPECT_EQ(Drawn("Ann")[0].textColor, 0xFF46DCFFu) << "players below PK level 5 in (255, 220, 70)";
+
+  std::vector<kittest::DrawCall> icons;
+  for (const kittest::DrawCall& call : draw.Quads())
+    if (call.texture == kNpcIconTexture) icons.push_back(call);
+  ASSERT_EQ(icons.size(), 1u);
+  const HeadChatEntry& s = EntryOf(smith);
+  EXPECT_FLOAT_EQ(icons[0].w, 16.0f);
+  EXPECT_FLOAT_EQ(icons[0].x, s.ScreenX + s.Width / 2.0f - 8) << "centred over the name";
+  EXPECT_FLOAT_EQ(icons[0].y, Drawn("Smith")[0].y - 17.0f) << "17 units above the name line";
+
+  ASSERT_EQ(Drawn("hello").size(), 1u);
+  const HeadChatEntry& a = EntryOf(ann);
+  EXPECT_LT(Drawn("hello")[0].y, a.ScreenY) << "the chat box stands above the plate";
+  EXPECT_EQ(Drawn("hello")[0].textColor, 0xFFE6E6E6u);
+  EXPECT_FALSE(draw.OfKind("rect").empty()) << "on its translucent black box";
+  client::GetClientCustomData().SetFeatureBlock(saved);
+  assets::CGlobalBitmap::GetInstance().UnloadImage(kNpcIconTexture, true);
+}
+
+}  // namespace
+}  // namespace qx::ui::overhead::overheadtest

@@ -1,0 +1,108 @@
+// Pool characters and a camera for the tests of the texts over the
+// characters: a few records of the pool made live and visible at given
+// points, a camera looking down at the world from the south, and the
+// recording kit renderers of the kit tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "app/Math3D.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/ScreenProjection.h"
+#include "graphics/WorldScreenProjection.h"
+#include "tests/ui/KitTestSupport.h"
+#include "text/GlobalText.h"
+#include "ui/overhead/HeadChat.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::ui::overhead::overheadtest {
+
+class OverheadFixture : public kittest::KitFixture {
+ protected:
+  OverheadFixture() {
+    savedWidth_ = client::WindowPixelWidth;
+    savedHeight_ = client::WindowPixelHeight;
+    client::WindowPixelWidth = 800;
+    client::WindowPixelHeight = 600;
+    client::graphics::ScreenProjection& screen = client::graphics::GetScreenProjection();
+    savedScreen_ = screen;
+    screen.viewportX = screen.viewportY = 0;
+    screen.viewportWidth = 800;
+    screen.viewportHeight = 600;
+    client::graphics::UpdateScreenCenterAndTangents(55.0f, 800.0f / 600.0f);
+    std::memcpy(savedCamera_, client::graphics::CameraMatrix, sizeof savedCamera_);
+    const float angles[3] = {-50.0f, 0.0f, 0.0f};
+    client::EulerDegreesToMatrix(angles, client::graphics::CameraMatrix);
+    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
+    float rotated[3] = {};
+    client::RotateVector(eye, client::graphics::CameraMatrix, rotated);
+    for (int i = 0; i < 3; ++i) client::graphics::CameraMatrix[i][3] = -rotated[i];
+    CGMHeadChat::GetInstance()->Clear();
+    CGMHeadChat::SetTickConverter([](unsigned ticks) { return static_cast<int64_t>(ticks); });
+    CPersonalShopTitleMap::GetInstance()->RemoveAll();
+    CPersonalShopTitleMap::GetInstance()->SetDisplay(true);
+    savedHero_ = world::Hero;
+    world::Hero = nullptr;
+  }
+  ~OverheadFixture() override {
+    for (int index : used_) {
+      world::CHARACTER& c = *world::GetCharacter(index);
+      c.Initialize();
+      c.Object.Initialize();
+      c.Object.Buffs.ClearBuffs();
+    }
+    CGMHeadChat::GetInstance()->Clear();
+    CGMHeadChat::SetTickConverter(nullptr);
+    CPersonalShopTitleMap::GetInstance()->RemoveAll();
+    ResetOverheadNeighbourHooks();
+    text::MainTextTable().Clear();
+    world::Hero = savedHero_;
+    client::WindowPixelWidth = savedWidth_;
+    client::WindowPixelHeight = savedHeight_;
+    client::graphics::GetScreenProjection() = savedScreen_;
+    std::memcpy(client::graphics::CameraMatrix, savedCamera_, sizeof savedCamera_);
+  }
+
+  // Pool record index made a live, visible character of the kind at (x, y).
+  world::CHARACTER& Place(int index, int kind, const char* name, float x = 1000.0f, float y = 1000.0f) {
+    used_.push_back(index);
+    world::CHARACTER& c = *world::GetCharacter(index);
+    c.Initialize();
+    c.Object.Initialize();
+    c.Object.Live = 1;
+    c.Object.Visible = 1;
+    c.Object.Kind = static_cast<uint8_t>(kind);
+    c.Object.Type = kind == kPlateKindPlayer ? world::MODEL_PLAYER : 300;
+    c.Object.Position[0] = x;
+    c.Object.Position[1] = y;
+    c.GuildMarkIndex = -1;
+    c.Key = static_cast<uint16_t>(100 + index);
+    std::strncpy(c.Name, name, sizeof c.Name - 1);
+    return c;
+  }
+
+  // The text calls that drew this string.
+  std::vector<kittest::TextCall> Drawn(const std::string& s) const {
+    std::vector<kittest::TextCall> out;
+    for (const kittest::TextCall& call : text.calls)
+      if (call.text == s) out.push_back(call);
+    return out;
+  }
+
+ private:
+  std::vector<int> used_;
+  world::CHARACTER* savedHero_ = nullptr;
+  unsigned savedWidth_ = 0, savedHeight_ = 0;
+  client::graphics::ScreenProjection savedScreen_;
+  client::Matrix34 savedCamera_ = {};
+};
+
+}  // namespace qx::ui::overhead::overheadtest

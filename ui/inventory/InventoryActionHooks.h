@@ -1,0 +1,38 @@
+// What the inventory's item actions ask of the floors above the windows and
+// of windows not built yet: the ground under the mouse for a drop, the hero
+// control's states, the event-item and inspect requests, the stack-split box
+// and the portal manager. The roof registers what exists; an unset hook
+// answers as the comment says.
+#pragma once
+
+#include "assets/InventoryItem.h"
+#include "ui/inventory/ItemUseRules.h"
+
+namespace qx::ui {
+
+struct InventoryActionHooks {
+  // The ground point (world units) under the mouse; unset or false: no drop.
+  bool (*pickGround)(float point[3]) = nullptr;
+  // After a drop request: the hero control forgets its click target and shows cursor state 6.
+  void (*afterGroundDrop)() = nullptr;
+  // Adds the hero states the use table reads that the window does not know
+  // (safe zone, pending teleport, quest state, charm states, event brackets,
+  // buffs, the hero control's flags); unset: those stay at their defaults.
+  void (*fillUseHero)(ItemUseHero& hero) = nullptr;
+  // The event-item request (kind, level); unset: nothing is sent.
+  void (*sendEventItemUse)(int kind, int level) = nullptr;
+  // The inspect request for a wire position; unset: nothing is sent.
+  void (*sendItemInspect)(int wirePosition) = nullptr;
+  // Opens the stack-split box for the item at a wire position; unset: no box.
+  void (*openStackSplitBox)(const assets::ITEM& item, int wirePosition) = nullptr;
+  // The NPC shop is open in its repair mode; unset: never.
+  bool (*npcShopRepairMode)() = nullptr;
+  // The portal charm's OK: the hero's current place is saved; unset: nothing saved.
+  void (*savePortalPlace)() = nullptr;
+  // The fruit box's OK raises the fruit choice box; unset: no box.
+  void (*raiseFruitChoice)() = nullptr;
+};
+
+InventoryActionHooks& GetInventoryActionHooks();
+
+}  // namespace qx::ui

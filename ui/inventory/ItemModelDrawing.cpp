@@ -1,0 +1,178 @@
+#include "ui/inventory/ItemModelDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsPresenter.h"
+#include "graphics/ProjectionState.h"
+#include "graphics/Render3DBackendHolder.h"
+#include "graphics/RenderPasses.h"
+#include "graphics/RendererCamera.h"
+#include "ui/kit/UI3DRenderMng.h"
+#include "world/character/CharacterRecords.h"
+#include "world/character/ItemAttributes.h"
+#include "world/object/PartObject.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr float kFieldOfView = 20.0f;
+constexpr float kMargin = 1.15f;
+constexpr float kPi = 3.14159265f;
+// The body light of a model in a window.
+constexpr float kWindowLight = 1.0f;
+
+struct ModelBox {
+  float low[3], high[3];
+};
+
+// The rest-pose box of a model's vertices, kept per model.
+const ModelBox* BoxOf(int modelType, const assets::BMD& model) {
+  static std::unordered_map<int, ModelBox> boxes;
+  const auto found = boxes.find(modelType);
+  if (found != boxes.end()) return &found->second;
+  ModelBox box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+  bool any = false;
+  for (int m = 0; m < model.NumMeshs; ++m)
+    for (const assets::ModelVertex& v : model.Meshs[static_cast<size_t>(m)].Vertices) {
+      for (int i = 0; i < 3; ++i) {
+        box.low[i] = std::min(box.low[i], v.Position[static_cast<size_t>(i)]);
+        box.high[i] = std::max(box.high[i], v.Position[static_cast<size_t>(i)]);
+      }
+      any = true;
+    }
+  if (!any) return nullptr;
+  return &boxes.emplace(modelType, box).first->second;
+}
+
+// The model draws are queued; they run here, inside the model's own view
+// and state, and nothing queued before lands in it.
+void FlushModelDraws() {
+  client::graphics::CompatFlush();
+  client::graphics::GetRender3DBackendHolder().Flush();
+  client::graphics::CompatFlush();
+}
+
+void BeginItemPass(int, int) { client::graphics::EndOrtho2D(); }
+void EndItemPass() { client::graphics::BeginOrtho2D(); }
+
+bool ItemPixelSize(int itemType, int& width, int& height) {
+  if (itemType < 0 || itemType >= 8192) return false;
+  const world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(itemType);
+  if (a.Name[0] == '\0' || a.CellWidth == 0 || a.CellHeight == 0) return false;
+  width = static_cast<int>(a.GetPixelWidth());
+  height = static_cast<int>(a.GetPixelHeight());
+  return true;
+}
+
+void DrawItemModel(float x, float y, float w, float h, int itemType, int level, int option1, int option2, bool) {
+  if (w <= 0 || h <= 0) return;
+  const int modelType = world::MODEL_ITEM + itemType;
+  assets::BMD* model = world::FindLoadedModel(modelType);
+  if (model == nullptr || model->NumMeshs <= 0) return;
+  const ModelBox* box = BoxOf(modelType, *model);
+  if (box == nullptr) return;
+  const float extents[3] = {box->high[0] - box->low[0], box->high[1] - box->low[1], box->high[2] - box->low[2]};
+  const ItemModelFit fit = FitItemModel(extents, w / h);
+
+  // The camera of this one model: at the distance on the -y side of the
+  // origin, looking along +y with z up.
+  namespace gfx = client::graphics;
+  const gfx::CameraRecord worldCamera = gfx::GetRendererCamera();
+  client::Matrix34 worldMatrix;
+  std::memcpy(worldMatrix, gfx::CameraMatrix, sizeof worldMatrix);
+  float worldPosition[3];
+  std::copy(gfx::CameraPosition, gfx::CameraPosition + 3, worldPosition);
+  gfx::PushProjectionState(gfx::GetProjectionState());
+  FlushModelDraws();
+
+  gfx::CameraRecord camera;
+  camera.fieldOfView = fit.fieldOfView;
+  camera.nearPlane = fit.nearPlane;
+  camera.farPlane = fit.farPlane / 1.4f;
+  camera.position[1] = -fit.distance;
+  camera.angles[0] = -90.0f;
+  // No fog in a window: the model stands at the far end of its short view.
+  gfx::GLStateCache& cache = gfx::GetGLStateCache();
+  const bool fog = cache.fogSwitch;
+  cache.fogSwitch = false;
+  gfx::SetCameraState(camera, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), true);
+  gfx::ClearGraphics(gfx::kClearDepth);
+  // The windows' 2D drawing leaves its blend mode on; the model is drawn opaque.
+  gfx::DisableAlphaBlend();
+
+  world::OBJECT object;
+  object.Type = modelType;
+  object.Live = 1;
+  object.Scale = 1.0f;
+  object.Alpha = 1.0f;
+  object.BlendMesh = -1;  // no mesh glows
+  object.HiddenMesh = -1;
+  object.Angle[0] = fit.turnX;
+  object.Angle[2] = fit.turnZ;
+  // The box's centre goes to the origin the camera looks at, after the turn.
+  const float centre[3] = {(box->high[0] + box->low[0]) / 2, (box->high[1] + box->low[1]) / 2,
+                           (box->high[2] + box->low[2]) / 2};
+  float turned[3] = {centre[0], centre[1], centre[2]};
+  if (fit.turnX != 0) turned[1] = -centre[2], turned[2] = centre[1];
+  if (fit.turnZ != 0) turned[0] = -centre[1], turned[1] = centre[0];
+  for (int i = 0; i < 3; ++i) object.Position[i] = -turned[i];
+  std::copy(object.Position, object.Position + 3, model->BodyOrigin);
+  model->CurrentAction = 0;
+  assets::Animation(*model, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, object.Angle, object.HeadTurn, false, false);
+  const float light[3] = {kWindowLight, kWindowLight, kWindowLight};
+  world::RenderPartObject(object, modelType, nullptr, light, 1.0f, level, option1, option2, true, true, true, 0, 2);
+  FlushModelDraws();
+
+  gfx::EndPerspective3D();
+  cache.fogSwitch = fog;
+  gfx::PopProjectionState();
+  gfx::GetRendererCamera() = worldCamera;
+  std::memcpy(gfx::CameraMatrix, worldMatrix, sizeof worldMatrix);
+  std::copy(worldPosition, worldPosition + 3, gfx::CameraPosition);
+}
+
+}  // namespace
+
+ItemModelFit FitItemModel(const float extents[3], float aspect) {
+  ItemModelFit fit;
+  // The thinnest axis becomes the line of sight (y): a long blade shows its flat side.
+  int thin = 0;
+  for (int i = 1; i < 3; ++i)
+    if (extents[i] < extents[thin]) thin = i;
+  float across = extents[0], depth = extents[1], up = extents[2];
+  if (thin == 0) {
+    fit.turnZ = 90.0f;  // x goes to y
+    across = extents[1];
+    depth = extents[0];
+  } else if (thin == 2) {
+    fit.turnX = 90.0f;  // z goes to y, y comes up
+    up = extents[1];
+    depth = extents[2];
+  }
+  if (aspect <= 0) aspect = 1;
+  const float half = std::tan(kFieldOfView * kPi / 360.0f);
+  const float needed = std::max(std::max(up, 1.0f) / 2, std::max(across, 1.0f) / (2 * aspect));
+  fit.fieldOfView = kFieldOfView;
+  fit.distance = needed * kMargin / half + depth / 2;
+  fit.nearPlane = std::max(1.0f, fit.distance - depth - 10.0f);
+  fit.farPlane = fit.distance + depth + 10.0f;
+  return fit;
+}
+
+void RegisterItemModelDrawing() {
+  Item3DHooks& hooks = GetItem3DHooks();
+  hooks.beginPass = BeginItemPass;
+  hooks.endPass = EndItemPass;
+  hooks.itemPixelSize = ItemPixelSize;
+  hooks.renderItemClipped = DrawItemModel;
+}
+
+}  // namespace qx::ui

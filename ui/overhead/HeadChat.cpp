@@ -1,0 +1,582 @@
+#include "ui/overhead/HeadChat.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+
+#include "app/ClientCustomData.h"
+#include "app/ConfigCache.h"
+#include "app/FrameClock.h"
+#include "app/InputState.h"
+#include "app/Math3D.h"
+#include "graphics/RendererCamera.h"
+#include "graphics/WorldScreenProjection.h"
+#include "text/GlobalText.h"
+#include "text/LanguageService.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLogWindow.h"
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
+#include "ui/kit/GuildMarks.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "ui/overhead/NpcIconTable.h"
+#include "ui/overhead/OverheadText.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::ui::overhead {
+
+namespace {
+
+constexpr int kHiddenBuff = 27;
+constexpr int kOperatorBuff = 28;
+constexpr int kNewSpeakerNameTicks = 100;
+constexpr int kKnownSpeakerNameTicks = 10;
+constexpr int kLoggedTicks = 1000;
+constexpr int kSplitCharacters = 20;
+constexpr int kMaxLineHeight = 32;
+constexpr int kFadingFrames = 9;
+
+CGMHeadChat::TickConverter g_ticksToFrames = &client::TicksToFrames;
+
+constexpr int kWideLook = 6;
+
+// The wide HUD look: borderless plates with NPC icons and a chat box above players.
+bool WideLook() { return client::GetClientCustomData().FeatureByte(16) == kWideLook; }
+bool WidePlate(const world::CHARACTER* c) {
+  return WideLook() && c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc);
+}
+
+// The icon sheet, loaded once, on the first NPC that needs it; a missing
+// sheet leaves the icons out.
+bool NpcIconsReady() {
+  static bool tried = false;
+  assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  if (!tried) {
+    tried = true;
+    if (table.FindTexture(kNpcIconTexture) == nullptr)
+      assets::LoadBitmap("Interface\\NpcIcons\\npcicons_ui.tga", kNpcIconTexture, kKitFilterLinear,
+                         kKitWrapClampToEdge, false, false);
+  }
+  const assets::BitmapEntry* icons = table.FindTexture(kNpcIconTexture);
+  return icons != nullptr && icons->Width > 0.0f;
+}
+
+int32_t Frames(unsigned ticks) { return static_cast<int32_t>(g_ticksToFrames(ticks)); }
+
+bool IsOperator(const world::CHARACTER& c) {
+  return c.Object.Buffs.HasBuff(kOperatorBuff) || c.CtlCode == 32 || c.CtlCode == 8;
+}
+
+uint32_t Rgba(int r, int g, int b, int a) {
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
+}
+
+int LineHeight() {
+  int h = KitText().GetTextExtentPoint("A").cy;
+  if (h <= 0) h = 12;
+  return std::min(h, kMaxLineHeight);
+}
+
+int WidthOf(const char* text) { return text[0] != '\0' ? KitText().GetTextExtentPoint(text).cx : 0; }
+
+// Text in a box at a window pixel point; the renderer places in UI units.
+void TextAtPixel(int x, int y, const char* text, int w, int h, int alignment) {
+  const float sx = KitScaleX(), sy = KitScaleY();
+  KitText().RenderText(static_cast<int>(x / sx), static_cast<int>(y / sy), text, static_cast<int>(w / sx),
+                       static_cast<int>(h / sy), alignment);
+}
+
+// The classic lift of a plate above the character's height value.
+float PlateLift(const world::CHARACTER& c) {
+  const int type = c.Object.Type;
+  if ((type >= 1266 && type <= 1273) || type == 1179) return 20.0f;
+  if (c.Object.Kind == kPlateKindMonster) return 100.0f;
+  return 40.0f;
+}
+
+// The relationship colours of the alliance and guild lines.
+void RelationColours(int relation, uint32_t& bg, uint32_t& text) {
+  if (relation == 0) {
+    bg = Rgba(10, 30, 50, 150);
+    text = Rgba(230, 230, 255, 255);
+  } else if (relation == 2 || relation == 8) {
+    bg = Rgba(0, 0, 0, 150);
+    text = Rgba(255, 30, 0, 255);
+  } else {
+    bg = Rgba(20, 50, 80, 150);
+    text = Rgba(200, 255, 0, 255);
+  }
+}
+
+// The background of the name and bubble lines by the guild team colour.
+uint32_t LineBackground(int guildColor, bool op) {
+  if (guildColor == 0) return Rgba(10, 30, 50, 150);
+  if (guildColor == 1) return Rgba(30, 50, 0, 150);
+  return op ? Rgba(30, 30, 30, 200) : Rgba(50, 0, 0, 150);
+}
+
+// A formatted guild or alliance line, "<%s> %s" or "[%s] %s" style.
+void FormatLine(char (&out)[64], const char* open, const char* close, const char* name, const std::string& role) {
+  std::string line = std::string(open) + name + close;
+  if (!role.empty()) line += " " + role;
+  CopyBounded(out, line);
+}
+
+struct MonsterPlateCacheEntry {
+  MonsterPlateParts parts;
+};
+
+std::map<std::string, MonsterPlateCacheEntry>& MonsterPlateCache() {
+  static std::map<std::string, MonsterPlateCacheEntry> cache;
+  return cache;
+}
+
+}  // namespace
+
+MonsterPlateParts SplitMonsterName(const std::string& name) {
+  const size_t at = name.find(" (Lv ");
+  if (at == std::string::npos) return {name, std::string()};
+  return {name.substr(0, at + 1), name.substr(at + 1)};
+}
+
+int GetMonsterNameOffsetY() {
+  static const int value = clientconfig::ReadConfigIntCached("NAMES", "MonsterNameOffsetY", 0);
+  return value;
+}
+
+int GetNpcNameOffsetY() {
+  static const int value = clientconfig::ReadConfigIntCached("NAMES", "NpcNameOffsetY", 14);
+  return value;
+}
+
+float GetMonsterBarHeight() { return 100.0f; }
+
+CGMHeadChat::CGMHeadChat() {
+  void* block = ::operator new[](sizeof(HeadChatEntry) * kHeadChatEntries, std::align_val_t(32));
+  std::memset(block, 0, sizeof(HeadChatEntry) * kHeadChatEntries);
+  entries_ = static_cast<HeadChatEntry*>(block);
+}
+
+CGMHeadChat* CGMHeadChat::GetInstance() {
+  static CGMHeadChat* instance = new CGMHeadChat();
+  return instance;
+}
+
+void CGMHeadChat::SetTickConverter(TickConverter converter) {
+  g_ticksToFrames = converter != nullptr ? converter : &client::TicksToFrames;
+}
+
+void CGMHeadChat::Clear() {
+  std::memset(static_cast<void*>(entries_), 0, sizeof(HeadChatEntry) * kHeadChatEntries);
+  MonsterPlateCache().clear();
+}
+
+const HeadChatEntry* CGMHeadChat::FindEntry(const world::CHARACTER* owner) const {
+  for (int i = 0; i < kHeadChatEntries; ++i)
+    if (entries_[i].Owner == owner) return &entries_[i];
+  return nullptr;
+}
+
+size_t CGMHeadChat::MonsterPlateCacheSize() const { return MonsterPlateCache().size(); }
+
+const MonsterPlateParts& CGMHeadChat::MonsterPlate(const std::string& name) {
+  auto& cache = MonsterPlateCache();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second.parts;
+  if (cache.size() > kMonsterPlateCacheLimit) cache.clear();
+  return cache.emplace(name, MonsterPlateCacheEntry{SplitMonsterName(name)}).first->second.parts;
+}
+
+void CGMHeadChat::BuildHeader(HeadChatEntry& e, const world::CHARACTER& c) {
+  std::string shop;
+  CPersonalShopTitleMap* titles = CPersonalShopTitleMap::GetInstance();
+  if (titles->HasShopTitle(&c)) titles->GetShortTitle(&c, shop);
+  CopyBounded(e.ShopTitle, shop);
+
+  const GuildMarkRecord* guild = c.GuildMarkIndex >= 0 ? FindGuildMark(c.GuildMarkIndex) : nullptr;
+  char unionName[16] = {}, guildName[16] = {};
+  if (guild != nullptr) {
+    CopyBounded(unionName, std::string_view(guild->unionName, strnlen(guild->unionName, sizeof guild->unionName)));
+    CopyBounded(guildName, std::string_view(guild->guildName, strnlen(guild->guildName, sizeof guild->guildName)));
+  }
+  e.UnionText[0] = '\0';
+  if (guild != nullptr && unionName[0] != '\0') {
+    const bool master = c.GuildStatus == 128;
+    int role = 0;
+    if (c.GuildRelationship == 4) role = master ? 1296 : 1295;
+    if (c.GuildRelationship == 2) role = master ? 1298 : 1297;
+    if (c.GuildRelationship == 8) role = 1299;
+    FormatLine(e.UnionText, "<", ">", unionName, role != 0 ? text::GetGlobalText(role) : std::string());
+  }
+  if (guild == nullptr) {
+    e.GuildColor = 0;
+    e.GuildText[0] = '\0';
+    return;
+  }
+  e.GuildColor = c.BattleTeam;
+  int role = 0;
+  switch (c.GuildStatus) {
+    case 0: role = 1330; break;
+    case 128: role = 1300; break;
+    case 64: role = 1301; break;
+    case 32: role = 1302; break;
+    default: break;
+  }
+  FormatLine(e.GuildText, "[", "]", guildName, role != 0 ? text::GetGlobalText(role) : std::string());
+}
+
+void CGMHeadChat::WriteText(HeadChatEntry& e, const char* name, const char* text, int flag) {
+  int ticks = 0;
+  const size_t length = std::strlen(text);
+  if (flag == kHeadChatBubble) {
+    ticks = static_cast<int>(2 * std::min<size_t>(length, 4096) + 160);
+  } else if (flag == kHeadChatLogged) {
+    ticks = kLoggedTicks;
+    if (CNewUIChatLogWindow* chat = GetChatLogWindow()) chat->AddText(name, text, TYPE_CHAT_MESSAGE, 0, nullptr);
+  }
+  const int32_t life = Frames(static_cast<unsigned>(ticks));
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  const size_t utf8Bytes = static_cast<size_t>(language != nullptr ? language->GetUtf8Bytes() : 1);
+  if (length < kSplitCharacters * utf8Bytes) {
+    CopyBounded(e.Line[0], text);
+    e.LineLife[0] = life;
+  } else {
+    std::string first, rest;
+    SplitTextInTwo(text, first, rest);
+    CopyBounded(e.Line[1], first);
+    CopyBounded(e.Line[0], rest);
+    e.LineLife[0] = e.LineLife[1] = life;
+  }
+}
+
+void CGMHeadChat::AddChat(const char* name, const char* text, world::CHARACTER* character, int flag, int color) {
+  if (character == nullptr || !character->IsLive() || !character->IsVisible()) return;
+  if (name == nullptr) name = "";
+  if (text == nullptr) text = "";
+  const uint8_t colorType =
+      static_cast<uint8_t>(color != -1 ? color : (character->Object.Kind == kPlateKindNpc ? 0 : character->PKLevel));
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    HeadChatEntry& e = entries_[i];
+    if (e.Owner != character) continue;
+    CopyBounded(e.Name, name);
+    e.ColorType = colorType;
+    BuildHeader(e, *character);
+    if (text[0] != '\0') {
+      if (e.LineLife[0] > 0) {
+        std::memcpy(e.Line[1], e.Line[0], sizeof e.Line[1]);
+        e.LineLife[1] = e.LineLife[0];
+      }
+      e.Owner = character;
+      WriteText(e, name, text, flag);
+    } else {
+      e.NameLife = Frames(kKnownSpeakerNameTicks);
+    }
+    return;
+  }
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    HeadChatEntry& e = entries_[i];
+    if (e.NameLife > 0 || e.LineLife[0] > 0) continue;
+    e.Owner = character;
+    CopyBounded(e.Name, name);
+    e.ColorType = colorType;
+    BuildHeader(e, *character);
+    e.LineLife[1] = 0;
+    e.Line[1][0] = '\0';
+    if (text[0] != '\0')
+      WriteText(e, name, text, flag);
+    else
+      e.NameLife = Frames(kNewSpeakerNameTicks);
+    return;
+  }
+}
+
+void CGMHeadChat::AddChatByName(const char* name, const char* text, int flag) {
+  if (name == nullptr) return;
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || !c->IsLive()) continue;
+    if (c->Object.Kind != kPlateKindPlayer && c->Object.Kind != kPlateKindMonster) continue;
+    if (std::strncmp(c->Name, name, sizeof c->Name) != 0) continue;
+    AddChat(name, text, c, flag, -1);
+    return;
+  }
+}
+
+void CGMHeadChat::Update() {
+  CPersonalShopTitleMap* titles = CPersonalShopTitleMap::GetInstance();
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    HeadChatEntry& e = entries_[i];
+    if (e.NameLife > 0) --e.NameLife;
+    if (e.LineLife[0] > 0) --e.LineLife[0];
+    if (e.LineLife[1] > 0) --e.LineLife[1];
+    if (e.Owner == nullptr) continue;
+    if (!e.Owner->IsLive() || !e.Owner->IsVisible()) {
+      e.NameLife = e.LineLife[0] = e.LineLife[1] = 0;
+      titles->ShowTitle(e.Owner);
+      continue;
+    }
+    if (e.LineLife[0] > 0)
+      titles->HideTitle(e.Owner);
+    else
+      titles->ShowTitle(e.Owner);
+  }
+}
+
+void CGMHeadChat::Measure(HeadChatEntry& e, int L) {
+  IKitTextRenderer& text = KitText();
+  const bool op = e.Owner != nullptr && IsOperator(*e.Owner);
+  text.SetFont(op || WidePlate(e.Owner) ? kKitFontBold : kKitFontNormal);
+  int width = WidthOf(e.Name) + 3;
+  text.SetFont(kKitFontNormal);
+  int lines = 1;
+  if (e.UnionText[0] != '\0') {
+    width = std::max(width, WidthOf(e.UnionText));
+    ++lines;
+  }
+  if (e.GuildText[0] != '\0') {
+    width = std::max(width, WidthOf(e.GuildText));
+    ++lines;
+  }
+  if (e.LineLife[0] >= 1) {
+    width = std::max(width, WidthOf(e.Line[0]));
+    ++lines;
+  }
+  if (e.LineLife[1] >= 1) {
+    width = std::max(width, WidthOf(e.Line[1]));
+    ++lines;
+  }
+  int height = L * lines;
+  if (e.ShopTitle[0] != '\0') {
+    text.SetFont(kKitFontBold);
+    const std::string label = text::GetGlobalText(kShopLabelText);
+    const KitTextExtent a = text.GetTextExtentPoint(label.c_str());
+    const KitTextExtent b = text.GetTextExtentPoint(e.ShopTitle);
+    width = std::max(width, a.cx + b.cx);
+    height += std::max(a.cy, b.cy);
+    text.SetFont(kKitFontNormal);
+  }
+  e.Width = width;
+  e.Height = height;
+}
+
+void CGMHeadChat::Render() {
+  KitText().SetFont(kKitFontNormal);
+  const int L = LineHeight();
+  const int pointed = PointedCharacterIndex();
+  const world::CHARACTER* named = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
+  bool placed[kHeadChatEntries] = {};
+  for (int i = 0; i < kHeadChatEntries; ++i) {
+    HeadChatEntry& e = entries_[i];
+    if (!e.IsLive()) continue;
+    float at[3] = {e.WorldPos[0], e.WorldPos[1], e.WorldPos[2]};
+    const world::CHARACTER* c = e.Owner;
+    if (c != nullptr) {
+      at[0] = c->Object.Position[0];
+      at[1] = c->Object.Position[1];
+      // A monster's plate stands on its life bar, which the bar overlay
+      // places at the bar height above the ground.
+      if (c->Object.Kind == kPlateKindMonster)
+        at[2] = world::GetTerrainHeight(at[0], at[1]) + GetMonsterBarHeight();
+      else
+        at[2] = world::GetTerrainHeight(at[0], at[1]) + c->Object.BoundingBoxMax[2] + PlateLift(*c);
+    }
+    float camera[3] = {};
+    client::TransformPoint(at, client::graphics::CameraMatrix, camera);
+    if (camera[2] >= 0.0f) continue;  // behind the camera: the projection would mirror
+    int px = 0, py = 0;
+    client::graphics::WorldToScreenPixel(at, px, py);
+    Measure(e, L);
+    e.ScreenX = px - e.Width / 2;
+    e.ScreenY = py - e.Height;
+    if (c != nullptr && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0 && e.LineLife[1] <= 0)
+      e.ScreenY = py + GetMonsterNameOffsetY() - L;
+    // The life bar already names the monster under the mouse.
+    if (c != nullptr && c == named && c->Object.Kind == kPlateKindMonster && e.LineLife[0] <= 0) continue;
+    placed[i] = true;
+  }
+  for (int i = 0; i < kHeadChatEntries; ++i)
+    if (placed[i]) RenderNamePlates(entries_[i].ScreenX, entries_[i].ScreenY, entries_[i]);
+}
+
+uint32_t CGMHeadChat::NameColor(int colorType) {
+  switch (colorType) {
+    case 0: return Rgba(150, 255, 240, 255);
+    case 1: return Rgba(100, 120, 255, 255);
+    case 2: return Rgba(140, 180, 255, 255);
+    case 3: return Rgba(200, 220, 255, 255);
+    case 4: return Rgba(255, 150, 60, 255);
+    case 5: return Rgba(255, 80, 30, 255);
+    default: return Rgba(255, 0, 0, 255);
+  }
+}
+
+void CGMHeadChat::SetNameColor(int colorType) { KitText().SetTextColor(NameColor(colorType)); }
+
+void CGMHeadChat::RenderNamePlates(int x, int y, HeadChatEntry& e) {
+  world::CHARACTER* c = e.Owner;
+  if (c != nullptr && c->Object.Buffs.HasBuff(kHiddenBuff)) return;
+  IKitTextRenderer& text = KitText();
+  const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
+  const int L = LineHeight();
+  const bool hideGuild = DuelState() != 0 && DuelState() != 4;
+  const bool op = c != nullptr && IsOperator(*c);
+  const int kind = c != nullptr ? c->Object.Kind : 0;
+  const bool wide = WidePlate(c);
+  const int alignment = 3;  // centred on the plate (the wide look's players and NPCs too)
+  const float sx = KitScaleX(), sy = KitScaleY();
+  int lineY = y;
+  auto line = [&](const char* s, uint32_t colour, uint32_t bg) {
+    text.SetTextColor(colour);
+    text.SetBgColor(bg);
+    TextAtPixel(x, lineY, s, e.Width, L, alignment);
+    lineY += L;
+  };
+
+  // a. The shop line: the label, then the short title right after it.
+  if (c != nullptr && e.ShopTitle[0] != '\0' && CPersonalShopTitleMap::GetInstance()->HasShopTitle(c)) {
+    CPersonalShopTitleMap* titles = CPersonalShopTitleMap::GetInstance();
+    text.SetFont(kKitFontBold);
+    const std::string label = text::GetGlobalText(kShopLabelText);
+    const int labelWidth = text.GetTextExtentPoint(label.c_str()).cx;
+    text.SetBgColor(titles->GetTitleBgColor(c));
+    text.SetTextColor(titles->GetLabelColor(c));
+    TextAtPixel(x, lineY, label.c_str(), labelWidth, L, 1);
+    text.SetTextColor(titles->GetTitleColor(c));
+    TextAtPixel(x + labelWidth, lineY, e.ShopTitle, std::max(0, e.Width - labelWidth), L, 1);
+    text.SetFont(kKitFontNormal);
+    lineY += L;
+  }
+  // b. The wide look puts a player's bubble lines in a box above the plate.
+  const bool chatBox = wide && kind == kPlateKindPlayer;
+  if (chatBox) RenderChatBox(e, x + e.Width / 2, lineY, L);
+
+  // d. NPC names sit lower; the wide look marks known NPCs with their icon.
+  if (kind == kPlateKindNpc) {
+    lineY += static_cast<int>(GetNpcNameOffsetY() * sy);
+    const int icon = wide ? NpcIconIndex(c->MonsterIndex) : -1;
+    if (icon >= 0 && NpcIconsReady()) {
+      const float centre = (x + e.Width / 2.0f) / sx;
+      RenderImageScaled(kNpcIconTexture, centre - 8, lineY / sy - 17, 16, 16,
+                        static_cast<float>((icon % kNpcIconColumns) * kNpcIconPitch),
+                        static_cast<float>((icon / kNpcIconColumns) * kNpcIconPitch), kNpcIconTexels, kNpcIconTexels);
+    }
+  }
+
+  // e, f. The alliance and guild lines.
+  if (!hideGuild && c != nullptr) {
+    uint32_t bg = 0, colour = 0;
+    if (c == world::Hero) {
+      bg = Rgba(60, 100, 0, 150);
+      colour = Rgba(200, 255, 0, 255);
+    } else if (world::Hero != nullptr && c->GuildMarkIndex >= 0 && c->GuildMarkIndex == world::Hero->GuildMarkIndex) {
+      RelationColours(1, bg, colour);
+    } else {
+      RelationColours(c->GuildRelationship, bg, colour);
+    }
+    if (wide) bg = 0;
+    if (e.UnionText[0] != '\0') line(e.UnionText, colour, bg);
+    if (e.GuildText[0] != '\0') line(e.GuildText, colour, bg);
+  }
+
+  // g, h. The name colour, swapped with the background while the mouse
+  // blinks over another character's plate.
+  uint32_t nameColour = op ? Rgba(100, 250, 250, 255) : NameColor(e.ColorType);
+  uint32_t nameBg = LineBackground(e.GuildColor, op);
+  if (wide) {
+    nameBg = 0;
+    if (!op && kind == kPlateKindNpc) nameColour = Rgba(160, 230, 75, 255);
+    else if (!op && c != nullptr && c->PKLevel < 5) nameColour = Rgba(255, 220, 70, 255);
+  } else {
+    const float mx = client::PointerPixelX, my = client::PointerPixelY;
+    const bool over = mx >= x && mx < x + e.Width && my >= y && my < y + e.Height;
+    const bool other = world::Hero == nullptr || std::strncmp(world::Hero->Name, e.Name, sizeof e.Name) != 0;
+    if (over && other && static_cast<long long>(client::WorldTimeMs) % 24 < 12) std::swap(nameColour, nameBg);
+  }
+
+  // i. The name line; a monster's in its two colours with an outline.
+  if (kind == kPlateKindMonster && !op) {
+    const MonsterPlateParts& parts = MonsterPlate(e.Name);
+    text.SetFont(kKitFontNormal);
+    const int nameWidth = WidthOf(parts.name.c_str()), levelWidth = WidthOf(parts.level.c_str());
+    const int left = x + (e.Width - nameWidth - levelWidth) / 2;
+    static const int kOutline[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    text.SetBgColor(0);
+    for (const auto& d : kOutline) {
+      text.SetTextColor(Rgba(0, 0, 0, 190));
+      TextAtPixel(left + d[0], lineY + d[1], parts.name.c_str(), 0, 0, 1);
+      if (!parts.level.empty()) TextAtPixel(left + nameWidth + d[0], lineY + d[1], parts.level.c_str(), 0, 0, 1);
+    }
+    text.SetTextColor(Rgba(246, 236, 222, 255));
+    TextAtPixel(left, lineY, parts.name.c_str(), 0, 0, 1);
+    if (!parts.level.empty()) {
+      text.SetTextColor(Rgba(255, 200, 90, 255));
+      TextAtPixel(left + nameWidth, lineY, parts.level.c_str(), 0, 0, 1);
+    }
+    lineY += L;
+  } else {
+    text.SetFont(op || wide ? kKitFontBold : kKitFontNormal);
+    line(e.Name, nameColour, nameBg);
+    text.SetFont(kKitFontNormal);
+  }
+
+  // j. The bubble lines inside the plate: the older (line 2) above the newer.
+  if (!chatBox) {
+    const uint32_t bubbleBg = wide ? 0 : LineBackground(e.GuildColor, op);
+    const int bubbleRgb = op ? 0x32C8FA : 0xC8DCE6;  // (250, 200, 50) and (230, 220, 200), as 0xBBGGRR
+    auto bubble = [&](int n) {
+      const int alpha = e.LineLife[n] >= 1 && e.LineLife[n] <= kFadingFrames ? 128 : 255;
+      line(e.Line[n], static_cast<uint32_t>(bubbleRgb) | static_cast<uint32_t>(alpha) << 24, bubbleBg);
+    };
+    if (e.LineLife[1] > 0) bubble(1);
+    if (e.LineLife[0] > 0) bubble(0);
+  }
+
+  text.SetTextColor(savedText);
+  text.SetBgColor(savedBg);
+}
+
+void CGMHeadChat::RenderChatBox(const HeadChatEntry& e, int centreX, int bottomLine, int L) {
+  const char* lines[2] = {};
+  int alphas[2] = {};
+  int count = 0;
+  for (int n : {1, 0}) {
+    if (e.LineLife[n] <= 0 || e.Line[n][0] == '\0') continue;
+    lines[count] = e.Line[n];
+    alphas[count] = e.LineLife[n] < 10 ? 128 : 255;
+    ++count;
+  }
+  if (count == 0) return;
+  IKitTextRenderer& text = KitText();
+  const float sx = KitScaleX(), sy = KitScaleY();
+  text.SetFont(kKitFontNormal);
+  int widest = 0, alpha = 0;
+  for (int i = 0; i < count; ++i) {
+    widest = std::max(widest, WidthOf(lines[i]));
+    alpha = std::max(alpha, alphas[i]);
+  }
+  const int w = widest + static_cast<int>(12 * sx);
+  const int h = count * L + static_cast<int>(4 * sy);
+  const int left = centreX - w / 2;
+  const int top = bottomLine - static_cast<int>(6 * sy) - h;
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(0, 0, 0, alpha * 0.66f / 255.0f);
+  draw.ColorRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h), 0.0f,
+                 0, false);
+  draw.EnableAlphaTestWhite();
+  text.SetBgColor(0);
+  for (int i = 0; i < count; ++i) {
+    text.SetTextColor(Rgba(230, 230, 230, alphas[i]));
+    TextAtPixel(left, top + static_cast<int>(2 * sy) + i * L, lines[i], w, L, 3);
+  }
+}
+
+}  // namespace qx::ui::overhead

@@ -1,0 +1,51 @@
+// What the texts over the characters ask of the floors above the windows:
+// the character under the mouse, the duel and castle-siege state, the gens
+// battle zone and the hero's operator rights. The boot registers the real
+// readers; until it does (and in tests that leave them), nobody is pointed
+// at, no duel or siege runs and the hero is no operator.
+#pragma once
+
+#include <functional>
+
+namespace qx::ui::overhead {
+
+struct OverheadNeighbourHooks {
+  // The pool index of the character under the mouse, negative for none.
+  std::function<int()> pointedCharacter;
+  // The pool index of the NPC under the mouse, negative for none.
+  std::function<int()> pointedNpc;
+  // The duel state byte (0 and 4: no duel hides the guild lines).
+  std::function<int()> duelState;
+  std::function<bool()> isSiegeBattleOn;
+  std::function<bool()> isGensBattleZone;
+  std::function<bool()> isHeroOperator;
+  // The name key is held: every player and NPC shows its name.
+  std::function<bool()> nameKeyHeld;
+  // The command window is up with its view-shop command armed.
+  std::function<bool()> viewShopCommandArmed;
+  // The hero control follows the character of the pool index.
+  std::function<void(int)> setFollowTarget;
+  // The friend window reports the friend service ready (its state 1).
+  std::function<bool()> friendServiceReady;
+  // The event world lets the command window arm command n.
+  std::function<bool(int)> commandAllowed;
+};
+
+OverheadNeighbourHooks& GetOverheadNeighbourHooks();
+// Forgets every hook (tests).
+void ResetOverheadNeighbourHooks();
+
+// The hooks' answers, with the defaults above while a hook is not set.
+int PointedCharacterIndex();
+int PointedNpcIndex();
+int DuelState();
+bool SiegeBattleOn();
+bool GensBattleZone();
+bool HeroIsOperator();
+bool NameKeyHeld();
+bool ViewShopCommandArmed();
+void FollowCharacter(int index);
+bool FriendServiceReady();
+bool CommandAllowed(int command);
+
+}  // namespace qx::ui::overhead

@@ -1,0 +1,460 @@
+#include "ui/tooltip/NewUIItemTooltip.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/ClientWindowContext.h"
+#include "assets/CharacterAttribute.h"
+#include "text/GlobalText.h"
+#include "text/LanguageService.h"
+#include "text/TextArgFormat.h"
+#include "ui/NewUISystem.h"
+#include "ui/TextRowWrap.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/EarringTooltipLines.h"
+#include "ui/tooltip/SetItemTooltipLines.h"
+#include "ui/tooltip/TooltipLineStore.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
+#include "ui/tooltip/TooltipTextKinds.h"
+#include "world/CharacterPool.h"
+#include "world/ItemWings.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ItemAddOptionInfo.h"
+#include "world/items/ItemPrices.h"
+#include "world/items/ItemSystemServices.h"
+#include "world/items/SetItemOptions.h"
+
+namespace qx::ui {
+
+namespace {
+
+using text::FormatTextArgs;
+using text::GetGlobalText;
+
+constexpr unsigned kNpcShopWindow = 12;
+constexpr int kSelectorType = 6693;
+
+ItemTooltipHooks& Hooks() {
+  static ItemTooltipHooks hooks;
+  return hooks;
+}
+
+std::unique_ptr<CNewUIItemTooltip>& Instance() {
+  static std::unique_ptr<CNewUIItemTooltip> instance;
+  return instance;
+}
+
+bool IsEarring(int type) { return type >= kFirstEarringType && type <= kLastEarringType; }
+int ItemLevel(const assets::ITEM& item) { return (item.Level >> 3) & 15; }
+
+bool InRanges(int v, std::initializer_list<std::pair<int, int>> ranges) {
+  for (const auto& r : ranges)
+    if (v >= r.first && v <= r.second) return true;
+  return false;
+}
+
+// Picks the built-in text of the tooltip's language.
+const char* Pick(const char* english, const char* portuguese, const char* spanish) {
+  switch (GetTooltipLanguageIndex()) {
+    case 1: return portuguese;
+    case 2: return spanish;
+    default: return english;
+  }
+}
+
+int Selector(const assets::ITEM& item, int level) {
+  if (item.Type != kSelectorType) return level;
+  switch (item.ExcellentOption) {
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    case 8: return 4;
+    case 16: return 5;
+    default: return 0;
+  }
+}
+
+std::string SetPrefix(const assets::ITEM& item) {
+  char buffer[64] = {};
+  if (!world::GetItemSetOptions().GetSetItemName(buffer, sizeof buffer, item.Type, item.AncientOption)) return {};
+  return buffer;
+}
+
+// The class names by class code (rows) and class byte 1..4 (columns).
+constexpr int kClassNameTexts[15][4] = {
+    {20, 25, 1669, 3186},     {21, 26, 1668, 3187},     {22, 27, 1670, 3188},     {23, 2305, 1671, 3189},
+    {24, 2305, 1672, 3190},   {1687, 1688, 1689, 3191}, {3150, 2305, 3151, 3192}, {3175, 2305, 3176, 3177},
+    {3179, 3181, 3182, 3183}, {3193, 3194, 3195, 3196}, {3200, 3201, 3202, 3203}, {3218, 3219, 3220, 3221},
+    {3213, 3214, 3215, 3216}, {3209, 3210, 3211, 3212}, {2305, 2305, 2305, 2305},
+};
+// The classes this client has: the seven classic ones.
+constexpr int kClientClasses = 7;
+
+// The types whose tooltip names no classes.
+constexpr std::pair<int, int> kNoClassLineTypes[] = {
+    {6159, 6159}, {6170, 6170}, {6174, 6178}, {6666, 6666}, {6675, 6675}, {6685, 6685}, {6693, 6693},
+    {6695, 6704}, {6710, 6721}, {6723, 6732}, {6736, 6750}, {6762, 6762}, {6777, 6778}, {6781, 6783},
+    {7221, 7222}, {7226, 7230}, {7238, 7250}, {7259, 7266}, {7301, 7301}, {7313, 7318},
+};
+
+bool DescriptionKindShown(int kind) {
+  if (kind == 18 || kind == 19) return false;
+  if (kind >= 105 && kind <= 200) return false;
+  return !(kind >= 250 && kind <= 65534);
+}
+
+bool PriceHiddenType(int type) { return InRanges(type, {{6784, 6790}, {6833, 6835}, {7132, 7132}}); }
+
+}  // namespace
+
+void SetItemTooltipHooks(ItemTooltipHooks hooks) { Hooks() = std::move(hooks); }
+
+int GetTooltipLanguageIndex() {
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  if (language == nullptr) return 0;
+  if (language->LanguageCode() == "Por") return 1;
+  if (language->LanguageCode() == "Spn") return 2;
+  return 0;
+}
+
+bool IsSetItem(int setByte) { return (setByte & 3) == 1 || (setByte & 3) == 2; }
+
+bool ShowsClassRequirementLines(int type) {
+  for (const auto& r : kNoClassLineTypes)
+    if (type >= r.first && type <= r.second) return false;
+  return true;
+}
+
+bool CNewUIItemTooltip::IsSpecialKindItem(int type) {
+  const int k = world::CGMItemMng::GetInstance().GetItemAttribute(type).Kind3;
+  return k == 6 || k == 8;
+}
+
+bool CNewUIItemTooltip::HasNoExcellentPrefix(int type) {
+  const world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  if (a.Kind1 == 6) return true;
+  const int k = a.Kind;
+  if ((k >= 23 && k <= 28) || k == 60 || k == 62 || k == 76 || k == 80) return true;
+  return world::CGMItemWings::GetInstance().FindWing(type) != nullptr;
+}
+
+bool CNewUIItemTooltip::Load(const std::string& languageCode) { return LoadItemTooltipTables(languageCode, tables_); }
+
+int CNewUIItemTooltip::Add(int line, const std::string& text, int color, bool bold) {
+  if (!TooltipLines().Set(line, text, color, bold)) return line;
+  return line + 1;
+}
+
+int CNewUIItemTooltip::AddHalf(int line) {
+  ++halfRows_;
+  return Add(line, "\n", 0, false);
+}
+
+int CNewUIItemTooltip::AddWrapped(int line, const std::string& text, int color, bool bold) {
+  constexpr int kRows = 10, kRowSize = 256;
+  std::vector<char> rows(static_cast<size_t>(kRows * kRowSize), '\0');
+  const int count = WrapTextToRows(text.c_str(), rows.data(), kRows, kRowSize, 200, false, '#');
+  for (int i = 0; i < count; ++i) {
+    const char* row = rows.data() + static_cast<size_t>(i) * kRowSize;
+    if (row[0] == '\0') continue;
+    line = Add(line, std::string(row, strnlen(row, kRowSize)), color, bold);
+  }
+  return line;
+}
+
+int CNewUIItemTooltip::AddClassRequirementLines(int line, int type) {
+  line = AddHalf(line);
+  const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  int suited = 0;
+  for (int j = 0; j < kClientClasses; ++j)
+    if (attr.RequireClass[j] == 1) ++suited;
+  if (suited == kClientClasses) return line;
+  int heroClass = assets::CharacterAttr != nullptr ? (assets::CharacterAttr->class_code & 0x0F) : -1;
+  int heroStage = 1;
+  if (world::Hero != nullptr) {
+    heroClass = world::Hero->GetBaseClass();
+    heroStage = world::Hero->GetEvolutionStage();
+  }
+  for (int j = 0; j < kClientClasses; ++j) {
+    const int h = attr.RequireClass[j];
+    if (h == 0) continue;
+    const int nameText = h >= 1 && h <= 4 ? kClassNameTexts[j][h - 1] : 2305;
+    const int color = (j != heroClass || heroStage < h) ? 2 : 0;
+    line = Add(line, FormatTextArgs(GetGlobalText(61), {GetGlobalText(nameText)}), color, false);
+  }
+  return line;
+}
+
+std::string CNewUIItemTooltip::BuildItemDisplayName(const assets::ITEM& item) {
+  if (item.Type < 0) return {};
+  const ItemTooltipEntry* e = tables_.FindItem(item.Type);
+  if (e == nullptr) return {};
+  const int level = ItemLevel(item);
+  const ItemLevelTooltipEntry* v = nullptr;
+  levelSelector_ = -1;
+  if (e->levelBase != -1) {
+    levelSelector_ = Selector(item, level);
+    v = tables_.FindLevel(e->levelBase + levelSelector_);
+    if (v == nullptr) return {};
+  }
+  const std::string base = SetPrefix(item) + e->name;
+  if (HasExcellentFlag(item) && !IsSpecialKindItem(item.Type) && !HasNoExcellentPrefix(item.Type)) {
+    if (v != nullptr) return v->name;
+    return level == 0 ? FormatTextArgs("%s %s", {GetGlobalText(620), base})
+                      : FormatTextArgs("%s %s +%d", {GetGlobalText(620), base, level});
+  }
+  if (v != nullptr) return v->name;
+  if (level != 0 && e->showLevel != 0) return FormatTextArgs("%s +%d", {base, level});
+  return base;
+}
+
+int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyView, int personalShopView) {
+  (void)personalShopView;  // the personal-shop price maps come with the shop windows
+  current_ = nullptr;
+  halfRows_ = 0;
+  setLines_ = 0;
+  if (item == nullptr || item->Type < 0) return 0;
+  if (item->PeriodItem == 1 && item->PeriodExpired == 0 && item->ExpireTime == 0) return 0;
+  nameLine_ = -1;
+  levelSelector_ = -1;
+  const int type = item->Type;
+  const int level = ItemLevel(*item);
+  const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(type);
+  const ItemTooltipEntry* e = tables_.FindItem(type);
+  if (e == nullptr) return 0;
+  current_ = item;
+  const ItemLevelTooltipEntry* v = nullptr;
+  if (e->levelBase != -1) {
+    levelSelector_ = Selector(*item, level);
+    v = tables_.FindLevel(e->levelBase + levelSelector_);
+    if (v == nullptr) {
+      current_ = nullptr;
+      return 0;
+    }
+  }
+  TooltipLineStore& lines = TooltipLines();
+  lines.Clear();
+  const bool earring = IsEarring(type);
+  const bool setItem = IsSetItem(item->AncientOption);
+
+  // The name's colour.
+  int nameColor = 0;
+  if (earring) nameColor = setItem ? 9 : (level < 7 ? 1 : 3);
+  else if (IsSpecialKindItem(type)) nameColor = v != nullptr ? v->nameColor : e->nameColor;
+  else if (HasNoExcellentPrefix(type)) nameColor = level < 7 ? e->nameColor : 3;
+  else if (setItem) nameColor = 9;
+  else if (world::GetSocketItemManager().IsSocketItem(*item)) nameColor = 12;
+  else if (item->SpecialNum != 0 && HasExcellentFlag(*item)) nameColor = 4;
+  else if (level > 6) nameColor = 3;
+  else if (v != nullptr) nameColor = v->nameColor;
+  else nameColor = item->SpecialNum == 0 ? e->nameColor : 1;
+
+  int L = 0;
+  // The price while the NPC shop is open.
+  CNewUISystem* windows = CNewUISystem::GetInstance();
+  if (windows != nullptr && windows->IsVisible(kNpcShopWindow) && e->noShopPrice == 0 && !PriceHiddenType(type)) {
+    std::string price;
+    if (!shopBuyView) {
+      const std::string grouped =
+          world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
+      price = FormatTextArgs(GetGlobalText(63), {grouped});
+    } else {
+      const std::string grouped = world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
+      price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});
+    }
+    L = Add(0, price, nameColor, e->nameBold != 0);
+    L = AddHalf(L);
+  }
+
+  // The name line.
+  std::string name;
+  int lineColor = nameColor;
+  if (earring) {
+    const std::string prefix = setItem ? GetEarringSetPrefix(GetEarringKind(type)) : std::string();
+    const std::string base = prefix.empty() ? e->name : FormatTextArgs("%s %s", {prefix, e->name});
+    name = level != 0 && e->showLevel != 0 ? FormatTextArgs("%s +%d", {base, level}) : base;
+  } else {
+    const std::string base = SetPrefix(*item) + e->name;
+    if (!HasExcellentFlag(*item) || IsSpecialKindItem(type) || HasNoExcellentPrefix(type)) {
+      if (v != nullptr) name = v->name;
+      else if (level != 0 && e->showLevel != 0) name = FormatTextArgs("%s +%d", {base, level});
+      else name = base;
+    } else if (v == nullptr) {
+      name = level == 0 ? FormatTextArgs("%s %s", {GetGlobalText(620), base})
+                        : FormatTextArgs("%s %s +%d", {GetGlobalText(620), base, level});
+    } else {
+      name = v->name;
+      lineColor = 1;
+    }
+  }
+  nameLine_ = L;
+  L = Add(L, name, lineColor, (v != nullptr ? v->nameBold : e->nameBold) != 0);
+  L = AddHalf(L);
+
+  // The type's own block, then the description texts.
+  bool descriptions = true;
+  bool classLines = true;
+  if (earring) {
+    descriptions = false;
+    classLines = false;
+    const int most = world::GetItemTextHelpers().GetItemMaxDurability(*item);
+    L = Add(L,
+            FormatTextArgs(Pick("Durability: [%d/%d]", "Durabilidade: [%d/%d]", "Durabilidad: [%d/%d]"),
+                           {item->Durability, most}),
+            0, false);
+    int required = item->RequireLevel;
+    if (required == 0) required = attr.RequireLevel + (setItem ? 20 : 0);
+    const int heroLevel = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
+    L = Add(L,
+            FormatTextArgs(Pick("Minimum level required: %d", "Nível mínimo necessário: %d",
+                                "Nivel mínimo requerido: %d"),
+                           {required}),
+            heroLevel < required ? 2 : 0, false);
+    if (heroLevel < required)
+      L = Add(L,
+              FormatTextArgs(Pick("(Lacking %d levels)", "(Faltam %d níveis)", "(Faltan %d niveles)"),
+                             {required - heroLevel}),
+              2, false);
+  }
+  if (descriptions) {
+    const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
+    const size_t count = v != nullptr ? v->lines.size() : e->lines.size();
+    for (size_t i = 0; i < count; ++i) {
+      const ItemTooltipTextEntry* t = tables_.FindText(refs[i].id);
+      if (t == nullptr || !DescriptionKindShown(t->kind)) continue;
+      int color = refs[i].color;
+      TooltipTextInput input{item, &attr, level, L, levelSelector_ >= 0};
+      const std::string filled = FormatTooltipText(t->text, t->kind, input, color);
+      if (filled.empty()) continue;
+      L = AddWrapped(L, filled, color, refs[i].bold != 0);
+    }
+  }
+  if (classLines && ShowsClassRequirementLines(type)) L = AddClassRequirementLines(L, type);
+
+  // The extra option lines.
+  if (item->ExtraOptionFlag != 0 && !HasNoExcellentPrefix(type)) {
+    std::vector<std::string> texts;
+    world::GetItemAddOptionInfo().GetOptionTexts(texts, type);
+    L = AddHalf(L);
+    for (const std::string& t : texts) L = Add(L, t, 11, true);
+    L = AddHalf(L);
+  }
+
+  // The wing and ancient-bonus lines; an earring's own options.
+  if (earring) L = AddEarringOptionLines(*item, L);
+  else L = AppendItemBonusLines(world::GetSetItemOption(), *item, L);
+
+  // The special options.
+  const int specials = std::min<int>(item->SpecialNum, assets::kItemSpecialOptions);
+  const bool boxType = type >= 6765 && type <= 6771;
+  if (specials != 0 && !boxType) L = AddHalf(L);
+  if (!earring && (!boxType || HasNoExcellentPrefix(type))) {
+    int previousGroup = -1;
+    for (int i = 0; i < specials; ++i) {
+      const int option = item->Special[i];
+      const int mana = Hooks().skillMana ? Hooks().skillMana(option) : 0;
+      std::string text = Hooks().specialOptionText
+                             ? Hooks().specialOptionText(type, option, item->SpecialValue[i], mana)
+                             : std::string();
+      int group = 1;
+      if ((item->Level & 0x80) != 0 && attr.Skill != 0 && attr.Skill == option) {
+        const std::string skill = Hooks().skillName ? Hooks().skillName(option) : std::string();
+        if (!skill.empty()) text = FormatTextArgs("Habilidade: %s", {skill});
+        group = 0;
+      }
+      if (text.empty()) continue;
+      if (previousGroup >= 0 && previousGroup != group && L < 158) L = AddHalf(L);
+      previousGroup = group;
+      L = Add(L, text, 1, false);
+      if (option == 85) L = Add(L, FormatTextArgs(GetGlobalText(94), {item->SpecialValue[i]}), 1, false);
+      else if (option == 49) L = Add(L, GetGlobalText(179), 5, false);
+      else if (option == 62 || option == 510 || option == 512 || option == 516) L = Add(L, GetGlobalText(1201), 5, false);
+      else if (option == 80 && attr.Kind == 2)
+        L = Add(L, FormatTextArgs(GetGlobalText(89), {item->SpecialValue[i]}), 1, false);
+    }
+  }
+
+  // The time limit.
+  if (item->PeriodItem == 1) {
+    if (item->PeriodExpired != 0) {
+      L = Add(L, GetGlobalText(3266), 2, false);
+    } else {
+      L = Add(L, GetGlobalText(3265), 13, false);
+      const std::time_t end = static_cast<std::time_t>(item->ExpireTime);
+      std::tm local{};
+      localtime_r(&end, &local);
+      char date[64];
+      std::snprintf(date, sizeof date, "%d-%02d-%02d  %02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                    local.tm_mday, local.tm_hour, local.tm_min);
+      L = Add(L, date, 1, false);
+    }
+  }
+
+  // The skill requirement block of the skill items.
+  if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
+    L = Hooks().appendSkillRequirements(attr.Skill, L, true);
+
+  // The set section; its options are highlighted only for an item worn in a slot.
+  if (earring) {
+    const int first = L;
+    L = AddEarringSetOptionLines(*item, L);
+    setLines_ = L - first;
+  } else {
+    const CNewUIMyInventory* inventory = GetMyInventory();
+    const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
+    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn);
+  }
+
+  current_ = nullptr;
+  return std::min(L, kTooltipLineCount);
+}
+
+int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
+  int y0 = y + 20;
+  const int h = TooltipFontHeightPixels(TooltipLines().Get(0).text.c_str());
+  const float scale = client::UiScaleY > 0.0f ? client::UiScaleY : 1.0f;
+  const int full = count - setLines_ - halfRows_;
+  const int height = static_cast<int>((static_cast<float>(full * h) + static_cast<float>(halfRows_ * h) * 0.5f) /
+                                      (scale / 1.3f));
+  const int limit = static_cast<int>(client::GetScreenHeight() - 60.0f);
+  if (y0 + height > limit) y0 -= y0 + height - limit;
+  return y0;
+}
+
+int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item, bool shopBuyView,
+                                         int personalShopView, bool pinned) {
+  (void)pinned;  // the pop-in animation belongs to the renderer
+  const int count = BuildItemTooltip(item, shopBuyView, personalShopView);
+  if (count == 0) return 0;
+  placedY_ = PlaceTooltip(y, count);
+  RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
+  return count;
+}
+
+CNewUIItemTooltip* GetItemTooltip() { return Instance().get(); }
+
+bool CreateItemTooltip() {
+  if (Instance()) return true;
+  auto tooltip = std::make_unique<CNewUIItemTooltip>();
+  const text::CLanguageService* language = text::CLanguageService::Global();
+  const std::string code = language != nullptr ? language->LanguageCode() : std::string("Por");
+  if (!tooltip->Load(code)) return false;
+  Instance() = std::move(tooltip);
+  return true;
+}
+
+void DestroyItemTooltip() { Instance().reset(); }
+
+void QueueItemTooltip(int x, int y, const assets::ITEM& item, bool shopBuyView, int personalShopView) {
+  if (GetItemTooltip() == nullptr) return;
+  QueueDeferredDraw([x, y, copy = item, shopBuyView, personalShopView] {
+    if (CNewUIItemTooltip* tooltip = GetItemTooltip())
+      tooltip->RenderItemTooltip(x, y, &copy, shopBuyView, personalShopView, false);
+  });
+}
+
+}  // namespace qx::ui

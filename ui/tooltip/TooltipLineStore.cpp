@@ -1,0 +1,61 @@
+#include "ui/tooltip/TooltipLineStore.h"
+
+#include <algorithm>
+
+namespace qx::ui {
+
+namespace {
+bool InStore(int index) { return index >= 0 && index < kTooltipLineCount; }
+}  // namespace
+
+void TooltipLineStore::Clear() {
+  for (TooltipLine& line : lines_) line = TooltipLine{};
+}
+
+bool TooltipLineStore::Set(int index, std::string_view text, int colorCode, bool bold) {
+  if (!InStore(index)) return false;
+  TooltipLine& line = lines_[static_cast<size_t>(index)];
+  line.text.assign(text.substr(0, std::min(text.size(), kTooltipLineTextBytes)));
+  line.colorCode = colorCode;
+  line.bold = bold;
+  return true;
+}
+
+bool TooltipLineStore::SetColor(int index, int colorCode) {
+  if (!InStore(index)) return false;
+  lines_[static_cast<size_t>(index)].colorCode = colorCode;
+  return true;
+}
+
+bool TooltipLineStore::SetBold(int index, bool bold) {
+  if (!InStore(index)) return false;
+  lines_[static_cast<size_t>(index)].bold = bold;
+  return true;
+}
+
+const TooltipLine& TooltipLineStore::Get(int index) const {
+  static const TooltipLine kEmpty{};
+  return InStore(index) ? lines_[static_cast<size_t>(index)] : kEmpty;
+}
+
+bool TooltipLineStore::MoveDown(int index) {
+  if (!InStore(index) || !InStore(index + 1)) return false;
+  lines_[static_cast<size_t>(index) + 1] = lines_[static_cast<size_t>(index)];
+  return true;
+}
+
+std::vector<TooltipLine> TooltipLineStore::Lines(int count) const {
+  std::vector<TooltipLine> out;
+  for (int i = 0; i < std::min(count, kTooltipLineCount); ++i) {
+    if (lines_[static_cast<size_t>(i)].text.empty()) break;
+    out.push_back(lines_[static_cast<size_t>(i)]);
+  }
+  return out;
+}
+
+TooltipLineStore& TooltipLines() {
+  static TooltipLineStore store;
+  return store;
+}
+
+}  // namespace qx::ui

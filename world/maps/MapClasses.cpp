@@ -1,0 +1,43 @@
+#include "world/maps/MapClasses.h"
+
+#include <array>
+
+namespace qx::world {
+
+namespace {
+
+std::array<MapFactory, static_cast<size_t>(MapClass::kCount)>& Factories() {
+  static std::array<MapFactory, static_cast<size_t>(MapClass::kCount)> factories{};
+  return factories;
+}
+
+}  // namespace
+
+void SetMapFactory(MapClass mapClass, MapFactory factory) {
+  if (mapClass == MapClass::kCount) return;
+  Factories()[static_cast<size_t>(mapClass)] = factory;
+}
+
+std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
+  if (mapClass == MapClass::kCount) return nullptr;
+  if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
+  return std::make_shared<BaseMap>();
+}
+
+MapClass CustomMapClassOf(int baseWorld) {
+  switch (baseWorld) {
+    case 91:
+    case 92: return MapClass::kVariziz;
+    case 95:
+    case 96: return MapClass::kZivorodu;
+    case 100:
+    case 101: return MapClass::kKorvathMountain;
+    case 110:
+    case 111: return MapClass::kZoneZorath;
+    case 112: return MapClass::kVevur;
+    case 113: return MapClass::kNixiesLake;
+    default: return MapClass::kCount;
+  }
+}
+
+}  // namespace qx::world

@@ -1,0 +1,155 @@
+// The map manager's world change: the release of the previous world, the
+// terrain files of the new one and its tile and weather textures.
+#include <cstdio>
+#include <string>
+
+#include "app/ExitPaths.h"
+#include "app/SceneId.h"
+#include "platform/ClientLog.h"
+#include "world/CameraPresets.h"
+#include "world/CameraTour.h"
+#include "world/CharacterPool.h"
+#include "world/CustomMapTable.h"
+#include "world/DroppedItems.h"
+#include "world/ObjectBlocks.h"
+#include "world/TerrainFiles.h"
+#include "world/TerrainTileTextures.h"
+#include "world/WorldFolders.h"
+#include "world/WorldObjectModels.h"
+#include "world/character/CharacterCreation.h"
+#include "world/effects/EffectPool.h"
+#include "world/fx/DamagePoints.h"
+#include "world/fx/ParticlePool.h"
+#include "world/fx/SpritePool.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/MapPaths.h"
+#include "world/maps/RirUrazState.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/WorldChangeServices.h"
+#include "world/object/WorldAssetRelease.h"
+#include "world/object/WorldObjectLists.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr int kLoadSiegeWorld = 30;
+constexpr int kLoadRirUrazWorld = 34;
+
+// The load phase ends on every way out of the world load.
+class LoadPhase {
+ public:
+  LoadPhase() { WorldChangeServices().BeginLoadPhase("WorldMap"); }
+  ~LoadPhase() { WorldChangeServices().EndLoadPhase(); }
+  LoadPhase(const LoadPhase&) = delete;
+  LoadPhase& operator=(const LoadPhase&) = delete;
+};
+
+// The damaged file's line goes to the log; the box is shown unless the
+// file's own reader has shown one already.
+void ReportDamagedFile(const std::string& path, bool boxShown) {
+  const std::string text = path + " - arquivo corrompido.";
+  if (boxShown) {
+    ClientLogWrite("%s\r\n", text.c_str());
+  } else {
+    QuitShowingTerrainText(text, kDamagedWorldFileExitCode);
+  }
+}
+
+// The siege world while the battle runs and the Riruraz fortress in its
+// variants 1 and 2 read their own attribute and light files.
+int AttributeFileNumber(int world, int number) {
+  if (world == kLoadSiegeWorld) return IsSiegeBattleOn() ? number * 10 + 2 : number;
+  if (world == kLoadRirUrazWorld) {
+    const uint8_t variant = GetRirUrazVariant();
+    if (variant == 1) return number * 10 + 1;
+    if (variant == 2) return number * 10 + 2;
+  }
+  return number;
+}
+
+const char* LightFileName(int world) {
+  if (world == kLoadSiegeWorld && IsSiegeBattleOn()) return "TerrainLight2.jpg";
+  if (world == kLoadRirUrazWorld) {
+    const uint8_t variant = GetRirUrazVariant();
+    if (variant == 1) return "TerrainLight1.jpg";
+    if (variant == 2) return "TerrainLight2.jpg";
+  }
+  return "TerrainLight.jpg";
+}
+
+}  // namespace
+
+void CMapManager::ClearWorldResources() {
+  ReleaseWorldObjectModels();
+  ClearObjectBlocks();
+  ReleaseTerrainTileTextures();
+  fx::ClearSprites();
+  fx::ClearParticles();
+  fx::ClearPoints();
+  effects::ClearEffects();
+  WorldChangeServices().ClearEffectPools();
+}
+
+bool CMapManager::LoadTerrainFiles(int world) {
+  const LoadPhase phase;
+  if (world == 32 && WorldActive == 32) WorldActive = 9;
+  IWorldChangeServices& services = WorldChangeServices();
+
+  ClearWorldResources();
+  ReleaseWorldAssetsA();
+  ReleaseWorldAssetsB();
+  services.ClearHealthBars();
+  if (client::CurrentSceneId != client::kSceneCharacterSelect) {
+    ClearDroppedItems();
+    ClearCharacters(Hero != nullptr ? Hero->Key : -1);
+  }
+  services.RemoveShopTitlesButHero();
+  services.ResetDirection();
+  services.ResetReravorState();
+
+  LoadMapAssets();
+
+  const int number = GetWorldFileNumber(WorldActive);
+  services.SetupSiegeWorldObjects();
+  const std::string folder = FindWorldFolderName(number);
+
+  std::string mapping;
+  if (!FormatMapPath(mapping, "Data\\%s\\EncTerrain%d.map", folder, number) || LoadTerrainMapping(mapping) == -1) {
+    ReportDamagedFile(mapping, false);
+    return false;
+  }
+  if (WorldActive == 73 || WorldActive == 77) {
+    std::string tour;
+    if (FormatMapPath(tour, "Data\\%s\\CWScript%d.cws", folder, number)) GetCameraTour().Load(tour);
+  } else {
+    CCameraManager::GetInstance().Load(folder);
+  }
+  std::string attributes;
+  bool boxShown = false;
+  if (!FormatMapPath(attributes, "Data\\%s\\EncTerrain%d.att", folder, AttributeFileNumber(WorldActive, number)) ||
+      LoadTerrainAttribute(attributes, &boxShown) == -1) {
+    ReportDamagedFile(attributes, boxShown);
+    return false;
+  }
+  std::string objects;
+  if (!FormatMapPath(objects, "Data\\%s\\EncTerrain%d.obj", folder, number) ||
+      LoadWorldObjects(objects.c_str()) == -1) {
+    ReportDamagedFile(objects, false);
+    return false;
+  }
+  LoadTerrainHeightFile(folder + "\\TerrainHeight.bmp", UsesWideTerrainHeight(WorldActive));
+  LoadTerrainLight(folder + "\\" + LightFileName(WorldActive));
+  if (!services.RuzoruTerrainSetup(WorldActive)) {
+    LoadTileTextures(folder);
+    LoadWeatherTextures(folder);
+  }
+  if (client::CurrentSceneId == client::kSceneMainGame) services.SetMiniMapWorld(std::to_string(number));
+  return true;
+}
+
+void CMapManager::LoadTileTextures(const std::string& folder) { LoadTerrainTileTextures(folder, WorldActive); }
+
+void CMapManager::LoadWeatherTextures(const std::string& folder) { LoadTerrainWeatherTextures(folder, WorldActive); }
+
+}  // namespace qx::world
