@@ -57,6 +57,7 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::client {
 
@@ -158,6 +159,9 @@ void WireClientServices() {
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
+  static qx::world::IRirUrazServices rirUraz;
+  qx::world::SetRirUrazServices(&rirUraz);
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.

@@ -57,6 +57,8 @@
 #include "scenes/UpdaterService.h"
 #include "scenes/character/CharMakePreview.h"
 #include "text/GlobalRenderText.h"
+#include "world/maps/WorldChangeServices.h"
+#include "world/maps/RirUrazState.h"
 #include "world/StartupLoadServices.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/DuelState.h"
@@ -158,6 +160,9 @@ const Registry kRegistries[] = {
      [] { qx::scenes::SetSceneFrameServices(nullptr); }},
     {"SetSceneCameraServices", qx::scenes::SceneCameraServicesRegistered,
      [] { qx::scenes::SetSceneCameraServices(nullptr); }},
+    {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
+     [] { qx::world::SetWorldChangeServices(nullptr); }},
+    {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the

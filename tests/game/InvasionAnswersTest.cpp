@@ -11,7 +11,13 @@
 #include "game/HeroStateService.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateServices.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "net/answers/JsonMessages.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/InvasionFrameWriter.h"
 #include "ui/overhead/InvasionManager.h"
@@ -33,7 +39,14 @@ class InvasionAnswersTest : public ::testing::Test {
   ~InvasionAnswersTest() override {
     tracker.Reset();
     network::SetHeroStateServices(nullptr);
+    // Everything the registration put in place goes back to the null services.
     network::SetFeatureAnswerServices(nullptr);
+    network::SetQuestPetServices(nullptr);
+    network::SetHelperEventServices(nullptr);
+    network::SetInGameShopServices(nullptr);
+    network::SetServerCommandServices(nullptr);
+    network::SetWorldEventServices(nullptr);
+    network::SetJsonMessageServices(nullptr);
     client::GetClientCustomData().SetFeatureBlock(saved_);
   }
   static void SetInvasionsByte(uint8_t value) {

@@ -10,6 +10,7 @@
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
 #include "net/requests/InvasionRequests.h"
+#include "platform/ClientLog.h"
 #include "text/LanguageService.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
@@ -85,6 +86,8 @@ void InvFrame255(float x, float y, float w, float h, int r, int g, int b, float 
 
 // InvText in the colour, no background; alignment 1 left, 3 centred, 4 right in the box.
 void InvText(const std::string& line, float x, float y, float w, uint32_t color, int alignment, int font = kKitFontNormal) {
+  // The boxes leave texturing off; the glyphs need it back.
+  KitDraw().EnableAlphaTestWhite();
   IKitTextRenderer& text = KitText();
   text.SetFont(font);
   RenderTextWithColors(line.c_str(), static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), 0, color, 0,
@@ -208,7 +211,11 @@ void CGMInvasionManager::UpdateMonsterRow(int id, int32_t type, int32_t killed, 
 }
 
 void CGMInvasionManager::ReceiveMonsterInfo(const uint8_t* packet, int size) {
-  if (packet == nullptr || size < 47 || packet[0] != 0xC1) return;
+  if (packet == nullptr || size < 47 || packet[0] != 0xC1) {
+    ClientLogWrite("Monster information answer dropped: %d bytes, framing 0x%02X\n", size,
+                   packet != nullptr && size > 0 ? packet[0] : 0);
+    return;
+  }
   InvasionMonsterInfo info;
   const int type = InvU16At(packet, 4);
   info.Level = InvU16At(packet, 6);

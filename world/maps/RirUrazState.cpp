@@ -100,6 +100,7 @@ constexpr int kHelpPages = 4;
 }  // namespace
 
 void SetRirUrazServices(IRirUrazServices* services) { g_rirUrazServices = services; }
+bool RirUrazServicesRegistered() { return g_rirUrazServices != nullptr; }
 
 IRirUrazServices& RirUrazServices() {
   static IRirUrazServices none;

@@ -45,6 +45,7 @@ class IRirUrazServices {
   virtual void StrikeTarget(const float* /*start*/, const float* /*target*/, int /*subType*/) {}
 };
 void SetRirUrazServices(IRirUrazServices* services);
+bool RirUrazServicesRegistered();
 IRirUrazServices& RirUrazServices();
 
 const RirUrazValues& RirUrazState();

@@ -9,6 +9,7 @@ IWorldChangeServices* g_worldChangeServices = nullptr;
 }  // namespace
 
 void SetWorldChangeServices(IWorldChangeServices* services) { g_worldChangeServices = services; }
+bool WorldChangeServicesRegistered() { return g_worldChangeServices != nullptr; }
 
 IWorldChangeServices& WorldChangeServices() {
   static IWorldChangeServices none;

@@ -36,6 +36,7 @@ class IWorldChangeServices {
 
 // Null puts the do-nothing services back.
 void SetWorldChangeServices(IWorldChangeServices* services);
+bool WorldChangeServicesRegistered();
 IWorldChangeServices& WorldChangeServices();
 
 }  // namespace qx::world
