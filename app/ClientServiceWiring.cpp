@@ -57,6 +57,7 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
 
 namespace qx::client {
@@ -137,6 +138,8 @@ void WireClientServices() {
     const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
     qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
   };
+  // The rain of the RirUraz world stays lit.
+  qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);
   // The particles and sprites are drawn while the option window's effect option is on.
   qx::world::fx::SetEffectOptionQuery([] {
     qx::ui::CNewUISystem* system = qx::ui::CNewUISystem::GetInstance();

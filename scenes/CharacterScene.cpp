@@ -30,6 +30,7 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/CharacterDrawPass.h"
 #include "world/character/CharacterRecords.h"
+#include "world/fx/ParticlePool.h"
 #include "game/SpotMarkers.h"
 #include "ui/TextInputBox.h"
 #include "ui/kit/UIControl.h"
@@ -80,6 +81,7 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
   void MoveWorld(int look) override {
     if (look != kStageLook && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    world::fx::UpdateParticles();
   }
   void DriftCamera() override { DriftSceneCamera(false); }
   bool KeyPressed(int virtualKey) override {

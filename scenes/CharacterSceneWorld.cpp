@@ -159,6 +159,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
     RenderSceneGroundAndObjects(false);
     DrawSceneCharacters();
     const int picked = PickUnderPointer(pick);
+    DrawSceneEffects(false);
     EndSceneView();
     return picked;
   }
@@ -200,6 +201,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
       world::GetEffectSpawner().SpawnParticlePaced(kSelectionParticle, selected->Object.Position, kNoTurn,
                                                    selected->Object.Light, kind, 1.0f);
   }
+  DrawSceneEffects(true);
   EndSceneView();
   return picked;
 }

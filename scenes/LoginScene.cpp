@@ -34,6 +34,7 @@
 #include "world/SceneAssets.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
+#include "world/fx/ParticlePool.h"
 
 namespace qx::scenes {
 
@@ -79,6 +80,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
   void MoveLoginWorld(int look) override {
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    world::fx::UpdateParticles();
   }
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }
   void PlaySound(int sound) override { audio::PlaySoundEffect(sound); }

@@ -118,6 +118,7 @@ void RenderLoginStage() {
                  camera, world::TerrainCameraScene::kLogin);
   DrawSceneCharacters();
   RenderSceneGroundAndObjects(false);
+  DrawSceneEffects(false);
   EndSceneView();
   gfx::BeginOrtho2D();
 }
@@ -136,6 +137,7 @@ void RenderLoginWorld(int look, bool worldLoaded) {
   RenderSceneGroundAndObjects(worldLoaded);
   DrawSceneCharacters();
   RenderSceneObjectsAfter();
+  DrawSceneEffects(false);
   EndSceneView();
   gfx::BeginOrtho2D();
   if (!tour.active) return;

@@ -4,6 +4,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "graphics/GLCompatibilityForwarders.h"
+#include "graphics/MatrixQuad.h"
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
@@ -12,6 +13,9 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
 #include "world/TerrainHeight.h"
+#include "world/fx/DamagePoints.h"
+#include "world/fx/ParticleDrawing.h"
+#include "world/fx/SpritePool.h"
 
 #include <cmath>
 #include "world/object/ObjectPasses.h"
@@ -96,6 +100,16 @@ void RenderSceneGroundAndObjects(bool drawGround) {
 }
 
 void RenderSceneObjectsAfter() { world::RenderObjectsAfter(); }
+
+void DrawSceneEffects(bool points) {
+  namespace gfx = client::graphics;
+  gfx::PushIdentityModelview();
+  world::fx::MarkSpritesVisible();
+  world::fx::DrawSprites(0);
+  world::fx::DrawParticles(0);
+  if (points) world::fx::DrawPoints(0);
+  gfx::PopModelview();
+}
 
 SceneViewport StageViewportForWindow(int windowWidth, int windowHeight) {
   SceneViewport viewport;

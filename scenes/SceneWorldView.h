@@ -54,6 +54,10 @@ void EndSceneView();
 void RenderSceneGroundAndObjects(bool drawGround);
 // The objects' after pass.
 void RenderSceneObjectsAfter();
+// Inside the view: the sprites (marked visible first) and particles, and
+// with points the floating numbers, built in camera space and drawn with an
+// identity model-view in mode 0.
+void DrawSceneEffects(bool points);
 
 // The login stage's viewport: 640 wide, 320 x (W / H) / (4 / 3) high,
 // centred vertically (both truncated to whole units).

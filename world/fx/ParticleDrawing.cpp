@@ -4,6 +4,7 @@
 #include "graphics/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
+#include "world/effects/FxProf.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/ParticleQuads.h"
 
@@ -55,6 +56,7 @@ void DrawParticles(int pass) {
   for (int slot = 0; slot < kMaxParticles; ++slot) {
     ParticleRecord& p = Particle(slot);
     if (!p.Live || !PassAdmits(p.Position[2], pass)) continue;
+    const effects::FxProfScope drawn(effects::FxKind::kParticle, p.Type);
     const assets::BitmapEntry* texture = bitmaps.GetTexture(p.TextureIndex);
     const QuadBlend own = texture->Components == 3 ? QuadBlend::kAdditive : QuadBlend::kTextureBlend;
     const DepthSwitch depth = ParticleDepthSwitch(p);

@@ -7,6 +7,7 @@
 #include "app/Math3D.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
+#include "world/effects/FxProf.h"
 #include "world/fx/ParticleRuleFamilies.h"
 
 namespace qx::world::fx {
@@ -36,6 +37,8 @@ const float* WindVelocity() { return g_windVelocity; }
 
 int SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
                   float scale, OBJECT* owner) {
+  // The profiler counts the attempt, a full pool's too.
+  effects::CountFxCreation(effects::FxKind::kParticle, type);
   const int end = ActiveEnd();
   int i = g_particleHint;
   while (i < end && g_particles[i].Live) ++i;
@@ -91,6 +94,8 @@ void UpdateParticlesBy(float t) {
   step.t = t;
   for (ParticleRecord& p : g_particles) {
     if (!p.Live) continue;
+    // Timed under the type it had when its update began.
+    const effects::FxProfScope timed(effects::FxKind::kMoveParticle, p.Type);
     step.dies = false;
     p.PrevLife = p.Life;
     p.Life -= t;

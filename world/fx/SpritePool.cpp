@@ -7,6 +7,7 @@
 #include "graphics/CameraFacingQuads.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
+#include "world/effects/FxProf.h"
 #include "world/fx/ParticleDrawing.h"
 
 namespace qx::world::fx {
@@ -56,6 +57,7 @@ int SpriteHint() { return g_spriteHint; }
 
 int SpawnSprite(int type, const float* position, float scale, const float* light, OBJECT* owner, float angle,
                 int subType) {
+  effects::CountFxCreation(effects::FxKind::kSprite, type);
   int i = g_spriteHint;
   while (i < kMaxSprites && g_sprites[i].Live) ++i;
   if (i >= kMaxSprites) {
@@ -98,6 +100,7 @@ void DrawSprites(int pass) {
       continue;
     }
     if (draw) {
+      const effects::FxProfScope drawn(effects::FxKind::kSprite, s.Type);
       const int blend = BlendOf(s);
       if (blend >= 0 && blend != current) {
         // The quads batched so far go out under their own blend state.

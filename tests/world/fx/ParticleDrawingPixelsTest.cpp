@@ -71,6 +71,9 @@ class ParticleDrawingPixelsTest : public ::testing::Test {
   static const uint8_t* At(const std::vector<uint8_t>& frame, int x, int y) {
     return &frame[(static_cast<size_t>(y + kSize / 2) * kSize + (x + kSize / 2)) * 4];
   }
+  static void Copy(float out[3], const float in[3]) {
+    for (int k = 0; k < 3; ++k) out[k] = in[k];
+  }
   static void Place(int texture, float x, float y, float z) {
     const float at[3] = {x, y, z};
     SpawnParticle(texture, at, kNone, kWhite, 0, 5.0f, nullptr);
@@ -126,6 +129,34 @@ TEST_F(ParticleDrawingPixelsTest, TheEffectOptionOffDrawsNothing) {
   EXPECT_NEAR(At(Draw(0), 0, 0)[0], 51, 6);
   SetEffectOptionQuery(nullptr);
   EXPECT_GT(At(Draw(0), 0, 0)[0], 200);
+}
+
+// A flame of a strip of four cells draws the cell its Frame picks, a
+// quarter of the strip's width.
+TEST_F(ParticleDrawingPixelsTest, AStripParticleDrawsTheCellItsFramePicks) {
+  constexpr int kStrip = 32071;  // 16 x 4: red, green, blue and white cells of 4 texels
+  std::vector<uint8_t> strip;
+  const uint8_t cells[4][3] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 200}};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 16; ++x) strip.insert(strip.end(), cells[x / 4], cells[x / 4] + 3);
+  ASSERT_TRUE(test::LoadTestTexture(folder_, kStrip, 16, 4, 3, strip));
+  const float at[3] = {0.0f, 0.0f, 100.0f};
+  const int slot = SpawnParticle(kStrip, at, kNone, kWhite, 0, 1.0f, nullptr);
+  ASSERT_GE(slot, 0);
+  ParticleRecord& p = Particle(slot);
+  p.TextureIndex = kStrip;
+  p.Scale = 5.0f;  // the strip 80 wide, the quad 20 x 20
+  p.Angle[0] = 0.0f;
+  Copy(p.Light, kWhite);
+  Copy(p.Position, at);  // the creation rule scatters flames
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    p.Frame = frame + 4;  // wraps to the same cell
+    const std::vector<uint8_t> picture = Draw(0);
+    const uint8_t* middle = At(picture, 0, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(middle[k] > 200, cells[frame][k] != 0) << "channel " << k;
+    EXPECT_NEAR(At(picture, 13, 0)[0], 51, 6) << "the quad is a quarter of the strip wide";
+  }
 }
 
 // The world objects' glows go after the particles, added to what lies under

@@ -1,0 +1,40 @@
+// The login and character scenes age their particles each frame, as the
+// world does: the character scene's selection sparkles would otherwise fill
+// the pool and stand still until the next world change.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "scenes/CharacterScene.h"
+#include "scenes/LoginScene.h"
+#include "world/fx/ParticlePool.h"
+
+namespace qx::scenes {
+namespace scene_particles_test {
+
+TEST(SceneParticlesTest, TheLoginAndCharacterScenesAgeTheirParticles) {
+  struct Case {
+    const char* why;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"the character scene's stage", [] { GetClientCharacterSceneServices().MoveWorld(1); }},
+      {"the login scene's stage", [] { GetClientLoginSceneServices().MoveLoginWorld(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    world::fx::ClearParticles();
+    const float at[3] = {0.0f, 0.0f, 0.0f};
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    // A rule-less type: only the common ageing runs.
+    const int slot = world::fx::SpawnParticle(32000, at, at, white, 0, 1.0f, nullptr);
+    ASSERT_GE(slot, 0);
+    world::fx::Particle(slot).Life = 2.0;
+    for (int frame = 0; frame < 4; ++frame) c.move();
+    EXPECT_FALSE(world::fx::Particle(slot).Live) << "its life ran out";
+  }
+  world::fx::ClearParticles();
+}
+
+}  // namespace scene_particles_test
+}  // namespace qx::scenes
