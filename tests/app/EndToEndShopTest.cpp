@@ -122,9 +122,17 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
       << server;
 
   // The inventory shows the money the purchase left (its zen bar lies 176
-  // units right of the first ware and 304 lower); the item's cell holds it
-  // once the grids draw item models.
+  // units right of the first ware and 304 lower) and the item in its cell.
   EXPECT_EQ(position, 22 + 2) << "the first free main-grid cell of the sample inventory";
+  const std::string inventoryLine = "[SHOP] inventory cell 0 on screen at";
+  const size_t inventoryAt = log.rfind(inventoryLine);
+  ASSERT_NE(inventoryAt, std::string::npos) << Log();
+  int firstX = 0, firstY = 0;
+  ASSERT_EQ(std::sscanf(log.c_str() + inventoryAt, "[SHOP] inventory cell 0 on screen at %d,%d", &firstX, &firstY), 2);
+  const int cellSide = static_cast<int>(16 * unit);
+  const int cellX = windowX_ + static_cast<int>(firstX + (position - 22) * 20 * unit) - cellSide / 2;
+  const int cellY = windowY_ + firstY - cellSide / 2;
+  const qx::test::ScreenPicture cellBefore = shown.Region(cellX, cellY, cellSide, cellSide);
   const int barX = windowX_ + static_cast<int>(wareX + 176 * unit);
   const int barY = windowY_ + static_cast<int>(wareY + 304 * unit);
   const int barW = static_cast<int>(170 * unit), barH = static_cast<int>(26 * unit);
@@ -136,6 +144,8 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
   paid.WritePng(kCaptureFolder + "/shop-8-bought.png");
   EXPECT_TRUE(changed) << "the inventory's money at " << barX << "," << barY << " never changed after paying " << price
                        << "\n" << Log();
+  EXPECT_GT(paid.Region(cellX, cellY, cellSide, cellSide).ChangedShare(cellBefore, 24), 0.2)
+      << "the bought item never showed in its inventory cell at " << cellX << "," << cellY << "\n" << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

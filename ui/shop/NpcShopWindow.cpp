@@ -204,6 +204,11 @@ bool CNewUINPCShop::AddItem(int cell, const uint8_t* itemBytes) {
   const float y = static_cast<float>(grid_.Y() + (cell / kNpcShopColumns) * CNewUIInventoryCtrl::kCellSize + 10);
   ClientLogWrite("[SHOP] ware at cell %d on screen at %d,%d\r\n", cell, static_cast<int>(x * client::UiScaleX),
                  static_cast<int>(y * client::UiScaleY));
+  CNewUIMyInventory* inventory = cell == 0 ? GetMyInventory() : nullptr;
+  if (const CNewUIInventoryCtrl* main = inventory != nullptr ? inventory->GetInventoryCtrl(0) : nullptr)
+    ClientLogWrite("[SHOP] inventory cell 0 on screen at %d,%d\r\n",
+                   static_cast<int>(static_cast<float>(main->X() + 10) * client::UiScaleX),
+                   static_cast<int>(static_cast<float>(main->Y() + 10) * client::UiScaleY));
   return true;
 }
 
