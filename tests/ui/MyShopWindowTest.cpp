@@ -17,7 +17,10 @@
 #include "text/GlobalText.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "platform/VirtualKeys.h"
+#include "ui/TextInputBox.h"
 #include "ui/shop/MyShopWindow.h"
+#include "ui/shop/ShopConfirmBoxes.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::ui::kittest {
@@ -280,6 +283,102 @@ TEST_F(MyShopWindowTest, TheAnswersItemsReachTheShopGridThroughTheInventory) {
   Inventory()->ShopClearItems();
   EXPECT_EQ(Shop()->GetInventoryCtrl()->GetNumberOfItems(), 0);
   EXPECT_EQ(Inventory()->OpenPersonalShopWindow(), 0) << "no shop window is open";
+}
+
+TEST(PriceEntryTest, ATypedPriceReadsLikeASignedDecimal) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"1500", 1500}, {"  42", 42}, {"+7", 7}, {"-3", -3}, {"12abc", 12}, {"abc", 0}, {"", 0},
+      {"99999999999", INT32_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParsePriceEntry(c.text), c.value) << c.text;
+}
+
+TEST_F(MyShopWindowTest, APriceCommitClosesAnOpenShopSendsThePriceBeforeTheMoveAndKeepsThePrice) {
+  struct Case {
+    const char* name;
+    bool shopOpen;
+  };
+  const Case cases[] = {
+      {"inventory item into a closed shop", false},
+      {"inventory item into an open shop", true},
+  };
+  for (const Case& c : cases) {
+    System().Show(kMyShopWindowId);
+    Inventory()->ShopClearItems();
+    prices_.Clear();
+    DiscardBoxes();
+    Shop()->SetShopOpen(c.shopOpen);
+    const int expectedSource = 3 + 22, expectedKind = 0;
+    ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(3, kPotion));
+    DropAt(6);
+    ASSERT_TRUE(Shop()->IsPriceBoxOpen()) << c.name;
+    CommitPersonalShopPrice(1500, 0, 0, 0, 0);
+    const std::vector<ChatRequest> sent = Sent();
+    std::vector<uint8_t> heads = c.shopOpen ? std::vector<uint8_t>{kPersonalShopHead} : std::vector<uint8_t>{};
+    heads.push_back(kPersonalShopHead);
+    heads.push_back(kItemMoveHead);
+    ASSERT_EQ(Heads(sent), heads) << c.name;
+    const ChatRequest& price = sent[sent.size() - 2];
+    EXPECT_EQ(price.data, (std::vector<uint8_t>{0x01, 0, static_cast<uint8_t>(expectedSource), 0, 0, 0, 0, 0, 0, 0, 0,
+                                                0x05, 0xDC, 0}))
+        << c.name;
+    const ChatRequest& move = sent.back();
+    EXPECT_EQ(move.data[0], expectedKind) << c.name;
+    EXPECT_EQ(move.data[1], 4) << c.name;
+    EXPECT_EQ(move.data[3], expectedSource) << c.name;
+    EXPECT_EQ(move.data[5], kFirstShopPosition + 6) << c.name;
+    ASSERT_NE(prices_.Find(kFirstShopPosition + 6), nullptr) << c.name;
+    EXPECT_EQ(prices_.Find(kFirstShopPosition + 6)->zen, 1500) << c.name;
+    DeletePickedItem();
+    DiscardBoxes();
+    network::g_bItemMoveWait = 0;
+  }
+}
+
+TEST_F(MyShopWindowTest, ARightClickedShopItemIsRepricedUnderItsOwnPosition) {
+  System().Show(kMyShopWindowId);
+  PutPricedPotion(4);
+  MoveMouse(CellX(4), CellY(4));
+  client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+  Frame();
+  client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+  Frame();
+  ASSERT_TRUE(Shop()->IsPriceBoxOpen());
+  EXPECT_EQ(Shop()->PriceTargetCell(), -1);
+  CommitPersonalShopPrice(250, 0, 0, 0, 0);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kPersonalShopHead});
+  EXPECT_EQ(sent[0].data[2], kFirstShopPosition + 4);
+  EXPECT_EQ(prices_.Find(kFirstShopPosition + 4)->zen, 250);
+}
+
+TEST_F(MyShopWindowTest, WithTheExtendedPriceTheFourEntryBoxCommitsItsTypedValues) {
+  SetFeature(69, 1);
+  System().Show(kMyShopWindowId);
+  ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(3, kPotion));
+  DropAt(0);
+  ASSERT_EQ(OpenBoxCount(), 1u);
+  auto* box = dynamic_cast<CNewUIItem3DInputMsgBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Item().Type, kPotion) << "the box shows the cursor item";
+  EXPECT_EQ(box->FindCallback(kMsgBoxEventOk)(box, nullptr), 0) << "empty entries keep the box open";
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_NE(box->Input(0), nullptr);
+  box->Input(0)->SetText("300");
+  box->Input(1)->SetText("2");
+  box->SetLabel(1);
+  box->FindCallback(kMsgBoxEventOk)(box, nullptr);
+  EXPECT_EQ(Heads(Sent()), (std::vector<uint8_t>{kPersonalShopHead, kItemMoveHead}));
+  EXPECT_FALSE(Shop()->IsPriceBoxOpen());
+  const network::PersonalShopPrice* price = prices_.Find(kFirstShopPosition + 0);
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->zen, 300);
+  EXPECT_EQ(price->jewels[0], 2);
+  EXPECT_EQ(price->kind, 1);
 }
 
 }  // namespace my_shop_window_test

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/CommonMessageBox.h"
+#include "ui/ItemMessageBoxes.h"
 #include "ui/MessageBoxFactory.h"
 
 namespace qx::ui {
@@ -68,6 +69,20 @@ class CPersonalShopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessage
   bool SetLayout() override;
 };
 
+class CPersonalShopProItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUIItem3DInputMsgBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// The price of the own shop's item being placed (the cursor item) or edited:
+// an open shop is closed first, the price request goes out for the item's
+// source position followed by its move into the shop, and the price is kept
+// under the shop position.
+void CommitPersonalShopPrice(uint32_t zen, uint16_t amount2, uint16_t amount3, uint16_t amount4, uint8_t option);
+// A typed price as the entry reads it: leading blanks skipped, an optional
+// sign, digits up to the first other character; no digits read as 0.
+int32_t ParsePriceEntry(const std::string& text);
+
 // False when no box could be made.
 bool RaiseGambleBuyBox();
 bool RaiseHighValueSellBox();
@@ -78,8 +93,10 @@ bool RaiseTradeZenBox();
 bool RaiseNotEnoughMoneyBox();
 // The viewed shop's item at its selected cell; OK asks the seller for it.
 bool RaisePersonalShopBuyBox();
-// The price of an item laid into the own shop. The price entry has no face
-// yet, so both answers put the cursor item back and end the price wait.
+// The price of an item laid into the own shop: with the extended price on,
+// the box of four entries (zen and three jewel amounts) and a kind; without
+// it the one-number entry has no face yet, so both answers of its stand-in
+// put the cursor item back and end the price wait.
 bool RaisePersonalShopPriceBox();
 // Opening the own shop; OK sends the title and closes the shop and inventory.
 bool RaisePersonalShopCreateBox();
