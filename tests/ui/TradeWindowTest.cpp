@@ -267,6 +267,54 @@ TEST_F(TradeWindowTest, OfferingAnItemWithdrawsTheAcceptanceAndARestrictedOneIsR
   EXPECT_EQ(ChatTexts(), std::vector<std::string>{"not tradeable|4"});
 }
 
+TEST_F(TradeWindowTest, ARightPressOnAnInventoryItemOffersItAndTheAnswerMovesIt) {
+  struct Case {
+    const char* name;
+    int type;
+    bool restricted;
+  };
+  const Case cases[] = {
+      {"a potion goes to the offer's first room", kPotion, false},
+      {"a restricted sword is refused", kSword, true},
+  };
+  for (const Case& c : cases) {
+    Open("Brisa");
+    Log().Clear();
+    tests_.restricted = c.restricted ? c.type : -2;
+    const test::ItemBytes12 bytes = Bytes(c.type, 0);
+    Inventory()->InsertItem(5, bytes.data());
+    ASSERT_NE(Inventory()->FindItem(5), nullptr) << c.name;
+    const CNewUIInventoryCtrl& grid = *Inventory()->GetInventoryCtrl(0);
+    MoveMouse(static_cast<float>(grid.X() + 5 * 20 + 10), static_cast<float>(grid.Y() + 10));
+    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+    Frame();
+    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+    Frame();
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.restricted) {
+      EXPECT_TRUE(sent.empty()) << c.name;
+      EXPECT_EQ(ChatTexts(), std::vector<std::string>{"not tradeable|4"}) << c.name;
+      EXPECT_NE(Inventory()->FindItem(5), nullptr) << c.name;
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove}) << c.name;
+      // Inventory to trade, the main-grid cell's wire position, the offer's cell 0.
+      EXPECT_EQ(sent[0].data[0], 0);
+      EXPECT_EQ(sent[0].data[1], 1);
+      EXPECT_EQ(sent[0].data[3], 5 + 22);
+      EXPECT_EQ(sent[0].data[5], 0);
+      // The accepted move takes the item out of the inventory and into the offer.
+      Inventory()->CommitInventoryMove();
+      Inventory()->TradeOnMoveResult(0, bytes.data());
+      EXPECT_EQ(Inventory()->FindItem(5), nullptr) << c.name;
+      EXPECT_EQ(Trade()->GetMyInventoryCtrl()->GetNumberOfItems(), 1) << c.name;
+    }
+    Inventory()->DeleteItem(5);
+    System().Hide(kTradeWindowId);
+    (void)Sent();
+    network::g_bItemMoveWait = 0;
+  }
+}
+
 TEST_F(TradeWindowTest, TheCloseButtonAndEscapeCancelTheTrade) {
   Open("Brisa");
   ClickAt(static_cast<float>(Trade()->X() + 172), static_cast<float>(Trade()->Y() + 10));

@@ -68,6 +68,11 @@ network::IInventoryWindows& TradeInventoryParts() {
   return parts;
 }
 
+bool TradeOffersPointedItem() {
+  CNewUITrade* trade = GetTradeWindow();
+  return trade != nullptr && trade->OfferPointedInventoryItem();
+}
+
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid) {
   CNewUIMyShopInventory* shop = GetMyShopWindow();
   return grid != nullptr && shop != nullptr && grid == shop->GetInventoryCtrl();

@@ -13,6 +13,8 @@ namespace qx::ui {
 class CNewUIInventoryCtrl;
 
 network::IInventoryWindows& TradeInventoryParts();
+// The inventory's right press while the trade is open; true when the trade took it.
+bool TradeOffersPointedItem();
 // True for the own shop's grid.
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid);
 

@@ -368,6 +368,26 @@ void CNewUITrade::RequestTradeItem(const assets::ITEM& item, int inventoryPositi
                                network::SwapPositionBytes(cell));
 }
 
+bool CNewUITrade::OfferPointedInventoryItem() {
+  CNewUIMyInventory* inventory = GetMyInventory();
+  if (!IsVisible() || inventory == nullptr || GetPickedItem() != nullptr) return false;
+  const float mx = listinput::MouseX(), my = listinput::MouseY();
+  const assets::ITEM* item = nullptr;
+  for (int n = 0; n < inventory->GetNumberOfInventoryCtrls() && item == nullptr; ++n)
+    if (inventory->IsGridActive(n))
+      if (CNewUIInventoryCtrl* grid = inventory->GetInventoryCtrl(n)) item = grid->FindItemAtPoint(mx, my);
+  if (item == nullptr) return false;
+  if (ShopItemServices().IsTradeRestrictedItem(*item)) {
+    TradeChatLine(kTradeRefusedItemText);
+    return true;
+  }
+  if (inventory->QuickMoveToGrid(&myGrid_, 1)) {
+    WithdrawAcceptance();
+    StartAcceptWait();
+  }
+  return true;
+}
+
 void CNewUITrade::RequestReturnItem(const assets::ITEM& item, int tradePosition, int inventoryPosition) {
   network::SendRequestItemMove(1, network::SwapPositionBytes(tradePosition), &item, 0,
                                network::SwapPositionBytes(inventoryPosition));

@@ -96,6 +96,10 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   // ---- State ----
   CNewUIInventoryCtrl* GetPartnerInventoryCtrl() { return &partnerGrid_; }
   CNewUIInventoryCtrl* GetMyInventoryCtrl() { return &myGrid_; }
+  // The inventory's right press while the trade is open: the pointed grid item
+  // goes to the first room of the hero's offer (a restricted one is refused
+  // with a notice); true when the press was the trade's.
+  bool OfferPointedInventoryItem();
   const std::string& PartnerName() const { return partnerName_; }
   int PartnerLevel() const { return partnerLevel_; }
   int32_t PartnerGuildKey() const { return partnerGuildKey_; }
