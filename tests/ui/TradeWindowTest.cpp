@@ -315,6 +315,27 @@ TEST_F(TradeWindowTest, ARightPressOnAnInventoryItemOffersItAndTheAnswerMovesIt)
   }
 }
 
+TEST_F(TradeWindowTest, AnOfferedItemLetGoOverTheInventoryIsAskedBack) {
+  Open("Brisa");
+  const test::ItemBytes12 potion = Bytes(kPotion, 0);
+  Inventory()->TradeOnMoveResult(2, potion.data());
+  assets::ITEM* offered = Trade()->GetMyInventoryCtrl()->FindItemAtIndex(2);
+  ASSERT_NE(offered, nullptr);
+  ASSERT_TRUE(CreatePickedItem(System().GetItemMng(), nullptr, Trade()->GetMyInventoryCtrl(), offered));
+  Trade()->GetMyInventoryCtrl()->RemoveItem(offered);
+  const CNewUIInventoryCtrl& grid = *Inventory()->GetInventoryCtrl(0);
+  MoveMouse(static_cast<float>(grid.X() + 7 * 20 + 10), static_cast<float>(grid.Y() + 10));
+  MouseFrame(true);
+  MouseFrame(false);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+  // Trade to inventory: the offer's cell 2 to the main grid's cell 7.
+  EXPECT_EQ(sent[0].data[0], 1);
+  EXPECT_EQ(sent[0].data[1], 0);
+  EXPECT_EQ(sent[0].data[3], 2);
+  EXPECT_EQ(sent[0].data[5], 7 + 22);
+}
+
 TEST_F(TradeWindowTest, TheCloseButtonAndEscapeCancelTheTrade) {
   Open("Brisa");
   ClickAt(static_cast<float>(Trade()->X() + 172), static_cast<float>(Trade()->Y() + 10));

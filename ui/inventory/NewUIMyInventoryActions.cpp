@@ -223,7 +223,7 @@ bool CNewUIMyInventory::DropOnGrids() {
   for (int n = 0; n < activeGrids_; ++n)
     if (picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get()) fromGrid = n;
   const bool fromSlot = picked->GetOwnerInventory() == nullptr && item.Y == 1;
-  if (fromGrid < 0 && !fromSlot) return false;  // other windows handle their own items
+  if (fromGrid < 0 && !fromSlot) return TradeTakesBackDroppedOffer();  // other windows handle their own items
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;

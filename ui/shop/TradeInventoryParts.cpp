@@ -73,6 +73,11 @@ bool TradeOffersPointedItem() {
   return trade != nullptr && trade->OfferPointedInventoryItem();
 }
 
+bool TradeTakesBackDroppedOffer() {
+  CNewUITrade* trade = GetTradeWindow();
+  return trade != nullptr && trade->ReturnPickedOfferToInventory();
+}
+
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid) {
   CNewUIMyShopInventory* shop = GetMyShopWindow();
   return grid != nullptr && shop != nullptr && grid == shop->GetInventoryCtrl();

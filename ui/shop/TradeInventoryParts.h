@@ -15,6 +15,8 @@ class CNewUIInventoryCtrl;
 network::IInventoryWindows& TradeInventoryParts();
 // The inventory's right press while the trade is open; true when the trade took it.
 bool TradeOffersPointedItem();
+// An offered trade item let go over the inventory's grids; true when the trade took it.
+bool TradeTakesBackDroppedOffer();
 // True for the own shop's grid.
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid);
 

@@ -388,6 +388,26 @@ bool CNewUITrade::OfferPointedInventoryItem() {
   return true;
 }
 
+bool CNewUITrade::ReturnPickedOfferToInventory() {
+  CNewUIPickedItem* picked = GetPickedItem();
+  CNewUIMyInventory* inventory = GetMyInventory();
+  if (!IsVisible() || picked == nullptr || inventory == nullptr || picked->GetOwnerInventory() != &myGrid_)
+    return false;
+  const float mx = listinput::MouseX(), my = listinput::MouseY();
+  const assets::ITEM& item = *picked->GetItem();
+  for (int n = 0; n < inventory->GetNumberOfInventoryCtrls(); ++n) {
+    CNewUIInventoryCtrl* grid = inventory->GetInventoryCtrl(n);
+    if (grid == nullptr || !inventory->IsGridActive(n) || (n > 0 && grid->IsLocked())) continue;
+    const int cell = picked->GetTargetLinearPos(*grid, mx, my);
+    if (cell < 0) continue;
+    const int columns = grid->GetNumberOfColumn();
+    if (grid->CanPlaceAt(cell % columns, cell / columns, item))
+      RequestReturnItem(item, picked->GetSourceLinearPos(), ToInventoryPos(cell, n) + kWirePositionOffset);
+    return true;
+  }
+  return false;
+}
+
 void CNewUITrade::RequestReturnItem(const assets::ITEM& item, int tradePosition, int inventoryPosition) {
   network::SendRequestItemMove(1, network::SwapPositionBytes(tradePosition), &item, 0,
                                network::SwapPositionBytes(inventoryPosition));

@@ -100,6 +100,9 @@ class CNewUITrade : public CNewUIObj, public INewUIWindowSteps {
   // goes to the first room of the hero's offer (a restricted one is refused
   // with a notice); true when the press was the trade's.
   bool OfferPointedInventoryItem();
+  // An offered item on the cursor let go over the inventory's grids asks to
+  // take it back into the cell under it; true when the release was the trade's.
+  bool ReturnPickedOfferToInventory();
   const std::string& PartnerName() const { return partnerName_; }
   int PartnerLevel() const { return partnerLevel_; }
   int32_t PartnerGuildKey() const { return partnerGuildKey_; }
