@@ -169,6 +169,8 @@ void WireClientServices() {
   qx::game::RegisterOverheadNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
+  // The siege marks name the guilds through the guild-mark table.
+  qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
 }
 
 }  // namespace qx::client

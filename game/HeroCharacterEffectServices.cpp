@@ -1,6 +1,7 @@
 #include "game/HeroCharacterEffectServices.h"
 
 #include "assets/CharacterAttribute.h"
+#include "game/SkillManager.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
 
@@ -17,6 +18,8 @@ int HeroCharacterEffectServices::FindHeroSkillIndex(int skill) {
     if (hero->skills[i] == skill) return i;
   return 0;
 }
+
+float HeroCharacterEffectServices::SkillDistance(int skill) { return CSkillManager::GetSkillDistance(skill, nullptr); }
 
 bool HeroCharacterEffectServices::IsLeftControlHeld() {
   const int key = static_cast<int>(client::platform::VK_LCONTROL);

@@ -1,5 +1,6 @@
 // What the character effects ask of the hero: the slot of a skill in the
-// hero's skill list and the left Ctrl key of the in-game key table.
+// hero's skill list, a skill's reach and the left Ctrl key of the in-game
+// key table.
 #pragma once
 
 #include "world/character/CharacterEffectServices.h"
@@ -11,6 +12,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   // The first of the hero's 150 skill list positions that holds the skill; 0
   // when none does or no hero record exists.
   int FindHeroSkillIndex(int skill) override;
+  // The skill table's range of the skill (0 for a skill outside the table).
+  float SkillDistance(int skill) override;
   // The left Ctrl key is pressed or held this frame.
   bool IsLeftControlHeld() override;
 };

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 #include "world/maps/SiegeState.h"
 
@@ -89,8 +90,8 @@ class IHeroControlServices {
   virtual void SaveOptionsAndMacros();
   // A castle siege runs.
   virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
-  // The castle guild's rule for the siege world's seat 77.
-  virtual bool PassesCastleGuildTest() { return false; }
+  // The castle guild's rule for the siege world's seat 77: the hero leads its alliance.
+  virtual bool PassesCastleGuildTest() { return world::Hero != nullptr && world::IsSiegeAllianceLeader(*world::Hero); }
   // The NPC shop's repair flag for the NPC talked to.
   virtual void SetNpcShopRepair(bool repairs);
   // The hero carries item 7232 (in the grid or on the cursor).

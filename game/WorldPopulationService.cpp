@@ -20,6 +20,7 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/fx/DamagePoints.h"
 #include "world/session/GuildCache.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 
@@ -199,6 +200,16 @@ void WorldPopulationService::ApplyMonsterBarDamage(int key, int damage) {
 
 void WorldPopulationService::RemoveHealthBar(int key) {
   ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
+}
+
+// The siege side buffs mark the character; other buffs of a viewport record
+// are no side.
+void WorldPopulationService::SetSiegeBuffCostume(world::CHARACTER& character, int id) {
+  if (id >= 14 && id <= 17) world::SetSiegeSideMark(character, id);
+}
+
+void WorldPopulationService::ClearSiegeBuffCostume(world::CHARACTER& character, int id) {
+  world::OnSiegeBuffRemoved(character, id);
 }
 
 }  // namespace qx::game

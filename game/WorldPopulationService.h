@@ -44,6 +44,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   int AppendGuild(uint32_t number) override;
   void RequestGuildInfo(uint32_t number) override;
   int FindGuildIndexByName(const std::string& name) override;
+  void SetSiegeBuffCostume(world::CHARACTER& character, int id) override;
+  void ClearSiegeBuffCostume(world::CHARACTER& character, int id) override;
 };
 
 }  // namespace qx::game

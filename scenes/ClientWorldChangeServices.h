@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "scenes/LoadingScreen.h"
+#include "world/maps/SiegeState.h"
 #include "world/maps/WorldChangeServices.h"
 
 namespace qx::scenes {
@@ -21,5 +22,9 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
 };
 
 ClientWorldChangeServices& GetClientWorldChangeServices();
+
+// The guild and alliance names of a guild mark table entry, each read
+// within its 9 bytes; false outside the table.
+bool GuildMarkSiegeNames(int guildIndex, world::SiegeGuildNames& names);
 
 }  // namespace qx::scenes

@@ -1,12 +1,24 @@
 #include "ui/ChatNeighbours.h"
 
+#include "world/maps/MapManager.h"
+
 namespace qx::ui {
 
-ChatNeighbourHooks& GetChatNeighbourHooks() {
-  static ChatNeighbourHooks hooks;
+namespace {
+
+ChatNeighbourHooks DefaultHooks() {
+  ChatNeighbourHooks hooks;
+  hooks.razozUdezovWorld = [] { return world::GetMapManager().IsChaosCastleWorld(); };
   return hooks;
 }
 
-void ResetChatNeighbourHooks() { GetChatNeighbourHooks() = ChatNeighbourHooks{}; }
+}  // namespace
+
+ChatNeighbourHooks& GetChatNeighbourHooks() {
+  static ChatNeighbourHooks hooks = DefaultHooks();
+  return hooks;
+}
+
+void ResetChatNeighbourHooks() { GetChatNeighbourHooks() = DefaultHooks(); }
 
 }  // namespace qx::ui

@@ -12,6 +12,7 @@
 #include "world/TerrainFrustum.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldObjectFile.h"
+#include "world/maps/MapProcess.h"
 
 namespace qx::world {
 
@@ -200,9 +201,12 @@ OBJECT* CreateObject(int type, const float position[3], const float angle[3], fl
   if (plan.Interactive) RegisterInteractiveObject(object);
   SpawnRequests(plan.WorldEffects, object);
   if (RunsSetupHooks(world)) {
-    for (size_t i = 0; i < g_setupHooks.size(); ++i) {
-      if (g_setupHooks[i] && g_setupHooks[i](*object) && i < g_leadingHooks) break;
-    }
+    bool ended = false;
+    for (size_t i = 0; i < g_setupHooks.size() && !ended; ++i)
+      ended = g_setupHooks[i] && g_setupHooks[i](*object) && i < g_leadingHooks;
+    // The map registry's set-up closes the chain.
+    if (!ended)
+      if (MapProcess* maps = GetMapProcess()) maps->SetupObject(object);
   }
   return object;
 }

@@ -25,6 +25,7 @@
 #include "world/TerrainDecals.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/maps/MapProcess.h"
 #include "world/mesh/MeshEffects.h"
 #include "world/mesh/RenderGroupMesh.h"
 
@@ -540,6 +541,9 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     o.BlendMeshLight = 1.0f;
   for (const ObjectMeshHook& hook : g_meshHooks)
     if (hook && hook(o, m, extraMode)) return DrawEnd::kTrailing;
+  // The map registry's drawing closes the chain.
+  if (MapProcess* maps = GetMapProcess(); maps != nullptr && maps->RenderObjectMesh(&o, &m, extraMode))
+    return DrawEnd::kTrailing;
   if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode, o.CurrentAction)) {
     RunRecipe(*recipe, o, m);
     if (recipe->glow) DrawGlow(o, m);

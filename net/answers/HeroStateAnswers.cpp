@@ -17,6 +17,7 @@
 #include "net/answers/WorldPopulationServices.h"
 #include "platform/ClientLog.h"
 #include "ui/hud/FrameRateBox.h"
+#include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/TerrainHeight.h"
@@ -324,6 +325,7 @@ int ReceiveTooltipTable(const uint8_t* packet, int size, bool) {
   for (int group = 0; group < 2; ++group) {
     for (int i = 0; i < 6; ++i) g_HeroState.tooltipTable[group][i] = reader.U8(4 + 6 * group + i);
   }
+  ui::SetOptionJewelChances(packet + 4);  // the option jewel's tooltip shows them
   return 1;
 }
 

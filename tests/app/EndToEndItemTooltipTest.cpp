@@ -1,7 +1,8 @@
 // The item tooltip, end to end: with the inventory open in the small world,
 // the pointer resting on the shield in the grid shows its tooltip beside
-// the window (name, defence, durability and requirements), and the picture
-// goes beside the road's pictures.
+// the window (name, defence, durability and requirements), the worn ancient
+// armour's tooltip goes on with its set's options, and the pictures go
+// beside the road's pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +64,21 @@ TEST_F(EndToEndItemTooltip, ThePointerOnAnInventoryItemShowsItsTooltip) {
       std::chrono::seconds(15), tooltip);
   tooltip.WritePng(kCaptureFolder + "/tooltip-8-shield.png");
   EXPECT_TRUE(appeared) << "no tooltip showed over the shield\n" << Log();
+
+  // The worn armour (slot 3, 46 x 66 units at (75, 87) in the window) is an
+  // ancient set piece: its tooltip goes on with the set's options below the
+  // armour, over the slots under it.
+  const int armourX = windowX_ + static_cast<int>((kUiWidth - kInventoryWidth + 98) * scale);
+  const int armourY = windowY_ + static_cast<int>(120 * scale);
+  const int ax = armourX - static_cast<int>(20 * scale), ay = windowY_ + static_cast<int>(150 * scale);
+  const qx::test::ScreenPicture below = shown.Region(ax, ay, bw, bh);
+  driver_->MoveTo(armourX, armourY);
+  qx::test::ScreenPicture armour;
+  const bool armourShown = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(ax, ay, bw, bh).ChangedShare(below, 24) > kTooltipShare; },
+      std::chrono::seconds(15), armour);
+  armour.WritePng(kCaptureFolder + "/tooltip-9-armour.png");
+  EXPECT_TRUE(armourShown) << "no tooltip showed over the worn armour\n" << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

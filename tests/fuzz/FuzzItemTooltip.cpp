@@ -2,7 +2,8 @@
 // three tooltip tables decoded from random records with random items built
 // through them; the two set files sealed with their keys; the optional
 // ancient set file (raw, and with its hash made right); then random items
-// worn and shown with their set section. No build may crash, write past the
+// worn and shown with their set section, member block, the active list and
+// the explanation of a chosen set. No build may crash, write past the
 // line store or make a line longer than it holds.
 #include <cstddef>
 #include <cstdint>
@@ -94,8 +95,15 @@ void WearAndShow(world::CSItemOption& sets, const uint8_t* data, size_t size) {
     int line = ui::AppendItemBonusLines(sets, item, 0);
     line = ui::AppendSetTooltipLines(sets, item, line, (item.Level & 1) != 0);
     CheckLines(line);
+    CheckLines(ui::AppendSetMemberLines(sets, item, line));
   }
+  ui::TooltipLines().Clear();
+  CheckLines(ui::BuildActiveOptionsLines(sets, 0));
   (void)sets.HandleSetCommand(std::string(reinterpret_cast<const char*>(data), std::min<size_t>(size, 70)));
+  // The explanation of a set the data names.
+  if (size > 0) (void)sets.HandleSetCommand("/" + sets.Set(data[0]).name);
+  ui::TooltipLines().Clear();
+  CheckLines(ui::BuildSetExplanationLines(sets, 0));
 }
 
 void SetFiles(const uint8_t* data, size_t size, bool typeFile) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/FrameClock.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GameDataTables.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
@@ -73,6 +76,17 @@ TEST(CharacterServiceRegistrationTest, SkillSlotsComeFromTheHerosSkillList) {
   EXPECT_EQ(services.FindHeroSkillIndex(42), 0) << "only the 150 list positions count";
   EXPECT_EQ(services.FindHeroSkillIndex(9), 0);
   assets::CharacterAttr = saved;
+}
+
+TEST(CharacterServiceRegistrationTest, ASkillsReachComesFromTheSkillTable) {
+  std::vector<assets::SKILL_ATTRIBUTE>& table = assets::SkillAttributeTable();
+  const std::vector<assets::SKILL_ATTRIBUTE> saved = table;
+  table.assign(30, assets::SKILL_ATTRIBUTE{});
+  table[20].Bytes[40] = 6;  // the range field
+  HeroCharacterEffectServices services;
+  EXPECT_FLOAT_EQ(services.SkillDistance(20), 6.0f);
+  EXPECT_FLOAT_EQ(services.SkillDistance(400), 0.0f) << "outside the table";
+  table = saved;
 }
 
 // A monster of the sample folder's type as the viewport answer makes it,

@@ -17,6 +17,8 @@
 #include "net/requests/ItemRequests.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/FrameRateBox.h"
+#include "ui/tooltip/SpecialBoxTooltipLines.h"
+#include "ui/tooltip/TooltipLineStore.h"
 #include "net/answers/ItemEffectAnswers.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "net/LoginFlowState.h"
@@ -792,6 +794,14 @@ const AnswerRow kStateRows[] = {
      [](T&) {
        EXPECT_EQ(g_HeroState.tooltipTable[0][0], 1);
        EXPECT_EQ(g_HeroState.tooltipTable[1][5], 200);
+       ui::TooltipLines().Clear();
+       assets::ITEM jewel;
+       jewel.Type = ui::kOptionJewelType;
+       ui::AppendSpecialBoxLines(jewel, 0);
+       EXPECT_EQ(ui::TooltipLines().Get(10).text, ui::FormatChanceRow("Taxa Dano Excellent", 6))
+           << "the option jewel's tooltip shows the sent chances";
+       ui::ResetOptionJewelChances();
+       ui::TooltipLines().Clear();
      }},
     {"StatusBoardOfStateFourHasNoTime",
      [] {

@@ -243,32 +243,8 @@ void WriteEffectTextures(const std::filesystem::path& root) {
   }
 }
 
-void WriteEffectRuntimeTextures(const std::filesystem::path& root) {
+void WriteTurningRingTexture(const std::filesystem::path& root) {
   constexpr int kSide = 32;
-  // A round spark, bright in the middle; a blood mark with alpha.
-  auto disc = [](int x, int y) {
-    const float dx = (static_cast<float>(x) + 0.5f) / kSide - 0.5f, dy = (static_cast<float>(y) + 0.5f) / kSide - 0.5f;
-    const float d = std::min(1.0f, 2.0f * std::sqrt(dx * dx + dy * dy));
-    return (1.0f - d) * (1.0f - d);
-  };
-  for (const char* name : {"Spark02", "Spark03"}) {
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) {
-        const float v = disc(x, y);
-        for (float weight : {1.0f, 0.85f, 0.5f}) pixels.push_back(static_cast<uint8_t>(255.0f * v * weight));
-      }
-    WriteFileUnder(root, std::string("Data/Effect/") + name + ".OZJ",
-                   WrapImage(EncodeJpeg(kSide, kSide, 3, pixels), kOzjPrefix));
-  }
-  std::vector<uint8_t> blood;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const float v = disc(x, y);
-      for (uint8_t c : {uint8_t{150}, uint8_t{10}, uint8_t{10}}) blood.push_back(c);
-      blood.push_back(static_cast<uint8_t>(v > 0.05f ? 220 : 0));
-    }
-  WriteFileUnder(root, "Data/Effect/blood01.OZT", WrapImage(EncodeTga(kSide, kSide, 4, blood), kOztPrefix));
   // The turning ring: warm bands across the band's height, eight bright
   // stripes around it so its turn shows.
   std::vector<uint8_t> ring;
@@ -314,7 +290,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   // The cursor pictures, over the small ones of the start-up load.
   WriteCursorPictures(root);
   WriteEffectTextures(root);
-  WriteEffectRuntimeTextures(root);
+  WriteTurningRingTexture(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);
   // The character and loading scenes' pictures (over the small scene art).

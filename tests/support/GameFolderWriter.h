@@ -68,8 +68,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root);
 // The loose effect textures the weapon glows name, small radial glows as
 // wrapped JPEGs under Data/Effect.
 void WriteEffectTextures(const std::filesystem::path& root);
-// The spark (32048, 32049), blood-mark (32083) and turning-ring (32142) textures of the effect runtime.
-void WriteEffectRuntimeTextures(const std::filesystem::path& root);
+// The turning ring's texture (32142) of the effect runtime.
+void WriteTurningRingTexture(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
 // Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
 // interface face files of Data/Font. False when one could not be copied.

@@ -5,6 +5,24 @@
 
 namespace qx::test {
 
+std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
+  return {
+      // The price in an open shop, the class lines and the ancient prefix.
+      {61, "Pode ser usado por %s", {}},
+      {63, "Preço de venda: %s zen", {}},
+      {620, "Antigo", {}},
+      // The ancient stat bonus lines.
+      {950, "Força +%d", {}},
+      {951, "Agilidade +%d", {}},
+      {952, "Vitalidade +%d", {}},
+      {953, "Energia +%d", {}},
+      {954, "Comando +%d", {}},
+      {2697, "Todos os atributos +%d", {}},
+      // The set block's heading.
+      {159, "Opções do conjunto", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleLoginRoadTexts() {
   return {
       {3, "A conexão com o servidor foi perdida.", {}},
@@ -158,6 +176,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
+  for (const TextTableRecord& record : SampleTooltipGlobalTexts()) main.records.push_back(record);
   for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
   // The room states of the server list.
   main.records.push_back({560, "(Fechado)", {}});

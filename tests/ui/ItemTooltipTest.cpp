@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/ConfigCache.h"
 #include "app/DataFileHelpers.h"
@@ -24,6 +26,7 @@
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
+#include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -91,6 +94,7 @@ class ItemTooltipTest : public ::testing::Test {
     Attribute(kSkillOrb, "Orbe", 0).Skill = 30;
   }
   ~ItemTooltipTest() override {
+    CNewUISystem::Destroy();
     assets::CharacterAttr = savedHero_;
     world::SetItemSetOptions(nullptr);
     SetKitTextRenderer(nullptr);
@@ -236,6 +240,71 @@ TEST_F(ItemTooltipTest, ItemsWithoutATooltipShowNothing) {
   assets::ITEM timed = Item(kSword);
   timed.PeriodItem = 1;
   EXPECT_EQ(tooltip_.BuildItemTooltip(&timed, false, 0), 0) << "a running time limit without its end";
+}
+
+TEST_F(ItemTooltipTest, APriceLineLeadsWhileTheShopIsOpen) {
+  Attribute(kSword, "Espada Curta", 0).Zen = 30000;
+  Attribute(kRing, "Anel", 0).Zen = 30000;
+  Attribute(6784, "Bilhete", 0).Zen = 30000;
+  WriteTables({{kSword, "Espada Curta", 0, 1, 0, 1, -1, {}},
+               {kRing, "Anel", 1, 0, 1, 0, -1, {}},
+               {6784, "Bilhete", 0, 0, 0, 0, -1, {}}},
+              {{kDamage, "Dano: %d ~ %d", 0}}, {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(63, "Venda: %s zen");
+  text::SetGlobalText(1620, "Compra: %s (%s)");
+  CNewUISystem::Destroy();
+  CNewUISystem::Create();
+  ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
+  const std::string sell = "Venda: " + world::FormatGroupedInt64(10000) + " zen";
+  const std::string full = world::FormatGroupedInt64(30000);
+  struct Case {
+    const char* why;
+    bool shopOpen;
+    int type;
+    bool buyView;
+    std::vector<Shown> lines;
+  } cases[] = {
+      {"no shop: the name comes first", false, kSword, false, {{"Espada Curta", 0, true}}},
+      {"an open shop sells at a third", true, kSword, false,
+       {{sell, 0, true}, {"\n", 0, false}, {"Espada Curta", 0, true}}},
+      {"the shop's own goods show the full price twice", true, kSword, true,
+       {{"Compra: " + full + " (" + full + ")", 0, true}, {"\n", 0, false}, {"Espada Curta", 0, true}}},
+      {"a row that hides the price", true, kRing, false, {{"Anel", 1, false}}},
+      {"a type that never shows a price", true, 6784, false, {{"Bilhete", 0, false}}},
+  };
+  for (const Case& c : cases) {
+    if (c.shopOpen) CNewUISystem::GetInstance()->Show(12);
+    else CNewUISystem::GetInstance()->Hide(12);
+    ASSERT_EQ(CNewUISystem::GetInstance()->IsVisible(12), c.shopOpen) << c.why;
+    const assets::ITEM item = Item(c.type);
+    ASSERT_GT(tooltip_.BuildItemTooltip(&item, c.buyView, 0), 0) << c.why;
+    EXPECT_EQ(Dump(static_cast<int>(c.lines.size())), c.lines) << c.why;
+  }
+}
+
+TEST_F(ItemTooltipTest, TheReturnScrollSaysWhetherItHoldsAPlace) {
+  constexpr int kScroll = 6726;
+  Attribute(kScroll, "Pergaminho", 0);
+  WriteTables({{kScroll, "Pergaminho", 0, 0, 0, 0, -1, {{kDamage, 0, 0}}}}, {{kDamage, "descrição", 65535}},
+              {{0, "", 0, 0, {}}});
+  ASSERT_TRUE(tooltip_.Load("Por")) << folder_.ReadText("QxError.log");
+  text::SetGlobalText(2605, "Guarda um lugar");
+  text::SetGlobalText(2606, "Leva ao lugar guardado");
+  struct Case {
+    int durability;
+    std::vector<Shown> lines;
+  } cases[] = {
+      {2, {{"Pergaminho", 0, false}, {"\n", 0, false}, {"Guarda um lugar", 1, false}}},
+      {1, {{"Pergaminho", 0, false}, {"\n", 0, false}, {"Leva ao lugar guardado", 1, false}}},
+      {0, {{"Pergaminho", 0, false}, {"\n", 0, false}}},
+  };
+  for (const Case& c : cases) {
+    assets::ITEM scroll = Item(kScroll);
+    scroll.Durability = static_cast<uint8_t>(c.durability);
+    const int count = tooltip_.BuildItemTooltip(&scroll, false, 0);
+    EXPECT_EQ(Dump(count), c.lines) << "durability " << c.durability << ": no description lines";
+  }
 }
 
 TEST_F(ItemTooltipTest, RequirementKindsTurnShortfallsRed) {
@@ -521,6 +590,181 @@ TEST_F(ItemTooltipTest, AWornSetLightsTheRowsItsPiecesReach) {
   TooltipLines().Clear();
   AppendSetTooltipLines(sets, hero_.equipment[3], 0, true);
   EXPECT_EQ(TooltipLines().Get(3).colorCode, 10) << "suppressed: grey";
+}
+
+// A four-piece set worn in slots 2 to 5, with the member list switched by
+// feature byte 28.
+class SetMemberTooltipTest : public ::testing::Test {
+ protected:
+  SetMemberTooltipTest() : keptFeatures_(client::GetClientCustomData().FeatureBlock()) {
+    text::SetGlobalText(159, "Opções do conjunto");
+    text::SetGlobalText(877, "%d peças");
+    text::SetGlobalText(878, "Peças do conjunto");
+    text::SetGlobalText(1089, "Conjunto");
+    world::SetRecord& vale = sets_.MutableSet(60);
+    vale.name = "Vale";
+    vale.optionId[0][0] = 0;  // strength
+    vale.optionValue[0][0] = 10;
+    vale.optionId[1][0] = 1;  // agility
+    vale.optionValue[1][0] = 11;
+    vale.count = 4;
+    vale.fullOptionId[0] = 12;  // mana
+    vale.fullOptionValue[0] = 40;
+    const char* names[4] = {"Elmo", "Armadura", "Calças", "Luvas"};
+    for (int i = 0; i < 4; ++i) {
+      sets_.SetSetBytes(kTypes[i], 60, 255);
+      world::ITEM_ATTRIBUTE& a = world::CGMItemMng::GetInstance().GetItemAttribute(kTypes[i]);
+      std::snprintf(a.Name, sizeof a.Name, "%s", names[i]);
+      a.Slot = static_cast<uint8_t>(2 + i);
+      for (uint8_t& c : a.RequireClass) c = 1;
+    }
+    sets_.RebuildMemberLists();
+  }
+  ~SetMemberTooltipTest() override {
+    client::GetClientCustomData().SetFeatureBlock(keptFeatures_);
+    world::CGMItemMng::GetInstance().Clear();
+    text::ClearGlobalTexts();
+    TooltipLines().Clear();
+  }
+  static void MemberList(bool on) {
+    auto block = client::GetClientCustomData().FeatureBlock();
+    block[client::ClientCustomData::kFeatureByteOffset + 28] = on ? 1 : 0;
+    client::GetClientCustomData().SetFeatureBlock(block);
+  }
+  void Wear(int pieces) {
+    for (int i = 0; i < 4; ++i) {
+      assets::ITEM& e = equipment_[2 + i];
+      e = assets::ITEM{};
+      if (i >= pieces) continue;
+      e.Type = static_cast<int16_t>(kTypes[i]);
+      e.Durability = 5;
+      e.AncientOption = 1;
+      e.SlotIndex = static_cast<uint8_t>(2 + i);
+    }
+    sets_.CalculateSetOptions(equipment_, assets::kHeroEquipmentSlots);
+  }
+  static std::vector<Shown> Lines(int from, int to) {
+    std::vector<Shown> out;
+    for (int i = from; i < to; ++i) {
+      const TooltipLine& l = TooltipLines().Get(i);
+      out.push_back({l.text, l.colorCode, l.bold});
+    }
+    return out;
+  }
+
+  static constexpr int kTypes[4] = {7 * 512 + 40, 8 * 512 + 40, 9 * 512 + 40, 10 * 512 + 40};
+  const std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> keptFeatures_;
+  world::CSItemOption sets_;
+  assets::ITEM equipment_[assets::kHeroEquipmentSlots]{};
+};
+
+TEST_F(SetMemberTooltipTest, TheFullSetLightsOnlyWithEveryMemberWorn) {
+  MemberList(false);
+  struct Case {
+    const char* why;
+    int pieces;
+    int manaColor;
+  } cases[] = {
+      {"three of four pieces complete the count, yet one member is missing", 3, 10},
+      {"every member worn", 4, 1},
+  };
+  for (const Case& c : cases) {
+    Wear(c.pieces);
+    TooltipLines().Clear();
+    int setLines = -1;
+    const int end = AppendSetTooltipLines(sets_, equipment_[2], 0, false, &setLines);
+    EXPECT_EQ(Lines(3, end - 1), (std::vector<Shown>{{"Increases strength +10", 1, false},
+                                                    {"Increases agility +11", 1, false},
+                                                    {"Increases mana +40", c.manaColor, false}}))
+        << c.why;
+    EXPECT_EQ(setLines, 0) << "no member block, no set line count";
+  }
+}
+
+TEST_F(SetMemberTooltipTest, TheMemberBlockNamesEachPieceAndNumbersTheRows) {
+  MemberList(true);
+  Wear(2);
+  TooltipLines().Clear();
+  int setLines = 0;
+  const int end = AppendSetTooltipLines(sets_, equipment_[3], 0, false, &setLines);
+  EXPECT_EQ(Lines(0, end), (std::vector<Shown>{{"\n", 0, false},
+                                               {"Peças do conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"Vale", 4, true},
+                                               {"\n", 0, false},
+                                               {"Vale Elmo", 4, false},
+                                               {"Vale Armadura", 4, false},
+                                               {"Vale Calças", 10, false},
+                                               {"Vale Luvas", 10, false},
+                                               {"\n", 0, false},
+                                               {"Opções do conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"2 peças", 4, false},
+                                               {"Increases strength +10", 1, false},
+                                               {"3 peças", 4, false},
+                                               {"Increases agility +11", 10, false},
+                                               {"Increases mana +40", 10, false},
+                                               {"\n", 0, false}}));
+  EXPECT_EQ(setLines, 7) << "from the member block's end to the options' end";
+}
+
+TEST_F(SetMemberTooltipTest, TheActiveListAndTheExplanation) {
+  Wear(2);
+  TooltipLines().Clear();
+  const int end = BuildActiveOptionsLines(sets_, 0);
+  EXPECT_EQ(Lines(0, end), (std::vector<Shown>{{"\n", 0, false},
+                                               {"\n", 0, false},
+                                               {"Vale Conjunto", 3, true},
+                                               {"\n", 0, false},
+                                               {"Increases strength +10", 1, false},
+                                               {"\n", 0, false},
+                                               {"\n", 0, false}}));
+
+  TooltipLines().Clear();
+  EXPECT_EQ(BuildSetExplanationLines(sets_, 0), 0) << "no set chosen";
+  ASSERT_EQ(sets_.HandleSetCommand("/Vale"), 61);
+  const int shown = BuildSetExplanationLines(sets_, 0);
+  EXPECT_EQ(Lines(0, shown), (std::vector<Shown>{{"\n", 0, false},
+                                                 {"Vale Conjunto Opções do conjunto", 3, false},
+                                                 {"\n", 0, false},
+                                                 {"\n", 0, false},
+                                                 {"2 peças", 4, false},
+                                                 {"Increases strength +10", 1, false},
+                                                 {"3 peças", 4, false},
+                                                 {"Increases agility +11", 1, false},
+                                                 {"Increases mana +40", 1, false},
+                                                 {"\n", 0, false},
+                                                 {"\n", 0, false}}))
+      << "every option lit, worn or not";
+  sets_.MutableSet(60).count = 255;
+  EXPECT_EQ(BuildSetExplanationLines(sets_, 0), 0);
+  EXPECT_EQ(sets_.ChosenSet(), 0) << "a chosen set that is gone is dropped";
+}
+
+TEST(WingBonusLinesTest, IncreaseAndAbsorptionGrowWithTheLevel) {
+  world::CSItemOption sets;
+  struct Case {
+    int index, level;
+    const char* increase;
+    const char* absorption;
+  } cases[] = {
+      {29, 3, "Aumento de dano: 26%", "Absorção de dano: 26%"},
+      {266, 5, "Aumento de dano: 71%", "Absorção de dano: 71%"},
+      {428, 15, "Aumento de dano: 50%", "Absorção de dano: 40%"},
+  };
+  for (const Case& c : cases) {
+    TooltipLines().Clear();
+    assets::ITEM wing;
+    wing.Type = static_cast<int16_t>(12 * 512 + c.index);
+    wing.Level = static_cast<uint8_t>(c.level << 3);
+    ASSERT_EQ(AppendItemBonusLines(sets, wing, 0), 2) << c.index;
+    EXPECT_EQ(TooltipLines().Get(0).text, c.increase) << c.index;
+    EXPECT_EQ(TooltipLines().Get(1).text, c.absorption) << c.index;
+  }
+  assets::ITEM other;
+  other.Type = 12 * 512 + 30;
+  EXPECT_EQ(AppendItemBonusLines(sets, other, 0), 0) << "a group-12 item without a wing row";
+  TooltipLines().Clear();
 }
 
 TEST(SetOptionTextTest, TheSentenceFollowsTheLanguage) {

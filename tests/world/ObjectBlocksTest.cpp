@@ -13,10 +13,12 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/world/SingleMapProcess.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/CustomMapTable.h"
 #include "world/TerrainCamera.h"
 #include "world/WorldObjectFile.h"
+#include "world/maps/MapProcess.h"
 #include "world/object/WorldObjectLists.h"
 
 namespace qx::world {
@@ -262,6 +264,45 @@ TEST_F(ObjectBlocksTest, SetupHooksRunOutsideTheBaseWorldsAndLeadingOnesEndTheCh
   ran.clear();
   Make(1, 25600, 100);
   EXPECT_TRUE(ran.empty()) << "no object, no hooks";
+}
+
+// The world's registered map closes the chain, unless a leading hook ended it.
+class SetupProbeMap final : public BaseMap {
+ public:
+  explicit SetupProbeMap(std::vector<int>& ran) : ran_(ran) {}
+  bool SetupObject(OBJECT* /*object*/) override {
+    ran_.push_back(9);
+    return true;
+  }
+
+ private:
+  std::vector<int>& ran_;
+};
+
+TEST_F(ObjectBlocksTest, TheMapRegistrySetsUpLastInTheChain) {
+  std::vector<int> ran;
+  auto hook = [&ran](int id, bool result) { return [&ran, id, result](OBJECT&) { ran.push_back(id); return result; }; };
+  g_MapProcess = testing::SingleMapProcess(std::make_shared<SetupProbeMap>(ran), {4});
+  const struct {
+    std::vector<ObjectSetupHook> hooks;
+    std::vector<int> ran;
+  } kCases[] = {
+      {{}, {9}},
+      {{hook(1, false), hook(2, false), hook(3, true)}, {1, 2, 3, 9}},
+      {{hook(1, true), hook(2, false)}, {1}},
+  };
+  Start(4, 5);
+  for (const auto& c : kCases) {
+    ran.clear();
+    SetObjectSetupHooks(c.hooks);
+    Make(1, 100, 100);
+    EXPECT_EQ(ran, c.ran);
+  }
+  ran.clear();
+  Start(1, 5);
+  Make(1, 100, 100);
+  EXPECT_TRUE(ran.empty()) << "the base worlds ask no one";
+  g_MapProcess.reset();
 }
 
 TEST_F(ObjectBlocksTest, RemovingHeadMiddleAndTailKeepsTheListWhole) {

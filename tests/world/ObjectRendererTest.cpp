@@ -25,10 +25,13 @@
 #include "tests/support/RecordingSounds.h"
 #include "tests/graphics/RecordingCompatLayer.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/world/SingleMapProcess.h"
 #include "tests/world/TerrainTestScene.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/MapProcess.h"
 
 namespace qx::world {
 namespace {
@@ -304,6 +307,42 @@ TEST_F(ObjectRendererTest, TrailingEffectsFollowHooksAndSkipMissingBones) {
   RenderObject(sparks, 0, 0, 0);
   EXPECT_EQ(target_.Draws().size(), 1u);
   EXPECT_TRUE(spawner.records.empty()) << "the one-bone model has no bone 1 to spawn at";
+}
+
+// The registry's map of the world is asked after the module hooks.
+class MeshProbeMap final : public BaseMap {
+ public:
+  bool RenderObjectMesh(OBJECT* object, assets::BMD*, int) override {
+    asked.push_back(object->Type);
+    return object->SubType == 0;
+  }
+  std::vector<int> asked;
+};
+
+TEST_F(ObjectRendererTest, TheWorldsMapDrawsAfterTheModuleHooks) {
+  auto map = std::make_shared<MeshProbeMap>();
+  g_MapProcess = testing::SingleMapProcess(map, {4});
+  GetMapManager().WorldActive = 4;
+  SetObjectMeshHooks({[](OBJECT& obj, assets::BMD&, int) { return obj.Type == 1218; }});
+  const struct {
+    int type;
+    int subType;  // 0: the map draws the object itself
+    bool mapAsked;
+    size_t draws;  // the built-in body and the trailing draws
+  } kCases[] = {{800, 0, true, 0}, {1218, 0, false, 1}, {800, 1, true, 1}};
+  for (const auto& c : kCases) {
+    map->asked.clear();
+    target_.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.SubType = c.subType;
+    o.Alpha = 1.0f;
+    RenderObject(o, 0, 0, 0);
+    EXPECT_EQ(!map->asked.empty(), c.mapAsked) << c.type;
+    EXPECT_EQ(target_.Draws().size(), c.draws) << c.type;
+  }
+  g_MapProcess.reset();
+  GetMapManager().WorldActive = -1;
 }
 
 struct EffectRowCase {

@@ -2,6 +2,8 @@
 
 #include "net/requests/GameOptionRequests.h"
 #include "ui/hud/ServerHitGame.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::ui::hud {
 
@@ -16,15 +18,17 @@ HudNeighbourHooks DefaultHooks() {
   hooks.experienceRate = [] { return -1; };
   hooks.masterExperience = [] { return MasterExperience{}; };
   hooks.helperRunning = [] { return false; };
-  // No siege battle runs until the event systems exist.
-  hooks.skillAllowedOnMap = [](int id) { return !IsSiegeSkill(id); };
+  // The siege skills work only in the siege world while its battle runs.
+  hooks.skillAllowedOnMap = [](int id) {
+    return !IsSiegeSkill(id) || (world::GetMapManager().IsSiegeWorld() && world::IsSiegeBattleOn());
+  };
   hooks.setOptionForbids = [](int, int, int) { return false; };
   hooks.grantedByEquipment = [](int) { return true; };
   hooks.dualWeaponCombination = [] { return 0; };
   hooks.monkWeaponRule = [](int) { return true; };
   hooks.inParty = [] { return false; };
-  hooks.doppelgangerWorld = [] { return false; };
-  hooks.razozUdezovWorld = [] { return false; };
+  hooks.doppelgangerWorld = [] { return world::GetMapManager().IsDoppelGangerWorld(); };
+  hooks.razozUdezovWorld = [] { return world::GetMapManager().IsChaosCastleWorld(); };
   hooks.saveGameOptions = [] { network::SaveGameOptions(); };
   hooks.itemScriptScale = [](int) { return 0.0f; };
   hooks.invasionBar = [](float, float) {};

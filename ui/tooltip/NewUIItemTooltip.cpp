@@ -17,6 +17,7 @@
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
+#include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "ui/tooltip/TooltipTextDrawer.h"
 #include "ui/tooltip/TooltipTextKinds.h"
@@ -36,6 +37,7 @@ using text::FormatTextArgs;
 using text::GetGlobalText;
 
 constexpr unsigned kNpcShopWindow = 12;
+constexpr int kReturnScrollType = 6726;
 constexpr int kSelectorType = 6693;
 
 ItemTooltipHooks& Hooks() {
@@ -320,6 +322,13 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
                              {required - heroLevel}),
               2, false);
   }
+  if (type == kReturnScrollType) {
+    // The return scroll: unused, or holding a place; the saved place's own
+    // line belongs to the portal keeper, not built yet.
+    descriptions = false;
+    if (item->Durability == 2) L = Add(L, GetGlobalText(2605), 1, false);
+    else if (item->Durability == 1) L = Add(L, GetGlobalText(2606), 1, false);
+  }
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();
     const size_t count = v != nullptr ? v->lines.size() : e->lines.size();
@@ -394,6 +403,9 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     }
   }
 
+  // The written-out blocks of the gift bag and the option jewel.
+  L = AppendSpecialBoxLines(*item, L);
+
   // The skill requirement block of the skill items.
   if (attr.Skill != 0 && (type / 512 == 12 || type / 512 == 15) && Hooks().appendSkillRequirements)
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
@@ -406,7 +418,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   } else {
     const CNewUIMyInventory* inventory = GetMyInventory();
     const bool worn = inventory != nullptr && inventory->HoveredSlot() >= 0 && inventory->HoveredSlot() < 22;
-    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn);
+    L = AppendSetTooltipLines(world::GetSetItemOption(), *item, L, !worn, &setLines_);
   }
 
   current_ = nullptr;

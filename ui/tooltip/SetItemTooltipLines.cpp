@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/ClientCustomData.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "text/TranslationTable.h"
+#include "ui/HelpWindow.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/character/ItemAttributes.h"
@@ -101,6 +104,8 @@ int AddLine(int line, const std::string& text, int color, bool bold) {
   return TooltipLines().Set(line, text, color, bold) ? line + 1 : line;
 }
 
+constexpr int kSetMemberFeatureByte = 28;
+
 int SetItemLevel(const assets::ITEM& item) { return (item.Level >> 3) & 15; }
 
 }  // namespace
@@ -120,10 +125,13 @@ int AppendItemBonusLines(const world::CSItemOption& /*sets*/, const assets::ITEM
     const int index = item.Type % 512;
     for (const WingBonus& w : kWingBonuses) {
       if (index < w.firstIndex || index > w.lastIndex) continue;
-      line = AddLine(line, FormatTextArgs("Aumento de dano: %d%%", {w.increaseBase + w.increaseStep * level}), 1,
-                     false);
+      // The finished lines go through the translation table.
+      line = AddLine(line,
+                     text::TranslateText(
+                         FormatTextArgs("Aumento de dano: %d%%", {w.increaseBase + w.increaseStep * level})),
+                     1, false);
       const int absorbed = 100 - std::max(0, 100 - level * w.absorbStep - w.absorbBase);
-      line = AddLine(line, FormatTextArgs("Absorção de dano: %d%%", {absorbed}), 1, false);
+      line = AddLine(line, text::TranslateText(FormatTextArgs("Absorção de dano: %d%%", {absorbed})), 1, false);
       break;
     }
   }
@@ -144,7 +152,37 @@ int AppendItemBonusLines(const world::CSItemOption& /*sets*/, const assets::ITEM
   return line;
 }
 
-int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& item, int line, bool suppress) {
+bool SetMemberListShown() { return client::GetClientCustomData().FeatureByte(kSetMemberFeatureByte) != 0; }
+
+int AppendSetMemberLines(const world::CSItemOption& sets, const assets::ITEM& item, int line) {
+  const int set = sets.SetOfItem(item.Type, item.AncientOption);
+  if (set < 0) return line;
+  const std::string& name = sets.Set(set).name;
+  line = AddLine(line, "\n", 0, false);
+  line = AddLine(line, text::GetGlobalText(878), 3, true);
+  line = AddLine(line, "\n", 0, false);
+  line = AddLine(line, FormatTextArgs("%s", {name}), 4, true);
+  line = AddLine(line, "\n", 0, false);
+  const std::vector<int>& members = sets.Members(set);
+  if (members.empty()) return line;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  for (const int type : members) {
+    const world::ITEM_ATTRIBUTE& attr = items.GetItemAttribute(type);
+    const int slot = attr.Slot;
+    if (slot < 0 || slot >= 22) continue;
+    // The two hands and the two rings: the second slot when the first does
+    // not hold this very type.
+    const assets::ITEM* worn = sets.EquippedItem(slot);
+    if ((slot == 0 || slot == 10) && (worn == nullptr || worn->Type != type)) worn = sets.EquippedItem(slot + 1);
+    const bool ofThisSet = worn != nullptr && worn->Type >= 0 && sets.SetOfItem(worn->Type, worn->AncientOption) == set;
+    line = AddLine(line, FormatTextArgs("%s %s", {name, std::string(attr.Name)}), ofThisSet ? 4 : 10, false);
+  }
+  return AddLine(line, "\n", 0, false);
+}
+
+int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& item, int line, bool suppress,
+                          int* setLineCount) {
+  if (setLineCount != nullptr) *setLineCount = 0;
   if (item.SlotIndex >= 22) return line;
   const int set = sets.SetOfItem(item.Type, item.AncientOption);
   if (set < 0) return line;
@@ -164,30 +202,107 @@ int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& i
     reach = std::abs(sets.GetActiveCountSlot1() + sets.GetActiveCountSlot2() - sets.FullOptionCounter());
   }
   const int worn = sets.GetPerSlotWornCount(item.SlotIndex);
+  const bool everyMember = sets.WearsEveryMember(set);
+  const bool members = SetMemberListShown();
 
-  line = AddLine(line, "\n", 0, false);
+  int membersEnd = 0;
+  if (members) {
+    line = AppendSetMemberLines(sets, item, line);
+    membersEnd = line;
+  } else {
+    line = AddLine(line, "\n", 0, false);
+  }
   line = AddLine(line, text::GetGlobalText(159), 3, true);
   line = AddLine(line, "\n", 0, false);
-  auto option = [&](int row, uint8_t id, int32_t value) {
+  int pieces = 2;
+  auto option = [&](int row, uint8_t id, int32_t value, int rowReach) {
     if (id == world::kNoSetOption) return;
     const std::string text = FormatSetOptionText(id, sets.GetEffectiveOptionValue(set, id, value, &item));
     if (text.empty()) return;
     int color = 10;
     if (!suppress && position < 128 && static_cast<size_t>(position) < active.size() &&
-        active[static_cast<size_t>(position)].id == world::ResolveOptionAlias(id) && reach != 0 && reach != 255 &&
-        row < worn - 1) {
+        active[static_cast<size_t>(position)].id == world::ResolveOptionAlias(id) && rowReach != 0 &&
+        rowReach != 255 && row < worn - 1) {
       color = 1;
       ++position;
     }
     line = AddLine(line, text, color, false);
   };
-  for (int row = 0; row < world::kSetRows; ++row)
-    for (int k = 0; k < 2; ++k) option(row, record.optionId[row][k], record.optionValue[row][k]);
-  for (int k = 0; k < 2; ++k) option(world::kSetRows + k, record.extOptionId[k], record.extOptionValue[k]);
-  // The full-set options light up only once the whole set is worn.
+  for (int row = 0; row < world::kSetRows; ++row) {
+    if (record.optionId[row][0] == world::kNoSetOption && record.optionId[row][1] == world::kNoSetOption) continue;
+    if (members && record.optionId[row][0] != world::kNoSetOption)
+      line = AddLine(line, FormatTextArgs(text::GetGlobalText(877), {pieces++}), 4, false);
+    for (int k = 0; k < 2; ++k) option(row, record.optionId[row][k], record.optionValue[row][k], reach);
+  }
+  for (int k = 0; k < 2; ++k) option(world::kSetRows + k, record.extOptionId[k], record.extOptionValue[k], reach);
+  // The full-set options light up only while every member type is worn.
   for (int k = 0; k < world::kSetFullOptions; ++k)
-    option(worn == 255 ? 8 + k : 255, record.fullOptionId[k], record.fullOptionValue[k]);
+    option(8 + k, record.fullOptionId[k], record.fullOptionValue[k], everyMember ? 18 : 255);
+  if (members && setLineCount != nullptr) *setLineCount = line - membersEnd;
   return AddLine(line, "\n", 0, false);
+}
+
+int BuildActiveOptionsLines(const world::CSItemOption& sets, int line) {
+  const std::vector<world::ActiveSetOption>& active = sets.ActiveOptions();
+  line = AddLine(line, "\n", 0, false);
+  int previousGroup = -1;
+  for (const world::ActiveSetOption& entry : active) {
+    if (entry.group != previousGroup) {
+      line = AddLine(line, "\n", 0, false);
+      line = AddLine(line, FormatTextArgs("%s %s", {sets.GroupName(entry.group), text::GetGlobalText(1089)}), 3,
+                     true);
+      line = AddLine(line, "\n", 0, false);
+      previousGroup = entry.group;
+    }
+    line = AddLine(line, FormatSetOptionText(entry.id, entry.amount),
+                   entry.id <= 192 || entry.classFlag != 0 ? 1 : 2, false);
+  }
+  line = AddLine(line, "\n", 0, false);
+  return AddLine(line, "\n", 0, false);
+}
+
+void RenderActiveOptionsTooltip(const world::CSItemOption& sets, int x, int y) {
+  if (sets.GetActiveCountSlot1() == 0 && sets.GetActiveCountSlot2() == 0) return;
+  const int count = BuildActiveOptionsLines(sets, 0);
+  RenderTooltipText(x + 95, y + 40, TooltipLines().Lines(count), 0);
+}
+
+int BuildSetExplanationLines(world::CSItemOption& sets, int line) {
+  const int chosen = sets.ChosenSet();
+  if (chosen <= 0) return line;
+  const int set = chosen - 1;
+  const world::SetRecord& record = sets.Set(set);
+  if (record.count == 255) {
+    sets.ClearSetCommand();
+    return line;
+  }
+  line = AddLine(line, "\n", 0, false);
+  line = AddLine(line,
+                 FormatTextArgs("%s %s %s", {record.name, text::GetGlobalText(1089), text::GetGlobalText(159)}), 3,
+                 false);
+  line = AddLine(line, "\n", 0, false);
+  line = AddLine(line, "\n", 0, false);
+  int pieces = 2;
+  auto option = [&](uint8_t id, int32_t value) {
+    if (id == world::kNoSetOption) return;
+    const std::string text = FormatSetOptionText(id, sets.GetEffectiveOptionValue(set, id, value, nullptr));
+    if (!text.empty()) line = AddLine(line, text, 1, false);
+  };
+  for (int row = 0; row < world::kSetRows; ++row) {
+    if (record.optionId[row][0] == world::kNoSetOption && record.optionId[row][1] == world::kNoSetOption) continue;
+    if (record.optionId[row][0] != world::kNoSetOption)
+      line = AddLine(line, FormatTextArgs(text::GetGlobalText(877), {pieces++}), 4, false);
+    for (int k = 0; k < 2; ++k) option(record.optionId[row][k], record.optionValue[row][k]);
+  }
+  for (int k = 0; k < 2; ++k) option(record.extOptionId[k], record.extOptionValue[k]);
+  for (int k = 0; k < world::kSetFullOptions; ++k) option(record.fullOptionId[k], record.fullOptionValue[k]);
+  line = AddLine(line, "\n", 0, false);
+  return AddLine(line, "\n", 0, false);
+}
+
+void RenderSetExplanation(world::CSItemOption& sets) {
+  const int count = BuildSetExplanationLines(sets, 0);
+  if (count > 0) RenderTooltipText(0, 0, TooltipLines().Lines(count), 0);
 }
 
 }  // namespace qx::ui

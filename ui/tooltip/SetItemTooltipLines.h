@@ -21,7 +21,25 @@ std::string FormatSetOptionText(int id, int amount);
 int AppendItemBonusLines(const world::CSItemOption& sets, const assets::ITEM& item, int line);
 
 // The set section from line on; suppress: no option is highlighted (the
-// item is not one worn in an equipment slot). The next free line.
-int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& item, int line, bool suppress);
+// item is not one worn in an equipment slot). With the set-member list on
+// (feature byte 28) the section opens with the member block and numbers the
+// rows by pieces; setLineCount then gets the lines from the member block's
+// end to the options' end (0 otherwise). The next free line.
+int AppendSetTooltipLines(const world::CSItemOption& sets, const assets::ITEM& item, int line, bool suppress,
+                          int* setLineCount = nullptr);
+
+// The member block: the set's name and each member of an equipment slot,
+// coloured 4 when that slot holds a piece of this set, else 10.
+int AppendSetMemberLines(const world::CSItemOption& sets, const assets::ITEM& item, int line);
+
+// The hero's active set options, grouped under their set's name.
+int BuildActiveOptionsLines(const world::CSItemOption& sets, int line);
+// Draws them beside the inventory's set label at (x, y) while any is active.
+void RenderActiveOptionsTooltip(const world::CSItemOption& sets, int x, int y);
+
+// The set the "/<set name>" command chose, every row with its piece count
+// and every option lit; a chosen set that no longer exists is dropped.
+int BuildSetExplanationLines(world::CSItemOption& sets, int line);
+void RenderSetExplanation(world::CSItemOption& sets);
 
 }  // namespace qx::ui

@@ -3,6 +3,7 @@
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterRelease.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::world {
 
@@ -14,6 +15,9 @@ void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets:
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {
   world::AddTerrainLight(x, y, colour, radius, Terrain().TerrainFrameLight);
 }
+
+// The Rarav Overar world is the world the map manager's devil-square test names.
+bool ICharacterEffectServices::IsRaravOverarWorld() { return GetMapManager().IsDevilSquareWorld(); }
 
 namespace {
 

@@ -36,7 +36,7 @@ class ICharacterEffectServices {
 
   // ---- Worlds and map modules
   // The Rarav Overar world is the current one.
-  virtual bool IsRaravOverarWorld() { return false; }
+  virtual bool IsRaravOverarWorld();
   // The Ruzoru module's ground hook at a cell.
   virtual void RuzoruGroundHook(int /*x*/, int /*y*/, int /*kind*/, int /*depth*/) {}
   // The Ruzoru module's attack effects of a monster on its target; true when handled.

@@ -1,6 +1,6 @@
-// The effect spawner over the pools that exist: particles go to the particle
-// pool (finished by their creation rules), sprites to the sprite pool.
-// Effects and joints have no pools yet, so those requests are still dropped.
+// The effect spawner under the effect runtime's: particles go to the particle
+// pool (finished by their creation rules), sprites to the sprite pool, ground
+// marks to theirs. The paced effect and joint spawns are still dropped.
 #pragma once
 
 #include "world/EffectSpawner.h"
@@ -17,11 +17,6 @@ class PoolEffectSpawner final : public IEffectSpawner {
                      float scale) override;
   void SpawnSprite(int type, const float position[3], float scale, const float light[3], OBJECT* owner, float angle,
                    int subType) override;
-  // Flames (kind 0, with their terrain light) and smoke (kinds 1 and 2) at an
-  // offset in the object's own frame, on one frame in two.
-  void EmitFireAtObjectOffset(int kind, OBJECT& object, const float* offset) override;
-  // A glint and twenty sparks where a blow lands, turned by the striker's angle.
-  void SpawnHitSparks(CHARACTER* target, const float* point, const float* casterAngle) override;
   // A ground mark (a free slot, or the one with the least life left goes).
   void SpawnPointer(int type, const float* position, float angle, const float* light, float scale) override;
 };

@@ -111,6 +111,11 @@ class CSItemOption : public IItemSetOptions {
   int32_t GetPerSlotWornCount(int slot) const;
   bool HeroWearsFullSet() const { return fullSet_; }
   int FindSetGroup(const std::string& name) const;
+  // The item in an equipment slot as last counted, or null.
+  const assets::ITEM* EquippedItem(int slot) const;
+  // Every member type of the set is worn: the distinct worn types (at most
+  // 10) of sets with this set's name number its member list.
+  bool WearsEveryMember(int set) const;
   const std::string& GroupName(int group) const;
   int FullOptionCounter() const { return fullOptionCounter_; }
 

@@ -299,6 +299,22 @@ int32_t CSItemOption::GetPerSlotWornCount(int slot) const {
   return slot >= 0 && slot < kSlots ? wornCount_[static_cast<size_t>(slot)] : 0;
 }
 
+const assets::ITEM* CSItemOption::EquippedItem(int slot) const {
+  return equipment_ != nullptr && slot >= 0 && slot < equipmentCount_ ? &equipment_[slot] : nullptr;
+}
+
+bool CSItemOption::WearsEveryMember(int set) const {
+  const std::string& name = Set(set).name;
+  std::vector<int> worn;
+  for (int i = 0; i < equipmentCount_ && equipment_ != nullptr && worn.size() < 10; ++i) {
+    const assets::ITEM& e = equipment_[i];
+    const int s = SetOfItem(e.Type, e.AncientOption);
+    if (s < 0 || Set(s).name != name || std::find(worn.begin(), worn.end(), e.Type) != worn.end()) continue;
+    worn.push_back(e.Type);
+  }
+  return !Members(set).empty() && worn.size() == Members(set).size();
+}
+
 int CSItemOption::FindSetGroup(const std::string& name) const {
   for (size_t i = 0; i < groups_.size(); ++i)
     if (groups_[i] == name) return static_cast<int>(i);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/maps/SceneMaps.h"
+
 namespace qx::world {
 
 namespace {
@@ -21,7 +23,11 @@ void SetMapFactory(MapClass mapClass, MapFactory factory) {
 std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   if (mapClass == MapClass::kCount) return nullptr;
   if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
-  return std::make_shared<BaseMap>();
+  switch (mapClass) {
+    case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
+    case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
+    default: return std::make_shared<BaseMap>();
+  }
 }
 
 MapClass CustomMapClassOf(int baseWorld) {

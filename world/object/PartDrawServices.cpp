@@ -5,6 +5,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/MapProcess.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectVisuals.h"
 
@@ -47,6 +48,12 @@ void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTi
 }
 
 void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
+
+// No map module draws after the objects yet; the registry's map of the world
+// closes the chain.
+void IPartDrawServices::RunObjectAfterHooks(OBJECT& object, assets::BMD& model) {
+  if (MapProcess* maps = GetMapProcess()) maps->RenderObjectAfter(&object, &model, 0);
+}
 
 IPartDrawServices& PartDrawServices() { return *g_partDrawServices; }
 bool PartDrawServicesRegistered() { return g_partDrawServices != &g_nullPartDrawServices; }

@@ -71,7 +71,7 @@ class IPartDrawServices {
   virtual bool IsAlwaysDrawnObject(const OBJECT& /*object*/) { return false; }
   virtual bool IsAfterPassObject(const OBJECT& /*object*/) { return false; }
   // The map modules' after hooks and MapProcess's, in their order.
-  virtual void RunObjectAfterHooks(OBJECT& /*object*/, assets::BMD& /*model*/) {}
+  virtual void RunObjectAfterHooks(OBJECT& object, assets::BMD& model);
   // The Ruzoru floor height under a point.
   virtual float RuzoruFloorHeight(float /*x*/, float /*y*/) { return 0.0f; }
 };

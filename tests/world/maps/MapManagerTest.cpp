@@ -18,6 +18,7 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/maps/CustomMapFixture.h"
 #include "world/CustomMapTable.h"
+#include "world/character/CharacterEffectServices.h"
 
 namespace qx::world {
 namespace {
@@ -93,6 +94,14 @@ TEST_F(MapManagerTest, EveryWorldKindTestAnswersForItsWorldsOnly) {
     for (int world = 0; world <= 200; ++world) {
       EXPECT_EQ(c.test(maps, world), c.trueFor.count(world) == 1) << c.name << " of world " << world;
     }
+  }
+}
+
+TEST_F(MapManagerTest, TheRaravOverarWorldIsTheDevilSquareWorld) {
+  ICharacterEffectServices plain;
+  for (int world : {8, 9, 10}) {
+    GetMapManager().WorldActive = world;
+    EXPECT_EQ(plain.IsRaravOverarWorld(), world == 9) << world;
   }
 }
 

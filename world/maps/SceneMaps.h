@@ -1,0 +1,30 @@
+// The maps of the two scenes before the game: the character-select world 93
+// and the login world 94. They animate their objects' textures, hide the
+// meshes their particles stand for, and give the objects their glows,
+// sparks, clouds, smoke and water spray.
+#pragma once
+
+#include "world/maps/BaseMap.h"
+
+namespace qx::world {
+
+class CGMCharacterScene : public BaseMap {
+ public:
+  bool SetupObject(OBJECT* object) override;
+  bool UpdateObject(OBJECT* object) override;
+  bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
+  bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
+  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
+};
+
+class CGMLogInScene : public BaseMap {
+ public:
+  bool SetupObject(OBJECT* object) override;
+  bool UpdateObject(OBJECT* object) override;
+  bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
+  // Type 5 is drawn with its gold chrome passes both here and after.
+  bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
+  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
+};
+
+}  // namespace qx::world
