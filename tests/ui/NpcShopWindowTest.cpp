@@ -158,7 +158,9 @@ TEST_F(NpcShopWindowTest, ADropIsSoldOnlyPastItsGuards) {
     EXPECT_EQ(ChatTexts(), c.chat);
     EXPECT_EQ(GetPickedItem() != nullptr, c.stillHeld);
     EXPECT_EQ(OpenBoxCount(), c.boxRaised ? 1u : 0u);
-    if (c.boxRaised) EXPECT_FALSE(GetPickedItem()->IsVisible3D()) << "the box shows the item instead";
+    if (c.boxRaised) {
+      EXPECT_FALSE(GetPickedItem()->IsVisible3D()) << "the box shows the item instead";
+    }
     DiscardBoxes();
     DeletePickedItem();
     Shop()->SetSellPending(false);

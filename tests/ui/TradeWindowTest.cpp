@@ -191,7 +191,9 @@ TEST(TradeMoneyEntryTest, OnlyAPositiveDecimalIsOfferedAndTheLimitCapsIt) {
   for (const Case& c : cases) {
     uint32_t amount = 7;
     EXPECT_EQ(ParseTradeMoneyEntry(c.entry, amount), c.accepted) << '"' << c.entry << '"';
-    if (c.accepted) EXPECT_EQ(amount, c.amount) << c.entry;
+    if (c.accepted) {
+      EXPECT_EQ(amount, c.amount) << c.entry;
+    }
   }
 }
 
