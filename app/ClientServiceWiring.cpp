@@ -56,6 +56,7 @@
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemModelDrawing.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
@@ -155,6 +156,16 @@ void WireClientServices() {
   qx::ui::GetInventoryActionHooks().afterGroundDrop = [] {
     LeftButtonPressed = 0;
     LeftButtonDown = 0;
+  };
+  // The NPC shop's repair mode repairs the inventory's clicked item at the merchant.
+  qx::ui::GetInventoryActionHooks().npcShopRepairMode = [] {
+    const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();
+    return shop != nullptr && shop->IsVisible() && shop->GetRepairMode() == qx::ui::kRepairModeOn;
+  };
+  // While the NPC shop waits for a sale's answer, Esc belongs to it.
+  qx::ui::GetInventoryActionHooks().npcShopBusy = [] {
+    const qx::ui::CNewUINPCShop* shop = qx::ui::GetNpcShopWindow();
+    return shop != nullptr && shop->IsVisible() && shop->IsSellPending();
   };
   // The windows' item cells, slots and boxes draw the item models.
   qx::ui::RegisterItemModelDrawing();

@@ -15,6 +15,8 @@
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
 #include "ui/hud/LetterNotification.h"
+#include "ui/shop/ShopItemServices.h"
+#include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
 
@@ -52,11 +54,15 @@ void RegisterAnswerServices() {
   network::SetFriendLetterServices(&friendLetters);
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
-  // The NPC, shop and trade answers move the cursor; their windows and boxes are not built yet.
+  // The NPC, shop and trade answers move the cursor and switch the gamble shop; their boxes are not built yet.
   static NpcAnswerService npcAnswers;
   network::SetNpcAnswerServices(&npcAnswers);
-  static network::INpcWindowServices npcWindows;
+  // The shop and trade windows take their answers; the vault, mix and event windows are not built yet.
+  static ui::ShopWindowServices npcWindows;
   network::SetNpcWindowServices(&npcWindows);
+  // The shop windows' item tests; the item-text code has none of its own yet, so they keep their defaults.
+  static ui::IShopItemServices shopItemTests;
+  ui::SetShopItemServices(&shopItemTests);
   // The two personal-shop price lists live until their shop windows keep them.
   static network::PersonalShopPriceList ownShopPrices;
   static network::PersonalShopPriceList browsedShopPrices;

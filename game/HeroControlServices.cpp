@@ -12,6 +12,8 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/OptionWindow.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/shop/NpcShopWindow.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
@@ -92,6 +94,17 @@ bool IHeroControlServices::PickGround(float point[3]) {
 void IHeroControlServices::SendRequestQuestState() { network::SendRequestQuestState(); }
 
 void IHeroControlServices::SendRequestTalkNpc(int key) { network::SendRequestTalkNpc(key); }
+
+bool IHeroControlServices::RepairMode() {
+  const ui::CNewUINPCShop* shop = ui::GetNpcShopWindow();
+  const ui::CNewUIMyInventory* inventory = ui::GetMyInventory();
+  return (shop != nullptr && shop->GetRepairMode() == ui::kRepairModeOn) ||
+         (inventory != nullptr && inventory->IsRepairMode());
+}
+
+void IHeroControlServices::SetNpcShopRepair(bool repairs) {
+  if (ui::CNewUINPCShop* shop = ui::GetNpcShopWindow()) shop->SetRepairShop(repairs);
+}
 
 void IHeroControlServices::SendRequestPetInfo(int petType, int inventoryType, int slot) {
   network::SendRequestPetInfo(petType, inventoryType, slot);

@@ -45,7 +45,7 @@ class IHeroControlServices {
   // The command window's mode while it is open; -1 when closed.
   virtual int CommandWindowMode() { return -1; }
   // The inventory or the NPC shop is in repair mode.
-  virtual bool RepairMode() { return false; }
+  virtual bool RepairMode();
 
   // ---- Mini map route ----
   // One step of the mini map's walk; true when no route is active.
@@ -93,7 +93,7 @@ class IHeroControlServices {
   // The castle guild's rule for the siege world's seat 77: the hero leads its alliance.
   virtual bool PassesCastleGuildTest() { return world::Hero != nullptr && world::IsSiegeAllianceLeader(*world::Hero); }
   // The NPC shop's repair flag for the NPC talked to.
-  virtual void SetNpcShopRepair(bool /*repairs*/) {}
+  virtual void SetNpcShopRepair(bool repairs);
   // The hero carries item 7232 (in the grid or on the cursor).
   virtual bool CarriesGateBlockItem() { return false; }
 };

@@ -1,6 +1,8 @@
 #include "game/NpcAnswerService.h"
 
 #include "platform/CursorWarp.h"
+#include "ui/shop/ShopConfirmBoxes.h"
+#include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 
 namespace qx::game {
@@ -9,6 +11,9 @@ bool NpcAnswerService::CursorMayMove() { return !client::platform::IsCursorMoveH
 
 void NpcAnswerService::WarpCursorX(int x) { client::platform::WarpCursorToX(x); }
 
+void NpcAnswerService::SetGambleMode(bool on) { world::GambleSystem::GetInstance().flag = on; }
+
+void NpcAnswerService::RaiseTradeRequestBox(const std::string& name) { ui::RaiseTradeRequestBox(name); }
 void NpcAnswerService::AddShopTitle(int key, world::CHARACTER& character, const std::string& title) {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->AddShopTitle(key, &character, title);
 }

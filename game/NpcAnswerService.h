@@ -1,7 +1,11 @@
 // What the NPC, trade and shop answers reach through the NPC answer
-// services: the mouse cursor through the platform layer. The boxes, mix
-// recipes, gamble shop, gem-mix state and jewel-bank provider keep the null service's least behaviour (docs/seams.md).
+// services: the mouse cursor through the platform layer, the gamble shop
+// switch through its state, the trade request box and the personal-shop
+// titles over the players. The NPC boxes, mix recipes, gem-mix state and
+// jewel-bank provider keep the null service's least behaviour (docs/seams.md).
 #pragma once
+
+#include <string>
 
 #include "net/answers/NpcAnswerServices.h"
 
@@ -11,6 +15,8 @@ class NpcAnswerService final : public network::INpcAnswerServices {
  public:
   bool CursorMayMove() override;
   void WarpCursorX(int x) override;
+  void SetGambleMode(bool on) override;
+  void RaiseTradeRequestBox(const std::string& name) override;
   // The personal-shop titles over the players.
   void AddShopTitle(int key, world::CHARACTER& character, const std::string& title) override;
   void RemoveShopTitle(world::CHARACTER& character) override;

@@ -424,6 +424,12 @@ Seeds ScreenshotNameSeeds() {
           {"seed-refused", FromText("..\\%s%n.jpg")}};
 }
 
+Seeds ShopEntrySeeds() {
+  return {{"seed-money", FromText("1500")},
+          {"seed-signed-price", FromText("  -42zen")},
+          {"seed-long-title", FromText("Armas e armaduras do ferreiro \xC3\xA9 \xE2\x82\xAC baratas")}};
+}
+
 Seeds IniSeeds() {
   return {{"seed-config", FromText(qx::test::SampleConfigIniText())},
           {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
@@ -1064,6 +1070,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzRirUrazMessages", RirUrazMessageSeeds},
       {"FuzzSavedLogins", SavedLoginSeeds},
       {"FuzzScreenshotName", ScreenshotNameSeeds},
+      {"FuzzShopEntries", ShopEntrySeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},

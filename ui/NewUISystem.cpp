@@ -22,6 +22,10 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/shop/NpcShopWindow.h"
+#include "ui/shop/MyShopWindow.h"
+#include "ui/shop/PurchaseShopWindow.h"
+#include "ui/shop/TradeWindow.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -209,6 +213,30 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(inventory);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kPurchaseShopWindowId) {
+      auto shop = std::make_unique<CNewUIPurchaseShopInventory>();
+      CNewUIPurchaseShopInventory* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kMyShopWindowId) {
+      auto shop = std::make_unique<CNewUIMyShopInventory>();
+      CNewUIMyShopInventory* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kTradeWindowId) {
+      auto trade = std::make_unique<CNewUITrade>();
+      CNewUITrade* created = trade.get();
+      windows_[id] = std::move(trade);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kNpcShopWindowId) {
+      auto shop = std::make_unique<CNewUINPCShop>();
+      CNewUINPCShop* created = shop.get();
+      windows_[id] = std::move(shop);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kCommandWindow) {
       auto command = std::make_unique<overhead::CNewUICommandWindow>();
       overhead::CNewUICommandWindow* created = command.get();

@@ -1,9 +1,13 @@
 #include "ui/WindowSystemNeighbours.h"
 
 #include "app/ClientWindowContext.h"
+#include "net/requests/ItemRequests.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
+#include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/shop/MyShopWindow.h"
+#include "world/character/CharacterActions.h"
 
 namespace qx::ui {
 
@@ -26,6 +30,22 @@ void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
 }
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }
+
+bool IWindowSystemNeighbours::IsCursedTempleWorld() { return world::IsCursedTempleWorld(world::CurrentWorld()); }
+
+void IWindowSystemNeighbours::SetShopOpenButtonLocked(bool locked) {
+  CNewUIMyShopInventory* shop = GetMyShopWindow();
+  if (shop == nullptr) return;
+  if (locked)
+    shop->DisableOpenButton();
+  else
+    shop->EnableOpenButton();
+}
+
+void IWindowSystemNeighbours::CancelTrade() {
+  ReturnPickedItem();
+  network::SendRequestTradeCancel();
+}
 
 int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }
 

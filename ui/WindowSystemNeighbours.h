@@ -21,9 +21,9 @@ class IWindowSystemNeighbours {
   virtual bool PlaceInvenExpansionFor(unsigned /*id*/) { return false; }
   // The inventory extension stands in its extended state.
   virtual bool IsInvenExpansionExtended() { return false; }
-  virtual bool IsCursedTempleWorld() { return false; }
+  virtual bool IsCursedTempleWorld();
   // The own shop's open button.
-  virtual void SetShopOpenButtonLocked(bool /*locked*/) {}
+  virtual void SetShopOpenButtonLocked(bool locked);
   // The reset panel manager's panel (closed when the reset-panel option is on).
   virtual void HideResetPanel();
   // The right edge of the play area in UI units.
@@ -35,7 +35,7 @@ class IWindowSystemNeighbours {
   virtual bool PartyListFollowsRightEdge() { return false; }
   virtual void PlacePartyListAtX(int /*x*/) {}
   // The trade window gives the held item back and cancels the trade.
-  virtual void CancelTrade() {}
+  virtual void CancelTrade();
   // The retained-mode layout registry.
   virtual void ClearLayouts() {}
   virtual void RegisterLayout(const char* /*name*/, const char* /*path*/) {}

@@ -184,9 +184,15 @@ int ReceiveSell(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveSell");
   IInventoryWindows& windows = InventoryWindows();
   switch (reader.U8(3)) {
-    case kSellRefused: windows.ReturnPickedItem(); break;
+    // A refused sale ends the wait as well: the shop would otherwise refuse
+    // every later drop and its own close until it is closed some other way.
+    case kSellRefused:
+      windows.ReturnPickedItem();
+      NpcWindowServices().NpcShopSetSellWait(false);
+      break;
     case kSellRefusedWithMessage:
       windows.ReturnPickedItem();
+      NpcWindowServices().NpcShopSetSellWait(false);
       ErrorText(kSellRefusedText, HeroName());
       break;
     case kSellRefusedClosingAll:

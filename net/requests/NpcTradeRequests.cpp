@@ -38,6 +38,7 @@ constexpr uint8_t kQuestHead = 0xF6;
 // The own bytes and sub-codes are ours, like every filtered sub-code: the
 // game server must expect the same.
 constexpr uint8_t kTradeMoneyOwnByte = 0x00;
+constexpr uint8_t kSubSetShopItemPrice = 0x01;
 constexpr uint8_t kSubOpenPersonalShop = 0x02;
 constexpr uint8_t kSubClosePersonalShop = 0x03;
 constexpr uint8_t kSubShopOption = 0x61;
@@ -137,6 +138,22 @@ void SendRequestOpenPersonalShop(const uint8_t title[36]) {
   packet.Init(0xC1, kPersonalShopHead);
   packet.AddByte(kSubOpenPersonalShop);
   packet.AddData(title, kShopTitleBytes);
+  packet.Send(SendPath::kEncrypted);
+}
+
+void SendRequestSetShopItemPrice(int position, uint32_t zen, uint16_t amount2, uint16_t amount3, uint16_t amount4,
+                                 uint8_t option) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kPersonalShopHead);
+  packet.AddByte(kSubSetShopItemPrice);
+  packet.AddByte(static_cast<uint8_t>(position >> 8));
+  packet.AddByte(static_cast<uint8_t>(position));
+  for (const uint16_t amount : {amount2, amount3, amount4}) {
+    packet.AddByte(static_cast<uint8_t>(amount >> 8));
+    packet.AddByte(static_cast<uint8_t>(amount));
+  }
+  for (int shift = 24; shift >= 0; shift -= 8) packet.AddByte(static_cast<uint8_t>(zen >> shift));
+  packet.AddByte(option);
   packet.Send(SendPath::kEncrypted);
 }
 

@@ -46,6 +46,10 @@ void SendRequestTradeOk(int state);
 // Head 0x3F with its own sub-code, enciphered: the 36 title bytes unchanged.
 void SendRequestOpenPersonalShop(const uint8_t title[36]);
 void SendRequestClosePersonalShop();
+// Head 0x3F with its own sub-code, enciphered: a shop position's price, every
+// field high byte first (position, the three jewel amounts, zen, the kind byte).
+void SendRequestSetShopItemPrice(int position, uint32_t zen, uint16_t amount2, uint16_t amount3, uint16_t amount4,
+                                 uint8_t option);
 // Head 0xF3 with its own sub-code, plain: an option button's value.
 void SendRequestShopOption(uint32_t value);
 // Head 0xF3 with its own sub-code, enciphered.

@@ -72,6 +72,7 @@
 #include "game/HeroControlServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
+#include "ui/shop/ShopItemServices.h"
 #include "world/object/PartDrawServices.h"
 
 namespace service_registries_test {
@@ -106,6 +107,7 @@ const Registry kRegistries[] = {
      [] { qx::network::SetNpcAnswerServices(nullptr); }},
     {"SetNpcWindowServices", qx::network::NpcWindowServicesRegistered,
      [] { qx::network::SetNpcWindowServices(nullptr); }},
+    {"SetShopItemServices", qx::ui::ShopItemServicesRegistered, [] { qx::ui::SetShopItemServices(nullptr); }},
     {"SetQuestPetServices", qx::network::QuestPetServicesRegistered, [] { qx::network::SetQuestPetServices(nullptr); }},
     {"SetHelperEventServices", qx::network::HelperEventServicesRegistered,
      [] { qx::network::SetHelperEventServices(nullptr); }},

@@ -82,6 +82,7 @@ TEST_F(NpcShopAnswersTest, EachNpcKindClosesTheWindowsOpensItsOwnAndPutsTheCurso
       EXPECT_EQ(sent[0][0], c.sentHead);
     }
     Windows().HideAll();
+    SentBodies();  // an open shop sends its close request
   }
 }
 
@@ -184,8 +185,9 @@ TEST_F(NpcShopAnswersTest, ASaleSucceedsOnAnyResultButItsThreeRefusals) {
     uint64_t money;
   };
   const std::vector<SellCase> cases = {
-      {0, {"ReturnPicked"}, {}, false, 1000},
-      {0xFF, {"ReturnPicked"}, {"Hero|t733|4"}, false, 1000},
+      // A refusal ends the shop's sale wait too, so the next drop and the close work.
+      {0, {"ReturnPicked", "SellWait 0"}, {}, false, 1000},
+      {0xFF, {"ReturnPicked", "SellWait 0"}, {"Hero|t733|4"}, false, 1000},
       {0xFE, {}, {"Hero|t733|4"}, true, 1000},
       {5, {"DeletePicked", "SellWait 0", "Title", "MoveList"}, {}, false, 5000000000ull},
       {1, {"DeletePicked", "SellWait 0", "Title", "MoveList"}, {}, false, 5000000000ull},

@@ -36,6 +36,15 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_repair_00.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_Bt_openshop.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_Bt_closeshop.OZT", 36, 87, false, 3},
+      // The NPC shop's repair-cost bar.
+      {"Data/Interface/newui_item_money2.OZT", 170, 24, false},
+      // The title bars of the shops and the trade, the trade's accept and money
+      // buttons and the own shop's mode buttons.
+      {"Data/Interface/newui_Box_openTitle.OZT", 169, 26, false},
+      {"Data/Interface/newui_Account_title.OZT", 169, 26, false},
+      {"Data/Interface/newui_Bt_accept.OZT", 36, 58, false, 2, 'v'},
+      {"Data/Interface/newui_Bt_money01.OZT", 36, 87, false, 3},
+      {"Data/Interface/HUD/Button.OZT", 64, 32, false},
       {"Data/Interface/newui_bankjewell_btn.OZT", 36, 87, false, 3},
       {"Data/Interface/newui_expansion_btn.OZT", 36, 87, false, 3},
       // The extension panel: the slot frame, the not-owned mark and the page numbers.

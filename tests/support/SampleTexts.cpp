@@ -139,6 +139,21 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleShopTexts() {
+  return {
+      {230, "Loja", {}},
+      {1623, "Pontos da loja: %d", {}},
+      {233, "Reparar", {}},
+      {237, "Reparar tudo", {}},
+      {239, "Reparo:", {}},
+      {536, "Vender este item valioso?", {}},
+      {668, "Este item não pode ser vendido.", {}},
+      {1612, "Comprar este item?", {}},
+      {2211, "Itens com opção de harmonia não podem ser vendidos.", {}},
+      {3148, "A venda passaria do limite de zen.", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleOverheadTexts() {
   return {
       // The command window's title, captions and close tooltip.
@@ -178,6 +193,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleMessageBoxTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.

@@ -22,6 +22,8 @@ std::vector<TextTableRecord> SampleMessageBoxTexts();
 std::vector<TextTableRecord> SampleCharacterCreationTexts();
 // The system menu's and option window's captions and labels.
 std::vector<TextTableRecord> SampleSystemWindowTexts();
+// The NPC shop window's caption, header, repair labels and sale notices.
+std::vector<TextTableRecord> SampleShopTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.

@@ -343,7 +343,7 @@ std::vector<CNewUIInventoryCtrl::PreviewCell> CNewUIInventoryCtrl::DropPreview(f
         const assets::ITEM* target = FindItemByKey(key);
         color = target != nullptr && CanApplyToTarget(*picked->GetItem(), *target) ? kApplyTarget : kTakenTarget;
       }
-      cells.push_back({c, r, 1, 1, color});
+      cells.push_back({c, r, 1, 1, hasDropTint_ ? dropTint_ : color});
     }
   return cells;
 }

@@ -113,6 +113,11 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   bool DropOutOfBounds() const { return dropOutOfBounds_; }
   // Set by the inventory window: merging stacks is offered by its grids.
   void SetMergesStacks(bool merges) { mergesStacks_ = merges; }
+  // Set by a window that decides drops itself (the NPC shop): every preview cell takes this colour.
+  void SetDropTint(float r, float g, float b) {
+    dropTint_ = {r, g, b, 0.4f};
+    hasDropTint_ = true;
+  }
 
   static int CellWidthOf(const assets::ITEM& item);
   static int CellHeightOf(const assets::ITEM& item);
@@ -133,6 +138,8 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   bool noPicking_ = false;
   bool mergesStacks_ = false;
   mutable bool dropOutOfBounds_ = true;
+  GridColor dropTint_{};
+  bool hasDropTint_ = false;
 };
 
 }  // namespace qx::ui

@@ -421,6 +421,10 @@ network::PickedItemInfo CNewUIMyInventory::PickedItem() {
       info.sourceGrid = n;
       info.sourceCell = picked->GetSourceLinearPos();
     }
+  if (IsOwnShopGrid(picked->GetOwnerInventory())) {
+    info.origin = network::PickedItemOrigin::kOwnShopGrid;
+    info.sourceCell = picked->GetSourceLinearPos();
+  }
   return info;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
+#include "ui/shop/TradeInventoryParts.h"
 
 namespace qx::world {
 class CNewUIItemMng;
@@ -133,10 +134,33 @@ class CNewUIMyInventory : public CNewUIObj,
   void UnequipAllItems() override;
   void ClearInventoryGrids() override;
   int InventoryIndexOf(const assets::ITEM* item) override;
-  void ShopInsertItem(int cell, const uint8_t* itemBytes) override { Previous().ShopInsertItem(cell, itemBytes); }
-  void ShopDeleteItem(int cell) override { Previous().ShopDeleteItem(cell); }
-  void ShopClearItems() override { Previous().ShopClearItems(); }
+  void ShopInsertItem(int cell, const uint8_t* itemBytes) override {
+    Previous().ShopInsertItem(cell, itemBytes);
+    TradeInventoryParts().ShopInsertItem(cell, itemBytes);
+  }
+  void ShopDeleteItem(int cell) override {
+    Previous().ShopDeleteItem(cell);
+    TradeInventoryParts().ShopDeleteItem(cell);
+  }
+  void ShopClearItems() override {
+    Previous().ShopClearItems();
+    TradeInventoryParts().ShopClearItems();
+  }
+  // The own shop's parts.
+  int ShopPendingSourceCell() override { return TradeInventoryParts().ShopPendingSourceCell(); }
+  int OpenPersonalShopWindow() override { return TradeInventoryParts().OpenPersonalShopWindow(); }
+  bool MovePersonalShopPrice(int window, int from, int to) override {
+    return TradeInventoryParts().MovePersonalShopPrice(window, from, to);
+  }
   void ReportItemUseRefused() override { Previous().ReportItemUseRefused(); }
+  // The trade window's parts.
+  bool TradeVisible() override { return TradeInventoryParts().TradeVisible(); }
+  bool TradeHasPendingMove() override { return TradeInventoryParts().TradeHasPendingMove(); }
+  void TradeCommitPendingMove() override { TradeInventoryParts().TradeCommitPendingMove(); }
+  void TradeCancelPendingMove() override { TradeInventoryParts().TradeCancelPendingMove(); }
+  void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
+    TradeInventoryParts().TradeOnMoveResult(target, itemBytes);
+  }
   void CommitInventoryMove() override { ConfirmPendingMove(); }
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;

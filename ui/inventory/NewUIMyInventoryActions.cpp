@@ -255,7 +255,7 @@ bool CNewUIMyInventory::DropOnGrids() {
   for (int n = 0; n < activeGrids_; ++n)
     if (picked->GetOwnerInventory() == grids_[static_cast<size_t>(n)].get()) fromGrid = n;
   const bool fromSlot = picked->GetOwnerInventory() == nullptr && item.Y == 1;
-  if (fromGrid < 0 && !fromSlot) return false;  // other windows handle their own items
+  if (fromGrid < 0 && !fromSlot) return TradeTakesBackDroppedOffer();  // other windows handle their own items
   for (int n = 0; n < activeGrids_; ++n) {
     CNewUIInventoryCtrl& grid = *grids_[static_cast<size_t>(n)];
     if (n > 0 && grid.IsLocked()) continue;
@@ -338,7 +338,8 @@ bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
 
 bool CNewUIMyInventory::RightClick() {
   if (WindowOpen(92)) return QuickMoveItem();
-  if (WindowOpen(8) || WindowOpen(7)) return false;  // the vault's and the trade's own right clicks
+  if (WindowOpen(7)) return TradeOffersPointedItem();  // the trade's own right click
+  if (WindowOpen(8)) return false;  // the vault's own right click
   if (!IsVisible() || AnyWindowOpen({12, 7, 19, 20, 76, 9})) return GetPickedItem() == nullptr && QuickMoveItem();
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
@@ -479,6 +480,8 @@ bool CNewUIMyInventory::InventoryProcess() {
 
 bool CNewUIMyInventory::GroundDropProcess() {
   if (GetPickedItem() == nullptr || !IsKeyPress(kKeyLeftButton)) return false;
+  // While a shop, trade or other item window is open the press is that window's.
+  if (AnyWindowOpen({12, 7, 19, 20, 9, 8, 14, 76, 15, 83, 90, 92, 122})) return false;
   const float mx = listinput::MouseX(), my = listinput::MouseY();
   const float right = static_cast<float>(WindowNeighbours().GameViewRight());
   const float bottom = client::GetScreenHeight() - 52.0f;

@@ -31,8 +31,13 @@ bool CreateConfirmMessageBox(const std::string& text, uint32_t color, float /*de
 int GetOpenPersonalShopWindow() {
   CNewUISystem* system = CNewUISystem::GetInstance();
   if (system == nullptr) return -1;
-  if (system->GetMyShopInventory()->IsVisible()) return 1;
-  if (system->GetPurchaseShopInventory()->IsVisible()) return 2;
+  // The main scene's windows 14 and 15 once they exist, the plain windows before.
+  const auto visible = [system](unsigned id, CNewUIPlainWindow* plain) {
+    CNewUIObj* window = system->GetWindow(id);
+    return window != nullptr ? window->IsVisible() : plain->IsVisible();
+  };
+  if (visible(14, system->GetMyShopInventory())) return 1;
+  if (visible(15, system->GetPurchaseShopInventory())) return 2;
   return -1;
 }
 

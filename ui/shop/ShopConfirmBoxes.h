@@ -1,0 +1,104 @@
+// The confirmations the shop and trade windows raise: the gamble purchase
+// (its OK buys the chosen cell at the gamble price), the sale of a valuable
+// item (its OK sells the cursor item, its Cancel puts the item back), the
+// trade request (OK accepts, Cancel refuses), the acceptance after a worse
+// partner item (OK accepts), the trade money prompt, the notice of too
+// little money and the purchase from another player's shop (OK buys). Each shows as the common box with its first line.
+#pragma once
+
+#include <string>
+
+#include "ui/CommonMessageBox.h"
+#include "ui/ItemMessageBoxes.h"
+#include "ui/MessageBoxFactory.h"
+
+namespace qx::ui {
+
+inline constexpr int kGambleBuyText = 1612;
+inline constexpr int kHighValueSellText = 536;
+inline constexpr int kTradeRequestText = 419;
+inline constexpr int kTradeAlertText = 371;
+inline constexpr int kTradeZenPromptText = 422;
+inline constexpr int kNotEnoughMoneyText = 423;
+inline constexpr int kPersonalShopBuyText = 1100;
+inline constexpr int kPersonalShopPriceText = 1129;
+inline constexpr int kPersonalShopCreateText = 1131;
+
+class CGambleBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CHighValueItemCheckMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CTradeMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CTradeAlertMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CTradeZenMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CNotEnoughMoneyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CPersonalShopItemBuyMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CPersonalShopItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CPersonalShopCreateMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+class CPersonalShopProItemValueMsgBoxLayout : public TMsgBoxLayout<CNewUIItem3DInputMsgBox> {
+ public:
+  bool SetLayout() override;
+};
+
+// The price of the own shop's item being placed (the cursor item) or edited:
+// an open shop is closed first, the price request goes out for the item's
+// source position followed by its move into the shop, and the price is kept
+// under the shop position.
+void CommitPersonalShopPrice(uint32_t zen, uint16_t amount2, uint16_t amount3, uint16_t amount4, uint8_t option);
+// A typed price as the entry reads it: leading blanks skipped, an optional
+// sign, digits up to the first other character; no digits read as 0.
+int32_t ParsePriceEntry(const std::string& text);
+
+// False when no box could be made.
+bool RaiseGambleBuyBox();
+bool RaiseHighValueSellBox();
+// The asking player's name, then text 419.
+bool RaiseTradeRequestBox(const std::string& name);
+bool RaiseTradeAlertBox();
+bool RaiseTradeZenBox();
+bool RaiseNotEnoughMoneyBox();
+// The viewed shop's item at its selected cell; OK asks the seller for it.
+bool RaisePersonalShopBuyBox();
+// The price of an item laid into the own shop: with the extended price on,
+// the box of four entries (zen and three jewel amounts) and a kind; without
+// it the one-number entry has no face yet, so both answers of its stand-in
+// put the cursor item back and end the price wait.
+bool RaisePersonalShopPriceBox();
+// Opening the own shop; OK sends the title and closes the shop and inventory.
+bool RaisePersonalShopCreateBox();
+
+}  // namespace qx::ui

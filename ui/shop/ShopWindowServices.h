@@ -1,0 +1,41 @@
+// The shop and trade windows as the NPC, shop and trade answers reach them:
+// each call goes to the window once the main scene has made it, and does
+// nothing before. What no window here keeps yet (the vault, mix, jewel and
+// event windows) keeps the null service's behaviour.
+#pragma once
+
+#include "net/requests/NpcWindowServices.h"
+
+namespace qx::ui {
+
+class ShopWindowServices : public network::INpcWindowServices {
+ public:
+  void NpcShopClearPrices() override;
+  void NpcShopBeginList(int page, int pageCount) override;
+  void NpcShopInsertItem(int position, const uint8_t* itemBytes) override;
+  void NpcShopSetCellPrice(int position, int priceKind, uint32_t price) override;
+  void NpcShopSetSellWait(bool waiting) override;
+
+  void TradeKeepRequest(const std::string& name) override;
+  void TradeOpen(const std::string& partner, uint16_t level, uint32_t guildKey) override;
+  void TradePartnerItemDelete(int cell) override;
+  void TradePartnerItemAdd(int cell, const uint8_t* itemBytes) override;
+  void TradeMoneyResult(bool accepted) override;
+  void TradePartnerMoney(const uint32_t* fourValues) override;
+  void TradePartnerOk(int state) override;
+  void TradeReturnOfferedItems() override;
+
+  void MyShopSetOpen(bool open) override;
+  std::string MyShopTitle() override;
+  void MyShopSetTitle(const std::string& title) override;
+
+  void PurchaseShopSetTitle(const std::string& title) override;
+  void PurchaseShopRemoveAllItems() override;
+  void PurchaseShopInsertItem(int cell, const uint8_t* itemBytes) override;
+  void PurchaseShopDeleteItem(int cell) override;
+  int PurchaseShopSelectedCell() override;
+  int PurchaseShopItemCount() override;
+  void PurchaseShopSetOwner(int characterIndex) override;
+};
+
+}  // namespace qx::ui
