@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "graphics/WorldScreenProjection.h"
 #include "scenes/character/CharInfoBalloon.h"
 #include "scenes/character/CharacterRoster.h"
+#include "tests/graphics/ScopedTestCamera.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/support/OverheadPictureWriter.h"
 #include "tests/text/ClassicTextFixture.h"
@@ -60,19 +62,8 @@ class CharInfoBalloonPixelsTest : public text::testing::ClassicTextFixture {
     savedBlock_ = client::GetClientCustomData().FeatureBlock();
     SetStyle(0, 0);
 
-    client::graphics::ScreenProjection& screen = client::graphics::GetScreenProjection();
-    savedScreen_ = screen;
-    screen.viewportX = screen.viewportY = 0;
-    screen.viewportWidth = kWidth;
-    screen.viewportHeight = kHeight;
-    client::graphics::UpdateScreenCenterAndTangents(55.0f, static_cast<float>(kWidth) / kHeight);
-    std::memcpy(savedCamera_, client::graphics::CameraMatrix, sizeof savedCamera_);
-    const float angles[3] = {-60.0f, 0.0f, 0.0f};
-    client::EulerDegreesToMatrix(angles, client::graphics::CameraMatrix);
     const float eye[3] = {1000.0f, 0.0f, 1500.0f};
-    float rotated[3] = {};
-    client::RotateVector(eye, client::graphics::CameraMatrix, rotated);
-    for (int i = 0; i < 3; ++i) client::graphics::CameraMatrix[i][3] = -rotated[i];
+    camera_.emplace(kWidth, kHeight, -60.0f, eye);
 
     world::ClearCharacters(-1);
     ResetRoster();
@@ -93,8 +84,7 @@ class CharInfoBalloonPixelsTest : public text::testing::ClassicTextFixture {
       ResetRoster();
       assets::CGlobalBitmap::GetInstance().UnloadImage(kBalloonTexture, true);
       client::GetClientCustomData().SetFeatureBlock(savedBlock_);
-      client::graphics::GetScreenProjection() = savedScreen_;
-      std::memcpy(client::graphics::CameraMatrix, savedCamera_, sizeof savedCamera_);
+      camera_.reset();
       ui::SetKitTextRenderer(nullptr);
       text::MainTextTable().Clear();
       client::UiFontNormal = savedNormal_;
@@ -127,8 +117,7 @@ class CharInfoBalloonPixelsTest : public text::testing::ClassicTextFixture {
   }
 
   std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedBlock_{};
-  client::graphics::ScreenProjection savedScreen_;
-  client::Matrix34 savedCamera_ = {};
+  std::optional<test::ScopedTestCamera> camera_;
   client::UiFont* savedNormal_ = nullptr;
   client::UiFont* savedBold_ = nullptr;
 };

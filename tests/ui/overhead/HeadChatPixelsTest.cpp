@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"
 #include "graphics/WorldScreenProjection.h"
+#include "tests/graphics/ScopedTestCamera.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitSnapshot.h"
@@ -41,19 +43,8 @@ class HeadChatPixelsTest : public text::testing::ClassicTextFixture {
     RegisterClassicKitText();
     savedNormal_ = client::UiFontNormal;
     client::UiFontNormal = const_cast<client::UiFont*>(MakeFont("DejaVu Sans", 13));
-    client::graphics::ScreenProjection& screen = client::graphics::GetScreenProjection();
-    savedScreen_ = screen;
-    screen.viewportX = screen.viewportY = 0;
-    screen.viewportWidth = kWidth;
-    screen.viewportHeight = kHeight;
-    client::graphics::UpdateScreenCenterAndTangents(55.0f, static_cast<float>(kWidth) / kHeight);
-    std::memcpy(savedCamera_, client::graphics::CameraMatrix, sizeof savedCamera_);
-    const float angles[3] = {-50.0f, 0.0f, 0.0f};
-    client::EulerDegreesToMatrix(angles, client::graphics::CameraMatrix);
     const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    float rotated[3] = {};
-    client::RotateVector(eye, client::graphics::CameraMatrix, rotated);
-    for (int i = 0; i < 3; ++i) client::graphics::CameraMatrix[i][3] = -rotated[i];
+    camera_.emplace(kWidth, kHeight, -50.0f, eye);
     CGMHeadChat::GetInstance()->Clear();
     world::CHARACTER& c = *world::GetCharacter(kSlot);
     c.Initialize();
@@ -73,8 +64,7 @@ class HeadChatPixelsTest : public text::testing::ClassicTextFixture {
       c.Initialize();
       c.Object.Initialize();
       CGMHeadChat::GetInstance()->Clear();
-      client::graphics::GetScreenProjection() = savedScreen_;
-      std::memcpy(client::graphics::CameraMatrix, savedCamera_, sizeof savedCamera_);
+      camera_.reset();
       SetKitTextRenderer(nullptr);
       client::UiFontNormal = savedNormal_;
       text::CUIRenderText::GetInstance().Destroy();
@@ -93,8 +83,7 @@ class HeadChatPixelsTest : public text::testing::ClassicTextFixture {
     return n;
   }
 
-  client::graphics::ScreenProjection savedScreen_;
-  client::Matrix34 savedCamera_ = {};
+  std::optional<test::ScopedTestCamera> camera_;
   client::UiFont* savedNormal_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/ScreenProjection.h"
 #include "graphics/WorldScreenProjection.h"
+#include "tests/graphics/ScopedTestCamera.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/overhead/HeadChat.h"
@@ -32,19 +33,6 @@ class OverheadFixture : public kittest::KitFixture {
     savedHeight_ = client::WindowPixelHeight;
     client::WindowPixelWidth = 800;
     client::WindowPixelHeight = 600;
-    client::graphics::ScreenProjection& screen = client::graphics::GetScreenProjection();
-    savedScreen_ = screen;
-    screen.viewportX = screen.viewportY = 0;
-    screen.viewportWidth = 800;
-    screen.viewportHeight = 600;
-    client::graphics::UpdateScreenCenterAndTangents(55.0f, 800.0f / 600.0f);
-    std::memcpy(savedCamera_, client::graphics::CameraMatrix, sizeof savedCamera_);
-    const float angles[3] = {-50.0f, 0.0f, 0.0f};
-    client::EulerDegreesToMatrix(angles, client::graphics::CameraMatrix);
-    const float eye[3] = {1000.0f, 0.0f, 1200.0f};
-    float rotated[3] = {};
-    client::RotateVector(eye, client::graphics::CameraMatrix, rotated);
-    for (int i = 0; i < 3; ++i) client::graphics::CameraMatrix[i][3] = -rotated[i];
     CGMHeadChat::GetInstance()->Clear();
     CGMHeadChat::SetTickConverter([](unsigned ticks) { return static_cast<int64_t>(ticks); });
     CPersonalShopTitleMap::GetInstance()->RemoveAll();
@@ -67,8 +55,6 @@ class OverheadFixture : public kittest::KitFixture {
     world::Hero = savedHero_;
     client::WindowPixelWidth = savedWidth_;
     client::WindowPixelHeight = savedHeight_;
-    client::graphics::GetScreenProjection() = savedScreen_;
-    std::memcpy(client::graphics::CameraMatrix, savedCamera_, sizeof savedCamera_);
   }
 
   // Pool record index made a live, visible character of the kind at (x, y).
@@ -101,8 +87,8 @@ class OverheadFixture : public kittest::KitFixture {
   std::vector<int> used_;
   world::CHARACTER* savedHero_ = nullptr;
   unsigned savedWidth_ = 0, savedHeight_ = 0;
-  client::graphics::ScreenProjection savedScreen_;
-  client::Matrix34 savedCamera_ = {};
+  static constexpr float kEye[3] = {1000.0f, 0.0f, 1200.0f};
+  test::ScopedTestCamera camera_{800, 600, -50.0f, kEye};
 };
 
 }  // namespace qx::ui::overhead::overheadtest
