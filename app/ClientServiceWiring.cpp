@@ -1,9 +1,12 @@
 #include "app/ClientServiceWiring.h"
 
+#include <csignal>
 #include <string>
 
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "game/chat/ChatCommandRegistration.h"
+#include "game/chat/ChatCommandServices.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -160,6 +163,10 @@ void WireClientServices() {
   qx::game::RegisterOverheadNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
+  // Typed lines pass the chat command processor and the emotes; "/move" goes through the warp list.
+  qx::game::RegisterChatCommands();
+  // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
+  qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
 }
 
 }  // namespace qx::client

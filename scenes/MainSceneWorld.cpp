@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
@@ -146,6 +147,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (scenes::ArrivalCountdown > 0) --scenes::ArrivalCountdown;
         if (g_enteredWorld >= 0) {
           game::HeroControl().MouseOnInterface = MouseInBottomStrip();
+          // Alt with a digit fires a chat macro before the hero's orders.
+          game::FireHeldChatMacros();
           game::UpdateHeroControl();
         }
         break;
