@@ -433,6 +433,27 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 
+TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
+  struct Case {
+    uint16_t destination;
+    bool moves;
+    uint8_t x, y;
+  };
+  for (const Case& c : {Case{1, true, kJoinCellX, kJoinCellY}, Case{3, true, kSampleGateExitX, kSampleGateExitY},
+                        Case{2, false, 0, 0}, Case{900, false, 0, 0}}) {
+    SCOPED_TRACE(c.destination);
+    const std::vector<Bytes> answers = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, static_cast<uint8_t>(c.destination & 0xFF),
+                                            static_cast<uint8_t>(c.destination >> 8)});
+    if (!c.moves) {
+      EXPECT_TRUE(answers.empty());
+      continue;
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], MakeTeleportAnswer(c.destination, kJoinWorld, c.x, c.y, 1));
+  }
+  EXPECT_TRUE(Ask({0x8E, 0x02, 0x11}).empty()) << "a short request is ignored";
+}
+
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
   EXPECT_EQ(Ask(ChatRequestBody("Halvard", "hello there")),
             std::vector<Bytes>{MakeChatAnswer("Halvard", "hello there")});

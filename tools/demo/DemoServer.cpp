@@ -362,6 +362,12 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an item use before the world entry: ignored");
     return {};
   }
+  // [0x8E, 0x02, key (4 bytes), destination (2 bytes)]: the warp list's request.
+  if (head == 0x8E && body.size() >= 8 && body[1] == 0x02) {
+    if (world_.Entered()) return world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8));
+    log_("a warp before the world entry: ignored");
+    return {};
+  }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
