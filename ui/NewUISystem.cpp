@@ -1,4 +1,5 @@
 #include "ui/overhead/CommandWindow.h"
+#include "ui/movemap/MoveCommandWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -215,6 +216,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
+    } else if (id == kMoveCommand) {
+      auto warps = std::make_unique<CNewUIMoveCommandWindow>();
+      CNewUIMoveCommandWindow* created = warps.get();
+      windows_[id] = std::move(warps);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 1, 19);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

@@ -3,8 +3,10 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/chat/ChatEmotes.h"
+#include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/movemap/MoveCommandWindow.h"
 
 namespace qx::game {
 
@@ -21,6 +23,8 @@ void RegisterChatCommands() {
   hooks.sendMoveCommand = [](int /*checkValue*/, int targetIndex) {
     if (targetIndex >= 0) network::SendRequestWarp(static_cast<uint16_t>(targetIndex));
   };
+  // The warp list's two-thirds levels follow the server's "MoveLevelByClass".
+  ui::SetMoveLevelByClassRule([] { return network::MoveLevelByClassRule() != 0; });
 }
 
 }  // namespace qx::game
