@@ -60,7 +60,16 @@ bool WearsWings() {
   return t >= 12 * 512 && t < 12 * 512 + 50;
 }
 
-void CentreText(IKitTextRenderer& text, const std::string& s, int centreX, int y, uint32_t colour) {
+// A flat box in the colour (code 2 takes the current colour).
+void Box(float x, float y, float w, float h, float r, float g, float b, float a) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(r, g, b, a);
+  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
+}
+
+// The boxes leave texturing off; the glyphs need it back.
+void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, int y, uint32_t colour) {
+  KitDraw().EnableAlphaTestWhite();
   RenderTextWithColors(s.c_str(), centreX - 60, y, 120, 0, colour, 0, 3);
 }
 
@@ -245,9 +254,8 @@ bool CNewUIMoveCommandWindow::Render() {
   draw.EnableAlphaTest(true);
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   draw.ColorRect(fx, fy, static_cast<float>(width_), static_cast<float>(height_), 0.8f, 1, true);
-  draw.SetColor(0.6f, 0.0f, 0.0f, 1.0f);
-  draw.ColorRect(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5), static_cast<float>(rowHeight_),
-                 0.0f, 0, true);
+  Box(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5), static_cast<float>(rowHeight_), 0.6f, 0.0f,
+      0.0f, 1.0f);
   const int titleX = x_ + width_ / 2;
   text.SetFont(kKitFontBold);
   CentreText(text, text::GetGlobalText(kTitleText), titleX, y_ + 4, kGold);
@@ -261,13 +269,12 @@ bool CNewUIMoveCommandWindow::Render() {
   // The scroll track and the thumb at the first row's share of the list.
   const int listHeight = rows_ * rowHeight_;
   const int trackX = x_ + width_ - 14;
-  draw.SetColor(0.35f, 0.35f, 0.35f, 1.0f);
-  draw.ColorRect(static_cast<float>(trackX), static_cast<float>(y_ + 35), 7, static_cast<float>(listHeight), 0.0f, 0,
-                 true);
+  Box(static_cast<float>(trackX), static_cast<float>(y_ + 35), 7, static_cast<float>(listHeight), 0.35f, 0.35f, 0.35f,
+      1.0f);
   const int steps = static_cast<int>(entries_.size()) - rows_;
   const int thumbY = y_ + 35 + (steps > 0 ? (listHeight - 30) * first_ / steps : 0);
-  draw.SetColor(steps > 0 ? 0.8f : 0.45f, steps > 0 ? 0.7f : 0.45f, steps > 0 ? 0.3f : 0.45f, 1.0f);
-  draw.ColorRect(static_cast<float>(x_ + width_ - 18), static_cast<float>(thumbY), 15, 30, 0.0f, 0, true);
+  Box(static_cast<float>(x_ + width_ - 18), static_cast<float>(thumbY), 15, 30, steps > 0 ? 0.8f : 0.45f,
+      steps > 0 ? 0.7f : 0.45f, steps > 0 ? 0.3f : 0.45f, 1.0f);
 
   const bool stars = StarLook();
   const int heroLevel = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
@@ -282,9 +289,8 @@ bool CNewUIMoveCommandWindow::Render() {
     const bool starHover = stars && CheckMouseIn(listLeft, static_cast<float>(rowY), 11, static_cast<float>(rowHeight_));
     const bool usable = e.available != 0;
     if (usable && rowHover && !starHover) {
-      draw.SetColor(0.8f, 0.8f, 0.1f, 0.6f);
-      draw.ColorRect(listLeft, static_cast<float>(rowY), static_cast<float>(x_ + width_ - 18 - ListLeft()),
-                     static_cast<float>(rowHeight_), 0.0f, 0, true);
+      Box(listLeft, static_cast<float>(rowY), static_cast<float>(x_ + width_ - 18 - ListLeft()),
+          static_cast<float>(rowHeight_), 0.8f, 0.8f, 0.1f, 0.6f);
     }
     if (stars && (starHover || IsFavourite(e.id))) CentreText(text, "*", ListLeft() + 5, rowY, kGold);
     const uint32_t colour = usable ? kWhite : kDim;
