@@ -22,6 +22,8 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts();
 std::vector<TextTableRecord> SampleSystemWindowTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
+// The warp list's texts, the move word and the chat commands' words and refusals.
+std::vector<TextTableRecord> SampleChatCommandTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

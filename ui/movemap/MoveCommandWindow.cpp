@@ -11,6 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -33,6 +34,8 @@ constexpr int kCloseText = 1002, kWingMapText = 55, kSeaMapText = 37;
 constexpr int kClickSound = 25;
 constexpr int kEscapeKey = 27;
 constexpr int kFactionEntry = 42;
+// Texts are centred in a box of one row.
+constexpr int kRowBoxHeight = 14;
 // Packed 0xAABBGGRR colours.
 constexpr uint32_t kGold = 0xFF1ACCFFu, kHeader = 0xFFFFB27Fu, kWhite = 0xFFFFFFFFu, kDim = 0xFF1127A4u,
                    kShort = 0xFF1A33FFu;
@@ -70,7 +73,7 @@ void Box(float x, float y, float w, float h, float r, float g, float b, float a)
 // The boxes leave texturing off; the glyphs need it back.
 void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, int y, uint32_t colour) {
   KitDraw().EnableAlphaTestWhite();
-  RenderTextWithColors(s.c_str(), centreX - 60, y, 120, 0, colour, 0, 3);
+  RenderTextWithColors(s.c_str(), centreX - 60, y, 120, kRowBoxHeight, colour, 0, 3);
 }
 
 }  // namespace
@@ -222,6 +225,7 @@ bool CNewUIMoveCommandWindow::HandleMouse() {
         const WindowSystemHooks& hooks = GetWindowSystemHooks();
         if (hooks.saveGameOptions) hooks.saveGameOptions();
       }
+      ClientLogWrite("[WARP] warp %d requested (%s)\r\n", e.id, e.name.c_str());
       network::SendRequestWarp(static_cast<uint16_t>(e.id));
       Hide();
       return true;
