@@ -10,9 +10,13 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/ModelManager.h"
 #include "game/HeroControl.h"
+#include "game/HeroControlServices.h"
+#include "tests/support/FakePlatform.h"
+#include "ui/kit/KeyStates.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatEmotes.h"
 #include "net/SocialState.h"
+#include "net/requests/ChatRequests.h"
 #include "tests/net/SentRequestCapture.h"
 #include "text/ChatMacros.h"
 #include "text/GlobalText.h"
@@ -365,6 +369,73 @@ TEST_F(ChatEmotesTest, RingEmotesFollowTheSeededGenerator) {
   ASSERT_EQ(requests.sent.size(), 1u);
   const int code = std::stoi(requests.sent[0].substr(7));
   EXPECT_TRUE(hero_->Object.CurrentAction == 243 ? code >= 160 && code <= 162 : code >= 163 && code <= 165);
+}
+
+}  // namespace
+}  // namespace qx::game
+
+namespace qx::game {
+namespace {
+
+// The hero control's macro step, recorded.
+class MacroServices final : public IHeroControlServices {
+ public:
+  void SendMacroText(int slot) override {
+    slots.push_back(slot);
+    SendMacroSlot(slot);
+  }
+  std::vector<int> slots;
+};
+
+class HeldMacroTest : public ChatCommandsTest {
+ protected:
+  void SetUp() override {
+    ChatCommandsTest::SetUp();
+    SetHeroControlServices(&macros);
+    text::SetChatMacro(0, "hello");
+    text::SetChatMacro(9, "ten");
+  }
+  void TearDown() override {
+    SetHeroControlServices(nullptr);
+    ui::GetKeyStateTable().fill(ui::kKeyNone);
+    ChatCommandsTest::TearDown();
+  }
+  MacroServices macros;
+  test::FakePlatformApp app{test::AppSlot::kRegister};
+};
+
+TEST_F(HeldMacroTest, AltWithADigitFiresItsSlotOnceTheCooldownIsOver) {
+  struct Case {
+    const char* name;
+    bool alt;
+    int digit;
+    int cooldown;  // frames of cooldown left (any number above 0)
+    std::vector<int> slots;
+    size_t frames;
+  };
+  const std::vector<Case> cases = {
+      {"Alt and 1", true, '1', 0, {1}, 1},
+      {"Alt and 0 is slot 10", true, '0', 0, {10}, 1},
+      {"the digit alone", false, '1', 0, {}, 0},
+      {"during the cooldown", true, '1', 5, {}, 0},
+      {"an empty slot sends nothing", true, '2', 0, {2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::KeyStateTable& keys = ui::GetKeyStateTable();
+    keys.fill(ui::kKeyNone);
+    keys[0x12] = c.alt ? ui::kKeyRepeat : ui::kKeyNone;
+    keys[static_cast<size_t>(c.digit)] = ui::kKeyRepeat;
+    ResetMacroCooldown();
+    if (c.cooldown > 0) SendMacroText("warming up");  // a sent macro starts the cooldown
+    TakeSentFrames();
+    network::ResetChatRequestState();  // the sender's flood guard starts afresh
+    if (c.cooldown == 0) ResetMacroCooldown();
+    macros.slots.clear();
+    FireHeldChatMacros();
+    EXPECT_EQ(macros.slots, c.slots);
+    EXPECT_EQ(TakeSentFrames().size(), c.frames);
+  }
 }
 
 }  // namespace
