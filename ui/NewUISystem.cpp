@@ -1,5 +1,6 @@
 #include "ui/overhead/CommandWindow.h"
 #include "ui/movemap/MoveCommandWindow.h"
+#include "ui/quickcommand/QuickCommandWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -216,6 +217,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
+    } else if (id == kQuickCommandWindowId) {
+      auto menu = std::make_unique<CNewUIQuickCommandWindow>();
+      CNewUIQuickCommandWindow* created = menu.get();
+      windows_[id] = std::move(menu);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
     } else if (id == kMoveCommand) {
       auto warps = std::make_unique<CNewUIMoveCommandWindow>();
       CNewUIMoveCommandWindow* created = warps.get();
