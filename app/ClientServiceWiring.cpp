@@ -7,6 +7,7 @@
 #include "framework/LayoutWindowNeighbours.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
+#include "game/Notices.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -167,6 +168,8 @@ void WireClientServices() {
   qx::game::RegisterChatCommands();
   // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
+  // Notices come from the main thread; a plug-in's call from another is refused.
+  qx::game::BindNoticesToThisThread();
 }
 
 }  // namespace qx::client

@@ -13,6 +13,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "tests/net/SentRequestCapture.h"
+#include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
 namespace qx::game {
