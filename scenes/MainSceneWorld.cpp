@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/NoticeDrawing.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
 #include "game/HeroCursor.h"
@@ -244,6 +245,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();
+        // The notice board lies over the windows, under the cursor.
+        game::RenderNotices();
         game::DrawCursor();
         return true;
       case MainRenderPass::kEnd2D:
