@@ -1,10 +1,14 @@
 #include "app/ClientServiceWiring.h"
 
+#include <csignal>
 #include <string>
 
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
 #include "framework/LayoutWindowNeighbours.h"
+#include "game/chat/ChatCommandRegistration.h"
+#include "game/chat/ChatCommandServices.h"
+#include "game/Notices.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -182,6 +186,12 @@ void WireClientServices() {
   qx::game::RegisterSessionStateServices();
   // The siege marks name the guilds through the guild-mark table.
   qx::world::SetSiegeGuildLookup(&qx::scenes::GuildMarkSiegeNames);
+  // Typed lines pass the chat command processor and the emotes; "/move" goes through the warp list.
+  qx::game::RegisterChatCommands();
+  // "/crashtest" (with Crash/test.on) raises the fault the crash reporter records.
+  qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
+  // Notices come from the main thread; a plug-in's call from another is refused.
+  qx::game::BindNoticesToThisThread();
 }
 
 }  // namespace qx::client

@@ -1,6 +1,7 @@
 #include "game/CharacterServiceRegistration.h"
 
 #include "game/HeroCharacterEffectServices.h"
+#include "game/chat/ChatCommands.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
@@ -34,6 +35,7 @@ class WindowHeroControlServices final : public IHeroControlServices {
     const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
+  void SendMacroText(int slot) override { SendMacroSlot(slot); }
 };
 
 // A character record rebuilt for a key forgets that key's life bar.

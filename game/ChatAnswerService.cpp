@@ -13,6 +13,8 @@ namespace qx::game {
 
 void ChatAnswerService::CreateNotice(const std::string& text, int style) { game::CreateNotice(text.c_str(), style); }
 
+void ChatAnswerService::SetNoticeDisplayFrames(int64_t frames) { SetNoticeClear(static_cast<int>(frames)); }
+
 bool ChatAnswerService::IsBlocked(const std::string& name) {
   const ui::CNewUIChatInputBox* input = ui::GetChatInputBox();
   return input != nullptr && input->IsBlockedName(name);

@@ -1,6 +1,6 @@
 // The chat answers' neighbours in the game: the server notices join the
-// notice queue, the block list is the chat input line's and the bubbles
-// float over the speaker. The notice's own time, the login message window and the guild notice keep the
+// notice board, the block list is the chat input line's and the bubbles
+// float over the speaker. The login message window and the guild notice keep the
 // least behaviour.
 #pragma once
 
@@ -11,6 +11,8 @@ namespace qx::game {
 class ChatAnswerService final : public network::IChatAnswerServices {
  public:
   void CreateNotice(const std::string& text, int style) override;
+  // A timed announcement empties the board when its time runs out.
+  void SetNoticeDisplayFrames(int64_t frames) override;
   bool IsBlocked(const std::string& name) override;
   // Bubbles over the speaker: the texts over the characters.
   void AddHeadChatByName(const std::string& name, const std::string& text, int colourType) override;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/Notices.h"
 #include "app/ClientCustomData.h"
 #include "app/ExitPaths.h"
 #include "assets/CharacterAttribute.h"
@@ -104,5 +105,7 @@ ClientSceneFrameServices& GetClientSceneFrameServices() {
   static ClientSceneFrameServices services;
   return services;
 }
+
+void ClientSceneFrameServices::TickNoticeTimeout() { game::UpdateNoticeTimer(); }
 
 }  // namespace qx::scenes

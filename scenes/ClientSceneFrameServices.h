@@ -15,7 +15,8 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   void UpdateWindows(double ms) override;
   void MovePhysics(float step) override;
   void RenderPhysics() override;
-  void TickNoticeTimeout() override {}
+  // The screen notices' expiry.
+  void TickNoticeTimeout() override;
   // The exit paths' flag: set once the client shuts down.
   bool IsShuttingDown() override;
   // The texture table's per-frame sweep of its unused lookup entries.

@@ -5,6 +5,8 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/NoticeDrawing.h"
+#include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
 #include "game/HeroCursor.h"
 #include "game/MousePicking.h"
@@ -146,6 +148,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (scenes::ArrivalCountdown > 0) --scenes::ArrivalCountdown;
         if (g_enteredWorld >= 0) {
           game::HeroControl().MouseOnInterface = MouseInBottomStrip();
+          // Alt with a digit fires a chat macro before the hero's orders.
+          game::FireHeldChatMacros();
           game::UpdateHeroControl();
         }
         break;
@@ -241,6 +245,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
         RenderSceneHtmlUI();
+        // The notice board lies over the windows, under the cursor.
+        game::RenderNotices();
         game::DrawCursor();
         return true;
       case MainRenderPass::kEnd2D:

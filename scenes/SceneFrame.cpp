@@ -4,6 +4,7 @@
 #include "app/FrameProfiler.h"
 #include "app/FrameRateTarget.h"
 #include "app/InputState.h"
+#include "game/chat/ChatCommands.h"
 #include "platform/ClientLog.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ScreenshotNames.h"
@@ -27,7 +28,6 @@ namespace qx::scenes {
 
 bool ScreenshotRequested = false;
 std::string ScreenshotPath;
-int MacroCooldown = 0;
 int AnimatedTexturePhase = 0;
 int LogicTickCount = 0;
 bool ConnectionWatch = false;
@@ -186,7 +186,7 @@ void MainFrameTick() {
 
   if (clock.IsLogicTick()) {
     network::TickChatFloodCounter();
-    if (MacroCooldown > 0) --MacroCooldown;
+    game::TickMacroCooldown();
     AnimatedTexturePhase = (AnimatedTexturePhase + 1) % 32;
     ++LogicTickCount;
   }

@@ -59,8 +59,8 @@ void SetFrameProfilerReporter(void (*reporter)());
 extern bool ScreenshotRequested;
 // The path of this frame's screenshot.
 extern std::string ScreenshotPath;
-// Counters advanced on logic ticks (the chat senders keep the chat flood counter).
-extern int MacroCooldown;
+// Counters advanced on logic ticks (the chat senders keep the chat flood
+// counter, the chat commands the macro cooldown).
 extern int AnimatedTexturePhase;
 extern int LogicTickCount;
 // Set by the login scene's set-up; from then on the frame watches the game connection.

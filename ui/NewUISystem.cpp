@@ -1,4 +1,6 @@
 #include "ui/overhead/CommandWindow.h"
+#include "ui/movemap/MoveCommandWindow.h"
+#include "ui/quickcommand/QuickCommandWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -250,6 +252,16 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(panel);
       createdOk = created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kQuickCommandWindowId) {
+      auto menu = std::make_unique<CNewUIQuickCommandWindow>();
+      CNewUIQuickCommandWindow* created = menu.get();
+      windows_[id] = std::move(menu);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
+    } else if (id == kMoveCommand) {
+      auto warps = std::make_unique<CNewUIMoveCommandWindow>();
+      CNewUIMoveCommandWindow* created = warps.get();
+      windows_[id] = std::move(warps);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 1, 19);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

@@ -2,6 +2,7 @@
 
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
+#include "ui/quickcommand/QuickCommandWindow.h"
 
 namespace qx::game {
 
@@ -20,6 +21,14 @@ void CameraHotKeyNeighbours::DebugCameraReset() { GetCGMCameraControll().Request
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours() {
   static CameraHotKeyNeighbours neighbours;
   return neighbours;
+}
+
+void CameraHotKeyNeighbours::OpenQuickCommandAt(const std::string& name, int index, int x, int y) {
+  if (ui::CNewUIQuickCommandWindow* menu = ui::GetQuickCommandWindow()) menu->Open(name, index, x, y);
+}
+
+void CameraHotKeyNeighbours::CloseQuickCommand() {
+  if (ui::CNewUIQuickCommandWindow* menu = ui::GetQuickCommandWindow()) menu->CloseIfOpen();
 }
 
 }  // namespace qx::game

@@ -4,6 +4,8 @@
 // debug camera record.
 #pragma once
 
+#include <string>
+
 #include "ui/hud/HotKeyNeighbours.h"
 
 namespace qx::game {
@@ -22,6 +24,9 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   void CameraSaveBackup() override;
   void DebugCameraToggle() override;
   void DebugCameraReset() override;
+  // Alt with a right click on a player opens the quick command menu there.
+  void OpenQuickCommandAt(const std::string& name, int index, int x, int y) override;
+  void CloseQuickCommand() override;
 };
 
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();

@@ -70,6 +70,7 @@
 #include "world/character/CharacterTypeEffectServices.h"
 #include "world/character/HeroWalkServices.h"
 #include "game/HeroControlServices.h"
+#include "game/chat/ChatCommandServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
 #include "ui/shop/ShopItemServices.h"
@@ -142,6 +143,7 @@ const Registry kRegistries[] = {
      [] { qx::world::SetClassicQuestServices(nullptr); }},
     {"SetDuelServices", qx::world::DuelServicesRegistered, [] { qx::world::SetDuelServices(nullptr); }},
     {"SetHeroControlServices", qx::game::HeroControlServicesRegistered, [] { qx::game::SetHeroControlServices(nullptr); }},
+    {"SetChatCommandServices", qx::game::ChatCommandServicesRegistered, [] { qx::game::SetChatCommandServices(nullptr); }},
     {"SetCharacterEffectServices", qx::world::CharacterEffectServicesRegistered,
      [] { qx::world::SetCharacterEffectServices(nullptr); }},
     {"SetMainSceneServices", qx::scenes::MainSceneServicesRegistered,

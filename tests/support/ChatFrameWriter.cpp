@@ -25,6 +25,13 @@ Bytes MakeChatAnswer(const std::string& name, const std::string& text) {
   return MakeC1Frame(kChatHead, ChatFields(name, text));
 }
 
+Bytes MakeNoticeFrame(uint8_t kind, const std::string& text) {
+  Bytes data{kind, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  data.insert(data.end(), text.begin(), text.end());
+  data.push_back(0);
+  return MakeC1Frame(0x0D, data);
+}
+
 Bytes ChatRequestBody(const std::string& name, const std::string& text) {
   Bytes body{kChatHead};
   const Bytes fields = ChatFields(name, text);

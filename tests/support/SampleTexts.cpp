@@ -174,6 +174,19 @@ std::vector<TextTableRecord> SampleOverheadTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleChatCommandTexts() {
+  return {
+      // The warp list's title, headers, faction mark and close bar, and the chat line's move word.
+      {933, "Teleporte", {}}, {2988, "Fav", {}}, {934, "Mapa", {}}, {936, "Zen", {}}, {2987, "Gens", {}},
+      {1002, "Fechar", {}}, {260, "/move", {}},
+      // The chat commands' words and refusals.
+      {258, "/negociar", {}}, {259, "/trocar", {}}, {256, "/grupo", {}}, {254, "/guilda", {}},
+      {1150, "Comando indisponível aqui.", {}}, {1355, "Você não pertence a uma guilda.", {}},
+      {261, "Não é possível ir para lá com esta montaria.", {}},
+      {263, "É preciso ter asas para ir para lá.", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -195,6 +208,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

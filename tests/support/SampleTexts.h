@@ -26,6 +26,8 @@ std::vector<TextTableRecord> SampleSystemWindowTexts();
 std::vector<TextTableRecord> SampleShopTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
+// The warp list's texts, the move word and the chat commands' words and refusals.
+std::vector<TextTableRecord> SampleChatCommandTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -200,12 +200,13 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
     // The join map, the hero's values, skills and options, the list, the
-    // feature frames, then the viewport.
+    // feature frames, the welcome notice, then the viewport.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + features.size() + 1);
-    EXPECT_EQ(std::vector<Bytes>(answers.end() - 1 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 1),
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + features.size() + 1 + 1);
+    EXPECT_EQ(std::vector<Bytes>(answers.end() - 2 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 2),
               features);
+    EXPECT_EQ(answers.end()[-2], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
     EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoJoinMapWorld()));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
                                                  answers[0][91] << 24);
@@ -431,6 +432,27 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
                                            kSampleGateExitY, 1));
   EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 2) << "who stands around comes back";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
+}
+
+TEST_F(DemoWorldTest, AWarpListRequestMovesTheHeroToThatPlace) {
+  struct Case {
+    uint16_t destination;
+    bool moves;
+    uint8_t x, y;
+  };
+  for (const Case& c : {Case{1, true, kJoinCellX, kJoinCellY}, Case{3, true, kSampleGateExitX, kSampleGateExitY},
+                        Case{2, false, 0, 0}, Case{900, false, 0, 0}}) {
+    SCOPED_TRACE(c.destination);
+    const std::vector<Bytes> answers = Ask({0x8E, 0x02, 0x11, 0x22, 0x33, 0x44, static_cast<uint8_t>(c.destination & 0xFF),
+                                            static_cast<uint8_t>(c.destination >> 8)});
+    if (!c.moves) {
+      EXPECT_TRUE(answers.empty());
+      continue;
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], MakeTeleportAnswer(c.destination, kJoinWorld, c.x, c.y, 1));
+  }
+  EXPECT_TRUE(Ask({0x8E, 0x02, 0x11}).empty()) << "a short request is ignored";
 }
 
 TEST_F(DemoWorldTest, AChatLineComesBackAsTheHerosChat) {
@@ -694,7 +716,8 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + MakeWorldEntryFeatureFrames().size() + 1;
+  // The entry, the welcome notice and the viewport.
+  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.back().wire[2], 0x13);

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The move command list is closed through the command window's step.
         ShowCase{"HelpClosesTheMoveCommandList", {}, 0, 'S', 36, {"10.close"}, {36}},
         ShowCase{"HelpAndMoveCommandShareTheirPlace", {2}, 0, 'S', 36, {"10.close"}, {36}},
-        ShowCase{"MoveCommandOpensAtItsOwnStep", {36}, 0, 'S', 2, {"2.open"}, {2}},
+        // The warp list is a real window: its opening step is its own (no stub step).
+        ShowCase{"MoveCommandOpensAtItsOwnStep", {36}, 0, 'S', 2, {}, {2}},
         ShowCase{"ToggleClosesAnOpenWindow", {5}, 0, 'T', 5, {"5.close"}, {}},
         // Opening the inventory does not ask the mix window to close.
         ShowCase{"InventoryLeavesTheMixAlone", {9}, 0, 'S', 13, {"13.open"}, {9, 13}},

@@ -324,6 +324,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
+  // The welcome across the screen, then who stands around.
+  answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   return answers;
@@ -376,6 +378,12 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (head == 0x26) {
     if (world_.Entered()) return itemMoves_.AnswerUse(body);
     log_("an item use before the world entry: ignored");
+    return {};
+  }
+  // [0x8E, 0x02, key (4 bytes), destination (2 bytes)]: the warp list's request.
+  if (head == 0x8E && body.size() >= 8 && body[1] == 0x02) {
+    if (world_.Entered()) return world_.Warp(static_cast<uint16_t>(body[6] | body[7] << 8));
+    log_("a warp before the world entry: ignored");
     return {};
   }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};

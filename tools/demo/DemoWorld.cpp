@@ -216,8 +216,28 @@ std::vector<Bytes> DemoWorld::GateMove(uint16_t gate) {
     return {};
   }
   log_("gate " + std::to_string(gate) + " moves the hero to " + CellText(test::kSampleGateExitX, test::kSampleGateExitY));
-  std::vector<Bytes> answers{test::MakeTeleportAnswer(static_cast<uint16_t>(test::kSampleGateExit), kJoinWorld,
-                                                      test::kSampleGateExitX, test::kSampleGateExitY, 1)};
+  return MoveHeroTo(static_cast<uint16_t>(test::kSampleGateExit), test::kSampleGateExitX, test::kSampleGateExitY);
+}
+
+std::vector<Bytes> DemoWorld::Warp(uint16_t destination) {
+  // The warp list's places of this world: the valley is the join cell, the hills the gate's far side.
+  uint8_t x = 0, y = 0;
+  if (destination == 1) {
+    x = kJoinCellX;
+    y = kJoinCellY;
+  } else if (destination == 3) {
+    x = test::kSampleGateExitX;
+    y = test::kSampleGateExitY;
+  } else {
+    log_("warp to " + std::to_string(destination) + ": no such place here");
+    return {};
+  }
+  log_("warp " + std::to_string(destination) + " moves the hero to " + CellText(x, y));
+  return MoveHeroTo(static_cast<uint16_t>(destination), x, y);
+}
+
+std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
+  std::vector<Bytes> answers{test::MakeTeleportAnswer(warp, kJoinWorld, x, y, 1)};
   // The warp clears the viewport; who stands around comes back.
   std::vector<test::ViewportMonster> records;
   for (const Monster& monster : monsters_)

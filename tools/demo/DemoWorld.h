@@ -98,6 +98,8 @@ class DemoWorld {
   // The hero's gate move: the teleport answer to the gate's exit cell and
   // the viewport of who stands around there again. Nothing for another gate.
   std::vector<Bytes> GateMove(uint16_t gate);
+  // A warp list request (0x8E): the places of this world move the hero there.
+  std::vector<Bytes> Warp(uint16_t destination);
 
   // No monster walks from now on (the wall walker still crosses).
   void StopWandering() { wander_ = false; }
@@ -131,6 +133,8 @@ class DemoWorld {
   const Monster& WallWalker() const { return walker_; }
 
  private:
+  // The teleport answer and the viewport that comes back after it.
+  std::vector<Bytes> MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y);
   Bytes Walk(Monster& monster);
   Bytes StrideAcrossTheWall();
   uint32_t Random();

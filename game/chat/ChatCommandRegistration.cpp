@@ -1,0 +1,30 @@
+#include "game/chat/ChatCommandRegistration.h"
+
+#include "game/chat/ChatCommandServices.h"
+#include "game/chat/ChatCommands.h"
+#include "game/chat/ChatEmotes.h"
+#include "net/answers/JsonMessages.h"
+#include "net/requests/FeatureRequests.h"
+#include "ui/ChatNeighbours.h"
+#include "ui/movemap/MoveCommandWindow.h"
+
+namespace qx::game {
+
+void RegisterChatCommands() {
+  // What the commands reach that is not built yet keeps its least behaviour (docs/seams.md).
+  static IChatCommandServices services;
+  SetChatCommandServices(&services);
+  ui::ChatNeighbourHooks& hooks = ui::GetChatNeighbourHooks();
+  hooks.processChatCommand = [](const std::string& text) { return ProcessChatCommand(text, false); };
+  hooks.processChatEmote = [](const std::string& text) { PlayChatEmote(text); };
+  hooks.moveTargetIndex = [](const std::string& name) { return FindWarpDestination(name); };
+  hooks.moveCheckValue = [] { return static_cast<int>(network::WarpKeyChainValue()); };
+  // The warp request advances the move key itself.
+  hooks.sendMoveCommand = [](int /*checkValue*/, int targetIndex) {
+    if (targetIndex >= 0) network::SendRequestWarp(static_cast<uint16_t>(targetIndex));
+  };
+  // The warp list's two-thirds levels follow the server's "MoveLevelByClass".
+  ui::SetMoveLevelByClassRule([] { return network::MoveLevelByClassRule() != 0; });
+}
+
+}  // namespace qx::game

@@ -1,0 +1,167 @@
+#include "ui/quickcommand/QuickCommandWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "tests/support/FakePlatform.h"
+#include "ui/NewUIManager.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/overhead/PlayerCommands.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::ui {
+namespace {
+
+class RecordingRequests final : public overhead::IPlayerCommandRequests {
+ public:
+  void Trade(int key) override { sent.push_back("trade " + std::to_string(key)); }
+  void ViewPersonalShop(int key, const std::string& name) override {
+    sent.push_back("shop " + std::to_string(key) + " " + name);
+  }
+  void PartyInvite(int key) override { sent.push_back("party " + std::to_string(key)); }
+  void GuildJoin(int) override {}
+  void GuildRelation(int, int, int) override {}
+  void Action(int, int) override {}
+  void FriendAdd(const std::string&) override {}
+  void DuelStart(int key, const std::string& name) override {
+    sent.push_back("duel " + std::to_string(key) + " " + name);
+  }
+  void DuelEnd() override {}
+  std::vector<std::string> sent;
+};
+
+class QuickCommandWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    overhead::SetPlayerCommandRequests(&requests);
+    savedAttr_ = assets::CharacterAttr;
+    assets::CharacterAttr = &attr;
+    attr.level = 100;
+    savedHero_ = world::Hero;
+    hero_ = Place(180, "Hero", 1000);
+    world::Hero = hero_;
+    target_ = Place(181, "Target", 1100);
+    ASSERT_TRUE(menu.Create(&manager));
+  }
+  void TearDown() override {
+    overhead::SetPlayerCommandRequests(nullptr);
+    assets::CharacterAttr = savedAttr_;
+    world::Hero = savedHero_;
+    for (int i : {180, 181}) world::GetCharacter(i)->Initialize();
+    client::ResetInput();
+    GetKeyStateTable().fill(kKeyNone);
+  }
+  static world::CHARACTER* Place(int index, const char* name, float x) {
+    world::CHARACTER* c = world::GetCharacter(index);
+    c->Initialize();
+    c->Object.Initialize();
+    c->Object.Live = 1;
+    c->Object.Kind = 1;
+    c->Object.Type = world::MODEL_PLAYER;
+    c->Object.Position[0] = x;
+    c->Object.Position[1] = 1000;
+    c->PositionX = static_cast<int>(x / 100);
+    c->PositionY = 10;
+    c->Key = static_cast<uint16_t>(index);
+    std::strncpy(c->Name, name, sizeof c->Name - 1);
+    return c;
+  }
+  // Mouse at the UI point; released when release is set.
+  static void Mouse(int x, int y, bool release) {
+    client::PointerX = client::PointerPixelX = static_cast<float>(x);
+    client::PointerY = client::PointerPixelY = static_cast<float>(y);
+    client::LeftButtonReleased = release ? 1 : 0;
+  }
+
+  test::FakePlatformApp app{test::AppSlot::kRegister};
+  RecordingRequests requests;
+  assets::CharacterAttribute attr;
+  CNewUIObjManager manager;
+  CNewUIQuickCommandWindow menu;
+  world::CHARACTER* hero_ = nullptr;
+  world::CHARACTER* target_ = nullptr;
+
+ private:
+  assets::CharacterAttribute* savedAttr_ = nullptr;
+  world::CHARACTER* savedHero_ = nullptr;
+};
+
+TEST_F(QuickCommandWindowTest, TheMenuClosesWhenItsPlayerLeavesOrChanges) {
+  struct Case {
+    const char* name;
+    float targetX;
+    const char* newName;
+    int kind;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"300 units away stays", 1300, nullptr, 1, true},
+      {"301 units away closes", 1301, nullptr, 1, false},
+      {"another character in the slot", 1100, "Other", 1, false},
+      {"a monster in the slot", 1100, nullptr, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target_ = Place(181, "Target", c.targetX);
+    target_->Object.Kind = static_cast<uint8_t>(c.kind);
+    if (c.newName != nullptr) std::strncpy(target_->Name, c.newName, sizeof target_->Name - 1);
+    menu.Open("Target", 181, 100, 100);
+    menu.Update();
+    EXPECT_EQ(menu.IsVisible(), c.open);
+    EXPECT_EQ(menu.TargetIndex(), c.open ? 181 : -1);
+  }
+}
+
+TEST_F(QuickCommandWindowTest, RowsRunTheirCommandsAndAClickOutsideCloses) {
+  struct Case {
+    const char* name;
+    int mouseY;  // relative to the menu's top
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {"trade", 38 + 5, {"trade 181"}},
+      {"party", 38 + 40 + 5, {"party 181"}},
+      {"duel", 38 + 80 + 5, {"duel 181 Target"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    requests.sent.clear();
+    menu.Open("Target", 181, 100, 100);
+    Mouse(150, 100 + c.mouseY, true);
+    EXPECT_FALSE(menu.UpdateMouseEvent());
+    EXPECT_EQ(requests.sent, c.sent);
+    EXPECT_FALSE(menu.IsVisible());
+  }
+  // Between two rows the last highlighted one runs.
+  requests.sent.clear();
+  menu.Open("Target", 181, 100, 100);
+  Mouse(150, 100 + 38 + 5, false);
+  menu.UpdateMouseEvent();
+  Mouse(150, 100 + 38 + 19, true);  // the gap under the first row
+  menu.UpdateMouseEvent();
+  EXPECT_EQ(requests.sent, std::vector<std::string>{"trade 181"});
+  // Outside, a release closes without a request.
+  requests.sent.clear();
+  menu.Open("Target", 181, 100, 100);
+  Mouse(400, 400, true);
+  EXPECT_FALSE(menu.UpdateMouseEvent());
+  EXPECT_TRUE(requests.sent.empty());
+  EXPECT_FALSE(menu.IsVisible());
+}
+
+TEST_F(QuickCommandWindowTest, EscapeClosesOnlyAnOpenMenu) {
+  GetKeyStateTable()[27] = kKeyPress;
+  EXPECT_TRUE(menu.UpdateKeyEvent()) << "a closed menu passes Escape on";
+  menu.Open("Target", 181, 100, 100);
+  EXPECT_FALSE(menu.UpdateKeyEvent());
+  EXPECT_FALSE(menu.IsVisible());
+}
+
+}  // namespace
+}  // namespace qx::ui

@@ -1,0 +1,313 @@
+#include "ui/movemap/MoveCommandWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "app/IniFile.h"
+#include "app/InputState.h"
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "net/requests/FeatureRequests.h"
+#include "platform/ClientLog.h"
+#include "text/GlobalText.h"
+#include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/inventory/NewUIPickedItem.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterClasses.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr int kTitleText = 933, kStarText = 2988, kNameText = 934, kZenText = 936, kFactionText = 2987;
+constexpr int kCloseText = 1002, kWingMapText = 55, kSeaMapText = 37;
+constexpr int kClickSound = 25;
+constexpr int kEscapeKey = 27;
+constexpr int kFactionEntry = 42;
+// Texts are centred in a box of one row.
+constexpr int kRowBoxHeight = 14;
+// Packed 0xAABBGGRR colours.
+constexpr uint32_t kGold = 0xFF1ACCFFu, kHeader = 0xFFFFB27Fu, kWhite = 0xFFFFFFFFu, kDim = 0xFF1127A4u,
+                   kShort = 0xFF1A33FFu;
+
+bool (*g_levelRule)() = nullptr;
+CNewUIMoveCommandWindow* g_window = nullptr;
+
+bool StarLook() { return hud::HudLookOf(client::GetClientCustomData().Mode16()) == 6; }
+
+int Equipped(int slot) {
+  return assets::CharacterAttr != nullptr ? assets::CharacterAttr->equipment[slot].Type : -1;
+}
+
+bool WearsChangeRing() {
+  for (int slot : {10, 11}) {
+    const int t = Equipped(slot);
+    if (t == 6666 || t == 6695 || t == 6696 || t == 6697 || t == 6698 || t == 6724) return true;
+  }
+  return false;
+}
+
+// Wings: the item group 12 below index 50 counts as wings here.
+bool WearsWings() {
+  const int t = Equipped(7);
+  return t >= 12 * 512 && t < 12 * 512 + 50;
+}
+
+// A flat box in the colour (code 2 takes the current colour).
+void Box(float x, float y, float w, float h, float r, float g, float b, float a) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(r, g, b, a);
+  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
+}
+
+// The boxes leave texturing off; the glyphs need it back.
+void CentreText(IKitTextRenderer& /*text*/, const std::string& s, int centreX, int y, uint32_t colour) {
+  KitDraw().EnableAlphaTestWhite();
+  RenderTextWithColors(s.c_str(), centreX - 60, y, 120, kRowBoxHeight, colour, 0, 3);
+}
+
+}  // namespace
+
+void SetMoveLevelByClassRule(bool (*rule)()) { g_levelRule = rule; }
+
+int RequiredMoveLevel(const world::MoveCommandRecord& entry) {
+  int level = entry.requiredLevel;
+  const world::CHARACTER* hero = world::Hero;
+  if (g_levelRule != nullptr && g_levelRule() && hero != nullptr &&
+      world::CCharacterManager::IsThreeStageClass(hero->Class))
+    level = static_cast<int>(2.0f * static_cast<float>(level) / 3.0f);
+  return level;
+}
+
+bool IsMoveEntryUsable(const world::MoveCommandRecord& entry) {
+  const assets::CharacterAttribute* attr = assets::CharacterAttr;
+  const world::CHARACTER* hero = world::Hero;
+  if (attr == nullptr || hero == nullptr) return false;
+  if (attr->level < RequiredMoveLevel(entry) || entry.requiredZen < 0 ||
+      attr->gold < static_cast<uint64_t>(entry.requiredZen) || hero->PKLevel >= 5)
+    return false;
+  const int helper = Equipped(8);
+  bool usable = true;
+  if (entry.name == text::GetGlobalText(kWingMapText)) {
+    if (helper == 6659 || helper == 6660 || helper == 6693)
+      usable = !WearsChangeRing();
+    else if (WearsWings())
+      usable = helper != 6658 && !WearsChangeRing();
+    else
+      usable = false;
+  } else if (entry.name.rfind(text::GetGlobalText(kSeaMapText), 0) == 0) {
+    usable = helper != 6658 && helper != 6659;
+  }
+  // The hero's faction is not kept yet: a faction-only entry is never usable.
+  if (usable && entry.marked != 0) usable = false;
+  return usable;
+}
+
+CNewUIMoveCommandWindow* GetMoveCommandWindow() { return g_window; }
+
+CNewUIMoveCommandWindow::~CNewUIMoveCommandWindow() {
+  if (manager_ != nullptr) manager_->RemoveUIObj(this);
+  if (g_window == this) g_window = nullptr;
+}
+
+bool CNewUIMoveCommandWindow::Create(CNewUIObjManager* manager, int x, int y) {
+  if (manager == nullptr) return false;
+  manager_ = manager;
+  manager_->AddUIObj(kMoveCommandWindowId, this);
+  RebuildList(x, y);
+  g_window = this;
+  Show(false);
+  return true;
+}
+
+void CNewUIMoveCommandWindow::RebuildList(int x, int y) {
+  if (StarLook()) y = std::max(y, 19);
+  x_ = x;
+  y_ = y;
+  const unsigned pixelWidth = client::WindowPixelWidth;
+  if (pixelWidth == 800) {
+    width_ = 210, nameX_ = x + 69, levelX_ = x + 129, zenX_ = x + 174;
+  } else if (pixelWidth == 1024) {
+    width_ = 190, nameX_ = x + 64, levelX_ = x + 119, zenX_ = x + 159;
+  } else {
+    width_ = 170, nameX_ = x + 59, levelX_ = x + 104, zenX_ = x + 139;
+  }
+  entries_.clear();
+  for (world::MoveCommandRecord& record : world::CMoveCommandData::GetInstance().GetList()) entries_.push_back(&record);
+  favourites_.clear();
+  for (const world::MoveCommandRecord* e : entries_)
+    if (clientconfig::ReadIniInt(kWarpFavoritesPath, kWarpFavoritesSection, std::to_string(e->id), 0) != 0)
+      favourites_.insert(e->id);
+  std::stable_sort(entries_.begin(), entries_.end(), [this](const world::MoveCommandRecord* a,
+                                                            const world::MoveCommandRecord* b) {
+    return IsFavourite(a->id) && !IsFavourite(b->id);
+  });
+  rowHeight_ = 14;
+  const int available = static_cast<int>(client::GetScreenHeight()) - y_;
+  rows_ = std::clamp((available - 140) / std::max(rowHeight_, 1), 1, kMoveCommandMaxRows);
+  if (!entries_.empty()) rows_ = std::min(rows_, static_cast<int>(entries_.size()));
+  height_ = rows_ * rowHeight_ + 60;
+  first_ = 0;
+}
+
+void CNewUIMoveCommandWindow::UpdateMoveAvailability() {
+  for (world::MoveCommandRecord* e : entries_) e->available = IsMoveEntryUsable(*e) ? 1 : 0;
+}
+
+void CNewUIMoveCommandWindow::OpeningProcess() {
+  RebuildList(x_, y_);
+  // The faction-only entry; every server counts as a PvP one until the server list tells otherwise.
+  for (world::MoveCommandRecord* e : entries_) e->marked = e->id == kFactionEntry ? 1 : 0;
+  UpdateMoveAvailability();
+  first_ = 0;
+}
+
+void CNewUIMoveCommandWindow::Hide() {
+  if (CNewUISystem* system = CNewUISystem::GetInstance())
+    system->Hide(kMoveCommandWindowId);
+  else
+    Show(false);
+}
+
+void CNewUIMoveCommandWindow::ScrollBy(int rows) {
+  const int last = std::max(0, static_cast<int>(entries_.size()) - rows_);
+  first_ = std::clamp(first_ + rows, 0, last);
+}
+
+bool CNewUIMoveCommandWindow::HandleMouse() {
+  const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
+  if (client::LeftButtonReleased != 0 && CheckMouseIn(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5),
+                                                      static_cast<float>(rowHeight_))) {
+    Hide();
+    return true;
+  }
+  if (client::LeftButtonPressed != 0 && CheckMouseIn(fx, fy, static_cast<float>(width_), static_cast<float>(height_)) &&
+      GetPickedItem() != nullptr)
+    ReturnPickedItem();
+  if (!CheckMouseIn(static_cast<float>(ListLeft()), static_cast<float>(ListTop()), static_cast<float>(width_),
+                    static_cast<float>(height_)))
+    return false;
+  if (client::WheelSteps != 0) {
+    ScrollBy(client::WheelSteps > 0 ? -1 : 1);
+    client::WheelSteps = 0;
+  }
+  if (client::LeftButtonReleased == 0) return false;
+  const int end = std::min(first_ + rows_, static_cast<int>(entries_.size()));
+  for (int i = first_; i < end; ++i) {
+    world::MoveCommandRecord& e = *entries_[static_cast<size_t>(i)];
+    const float rowY = static_cast<float>(ListTop() + (i - first_) * rowHeight_);
+    const float listLeft = static_cast<float>(ListLeft());
+    if (StarLook() && CheckMouseIn(listLeft, rowY, 11, static_cast<float>(rowHeight_))) {
+      const bool was = IsFavourite(e.id);
+      // The favourite changes only once the file holds it.
+      if (clientconfig::WriteIniValue(kWarpFavoritesPath, kWarpFavoritesSection, std::to_string(e.id), was ? "0" : "1")) {
+        if (was)
+          favourites_.erase(e.id);
+        else
+          favourites_.insert(e.id);
+      }
+      return true;
+    }
+    if (e.available != 0 &&
+        CheckMouseIn(listLeft, rowY, static_cast<float>(x_ + width_ - 18 - ListLeft()), static_cast<float>(rowHeight_))) {
+      const int world = world::CurrentWorld();
+      if (world == 30 || world == 79 || e.id == 24 || e.id == 44) {
+        const WindowSystemHooks& hooks = GetWindowSystemHooks();
+        if (hooks.saveGameOptions) hooks.saveGameOptions();
+      }
+      ClientLogWrite("[WARP] warp %d requested (%s)\r\n", e.id, e.name.c_str());
+      network::SendRequestWarp(static_cast<uint16_t>(e.id));
+      Hide();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CNewUIMoveCommandWindow::UpdateMouseEvent() {
+  if (!IsVisible()) return true;
+  if (HandleMouse()) return false;
+  return !CheckMouseIn(static_cast<float>(x_), static_cast<float>(y_), static_cast<float>(width_),
+                       static_cast<float>(height_));
+}
+
+bool CNewUIMoveCommandWindow::UpdateKeyEvent() {
+  if (IsVisible() && IsKeyPress(kEscapeKey)) {
+    Show(false);
+    audio::PlaySoundEffect(kClickSound);
+    return false;
+  }
+  return true;
+}
+
+bool CNewUIMoveCommandWindow::Update() { return true; }
+
+bool CNewUIMoveCommandWindow::Render() {
+  IKitDrawLayer& draw = KitDraw();
+  IKitTextRenderer& text = KitText();
+  draw.EnableAlphaTest(true);
+  const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
+  draw.ColorRect(fx, fy, static_cast<float>(width_), static_cast<float>(height_), 0.8f, 1, true);
+  Box(fx + 2, static_cast<float>(CloseBarY()), static_cast<float>(width_ - 5), static_cast<float>(rowHeight_), 0.6f, 0.0f,
+      0.0f, 1.0f);
+  const int titleX = x_ + width_ / 2;
+  text.SetFont(kKitFontBold);
+  CentreText(text, text::GetGlobalText(kTitleText), titleX, y_ + 4, kGold);
+  text.SetFont(kKitFontNormal);
+  const int starX = x_ + 20;
+  CentreText(text, text::GetGlobalText(kStarText), starX, y_ + 24, kHeader);
+  CentreText(text, text::GetGlobalText(kNameText), nameX_, y_ + 24, kHeader);
+  CentreText(text, "Min Level", levelX_, y_ + 24, kHeader);
+  CentreText(text, text::GetGlobalText(kZenText), zenX_, y_ + 24, kHeader);
+
+  // The scroll track and the thumb at the first row's share of the list.
+  const int listHeight = rows_ * rowHeight_;
+  const int trackX = x_ + width_ - 14;
+  Box(static_cast<float>(trackX), static_cast<float>(y_ + 35), 7, static_cast<float>(listHeight), 0.35f, 0.35f, 0.35f,
+      1.0f);
+  const int steps = static_cast<int>(entries_.size()) - rows_;
+  const int thumbY = y_ + 35 + (steps > 0 ? (listHeight - 30) * first_ / steps : 0);
+  Box(static_cast<float>(x_ + width_ - 18), static_cast<float>(thumbY), 15, 30, steps > 0 ? 0.8f : 0.45f,
+      steps > 0 ? 0.7f : 0.45f, steps > 0 ? 0.3f : 0.45f, 1.0f);
+
+  const bool stars = StarLook();
+  const int heroLevel = assets::CharacterAttr != nullptr ? assets::CharacterAttr->level : 0;
+  const uint64_t money = assets::CharacterAttr != nullptr ? assets::CharacterAttr->gold : 0;
+  const int end = std::min(first_ + rows_, static_cast<int>(entries_.size()));
+  for (int i = first_; i < end; ++i) {
+    const world::MoveCommandRecord& e = *entries_[static_cast<size_t>(i)];
+    const int rowY = ListTop() + (i - first_) * rowHeight_;
+    const float listLeft = static_cast<float>(ListLeft());
+    const bool rowHover = CheckMouseIn(listLeft, static_cast<float>(rowY), static_cast<float>(x_ + width_ - 18 - ListLeft()),
+                                       static_cast<float>(rowHeight_));
+    const bool starHover = stars && CheckMouseIn(listLeft, static_cast<float>(rowY), 11, static_cast<float>(rowHeight_));
+    const bool usable = e.available != 0;
+    if (usable && rowHover && !starHover) {
+      Box(listLeft, static_cast<float>(rowY), static_cast<float>(x_ + width_ - 18 - ListLeft()),
+          static_cast<float>(rowHeight_), 0.8f, 0.8f, 0.1f, 0.6f);
+    }
+    if (stars && (starHover || IsFavourite(e.id))) CentreText(text, "*", ListLeft() + 5, rowY, kGold);
+    const uint32_t colour = usable ? kWhite : kDim;
+    if (e.marked != 0) CentreText(text, text::GetGlobalText(kFactionText), starX, rowY, colour);
+    CentreText(text, e.name, nameX_, rowY, colour);
+    const int level = RequiredMoveLevel(e);
+    CentreText(text, std::to_string(level), levelX_, rowY, !usable && heroLevel < level ? kShort : colour);
+    const bool covered = e.requiredZen <= 0 || money >= static_cast<uint64_t>(e.requiredZen);
+    CentreText(text, std::to_string(e.requiredZen), zenX_, rowY, usable ? kWhite : (covered ? kDim : kShort));
+  }
+  CentreText(text, text::GetGlobalText(kCloseText), titleX, CloseBarY() + 1, kWhite);
+  draw.DisableAlphaBlend();
+  return true;
+}
+
+}  // namespace qx::ui

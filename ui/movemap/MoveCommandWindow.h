@@ -1,0 +1,84 @@
+// The warp list (window 2): a scrolling table of the warp destinations with
+// the level and zen each needs. Entries the hero cannot use are red; a click
+// on a usable one sends the warp request with the next check key and closes
+// the window. In look 6 a star marks favourites, kept in config.ini
+// [WarpFavorites] and listed first.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/StubWindows.h"
+#include "ui/kit/NewUIWindow.h"
+#include "world/session/MoveCommandData.h"
+
+namespace qx::ui {
+
+class CNewUIObjManager;
+
+inline constexpr unsigned kMoveCommandWindowId = 2;
+inline constexpr int kMoveCommandMaxRows = 31;
+inline constexpr const char* kWarpFavoritesPath = ".\\Data\\Custom\\config.ini";
+inline constexpr const char* kWarpFavoritesSection = "WarpFavorites";
+
+// The two-thirds level rule of three-stage classes ("MoveLevelByClass" of
+// the server's settings); registered by the game, off until then.
+void SetMoveLevelByClassRule(bool (*rule)());
+
+// The usable flag of one entry for the hero's class, level, money, PK level,
+// faction and equipment (wing, helper, rings). The level is the one shown.
+int RequiredMoveLevel(const world::MoveCommandRecord& entry);
+bool IsMoveEntryUsable(const world::MoveCommandRecord& entry);
+
+class CNewUIMoveCommandWindow : public CNewUIObj, public INewUIWindowSteps {
+ public:
+  CNewUIMoveCommandWindow() = default;
+  ~CNewUIMoveCommandWindow() override;
+
+  bool Create(CNewUIObjManager* manager, int x, int y);
+  void RebuildList(int x, int y);
+  void UpdateMoveAvailability();
+
+  void OpeningProcess() override;
+  bool ClosingProcess() override { return true; }
+
+  bool Render() override;
+  bool Update() override;
+  bool UpdateMouseEvent() override;
+  bool UpdateKeyEvent() override;
+  float GetLayerDepth() override { return 8.3f; }
+  float GetKeyEventOrder() override { return 3.0f; }
+
+  // The list in shown order and the visible rows.
+  const std::vector<world::MoveCommandRecord*>& Entries() const { return entries_; }
+  int FirstRow() const { return first_; }
+  int RowCount() const { return rows_; }
+  int RowHeight() const { return rowHeight_; }
+  int X() const { return x_; }
+  int Y() const { return y_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int ListLeft() const { return x_ + 2; }
+  int ListTop() const { return y_ + 38; }
+  bool IsFavourite(int index) const { return favourites_.count(index) != 0; }
+  // The close bar's rectangle.
+  int CloseBarY() const { return y_ + height_ - rowHeight_ - 6; }
+
+ private:
+  bool HandleMouse();
+  void Hide();
+  void ScrollBy(int rows);
+
+  CNewUIObjManager* manager_ = nullptr;
+  int x_ = 0, y_ = 0, width_ = 170, height_ = 0, rowHeight_ = 14;
+  int nameX_ = 0, levelX_ = 0, zenX_ = 0;
+  int rows_ = 1, first_ = 0;
+  std::vector<world::MoveCommandRecord*> entries_;
+  std::set<int> favourites_;
+};
+
+// The window of the running window system, null when there is none.
+CNewUIMoveCommandWindow* GetMoveCommandWindow();
+
+}  // namespace qx::ui
