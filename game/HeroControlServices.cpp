@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/HeroSkillCast.h"
 #include "game/MouseRay.h"
 #include "graphics/PickIntersection.h"
 #include "net/requests/GameOptionRequests.h"
@@ -62,6 +63,12 @@ bool IHeroControlServices::IsAutoAttackOn() {
 bool IHeroControlServices::CanAttackCharacter(int index) {
   const world::CHARACTER* c = world::GetCharacter(index);
   return c != nullptr && c->IsLive() && c->Object.Kind == kMonsterKind;
+}
+
+void IHeroControlServices::UseSkillByMouse(world::CHARACTER& hero) { UseSkillByMouseStep(hero); }
+
+void IHeroControlServices::CastPendingSkill(world::CHARACTER& hero, world::OBJECT& object) {
+  CastPendingSkillStep(hero, object);
 }
 
 bool IHeroControlServices::PartySkillSelected() {

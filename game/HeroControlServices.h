@@ -59,11 +59,11 @@ class IHeroControlServices {
   // A ranged hero has its arrows or bolts (the notice is shown when not).
   virtual bool HasRequiredAmmunition() { return true; }
   // The right-button skill step.
-  virtual void UseSkillByMouse(world::CHARACTER& /*hero*/) {}
+  virtual void UseSkillByMouse(world::CHARACTER& hero);
   // The hero's skill of the current slot casts a party skill first on players.
   virtual bool PartySkillSelected();
   // The cast of the pending skill on arrival.
-  virtual void CastPendingSkill(world::CHARACTER& /*hero*/, world::OBJECT& /*object*/) {}
+  virtual void CastPendingSkill(world::CHARACTER& hero, world::OBJECT& object);
 
   // ---- The ground under the mouse ----
   // The ground point the mouse ray meets; false when none.

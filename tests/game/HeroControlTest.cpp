@@ -22,6 +22,7 @@
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroCursor.h"
+#include "game/HeroSkillCast.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
@@ -43,6 +44,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/HeadingHelpers.h"
 #include "world/character/HeroLongMoveController.h"
 #include "world/character/SummonSystem.h"
 
@@ -792,6 +794,118 @@ TEST_F(HeroControlTest, ASummonCastWithinTheSkillsRangeSendsTheAreaSkillAndAFart
     }
   }
   world::SetSummonHeroCastStep(nullptr);
+}
+
+// ---- Skills by mouse ---------------------------------------------------------
+
+// A spell hero (base class 0) with skill 1 (range 6, mana 10) in slot 0 and
+// a monster pointed at; the right button casts.
+class SkillCastTest : public HeroControlTest {
+ public:
+  void SetUp() override {
+    HeroControlTest::SetUp();
+    Arrange();
+  }
+  void Arrange() {
+    assets::AllocateGameDataTables();
+    ResetHeroSkillCast();
+    SetSkill(1, 6, 10);
+    hero_->Class = 0;
+    attribute_.mana = 50;
+    attribute_.skills[0] = 1;
+    hero_->CurrentSkillSlot = 0;
+    hero_->Object.CurrentAction = 1;
+  }
+  void TearDown() override {
+    ResetHeroSkillCast();
+    HeroControlTest::TearDown();
+  }
+  static void SetSkill(int skill, uint8_t range, uint16_t mana) {
+    uint8_t* bytes = assets::SkillAttributeTable()[skill].Bytes;
+    bytes[40] = range;
+    bytes[36] = static_cast<uint8_t>(mana & 0xFF);
+    bytes[37] = static_cast<uint8_t>(mana >> 8);
+  }
+  void RightClick() { client::RightButtonPressed = 1, client::RightButtonDown = 1; }
+};
+
+TEST_F(SkillCastTest, ARightClickCastsTheCurrentSpellAtThePointedMonsterOrWalksIntoRange) {
+  struct Case {
+    const char* name;
+    int monsterX;
+    std::function<void(SkillCastTest&)> arrange;
+    std::vector<Bytes> skills;  // the skill requests [0x19, skill high, skill low, key high, key low]
+    bool walks;
+  };
+  const Case cases[] = {
+      {"InRange", kHeroCellX + 3, [](SkillCastTest&) {}, {{0x19, 0x00, 0x01, 0x03, 0x84}}, false},
+      {"OutOfRangeWalksUp", kHeroCellX + 9, [](SkillCastTest&) {}, {}, true},
+      {"SafeZone", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->SafeZone = 1; }, {}, false},
+      {"ManaShort", kHeroCellX + 3, [](SkillCastTest& t) { t.attribute_.mana = 4; }, {}, false},
+      {"WindowHasTheMouseAndLeftHeld", kHeroCellX + 3,
+       [](SkillCastTest& t) {
+         t.services_.windowHasMouse = true;
+         client::LeftButtonDown = 1;
+       },
+       {}, false},
+      {"HeroBusyInAnotherAction", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->Object.CurrentAction = 40; }, {},
+       false},
+      {"NoSpellRoutineForAFighter", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->Class = 1; }, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    Character(1, 2, c.monsterX, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    c.arrange(*this);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> skills;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x19) skills.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(skills, c.skills);
+    EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
+    if (!c.skills.empty()) EXPECT_EQ(hero_->Object.Angle[2], world::CalcHeadingAngle(hero_->Object.Position, world::GetCharacter(1)->Object.Position));
+  }
+}
+
+TEST_F(SkillCastTest, AWalkIntoRangeCastsOnArrivalAndAShortageIsToldOnceEveryTwoSeconds) {
+  Character(1, 2, kHeroCellX + 9, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  ASSERT_EQ(hero_->ArrivalAction, kPendingSkill);
+  TakeSentFrames();
+  // The straight path stands the hero on the monster's cell; arriving casts.
+  Frames(1);
+  std::vector<int> heads = SentHeads();
+  EXPECT_NE(std::find(heads.begin(), heads.end(), 0x19), heads.end()) << "no skill request on arrival";
+
+  // Too little mana: the message once, again only after 2 s.
+  attribute_.mana = 1;
+  Place(*hero_, 1, kHeroCellX, kHeroCellY);
+  hero_->Movement = 0;
+  hero_->Object.CurrentAction = 1;
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  for (const double advance : {0.0, 500.0, 1000.0, 600.0}) {
+    clockSource_.Advance(advance);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+  }
+  const std::string told = "4:Mana insuficiente para a skill: precisa 10, você tem 1.";
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{told, told}));
+  heads = SentHeads();
+  EXPECT_EQ(std::find(heads.begin(), heads.end(), 0x19), heads.end());
+}
+
+TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
+  ReportSkillShortage(kShortAg, 30, 5);
+  ReportSkillShortage(kShortEnergy, 120, 80);
+  ReportSkillShortage(kShortEnergy, 120, 80);  // within 2 s: once only
+  ReportSkillShortage(7, 1, 1);                 // no such kind
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{"4:AG insuficiente para a skill: precisa 30, você tem 5.",
+                                                       "4:Energia insuficiente para a skill: precisa 120, você tem 80."}));
 }
 
 // ---- Gates -----------------------------------------------------------------
