@@ -412,6 +412,26 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
 }
 
+TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
+  const Dweller& target = kMonsters[0];
+  const auto skill = [this](uint16_t key) {
+    return Ask({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+  };
+  HealthBarRecord bar;
+  bar.key = target.key;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.maxLife = kMonsterLife;
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  EXPECT_EQ(skill(target.key),
+            (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
+                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
+  // The smith is no monster: the skill fails and nobody is hit.
+  EXPECT_EQ(skill(kSmith.key), (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
+  EXPECT_TRUE(Ask({0x19, 0x00, 0x01}).empty()) << "a request that does not fit";
+  EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
+}
+
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.

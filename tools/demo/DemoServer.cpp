@@ -362,6 +362,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("an item use before the world entry: ignored");
     return {};
   }
+  if (head == 0x19) return AnswerSkill(body);
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
@@ -402,6 +403,22 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
   log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
+}
+
+// [0x19, skill high, skill low, key high, key low]: a skill on a monster is
+// answered like a blow, after the skill answer.
+std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
+  if (!world_.Entered()) {
+    log_("a skill before the world entry: ignored");
+    return {};
+  }
+  if (body.size() < 5) {
+    log_("a skill request that does not fit: ignored");
+    return {};
+  }
+  const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  const uint16_t key = static_cast<uint16_t>((body[3] << 8 | body[4]) & 0x7FFF);
+  return world_.SkillHit(skill, key, nowMs_);
 }
 
 // A whisper has the chat line's layout: only the hero is here to hear it, so
