@@ -432,6 +432,17 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
 }
 
+TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSkills) {
+  const auto skillList = [](const std::vector<Bytes>& frames) {
+    for (const Bytes& frame : frames)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11) return frame;
+    return Bytes{};
+  };
+  EXPECT_EQ(skillList(entry_), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)) << "Halvard";
+  EXPECT_EQ(skillList(Ask(JoinMapBody("Sigrun"))), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
+  EXPECT_TRUE(Logged("spells given to Sigrun")) << log_;
+}
+
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.

@@ -321,12 +321,25 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
         frame = MakeOptionDataFrame(saved->second);
     log_("options of " + heroName_ + " sent back");
   }
+  GiveSpellsToASpellHero(answers);
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   return answers;
+}
+
+// A hero of base class 0 casts spells: its skill list holds the sample's
+// two spells in place of the weapon skills.
+void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers) const {
+  const auto hero = std::find_if(roster_.begin(), roster_.end(),
+                                 [this](const ListedCharacter& c) { return c.name == heroName_; });
+  if (hero == roster_.end() || (hero->packedClass >> 4 & 0x0F) != 0) return;
+  for (Bytes& frame : answers)
+    if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11)
+      frame = MakeSkillListFrame({{0, 1}, {1, 2}}, 0);
+  log_("spells given to " + heroName_);
 }
 
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
