@@ -252,13 +252,16 @@ void CastSpellSkill(CHARACTER& hero, OBJECT& object, int skill) {
   FacePoint(hero);
   constexpr int kTargetSpells[] = {7, 11, 17, 45, 379, 384, 389, 390, 394, 480, 489};
   constexpr int kAreaSpells[] = {13, 382, 484};
+  HeroControlState& s = HeroControl();
+  s.CurrentSkill = skill;
+  s.SkillTargetIndex = cast.TargetIndex;
+  s.SkillTargetKey = cast.TargetKey;
   if (Within(skill, 1, 4) || OneOf(skill, kTargetSpells)) {
     network::SendRequestSkill(skill, cast.TargetKey);
     world::SetCharacterSkillAction(hero);
     StopHeroWalk(&hero, true);
     ClientLogWrite("[HERO] cast skill %d on key %d\r\n", skill, cast.TargetKey);
   } else if (OneOf(skill, kAreaSpells)) {
-    const HeroControlState& s = HeroControl();
     network::SendRequestAreaSkill(skill, s.TargetCellX, s.TargetCellY, FacingByte(object), 0, 0, cast.TargetKey,
                                   nullptr);
     world::SetCharacterSkillAction(hero);
