@@ -55,7 +55,7 @@ class IHeroControlServices {
   // Whether the hero may attack the character of the pool index.
   virtual bool CanAttackCharacter(int index);
   // The wall test between two cells.
-  virtual bool IsLineOfSightClear(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) { return true; }
+  virtual bool IsLineOfSightClear(int x1, int y1, int x2, int y2);
   // A ranged hero has its arrows or bolts (the notice is shown when not).
   virtual bool HasRequiredAmmunition() { return true; }
   // The right-button skill step.
