@@ -1,7 +1,8 @@
 // The right button casts, end to end: the road of EndToEndRun with the
 // account's second character, the spell hero the demo server gives its
-// spells, into a world whose monsters stay on their cells; then the right
-// button held on the nearest monster casts the current spell at it (walking
+// spells, into a world whose monsters stay on their cells; key 2 of the
+// skill bar chooses the second spell, then the right button held on the
+// nearest monster casts it (walking
 // into range first when it stands too far), the server answers each cast
 // with the skill answer and the blow's damage, and the client takes the
 // death answer that the last one brings. Every step waits on a client log
@@ -59,7 +60,7 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
   }
 };
 
-TEST_F(EndToEndSkillCast, TheRightButtonHeldOnAMonsterCastsTheSpellUntilTheServerKillsIt) {
+TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
@@ -70,12 +71,21 @@ TEST_F(EndToEndSkillCast, TheRightButtonHeldOnAMonsterCastsTheSpellUntilTheServe
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).
+  const std::string chosen = "[HUD] skill key 2 chooses skill 2";
+  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
+    driver_->PressKey('2');
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
 
   ScreenSpot monster;
   ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
   const unsigned key = monster.key;
-  const std::string cast = "[HERO] cast skill 1 on key " + std::to_string(key);
-  const std::string walk = "[HERO] walk into range of skill 1";
+  const std::string cast = "[HERO] cast skill 2 on key " + std::to_string(key);
+  const std::string walk = "[HERO] walk into range of skill 2";
   const std::string dies = "[HERO] skill target key " + std::to_string(key) + " dies";
 
   // A press while the notice box is still up is the box's; the press is

@@ -433,13 +433,18 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
 }
 
 TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSkills) {
-  const auto skillList = [](const std::vector<Bytes>& frames) {
+  const auto frameOf = [](const std::vector<Bytes>& frames, uint8_t sub) {
     for (const Bytes& frame : frames)
-      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11) return frame;
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == sub) return frame;
     return Bytes{};
   };
-  EXPECT_EQ(skillList(entry_), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)) << "Halvard";
-  EXPECT_EQ(skillList(Ask(JoinMapBody("Sigrun"))), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
+  // The option block's skill keys 1 to 3: big-endian skill ids from byte 6 on.
+  const auto keys = [](const Bytes& options) { return Bytes(options.begin() + 6, options.begin() + 12); };
+  EXPECT_EQ(frameOf(entry_, 0x11), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)) << "Halvard";
+  EXPECT_EQ(keys(frameOf(entry_, 0x30)), (Bytes{0, 19, 0, 20, 0, 21}));
+  const std::vector<Bytes> sigrun = Ask(JoinMapBody("Sigrun"));
+  EXPECT_EQ(frameOf(sigrun, 0x11), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
+  EXPECT_EQ(keys(frameOf(sigrun, 0x30)), (Bytes{0, 1, 0, 2, 0xFF, 0xFF})) << "keys 1 and 2 on the spells";
   EXPECT_TRUE(Logged("spells given to Sigrun")) << log_;
 }
 
@@ -590,7 +595,11 @@ TEST_F(DemoRequestReaderTest, ASavedOptionBlockComesBackWhenTheCharacterEntersAg
   again.KeepOptionsIn(&store);
   const auto ask = [&](const Bytes& body) { return again.Answer(Plain(MakeFilteredRequestFrame(body))); };
   ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
-  EXPECT_EQ(optionFrameOf(ask(join(second))), sample) << "another character keeps the sample's";
+  // The second character is the spell hero: the sample's block with its spells on keys 1 and 2.
+  Bytes spellSample = sample;
+  const Bytes spellKeys{0, 1, 0, 2, 0xFF, 0xFF};
+  std::copy(spellKeys.begin(), spellKeys.end(), spellSample.begin() + 6);
+  EXPECT_EQ(optionFrameOf(ask(join(second))), spellSample) << "another character keeps the sample's";
   EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), MakeOptionDataFrame(block));
   EXPECT_NE(log_.find("options of Halvard sent back"), std::string::npos) << log_;
 }

@@ -321,7 +321,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
         frame = MakeOptionDataFrame(saved->second);
     log_("options of " + heroName_ + " sent back");
   }
-  GiveSpellsToASpellHero(answers);
+  GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
@@ -331,14 +331,23 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
 }
 
 // A hero of base class 0 casts spells: its skill list holds the sample's
-// two spells in place of the weapon skills.
-void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers) const {
+// two spells in place of the weapon skills, and (unless it saved its own
+// options) skill keys 1 and 2 hold them.
+void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const {
   const auto hero = std::find_if(roster_.begin(), roster_.end(),
                                  [this](const ListedCharacter& c) { return c.name == heroName_; });
   if (hero == roster_.end() || (hero->packedClass >> 4 & 0x0F) != 0) return;
   for (Bytes& frame : answers)
-    if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11)
+    if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11) {
       frame = MakeSkillListFrame({{0, 1}, {1, 2}}, 0);
+    } else if (!savedOptions && frame.size() >= 34 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30) {
+      // The block's key n is the big-endian skill id at 2 n; 0xFFFF is none.
+      const uint8_t keys[3][2] = {{0x00, 0x01}, {0x00, 0x02}, {0xFF, 0xFF}};
+      for (int key = 1; key <= 3; ++key) {
+        frame[static_cast<size_t>(4 + 2 * key)] = keys[key - 1][0];
+        frame[static_cast<size_t>(5 + 2 * key)] = keys[key - 1][1];
+      }
+    }
   log_("spells given to " + heroName_);
 }
 

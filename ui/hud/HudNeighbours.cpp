@@ -43,6 +43,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.showNewestLetter = [] {};
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
+  hooks.forgetAutoAttackTarget = [] {};
   return hooks;
 }
 

@@ -8,14 +8,20 @@
 #include "platform/DataFileSystem.h"
 #include "assets/GameDataTables.h"
 #include "app/ClientWindowContext.h"
+#include "platform/ClientLog.h"
+#include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
 
 namespace qx::ui::hud {
 
@@ -234,8 +240,54 @@ bool CNewUISkillList::Update() {
   return true;
 }
 
-// The hot-key, list and panel input is the hero control's to build.
-bool CNewUISkillList::UpdateKeyEvent() { return true; }
+void CNewUISkillList::SelectHotKey(int key) {
+  if (key < 0 || key >= 10 || world::Hero == nullptr || assets::CharacterAttr == nullptr) return;
+  const int before = world::Hero->CurrentSkillSlot;
+  MakeCurrent(hotKeys_[key]);
+  const int current = world::Hero->CurrentSkillSlot;
+  if (current == before && hotKeys_[key] != before) return;
+  const int skill = assets::CharacterAttr->skills[current];
+  ClientLogWrite("[HUD] skill key %d chooses skill %d\r\n", key, skill);
+  const int world = world::GetMapManager().WorldActive;
+  CNewUISystem* windows = CNewUISystem::GetInstance();
+  const bool autoAttack = windows != nullptr && windows->GetOptionWindow() != nullptr &&
+                          windows->GetOptionWindow()->IsAutoAttackOn();
+  if (autoAttack && world != 6 && !world::GetMapManager().IsChaosCastleWorld(world) && (skill == 6 || skill == 15))
+    GetHudNeighbourHooks().forgetAutoAttackTarget();
+}
+
+// The digits choose the current skill; Ctrl with a digit over a listed skill
+// puts it on that key; Shift with 1 to 4 chooses a pet command.
+bool CNewUISkillList::UpdateKeyEvent() {
+  if (GetHudLook() == 6 && listOpen_ && IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
+    listOpen_ = false;
+    draggedSkill_ = -1;
+    dragging_ = false;
+    return false;
+  }
+  for (int digit = 1; digit <= 9; ++digit)
+    if (IsKeyPress('0' + digit)) SelectHotKey(digit);
+  if (IsKeyPress('0')) SelectHotKey(0);
+  if (hoverState_ == 5 && IsKeyRepeat(static_cast<int>(client::platform::VK_CONTROL))) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      if (!IsKeyPress('0' + digit)) continue;
+      SetHotKey(digit, tooltipSkill_);
+      return false;
+    }
+    if (IsKeyPress('0')) {
+      SetHotKey(0, tooltipSkill_);
+      return false;
+    }
+  }
+  if (IsKeyRepeat(static_cast<int>(client::platform::VK_SHIFT)) && world::Hero != nullptr) {
+    for (int digit = 1; digit <= 4; ++digit) {
+      if (!IsKeyPress('0' + digit)) continue;
+      world::Hero->CurrentSkillSlot = static_cast<uint8_t>(120 + digit - 1);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CNewUISkillList::IsSkillUsable(int id) const {
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();
