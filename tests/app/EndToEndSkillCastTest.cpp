@@ -5,7 +5,7 @@
 // nearest monster casts it (walking
 // into range first when it stands too far), the server answers each cast
 // with the skill answer and the blow's damage, and the client takes the
-// death answer that the last one brings. Every step waits on a client log
+// death answer that the last one brings; last, Q drinks a potion. Every step waits on a client log
 // line, never on the clock.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,17 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
   EXPECT_GE(Count(cast), 2u) << "a held button casts again";
   CaptureStep("8-killed-by-spell");
+
+  // Q drinks a healing potion of the sample's pile (its count on the slot drops).
+  const std::string drink = "[HUD] item key Q uses inventory item";
+  const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(drink) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
+    driver_->PressKey('q');
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(drink) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(drink), 0u) << "Q used no potion\n" << Log();
+  CaptureStep("9-potion-drunk");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

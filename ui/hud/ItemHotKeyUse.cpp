@@ -6,6 +6,7 @@
 #include "assets/CharacterAttribute.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
@@ -74,6 +75,7 @@ bool CNewUIItemHotKey::UseHotKey(int hudLook) {
     return false;
   }
   network::SendRequestUseItem(position, 0);
+  ClientLogWrite("[HUD] item key %c uses inventory item %d\r\n", static_cast<char>(kKeys[slot]), position);
   return false;
 }
 
