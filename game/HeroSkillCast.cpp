@@ -11,6 +11,9 @@
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "game/SkillManager.h"
+#include "assets/InventoryItem.h"
+#include "net/requests/InventoryWindows.h"
+#include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
 #include "text/TextArgFormat.h"
@@ -36,6 +39,8 @@ constexpr double kShortageEveryMs = 2000.0;
 constexpr float kCastHoldLimitSeconds = 3600.0f;
 // The strip at the bottom of the screen the main frame takes.
 constexpr float kMainFrameStrip = 52.0f;
+// The main grid and the extension grids of the inventory.
+constexpr int kInventoryIndices = 192;
 
 constexpr const char* kShortageTexts[] = {
     "",
@@ -154,6 +159,15 @@ void WalkIntoRange(CHARACTER& hero) {
                                                                 : PendingCast().SlotOrSkill);
 }
 
+// The inventory index of a mana potion, the largest first; -1 when none.
+int FindManaPotion() {
+  network::IInventoryWindows& inventory = network::InventoryWindows();
+  for (const int type : {7174, 7173, 7172})
+    for (int index = 0; index < kInventoryIndices; ++index)
+      if (const assets::ITEM* item = inventory.FindItem(index); item != nullptr && item->Type == type) return index;
+  return -1;
+}
+
 // Energy, mana and AG (the order of the class 0/3/5 routine), then the
 // slot's delay gate; false ends the cast.
 bool PassesCostsEnergyFirst(const CHARACTER& hero, int skill) {
@@ -171,6 +185,7 @@ bool PassesCostsEnergyFirst(const CHARACTER& hero, int skill) {
   CSkillManager::GetSkillInfo(skill, nullptr, 0, &mana, nullptr, &ag);
   if (mana > 0 && a->mana < static_cast<unsigned>(mana)) {
     ReportSkillShortage(kShortMana, static_cast<unsigned>(mana), a->mana);
+    if (const int potion = FindManaPotion(); potion >= 0) network::SendRequestUseItem(potion, 0);
     return false;
   }
   if (ag > 0 && a->skill_mana < static_cast<unsigned>(ag)) {

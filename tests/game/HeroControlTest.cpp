@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "assets/InventoryItem.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
@@ -28,6 +30,7 @@
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
 #include "net/LoginFlowState.h"
+#include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/DataFileSystem.h"
@@ -897,6 +900,33 @@ TEST_F(SkillCastTest, AWalkIntoRangeCastsOnArrivalAndAShortageIsToldOnceEveryTwo
   EXPECT_EQ(services_.chat, (std::vector<std::string>{told, told}));
   heads = SentHeads();
   EXPECT_EQ(std::find(heads.begin(), heads.end(), 0x19), heads.end());
+}
+
+TEST_F(SkillCastTest, TooLittleManaDrinksTheLargestManaPotionInsteadOfCasting) {
+  class Bag final : public network::IInventoryWindows {
+   public:
+    assets::ITEM* FindItem(int index) override {
+      auto it = items.find(index);
+      return it == items.end() ? nullptr : &it->second;
+    }
+    std::map<int, assets::ITEM> items;
+  } bag;
+  bag.items[2].Type = 7172;
+  bag.items[9].Type = 7173;
+  network::SetInventoryWindows(&bag);
+  attribute_.mana = 1;
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  network::SetInventoryWindows(nullptr);
+  std::vector<Bytes> uses;
+  for (const Sent& sent : SentRequests()) {
+    EXPECT_NE(sent.head, 0x19) << "no cast without the mana";
+    if (sent.head == 0x26) uses.push_back(Bytes(sent.body.begin(), sent.body.begin() + 3));
+  }
+  EXPECT_EQ(uses, (std::vector<Bytes>{{0x26, 9 + 22, 0}})) << "7173 before 7172";
+  EXPECT_EQ(services_.chat.size(), 1u);
 }
 
 TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
