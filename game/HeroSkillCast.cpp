@@ -16,13 +16,17 @@
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
+#include "platform/Random.h"
 #include "text/TextArgFormat.h"
 #include "text/TranslationTable.h"
+#include "ui/hud/SkillList.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
+#include "world/TerrainGrid.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterNeighbours.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/SiegeState.h"
 
@@ -195,6 +199,63 @@ bool PassesCostsEnergyFirst(const CHARACTER& hero, int skill) {
   return CSkillManager::StartCooldown(hero.CurrentSkillSlot);
 }
 
+bool IsFaded(const OBJECT& o) { return o.FadeState == 1 || o.FadeState == 2 || o.Alpha < 0.7f; }
+bool InTeleportAction(const OBJECT& o) { return o.CurrentAction == (o.Type == world::MODEL_PLAYER ? 151 : 5); }
+void StartTeleportAction(OBJECT& o) {
+  world::SetObjectAction(o, o.Type == world::MODEL_PLAYER ? 151 : 5, 0);
+}
+uint16_t AttributeAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= world::kTerrainSize || y >= world::kTerrainSize) return 0xFFFF;
+  return world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(x, y))];
+}
+
+// Skill 6: the hero moves itself to the skill target cell.
+void CastTeleport(CHARACTER& hero) {
+  OBJECT& o = hero.Object;
+  if (HeroControlServices().HoldsItemOnCursor() || HasCastBlockingBuff(o, {61, 72, 57})) return;
+  if (ui::hud::CNewUISkillList* list = ui::hud::GetSkillList(); list != nullptr && list->GetPreviousSkill() == 40) {
+    network::SendRequestSkill(40, hero.Key);
+    world::SetCharacterAttackSpeed(hero);
+    world::SetObjectAction(o, 72, 0);
+    hero.Movement = 0;
+    list->SetPreviousSkill(6);
+    return;
+  }
+  if (InTeleportAction(o) || IsFaded(o)) return;
+  const HeroControlState& s = HeroControl();
+  if ((AttributeAt(s.TargetCellX, s.TargetCellY) & ~0x60) != 0) return;
+  FacePoint(hero);
+  int sent = 0;
+  network::SendRequestTeleport(&sent, 0, s.TargetCellX, s.TargetCellY);
+  if (sent == 0) return;
+  StartTeleportAction(o);
+  ClientLogWrite("[HERO] teleport to %d,%d\r\n", s.TargetCellX, s.TargetCellY);
+}
+
+// Skill 15: a pointed party member is brought to a free cell beside the hero.
+void CastAllyTeleport(CHARACTER& hero) {
+  IHeroControlServices& services = HeroControlServices();
+  HeroControlState& s = HeroControl();
+  if (world::GetMapManager().IsCursedTempleWorld(ActiveWorld()) && !services.CarriesGateBlockItem()) return;
+  CHARACTER* member = world::GetCharacter(s.PointedCharacter);
+  if (member == nullptr || !member->IsLive() || !world::CharacterNeighbours().IsPartyMember(*member)) return;
+  if (services.HoldsItemOnCursor() || InTeleportAction(member->Object) || IsFaded(member->Object)) return;
+  const bool siegeGround = ActiveWorld() == kSiegeWorld && Within(hero.PositionX, 150, 200) &&
+                           Within(hero.PositionY, 180, 230);
+  for (int tries = 0; tries < 11; ++tries) {
+    const int x = hero.PositionX + client::Rand() % 3 - 1;
+    const int y = hero.PositionY + client::Rand() % 3 - 1;
+    if (x == hero.PositionX && y == hero.PositionY) continue;
+    if (!siegeGround && (AttributeAt(x, y) & ~0x20) != 0) continue;
+    s.TargetCellX = x;
+    s.TargetCellY = y;
+    int sent = 0;
+    network::SendRequestTeleportCharacter(&sent, member->Key, x, y);
+    if (sent != 0) StartTeleportAction(member->Object);
+    return;
+  }
+}
+
 void SelfSkill(CHARACTER& hero, int skill) {
   network::SendRequestSkill(skill, hero.Key);
   hero.Movement = 0;
@@ -346,6 +407,10 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
   } else if (skill == 12) {
     AreaFromHero(hero, skill, 152);
     s.IdleTurnTicks = 0;
+  } else if (skill == 6 && hero.GetBaseClass() == 0) {
+    CastTeleport(hero);
+  } else if (skill == 15 && hero.GetBaseClass() == 0) {
+    CastAllyTeleport(hero);
   } else if (OneOf(skill, kCellSpells)) {
     network::SendRequestAreaSkill(skill, s.TargetCellX, s.TargetCellY, FacingByte(o), 0, 0, key, nullptr);
     world::SetCharacterSkillAction(hero);

@@ -41,6 +41,9 @@
 #include "tests/support/GameFolderWriter.h"
 #include "text/GlobalText.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/hud/SkillList.h"
+#include "platform/Random.h"
+#include "world/character/CharacterNeighbours.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
@@ -111,8 +114,10 @@ class RecordingServices final : public IHeroControlServices {
   void PlaceClickMarker(const float*, const float*, bool spawn) override { markers += spawn ? 1 : 0; }
   void SaveOptionsAndMacros() override { ++saves; }
   bool PassesCastleGuildTest() override { return true; }
+  bool HoldsItemOnCursor() override { return holdsItem; }
 
   bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
+  bool holdsItem = false;
   float ground[2] = {CellCentre(104), CellCentre(103)};
   std::vector<int> talks, sounds;
   std::vector<std::string> chat;
@@ -818,6 +823,7 @@ class SkillCastTest : public HeroControlTest {
     attribute_.skills[0] = 1;
     hero_->CurrentSkillSlot = 0;
     hero_->Object.CurrentAction = 1;
+    hero_->Object.Buffs.ClearBuffs();  // the pool's reset keeps them
   }
   void TearDown() override {
     ResetHeroSkillCast();
@@ -927,6 +933,126 @@ TEST_F(SkillCastTest, TooLittleManaDrinksTheLargestManaPotionInsteadOfCasting) {
   }
   EXPECT_EQ(uses, (std::vector<Bytes>{{0x26, 9 + 22, 0}})) << "7173 before 7172";
   EXPECT_EQ(services_.chat.size(), 1u);
+}
+
+TEST_F(SkillCastTest, TheTeleportMovesTheHeroToAFreeGroundCellUnlessSomethingHoldsIt) {
+  SetSkill(6, 6, 0);
+  attribute_.skills[0] = 6;
+  ui::hud::CNewUISkillList list;
+  ui::hud::SetSkillList(&list);
+  struct Case {
+    const char* name;
+    std::function<void(SkillCastTest&, ui::hud::CNewUISkillList&)> arrange;
+    std::vector<Bytes> requests;  // the teleport (0x1C) and skill (0x19) requests
+    int action;                   // the hero's action: 151 the teleport, 72 skill 40
+  };
+  // The ground point of the fixture: cell (104, 103).
+  const Bytes teleport{0x1C, 0x00, 0x00, 0x00, 104, 103};
+  const Case cases[] = {
+      {"FreeGround", [](SkillCastTest&, ui::hud::CNewUISkillList&) {}, {teleport}, 151},
+      {"SafeBitsAreFree",
+       [](SkillCastTest&, ui::hud::CNewUISkillList&) {
+         world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(104, 103))] = 0x60;
+       },
+       {teleport}, 151},
+      {"WallCell",
+       [](SkillCastTest&, ui::hud::CNewUISkillList&) {
+         world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(104, 103))] = 0x04;
+       },
+       {}, 1},
+      {"ItemOnCursor", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.services_.holdsItem = true; }, {}, 1},
+      {"Buff57", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.hero_->Object.Buffs.RegisterBuff(57); }, {}, 1},
+      {"Faded", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.hero_->Object.Alpha = 0.5f; }, {}, 1},
+      {"TooFar",
+       [](SkillCastTest& t, ui::hud::CNewUISkillList&) {
+         t.services_.ground[0] = CellCentre(kHeroCellX + 9);
+       },
+       {}, 1},
+      {"AfterSkill40ItSends40", [](SkillCastTest&, ui::hud::CNewUISkillList& l) { l.SetPreviousSkill(40); },
+       {{0x19, 0x00, 40, kHeroKey >> 8, kHeroKey & 0xFF}}, 72},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(6, 6, 0);
+    attribute_.skills[0] = 6;
+    list.SetPreviousSkill(0);
+    c.arrange(*this, list);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> requests;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x1C) requests.push_back(Bytes(s.body.begin(), s.body.begin() + 6));
+      else if (s.head == 0x19) requests.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(requests, c.requests);
+    // (The actions need the body model's action table, which this world has not.)
+    if (c.action == 72) EXPECT_EQ(list.GetPreviousSkill(), 6) << "the teleport stays the previous skill";
+  }
+  ui::hud::SetSkillList(nullptr);
+}
+
+TEST_F(SkillCastTest, TheAllyTeleportBringsAPartyMemberToAFreeCellBesideTheHero) {
+  class Party final : public world::ICharacterNeighbours {
+   public:
+    bool IsPartyMember(const CHARACTER& c) override { return c.Key == 700; }
+  } party;
+  world::SetCharacterNeighbours(&party);
+  SetSkill(15, 6, 0);
+  struct Case {
+    const char* name;
+    int forced;      // every draw of the generator; -1 a seeded run
+    uint16_t blocked;  // the attribute of the cell the forced draw picks
+    uint16_t key;    // the pointed player
+    std::vector<Bytes> requests;  // [0xB0, key, x, y] as read
+  };
+  const Case cases[] = {
+      {"ZeroPicksTheCellBelowLeft", 0, 0, 700, {{0xB0}}},
+      {"TheCentreIsNeverChosen", 1, 0, 700, {}},
+      {"ABlockedCellIsNeverChosen", 2, 0x04, 700, {}},
+      {"NotAPartyMember", 0, 0, 701, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(15, 6, 0);
+    attribute_.skills[0] = 15;
+    Character(1, 1, kHeroCellX + 3, kHeroCellY, c.key);
+    HeroControl().PointedCharacter = 1;
+    const int cell = c.forced % 3 - 1;
+    world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + cell, kHeroCellY + cell))] =
+        c.blocked;
+    client::GameRandom().Force(c.forced);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    client::GameRandom().Release();
+    std::vector<Sent> sent;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0xB0) sent.push_back(s);
+    ASSERT_EQ(sent.size(), c.requests.size());
+    if (!sent.empty()) {
+      EXPECT_EQ(HeroControl().TargetCellX, kHeroCellX - 1);
+      EXPECT_EQ(HeroControl().TargetCellY, kHeroCellY - 1);
+    }
+  }
+  // A seeded run picks a free neighbour cell, never the hero's own.
+  ResetWorld();
+  Arrange();
+  SetSkill(15, 6, 0);
+  attribute_.skills[0] = 15;
+  Character(1, 1, kHeroCellX + 3, kHeroCellY, 700);
+  HeroControl().PointedCharacter = 1;
+  world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + 1, kHeroCellY))] = 0x04;
+  client::SeedRandom(12345);
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  const int x = HeroControl().TargetCellX, y = HeroControl().TargetCellY;
+  EXPECT_LE(std::abs(x - kHeroCellX), 1);
+  EXPECT_LE(std::abs(y - kHeroCellY), 1);
+  EXPECT_FALSE(x == kHeroCellX && y == kHeroCellY);
+  EXPECT_FALSE(x == kHeroCellX + 1 && y == kHeroCellY) << "the blocked cell";
+  world::SetCharacterNeighbours(nullptr);
 }
 
 TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
