@@ -303,5 +303,60 @@ TEST_F(SkillIconTest, DigitsChooseShiftDigitsChoosePetCommandsAndCtrlDigitsAssig
   GetKeyStateTable().fill(kKeyNone);
 }
 
+TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList) {
+  for (const int hudLook : {6, 0, 3}) {
+    SCOPED_TRACE(hudLook);
+    look = hudLook;
+    RefreshHudMetrics();
+    attr.skill_number = 2;
+    attr.skills[0] = 19, attr.skills[1] = 20;
+    list.SetHotKey(1, 0);
+    list.SetHotKey(2, 1);
+    list.SetListOpen(false);
+    hero->CurrentSkillSlot = 0;
+    const HudMetrics& m = CurrentHudMetrics();
+    const float x0 = ClassicFrameX(), h = 768.0f;
+    // The centre of the second slot (key 2) and of the current-skill button.
+    float slotX = x0 + 222 + 32 + 16, slotY = h - 49 + 19, buttonX = x0 + 385 + 16, buttonY = h - 49 + 19;
+    if (hudLook == 6) {
+      slotX = m.ArtX(291.0f + 65.0f) + m.skillSlotWidth / 2, slotY = m.ArtY(97.0f) + m.skillSlotHeight / 2;
+      buttonX = m.ArtX(617.0f) + m.skillSlotWidth / 2, buttonY = slotY;
+    } else if (hudLook == 3) {
+      slotX = x0 + 331.5f + 22 + 11, slotY = h - 38 + 13, buttonX = x0 + 305 + 11, buttonY = slotY;
+    }
+    // Hovering shows the key's tooltip; the press holds; the release chooses.
+    MoveMouse(slotX, slotY);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    EXPECT_TRUE(list.TooltipDue());
+    EXPECT_EQ(list.TooltipSkill(), 1);
+    LeftFrame(true);
+    LeftFrame(true);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(list.HoverState(), 4);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(hero->CurrentSkillSlot, 1);
+    EXPECT_EQ(list.GetPreviousSkill(), 19);
+    // The current-skill button opens the list, and again shuts it.
+    MoveMouse(buttonX, buttonY);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    LeftFrame(true);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_TRUE(list.IsListOpen());
+    // Away from the bar the mouse passes on.
+    MoveMouse(10, 10);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    EXPECT_EQ(list.HoverState(), 0);
+  }
+  // Buff 98 shuts the list and takes nothing.
+  hero->Object.Buffs.RegisterBuff(98);
+  EXPECT_TRUE(list.UpdateMouseEvent());
+  EXPECT_FALSE(list.IsListOpen());
+}
+
 }  // namespace skill_icon_test
 }  // namespace qx::ui::hud

@@ -55,7 +55,7 @@ class CNewUISkillList : public CNewUIObj {
 
   bool Render() override;
   bool Update() override;
-  bool UpdateMouseEvent() override { return true; }
+  bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 5.2f; }
 
@@ -88,6 +88,9 @@ class CNewUISkillList : public CNewUIObj {
   bool IsSecondBank() const { return secondBank_; }
   void SetSecondBank(bool second) { secondBank_ = second; }
   int PanelPage() const { return panelPage_; }
+  int HoverState() const { return hoverState_; }
+  bool TooltipDue() const { return tooltipOn_; }
+  int TooltipSkill() const { return tooltipSkill_; }
 
  private:
   // The make-current rule shared by hot keys, the list and the panel.
