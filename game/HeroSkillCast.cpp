@@ -149,7 +149,7 @@ CHARACTER* AttackablePointed() {
 }
 
 // A walk toward the target cell whose arrival casts the pending skill.
-void WalkIntoRange(CHARACTER& hero) {
+void WalkIntoRange(CHARACTER& hero, int skill) {
   HeroControlState& s = HeroControl();
   if (!world::CharacterFrameServices().FindPath(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY,
                                                 hero.Path, 0.0f, kCastPathThreshold))
@@ -158,9 +158,7 @@ void WalkIntoRange(CHARACTER& hero) {
   hero.Movement = 1;
   StartHeroWalk(hero, hero.Object);
   HeroControlServices().CancelMiniMapWalk();
-  ClientLogWrite("[HERO] walk into range of skill %d\r\n", PendingCast().FromSlot && assets::CharacterAttr != nullptr
-                                                                ? assets::CharacterAttr->skills[PendingCast().SlotOrSkill % assets::kHeroSkillSlots]
-                                                                : PendingCast().SlotOrSkill);
+  ClientLogWrite("[HERO] walk into range of skill %d\r\n", skill);
 }
 
 // The inventory index of a mana potion, the largest first; -1 when none.
@@ -383,7 +381,7 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
   cast.TargetIndex = target != nullptr ? s.PointedCharacter : -1;
   cast.TargetKey = target != nullptr ? target->Key : -1;
   if (CellDistance(hero, s.TargetCellX, s.TargetCellY) > distance) {
-    if (target != nullptr) WalkIntoRange(hero);
+    if (target != nullptr) WalkIntoRange(hero, skill);
     constexpr int kGoOn[] = {76, 218, 221, 222, 459, 460, 469, 470, 472};
     if (!Within(skill, 67, 71) && !OneOf(skill, kGoOn)) return;
   }
