@@ -40,6 +40,10 @@ using world::OBJECT;
 constexpr int kCastPathThreshold = 2;
 constexpr int kSiegeWorld = 30;
 constexpr double kShortageEveryMs = 2000.0;
+// The charge skill, the skill its hold starts with and the longest hold in ticks.
+constexpr int kChargeSkill = 40;
+constexpr int kChargeStartSkill = 58;
+constexpr int kChargeTicks = 500;
 constexpr float kCastHoldLimitSeconds = 3600.0f;
 // The strip at the bottom of the screen the main frame takes.
 constexpr float kMainFrameStrip = 52.0f;
@@ -55,6 +59,7 @@ constexpr const char* kShortageTexts[] = {
 
 PendingCastRecord g_pendingCast;
 double g_castHoldStartMs = 0.0;
+int g_rightHoldTicks = 0;
 float g_castHoldSeconds = 0.0f;
 double g_lastShortageMs[4] = {};
 bool g_shortageShown[4] = {};
@@ -172,9 +177,12 @@ int FindManaPotion() {
 
 // Energy, mana and AG (the order of the class 0/3/5 routine), then the
 // slot's delay gate; false ends the cast.
-bool PassesCostsEnergyFirst(const CHARACTER& hero, int skill) {
+bool PassesCostsEnergyFirst(const CHARACTER& hero, int castSkill) {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr) return false;
+  // The charge pair pays the costs of the charge skill; its release pays no AG.
+  const bool charge = castSkill == kChargeSkill || castSkill == kChargeStartSkill;
+  const int skill = charge ? kChargeSkill : castSkill;
   int energy = 0;
   CSkillManager::GetEnergyRequirement(skill, &energy);
   const unsigned haveEnergy = a->energy + a->add_energy;
@@ -190,8 +198,12 @@ bool PassesCostsEnergyFirst(const CHARACTER& hero, int skill) {
     if (const int potion = FindManaPotion(); potion >= 0) network::SendRequestUseItem(potion, 0);
     return false;
   }
-  if (ag > 0 && a->skill_mana < static_cast<unsigned>(ag)) {
+  if (castSkill != kChargeSkill && ag > 0 && a->skill_mana < static_cast<unsigned>(ag)) {
     ReportSkillShortage(kShortAg, static_cast<unsigned>(ag), a->skill_mana);
+    if (charge) {
+      ClearRightButton();
+      g_rightHoldTicks = 0;
+    }
     return false;
   }
   return CSkillManager::StartCooldown(hero.CurrentSkillSlot);
@@ -276,6 +288,7 @@ void ResetHeroSkillCast() {
   g_pendingCast = PendingCastRecord{};
   g_castHoldStartMs = 0.0;
   g_castHoldSeconds = 0.0f;
+  g_rightHoldTicks = 0;
   for (int i = 0; i < 4; ++i) {
     g_lastShortageMs[i] = 0.0;
     g_shortageShown[i] = false;
@@ -437,10 +450,31 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   const int skill = attribute->skills[hero.CurrentSkillSlot];
   const int base = BaseSkillOf(skill);
   const float distance = CSkillManager::GetSkillDistance(skill, &hero);
-  // 6. The cast decision.
+  // 6. The cast decision; the charge skill 40 starts as 58 and goes out on
+  // the release (or a left press, or after 500 ticks).
   bool cast = false;
-  if ((client::RightButtonPressed != 0 || client::RightButtonDown != 0) && client::LeftButtonPressed == 0 &&
-      client::LeftButtonDown == 0 && hero.Movement == 0) {
+  int castSkill = skill;
+  if (g_rightHoldTicks != 0) {
+    if (client::RightButtonReleased != 0 || (client::LeftButtonPressed != 0 && base == kChargeSkill) ||
+        g_rightHoldTicks > kChargeTicks) {
+      ClearRightButton();
+      g_rightHoldTicks = 0;
+      cast = true;
+    } else {
+      ++g_rightHoldTicks;
+    }
+  } else if ((client::RightButtonPressed != 0 || client::RightButtonDown != 0) && client::LeftButtonPressed == 0 &&
+             client::LeftButtonDown == 0 && hero.Movement == 0) {
+    if (base == kChargeSkill) {
+      int energy = 0;
+      CSkillManager::GetEnergyRequirement(skill, &energy);
+      if (!(o.FadeState == 0 || o.FadeState == 3) ||
+          attribute->energy + attribute->add_energy < static_cast<unsigned>(std::max(energy, 0)))
+        return;
+      castSkill = kChargeStartSkill;
+      g_rightHoldTicks = 1;
+    }
+    if (HeroControlServices().HoldsItemOnCursor()) network::InventoryWindows().ReturnPickedItem();
     cast = true;
     client::RightButtonPressed = 0;
   } else if (AutoRepeatAllowed() && s.AttackRepeatMode == 2 && s.PointedCharacter != -1) {
@@ -472,7 +506,7 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   // 13. The hero's action.
   if (!ActionLetsSkillPass(o, base)) return;
   // 15. The routine of the base class.
-  if (baseClass == 0 || baseClass == 3 || baseClass == 5) CastClass035Skill(hero, skill, distance);
+  if (baseClass == 0 || baseClass == 3 || baseClass == 5) CastClass035Skill(hero, castSkill, distance);
 }
 
 void CastPendingSkillStep(CHARACTER& hero, OBJECT& object) {

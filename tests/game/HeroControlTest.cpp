@@ -1055,6 +1055,53 @@ TEST_F(SkillCastTest, TheAllyTeleportBringsAPartyMemberToAFreeCellBesideTheHero)
   world::SetCharacterNeighbours(nullptr);
 }
 
+TEST_F(SkillCastTest, TheChargeSkillStartsAs58AndGoesOutOnTheReleaseAtThePointedMonster) {
+  struct Case {
+    const char* name;
+    unsigned energy;
+    bool leftPressEnds;
+    std::vector<Bytes> skills;  // [0x19, skill high, skill low, key high, key low]
+  };
+  const Bytes start{0x19, 0x00, 58, kHeroKey >> 8, kHeroKey & 0xFF};
+  const Bytes release{0x19, 0x00, 40, 0x03, 0x84};
+  const Case cases[] = {
+      {"ReleaseCasts40", 100, false, {start, release}},
+      {"ALeftPressCasts40", 100, true, {start, release}},
+      {"TooLittleEnergyStartsNothing", 10, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(40, 6, 0);
+    // An energy requirement of 40: level 20 × factor 25 × 0.04 + 20.
+    uint8_t* bytes = assets::SkillAttributeTable()[40].Bytes;
+    bytes[32] = 20;
+    bytes[48] = 25;
+    attribute_.skills[0] = 40;
+    attribute_.energy = c.energy;
+    Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);  // the charge starts
+    client::RightButtonPressed = 0;
+    for (int frame = 0; frame < 3; ++frame) HeroControlServices().UseSkillByMouse(*hero_);  // held
+    clockSource_.Advance(300.0);
+    if (c.leftPressEnds) {
+      client::LeftButtonPressed = 1;
+    } else {
+      client::RightButtonDown = 0;
+      client::RightButtonReleased = 1;
+    }
+    HeroControlServices().UseSkillByMouse(*hero_);
+    ClearButtons();
+    std::vector<Bytes> skills;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x19) skills.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(skills, c.skills);
+  }
+}
+
 TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
   ReportSkillShortage(kShortAg, 30, 5);
   ReportSkillShortage(kShortEnergy, 120, 80);
