@@ -57,6 +57,7 @@
 #include "world/fx/GroundPointers.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/PoolEffectSpawner.h"
+#include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
 #include "ui/inventory/InventoryActionHooks.h"
 #include "ui/inventory/ItemModelDrawing.h"
@@ -131,6 +132,11 @@ void WireClientServices() {
   qx::ui::hud::RegisterHudGameOptionWindows();
   // The classic information strip shows the server's time from the offset its answer keeps.
   qx::ui::hud::GetHudNeighbourHooks().serverTimeOffset = [] { return static_cast<long long>(qx::network::g_HeroState.serverTimeOffset); };
+  // A teleport skill chosen from the skill bar with auto-attack on drops the hero control's repeat and target.
+  qx::ui::hud::GetHudNeighbourHooks().forgetAutoAttackTarget = [] {
+    qx::game::HeroControl().AttackRepeatMode = -1;
+    qx::game::HeroControl().PointedCharacter = -1;
+  };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
   // Effects go to the effect pool; the rest passes on to the pool spawner above.

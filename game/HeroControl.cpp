@@ -350,6 +350,16 @@ void WorldClick(CHARACTER& hero, OBJECT& o) {
 }
 
 // One log line when the character the hero last attacked starts dying.
+// The death of the last skill target, once.
+void LogSkillTargetDeath() {
+  static int loggedIndex = -1;
+  const CHARACTER* target = world::GetCharacter(g_state.SkillTargetIndex);
+  if (target == nullptr || !target->IsLive() || !(target->DieTimer.current > 0.0)) return;
+  if (loggedIndex == g_state.SkillTargetIndex) return;
+  loggedIndex = g_state.SkillTargetIndex;
+  ClientLogWrite("[HERO] skill target key %u dies\r\n", static_cast<unsigned>(target->Key));
+}
+
 void LogActionTargetDeath() {
   static int loggedIndex = -1;
   const CHARACTER* target = world::GetCharacter(g_state.ActionTarget);
@@ -469,6 +479,7 @@ void UpdateHeroControl() {
   // 11. The ground tile under the hero.
   UpdateGroundTile(o);
   LogActionTargetDeath();
+  LogSkillTargetDeath();
 }
 
 }  // namespace qx::game

@@ -2,6 +2,9 @@
 
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "game/AttackPermission.h"
+#include "game/HeroSkillCast.h"
+#include "game/LineOfSight.h"
 #include "game/MouseRay.h"
 #include "graphics/PickIntersection.h"
 #include "net/requests/GameOptionRequests.h"
@@ -24,7 +27,6 @@ namespace {
 
 constexpr int kClickMarkerEffect = 342;
 constexpr float kClickMarkerLight[3] = {1.0f, 1.0f, 0.0f};
-constexpr int kMonsterKind = 2;
 
 // The current skills that make a hero of base class 0 or 2 pick players first.
 constexpr int kPartySkills[] = {15,  16,  26,  27,  28,  403, 404, 406, 413, 415, 417,
@@ -59,11 +61,16 @@ bool IHeroControlServices::IsAutoAttackOn() {
   return windows != nullptr && windows->GetOptionWindow()->IsAutoAttackOn();
 }
 
-// Until the attack permission of the skill code lands, monsters may be
-// attacked and players may not.
-bool IHeroControlServices::CanAttackCharacter(int index) {
-  const world::CHARACTER* c = world::GetCharacter(index);
-  return c != nullptr && c->IsLive() && c->Object.Kind == kMonsterKind;
+bool IHeroControlServices::CanAttackCharacter(int index) { return CanAttackCharacterAt(index); }
+
+bool IHeroControlServices::IsLineOfSightClear(int x1, int y1, int x2, int y2) {
+  return game::IsLineOfSightClear(x1, y1, x2, y2, false);
+}
+
+void IHeroControlServices::UseSkillByMouse(world::CHARACTER& hero) { UseSkillByMouseStep(hero); }
+
+void IHeroControlServices::CastPendingSkill(world::CHARACTER& hero, world::OBJECT& object) {
+  CastPendingSkillStep(hero, object);
 }
 
 bool IHeroControlServices::PartySkillSelected() {

@@ -56,15 +56,15 @@ class IHeroControlServices {
   // Whether the hero may attack the character of the pool index.
   virtual bool CanAttackCharacter(int index);
   // The wall test between two cells.
-  virtual bool IsLineOfSightClear(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) { return true; }
+  virtual bool IsLineOfSightClear(int x1, int y1, int x2, int y2);
   // A ranged hero has its arrows or bolts (the notice is shown when not).
   virtual bool HasRequiredAmmunition() { return true; }
   // The right-button skill step.
-  virtual void UseSkillByMouse(world::CHARACTER& /*hero*/) {}
+  virtual void UseSkillByMouse(world::CHARACTER& hero);
   // The hero's skill of the current slot casts a party skill first on players.
   virtual bool PartySkillSelected();
   // The cast of the pending skill on arrival.
-  virtual void CastPendingSkill(world::CHARACTER& /*hero*/, world::OBJECT& /*object*/) {}
+  virtual void CastPendingSkill(world::CHARACTER& hero, world::OBJECT& object);
 
   // ---- The ground under the mouse ----
   // The ground point the mouse ray meets; false when none.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,18 @@
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
+#include "assets/InventoryItem.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroCursor.h"
+#include "game/HeroSkillCast.h"
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "game/MousePicking.h"
 #include "game/MouseRay.h"
 #include "net/LoginFlowState.h"
+#include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/DataFileSystem.h"
@@ -37,12 +41,16 @@
 #include "tests/support/GameFolderWriter.h"
 #include "text/GlobalText.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/hud/SkillList.h"
+#include "platform/Random.h"
+#include "world/character/CharacterNeighbours.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
+#include "world/character/HeadingHelpers.h"
 #include "world/character/HeroLongMoveController.h"
 #include "world/character/SummonSystem.h"
 
@@ -106,8 +114,10 @@ class RecordingServices final : public IHeroControlServices {
   void PlaceClickMarker(const float*, const float*, bool spawn) override { markers += spawn ? 1 : 0; }
   void SaveOptionsAndMacros() override { ++saves; }
   bool PassesCastleGuildTest() override { return true; }
+  bool HoldsItemOnCursor() override { return holdsItem; }
 
   bool windowHasMouse = false, autoAttack = false, partySkill = false, groundHit = true, bagHasRoom = true;
+  bool holdsItem = false;
   float ground[2] = {CellCentre(104), CellCentre(103)};
   std::vector<int> talks, sounds;
   std::vector<std::string> chat;
@@ -792,6 +802,313 @@ TEST_F(HeroControlTest, ASummonCastWithinTheSkillsRangeSendsTheAreaSkillAndAFart
     }
   }
   world::SetSummonHeroCastStep(nullptr);
+}
+
+// ---- Skills by mouse ---------------------------------------------------------
+
+// A spell hero (base class 0) with skill 1 (range 6, mana 10) in slot 0 and
+// a monster pointed at; the right button casts.
+class SkillCastTest : public HeroControlTest {
+ public:
+  void SetUp() override {
+    HeroControlTest::SetUp();
+    Arrange();
+  }
+  void Arrange() {
+    assets::AllocateGameDataTables();
+    ResetHeroSkillCast();
+    SetSkill(1, 6, 10);
+    hero_->Class = 0;
+    attribute_.mana = 50;
+    attribute_.skills[0] = 1;
+    hero_->CurrentSkillSlot = 0;
+    hero_->Object.CurrentAction = 1;
+    hero_->Object.Buffs.ClearBuffs();  // the pool's reset keeps them
+  }
+  void TearDown() override {
+    ResetHeroSkillCast();
+    HeroControlTest::TearDown();
+  }
+  static void SetSkill(int skill, uint8_t range, uint16_t mana) {
+    uint8_t* bytes = assets::SkillAttributeTable()[skill].Bytes;
+    bytes[40] = range;
+    bytes[36] = static_cast<uint8_t>(mana & 0xFF);
+    bytes[37] = static_cast<uint8_t>(mana >> 8);
+  }
+  void RightClick() { client::RightButtonPressed = 1, client::RightButtonDown = 1; }
+};
+
+TEST_F(SkillCastTest, ARightClickCastsTheCurrentSpellAtThePointedMonsterOrWalksIntoRange) {
+  struct Case {
+    const char* name;
+    int monsterX;
+    std::function<void(SkillCastTest&)> arrange;
+    std::vector<Bytes> skills;  // the skill requests [0x19, skill high, skill low, key high, key low]
+    bool walks;
+  };
+  const Case cases[] = {
+      {"InRange", kHeroCellX + 3, [](SkillCastTest&) {}, {{0x19, 0x00, 0x01, 0x03, 0x84}}, false},
+      {"OutOfRangeWalksUp", kHeroCellX + 9, [](SkillCastTest&) {}, {}, true},
+      {"SafeZone", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->SafeZone = 1; }, {}, false},
+      {"ManaShort", kHeroCellX + 3, [](SkillCastTest& t) { t.attribute_.mana = 4; }, {}, false},
+      {"WindowHasTheMouseAndLeftHeld", kHeroCellX + 3,
+       [](SkillCastTest& t) {
+         t.services_.windowHasMouse = true;
+         client::LeftButtonDown = 1;
+       },
+       {}, false},
+      {"HeroBusyInAnotherAction", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->Object.CurrentAction = 40; }, {},
+       false},
+      {"NoSpellRoutineForAFighter", kHeroCellX + 3, [](SkillCastTest& t) { t.hero_->Class = 1; }, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    Character(1, 2, c.monsterX, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    c.arrange(*this);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> skills;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x19) skills.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(skills, c.skills);
+    EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
+    if (!c.skills.empty()) EXPECT_EQ(hero_->Object.Angle[2], world::CalcHeadingAngle(hero_->Object.Position, world::GetCharacter(1)->Object.Position));
+  }
+}
+
+TEST_F(SkillCastTest, AWalkIntoRangeCastsOnArrivalAndAShortageIsToldOnceEveryTwoSeconds) {
+  Character(1, 2, kHeroCellX + 9, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  ASSERT_EQ(hero_->ArrivalAction, kPendingSkill);
+  TakeSentFrames();
+  // The straight path stands the hero on the monster's cell; arriving casts.
+  Frames(1);
+  std::vector<int> heads = SentHeads();
+  EXPECT_NE(std::find(heads.begin(), heads.end(), 0x19), heads.end()) << "no skill request on arrival";
+
+  // Too little mana: the message once, again only after 2 s.
+  attribute_.mana = 1;
+  Place(*hero_, 1, kHeroCellX, kHeroCellY);
+  hero_->Movement = 0;
+  hero_->Object.CurrentAction = 1;
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  for (const double advance : {0.0, 500.0, 1000.0, 600.0}) {
+    clockSource_.Advance(advance);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+  }
+  const std::string told = "4:Mana insuficiente para a skill: precisa 10, você tem 1.";
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{told, told}));
+  heads = SentHeads();
+  EXPECT_EQ(std::find(heads.begin(), heads.end(), 0x19), heads.end());
+}
+
+TEST_F(SkillCastTest, TooLittleManaDrinksTheLargestManaPotionInsteadOfCasting) {
+  class Bag final : public network::IInventoryWindows {
+   public:
+    assets::ITEM* FindItem(int index) override {
+      auto it = items.find(index);
+      return it == items.end() ? nullptr : &it->second;
+    }
+    std::map<int, assets::ITEM> items;
+  } bag;
+  bag.items[2].Type = 7172;
+  bag.items[9].Type = 7173;
+  network::SetInventoryWindows(&bag);
+  attribute_.mana = 1;
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  network::SetInventoryWindows(nullptr);
+  std::vector<Bytes> uses;
+  for (const Sent& sent : SentRequests()) {
+    EXPECT_NE(sent.head, 0x19) << "no cast without the mana";
+    if (sent.head == 0x26) uses.push_back(Bytes(sent.body.begin(), sent.body.begin() + 3));
+  }
+  EXPECT_EQ(uses, (std::vector<Bytes>{{0x26, 9 + 22, 0}})) << "7173 before 7172";
+  EXPECT_EQ(services_.chat.size(), 1u);
+}
+
+TEST_F(SkillCastTest, TheTeleportMovesTheHeroToAFreeGroundCellUnlessSomethingHoldsIt) {
+  SetSkill(6, 6, 0);
+  attribute_.skills[0] = 6;
+  ui::hud::CNewUISkillList list;
+  ui::hud::SetSkillList(&list);
+  struct Case {
+    const char* name;
+    std::function<void(SkillCastTest&, ui::hud::CNewUISkillList&)> arrange;
+    std::vector<Bytes> requests;  // the teleport (0x1C) and skill (0x19) requests
+    int action;                   // the hero's action: 151 the teleport, 72 skill 40
+  };
+  // The ground point of the fixture: cell (104, 103).
+  const Bytes teleport{0x1C, 0x00, 0x00, 0x00, 104, 103};
+  const Case cases[] = {
+      {"FreeGround", [](SkillCastTest&, ui::hud::CNewUISkillList&) {}, {teleport}, 151},
+      {"SafeBitsAreFree",
+       [](SkillCastTest&, ui::hud::CNewUISkillList&) {
+         world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(104, 103))] = 0x60;
+       },
+       {teleport}, 151},
+      {"WallCell",
+       [](SkillCastTest&, ui::hud::CNewUISkillList&) {
+         world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(104, 103))] = 0x04;
+       },
+       {}, 1},
+      {"ItemOnCursor", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.services_.holdsItem = true; }, {}, 1},
+      {"Buff57", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.hero_->Object.Buffs.RegisterBuff(57); }, {}, 1},
+      {"Faded", [](SkillCastTest& t, ui::hud::CNewUISkillList&) { t.hero_->Object.Alpha = 0.5f; }, {}, 1},
+      {"TooFar",
+       [](SkillCastTest& t, ui::hud::CNewUISkillList&) {
+         t.services_.ground[0] = CellCentre(kHeroCellX + 9);
+       },
+       {}, 1},
+      {"AfterSkill40ItSends40", [](SkillCastTest&, ui::hud::CNewUISkillList& l) { l.SetPreviousSkill(40); },
+       {{0x19, 0x00, 40, kHeroKey >> 8, kHeroKey & 0xFF}}, 72},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(6, 6, 0);
+    attribute_.skills[0] = 6;
+    list.SetPreviousSkill(0);
+    c.arrange(*this, list);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> requests;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x1C) requests.push_back(Bytes(s.body.begin(), s.body.begin() + 6));
+      else if (s.head == 0x19) requests.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(requests, c.requests);
+    // (The actions need the body model's action table, which this world has not.)
+    if (c.action == 72) EXPECT_EQ(list.GetPreviousSkill(), 6) << "the teleport stays the previous skill";
+  }
+  ui::hud::SetSkillList(nullptr);
+}
+
+TEST_F(SkillCastTest, TheAllyTeleportBringsAPartyMemberToAFreeCellBesideTheHero) {
+  class Party final : public world::ICharacterNeighbours {
+   public:
+    bool IsPartyMember(const CHARACTER& c) override { return c.Key == 700; }
+  } party;
+  world::SetCharacterNeighbours(&party);
+  SetSkill(15, 6, 0);
+  struct Case {
+    const char* name;
+    int forced;      // every draw of the generator; -1 a seeded run
+    uint16_t blocked;  // the attribute of the cell the forced draw picks
+    uint16_t key;    // the pointed player
+    std::vector<Bytes> requests;  // [0xB0, key, x, y] as read
+  };
+  const Case cases[] = {
+      {"ZeroPicksTheCellBelowLeft", 0, 0, 700, {{0xB0}}},
+      {"TheCentreIsNeverChosen", 1, 0, 700, {}},
+      {"ABlockedCellIsNeverChosen", 2, 0x04, 700, {}},
+      {"NotAPartyMember", 0, 0, 701, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(15, 6, 0);
+    attribute_.skills[0] = 15;
+    Character(1, 1, kHeroCellX + 3, kHeroCellY, c.key);
+    HeroControl().PointedCharacter = 1;
+    const int cell = c.forced % 3 - 1;
+    world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + cell, kHeroCellY + cell))] =
+        c.blocked;
+    client::GameRandom().Force(c.forced);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    client::GameRandom().Release();
+    std::vector<Sent> sent;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0xB0) sent.push_back(s);
+    ASSERT_EQ(sent.size(), c.requests.size());
+    if (!sent.empty()) {
+      EXPECT_EQ(HeroControl().TargetCellX, kHeroCellX - 1);
+      EXPECT_EQ(HeroControl().TargetCellY, kHeroCellY - 1);
+    }
+  }
+  // A seeded run picks a free neighbour cell, never the hero's own.
+  ResetWorld();
+  Arrange();
+  SetSkill(15, 6, 0);
+  attribute_.skills[0] = 15;
+  Character(1, 1, kHeroCellX + 3, kHeroCellY, 700);
+  HeroControl().PointedCharacter = 1;
+  world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + 1, kHeroCellY))] = 0x04;
+  client::SeedRandom(12345);
+  RightClick();
+  HeroControlServices().UseSkillByMouse(*hero_);
+  const int x = HeroControl().TargetCellX, y = HeroControl().TargetCellY;
+  EXPECT_LE(std::abs(x - kHeroCellX), 1);
+  EXPECT_LE(std::abs(y - kHeroCellY), 1);
+  EXPECT_FALSE(x == kHeroCellX && y == kHeroCellY);
+  EXPECT_FALSE(x == kHeroCellX + 1 && y == kHeroCellY) << "the blocked cell";
+  world::SetCharacterNeighbours(nullptr);
+}
+
+TEST_F(SkillCastTest, TheChargeSkillStartsAs58AndGoesOutOnTheReleaseAtThePointedMonster) {
+  struct Case {
+    const char* name;
+    unsigned energy;
+    bool leftPressEnds;
+    std::vector<Bytes> skills;  // [0x19, skill high, skill low, key high, key low]
+  };
+  const Bytes start{0x19, 0x00, 58, kHeroKey >> 8, kHeroKey & 0xFF};
+  const Bytes release{0x19, 0x00, 40, 0x03, 0x84};
+  const Case cases[] = {
+      {"ReleaseCasts40", 100, false, {start, release}},
+      {"ALeftPressCasts40", 100, true, {start, release}},
+      {"TooLittleEnergyStartsNothing", 10, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    SetSkill(40, 6, 0);
+    // An energy requirement of 40: level 20 × factor 25 × 0.04 + 20.
+    uint8_t* bytes = assets::SkillAttributeTable()[40].Bytes;
+    bytes[32] = 20;
+    bytes[48] = 25;
+    attribute_.skills[0] = 40;
+    attribute_.energy = c.energy;
+    Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+    HeroControl().PointedCharacter = 1;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);  // the charge starts
+    client::RightButtonPressed = 0;
+    for (int frame = 0; frame < 3; ++frame) HeroControlServices().UseSkillByMouse(*hero_);  // held
+    clockSource_.Advance(300.0);
+    if (c.leftPressEnds) {
+      client::LeftButtonPressed = 1;
+    } else {
+      client::RightButtonDown = 0;
+      client::RightButtonReleased = 1;
+    }
+    HeroControlServices().UseSkillByMouse(*hero_);
+    ClearButtons();
+    std::vector<Bytes> skills;
+    for (const Sent& s : SentRequests())
+      if (s.head == 0x19) skills.push_back(Bytes(s.body.begin(), s.body.begin() + 5));
+    EXPECT_EQ(skills, c.skills);
+  }
+}
+
+TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
+  ReportSkillShortage(kShortAg, 30, 5);
+  ReportSkillShortage(kShortEnergy, 120, 80);
+  ReportSkillShortage(kShortEnergy, 120, 80);  // within 2 s: once only
+  ReportSkillShortage(7, 1, 1);                 // no such kind
+  EXPECT_EQ(services_.chat, (std::vector<std::string>{"4:AG insuficiente para a skill: precisa 30, você tem 5.",
+                                                       "4:Energia insuficiente para a skill: precisa 120, você tem 80."}));
 }
 
 // ---- Gates -----------------------------------------------------------------

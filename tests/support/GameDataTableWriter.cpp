@@ -90,6 +90,9 @@ std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Ma
     std::copy_n(row.name.begin(), std::min<size_t>(row.name.size(), 32), record);
     record[55] = row.masterMark;
     record[74] = row.useType;
+    record[36] = static_cast<uint8_t>(row.manaCost & 0xFF);
+    record[37] = static_cast<uint8_t>(row.manaCost >> 8);
+    record[40] = row.range;
   }
   ScrambleRecords(bytes, 0, bytes.size(), 88, mask);
   AppendU32(bytes, DataChecksum(bytes.data(), bytes.size(), key));
@@ -146,7 +149,8 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
                  bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}, {251, "Ferreiro"}})));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   WriteFileUnder(root, local + "Skill.bmd",
-                 WriteSkillTable({{1, "Golpe", 0, 0}, {2, "Bola de fogo", 1, 0}, {3, "Escudo", 3, 1}}, mask,
+                 // The spells of the sample's spell hero reach 6 cells.
+                 WriteSkillTable({{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1}}, mask,
                                  kTestSkillKey));
   WriteFileUnder(root, "Data/Gate.bmd",
                  WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0},

@@ -56,6 +56,8 @@ struct SkillRow {
   std::string name;
   uint8_t useType = 0;     // byte 74
   uint8_t masterMark = 0;  // byte 55
+  uint16_t manaCost = 0;   // bytes 36..37
+  uint8_t range = 0;       // byte 40, in cells
 };
 // Skill.bmd: 650 records of 88 bytes, then their keyed checksum.
 std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Mask3& mask, uint16_t key);

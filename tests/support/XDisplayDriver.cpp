@@ -169,6 +169,23 @@ void XDisplayDriver::ReleaseLeft() {
   std::this_thread::sleep_for(kInputPause);
 }
 
+void XDisplayDriver::PressRightAt(int x, int y) {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  MoveTo(x, y);
+  calls_->fakeButton(display, 3, True, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
+void XDisplayDriver::ReleaseRight() {
+  if (display_ == nullptr) return;
+  auto* display = static_cast<Display*>(display_);
+  calls_->fakeButton(display, 3, False, 0);
+  calls_->sync(display, False);
+  std::this_thread::sleep_for(kInputPause);
+}
+
 void XDisplayDriver::Wheel(int notches) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);

@@ -58,6 +58,9 @@ class XDisplayDriver {
   void ReleaseLeft();
   // Right button down and up at the point, with a short pause between.
   void RightClick(int x, int y);
+  // The right button pressed at the point and held, then let go.
+  void PressRightAt(int x, int y);
+  void ReleaseRight();
   // Wheel notches at the pointer: positive away from the user, negative towards.
   void Wheel(int notches);
   // A key pressed while a modifier key (by its symbol, e.g. 0xFFE3 Control_L) is held.

@@ -413,6 +413,42 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   EXPECT_EQ(Attack(target.key), (std::vector<Bytes>{MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
 }
 
+TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
+  const Dweller& target = kMonsters[0];
+  const auto skill = [this](uint16_t key) {
+    return Ask({0x19, 0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+  };
+  HealthBarRecord bar;
+  bar.key = target.key;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.maxLife = kMonsterLife;
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  EXPECT_EQ(skill(target.key),
+            (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
+                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  EXPECT_TRUE(Logged("skill 1 on key " + std::to_string(target.key))) << log_;
+  // The smith is no monster: the skill fails and nobody is hit.
+  EXPECT_EQ(skill(kSmith.key), (std::vector<Bytes>{MakeSkillAnswer(1, kHeroKey, kSmith.key)}));
+  EXPECT_TRUE(Ask({0x19, 0x00, 0x01}).empty()) << "a request that does not fit";
+  EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
+}
+
+TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSkills) {
+  const auto frameOf = [](const std::vector<Bytes>& frames, uint8_t sub) {
+    for (const Bytes& frame : frames)
+      if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == sub) return frame;
+    return Bytes{};
+  };
+  // The option block's skill keys 1 to 3: big-endian skill ids from byte 6 on.
+  const auto keys = [](const Bytes& options) { return Bytes(options.begin() + 6, options.begin() + 12); };
+  EXPECT_EQ(frameOf(entry_, 0x11), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)) << "Halvard";
+  EXPECT_EQ(keys(frameOf(entry_, 0x30)), (Bytes{0, 19, 0, 20, 0, 21}));
+  const std::vector<Bytes> sigrun = Ask(JoinMapBody("Sigrun"));
+  EXPECT_EQ(frameOf(sigrun, 0x11), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
+  EXPECT_EQ(keys(frameOf(sigrun, 0x30)), (Bytes{0, 1, 0, 2, 0xFF, 0xFF})) << "keys 1 and 2 on the spells";
+  EXPECT_TRUE(Logged("spells given to Sigrun")) << log_;
+}
+
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
   for (int hit = 0; hit < kHitsToKill; ++hit) Attack(kMonsters[0].key);
   // The pick-up names the item by its index, the drop's bit 15 cleared.
@@ -581,7 +617,11 @@ TEST_F(DemoRequestReaderTest, ASavedOptionBlockComesBackWhenTheCharacterEntersAg
   again.KeepOptionsIn(&store);
   const auto ask = [&](const Bytes& body) { return again.Answer(Plain(MakeFilteredRequestFrame(body))); };
   ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
-  EXPECT_EQ(optionFrameOf(ask(join(second))), sample) << "another character keeps the sample's";
+  // The second character is the spell hero: the sample's block with its spells on keys 1 and 2.
+  Bytes spellSample = sample;
+  const Bytes spellKeys{0, 1, 0, 2, 0xFF, 0xFF};
+  std::copy(spellKeys.begin(), spellKeys.end(), spellSample.begin() + 6);
+  EXPECT_EQ(optionFrameOf(ask(join(second))), spellSample) << "another character keeps the sample's";
   EXPECT_EQ(optionFrameOf(ask(join("Halvard"))), MakeOptionDataFrame(block));
   EXPECT_NE(log_.find("options of Halvard sent back"), std::string::npos) << log_;
 }

@@ -8,6 +8,7 @@
 
 #include "tests/ui/HudTestSupport.h"
 #include "ui/hud/SkillList.h"
+#include "ui/kit/KeyStates.h"
 
 namespace qx::ui::hud {
 namespace skill_icon_test {
@@ -251,6 +252,110 @@ TEST_F(SkillIconTest, ThePreviousSkillKeepsTheWholeId) {
   list.SetHotKey(2, 1);
   list.UseHotKey(2);
   EXPECT_EQ(list.GetPreviousSkill(), 600);
+}
+
+TEST_F(SkillIconTest, DigitsChooseShiftDigitsChoosePetCommandsAndCtrlDigitsAssign) {
+  struct Case {
+    const char* name;
+    std::vector<int> pressed;  // this frame
+    std::vector<int> held;
+    int hoverState;
+    bool listOpen;
+    int current;      // the current skill slot afterwards
+    bool passesOn;    // the key event goes on to the windows below
+    int key3, key7;   // the slots on keys 3 and 7 afterwards
+    bool listOpenAfter;
+  };
+  constexpr int kCtrl = 0x11, kShift = 0x10, kEscape = 0x1B;
+  const Case cases[] = {
+      {"Digit2", {'2'}, {}, 0, false, 2, true, -1, 5, false},
+      {"EmptyKey4", {'4'}, {}, 0, false, 0, true, -1, 5, false},
+      {"OneAndSixTheLastStays", {'1', '6'}, {}, 0, false, 6, true, -1, 5, false},
+      {"Digit0IsKey0", {'0'}, {}, 0, false, 9, true, -1, 5, false},
+      {"ShiftTwoAPetCommandAfterKey2", {'2'}, {kShift}, 0, false, 121, false, -1, 5, false},
+      {"ShiftFiveIsNoPetCommand", {'5'}, {kShift}, 0, false, 0, true, -1, 5, false},
+      {"CtrlThreeOverAListedSkillMovesIt", {'3'}, {kCtrl}, 5, false, 0, false, 5, -1, false},
+      {"CtrlThreeWithoutAHoveredSkill", {'3'}, {kCtrl}, 0, false, 0, true, -1, 5, false},
+      {"EscapeClosesTheOpenList", {kEscape}, {}, 0, true, 0, false, -1, 5, false},
+      {"EscapeWithTheListShut", {kEscape}, {}, 0, false, 0, true, -1, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int slot = 0; slot < 10; ++slot) attr.skills[slot] = 1 + slot;
+    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    list.SetHotKey(1, 1);
+    list.SetHotKey(2, 2);
+    list.SetHotKey(6, 6);
+    list.SetHotKey(7, 5);
+    list.SetHotKey(0, 9);
+    hero->CurrentSkillSlot = 0;
+    list.SetListOpen(c.listOpen);
+    list.SetHoveredSkill(5, c.hoverState);
+    GetKeyStateTable().fill(kKeyNone);
+    for (const int vk : c.held) GetKeyStateTable()[static_cast<size_t>(vk)] = kKeyRepeat;
+    for (const int vk : c.pressed) GetKeyStateTable()[static_cast<size_t>(vk)] = kKeyPress;
+    EXPECT_EQ(list.UpdateKeyEvent(), c.passesOn);
+    EXPECT_EQ(hero->CurrentSkillSlot, c.current);
+    EXPECT_EQ(list.GetHotKey(3), c.key3);
+    EXPECT_EQ(list.GetHotKey(7), c.key7);
+    EXPECT_EQ(list.IsListOpen(), c.listOpenAfter);
+  }
+  GetKeyStateTable().fill(kKeyNone);
+}
+
+TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList) {
+  for (const int hudLook : {6, 0, 3}) {
+    SCOPED_TRACE(hudLook);
+    look = hudLook;
+    RefreshHudMetrics();
+    attr.skill_number = 2;
+    attr.skills[0] = 19, attr.skills[1] = 20;
+    list.SetHotKey(1, 0);
+    list.SetHotKey(2, 1);
+    list.SetListOpen(false);
+    hero->CurrentSkillSlot = 0;
+    const HudMetrics& m = CurrentHudMetrics();
+    const float x0 = ClassicFrameX(), h = 768.0f;
+    // The centre of the second slot (key 2) and of the current-skill button.
+    float slotX = x0 + 222 + 32 + 16, slotY = h - 49 + 19, buttonX = x0 + 385 + 16, buttonY = h - 49 + 19;
+    if (hudLook == 6) {
+      slotX = m.ArtX(291.0f + 65.0f) + m.skillSlotWidth / 2, slotY = m.ArtY(97.0f) + m.skillSlotHeight / 2;
+      buttonX = m.ArtX(617.0f) + m.skillSlotWidth / 2, buttonY = slotY;
+    } else if (hudLook == 3) {
+      slotX = x0 + 331.5f + 22 + 11, slotY = h - 38 + 13, buttonX = x0 + 305 + 11, buttonY = slotY;
+    }
+    // Hovering shows the key's tooltip; the press holds; the release chooses.
+    MoveMouse(slotX, slotY);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    EXPECT_TRUE(list.TooltipDue());
+    EXPECT_EQ(list.TooltipSkill(), 1);
+    LeftFrame(true);
+    LeftFrame(true);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(list.HoverState(), 4);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(hero->CurrentSkillSlot, 1);
+    EXPECT_EQ(list.GetPreviousSkill(), 19);
+    // The current-skill button opens the list, and again shuts it.
+    MoveMouse(buttonX, buttonY);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    LeftFrame(true);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_TRUE(list.IsListOpen());
+    // Away from the bar the mouse passes on.
+    MoveMouse(10, 10);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+    EXPECT_EQ(list.HoverState(), 0);
+  }
+  // Buff 98 shuts the list and takes nothing.
+  hero->Object.Buffs.RegisterBuff(98);
+  EXPECT_TRUE(list.UpdateMouseEvent());
+  EXPECT_FALSE(list.IsListOpen());
 }
 
 }  // namespace skill_icon_test

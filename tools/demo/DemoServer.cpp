@@ -321,6 +321,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
         frame = MakeOptionDataFrame(saved->second);
     log_("options of " + heroName_ + " sent back");
   }
+  GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
@@ -329,6 +330,27 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   return answers;
+}
+
+// A hero of base class 0 casts spells: its skill list holds the sample's
+// two spells in place of the weapon skills, and (unless it saved its own
+// options) skill keys 1 and 2 hold them.
+void DemoRequestReader::GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const {
+  const auto hero = std::find_if(roster_.begin(), roster_.end(),
+                                 [this](const ListedCharacter& c) { return c.name == heroName_; });
+  if (hero == roster_.end() || (hero->packedClass >> 4 & 0x0F) != 0) return;
+  for (Bytes& frame : answers)
+    if (frame.size() >= 4 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x11) {
+      frame = MakeSkillListFrame({{0, 1}, {1, 2}}, 0);
+    } else if (!savedOptions && frame.size() >= 34 && frame[0] == 0xC1 && frame[2] == 0xF3 && frame[3] == 0x30) {
+      // The block's key n is the big-endian skill id at 2 n; 0xFFFF is none.
+      const uint8_t keys[3][2] = {{0x00, 0x01}, {0x00, 0x02}, {0xFF, 0xFF}};
+      for (int key = 1; key <= 3; ++key) {
+        frame[static_cast<size_t>(4 + 2 * key)] = keys[key - 1][0];
+        frame[static_cast<size_t>(5 + 2 * key)] = keys[key - 1][1];
+      }
+    }
+  log_("spells given to " + heroName_);
 }
 
 std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
@@ -386,6 +408,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a warp before the world entry: ignored");
     return {};
   }
+  if (head == 0x19) return AnswerSkill(body);
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
@@ -437,6 +460,22 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
   log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
+}
+
+// [0x19, skill high, skill low, key high, key low]: a skill on a monster is
+// answered like a blow, after the skill answer.
+std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
+  if (!world_.Entered()) {
+    log_("a skill before the world entry: ignored");
+    return {};
+  }
+  if (body.size() < 5) {
+    log_("a skill request that does not fit: ignored");
+    return {};
+  }
+  const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  const uint16_t key = static_cast<uint16_t>((body[3] << 8 | body[4]) & 0x7FFF);
+  return world_.SkillHit(skill, key, nowMs_);
 }
 
 // A whisper has the chat line's layout: only the hero is here to hear it, so

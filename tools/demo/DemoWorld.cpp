@@ -178,6 +178,18 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   return answers;
 }
 
+std::vector<Bytes> DemoWorld::SkillHit(uint16_t skill, uint16_t key, int64_t nowMs) {
+  const bool living = std::any_of(monsters_.begin(), monsters_.end(), [key](const Monster& monster) {
+    return monster.home.key == key && !monster.dead;
+  });
+  log_("skill " + std::to_string(skill) + " on key " + std::to_string(key) + (living ? "" : ": no living monster"));
+  std::vector<Bytes> answers{
+      test::MakeSkillAnswer(skill, kHeroKey, static_cast<uint16_t>(living ? (key | 0x8000) : key))};
+  if (!living) return answers;
+  for (Bytes& answer : Attack(key, nowMs)) answers.push_back(std::move(answer));
+  return answers;
+}
+
 std::vector<Bytes> DemoWorld::PickUp(uint16_t key) {
   const auto it = std::find_if(coins_.begin(), coins_.end(), [key](const Coin& coin) { return coin.key == key; });
   if (it == coins_.end()) {

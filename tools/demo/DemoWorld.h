@@ -91,6 +91,9 @@ class DemoWorld {
   // The hero's blow on a key: the damage answer, and the death answer with
   // the blow that ends its life. Nothing for a key that is not a living monster.
   std::vector<Bytes> Attack(uint16_t key, int64_t nowMs);
+  // The hero's skill on a key: the skill answer (success on a living
+  // monster), then the blow's answers as Attack gives them.
+  std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
 
   // The hero's pick-up of a dropped item key: the item leaves the viewport
   // and the money answer follows. Nothing for a key that lies nowhere.

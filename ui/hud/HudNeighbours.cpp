@@ -47,6 +47,7 @@ HudNeighbourHooks DefaultHooks() {
   hooks.showNewestLetter = [] {};
   hooks.screenshotPending = [] { return false; };
   hooks.serverTimeOffset = [] { return 0LL; };
+  hooks.forgetAutoAttackTarget = [] {};
   return hooks;
 }
 

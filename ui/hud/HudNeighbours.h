@@ -77,6 +77,9 @@ struct HudNeighbourHooks {
   // The server's clock ahead of the local one, in seconds (the classic
   // information strip's server time).
   std::function<long long()> serverTimeOffset;
+  // A teleport skill chosen with the auto-attack option on: the hero
+  // control forgets its repeat and its pointed character.
+  std::function<void()> forgetAutoAttackTarget;
 };
 
 inline constexpr uint32_t kAssumedSoundMs = 1500;

@@ -62,6 +62,11 @@ class CNewUIItemHotKey {
   // hot-key item type empties it.
   void SetSlot(int slot, int type, int level);
 
+  // The first of Q, W, E, R and T pressed this frame uses its slot's item
+  // (R not in looks 1 and 2, T only with five slots); false when a key found
+  // an item (used or refused), true when nothing happened.
+  bool UseHotKey(int hudLook);
+
   void RenderSlotBackgrounds(int hudLook, bool autoHp);
   void RenderOverlays(int hudLook, bool autoHp);
 
@@ -79,6 +84,15 @@ class CNewUIItemHotKey {
   int slotCount_ = kMaxSlots;
   Slot slots_[kMaxSlots];
 };
+
+// The automatic HP potion, once a frame while its switch is on: a hurt,
+// living hero drinks the first healing potion of the inventory at most every
+// 500 ms, and hears once every 15 s when there is none.
+struct AutoHpState {
+  double lastPotionMs = -1e18;
+  double lastWarningMs = -1e18;
+};
+void UpdateAutoHp(AutoHpState& state, bool on, double nowMs);
 
 // The animated border around the auto-HP slot (window pixels).
 void RenderAutoPotionFrame(float x, float y, float w, float h, uint32_t tick);

@@ -232,8 +232,13 @@ bool CNewUIMainFrameWindow::Update() {
     gainedExp_ = 0;
   }
   if (client::GetClientCustomData().FeatureByte(27) != 0) GetHudNeighbourHooks().invasionStep();
+  UpdateAutoHp(autoHpState_, autoHp_, static_cast<double>(client::GetClientTickCount()));
   return true;
 }
+
+// The item hot keys take their keys; the room list's and main menu's Escape
+// wait for the frame's own input.
+bool CNewUIMainFrameWindow::UpdateKeyEvent() { return itemHotKey_.UseHotKey(look_); }
 
 void CNewUIMainFrameWindow::SetGainedExperience(uint64_t gain) {
   gainedExp_ = gain;

@@ -46,7 +46,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   bool Render() override;
   bool Update() override;
   bool UpdateMouseEvent() override;
-  bool UpdateKeyEvent() override { return true; }
+  bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 5.19f; }
   float GetKeyEventOrder() override { return 2.9f; }
   void Rescale(double scaleX, double scaleY) override;
@@ -144,6 +144,7 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   CNewUIItemHotKey itemHotKey_;
   std::chrono::steady_clock::time_point logoStamp_;
   bool autoHp_ = false;
+  AutoHpState autoHpState_;
   int look_ = 0;
   bool imagesLoaded_ = false;
   std::vector<int32_t> loaded_;

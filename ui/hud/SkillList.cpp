@@ -5,17 +5,24 @@
 
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
 #include "platform/DataFileSystem.h"
 #include "assets/GameDataTables.h"
 #include "app/ClientWindowContext.h"
+#include "platform/ClientLog.h"
+#include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
+#include "ui/NewUISystem.h"
+#include "ui/OptionWindow.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "world/CharacterPool.h"
+#include "world/RuntimeSystems.h"
 
 namespace qx::ui::hud {
 
@@ -234,8 +241,138 @@ bool CNewUISkillList::Update() {
   return true;
 }
 
-// The hot-key, list and panel input is the hero control's to build.
-bool CNewUISkillList::UpdateKeyEvent() { return true; }
+void CNewUISkillList::SelectHotKey(int key) {
+  if (key < 0 || key >= 10 || world::Hero == nullptr || assets::CharacterAttr == nullptr) return;
+  const int before = world::Hero->CurrentSkillSlot;
+  MakeCurrent(hotKeys_[key]);
+  const int current = world::Hero->CurrentSkillSlot;
+  if (current == before && hotKeys_[key] != before) return;
+  const int skill = assets::CharacterAttr->skills[current];
+  ClientLogWrite("[HUD] skill key %d chooses skill %d\r\n", key, skill);
+  const int world = world::GetMapManager().WorldActive;
+  CNewUISystem* windows = CNewUISystem::GetInstance();
+  const bool autoAttack = windows != nullptr && windows->GetOptionWindow() != nullptr &&
+                          windows->GetOptionWindow()->IsAutoAttackOn();
+  if (autoAttack && world != 6 && !world::GetMapManager().IsChaosCastleWorld(world) && (skill == 6 || skill == 15))
+    GetHudNeighbourHooks().forgetAutoAttackTarget();
+}
+
+// The digits choose the current skill; Ctrl with a digit over a listed skill
+// puts it on that key; Shift with 1 to 4 chooses a pet command.
+bool CNewUISkillList::UpdateKeyEvent() {
+  if (GetHudLook() == 6 && listOpen_ && IsKeyPress(static_cast<int>(client::platform::VK_ESCAPE))) {
+    listOpen_ = false;
+    draggedSkill_ = -1;
+    dragging_ = false;
+    return false;
+  }
+  for (int digit = 1; digit <= 9; ++digit)
+    if (IsKeyPress('0' + digit)) SelectHotKey(digit);
+  if (IsKeyPress('0')) SelectHotKey(0);
+  if (hoverState_ == 5 && IsKeyRepeat(static_cast<int>(client::platform::VK_CONTROL))) {
+    for (int digit = 1; digit <= 9; ++digit) {
+      if (!IsKeyPress('0' + digit)) continue;
+      SetHotKey(digit, tooltipSkill_);
+      return false;
+    }
+    if (IsKeyPress('0')) {
+      SetHotKey(0, tooltipSkill_);
+      return false;
+    }
+  }
+  if (IsKeyRepeat(static_cast<int>(client::platform::VK_SHIFT)) && world::Hero != nullptr) {
+    for (int digit = 1; digit <= 4; ++digit) {
+      if (!IsKeyPress('0' + digit)) continue;
+      world::Hero->CurrentSkillSlot = static_cast<uint8_t>(120 + digit - 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The bar's clicks: the current-skill button opens and shuts the list, a
+// click on a hot-key slot whose tooltip showed makes its skill current.
+// The open list's and panel's clicks are not taken yet.
+bool CNewUISkillList::UpdateMouseEvent() {
+  world::CHARACTER* hero = world::Hero;
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  if (hero == nullptr || a == nullptr) return true;
+  if (hero->Object.Buffs.HasBuff(98)) {
+    listOpen_ = false;
+    return true;
+  }
+  tooltipOn_ = false;
+  if (a->skill_number == 0) return true;
+  const int look = GetHudLook();
+  const float x0 = ClassicFrameX();
+  const float h = client::GetScreenHeight();
+  const HudMetrics& m = CurrentHudMetrics();
+  const bool click = IsKeyRelease(kKeyLeftButton);
+  const bool held = IsKeyRepeat(kKeyLeftButton);
+  const auto dueAt = [this](int position, float x, float y) {
+    tooltipOn_ = true;
+    tooltipSkill_ = position;
+    tooltipX_ = static_cast<int>(x - 5);
+    tooltipY_ = static_cast<int>(y - 35);
+  };
+  // The current-skill button.
+  float bx = x0 + 385, by = h - 49, bw = 32, bh = 38;
+  if (look == 1 || look == 2) bx = x0 + 304, by = h - 39;
+  else if (look == 6) bx = m.ArtX(617.0f), by = m.ArtY(97.0f), bw = m.skillSlotWidth, bh = m.skillSlotHeight;
+  else if (look == 3 || look == 4) bx = x0 + 305, by = h - 38, bw = 22, bh = 26;
+  if (CheckMouseIn(bx, by, bw, bh)) {
+    hoverState_ = 1;
+    if (click) {
+      listOpen_ = !listOpen_;
+      audio::PlaySoundEffect(25);
+      hoverState_ = 0;
+      return false;
+    }
+    if (held) {
+      hoverState_ = 2;
+      return false;
+    }
+    dueAt(hero->CurrentSkillSlot, bx, by);
+    return true;
+  }
+  hoverState_ = 0;
+  // The hot-key row.
+  if (look != 1 && look != 2) {
+    for (int i = 0; i < 5; ++i) {
+      float sx = x0 + 222 + 32.0f * static_cast<float>(i), sy = h - 49, sw = 32, sh = 38;
+      if (look == 6) {
+        sx = m.ArtX(291.0f + 65.0f * static_cast<float>(i)), sy = m.ArtY(97.0f);
+        sw = m.skillSlotWidth, sh = m.skillSlotHeight;
+      } else if (look == 3 || look == 4) {
+        sx = x0 + 331.5f + 22.0f * static_cast<float>(i), sy = h - 38, sw = 22, sh = 26;
+      }
+      if (!CheckMouseIn(sx, sy, sw, sh)) continue;
+      hoverState_ = 3;
+      const int key = (i + (secondBank_ ? 6 : 1)) % 10;
+      const int position = hotKeys_[key];
+      if (position < 0 || position >= assets::kHeroSkillSlots) {
+        tooltipOn_ = false;
+        hoverState_ = 0;
+        return true;
+      }
+      const int id = a->skills[position];
+      if (!((id >= 1 && id <= 66) || (id >= 73 && id <= 649)) || UseTypeOf(id) == 3) return true;
+      if (click) {
+        if (position == tooltipSkill_) MakeCurrent(position);
+        else hoverState_ = 0;
+        audio::PlaySoundEffect(25);
+        return false;
+      }
+      if (held) {
+        hoverState_ = 4;
+        return false;
+      }
+      dueAt(position, sx, sy);
+      return true;
+    }
+  }
+  return true;
+}
 
 bool CNewUISkillList::IsSkillUsable(int id) const {
   const HudNeighbourHooks& hooks = GetHudNeighbourHooks();

@@ -55,7 +55,7 @@ class CNewUISkillList : public CNewUIObj {
 
   bool Render() override;
   bool Update() override;
-  bool UpdateMouseEvent() override { return true; }
+  bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
   float GetLayerDepth() override { return 5.2f; }
 
@@ -69,6 +69,14 @@ class CNewUISkillList : public CNewUIObj {
   void SetHotKey(int slot, int position);
   int GetHotKey(int slot) const { return slot >= 0 && slot < 10 ? hotKeys_[slot] : -1; }
   void UseHotKey(int slot);
+  // Key 0-9: its skill becomes current (nothing for an empty key, a pet
+  // command without the pet or an empty skill entry).
+  void SelectHotKey(int key);
+  // The skill slot whose tooltip is due, with the hover state of the list.
+  void SetHoveredSkill(int slot, int hoverState) {
+    tooltipSkill_ = slot;
+    hoverState_ = hoverState;
+  }
   // The first slot holding the position; -1 when none.
   int FindHotKeySlot(int position) const;
 
@@ -80,6 +88,9 @@ class CNewUISkillList : public CNewUIObj {
   bool IsSecondBank() const { return secondBank_; }
   void SetSecondBank(bool second) { secondBank_ = second; }
   int PanelPage() const { return panelPage_; }
+  int HoverState() const { return hoverState_; }
+  bool TooltipDue() const { return tooltipOn_; }
+  int TooltipSkill() const { return tooltipSkill_; }
 
  private:
   // The make-current rule shared by hot keys, the list and the panel.

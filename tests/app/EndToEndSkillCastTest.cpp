@@ -1,0 +1,134 @@
+// The right button casts, end to end: the road of EndToEndRun with the
+// account's second character, the spell hero the demo server gives its
+// spells, into a world whose monsters stay on their cells; key 2 of the
+// skill bar chooses the second spell, then the right button held on the
+// nearest monster casts it (walking
+// into range first when it stands too far), the server answers each cast
+// with the skill answer and the blow's damage, and the client takes the
+// death answer that the last one brings; last, Q drinks a potion. Every step waits on a client log
+// line, never on the clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scenes/character/CharSelectLayout.h"
+#include "tests/app/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace end_to_end_skill_cast_test {
+
+using namespace std::chrono_literals;
+
+using qx::test::CharactersOnScreen;
+using qx::test::ScreenSpot;
+
+class EndToEndSkillCast : public qx::test::EndToEndRun {
+ protected:
+  EndToEndSkillCast() : EndToEndRun("cast-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+
+  // The roster's second row (the spell hero), then Enter.
+  void ChooseSecondCharacter() {
+    ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+    const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+    const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 1);
+    ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
+    ASSERT_TRUE(WaitForLog("> Character slot 2 chosen.", kStepLimit)) << Log();
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+  }
+
+  // The nearest still monster on the window, or none.
+  bool NearestMonster(const qx::test::HeroScreenPoint& hero, ScreenSpot& out) const {
+    double nearest = 1e9;
+    bool found = false;
+    for (const ScreenSpot& spot : CharactersOnScreen(Log())) {
+      const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
+      if (spot.kind == 2 && spot.key != qx::demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
+          spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
+        nearest = d;
+        out = spot;
+        found = true;
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).
+  const std::string chosen = "[HUD] skill key 2 chooses skill 2";
+  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
+    driver_->PressKey('2');
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
+
+  ScreenSpot monster;
+  ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
+  const unsigned key = monster.key;
+  const std::string cast = "[HERO] cast skill 2 on key " + std::to_string(key);
+  const std::string walk = "[HERO] walk into range of skill 2";
+  const std::string dies = "[HERO] skill target key " + std::to_string(key) + " dies";
+
+  // A press while the notice box is still up is the box's; the press is
+  // made again until the hero takes it.
+  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
+    driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(cast) == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+    if (Count(cast) == 0 && Count(walk) == 0) driver_->ReleaseRight();
+  }
+  ASSERT_TRUE(WaitForLog(cast, kStepLimit)) << "the right press on monster " << key << " at " << monster.x << ","
+                                            << monster.y << " cast nothing\n"
+                                            << Log();
+  driver_->ReleaseRight();
+  CaptureStep("7-spell-cast");
+
+  // Held on it where the window shows it now (the hero may have walked), the spell goes out again and again
+  // until the server's blow ends its life.
+  ScreenSpot now;
+  bool found = false;
+  for (const ScreenSpot& spot : CharactersOnScreen(Log()))
+    if (spot.key == key) now = spot, found = true;
+  ASSERT_TRUE(found) << Log();
+  driver_->PressRightAt(windowX_ + now.x, windowY_ + now.y);
+  const bool died = WaitForLog(dies, kStepLimit);
+  driver_->ReleaseRight();
+  ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  EXPECT_GE(Count(cast), 2u) << "a held button casts again";
+  CaptureStep("8-killed-by-spell");
+
+  // Q drinks a healing potion of the sample's pile (its count on the slot drops).
+  const std::string drink = "[HUD] item key Q uses inventory item";
+  const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(drink) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
+    driver_->PressKey('q');
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(drink) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(drink), 0u) << "Q used no potion\n" << Log();
+  CaptureStep("9-potion-drunk");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_skill_cast_test
