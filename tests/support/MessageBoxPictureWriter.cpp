@@ -28,6 +28,8 @@ const std::vector<MessageBoxPictureFile>& MessageBoxPictureFiles() {
       {"Data/Interface/newui_commamd01.OZT", 112, 45, false, false},
       {"Data/Interface/newui_commamd02.OZT", 112, 15, false, false},
       {"Data/Interface/newui_commamd03.OZT", 112, 45, false, false},
+      // The quick command menu's top piece.
+      {"Data/Interface/newui_commamd04.OZT", 112, 45, false, false},
       {"Data/Interface/newui_commamd_Line.OZJ", 82, 2, true, false},
       {"Data/Interface/newui_arrow(L).OZT", 6, 9, false, false},
       {"Data/Interface/newui_arrow(R).OZT", 6, 9, false, false},
