@@ -79,14 +79,9 @@ class EndToEndHeroControl : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
   // The demo server's notice box greets the hero; Escape closes it.

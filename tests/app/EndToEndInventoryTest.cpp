@@ -51,12 +51,7 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   serverLog_ = folder_.PathOf("demo-server.log");
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--log-file", serverLog_}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", serverLog_}));
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);

@@ -223,8 +223,9 @@ void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
 }
 
-void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
+void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
+                                   const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());

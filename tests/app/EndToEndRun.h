@@ -76,8 +76,10 @@ class EndToEndRun : public ::testing::Test {
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
   void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);
-  // The whole road: the server and the client started, then each step above.
-  void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world);
+  // The whole road: the server (with the extra arguments) and the client
+  // started, then each step above.
+  void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
+                        const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
 

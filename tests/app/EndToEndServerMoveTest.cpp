@@ -22,14 +22,9 @@ class EndToEndServerMove : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndServerMove, AfterTheMoveTheHeroStandsInTheWorldOfTheSecondServer) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--server-move-after-ms", "8000"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--server-move-after-ms", "8000"}));
   // The first server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 

@@ -44,15 +44,9 @@ class EndToEndShop : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInventory) {
-  ASSERT_NO_FATAL_FAILURE(
-      StartServerAndClient({"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
