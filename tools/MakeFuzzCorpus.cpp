@@ -16,6 +16,7 @@
 
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/BuffTableWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ChatFixtureWriter.h"
@@ -472,6 +473,15 @@ Seeds ItemDisplaySeeds() {
 // The item data readers, each seed led by its reader byte (0 item table, 1
 // wing section, 2 wing text, 3 jewel section, 4 socket file, 5 add options,
 // 6 item bytes). Item tables under the target's own key and mask.
+Seeds BuffPetTableSeeds() {
+  const Bytes table = qx::test::WriteBuffTable(qx::test::SampleBuffRows());
+  Bytes raw{0};
+  raw.insert(raw.end(), table.begin(), table.end());
+  Bytes sealed{1};
+  sealed.insert(sealed.end(), table.begin() + 4, table.end() - 4);
+  return {{"seed-buff-table", raw}, {"seed-buff-records", sealed}};
+}
+
 Seeds ItemTableSeeds() {
   auto led = [](uint8_t reader, const Bytes& body) {
     Bytes out{reader};
@@ -1053,6 +1063,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzBuffPetTables", BuffPetTableSeeds},
       {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},
