@@ -17,6 +17,7 @@
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/BuffTableWriter.h"
+#include "tests/support/PetTableWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ChatFixtureWriter.h"
@@ -479,7 +480,12 @@ Seeds BuffPetTableSeeds() {
   raw.insert(raw.end(), table.begin(), table.end());
   Bytes sealed{1};
   sealed.insert(sealed.end(), table.begin() + 4, table.end() - 4);
-  return {{"seed-buff-table", raw}, {"seed-buff-records", sealed}};
+  const Bytes petTable = qx::test::WritePetTable(qx::test::SamplePetRows(), 2, 0x5A17);
+  Bytes pets{2};
+  pets.insert(pets.end(), petTable.begin(), petTable.end());
+  Bytes petRecords{2, 1};  // two slots
+  petRecords.insert(petRecords.end(), petTable.begin() + 12, petTable.end() - 4);
+  return {{"seed-buff-table", raw}, {"seed-buff-records", sealed}, {"seed-pet-table", pets}, {"seed-pet-records", petRecords}};
 }
 
 Seeds ItemTableSeeds() {

@@ -9,6 +9,7 @@
 #include "world/buffs/BuffStateSystem.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
+#include "world/pets/PetProcess.h"
 
 namespace qx::assets {
 struct BMD;
@@ -22,12 +23,6 @@ namespace qx::world {
 
 class CHARACTER;
 class OBJECT;
-
-class PetProcess {};
-
-std::shared_ptr<PetProcess> CreatePetProcess();
-
-extern std::shared_ptr<PetProcess> g_PetProcess;
 
 // Deletes the follower manager when it exists.
 void DeleteFollowerManager();

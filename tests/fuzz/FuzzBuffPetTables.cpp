@@ -1,7 +1,8 @@
-// The buff table reader over random files: raw (the count and checksum as
-// they come) and sealed (whole records with the count and checksum they
-// need, so every record decodes). It may not crash, keep more records than
-// the file holds, or build texts longer than their fields.
+// The buff and pet table readers over random files. Buff tables raw (the
+// count and checksum as they come) and sealed (whole records with the count
+// and checksum they need, so every record decodes); pet tables sealed the
+// same way. None may crash, keep more records than the file holds, or build
+// texts or slot lists longer than their fields.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "app/DataFileHelpers.h"
 #include "world/buffs/BuffScriptLoader.h"
 #include "world/buffs/BuffStateValueControl.h"
+#include "world/pets/PetProcess.h"
 
 namespace {
 
@@ -52,12 +54,41 @@ void BuffTable(const uint8_t* data, size_t size, bool sealed) {
   Check(table, whole, data);
 }
 
+// The first byte picks the slot capacity; the rest are the records.
+void PetTable(const uint8_t* data, size_t size) {
+  PetProcess pets;
+  pets.ParsePetTable(data, size, "fuzz");
+  if (size == 0) return;
+  const int32_t slots = data[0] % 8 + 1;
+  const size_t recordSize = 16 + 8 * static_cast<size_t>(slots);
+  const size_t whole = (size - 1) / recordSize * recordSize;
+  std::vector<uint8_t> file(4, 0);
+  auto put = [&file](uint32_t v) {
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put(static_cast<uint32_t>(slots));
+  put(static_cast<uint32_t>(whole / recordSize));
+  file.insert(file.end(), data + 1, data + 1 + whole);
+  put(qx::client::ComputeDataChecksum(data + 1, whole, kKey));
+  if (!pets.ParsePetTable(file.data(), file.size(), "fuzz")) return;  // a used count out of range
+  for (int32_t index = -8; index < 600; ++index) {
+    const auto info = pets.FindPetInfo(kPetItemBase + index);
+    if (info == nullptr) continue;
+    if (info->ActionCount < 0 || info->ActionCount > slots ||
+        info->ActionKinds.size() != static_cast<size_t>(info->ActionCount) ||
+        info->ActionSpeeds.size() != info->ActionKinds.size())
+      std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::client::SetXorMask3({0x5E, 0xA3, 0x17});
   SetBuffTableKey(kKey);
+  SetPetTableKey(kKey);
   if (size == 0) return 0;
-  BuffTable(data + 1, size - 1, data[0] % 2 == 1);
+  if (data[0] % 3 == 2) PetTable(data + 1, size - 1);
+  else BuffTable(data + 1, size - 1, data[0] % 3 == 1);
   return 0;
 }
