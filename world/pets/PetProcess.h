@@ -12,7 +12,10 @@
 
 namespace qx::world {
 
+class CHARACTER;
 class OBJECT;
+class PetAction;
+class PetObject;
 
 inline constexpr const char* kPetTablePath = "Data\\Local\\Pet.bmd";
 inline constexpr int kPetItemBase = 13 * 512;  // pet item types are group 13
@@ -36,9 +39,12 @@ void ForgetPetTableKey();
 class PetProcess {
  public:
   PetProcess() = default;
-  virtual ~PetProcess() = default;
+  virtual ~PetProcess();
+  PetProcess(const PetProcess&) = delete;
+  PetProcess& operator=(const PetProcess&) = delete;
 
-  // Loads the table; a failure ends the client (see LoadPetTable).
+  // Registers the behaviour kinds, then loads the table; a failure ends the
+  // client (see LoadPetTable).
   void Initialize(const std::string& path = kPetTablePath);
   // Reads the file into a new table that replaces the old one on success.
   // Any failure logs "<path> - Arquivo ausente ou corrompido." and ends the
@@ -57,7 +63,21 @@ class PetProcess {
   // -1 when the type has no entry.
   int CollectRange(int itemType) const;
 
+  // The escort kinds 1 to 3; kinds without a behaviour give their slot none.
+  void RegisterActions();
+  // A pet of the type for the owner in the companion slot; false (no pet)
+  // for a null owner, the angel NPC (whose pets all go), or a type the table
+  // does not hold.
+  bool CreatePet(int itemType, int model, const float* spawn, CHARACTER* owner, int subType, int slot);
+  // Item type -1 and slot -1 match any; see PetObject::Matches for the rest.
+  void DeletePet(const CHARACTER* owner, int itemType, bool stopAfterFirst, int slot);
+  void UpdatePets();
+  void RenderPets();
+  const std::vector<std::shared_ptr<PetObject>>& Pets() const { return pets_; }
+
  private:
+  std::vector<std::shared_ptr<PetObject>> pets_;
+  std::map<int, std::shared_ptr<PetAction>> actions_;
   std::map<int, std::shared_ptr<PetInfo>> table_;
   std::map<int, int> collectRanges_;
 };
