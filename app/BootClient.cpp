@@ -54,6 +54,7 @@
 #include "world/character/CharacterDrawing.h"
 #include "world/character/CharacterRelease.h"
 #include "world/RuntimeSystems.h"
+#include "world/character/Buff.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
 #include "world/items/HeroAttributeRules.h"
@@ -242,6 +243,7 @@ void CreateRuntimeSystems(IStartupDiagnosticsServices& diagnostics) {
   diagnostics.Step("helper system");
   qx::game::CAIController::GetInstance(qx::world::Hero);
   diagnostics.Step("buff system");
+  qx::world::SetBuffRefreshSuspended(false);
   qx::world::g_BuffStateSystem = qx::world::CreateBuffStateSystem();
   diagnostics.Step("map systems");
   qx::world::g_MapProcess = qx::world::CreateMapProcess();
@@ -252,6 +254,8 @@ void CreateRuntimeSystems(IStartupDiagnosticsServices& diagnostics) {
 }
 
 void ShutdownClient() {
+  // Buff sets emptied from here on refresh no buff icon bar.
+  qx::world::SetBuffRefreshSuspended(true);
   qx::client::SaveVolumeLevel();
   qx::scenes::CUIMng::GetInstance().ReleaseAll();
   qx::audio::StopBackgroundVideo();

@@ -8,6 +8,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/pets/PetProcess.h"
 
 namespace qx::game {
 
@@ -18,6 +19,25 @@ void ItemAnswerService::SetHeroAttackSpeed() {
 void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitle(); }
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
+
+void ItemAnswerService::ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) {
+  if (world::PetProcess* pets = world::GetPetProcess()) pets->DeletePet(&character, -1, true, slot);
+}
+
+void ItemAnswerService::DeleteCharacterPet(world::CHARACTER& character, int petType, int slot) {
+  world::PetProcess* pets = world::GetPetProcess();
+  if (pets != nullptr && pets->IsPetType(petType)) pets->DeletePet(&character, petType, true, slot == -2 ? -1 : slot);
+}
+
+void ItemAnswerService::CreateCharacterPet(int itemType, int model, int, world::CHARACTER& character, int slot) {
+  world::PetProcess* pets = world::GetPetProcess();
+  if (pets == nullptr) return;
+  if (world::IsAngelPlayerNpc(character)) {
+    pets->DeletePet(&character, -1, true, -1);
+    return;
+  }
+  if (pets->IsPetType(itemType)) pets->CreatePet(itemType, model, character.Object.Position, &character, 0, slot);
+}
 
 // The money picked up counts in the hunting log (its zen rows are 32-bit).
 void ItemAnswerService::AddHuntingZen(uint64_t amount) {

@@ -17,6 +17,11 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   // The hidden-head part under some helms and the scale by class (in the
   // character scene by its setting), through the character equipment code.
   void RefreshCharacterParts(world::CHARACTER& character) override;
+  // The pets of the pet table come and go with their items; the followers
+  // of follower items wait for the follower manager.
+  void ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) override;
+  void DeleteCharacterPet(world::CHARACTER& character, int petType, int slot) override;
+  void CreateCharacterPet(int itemType, int model, int option, world::CHARACTER& character, int slot) override;
 };
 
 }  // namespace qx::game

@@ -182,6 +182,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kPointers:
         world::fx::UpdatePointers();
         break;
+      case MainMovePhase::kPets:
+        if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();
+        break;
       default:
         break;
     }
@@ -251,6 +254,11 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kEnd2D:
         gfx::EndOrtho2D();
+        return true;
+      case MainRenderPass::kPetsAndMisc:
+        // No pets are drawn in the arena worlds the map manager names.
+        if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr && !world::GetMapManager().IsChaosCastleWorld())
+          world::GetPetProcess()->RenderPets();
         return true;
       case MainRenderPass::kEnd3D:
         gfx::EndPerspective3D();

@@ -16,6 +16,8 @@
 
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/BuffTableWriter.h"
+#include "tests/support/PetTableWriter.h"
 #include "tests/support/CapeListWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ChatFixtureWriter.h"
@@ -472,6 +474,20 @@ Seeds ItemDisplaySeeds() {
 // The item data readers, each seed led by its reader byte (0 item table, 1
 // wing section, 2 wing text, 3 jewel section, 4 socket file, 5 add options,
 // 6 item bytes). Item tables under the target's own key and mask.
+Seeds BuffPetTableSeeds() {
+  const Bytes table = qx::test::WriteBuffTable(qx::test::SampleBuffRows());
+  Bytes raw{0};
+  raw.insert(raw.end(), table.begin(), table.end());
+  Bytes sealed{1};
+  sealed.insert(sealed.end(), table.begin() + 4, table.end() - 4);
+  const Bytes petTable = qx::test::WritePetTable(qx::test::SamplePetRows(), 2, 0x5A17);
+  Bytes pets{2};
+  pets.insert(pets.end(), petTable.begin(), petTable.end());
+  Bytes petRecords{2, 1};  // two slots
+  petRecords.insert(petRecords.end(), petTable.begin() + 12, petTable.end() - 4);
+  return {{"seed-buff-table", raw}, {"seed-buff-records", sealed}, {"seed-pet-table", pets}, {"seed-pet-records", petRecords}};
+}
+
 Seeds ItemTableSeeds() {
   auto led = [](uint8_t reader, const Bytes& body) {
     Bytes out{reader};
@@ -1053,6 +1069,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzBuffPetTables", BuffPetTableSeeds},
       {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},
       {"FuzzLayoutFile", LayoutFileSeeds},

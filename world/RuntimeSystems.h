@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "world/buffs/BuffStateSystem.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
+#include "world/pets/PetProcess.h"
 
 namespace qx::assets {
 struct BMD;
@@ -21,21 +23,6 @@ namespace qx::world {
 
 class CHARACTER;
 class OBJECT;
-
-// The buff states; it runs its own window timers (ids above 1005).
-class BuffStateSystem {
- public:
-  virtual ~BuffStateSystem() = default;
-  // Offers a window message; true when it was one of the buff timers.
-  virtual bool HandleWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
-};
-class PetProcess {};
-
-std::shared_ptr<BuffStateSystem> CreateBuffStateSystem();
-std::shared_ptr<PetProcess> CreatePetProcess();
-
-extern std::shared_ptr<BuffStateSystem> g_BuffStateSystem;
-extern std::shared_ptr<PetProcess> g_PetProcess;
 
 // Deletes the follower manager when it exists.
 void DeleteFollowerManager();

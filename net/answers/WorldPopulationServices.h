@@ -51,14 +51,16 @@ class IWorldPopulationServices {
   virtual ~IWorldPopulationServices() = default;
 
   // ---- Buff table and the hero's buff state ----
+  // These five ask the buff state system (WorldPopulationBuffs.cpp); before
+  // it exists every id from 1 to 205 is accepted and nothing is timed.
   // False for the ids the buff table rejects (category 2).
-  virtual bool IsBuffAccepted(int id) { return id >= 1 && id <= 205; }
+  virtual bool IsBuffAccepted(int id);
   // The ids of the id's exclusive group (the id itself among them).
-  virtual std::vector<int> ExclusiveBuffGroup(int id) { return {id}; }
-  virtual void RegisterBuffTime(int /*id*/, int /*seconds*/) {}
-  virtual void UnregisterBuffTime(int /*id*/) {}
+  virtual std::vector<int> ExclusiveBuffGroup(int id);
+  virtual void RegisterBuffTime(int id, int seconds);
+  virtual void UnregisterBuffTime(int id);
   // The hero's value record of the buff cleared.
-  virtual void ClearHeroBuffValues(int /*id*/) {}
+  virtual void ClearHeroBuffValues(int id);
   virtual void RefreshHeroBuffList() {}
   virtual void RecalculateHero(HeroRecalculation /*step*/) {}
   virtual void SetSiegeBuffCostume(world::CHARACTER& /*character*/, int /*id*/) {}

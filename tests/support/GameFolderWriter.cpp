@@ -34,6 +34,8 @@
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SetItemTableWriter.h"
+#include "tests/support/BuffTableWriter.h"
+#include "tests/support/PetTableWriter.h"
 #include "tests/support/StartupAssetFixtures.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
@@ -164,7 +166,9 @@ std::string DeploymentIniText() {
       .Key("ItemTableKey", std::to_string(kTestItemTableKey))
       .Key("FilterNameKey", std::to_string(kTestFilterNameKey))
       .Key("ItemSetOptionKey", std::to_string(kTestItemSetOptionKey))
-      .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey));
+      .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey))
+      .Key("BuffEffectKey", std::to_string(kTestBuffEffectKey))
+      .Key("PetTableKey", std::to_string(kTestPetTableKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);
@@ -272,6 +276,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleTextTables(root);
   // The start-up ends the client when one of the game data tables is missing.
   WriteSampleGameDataTables(root, "Por");
+  WriteSampleBuffTable(root, "Por");
+  WriteSamplePetTable(root);
   // World 1, so a scene that enters a world has ground to stand on.
   WriteSampleWorld(root, 1, 2);
   // World 94, the login scene's background world of the sample look when
