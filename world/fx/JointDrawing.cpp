@@ -6,7 +6,6 @@
 #include "app/ClientClock.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GLCompatibilityForwarders.h"
-#include "graphics/GLStateCache.h"
 #include "graphics/JointInstancing.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/JointUpdate.h"
@@ -22,13 +21,13 @@ bool JointPassAdmits(const JointRecord& j, int pass) {
   return true;
 }
 
-void ChooseJointBlend(uint8_t kind) {
-  namespace gfx = client::graphics;
+// The layer's own state: its batches are drawn under it at the flush.
+void ChooseJointBlend(client::graphics::IGLCompatibility& layer, uint8_t kind) {
   switch (kind) {
-    case 1: gfx::EnableBlendAdditive(); break;
-    case 2: gfx::EnableAlphaTest(true); break;
-    case 3: gfx::EnableBlendSubtract(); break;
-    case 4: gfx::EnableBlendInverseAdd(); break;
+    case 1: layer.BlendAdditive(); break;
+    case 2: layer.AlphaTest(true); break;
+    case 3: layer.BlendSubtract(); break;
+    case 4: layer.BlendInverseAdd(); break;
     default: break;
   }
 }
@@ -153,7 +152,7 @@ void DrawJoints(int pass) {
     const JointRecord& j = Joint(slot);
     if (!j.Live || j.TailCount <= 0 || j.FaceMask == 0 || !JointPassAdmits(j, pass)) continue;
     const effects::FxProfScope drawn(effects::FxKind::kJoint, j.Type);
-    ChooseJointBlend(j.BlendKind);
+    ChooseJointBlend(layer, j.BlendKind);
     gfx::CompatColor3fv(j.Light);
     gfx::CompatSetTexture(j.TextureIndex);
     const bool fast = j.Type == kJointThunder && (j.SubType < 11 || j.SubType > 13) && JointFastDrawOn();

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ThunderSettings,
                                            ThunderCase{"Red", 13, -1, 0, 2.0, 120, 50.0f, 11},
                                            ThunderCase{"Chain", 15, -1, 0, 80.0, 0, 50.0f, 15},
                                            ThunderCase{"Short", 18, -1, 0, 10.0, 5, 80.0f, 18}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(JointCreationTest, ThunderFromItsArgumentsClearsParamA) {
   SpawnJoint(kJointThunder, kFrom, nullptr, nullptr, 3, nullptr, 10.0f, 40, 25);

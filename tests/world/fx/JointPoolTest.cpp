@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JointFirstPoint,
                                            FirstPointCase{"Energy12", 32223, 12, 0},
                                            FirstPointCase{"Blur", 32499, 0, -1},
                                            FirstPointCase{"ForceFlare6", 32230, 6, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(JointPoolTest, HasJointMatchesTheOwnerExactlyAndRemoveJointsWithNullTakesAny) {
   OBJECT owner;
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Table, JointTailBatch,
                          ::testing::Values(BatchCase{"Few", 120, 3, 5}, BatchCase{"Overflowing", 10, 4, 25},
                                            BatchCase{"MoreThanTheBatch", 120, 0, 300},
                                            BatchCase{"CapacityOne", 1, 0, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(JointTailTest, AStaleBatchIsDroppedWhenItsSlotIsTakenAgain) {
   JointRecord& j = Bare(50);
