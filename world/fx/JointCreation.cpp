@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "app/Math3D.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
+#include "world/character/HeadingHelpers.h"
 
 namespace qx::world::fx {
 
@@ -21,6 +26,18 @@ void GreyJointLight(JointRecord& j) {
   SetJointLight(j, g, g, g);
 }
 
+// The world position of a local point in the frame of bone 33 of the player
+// body, from the owner's bone matrices; false when any of it is missing.
+bool BodyBoneTarget(const OBJECT* owner, const float local[3], float out[3]) {
+  if (!owner) return false;
+  const assets::BMD* model = FindLoadedModel(1296);
+  if (!model || model->NumBones <= 33) return false;
+  const client::Matrix34* bone = owner->GetBoneTransform(33);
+  if (!bone) return false;
+  assets::TransformPosition(*model, *bone, local, out, true);
+  return true;
+}
+
 void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
   j.Scale = a.Scale;
   j.TailCapacity = 120;
@@ -35,6 +52,17 @@ void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
       j.Speed = static_cast<float>(JointRand() % 10 + 20);
       j.Life = JointRand() % 8 + 8;
       break;
+    case 2:
+    case 21: {
+      j.Life = 2.0;
+      if (j.SubType == 2)
+        SetJointLight(j, 1.0f, 0.1f, 0.0f);
+      else
+        SetJointLight(j, 1.0f, 0.5f, 0.4f);
+      const float local[3] = {0.0f, -150.0f, 0.0f};
+      if (!BodyBoneTarget(j.Owner, local, j.TargetPoint)) FreeJoint(&j);
+      break;
+    }
     case 3:
       j.Speed = a.ParamB;
       j.ParamA = -1;
@@ -67,6 +95,7 @@ void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
       j.TailCapacity = 3;
       SetJointLight(j, 0.5f, 0.5f, 1.0f);
       AnchorJointAtPosition(j);
+      TurnTowardPoint(j.Position, j.Angle, j.TargetPoint, 360.0f, true);
       break;
     case 8:
       j.Scale = 5.0f;

@@ -96,6 +96,30 @@ TEST_F(JointCreationTest, ThunderFromItsArgumentsClearsParamA) {
   EXPECT_EQ(Joint(0).ParamA, -1);
 }
 
+TEST_F(JointCreationTest, ABodyBoltWithoutItsBoneTargetIsFreedAtOnce) {
+  OBJECT owner;  // no bone matrices
+  for (int subType : {2, 21})
+    for (OBJECT* o : {static_cast<OBJECT*>(nullptr), &owner}) {
+      SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, subType, o, 10.0f);
+      EXPECT_FALSE(Joint(0).Live) << subType;
+      EXPECT_EQ(JointHint(), 0) << subType;
+    }
+}
+
+TEST_F(JointCreationTest, AShortBoltIsAimedAtItsTarget) {
+  const float target[3] = {300.0f, 0.0f, 100.0f};
+  SpawnJoint(kJointThunder, kFrom, target, nullptr, 7, nullptr, 10.0f);
+  const JointRecord& j = Joint(0);
+  // Its forward axis (-y turned by the angle) points along +x.
+  client::Matrix34 r;
+  client::EulerDegreesToMatrix(j.Angle, r);
+  const float forward[3] = {0.0f, -1.0f, 0.0f};
+  float d[3];
+  client::RotateVector(forward, r, d);
+  EXPECT_NEAR(d[0], 1.0f, 1e-3f);
+  EXPECT_NEAR(d[1], 0.0f, 1e-3f);
+}
+
 TEST_F(JointCreationTest, EveryTypeAndSubtypeTakesNullPositionAngleAndTarget) {
   const int types[] = {440,   508,   32002, 32019, 32049, 32101, 32131, 32132, 32134, 32135, 32137,
                        32138, 32215, 32220, 32221, 32222, 32223, 32224, 32229, 32230, 32236, 32238,
