@@ -175,6 +175,210 @@ void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
   }
 }
 
+void FenrirThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
+  j.Scale = a.Scale;
+  j.Life = 20.0;
+  j.TailCapacity = 120;
+  j.Speed = 50.0f;
+  j.TileMapping = true;
+  static constexpr float kLights[8][3] = {{0.7f, 1.0f, 0.7f}, {1.0f, 0.6f, 0.6f}, {0.7f, 0.7f, 1.0f},
+                                          {0.9f, 0.9f, 0.3f}, {0.1f, 0.8f, 0.1f}, {1.0f, 0.3f, 0.2f},
+                                          {0.2f, 0.3f, 1.0f}, {0.8f, 0.8f, 0.1f}};
+  if (j.SubType < 0 || j.SubType > 7) return;
+  j.TextureIndex = j.SubType < 4 ? kJointThunder : 32236;
+  const float* l = kLights[j.SubType];
+  SetJointLight(j, l[0], l[1], l[2]);
+}
+
+// 32019 and 32138 (the latter tiled): the scale argument is ignored.
+void ThrownBoltSettings(JointRecord& j) {
+  j.Life = 2.0;
+  j.Scale = 60.0f;
+  j.Speed = 40.0f;
+  j.TailCapacity = 120;
+  if (j.Type == 32138) j.TileMapping = true;
+  if (j.SubType == 0) {
+    SetJointLight(j, 1.0f, 1.0f, 1.0f);
+  } else if (j.SubType == 3) {
+    j.Life = 20.0;
+    j.Speed = 0.0f;
+    SetJointLight(j, 1.0f, 1.0f, 1.0f);
+  } else if (j.Type == 32138) {
+    SetJointLight(j, 0.35f, 0.1f, 1.0f);
+  } else {
+    SetJointLight(j, 0.0f, 0.3f, 1.0f);
+  }
+}
+
+void LightSettings(JointRecord& j, const JointSpawnArgs& a) {
+  j.DrawTail = false;
+  if (j.SubType == 0) {
+    j.Life = 20.0;
+    j.TailCapacity = 30;
+    j.Scale = a.Scale;
+    j.Speed = static_cast<float>(JointRand() % 10 + 10);
+    j.Angle[0] = static_cast<float>(30 - JointRand() % 40);
+    j.Angle[1] = 0.0f;
+    j.Angle[2] = static_cast<float>(JointRand() % 360);
+    SetJointLight(j, 0.1f, 0.5f, 1.0f);
+    AnchorJointAtPosition(j);
+  } else if (j.SubType == 1) {
+    j.Life = 10.0;
+    j.TailCapacity = 20;
+    j.Scale = a.Scale;
+    j.ParamB = static_cast<int16_t>(JointRand() % 5);
+    j.Speed = static_cast<float>(JointRand() % 5 + 1);
+    j.Angle[0] = 30.0f;
+    j.Angle[1] = 0.0f;
+    j.Angle[2] = static_cast<float>(JointRand() % 360);
+    SetJointLight(j, 1.0f, 0.8f, 0.6f);
+    AnchorJointAtPosition(j);
+  }
+}
+
+void Type32049Settings(JointRecord& j, const JointSpawnArgs& a) {
+  j.Life = 100.0;
+  j.TailCapacity = 20;
+  j.Scale = 10.0f;
+  if (j.SubType == 0) {
+    j.Drift[2] = static_cast<float>(JointRand() % 20 + 35);
+    j.Scale = static_cast<float>(JointRand() % 20 + 20);
+    j.Life = 25.0;
+  } else if (j.SubType == 1) {
+    j.Scale = a.Scale;
+    j.Speed = static_cast<float>(JointRand() % 55 + 14);
+    j.Life = JointRand() % 10 + 8;
+    j.TailCapacity = 4;
+  }
+  SetJointLight(j, 1.0f, 1.0f, 1.0f);
+  std::copy(j.Position, j.Position + 3, j.TargetPoint);
+}
+
+void SmokeSettings(JointRecord& j, const JointSpawnArgs& a) {
+  j.Scale = a.Scale;
+  SetJointLight(j, 1.0f, 1.0f, 1.0f);
+  switch (j.SubType) {
+    case 0:
+      j.TailCapacity = 20;
+      j.Life = 20.0;
+      j.TextureIndex = 32131;
+      break;
+    case 1:
+      j.TailCapacity = 15;
+      j.Life = 15.0;
+      break;
+    case 2:
+      j.TailCapacity = 25;
+      j.Life = 22.0;
+      j.TextureIndex = 32131;
+      SetJointLight(j, 0.1f, 0.3f, 1.0f);
+      break;
+    default: break;
+  }
+  j.Speed = 0.0f;
+}
+
+// 32135: bolts falling from above their target, always with the thunder texture.
+void SkyBoltSettings(JointRecord& j, const JointSpawnArgs& a) {
+  j.TextureIndex = kJointThunder;
+  j.Scale = a.Scale;
+  const int s = j.SubType;
+  auto scatter = [&j] {
+    j.Position[0] += static_cast<float>(JointRand() % 10 - 5);
+    j.Position[1] += static_cast<float>(JointRand() % 10 - 5);
+  };
+  switch (s) {
+    case 0:
+      j.TailCapacity = 120;
+      j.Speed = static_cast<float>(JointRand() % 20 + 80);
+      j.Life = 20.0;
+      j.Light[2] = 0.0f;
+      AnchorJointAtPosition(j);
+      break;
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+      j.TailCapacity = 120;
+      j.Life = 20.0;
+      scatter();
+      j.Position[2] += s == 7 ? 1050.0f : 800.0f;
+      if (s == 7 || s == 1) j.DrawTail = false;
+      std::fill(j.Angle, j.Angle + 3, 0.0f);
+      std::copy(a.Target, a.Target + 3, j.TargetPoint);
+      if (s == 5) SetJointLight(j, 1.0f, 0.5f, 0.2f);
+      if (s == 6) {
+        j.Speed = 0.3f;
+        SetJointLight(j, 1.0f, 1.0f, 1.0f);
+        j.Position[2] += 700.0f;
+      }
+      AnchorJointAtPosition(j);
+      break;
+    case 4: {
+      j.Life = 20.0;
+      j.TailCapacity = 120;
+      j.DrawTail = false;
+      j.DrawPass = 2;
+      const int n = 120;
+      j.AuxInts[0] = static_cast<int>(n / 1.5);
+      j.AuxInts[1] = n - 1;
+      j.AnchorPoint[0] = 1.0f / n;
+      j.AnchorPoint[1] = 1.0f / static_cast<float>(n - j.AuxInts[0] - 1);
+      std::fill(j.Angle, j.Angle + 3, 0.0f);
+      SetJointLight(j, 1.0f, 0.8f, 1.0f);
+      std::copy(a.Target, a.Target + 3, j.TargetPoint);
+      j.TargetPoint[2] += 100.0f;
+      break;
+    }
+    case 8:
+    case 9:
+    case 10:
+      j.Life = 20.0;
+      j.TailCapacity = 120;
+      j.DrawTail = false;
+      if (s == 8) {
+        scatter();
+        j.Position[2] += 1100.0f;
+      } else if (s == 9) {
+        j.Position[0] -= 50.0f;
+      } else {
+        j.Position[1] -= 350.0f;
+      }
+      std::fill(j.Angle, j.Angle + 3, 0.0f);
+      std::copy(a.Target, a.Target + 3, j.TargetPoint);
+      AnchorJointAtPosition(j);
+      break;
+    case 11:
+      j.Speed = static_cast<float>(JointRand() % 20 + 80);
+      j.Light[2] += 0.2f;
+      j.Life = 5.0;
+      j.TailCapacity = 30;
+      AnchorJointAtPosition(j);
+      std::copy(a.Target, a.Target + 3, j.TargetPoint);
+      break;
+    case 12: {
+      j.Speed = static_cast<float>(JointRand() % 20 + 80);
+      j.Light[2] = 0.0f;
+      j.Life = 4.0;
+      j.TailCapacity = 30;
+      j.DrawTail = false;
+      client::Matrix34 r;
+      client::EulerDegreesToMatrix(j.Angle, r);
+      const float half[3] = {0.0f, j.Scale * 0.5f, 0.0f};
+      float offset[3];
+      client::RotateVector(half, r, offset);
+      for (int k = 0; k < 3; ++k) j.Position[k] += offset[k];
+      AnchorJointAtPosition(j);
+      const int d = std::max(static_cast<int>(j.Scale * 0.25f), 1);
+      for (int k = 0; k < 3; ++k) j.TargetPoint[k] = a.Target[k] + static_cast<float>(JointRand() % (2 * d) - d);
+      break;
+    }
+    default: break;
+  }
+}
+
 }  // namespace
 
 void LayStraightBolt(JointRecord& j, const float target[3], int n, bool jagged) {
@@ -203,6 +407,13 @@ void LayStraightBolt(JointRecord& j, const float target[3], int n, bool jagged) 
 void ApplyJointCreationSettings(JointRecord& joint, const JointSpawnArgs& args) {
   switch (joint.Type) {
     case kJointThunder: ThunderSettings(joint, args); break;
+    case 508: FenrirThunderSettings(joint, args); break;
+    case 32019:
+    case 32138: ThrownBoltSettings(joint); break;
+    case 32002: LightSettings(joint, args); break;
+    case 32049: Type32049Settings(joint, args); break;
+    case 32101: SmokeSettings(joint, args); break;
+    case 32135: SkyBoltSettings(joint, args); break;
     default: break;
   }
 }

@@ -91,6 +91,53 @@ INSTANTIATE_TEST_SUITE_P(Table, ThunderSettings,
                                            ThunderCase{"Short", 18, -1, 0, 10.0, 5, 80.0f, 18}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+struct BeamCase {
+  const char* name;
+  int type;
+  int subType;
+  int texture;
+  float scale;
+  bool tiled;
+  float light[3];
+  float height;  // Position.z after creation (from 100)
+};
+
+class BeamSettings : public JointCreationTest, public ::testing::WithParamInterface<BeamCase> {};
+
+TEST_P(BeamSettings, TextureScaleLightAndLift) {
+  const BeamCase& c = GetParam();
+  const float target[3] = {0.0f, 0.0f, 0.0f};
+  SpawnJoint(c.type, kFrom, target, nullptr, c.subType, nullptr, 25.0f);
+  const JointRecord& j = Joint(0);
+  EXPECT_EQ(j.TextureIndex, c.texture);
+  EXPECT_EQ(j.Scale, c.scale);
+  EXPECT_EQ(j.TileMapping, c.tiled);
+  for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(j.Light[k], c.light[k]) << k;
+  EXPECT_FLOAT_EQ(j.Position[2], c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BeamSettings,
+    ::testing::Values(BeamCase{"FenrirGreen", 508, 0, kJointThunder, 25.0f, true, {0.7f, 1.0f, 0.7f}, 100.0f},
+                      BeamCase{"FenrirFlash", 508, 5, 32236, 25.0f, true, {1.0f, 0.3f, 0.2f}, 100.0f},
+                      BeamCase{"FenrirOther", 508, 9, 508, 25.0f, true, {1.0f, 1.0f, 1.0f}, 100.0f},
+                      BeamCase{"ThrownTiled", 32138, 1, 32138, 60.0f, true, {0.35f, 0.1f, 1.0f}, 100.0f},
+                      BeamCase{"Thrown", 32019, 1, 32019, 60.0f, false, {0.0f, 0.3f, 1.0f}, 100.0f},
+                      BeamCase{"SkyHigh", 32135, 7, kJointThunder, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1150.0f},
+                      BeamCase{"SkyWarm", 32135, 5, kJointThunder, 25.0f, false, {1.0f, 0.5f, 0.2f}, 900.0f},
+                      BeamCase{"SkyFaint", 32135, 6, kJointThunder, 25.0f, false, {1.0f, 1.0f, 1.0f}, 1600.0f}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(JointCreationTest, TheSkyBoltOfSubtypeFourSplitsItsTail) {
+  SpawnJoint(32135, kFrom, kFrom, nullptr, 4, nullptr, 10.0f);
+  const JointRecord& j = Joint(0);
+  EXPECT_EQ(j.AuxInts[0], 80);
+  EXPECT_EQ(j.AuxInts[1], 119);
+  EXPECT_FLOAT_EQ(j.AnchorPoint[1], 1.0f / 39.0f);
+  EXPECT_EQ(j.DrawPass, 2);
+  EXPECT_FLOAT_EQ(j.TargetPoint[2], 200.0f);
+}
+
 TEST_F(JointCreationTest, ThunderFromItsArgumentsClearsParamA) {
   SpawnJoint(kJointThunder, kFrom, nullptr, nullptr, 3, nullptr, 10.0f, 40, 25);
   EXPECT_EQ(Joint(0).ParamA, -1);
