@@ -10,7 +10,9 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "app/ConfigCache.h"
+#include "graphics/GL.h"
 #include "graphics/GLContextInfo.h"
+#include "graphics/CompatFront.h"
 #include "graphics/JointInstancing.h"
 #include "graphics/ProjectionState.h"
 #include "tests/graphics/InstancingTestSupport.h"
@@ -99,13 +101,19 @@ class JointDrawingPixelsTest : public ::testing::Test {
 
 TEST_F(JointDrawingPixelsTest, AStraightBoltIsDrawnAlongItsTailBeforeItsFirstUpdate) {
   for (int fast : {0, 1}) {
-    // Whole strips asked for, with the joint instancing switched on; without
-    // a bound instance batch they go segment by segment.
+    // Whole strips into joint instances, against segment by segment.
     test::SetInstancingSwitches(fast, 0, 0);
+    client::graphics::SetCompatibilityBatchEnabled(fast);
     OverrideJointSettings(1, 1, fast);
     ClearJoints();
     Bolt();
+    const gl::DrawCounters before = gl::Counters();
     const std::vector<uint8_t> frame = Draw(0);
+    client::graphics::SetCompatibilityBatchEnabled(0);
+    if (fast == 1) {
+      EXPECT_EQ(gl::Counters().instancedDraws - before.instancedDraws, 1u);
+      EXPECT_EQ(gl::Counters().instances - before.instances, 20u) << "ten segments of two strips in one draw";
+    }
     // Light (0.3, 0.3, 1) added to the grey.
     for (int y : {-30, 0, 30}) {
       const uint8_t* inside = At(frame, 0, y);
