@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/ClientClock.h"
+#include "app/ConfigCache.h"
 #include "graphics/CompatPipelines.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/JointInstancing.h"
+#include "graphics/ThreadLanePool.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/JointUpdate.h"
 #include "world/fx/ParticleDrawing.h"
@@ -70,14 +73,11 @@ void DrawSegments(const JointRecord& j, float s) {
   }
 }
 
-// The whole tail of a lightning joint as reserved quads; false when nothing is bound.
-bool FillBoltStrips(const JointRecord& j, float s) {
-  namespace gfx = client::graphics;
-  const int strips = ((j.FaceMask & 1) ? 1 : 0) + ((j.FaceMask & 2) ? 1 : 0);
-  const size_t quads = static_cast<size_t>(j.TailCount) * static_cast<size_t>(strips);
-  float colour[4];
-  float* out = gfx::ReserveJointQuads(quads, colour);
-  if (!out) return false;
+int StripCount(const JointRecord& j) { return ((j.FaceMask & 1) ? 1 : 0) + ((j.FaceMask & 2) ? 1 : 0); }
+
+// Every quad of the tail: the corners of the two points, the colour, the
+// texture coordinates (the strip through corners 0 and 1 shifted by 2s).
+void FillJointStripVertices(const JointRecord& j, float* out, const float colour[4], float s) {
   auto put = [&out](const float* p) {
     for (int k = 0; k < 3; ++k) *out++ = p[k];
   };
@@ -98,7 +98,66 @@ bool FillBoltStrips(const JointRecord& j, float s) {
       for (float v : uv) *out++ = v;
     }
   }
+}
+
+// A fast-drawn joint whose quads are written by the fill pass.
+struct FillItem {
+  const JointRecord* Joint = nullptr;
+  size_t Batch = 0;
+  size_t Offset = 0;
+  float* Data = nullptr;
+  float Colour[4] = {};
+  float TimeOffset = 0.0f;
+};
+
+std::vector<FillItem>& FillQueue() {
+  static std::vector<FillItem> queue;
+  return queue;
+}
+
+int g_fillThreads = -1;
+
+bool JointFillThreadsOn() {
+  if (g_fillThreads < 0) g_fillThreads = clientconfig::ReadConfigIntCached("FPS", "JointFillThreads", 1) != 0 ? 1 : 0;
+  return g_fillThreads != 0;
+}
+
+// The whole tail of a lightning joint as reserved quads, now or queued for
+// the fill pass; false when no instance batch is bound.
+bool FillBoltStrips(const JointRecord& j, float s) {
+  namespace gfx = client::graphics;
+  const size_t quads = static_cast<size_t>(j.TailCount) * static_cast<size_t>(StripCount(j));
+  if (JointFillThreadsOn()) {
+    FillItem item;
+    if (!gfx::ReserveJointQuadsAt(quads, &item.Batch, &item.Offset, item.Colour)) return false;
+    item.Joint = &j;
+    item.TimeOffset = s;
+    FillQueue().push_back(item);
+    return true;
+  }
+  float colour[4];
+  float* out = gfx::ReserveJointQuads(quads, colour);
+  if (!out) return false;
+  FillJointStripVertices(j, out, colour, s);
   return true;
+}
+
+// Runs every queued fill, on the joint lane pool when more than seven wait.
+void FillJointVerticesWorker() {
+  std::vector<FillItem>& queue = FillQueue();
+  if (queue.empty()) return;
+  // The reservations are final now: their places are resolved on this thread.
+  for (FillItem& item : queue) item.Data = client::graphics::JointInstanceData(item.Batch, item.Offset);
+  auto body = [&queue](uint32_t i) {
+    const FillItem& item = queue[i];
+    if (item.Data) FillJointStripVertices(*item.Joint, item.Data, item.Colour, item.TimeOffset);
+  };
+  client::graphics::ThreadLanePool& pool = JointLanePool();
+  if (queue.size() > 7 && pool.LaneCount() > 1)
+    pool.ParallelFor(static_cast<uint32_t>(queue.size()), body);
+  else
+    for (uint32_t i = 0; i < queue.size(); ++i) body(i);
+  queue.clear();
 }
 
 }  // namespace
@@ -138,6 +197,8 @@ void JointSegmentU(const JointRecord& j, int i, float s, float& u0, float& u1) {
   }
 }
 
+void OverrideJointFillThreads(int on) { g_fillThreads = on; }
+
 void DrawJoints(int pass) {
   namespace gfx = client::graphics;
   if (!EffectsOn()) return;
@@ -159,6 +220,7 @@ void DrawJoints(int pass) {
     if (fast && FillBoltStrips(j, s)) continue;
     DrawSegments(j, s);
   }
+  FillJointVerticesWorker();
   gfx::EndJointInstancing();
   gfx::CompatFlush();
   layer.Reset();

@@ -36,9 +36,6 @@ bool ReadJointSwitch(int& cached, const char* key) {
   return cached != 0;
 }
 
-client::graphics::ThreadLanePool& JointLanes() {
-  return g_testPool ? *g_testPool : client::graphics::GetJointLanePool();
-}
 
 bool MayRunOnALane(const JointRecord& j) {
   if (j.Type != kJointThunder || j.TailCapacity < 1) return false;
@@ -148,6 +145,10 @@ void OverrideJointSettings(int threads, int tailBatch, int fastDraw) {
 
 void SetJointLanePoolForTests(client::graphics::ThreadLanePool* pool) { g_testPool = pool; }
 
+client::graphics::ThreadLanePool& JointLanePool() {
+  return g_testPool ? *g_testPool : client::graphics::GetJointLanePool();
+}
+
 JointCommand& PushJointCommand(JointCommandKind kind) {
   JointLaneState& lane = ThisJointLane();
   assert(lane.Commands && "a joint command outside a lane");
@@ -184,7 +185,7 @@ void UpdateJointByType(JointRecord& joint, int /*index*/) {
 
 void UpdateJoints() {
   ++g_frameCounter;
-  client::graphics::ThreadLanePool& pool = JointLanes();
+  client::graphics::ThreadLanePool& pool = JointLanePool();
   const bool parallel = JointThreadsOn() && IsTailBatchOn() && pool.LaneCount() > 1;
   size_t queued = 0;
   for (int i = 0; i < kMaxJoints; ++i) {

@@ -22,6 +22,8 @@ bool JointFastDrawOn();
 // Tests: fixed values (-1 reads the setting again) and a pool of their own (null: the boot's).
 void OverrideJointSettings(int threads, int tailBatch, int fastDraw);
 void SetJointLanePoolForTests(client::graphics::ThreadLanePool* pool);
+// The pool joint work runs on (the test's while one is set).
+client::graphics::ThreadLanePool& JointLanePool();
 
 // One frame of the loop.
 void UpdateJoints();

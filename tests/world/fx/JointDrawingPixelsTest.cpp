@@ -4,6 +4,7 @@
 // the other pass and everything with the effect option off draw nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "graphics/GLContextInfo.h"
 #include "graphics/CompatFront.h"
 #include "graphics/JointInstancing.h"
+#include "graphics/ThreadLanePool.h"
 #include "graphics/ProjectionState.h"
 #include "tests/graphics/InstancingTestSupport.h"
 #include "tests/assets/MeshDrawSupport.h"
@@ -45,6 +47,9 @@ class JointDrawingPixelsTest : public ::testing::Test {
   void TearDown() override {
     ClearJoints();
     OverrideJointSettings(-1, -1, -1);
+    OverrideJointFillThreads(-1);
+    SetJointLanePoolForTests(nullptr);
+    client::graphics::SetCompatibilityBatchEnabled(0);
     SetEffectOptionQuery(nullptr);
     for (const char* key : {"FPS|JointInstancing", "FPS|SpriteInstancing", "FX|TrailSmooth"})
       clientconfig::GetConfigIntCache().erase(key);
@@ -100,17 +105,21 @@ class JointDrawingPixelsTest : public ::testing::Test {
 };
 
 TEST_F(JointDrawingPixelsTest, AStraightBoltIsDrawnAlongItsTailBeforeItsFirstUpdate) {
-  for (int fast : {0, 1}) {
-    // Whole strips into joint instances, against segment by segment.
+  // 0 segment by segment, 1 whole strips of joint instances, 2 the same
+  // filled by the fill pass.
+  for (int mode : {0, 1, 2}) {
+    const int fast = mode != 0 ? 1 : 0;
     test::SetInstancingSwitches(fast, 0, 0);
     client::graphics::SetCompatibilityBatchEnabled(fast);
     OverrideJointSettings(1, 1, fast);
+    OverrideJointFillThreads(mode == 2 ? 1 : 0);
     ClearJoints();
     Bolt();
     const gl::DrawCounters before = gl::Counters();
     const std::vector<uint8_t> frame = Draw(0);
     client::graphics::SetCompatibilityBatchEnabled(0);
     if (fast == 1) {
+      SCOPED_TRACE(mode);
       EXPECT_EQ(gl::Counters().instancedDraws - before.instancedDraws, 1u);
       EXPECT_EQ(gl::Counters().instances - before.instances, 20u) << "ten segments of two strips in one draw";
     }
@@ -123,6 +132,32 @@ TEST_F(JointDrawingPixelsTest, AStraightBoltIsDrawnAlongItsTailBeforeItsFirstUpd
     EXPECT_EQ(At(frame, 15, 0)[2], kBackground) << "beside the bolt, fast " << fast;
     EXPECT_EQ(At(frame, 0, 46)[2], kBackground) << "past its head, fast " << fast;
   }
+}
+
+TEST_F(JointDrawingPixelsTest, ManyBoltsFilledOnTheLanesDrawWhatTheSegmentsDraw) {
+  client::graphics::ThreadLanePool lanes(4);
+  SetJointLanePoolForTests(&lanes);
+  std::vector<uint8_t> frames[2];
+  for (int fast : {0, 1}) {
+    test::SetInstancingSwitches(fast, 0, 0);
+    client::graphics::SetCompatibilityBatchEnabled(fast);
+    OverrideJointSettings(1, 1, fast);
+    OverrideJointFillThreads(1);
+    ClearJoints();
+    for (int i = 0; i < 12; ++i) {
+      const float x = static_cast<float>(i * 8 - 44);
+      const float from[3] = {x, -40.0f, 0.0f};
+      const float to[3] = {x, 40.0f - static_cast<float>(i * 3), 0.0f};
+      SpawnJoint(kJointThunder, from, to, nullptr, 14, nullptr, 4.0f);
+    }
+    frames[fast] = Draw(0);
+    client::graphics::SetCompatibilityBatchEnabled(0);
+  }
+  EXPECT_GT(At(frames[1], 4, 0)[2], 240);
+  int differing = 0;
+  for (size_t i = 0; i < frames[0].size(); ++i)
+    if (std::abs(int{frames[0][i]} - int{frames[1][i]}) > 2) ++differing;
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(JointDrawingPixelsTest, NoStripsNoTailTheOtherPassOrEffectsOffDrawNothing) {
