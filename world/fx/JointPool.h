@@ -10,6 +10,7 @@
 
 #include "app/Math3D.h"
 #include "platform/Random.h"
+#include "world/TerrainGrid.h"
 
 namespace qx::world {
 class OBJECT;
@@ -80,7 +81,7 @@ struct JointCommand {
   int32_t CharacterRef = -1;
   bool HasLight = false;
   OBJECT* Owner = nullptr;
-  float* LightMap = nullptr;
+  TerrainRgbMap* LightMap = nullptr;
   float Position[3] = {};
   float TargetPoint[3] = {};
   float Angle[3] = {};

@@ -9,6 +9,7 @@
 #include "app/ConfigCache.h"
 #include "app/FrameClock.h"
 #include "graphics/ThreadLanePool.h"
+#include "world/TerrainLight.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -122,7 +123,8 @@ void ReplayJointEntry(LaneEntry& e) {
                    static_cast<uint8_t>(c.ParamC), c.CharacterRef, c.HasLight ? c.JointLight : nullptr, -1);
         break;
       case JointCommandKind::kTerrainLight:
-        break;  // lanes record no terrain light until the bolt cases light the ground
+        if (c.LightMap) AddTerrainLight(c.Position[0], c.Position[1], c.Light, c.Radius, *c.LightMap);
+        break;
       case JointCommandKind::kFree:
         FreeJoint(e.Joint);
         break;
@@ -169,6 +171,19 @@ void SpawnParticleDeferred(int type, const float* position, const float* angle, 
   if (position) std::copy(position, position + 3, c.Position);
   if (angle) std::copy(angle, angle + 3, c.Angle);
   if (light) std::copy(light, light + 3, c.Light);
+}
+
+void AddTerrainLightDeferred(float x, float y, const float light[3], int radius, TerrainRgbMap& lightMap) {
+  if (!ThisJointLane().Commands) {
+    AddTerrainLight(x, y, light, radius, lightMap);
+    return;
+  }
+  JointCommand& c = PushJointCommand(JointCommandKind::kTerrainLight);
+  c.Position[0] = x;
+  c.Position[1] = y;
+  std::copy(light, light + 3, c.Light);
+  c.Radius = radius;
+  c.LightMap = &lightMap;
 }
 
 void UpdateJointByType(JointRecord& joint, int /*index*/) {

@@ -35,5 +35,8 @@ void UpdateJointByType(JointRecord& joint, int index);
 JointCommand& PushJointCommand(JointCommandKind kind);
 // A particle now on the main thread, recorded on a lane.
 void SpawnParticleDeferred(int type, const float* position, const float* angle, const float* light);
+// A terrain light now on the main thread; a lane records it for the replay,
+// which also lights the scene's post-processing as the direct call does.
+void AddTerrainLightDeferred(float x, float y, const float light[3], int radius, TerrainRgbMap& lightMap);
 
 }  // namespace qx::world::fx

@@ -10,6 +10,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "world/fx/ParticlePool.h"
 
 namespace qx::world::fx {
 namespace joint_update_test {
@@ -160,6 +161,35 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   UpdateJoints();
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(Joint(i).Live) << i;
   EXPECT_EQ(JointHint(), 0) << "the replay lowered the hint";
+}
+
+TEST_F(JointUpdateTest, OnALaneParticlesAndTerrainLightsAreRecordedNotMade) {
+  ClearParticles();
+  static TerrainRgbMap lightMap{};
+  const float at[3] = {1000.0f, 2000.0f, 50.0f};
+  const float blue[3] = {0.0f, 0.0f, 1.0f};
+  std::vector<JointCommand> commands;
+  JointLaneState& lane = ThisJointLane();
+  lane.Commands = &commands;
+  SpawnParticleDeferred(32000, at, nullptr, blue);
+  AddTerrainLightDeferred(at[0], at[1], blue, 2, lightMap);
+  lane.Commands = nullptr;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].Kind, JointCommandKind::kParticle);
+  EXPECT_EQ(commands[0].Position[1], 2000.0f);
+  EXPECT_EQ(commands[0].Light[2], 1.0f);
+  EXPECT_EQ(commands[0].ParamA, -1) << "a fresh command";
+  EXPECT_EQ(commands[0].CharacterRef, -1);
+  EXPECT_EQ(commands[1].Kind, JointCommandKind::kTerrainLight);
+  EXPECT_EQ(commands[1].LightMap, &lightMap);
+  EXPECT_EQ(ParticleHint(), 0) << "nothing was created on the lane";
+  EXPECT_EQ(lightMap[GetTerrainIndexWrapped(10, 20)][2], 0.0f);
+  // Off a lane both act at once.
+  SpawnParticleDeferred(32000, at, nullptr, blue);
+  EXPECT_TRUE(Particle(0).Live);
+  AddTerrainLightDeferred(at[0], at[1], blue, 2, lightMap);
+  EXPECT_GT(lightMap[GetTerrainIndexWrapped(10, 20)][2], 0.0f);
+  ClearParticles();
 }
 
 }  // namespace joint_update_test
