@@ -54,6 +54,8 @@
 #include "world/effects/FxProf.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/GroundPointers.h"
+#include "world/fx/JointDrawing.h"
+#include "world/fx/JointUpdate.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
@@ -176,6 +178,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kEffects:
         if (g_enteredWorld >= 0) world::effects::UpdateEffects();
         break;
+      case MainMovePhase::kJoints:
+        world::fx::UpdateJoints();
+        break;
       case MainMovePhase::kParticles:
         world::fx::UpdateParticles();
         break;
@@ -224,6 +229,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // model-view; the floating numbers keep below 350 in the Ruzoru worlds.
         if (g_enteredWorld >= 0) {
           world::effects::SetFxRenderContext(2);
+          world::fx::DrawJoints(world::IsRuzoruWorld() ? 1 : 0);
           world::effects::DrawEffects(false);
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();

@@ -19,6 +19,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/effects/EffectPool.h"
 #include "world/fx/DamagePoints.h"
+#include "world/fx/JointPool.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
 #include "world/maps/MapManager.h"
@@ -86,6 +87,7 @@ void CMapManager::ClearWorldResources() {
   ReleaseTerrainTileTextures();
   fx::ClearSprites();
   fx::ClearParticles();
+  fx::ClearJoints();
   fx::ClearPoints();
   effects::ClearEffects();
   WorldChangeServices().ClearEffectPools();
