@@ -979,6 +979,44 @@ Seeds QuestFeatureSeeds() {
   };
 }
 
+// The duel, castle, siege, event, fortress and faction answers: head index
+// in the target's list, then the frame's body from its head on.
+Seeds CastleDuelSeeds() {
+  const auto duel = [](const Bytes& body) {
+    Bytes seed{0, 0};
+    seed.insert(seed.end(), body.begin(), body.end());
+    return seed;
+  };
+  Bytes channels{0x06};
+  for (int i = 0; i < 4; ++i) {
+    for (const char c : std::string("FighterA00FighterB00")) channels.push_back(static_cast<uint8_t>(c));
+    channels.push_back(1);
+    channels.push_back(0);
+  }
+  Bytes watchers{0x0B, 12};
+  for (int i = 0; i < 12; ++i) {
+    for (const char c : std::string("Watcher") + std::to_string(i) + "xx") {
+      if (watchers.size() < 2 + 10 * static_cast<size_t>(i + 1)) watchers.push_back(static_cast<uint8_t>(c));
+    }
+    while (watchers.size() < 2 + 10 * static_cast<size_t>(i + 1)) watchers.push_back(0);
+  }
+  const Bytes start{0x01, 0, 0x03, 0x04, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0};
+  const Bytes score{0x04, 0x01, 0x02, 0x03, 0x04, 3, 5};
+  const Bytes life{0x05, 0x01, 0x02, 0x03, 0x04, 80, 20, 60, 40};
+  const Bytes join{0x07, 0, 2, 'L', 'e', 'f', 't', 0, 0, 0, 0, 0, 0, 'R', 'i', 'g', 'h', 't',
+                   0,    0, 0, 0, 0,   0,   0x0A, 0x0B, 0x0C, 0x0D};
+  return {
+      {"seed-duel-start", duel(start)},
+      {"seed-duel-score", duel(score)},
+      {"seed-duel-life", duel(life)},
+      {"seed-duel-channels", duel(channels)},
+      {"seed-duel-join", duel(join)},
+      {"seed-duel-watchers", duel(watchers)},
+      {"seed-duel-watchers-overcounted", duel(Bytes{0x0B, 200, 'A', 'b', 'c'})},
+      {"seed-duel-refill", duel(Bytes{0x0D, 0})},
+  };
+}
+
 // JSON text behind byte 0 (even: a text, odd: a whole frame).
 Seeds JsonMessageSeeds() {
   const auto text = [](const std::string& json) {
@@ -1075,6 +1113,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
+      {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},

@@ -23,6 +23,7 @@
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
+#include "net/answers/DuelAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -163,6 +164,8 @@ const Registry kRegistries[] = {
     {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
      [] { qx::world::SetWorldChangeServices(nullptr); }},
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
+    {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,
+     [] { qx::network::SetDuelAnswerServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the
