@@ -1,5 +1,6 @@
 #include "game/CastleDuelAnswerServiceRegistration.h"
 
+#include "net/answers/CastleAnswers.h"
 #include "net/answers/DuelAnswers.h"
 #include "ui/NewUISystem.h"
 
@@ -22,6 +23,10 @@ class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
 void RegisterCastleDuelAnswerServices() {
   static ClientDuelAnswerServices duel;
   network::SetDuelAnswerServices(&duel);
+  // The guard, castle and gateman windows are not built: the castle answers
+  // keep the castle's state and their chat lines.
+  static network::ICastleAnswerServices castle;
+  network::SetCastleAnswerServices(&castle);
 }
 
 }  // namespace qx::game

@@ -20,6 +20,7 @@
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/NpcTradeAnswerRoutes.h"
 #include "net/answers/DuelAnswers.h"
+#include "net/answers/CastleAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -90,6 +91,7 @@ const GamePacketRouter& GameRouter() {
                                        FriendLetterAnswerRoutes(),
                                        NpcTradeAnswerRoutes(),
                                        DuelAnswerRoutes(),
+                                       CastleAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

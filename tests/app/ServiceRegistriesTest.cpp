@@ -24,6 +24,7 @@
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/DuelAnswers.h"
+#include "net/answers/CastleAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -166,6 +167,8 @@ const Registry kRegistries[] = {
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
     {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,
      [] { qx::network::SetDuelAnswerServices(nullptr); }},
+    {"SetCastleAnswerServices", qx::network::CastleAnswerServicesRegistered,
+     [] { qx::network::SetCastleAnswerServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the

@@ -20,11 +20,12 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "world/RuntimeSystems.h"
+#include "net/answers/CastleAnswers.h"
 #include "world/session/DuelState.h"
 
 namespace {
 
-constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA};
+constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB9, 0xBD};
 
 struct FuzzCastleDuelWorld {
   FuzzCastleDuelWorld() {
@@ -43,6 +44,7 @@ void FreshCastleDuelWorld(FuzzCastleDuelWorld& world) {
   world.hero.Init();
   qx::assets::CharacterAttr = &world.hero;
   qx::world::CDuelMgr::Instance().Reset();
+  qx::network::GetCastleState() = qx::network::CastleState{};
 }
 
 }  // namespace
