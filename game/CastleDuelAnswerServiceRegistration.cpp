@@ -2,6 +2,9 @@
 
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/DuelAnswers.h"
+#include "net/answers/SiegeAnswers.h"
+#include "game/HeroControl.h"
+#include "world/CharacterPool.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::game {
@@ -18,6 +21,20 @@ class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
   }
 };
 
+// A gate that opens stops the hero's attack on it.
+class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
+ public:
+  int HeroAttackTarget() override {
+    if (world::Hero == nullptr || world::Hero->ArrivalAction != kPendingAttack) return -1;
+    return HeroControl().ActionTarget;
+  }
+  void StopHeroAttack() override {
+    HeroControl().ActionTarget = -1;
+    HeroControl().AttackRepeatMode = -1;
+    if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
+  }
+};
+
 }  // namespace
 
 void RegisterCastleDuelAnswerServices() {
@@ -27,6 +44,8 @@ void RegisterCastleDuelAnswerServices() {
   // keep the castle's state and their chat lines.
   static network::ICastleAnswerServices castle;
   network::SetCastleAnswerServices(&castle);
+  static ClientSiegeAnswerServices siege;
+  network::SetSiegeAnswerServices(&siege);
 }
 
 }  // namespace qx::game

@@ -1040,6 +1040,9 @@ Seeds CastleDuelSeeds() {
       {"seed-siege-guild-list-overcounted", castle(3, true, Bytes{1, 0, 0, 0, 50, 0, 0, 0, 'G', 'u', 'i', 'l', 'd'})},
       {"seed-siege-battle-list", castle(4, true, battleList)},
       {"seed-gate-keeper", castle(5, false, Bytes{0x03, 2, 1, 0, 0, 100, 0, 0, 0, 0x84, 3, 0, 0, 10, 0, 0, 0})},
+      {"seed-gate-state", castle(1, false, Bytes{0x13, 1, 0x01, 0x2D})},
+      {"seed-gate-operate", castle(1, false, Bytes{0x12, 1, 1, 0x01, 0x2D})},
+      {"seed-siege-start", castle(1, false, Bytes{0x17, 1})},
       {"seed-riruraz-altar", castle(6, false, Bytes{0x03, 1, 2, 0x01, 0x3D})},
   };
 }

@@ -21,6 +21,7 @@
 #include "net/answers/NpcTradeAnswerRoutes.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
+#include "net/answers/SiegeAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -92,6 +93,7 @@ const GamePacketRouter& GameRouter() {
                                        NpcTradeAnswerRoutes(),
                                        DuelAnswerRoutes(),
                                        CastleAnswerRoutes(),
+                                       SiegeAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

@@ -25,6 +25,7 @@
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
+#include "net/answers/SiegeAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -169,6 +170,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetDuelAnswerServices(nullptr); }},
     {"SetCastleAnswerServices", qx::network::CastleAnswerServicesRegistered,
      [] { qx::network::SetCastleAnswerServices(nullptr); }},
+    {"SetSiegeAnswerServices", qx::network::SiegeAnswerServicesRegistered,
+     [] { qx::network::SetSiegeAnswerServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB9, 0xBD};
+// The siege answers share head 0xB2 (sub-codes 0x11 to 0x17) with the castle ones.
 
 struct FuzzCastleDuelWorld {
   FuzzCastleDuelWorld() {
