@@ -3,6 +3,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
 #include "game/HeroControl.h"
 #include "world/CharacterPool.h"
 #include "ui/NewUISystem.h"
@@ -46,6 +47,8 @@ void RegisterCastleDuelAnswerServices() {
   network::SetCastleAnswerServices(&castle);
   static ClientSiegeAnswerServices siege;
   network::SetSiegeAnswerServices(&siege);
+  static network::IFactionAnswerServices faction;
+  network::SetFactionAnswerServices(&faction);
 }
 
 }  // namespace qx::game

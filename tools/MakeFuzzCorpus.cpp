@@ -1043,6 +1043,11 @@ Seeds CastleDuelSeeds() {
       {"seed-gate-state", castle(1, false, Bytes{0x13, 1, 0x01, 0x2D})},
       {"seed-gate-operate", castle(1, false, Bytes{0x12, 1, 1, 0x01, 0x2D})},
       {"seed-siege-start", castle(1, false, Bytes{0x17, 1})},
+      {"seed-gens-viewport", castle(7, true, Bytes{0x05, 2, 1, 0x01, 0x2D, 0, 0, 0, 0, 0, 3, 0, 0, 0, 9, 0, 0, 0,
+                                                    2, 0x81, 0x2E, 0, 0, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0})},
+      {"seed-gens-viewport-overcounted", castle(7, true, Bytes{0x05, 40, 1, 0x01, 0x2D})},
+      {"seed-gens-info", castle(7, false, Bytes{0x07, 1, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF,
+                                                0xFF, 0xFF, 0xFF, 0xFF})},
       {"seed-riruraz-altar", castle(6, false, Bytes{0x03, 1, 2, 0x01, 0x3D})},
   };
 }

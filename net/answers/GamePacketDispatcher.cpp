@@ -22,6 +22,7 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -94,6 +95,7 @@ const GamePacketRouter& GameRouter() {
                                        DuelAnswerRoutes(),
                                        CastleAnswerRoutes(),
                                        SiegeAnswerRoutes(),
+                                       FactionAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

@@ -26,6 +26,7 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -172,6 +173,8 @@ const Registry kRegistries[] = {
      [] { qx::network::SetCastleAnswerServices(nullptr); }},
     {"SetSiegeAnswerServices", qx::network::SiegeAnswerServicesRegistered,
      [] { qx::network::SetSiegeAnswerServices(nullptr); }},
+    {"SetFactionAnswerServices", qx::network::FactionAnswerServicesRegistered,
+     [] { qx::network::SetFactionAnswerServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the
