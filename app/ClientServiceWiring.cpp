@@ -17,6 +17,7 @@
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
 #include "game/session/SessionStateRegistration.h"
+#include "game/CastleDuelAnswerServiceRegistration.h"
 #include "graphics/DeviceTexts.h"
 #include "graphics/ModelGpuBuffers.h"
 #include "graphics/ModelEffectsOption.h"
@@ -81,6 +82,8 @@ void WireClientServices() {
   qx::game::RegisterAnswerServices();
   // The quest, pet, helper, event, shop, server-command, feature and JSON answers.
   qx::game::RegisterFeatureAnswerServices();
+  // The duel, castle, siege, event, fortress and faction answers.
+  qx::game::RegisterCastleDuelAnswerServices();
   // The characters, parts and items reach paths, props, cloth and the hero through the world and game floors.
   qx::game::RegisterCharacterServices();
   // The item rules read the socket options and the item add options the start-up load reads.

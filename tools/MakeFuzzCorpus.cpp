@@ -995,6 +995,79 @@ Seeds QuestFeatureSeeds() {
   };
 }
 
+// The duel, castle, siege, event, fortress and faction answers: head index
+// in the target's list, then the frame's body from its head on.
+Seeds CastleDuelSeeds() {
+  const auto duel = [](const Bytes& body) {
+    Bytes seed{0, 0};
+    seed.insert(seed.end(), body.begin(), body.end());
+    return seed;
+  };
+  Bytes channels{0x06};
+  for (int i = 0; i < 4; ++i) {
+    for (const char c : std::string("FighterA00FighterB00")) channels.push_back(static_cast<uint8_t>(c));
+    channels.push_back(1);
+    channels.push_back(0);
+  }
+  Bytes watchers{0x0B, 12};
+  for (int i = 0; i < 12; ++i) {
+    for (const char c : std::string("Watcher") + std::to_string(i) + "xx") {
+      if (watchers.size() < 2 + 10 * static_cast<size_t>(i + 1)) watchers.push_back(static_cast<uint8_t>(c));
+    }
+    while (watchers.size() < 2 + 10 * static_cast<size_t>(i + 1)) watchers.push_back(0);
+  }
+  // Castle heads: index in the target's list, C2 flag, then the body from the sub-code (or result) on.
+  const auto castle = [](uint8_t headIndex, bool c2, const Bytes& body) {
+    Bytes seed{headIndex, static_cast<uint8_t>(c2 ? 1 : 0)};
+    seed.insert(seed.end(), body.begin(), body.end());
+    return seed;
+  };
+  Bytes siegeState{0x00, 1, 5};
+  siegeState.resize(46 - 3, 0x20);
+  Bytes tables{0x0A};
+  tables.resize(84 - 3, 0x11);
+  Bytes npcList{1, 0, 0, 0, 2, 0, 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const Bytes record{0x15, 0x01, 0, 0, static_cast<uint8_t>(i + 1), 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
+                       0x40, 0x42, 0x0F, 0, 0x40, 0x42, 0x0F, 0, 10, 20, 1, 0};
+    npcList.insert(npcList.end(), record.begin(), record.end());
+  }
+  Bytes battleList{1, 0, 0, 0, 1, 0, 0, 0, 4, 5, 'S', 'i', 'd', 'e', 0, 0, 0, 0, 0, 0, 77, 0, 0, 0};
+  const Bytes start{0x01, 0, 0x03, 0x04, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0};
+  const Bytes score{0x04, 0x01, 0x02, 0x03, 0x04, 3, 5};
+  const Bytes life{0x05, 0x01, 0x02, 0x03, 0x04, 80, 20, 60, 40};
+  const Bytes join{0x07, 0, 2, 'L', 'e', 'f', 't', 0, 0, 0, 0, 0, 0, 'R', 'i', 'g', 'h', 't',
+                   0,    0, 0, 0, 0,   0,   0x0A, 0x0B, 0x0C, 0x0D};
+  return {
+      {"seed-duel-start", duel(start)},
+      {"seed-duel-score", duel(score)},
+      {"seed-duel-life", duel(life)},
+      {"seed-duel-channels", duel(channels)},
+      {"seed-duel-join", duel(join)},
+      {"seed-duel-watchers", duel(watchers)},
+      {"seed-duel-watchers-overcounted", duel(Bytes{0x0B, 200, 'A', 'b', 'c'})},
+      {"seed-duel-refill", duel(Bytes{0x0D, 0})},
+      {"seed-castle-siege-state", castle(1, false, siegeState)},
+      {"seed-castle-buy", castle(1, false, Bytes{0x05, 1, 0, 0, 0, 0x15, 0x01, 0, 0, 2, 0, 0, 0})},
+      {"seed-castle-tables", castle(1, false, tables)},
+      {"seed-castle-tax", castle(1, false, Bytes{0x08, 1, 3, 7, 0, 0, 0, 0, 0, 0, 1, 2})},
+      {"seed-castle-npc-list", castle(2, true, npcList)},
+      {"seed-castle-npc-list-negative", castle(2, true, Bytes{1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
+      {"seed-siege-guild-list-overcounted", castle(3, true, Bytes{1, 0, 0, 0, 50, 0, 0, 0, 'G', 'u', 'i', 'l', 'd'})},
+      {"seed-siege-battle-list", castle(4, true, battleList)},
+      {"seed-gate-keeper", castle(5, false, Bytes{0x03, 2, 1, 0, 0, 100, 0, 0, 0, 0x84, 3, 0, 0, 10, 0, 0, 0})},
+      {"seed-gate-state", castle(1, false, Bytes{0x13, 1, 0x01, 0x2D})},
+      {"seed-gate-operate", castle(1, false, Bytes{0x12, 1, 1, 0x01, 0x2D})},
+      {"seed-siege-start", castle(1, false, Bytes{0x17, 1})},
+      {"seed-gens-viewport", castle(7, true, Bytes{0x05, 2, 1, 0x01, 0x2D, 0, 0, 0, 0, 0, 3, 0, 0, 0, 9, 0, 0, 0,
+                                                    2, 0x81, 0x2E, 0, 0, 0, 0, 0, 4, 0, 0, 0, 8, 0, 0, 0})},
+      {"seed-gens-viewport-overcounted", castle(7, true, Bytes{0x05, 40, 1, 0x01, 0x2D})},
+      {"seed-gens-info", castle(7, false, Bytes{0x07, 1, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF,
+                                                0xFF, 0xFF, 0xFF, 0xFF})},
+      {"seed-riruraz-altar", castle(6, false, Bytes{0x03, 1, 2, 0x01, 0x3D})},
+  };
+}
+
 // JSON text behind byte 0 (even: a text, odd: a whole frame).
 Seeds JsonMessageSeeds() {
   const auto text = [](const std::string& json) {
@@ -1092,6 +1165,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
+      {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzServerList", ServerListSeeds},
       {"FuzzSessionState", SessionStateSeeds},
       {"FuzzSettingValues", SettingValueSeeds},

@@ -19,6 +19,10 @@
 #include "net/answers/JsonMessages.h"
 #include "net/answers/MoveCombatAnswers.h"
 #include "net/answers/NpcTradeAnswerRoutes.h"
+#include "net/answers/DuelAnswers.h"
+#include "net/answers/CastleAnswers.h"
+#include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -88,6 +92,10 @@ const GamePacketRouter& GameRouter() {
                                        GuildWarAnswerRoutes(), UnionAnswerRoutes(), ChatRoomAnswerRoutes(),
                                        FriendLetterAnswerRoutes(),
                                        NpcTradeAnswerRoutes(),
+                                       DuelAnswerRoutes(),
+                                       CastleAnswerRoutes(),
+                                       SiegeAnswerRoutes(),
+                                       FactionAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

@@ -23,6 +23,10 @@
 #include "graphics/WorldReadServices.h"
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
+#include "net/answers/DuelAnswers.h"
+#include "net/answers/CastleAnswers.h"
+#include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -165,6 +169,14 @@ const Registry kRegistries[] = {
     {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
      [] { qx::world::SetWorldChangeServices(nullptr); }},
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
+    {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,
+     [] { qx::network::SetDuelAnswerServices(nullptr); }},
+    {"SetCastleAnswerServices", qx::network::CastleAnswerServicesRegistered,
+     [] { qx::network::SetCastleAnswerServices(nullptr); }},
+    {"SetSiegeAnswerServices", qx::network::SiegeAnswerServicesRegistered,
+     [] { qx::network::SetSiegeAnswerServices(nullptr); }},
+    {"SetFactionAnswerServices", qx::network::FactionAnswerServicesRegistered,
+     [] { qx::network::SetFactionAnswerServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the

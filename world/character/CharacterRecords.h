@@ -347,6 +347,10 @@ struct CharacterState {
   uint8_t GuildRelationMark = 0;
   // Set by buffs (5: the costume of buff 28); kept across a re-creation.
   uint8_t CostumeKind = 0;
+  // The gens the character belongs to (0 none), its rank and its gens value.
+  uint8_t GensFamily = 0;
+  uint8_t GensRank = 0;
+  int32_t GensValue = 0;
   // The damage of the last hit the server reported.
   int32_t LastDamage = 0;
   // The hero's last kill: 2 once it delivered the last blow, and the pool

@@ -65,6 +65,7 @@ void CDuelMgr::Reset() {
   channels_ = {};
   watchedChannel_ = -1;
   watchers_.clear();
+  barSnap_ = false;
 }
 
 void CDuelMgr::SetDuelPlayer(int side, int key, const std::string& name) {

@@ -95,6 +95,10 @@ class CDuelMgr {
   const char* GetWatcherName(int index) const;
   int WatcherCount() const { return static_cast<int>(watchers_.size()); }
 
+  // Set when both fighters are refilled; the watch frame snaps its bars and clears it.
+  void SetBarSnap(bool on) { barSnap_ = on; }
+  bool BarSnap() const { return barSnap_; }
+
  private:
   DuelSide* Side(int side);
   const DuelSide* Side(int side) const;
@@ -107,6 +111,7 @@ class CDuelMgr {
   int savedBuffBarX_ = 0;
   int savedBuffBarY_ = 0;
   std::vector<std::string> watchers_;
+  bool barSnap_ = false;
 };
 
 }  // namespace qx::world

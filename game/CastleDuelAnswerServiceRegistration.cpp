@@ -1,0 +1,54 @@
+#include "game/CastleDuelAnswerServiceRegistration.h"
+
+#include "net/answers/CastleAnswers.h"
+#include "net/answers/DuelAnswers.h"
+#include "net/answers/SiegeAnswers.h"
+#include "net/answers/FactionAnswers.h"
+#include "game/HeroControl.h"
+#include "world/CharacterPool.h"
+#include "ui/NewUISystem.h"
+
+namespace qx::game {
+
+namespace {
+
+// A duel invitation is refused at once while a trade, shop, vault or mix
+// window is open; the duel windows and boxes keep the least behaviour.
+class ClientDuelAnswerServices final : public network::IDuelAnswerServices {
+ public:
+  bool ExchangeWindowOpen() override {
+    const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
+    return system != nullptr && system->IsExchangeWindowOpen();
+  }
+};
+
+// A gate that opens stops the hero's attack on it.
+class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
+ public:
+  int HeroAttackTarget() override {
+    if (world::Hero == nullptr || world::Hero->ArrivalAction != kPendingAttack) return -1;
+    return HeroControl().ActionTarget;
+  }
+  void StopHeroAttack() override {
+    HeroControl().ActionTarget = -1;
+    HeroControl().AttackRepeatMode = -1;
+    if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
+  }
+};
+
+}  // namespace
+
+void RegisterCastleDuelAnswerServices() {
+  static ClientDuelAnswerServices duel;
+  network::SetDuelAnswerServices(&duel);
+  // The guard, castle and gateman windows are not built: the castle answers
+  // keep the castle's state and their chat lines.
+  static network::ICastleAnswerServices castle;
+  network::SetCastleAnswerServices(&castle);
+  static ClientSiegeAnswerServices siege;
+  network::SetSiegeAnswerServices(&siege);
+  static network::IFactionAnswerServices faction;
+  network::SetFactionAnswerServices(&faction);
+}
+
+}  // namespace qx::game
