@@ -52,6 +52,16 @@ bool PrintResult(const ResultText (&table)[N], int result) {
   return false;
 }
 
+// True for result 1 at offset 4; any other result prints its text (if the
+// table has one) and is false.
+template <size_t N>
+bool Succeeded(const AnswerReader& fields, const ResultText (&table)[N]) {
+  const int result = fields.U8(4);
+  if (result == 1) return true;
+  PrintResult(table, result);
+  return false;
+}
+
 int32_t I32LE(const AnswerReader& fields, int offset) { return static_cast<int32_t>(fields.U32LE(offset)); }
 int32_t I32BE(const AnswerReader& fields, int offset) { return static_cast<int32_t>(fields.U32BE(offset)); }
 
@@ -143,11 +153,7 @@ int ReceiveCastleNpcBuyResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleNpcBuyResult");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1519}, {2, kFailedText}, {3, 1520}, {4, 1616}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (!fields.Covers(16)) return 1;
   const int kind = I32LE(fields, 8);
   const int index = I32LE(fields, 12);
@@ -165,11 +171,7 @@ int ReceiveCastleNpcRepairResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleNpcRepairResult");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1519}, {2, kFailedText}, {3, 1520}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (!fields.Covers(24)) return 1;
   CastleNpcRecord* record = FindCastleNpc(I32LE(fields, 8), I32LE(fields, 12));
   if (record == nullptr) return 1;
@@ -183,11 +185,7 @@ int ReceiveCastleNpcUpgradeResult(const uint8_t* packet, int size, bool) {
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1519}, {2, kFailedText}, {3, 1520}, {4, 1521},
                                           {5, 1522}, {6, 1523},        {7, 1524}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (!fields.Covers(24)) return 1;
   CastleNpcRecord* record = FindCastleNpc(I32LE(fields, 8), I32LE(fields, 12));
   if (record == nullptr) return 1;
@@ -212,11 +210,7 @@ int ReceiveCastleTaxInfo(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleTaxInfo");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1525}, {2, kFailedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (!fields.Covers(15)) return 1;
   SetChaosMixTax(fields.U8(5));
   SetShopTax(fields.U8(6));
@@ -228,11 +222,7 @@ int ReceiveCastleTaxChangeResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleTaxChangeResult");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1526}, {2, kFailedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (!fields.Covers(10)) return 1;
   const int32_t value = I32BE(fields, 6);
   switch (fields.U8(5)) {
@@ -269,11 +259,7 @@ int ReceiveCastleMoneyOutResult(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleMoneyOutResult");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, 1527}, {2, kFailedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   if (fields.Covers(13)) GetCastleState().money = fields.U64BE(5);
   return 1;
 }
@@ -323,11 +309,7 @@ int ReceiveCastleNpcList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCastleNpcList");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, kListRefusedText}, {2, kFailedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   const CountedList list = SignedCountList(fields, kCastleNpcRecordSize);
   for (int i = 0; i < list.count; ++i) {
     const int at = list.RecordOffset(i);
@@ -351,11 +333,7 @@ int ReceiveSiegeGuildList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveSiegeGuildList");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, kListRefusedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   std::vector<SiegeGuildRow> rows;
   const CountedList list = SignedCountList(fields, kRegisteredGuildRecordSize);
   for (int i = 0; i < list.count; ++i) {
@@ -375,11 +353,7 @@ int ReceiveSiegeBattleGuildList(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveSiegeBattleGuildList");
   if (!fields.Covers(5)) return 1;
   static constexpr ResultText kTexts[] = {{0, kListRefusedText}, {2, kBattleListClosedText}, {3, kBattleListClosedText}};
-  const int result = fields.U8(4);
-  if (result != 1) {
-    PrintResult(kTexts, result);
-    return 1;
-  }
+  if (!Succeeded(fields, kTexts)) return 1;
   std::vector<SiegeGuildRow> rows;
   const CountedList list = SignedCountList(fields, kBattleGuildRecordSize);
   for (int i = 0; i < list.count; ++i) {
