@@ -11,20 +11,8 @@
 // (the sub-code first where the head has one).
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "assets/CharacterAttribute.h"
-#include "net/answers/GamePacketDispatcher.h"
-#include "net/LoginFlowState.h"
-#include "tests/fuzz/FuzzAnswerFrame.h"
-#include "tests/fuzz/FuzzCharacterPool.h"
-#include "tests/net/RecordingWorldPopulation.h"
-#include "tests/support/FakePlatform.h"
-#include "ui/ChatLogWindow.h"
-#include "ui/MessageBoxManager.h"
-#include "ui/NewUIManager.h"
-#include "world/CharacterPool.h"
-#include "world/RuntimeSystems.h"
+#include "tests/fuzz/FuzzAnswerWorld.h"
 
 namespace {
 
@@ -33,39 +21,10 @@ constexpr uint8_t kQuestFeatureFuzzHeads[] = {
     0x0B, 0x47, 0x48, 0x4A, 0x4B, 0x4E, 0x5D, 0x8E, 0xD1, 0xD7, 0xEC, 0xFE,
 };
 
-struct FuzzQuestFeatureWorld {
-  FuzzQuestFeatureWorld() {
-    qx::client::platform::SetNotificationService(&tray);
-    qx::ui::CNewUIMessageBoxMng::GetInstance().Create(&windows);
-  }
-  qx::test::RecordingWorldPopulation population;
-  qx::test::FakeTray tray;
-  qx::test::FakePlatformApp app{qx::test::AppSlot::kRegister};
-  qx::ui::CNewUIObjManager windows;
-  qx::assets::CharacterAttribute hero;
-};
-
-void FreshQuestFeatureWorld(FuzzQuestFeatureWorld& world) {
-  qx::fuzz::FreshFuzzCharacterPool(true);
-  world.hero.Init();
-  qx::assets::CharacterAttr = &world.hero;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzQuestFeatureWorld world;
-  static int runs = 0;
-  if (runs++ % 64 == 0) FreshQuestFeatureWorld(world);
-  world.population.lines.clear();
-  world.population.spawns.clear();
-  qx::ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
-  if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
-  if (size < 2) return 0;
-  const uint8_t head = kQuestFeatureFuzzHeads[data[0] % sizeof(kQuestFeatureFuzzHeads)];
-  const bool c2 = (data[1] & 1) != 0;
-  qx::world::GetMapManager().WorldActive = data[1] >> 1;
-  const std::vector<uint8_t> frame = qx::fuzz::MakeFuzzAnswerFrame(head, c2, data + 2, size - 2);
-  qx::network::DispatchGamePacket(head, frame.data(), static_cast<int>(frame.size()), false);
+  static qx::fuzz::FuzzAnswerWorld world;
+  qx::fuzz::DispatchFuzzAnswer(world, kQuestFeatureFuzzHeads, data, size);
   return 0;
 }
