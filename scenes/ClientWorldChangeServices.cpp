@@ -4,6 +4,9 @@
 
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterRecords.h"
 
 namespace qx::scenes {
 
@@ -12,6 +15,10 @@ void ClientWorldChangeServices::BeginLoadPhase(const char* phase) { timer_ = std
 void ClientWorldChangeServices::EndLoadPhase() { timer_.reset(); }
 
 void ClientWorldChangeServices::ClearHealthBars() { ui::hud::HealthBarOverlay::GetInstance().Clear(); }
+
+void ClientWorldChangeServices::RemoveShopTitlesButHero() {
+  ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
+}
 
 ClientWorldChangeServices& GetClientWorldChangeServices() {
   static ClientWorldChangeServices services;

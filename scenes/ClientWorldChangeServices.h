@@ -1,5 +1,5 @@
 // The client's side of a world change: the start-up timer's "WorldMap"
-// phase and the health bars; the steps whose subsystems are not built keep
+// phase, the health bars and the personal-shop titles; the steps whose subsystems are not built keep
 // the do-nothing defaults.
 #pragma once
 
@@ -16,6 +16,7 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
   void BeginLoadPhase(const char* phase) override;
   void EndLoadPhase() override;
   void ClearHealthBars() override;
+  void RemoveShopTitlesButHero() override;
 
  private:
   std::unique_ptr<StartupTimer> timer_;

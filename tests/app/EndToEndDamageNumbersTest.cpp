@@ -17,13 +17,11 @@
 
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
-#include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_damage_numbers_test {
 
 using namespace std::chrono_literals;
 
-using qx::test::CharactersOnScreen;
 using qx::test::ScreenSpot;
 
 // Pixels of the hits' orange (1.0, 0.6, 0.0) on white strokes.
@@ -50,18 +48,9 @@ TEST_F(EndToEndDamageNumbers, AStruckMonsterShowsItsDamageRisingOverIt) {
   ASSERT_GT(unit, 4) << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
 
-  const ScreenSpot* monster = nullptr;
-  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
-  double nearest = 1e9;
-  for (const ScreenSpot& spot : spots) {
-    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
-    if (spot.kind == 2 && spot.key != qx::demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
-        spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
-      nearest = d;
-      monster = &spot;
-    }
-  }
-  ASSERT_NE(monster, nullptr) << "no monster on the window\n" << Log();
+  ScreenSpot found;
+  ASSERT_TRUE(NearestMonster(hero, found)) << "no monster on the window\n" << Log();
+  const ScreenSpot* monster = &found;
   const unsigned key = monster->key;
   const std::string attack = "[HERO] attack on key " + std::to_string(key);
 

@@ -88,19 +88,9 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   // The nearest of the still monsters on the window.
-  std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
-  const ScreenSpot* monster = nullptr;
-  double nearest = 1e9;
-  for (const ScreenSpot& spot : spots) {
-    const bool still = spot.key != qx::demo::kWallWalker.key;
-    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
-    if (spot.kind == 2 && still && spot.x > 0 && spot.y > 0 && spot.x < windowWidth_ && spot.y < windowHeight_ &&
-        d < nearest) {
-      nearest = d;
-      monster = &spot;
-    }
-  }
-  ASSERT_NE(monster, nullptr) << "no monster on the window\n" << Log();
+  ScreenSpot found;
+  ASSERT_TRUE(NearestMonster(hero, found)) << "no monster on the window\n" << Log();
+  const ScreenSpot* monster = &found;
 
   // A press on it: the hero walks up and strikes once it arrives.
   const unsigned key = monster->key;
@@ -157,7 +147,7 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   // the window, right of the hero first (the chat lines lie bottom left);
   // a spot on blocked ground ("no way to") gives way to the next.
   ASSERT_TRUE(qx::test::ParseHeroScreenPoint(LastLineWith("[WORLD] hero on screen at"), hero)) << Log();
-  spots = CharactersOnScreen(Log());
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
   int fromX = 0, fromY = 0;
   const std::string before = LastLineWith("[HERO] arrived at");
   const bool walkedBefore = ReadCell(before, "[HERO] arrived at %d,%d", fromX, fromY);

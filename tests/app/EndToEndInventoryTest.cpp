@@ -18,10 +18,6 @@
 
 namespace end_to_end_inventory_test {
 
-constexpr unsigned long kKeyI = 0x69;
-// Monsters walking by change little of the right edge; the window covers it.
-constexpr double kOpenedShare = 0.4;
-
 // The window stands at the right edge, 190 units wide; its grid starts 15
 // units in and 200 down, in cells of 20 (one unit is one pixel at the road's
 // window size).
@@ -55,21 +51,8 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  // The window's column: the right quarter, above the HUD.
-  const int x = windowX_ + windowWidth_ * 3 / 4;
-  const int w = windowWidth_ / 4 - 4;
-  const int h = windowHeight_ * 2 / 3;
-  const qx::test::ScreenPicture before = world.Region(x, windowY_, w, h);
-  const auto opened = [&](const qx::test::ScreenPicture& p) {
-    return p.Region(x, windowY_, w, h).ChangedShare(before, 24) > kOpenedShare;
-  };
   qx::test::ScreenPicture shown;
-  bool open = false;
-  // A slow frame may take the tap before the box has gone: then it is made again.
-  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
-    driver_->PressKey(kKeyI);
-    open = driver_->CaptureWhen(opened, std::chrono::seconds(15), shown);
-  }
+  const bool open = OpenInventory(world, shown);
   shown.WritePng(kCaptureFolder + "/inventory-7-open.png");
   EXPECT_TRUE(open) << "the I key never opened the inventory\n" << Log();
 

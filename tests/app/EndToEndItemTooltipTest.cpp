@@ -12,8 +12,6 @@
 
 namespace end_to_end_item_tooltip_test {
 
-constexpr unsigned long kKeyI = 0x69;
-constexpr double kOpenedShare = 0.4;
 // The box covers most of the cells right of the shield.
 constexpr double kTooltipShare = 0.5;
 // The inventory's grid, in UI units from the window's top-left corner, and
@@ -30,19 +28,8 @@ TEST_F(EndToEndItemTooltip, ThePointerOnAnInventoryItemShowsItsTooltip) {
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  const int x = windowX_ + windowWidth_ * 3 / 4;
-  const int w = windowWidth_ / 4 - 4;
-  const int h = windowHeight_ * 2 / 3;
-  const qx::test::ScreenPicture before = world.Region(x, windowY_, w, h);
-  const auto opened = [&](const qx::test::ScreenPicture& p) {
-    return p.Region(x, windowY_, w, h).ChangedShare(before, 24) > kOpenedShare;
-  };
   qx::test::ScreenPicture shown;
-  bool open = false;
-  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
-    driver_->PressKey(kKeyI);
-    open = driver_->CaptureWhen(opened, std::chrono::seconds(15), shown);
-  }
+  const bool open = OpenInventory(world, shown);
   ASSERT_TRUE(open) << "the I key never opened the inventory\n" << Log();
 
   // The shield (2 x 2 cells) lies in grid row 1, column 0.

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ServerSelectPictures.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace qx::test {
 
@@ -221,6 +223,39 @@ void EndToEndRun::SelectFirstCharacter() {
   }));
   ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
+}
+
+bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const {
+  double nearest = 1e9;
+  bool found = false;
+  for (const ScreenSpot& spot : CharactersOnScreen(Log())) {
+    const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
+    if (spot.kind == 2 && spot.key != demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
+        spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
+      nearest = d;
+      out = spot;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool EndToEndRun::OpenInventory(const ScreenPicture& world, ScreenPicture& shown) {
+  constexpr unsigned long kKeyI = 0x69;
+  // Monsters walking by change little of the right edge; the window covers it.
+  constexpr double kOpenedShare = 0.4;
+  const int x = windowX_ + windowWidth_ * 3 / 4;
+  const int w = windowWidth_ / 4 - 4;
+  const int h = windowHeight_ * 2 / 3;
+  const ScreenPicture before = world.Region(x, windowY_, w, h);
+  const auto opened = [&](const ScreenPicture& p) {
+    return p.Region(x, windowY_, w, h).ChangedShare(before, 24) > kOpenedShare;
+  };
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    driver_->PressKey(kKeyI);
+    if (driver_->CaptureWhen(opened, std::chrono::seconds(15), shown)) return true;
+  }
+  return false;
 }
 
 void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,

@@ -82,6 +82,13 @@ class EndToEndRun : public ::testing::Test {
                         const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
+  // Presses I (again, up to three times, when a slow frame took the tap)
+  // until the inventory covers most of the right quarter of the window above
+  // the HUD against the world's picture; the picture that showed it in shown.
+  bool OpenInventory(const ScreenPicture& world, ScreenPicture& shown);
+  // The monster nearest the hero on the window, leaving out the demo
+  // server's wall walker (it never stands still); false when there is none.
+  bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
 
   std::string Log() const;
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;

@@ -43,21 +43,6 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
     ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
   }
 
-  // The nearest still monster on the window, or none.
-  bool NearestMonster(const qx::test::HeroScreenPoint& hero, ScreenSpot& out) const {
-    double nearest = 1e9;
-    bool found = false;
-    for (const ScreenSpot& spot : CharactersOnScreen(Log())) {
-      const double d = std::hypot(spot.x - hero.x, spot.y - hero.y);
-      if (spot.kind == 2 && spot.key != qx::demo::kWallWalker.key && spot.x > 0 && spot.y > 0 &&
-          spot.x < windowWidth_ && spot.y < windowHeight_ && d < nearest) {
-        nearest = d;
-        out = spot;
-        found = true;
-      }
-    }
-    return found;
-  }
 };
 
 TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
