@@ -29,32 +29,12 @@
 #include "world/character/SideMatchStates.h"
 #include "world/maps/MapManager.h"
 #include "world/session/MoveCommandData.h"
+#include "tests/support/RecordingPlayerCommandRequests.h"
 
 namespace qx::game {
 namespace {
 
-// What the commands would send, one line per request.
-class RecordingRequests final : public ui::overhead::IPlayerCommandRequests {
- public:
-  void Trade(int key) override { sent.push_back("trade " + std::to_string(key)); }
-  void ViewPersonalShop(int key, const std::string& name) override {
-    sent.push_back("shop " + std::to_string(key) + " " + name);
-  }
-  void PartyInvite(int key) override { sent.push_back("party " + std::to_string(key)); }
-  void GuildJoin(int key) override { sent.push_back("guild " + std::to_string(key)); }
-  void GuildRelation(int type, int subtype, int key) override {
-    sent.push_back("relation " + std::to_string(type) + " " + std::to_string(subtype) + " " + std::to_string(key));
-  }
-  void Action(int action, int direction) override {
-    sent.push_back("action " + std::to_string(action) + " " + std::to_string(direction));
-  }
-  void FriendAdd(const std::string& name) override { sent.push_back("friend " + name); }
-  void DuelStart(int key, const std::string& name) override {
-    sent.push_back("duel " + std::to_string(key) + " " + name);
-  }
-  void DuelEnd() override { sent.push_back("duel end"); }
-  std::vector<std::string> sent;
-};
+using RecordingRequests = test::RecordingPlayerCommandRequests;
 
 class Duel final : public world::ISideMatchStates {
  public:
