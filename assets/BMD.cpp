@@ -222,10 +222,12 @@ bool BMD::Open(const std::string& folder, const std::string& fileName, bool relo
   const size_t nameLength = std::min(fileName.size(), sizeof(FileName) - 1);
   std::memset(FileName, 0, sizeof(FileName));
   std::memcpy(FileName, fileName.data(), nameLength);
-  Version = file.bytes[3];
+  Version = file.Data()[3];
 
-  ModelBodyRange range;
-  if (!DecodeModelBody(file.bytes.get(), file.size, range) || !ReadBody(file.bytes.get(), range.offset, range.bound)) {
+  // A viewed file is in a plain version: its body follows the header.
+  ModelBodyRange range{kModelFileHeader, file.size};
+  if ((file.view == nullptr && !DecodeModelBody(file.Writable(), file.size, range)) ||
+      !ReadBody(file.Data(), range.offset, range.bound)) {
     Loaded = false;
     return false;
   }

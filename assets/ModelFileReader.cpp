@@ -62,12 +62,27 @@ bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+const uint8_t* ModelFileData::Data() const { return view != nullptr ? view->Data() : bytes.get(); }
+
 bool ReadModelFile(const std::string& path, ModelFileData& data) {
   data.size = 0;
+  data.view.reset();
+  data.bytes.reset();
   client::data::DataFileReader file;
   if (!file.Open(path)) return false;
   const int size = file.Size();
   if (size < static_cast<int>(kModelMinimumFileSize)) return false;
+  // Viewing a plain file spares copying it; the protected forms are decoded
+  // in place and so need bytes of their own.
+  uint8_t header[kModelFileHeader];
+  if (!file.ReadExact(header, sizeof(header)) || !file.Seek(0, 0)) return false;
+  if (!IsProtectedModelVersion(header[3])) {
+    if (auto view = file.ViewWhole(); view != nullptr && view->Size() == static_cast<size_t>(size)) {
+      data.view = std::move(view);
+      data.size = static_cast<size_t>(size);
+      return true;
+    }
+  }
   data.bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
   if (!file.ReadExact(data.bytes.get(), size)) {
     data.bytes.reset();
@@ -81,7 +96,7 @@ bool DecodeModelBody(uint8_t* bytes, size_t size, ModelBodyRange& range) {
   range = {};
   if (bytes == nullptr || size < kModelMinimumFileSize) return false;
   const uint8_t version = bytes[3];
-  if (version != kModelVersionScrambleA && version != kModelVersionCipher && version != kModelVersionScrambleB) {
+  if (!IsProtectedModelVersion(version)) {
     range.offset = kModelFileHeader;
     range.bound = size;
     return true;

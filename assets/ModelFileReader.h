@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFileSystem.h"
+
 namespace qx::assets {
 
 // Versions whose body follows a 32-bit length of the protected part.
 inline constexpr uint8_t kModelVersionScrambleA = 12;
 inline constexpr uint8_t kModelVersionCipher = 14;
 inline constexpr uint8_t kModelVersionScrambleB = 16;
+inline constexpr bool IsProtectedModelVersion(uint8_t version) {
+  return version == kModelVersionScrambleA || version == kModelVersionCipher || version == kModelVersionScrambleB;
+}
 // The plain version of the game's models.
 inline constexpr uint8_t kModelVersionPlain = 10;
 // "BMD", the version byte and, for protected forms, the length.
@@ -45,10 +50,18 @@ void UnscrambleModelB(const uint8_t* stored, uint8_t* plain, size_t n);
 // cannot be opened, is shorter than 8 bytes or cannot be read completely.
 bool ReadModelFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// A model file's bytes in storage the read fills without clearing it first.
+// A model file's bytes: a file in a protected form is read into storage the
+// read fills without clearing it first (bytes), so that it can be decoded in
+// place; a file of any other version is viewed where it lies (view) when the
+// data file system offers a view, and read into bytes when it does not.
 struct ModelFileData {
   std::unique_ptr<uint8_t[]> bytes;
+  std::unique_ptr<client::data::DataFileView> view;
   size_t size = 0;
+  // The file's first byte; null when nothing was read.
+  const uint8_t* Data() const;
+  // The bytes to decode; null while the file is only viewed.
+  uint8_t* Writable() { return bytes.get(); }
 };
 
 // ReadModelFileBytes into data; on failure data is empty, so no byte the

@@ -193,7 +193,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // the load's alone. Each iteration also copies the read bytes once to other
 // memory, timed apart ("copy_ms"): "ratio_bound" is the raw read's time over
 // the read and that copy, the ratio of a load that did nothing with the
-// bytes but move them once (a parse of this model is bound by memory).
+// bytes but move them once (a parse of this model is bound by memory). A
+// plain file is viewed where it lies instead of read, so its load is not
+// held to that bound; a protected file is read, then decoded.
 void Load(benchmark::State& state, const char* name) {
   Folder();
   const std::string path = std::string("Data\\Monster\\") + name;

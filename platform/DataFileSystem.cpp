@@ -1,5 +1,6 @@
 #include "platform/DataFileSystem.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,21 @@ FILE* OpenRegularFile(const std::string& diskPath) {
   }
   return stream;
 }
+
+// A file's pages mapped read-only.
+class MappedDataFileView final : public DataFileView {
+ public:
+  MappedDataFileView(void* address, size_t size) : address_(address), size_(size) {}
+  ~MappedDataFileView() override { munmap(address_, size_); }
+  MappedDataFileView(const MappedDataFileView&) = delete;
+  MappedDataFileView& operator=(const MappedDataFileView&) = delete;
+  const uint8_t* Data() const override { return static_cast<const uint8_t*>(address_); }
+  size_t Size() const override { return size_; }
+
+ private:
+  void* address_;
+  size_t size_;
+};
 
 // A file on disk read through a C stream.
 class StdioDataFile final : public IDataFile {
@@ -65,6 +81,15 @@ class StdioDataFile final : public IDataFile {
   int Read(void* buffer, int count) override {
     if (stream_ == nullptr || buffer == nullptr || count <= 0) return 0;
     return static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(count), stream_));
+  }
+
+  // The pages are mapped whole and faulted in at once; an empty file has no view.
+  std::unique_ptr<DataFileView> ViewWhole() override {
+    if (stream_ == nullptr || size_ <= 0) return nullptr;
+    const size_t size = static_cast<size_t>(size_);
+    void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fileno(stream_), 0);
+    if (address == MAP_FAILED) return nullptr;
+    return std::make_unique<MappedDataFileView>(address, size);
   }
 
  private:
@@ -204,6 +229,8 @@ int DataFileReader::Read(void* buffer, int count) { return file_ != nullptr ? fi
 bool DataFileReader::ReadExact(void* buffer, int count) {
   return file_ != nullptr && file_->Read(buffer, count) == count;
 }
+
+std::unique_ptr<DataFileView> DataFileReader::ViewWhole() { return file_ != nullptr ? file_->ViewWhole() : nullptr; }
 
 bool DataFileReader::Seek(int offset, int origin) { return file_ != nullptr && file_->Seek(offset, origin); }
 

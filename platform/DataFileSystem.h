@@ -13,6 +13,14 @@
 
 namespace qx::client::data {
 
+// A read-only view of a whole file's bytes, valid while the view lives.
+class DataFileView {
+ public:
+  virtual ~DataFileView() = default;
+  virtual const uint8_t* Data() const = 0;
+  virtual size_t Size() const = 0;
+};
+
 // An open read-only file.
 class IDataFile {
  public:
@@ -30,6 +38,9 @@ class IDataFile {
   virtual bool Seek(int offset, int origin) = 0;
   // Reads up to count bytes; returns the number read.
   virtual int Read(void* buffer, int count) = 0;
+  // The whole file without copying it, or null where the file offers no
+  // such view (the caller then reads it).
+  virtual std::unique_ptr<DataFileView> ViewWhole() { return nullptr; }
 };
 
 // Opens and writes whole data files.
@@ -104,6 +115,8 @@ class DataFileReader {
   int Read(void* buffer, int count);
   // True when a file is owned and exactly count bytes were read.
   bool ReadExact(void* buffer, int count);
+  // IDataFile::ViewWhole of the owned file; null without a file.
+  std::unique_ptr<DataFileView> ViewWhole();
   // True when a file is owned and its Seek succeeded.
   bool Seek(int offset, int origin);
   // 0 without a file.

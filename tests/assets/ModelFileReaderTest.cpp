@@ -7,6 +7,7 @@
 
 #include "platform/DataFileSystem.h"
 #include "tests/support/MemoryDataFileSystem.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 
 namespace qx::assets {
@@ -122,7 +123,7 @@ TEST_F(ModelFileReadTest, HandsBackTheFilesBytes) {
   ModelFileData data;
   ASSERT_TRUE(ReadModelFile("Data\\Model.bmd", data));
   ASSERT_EQ(data.size, bytes.size());
-  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.bytes.get()));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.Data()));
 }
 
 TEST_F(ModelFileReadTest, ShortMissingOrUnderdeliveringFilesLeaveNothing) {
@@ -135,6 +136,35 @@ TEST_F(ModelFileReadTest, ShortMissingOrUnderdeliveringFilesLeaveNothing) {
     data.size = 5;
     EXPECT_FALSE(ReadModelFile(path, data)) << path;
     EXPECT_EQ(data.size, 0u) << path;
+  }
+}
+
+// On disk a plain file is viewed where it lies; a protected one gets bytes
+// of its own, since decoding rewrites them. Either way Data() is the file.
+TEST(ModelFileDiskReadTest, PlainFilesAreViewedAndProtectedFilesCopiedForDecoding) {
+  client::data::ClearPathCache();
+  test::TempGameFolder folder;
+  struct Case {
+    const char* path;
+    uint8_t version;
+    bool viewed;
+  };
+  for (const Case& c : {Case{"Data\\Plain.bmd", kModelVersionPlain, true}, Case{"Data\\Old.bmd", 11, true},
+                        Case{"Data\\ScrambleA.bmd", kModelVersionScrambleA, false},
+                        Case{"Data\\Cipher.bmd", kModelVersionCipher, false},
+                        Case{"Data\\ScrambleB.bmd", kModelVersionScrambleB, false}}) {
+    std::vector<uint8_t> bytes(300);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 5 + 3);
+    bytes[3] = c.version;
+    std::string relative = c.path;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    folder.WriteFile(relative, bytes);
+    ModelFileData data;
+    ASSERT_TRUE(ReadModelFile(c.path, data)) << c.path;
+    EXPECT_EQ(data.view != nullptr, c.viewed) << c.path;
+    EXPECT_EQ(data.Writable() == nullptr, c.viewed) << c.path;
+    ASSERT_EQ(data.size, bytes.size()) << c.path;
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.Data())) << c.path;
   }
 }
 

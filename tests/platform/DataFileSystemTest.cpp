@@ -249,6 +249,25 @@ TEST_F(DataFileSystemTest, ReaderReadsExactCountsAndMovesOwnership) {
   EXPECT_EQ(moved.Tell(), -1);
 }
 
+TEST_F(DataFileSystemTest, WholeFileViewHoldsTheFilesBytesAndOutlivesTheReader) {
+  folder_.WriteText("Data/ten.bin", "0123456789");
+  folder_.WriteText("Data/empty.bin", "");
+  std::unique_ptr<DataFileView> view;
+  {
+    DataFileReader reader;
+    ASSERT_TRUE(reader.Open("Data\\ten.bin"));
+    view = reader.ViewWhole();
+  }
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->Size(), 10u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(view->Data()), view->Size()), "0123456789");
+
+  DataFileReader empty;
+  ASSERT_TRUE(empty.Open("Data\\empty.bin"));
+  EXPECT_EQ(empty.ViewWhole(), nullptr) << "an empty file has no bytes to view";
+  EXPECT_EQ(DataFileReader().ViewWhole(), nullptr) << "no file owned";
+}
+
 // Hands out files whose reads deliver fewer bytes than asked.
 class ShortReadFileSystem : public IDataFileSystem {
  public:
