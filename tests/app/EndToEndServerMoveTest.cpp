@@ -2,11 +2,10 @@
 // move to its second listener a while after the world entry; the client
 // writes the redirect to its log, connects there, authenticates with the
 // chosen character and stands in the world again, two cells west of where
-// it entered. The picture of the world after the move goes beside the
-// road's pictures.
+// it entered; the notice box, read on the first server, does not come again.
+// The picture of the world after the move goes beside the road's pictures.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "tests/app/EndToEndRun.h"
@@ -41,18 +40,6 @@ TEST_F(EndToEndServerMove, AfterTheMoveTheHeroStandsInTheWorldOfTheSecondServer)
   ASSERT_TRUE(qx::test::ParseHeroScreenPoint(line, moved)) << line;
   EXPECT_EQ(moved.live, 1) << "the hero stands in the world after the move";
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-after-move"));
-  // The second server's notice box greets the hero again, in the middle of
-  // the window over the hero; Escape closes it (once more when a slow frame
-  // took the tap before the box was there).
-  const auto closed = WindowShownAt(300, 230, 200, 120);
-  qx::test::ScreenPicture shown;
-  bool gone = false;
-  for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
-    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-    gone = driver_->CaptureWhen(closed, std::chrono::seconds(15), shown);
-  }
-  shown.WritePng(kCaptureFolder + "/server-move-8-box-closed.png");
-  EXPECT_TRUE(gone) << "the notice box of the second server never closed\n" << Log();
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SERVER MOVE] refused"), 0) << Log();
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "Sw0rd"), 0);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/DemoServerIni.h"
+#include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/ServerMoveFrames.h"
@@ -82,6 +83,10 @@ TEST_F(DemoServerMoveTest, TheSecondServerLetsInOnlyTheDemoCharactersWithTheMove
     EXPECT_EQ(answers[0], MakeServerMoveResult(c.accepted ? 1 : 0));
     EXPECT_EQ(answers.size() > 1 && answers[1] == MakeJoinMapAnswer(DemoServerMoveArrival()), c.accepted)
         << "the hero enters the world";
+    // The notice box was read on the first server; the rest of the entry comes again.
+    const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
+    EXPECT_EQ(std::find(answers.begin(), answers.end(), features[0]), answers.end());
+    EXPECT_EQ(std::find(answers.begin(), answers.end(), features[1]) != answers.end(), c.accepted);
     // A refused move is no login: the world stays closed to the connection.
     const std::vector<Bytes> chat = reader.Answer(Plain(MakeFilteredRequestFrame({0x00, 'H', 'a', 'l', 'v', 'a', 'r',
                                                                                    'd', 0, 0, 0, 'h', 'i', 0})));

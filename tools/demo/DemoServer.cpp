@@ -296,7 +296,7 @@ std::vector<Bytes> DemoRequestReader::AnswerServerMoveAuth(const PeerFrame& fram
   roster_ = account->characters;
   log_("server move accepted for " + auth.account + "/" + auth.characterName);
   std::vector<Bytes> answers = {MakeServerMoveResult(1)};
-  for (Bytes& entry : EnterWorldAs(auth.characterName, DemoServerMoveArrival())) answers.push_back(std::move(entry));
+  for (Bytes& entry : EnterWorldAs(auth.characterName, DemoServerMoveArrival(), false)) answers.push_back(std::move(entry));
   return answers;
 }
 
@@ -308,7 +308,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   return EnterWorldAs(name, DemoJoinMapWorld());
 }
 
-std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where) {
+std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
+                                                   bool noticeBox) {
   heroName_ = name;
   log_("world entered by " + (heroName_.empty() ? std::string("a nameless hero") : heroName_));
   // The hero's values and money, skills and options, the inventory, then who stands around it.
@@ -323,8 +324,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
-  // The notice box, the warp chain, the server's JSON settings and the quest list.
-  for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
+  // The notice box (first), the warp chain, the server's JSON settings and the quest list.
+  std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
+  if (!noticeBox) features.erase(features.begin());
+  for (Bytes& frame : features) answers.push_back(std::move(frame));
   // The welcome across the screen, then who stands around.
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));

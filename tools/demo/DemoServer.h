@@ -98,7 +98,9 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
   std::vector<Bytes> EnterWorld(const Bytes& body);
-  std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where);
+  // noticeBox: whether the entry carries the notice box (a hero that moved
+  // servers has read it on the first server already).
+  std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where, bool noticeBox = true);
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> KeepOptions(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
