@@ -15,6 +15,7 @@
 #include "game/HeroWeaponCasts.h"
 #include "game/SkillManager.h"
 #include "assets/InventoryItem.h"
+#include "net/requests/DuelPetRequests.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -215,6 +216,22 @@ void AreaFromHero(CHARACTER& hero, int skill, int action) {
   world::SetCharacterAttackSpeed(hero);
   world::SetObjectAction(hero.Object, action, 0);
   hero.Movement = 0;
+}
+
+// The dark spirit's command of a pet slot 120..123 of the skill list; the
+// attack (123) on the pointed monster or player the hero may attack.
+void SendPetCommandBySlot(int slot) {
+  constexpr int kDarkSpirit = 0;
+  const int command = slot - 120;
+  int key = network::kNoPetTarget;
+  if (command == 3)
+    if (const CHARACTER* target = AttackablePointed();
+        target != nullptr && (target->Object.Kind == 1 || target->Object.Kind == 2))
+      key = target->Key;
+  network::SendRequestPetCommand(kDarkSpirit, command, key);
+  ClearRightButton();
+  g_rightHoldTicks = 0;
+  ClientLogWrite("[HERO] pet command %d\r\n", command);
 }
 
 // Skills 16, 403, 404 and 406: on a pointed party member, else on the hero.
@@ -522,9 +539,19 @@ void UseSkillByMouseStep(CHARACTER& hero) {
     g_castHoldSeconds = 0.0f;
   }
   if (!cast) return;
-  // 8. The skill's own place rules.
+  // 8. Pet commands first, then the skill's own place rules.
   s.FollowCharacter = -1;
+  if (!o.Buffs.HasBuff(18) && hero.DarkSpirit != nullptr && Within(hero.CurrentSkillSlot, 120, 123)) {
+    SendPetCommandBySlot(hero.CurrentSkillSlot);
+    return;
+  }
   if (!CanUseSkillHere(o, skill)) return;
+  if (Within(base, 223, 225)) {
+    if (!SetSkillTargetPoint(hero)) return;
+    const double dx = s.TargetCellX * 100.0 + 50.0 - o.Position[0];
+    const double dy = s.TargetCellY * 100.0 + 50.0 - o.Position[1];
+    if (std::hypot(dx, dy) > distance * 100.0) return;
+  }
   // 9. The hero meets the skill's requirements and lives.
   if (skill <= 0 || !CSkillManager::CanUseSkill(static_cast<uint16_t>(skill)) || !hero.DieTimer.Passes(0)) return;
   // 10. Safe zones.

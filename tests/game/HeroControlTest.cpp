@@ -1340,6 +1340,79 @@ TEST_F(ClassCastTest, AWeaponSkillOnAWalledOrFarLandingCellSendsNoPosition) {
   }
 }
 
+TEST_F(ClassCastTest, APetSlotSendsTheDarkSpiritsCommandInsteadOfACast) {
+  char spirit = 0;  // the hero counts as having its pet; the record is never read
+  struct Case {
+    const char* name;
+    int slot;
+    bool pet, buff18, pointed;
+    std::vector<Bytes> requests;  // [0xA7, kind, command, key high, key low]
+  };
+  const Case cases[] = {
+      {"Follow", 120, true, false, true, {{0xA7, 0, 0, 0xFF, 0xFF}}},
+      {"AttackThePointedMonster", 123, true, false, true, {{0xA7, 0, 3, 0x03, 0x84}}},
+      {"AttackWithNothingPointed", 123, true, false, false, {{0xA7, 0, 3, 0xFF, 0xFF}}},
+      {"NoPet", 121, false, false, true, {}},
+      {"Buff18HoldsThePet", 121, true, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = 1;
+    hero_->CurrentSkillSlot = static_cast<uint8_t>(c.slot);
+    attribute_.skills[c.slot] = 1;
+    hero_->DarkSpirit = c.pet ? reinterpret_cast<world::CSPetDarkSpirit*>(&spirit) : nullptr;
+    if (c.buff18) hero_->Object.Buffs.RegisterBuff(18);
+    if (c.pointed) {
+      Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+      HeroControl().PointedCharacter = 1;
+    }
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> requests;
+    for (const Sent& sent : SentRequests())
+      if (sent.head == 0xA7) requests.push_back(sent.body);
+    EXPECT_EQ(requests, c.requests);
+    if (!c.requests.empty()) EXPECT_EQ(client::RightButtonDown, 0) << "the press is spent";
+    hero_->DarkSpirit = nullptr;
+  }
+}
+
+TEST_F(ClassCastTest, OnArrivalThePendingSkillGoesToItsRoutineOrWalksOn) {
+  struct Case {
+    const char* name;
+    int baseClass, skill, monsterDx;
+    uint16_t blockingAttribute;  // on the cell between the hero and the monster
+    std::vector<Bytes> requests;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"WeaponSkill", 1, 19, 2, 0, {{0x19, 0, 19, 0x03, 0x84}, {0x15, kHeroCellX + 2, kHeroCellY}}, false},
+      {"TargetSkill", 2, 26, 2, 0, {{0x19, 0, 26, 0x03, 0x84}}, false},
+      {"TargetSkillBehindAWall", 2, 26, 2, 0x04, {}, false},
+      {"ComboSkill", 6, 261, 2, 0, {{0x4A, 0x01, 0x05, 0, 0x03, 0x84}}, false},
+      {"ComboSkillBehindAWallWalksAround", 6, 261, 2, 0x04, {}, true},
+      {"StillOutOfRangeWalksOn", 1, 19, 6, 0, {}, true},
+      {"NoRoutineForTheSkill", 1, 99, 2, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = static_cast<uint8_t>(c.baseClass);
+    SetSkill(c.skill, 3, 5);
+    attribute_.skills[0] = c.skill;
+    Character(1, 2, kHeroCellX + c.monsterDx, kHeroCellY, 900);
+    world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + 1, kHeroCellY))] =
+        c.blockingAttribute;
+    PendingCast() = PendingCastRecord{true, 0, 1, 900};
+    HeroControlServices().CastPendingSkill(*hero_, hero_->Object);
+    EXPECT_EQ(CastRequests(SentRequests()), c.requests);
+    EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
+  }
+}
+
 // ---- Gates -----------------------------------------------------------------
 
 class GateZonesTest : public HeroControlTest {
