@@ -372,8 +372,10 @@ bool CanUseSkillHere(const OBJECT& /*object*/, int skill) {
 }
 
 void CastSpellSkill(CHARACTER& hero, OBJECT& object, int skill) {
-  constexpr int kNoSpell[] = {47, 43, 336, 339, 342, 73};
+  constexpr int kNoSpell[] = {47, 43, 336, 339, 342};
   if (OneOf(skill, kNoSpell)) return;
+  // Skill 73 needs a staff in the first hand.
+  if (skill == 73 && !Within(hero.Weapon[0].Type, 3864, 4375)) return;
   const PendingCastRecord& cast = PendingCast();
   if (const CHARACTER* target = world::GetCharacter(cast.TargetIndex); target != nullptr) {
     hero.SkillTargetPosition[0] = target->Object.Position[0];
@@ -397,6 +399,11 @@ void CastSpellSkill(CHARACTER& hero, OBJECT& object, int skill) {
     world::SetCharacterSkillAction(hero);
     StopHeroWalk(&hero, true);
     ClientLogWrite("[HERO] cast area skill %d at %d,%d\r\n", skill, s.TargetCellX, s.TargetCellY);
+  } else if (skill == 73) {
+    network::SendRequestSkill(skill, cast.TargetKey);
+    SetAction(hero, 138, true);
+    StopHeroWalk(&hero, true);
+    ClientLogWrite("[HERO] cast skill %d on key %d\r\n", skill, cast.TargetKey);
   }
 }
 
@@ -560,7 +567,11 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   const int baseClass = hero.GetBaseClass();
   if (AutoRepeatAllowed()) s.AttackRepeatMode = NeverRepeats(base, skill, baseClass) ? -1 : 2;
   // 13. The hero's action.
-  if (!ActionLetsSkillPass(o, base)) return;
+  if (!ActionLetsSkillPass(o, base)) {
+    // A charge ends with a refused action, but not behind the late frames of action 176.
+    if (!(o.CurrentAction == 176 && o.AnimationFrame >= 5.0f)) g_rightHoldTicks = 0;
+    return;
+  }
   // 14. The skills of the hand items.
   if (baseClass != 0 && base != 270 && SetSkillTargetPoint(hero)) {
     if (HeroControlServices().IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY)) {

@@ -54,6 +54,7 @@
 #include "world/character/HeadingHelpers.h"
 #include "world/character/HeroLongMoveController.h"
 #include "world/character/SummonSystem.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 namespace hero_control_test {
@@ -1177,7 +1178,42 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     bool walks;
   };
   auto none = [](ClassCastTest&) {};
+  class Party final : public world::ICharacterNeighbours {
+   public:
+    bool IsPartyMember(const CHARACTER& c) override { return c.Key == 700; }
+  } party;
+  world::SetCharacterNeighbours(&party);
+  // The pointed character becomes the party member of key 700, a player.
+  auto partyMember = [](ClassCastTest&) {
+    CHARACTER& member = *world::GetCharacter(1);
+    member.Key = 700;
+    member.Object.Kind = 1;
+  };
   const Row rows[] = {
+      // Base class 0 (and 3 and 5): the party skill, the staff's spell, the dash.
+      {"Class0PartySkillOnAMember", 0, 16, 2, partyMember, {{0x19, 0, 16, 0x02, 0xBC}}, -1, false},
+      {"Class0PartySkillFarFromTheMemberWalks", 0, 16, 5, partyMember, {}, 1, true},
+      {"Class0PartySkillWithoutAMemberOnItself", 0, 16, 2, none, {{0x19, 0, 16, kHeroHigh, kHeroLow}}, -1, false},
+      {"Class0SiegeSkill73WithAStaff", 0, 73, 2,
+       [](ClassCastTest& t) {
+         t.hero_->Weapon[0].Type = static_cast<int16_t>(world::MODEL_ITEM + 5 * 512);
+         world::GetMapManager().WorldActive = 30;
+         world::SetSiegeBattleState(true);
+       },
+       {{0x19, 0, 73, kKeyHigh, kKeyLow}}, 138, false},
+      {"Class0SiegeSkill73WithoutAStaff", 0, 73, 2,
+       [](ClassCastTest&) {
+         world::GetMapManager().WorldActive = 30;
+         world::SetSiegeBattleState(true);
+       },
+       {}, 1, false},
+      {"Class0SiegeSkill73OutsideTheSiege", 0, 73, 2,
+       [](ClassCastTest& t) { t.hero_->Weapon[0].Type = static_cast<int16_t>(world::MODEL_ITEM + 5 * 512); }, {}, 1,
+       false},
+      {"Class0Skill76Dash", 0, 76, 2, none, {{0x1E, 0, 76, X, Y, 64, 0, 0x8A, kKeyHigh, kKeyLow}}, -1, false},
+      // Base class 3 runs the weapon routine, then the spell routine.
+      {"Class3WeaponSkill", 3, 41, 2, none, {{0x1E, 0, 41, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 65, false},
+      {"Class3Spell", 3, 1, 2, none, {{0x19, 0, 1, kKeyHigh, kKeyLow}}, -1, false},
       // Base class 1: the sword's skill, the area skills, mounts and the safe zone.
       {"Class1SwordSkillLungesToTheTarget", 1, 19, 2, [](ClassCastTest& t) { t.HoldSword(19); },
        {{0x19, 0, 19, kKeyHigh, kKeyLow}, {0x15, X + 2, Y}}, 41, false},
@@ -1237,6 +1273,8 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
        {{0x1E, 0, 214, X + 2, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 168, false},
       {"Class5Skill214OutOfRangeWalks", 5, 214, 6, none, {}, 1, true},
       {"Class5Skill457HasNoRow", 5, 457, 2, none, {}, 1, false},
+      {"Class5Skill217WithoutAPlayerOnItself", 5, 217, 2, none, {{0x19, 0, 217, kHeroHigh, kHeroLow}}, 156, false},
+      {"Class5Skill230", 5, 230, 2, none, {{0x1E, 0, 230, X, Y, 63, 0xA8, 191, kKeyHigh, kKeyLow}}, 185, false},
       // Base class 6: the combos.
       {"Class6Skill260LungesShortOfTheTarget", 6, 260, 2, none,
        {{0x19, 0x01, 0x04, kKeyHigh, kKeyLow}, {0x15, X + 1, Y}}, 247, false},
@@ -1280,7 +1318,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     hero_->Helper.Type = 0;
     hero_->Object.MountKind = 0;
     hero_->Weapon[0].Type = 0;
+    world::SetSiegeBattleState(false);
   }
+  world::SetCharacterNeighbours(nullptr);
 }
 
 TEST_F(ClassCastTest, AWeaponClassHeroShortOfManaAndEnergySeesBothMessages) {
