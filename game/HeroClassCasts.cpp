@@ -83,6 +83,13 @@ int RideAction(const CHARACTER& hero, int helper37, int mounted, int foot) {
 
 }  // namespace
 
+bool IsClass134Skill(int skill) {
+  constexpr int kSkills[] = {41,  330, 332, 481, 42,  331, 333, 48,  356, 360, 363, 55,  490, 493, 56,  482,
+                             63,  64,  75,  511, 515, 517, 522, 76,  78,  518, 520, 232, 337, 340, 343, 236,
+                             492, 494, 237, 496, 238, 523, 256, 62,  510, 512, 516, 65,  519};
+  return OneOf(skill, kSkills);
+}
+
 bool IsWeaponSkill(int skill) {
   constexpr int kSkills[] = {18, 43, 44, 47, 49, 57, 60, 61, 74, 78, 336, 339, 342, 479, 508, 509, 514, 518, 520, 523};
   return Within(skill, 19, 23) || Within(skill, 326, 329) || OneOf(skill, kSkills);

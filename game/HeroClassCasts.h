@@ -22,6 +22,8 @@ void CastComboSkill(world::CHARACTER& hero, world::OBJECT& object, int skill);
 // character; out of range a walk with the tolerance.
 void CastDashSkill(world::CHARACTER& hero, int skill, float distance, float walkTolerance);
 
+// A skill of the weapon classes' routine.
+bool IsClass134Skill(int skill);
 // A weapon skill: one a hand item must carry.
 bool IsWeaponSkill(int skill);
 // Not a weapon skill, or one a hand item of the hero carries.

@@ -596,9 +596,15 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   // 15. The routine of the base class.
   if (base == 62 || base == 510 || base == 512 || base == 516) return CastClass134Skill(hero, castSkill, distance);
   if (baseClass == 2) CastClass2Skill(hero, castSkill, distance);
-  if (baseClass == 1 || baseClass == 3 || baseClass == 4) CastClass134Skill(hero, castSkill, distance);
+  if (baseClass == 1 || baseClass == 4) CastClass134Skill(hero, castSkill, distance);
   if (baseClass == 6) CastClass6Skill(hero, castSkill, distance);
-  if (baseClass == 0 || baseClass == 3 || baseClass == 5) CastClass035Skill(hero, castSkill, distance);
+  if (baseClass == 0 || baseClass == 5) CastClass035Skill(hero, castSkill, distance);
+  // Class 3 takes each skill through one of its two routines, so the delay
+  // gate is passed once and skill 76 goes out once.
+  if (baseClass == 3) {
+    if (IsClass134Skill(castSkill)) CastClass134Skill(hero, castSkill, distance);
+    else CastClass035Skill(hero, castSkill, distance);
+  }
   if (Within(base, 67, 72)) CastSummonSkill(hero, castSkill);
 }
 

@@ -1214,6 +1214,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
       // Base class 3 runs the weapon routine, then the spell routine.
       {"Class3WeaponSkill", 3, 41, 2, none, {{0x1E, 0, 41, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 65, false},
       {"Class3Spell", 3, 1, 2, none, {{0x19, 0, 1, kKeyHigh, kKeyLow}}, -1, false},
+      {"Class3SpellWithACooldownPassesItsGateOnce", 3, 1, 2,
+       [](ClassCastTest&) { assets::SkillAttributeTable()[1].Bytes[44] = 100; },  // 100 ms
+       {{0x19, 0, 1, kKeyHigh, kKeyLow}}, -1, false},
       // Base class 1: the sword's skill, the area skills, mounts and the safe zone.
       {"Class1SwordSkillLungesToTheTarget", 1, 19, 2, [](ClassCastTest& t) { t.HoldSword(19); },
        {{0x19, 0, 19, kKeyHigh, kKeyLow}, {0x15, X + 2, Y}}, 41, false},
@@ -1313,6 +1316,8 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     if (r.action >= 0) EXPECT_EQ(hero_->Object.CurrentAction, r.action);
     EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, r.walks);
     assets::SkillAttributeTable()[64].Bytes[52] = 0;
+    assets::SkillAttributeTable()[1].Bytes[44] = 0;
+    attribute_.skill_delay[0] = 0;
     attribute_.equipment[0] = assets::ITEM{};
     attribute_.equipment[8] = assets::ITEM{};
     hero_->Helper.Type = 0;
