@@ -227,9 +227,11 @@ bool CastBowSkill(CHARACTER& hero, const assets::ITEM& item) {
       continue;
     }
     if (AgShort(skill, true)) continue;
-    if (!CSkillManager::StartCooldown(hero.CurrentSkillSlot)) continue;
     if ((skill == 24 || skill == 414 || skill == 418) && !services.HasRequiredAmmunition()) continue;
+    // The gate starts the delay only for a shot that goes out, so an out of
+    // range skill still walks through the class routine.
     if (!WithinCellsOfTarget(hero, CSkillManager::GetSkillDistance(skill, &hero))) continue;
+    if (!CSkillManager::StartCooldown(hero.CurrentSkillSlot)) continue;
     FaceSkillPoint(hero);
     const int key = AttackableTargetKey(HeroControl().PointedCharacter);
     OBJECT& o = hero.Object;

@@ -1260,6 +1260,12 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
       {"Class2HandSkill", 2, 19, 2, [](ClassCastTest& t) { t.HoldSword(19); },
        {{0x1E, 0, 19, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, -1, false},
       {"Class2HandSkillOutOfRangeWalks", 2, 19, 5, [](ClassCastTest& t) { t.HoldSword(19); }, {}, 1, true},
+      {"Class2HandSkillWithACooldownOutOfRangeWalks", 2, 19, 5,
+       [](ClassCastTest& t) {
+         t.HoldSword(19);
+         assets::SkillAttributeTable()[19].Bytes[44] = 100;
+       },
+       {}, 1, true},
       {"Class2HealOnItself", 2, 26, 0, none, {{0x19, 0, 26, kHeroHigh, kHeroLow}}, -1, false},
       {"Class2SelfBuff", 2, 30, 0, none, {{0x19, 0, 30, kHeroHigh, kHeroLow}}, -1, false},
       {"Class2SelfBuffRefusedInWorld10", 2, 30, 0,
@@ -1317,6 +1323,7 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, r.walks);
     assets::SkillAttributeTable()[64].Bytes[52] = 0;
     assets::SkillAttributeTable()[1].Bytes[44] = 0;
+    assets::SkillAttributeTable()[19].Bytes[44] = 0;
     attribute_.skill_delay[0] = 0;
     attribute_.equipment[0] = assets::ITEM{};
     attribute_.equipment[8] = assets::ITEM{};
