@@ -12,6 +12,7 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterClasses.h"
 #include "world/character/SideMatchStates.h"
 
 namespace qx::game {
@@ -104,11 +105,7 @@ bool IsSkillGrantedByEquipment(int skill) {
   return false;
 }
 
-bool HeroHasRangedWeapon() {
-  for (int slot = 0; slot < 2; ++slot)
-    if (const assets::ITEM* item = Hand(slot); item != nullptr && (item->Kind == 8 || item->Kind == 9)) return true;
-  return false;
-}
+bool HeroHasRangedWeapon() { return world::CCharacterManager::GetHeroRangedWeaponType() != 0; }
 
 void CastDashSkill(CHARACTER& hero, int skill, float distance, float walkTolerance) {
   HeroControlState& s = HeroControl();

@@ -28,7 +28,7 @@ bool IsClass134Skill(int skill);
 bool IsWeaponSkill(int skill);
 // Not a weapon skill, or one a hand item of the hero carries.
 bool IsSkillGrantedByEquipment(int skill);
-// The hero holds a bow or crossbow in a hand.
+// The hero holds a bow or crossbow in the first hand.
 bool HeroHasRangedWeapon();
 
 }  // namespace qx::game

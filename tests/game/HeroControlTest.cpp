@@ -53,6 +53,7 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/character/HeroLongMoveController.h"
+#include "world/character/ItemAttributes.h"
 #include "world/character/SummonSystem.h"
 #include "world/maps/SiegeState.h"
 
@@ -1463,6 +1464,63 @@ TEST_F(ClassCastTest, OnArrivalThePendingSkillGoesToItsRoutineOrWalksOn) {
     EXPECT_EQ(CastRequests(SentRequests()), c.requests);
     EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
   }
+}
+
+TEST_F(ClassCastTest, ABowOrCrossbowNeedsItsAmmunitionWithDurabilityInTheSecondHand) {
+  constexpr int kBow = 4 * 512 + 1, kCrossbow = 4 * 512 + 8, kArrows = 4 * 512 + 15, kBolts = 4 * 512 + 7,
+                kQuiver = 4 * 512 + 30, kSword = 0 * 512 + 1;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  items.Clear();
+  items.GetItemAttribute(kBow).Kind = 8;
+  items.GetItemAttribute(kCrossbow).Kind = 9;
+  items.GetItemAttribute(kArrows).Kind = 10;
+  items.GetItemAttribute(kBolts).Kind = 11;
+  items.GetItemAttribute(kQuiver).Kind = 75;
+  items.GetItemAttribute(kSword).Kind = 1;
+  struct Case {
+    const char* name;
+    int first, second;
+    uint8_t durability;
+    bool has;
+  };
+  const Case cases[] = {
+      {"NoRangedWeapon", kSword, -1, 0, true},
+      {"BowWithArrows", kBow, kArrows, 20, true},
+      {"BowWithSpentArrows", kBow, kArrows, 0, false},
+      {"BowWithBolts", kBow, kBolts, 20, false},
+      {"BowWithTheSharedQuiver", kBow, kQuiver, 5, true},
+      {"CrossbowWithBolts", kCrossbow, kBolts, 1, true},
+      {"CrossbowWithNothing", kCrossbow, -1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    attribute_.equipment[0].Type = static_cast<int16_t>(c.first);
+    attribute_.equipment[1].Type = static_cast<int16_t>(c.second);
+    attribute_.equipment[1].Durability = c.durability;
+    EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), c.has);
+  }
+  // The bow class's arrow skill 24 goes out only with the arrows.
+  hero_->Class = 2;
+  SetSkill(24, 3, 5);
+  attribute_.skills[0] = 24;
+  attribute_.equipment[0] = assets::ITEM{};
+  attribute_.equipment[0].Type = kBow;
+  attribute_.equipment[0].Kind = 8;
+  attribute_.equipment[0].AddSpecial(24);
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  for (const uint8_t durability : {0, 20}) {
+    SCOPED_TRACE(static_cast<int>(durability));
+    attribute_.equipment[1].Type = kArrows;
+    attribute_.equipment[1].Durability = durability;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> expected;
+    if (durability != 0) expected.push_back({0x1E, 0, 24, kHeroCellX, kHeroCellY, 64, 0, 0, 0x03, 0x84});
+    EXPECT_EQ(CastRequests(SentRequests()), expected);
+    hero_->Object.CurrentAction = 1;
+  }
+  items.Clear();
 }
 
 // ---- Gates -----------------------------------------------------------------
