@@ -33,6 +33,7 @@
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/character/SideMatchStates.h"
+#include "world/character/SummonSystem.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {
@@ -412,6 +413,11 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
   const bool pointFound = SetSkillTargetPoint(hero);
   OBJECT& o = hero.Object;
   HeroControlState& s = HeroControl();
+  // The summoner's summons belong to the summon system.
+  if (Within(skill, 223, 225)) {
+    world::GetSummonSystem().CastByHero(skill, hero, o);
+    return;
+  }
   // Skills that need no target.
   if (skill == 10 || skill == 388) return AreaFromHero(hero, skill, 154);
   if (skill == 14 || skill == 381 || skill == 486) return AreaFromHero(hero, skill, 153);

@@ -1283,6 +1283,8 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
        {{0x1E, 0, 214, X + 2, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 168, false},
       {"Class5Skill214OutOfRangeWalks", 5, 214, 6, none, {}, 1, true},
       {"Class5Skill457HasNoRow", 5, 457, 2, none, {}, 1, false},
+      {"Class5SummonGoesToTheSummonSystem", 5, 223, 2, [](ClassCastTest&) { RegisterHeroSummonCast(); },
+       {{0x1E, 0, 223, X + 2, Y, 0, 0, 0, 0, 0}}, -1, false},
       {"Class5Skill217WithoutAPlayerOnItself", 5, 217, 2, none, {{0x19, 0, 217, kHeroHigh, kHeroLow}}, 156, false},
       {"Class5Skill230", 5, 230, 2, none, {{0x1E, 0, 230, X, Y, 63, 0xA8, 191, kKeyHigh, kKeyLow}}, 185, false},
       // Base class 6: the combos.
@@ -1332,6 +1334,7 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     hero_->Object.MountKind = 0;
     hero_->Weapon[0].Type = 0;
     world::SetSiegeBattleState(false);
+    world::SetSummonHeroCastStep(nullptr);
   }
   world::SetCharacterNeighbours(nullptr);
 }
