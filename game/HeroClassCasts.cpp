@@ -13,7 +13,9 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
+#include "world/character/CharacterNeighbours.h"
 #include "world/character/SideMatchStates.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kNoKey = 0xFFFF;
 constexpr int kPlayerKind = 1;
+constexpr int kSiegeWorldNumber = 30;
 
 bool IsPlayerBody(const OBJECT& o) { return o.Type == world::MODEL_PLAYER; }
 const assets::ITEM* Hand(int slot) {
@@ -393,6 +396,93 @@ void CastSummonSkill(CHARACTER& hero, int skill) {
   world::SetObjectAction(o, action, 0);
   hero.Movement = 0;
   ClientLogWrite("[HERO] cast summon skill %d\r\n", skill);
+}
+
+// Skills 16, 403, 404 and 406: on a pointed party member, else on the hero.
+void CastPartySkill(CHARACTER& hero, int skill, float distance) {
+  HeroControlState& s = HeroControl();
+  CHARACTER* member = Pointed();
+  if (member == nullptr || !world::CharacterNeighbours().IsPartyMember(*member)) {
+    network::SendRequestSkill(skill, hero.Key);
+    world::SetCharacterSkillAction(hero);
+    s.AttackRepeatMode = -1;
+    return;
+  }
+  hero.TargetIndex = static_cast<int16_t>(s.PointedCharacter);
+  PendingCast() = PendingCastRecord{true, hero.CurrentSkillSlot, s.PointedCharacter, member->Key};
+  s.TargetCellX = member->PositionX;
+  s.TargetCellY = member->PositionY;
+  if (WithinCellsOfTarget(hero, distance)) {
+    network::SendRequestSkill(skill, member->Key);
+    world::SetCharacterSkillAction(hero);
+  } else {
+    WalkIntoRange(hero, skill, distance);
+  }
+}
+
+// The riding skills of base class 5; false for a skill of no row here.
+bool CastClass5Skill(CHARACTER& hero, int skill, float distance) {
+  HeroControlState& s = HeroControl();
+  OBJECT& o = hero.Object;
+  IHeroControlServices& services = HeroControlServices();
+  constexpr int kStrikes[] = {214, 215, 216, 455, 458, 462};
+  constexpr int kPlayerStrikes[] = {219, 220, 454};
+  constexpr int kAtOnce[] = {218, 221, 222, 459, 460, 469, 470, 472};
+  if (skill == 217) {
+    const CHARACTER* player = Pointed();
+    if (player != nullptr && player->Object.Kind == 1) {
+      PendingCast() = PendingCastRecord{true, hero.CurrentSkillSlot, s.PointedCharacter, player->Key};
+      s.TargetCellX = player->PositionX;
+      s.TargetCellY = player->PositionY;
+      if (!WithinCellsOfTarget(hero, distance)) {
+        WalkIntoRange(hero, skill, distance);
+      } else if (services.IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY)) {
+        CastMountActionSkill(hero, o, skill);
+      }
+      return true;
+    }
+    StopHeroWalk(&hero, true);
+    constexpr int kActions[] = {156, 159, 157, 158};
+    world::SetObjectAction(o, kActions[MountVariant(hero)], 0);
+    network::SendRequestSkill(skill, hero.Key);
+    return true;
+  }
+  if (OneOf(skill, kStrikes) || OneOf(skill, kPlayerStrikes)) {
+    const CHARACTER* pointed = Pointed();
+    if (pointed == nullptr) return true;
+    if (OneOf(skill, kStrikes)) hero.TargetIndex = static_cast<int16_t>(s.PointedCharacter);
+    const bool playerAllowed = InRazozUdezov() || InDezaduVudive() ||
+                               (ActiveWorld() == kSiegeWorldNumber && world::IsSiegeBattleOn()) ||
+                               world::SideMatchStates().IsDueling();
+    if (OneOf(skill, kPlayerStrikes) && pointed->Object.Kind == 1 && !playerAllowed) return true;
+    if (!services.CanAttackCharacter(s.PointedCharacter)) return true;
+    PendingCast() = PendingCastRecord{true, hero.CurrentSkillSlot, s.PointedCharacter, pointed->Key};
+    s.TargetCellX = pointed->PositionX;
+    s.TargetCellY = pointed->PositionY;
+    if (WithinUnitsOfTarget(hero, distance) && hero.SafeZone == 0) {
+      if (services.IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY))
+        CastMountActionSkill(hero, o, skill);
+    } else {
+      WalkIntoRange(hero, skill, distance);
+    }
+    return true;
+  }
+  if (skill == 230 || skill == 456) {
+    FaceSkillPoint(hero);
+    if (!WithinUnitsOfTarget(hero, distance)) return true;
+    StopHeroWalk(&hero, false);
+    network::SendRequestAreaSkill(skill, hero.PositionX, hero.PositionY, FacingByte255(o), OffsetToTargetCell(hero),
+                                  BackFacingByte(o), AttackableTargetKey(s.PointedCharacter), nullptr);
+    world::SetCharacterAttackSpeed(hero);
+    world::SetObjectAction(o, 185, 0);
+    hero.Movement = 0;
+    return true;
+  }
+  if (OneOf(skill, kAtOnce)) {
+    CastMountActionSkill(hero, o, skill);
+    return true;
+  }
+  return false;
 }
 
 void CastMountActionSkill(CHARACTER& hero, OBJECT& object, int skill) {

@@ -12,6 +12,10 @@ namespace qx::game {
 void CastClass2Skill(world::CHARACTER& hero, int skill, float distance);
 void CastClass134Skill(world::CHARACTER& hero, int skill, float distance);
 void CastClass6Skill(world::CHARACTER& hero, int skill, float distance);
+// Skills 16, 403, 404 and 406: on a pointed party member, else on the hero.
+void CastPartySkill(world::CHARACTER& hero, int skill, float distance);
+// The riding skills of base class 5 in the spell routine; false for a skill of no row.
+bool CastClass5Skill(world::CHARACTER& hero, int skill, float distance);
 // Skills 67..72, after the costs and the delay gate.
 void CastSummonSkill(world::CHARACTER& hero, int skill);
 // The class-5 skills whose action depends on the mount.
