@@ -111,6 +111,9 @@ AttackRuleContext GatherAttackRuleContext() {
   context.guildWar = matches.IsGuildWarRunning();
   context.siegeBattle = world::IsSiegeBattleOn();
   context.dueling = matches.IsDueling();
+  context.faction = [](const world::CHARACTER& c) { return static_cast<int>(c.GensFamily); };
+  // The siege side mark (6..8 and 12) the siege buffs leave on a character.
+  context.siegeSide = [](const world::CHARACTER& c) { return static_cast<int>(c.CostumeKind); };
   context.warSide = [](const world::CHARACTER& c) { return static_cast<int>(c.BattleTeam); };
   context.guildStatus = [](const world::CHARACTER& c) { return static_cast<int>(c.GuildRelationship); };
   context.guildName = [](const world::CHARACTER& c) {

@@ -15,6 +15,7 @@
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
@@ -439,6 +440,9 @@ void UpdateHeroControl() {
   if (hero == nullptr) return;
   OBJECT& o = hero->Object;
   IHeroControlServices& services = HeroControlServices();
+  // A right press on an item hot-key slot uses its item, before the skill step sees the press.
+  if (hero->DieTimer.Passes(0))
+    if (ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame(); frame != nullptr) frame->UseItemHotKeyByClick();
   // 1. Input reset.
   if (services.IsUnstickActive() || services.IsAdminToolMouseOver()) {
     ClearMouseButtons();

@@ -20,6 +20,7 @@
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainClassicRender.h"
+#include "world/character/CharacterClasses.h"
 
 namespace qx::game {
 
@@ -65,6 +66,13 @@ bool IHeroControlServices::CanAttackCharacter(int index) { return CanAttackChara
 
 bool IHeroControlServices::IsLineOfSightClear(int x1, int y1, int x2, int y2) {
   return game::IsLineOfSightClear(x1, y1, x2, y2, false);
+}
+
+bool IHeroControlServices::HasRequiredAmmunition() {
+  const int ranged = world::CCharacterManager::GetHeroRangedWeaponType();
+  if (ranged == 0) return true;
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  return a != nullptr && world::CCharacterManager::GetHeroAmmunitionMatch() == ranged && a->equipment[1].Durability > 0;
 }
 
 void IHeroControlServices::UseSkillByMouse(world::CHARACTER& hero) { UseSkillByMouseStep(hero); }

@@ -57,8 +57,9 @@ class IHeroControlServices {
   virtual bool CanAttackCharacter(int index);
   // The wall test between two cells.
   virtual bool IsLineOfSightClear(int x1, int y1, int x2, int y2);
-  // A ranged hero has its arrows or bolts (the notice is shown when not).
-  virtual bool HasRequiredAmmunition() { return true; }
+  // A hero without a bow or crossbow, or with its arrows or bolts (durability
+  // left) in the second hand.
+  virtual bool HasRequiredAmmunition();
   // The right-button skill step.
   virtual void UseSkillByMouse(world::CHARACTER& hero);
   // The hero's skill of the current slot casts a party skill first on players.

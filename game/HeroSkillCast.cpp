@@ -8,10 +8,14 @@
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
+#include "game/HeroCastSteps.h"
+#include "game/HeroClassCasts.h"
 #include "game/HeroControl.h"
 #include "game/HeroControlServices.h"
+#include "game/HeroWeaponCasts.h"
 #include "game/SkillManager.h"
 #include "assets/InventoryItem.h"
+#include "net/requests/DuelPetRequests.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/MoveCombatRequests.h"
@@ -28,16 +32,17 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/character/SummonSystem.h"
 #include "world/maps/SiegeState.h"
 
 namespace qx::game {
 
 namespace skill_cast_detail {
 
+using namespace cast_steps;
 using world::CHARACTER;
 using world::OBJECT;
 
-constexpr int kCastPathThreshold = 2;
 constexpr int kSiegeWorld = 30;
 constexpr double kShortageEveryMs = 2000.0;
 // The charge skill, the skill its hold starts with and the longest hold in ticks.
@@ -47,8 +52,6 @@ constexpr int kChargeTicks = 500;
 constexpr float kCastHoldLimitSeconds = 3600.0f;
 // The strip at the bottom of the screen the main frame takes.
 constexpr float kMainFrameStrip = 52.0f;
-// The main grid and the extension grids of the inventory.
-constexpr int kInventoryIndices = 192;
 
 constexpr const char* kShortageTexts[] = {
     "",
@@ -64,30 +67,15 @@ float g_castHoldSeconds = 0.0f;
 double g_lastShortageMs[4] = {};
 bool g_shortageShown[4] = {};
 
-template <size_t N>
-bool OneOf(int value, const int (&list)[N]) {
-  return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
-bool HasCastBlockingBuff(const OBJECT& o, std::initializer_list<int> buffs) {
-  for (const int b : buffs)
-    if (o.Buffs.HasBuff(b)) return true;
-  return false;
-}
-
-int ActiveWorld() { return world::GetMapManager().WorldActive; }
-bool IsRazozUdezovWorld() { return world::GetMapManager().IsChaosCastleWorld(ActiveWorld()); }
-bool IsVurirArozuzWorld() { return world::GetMapManager().IsBloodCastleWorld(ActiveWorld()); }
 
 // The master skill tree is not built yet: every skill is its own base.
 int BaseSkillOf(int skill) { return skill; }
 
 bool AutoRepeatAllowed() {
-  return HeroControlServices().IsAutoAttackOn() && ActiveWorld() != 6 && !IsRazozUdezovWorld();
+  return HeroControlServices().IsAutoAttackOn() && ActiveWorld() != 6 && !InRazozUdezov();
 }
 
-void ClearRightButton() { client::RightButtonDown = client::RightButtonPressed = client::RightButtonReleased = 0; }
 
 bool InPlayArea() {
   const HeroControlState& s = HeroControl();
@@ -131,50 +119,6 @@ bool ActionLetsSkillPass(const OBJECT& o, int base) {
   return Within(a, 1, 14) || OneOf(a, kActions) || Within(a, 122, 125) || Within(a, 274, 277);
 }
 
-float CellDistance(const CHARACTER& hero, int x, int y) {
-  return static_cast<float>(std::hypot(static_cast<double>(x - hero.PositionX), static_cast<double>(y - hero.PositionY)));
-}
-
-uint8_t FacingByte(const OBJECT& o) {
-  return static_cast<uint8_t>(static_cast<int>(o.Angle[2] / 360.0f * 256.0f) & 0xFF);
-}
-
-void FacePoint(CHARACTER& hero) {
-  OBJECT& o = hero.Object;
-  const float point[3] = {hero.SkillTargetPosition[0], hero.SkillTargetPosition[1], 0.0f};
-  o.Angle[2] = world::CalcHeadingAngle(o.Position, point);
-}
-
-// The pointed character when the hero may attack it, else null.
-CHARACTER* AttackablePointed() {
-  const int index = HeroControl().PointedCharacter;
-  CHARACTER* c = world::GetCharacter(index);
-  if (c == nullptr || !c->IsLive() || !HeroControlServices().CanAttackCharacter(index)) return nullptr;
-  return c;
-}
-
-// A walk toward the target cell whose arrival casts the pending skill.
-void WalkIntoRange(CHARACTER& hero, int skill) {
-  HeroControlState& s = HeroControl();
-  if (!world::CharacterFrameServices().FindPath(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY,
-                                                hero.Path, 0.0f, kCastPathThreshold))
-    return;
-  hero.ArrivalAction = kPendingSkill;
-  hero.Movement = 1;
-  StartHeroWalk(hero, hero.Object);
-  HeroControlServices().CancelMiniMapWalk();
-  ClientLogWrite("[HERO] walk into range of skill %d\r\n", skill);
-}
-
-// The inventory index of a mana potion, the largest first; -1 when none.
-int FindManaPotion() {
-  network::IInventoryWindows& inventory = network::InventoryWindows();
-  for (const int type : {7174, 7173, 7172})
-    for (int index = 0; index < kInventoryIndices; ++index)
-      if (const assets::ITEM* item = inventory.FindItem(index); item != nullptr && item->Type == type) return index;
-  return -1;
-}
-
 // Energy, mana and AG (the order of the class 0/3/5 routine), then the
 // slot's delay gate; false ends the cast.
 bool PassesCostsEnergyFirst(const CHARACTER& hero, int castSkill) {
@@ -195,7 +139,7 @@ bool PassesCostsEnergyFirst(const CHARACTER& hero, int castSkill) {
   CSkillManager::GetSkillInfo(skill, nullptr, 0, &mana, nullptr, &ag);
   if (mana > 0 && a->mana < static_cast<unsigned>(mana)) {
     ReportSkillShortage(kShortMana, static_cast<unsigned>(mana), a->mana);
-    if (const int potion = FindManaPotion(); potion >= 0) network::SendRequestUseItem(potion, 0);
+    DrinkManaPotion();
     return false;
   }
   if (castSkill != kChargeSkill && ag > 0 && a->skill_mana < static_cast<unsigned>(ag)) {
@@ -214,15 +158,11 @@ bool InTeleportAction(const OBJECT& o) { return o.CurrentAction == (o.Type == wo
 void StartTeleportAction(OBJECT& o) {
   world::SetObjectAction(o, o.Type == world::MODEL_PLAYER ? 151 : 5, 0);
 }
-uint16_t AttributeAt(int x, int y) {
-  if (x < 0 || y < 0 || x >= world::kTerrainSize || y >= world::kTerrainSize) return 0xFFFF;
-  return world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(x, y))];
-}
 
 // Skill 6: the hero moves itself to the skill target cell.
 void CastTeleport(CHARACTER& hero) {
   OBJECT& o = hero.Object;
-  if (HeroControlServices().HoldsItemOnCursor() || HasCastBlockingBuff(o, {61, 72, 57})) return;
+  if (HeroControlServices().HoldsItemOnCursor() || HasOneOfBuffs(o, {61, 72, 57})) return;
   if (ui::hud::CNewUISkillList* list = ui::hud::GetSkillList(); list != nullptr && list->GetPreviousSkill() == 40) {
     network::SendRequestSkill(40, hero.Key);
     world::SetCharacterAttackSpeed(hero);
@@ -234,7 +174,7 @@ void CastTeleport(CHARACTER& hero) {
   if (InTeleportAction(o) || IsFaded(o)) return;
   const HeroControlState& s = HeroControl();
   if ((AttributeAt(s.TargetCellX, s.TargetCellY) & ~0x60) != 0) return;
-  FacePoint(hero);
+  FaceSkillPoint(hero);
   int sent = 0;
   network::SendRequestTeleport(&sent, 0, s.TargetCellX, s.TargetCellY);
   if (sent == 0) return;
@@ -276,6 +216,22 @@ void AreaFromHero(CHARACTER& hero, int skill, int action) {
   world::SetCharacterAttackSpeed(hero);
   world::SetObjectAction(hero.Object, action, 0);
   hero.Movement = 0;
+}
+
+// The dark spirit's command of a pet slot 120..123 of the skill list; the
+// attack (123) on the pointed monster or player the hero may attack.
+void SendPetCommandBySlot(int slot) {
+  constexpr int kDarkSpirit = 0;
+  const int command = slot - 120;
+  int key = network::kNoPetTarget;
+  if (command == 3)
+    if (const CHARACTER* target = AttackablePointed();
+        target != nullptr && (target->Object.Kind == 1 || target->Object.Kind == 2))
+      key = target->Key;
+  network::SendRequestPetCommand(kDarkSpirit, command, key);
+  ClearRightButton();
+  g_rightHoldTicks = 0;
+  ClientLogWrite("[HERO] pet command %d\r\n", command);
 }
 
 }  // namespace skill_cast_detail
@@ -329,14 +285,16 @@ bool CanUseSkillHere(const OBJECT& /*object*/, int skill) {
 }
 
 void CastSpellSkill(CHARACTER& hero, OBJECT& object, int skill) {
-  constexpr int kNoSpell[] = {47, 43, 336, 339, 342, 73};
+  constexpr int kNoSpell[] = {47, 43, 336, 339, 342};
   if (OneOf(skill, kNoSpell)) return;
+  // Skill 73 needs a staff in the first hand.
+  if (skill == 73 && !Within(hero.Weapon[0].Type, 3864, 4375)) return;
   const PendingCastRecord& cast = PendingCast();
   if (const CHARACTER* target = world::GetCharacter(cast.TargetIndex); target != nullptr) {
     hero.SkillTargetPosition[0] = target->Object.Position[0];
     hero.SkillTargetPosition[1] = target->Object.Position[1];
   }
-  FacePoint(hero);
+  FaceSkillPoint(hero);
   constexpr int kTargetSpells[] = {7, 11, 17, 45, 379, 384, 389, 390, 394, 480, 489};
   constexpr int kAreaSpells[] = {13, 382, 484};
   HeroControlState& s = HeroControl();
@@ -354,6 +312,11 @@ void CastSpellSkill(CHARACTER& hero, OBJECT& object, int skill) {
     world::SetCharacterSkillAction(hero);
     StopHeroWalk(&hero, true);
     ClientLogWrite("[HERO] cast area skill %d at %d,%d\r\n", skill, s.TargetCellX, s.TargetCellY);
+  } else if (skill == 73) {
+    network::SendRequestSkill(skill, cast.TargetKey);
+    SetAction(hero, 138, true);
+    StopHeroWalk(&hero, true);
+    ClientLogWrite("[HERO] cast skill %d on key %d\r\n", skill, cast.TargetKey);
   }
 }
 
@@ -362,10 +325,17 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
   const bool pointFound = SetSkillTargetPoint(hero);
   OBJECT& o = hero.Object;
   HeroControlState& s = HeroControl();
+  // The summoner's summons belong to the summon system.
+  if (Within(skill, 223, 225)) {
+    world::GetSummonSystem().CastByHero(skill, hero, o);
+    return;
+  }
   // Skills that need no target.
   if (skill == 10 || skill == 388) return AreaFromHero(hero, skill, 154);
   if (skill == 14 || skill == 381 || skill == 486) return AreaFromHero(hero, skill, 153);
   if (Within(skill, 18, 23) || skill == 47 || skill == 327) return;  // hand weapon skills
+  if (skill == 16 || skill == 403 || skill == 404 || skill == 406) return CastPartySkill(hero, skill, distance);
+  if (skill == 76) return CastDashSkill(hero, skill, distance, distance * 1.2f);
   if (skill == 40 || skill == 392) {
     const CHARACTER* target = AttackablePointed();
     network::SendRequestSkill(skill, target != nullptr ? target->Key : hero.Key);
@@ -394,7 +364,7 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
   cast.TargetIndex = target != nullptr ? s.PointedCharacter : -1;
   cast.TargetKey = target != nullptr ? target->Key : -1;
   if (CellDistance(hero, s.TargetCellX, s.TargetCellY) > distance) {
-    if (target != nullptr) WalkIntoRange(hero, skill);
+    if (target != nullptr) WalkIntoRange(hero, skill, 0.0f);
     constexpr int kGoOn[] = {76, 218, 221, 222, 459, 460, 469, 470, 472};
     if (!Within(skill, 67, 71) && !OneOf(skill, kGoOn)) return;
   }
@@ -402,7 +372,8 @@ void CastClass035Skill(CHARACTER& hero, int skill, float distance) {
       HeroControlServices().IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY))
     CastSpellSkill(hero, o, skill);
   if (!pointFound) return;
-  FacePoint(hero);
+  FaceSkillPoint(hero);
+  if (hero.GetBaseClass() == 5 && CastClass5Skill(hero, skill, distance)) return;
   const int key = cast.TargetKey;
   constexpr int kPointSpells[] = {5, 378, 483};
   constexpr int kFrontSpells[] = {8, 9, 385, 487};
@@ -438,7 +409,7 @@ void UseSkillByMouseStep(CHARACTER& hero) {
     return;
   }
   // 2. Buffs that hold every cast.
-  if (HasCastBlockingBuff(o, {61, 72, 98})) return;
+  if (HasOneOfBuffs(o, {61, 72, 98})) return;
   // 3. The fade-out advances.
   if (o.FadeState == 1) {
     o.Alpha -= 0.1f;
@@ -493,20 +464,66 @@ void UseSkillByMouseStep(CHARACTER& hero) {
     g_castHoldSeconds = 0.0f;
   }
   if (!cast) return;
-  // 8. The skill's own place rules.
+  // 8. Pet commands first, then the skill's own place rules.
   s.FollowCharacter = -1;
+  if (!o.Buffs.HasBuff(18) && hero.DarkSpirit != nullptr && Within(hero.CurrentSkillSlot, 120, 123)) {
+    SendPetCommandBySlot(hero.CurrentSkillSlot);
+    return;
+  }
   if (!CanUseSkillHere(o, skill)) return;
+  if (Within(base, 223, 225)) {
+    if (!SetSkillTargetPoint(hero)) return;
+    const double dx = s.TargetCellX * 100.0 + 50.0 - o.Position[0];
+    const double dy = s.TargetCellY * 100.0 + 50.0 - o.Position[1];
+    if (std::hypot(dx, dy) > distance * 100.0) return;
+  }
   // 9. The hero meets the skill's requirements and lives.
   if (skill <= 0 || !CSkillManager::CanUseSkill(static_cast<uint16_t>(skill)) || !hero.DieTimer.Passes(0)) return;
   // 10. Safe zones.
-  if (hero.SafeZone != 0 && !((IsVurirArozuzWorld() || IsRazozUdezovWorld()) && CastsInSafeZone(base))) return;
+  if (hero.SafeZone != 0 && !((InVurirArozuz() || InRazozUdezov()) && CastsInSafeZone(base))) return;
   // 12. The repeat mode.
   const int baseClass = hero.GetBaseClass();
   if (AutoRepeatAllowed()) s.AttackRepeatMode = NeverRepeats(base, skill, baseClass) ? -1 : 2;
   // 13. The hero's action.
-  if (!ActionLetsSkillPass(o, base)) return;
+  if (!ActionLetsSkillPass(o, base)) {
+    // A charge ends with a refused action, but not behind the late frames of action 176.
+    if (!(o.CurrentAction == 176 && o.AnimationFrame >= 5.0f)) g_rightHoldTicks = 0;
+    return;
+  }
+  // 14. The skills of the hand items.
+  if (baseClass != 0 && base != 270 && SetSkillTargetPoint(hero)) {
+    if (HeroControlServices().IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY)) {
+      for (int hand = 0; hand < 2; ++hand) {
+        const assets::ITEM& item = attribute->equipment[hand];
+        if (item.Type == -1) continue;
+        bool handCast = false;
+        if (baseClass == 2) {
+          handCast = CastBowSkill(hero, item);
+        } else if (baseClass == 1 || baseClass == 3 || baseClass == 4 || baseClass == 6) {
+          const CHARACTER* target = AttackablePointed();
+          PendingCast() = PendingCastRecord{true, hero.CurrentSkillSlot, target != nullptr ? s.PointedCharacter : -1,
+                                            target != nullptr ? target->Key : -1};
+          handCast = CastHandWeaponSkill(hero, item);
+        }
+        if (handCast) return;
+      }
+    } else {
+      PendingCast() = PendingCastRecord{true, hero.CurrentSkillSlot, -1, -1};
+    }
+  }
   // 15. The routine of the base class.
-  if (baseClass == 0 || baseClass == 3 || baseClass == 5) CastClass035Skill(hero, castSkill, distance);
+  if (base == 62 || base == 510 || base == 512 || base == 516) return CastClass134Skill(hero, castSkill, distance);
+  if (baseClass == 2) CastClass2Skill(hero, castSkill, distance);
+  if (baseClass == 1 || baseClass == 4) CastClass134Skill(hero, castSkill, distance);
+  if (baseClass == 6) CastClass6Skill(hero, castSkill, distance);
+  if (baseClass == 0 || baseClass == 5) CastClass035Skill(hero, castSkill, distance);
+  // Class 3 takes each skill through one of its two routines, so the delay
+  // gate is passed once and skill 76 goes out once.
+  if (baseClass == 3) {
+    if (IsClass134Skill(castSkill)) CastClass134Skill(hero, castSkill, distance);
+    else CastClass035Skill(hero, castSkill, distance);
+  }
+  if (Within(base, 67, 72)) CastSummonSkill(hero, castSkill);
 }
 
 void CastPendingSkillStep(CHARACTER& hero, OBJECT& object) {
@@ -523,11 +540,41 @@ void CastPendingSkillStep(CHARACTER& hero, OBJECT& object) {
   HeroControlState& s = HeroControl();
   s.TargetCellX = target->PositionX;
   s.TargetCellY = target->PositionY;
-  if (CellDistance(hero, s.TargetCellX, s.TargetCellY) > distance || hero.SafeZone != 0) return;
+  IHeroControlServices& services = HeroControlServices();
+  const bool inRange = CellDistance(hero, s.TargetCellX, s.TargetCellY) <= distance && hero.SafeZone == 0;
+  const bool clear = services.IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY);
   constexpr int kSpells[] = {7, 11, 17, 45, 73, 379, 384, 389, 480, 489};
-  if ((Within(skill, 1, 4) || OneOf(skill, kSpells)) &&
-      HeroControlServices().IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY))
-    CastSpellSkill(hero, object, skill);
+  constexpr int kTargetSkills[] = {26, 27, 28, 46, 51, 413, 417, 420, 422, 423, 424};
+  constexpr int kWeaponSkills[] = {43, 44, 49, 57, 60, 61, 74, 336, 339, 342, 479, 508, 509, 514};
+  constexpr int kComboSkills[] = {260, 261, 262, 264, 265, 269, 270, 551, 552, 554, 555, 558, 560};
+  const bool combo = OneOf(skill, kComboSkills);
+  if (inRange) {
+    if (Within(skill, 1, 4) || OneOf(skill, kSpells)) {
+      if (clear) CastSpellSkill(hero, object, skill);
+      return;
+    }
+    if (OneOf(skill, kTargetSkills)) {
+      if (clear) CastTargetSkill(hero, object, skill);
+      return;
+    }
+    if (Within(skill, 19, 23) || Within(skill, 326, 329) || OneOf(skill, kWeaponSkills) ||
+        (skill == 47 && hero.Helper.Type == 7962)) {
+      CastWeaponSkill(hero, object, skill);
+      return;
+    }
+    if (skill == 55) {
+      if (services.IsLineOfSightClear(hero.PositionX, hero.PositionY, s.TargetCellX, s.TargetCellY))
+        CastClass134Skill(hero, skill, distance);
+      return;
+    }
+    if (combo && clear) {
+      CastComboSkill(hero, object, skill);
+      return;
+    }
+    if (!combo) return;
+  }
+  // Out of range (a combo skill also when blocked): the walk goes on.
+  if (!inRange || combo) WalkIntoRange(hero, skill, distance);
 }
 
 }  // namespace qx::game

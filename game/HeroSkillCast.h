@@ -1,6 +1,7 @@
 // The right mouse button's skill casts: whether a cast may start this frame
 // (buttons, the hold limit, safe zones, the skill's own conditions and the
-// hero's action), the cast record, the walk into range, the spell routine of
+// hero's action), the pet commands, the hand items and the hand-over to the
+// routine of the hero's base class, the cast record, the spell routine of
 // base classes 0, 3 and 5, the cast on arrival and the throttled shortage
 // messages. The hero control runs UseSkillByMouseStep once a frame and
 // CastPendingSkillStep when a walk toward a cast target arrives.

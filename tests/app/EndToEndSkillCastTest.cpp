@@ -116,4 +116,67 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+// The account's first character holds the sample sword, whose skill (20)
+// sits on key 2: held on the nearest monster, the sword's skill goes out
+// (on arrival as the weapon skill when the hero walked) until the server's
+// blow ends the monster's life.
+TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUntilItDies) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  const std::string chosen = "[HUD] skill key 2 chooses skill 20";
+  const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(chosen) == 0 && std::chrono::steady_clock::now() < keyLimit) {
+    driver_->PressKey('2');
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(chosen) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(chosen), 0u) << "key 2 chose no skill\n" << Log();
+
+  ScreenSpot monster;
+  ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
+  const unsigned key = monster.key;
+  const std::string handCast = "[HERO] cast hand skill 20 on key " + std::to_string(key);
+  const std::string weaponCast = "[HERO] cast weapon skill 20 on key " + std::to_string(key);
+  const std::string walk = "[HERO] walk into range of skill 20";
+  const std::string dies = "[HERO] skill target key " + std::to_string(key) + " dies";
+  auto casts = [&] { return Count(handCast) + Count(weaponCast); };
+  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < pressLimit) {
+    driver_->PressRightAt(windowX_ + monster.x, windowY_ + monster.y);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (casts() == 0 && Count(walk) == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+    if (casts() == 0 && Count(walk) == 0) driver_->ReleaseRight();
+  }
+  const auto castLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (casts() == 0 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(20ms);
+  driver_->ReleaseRight();
+  ASSERT_GT(casts(), 0u) << "the right press on monster " << key << " cast no sword skill\n" << Log();
+  CaptureStep("7-sword-skill-cast");
+
+  // Held where the window shows the monster now, the skill goes out until it dies.
+  const auto killLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(dies) == 0 && std::chrono::steady_clock::now() < killLimit) {
+    ScreenSpot now;
+    bool found = false;
+    for (const ScreenSpot& spot : CharactersOnScreen(Log()))
+      if (spot.key == key) now = spot, found = true;
+    ASSERT_TRUE(found) << Log();
+    driver_->PressRightAt(windowX_ + now.x, windowY_ + now.y);
+    const auto retry = std::chrono::steady_clock::now() + 3s;
+    while (Count(dies) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    driver_->ReleaseRight();
+  }
+  ASSERT_GT(Count(dies), 0u) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  CaptureStep("8-killed-by-sword-skill");
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_skill_cast_test

@@ -16,6 +16,7 @@
 
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 namespace attack_permission_test {
@@ -154,6 +155,40 @@ TEST_F(AttackPermissionTest, AHiddenHeroWithItsFlagsAndAMissingTargetAttackNothi
   context.razozUdezovWorld = true;
   context.heroHidden = false;
   EXPECT_FALSE(IsAttackableUnder(context, hero_, &hero_)) << "the hero is never its own target";
+}
+
+TEST(LiveAttackContextTest, TheSiegeMarksOfTheCharactersDecideDuringTheSiege) {
+  CHARACTER* kept = world::Hero;
+  CHARACTER& hero = *world::GetCharacter(0);
+  CHARACTER& target = *world::GetCharacter(1);
+  hero.Initialize();
+  target.Initialize();
+  hero.Object.Live = target.Object.Live = 1;
+  hero.Object.Kind = target.Object.Kind = 1;
+  hero.Object.Buffs.ClearBuffs();
+  target.Object.Buffs.ClearBuffs();
+  world::Hero = &hero;
+  struct Row {
+    uint8_t heroMark, targetMark;
+    bool siege, attackable;
+  };
+  const Row rows[] = {
+      {6, 12, true, true},    // a side against the crown's side
+      {12, 8, true, true},    // and the reverse
+      {6, 9, true, false},    // allied sides
+      {6, 12, false, false},  // no siege runs
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.heroMark) + " against " + std::to_string(r.targetMark));
+    hero.CostumeKind = r.heroMark;
+    target.CostumeKind = r.targetMark;
+    world::SetSiegeBattleState(r.siege);
+    EXPECT_EQ(CanAttackCharacterAt(1), r.attackable);
+  }
+  world::SetSiegeBattleState(false);
+  hero.Initialize();
+  target.Initialize();
+  world::Hero = kept;
 }
 
 // The line from (100, 100) to (104, 102) runs through (100, 100), (101, 100),

@@ -22,6 +22,7 @@
 #include "assets/InventoryItem.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
+#include "game/HeroClassCasts.h"
 #include "game/HeroControlServices.h"
 #include "game/HeroCursor.h"
 #include "game/HeroSkillCast.h"
@@ -52,7 +53,9 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/character/HeroLongMoveController.h"
+#include "world/character/ItemAttributes.h"
 #include "world/character/SummonSystem.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::game {
 namespace hero_control_test {
@@ -1109,6 +1112,418 @@ TEST_F(SkillCastTest, ShortageTextsAreFilledByTheCheckedFiller) {
   ReportSkillShortage(7, 1, 1);                 // no such kind
   EXPECT_EQ(services_.chat, (std::vector<std::string>{"4:AG insuficiente para a skill: precisa 30, você tem 5.",
                                                        "4:Energia insuficiente para a skill: precisa 120, você tem 80."}));
+}
+
+// ---- The cast routines of every base class -----------------------------------
+
+// The requests a cast sends, as the server reads them: skills (0x19), area
+// skills (0x1E, serial dropped), positions (0x15), the fist class's skill
+// (0x4A, 0x4B) and item uses (0x26); stop moves are left out.
+std::vector<Bytes> CastRequests(std::vector<Sent> sent) {
+  std::vector<Bytes> out;
+  for (const Sent& s : sent) {
+    size_t size = 0;
+    switch (s.head) {
+      case 0x19: size = 5; break;
+      case 0x1E: size = 10; break;
+      case 0x15: size = 3; break;
+      case 0x4A: size = 6; break;
+      case 0x4B: size = 5; break;
+      case 0x26: size = 3; break;
+      default: continue;
+    }
+    out.push_back(Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(std::min(size, s.body.size()))));
+  }
+  return out;
+}
+
+class ClassCastTest : public SkillCastTest {
+ public:
+  void SetUp() override {
+    SkillCastTest::SetUp();
+    assets::BMD* body = assets::GetModel(world::MODEL_PLAYER);
+    ASSERT_NE(body, nullptr);
+    body->Actions.assign(300, assets::ModelAction{});
+    body->NumActions = 300;
+  }
+  void TearDown() override {
+    assets::BMD* body = assets::GetModel(world::MODEL_PLAYER);
+    body->Actions.clear();
+    body->NumActions = 0;
+    SkillCastTest::TearDown();
+  }
+  // A short sword granting the skill in the first hand.
+  void HoldSword(int grantedSkill) {
+    assets::ITEM& sword = attribute_.equipment[0];
+    sword = assets::ITEM{};
+    sword.Type = 0 * 512 + 1;
+    sword.Kind = 1;
+    if (grantedSkill != 0) sword.AddSpecial(grantedSkill);
+    hero_->Weapon[0].Type = static_cast<int16_t>(world::MODEL_ITEM + sword.Type);
+  }
+};
+
+// The monster stands two cells east of the hero (facing 90°: byte 64, 63
+// scaled by 255, 191 behind; cell offset 0xA8, point offset 0x8A).
+TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
+  constexpr uint8_t kKeyHigh = 0x03, kKeyLow = 0x84;  // the monster, key 900
+  constexpr uint8_t kHeroHigh = kHeroKey >> 8, kHeroLow = kHeroKey & 0xFF;
+  constexpr uint8_t X = kHeroCellX, Y = kHeroCellY;
+  struct Row {
+    const char* name;
+    int baseClass, skill;
+    int monsterDx;  // 0: nothing pointed
+    std::function<void(ClassCastTest&)> arrange;
+    std::vector<Bytes> requests;
+    int action;  // the hero's action afterwards; -1 not checked
+    bool walks;
+  };
+  auto none = [](ClassCastTest&) {};
+  class Party final : public world::ICharacterNeighbours {
+   public:
+    bool IsPartyMember(const CHARACTER& c) override { return c.Key == 700; }
+  } party;
+  world::SetCharacterNeighbours(&party);
+  // The pointed character becomes the party member of key 700, a player.
+  auto partyMember = [](ClassCastTest&) {
+    CHARACTER& member = *world::GetCharacter(1);
+    member.Key = 700;
+    member.Object.Kind = 1;
+  };
+  const Row rows[] = {
+      // Base class 0 (and 3 and 5): the party skill, the staff's spell, the dash.
+      {"Class0PartySkillOnAMember", 0, 16, 2, partyMember, {{0x19, 0, 16, 0x02, 0xBC}}, -1, false},
+      {"Class0PartySkillFarFromTheMemberWalks", 0, 16, 5, partyMember, {}, 1, true},
+      {"Class0PartySkillWithoutAMemberOnItself", 0, 16, 2, none, {{0x19, 0, 16, kHeroHigh, kHeroLow}}, -1, false},
+      {"Class0SiegeSkill73WithAStaff", 0, 73, 2,
+       [](ClassCastTest& t) {
+         t.hero_->Weapon[0].Type = static_cast<int16_t>(world::MODEL_ITEM + 5 * 512);
+         world::GetMapManager().WorldActive = 30;
+         world::SetSiegeBattleState(true);
+       },
+       {{0x19, 0, 73, kKeyHigh, kKeyLow}}, 138, false},
+      {"Class0SiegeSkill73WithoutAStaff", 0, 73, 2,
+       [](ClassCastTest&) {
+         world::GetMapManager().WorldActive = 30;
+         world::SetSiegeBattleState(true);
+       },
+       {}, 1, false},
+      {"Class0SiegeSkill73OutsideTheSiege", 0, 73, 2,
+       [](ClassCastTest& t) { t.hero_->Weapon[0].Type = static_cast<int16_t>(world::MODEL_ITEM + 5 * 512); }, {}, 1,
+       false},
+      {"Class0Skill76Dash", 0, 76, 2, none, {{0x1E, 0, 76, X, Y, 64, 0, 0x8A, kKeyHigh, kKeyLow}}, -1, false},
+      // Base class 3 runs the weapon routine, then the spell routine.
+      {"Class3WeaponSkill", 3, 41, 2, none, {{0x1E, 0, 41, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 65, false},
+      {"Class3Spell", 3, 1, 2, none, {{0x19, 0, 1, kKeyHigh, kKeyLow}}, -1, false},
+      {"Class3SpellWithACooldownPassesItsGateOnce", 3, 1, 2,
+       [](ClassCastTest&) { assets::SkillAttributeTable()[1].Bytes[44] = 100; },  // 100 ms
+       {{0x19, 0, 1, kKeyHigh, kKeyLow}}, -1, false},
+      // Base class 1: the sword's skill, the area skills, mounts and the safe zone.
+      {"Class1SwordSkillLungesToTheTarget", 1, 19, 2, [](ClassCastTest& t) { t.HoldSword(19); },
+       {{0x19, 0, 19, kKeyHigh, kKeyLow}, {0x15, X + 2, Y}}, 41, false},
+      {"Class1SwordSkillOutOfRangeWalks", 1, 19, 6, [](ClassCastTest& t) { t.HoldSword(19); }, {}, 1, true},
+      {"Class1SwordWithoutTheSkill", 1, 19, 2, [](ClassCastTest& t) { t.HoldSword(0); }, {}, 1, false},
+      {"Class1Skill41FromTheHero", 1, 41, 2, none, {{0x1E, 0, 41, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 65, false},
+      {"Class1Skill42InRange", 1, 42, 2, none, {{0x1E, 0, 42, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 66, false},
+      {"Class1Skill42OutOfRange", 1, 42, 5, none, {}, 1, false},
+      {"Class1Skill78OnFoot", 1, 78, 2, [](ClassCastTest& t) { t.HoldSword(78); }, {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 80, false},
+      {"Class1Skill78OnHelper37", 1, 78, 2,
+       [](ClassCastTest& t) {
+         t.HoldSword(78);
+         t.hero_->Helper.Type = 7997;
+       },
+       {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 92, false},
+      {"Class1Skill78OnAnotherMount", 1, 78, 2,
+       [](ClassCastTest& t) {
+         t.HoldSword(78);
+         t.hero_->Helper.Type = 7963;
+       },
+       {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 82, false},
+      {"Class1Skill62OnFoot", 1, 62, 2, none, {}, 1, false},
+      {"Class1Skill62OnMountKind6", 1, 62, 2,
+       [](ClassCastTest& t) {
+         t.hero_->Object.MountKind = 6;
+         t.attribute_.equipment[8].Durability = 50;
+       },
+       {{0x1E, 0, 62, X, Y, 0, 0xA8, 5, kKeyHigh, kKeyLow}}, 87, false},  // unturned; the mount adds 2 cells
+      {"Class1SafeZone", 1, 41, 2, [](ClassCastTest& t) { t.hero_->SafeZone = 1; }, {}, 1, false},
+      {"Class1Skill48OnItself", 1, 48, 0, none, {{0x19, 0, 48, kHeroHigh, kHeroLow}}, 67, false},
+      // Base class 4 needs the skill's command.
+      {"Class4WithoutTheCommand", 4, 64, 0,
+       [](ClassCastTest&) { assets::SkillAttributeTable()[64].Bytes[52] = 30; }, {}, 1, false},
+      {"Class4WithTheCommand", 4, 64, 0,
+       [](ClassCastTest& t) {
+         assets::SkillAttributeTable()[64].Bytes[52] = 30;
+         t.attribute_.charisma = 30;
+       },
+       {{0x19, 0, 64, kHeroHigh, kHeroLow}}, 1, false},
+      // Base class 2: the hand item's skill through the bow routine, heals and buffs.
+      {"Class2HandSkill", 2, 19, 2, [](ClassCastTest& t) { t.HoldSword(19); },
+       {{0x1E, 0, 19, X, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, -1, false},
+      {"Class2HandSkillOutOfRangeWalks", 2, 19, 5, [](ClassCastTest& t) { t.HoldSword(19); }, {}, 1, true},
+      {"Class2HandSkillWithACooldownOutOfRangeWalks", 2, 19, 5,
+       [](ClassCastTest& t) {
+         t.HoldSword(19);
+         assets::SkillAttributeTable()[19].Bytes[44] = 100;
+       },
+       {}, 1, true},
+      {"Class2HealOnItself", 2, 26, 0, none, {{0x19, 0, 26, kHeroHigh, kHeroLow}}, -1, false},
+      {"Class2SelfBuff", 2, 30, 0, none, {{0x19, 0, 30, kHeroHigh, kHeroLow}}, -1, false},
+      {"Class2SelfBuffRefusedInWorld10", 2, 30, 0,
+       [](ClassCastTest&) { world::GetMapManager().WorldActive = 10; }, {}, 1, false},
+      {"Class2Skill77OnFoot", 2, 77, 0, none, {{0x19, 0, 77, kHeroHigh, kHeroLow}}, 228, false},
+      {"Class2Skill77UnderBuff6", 2, 77, 0, [](ClassCastTest& t) { t.hero_->Object.Buffs.RegisterBuff(6); }, {}, 1,
+       false},
+      // Base class 5: the mount-dependent skills.
+      {"Class5Skill221OnFoot", 5, 221, 2, none, {{0x1E, 0, 221, X, Y, 64, 0, 0, 0xFF, 0xFF}}, 156, false},
+      {"Class5Skill221OnHelper37", 5, 221, 2, [](ClassCastTest& t) { t.hero_->Helper.Type = 7997; },
+       {{0x1E, 0, 221, X, Y, 64, 0, 0, 0xFF, 0xFF}}, 159, false},
+      {"Class5Skill221InASafeZone", 5, 221, 2, [](ClassCastTest& t) { t.hero_->SafeZone = 1; }, {}, 1, false},
+      {"Class5Skill214AtTheTargetsCell", 5, 214, 2, none,
+       {{0x1E, 0, 214, X + 2, Y, 64, 0, 0, kKeyHigh, kKeyLow}}, 168, false},
+      {"Class5Skill214OutOfRangeWalks", 5, 214, 6, none, {}, 1, true},
+      {"Class5Skill457HasNoRow", 5, 457, 2, none, {}, 1, false},
+      {"Class5SummonGoesToTheSummonSystem", 5, 223, 2, [](ClassCastTest&) { RegisterHeroSummonCast(); },
+       {{0x1E, 0, 223, X + 2, Y, 0, 0, 0, 0, 0}}, -1, false},
+      {"Class5Skill217WithoutAPlayerOnItself", 5, 217, 2, none, {{0x19, 0, 217, kHeroHigh, kHeroLow}}, 156, false},
+      {"Class5Skill230", 5, 230, 2, none, {{0x1E, 0, 230, X, Y, 63, 0xA8, 191, kKeyHigh, kKeyLow}}, 185, false},
+      // Base class 6: the combos.
+      {"Class6Skill260LungesShortOfTheTarget", 6, 260, 2, none,
+       {{0x19, 0x01, 0x04, kKeyHigh, kKeyLow}, {0x15, X + 1, Y}}, 247, false},
+      {"Class6Skill261", 6, 261, 2, none, {{0x4A, 0x01, 0x05, 0, kKeyHigh, kKeyLow}}, 248, false},
+      {"Class6Skill261OutOfRangeWalks", 6, 261, 6, none, {}, 1, true},
+      {"Class6Skill266OnItself", 6, 266, 0, none, {{0x19, 0x01, 0x0A, kHeroHigh, kHeroLow}}, 255, false},
+      // The summons, after any class's routine.
+      {"Summon68OnTheMonster", 4, 68, 2, none, {{0x19, 0, 68, kKeyHigh, kKeyLow}}, 139, false},
+      {"Summon70OnAMonsterSendsNothing", 4, 70, 2, none, {}, 1, false},
+      {"Summon70WithNothingPointedOnTheHero", 4, 70, 0, none, {{0x19, 0, 70, kHeroHigh, kHeroLow}}, 67, false},
+      {"Summon70OnHelper4", 4, 70, 0, [](ClassCastTest& t) { t.hero_->Helper.Type = 7964; },
+       {{0x19, 0, 70, kHeroHigh, kHeroLow}}, 86, false},
+      {"Summon67Area", 4, 67, 2, none, {{0x1E, 0, 67, X, Y, 64, 0xA8, 0x8A, kKeyHigh, kKeyLow}}, 67, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = static_cast<uint8_t>(r.baseClass);
+    SetSkill(r.skill, 3, 5);
+    attribute_.skills[0] = r.skill;
+    if (r.monsterDx != 0) {
+      Character(1, 2, kHeroCellX + r.monsterDx, kHeroCellY, 900);
+      HeroControl().PointedCharacter = 1;
+    } else {
+      services_.ground[0] = CellCentre(kHeroCellX + 1);  // the mouse on the ground beside the hero
+      services_.ground[1] = CellCentre(kHeroCellY);
+    }
+    hero_->Object.LastSkillTime = 0;  // no skill used lately
+    client::GameRandom().Force(0);
+    r.arrange(*this);
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    client::GameRandom().Release();
+    EXPECT_EQ(CastRequests(SentRequests()), r.requests);
+    if (r.action >= 0) EXPECT_EQ(hero_->Object.CurrentAction, r.action);
+    EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, r.walks);
+    assets::SkillAttributeTable()[64].Bytes[52] = 0;
+    assets::SkillAttributeTable()[1].Bytes[44] = 0;
+    assets::SkillAttributeTable()[19].Bytes[44] = 0;
+    attribute_.skill_delay[0] = 0;
+    attribute_.equipment[0] = assets::ITEM{};
+    attribute_.equipment[8] = assets::ITEM{};
+    hero_->Helper.Type = 0;
+    hero_->Object.MountKind = 0;
+    hero_->Weapon[0].Type = 0;
+    world::SetSiegeBattleState(false);
+    world::SetSummonHeroCastStep(nullptr);
+  }
+  world::SetCharacterNeighbours(nullptr);
+}
+
+TEST_F(ClassCastTest, AWeaponClassHeroShortOfManaAndEnergySeesBothMessages) {
+  hero_->Class = 1;
+  SetSkill(41, 3, 20);
+  uint8_t* bytes = assets::SkillAttributeTable()[41].Bytes;
+  bytes[32] = 20;  // an energy requirement of 40 (level 20 × factor 25 × 0.04 + 20)
+  bytes[48] = 25;
+  attribute_.skills[0] = 41;
+  attribute_.mana = 5;
+  attribute_.energy = 10;
+  CastClass134Skill(*hero_, 41, 3.0f);
+  EXPECT_EQ(services_.chat,
+            (std::vector<std::string>{"4:Mana insuficiente para a skill: precisa 20, você tem 5.",
+                                      "4:Energia insuficiente para a skill: precisa 40, você tem 10."}));
+  EXPECT_TRUE(CastRequests(SentRequests()).empty());
+}
+
+TEST_F(ClassCastTest, AWeaponSkillOnAWalledOrFarLandingCellSendsNoPosition) {
+  struct Case {
+    const char* name;
+    int skill, monsterType;
+    uint16_t landingAttribute;
+    std::vector<Bytes> positions;
+  };
+  // Skill 22 and monster type 277 land one cell past the target in the
+  // hero's facing sector (90°: sector 2, one cell west of the target). The
+  // landing cells' bits 0x20 and 0x40 keep the line of sight clear.
+  const Case cases[] = {
+      {"OnTheTarget", 19, 0, 0, {{0x15, kHeroCellX + 3, kHeroCellY}}},
+      {"WalledTarget", 19, 0, 0x24, {}},
+      {"Skill22Beyond", 22, 0, 0, {{0x15, kHeroCellX + 2, kHeroCellY}}},
+      {"Type277Beyond", 19, 277, 0, {{0x15, kHeroCellX + 2, kHeroCellY}}},
+      {"NoGroundBeyond", 22, 0, 0x48, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = 1;
+    SetSkill(c.skill, 3, 5);
+    attribute_.skills[0] = c.skill;
+    HoldSword(c.skill);
+    CHARACTER& monster = Character(1, 2, kHeroCellX + 3, kHeroCellY, 900);
+    monster.MonsterIndex = static_cast<int16_t>(c.monsterType);
+    HeroControl().PointedCharacter = 1;
+    const bool beyond = c.skill == 22 || c.monsterType == 277;
+    world::Terrain().TerrainAttributes[static_cast<size_t>(
+        world::GetTerrainIndex(kHeroCellX + (beyond ? 2 : 3), kHeroCellY))] = c.landingAttribute;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> positions;
+    for (const Bytes& b : CastRequests(SentRequests()))
+      if (b[0] == 0x15) positions.push_back(b);
+    EXPECT_EQ(positions, c.positions);
+    attribute_.equipment[0] = assets::ITEM{};
+  }
+}
+
+TEST_F(ClassCastTest, APetSlotSendsTheDarkSpiritsCommandInsteadOfACast) {
+  char spirit = 0;  // the hero counts as having its pet; the record is never read
+  struct Case {
+    const char* name;
+    int slot;
+    bool pet, buff18, pointed;
+    std::vector<Bytes> requests;  // [0xA7, kind, command, key high, key low]
+  };
+  const Case cases[] = {
+      {"Follow", 120, true, false, true, {{0xA7, 0, 0, 0xFF, 0xFF}}},
+      {"AttackThePointedMonster", 123, true, false, true, {{0xA7, 0, 3, 0x03, 0x84}}},
+      {"AttackWithNothingPointed", 123, true, false, false, {{0xA7, 0, 3, 0xFF, 0xFF}}},
+      {"NoPet", 121, false, false, true, {}},
+      {"Buff18HoldsThePet", 121, true, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = 1;
+    hero_->CurrentSkillSlot = static_cast<uint8_t>(c.slot);
+    attribute_.skills[c.slot] = 1;
+    hero_->DarkSpirit = c.pet ? reinterpret_cast<world::CSPetDarkSpirit*>(&spirit) : nullptr;
+    if (c.buff18) hero_->Object.Buffs.RegisterBuff(18);
+    if (c.pointed) {
+      Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+      HeroControl().PointedCharacter = 1;
+    }
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> requests;
+    for (const Sent& sent : SentRequests())
+      if (sent.head == 0xA7) requests.push_back(sent.body);
+    EXPECT_EQ(requests, c.requests);
+    if (!c.requests.empty()) EXPECT_EQ(client::RightButtonDown, 0) << "the press is spent";
+    hero_->DarkSpirit = nullptr;
+  }
+}
+
+TEST_F(ClassCastTest, OnArrivalThePendingSkillGoesToItsRoutineOrWalksOn) {
+  struct Case {
+    const char* name;
+    int baseClass, skill, monsterDx;
+    uint16_t blockingAttribute;  // on the cell between the hero and the monster
+    std::vector<Bytes> requests;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"WeaponSkill", 1, 19, 2, 0, {{0x19, 0, 19, 0x03, 0x84}, {0x15, kHeroCellX + 2, kHeroCellY}}, false},
+      {"TargetSkill", 2, 26, 2, 0, {{0x19, 0, 26, 0x03, 0x84}}, false},
+      {"TargetSkillBehindAWall", 2, 26, 2, 0x04, {}, false},
+      {"ComboSkill", 6, 261, 2, 0, {{0x4A, 0x01, 0x05, 0, 0x03, 0x84}}, false},
+      {"ComboSkillBehindAWallWalksAround", 6, 261, 2, 0x04, {}, true},
+      {"StillOutOfRangeWalksOn", 1, 19, 6, 0, {}, true},
+      {"NoRoutineForTheSkill", 1, 99, 2, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorld();
+    Arrange();
+    hero_->Class = static_cast<uint8_t>(c.baseClass);
+    SetSkill(c.skill, 3, 5);
+    attribute_.skills[0] = c.skill;
+    Character(1, 2, kHeroCellX + c.monsterDx, kHeroCellY, 900);
+    world::Terrain().TerrainAttributes[static_cast<size_t>(world::GetTerrainIndex(kHeroCellX + 1, kHeroCellY))] =
+        c.blockingAttribute;
+    PendingCast() = PendingCastRecord{true, 0, 1, 900};
+    HeroControlServices().CastPendingSkill(*hero_, hero_->Object);
+    EXPECT_EQ(CastRequests(SentRequests()), c.requests);
+    EXPECT_EQ(hero_->ArrivalAction == kPendingSkill, c.walks);
+  }
+}
+
+TEST_F(ClassCastTest, ABowOrCrossbowNeedsItsAmmunitionWithDurabilityInTheSecondHand) {
+  constexpr int kBow = 4 * 512 + 1, kCrossbow = 4 * 512 + 8, kArrows = 4 * 512 + 15, kBolts = 4 * 512 + 7,
+                kQuiver = 4 * 512 + 30, kSword = 0 * 512 + 1;
+  world::CGMItemMng& items = world::CGMItemMng::GetInstance();
+  items.Clear();
+  items.GetItemAttribute(kBow).Kind = 8;
+  items.GetItemAttribute(kCrossbow).Kind = 9;
+  items.GetItemAttribute(kArrows).Kind = 10;
+  items.GetItemAttribute(kBolts).Kind = 11;
+  items.GetItemAttribute(kQuiver).Kind = 75;
+  items.GetItemAttribute(kSword).Kind = 1;
+  struct Case {
+    const char* name;
+    int first, second;
+    uint8_t durability;
+    bool has;
+  };
+  const Case cases[] = {
+      {"NoRangedWeapon", kSword, -1, 0, true},
+      {"BowWithArrows", kBow, kArrows, 20, true},
+      {"BowWithSpentArrows", kBow, kArrows, 0, false},
+      {"BowWithBolts", kBow, kBolts, 20, false},
+      {"BowWithTheSharedQuiver", kBow, kQuiver, 5, true},
+      {"CrossbowWithBolts", kCrossbow, kBolts, 1, true},
+      {"CrossbowWithNothing", kCrossbow, -1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    attribute_.equipment[0].Type = static_cast<int16_t>(c.first);
+    attribute_.equipment[1].Type = static_cast<int16_t>(c.second);
+    attribute_.equipment[1].Durability = c.durability;
+    EXPECT_EQ(HeroControlServices().HasRequiredAmmunition(), c.has);
+  }
+  // The bow class's arrow skill 24 goes out only with the arrows.
+  hero_->Class = 2;
+  SetSkill(24, 3, 5);
+  attribute_.skills[0] = 24;
+  attribute_.equipment[0] = assets::ITEM{};
+  attribute_.equipment[0].Type = kBow;
+  attribute_.equipment[0].Kind = 8;
+  attribute_.equipment[0].AddSpecial(24);
+  Character(1, 2, kHeroCellX + 2, kHeroCellY, 900);
+  HeroControl().PointedCharacter = 1;
+  for (const uint8_t durability : {0, 20}) {
+    SCOPED_TRACE(static_cast<int>(durability));
+    attribute_.equipment[1].Type = kArrows;
+    attribute_.equipment[1].Durability = durability;
+    RightClick();
+    HeroControlServices().UseSkillByMouse(*hero_);
+    std::vector<Bytes> expected;
+    if (durability != 0) expected.push_back({0x1E, 0, 24, kHeroCellX, kHeroCellY, 64, 0, 0, 0x03, 0x84});
+    EXPECT_EQ(CastRequests(SentRequests()), expected);
+    hero_->Object.CurrentAction = 1;
+  }
+  items.Clear();
 }
 
 // ---- Gates -----------------------------------------------------------------

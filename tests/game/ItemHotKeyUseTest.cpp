@@ -7,11 +7,13 @@
 #include <map>
 #include <vector>
 
+#include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
 #include "tests/net/SentRequestCapture.h"
+#include "ui/hud/HudMetrics.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
@@ -132,6 +134,43 @@ TEST_F(ItemHotKeyUseTest, TheFirstPressedKeyUsesWhatItsSlotFinds) {
     EXPECT_EQ(keys.UseHotKey(c.look), c.nothingHappened);
     EXPECT_EQ(UsedIndices(), c.used);
   }
+}
+
+TEST_F(ItemHotKeyUseTest, ARightPressOnASlotUsesItsItemAndSpendsThePress) {
+  struct Case {
+    const char* name;
+    int look;
+    float mouseX, mouseY;  // from slot 1's corner
+    bool press;
+    bool emptyFirstSlots;
+    std::vector<int> used;
+    bool pressLeft;
+  };
+  const Case cases[] = {
+      {"OnTheSlotInLook6", 6, 3, 3, true, false, {12}, false},
+      {"OnTheSlotInLook0", 0, 3, 3, true, false, {12}, false},
+      {"PastTheSlotsSideInLook0", 0, 21, 3, true, false, {}, true},
+      {"WithoutAPress", 6, 3, 3, false, false, {}, false},
+      {"AnEmptySlotSpendsThePressAndUsesNothing", 6, 3, 3, true, true, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items_.items.clear();
+    network::ResetItemWaits();
+    items_.Put(10, 7168);
+    if (!c.emptyFirstSlots) items_.Put(12, 7172);  // W (slot 1) falls back to the mana potions
+    ui::hud::RefreshHudMetrics();
+    ui::hud::CNewUIItemHotKey keys;
+    keys.LayoutSlots(c.look);
+    const ui::hud::CNewUIItemHotKey::Slot& slot = keys.GetSlot(1);
+    client::PointerX = static_cast<float>(static_cast<int>(slot.x)) + c.mouseX;
+    client::PointerY = static_cast<float>(static_cast<int>(slot.y)) + c.mouseY;
+    client::RightButtonPressed = c.press ? 1 : 0;
+    EXPECT_EQ(keys.UseByClick(c.look), !c.used.empty());
+    EXPECT_EQ(UsedIndices(), c.used);
+    EXPECT_EQ(client::RightButtonPressed != 0, c.pressLeft);
+  }
+  client::RightButtonPressed = 0;
 }
 
 TEST_F(ItemHotKeyUseTest, AutoHpDrinksInOrderEveryHalfSecondOnlyWhileHurt) {

@@ -150,8 +150,10 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
   WriteFileUnder(root, local + "Skill.bmd",
                  // The spells of the sample's spell hero reach 6 cells.
-                 WriteSkillTable({{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1}}, mask,
-                                 kTestSkillKey));
+                 // The sample sword's skill (20) reaches 3 cells.
+                 WriteSkillTable({{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
+                                  {20, "Estocada", 0, 0, 0, 3}},
+                                 mask, kTestSkillKey));
   WriteFileUnder(root, "Data/Gate.bmd",
                  WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0},
                                  {0, 1, 10, 10, 12, 12, 0, 0, 10, 0},
@@ -210,6 +212,7 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   sword.damageMin = 3;
   sword.damageMax = 11;
   sword.kind = 1;
+  sword.skill = 20;  // granted while the item's skill bit is set
   ItemTableRow shield = row(6 * 512 + 4, "Escudo de Bronze", 2, 2, 1, 8, 1, 70);
   shield.defense = 6;
   shield.durability = 50;  // the demo inventory's shield is whole

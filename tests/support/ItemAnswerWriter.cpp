@@ -119,7 +119,7 @@ Bytes MakeRepairAnswer(uint8_t result, uint64_t money) {
 
 std::vector<InventoryRecord> SampleHeroInventory() {
   return {
-      {0, MakeItemBytes(0 * 512 + 1, 3 << 3, 30)},     // a sword at +3 in the right hand
+      {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30)},  // a sword at +3 with its skill in the right hand
       {3, MakeItemBytes(8 * 512 + 2, 0, 40, 0, 0x05)}, // armour, a piece of the sample set
       {6, MakeItemBytes(11 * 512 + 2, 0, 25)},         // boots
       {22, MakeItemBytes(14 * 512 + 0, 0, 12)},        // a pile of 12 healing potions

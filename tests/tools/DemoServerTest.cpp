@@ -433,6 +433,25 @@ TEST_F(DemoWorldTest, ASkillOnAMonsterIsAnsweredWithTheSkillAndTheBlow) {
   EXPECT_TRUE(Logged("a skill request that does not fit: ignored")) << log_;
 }
 
+TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
+  const Dweller& target = kMonsters[0];
+  const auto area = [this](uint16_t key) {
+    return Ask({0x1E, 0x00, 20, 100, 100, 64, 0, 0, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 1});
+  };
+  HealthBarRecord bar;
+  bar.key = target.key;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.maxLife = kMonsterLife;
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  EXPECT_EQ(area(target.key),
+            (std::vector<Bytes>{MakeSkillAnswer(20, kHeroKey, static_cast<uint16_t>(target.key | 0x8000)),
+                                MakeDamageAnswer(target.key, kHitDamage), MakeHealthBarFrame({bar})}));
+  EXPECT_TRUE(Logged("skill 20 on key " + std::to_string(target.key))) << log_;
+  EXPECT_TRUE(area(0xFFFF).empty()) << "aimed at nobody";
+  EXPECT_TRUE(Ask({0x1E, 0x00, 20, 100}).empty()) << "a request that does not fit";
+  EXPECT_TRUE(Logged("an area skill request that does not fit: ignored")) << log_;
+}
+
 TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSkills) {
   const auto frameOf = [](const std::vector<Bytes>& frames, uint8_t sub) {
     for (const Bytes& frame : frames)

@@ -358,5 +358,48 @@ TEST_F(SkillIconTest, AClickOnAHotKeySlotChoosesItsSkillAndTheButtonOpensTheList
   EXPECT_FALSE(list.IsListOpen());
 }
 
+TEST_F(SkillIconTest, AClickOnACellOfTheOpenListChoosesItsSkillAndShutsTheList) {
+  // Slots 0, 1 and 3 are listed (slot 2 is empty, slot 4 a summon): slot 3 is the third cell (k = 2).
+  struct Case {
+    int look;
+    float cellX, cellY;  // the third cell's corner, from the list's layout rule
+  };
+  const float x0 = ClassicFrameX(), h = 768.0f;
+  const Case cases[] = {
+      {1, x0 + 320 + 32, h - 110},              // even cells right of the centre, first row at H - 110
+      {0, x0 + 385 + 32, h - 480 + 390},        // around GetHudLeft(385)
+      {3, x0 + 335 + 32, h - 480 + 365},        // around GetHudLeft(335)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    look = c.look;
+    RefreshHudMetrics();
+    attr.skill_number = 4;
+    attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 0, attr.skills[3] = 21, attr.skills[4] = 68;
+    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    hero->CurrentSkillSlot = 0;
+    list.SetListOpen(true);
+    MoveMouse(c.cellX + 16, c.cellY + 18);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent()) << "a cell takes the mouse";
+    EXPECT_EQ(list.HoverState(), 5);
+    EXPECT_EQ(list.TooltipSkill(), 3);
+    LeftFrame(true);
+    LeftFrame(true);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(list.HoverState(), 6);
+    LeftFrame(false);
+    EXPECT_FALSE(list.UpdateMouseEvent());
+    EXPECT_EQ(hero->CurrentSkillSlot, 3);
+    EXPECT_EQ(list.GetPreviousSkill(), 19);
+    EXPECT_FALSE(list.IsListOpen());
+    // Between the cells the mouse passes on.
+    list.SetListOpen(true);
+    MoveMouse(10, 10);
+    LeftFrame(false);
+    EXPECT_TRUE(list.UpdateMouseEvent());
+  }
+}
+
 }  // namespace skill_icon_test
 }  // namespace qx::ui::hud

@@ -412,6 +412,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (head == 0x19) return AnswerSkill(body);
+  if (head == 0x1E) return AnswerAreaSkill(body);
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
@@ -463,6 +464,23 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
   log_("chat from " + speaker + ": " + shown);
   return {MakeChatAnswer(speaker, chat.text)};
+}
+
+// [0x1E, skill high, skill low, x, y, three direction bytes, key high, key
+// low, serial]: an area skill aimed at a monster is answered as its skill.
+std::vector<Bytes> DemoRequestReader::AnswerAreaSkill(const Bytes& body) {
+  if (!world_.Entered()) {
+    log_("an area skill before the world entry: ignored");
+    return {};
+  }
+  if (body.size() < 10) {
+    log_("an area skill request that does not fit: ignored");
+    return {};
+  }
+  const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  const uint16_t key = static_cast<uint16_t>(body[8] << 8 | body[9]);
+  if (key == 0xFFFF) return {};
+  return world_.SkillHit(skill, static_cast<uint16_t>(key & 0x7FFF), nowMs_);
 }
 
 // [0x19, skill high, skill low, key high, key low]: a skill on a monster is

@@ -66,6 +66,9 @@ class CNewUIItemHotKey {
   // (R not in looks 1 and 2, T only with five slots); false when a key found
   // an item (used or refused), true when nothing happened.
   bool UseHotKey(int hudLook);
+  // A right press on a slot uses its item (the press is spent on the first
+  // slot under the mouse); true when an item was used.
+  bool UseByClick(int hudLook);
 
   void RenderSlotBackgrounds(int hudLook, bool autoHp);
   void RenderOverlays(int hudLook, bool autoHp);

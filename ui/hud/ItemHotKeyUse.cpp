@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
@@ -10,6 +11,7 @@
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/hud/HudMetrics.h"
 #include "ui/hud/ItemHotKey.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -57,6 +59,22 @@ int FindAnyLevel(int type) {
 }  // namespace item_hot_key_use_detail
 
 using namespace item_hot_key_use_detail;
+
+bool CNewUIItemHotKey::UseByClick(int hudLook) {
+  const float side = hudLook == 6 ? CurrentHudMetrics().itemSlotSize : 20.0f;
+  for (int i = 0; i < slotCount_; ++i) {
+    const float x = static_cast<float>(static_cast<int>(slots_[i].x));
+    const float y = static_cast<float>(static_cast<int>(slots_[i].y));
+    if (client::RightButtonPressed == 0 || !CheckMouseIn(x, y, side, side)) continue;
+    client::RightButtonPressed = 0;
+    const int position = GetHotKeyItem(i, false);
+    if (position < 0) continue;
+    network::SendRequestUseItem(position, 0);
+    ClientLogWrite("[HUD] item slot %d click uses inventory item %d\r\n", i, position);
+    return true;
+  }
+  return false;
+}
 
 bool CNewUIItemHotKey::UseHotKey(int hudLook) {
   LoadSettings();

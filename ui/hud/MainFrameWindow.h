@@ -47,6 +47,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
+  // A right press on an item hot-key slot uses its item (the hero control's pre-step).
+  bool UseItemHotKeyByClick() { return itemHotKey_.UseByClick(look_); }
   float GetLayerDepth() override { return 5.19f; }
   float GetKeyEventOrder() override { return 2.9f; }
   void Rescale(double scaleX, double scaleY) override;

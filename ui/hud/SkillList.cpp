@@ -371,7 +371,10 @@ bool CNewUISkillList::UpdateMouseEvent() {
       return true;
     }
   }
-  return true;
+  if (!listOpen_) return true;
+  // The open list; look 6's framed and HTML panels take no mouse here.
+  if (look == 6) return true;
+  return UpdateExpandedListMouse(look, click, held);
 }
 
 bool CNewUISkillList::IsSkillUsable(int id) const {
@@ -496,47 +499,81 @@ bool CNewUISkillList::GetSkillIconTexture(int position, bool forceEnabled, Skill
   return out.found;
 }
 
+void CNewUISkillList::ExpandedListCell(int look, int k, float& x, float& y, float& width, float& height) const {
+  const float h = client::GetScreenHeight();
+  const float x0 = ClassicFrameX();
+  width = 32.0f;
+  if (look == 1 || look == 2) {
+    const float cx = x0 + 320.0f;
+    height = 36.0f;
+    y = h - 110.0f - 36.0f * static_cast<float>(k / 18);
+    if (k < 18)
+      x = (k % 2 == 0) ? cx + static_cast<float>(k / 2) * 32.0f : cx - static_cast<float>(k / 2 + 1) * 32.0f;
+    else
+      x = cx - 288.0f + 32.0f * static_cast<float>(k % 18);
+    return;
+  }
+  const bool look34 = look == 3 || look == 4;
+  const float b = x0 + (look34 ? 335.0f : 385.0f);
+  height = 38.0f;
+  y = h - 480.0f + (look34 ? 365.0f : 390.0f) - (k >= 18 ? 38.0f : 0.0f);
+  if (k < 14)
+    x = (k % 2 == 0) ? b + static_cast<float>(k / 2) * 32.0f : b - static_cast<float>(k / 2 + 1) * 32.0f;
+  else if (k < 18)
+    x = b - 256.0f - static_cast<float>(k - 14) * 32.0f;
+  else
+    x = b - 384.0f + static_cast<float>(k - 17) * 32.0f;
+}
+
 void CNewUISkillList::RenderExpandedList(int look) {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
   const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
   IKitDrawLayer& draw = KitDraw();
   int i = 0;
-  if (look == 1 || look == 2) {
-    const float cx = w / 2.0f;
-    float y = h - 480.0f + 370.0f;
-    for (int p = 0; p < kListedSkillPositions; ++p) {
-      if (!Listable(a->skills[p])) continue;
-      if (i > 0 && i % 18 == 0) y -= 36.0f;
-      float x;
-      if (i < 18)
-        x = (i % 2 == 0) ? cx + static_cast<float>(i / 2) * 32.0f : cx - static_cast<float>(i / 2 + 1) * 32.0f;
-      else
-        x = cx - 288.0f + 32.0f * static_cast<float>(i % 18);
-      RenderSkillIcon(p, x + 6, y + 4, 20, 28, true, 20, 20, true);
-      ++i;
-    }
-    return;
-  }
-  const float x0 = ClassicFrameX();
-  const bool look34 = look == 3 || look == 4;
-  const float b = x0 + (look34 ? 335.0f : 385.0f);
-  float y = h - 480.0f + (look34 ? 365.0f : 390.0f);
   for (int p = 0; p < kListedSkillPositions; ++p) {
     if (!Listable(a->skills[p])) continue;
-    float x;
-    if (i < 14)
-      x = (i % 2 == 0) ? b + static_cast<float>(i / 2) * 32.0f : b - static_cast<float>(i / 2 + 1) * 32.0f;
-    else if (i < 18)
-      x = b - 256.0f - static_cast<float>(i - 14) * 32.0f;
-    else
-      x = b - 384.0f + static_cast<float>(i - 17) * 32.0f;
-    if (i == 18) y -= 38.0f;
-    draw.Bitmap(p == current ? kSkillBox2 : kSkillBox, x, y, 32, 38, 0, 0, 32.0f / 32.0f, 38.0f / 64.0f, true, true,
-                0);
-    RenderSkillIcon(p, x + 6, y + 6, 20, 28);
+    float x = 0, y = 0, cw = 0, ch = 0;
+    ExpandedListCell(look, i, x, y, cw, ch);
+    if (look == 1 || look == 2) {
+      RenderSkillIcon(p, x + 6, y + 4, 20, 28, true, 20, 20, true);
+    } else {
+      draw.Bitmap(p == current ? kSkillBox2 : kSkillBox, x, y, 32, 38, 0, 0, 32.0f / 32.0f, 38.0f / 64.0f, true, true,
+                  0);
+      RenderSkillIcon(p, x + 6, y + 6, 20, 28);
+    }
     ++i;
   }
+}
+
+bool CNewUISkillList::UpdateExpandedListMouse(int look, bool click, bool held) {
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  int k = 0;
+  for (int p = 0; p < kListedSkillPositions; ++p) {
+    if (!Listable(a->skills[p])) continue;
+    float x = 0, y = 0, cw = 0, ch = 0;
+    ExpandedListCell(look, k++, x, y, cw, ch);
+    if (!CheckMouseIn(x, y, cw, ch)) continue;
+    hoverState_ = 5;
+    if (click) {
+      if (p == tooltipSkill_) {
+        MakeCurrent(p);
+        listOpen_ = false;
+        ClientLogWrite("[HUD] skill list chooses skill %d\r\n", a->skills[p]);
+      }
+      hoverState_ = 0;
+      audio::PlaySoundEffect(25);
+    } else if (held) {
+      hoverState_ = 6;
+    } else {
+      tooltipOn_ = true;
+      tooltipSkill_ = p;
+      tooltipX_ = static_cast<int>(x);
+      tooltipY_ = static_cast<int>(y - 10);
+    }
+    return false;
+  }
+  hoverState_ = 0;
+  return true;
 }
 
 bool CNewUISkillList::Render() {

@@ -98,6 +98,10 @@ class CNewUISkillList : public CNewUIObj {
   bool PetCommandAvailable() const;
   bool Listable(int skillId) const;
   void RenderExpandedList(int hudLook);
+  // The rectangle of the k-th listed skill of the open list in a classic look.
+  void ExpandedListCell(int hudLook, int k, float& x, float& y, float& width, float& height) const;
+  // The open list's cells take the mouse (classic looks); false when one did.
+  bool UpdateExpandedListMouse(int hudLook, bool click, bool held);
 
   int panelTab_ = 0;
   int panelPage_ = 0;
