@@ -45,7 +45,8 @@ class ICharacterNeighbours {
 
   // ---- Map module hooks (asked in turn; true when one handled it)
   virtual bool MapModuleBoneHook(CHARACTER& /*character*/, int /*type*/) { return false; }
-  virtual bool MapModuleAttackHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return false; }
+  // The world modules and the maps choosing a monster's attack action.
+  virtual bool MapModuleAttackHook(CHARACTER& character, OBJECT& object);
   virtual int MapModuleIdleHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return 0; }
   virtual void Monster364SkillHandler(int /*skill*/) {}
   // The monster action sound (the built-in table, the world modules, the

@@ -19,6 +19,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -244,7 +245,7 @@ void UpdateWorldObject(OBJECT* object) {
   }
   if (!UsesObjectHookChain(world)) return;
   if (RunMapObjectModelHooks(GetObjectHookChains().update, o, *model)) return;
-  if (MapProcess* maps = GetMapProcess()) maps->UpdateObject(&o);
+  ChainUpdateObject(o);
 }
 
 void MoveObjects() {
