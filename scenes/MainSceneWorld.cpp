@@ -46,6 +46,7 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
+#include "world/maps/EventDirections.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -186,6 +187,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kPointers:
         world::fx::UpdatePointers();
+        break;
+      case MainMovePhase::kDirection:
+        // The event scripts of the cinematic direction.
+        if (g_enteredWorld >= 0) world::UpdateEventDirections();
         break;
       case MainMovePhase::kPets:
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();

@@ -6,6 +6,7 @@
 #include "world/character/CharacterGround.h"
 #include "world/character/MonsterCreation.h"
 #include "world/character/MonsterSounds.h"
+#include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
@@ -32,6 +33,8 @@ int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
   return world::CreateMonster(type, x, y, key);
 }
+bool ICharacterNeighbours::IsSkyLikeStage() { return GetReravorDirection().IsSkyLikeStage(); }
+int ICharacterNeighbours::ReravorDirectionState() { return GetReravorDirection().StateKind; }
 bool ICharacterNeighbours::MapModuleAttackHook(CHARACTER& character, OBJECT& object) {
   return ChainMonsterActionStart(character, object);
 }

@@ -39,8 +39,9 @@ class ICharacterNeighbours {
 
   // ---- World-39 direction
   // World 39 outside direction states 3..5.
-  virtual bool IsSkyLikeStage() { return false; }
-  virtual int ReravorDirectionState() { return 0; }
+  virtual bool IsSkyLikeStage();
+  // The kind of the world 39 direction's last stage message.
+  virtual int ReravorDirectionState();
   virtual int ReravorDirectionNext() { return 0; }
 
   // ---- Map module hooks (asked in turn; true when one handled it)
