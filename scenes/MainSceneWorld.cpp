@@ -47,6 +47,7 @@
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
 #include "world/maps/EventDirections.h"
+#include "world/maps/SceneFog.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -210,6 +211,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::BeginPerspective3D(0, 0, width, height, true);
         SetGroundCameraFromRenderer();
         game::CaptureMouseRay();
+        if (g_enteredWorld >= 0 && world::Hero != nullptr)
+          world::BeginSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         return true;
       }
       case MainRenderPass::kTerrain:
@@ -248,6 +251,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         }
         return true;
       case MainRenderPass::kSelection:
+        // The world is drawn: the court's fog ends with it.
+        if (g_enteredWorld >= 0 && world::Hero != nullptr)
+          world::EndSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
         return true;
       case MainRenderPass::kBegin2D:
