@@ -5,7 +5,9 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
+#include "world/maps/SceneMaps.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectVisuals.h"
@@ -49,6 +51,10 @@ void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTi
 }
 
 void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
+
+bool IPartDrawServices::IsAfterPassObject(const OBJECT& object) {
+  return SceneMapDrawsAfter(GetMapManager().WorldActive, object.Type);
+}
 
 // The world modules' after steps in their order, then the maps of the world.
 void IPartDrawServices::RunObjectAfterHooks(OBJECT& object, assets::BMD& model) {
