@@ -48,6 +48,7 @@
 #include "world/character/HeroLongMoveController.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/SceneFog.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -260,6 +261,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::BeginOrtho2D();
         return true;
       case MainRenderPass::kInterface2D:
+        // The world's own screen layer (its module, then its maps) lies under the overlays.
+        if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
