@@ -71,6 +71,8 @@ const Order kRenderObjectVisual = {M::kRazozUdezov, M::kRuzoru,       M::kSiege,
 const Order kRenderObjectAfter = {M::kWorlds37And40, M::kWorld38,     M::kWorld39,     M::kThirdChangeUp,
                                   M::kCursedTemple,  M::kQuestWorlds, M::kWorld56};
 const Order kPlayWorldMusic = {M::kRirUraz, M::kWorld39, M::kWorld38, M::kThirdChangeUp, M::kCursedTemple};
+const Order kUpdateWorldAmbient = {M::kRazozUdezov, M::kRuzoru, M::kSiege};
+const Order kUpdateObjectAmbient = {M::kRazozUdezov, M::kSiege};
 
 // Asks the entry of each module in order; true at the first that answers true.
 template <typename Entry, typename... Args>
@@ -196,6 +198,14 @@ void ChainRenderObjectAfter(OBJECT& object, assets::BMD& model, int flag) {
 }
 
 void ChainPlayWorldMusic(int world) { CallEach(kPlayWorldMusic, &WorldModuleHooks::playWorldMusic, world); }
+
+bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount) {
+  return FirstTrue(kUpdateWorldAmbient, &WorldModuleHooks::updateWorldAmbient, trigger, objectCount);
+}
+
+bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount) {
+  return FirstTrue(kUpdateObjectAmbient, &WorldModuleHooks::updateObjectAmbient, object, trigger, objectCount);
+}
 
 void ChainRenderFrontPass() {
   const int world = CurrentWorld();

@@ -55,6 +55,10 @@ struct WorldModuleHooks {
   std::function<void(OBJECT&, assets::BMD&, int flag)> renderObjectAfter;
   std::function<void(int world)> playWorldMusic;
   std::function<void()> renderFrontPass;
+  // The frame's world ambience: may choose the object the sparks go to.
+  std::function<bool(int32_t& trigger, int32_t objectCount)> updateWorldAmbient;
+  // One visible object's ambience, with the frame's trigger and object counter.
+  std::function<bool(OBJECT&, int32_t& trigger, int32_t& objectCount)> updateObjectAmbient;
 };
 
 // Puts the module's entries in its slot (empty hooks clear it).
@@ -87,6 +91,10 @@ bool ChainRenderObjectVisual(OBJECT& object, assets::BMD& model);
 void ChainRenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
 // Every module plays its own track in its world and stops it elsewhere.
 void ChainPlayWorldMusic(int world);
+// Stop at the first true (no map follows): Razoz Udezov, Ruzoru, the siege.
+bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount);
+// Stop at the first true (no map follows): Razoz Udezov, the siege.
+bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount);
 // One module chosen by the world (34 Riruraz, 56, none in 57, 58 and 65,
 // otherwise the siege module), then every map serving the world.
 void ChainRenderFrontPass();

@@ -68,6 +68,8 @@ WorldModuleHooks RecordingModule(WorldModule module) {
   h.renderObjectAfter = [name](OBJECT&, assets::BMD&, int) { Note(name); };
   h.playWorldMusic = [name](int) { Note(name); };
   h.renderFrontPass = [name]() { Note(name); };
+  h.updateWorldAmbient = [name](int32_t&, int32_t) { return Note(name); };
+  h.updateObjectAmbient = [name](OBJECT&, int32_t&, int32_t&) { return Note(name); };
   return h;
 }
 
@@ -144,6 +146,14 @@ bool MusicCall(CHARACTER&, OBJECT&, assets::BMD&) {
   ChainPlayWorldMusic(63);
   return false;
 }
+bool WorldAmbientCall(CHARACTER&, OBJECT&, assets::BMD&) {
+  int32_t trigger = 0;
+  return ChainUpdateWorldAmbient(trigger, 3);
+}
+bool ObjectAmbientCall(CHARACTER&, OBJECT& o, assets::BMD&) {
+  int32_t trigger = 0, count = 0;
+  return ChainUpdateObjectAmbient(o, trigger, count);
+}
 bool FrontCall(CHARACTER&, OBJECT&, assets::BMD&) {
   ChainRenderFrontPass();
   return false;
@@ -211,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"VisualStops", VisualCall, {"RazozUdezov"}, "RazozUdezov", true},
         ChainCase{"AfterEveryModule", AfterCall, {"World38"}, kAfterOrder + " map63", false},
         ChainCase{"Music", MusicCall, {}, "RirUraz World39 World38 ThirdChangeUp CursedTemple", false},
-        ChainCase{"FrontPassSiegeOverlayElsewhere", FrontCall, {}, "Siege map63", false}),
+        ChainCase{"FrontPassSiegeOverlayElsewhere", FrontCall, {}, "Siege map63", false},
+        ChainCase{"WorldAmbientNone", WorldAmbientCall, {}, "RazozUdezov Ruzoru Siege", false},
+        ChainCase{"WorldAmbientStops", WorldAmbientCall, {"Ruzoru"}, "RazozUdezov Ruzoru", true},
+        ChainCase{"ObjectAmbientNone", ObjectAmbientCall, {}, "RazozUdezov Siege", false},
+        ChainCase{"ObjectAmbientStops", ObjectAmbientCall, {"RazozUdezov"}, "RazozUdezov", true}),
     qx::test::CaseName());
 
 TEST_F(WorldModuleChainsTest, TheFrontPassTakesTheModuleOfItsWorld) {
