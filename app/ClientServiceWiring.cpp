@@ -66,6 +66,8 @@
 #include "scenes/ClientWorldChangeServices.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/DirectionServices.h"
+#include "world/maps/EventDirections.h"
 
 namespace qx::client {
 
@@ -189,6 +191,11 @@ void WireClientServices() {
   // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
   static qx::world::IRirUrazServices rirUraz;
   qx::world::SetRirUrazServices(&rirUraz);
+  // The event scripts' cinematic direction waits for its subsystem (docs/seams.md).
+  static qx::world::IDirectionServices direction;
+  qx::world::SetDirectionServices(&direction);
+  // The late effect pass asks the world 39 direction for its sky stage.
+  qx::world::effects::SetSkyStageQuery([] { return qx::world::GetReravorDirection().IsSkyLikeStage(); });
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.

@@ -23,6 +23,7 @@
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::scenes {
 
@@ -97,7 +98,7 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
 // The event worlds' own tracks, then the custom maps' music.
 void ClientSceneFrameServices::RunEventMusicHooks() {
   world::CMapManager& maps = world::GetMapManager();
-  world::PlayRirUrazWorldMusic(maps.WorldActive);
+  world::ChainPlayWorldMusic(maps.WorldActive);
   maps.UpdateCustomMapMusic();
 }
 

@@ -46,6 +46,9 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
+#include "world/maps/EventDirections.h"
+#include "world/maps/SceneFog.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -187,6 +190,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainMovePhase::kPointers:
         world::fx::UpdatePointers();
         break;
+      case MainMovePhase::kDirection:
+        // The event scripts of the cinematic direction.
+        if (g_enteredWorld >= 0) world::UpdateEventDirections();
+        break;
       case MainMovePhase::kPets:
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();
         break;
@@ -205,6 +212,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         gfx::BeginPerspective3D(0, 0, width, height, true);
         SetGroundCameraFromRenderer();
         game::CaptureMouseRay();
+        if (g_enteredWorld >= 0 && world::Hero != nullptr)
+          world::BeginSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         return true;
       }
       case MainRenderPass::kTerrain:
@@ -243,12 +252,17 @@ class ClientMainSceneServices final : public IMainSceneServices {
         }
         return true;
       case MainRenderPass::kSelection:
+        // The world is drawn: the court's fog ends with it.
+        if (g_enteredWorld >= 0 && world::Hero != nullptr)
+          world::EndSiegeSceneFog(CurrentWorld(), world::Hero->Object.Position[0], world::Hero->Object.Position[1]);
         if (g_enteredWorld >= 0) game::UpdateMousePicking();
         return true;
       case MainRenderPass::kBegin2D:
         gfx::BeginOrtho2D();
         return true;
       case MainRenderPass::kInterface2D:
+        // The world's own screen layer (its module, then its maps) lies under the overlays.
+        if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();

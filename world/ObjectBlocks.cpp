@@ -13,6 +13,7 @@
 #include "world/TerrainGrid.h"
 #include "world/WorldObjectFile.h"
 #include "world/maps/MapProcess.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -204,9 +205,8 @@ OBJECT* CreateObject(int type, const float position[3], const float angle[3], fl
     bool ended = false;
     for (size_t i = 0; i < g_setupHooks.size() && !ended; ++i)
       ended = g_setupHooks[i] && g_setupHooks[i](*object) && i < g_leadingHooks;
-    // The map registry's set-up closes the chain.
-    if (!ended)
-      if (MapProcess* maps = GetMapProcess()) maps->SetupObject(object);
+    // The world modules in their order and the map registry close the chain.
+    if (!ended) ChainSetupObject(*object);
   }
   return object;
 }

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/PartDrawServices.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectRuleHelpers.h"
@@ -541,9 +542,8 @@ DrawEnd DrawObject(OBJECT& o, assets::BMD& m, int extraMode) {
     o.BlendMeshLight = 1.0f;
   for (const ObjectMeshHook& hook : g_meshHooks)
     if (hook && hook(o, m, extraMode)) return DrawEnd::kTrailing;
-  // The map registry's drawing closes the chain.
-  if (MapProcess* maps = GetMapProcess(); maps != nullptr && maps->RenderObjectMesh(&o, &m, extraMode))
-    return DrawEnd::kTrailing;
+  // The world modules in their order and the map registry close the chain.
+  if (ChainRenderObjectMesh(o, m, extraMode)) return DrawEnd::kTrailing;
   if (const ObjectRecipe* recipe = FindObjectRecipeAfterHooks(o.Type, o.SubType, extraMode, o.CurrentAction)) {
     RunRecipe(*recipe, o, m);
     if (recipe->glow) DrawGlow(o, m);

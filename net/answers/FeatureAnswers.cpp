@@ -11,6 +11,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
+#include "world/maps/EventDirections.h"
 
 namespace qx::network {
 
@@ -227,6 +228,10 @@ LetterOfferView MakeLetterOfferView(int state, int error) {
 }
 
 int IFeatureAnswerServices::CurrentWorld() { return world::GetMapManager().WorldActive; }
+
+void IFeatureAnswerServices::SetReravorState(int state, int detail) {
+  world::GetReravorDirection().SetState(state, detail);
+}
 
 void IFeatureAnswerServices::ReloadTerrainAttributes(int world, int fileNumber) {
   char folderName[32] = {};

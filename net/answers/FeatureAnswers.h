@@ -73,7 +73,8 @@ class IFeatureAnswerServices {
   // ---- Reravor and Thornvale (0xD1) ----
   virtual void SetReravorEntryInfo(const uint8_t (&/*bytes*/)[4], uint32_t /*value*/) {}
   virtual void SetReravorEntryResult(int /*result*/) {}
-  virtual void SetReravorState(int /*state*/, int /*detail*/) {}
+  // The world 39 direction takes the event's stage and its detail.
+  virtual void SetReravorState(int state, int detail);
   virtual void SetReravorBossFlag(int /*flag*/) {}
   virtual void SetReravorTime(uint32_t /*value*/) {}
   virtual void SetReravorResult(int /*result*/) {}

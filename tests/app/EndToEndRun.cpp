@@ -142,6 +142,7 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   record.port = connectPort;
   folder_.WriteFile("Data/Local/Connect.msil",
                     WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
+  if (prepareFolder_) prepareFolder_(folder_);
 
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.

@@ -110,6 +110,8 @@ class EndToEndRun : public ::testing::Test {
   static constexpr std::chrono::seconds kStepLimit{90};
 
   std::string capturePrefix_;
+  // Run on the written sample folder before the server and client start.
+  std::function<void(TempGameFolder&)> prepareFolder_;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -63,6 +63,7 @@
 #include "text/GlobalRenderText.h"
 #include "world/maps/WorldChangeServices.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/DirectionServices.h"
 #include "world/StartupLoadServices.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/DuelState.h"
@@ -169,6 +170,8 @@ const Registry kRegistries[] = {
     {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
      [] { qx::world::SetWorldChangeServices(nullptr); }},
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
+    {"SetDirectionServices", qx::world::DirectionServicesRegistered,
+     [] { qx::world::SetDirectionServices(nullptr); }},
     {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,
      [] { qx::network::SetDuelAnswerServices(nullptr); }},
     {"SetCastleAnswerServices", qx::network::CastleAnswerServicesRegistered,

@@ -34,6 +34,14 @@ constexpr ParticlePicture kPictures[] = {
     {"Explotion01", 64, {1.0f, 0.7f, 0.3f}, 1.2f, false, 4, 4},  // 32095, a 4 x 4 sheet
     {"blood01", 32, {0.7f, 0.05f, 0.05f}, 1.0f, true},   // 32083
     {"blood", 32, {0.5f, 0.0f, 0.0f}, 1.0f, true, 2, 2},  // 32084, a 2 x 2 sheet
+    // The spray, water, clouds and glows the scene worlds' objects give off.
+    {"WATERFALL1", 32, {0.75f, 0.85f, 1.0f}, 1.5f, false},  // 32287
+    {"WATERFALL2", 32, {0.7f, 0.8f, 1.0f}, 1.5f, false},    // 32288
+    {"WATERFALL3", 32, {0.8f, 0.9f, 1.0f}, 1.2f, false},    // 32289
+    {"water", 32, {0.5f, 0.75f, 1.0f}, 1.5f, false},        // 32301
+    {"clouds", 64, {0.6f, 0.6f, 0.65f}, 1.0f, false},       // 32146
+    {"flare01", 32, {1.0f, 0.9f, 0.7f}, 2.0f, false},       // 32002
+    {"Shiny02", 32, {1.0f, 0.95f, 0.85f}, 2.5f, false},     // 32114
 };
 
 // Each cell a round glow of the side; a later cell is a little smaller, so

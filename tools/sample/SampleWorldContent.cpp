@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tests/support/DamageFontWriter.h"
 #include "tests/support/GameFolderWriter.h"
@@ -651,6 +653,75 @@ void WriteCreatureSounds(const std::filesystem::path& root) {
   }
 }
 
+// ---- The scene worlds' dressed objects --------------------------------------------------------
+
+struct SceneObjectPlacement {
+  uint16_t type;
+  float x, y;
+  float lift = 0.0f;  // above the ground: the falling water starts up high
+};
+// The login world 94 (file 95), round the point its camera looks at: a lamp
+// of type 5 whose two arms glow, water spray (type 54) and a cloud (type 38).
+constexpr SceneObjectPlacement kLoginSceneObjects[] = {
+    {5, 12800.0f, 13100.0f}, {54, 12550.0f, 13000.0f, 300.0f}, {54, 13050.0f, 13000.0f, 300.0f},
+    {38, 12800.0f, 13500.0f, 100.0f}};
+// The character world 93 (file 94), round the front spot (14138, 12504):
+// waterfalls (54, 55, 56), the twin-tail water (69) and a smoking vent (80).
+constexpr SceneObjectPlacement kCharacterSceneObjects[] = {
+    {54, 13838.0f, 12904.0f, 300.0f}, {55, 14438.0f, 12904.0f, 300.0f}, {56, 14138.0f, 13004.0f, 300.0f},
+    {69, 13738.0f, 12404.0f}, {80, 14538.0f, 12404.0f}};
+
+// The lamp of the login world: a post on bone 0 with two arms, and the
+// bones 37 and 98 at the arms' ends where the map sets its glows.
+test::ModelSpec LoginLampSpec() {
+  Skeleton skeleton = {{"Root", -1, {0.0f, 0.0f, 0.0f}}};
+  for (int bone = 1; bone < 99; ++bone) {
+    Float3 rest{0.0f, 0.0f, 0.0f};
+    if (bone == 37) rest = {-90.0f, 0.0f, 230.0f};
+    if (bone == 98) rest = {90.0f, 0.0f, 230.0f};
+    skeleton.push_back({"Bone" + std::to_string(bone), 0, rest});
+  }
+  const std::vector<FigureBox> boxes = {{0, {-10.0f, -10.0f, 0.0f}, {10.0f, 10.0f, 230.0f}, 0},
+                                        {0, {-95.0f, -6.0f, 222.0f}, {95.0f, 6.0f, 234.0f}, 1},
+                                        {0, {-22.0f, -22.0f, 0.0f}, {22.0f, 22.0f, 14.0f}, 2}};
+  return FigureModel("Object06", skeleton, {BoxMesh(boxes, "SampleSceneLamp.jpg", 0)}, RestActions(skeleton));
+}
+
+// A small stone for the objects whose mesh the scene maps hide.
+test::ModelSpec SceneMarkerSpec(int type) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "Object%02d", type + 1);
+  const Skeleton skeleton = {{"Root", -1, {0.0f, 0.0f, 0.0f}}};
+  const std::vector<FigureBox> boxes = {{0, {-20.0f, -20.0f, 0.0f}, {20.0f, 20.0f, 20.0f}, 0}};
+  return FigureModel(name, skeleton, {BoxMesh(boxes, "SampleSceneLamp.jpg", 0)}, RestActions(skeleton));
+}
+
+// Rewrites a scene world's object file with the world's first three sample
+// objects and the placements, and writes the placements' models.
+void WriteSceneWorldObjects(const std::filesystem::path& root, int world, int fileNumber,
+                            const std::vector<SceneObjectPlacement>& placements, bool flatGround) {
+  std::vector<test::WorldObjectSpec> objects(3);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    objects[i].type = static_cast<uint16_t>(i);
+    objects[i].position = {12000.0f + 400.0f * static_cast<float>(i), 12800.0f, 300.0f};
+    objects[i].angle = {0.0f, 0.0f, 45.0f * static_cast<float>(i)};
+  }
+  const std::string objectFolder = "Data/Object" + std::to_string(fileNumber) + "/";
+  for (const SceneObjectPlacement& p : placements) {
+    test::WorldObjectSpec object;
+    object.type = p.type;
+    const int cellX = static_cast<int>(p.x / 100.0f), cellY = static_cast<int>(p.y / 100.0f);
+    object.position = {p.x, p.y, (flatGround ? 0.0f : test::SampleWorldGroundHeight(cellX, cellY)) + p.lift};
+    objects.push_back(object);
+    char model[32];
+    std::snprintf(model, sizeof(model), "Object%02d.bmd", p.type + 1);
+    WriteModel(root, objectFolder + model, p.type == 5 ? LoginLampSpec() : SceneMarkerSpec(p.type));
+  }
+  WritePalette(root, objectFolder, "SampleSceneLamp.jpg", {{{60, 55, 50}, {150, 120, 60}, {40, 36, 32}, {90, 80, 70}}});
+  const std::string file = "Data/World" + std::to_string(fileNumber) + "/EncTerrain" + std::to_string(fileNumber) + ".obj";
+  test::WriteFileUnder(root, file, test::WorldObjectFile(0, static_cast<uint8_t>(world), objects));
+}
+
 void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, std::string(kPlayerFolder) + "Player.bmd", SamplePlayerBodySpec());
   for (int c = 0; c < kSampleBodyClasses; ++c) {
@@ -680,6 +751,9 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   }
   WriteModel(root, std::string(kWorldOneObjectFolder) + "Object42.bmd", SampleWorldObjectSpec(kSampleBrazierType));
   WritePalette(root, kWorldOneObjectFolder, BrazierLook().texture, BrazierLook().palette);
+  // The login and character worlds' objects that their maps dress with glows, spray and smoke.
+  WriteSceneWorldObjects(root, 94, 95, {std::begin(kLoginSceneObjects), std::end(kLoginSceneObjects)}, false);
+  WriteSceneWorldObjects(root, 93, 94, {std::begin(kCharacterSceneObjects), std::end(kCharacterSceneObjects)}, true);
 }
 
 SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {

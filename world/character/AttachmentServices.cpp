@@ -1,6 +1,7 @@
 #include "world/character/AttachmentServices.h"
 
 #include "world/items/MonkSystem.h"
+#include "world/maps/EventDirections.h"
 
 namespace qx::world {
 
@@ -15,6 +16,8 @@ void ICharacterAttachmentServices::MonkRenderWeapon(CHARACTER& character, int mo
                                                     bool translate, int glowMode) {
   GetMonkSystem().DrawHandWeapon(character, model, slot, alpha, translate, glowMode);
 }
+
+bool ICharacterAttachmentServices::IsSkyLikeStage() { return GetReravorDirection().IsSkyLikeStage(); }
 
 ICharacterAttachmentServices& CharacterAttachmentServices() { return *attachmentServices; }
 bool CharacterAttachmentServicesRegistered() { return attachmentServices != &attachmentNullServices; }

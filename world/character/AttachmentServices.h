@@ -50,7 +50,7 @@ class ICharacterAttachmentServices {
   // Brings the character's attached part objects up to date and draws them.
   virtual void RenderAttachedParts(CHARACTER& /*character*/) {}
   // The sky-like stage of the Reravor direction is running.
-  virtual bool IsSkyLikeStage() { return false; }
+  virtual bool IsSkyLikeStage();
 };
 
 // The registered services; never null.

@@ -6,6 +6,8 @@
 #include "world/character/CharacterGround.h"
 #include "world/character/MonsterCreation.h"
 #include "world/character/MonsterSounds.h"
+#include "world/maps/EventDirections.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -30,6 +32,11 @@ ICharacterGround* g_ground = &g_openGround;
 int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
   return world::CreateMonster(type, x, y, key);
+}
+bool ICharacterNeighbours::IsSkyLikeStage() { return GetReravorDirection().IsSkyLikeStage(); }
+int ICharacterNeighbours::ReravorDirectionState() { return GetReravorDirection().StateKind; }
+bool ICharacterNeighbours::MapModuleAttackHook(CHARACTER& character, OBJECT& object) {
+  return ChainMonsterActionStart(character, object);
 }
 const char* ICharacterNeighbours::MonsterName(int type) { return assets::GetMonsterName(type); }
 bool ICharacterNeighbours::PlayMonsterSound(CHARACTER& /*character*/, OBJECT& object) {

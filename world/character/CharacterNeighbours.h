@@ -39,13 +39,15 @@ class ICharacterNeighbours {
 
   // ---- World-39 direction
   // World 39 outside direction states 3..5.
-  virtual bool IsSkyLikeStage() { return false; }
-  virtual int ReravorDirectionState() { return 0; }
+  virtual bool IsSkyLikeStage();
+  // The kind of the world 39 direction's last stage message.
+  virtual int ReravorDirectionState();
   virtual int ReravorDirectionNext() { return 0; }
 
   // ---- Map module hooks (asked in turn; true when one handled it)
   virtual bool MapModuleBoneHook(CHARACTER& /*character*/, int /*type*/) { return false; }
-  virtual bool MapModuleAttackHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return false; }
+  // The world modules and the maps choosing a monster's attack action.
+  virtual bool MapModuleAttackHook(CHARACTER& character, OBJECT& object);
   virtual int MapModuleIdleHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return 0; }
   virtual void Monster364SkillHandler(int /*skill*/) {}
   // The monster action sound (the built-in table, the world modules, the

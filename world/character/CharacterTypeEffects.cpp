@@ -10,6 +10,7 @@
 #include "world/character/MonsterBoneGlows.h"
 #include "world/character/MonsterHookChains.h"
 #include "world/character/PlayerEffects.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -25,9 +26,7 @@ constexpr int kTypeFxSummonerClass = 5;
 // The world modules' drawn visuals, then the current map's; true at the first that handled the character.
 bool RunWorldModuleVisuals(CHARACTER& character, OBJECT& object, assets::BMD& model) {
   if (RunMonsterHooks(GetMonsterHookChains().render, character, object, model)) return true;
-  // Every map is asked; the answers are not used.
-  if (MapProcess* maps = GetMapProcess()) maps->RenderMonsterVisual(&character, &object, &model);
-  return false;
+  return ChainRenderMonsterVisual(character, object, model);
 }
 
 // Players in the siege world show no mark; the event castles never count as the siege world.

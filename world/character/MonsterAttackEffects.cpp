@@ -13,6 +13,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterHookChains.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -408,9 +409,7 @@ bool RunAttackEffectHooks(CHARACTER& c, OBJECT& o, assets::BMD& model) {
       if (CharacterEffectServices().RuzoruAttackEffect(c, *target, o, target->Object, model)) return true;
   }
   if (RunMonsterHooks(GetMonsterHookChains().attackEffect, c, o, model)) return true;
-  // Every map is asked and none decides for the caller.
-  if (MapProcess* maps = GetMapProcess()) maps->AttackEffect(&c, &o, &model);
-  return false;
+  return ChainAttackEffect(c, o, model);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterGround.h"
 #include "world/character/MonsterTypeTable.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -392,6 +393,10 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
       FinishMonsterSetup(*c, type, cx, cy);
       return c;
     }
+  }
+  if (CHARACTER* c = ChainCreateMonster(type, cx, cy, key)) {
+    FinishMonsterSetup(*c, type, cx, cy);
+    return c;
   }
   if (CHARACTER* c = CreateCustomMonster(type, cx, cy, key)) return c;
   CHARACTER* c = CreateFromMonsterRow(type, cx, cy, key);

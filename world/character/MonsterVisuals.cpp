@@ -20,6 +20,7 @@
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/MonsterHookChains.h"
 #include "world/character/MonsterSounds.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -472,8 +473,8 @@ void RunVisualSteps(CHARACTER& c, OBJECT& o) {
   v.glow = static_cast<float>(RandomBelow(8) + 2) * 0.1f;
   if (HasBuiltInMonsterVisual(o.Type)) {
     RunModelCase(v);
-  } else if (!RunMonsterHooks(GetMonsterHookChains().visual, c, o, model) && GetMapProcess() != nullptr) {
-    GetMapProcess()->UpdateMonsterVisual(&o, &model);
+  } else if (!RunMonsterHooks(GetMonsterHookChains().visual, c, o, model)) {
+    ChainUpdateMonsterVisual(c, o, model);
   }
   HeroStepSounds(c, o);
   RuzoruWalkTrail(o);

@@ -1,7 +1,6 @@
 // What the character draw pass asks of the castle siege: whether its battle
 // runs, the side test, the overlay of a drawn player and the terrain marks
-// after the pass. The battle flag is the siege state's; until the siege
-// registers the rest, nothing is drawn.
+// after the pass; by default the siege state answers.
 #pragma once
 
 #include "world/maps/SiegeState.h"
@@ -16,11 +15,11 @@ class ISiegeDrawHooks {
   virtual ~ISiegeDrawHooks() = default;
   virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
   // Both characters' side codes fall in one pair of allied sides.
-  virtual bool IsSameSiegeSide(const CHARACTER& /*a*/, const CHARACTER& /*b*/) { return false; }
-  // The siege overlay of a drawn player.
-  virtual void DrawSiegeMarks(CHARACTER& /*character*/, OBJECT& /*object*/) {}
-  // The siege terrain marks, after the pass in the siege world and world 31.
-  virtual void RefreshSiegeTerrainMarks() {}
+  virtual bool IsSameSiegeSide(const CHARACTER& a, const CHARACTER& b);
+  // The siege aura of a drawn player near its side's stones.
+  virtual void DrawSiegeMarks(CHARACTER& character, OBJECT& object);
+  // The frame's siege notes end after the pass in the siege world and world 31.
+  virtual void RefreshSiegeTerrainMarks() { ResetSiegeFrameState(); }
 };
 
 // The registered hooks; never null.

@@ -8,6 +8,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterHookChains.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
 
@@ -128,7 +129,7 @@ void RunTrailHooks(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   // Each module acts only on its own models, so every hook is asked.
   for (const MonsterHook& hook : GetMonsterHookChains().trail)
     if (hook) hook(c, o, model);
-  if (MapProcess* maps = GetMapProcess()) maps->UpdateMonsterMove(&c, &o, &model);
+  ChainUpdateMonsterMove(c, o, model);
 }
 
 }  // namespace

@@ -147,14 +147,14 @@ bool MapProcess::RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) 
 void MapProcess::RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) {
   Walk(true, [&](BaseMap& m) {
     m.RenderObjectAfter(object, model, flag);
-    return true;
+    return false;
   });
 }
 
 void MapProcess::RenderFrontPass() {
   Walk(true, [](BaseMap& m) {
     m.RenderFrontPass();
-    return true;
+    return false;
   });
 }
 
@@ -180,7 +180,7 @@ bool MapProcess::PlayMonsterSound(OBJECT* object) {
 }
 
 void MapProcess::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
-  Walk(false, [&](BaseMap& m) {
+  Walk(true, [&](BaseMap& m) {
     m.UpdateMonsterMove(character, object, model);
     return false;
   });

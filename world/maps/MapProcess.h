@@ -39,9 +39,10 @@ class MapProcess {
   bool UpdateObject(OBJECT* object);
   bool RenderObjectVisual(OBJECT* object, assets::BMD* model);
   bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag);
-  // The first map serving the current world only.
+  // Every map serving the current world is called.
   void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag);
   void RenderFrontPass();
+  void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model);
   // Every map: the first character made.
   CHARACTER* CreateMonster(int type, int x, int y, int key);
   // Every map, first true ends the walk.
@@ -49,7 +50,6 @@ class MapProcess {
   bool MonsterActionStart(CHARACTER* character, OBJECT* object);
   bool PlayMonsterSound(OBJECT* object);
   // Every map is called; the answers are not used.
-  void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model);
   void RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model);
   void AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* model);
 

@@ -10,8 +10,10 @@
 #include "text/GlobalText.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
+#include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
+#include "world/maps/OneShotTimer.h"
 
 namespace qx::world {
 
@@ -66,29 +68,7 @@ constexpr int kVictorySound = 580;
 
 void StopTrack(const char* path) { audio::StopMusicTrack(path, false); }
 
-// The help pages' own period: reports at its first use, then once the
-// period has passed since the call after a report.
-struct OneShotTimer {
-  bool used = false;
-  bool restartNext = false;
-  uint32_t start = 0;
-  bool Elapsed(uint32_t now, uint32_t periodMs) {
-    if (!used) {
-      used = true;
-      restartNext = true;
-      return true;
-    }
-    if (restartNext) {
-      restartNext = false;
-      start = now;
-      return false;
-    }
-    if (now - start < periodMs) return false;
-    restartNext = true;
-    return true;
-  }
-};
-
+// The help pages keep their own timer.
 OneShotTimer& HelpTimer() {
   static OneShotTimer timer;
   return timer;
@@ -98,6 +78,8 @@ constexpr uint32_t kHelpPagePeriodMs = 10000;
 constexpr int kHelpPages = 4;
 
 }  // namespace
+
+void IRirUrazServices::SetDirectionStage(int state) { GetMvpDirection().SetStage(state); }
 
 void SetRirUrazServices(IRirUrazServices* services) { g_rirUrazServices = services; }
 bool RirUrazServicesRegistered() { return g_rirUrazServices != nullptr; }

@@ -40,7 +40,8 @@ class IRirUrazServices {
   virtual ~IRirUrazServices() = default;
   virtual void OpenEventWindow() {}
   virtual void StartBattleClock() {}
-  virtual void SetDirectionStage(int /*state*/) {}
+  // The Riruraz scene of the cinematic direction takes the event's stage.
+  virtual void SetDirectionStage(int state);
   // The tanker's strike from start to target with its subtype.
   virtual void StrikeTarget(const float* /*start*/, const float* /*target*/, int /*subType*/) {}
 };

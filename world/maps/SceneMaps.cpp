@@ -88,6 +88,11 @@ bool DrawnTwiceInCharacterScene(int type) {
 
 }  // namespace
 
+bool SceneMapDrawsAfter(int world, int type) {
+  if (world == 93) return DrawnTwiceInCharacterScene(type) || type == 60;
+  return world == 94 && (type == 5 || type == 13);
+}
+
 bool CGMCharacterScene::SetupObject(OBJECT* object) {
   if (object == nullptr || !IsOneOf(object->Type, {14, 15, 54, 55, 56, 57, 69, 80})) return false;
   object->HiddenMesh = -2;

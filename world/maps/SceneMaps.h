@@ -8,6 +8,11 @@
 
 namespace qx::world {
 
+// The scene worlds' objects drawn again after every object was drawn:
+// world 93's of types 4, 7, 8, 12, 24..26, 31, 33, 36, 60, 61 and 71 and
+// world 94's of types 5 and 13.
+bool SceneMapDrawsAfter(int world, int type);
+
 class CGMCharacterScene : public BaseMap {
  public:
   bool SetupObject(OBJECT* object) override;

@@ -1,5 +1,8 @@
 #include "world/maps/WorldChangeServices.h"
 
+#include "world/maps/DirectionServices.h"
+#include "world/maps/EventDirections.h"
+
 namespace qx::world {
 
 namespace {
@@ -7,6 +10,16 @@ namespace {
 IWorldChangeServices* g_worldChangeServices = nullptr;
 
 }  // namespace
+
+void IWorldChangeServices::ResetDirection() {
+  DirectionServices().DeleteActors();
+  ResetCinematicDirection();
+}
+
+void IWorldChangeServices::ResetReravorState() {
+  CReravorDirection& direction = GetReravorDirection();
+  direction.StateKind = direction.BattleStage = direction.TowerStage = 0;
+}
 
 void SetWorldChangeServices(IWorldChangeServices* services) { g_worldChangeServices = services; }
 bool WorldChangeServicesRegistered() { return g_worldChangeServices != nullptr; }

@@ -23,9 +23,9 @@ class IWorldChangeServices {
   // Every personal-shop title but the hero's.
   virtual void RemoveShopTitlesButHero() {}
   // The cinematic direction: reset, hero flags cleared, actors deleted.
-  virtual void ResetDirection() {}
+  virtual void ResetDirection();
   // The Reravor boss event's state and the direction's three stage values.
-  virtual void ResetReravorState() {}
+  virtual void ResetReravorState();
   // The siege world's flags and fixed objects (acts only in world 30).
   virtual void SetupSiegeWorldObjects() {}
   // Creates the Ruzoru terrain object in a Ruzoru world (true) or frees it.

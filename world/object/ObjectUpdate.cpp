@@ -19,6 +19,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainLight.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -191,6 +192,7 @@ void UpdateWorldAmbience(int32_t* trigger) {
   int32_t& out = trigger != nullptr ? *trigger : local;
   for (const MapAmbienceHook& hook : GetObjectHookChains().worldAmbience)
     if (hook && hook(out, g_ambienceCounter)) return;
+  if (ChainUpdateWorldAmbient(out, g_ambienceCounter)) return;
   const int world = CurrentWorld();
   float hero[3];
   HeroPosition(hero);
@@ -244,7 +246,7 @@ void UpdateWorldObject(OBJECT* object) {
   }
   if (!UsesObjectHookChain(world)) return;
   if (RunMapObjectModelHooks(GetObjectHookChains().update, o, *model)) return;
-  if (MapProcess* maps = GetMapProcess()) maps->UpdateObject(&o);
+  ChainUpdateObject(o);
 }
 
 void MoveObjects() {
@@ -269,7 +271,7 @@ void MoveObjects() {
         ++g_ambienceCounter;
         if (trigger != 0 && !SparkWorldTenObject(*o)) --g_ambienceCounter;
       } else {
-        RunMapObjectHooks(chains.objectAmbience, *o);
+        if (!RunMapObjectHooks(chains.objectAmbience, *o)) ChainUpdateObjectAmbient(*o, trigger, g_ambienceCounter);
       }
       UpdateObjectFallSequence(*o);
     }

@@ -15,6 +15,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectHookChains.h"
 #include "world/object/PartDrawHelpers.h"
@@ -334,7 +335,7 @@ void RenderObjectVisual(OBJECT* object) {
     return;
   }
   if (RunMapObjectModelHooks(GetObjectHookChains().visual, *object, *model)) return;
-  if (MapProcess* maps = GetMapProcess()) maps->RenderObjectVisual(object, model);
+  ChainRenderObjectVisual(*object, *model);
 }
 
 }  // namespace qx::world

@@ -5,7 +5,10 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterClasses.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
+#include "world/maps/SceneMaps.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/FlameEmitters.h"
 #include "world/object/ObjectVisuals.h"
 
@@ -49,10 +52,13 @@ void IPartDrawServices::UpdateFlameEmitterRegistry(int baseWorld, double worldTi
 
 void IPartDrawServices::RenderObjectVisual(OBJECT& object) { world::RenderObjectVisual(&object); }
 
-// No map module draws after the objects yet; the registry's map of the world
-// closes the chain.
+bool IPartDrawServices::IsAfterPassObject(const OBJECT& object) {
+  return SceneMapDrawsAfter(GetMapManager().WorldActive, object.Type);
+}
+
+// The world modules' after steps in their order, then the maps of the world.
 void IPartDrawServices::RunObjectAfterHooks(OBJECT& object, assets::BMD& model) {
-  if (MapProcess* maps = GetMapProcess()) maps->RenderObjectAfter(&object, &model, 0);
+  ChainRenderObjectAfter(object, model, 0);
 }
 
 IPartDrawServices& PartDrawServices() { return *g_partDrawServices; }

@@ -69,7 +69,7 @@ class IPartDrawServices {
   virtual void RenderObjectVisual(OBJECT& object);
   // (world, type) pairs drawn whatever the view test says, and pairs taking the after pass.
   virtual bool IsAlwaysDrawnObject(const OBJECT& /*object*/) { return false; }
-  virtual bool IsAfterPassObject(const OBJECT& /*object*/) { return false; }
+  virtual bool IsAfterPassObject(const OBJECT& object);
   // The map modules' after hooks and MapProcess's, in their order.
   virtual void RunObjectAfterHooks(OBJECT& object, assets::BMD& model);
   // The Ruzoru floor height under a point.

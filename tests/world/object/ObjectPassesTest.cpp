@@ -144,6 +144,31 @@ TEST_F(ObjectPassesTest, MapRuleObjectsGetTheAfterPassWhateverTheirTest) {
   EXPECT_EQ(ruled->Visible, 0);
 }
 
+TEST_F(ObjectPassesTest, TheSceneWorldsDrawTheirTwiceDrawnTypesAgainInTheAfterPass) {
+  models_.PutAll({4, 5, 13, 60});
+  // The rule the boot's part-draw services answer with.
+  static IPartDrawServices boot;
+  services_.afterPass = [](const OBJECT& o) { return boot.IsAfterPassObject(o); };
+  const struct {
+    int world;
+    std::vector<int> after;
+  } kCases[] = {{93, {4, 60}}, {94, {5, 13}}, {92, {}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.world);
+    ClearObjectBlocks();
+    SetWorld(c.world);
+    float x = 8.0f;
+    for (int type : {4, 5, 13, 60}) Make(type, x += 8.0f, 8.0f);
+    services_.afterHooks.clear();
+    RenderObjects();
+    RenderObjectsAfter();
+    std::vector<int> types;
+    for (const OBJECT* o : services_.afterHooks) types.push_back(o->Type);
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, c.after);
+  }
+}
+
 TEST_F(ObjectPassesTest, World132DrawsItsSkyObjectFirstWithoutDepthTest) {
   SetWorld(132);
   OBJECT* other = Make(200, 8, 8);

@@ -1,0 +1,222 @@
+#include "world/maps/WorldModuleChains.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "world/maps/MapManager.h"
+#include "world/maps/MapProcess.h"
+#include "world/maps/RirUrazState.h"
+
+namespace qx::world {
+
+namespace {
+
+using M = WorldModule;
+using Order = std::initializer_list<WorldModule>;
+
+constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
+
+WorldModuleHooks StartHooks(WorldModule module) {
+  WorldModuleHooks hooks;
+  if (module == WorldModule::kRirUraz) hooks.playWorldMusic = PlayRirUrazWorldMusic;
+  return hooks;
+}
+
+std::array<WorldModuleHooks, kModuleCount>& Slots() {
+  static std::array<WorldModuleHooks, kModuleCount> slots = [] {
+    std::array<WorldModuleHooks, kModuleCount> s;
+    for (size_t i = 0; i < kModuleCount; ++i) s[i] = StartHooks(static_cast<WorldModule>(i));
+    return s;
+  }();
+  return slots;
+}
+
+const WorldModuleHooks& Hooks(WorldModule module) { return Slots()[static_cast<size_t>(module)]; }
+
+// The chains, first asked first; the map registry follows each.
+const Order kCreateMonster = {M::kCursedTemple, M::kRuzoru,        M::kSiege,   M::kWorld31,     M::kWorld35,
+                              M::kRirUraz,      M::kWorlds33And54, M::kWorlds37And40, M::kWorld38, M::kWorld39,
+                              M::kThirdChangeUp, M::kNewYear,      M::kQuestWorlds, M::kWorld56, M::kUmbrella};
+const Order kAttackEffect = {M::kRuzoru,   M::kWorld31,  M::kSiege,         M::kWorlds33And54, M::kWorld35,
+                             M::kWorlds37And40, M::kWorld38, M::kWorld39,   M::kRirUraz,       M::kThirdChangeUp,
+                             M::kCursedTemple, M::kQuestWorlds, M::kWorld56};
+const Order kUpdateMonsterMove = {M::kWorld31,       M::kWorld35, M::kRirUraz, M::kWorlds33And54,
+                                  M::kWorlds37And40, M::kWorld38, M::kWorld39, M::kThirdChangeUp,
+                                  M::kCursedTemple,  M::kQuestWorlds, M::kWorld56};
+const Order kUpdateMonsterVisual = {M::kRuzoru,  M::kSiege,   M::kWorld31,       M::kWorld35,      M::kRirUraz,
+                                    M::kWorlds33And54, M::kWorlds37And40, M::kWorld38, M::kWorld39,
+                                    M::kThirdChangeUp, M::kNewYear, M::kCursedTemple, M::kQuestWorlds,
+                                    M::kWorld56, M::kUmbrella};
+const Order kRenderMonsterVisual = {M::kRuzoru,  M::kSiege,         M::kWorld31,       M::kWorld35,
+                                    M::kRirUraz, M::kWorlds33And54, M::kWorlds37And40, M::kWorld38,
+                                    M::kWorld39, M::kThirdChangeUp, M::kCursedTemple,  M::kQuestWorlds,
+                                    M::kWorld56};
+const Order kMonsterActionStart = {M::kRuzoru,        M::kSiege,   M::kWorld31, M::kWorlds33And54,
+                                   M::kRirUraz,       M::kWorlds37And40, M::kWorld38, M::kWorld39,
+                                   M::kThirdChangeUp, M::kCursedTemple, M::kQuestWorlds, M::kWorld56};
+// A true from one of these ends the set-up chain.
+const Order kSetupObjectLeading = {M::kRazozUdezov, M::kRuzoru};
+const Order kSetupObject = {M::kSiege,   M::kWorld31,       M::kWorld35,     M::kWorlds33And54,
+                            M::kRirUraz, M::kWorlds37And40, M::kWorld38,     M::kWorld39,
+                            M::kThirdChangeUp, M::kCursedTemple, M::kQuestWorlds, M::kWorld56};
+const Order kUpdateObject = {M::kRuzoru,  M::kSiege,         M::kWorld31,       M::kWorld35,
+                             M::kWorlds33And54, M::kRirUraz, M::kWorlds37And40, M::kWorld38,
+                             M::kWorld39, M::kThirdChangeUp, M::kCursedTemple,  M::kQuestWorlds,
+                             M::kWorld56};
+const Order kRenderObjectMesh = kUpdateObject;
+const Order kRenderObjectVisual = {M::kRazozUdezov, M::kRuzoru,       M::kSiege,         M::kWorld31,
+                                   M::kWorld35,     M::kWorlds33And54, M::kRirUraz,      M::kWorlds37And40,
+                                   M::kWorld38,     M::kWorld39,      M::kThirdChangeUp, M::kCursedTemple,
+                                   M::kQuestWorlds, M::kWorld56};
+const Order kRenderObjectAfter = {M::kWorlds37And40, M::kWorld38,     M::kWorld39,     M::kThirdChangeUp,
+                                  M::kCursedTemple,  M::kQuestWorlds, M::kWorld56};
+const Order kPlayWorldMusic = {M::kRirUraz, M::kWorld39, M::kWorld38, M::kThirdChangeUp, M::kCursedTemple};
+const Order kUpdateWorldAmbient = {M::kRazozUdezov, M::kRuzoru, M::kSiege};
+const Order kUpdateObjectAmbient = {M::kRazozUdezov, M::kSiege};
+
+// Asks the entry of each module in order; true at the first that answers true.
+template <typename Entry, typename... Args>
+bool FirstTrue(const Order& order, Entry WorldModuleHooks::*entry, Args&... args) {
+  for (WorldModule module : order) {
+    const auto& hook = Hooks(module).*entry;
+    if (hook && hook(args...)) return true;
+  }
+  return false;
+}
+
+// Asks every module's entry; true when any answered true.
+template <typename Entry, typename... Args>
+bool AnyTrue(const Order& order, Entry WorldModuleHooks::*entry, Args&... args) {
+  bool any = false;
+  for (WorldModule module : order) {
+    const auto& hook = Hooks(module).*entry;
+    if (hook && hook(args...)) any = true;
+  }
+  return any;
+}
+
+template <typename Entry, typename... Args>
+void CallEach(const Order& order, Entry WorldModuleHooks::*entry, Args&... args) {
+  for (WorldModule module : order) {
+    const auto& hook = Hooks(module).*entry;
+    if (hook) hook(args...);
+  }
+}
+
+int CurrentWorld() { return GetMapManager().WorldActive; }
+
+}  // namespace
+
+const char* WorldModuleName(WorldModule module) {
+  static constexpr const char* kNames[kModuleCount] = {
+      "RazozUdezov", "CursedTemple", "Ruzoru",     "Siege",   "World31",   "World35",
+      "RirUraz",     "Worlds33And54", "Worlds37And40", "World38", "World39", "ThirdChangeUp",
+      "NewYear",     "QuestWorlds",  "World56",    "Umbrella"};
+  const size_t i = static_cast<size_t>(module);
+  return i < kModuleCount ? kNames[i] : "none";
+}
+
+void SetWorldModuleHooks(WorldModule module, WorldModuleHooks hooks) {
+  const size_t i = static_cast<size_t>(module);
+  if (i < kModuleCount) Slots()[i] = std::move(hooks);
+}
+
+void ResetWorldModuleHooks() {
+  for (size_t i = 0; i < kModuleCount; ++i) Slots()[i] = StartHooks(static_cast<WorldModule>(i));
+}
+
+CHARACTER* ChainCreateMonster(int type, int x, int y, int key) {
+  for (WorldModule module : kCreateMonster) {
+    const auto& hook = Hooks(module).createMonster;
+    if (!hook) continue;
+    if (CHARACTER* made = hook(type, x, y, key)) return made;
+  }
+  MapProcess* maps = GetMapProcess();
+  return maps != nullptr ? maps->CreateMonster(type, x, y, key) : nullptr;
+}
+
+bool ChainAttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model) {
+  if (FirstTrue(kAttackEffect, &WorldModuleHooks::attackEffect, character, object, model)) return true;
+  if (MapProcess* maps = GetMapProcess()) maps->AttackEffect(&character, &object, &model);
+  return false;
+}
+
+void ChainUpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model) {
+  CallEach(kUpdateMonsterMove, &WorldModuleHooks::updateMonsterMove, character, object, model);
+  if (MapProcess* maps = GetMapProcess()) maps->UpdateMonsterMove(&character, &object, &model);
+}
+
+bool ChainUpdateMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model) {
+  if (FirstTrue(kUpdateMonsterVisual, &WorldModuleHooks::updateMonsterVisual, character, object, model)) return true;
+  MapProcess* maps = GetMapProcess();
+  if (maps == nullptr) return false;
+  for (int world : {69, 70, 71, 72})
+    if (BaseMap* map = maps->GetMap(world); map != nullptr && map->UpdateMonsterVisual(&object, &model)) return true;
+  return maps->UpdateMonsterVisual(&object, &model);
+}
+
+bool ChainRenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model) {
+  if (FirstTrue(kRenderMonsterVisual, &WorldModuleHooks::renderMonsterVisual, character, object, model)) return true;
+  if (MapProcess* maps = GetMapProcess()) maps->RenderMonsterVisual(&character, &object, &model);
+  return false;
+}
+
+bool ChainMonsterActionStart(CHARACTER& character, OBJECT& object) {
+  bool chosen = AnyTrue(kMonsterActionStart, &WorldModuleHooks::monsterActionStart, character, object);
+  if (MapProcess* maps = GetMapProcess(); maps != nullptr && maps->MonsterActionStart(&character, &object))
+    chosen = true;
+  return chosen;
+}
+
+void ChainSetupObject(OBJECT& object) {
+  if (FirstTrue(kSetupObjectLeading, &WorldModuleHooks::setupObject, object)) return;
+  AnyTrue(kSetupObject, &WorldModuleHooks::setupObject, object);
+  if (MapProcess* maps = GetMapProcess()) maps->SetupObject(&object);
+}
+
+bool ChainUpdateObject(OBJECT& object) {
+  if (FirstTrue(kUpdateObject, &WorldModuleHooks::updateObject, object)) return true;
+  MapProcess* maps = GetMapProcess();
+  return maps != nullptr && maps->UpdateObject(&object);
+}
+
+bool ChainRenderObjectMesh(OBJECT& object, assets::BMD& model, int flag) {
+  if (FirstTrue(kRenderObjectMesh, &WorldModuleHooks::renderObjectMesh, object, model, flag)) return true;
+  MapProcess* maps = GetMapProcess();
+  return maps != nullptr && maps->RenderObjectMesh(&object, &model, flag);
+}
+
+bool ChainRenderObjectVisual(OBJECT& object, assets::BMD& model) {
+  if (FirstTrue(kRenderObjectVisual, &WorldModuleHooks::renderObjectVisual, object, model)) return true;
+  MapProcess* maps = GetMapProcess();
+  return maps != nullptr && maps->RenderObjectVisual(&object, &model);
+}
+
+void ChainRenderObjectAfter(OBJECT& object, assets::BMD& model, int flag) {
+  CallEach(kRenderObjectAfter, &WorldModuleHooks::renderObjectAfter, object, model, flag);
+  if (MapProcess* maps = GetMapProcess()) maps->RenderObjectAfter(&object, &model, flag);
+}
+
+void ChainPlayWorldMusic(int world) { CallEach(kPlayWorldMusic, &WorldModuleHooks::playWorldMusic, world); }
+
+bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount) {
+  return FirstTrue(kUpdateWorldAmbient, &WorldModuleHooks::updateWorldAmbient, trigger, objectCount);
+}
+
+bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount) {
+  return FirstTrue(kUpdateObjectAmbient, &WorldModuleHooks::updateObjectAmbient, object, trigger, objectCount);
+}
+
+void ChainRenderFrontPass() {
+  const int world = CurrentWorld();
+  // Worlds 57, 58 and 65 take their layer from their own map.
+  if (world != 57 && world != 58 && world != 65) {
+    const WorldModule module = world == 34   ? WorldModule::kRirUraz
+                               : world == 56 ? WorldModule::kWorld56
+                                             : WorldModule::kSiege;
+    if (const auto& hook = Hooks(module).renderFrontPass) hook();
+  }
+  if (MapProcess* maps = GetMapProcess()) maps->RenderFrontPass();
+}
+
+}  // namespace qx::world
