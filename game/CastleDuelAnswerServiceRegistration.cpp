@@ -4,6 +4,7 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
 #include "game/HeroControl.h"
 #include "world/CharacterPool.h"
 #include "ui/NewUISystem.h"
@@ -49,6 +50,9 @@ void RegisterCastleDuelAnswerServices() {
   network::SetSiegeAnswerServices(&siege);
   static network::IFactionAnswerServices faction;
   network::SetFactionAnswerServices(&faction);
+  // The event entry answers reach the real windows, boxes, worlds and clock.
+  static network::IEventEntryAnswerServices eventEntry;
+  network::SetEventEntryAnswerServices(&eventEntry);
 }
 
 }  // namespace qx::game

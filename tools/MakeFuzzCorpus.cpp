@@ -1065,6 +1065,15 @@ Seeds CastleDuelSeeds() {
       {"seed-gens-info", castle(7, false, Bytes{0x07, 1, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF,
                                                 0xFF, 0xFF, 0xFF, 0xFF})},
       {"seed-riruraz-altar", castle(6, false, Bytes{0x03, 1, 2, 0x01, 0x3D})},
+      {"seed-devil-square-enter", castle(8, false, Bytes{6})},
+      {"seed-chaos-castle-time", castle(9, false, Bytes{4, 1, 3, 44})},
+      {"seed-match-state", castle(10, false, Bytes{17})},
+      {"seed-match-result", castle(11, false, Bytes{2, 7, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 5, 0, 0, 0})},
+      {"seed-gold-bowman", castle(12, false, Bytes{0, 12, 0, 0, 0, 0x34, 0x12, 0, 0, 5, 0})},
+      {"seed-blood-castle-enter", castle(15, false, Bytes{5})},
+      {"seed-serial-register", castle(17, false, Bytes(65, 0x41))},
+      {"seed-event-sound", castle(18, false, Bytes{0, 2, 0})},
+      {"seed-chaos-castle-enter", castle(19, false, Bytes{0x01, 8})},
   };
 }
 

@@ -23,6 +23,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -96,6 +97,7 @@ const GamePacketRouter& GameRouter() {
                                        CastleAnswerRoutes(),
                                        SiegeAnswerRoutes(),
                                        FactionAnswerRoutes(),
+                                       EventEntryAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),
