@@ -6,6 +6,7 @@
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
 #include "game/HeroControl.h"
+#include "game/Notices.h"
 #include "world/CharacterPool.h"
 #include "ui/NewUISystem.h"
 
@@ -35,6 +36,8 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     HeroControl().AttackRepeatMode = -1;
     if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
   }
+  // The castle owner's notices go on the notice board.
+  void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
 };
 
 }  // namespace

@@ -43,14 +43,14 @@ constexpr EntryBox kEntryBoxes[9][3] = {
     {{}, {853, 1147, 100}, {}},
 };
 
-std::string Text(int number) { return text::GetGlobalText(number); }
+std::string EventText(int number) { return text::GetGlobalText(number); }
 
 std::string BoxLine(const EntryBox& box) {
-  const std::string format = Text(box.text);
+  const std::string format = EventText(box.text);
   if (box.argText != kNoText && box.number != kNoNumber) {
-    return text::FormatTextArgs(format, {Text(box.argText), box.number});
+    return text::FormatTextArgs(format, {EventText(box.argText), box.number});
   }
-  if (box.argText != kNoText) return text::FormatTextArgs(format, {Text(box.argText)});
+  if (box.argText != kNoText) return text::FormatTextArgs(format, {EventText(box.argText)});
   if (box.number != kNoNumber) return text::FormatTextArgs(format, {box.number});
   return format;
 }
@@ -90,22 +90,22 @@ int ReceiveChaosCastleEnterResult(const uint8_t* packet, int size, bool) {
 void ShowCountdown(int value, int eventText) {
   IEventEntryAnswerServices& services = EventEntryAnswerServices();
   if (value == 0) {
-    services.ShowBox(text::FormatTextArgs(Text(850), {Text(eventText)}));
+    services.ShowBox(text::FormatTextArgs(EventText(850), {EventText(eventText)}));
   } else {
-    services.ShowBox(text::FormatTextArgs(Text(851), {value, Text(eventText)}));
+    services.ShowBox(text::FormatTextArgs(EventText(851), {value, EventText(eventText)}));
   }
 }
 
 void ShowChaosCastleTime(const AnswerReader& fields) {
   const int seconds = fields.U8(4) << 8 | fields.U8(6);
-  const std::string castle = Text(1147);
+  const std::string castle = EventText(1147);
   std::vector<std::string> lines;
   if (seconds == 0) {
-    lines.push_back(text::FormatTextArgs(Text(850), {castle}));
-    lines.push_back(text::FormatTextArgs(Text(1156), {castle, static_cast<int>(fields.U8(5)), 100}));
+    lines.push_back(text::FormatTextArgs(EventText(850), {castle}));
+    lines.push_back(text::FormatTextArgs(EventText(1156), {castle, static_cast<int>(fields.U8(5)), 100}));
   } else {
-    lines.push_back(text::FormatTextArgs(Text(1164), {seconds / 60}) +
-                    text::FormatTextArgs(Text(851), {seconds % 60, castle}));
+    lines.push_back(text::FormatTextArgs(EventText(1164), {seconds / 60}) +
+                    text::FormatTextArgs(EventText(851), {seconds % 60, castle}));
   }
   text::SetGlobalText(kChaosCastleTimeLine, lines[0]);
   text::SetGlobalText(kChaosCastleTimeSecondLine, lines.size() > 1 ? lines[1] : std::string());
@@ -118,7 +118,7 @@ int ReceiveEventRemainTime(const uint8_t* packet, int size, bool) {
   const int value = fields.U8(4);
   switch (fields.U8(3)) {
     case 1:
-      EventEntryAnswerServices().ShowBox(value == 0 ? Text(643) : text::FormatTextArgs(Text(644), {value}));
+      EventEntryAnswerServices().ShowBox(value == 0 ? EventText(643) : text::FormatTextArgs(EventText(644), {value}));
       break;
     case 2: ShowCountdown(value, 1146); break;
     case 5: ShowCountdown(value, 2369); break;
@@ -229,9 +229,9 @@ int ReceiveSerialRegisterResult(const uint8_t* packet, int size, bool) {
   if (!fields.Covers(68)) return 1;
   const int result = fields.U8(3);
   if (result <= 4) {
-    EventEntryAnswerServices().ShowBox(Text(886 + result));
+    EventEntryAnswerServices().ShowBox(EventText(886 + result));
   } else if (result == 5) {
-    EventEntryAnswerServices().ShowBox(Text(899));
+    EventEntryAnswerServices().ShowBox(EventText(899));
   }
   fields.Bytes(4, GetEventNpcState().serialMessage.data(), GetEventNpcState().serialMessage.size());
   return 1;

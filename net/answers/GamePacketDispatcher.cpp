@@ -22,6 +22,7 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
@@ -96,6 +97,7 @@ const GamePacketRouter& GameRouter() {
                                        DuelAnswerRoutes(),
                                        CastleAnswerRoutes(),
                                        SiegeAnswerRoutes(),
+                                       SiegeBattleAnswerRoutes(),
                                        FactionAnswerRoutes(),
                                        EventEntryAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
