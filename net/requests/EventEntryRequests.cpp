@@ -1,5 +1,7 @@
 #include "net/requests/EventEntryRequests.h"
 
+#include <initializer_list>
+
 #include "net/StreamPacketEngine.h"
 
 namespace qx::network {
