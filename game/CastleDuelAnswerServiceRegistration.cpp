@@ -5,6 +5,7 @@
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
+#include "net/answers/FortressGuardianAnswers.h"
 #include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "world/CharacterPool.h"
@@ -56,6 +57,9 @@ void RegisterCastleDuelAnswerServices() {
   // The event entry answers reach the real windows, boxes, worlds and clock.
   static network::IEventEntryAnswerServices eventEntry;
   network::SetEventEntryAnswerServices(&eventEntry);
+  // The fortress, guardian and gem boxes and the gem window are not built.
+  static network::IFortressGuardianServices fortressGuardian;
+  network::SetFortressGuardianServices(&fortressGuardian);
 }
 
 }  // namespace qx::game

@@ -1074,6 +1074,23 @@ Seeds CastleDuelSeeds() {
       {"seed-serial-register", castle(17, false, Bytes(65, 0x41))},
       {"seed-event-sound", castle(18, false, Bytes{0, 2, 0})},
       {"seed-chaos-castle-enter", castle(19, false, Bytes{0x01, 8})},
+      {"seed-crown-switch-user", castle(1, false, Bytes{0x20, 0x01, 0x42, 2, 1, 'G', 'u', 'i', 'l', 'd', 0, 0, 0,
+                                                        'H', 'o', 'l', 'd', 'e', 'r', 0, 0, 0, 0})},
+      {"seed-seal-register", castle(1, false, Bytes{0x15, 0, 0, 0, 0, 0xB8, 0x88, 0, 0})},
+      {"seed-commander-order", castle(1, false, Bytes{0x1D, 2, 40, 50, 3})},
+      {"seed-siege-map-points-overcounted", castle(20, true, Bytes{0xE8, 0x03, 0, 0, 1, 2, 3, 4, 5})},
+      {"seed-siege-map-points-negative", castle(20, true, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 1, 2})},
+      {"seed-catapult-fire", castle(21, false, Bytes{0x01, 1, 0x01, 0x2D, 1, 30, 40})},
+      {"seed-catapult-strike", castle(21, false, Bytes{0x02, 2, 30, 40})},
+      {"seed-siege-skill-count", castle(22, false, Bytes{0x01, 0})},
+      {"seed-object-state-byte", castle(23, false, Bytes{0x01, 0x2D, 40, 9})},
+      {"seed-siege-team-points", castle(24, true, Bytes{3, 0, 10, 11, 1, 12, 13, 2, 14, 15})},
+      {"seed-castle-owner-mark", castle(5, false, Bytes(33, 0xA5))},
+      {"seed-gem-split", castle(25, false, Bytes{1, 7})},
+      {"seed-empire-guardian-enter", castle(26, false, Bytes{0x02, 1, 3, 4, 9, 0x48, 0xD2, 0x02, 0})},
+      {"seed-empire-guardian-timer", castle(26, false, Bytes{0x04, 2, 0, 0, 0, 0x88, 0x13, 0, 0, 8})},
+      {"seed-riruraz-contract", castle(6, false, Bytes{0x03, 1, 0x11, 0x01, 0x3F})},
+      {"seed-riruraz-time", castle(6, false, Bytes{0x04, 7, 1})},
   };
 }
 

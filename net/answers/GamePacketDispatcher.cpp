@@ -25,6 +25,7 @@
 #include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/FactionAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
+#include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -100,6 +101,7 @@ const GamePacketRouter& GameRouter() {
                                        SiegeBattleAnswerRoutes(),
                                        FactionAnswerRoutes(),
                                        EventEntryAnswerRoutes(),
+                                       FortressGuardianAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

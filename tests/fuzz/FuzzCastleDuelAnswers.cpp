@@ -11,6 +11,7 @@
 
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/EventEntryAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "tests/fuzz/FuzzAnswerWorld.h"
 #include "world/session/DuelState.h"
 #include "world/session/EventMatch.h"
@@ -26,6 +27,8 @@ void ResetCastleDuelState() {
   qx::world::CDuelMgr::Instance().Reset();
   qx::network::GetCastleState() = qx::network::CastleState{};
   qx::network::GetGoldBowmanState() = qx::network::GoldBowmanState{};
+  qx::network::ReleaseCrownSwitchUsers();
+  qx::network::GetSiegeMapState() = qx::network::SiegeMapState{};
   // The event answers act on the world's match.
   qx::world::CreateEventMatchForWorld(0);
 }
