@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/answers/WorldPopulationServices.h"
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/support/PeerFrames.h"
 #include "text/GlobalText.h"
@@ -193,6 +194,13 @@ TEST_F(EventEntryAnswersTest, MatchStatesHoldUntilAnotherHeldStateOrZero) {
   events_.now = 6000;
   Dispatch(Frame(kMatchStateHead, {4}));
   EXPECT_EQ(world::CurrentEventMatch()->StateChangedAt(), 5000u);
+
+  // The hero's death in the event resets even a held state.
+  IWorldPopulationServices population;
+  population.ResetMatchForHeroDeath();
+  EXPECT_EQ(world::CurrentEventMatch()->State(), -1);
+  Dispatch(Frame(kMatchStateHead, {4}));
+  EXPECT_EQ(world::CurrentEventMatch()->State(), 5);
 }
 
 TEST_F(EventEntryAnswersTest, MatchResultAndStateFrameReachTheWorldsMatch) {

@@ -28,6 +28,8 @@ class EventMatch {
   uint32_t StateChangedAt() const { return changedAt_; }
   // False when a held state (17 to 20) keeps the new one out.
   bool SetState(int state, uint32_t nowMs);
+  // The hero died in the event: the state goes back to -1 (not yet known).
+  void ResetForHeroDeath() { state_ = -1; }
   void TakeStateFrame(std::span<const uint8_t> frame) { stateFrame_.assign(frame.begin(), frame.end()); }
   const std::vector<uint8_t>& StateFrame() const { return stateFrame_; }
   void TakeResult(EventMatchResult result) { result_ = std::move(result); hasResult_ = true; }
