@@ -349,6 +349,11 @@ bool ReleaseCrownSwitchUsers() {
   return true;
 }
 
+void ReleaseCrownSwitchUsersAway(int heroX, int heroY) {
+  const bool inCrownArea = heroX >= 150 && heroX <= 200 && heroY >= 180 && heroY <= 230;
+  if (Users() && !inCrownArea) ReleaseCrownSwitchUsers();
+}
+
 SiegeMapState& GetSiegeMapState() {
   static SiegeMapState state;
   return state;

@@ -45,6 +45,9 @@ CrownSwitchUsers* GetCrownSwitchUsers();
 // Frees the record (the screen text does once the hero leaves the crown's
 // area); true.
 bool ReleaseCrownSwitchUsers();
+// Once a frame with the hero's cell: the record goes when the hero is
+// outside the crown's area (x 150 to 200, y 180 to 230).
+void ReleaseCrownSwitchUsersAway(int heroX, int heroY);
 
 struct SiegeCommanderOrder {
   int x = 0;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/answers/CastleAnswers.h"
@@ -165,6 +166,16 @@ TEST_F(SiegeBattleAnswersTest, CrownSwitchHoldersAndTheirBoxes) {
   EXPECT_STREQ(users.entries[0].name, "");
   EXPECT_STREQ(users.entries[1].name, "Second") << "only the released switch's entry is cleared";
 
+  // The hero inside the crown's area keeps the record; a step outside frees it.
+  for (const auto& [x, y] : {std::pair{150, 180}, std::pair{200, 230}, std::pair{175, 200}}) {
+    ReleaseCrownSwitchUsersAway(x, y);
+    EXPECT_NE(GetCrownSwitchUsers(), nullptr) << x << "," << y;
+  }
+  ReleaseCrownSwitchUsersAway(201, 200);
+  EXPECT_EQ(GetCrownSwitchUsers(), nullptr);
+  EXPECT_EQ(Dispatch(Castle(0x20, Join({Key(0x0999), {3, 0}, Name("Other", 8), Name("Again", 10)}))), 1);
+  ASSERT_NE(GetCrownSwitchUsers(), nullptr) << "the next holder creates it anew";
+  EXPECT_STREQ(GetCrownSwitchUsers()->entries[0].name, "");
   EXPECT_TRUE(ReleaseCrownSwitchUsers());
   EXPECT_EQ(GetCrownSwitchUsers(), nullptr);
 }
