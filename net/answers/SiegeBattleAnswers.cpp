@@ -10,6 +10,7 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
@@ -260,6 +261,11 @@ int ReceiveSiegeMapTeamPoints(const uint8_t* packet, int size, bool) {
   std::vector<SiegeMapPoint>& points = GetSiegeMapState().points;
   const CountedList list = fields.List(fields.U8(4), 5, 3);
   for (int i = 0; i < list.count; ++i) {
+    if (points.size() >= kMaxSiegeMapPoints) {
+      ClientLogWrite("[NET] ReceiveSiegeMapTeamPoints: the map holds %u points; the rest are dropped\r\n",
+                     static_cast<unsigned>(points.size()));
+      break;
+    }
     const int at = list.RecordOffset(i);
     points.push_back({fields.U8(at) + 1, fields.U8(at + 1), fields.U8(at + 2)});
   }

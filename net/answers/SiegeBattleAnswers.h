@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,6 +29,9 @@ inline constexpr int kCommanderOrderCounter = 100;
 inline constexpr int kCatapultSound = 490;
 inline constexpr int kCatapultImpactEffect = 32279;
 inline constexpr int kCastleOwnerMarkIndexes = 64;
+// The team points add up frame by frame; the list keeps at most one point
+// per map cell.
+inline constexpr size_t kMaxSiegeMapPoints = 256 * 256;
 
 // Who holds a crown switch: state and join bytes, guild and character names.
 struct CrownSwitchUser {

@@ -275,6 +275,14 @@ TEST_F(SiegeBattleAnswersTest, CommanderOrdersAndMapPoints) {
   EXPECT_TRUE(GetSiegeMapState().points.empty());
   EXPECT_EQ(Dispatch(test::MakeC2Frame(kSiegeMapTeamPointsHead, {200, 0, 1, 2, 0, 3})), 1);
   EXPECT_EQ(GetSiegeMapState().points.size(), 1u);
+
+  // Team points that keep coming fill the map no further than one per cell.
+  Bytes full{255};
+  for (int i = 0; i < 255; ++i) full.insert(full.end(), {1, static_cast<uint8_t>(i), 7});
+  const Bytes many = test::MakeC2Frame(kSiegeMapTeamPointsHead, full);
+  const size_t frames = kMaxSiegeMapPoints / 255 + 2;
+  for (size_t i = 0; i < frames; ++i) Dispatch(many);
+  EXPECT_EQ(GetSiegeMapState().points.size(), kMaxSiegeMapPoints);
 }
 
 TEST_F(SiegeBattleAnswersTest, CatapultsLaunchTheirStones) {
