@@ -4,7 +4,10 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
+#include "net/answers/FortressGuardianAnswers.h"
 #include "game/HeroControl.h"
+#include "game/Notices.h"
 #include "world/CharacterPool.h"
 #include "ui/NewUISystem.h"
 
@@ -34,6 +37,8 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
     HeroControl().AttackRepeatMode = -1;
     if (world::Hero != nullptr) world::Hero->ArrivalAction = kPendingNone;
   }
+  // The castle owner's notices go on the notice board.
+  void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
 };
 
 }  // namespace
@@ -49,6 +54,12 @@ void RegisterCastleDuelAnswerServices() {
   network::SetSiegeAnswerServices(&siege);
   static network::IFactionAnswerServices faction;
   network::SetFactionAnswerServices(&faction);
+  // The event entry answers reach the real windows, boxes, worlds and clock.
+  static network::IEventEntryAnswerServices eventEntry;
+  network::SetEventEntryAnswerServices(&eventEntry);
+  // The fortress, guardian and gem boxes and the gem window are not built.
+  static network::IFortressGuardianServices fortressGuardian;
+  network::SetFortressGuardianServices(&fortressGuardian);
 }
 
 }  // namespace qx::game

@@ -6,9 +6,11 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "game/Notices.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "world/CharacterPool.h"
 
 namespace qx::game {
 
@@ -29,6 +31,7 @@ int g_frames = 0;
 }  // namespace
 
 void RenderNotices() {
+  if (world::Hero != nullptr) network::ReleaseCrownSwitchUsersAway(world::Hero->PositionX, world::Hero->PositionY);
   const ui::CNewUISystem* system = ui::CNewUISystem::GetInstance();
   if (system != nullptr && system->IsVisible(kShopWindow)) return;
   PumpNoticeQueue();

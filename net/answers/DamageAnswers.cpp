@@ -21,6 +21,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
+#include "world/session/EventMatch.h"
 
 namespace qx::network {
 
@@ -36,6 +37,10 @@ void IWorldPopulationServices::LocalTime(int& hour, int& minute) {
   localtime_r(&now, &local);
   hour = local.tm_hour;
   minute = local.tm_min;
+}
+
+void IWorldPopulationServices::ResetMatchForHeroDeath() {
+  if (world::EventMatch* match = world::CurrentEventMatch()) match->ResetForHeroDeath();
 }
 
 namespace {

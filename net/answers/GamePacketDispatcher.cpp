@@ -22,7 +22,10 @@
 #include "net/answers/DuelAnswers.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/FactionAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
+#include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
@@ -95,7 +98,10 @@ const GamePacketRouter& GameRouter() {
                                        DuelAnswerRoutes(),
                                        CastleAnswerRoutes(),
                                        SiegeAnswerRoutes(),
+                                       SiegeBattleAnswerRoutes(),
                                        FactionAnswerRoutes(),
+                                       EventEntryAnswerRoutes(),
+                                       FortressGuardianAnswerRoutes(),
                                        // Quests, pets, helper and events, shop, server commands, features, JSON.
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),

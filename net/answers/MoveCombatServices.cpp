@@ -5,6 +5,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/session/EventMatch.h"
 
 namespace qx::network {
 
@@ -40,6 +41,8 @@ void IMoveCombatServices::LoadWorld(int world) {
   maps.WorldActive = world;
   maps.LoadTerrainFiles();
 }
+
+void IMoveCombatServices::CreateMatchForWorld(int world) { world::CreateEventMatchForWorld(world); }
 
 void IMoveCombatServices::StopSound(int id) { audio::StopSoundEffect(id); }
 

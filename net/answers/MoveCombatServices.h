@@ -35,7 +35,8 @@ class IMoveCombatServices {
   virtual void LoadWorld(int world);
   virtual void ResetCursedTemple() {}
   virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
-  virtual void CreateMatchForWorld(int /*world*/) {}
+  // The world's event match becomes the current one.
+  virtual void CreateMatchForWorld(int world);
   // The world title banner of a warp.
   virtual void StartWorldTitle() {}
   // The hero's side mark: removed, and made again where the battle state allows.

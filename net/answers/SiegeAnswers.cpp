@@ -1,9 +1,11 @@
 #include "net/answers/SiegeAnswers.h"
 
+#include "app/ClientClock.h"
 #include "audio/AudioService.h"
 #include "net/answers/AnswerReader.h"
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
+#include "ui/MessageBoxManager.h"
 #include "world/CharacterPool.h"
 #include "world/maps/SiegeState.h"
 
@@ -87,6 +89,9 @@ GateSwitchSelection& GetGateSwitchSelection() {
   static GateSwitchSelection selection;
   return selection;
 }
+
+void ISiegeAnswerServices::CloseAllMessageBoxes() { ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes(); }
+uint32_t ISiegeAnswerServices::NowMs() { return client::GetClientTickCount(); }
 
 ISiegeAnswerServices& SiegeAnswerServices() { return *g_siegeAnswers; }
 void SetSiegeAnswerServices(ISiegeAnswerServices* services) {

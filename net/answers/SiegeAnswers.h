@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "net/answers/AnswerRoutes.h"
 
@@ -22,6 +24,23 @@ struct GateSwitchSelection {
 };
 GateSwitchSelection& GetGateSwitchSelection();
 
+// The crown and seal boxes of the siege.
+enum class SiegeBox {
+  kCrownSwitchPop,
+  kCrownSwitchPush,
+  kCrownSwitchOtherPush,
+  kSealRegisterStart,
+  kSealRegisterSuccess,
+  kSealRegisterFail,
+  kSealRegisterOther,
+  kSealRegisterOtherCamp,
+  kCrownDefenseRemove,
+  kCrownDefenseCreate,
+};
+
+// What the siege window shows.
+enum class SiegeView { kNone, kObserver, kCommander, kSoldier };
+
 // What the siege answers ask of the hero control and the siege windows.
 class ISiegeAnswerServices {
  public:
@@ -32,6 +51,23 @@ class ISiegeAnswerServices {
   virtual void ShowGateSwitchWindow() {}
   // The siege window starts (true) or ends its battle view.
   virtual void SetSiegeBattleView(bool /*on*/) {}
+  // A crown or seal box with its added lines and a countdown (0: none).
+  virtual void RaiseSiegeBox(SiegeBox /*box*/, const std::vector<std::string>& /*lines*/, uint32_t /*countdownMs*/) {}
+  virtual void CloseAllMessageBoxes();
+  // The open castle popup closes.
+  virtual void ClosePopup() {}
+  // A notice line on the screen in the style.
+  virtual void CreateNotice(const std::string& /*text*/, int /*style*/) {}
+  virtual SiegeView CurrentSiegeView() { return SiegeView::kNone; }
+  // Window 26 opens for the catapult and its side.
+  virtual void ShowCatapultWindow(int /*key*/, int /*side*/) {}
+  // A catapult stone flies from one world point to another.
+  virtual void LaunchCatapultStone(int /*effect*/, const float* /*from*/, const float* /*to*/) {}
+  // The skill selection saved while the siege skills were shown comes back.
+  virtual void RestoreSavedSkillSelection() {}
+  // The castle owner's mark (64 palette indexes) for its texture.
+  virtual void SetCastleOwnerMark(const uint8_t* /*indexes*/) {}
+  virtual uint32_t NowMs();
 };
 ISiegeAnswerServices& SiegeAnswerServices();
 void SetSiegeAnswerServices(ISiegeAnswerServices* services);

@@ -119,7 +119,7 @@ class IWorldPopulationServices {
   virtual std::string WorldName() { return {}; }
   virtual void SaveDeathPosition(int /*world*/, int /*x*/, int /*y*/) {}
   // The event match object is reset for the hero's death (when one exists).
-  virtual void ResetMatchForHeroDeath() {}
+  virtual void ResetMatchForHeroDeath();
   // The local hour and minute for the death notice.
   virtual void LocalTime(int& hour, int& minute);
 

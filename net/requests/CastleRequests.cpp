@@ -1,5 +1,7 @@
 #include "net/requests/CastleRequests.h"
 
+#include <initializer_list>
+
 #include "net/StreamPacketEngine.h"
 
 namespace qx::network {
@@ -87,6 +89,42 @@ void SendRequestHuntZoneEnter(uint32_t fee) {
   packet.Init(0xC1, kHuntZoneRequestHead);
   packet.AddByte(kSubHuntZoneEnter);
   packet.AddDword(fee);
+  packet.Send(SendPath::kPlain);
+}
+
+namespace {
+
+void SendCastleNpcFields(uint8_t sub, std::initializer_list<int> values) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kCastleRequestHead);
+  packet.AddByte(sub);
+  for (const int value : values) packet.AddDword(static_cast<uint32_t>(value));
+  packet.Send(SendPath::kPlain);
+}
+
+}  // namespace
+
+void SendRequestCastleNpcBuy(int kind, int index) { SendCastleNpcFields(kSubCastleNpcBuy, {kind, index}); }
+void SendRequestCastleNpcRepair(int kind, int index) { SendCastleNpcFields(kSubCastleNpcRepair, {kind, index}); }
+
+void SendRequestCastleNpcUpgrade(int kind, int index, int upgradeKind, int value) {
+  SendCastleNpcFields(kSubCastleNpcUpgrade, {kind, index, upgradeKind, value});
+}
+
+void SendRequestCommanderOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kCastleRequestHead);
+  for (const uint8_t b : {kSubCommanderOrder, group, x, y, kind}) packet.AddByte(b);
+  packet.Send(SendPath::kPlain);
+}
+
+void SendRequestCatapultFire(int catapultKey, int area) {
+  CStreamPacketEngine packet;
+  packet.Init(0xC1, kCatapultRequestHead);
+  packet.AddByte(kSubCatapultFire);
+  packet.AddByte(static_cast<uint8_t>(catapultKey >> 8));
+  packet.AddByte(static_cast<uint8_t>(catapultKey));
+  packet.AddByte(static_cast<uint8_t>(area));
   packet.Send(SendPath::kPlain);
 }
 

@@ -24,6 +24,13 @@ inline constexpr uint8_t kSubCastleMoneyOut = 0x10;
 inline constexpr uint8_t kSubGateOperate = 0x12;
 inline constexpr uint8_t kSubHuntZonePublic = 0x1F;
 inline constexpr uint8_t kSubHuntZoneEnter = 0x05;
+inline constexpr uint8_t kSubCastleNpcBuy = 0x05;
+inline constexpr uint8_t kSubCastleNpcRepair = 0x06;
+inline constexpr uint8_t kSubCastleNpcUpgrade = 0x07;
+inline constexpr uint8_t kSubCommanderOrder = 0x1D;
+inline constexpr uint8_t kCatapultRequestHead = 0xB7;
+// 0xB7/0x01 is the catapult's hit report.
+inline constexpr uint8_t kSubCatapultFire = 0x02;
 
 void SendRequestSiegeRegisterInfo();                 // 4 bytes
 void SendRequestSiegeRegister();                     // 4 bytes
@@ -46,5 +53,14 @@ void SendRequestCastleMoneyOut(uint32_t amount);
 void SendRequestHuntZonePublic(bool isPublic);
 // 8 bytes under head 0xB9: the entry fee low byte first.
 void SendRequestHuntZoneEnter(uint32_t fee);
+// 12 bytes: the NPC kind (277 gate, 283 statue) and index, 32-bit each.
+void SendRequestCastleNpcBuy(int kind, int index);
+void SendRequestCastleNpcRepair(int kind, int index);
+// 20 bytes: kind, index, upgrade kind (1 defence, 3 maximum life) and the new value, 32-bit each.
+void SendRequestCastleNpcUpgrade(int kind, int index, int upgradeKind, int value);
+// 8 bytes: the commander view's order group, the map cell and the order kind.
+void SendRequestCommanderOrder(uint8_t group, uint8_t x, uint8_t y, uint8_t kind);
+// 7 bytes under head 0xB7: the catapult key high byte first and the target area (button index + 1).
+void SendRequestCatapultFire(int catapultKey, int area);
 
 }  // namespace qx::network

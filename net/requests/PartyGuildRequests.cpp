@@ -1,5 +1,6 @@
 #include "net/requests/PartyGuildRequests.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/ClientClock.h"
@@ -106,6 +107,15 @@ bool GuildUnionListRequestScheduled() { return g_scheduledUnionList.pending; }
 int SendRequestGuildInfo(uint32_t guildKey) {
   return SendPartyGuildBytes(kGuildInfoHead, {kGuildInfoConstant, static_cast<uint8_t>(guildKey), static_cast<uint8_t>(guildKey >> 8),
                                               static_cast<uint8_t>(guildKey >> 16), static_cast<uint8_t>(guildKey >> 24)});
+}
+
+bool SendRequestGuildMemberText(const uint8_t* memberEntry, const std::string& text) {
+  if (memberEntry == nullptr || text.empty()) return false;
+  uint8_t data[kGuildMemberEntryBytes + kGuildMemberTextBytes] = {};
+  std::memcpy(data, memberEntry, kGuildMemberEntryBytes);
+  std::memcpy(data + kGuildMemberEntryBytes, text.data(), std::min(text.size(), kGuildMemberTextBytes));
+  SendPartyGuildRequest(kGuildMemberTextHead, data, sizeof(data), SendPath::kPlain);
+  return true;
 }
 
 }  // namespace qx::network

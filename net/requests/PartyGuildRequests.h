@@ -2,7 +2,9 @@
 // windows, the command window, the chat log's name menu and the question boxes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qx::network {
 
@@ -51,5 +53,11 @@ void SendDueGuildUnionListRequest();
 bool GuildUnionListRequestScheduled();
 // Asks for a guild's name, alliance and mark: the constant byte, then the guild key (u32).
 int SendRequestGuildInfo(uint32_t guildKey);
+inline constexpr uint8_t kGuildMemberTextHead = 0x53;
+inline constexpr size_t kGuildMemberEntryBytes = 10;
+inline constexpr size_t kGuildMemberTextBytes = 20;
+// The text typed for a guild member: the member's 10-byte list entry and the
+// text cut or zero-padded to 20 bytes. An empty text sends nothing (false).
+bool SendRequestGuildMemberText(const uint8_t* memberEntry, const std::string& text);
 
 }  // namespace qx::network

@@ -27,6 +27,8 @@
 #include "net/answers/CastleAnswers.h"
 #include "net/answers/SiegeAnswers.h"
 #include "net/answers/FactionAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
+#include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
 #include "net/answers/JsonMessages.h"
@@ -180,6 +182,10 @@ const Registry kRegistries[] = {
      [] { qx::network::SetSiegeAnswerServices(nullptr); }},
     {"SetFactionAnswerServices", qx::network::FactionAnswerServicesRegistered,
      [] { qx::network::SetFactionAnswerServices(nullptr); }},
+    {"SetEventEntryAnswerServices", qx::network::EventEntryAnswerServicesRegistered,
+     [] { qx::network::SetEventEntryAnswerServices(nullptr); }},
+    {"SetFortressGuardianServices", qx::network::FortressGuardianServicesRegistered,
+     [] { qx::network::SetFortressGuardianServices(nullptr); }},
 };
 
 // The callbacks a lower floor declares for the floors above it, which the

@@ -10,17 +10,27 @@
 #include <cstdint>
 
 #include "net/answers/CastleAnswers.h"
+#include "net/answers/EventEntryAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "tests/fuzz/FuzzAnswerWorld.h"
 #include "world/session/DuelState.h"
+#include "world/session/EventMatch.h"
 
 namespace {
 
-constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB9, 0xBD, 0xF8};
+constexpr uint8_t kCastleDuelFuzzHeads[] = {0xAA, 0xB2, 0xB3, 0xB4, 0xB5, 0xB9, 0xBD, 0xF8, 0x90, 0x91,
+                                            0x92, 0x93, 0x94, 0x95, 0x96, 0x9A, 0x9B, 0x9D, 0x9E, 0xAF,
+                                            0xB6, 0xB7, 0xB8, 0xBA, 0xBB, 0xBC, 0xF7};
 // The siege answers share head 0xB2 (sub-codes 0x11 to 0x17) with the castle ones.
 
 void ResetCastleDuelState() {
   qx::world::CDuelMgr::Instance().Reset();
   qx::network::GetCastleState() = qx::network::CastleState{};
+  qx::network::GetGoldBowmanState() = qx::network::GoldBowmanState{};
+  qx::network::ReleaseCrownSwitchUsers();
+  qx::network::GetSiegeMapState() = qx::network::SiegeMapState{};
+  // The event answers act on the world's match.
+  qx::world::CreateEventMatchForWorld(0);
 }
 
 }  // namespace

@@ -154,5 +154,21 @@ TEST_F(PartyGuildRequestTest, RefusedWarClearsTheEnemy) {
   EXPECT_EQ(Taken().size(), 2u);
 }
 
+TEST_F(PartyGuildRequestTest, AGuildMembersTextGoesWithItsListEntry) {
+  const uint8_t entry[kGuildMemberEntryBytes] = {'M', 'e', 'm', 'b', 'e', 'r', 0, 0, 7, 1};
+  EXPECT_FALSE(SendRequestGuildMemberText(entry, ""));
+  EXPECT_TRUE(Taken().empty()) << "an empty text sends nothing";
+
+  EXPECT_TRUE(SendRequestGuildMemberText(entry, "hello"));
+  EXPECT_TRUE(SendRequestGuildMemberText(entry, std::string(25, 'x')));
+  const std::vector<Sent> sent = Taken();
+  ASSERT_EQ(sent.size(), 2u);
+  Bytes first{kGuildMemberTextHead, 'M', 'e', 'm', 'b', 'e', 'r', 0, 0, 7, 1, 'h', 'e', 'l', 'l', 'o'};
+  first.resize(31, 0);
+  EXPECT_EQ(sent[0].body, first) << "33 bytes on the wire: the text padded to 20";
+  EXPECT_EQ(sent[1].body.size(), 31u) << "a longer text is cut to 20 bytes";
+  EXPECT_EQ(sent[1].body.back(), 'x');
+}
+
 }  // namespace party_guild_requests_test
 }  // namespace qx::network

@@ -172,7 +172,8 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      const std::array<uint8_t, 5>& version,
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
-      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_) {}
+      npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
+      castleRoad_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -374,6 +375,11 @@ std::vector<Bytes> DemoRequestReader::KeepOptions(const Bytes& body) {
 
 std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   const uint8_t head = body[0];
+  if (DemoCastleDuelRoad::Takes(body)) {
+    if (world_.Entered()) return castleRoad_.Answer(body, kHeroKey, heroName_, nowMs_);
+    log_("a castle, event or duel request before the world entry: ignored");
+    return {};
+  }
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
@@ -523,6 +529,7 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   nowMs_ = std::max(nowMs_, nowMs);
   if (role_ != Role::kGameServer) return {};
   std::vector<Bytes> due = world_.Tick(nowMs_);
+  for (Bytes& frame : castleRoad_.Tick(nowMs_)) due.push_back(std::move(frame));
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerNpcShop.h"
@@ -125,6 +126,8 @@ class DemoRequestReader {
   test::NpcShopCounter npcShop_;
   // The hero's items as this server keeps them, for the item moves.
   DemoItemMoves itemMoves_;
+  // The castle window's answers, the event entries and the duel with Rival.
+  DemoCastleDuelRoad castleRoad_;
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;

@@ -351,6 +351,11 @@ struct CharacterState {
   uint8_t GensFamily = 0;
   uint8_t GensRank = 0;
   int32_t GensValue = 0;
+  // Bytes the castle world's answers set: a counter (10 at set-up), a
+  // second state byte, and the hero's siege skill count.
+  uint8_t SiegeCounter = 10;
+  uint8_t SiegeStateByte = 0;
+  uint8_t SiegeSkillCount = 0;
   // The damage of the last hit the server reported.
   int32_t LastDamage = 0;
   // The hero's last kill: 2 once it delivered the last blow, and the pool

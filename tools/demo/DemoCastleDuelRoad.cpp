@@ -1,0 +1,181 @@
+#include "tools/demo/DemoCastleDuelRoad.h"
+
+#include <utility>
+
+#include "net/requests/CastleRequests.h"
+#include "net/requests/CommandWindowRequests.h"
+#include "net/requests/DuelPetRequests.h"
+#include "net/requests/DuelWatchRequests.h"
+#include "net/requests/EventEntryRequests.h"
+#include "tests/support/CastleDuelFrameWriter.h"
+
+namespace qx::demo {
+
+namespace {
+
+constexpr size_t kNameBytes = 10;
+constexpr int kGateKind = 277;
+constexpr int kStatueKind = 283;
+constexpr int kGates = 6;
+constexpr int kStatues = 4;
+constexpr int kLifeLostPerRound = 100 / kDuelRounds;
+
+std::string NameAt(const Bytes& body, size_t at) {
+  std::string name;
+  for (size_t i = at; i < body.size() && i < at + kNameBytes && body[i] != 0; ++i) name.push_back(static_cast<char>(body[i]));
+  return name;
+}
+
+uint32_t LE32At(const Bytes& body, size_t at) {
+  return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);
+}
+uint32_t BE32At(const Bytes& body, size_t at) {
+  return static_cast<uint32_t>(body[at] << 24 | body[at + 1] << 16 | body[at + 2] << 8 | body[at + 3]);
+}
+
+std::vector<test::CastleNpcFields> CastleNpcs(int listKind) {
+  std::vector<test::CastleNpcFields> records;
+  const bool gates = listKind == 1;
+  for (int index = 1; index <= (gates ? kGates : kStatues); ++index) {
+    test::CastleNpcFields npc;
+    npc.kind = gates ? kGateKind : kStatueKind;
+    npc.index = index;
+    npc.maxLife = gates ? 1900000 : 1500000;
+    npc.life = npc.maxLife / (index + 1) * index;  // some worn, for the repair
+    npc.x = static_cast<uint8_t>(70 + 8 * index);
+    npc.y = static_cast<uint8_t>(gates ? 110 : 150);
+    npc.alive = index == 1 ? 0 : 1;  // the first is for sale
+    records.push_back(npc);
+  }
+  return records;
+}
+
+}  // namespace
+
+DemoCastleDuelRoad::DemoCastleDuelRoad(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+
+bool DemoCastleDuelRoad::Takes(const Bytes& body) {
+  if (body.empty()) return false;
+  switch (body[0]) {
+    case network::kDuelHead:
+    case network::kCastleRequestHead:
+    case network::kCastleNpcListRequestHead:
+    case network::kDevilSquareEnterRequestHead:
+    case network::kBloodCastleEnterRequestHead:
+      return true;
+    case network::kChaosCastleEnterRequestHead:
+      return body.size() >= 2 && body[1] == network::kSubChaosCastleEnter;
+    default:
+      return false;
+  }
+}
+
+std::vector<Bytes> DemoCastleDuelRoad::Answer(const Bytes& body, uint16_t heroKey, const std::string& heroName,
+                                              int64_t nowMs) {
+  heroKey_ = heroKey;
+  heroName_ = heroName;
+  switch (body[0]) {
+    case network::kDuelHead: return AnswerDuel(body, nowMs);
+    case network::kCastleRequestHead:
+    case network::kCastleNpcListRequestHead: return AnswerCastle(body);
+    default: return AnswerEntry(body);
+  }
+}
+
+// [0xAA, sub, ...]: the start (key and name), the end, the watch join (channel).
+std::vector<Bytes> DemoCastleDuelRoad::AnswerDuel(const Bytes& body, int64_t nowMs) {
+  if (body.size() < 2) return {};
+  const uint8_t sub = body[1];
+  if (sub == network::kSubDuelStart && body.size() >= 4 + kNameBytes) {
+    const std::string target = NameAt(body, 4);
+    const auto key = static_cast<uint16_t>(body[2] << 8 | body[3]);
+    if (target != kDemoRivalName || dueling_) {
+      log_("duel with " + target + " refused");
+      return {test::MakeDuelStartResult(kDuelRefused, key, target)};
+    }
+    dueling_ = true;
+    rounds_ = 0;
+    nextRoundMs_ = nowMs + kDuelRoundMs;
+    log_("duel with " + target + " started");
+    return {test::MakeDuelStartResult(0, kDemoRivalKey, kDemoRivalName),
+            test::MakeDuelScoreAnswer(heroKey_, kDemoRivalKey, 0, 0),
+            test::MakeDuelLifeAnswer(heroKey_, kDemoRivalKey, 100, 100, 100, 100)};
+  }
+  if (sub == network::kSubDuelEnd) {
+    if (!dueling_) return {};
+    dueling_ = false;
+    log_("duel ended by the hero");
+    return {test::MakeDuelEndAnswer(0, kDemoRivalKey, kDemoRivalName)};
+  }
+  if (sub == network::kSubDuelWatchJoin && body.size() >= 3) {
+    const uint8_t channel = body[2];
+    log_("watching duel channel " + std::to_string(channel));
+    return {test::MakeDuelWatchJoinAnswer(0, channel, kDemoRivalKey, kDemoRivalName, kDemoWatchedKey, kDemoWatchedName),
+            test::MakeDuelWatcherListAnswer({heroName_})};
+  }
+  return {};
+}
+
+std::vector<Bytes> DemoCastleDuelRoad::Tick(int64_t nowMs) {
+  std::vector<Bytes> due;
+  while (dueling_ && nowMs >= nextRoundMs_) {
+    ++rounds_;
+    nextRoundMs_ += kDuelRoundMs;
+    const auto rivalLife = static_cast<uint8_t>(rounds_ >= kDuelRounds ? 0 : 100 - kLifeLostPerRound * rounds_);
+    due.push_back(test::MakeDuelLifeAnswer(heroKey_, kDemoRivalKey, 100, rivalLife, 100, rivalLife));
+    due.push_back(test::MakeDuelScoreAnswer(heroKey_, kDemoRivalKey, static_cast<uint8_t>(rounds_), 0));
+    if (rounds_ >= kDuelRounds) {
+      dueling_ = false;
+      log_("duel won by " + heroName_);
+      due.push_back(test::MakeDuelResultAnswer(heroName_, kDemoRivalName));
+      due.push_back(test::MakeDuelEndAnswer(0, kDemoRivalKey, kDemoRivalName));
+    }
+  }
+  return due;
+}
+
+// [0xB3, list kind]; [0xB2, sub, ...]: information, tax change, money out, gate switch.
+std::vector<Bytes> DemoCastleDuelRoad::AnswerCastle(const Bytes& body) {
+  if (body.size() < 2) return {};
+  if (body[0] == network::kCastleNpcListRequestHead) {
+    if (body[1] != 1 && body[1] != 2) return {test::MakeCastleNpcListAnswer(2, {})};
+    return {test::MakeCastleNpcListAnswer(1, CastleNpcs(body[1]))};
+  }
+  switch (body[1]) {
+    case network::kSubCastleInfo:
+      return {test::MakeCastleTaxInfoAnswer(1, kDemoChaosMixTax, kDemoShopTax, money_)};
+    case network::kSubCastleTaxChange:
+      if (body.size() < 7) return {};
+      log_("castle tax " + std::to_string(body[2]) + " set to " + std::to_string(BE32At(body, 3)));
+      return {test::MakeCastleTaxChangeAnswer(1, body[2], BE32At(body, 3))};
+    case network::kSubCastleMoneyOut: {
+      if (body.size() < 6) return {};
+      const uint32_t amount = LE32At(body, 2);
+      if (amount == 0 || amount > money_) return {test::MakeCastleMoneyOutAnswer(0, money_)};
+      money_ -= amount;
+      log_("castle money out: " + std::to_string(amount));
+      return {test::MakeCastleMoneyOutAnswer(1, money_)};
+    }
+    case network::kSubGateOperate: {
+      if (body.size() < 5) return {};
+      const bool open = body[2] != 0;
+      const auto key = static_cast<uint16_t>(body[3] << 8 | body[4]);
+      log_(std::string("gate ") + std::to_string(key) + (open ? " opened" : " closed"));
+      return {test::MakeGateOperateAnswer(1, open, key)};
+    }
+    default:
+      return {};
+  }
+}
+
+// [0x90, square, slot], [0x9A, castle, slot], [0xAF, sub, level, slot]: accepted.
+std::vector<Bytes> DemoCastleDuelRoad::AnswerEntry(const Bytes& body) {
+  const uint8_t head = body[0];
+  const char* event = head == network::kDevilSquareEnterRequestHead ? "devil square"
+                      : head == network::kBloodCastleEnterRequestHead ? "blood castle"
+                                                                       : "chaos castle";
+  log_(std::string("entry to the ") + event + " accepted");
+  return {test::MakeEventEntryResult(head, 0), test::MakeMatchStateAnswer(kDemoEnteredMatchState)};
+}
+
+}  // namespace qx::demo

@@ -1,0 +1,61 @@
+// The demo server's castle, event and duel roads: the castle window's lists
+// and information (six gates, four statues, the tax rates and money), the
+// tax change, the money withdrawal and the gate switch; the devil square,
+// blood castle and chaos castle entries, accepted with the match's entered
+// state; and a duel against the scripted second player "Rival", who loses a
+// round every kDuelRoundMs until the hero has won kDuelRounds, besides the
+// watch join of a channel where Rival fights.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/PeerFrames.h"
+
+namespace qx::demo {
+
+using test::Bytes;
+
+inline constexpr uint16_t kDemoRivalKey = 0x2001;
+inline constexpr const char* kDemoRivalName = "Rival";
+inline constexpr uint16_t kDemoWatchedKey = 0x2002;
+inline constexpr const char* kDemoWatchedName = "Sparring";
+inline constexpr int kDuelRoundMs = 2000;
+inline constexpr int kDuelRounds = 3;
+// The duel start result for a challenge of anyone else (the player is not here).
+inline constexpr uint8_t kDuelRefused = 15;
+inline constexpr uint8_t kDemoChaosMixTax = 3;
+inline constexpr uint8_t kDemoShopTax = 5;
+inline constexpr uint64_t kDemoCastleMoney = 1500000;
+// The match state the entries send (held by the match until the event ends).
+inline constexpr uint8_t kDemoEnteredMatchState = 17;
+
+class DemoCastleDuelRoad {
+ public:
+  explicit DemoCastleDuelRoad(std::function<void(const std::string&)> log);
+
+  // Whether the request (filter removed, head first) is one of this road's.
+  static bool Takes(const Bytes& body);
+  // The answers to one request of the hero (its key and name).
+  std::vector<Bytes> Answer(const Bytes& body, uint16_t heroKey, const std::string& heroName, int64_t nowMs);
+  // What the scripted duel sends by nowMs.
+  std::vector<Bytes> Tick(int64_t nowMs);
+  bool Dueling() const { return dueling_; }
+
+ private:
+  std::vector<Bytes> AnswerDuel(const Bytes& body, int64_t nowMs);
+  std::vector<Bytes> AnswerCastle(const Bytes& body);
+  std::vector<Bytes> AnswerEntry(const Bytes& body);
+
+  std::function<void(const std::string&)> log_;
+  uint16_t heroKey_ = 0;
+  std::string heroName_;
+  bool dueling_ = false;
+  int rounds_ = 0;
+  int64_t nextRoundMs_ = 0;
+  uint64_t money_ = kDemoCastleMoney;
+};
+
+}  // namespace qx::demo
