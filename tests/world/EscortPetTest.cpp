@@ -77,15 +77,18 @@ TEST_F(EscortPetTest, APetOfAKindWithoutBehaviourStaysWhereItSpawned) {
   EXPECT_EQ(pet.Object()->Position[2], 0.0f);
 }
 
-TEST_F(EscortPetTest, AnOwnerThatLeftTurnsThePetInertForGood) {
-  PetObject& pet = Make(kEscortType, owner_, 0);
-  owner_.Object.Live = 0;
+TEST_F(EscortPetTest, AnOwnerThatLeftTurnsThePetInertAndItLeavesTheList) {
+  Make(kEscortType, other_, 0);
+  const std::shared_ptr<PetObject> pet = pets_.Pets().back();
+  Make(kEscortType, owner_, 0);
+  other_.Object.Live = 0;
   pets_.UpdatePets();
-  EXPECT_EQ(pet.Object()->Live, 0);
-  owner_.Object.Live = 1;
+  EXPECT_EQ(pet->Object(), nullptr);  // released
+  other_.Object.Live = 1;
   pets_.UpdatePets();
-  EXPECT_EQ(pet.Object()->Live, 0);
-  EXPECT_EQ(pets_.Pets().size(), 1u);  // it stays listed until deleted
+  ASSERT_EQ(pets_.Pets().size(), 1u);  // the inert one left during the update; the next one still ran
+  EXPECT_EQ(pets_.Pets().front()->Owner(), &owner_);
+  EXPECT_GT(pets_.Pets().front()->Object()->Alpha, 0.0f);
 }
 
 TEST_F(EscortPetTest, DeletionMatchesOwnerTypeAndSlot) {

@@ -1,12 +1,12 @@
 #include "world/pets/PetObject.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
+#include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectRenderer.h"
@@ -62,7 +62,7 @@ bool PetObject::Create(int itemType, int model, const float spawn[3], CHARACTER*
   if (model == kHoveringModel) {
     o.Position[1] += 60.0f * ownerObject.Scale;
   } else {
-    const float a = static_cast<float>(std::rand() % 32768) / 91.01945f * kPi / 180.0f;
+    const float a = static_cast<float>(client::Rand() % 32768) / 91.01945f * kPi / 180.0f;
     o.Position[0] += 100.0f * std::cos(a);
     o.Position[1] += 100.0f * std::sin(a);
   }
@@ -153,12 +153,14 @@ void PetObject::Render(bool force) {
 }
 
 void PetObject::Release() {
+  // The behaviours see the object while they free what it owns, so one
+  // pet's release never frees another's effects.
+  for (auto& [slot, weak] : actions_) {
+    if (auto action = weak.lock()) action->Release(object_.get(), owner_);
+  }
   if (object_) {
     object_->Live = 0;
     object_.reset();
-  }
-  for (auto& [slot, weak] : actions_) {
-    if (auto action = weak.lock()) action->Release(nullptr, owner_);
   }
   actions_.clear();
   speeds_.clear();
