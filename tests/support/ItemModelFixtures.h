@@ -18,7 +18,7 @@ ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string&
 
 // The hero's escort pet: a box of this size in this colour, so a picture
 // of the world shows it beside the hero.
-inline constexpr float kSamplePetModelSize = 50.0f;
+inline constexpr float kSamplePetModelSize = 30.0f;
 inline constexpr std::array<uint8_t, 3> kSamplePetColour{250, 40, 230};
 
 void WriteSampleItemModels(const std::filesystem::path& root);

@@ -23,7 +23,7 @@ struct PetRow {
 };
 
 std::vector<uint8_t> WritePetTable(const std::vector<PetRow>& rows, int32_t slots, uint16_t key = kTestPetTableKey);
-// The sample folder's pets: an escort circling its owner (kind 2) and a collector (kind 4).
+// The sample folder's pets: an escort (kind 1) and a collector (kind 4).
 std::vector<PetRow> SamplePetRows();
 void WriteSamplePetTable(const std::filesystem::path& root);
 

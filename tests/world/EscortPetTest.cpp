@@ -57,6 +57,7 @@ TEST_F(EscortPetTest, APetTakesItsTableEntryAndSpawnsBesideItsOwner) {
   const OBJECT& o = *pet.Object();
   EXPECT_FLOAT_EQ(o.Scale, 0.9f);
   EXPECT_EQ(o.Alpha, 0.0f);
+  EXPECT_EQ(o.HiddenMesh, -1);  // every mesh of the model is drawn
   EXPECT_NEAR(std::hypot(o.Position[0] - 1000.0f, o.Position[1] - 2000.0f), 100.0f, 0.01f);
   EXPECT_FALSE(pets_.CreatePet(kPetItemBase + 77, 0, owner_.Object.Position, &owner_, 0, 0));  // not in the table
   EXPECT_FALSE(pets_.CreatePet(kEscortType, 0, owner_.Object.Position, nullptr, 0, 0));

@@ -47,6 +47,7 @@ bool PetObject::Create(int itemType, int model, const float spawn[3], CHARACTER*
   o.Owner = &owner->Object;
   o.SubType = subType;
   o.BlendMesh = -1;
+  o.HiddenMesh = -1;  // a fresh record would hide mesh 0, the whole of most pet models
   o.BlendMeshLight = 1.0f;
   o.Scale = 0.7f;
   o.Alpha = 0.0f;
