@@ -1,5 +1,5 @@
 // Registers what the pets and companions ask of the floors above the world:
-// the requests they send.
+// the requests they send (pick-ups, status requests).
 #pragma once
 
 namespace qx::game {
