@@ -8,6 +8,7 @@
 #include "app/SceneId.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/pets/EscortPetActions.h"
 #include "world/pets/PetObject.h"
@@ -183,6 +184,41 @@ TEST_F(EscortPetTest, TheDemonsLightPulsesOverTenSeconds) {
     demon.Model(pet, owner_, c.t);
     EXPECT_NEAR(pet.Object()->Light[0], c.light, 0.01f) << c.t;
   }
+}
+
+// A view that sees only the cells left of x = 10.
+class LeftHalfView final : public ICharacterFrameServices {
+ public:
+  bool TestViewTrapezoid(float x, float, float margin) override {
+    margins.push_back(margin);
+    return x < 10.0f;
+  }
+  std::vector<float> margins;
+};
+
+TEST_F(EscortPetTest, APetOutOfViewIsNotDrawnUnlessForced) {
+  LeftHalfView view;
+  SetCharacterFrameServices(&view);
+  PetObject& pet = Make(kEscortType, owner_, 0);
+  OBJECT& o = *pet.Object();
+  struct Case {
+    const char* name;
+    float x;
+    bool force;
+    int visible;
+  } cases[] = {
+      {"in view", 500.0f, false, 1},
+      {"out of view", 1500.0f, false, 0},
+      {"out of view but forced", 1500.0f, true, 1},
+  };
+  for (const Case& c : cases) {
+    o.Position[0] = c.x;
+    o.Visible = 7;
+    pet.Render(c.force);
+    EXPECT_EQ(o.Visible, c.visible) << c.name;
+  }
+  EXPECT_EQ(view.margins, (std::vector<float>{-20.0f, -20.0f}));  // the forced draw asks nothing
+  SetCharacterFrameServices(nullptr);
 }
 
 }  // namespace

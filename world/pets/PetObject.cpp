@@ -11,6 +11,7 @@
 #include "world/MapObjectLook.h"
 #include "world/ObjectRenderer.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterFrameServices.h"
 #include "world/pets/PetAction.h"
 
 namespace qx::world {
@@ -143,8 +144,12 @@ void PetObject::Render(bool force) {
     return;
   }
   if (!o.Live) return;
-  (void)force;  // the view test of the terrain is not consulted: every live pet is drawn
-  o.Visible = 1;
+  // The same view test as the characters': the point in cells against the
+  // ground the camera sees, a little inside its edge.
+  const bool visible =
+      force || CharacterFrameServices().TestViewTrapezoid(o.Position[0] * 0.01f, o.Position[1] * 0.01f, -20.0f);
+  o.Visible = visible ? 1 : 0;
+  if (!visible) return;
   const OBJECT* ownerObject = OwnerObject();
   AnimateAndRenderObject(o, 0, 0, ownerObject != nullptr && ownerObject->Buffs.HasBuff(18) ? 10 : 0);
   const auto current = actions_.find(currentSlot_);
