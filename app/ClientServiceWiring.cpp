@@ -12,6 +12,7 @@
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
+#include "game/PetServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
@@ -208,6 +209,8 @@ void WireClientServices() {
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
   // Notices come from the main thread; a plug-in's call from another is refused.
   qx::game::BindNoticesToThisThread();
+  // The pets' requests (a collector's pick-up) leave through the request senders.
+  qx::game::RegisterPetServices();
 }
 
 }  // namespace qx::client

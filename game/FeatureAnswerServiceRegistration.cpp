@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/PetAnswerServices.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -77,7 +78,7 @@ void RegisterFeatureAnswerServices() {
   // The quest manager, pets, helper engine, event windows, shop window and
   // feature windows are not built: their answers keep the least behaviour
   // (the notice box, the shop's result boxes and the terrain reload are real).
-  static network::IQuestPetServices questPet;
+  static PetAnswerServices questPet;  // the pet status answers are real, the quest ones not yet
   network::SetQuestPetServices(&questPet);
   static HuntingLogHelperEventServices helperEvents;
   network::SetHelperEventServices(&helperEvents);

@@ -20,6 +20,11 @@ void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitl
 
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 
+void ItemAnswerService::ReleaseHeroEquipmentCompanions() {
+  world::PetProcess* pets = world::GetPetProcess();
+  if (pets != nullptr && world::Hero != nullptr) pets->DeletePet(world::Hero, -1, false, -1);
+}
+
 void ItemAnswerService::ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) {
   if (world::PetProcess* pets = world::GetPetProcess()) pets->DeletePet(&character, -1, true, slot);
 }

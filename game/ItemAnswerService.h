@@ -19,6 +19,8 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   void RefreshCharacterParts(world::CHARACTER& character) override;
   // The pets of the pet table come and go with their items; the followers
   // of follower items wait for the follower manager.
+  // Before a new inventory every pet of the hero goes.
+  void ReleaseHeroEquipmentCompanions() override;
   void ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) override;
   void DeleteCharacterPet(world::CHARACTER& character, int petType, int slot) override;
   void CreateCharacterPet(int itemType, int model, int option, world::CHARACTER& character, int slot) override;

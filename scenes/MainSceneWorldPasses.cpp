@@ -9,6 +9,8 @@
 #include "graphics/WorldScreenProjection.h"
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
+#include "world/pets/PetObject.h"
+#include "world/pets/PetProcess.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainHeight.h"
@@ -53,6 +55,16 @@ void LogHeroScreenPointWhenSettled() {
     client::graphics::WorldToScreenPixel(body, cx, cy);
     ClientLogWrite("[WORLD] character key %u kind %d on screen at %d,%d\r\n", static_cast<unsigned>(c->Key),
                    static_cast<int>(c->Object.Kind), cx, cy);
+  }
+  // And where each pet of the hero hovers.
+  if (const world::PetProcess* pets = world::GetPetProcess()) {
+    for (const auto& pet : pets->Pets()) {
+      if (pet->Owner() != world::Hero || pet->Object() == nullptr) continue;
+      int px = 0, py = 0;
+      client::graphics::WorldToScreenPixel(pet->Object()->Position, px, py);
+      ClientLogWrite("[WORLD] pet of item type %d on screen at %d,%d, %d up\r\n", pet->ItemType(), px, py,
+                     static_cast<int>(pet->Object()->Position[2] - world::Hero->Object.Position[2]));
+    }
   }
   // And where the middle of the first cell of each gate entrance of the world lies.
   const std::vector<assets::GateRecord>& gates = assets::GateTable();

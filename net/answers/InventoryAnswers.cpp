@@ -143,6 +143,22 @@ bool IsEquipmentPosition(int position) {
          (position >= kExtraEquipmentFirst && position < kExtraEquipmentEnd);
 }
 
+namespace {
+
+// The companions of the hero's pet slots (8, 13 and 14: companion slots 0,
+// 1 and 2) come back with the new list.
+void CreateHeroEquipmentCompanions(IItemAnswerServices& services) {
+  if (world::Hero == nullptr || assets::CharacterAttr == nullptr) return;
+  constexpr int kPetSlots[] = {8, 13, 14};
+  for (int companion = 0; companion < 3; ++companion) {
+    const assets::ITEM& item = assets::CharacterAttr->equipment[kPetSlots[companion]];
+    if (item.Type < 0) continue;
+    services.CreateCharacterPet(item.Type, item.Type + world::MODEL_ITEM, item.ExcellentOption, *world::Hero, companion);
+  }
+}
+
+}  // namespace
+
 int ReceiveInventory(const uint8_t* packet, int size, bool enciphered) {
   const AnswerReader reader(packet, size, "ReceiveInventory");
   const int declared = reader.U8(5);
@@ -179,6 +195,7 @@ int ReceiveInventory(const uint8_t* packet, int size, bool enciphered) {
     else if (position >= kInventoryPositionEnd && position < kOwnShopPositionEnd)
       windows.ShopInsertItem(position - kInventoryPositionEnd, item);
   }
+  CreateHeroEquipmentCompanions(services);
 
   if (assets::CharacterAttr != nullptr) assets::CharacterAttr->Recalculate();
   services.SetHeroAttackSpeed();

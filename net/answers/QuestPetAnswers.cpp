@@ -12,6 +12,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/pets/PetStatus.h"
 #include "world/session/ClassicQuests.h"
 
 namespace qx::network {
@@ -241,12 +242,16 @@ int ReceivePetInformation(const uint8_t* packet, int size, bool) {
   IQuestPetServices& services = QuestPetServices();
   services.ComputePetStats(record);
   const bool ownPet = kind == 0 || kind == 254 || kind == 255;
-  if (ownPet && (slot == 8 || slot == 1 || services.IsCustomMountSlot(slot)) && world::Hero != nullptr) {
+  // The hero keeps one record per companion kind (0 and 1); the status of
+  // any other kind only reaches the viewed record.
+  const bool heroKind = record.petType == 0 || record.petType == 1;
+  if (ownPet && heroKind && (slot == 8 || slot == 1 || services.IsCustomMountSlot(slot)) && world::Hero != nullptr) {
     world::PetInfoRecord& kept = world::Hero->GetPetInfo(record.petType);
     kept.PetType = record.petType;
     kept.Level = record.level;
     kept.Life = record.life;
     kept.Experience = record.experience;
+    kept.NextExperience = record.nextExperience;
     if (record.petType == 1) {
       if (kind == 254) services.SetHeroMountState(1);
       if (kind == 255) services.SetHeroMountState(2);
@@ -258,6 +263,12 @@ int ReceivePetInformation(const uint8_t* packet, int size, bool) {
     services.RecalculateHero();
   }
   g_petWindow = record;
+  world::PetStatus& viewed = world::ViewedPetStatus();
+  viewed.PetKind = record.petType;
+  viewed.Exp = record.experience;
+  viewed.NextExp = record.nextExperience;
+  viewed.Level = record.level;
+  viewed.Life = record.life;
   return 1;
 }
 

@@ -373,6 +373,16 @@ TEST_F(QuestPetAnswersTest, PetCommandsAttacksAndInformation) {
   Dispatch(Frame(0xA9, elsewhere));
   EXPECT_TRUE(services_.calls.empty());
   EXPECT_EQ(PetWindowInformation().level, 21);
+  // A kind the hero keeps no record of, from the pet slot: the hero's records
+  // stay (the horse's is not overwritten through the kind's low bit).
+  Bytes third{3, 0, 8, 40, 0};
+  PutU32(third, 9);
+  third.push_back(9);
+  Dispatch(Frame(0xA9, third));
+  EXPECT_TRUE(services_.calls.empty());
+  EXPECT_EQ(world::Hero->GetPetInfo(1).Level, 20);
+  EXPECT_EQ(world::Hero->GetPetInfo(1).PetType, 1);
+  EXPECT_EQ(PetWindowInformation().level, 40);
   // A pet attack for an owner in view.
   world::CHARACTER& owner = *world::GetCharacter(3);
   owner.Initialize();

@@ -230,7 +230,9 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   jewel.durability = 1;
   ItemTableRow manaPotion = row(14 * 512 + 4, "Poção de Mana", 1, 1, 255, 0, 0, 0);
   manaPotion.durability = 1;
-  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion};
+  ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
+  pet.durability = 255;
+  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion, pet};
 }
 
 }  // namespace qx::test

@@ -73,6 +73,14 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     WriteFileUnder(root, WrappedTexturePath(std::string("Data/Item/") + m.texture),
                    WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {m.colour[0], m.colour[1], m.colour[2], 255})), kOztPrefix));
   }
+  // The escort pet of the hero's pet slot (item 13/0, model Helper01 of the player folder).
+  ModelSpec pet = BoxModelSpec(kSamplePetModelSize, kSamplePetModelSize, kSamplePetModelSize, "sample_pet.tga");
+  pet.name = "Helper01";
+  WriteFileUnder(root, "Data/Player/Helper01.bmd", WritePlainModelFile(pet));
+  WriteFileUnder(root, WrappedTexturePath("Data/Item/sample_pet.tga"),
+                 WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {kSamplePetColour[0], kSamplePetColour[1],
+                                                                 kSamplePetColour[2], 255})),
+                           kOztPrefix));
 }
 
 }  // namespace qx::test

@@ -1,8 +1,10 @@
 // The item models of the sample folder: plain boxes in the colours of the
-// sample hero's items (the sword, the shield, the potions and the jewels),
+// sample hero's items (the sword, the shield, the potions, the jewels and the pet),
 // so that the inventory's cells and slots and the hero's hands show them.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,11 @@ namespace qx::test {
 // One bone at the origin, one action of one key and one mesh: a box of the
 // given full sizes centred on the bone, textured with textureName.
 ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string& textureName);
+
+// The hero's escort pet: a box of this size in this colour, so a picture
+// of the world shows it beside the hero.
+inline constexpr float kSamplePetModelSize = 30.0f;
+inline constexpr std::array<uint8_t, 3> kSamplePetColour{250, 40, 230};
 
 void WriteSampleItemModels(const std::filesystem::path& root);
 

@@ -46,7 +46,7 @@ std::vector<uint8_t> WritePetTable(const std::vector<PetRow>& rows, int32_t slot
 
 std::vector<PetRow> SamplePetRows() {
   return {
-      {0, -1, 0.9f, 1, {1}, {0.4f}},  // the escort that hovers beside its owner
+      {0, -1, 1.0f, 1, {1}, {0.4f}},  // the escort that hovers beside its owner
       {1, -1, 1.0f, 1, {4}, {0.5f}},  // the collector
   };
 }

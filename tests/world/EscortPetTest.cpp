@@ -8,6 +8,7 @@
 #include "app/SceneId.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/pets/EscortPetActions.h"
 #include "world/pets/PetObject.h"
@@ -57,6 +58,7 @@ TEST_F(EscortPetTest, APetTakesItsTableEntryAndSpawnsBesideItsOwner) {
   const OBJECT& o = *pet.Object();
   EXPECT_FLOAT_EQ(o.Scale, 0.9f);
   EXPECT_EQ(o.Alpha, 0.0f);
+  EXPECT_EQ(o.HiddenMesh, -1);  // every mesh of the model is drawn
   EXPECT_NEAR(std::hypot(o.Position[0] - 1000.0f, o.Position[1] - 2000.0f), 100.0f, 0.01f);
   EXPECT_FALSE(pets_.CreatePet(kPetItemBase + 77, 0, owner_.Object.Position, &owner_, 0, 0));  // not in the table
   EXPECT_FALSE(pets_.CreatePet(kEscortType, 0, owner_.Object.Position, nullptr, 0, 0));
@@ -77,15 +79,18 @@ TEST_F(EscortPetTest, APetOfAKindWithoutBehaviourStaysWhereItSpawned) {
   EXPECT_EQ(pet.Object()->Position[2], 0.0f);
 }
 
-TEST_F(EscortPetTest, AnOwnerThatLeftTurnsThePetInertForGood) {
-  PetObject& pet = Make(kEscortType, owner_, 0);
-  owner_.Object.Live = 0;
+TEST_F(EscortPetTest, AnOwnerThatLeftTurnsThePetInertAndItLeavesTheList) {
+  Make(kEscortType, other_, 0);
+  const std::shared_ptr<PetObject> pet = pets_.Pets().back();
+  Make(kEscortType, owner_, 0);
+  other_.Object.Live = 0;
   pets_.UpdatePets();
-  EXPECT_EQ(pet.Object()->Live, 0);
-  owner_.Object.Live = 1;
+  EXPECT_EQ(pet->Object(), nullptr);  // released
+  other_.Object.Live = 1;
   pets_.UpdatePets();
-  EXPECT_EQ(pet.Object()->Live, 0);
-  EXPECT_EQ(pets_.Pets().size(), 1u);  // it stays listed until deleted
+  ASSERT_EQ(pets_.Pets().size(), 1u);  // the inert one left during the update; the next one still ran
+  EXPECT_EQ(pets_.Pets().front()->Owner(), &owner_);
+  EXPECT_GT(pets_.Pets().front()->Object()->Alpha, 0.0f);
 }
 
 TEST_F(EscortPetTest, DeletionMatchesOwnerTypeAndSlot) {
@@ -179,6 +184,41 @@ TEST_F(EscortPetTest, TheDemonsLightPulsesOverTenSeconds) {
     demon.Model(pet, owner_, c.t);
     EXPECT_NEAR(pet.Object()->Light[0], c.light, 0.01f) << c.t;
   }
+}
+
+// A view that sees only the cells left of x = 10.
+class LeftHalfView final : public ICharacterFrameServices {
+ public:
+  bool TestViewTrapezoid(float x, float, float margin) override {
+    margins.push_back(margin);
+    return x < 10.0f;
+  }
+  std::vector<float> margins;
+};
+
+TEST_F(EscortPetTest, APetOutOfViewIsNotDrawnUnlessForced) {
+  LeftHalfView view;
+  SetCharacterFrameServices(&view);
+  PetObject& pet = Make(kEscortType, owner_, 0);
+  OBJECT& o = *pet.Object();
+  struct Case {
+    const char* name;
+    float x;
+    bool force;
+    int visible;
+  } cases[] = {
+      {"in view", 500.0f, false, 1},
+      {"out of view", 1500.0f, false, 0},
+      {"out of view but forced", 1500.0f, true, 1},
+  };
+  for (const Case& c : cases) {
+    o.Position[0] = c.x;
+    o.Visible = 7;
+    pet.Render(c.force);
+    EXPECT_EQ(o.Visible, c.visible) << c.name;
+  }
+  EXPECT_EQ(view.margins, (std::vector<float>{-20.0f, -20.0f}));  // the forced draw asks nothing
+  SetCharacterFrameServices(nullptr);
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ struct PetInfoRecord {
   int32_t Level = 0;
   int32_t Life = 0;
   int64_t Experience = 0;
+  uint32_t NextExperience = 0;
 };
 
 struct RepeatShotRecord {

@@ -1,16 +1,17 @@
 #include "world/pets/PetObject.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/SceneId.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
+#include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/MapObjectLook.h"
 #include "world/ObjectRenderer.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterFrameServices.h"
 #include "world/pets/PetAction.h"
 
 namespace qx::world {
@@ -47,6 +48,7 @@ bool PetObject::Create(int itemType, int model, const float spawn[3], CHARACTER*
   o.Owner = &owner->Object;
   o.SubType = subType;
   o.BlendMesh = -1;
+  o.HiddenMesh = -1;  // a fresh record would hide mesh 0, the whole of most pet models
   o.BlendMeshLight = 1.0f;
   o.Scale = 0.7f;
   o.Alpha = 0.0f;
@@ -62,7 +64,7 @@ bool PetObject::Create(int itemType, int model, const float spawn[3], CHARACTER*
   if (model == kHoveringModel) {
     o.Position[1] += 60.0f * ownerObject.Scale;
   } else {
-    const float a = static_cast<float>(std::rand() % 32768) / 91.01945f * kPi / 180.0f;
+    const float a = static_cast<float>(client::Rand() % 32768) / 91.01945f * kPi / 180.0f;
     o.Position[0] += 100.0f * std::cos(a);
     o.Position[1] += 100.0f * std::sin(a);
   }
@@ -142,8 +144,12 @@ void PetObject::Render(bool force) {
     return;
   }
   if (!o.Live) return;
-  (void)force;  // the view test of the terrain is not consulted: every live pet is drawn
-  o.Visible = 1;
+  // The same view test as the characters': the point in cells against the
+  // ground the camera sees, a little inside its edge.
+  const bool visible =
+      force || CharacterFrameServices().TestViewTrapezoid(o.Position[0] * 0.01f, o.Position[1] * 0.01f, -20.0f);
+  o.Visible = visible ? 1 : 0;
+  if (!visible) return;
   const OBJECT* ownerObject = OwnerObject();
   AnimateAndRenderObject(o, 0, 0, ownerObject != nullptr && ownerObject->Buffs.HasBuff(18) ? 10 : 0);
   const auto current = actions_.find(currentSlot_);
@@ -153,12 +159,14 @@ void PetObject::Render(bool force) {
 }
 
 void PetObject::Release() {
+  // The behaviours see the object while they free what it owns, so one
+  // pet's release never frees another's effects.
+  for (auto& [slot, weak] : actions_) {
+    if (auto action = weak.lock()) action->Release(object_.get(), owner_);
+  }
   if (object_) {
     object_->Live = 0;
     object_.reset();
-  }
-  for (auto& [slot, weak] : actions_) {
-    if (auto action = weak.lock()) action->Release(nullptr, owner_);
   }
   actions_.clear();
   speeds_.clear();

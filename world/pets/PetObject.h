@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "world/character/CharacterRecords.h"
+#include "world/pets/CollectorState.h"
 
 namespace qx::world {
 
@@ -41,6 +42,10 @@ class PetObject {
   int CompanionSlot() const { return companionSlot_; }
   // The speed the escorts move by, along the pet's local axes.
   float LocalVelocity[3] = {0.0f, 0.0f, 0.0f};
+  // The collecting behaviours' round of this pet.
+  CollectorState Collector;
+  // Live and not turned inert (an owner that left, or released).
+  bool IsLive() const { return object_ && object_->Live; }
 
  private:
   const OBJECT* OwnerObject() const;

@@ -13,6 +13,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/CharacterRecords.h"
+#include "world/pets/CollectorPetActions.h"
 #include "world/pets/EscortPetActions.h"
 #include "world/pets/PetObject.h"
 
@@ -84,6 +85,11 @@ void PetProcess::RegisterActions() {
   actions_[1] = std::make_shared<PetActionStand>();
   actions_[2] = std::make_shared<PetActionRound>();
   actions_[3] = std::make_shared<PetActionDemon>();
+  actions_[4] = std::make_shared<PetActionCollecter>();
+  actions_[5] = std::make_shared<PetActionCollecterAdd>();
+  actions_[6] = std::make_shared<PetActionUnicorn>();
+  actions_[7] = std::make_shared<PetActionCollecterSkeleton>();
+  actions_[8] = std::make_shared<PetActionWisp>();
 }
 
 void PetProcess::Initialize(const std::string& path) {
@@ -130,9 +136,17 @@ void PetProcess::DeletePet(const CHARACTER* owner, int itemType, bool stopAfterF
 }
 
 void PetProcess::UpdatePets() {
-  for (size_t i = 0; i < pets_.size(); ++i) {
+  for (size_t i = 0; i < pets_.size();) {
     const std::shared_ptr<PetObject> pet = pets_[i];  // alive through its own step
     pet->Update(false);
+    // A pet turned inert never comes back; keeping it would only grow the
+    // list with every owner that leaves the view.
+    if (pet->IsLive()) {
+      ++i;
+      continue;
+    }
+    pet->Release();
+    pets_.erase(pets_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 

@@ -63,7 +63,7 @@ class PetProcess {
   // -1 when the type has no entry.
   int CollectRange(int itemType) const;
 
-  // The escort kinds 1 to 3; kinds without a behaviour give their slot none.
+  // The behaviour kinds 1 to 8; kinds without a behaviour give their slot none.
   void RegisterActions();
   // A pet of the type for the owner in the companion slot; false (no pet)
   // for a null owner, the angel NPC (whose pets all go), or a type the table
@@ -71,6 +71,7 @@ class PetProcess {
   bool CreatePet(int itemType, int model, const float* spawn, CHARACTER* owner, int subType, int slot);
   // Item type -1 and slot -1 match any; see PetObject::Matches for the rest.
   void DeletePet(const CHARACTER* owner, int itemType, bool stopAfterFirst, int slot);
+  // Updates every pet; a pet turned inert leaves the list.
   void UpdatePets();
   void RenderPets();
   const std::vector<std::shared_ptr<PetObject>>& Pets() const { return pets_; }

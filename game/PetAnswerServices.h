@@ -1,0 +1,20 @@
+// What the pet answers ask of the game: the derived values of a pet status,
+// the dark horse's computed option on its item and the hero's attributes
+// after a status. The quest and dialogue calls keep the least behaviour of
+// the base (docs/seams.md).
+#pragma once
+
+#include "net/answers/QuestPetAnswers.h"
+
+namespace qx::game {
+
+class PetAnswerServices final : public network::IQuestPetServices {
+ public:
+  // NextExp of the two companion kinds.
+  void ComputePetStats(network::PetInformation& record) override;
+  // The horse's option 178 on the item of the hero's pet slot.
+  void SetDarkHorseInformation(int slot, const network::PetInformation& record) override;
+  void RecalculateHero() override;
+};
+
+}  // namespace qx::game

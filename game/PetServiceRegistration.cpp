@@ -1,0 +1,19 @@
+#include "game/PetServiceRegistration.h"
+
+#include "net/requests/ItemRequests.h"
+#include "net/requests/QuestPetRequests.h"
+#include "world/pets/PetRequestSenders.h"
+#include "world/pets/PetStatus.h"
+
+namespace qx::game {
+
+void RegisterPetServices() {
+  // A collecting pet's pick-up leaves as the hero's pick-up request.
+  world::SetPetPickUpSender([](int slot) { network::SendRequestGetItem(slot); });
+  // A look at a dark spirit or dark horse item asks for its status.
+  world::SetPetInfoSender([](int petFlag, int source, int position) {
+    network::SendRequestPetInfo(petFlag, source, position);
+  });
+}
+
+}  // namespace qx::game
