@@ -10,6 +10,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::world::fx {
@@ -79,9 +80,11 @@ TEST_F(JointUpdateTest, ABoltWithLifeZeroIsRemovedByItsFirstUpdate) {
 }
 
 TEST_F(JointUpdateTest, RepeatingFlaresRunUpdatesUpToTheNextTwelveFrameMark) {
+  OBJECT owner;  // this flare takes its owner's colour
+  owner.Live = 1;
   for (int type : {32131, 32229}) {
     ClearJoints();
-    SpawnJoint(type, kAt, nullptr, nullptr, 4, nullptr, 10.0f);
+    SpawnJoint(type, kAt, nullptr, nullptr, 4, &owner, 10.0f);
     JointRecord& j = Joint(0);
     j.Life = 30.0;
     j.LifeFrames = 20;
