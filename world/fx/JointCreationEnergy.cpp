@@ -6,7 +6,7 @@
 
 namespace qx::world::fx {
 
-namespace {
+namespace energy_settings {
 
 constexpr double kEternal = 999999999.0;
 
@@ -51,7 +51,9 @@ void DefaultEnergyLight(JointRecord& j) {
   }
 }
 
-}  // namespace
+}  // namespace energy_settings
+
+using namespace energy_settings;
 
 void EnergySettings(JointRecord& j, const JointSpawnArgs& a) {
   j.Scale = a.Scale;

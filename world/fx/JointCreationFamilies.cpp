@@ -12,7 +12,7 @@
 
 namespace qx::world::fx {
 
-namespace {
+namespace family_settings {
 
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
@@ -503,7 +503,9 @@ void LavaSettings(JointRecord& j, const JointSpawnArgs& a) {
   j.Speed = action->PlaySpeed;
 }
 
-}  // namespace
+}  // namespace family_settings
+
+using namespace family_settings;
 
 bool OtherFamilySettings(JointRecord& j, const JointSpawnArgs& a) {
   switch (j.Type) {

@@ -10,7 +10,7 @@
 
 namespace qx::world::fx {
 
-namespace {
+namespace flare_settings {
 
 void CopyOwnerLight(JointRecord& j) { std::copy(j.Owner->Light, j.Owner->Light + 3, j.Light); }
 
@@ -32,7 +32,9 @@ void SwirlDrift(JointRecord& j, float k) {
   j.Drift[2] = -k * std::cos(-a);
 }
 
-}  // namespace
+}  // namespace flare_settings
+
+using namespace flare_settings;
 
 void SpearSkillSettings(JointRecord& j, const JointSpawnArgs& a) {
   if (j.Owner) std::copy(j.Owner->Position, j.Owner->Position + 3, j.TargetPoint);

@@ -129,6 +129,7 @@ PoolSnapshot Snapshot() {
 PoolSnapshot RunBolts(int threads) {
   ClearJoints();
   OverrideJointSettings(threads, 1, 1);
+  ResetJointRunCounter();
   client::SeedRandom(77);
   for (int i = 0; i < 60; ++i) {
     const float angle[3] = {static_cast<float>(i * 7 % 90), 0.0f, static_cast<float>(i * 37 % 360)};
@@ -157,6 +158,10 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   client::graphics::ThreadLanePool lanes(4);
   SetJointLanePoolForTests(&lanes);
   OverrideJointSettings(1, 1, 1);
+  // In the second half of a world-time second an arriving bolt makes no
+  // further bolt that could take a freed slot.
+  const double worldTime = client::WorldTimeMs;
+  client::WorldTimeMs = 600.0;
   for (int i = 0; i < 10; ++i) SpawnJoint(kJointThunder, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
   UpdateJoints();
   UpdateJoints();
@@ -164,6 +169,7 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   UpdateJoints();
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(Joint(i).Live) << i;
   EXPECT_EQ(JointHint(), 0) << "the replay lowered the hint";
+  client::WorldTimeMs = worldTime;
 }
 
 TEST_F(JointUpdateTest, OnALaneParticlesAndTerrainLightsAreRecordedNotMade) {
