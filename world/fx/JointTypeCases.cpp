@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/FrameClock.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/SiegeState.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointUpdate.h"
 #include "world/fx/SpritePool.h"
@@ -59,6 +61,32 @@ void SpawnJointDeferred(int type, const float position[3], const float target[3]
   if (light) std::copy(light, light + 3, c.JointLight);
 }
 
+void FadeJointLight(JointRecord& j, double k) {
+  const float f = static_cast<float>(client::PowTickFactor(k));
+  for (float& c : j.Light) c /= f;
+}
+
+void ScaleJointLight(JointRecord& j, double k) {
+  const float f = static_cast<float>(client::PowTickFactor(k));
+  for (float& c : j.Light) c *= f;
+}
+
+bool FreeWithoutLiveOwner(JointRecord& j) {
+  if (j.Owner && j.Owner->Live) return false;
+  FreeJoint(&j);
+  return true;
+}
+
+bool StopsOnSiegeCell(JointRecord& j) {
+  if (!IsSiegeBattleOn() || (GetTerrainAttribute(j.Position[0], j.Position[1]) & 0x100) == 0) return false;
+  j.Speed = 0.0f;
+  j.PrevLife = j.Life;
+  j.Life /= client::PowTickFactor(5.0);
+  j.LifeTicks /= 5;
+  j.LifeFrames /= 5;
+  return true;
+}
+
 bool OwnerPointAbove(const JointRecord& j, float lift, float out[3]) {
   if (!j.Owner) return false;
   std::copy(j.Owner->Position, j.Owner->Position + 3, out);
@@ -75,6 +103,11 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 32135:
     case 32137:
     case 32221: return UpdateBoltJoint(joint, index, frame);
+    case 32224:
+    case 32215:
+    case 32236: return UpdateForceJoint(joint, index, frame);
+    case 32220:
+    case 32285: return UpdateSpiritJoint(joint, index, frame);
     default: return true;
   }
 }

@@ -21,8 +21,20 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame);
 
 // 508, 32019, 32138, 32134, 32135, 32137, 32221.
 bool UpdateBoltJoint(JointRecord& j, int index, const JointFrame& f);
+// 32224, 32215, 32236.
+bool UpdateForceJoint(JointRecord& j, int index, const JointFrame& f);
+// 32220, 32285.
+bool UpdateSpiritJoint(JointRecord& j, int index, const JointFrame& f);
 
 // Shared by the cases.
+// Every channel divided by k raised to the tick factor; ScaleJointLight multiplies.
+void FadeJointLight(JointRecord& j, double k);
+void ScaleJointLight(JointRecord& j, double k);
+// Frees a joint that has no live owner; true when freed.
+bool FreeWithoutLiveOwner(JointRecord& j);
+// The siege stop of the hero's hit reports: on a blocked cell of a running
+// siege battle the joint stops and ages five times faster; true when it did.
+bool StopsOnSiegeCell(JointRecord& j);
 // Ends the joint in this update's life step.
 void KillJointNow(JointRecord& j);
 // Life renewed while the followed object lives.
