@@ -49,6 +49,7 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/fx/JointHitServices.h"
 #include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
@@ -155,6 +156,9 @@ void WireClientServices() {
     const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
     qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
   };
+  // The joints' hit reports wait for the area skill requests.
+  static qx::world::fx::IJointHitServices jointHits;
+  qx::world::fx::SetJointHitServices(&jointHits);
   // The rain of the RirUraz world stays lit.
   qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);
   // The particles and sprites are drawn while the option window's effect option is on.

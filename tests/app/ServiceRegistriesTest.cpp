@@ -82,6 +82,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "ui/shop/ShopItemServices.h"
 #include "world/object/PartDrawServices.h"
+#include "world/fx/JointHitServices.h"
 
 namespace service_registries_test {
 
@@ -96,6 +97,8 @@ struct Registry {
 // Every registry and how to put its null default back (the wiring's objects
 // live for the process; the other tests of this process expect the defaults).
 const Registry kRegistries[] = {
+    {"SetJointHitServices", qx::world::fx::JointHitServicesRegistered,
+     [] { qx::world::fx::SetJointHitServices(nullptr); }},
     {"SetWorldPopulationServices", qx::network::WorldPopulationServicesRegistered,
      [] { qx::network::SetWorldPopulationServices(nullptr); }},
     {"SetMoveCombatServices", qx::network::MoveCombatServicesRegistered,

@@ -262,6 +262,21 @@ void WriteTurningRingTexture(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Effect/Magic_Circle1.OZJ", WrapImage(EncodeJpeg(kSide, kSide, 3, ring), kOzjPrefix));
 }
 
+void WriteBoltTexture(const std::filesystem::path& root) {
+  // The lightning strip: a blue-white core along its length, fading to
+  // black at both edges across it.
+  constexpr int kLength = 32, kAcross = 16;
+  std::vector<uint8_t> strip;
+  for (int y = 0; y < kAcross; ++y)
+    for (int x = 0; x < kLength; ++x) {
+      const float across = std::fabs((static_cast<float>(y) + 0.5f) / kAcross - 0.5f) * 2.0f;
+      const float v = std::max(0.0f, 1.0f - across * across * 1.4f);
+      for (float weight : {0.8f, 0.88f, 1.0f}) strip.push_back(static_cast<uint8_t>(255.0f * v * weight));
+    }
+  WriteFileUnder(root, "Data/Effect/JointThunder01.OZJ",
+                 WrapImage(EncodeJpeg(kLength, kAcross, 3, strip), kOzjPrefix));
+}
+
 namespace {
 
 // Every file of the minimal game folder, written under root.
@@ -297,6 +312,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteCursorPictures(root);
   WriteEffectTextures(root);
   WriteTurningRingTexture(root);
+  WriteBoltTexture(root);
   // The login and character scenes' art.
   WriteSceneArtFiles(root);
   // The character and loading scenes' pictures (over the small scene art).

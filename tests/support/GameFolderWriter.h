@@ -70,6 +70,8 @@ void WriteMinimalGameFolder(const std::filesystem::path& root);
 void WriteEffectTextures(const std::filesystem::path& root);
 // The turning ring's texture (32142) of the effect runtime.
 void WriteTurningRingTexture(const std::filesystem::path& root);
+// The lightning bolts' strip (the thunder joint's texture).
+void WriteBoltTexture(const std::filesystem::path& root);
 // The glyph atlas's fonts from the system: the colour emoji face and DejaVu
 // Sans as Fonts_all.ttf under Data/Engine/Fonts, DejaVu copies under the
 // interface face files of Data/Font. False when one could not be copied.

@@ -303,6 +303,30 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
   EXPECT_TRUE(Logged("viewport: 3 monsters, the smith and the wall walker around 130,120")) << log_;
 }
 
+TEST_F(DemoWorldTest, TheBoltCasterCastsAtTheHeroOnItsClockWhileItLives) {
+  // Only the casts: the others keep still.
+  const auto casts = [&](int64_t t) {
+    std::vector<PeerFrame> frames;
+    for (Bytes frame : reader_.Tick(t)) {
+      if (frame[0] != 0xC3) continue;
+      EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, frames));
+    }
+    return frames;
+  };
+  EXPECT_TRUE(casts(kEntryMs + kBoltCastEveryMs - 1).empty());
+  const std::vector<PeerFrame> first = casts(kEntryMs + kBoltCastEveryMs);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_TRUE(first[0].deciphered);
+  const Bytes answer = MakeSkillAnswer(kBoltSkill, kBoltCasterKey, static_cast<uint16_t>(kHeroKey | 0x8000));
+  EXPECT_EQ(first[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 3 of the caster on the hero, a success";
+  EXPECT_TRUE(casts(kEntryMs + 2 * kBoltCastEveryMs - 1).empty());
+  EXPECT_EQ(casts(kEntryMs + 2 * kBoltCastEveryMs).size(), 1u);
+  EXPECT_TRUE(Logged("monster 1001 casts a bolt at the hero")) << log_;
+  // Killed, it casts no more.
+  for (int blow = 0; blow < kHitsToKill; ++blow) Attack(kBoltCasterKey);
+  EXPECT_TRUE(casts(kEntryMs + 3 * kBoltCastEveryMs).empty());
+}
+
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
   // The first walk comes kWanderEveryMs after the entry, not before.
   EXPECT_TRUE(reader_.Tick(kEntryMs + kWanderEveryMs - 1).empty());
@@ -315,6 +339,7 @@ TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {
   for (const Dweller& d : kMonsters) cells[d.key] = {d.x, d.y};
   std::map<uint16_t, int> walks;
   const auto follow = [&](const Bytes& move) {
+    if (move[0] == 0xC3) return;  // the bolt caster's casts
     ASSERT_EQ(move.size(), 8u);
     ASSERT_EQ(move[2], 0xD4);
     const uint16_t key = static_cast<uint16_t>(move[3] << 8 | move[4]);

@@ -18,6 +18,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
+#include "tests/support/PeerCipher.h"
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
 
@@ -530,6 +531,8 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   if (role_ != Role::kGameServer) return {};
   std::vector<Bytes> due = world_.Tick(nowMs_);
   for (Bytes& frame : castleRoad_.Tick(nowMs_)) due.push_back(std::move(frame));
+  for (const Bytes& cast : world_.BoltCasts(nowMs_))
+    due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));

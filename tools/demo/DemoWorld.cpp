@@ -72,6 +72,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
+  nextBoltMs_ = nowMs + kBoltCastEveryMs;
   entered_ = true;
   log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
@@ -140,6 +141,16 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
     if (Bytes walk = Walk(monster); !walk.empty()) answers.push_back(std::move(walk));
   }
   return answers;
+}
+
+std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
+  if (!entered_ || nowMs < nextBoltMs_) return {};
+  nextBoltMs_ = nowMs + kBoltCastEveryMs;
+  const auto caster = std::find_if(monsters_.begin(), monsters_.end(),
+                                   [](const Monster& monster) { return monster.home.key == kBoltCasterKey; });
+  if (caster == monsters_.end() || caster->dead) return {};
+  log_("monster " + std::to_string(kBoltCasterKey) + " casts a bolt at the hero");
+  return {test::MakeSkillAnswer(kBoltSkill, kBoltCasterKey, static_cast<uint16_t>(kHeroKey | 0x8000))};
 }
 
 std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {

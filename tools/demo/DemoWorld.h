@@ -55,6 +55,13 @@ inline constexpr Dweller kWallWalker = {1004, kMonsterType, 136, 121, 3};
 inline constexpr uint8_t kWallWalkerFarX = 140;
 inline constexpr int kWallWalkEveryMs = 3500;
 
+// The bolt caster: while it lives, the first monster casts skill kBoltSkill
+// on the hero every kBoltCastEveryMs (the first that long after the world
+// entry); its attack draws a lightning bolt from it to the hero.
+inline constexpr uint16_t kBoltCasterKey = 1001;
+inline constexpr uint16_t kBoltSkill = 3;
+inline constexpr int kBoltCastEveryMs = 4000;
+
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
 // Its first walk comes this long after the world entry (the k-th monster
@@ -94,6 +101,10 @@ class DemoWorld {
   // The hero's skill on a key: the skill answer (success on a living
   // monster), then the blow's answers as Attack gives them.
   std::vector<Bytes> SkillHit(uint16_t skill, uint16_t key, int64_t nowMs);
+
+  // The bolt caster's skill answers due by nowMs (plain frames: the skill
+  // answer is read only enciphered, so the caller enciphers them).
+  std::vector<Bytes> BoltCasts(int64_t nowMs);
 
   // The hero's pick-up of a dropped item key: the item leaves the viewport
   // and the money answer follows. Nothing for a key that lies nowhere.
@@ -144,6 +155,7 @@ class DemoWorld {
 
   std::function<void(const std::string&)> log_;
   std::vector<Monster> monsters_;
+  int64_t nextBoltMs_ = 0;
   Monster walker_;
   std::vector<Coin> coins_;
   struct GroundItem {

@@ -270,7 +270,9 @@ enum BeastBone : int16_t {
   kShinBackLeft,
   kLegBackRight,
   kShinBackRight,
-  kTail
+  kTail,
+  // The bones between the tail and the brow hold nothing.
+  kBrow = kBeastBrowBone
 };
 
 // Shoulders 160 up, horn tips at 192 (scaled by 0.8 in the world).
@@ -289,7 +291,13 @@ const Skeleton& BeastSkeleton() {
       {"ShinBackRight", kLegBackRight, {0.0f, 0.0f, -52.0f}},
       {"Tail", kBody, {0.0f, 58.0f, 16.0f}},
   };
-  return skeleton;
+  static const Skeleton withBrow = [] {
+    Skeleton bones = skeleton;
+    while (bones.size() < kBrow) bones.push_back({"Spare" + std::to_string(bones.size()), kBody, {}});
+    bones.push_back({"Brow", kBeastHead, {0.0f, -30.0f, 14.0f}});
+    return bones;
+  }();
+  return withBrow;
 }
 
 std::vector<FigureBox> BeastBoxes() {

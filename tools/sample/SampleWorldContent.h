@@ -32,8 +32,11 @@ enum HumanBone : int16_t {
   kShinRight,
   kHumanBoneCount
 };
-// The bones of the monster, a horned beast on four legs.
-inline constexpr int kBeastBoneCount = 12;
+// The bones of the monster, a horned beast on four legs: twelve that move
+// it and, last, the brow bone its attacks start from (its type's weapon
+// link bone, 42).
+inline constexpr int kBeastBrowBone = 42;
+inline constexpr int kBeastBoneCount = kBeastBrowBone + 1;
 
 // What a player body action shows.
 enum class PlayerMotion { kIdle, kWalk, kAttack, kDeath };

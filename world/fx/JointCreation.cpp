@@ -1,6 +1,7 @@
 #include "world/fx/JointCreation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Math3D.h"
 #include "assets/BMD.h"
@@ -8,10 +9,9 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/fx/JointCreationRules.h"
 
 namespace qx::world::fx {
-
-namespace {
 
 void SetJointLight(JointRecord& j, float r, float g, float b) {
   j.Light[0] = r;
@@ -21,21 +21,61 @@ void SetJointLight(JointRecord& j, float r, float g, float b) {
 
 void AnchorJointAtPosition(JointRecord& j) { std::copy(j.Position, j.Position + 3, j.AnchorPoint); }
 
-void GreyJointLight(JointRecord& j) {
-  const float g = static_cast<float>(JointRand() % 10) / 15.0f + 0.1f;
-  SetJointLight(j, g, g, g);
-}
-
-// The world position of a local point in the frame of bone 33 of the player
-// body, from the owner's bone matrices; false when any of it is missing.
-bool BodyBoneTarget(const OBJECT* owner, const float local[3], float out[3]) {
+bool OwnerBoneTarget(const OBJECT* owner, int modelType, const float local[3], float out[3]) {
   if (!owner) return false;
-  const assets::BMD* model = FindLoadedModel(1296);
+  const assets::BMD* model = FindLoadedModel(modelType);
   if (!model || model->NumBones <= 33) return false;
   const client::Matrix34* bone = owner->GetBoneTransform(33);
   if (!bone) return false;
   assets::TransformPosition(*model, *bone, local, out, true);
   return true;
+}
+
+bool FreeWithoutOwner(JointRecord& j) {
+  if (j.Owner) return false;
+  FreeJoint(&j);
+  return true;
+}
+
+void PlaceAtBoneAnchor(JointRecord& j, int slot) {
+  if (FreeWithoutOwner(j)) return;
+  std::copy(j.Owner->BoneAnchor[slot], j.Owner->BoneAnchor[slot] + 3, j.Position);
+}
+
+void MoveByRotated(JointRecord& j, const float angle[3], const float v[3], float out[3]) {
+  client::Matrix34 r;
+  client::EulerDegreesToMatrix(angle, r);
+  float moved[3];
+  client::RotateVector(v, r, moved);
+  for (int k = 0; k < 3; ++k) out[k] = j.Position[k] + moved[k];
+}
+
+namespace {
+
+void GreyJointLight(JointRecord& j) {
+  const float g = static_cast<float>(JointRand() % 10) / 15.0f + 0.1f;
+  SetJointLight(j, g, g, g);
+}
+
+// The player body's bone 33.
+bool BodyBoneTarget(const OBJECT* owner, const float local[3], float out[3]) {
+  return OwnerBoneTarget(owner, 1296, local, out);
+}
+
+// The chain's targets: up to five characters near the head, live, of kind 2,
+// visible, alive and not the owner, in index order.
+void FindChainTargets(JointRecord& j) {
+  int found = 0;
+  for (int i = 0; i < kMaxCharacters && found < 5; ++i) {
+    const CHARACTER* c = GetCharacter(i);
+    if (!c) continue;
+    const OBJECT& o = c->Object;
+    if (std::fabs(o.Position[0] - j.Position[0]) >= 400.0f || std::fabs(o.Position[1] - j.Position[1]) >= 400.0f)
+      continue;
+    if (!o.Live || o.Kind != 2 || !o.Visible || &o == j.Owner || !c->DieTimer.Passes(0)) continue;
+    j.AuxInts[found++] = i;
+  }
+  j.Counter = static_cast<uint8_t>(15 * found);
 }
 
 void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
@@ -126,12 +166,11 @@ void ThunderSettings(JointRecord& j, const JointSpawnArgs& a) {
       j.SubType = 11;
       break;
     case 15:
-      // The chain's characters are found by its update's owner; none yet.
       j.Life = 80.0;
       j.FaceMask = 0;
       j.TailCapacity = 0;
       j.Aux = 0.0f;
-      j.Counter = 0;
+      FindChainTargets(j);
       for (int k = 0; k < 3; ++k) j.AnchorPoint[k] = a.Target[k];
       j.AnchorPoint[2] += 150.0f;
       break;
@@ -414,7 +453,13 @@ void ApplyJointCreationSettings(JointRecord& joint, const JointSpawnArgs& args) 
     case 32049: Type32049Settings(joint, args); break;
     case 32101: SmokeSettings(joint, args); break;
     case 32135: SkyBoltSettings(joint, args); break;
-    default: break;
+    case 440: SpearSkillSettings(joint, args); break;
+    case 32131:
+    case 32229: FlareSettings(joint, args); break;
+    case 32132: WideFlareSettings(joint, args); break;
+    case 32223: EnergySettings(joint, args); break;
+    case 32224: HealingSettings(joint, args); break;
+    default: OtherFamilySettings(joint, args); break;
   }
 }
 

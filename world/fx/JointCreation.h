@@ -16,6 +16,7 @@ struct JointSpawnArgs {
   float Angle[3] = {};
   float Light[3] = {1.0f, 1.0f, 1.0f};
   bool HasTarget = false;
+  bool HasLight = false;
   float Scale = 0.0f;
   int16_t ParamA = -1;
   int16_t ParamB = 0;

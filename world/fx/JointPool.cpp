@@ -9,6 +9,7 @@
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
+#include "world/CharacterPool.h"
 #include "world/effects/FxProf.h"
 #include "world/fx/JointCreation.h"
 
@@ -141,8 +142,9 @@ void SpawnJoint(int type, const float* position, const float* target, const floa
     j.Owner = owner;
     if (type == 440) {
       if (subType == 2 && target) std::copy(target, target + 3, j.TargetPoint);
-      if ((subType == 4 || subType == 9 || subType == 10 || subType == 11) && characterRef != -1)
-        j.CharacterRef = characterRef;
+      if ((subType == 4 || subType == 9) && characterRef != -1) j.CharacterRef = characterRef;
+      // 10 and 11 are given a character key: its pool index, 400 when none.
+      if ((subType == 10 || subType == 11) && characterRef != -1) j.CharacterRef = FindCharacterIndex(characterRef);
     }
   }
   j.TailCount = 0;
@@ -163,6 +165,7 @@ void SpawnJoint(int type, const float* position, const float* target, const floa
   args.ParamB = paramB;
   args.CharacterRef = characterRef;
   if (light) std::copy(light, light + 3, args.Light);
+  args.HasLight = light != nullptr;
   ApplyJointCreationSettings(j, args);
   const int64_t capacity = client::TicksToFrames(static_cast<unsigned>(std::max(j.TailCapacity, 0)));
   j.TailCapacity = static_cast<int32_t>(std::min<int64_t>(capacity, kMaxTailPoints));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "world/TerrainLight.h"
 #include "world/effects/FxProf.h"
+#include "world/fx/JointTypeCases.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
 
@@ -59,7 +61,8 @@ bool SkipsTheHeadingStep(const JointRecord& j) {
     case 32215: return j.SubType == 0;
     case 32131: return j.SubType == 1 || j.SubType == 42;
     case 32229: return j.SubType == 1;
-    case kJointThunder: return j.SubType == 15;
+    // A bolt of subtype 6 stands still until the last four ticks of its life.
+    case kJointThunder: return j.SubType == 15 || (j.SubType == 6 && j.Life > 4.0);
     case 440: return j.SubType >= 5 && j.SubType <= 8;
     case 32236: return j.SubType == 6;
     default: return false;
@@ -71,7 +74,11 @@ bool RepeatsWithinTheFrame(const JointRecord& j) {
 }
 
 // Steps 2 to 5 of one update; false when the joint died (or was freed).
-bool UpdateOnce(JointRecord& j, double tickFactor, bool logicTick) {
+bool UpdateOnce(JointRecord& j, int index, double tickFactor, bool logicTick) {
+  JointFrame frame;
+  frame.TickFactor = tickFactor;
+  frame.LogicTick = logicTick;
+  frame.PlanarDistance = std::hypot(j.Position[0] - j.TargetPoint[0], j.Position[1] - j.TargetPoint[1]);
   client::Matrix34 rotation;
   client::EulerDegreesToMatrix(j.Angle, rotation);
   if (!SkipsTheHeadingStep(j) && j.Speed != 0.0f) {
@@ -80,8 +87,8 @@ bool UpdateOnce(JointRecord& j, double tickFactor, bool logicTick) {
     client::RotateVector(forward, rotation, step);
     for (int k = 0; k < 3; ++k) j.Position[k] += step[k] * static_cast<float>(tickFactor);
   }
-  // The per-type cases come here; a type without one moves by the heading step.
-  if (!j.Live) return false;
+  // A type without a case moves by the heading step alone.
+  if (!RunJointTypeCase(j, index, frame) || !j.Live) return false;
   if (j.DrawTail) PushJointTail(j, rotation, j.Type == 32223 && j.SubType == 54);
   j.PrevLife = j.Life;
   j.Life -= tickFactor;
@@ -186,17 +193,19 @@ void AddTerrainLightDeferred(float x, float y, const float light[3], int radius,
   c.LightMap = &lightMap;
 }
 
-void UpdateJointByType(JointRecord& joint, int /*index*/) {
+void UpdateJointByType(JointRecord& joint, int index) {
   const double tickFactor = client::runtime::GetClockService().TickFactor();
   const bool logicTick = client::runtime::GetClockService().IsLogicTick();
-  if (!UpdateOnce(joint, tickFactor, logicTick)) return;
+  if (!UpdateOnce(joint, index, tickFactor, logicTick)) return;
   if (!RepeatsWithinTheFrame(joint)) return;
   // These flares run twelve ticks' worth of updates per frame at any frame
   // rate: a loop until the frame counter reaches a whole step, not recursion.
   const int32_t period = std::max<int32_t>(JointTicksToFrames(12.0), 1);
   while (joint.LifeFrames % period != 0)
-    if (!UpdateOnce(joint, tickFactor, logicTick)) return;
+    if (!UpdateOnce(joint, index, tickFactor, logicTick)) return;
 }
+
+void ResetJointRunCounter() { g_frameCounter = 0; }
 
 void UpdateJoints() {
   ++g_frameCounter;
@@ -206,8 +215,10 @@ void UpdateJoints() {
   for (int i = 0; i < kMaxJoints; ++i) {
     JointRecord& j = Joint(i);
     if (!j.Live) continue;
-    const bool laneKind = MayRunOnALane(j);
-    if (parallel && laneKind) {
+    // Lane kinds always go through the entries (on the lanes or one after
+    // another here) and replay their commands after the loop, so the
+    // parallel and the inline runs give the same pool.
+    if (MayRunOnALane(j) && IsTailBatchOn()) {
       if (g_entries.size() <= queued) g_entries.emplace_back();
       LaneEntry& e = g_entries[queued++];
       e.Joint = &j;
@@ -216,28 +227,11 @@ void UpdateJoints() {
       continue;
     }
     const effects::FxProfScope timed(effects::FxKind::kMoveJoint, j.Type);
-    JointLaneState& lane = ThisJointLane();
-    if (laneKind) {
-      // Inline, the same generator a lane would use, so both runs agree.
-      LaneEntry own;
-      own.Index = i;
-      SeedJointEntry(own);
-      lane.Random = &own.Random;
-      if (IsTailBatchOn()) {
-        lane.BatchedJoint = &j;
-        lane.BatchCount = 0;
-      }
-      UpdateJointByType(j, i);
-      FlushJointTailBatch();
-      lane.BatchedJoint = nullptr;
-      lane.Random = nullptr;
-    } else {
-      UpdateJointByType(j, i);
-    }
+    UpdateJointByType(j, i);
   }
   if (queued == 0) return;
   const effects::FxProfScope timed(effects::FxKind::kMoveJoint, kJointThunder);
-  if (queued < 8) {
+  if (!parallel || queued < 8) {
     for (size_t e = 0; e < queued; ++e) RunJointEntry(g_entries[e]);
   } else {
     auto body = [](uint32_t e) { RunJointEntry(g_entries[e]); };

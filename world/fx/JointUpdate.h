@@ -27,6 +27,8 @@ client::graphics::ThreadLanePool& JointLanePool();
 
 // One frame of the loop.
 void UpdateJoints();
+// Tests: the lane-run counter the entries' generators are seeded from back to 0.
+void ResetJointRunCounter();
 // One frame of one live joint (the main thread, or a lane).
 void UpdateJointByType(JointRecord& joint, int index);
 

@@ -10,6 +10,7 @@
 #include "graphics/ThreadLanePool.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "world/character/CharacterRecords.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::world::fx {
@@ -79,9 +80,11 @@ TEST_F(JointUpdateTest, ABoltWithLifeZeroIsRemovedByItsFirstUpdate) {
 }
 
 TEST_F(JointUpdateTest, RepeatingFlaresRunUpdatesUpToTheNextTwelveFrameMark) {
+  OBJECT owner;  // this flare takes its owner's colour
+  owner.Live = 1;
   for (int type : {32131, 32229}) {
     ClearJoints();
-    SpawnJoint(type, kAt, nullptr, nullptr, 4, nullptr, 10.0f);
+    SpawnJoint(type, kAt, nullptr, nullptr, 4, &owner, 10.0f);
     JointRecord& j = Joint(0);
     j.Life = 30.0;
     j.LifeFrames = 20;
@@ -126,6 +129,7 @@ PoolSnapshot Snapshot() {
 PoolSnapshot RunBolts(int threads) {
   ClearJoints();
   OverrideJointSettings(threads, 1, 1);
+  ResetJointRunCounter();
   client::SeedRandom(77);
   for (int i = 0; i < 60; ++i) {
     const float angle[3] = {static_cast<float>(i * 7 % 90), 0.0f, static_cast<float>(i * 37 % 360)};
@@ -154,6 +158,10 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   client::graphics::ThreadLanePool lanes(4);
   SetJointLanePoolForTests(&lanes);
   OverrideJointSettings(1, 1, 1);
+  // In the second half of a world-time second an arriving bolt makes no
+  // further bolt that could take a freed slot.
+  const double worldTime = client::WorldTimeMs;
+  client::WorldTimeMs = 600.0;
   for (int i = 0; i < 10; ++i) SpawnJoint(kJointThunder, kAt, kAt, nullptr, 0, nullptr, 10.0f);  // life 2
   UpdateJoints();
   UpdateJoints();
@@ -161,6 +169,7 @@ TEST_F(JointUpdateTest, ALaneJointThatDiesWaitsForTheReplay) {
   UpdateJoints();
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(Joint(i).Live) << i;
   EXPECT_EQ(JointHint(), 0) << "the replay lowered the hint";
+  client::WorldTimeMs = worldTime;
 }
 
 TEST_F(JointUpdateTest, OnALaneParticlesAndTerrainLightsAreRecordedNotMade) {

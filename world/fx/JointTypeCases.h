@@ -1,0 +1,52 @@
+// The type cases of the joint update: each family's per-frame behaviour,
+// called between the heading step and the closing tail push and life count.
+// A case answers false when the joint ended (it was freed) and the update
+// stops there; otherwise the closing steps run.
+#pragma once
+
+#include "world/fx/JointPool.h"
+
+namespace qx::world::fx {
+
+// What the update knows of the frame before the case runs.
+struct JointFrame {
+  double TickFactor = 1.0;
+  bool LogicTick = true;
+  // The planar distance from the target to the head, taken before the case.
+  float PlanarDistance = 0.0f;
+};
+
+// The rotation the heading step used, or the current angle's.
+bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame);
+
+// 508, 32019, 32138, 32134, 32135, 32137, 32221.
+bool UpdateBoltJoint(JointRecord& j, int index, const JointFrame& f);
+// 32224, 32215, 32236.
+bool UpdateForceJoint(JointRecord& j, int index, const JointFrame& f);
+// 32220, 32285.
+bool UpdateSpiritJoint(JointRecord& j, int index, const JointFrame& f);
+
+// Shared by the cases.
+// Every channel divided by k raised to the tick factor; ScaleJointLight multiplies.
+void FadeJointLight(JointRecord& j, double k);
+void ScaleJointLight(JointRecord& j, double k);
+// Frees a joint that has no live owner; true when freed.
+bool FreeWithoutLiveOwner(JointRecord& j);
+// The siege stop of the hero's hit reports: on a blocked cell of a running
+// siege battle the joint stops and ages five times faster; true when it did.
+bool StopsOnSiegeCell(JointRecord& j);
+// Ends the joint in this update's life step.
+void KillJointNow(JointRecord& j);
+// Life renewed while the followed object lives.
+void KeepJointAlive(JointRecord& j);
+// Adds the light under the head to the terrain's frame light (deferred on a lane).
+void LightGroundUnderJoint(const JointRecord& j, float r, float g, float b, int radius);
+// A sprite now, or a command on a lane.
+void SpawnSpriteDeferred(int type, const float position[3], float scale, const float light[3], float turn);
+// A joint now, or a command on a lane (paramA -1, paramB 0, paramC 0, characterRef -1).
+void SpawnJointDeferred(int type, const float position[3], const float target[3], const float angle[3], int subType,
+                        OBJECT* owner, float scale, const float* light);
+// The owner's position raised by lift, or false without an owner.
+bool OwnerPointAbove(const JointRecord& j, float lift, float out[3]);
+
+}  // namespace qx::world::fx
