@@ -62,9 +62,6 @@ int main(int argc, char** argv) {
   qx::demo::DemoServer::Options options;
   options.connectPort = qx::test::SampleConnectRecord().port;
   options.versionText = qx::test::SampleConnectRecord().version;
-  // The chat rooms' server, and the demo friend's greeting a few seconds into the world.
-  options.chatPort = qx::demo::kDemoChatPort;
-  options.greetAfterMs = 6000;
   static std::ofstream logFile;
   options.log = [](const std::string& line) {
     std::printf("%s\n", line.c_str());

@@ -10,7 +10,6 @@
 #include "net/answers/ChatRoomServices.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/UIWindowMgr.h"
 
 namespace qx::network {
 
@@ -40,9 +39,7 @@ int PlainFrameSize(const uint8_t* frame) {
 
 void ConnectRoomWindow(int windowId, const std::string& address, int room, uint32_t ticket) {
   ChatRoomServices().SetRoomWindowRoom(windowId, room);
-  CWsctlc* link = ChatRoomLinks::Instance().OpenRoom(room, windowId, address, ticket);
-  if (link == nullptr) return;
-  if (ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance()) manager->AddChatRoom({room, link, windowId});
+  ChatRoomLinks::Instance().OpenRoom(room, windowId, address, ticket);
 }
 
 }  // namespace

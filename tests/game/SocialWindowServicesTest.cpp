@@ -1,7 +1,7 @@
 // The friend, letter and chat-room answers with the classic social windows
 // behind them: what the friend list, letter box, friend menu and room
 // windows hold after each answer, the friend-request box's answer, and a
-// room against the loopback peer's chat server on 55980.
+// room against the loopback peer's chat server.
 #include "game/SocialWindowServices.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "app/DataFileHelpers.h"
 #include "net/ChatRoomLinks.h"
 #include "net/MemorySocketBackend.h"
+#include "net/PosixSocketBackend.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/FriendLetterAnswers.h"
@@ -92,6 +93,30 @@ Bytes RoomAddress(uint16_t room, uint32_t ticket, uint8_t kind, const std::strin
   return test::MakeC1Frame(network::kChatRoomAddressHead, data);
 }
 
+// The room links connect where the test's chat server listens instead of
+// 55980, so the test needs no fixed port of the machine.
+uint16_t g_chatServerPort = 0;
+
+class RedirectedRoomBackend final : public network::INetworkSocketBackend {
+ public:
+  bool Startup() override { return socket_.Startup(); }
+  void Cleanup() override { socket_.Cleanup(); }
+  bool CreateSocket(int flag) override { return socket_.CreateSocket(flag); }
+  bool Connect(const char* host, uint16_t, uint32_t id) override { return socket_.Connect(host, g_chatServerPort, id); }
+  bool Close() override { return socket_.Close(); }
+  int Send(const uint8_t* data, int length) override { return socket_.Send(data, length); }
+  int Recv(uint8_t* buffer, int size) override { return socket_.Recv(buffer, size); }
+  int Poll(int timeoutMs) override { return socket_.Poll(timeoutMs); }
+  int LastError() const override { return socket_.LastError(); }
+  bool IsWouldBlock(int error) const override { return socket_.IsWouldBlock(error); }
+  bool IsGameServerPort() const override { return socket_.IsGameServerPort(); }
+  bool PeerAddress(network::PeerAddressRecord& out) const override { return socket_.PeerAddress(out); }
+  int SocketHandle() const override { return socket_.SocketHandle(); }
+
+ private:
+  network::PosixSocketBackend socket_;
+};
+
 std::vector<std::string> FriendNames() {
   std::vector<std::string> names;
   for (const ui::social::FriendListEntry& entry : ui::social::GetFriendList().Entries())
@@ -124,6 +149,7 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
   void TearDown() override {
     ui::social::ResetSocial();
     network::ChatRoomLinks::Instance().CloseAll();
+    network::ChatRoomLinks::Instance().SetBackendFactory(nullptr);
     network::GetNetworkWindowHooks() = keptHooks_;
     ui::CNewUIMessageBoxMng::GetInstance().Release();
     ui::GetChatLogWindow()->Clear();
@@ -309,9 +335,11 @@ TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
 TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   test::LoopbackPeer::Options options;
   options.scrambledPort = true;
-  options.fixedPort = network::kChatServerPort;
   test::LoopbackPeer server(options);
-  ASSERT_EQ(server.Port(), network::kChatServerPort) << "the chat server's port is taken";
+  ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
+  g_chatServerPort = server.Port();
+  network::ChatRoomLinks::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<network::INetworkSocketBackend> { return std::make_unique<RedirectedRoomBackend>(); });
   Bytes members{0, 0, 0, 2, 0};
   for (const auto& [slot, name] : {std::pair<uint8_t, std::string>{0, "Heroi"}, {1, "Ana"}}) {
     members.push_back(slot);
@@ -342,6 +370,7 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   window->SubmitInput("tudo bem?");
   window->SubmitInput("tudo bem?");
   ui::social::GetSocialWindows().CloseChatWindow(window->Id());
+  network::ChatRoomLinks::Instance().SetBackendFactory(nullptr);
   ASSERT_TRUE(server.Finish()) << server.Failure();
 
   const std::vector<test::PeerFrame> frames = server.Frames();
