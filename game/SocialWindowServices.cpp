@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -11,6 +12,7 @@
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 
@@ -84,6 +86,12 @@ ui::social::CUIChatWindow* RoomWindow(int windowId) { return ui::social::GetSoci
 
 const std::string& AskedFriendName() { return AskedName(); }
 
+void RegisterLetterTextReplay() {
+  ui::social::SetLetterTextReplay([](const std::vector<uint8_t>& packet) {
+    network::ReceiveLetterText(packet.data(), static_cast<int>(packet.size()), false);
+  });
+}
+
 void SocialFriendLetterService::ReplaceFriendList(const std::vector<network::FriendEntry>& friends) {
   ui::social::FriendList& list = ui::social::GetFriendList();
   list.Clear();
@@ -127,6 +135,15 @@ void SocialFriendLetterService::AskFriendRequest(const std::string& name, const 
 }
 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }
+
+void SocialFriendLetterService::FinishLetterWrite(uint32_t windowId, bool sent) {
+  ui::social::SocialWindowSet& windows = ui::social::GetSocialWindows();
+  if (sent) {
+    windows.CloseLetterWriteWindow(static_cast<int>(windowId));
+  } else if (ui::social::LetterWriteWindow* window = windows.FindLetterWriteWindow(static_cast<int>(windowId))) {
+    window->sending = false;
+  }
+}
 
 void SocialFriendLetterService::StoreLetter(const network::LetterHeader& header, bool newLetter) {
   ui::social::LetterStore& store = ui::social::GetLetterList();

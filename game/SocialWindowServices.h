@@ -1,7 +1,7 @@
 // The friend, letter and chat-room answers' neighbours in the game: the
 // classic social windows' friend list, letter box, friend menu and chat
 // room windows keep what the answers give; refusals and friend requests
-// show as message boxes. The letter-write window is not built yet.
+// show as message boxes.
 #pragma once
 
 #include "net/answers/ChatRoomServices.h"
@@ -20,6 +20,8 @@ class SocialFriendLetterService final : public network::IFriendLetterServices {
   // A Yes/No box; its answer goes back to the server with the asking name.
   void AskFriendRequest(const std::string& name, const std::string& text) override;
   void ShowMessageWindow(const std::string& text) override;
+  // A sent letter's write window closes; a failed one may send again.
+  void FinishLetterWrite(uint32_t windowId, bool sent) override;
   void StoreLetter(const network::LetterHeader& header, bool newLetter) override;
   int LetterCount() override;
   void PostLetterNotification(const std::string& sender, const std::string& subject) override;
@@ -49,5 +51,8 @@ class SocialChatRoomService final : public network::IChatRoomServices {
 
 // The friend request a Yes/No box is asking about; empty when none.
 const std::string& AskedFriendName();
+
+// The letter windows show a kept letter text again through the letter answer.
+void RegisterLetterTextReplay();
 
 }  // namespace qx::game

@@ -25,9 +25,12 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/FriendMenu.h"
+#include "ui/CommonMessageBox.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
+#include "assets/GameDataTables.h"
 #include "ui/social/FriendList.h"
+#include "ui/social/LetterActions.h"
 #include "ui/social/LetterStore.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
@@ -141,7 +144,8 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
     world::Hero = &hero_;
     ui::GetChatLogWindow()->Clear();
     ASSERT_TRUE(ui::CNewUIMessageBoxMng::GetInstance().Create(&windows_));
-    for (int n : {402, 994, 995, 1051, 1054, 1062, 1063, 1069, 1073}) text::SetGlobalText(n, "t" + std::to_string(n));
+    for (int n : {402, 570, 994, 995, 1006, 1007, 1051, 1054, 1062, 1063, 1069, 1073})
+      text::SetGlobalText(n, "t" + std::to_string(n));
     text::SetGlobalText(1054, "Carta: %s");
     keptHooks_ = network::GetNetworkWindowHooks();
     network::GetNetworkWindowHooks().chatRooms = [] { return &network::ChatRoomLinks::Instance().Rooms(); };
@@ -157,7 +161,28 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
     network::g_iMaxLetterCount = 0;
     network::SetChatRoomServices(nullptr);
     network::SetFriendLetterServices(nullptr);
+    ui::social::SetLetterTextReplay(nullptr);
     SentRequestTest::TearDown();
+  }
+  // The sent requests as [head, data...] without the filter.
+  std::vector<Bytes> SentBodies() {
+    std::vector<Bytes> bodies;
+    for (const test::PeerFrame& frame : TakeSentFrames()) {
+      EXPECT_TRUE(!frame.enciphered || frame.deciphered);
+      // The letter is built as a C2 request (its data from byte 4), whatever frame it leaves in.
+      const bool builtAsC2 = frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4 ||
+                             (!frame.body.empty() && frame.body[0] == network::kLetterSendHead);
+      bodies.push_back(RemoveRequestFilter(frame.body, builtAsC2 ? 4 : 3));
+    }
+    return bodies;
+  }
+  std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (ui::CNewUIMessageBoxBase* box : ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes())
+      if (auto* common = dynamic_cast<ui::CNewUICommonMessageBox*>(box))
+        for (const auto& line : common->Lines()) texts.push_back(line.text);
+    ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
+    return texts;
   }
   static int Dispatch(const Bytes& frame) {
     return network::DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false);
@@ -384,6 +409,113 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   for (size_t i = 2; i < frames.size(); ++i) {
     EXPECT_NE(RemoveRequestFilter(frames[i].body, 3)[0], network::kRoomMessageHead) << "the same line is sent once";
   }
+}
+
+TEST(LetterWireTextTest, LineBreaksAndTheCut) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"a carriage return", "a\rb", "a\nb"},
+      {"a line break", "a\r\nb", "a\n\nb"},
+      {"a blank line", "a\r\n\r\nb", "a\n b"},
+      {"1200 letters", std::string(1200, 'x'), std::string(1000, 'x')},
+      {"a two-byte letter over the cut", std::string(999, 'x') + "\xC3\xA9", std::string(999, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::social::LetterWireText(c.typed), c.sent);
+  }
+}
+
+TEST(LetterPoseByteTest, ZoomStepAndAngle) {
+  struct Case {
+    float zoom;
+    int angle;
+    uint8_t pose;
+  };
+  for (const Case c : {Case{1.0f, 90, 0x80 | 15}, Case{0.8f, 0, 0x00}, Case{1.1f, 354, 0xC0 | 59}, Case{0.9f, 5, 0x40}}) {
+    SCOPED_TRACE(c.zoom);
+    EXPECT_EQ(ui::social::LetterPoseByte(c.zoom, c.angle), c.pose);
+  }
+}
+
+TEST_F(SocialWindowServicesTest, ALetterIsCheckedSentOnceAndItsWindowClosesOnTheAnswer) {
+  ui::social::LetterWriteWindow& window = ui::social::GetSocialWindows().OpenLetterWriteWindow();
+  const int id = window.id;
+  window.subject = "Oi";
+  window.text = "linha";
+  EXPECT_FALSE(ui::social::SendLetter(window));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"t1006"}) << "no recipient";
+  window.recipient = "Ana";
+  window.subject.clear();
+  EXPECT_FALSE(ui::social::SendLetter(window));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"t1007"}) << "no subject";
+  window.subject = "sem ofensa";
+  window.text.clear();
+  assets::FilterList& filter = assets::FilterWordList();
+  const int keptCount = filter.Count;
+  std::strncpy(filter.Words[0], "ofensa", assets::kFilterWordSize - 1);
+  filter.Count = 1;
+  EXPECT_FALSE(ui::social::SendLetter(window)) << "an empty text";
+  filter.Count = keptCount;
+  EXPECT_EQ(window.subject, "t570") << "a filtered subject is replaced in the window";
+  EXPECT_TRUE(SentBodies().empty());
+
+  window.text = "ola\r\nAna";
+  window.zoom = 1.0f;
+  window.angle = 30;
+  window.action = 123;
+  ASSERT_TRUE(ui::social::SendLetter(window));
+  EXPECT_FALSE(ui::social::SendLetter(window)) << "not again while on its way";
+  const std::vector<Bytes> sent = SentBodies();
+  ASSERT_EQ(sent.size(), 1u);
+  const Bytes& body = sent[0];
+  ASSERT_EQ(body.size(), 1u + 4 + 10 + 60 + 1 + 1 + 2 + 8);
+  EXPECT_EQ(body[0], network::kLetterSendHead);
+  EXPECT_EQ(body[1] | body[2] << 8, id);
+  EXPECT_EQ(std::string(body.begin() + 5, body.begin() + 8), "Ana");
+  EXPECT_EQ(std::string(body.begin() + 15, body.begin() + 18), "t57");
+  EXPECT_EQ(body[75], 0x80 | 5);
+  EXPECT_EQ(body[76], 3);
+  EXPECT_EQ(std::string(body.begin() + 79, body.end()), "ola\n\nAna");
+
+  const Bytes idBytes{static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), 0, 0};
+  Bytes failed{0};
+  failed.insert(failed.end(), idBytes.begin(), idBytes.end());
+  Dispatch(test::MakeC1Frame(0xC5, failed));
+  EXPECT_FALSE(window.sending) << "a failed letter may be sent again";
+  BoxTexts();
+  Bytes delivered{1};
+  delivered.insert(delivered.end(), idBytes.begin(), idBytes.end());
+  Dispatch(test::MakeC1Frame(0xC5, delivered));
+  EXPECT_EQ(ui::social::GetSocialWindows().FindLetterWriteWindow(id), nullptr) << "a sent letter's window closes";
+}
+
+TEST_F(SocialWindowServicesTest, OpeningLettersAndTheFriendWindow) {
+  RegisterLetterTextReplay();
+  Dispatch(LetterFrame(4, "Ana", "2026-01-01", "s", 1));
+  ui::social::OpenLetter(4);
+  EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kLetterTextHead, network::kLetterTextConstant, 4, 0}}));
+  Dispatch(LetterTextFrame(4, "texto", 0, 0, 0));
+  ui::social::OpenLetter(4);
+  EXPECT_TRUE(SentBodies().empty()) << "an open letter comes to the front";
+  ui::social::GetSocialWindows().CloseLetterWindow(4);
+  ui::social::OpenLetter(4);
+  EXPECT_TRUE(SentBodies().empty()) << "a kept text is shown again";
+  EXPECT_NE(ui::social::GetSocialWindows().FindLetterWindow(4), nullptr);
+  ui::social::DeleteLetters({4, 9});
+  EXPECT_EQ(SentBodies().size(), 2u);
+
+  ui::social::OpenFriendWindow();
+  EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendListHead}, {network::kFriendStateHead, 0}}));
+  ui::social::OpenFriendWindow();
+  EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendListHead}})) << "the state goes once";
+  Dispatch(FriendListFrame(0, 20, {}));
+  ui::social::OpenFriendWindow();
+  EXPECT_TRUE(SentBodies().empty()) << "the friend system is on";
 }
 
 }  // namespace social_window_services_test

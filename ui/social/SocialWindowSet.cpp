@@ -61,9 +61,29 @@ void SocialWindowSet::CloseLetterWindow(uint16_t letterId) {
   letterWindows_.erase(found);
 }
 
+LetterWriteWindow& SocialWindowSet::OpenLetterWriteWindow() {
+  const int id = nextId_++;
+  LetterWriteWindow& window = writeWindows_[id];
+  window.id = id;
+  return window;
+}
+
+LetterWriteWindow* SocialWindowSet::FindLetterWriteWindow(int id) {
+  const auto found = writeWindows_.find(id);
+  return found != writeWindows_.end() ? &found->second : nullptr;
+}
+
+bool SocialWindowSet::TakeFirstFriendWindowOpening() {
+  if (friendWindowOpened_) return false;
+  friendWindowOpened_ = true;
+  return true;
+}
+
 void SocialWindowSet::Reset() {
   while (!chatWindows_.empty()) CloseChatWindow(chatWindows_.begin()->first);
   letterWindows_.clear();
+  writeWindows_.clear();
+  friendWindowOpened_ = false;
   lastLetterX_ = lastLetterY_ = -1;
   currentWindowId_ = 0;
   friendSystemMode_ = kFriendSystemOff;

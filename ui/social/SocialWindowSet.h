@@ -37,6 +37,19 @@ struct LetterReadWindow {
   float zoom = 1.0f;
 };
 
+// A letter being written: the fields of the write window and its photo.
+struct LetterWriteWindow {
+  int id = 0;
+  std::string recipient;
+  std::string subject;
+  std::string text;
+  float zoom = 1.0f;
+  int angle = 0;
+  int action = 120;
+  // Set while the letter is on its way; a failed send clears it.
+  bool sending = false;
+};
+
 class SocialWindowSet {
  public:
   CUIChatWindow& AddChatWindow(int kind);
@@ -51,6 +64,13 @@ class SocialWindowSet {
   LetterReadWindow* FindLetterWindow(uint16_t letterId);
   void CloseLetterWindow(uint16_t letterId);
   const std::map<uint16_t, LetterReadWindow>& LetterWindows() const { return letterWindows_; }
+
+  LetterWriteWindow& OpenLetterWriteWindow();
+  LetterWriteWindow* FindLetterWriteWindow(int id);
+  void CloseLetterWriteWindow(int id) { writeWindows_.erase(id); }
+
+  // The friend window's first opening since the last reset; true once.
+  bool TakeFirstFriendWindowOpening();
 
   int CurrentWindowId() const { return currentWindowId_; }
   void SetCurrentWindowId(int id) { currentWindowId_ = id; }
@@ -68,6 +88,8 @@ class SocialWindowSet {
   int lastLetterY_ = -1;
   std::map<int, std::unique_ptr<CUIChatWindow>> chatWindows_;
   std::map<uint16_t, LetterReadWindow> letterWindows_;
+  std::map<int, LetterWriteWindow> writeWindows_;
+  bool friendWindowOpened_ = false;
 };
 
 SocialWindowSet& GetSocialWindows();
