@@ -25,6 +25,8 @@ inline constexpr uint16_t kDemoFirstRoom = 7;
 inline constexpr uint16_t kDemoLetterId = 1;
 inline constexpr uint8_t kDemoFriendOnline = 1;
 inline constexpr uint8_t kDemoLetterLimit = 50;
+// A ticket the fuzz target's chat server holds for the first room.
+inline constexpr uint32_t kDemoFuzzTicket = 1234567890u;
 
 struct DemoRoomTicket {
   uint32_t ticket = 0;
