@@ -41,6 +41,7 @@ void RegisterAnswerServices() {
   static SocialFriendLetterService friendLetters;
   network::SetFriendLetterServices(&friendLetters);
   RegisterLetterTextReplay();
+  RegisterRoomLinkClosedLine();
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
   // The NPC, shop and trade answers move the cursor and switch the gamble shop; their boxes are not built yet.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "net/ChatRoomLinks.h"
 #include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "text/GlobalText.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr uint8_t kFriendShownOffline = 252;
 constexpr int kLetterTitleText = 1054;
 constexpr int kRoomNewsText = 1063;
+constexpr int kRoomLinkLostText = 402;
 constexpr int kLetterWindowText = 1000;
 constexpr int kPhotoBlockOffset = 8;
 constexpr int kPhotoClassByte = 40;
@@ -85,6 +87,13 @@ ui::social::CUIChatWindow* RoomWindow(int windowId) { return ui::social::GetSoci
 }  // namespace
 
 const std::string& AskedFriendName() { return AskedName(); }
+
+void RegisterRoomLinkClosedLine() {
+  network::ChatRoomLinks::Instance().SetLinkClosedHandler([](int chatWindowId) {
+    if (ui::social::CUIChatWindow* window = ui::social::GetSocialWindows().FindChatWindow(chatWindowId))
+      window->AddChatLine(ui::social::kRoomSystemSlot, text::GetGlobalText(kRoomLinkLostText), 1);
+  });
+}
 
 void RegisterLetterTextReplay() {
   ui::social::SetLetterTextReplay([](const std::vector<uint8_t>& packet) {

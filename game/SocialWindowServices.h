@@ -54,5 +54,7 @@ const std::string& AskedFriendName();
 
 // The letter windows show a kept letter text again through the letter answer.
 void RegisterLetterTextReplay();
+// A room whose link the chat server closed shows text 402 in its window.
+void RegisterRoomLinkClosedLine();
 
 }  // namespace qx::game

@@ -162,6 +162,7 @@ class SocialWindowServicesTest : public network::testing::SentRequestTest {
     network::SetChatRoomServices(nullptr);
     network::SetFriendLetterServices(nullptr);
     ui::social::SetLetterTextReplay(nullptr);
+    network::ChatRoomLinks::Instance().SetLinkClosedHandler(nullptr);
     SentRequestTest::TearDown();
   }
   // The sent requests as [head, data...] without the filter.
@@ -409,6 +410,44 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   for (size_t i = 2; i < frames.size(); ++i) {
     EXPECT_NE(RemoveRequestFilter(frames[i].body, 3)[0], network::kRoomMessageHead) << "the same line is sent once";
   }
+}
+
+TEST_F(SocialWindowServicesTest, InviteResultsInTheRoomWindow) {
+  text::SetGlobalText(1056, "t1056");
+  text::SetGlobalText(1057, " t1057");
+  text::SetGlobalText(1074, "t1074");
+  ui::social::CUIChatWindow& room = ui::social::GetSocialWindows().AddChatWindow(ui::social::kChatWindowFront);
+  const auto result = [&](uint8_t code, int windowId) {
+    Dispatch(test::MakeC1Frame(0xCB, {code, static_cast<uint8_t>(windowId), static_cast<uint8_t>(windowId >> 8), 0, 0}));
+  };
+  result(1, room.Id());
+  EXPECT_TRUE(room.Lines().empty()) << "no member to name yet";
+  room.AddMember("Ana", 1, 0);
+  for (const uint8_t code : {0, 1, 3, 2}) result(code, room.Id());
+  result(0, room.Id() + 50);
+  std::vector<std::string> lines;
+  for (const ui::social::ChatRoomLine& line : room.Lines()) lines.push_back(line.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"t1056", "Ana t1057", "t1074"}));
+}
+
+TEST_F(SocialWindowServicesTest, ARoomWhoseLinkTheServerClosesSaysSo) {
+  RegisterRoomLinkClosedLine();
+  test::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  test::LoopbackPeer server(options);
+  ASSERT_NE(server.Port(), 0);
+  g_chatServerPort = server.Port();
+  network::ChatRoomLinks::Instance().SetBackendFactory(
+      []() -> std::unique_ptr<network::INetworkSocketBackend> { return std::make_unique<RedirectedRoomBackend>(); });
+  server.Accept().ReceiveFrames(1).Close();
+  server.Start();
+  Dispatch(RoomAddress(11, 5u, 0, "Ana", 1));
+  ASSERT_EQ(ui::social::GetSocialWindows().ChatWindows().size(), 1u);
+  ui::social::CUIChatWindow* window = ui::social::GetSocialWindows().ChatWindows()[0];
+  ASSERT_TRUE(network::testing::PumpUntil([window] { return !window->Lines().empty(); })) << server.Failure();
+  EXPECT_EQ(window->Lines()[0].text, "t402");
+  EXPECT_EQ(window->Lines()[0].type, 1);
+  ASSERT_TRUE(server.Finish()) << server.Failure();
 }
 
 TEST(LetterWireTextTest, LineBreaksAndTheCut) {
