@@ -197,7 +197,11 @@ std::string SocialFriendLetterService::FirstRoomMember(uint32_t windowId) {
 
 int SocialChatRoomService::CreateRoomWindow(int kind, const std::string&) {
   ui::social::CUIChatWindow& window = ui::social::GetSocialWindows().AddChatWindow(kind);
-  if (kind == ui::social::kChatWindowBackground) window.SetState(ui::social::kChatWindowHidden);
+  if (kind == ui::social::kChatWindowBackground) {
+    window.SetState(ui::social::kChatWindowHidden);
+  } else {
+    ui::social::GetSocialWindows().SetCurrentWindowId(window.Id());
+  }
   return window.Id();
 }
 
@@ -241,7 +245,6 @@ int SocialChatRoomService::RoomWindowRoom(int windowId) {
 
 void SocialChatRoomService::NoteRoomMessage(int windowId) {
   ui::social::SocialWindowSet& windows = ui::social::GetSocialWindows();
-  const int front = windows.CurrentWindowId();
   ui::social::CUIChatWindow* window = windows.FindChatWindow(windowId);
   if (window == nullptr) return;
   if (window->State() == ui::social::kChatWindowHidden) {
@@ -249,10 +252,9 @@ void SocialChatRoomService::NoteRoomMessage(int windowId) {
     if (ui::CNewUIChatLogWindow* chat = ui::GetChatLogWindow())
       chat->AddText("", text::GetGlobalText(kRoomNewsText), ui::TYPE_SYSTEM_MESSAGE, 0, nullptr);
     window->SetState(ui::social::kChatWindowMinimised);
-  } else if (window->State() == ui::social::kChatWindowMinimised || front != windowId) {
+  } else if (window->State() == ui::social::kChatWindowMinimised || windows.CurrentWindowId() != windowId) {
     ui::GetFriendMenu().MarkRoomActivity(windowId);
   }
-  windows.SetCurrentWindowId(front);
 }
 
 }  // namespace qx::game

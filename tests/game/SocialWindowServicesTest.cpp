@@ -352,6 +352,9 @@ TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
   EXPECT_EQ(ChatLogTexts(), std::vector<std::string>{"t1063"}) << "only the hidden window's first message is announced";
   EXPECT_EQ(ui::GetFriendMenu().RoomsWithNews(), std::vector<int>{background->Id()});
   EXPECT_EQ(background->Lines().size(), 2u);
+  const Bytes toFront = test::MakeC1Frame(0x04, message);
+  network::ReceiveChatServerPacket(front->Id(), 0x04, toFront.data());
+  EXPECT_EQ(ui::GetFriendMenu().RoomsWithNews(), std::vector<int>{background->Id()}) << "the front window gets no mark";
 
   ui::social::GetSocialWindows().CloseChatWindow(front->Id());
   EXPECT_EQ(network::ChatRoomLinks::Instance().Rooms().count(9), 0u) << "a closed window leaves its room";

@@ -16,9 +16,7 @@ CUIChatWindow& SocialWindowSet::AddChatWindow(int kind) {
 
 CUIChatWindow* SocialWindowSet::FindChatWindow(int id) {
   const auto found = chatWindows_.find(id);
-  if (found == chatWindows_.end()) return nullptr;
-  currentWindowId_ = id;
-  return found->second.get();
+  return found != chatWindows_.end() ? found->second.get() : nullptr;
 }
 
 void SocialWindowSet::CloseChatWindow(int id) {

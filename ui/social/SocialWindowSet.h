@@ -72,6 +72,7 @@ class SocialWindowSet {
   // The friend window's first opening since the last reset; true once.
   bool TakeFirstFriendWindowOpening();
 
+  // The window in front; a room's message elsewhere is marked as news.
   int CurrentWindowId() const { return currentWindowId_; }
   void SetCurrentWindowId(int id) { currentWindowId_ = id; }
   int FriendSystemMode() const { return friendSystemMode_; }
