@@ -13,12 +13,12 @@
 #include "app/DataFileHelpers.h"
 #include "net/ChatRoomLinks.h"
 #include "net/MemorySocketBackend.h"
-#include "net/PosixSocketBackend.h"
 #include "net/NetworkWindowHooks.h"
 #include "net/answers/ChatRoomAnswers.h"
 #include "net/answers/FriendLetterAnswers.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "net/answers/GamePacketDispatcher.h"
+#include "tests/net/RedirectedRoomBackend.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/PeerFrames.h"
@@ -95,30 +95,6 @@ Bytes RoomAddress(uint16_t room, uint32_t ticket, uint8_t kind, const std::strin
   data[32] = result;
   return test::MakeC1Frame(network::kChatRoomAddressHead, data);
 }
-
-// The room links connect where the test's chat server listens instead of
-// 55980, so the test needs no fixed port of the machine.
-uint16_t g_chatServerPort = 0;
-
-class RedirectedRoomBackend final : public network::INetworkSocketBackend {
- public:
-  bool Startup() override { return socket_.Startup(); }
-  void Cleanup() override { socket_.Cleanup(); }
-  bool CreateSocket(int flag) override { return socket_.CreateSocket(flag); }
-  bool Connect(const char* host, uint16_t, uint32_t id) override { return socket_.Connect(host, g_chatServerPort, id); }
-  bool Close() override { return socket_.Close(); }
-  int Send(const uint8_t* data, int length) override { return socket_.Send(data, length); }
-  int Recv(uint8_t* buffer, int size) override { return socket_.Recv(buffer, size); }
-  int Poll(int timeoutMs) override { return socket_.Poll(timeoutMs); }
-  int LastError() const override { return socket_.LastError(); }
-  bool IsWouldBlock(int error) const override { return socket_.IsWouldBlock(error); }
-  bool IsGameServerPort() const override { return socket_.IsGameServerPort(); }
-  bool PeerAddress(network::PeerAddressRecord& out) const override { return socket_.PeerAddress(out); }
-  int SocketHandle() const override { return socket_.SocketHandle(); }
-
- private:
-  network::PosixSocketBackend socket_;
-};
 
 std::vector<std::string> FriendNames() {
   std::vector<std::string> names;
@@ -366,9 +342,8 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   options.scrambledPort = true;
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
-  g_chatServerPort = server.Port();
-  network::ChatRoomLinks::Instance().SetBackendFactory(
-      []() -> std::unique_ptr<network::INetworkSocketBackend> { return std::make_unique<RedirectedRoomBackend>(); });
+  network::testing::RoomPorts().listening = server.Port();
+  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
   Bytes members{0, 0, 0, 2, 0};
   for (const auto& [slot, name] : {std::pair<uint8_t, std::string>{0, "Heroi"}, {1, "Ana"}}) {
     members.push_back(slot);
@@ -395,6 +370,7 @@ TEST_F(SocialWindowServicesTest, ARoomTalksWithTheLoopbackChatServer) {
   EXPECT_EQ(window->Title(), "t994 Ana");
   EXPECT_EQ(window->Lines()[0].speaker, "Ana");
   EXPECT_EQ(window->Lines()[0].text, "oi!");
+  EXPECT_EQ(network::testing::RoomPorts().asked, network::kChatServerPort);
 
   window->SubmitInput("tudo bem?");
   window->SubmitInput("tudo bem?");
@@ -439,9 +415,8 @@ TEST_F(SocialWindowServicesTest, ARoomWhoseLinkTheServerClosesSaysSo) {
   options.scrambledPort = true;
   test::LoopbackPeer server(options);
   ASSERT_NE(server.Port(), 0);
-  g_chatServerPort = server.Port();
-  network::ChatRoomLinks::Instance().SetBackendFactory(
-      []() -> std::unique_ptr<network::INetworkSocketBackend> { return std::make_unique<RedirectedRoomBackend>(); });
+  network::testing::RoomPorts().listening = server.Port();
+  network::ChatRoomLinks::Instance().SetBackendFactory(network::testing::MakeRedirectedRoomBackend);
   server.Accept().ReceiveFrames(1).Close();
   server.Start();
   Dispatch(RoomAddress(11, 5u, 0, "Ana", 1));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/support/GameFolderWriter.h"
+#include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {
 
@@ -39,7 +40,8 @@ Bytes PartyListFrame(const std::string& heroName) {
     Bytes record(28, 0);
     PutName(record, 0, name);
     record[10] = static_cast<uint8_t>(number++);
-    record[12] = 130, record[13] = 130;  // the demo world's join cell
+    record[11] = kJoinWorld;
+    record[12] = kJoinCellX, record[13] = kJoinCellY;
     record[16] = 100, record[20] = 100;  // life and maximum life
     record[24] = 150;                    // level
     data.insert(data.end(), record.begin(), record.end());
