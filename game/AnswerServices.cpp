@@ -5,6 +5,7 @@
 #include "game/ItemAnswerService.h"
 #include "game/MoveCombatService.h"
 #include "game/NpcAnswerService.h"
+#include "game/SocialWindowServices.h"
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
 #include "net/answers/ChatAnswerServices.h"
@@ -14,23 +15,10 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
-#include "ui/hud/LetterNotification.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
-
-namespace {
-
-// The friend window is not built; a new letter still shows the HUD's toast.
-class LetterToastFriendLetterServices final : public network::IFriendLetterServices {
- public:
-  void PostLetterNotification(const std::string& sender, const std::string& subject) override {
-    ui::hud::PostLetterNotification(sender.c_str(), subject.c_str());
-  }
-};
-
-}  // namespace
 
 void RegisterAnswerServices() {
   static WorldPopulationService worldPopulation;
@@ -47,11 +35,13 @@ void RegisterAnswerServices() {
   // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
   static network::ISocialAnswerServices social;
   network::SetSocialAnswerServices(&social);
-  // The classic chat windows and the friend menu are not built: room answers keep the least behaviour.
-  static network::IChatRoomServices chatRooms;
+  // The classic social windows keep the friends, letters and chat rooms.
+  static SocialChatRoomService chatRooms;
   network::SetChatRoomServices(&chatRooms);
-  static LetterToastFriendLetterServices friendLetters;
+  static SocialFriendLetterService friendLetters;
   network::SetFriendLetterServices(&friendLetters);
+  RegisterLetterTextReplay();
+  RegisterRoomLinkClosedLine();
   // A war that ends marks every character anew.
   network::SetRelationMarkRefresher(&network::RefreshGuildRelationMarks);
   // The NPC, shop and trade answers move the cursor and switch the gamble shop; their boxes are not built yet.

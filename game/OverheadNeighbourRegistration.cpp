@@ -6,6 +6,7 @@
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/OverheadNeighbours.h"
+#include "ui/social/SocialWindowSet.h"
 
 namespace qx::game {
 
@@ -27,6 +28,8 @@ void RegisterOverheadNeighbours() {
            window->GetSelectedCommand() == ui::overhead::kCommandViewShop;
   };
   hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
+  // The command window's friend command waits for the friend system.
+  hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {

@@ -49,10 +49,16 @@ CWsctlc* ChatRoomLinks::OpenRoom(int roomNumber, int chatWindowId, const std::st
     used_[static_cast<size_t>(slot)] = false;
     return nullptr;
   }
-  SocketEventHub::SetHandler(id, [raw, chatWindowId](const NetworkSocketEvent& event) {
+  SocketEventHub::SetHandler(id, [this, raw, chatWindowId](const NetworkSocketEvent& event) {
     if (event.type == SOCKET_EVENT_READABLE) raw->OnReadable();
     if (event.type == SOCKET_EVENT_WRITABLE) raw->OnWritable();
-    if (event.type == SOCKET_EVENT_CLOSED) DispatchReceivedPackets(raw, kChatLinkKind, chatWindowId);
+    if (event.type != SOCKET_EVENT_CLOSED) return;
+    // What arrived before the close is still said in the room; then the
+    // window tells of the lost link and the link is closed (its record
+    // stays until the window leaves the room).
+    DispatchReceivedPackets(raw, kChatLinkKind, chatWindowId);
+    if (linkClosed_ != nullptr) linkClosed_(chatWindowId);
+    raw->Close();
   });
   rooms_[roomNumber] = {roomNumber, raw, chatWindowId};
   links_[roomNumber] = std::move(link);

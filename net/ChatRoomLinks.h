@@ -35,6 +35,10 @@ class ChatRoomLinks {
 
   const std::map<int, ChatRoomConnection>& Rooms() const { return rooms_; }
   int OpenSlots() const;
+  // Told the chat window id of a room whose link the server closed; the
+  // boot registers the line in the room's window. Null: nothing is shown.
+  using LinkClosedHandler = void (*)(int chatWindowId);
+  void SetLinkClosedHandler(LinkClosedHandler handler) { linkClosed_ = handler; }
   // Tests and the demo give the links a back end of their own; null: the POSIX one.
   using BackendFactory = std::unique_ptr<INetworkSocketBackend> (*)();
   void SetBackendFactory(BackendFactory factory) { factory_ = factory; }
@@ -48,6 +52,7 @@ class ChatRoomLinks {
   std::map<int, std::unique_ptr<CWsctlc>> links_;
   std::map<int, int> slotOfRoom_;
   BackendFactory factory_ = nullptr;
+  LinkClosedHandler linkClosed_ = nullptr;
   uint32_t lastKeepAlive_ = 0;
   bool keepAliveStarted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "scenes/character/CharMakeWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/login/ServerChoice.h"
+#include "ui/social/SocialWindowSet.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/ServerSelWin.h"
 #include "scenes/winkit/LoginFlowWindows.h"
@@ -27,6 +28,8 @@ CServerSelWin* ServerSelWindow() {
 }
 
 }  // namespace
+
+void BasicLoginFlowServices::DropFriendLists() { ui::social::ResetSocial(); }
 
 void BasicLoginFlowServices::ResetUpdaterState() {
   GetUpdaterService().Reset();

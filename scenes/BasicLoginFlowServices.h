@@ -47,7 +47,8 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ResetGameServerValues() override {}
   void ReleaseGameWorld(bool) override {}
   void ReleaseInterfaceWorldTextures() override {}
-  void DropFriendLists() override {}
+  // The friend list, letters, friend menu and room windows are emptied.
+  void DropFriendLists() override;
 
   int SelectSceneLayout() override;
   void ClearPerAccountState() override {}

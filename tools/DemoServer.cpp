@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N]\n",
+                 "[--wander on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
+                 "[--greet-after-ms N]\n",
                  argv[0]);
     return 2;
   }
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
       options.serverMoveAfterMs = static_cast<int>(value);
     } else if (option == "--move-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
       options.movePort = static_cast<uint16_t>(value);
+    } else if (option == "--chat-port" && ReadPort(argv[i + 1], 0, 65535, value)) {
+      options.chatPort = static_cast<uint16_t>(value);
+    } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
+      options.greetAfterMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--log-file") {

@@ -61,6 +61,7 @@
 #include "tests/support/QuestFileWriter.h"
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
+#include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace {
@@ -161,6 +162,8 @@ Seeds UpdaterHandlerSeeds() {
 // small pieces, a login enciphered as the client sends it, the roster's
 // changes, and the world: entry, walks, blows until a death, chat lines,
 // and the same requests cut short.
+Bytes DemoSocialRequests();
+
 Seeds DemoServerRequestSeeds() {
   using namespace qx::test;
   using qx::demo::CreateCharacterBody;
@@ -190,7 +193,52 @@ Seeds DemoServerRequestSeeds() {
           {"seed-game-world-pieces", Join({{0x0B}, enciphered, joinMap, attack, chat})},
           {"seed-game-world-short",
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0x11, 0x03}),
-                 MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})}};
+                 MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})},
+          {"seed-game-social", Join({{0xFF}, enciphered, joinMap, DemoSocialRequests()})}};
+}
+
+// The friend, letter, room and party requests of a hero in the world, and short ones.
+Bytes DemoSocialRequests() {
+  using qx::test::MakeFilteredRequestFrame;
+  const auto named = [](uint8_t head, const std::string& name) {
+    Bytes body{head};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    return MakeFilteredRequestFrame(body);
+  };
+  return Join({named(0xC1, "Thora"), named(0xC1, "Brisa"), named(0xC3, "Thora"), named(0xCA, "Brisa"),
+               named(0xCA, "Ulf"), MakeFilteredRequestFrame({0xC0}), MakeFilteredRequestFrame({0xC9}),
+               MakeFilteredRequestFrame({0xC7, 0x00, 0x01, 0x00}), MakeFilteredRequestFrame({0xC8, 0x00, 0x01, 0x00}),
+               MakeFilteredRequestFrame({0xC7, 0x00}), MakeFilteredRequestFrame({0x42}),
+               MakeFilteredRequestFrame({0xC1})});
+}
+
+// The chat server's road: a wrong ticket, the right one, messages, an
+// over-long and a short one, the keep-alive and the leave.
+Seeds DemoChatRoomSeeds() {
+  using qx::test::MakeFilteredRequestFrame;
+  const auto masked = [](const std::string& text) {
+    Bytes bytes(text.begin(), text.end());
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= qx::test::TestXorMask3()[i % 3];
+    return bytes;
+  };
+  const auto login = [&](uint32_t ticket) {
+    Bytes body{0x00, 0x00, static_cast<uint8_t>(qx::demo::kDemoFirstRoom), 0x00};
+    const Bytes text = masked(qx::demo::DemoTicketText(ticket));
+    body.insert(body.end(), text.begin(), text.end());
+    return MakeFilteredRequestFrame(body);
+  };
+  const auto message = [&](const std::string& text, uint8_t length) {
+    Bytes body{0x04, 0x00, length};
+    const Bytes said = masked(text);
+    body.insert(body.end(), said.begin(), said.end());
+    return MakeFilteredRequestFrame(body);
+  };
+  const Bytes road = Join({login(qx::demo::kDemoFuzzTicket + 1), login(qx::demo::kDemoFuzzTicket), message("ola", 3),
+                           message(std::string(120, 'x'), 120), message("curta", 40),
+                           MakeFilteredRequestFrame({0x05}), MakeFilteredRequestFrame({0x01})});
+  return {{"seed-room-road", Join({{0xFF}, road})},
+          {"seed-room-road-pieces", Join({{0x04}, road})},
+          {"seed-room-short-login", Join({{0xFF}, MakeFilteredRequestFrame({0x00, 0x00, 0x07})})}};
 }
 
 Seeds LoginFlowAnswerSeeds() {
@@ -1158,6 +1206,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzCustomDataPack", CustomDataPackSeeds},
       {"FuzzDdsReader", DdsSeeds},
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
+      {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "net/ChatRoomLinks.h"
 #include "net/NetworkWindowHooks.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUIReconnect.h"
-#include "ui/UIWindowMgr.h"
 
 namespace qx::ui {
 
@@ -15,9 +15,9 @@ void RegisterNetworkWindowHooks() {
     if (CNewUIChatLogWindow* chat = GetChatLogWindow()) chat->AddText("", text, TYPE_SYSTEM_MESSAGE, 0, nullptr);
   };
   hooks.gameLinkLost = [] { GetReconnectWindow()->OnConnectionLost(); };
+  // The room links own their records; a closed room leaves no copy behind.
   hooks.chatRooms = []() -> const std::map<int, network::ChatRoomConnection>* {
-    const CUIWindowMgr* manager = CUIWindowMgr::GetInstance();
-    return manager != nullptr ? &manager->ChatRooms() : nullptr;
+    return &network::ChatRoomLinks::Instance().Rooms();
   };
 }
 

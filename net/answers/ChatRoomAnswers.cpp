@@ -10,7 +10,6 @@
 #include "net/answers/ChatRoomServices.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
-#include "ui/UIWindowMgr.h"
 
 namespace qx::network {
 
@@ -22,6 +21,7 @@ constexpr int kRoomBackgroundWindow = 2;
 constexpr int kRoomNoticeOffset = 5;
 constexpr int kRoomNoticeMax = 99;
 constexpr int kRoomMemberRecordSize = 11;
+constexpr int kRoomWindowWithoutPartner = 0xFFFF;
 
 std::string NameAt(const AnswerReader& fields, int offset) {
   char name[11] = {};
@@ -38,9 +38,8 @@ int PlainFrameSize(const uint8_t* frame) {
 }
 
 void ConnectRoomWindow(int windowId, const std::string& address, int room, uint32_t ticket) {
-  CWsctlc* link = ChatRoomLinks::Instance().OpenRoom(room, windowId, address, ticket);
-  if (link == nullptr) return;
-  if (ui::CUIWindowMgr* manager = ui::CUIWindowMgr::GetInstance()) manager->AddChatRoom({room, link, windowId});
+  ChatRoomServices().SetRoomWindowRoom(windowId, room);
+  ChatRoomLinks::Instance().OpenRoom(room, windowId, address, ticket);
 }
 
 }  // namespace
@@ -63,6 +62,17 @@ int ReceiveChatRoomAddress(const uint8_t* packet, int size, bool) {
   }
   if (result != 1 || kind > 2) return 1;
   if (kind == 0) rooms.RemovePendingRoom(friendName);
+  if (kind == 1) {
+    // A room for a friend who already talks with the hero moves that window.
+    const int partnerWindow = rooms.FindRoomWindowByFriend(friendName);
+    if (partnerWindow == kRoomWindowWithoutPartner) return 1;
+    if (partnerWindow != 0) {
+      const int oldRoom = rooms.RoomWindowRoom(partnerWindow);
+      if (oldRoom >= 0) ChatRoomLinks::Instance().CloseRoom(oldRoom);
+      ConnectRoomWindow(partnerWindow, address, room, ticket);
+      return 1;
+    }
+  }
   const int windowId = rooms.CreateRoomWindow(kind == 0 ? kRoomFrontWindow : kRoomBackgroundWindow, friendName);
   ConnectRoomWindow(windowId, address, room, ticket);
   return 1;
@@ -108,6 +118,7 @@ void ReceiveChatServerPacket(int chatWindowId, int head, const uint8_t* frame) {
       fields.Bytes(5, text.data(), text.size());
       client::ApplyXorMask3(text.data(), text.size());
       const std::string line(reinterpret_cast<const char*>(text.data()), strnlen(reinterpret_cast<const char*>(text.data()), text.size()));
+      rooms.NoteRoomMessage(chatWindowId);
       rooms.AddRoomLine(chatWindowId, fields.U8(3), line);
       return;
     }

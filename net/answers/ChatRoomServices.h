@@ -23,6 +23,15 @@ class IChatRoomServices {
   virtual void ShowMessageWindow(const std::string& /*text*/) {}
   // The friend menu forgets the pending room request of the friend.
   virtual void RemovePendingRoom(const std::string& /*friendName*/) {}
+  // The open one-to-one room window with the friend: 0 when none, 0xFFFF
+  // when its partner's entry is empty.
+  virtual int FindRoomWindowByFriend(const std::string& /*friendName*/) { return 0; }
+  // The room the window talks in (stored before its link opens); -1 none.
+  virtual void SetRoomWindowRoom(int /*windowId*/, int /*room*/) {}
+  virtual int RoomWindowRoom(int /*windowId*/) { return -1; }
+  // A message arrived for the window: a hidden one comes back minimised
+  // with the news line, one not in front is marked.
+  virtual void NoteRoomMessage(int /*windowId*/) {}
 
  private:
   int nextWindowId_ = 0;

@@ -182,6 +182,10 @@ int ReceiveChatRoomInviteResult(const uint8_t* packet, int size, bool) {
   if (!fields.Has(3, 5)) return 1;
   const uint32_t windowId = fields.U32LE(4);
   if (fields.U8(3) == 0) FriendLetterServices().AddRoomSystemLine(windowId, SocialText(1056));
+  if (fields.U8(3) == 1) {
+    const std::string member = FriendLetterServices().FirstRoomMember(windowId);
+    if (!member.empty()) FriendLetterServices().AddRoomSystemLine(windowId, member + SocialText(1057));
+  }
   if (fields.U8(3) == 3) FriendLetterServices().AddRoomSystemLine(windowId, SocialText(1074));
   return 1;
 }

@@ -61,6 +61,8 @@ class IFriendLetterServices {
   virtual void RemoveLetter(uint16_t /*id*/) {}
   // A system line in the room window of the id; false when it is gone.
   virtual bool AddRoomSystemLine(uint32_t /*windowId*/, const std::string& /*text*/) { return false; }
+  // The first member of the room window of the id; empty when none or gone.
+  virtual std::string FirstRoomMember(uint32_t /*windowId*/) { return {}; }
 };
 
 IFriendLetterServices& FriendLetterServices();

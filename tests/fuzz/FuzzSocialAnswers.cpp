@@ -1,6 +1,7 @@
 // The chat, whisper, notice, party, guild, war, union, friend and letter answers over any
 // frame, through the dispatcher with the real character pool, chat log and
-// guild cache: whatever the bytes, no read leaves the frame and no count
+// guild cache, and the classic social windows' stores behind the friend and
+// letter answers: whatever the bytes, no read leaves the frame and no count
 // leaves its list.
 //
 // Input: byte 0 picks the head (mod the list below), byte 1 bit 0 asks for a
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "app/SceneId.h"
+#include "game/SocialWindowServices.h"
 #include "net/SocialState.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ChatRequests.h"
 #include "tests/fuzz/FuzzAnswerFrame.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
 
 namespace {
@@ -45,6 +48,9 @@ void FreshSocialWorld() {
   qx::network::g_nPartyCount = 0;
   qx::network::GetGuildWarState() = qx::network::GuildWarState{};
   if (qx::ui::CNewUIChatLogWindow* chat = qx::ui::GetChatLogWindow()) chat->Clear();
+  static qx::game::SocialFriendLetterService friendLetters;
+  qx::network::SetFriendLetterServices(&friendLetters);
+  qx::ui::social::ResetSocial();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// A chat room against the loopback peer's chat server on 55980: the room
-// address opens a room link, the login carries the ticket as decimal text,
-// a masked message reaches the room window, and after 15 s of the driven
-// clock a keep-alive arrives; with every slot taken no link opens.
+// A chat room against the loopback peer's chat server (the link asks for
+// 55980 and is led to the peer's free port): the room address opens a room
+// link, the login carries the ticket as decimal text, a masked message
+// reaches the room window, and after 15 s of the driven clock a keep-alive
+// arrives; with every slot taken no link opens.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/FriendLetterRoomRequests.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/net/RedirectedRoomBackend.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/PeerFrames.h"
@@ -78,9 +80,10 @@ class ChatRoomLoopbackTest : public testing::NetLinkTest {
 TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
   test::LoopbackPeer::Options options;
   options.scrambledPort = true;
-  options.fixedPort = kChatServerPort;
   test::LoopbackPeer server(options);
-  ASSERT_EQ(server.Port(), kChatServerPort) << "the chat server's port is taken";
+  ASSERT_NE(server.Port(), 0) << "no port of the scrambled range is free";
+  testing::RoomPorts().listening = server.Port();
+  ChatRoomLinks::Instance().SetBackendFactory(testing::MakeRedirectedRoomBackend);
   Bytes text = {'h', 'e', 'l', 'l', 'o'};
   client::ApplyXorMask3(text.data(), text.size());
   Bytes message{3, static_cast<uint8_t>(text.size())};
@@ -93,6 +96,7 @@ TEST_F(ChatRoomLoopbackTest, RoomLinkLogsInTalksAndKeepsAlive) {
   ASSERT_EQ(rooms_.created, std::vector<std::string>{"1 Friend"});
   ASSERT_EQ(ChatRoomLinks::Instance().Rooms().size(), 1u);
   EXPECT_EQ(ChatRoomLinks::Instance().OpenSlots(), kChatRoomSlots - 1);
+  EXPECT_EQ(testing::RoomPorts().asked, kChatServerPort) << "a room link asks for the chat server's port";
 
   ASSERT_TRUE(testing::PumpUntil([this] { return !rooms_.lines.empty(); })) << server.Failure();
   EXPECT_EQ(rooms_.lines, std::vector<std::string>{"41/3:hello"});

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "net/NetworkWindowHooks.h"
 #include "net/SocketClient.h"
 #include "net/SocketEvents.h"
 #include "net/answers/ChatServerDispatcher.h"
@@ -27,6 +28,8 @@ class NetworkPumpTest : public NetLinkTest {
     room_ = std::make_unique<CWsctlc>(std::make_unique<ScriptedBackend>(socket_));
     room_->Connect("127.0.0.1", 55980, 256);
     ui::CUIWindowMgr::GetInstance()->AddChatRoom(ChatRoomConnection{7, room_.get(), 31});
+    keptHooks_ = GetNetworkWindowHooks();
+    GetNetworkWindowHooks().chatRooms = [] { return &ui::CUIWindowMgr::GetInstance()->ChatRooms(); };
     SocketEventHub::SetHandler(256, [this](const NetworkSocketEvent& event) {
       handled_.push_back({event.connectionId, event.type});
       if (event.type == SOCKET_EVENT_READABLE) room_->OnReadable();
@@ -35,6 +38,7 @@ class NetworkPumpTest : public NetLinkTest {
   void TearDown() override {
     SocketEventHub::RemoveHandler(256);
     SetChatServerPacketHandler(nullptr);
+    GetNetworkWindowHooks() = keptHooks_;
     ui::CUIWindowMgr::Destroy();
     room_.reset();
     NetLinkTest::TearDown();
@@ -43,6 +47,7 @@ class NetworkPumpTest : public NetLinkTest {
   ScriptedBackend::State socket_;
   std::unique_ptr<CWsctlc> room_;
   std::vector<std::pair<uint32_t, int>> handled_;
+  NetworkWindowHooks keptHooks_;
 };
 
 TEST_F(NetworkPumpTest, OnePassReadsAChatRoomsBytesAndDispatchesItsFrames) {

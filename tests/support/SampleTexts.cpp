@@ -187,6 +187,19 @@ std::vector<TextTableRecord> SampleChatCommandTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleSocialTexts() {
+  return {
+      // The chat room windows: title, offline mark, joins, leaves and news.
+      {994, "Conversa", {}}, {995, "(desconectado) ", {}},
+      {1063, "Chegou uma mensagem numa conversa.", {}}, {1059, " entrou na conversa.", {}},
+      {1060, " saiu da conversa.", {}}, {1058, "Não foi possível entrar na conversa.", {}},
+      {1069, "O amigo não pode conversar agora.", {}}, {1070, "Não há salas de conversa livres.", {}},
+      // Friends and letters.
+      {1075, "Amigo adicionado.", {}}, {1051, " quer ser seu amigo.", {}}, {1062, "Você recebeu uma carta.", {}},
+      {1073, "A caixa de cartas está cheia.", {}}, {1054, "Carta: %s", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -209,6 +222,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

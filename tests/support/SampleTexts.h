@@ -28,6 +28,8 @@ std::vector<TextTableRecord> SampleShopTexts();
 std::vector<TextTableRecord> SampleOverheadTexts();
 // The warp list's texts, the move word and the chat commands' words and refusals.
 std::vector<TextTableRecord> SampleChatCommandTexts();
+// The friend, letter and chat room texts.
+std::vector<TextTableRecord> SampleSocialTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -178,6 +178,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
+  if (role_ == Role::kChatServer) return {};
   return {MakeJoinResult(1, kHeroKey, version_)};
 }
 
@@ -198,6 +199,7 @@ std::vector<Bytes> DemoRequestReader::Answer(const PeerFrame& frame) {
     return {};
   }
   if (role_ == Role::kConnectServer) return AnswerConnectServer(DemoPlainBody(frame));
+  if (role_ == Role::kChatServer) return chatRoom_.Answer(UnfilterRequestBody(DemoPlainBody(frame)));
   return AnswerGameServer(frame);
 }
 
@@ -334,6 +336,7 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
+  if (greetAfterMs_ > 0) greetDueMs_ = nowMs_ + greetAfterMs_;
   return answers;
 }
 
@@ -381,6 +384,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a castle, event or duel request before the world entry: ignored");
     return {};
   }
+  if (std::vector<Bytes> social; world_.Entered() && social_.Answer(body, heroName_, social)) return social;
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
@@ -538,6 +542,10 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));
     due.push_back(MakeServerMoveTarget("127.0.0.1", movePort_, kDemoServerMoveCodes));
   }
+  if (greetDueMs_ >= 0 && nowMs_ >= greetDueMs_) {
+    greetDueMs_ = -1;
+    for (Bytes& frame : social_.Greeting(heroName_)) due.push_back(std::move(frame));
+  }
   return due;
 }
 
@@ -578,6 +586,7 @@ DemoServer::~DemoServer() {
   if (connectListener_ >= 0) close(connectListener_);
   if (gameListener_ >= 0) close(gameListener_);
   if (moveListener_ >= 0) close(moveListener_);
+  if (chatListener_ >= 0) close(chatListener_);
 }
 
 void DemoServer::Log(const std::string& line) {
@@ -605,6 +614,7 @@ bool DemoServer::Open() {
   gamePort_ = DemoPortOf(gameListener_);
   Log("connect server on 127.0.0.1:" + std::to_string(connectPort_) + ", game server on 127.0.0.1:" +
       std::to_string(gamePort_));
+  OpenChatServer();
   if (options_.serverMoveAfterMs <= 0) return true;
   if (options_.movePort != 0) {
     moveListener_ = DemoOpenListener(options_.movePort);
@@ -621,6 +631,18 @@ bool DemoServer::Open() {
   Log("second game server on 127.0.0.1:" + std::to_string(movePort_) + ", the server move goes there " +
       std::to_string(options_.serverMoveAfterMs) + " ms after the world entry");
   return true;
+}
+
+// Without the chat server the rest still serves: the rooms it hands out stay unanswered.
+void DemoServer::OpenChatServer() {
+  if (options_.chatPort == 0) return;
+  chatListener_ = DemoOpenListener(options_.chatPort);
+  if (chatListener_ < 0) {
+    Log("no chat server: cannot listen on 127.0.0.1:" + std::to_string(options_.chatPort));
+    return;
+  }
+  chatPort_ = DemoPortOf(chatListener_);
+  Log("chat server on 127.0.0.1:" + std::to_string(chatPort_));
 }
 
 void DemoServer::Start() {
@@ -698,8 +720,12 @@ void DemoServer::Run(int timeLimitMs) {
       if (!deliver(connections[c], unasked)) closing[c] = true;
     }
     // The second game server's listener stands in the list as -1 (never ready) without a move.
-    std::vector<pollfd> waits = {{connectListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}, {moveListener_, POLLIN, 0}};
-    constexpr size_t kListeners = 3;
+    // So does the chat server's without a chat port.
+    std::vector<pollfd> waits = {{connectListener_, POLLIN, 0},
+                                 {gameListener_, POLLIN, 0},
+                                 {moveListener_, POLLIN, 0},
+                                 {chatListener_, POLLIN, 0}};
+    constexpr size_t kListeners = 4;
     for (const Connection& connection : connections) waits.push_back({connection.socket, POLLIN, 0});
     const bool ready = poll(waits.data(), waits.size(), 50) > 0;
     // Connections accepted below were not polled: they are read from the next pass.
@@ -711,15 +737,21 @@ void DemoServer::Run(int timeLimitMs) {
       Connection connection;
       connection.socket = socket;
       const bool game = i != 0;
-      const uint16_t port = i == 2 ? movePort_ : gamePort_;
+      const bool chat = i == 3;
+      const uint16_t port = chat ? chatPort_ : i == 2 ? movePort_ : gamePort_;
       connection.scrambled = game && port >= kDemoFirstScrambledPort && port <= kDemoLastScrambledPort;
       connection.reader = std::make_unique<DemoRequestReader>(
-          game ? DemoRequestReader::Role::kGameServer : DemoRequestReader::Role::kConnectServer, data_, gamePort_,
-          version, [this](const std::string& line) { Log(line); });
+          chat   ? DemoRequestReader::Role::kChatServer
+          : game ? DemoRequestReader::Role::kGameServer
+                 : DemoRequestReader::Role::kConnectServer,
+          data_, gamePort_, version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
+      connection.reader->KeepRoomTicketsIn(&roomTickets_);
+      if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
-      Log(i == 2 ? "second game server: a client connected"
+      Log(chat     ? "chat server: a client connected"
+          : i == 2 ? "second game server: a client connected"
                  : game ? "game server: a client connected" : "connect server: a client connected");
       bool open = true;
       for (Bytes& welcome : connection.reader->Welcome()) open = open && send(connection, std::move(welcome));

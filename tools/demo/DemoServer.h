@@ -32,6 +32,7 @@
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/PeerFrames.h"
+#include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace qx::demo {
@@ -64,7 +65,7 @@ using DemoSavedOptions = std::map<std::string, std::array<uint8_t, 30>>;
 // The answers of one connection to what the client sends, frame by frame.
 class DemoRequestReader {
  public:
-  enum class Role { kConnectServer, kGameServer };
+  enum class Role { kConnectServer, kGameServer, kChatServer };
 
   DemoRequestReader(Role role, const DemoServerData& data, uint16_t gamePort, const std::array<uint8_t, 5>& version,
                     std::function<void(const std::string&)> log);
@@ -90,6 +91,13 @@ class DemoRequestReader {
     moveAfterMs_ = afterMs;
     movePort_ = port;
   }
+  // Where the room tickets are kept (not owned), shared by the game and chat connections.
+  void KeepRoomTicketsIn(DemoRoomTickets* tickets) {
+    social_.UseTickets(tickets);
+    chatRoom_.UseTickets(tickets);
+  }
+  // afterMs after the world entry the demo friend greets the hero (0: never).
+  void GreetAfter(int afterMs) { greetAfterMs_ = afterMs; }
 
  private:
   std::vector<Bytes> AnswerConnectServer(const Bytes& body);
@@ -132,6 +140,12 @@ class DemoRequestReader {
   int moveAfterMs_ = 0;
   uint16_t movePort_ = 0;
   int64_t moveDueMs_ = -1;
+  // The demo friend, her letter, the party and the rooms.
+  DemoRoomTickets ownTickets_;
+  DemoSocial social_{&ownTickets_, log_};
+  DemoChatRoom chatRoom_{&ownTickets_, log_};
+  int greetAfterMs_ = 0;
+  int64_t greetDueMs_ = -1;
 };
 
 // The four codes the demo's server move carries and its second server expects back.
@@ -173,6 +187,10 @@ class DemoServer {
     int serverMoveAfterMs = 0;
     // The second listener's port (0: the first free scrambled port after the game port's).
     uint16_t movePort = 0;
+    // The chat server's port (0: no chat server; the client's rooms use 55980).
+    uint16_t chatPort = 0;
+    // Milliseconds after the world entry when the demo friend greets the hero (0: never).
+    int greetAfterMs = 0;
   };
 
   DemoServer(DemoServerData data, Options options);
@@ -186,6 +204,8 @@ class DemoServer {
   uint16_t GamePort() const { return gamePort_; }
   // The second game server's port; 0 without a server move.
   uint16_t MovePort() const { return movePort_; }
+  // The chat server's port; 0 without one.
+  uint16_t ChatPort() const { return chatPort_; }
   // Serves on its own thread until Stop.
   void Start();
   // Serves on the calling thread until Stop or the time limit (0: none).
@@ -195,12 +215,16 @@ class DemoServer {
  private:
   struct Connection;
   void Log(const std::string& line);
+  void OpenChatServer();
 
   DemoServerData data_;
   Options options_;
   int connectListener_ = -1;
   int gameListener_ = -1;
   int moveListener_ = -1;
+  int chatListener_ = -1;
+  uint16_t chatPort_ = 0;
+  DemoRoomTickets roomTickets_;
   uint16_t connectPort_ = 0;
   uint16_t gamePort_ = 0;
   uint16_t movePort_ = 0;

@@ -1,0 +1,174 @@
+// The demo server's friend, letter, party and room road: the friend's
+// greeting a while after the world entry, the social requests answered by
+// table, and the chat server's room login checked against the ticket the
+// game server handed out, with the room's echo.
+#include "tools/demo/DemoSocial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoServerIni.h"
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/GameServerScript.h"
+#include "tools/demo/DemoServer.h"
+
+namespace qx::demo {
+namespace demo_social_test {
+
+using namespace qx::test;
+
+Bytes Masked(std::string text) {
+  Bytes bytes(text.begin(), text.end());
+  const std::array<uint8_t, 3>& mask = TestXorMask3();
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= mask[i % 3];
+  return bytes;
+}
+
+Bytes WithName(Bytes body, const std::string& name) {
+  for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+  return body;
+}
+
+Bytes RoomLogin(uint16_t room, uint32_t ticket) {
+  Bytes body{0x00, 0x00, static_cast<uint8_t>(room), static_cast<uint8_t>(room >> 8)};
+  const Bytes ticketText = Masked(DemoTicketText(ticket));
+  body.insert(body.end(), ticketText.begin(), ticketText.end());
+  return body;
+}
+
+uint32_t TicketOf(const Bytes& roomAddress) {
+  uint32_t ticket = 0;
+  for (int i = 0; i < 4; ++i) ticket |= static_cast<uint32_t>(roomAddress[20 + i]) << (8 * i);
+  return ticket;
+}
+
+uint16_t RoomOf(const Bytes& roomAddress) { return static_cast<uint16_t>(roomAddress[18] | roomAddress[19] << 8); }
+
+std::vector<int> Heads(const std::vector<Bytes>& frames) {
+  std::vector<int> heads;
+  for (const Bytes& frame : frames) heads.push_back(frame[0] == 0xC2 ? frame[3] : frame[2]);
+  return heads;
+}
+
+class DemoSocialTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(ReadDemoServerIni(DemoServerIniText(), data_, error)) << error;
+    game_.KeepRoomTicketsIn(&tickets_);
+    chat_.KeepRoomTicketsIn(&tickets_);
+    game_.GreetAfter(kGreetMs);
+    ASSERT_EQ(game_.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    game_.Tick(kEntryMs);
+    ASSERT_FALSE(Ask(WithName({0xF3, 0x03}, "Halvard")).empty());
+  }
+  std::vector<Bytes> Ask(const Bytes& plainBody) { return game_.Answer(Plain(MakeFilteredRequestFrame(plainBody))); }
+  std::vector<Bytes> Say(const Bytes& plainBody) { return chat_.Answer(Plain(MakeFilteredRequestFrame(plainBody))); }
+  static PeerFrame Plain(const Bytes& wire) {
+    PeerFrame frame;
+    frame.wire = wire;
+    return frame;
+  }
+  bool Logged(const std::string& line) const { return log_.find(line + "\n") != std::string::npos; }
+
+  static constexpr int64_t kEntryMs = 10000;
+  static constexpr int kGreetMs = 6000;
+  DemoServerData data_;
+  std::string log_;
+  DemoRoomTickets tickets_;
+  DemoRequestReader game_{DemoRequestReader::Role::kGameServer, data_, 55950, DemoVersionTag("1.04.05"),
+                          [this](const std::string& line) { log_ += line + "\n"; }};
+  DemoRequestReader chat_{DemoRequestReader::Role::kChatServer, data_, 55950, DemoVersionTag("1.04.05"),
+                          [this](const std::string& line) { log_ += line + "\n"; }};
+};
+
+TEST_F(DemoSocialTest, TheFriendGreetsOnceAWhileAfterTheEntry) {
+  for (const int head : Heads(game_.Tick(kEntryMs + kGreetMs - 1))) EXPECT_NE(head, 0xC0) << "not yet";
+  std::vector<Bytes> greeting;
+  for (Bytes& frame : game_.Tick(kEntryMs + kGreetMs))
+    if (frame[2] == 0xC0 || frame[2] == 0xC6 || frame[2] == 0xCA || (frame[0] == 0xC2 && frame[3] == 0x42))
+      greeting.push_back(frame);
+  EXPECT_EQ(Heads(greeting), (std::vector<int>{0xC0, 0xC6, 0x42, 0xCA}));
+  ASSERT_EQ(greeting.size(), 4u);
+  EXPECT_EQ(greeting[0][6], 1) << "one friend";
+  EXPECT_EQ(std::string(greeting[0].begin() + 7, greeting[0].begin() + 12), kDemoFriendName);
+  EXPECT_EQ(greeting[1][106], 2) << "a letter that just arrived";
+  EXPECT_EQ(greeting[2][5], 2) << "a party of two";
+  EXPECT_EQ(greeting[3][24], 2) << "an invitation into the friend's room";
+  EXPECT_EQ(greeting[3][35], 1);
+  EXPECT_EQ(tickets_.count(RoomOf(greeting[3])), 1u);
+  for (const Bytes& frame : game_.Tick(kEntryMs + 3 * kGreetMs)) EXPECT_NE(frame[2], 0xC0) << "only once";
+}
+
+TEST_F(DemoSocialTest, SocialRequestsByTable) {
+  struct Case {
+    const char* name;
+    Bytes body;
+    int head;
+    size_t resultAt;
+    int result;
+  };
+  const Case cases[] = {
+      {"a new friend", WithName({0xC1}, "Thora"), 0xC1, 3, 1},
+      {"a friend already listed", WithName({0xC1}, "Brisa"), 0xC1, 3, 4},
+      {"the hero itself", WithName({0xC1}, "Halvard"), 0xC1, 3, 5},
+      {"a friend deleted", WithName({0xC3}, "Thora"), 0xC3, 3, 1},
+      {"no such friend to delete", WithName({0xC3}, "Thora"), 0xC3, 3, 0},
+      {"a room with a friend", WithName({0xCA}, "Brisa"), 0xCA, 35, 1},
+      {"no room with a stranger", WithName({0xCA}, "Ulf"), 0xCA, 35, 0},
+      {"the letter's text", {0xC7, 0x00, 0x01, 0x00}, 0xC7, 4, 1},
+      {"the letter deleted", {0xC8, 0x00, 0x01, 0x00}, 0xC8, 3, 1},
+      {"the deleted letter again", {0xC8, 0x00, 0x01, 0x00}, 0xC8, 3, 0},
+      {"the friend list", {0xC0}, 0xC0, 6, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Bytes> answers = Ask(c.body);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][2], c.head);
+    EXPECT_EQ(answers[0][c.resultAt], c.result);
+  }
+  EXPECT_TRUE(Ask({0xC7, 0x00, 0x01, 0x00}).empty()) << "a deleted letter has no text";
+  EXPECT_TRUE(Ask({0xC9}).empty()) << "nor a header in the list";
+  const std::vector<Bytes> party = Ask({0x42});
+  ASSERT_EQ(party.size(), 1u);
+  EXPECT_EQ(party[0][0], 0xC2);
+  EXPECT_EQ(party[0][5], 2);
+  EXPECT_EQ(std::string(party[0].begin() + 6, party[0].begin() + 13), "Halvard");
+}
+
+TEST_F(DemoSocialTest, TheChatServerTakesEachTicketOnceAndEchoes) {
+  const std::vector<Bytes> room = Ask(WithName({0xCA}, "Brisa"));
+  ASSERT_EQ(room.size(), 1u);
+  const uint16_t number = RoomOf(room[0]);
+  const uint32_t ticket = TicketOf(room[0]);
+
+  EXPECT_EQ(Say(RoomLogin(number, ticket + 1)), std::vector<Bytes>{MakeC1Frame(0x00, {0x00})}) << "a wrong ticket";
+  EXPECT_EQ(Say(RoomLogin(static_cast<uint16_t>(number + 1), ticket)), std::vector<Bytes>{MakeC1Frame(0x00, {0x00})})
+      << "another room";
+  const std::vector<Bytes> joined = Say(RoomLogin(number, ticket));
+  EXPECT_EQ(Heads(joined), (std::vector<int>{0x00, 0x02, 0x04}));
+  ASSERT_EQ(joined.size(), 3u);
+  EXPECT_EQ(joined[0][3], 1);
+  EXPECT_EQ(joined[1][6], 2) << "the hero and the friend";
+  EXPECT_EQ(std::string(joined[1].begin() + 9, joined[1].begin() + 16), "Halvard");
+  EXPECT_EQ(joined[2][3], 1) << "the friend says hello";
+  EXPECT_TRUE(Logged("room " + std::to_string(number) + " joined by Halvard")) << log_;
+  EXPECT_EQ(tickets_.count(number), 0u) << "a ticket is taken once";
+
+  Bytes message{0x04, 0x00, 3};
+  const Bytes text = Masked("ola");
+  message.insert(message.end(), text.begin(), text.end());
+  EXPECT_EQ(Say(message), std::vector<Bytes>{MakeRoomMessageFrame(0, "ola")});
+  EXPECT_TRUE(Logged("room " + std::to_string(number) + ": ola")) << log_;
+  Bytes tooLong{0x04, 0x00, 101};
+  tooLong.resize(3 + 101, 'x');
+  EXPECT_TRUE(Say(tooLong).empty());
+  EXPECT_TRUE(Say({0x05}).empty());
+  EXPECT_TRUE(Logged("room " + std::to_string(number) + " keep-alive")) << log_;
+}
+
+}  // namespace demo_social_test
+}  // namespace qx::demo

@@ -1,0 +1,277 @@
+#include "tools/demo/DemoSocial.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace qx::demo {
+
+namespace {
+
+constexpr const char* kLetterDate = "2026-12-18";
+constexpr const char* kLetterTime = "08:00:00";
+constexpr const char* kLetterSubject = "Bem-vindo ao vale!";
+constexpr const char* kLetterText = "Encontre-me perto da fogueira. Brisa";
+constexpr int kRoomMessageMax = 100;
+
+void MaskXor3(Bytes& bytes, size_t from) {
+  const std::array<uint8_t, 3>& mask = test::TestXorMask3();
+  for (size_t i = from; i < bytes.size(); ++i) bytes[i] ^= mask[(i - from) % 3];
+}
+
+void PutName(Bytes& data, size_t at, const std::string& name) {
+  for (size_t k = 0; k < 10 && k < name.size(); ++k) data[at + k] = static_cast<uint8_t>(name[k]);
+}
+
+std::string NameAt(const Bytes& body, size_t at) {
+  if (body.size() < at) return {};
+  std::string name(body.begin() + static_cast<std::ptrdiff_t>(at),
+                   body.begin() + static_cast<std::ptrdiff_t>(std::min(body.size(), at + 10)));
+  return name.substr(0, name.find('\0'));
+}
+
+// Frames are written from their byte 3 on: data index = frame offset - 3.
+Bytes PartyListFrame(const std::string& heroName) {
+  Bytes data{0, 2};
+  int number = 0;
+  for (const std::string& name : {heroName, std::string(kDemoFriendName)}) {
+    Bytes record(28, 0);
+    PutName(record, 0, name);
+    record[10] = static_cast<uint8_t>(number++);
+    record[11] = kJoinWorld;
+    record[12] = kJoinCellX, record[13] = kJoinCellY;
+    record[16] = 100, record[20] = 100;  // life and maximum life
+    record[24] = 150;                    // level
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  return test::MakeC2Frame(0x42, data);
+}
+
+Bytes LetterTextFrame(uint16_t id) {
+  const std::string text = kLetterText;
+  Bytes data(62 - 3, 0);
+  data[1] = static_cast<uint8_t>(id), data[2] = static_cast<uint8_t>(id >> 8);
+  data[3] = static_cast<uint8_t>(text.size()), data[4] = static_cast<uint8_t>(text.size() >> 8);
+  data[40 + 8 - 3] = 0x20;  // the sender's class: the archer
+  data[60 - 3] = 0x80 | 5;  // zoom step 2, turned 30 degrees
+  data.insert(data.end(), text.begin(), text.end());
+  return test::MakeC1Frame(0xC7, data);
+}
+
+}  // namespace
+
+Bytes MakeLetterHeaderFrame(uint16_t id, const std::string& sender, const std::string& date, const std::string& time,
+                            const std::string& subject, uint8_t kind) {
+  Bytes data(107 - 3, 0);
+  data[1] = static_cast<uint8_t>(id), data[2] = static_cast<uint8_t>(id >> 8);
+  PutName(data, 3, sender);
+  std::memcpy(data.data() + 13, date.data(), std::min<size_t>(date.size(), 10));
+  std::memcpy(data.data() + 24, time.data(), std::min<size_t>(time.size(), 8));
+  std::memcpy(data.data() + 43, subject.data(), std::min<size_t>(subject.size(), 32));
+  data[103] = kind;
+  return test::MakeC1Frame(0xC6, data);
+}
+
+Bytes MakeRoomAddressFrame(const std::string& address, uint16_t room, uint32_t ticket, uint8_t kind,
+                           const std::string& friendName, uint8_t result) {
+  Bytes data(36 - 3, 0);
+  std::memcpy(data.data(), address.data(), std::min<size_t>(address.size(), 15));
+  data[15] = static_cast<uint8_t>(room), data[16] = static_cast<uint8_t>(room >> 8);
+  for (int i = 0; i < 4; ++i) data[17 + i] = static_cast<uint8_t>(ticket >> (8 * i));
+  data[21] = kind;
+  PutName(data, 22, friendName);
+  data[32] = result;
+  return test::MakeC1Frame(0xCA, data);
+}
+
+Bytes MakeRoomMessageFrame(uint8_t senderIndex, const std::string& text) {
+  Bytes data{senderIndex, static_cast<uint8_t>(text.size())};
+  data.insert(data.end(), text.begin(), text.end());
+  MaskXor3(data, 2);
+  return test::MakeC1Frame(0x04, data);
+}
+
+Bytes MakeRoomMemberListFrame(const std::vector<std::pair<uint8_t, std::string>>& members) {
+  Bytes data{0, 0, 0, static_cast<uint8_t>(members.size()), 0};
+  for (const auto& [index, name] : members) {
+    Bytes record(11, 0);
+    record[0] = index;
+    PutName(record, 1, name);
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  return test::MakeC1Frame(0x02, data);
+}
+
+std::string DemoTicketText(uint32_t ticket) {
+  std::string text = std::to_string(ticket);
+  text.resize(10, '\0');
+  return text;
+}
+
+// ---- The game server's side ----
+
+DemoSocial::DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log)
+    : tickets_(tickets), log_(std::move(log)) {}
+
+bool DemoSocial::IsFriend(const std::string& name) const {
+  return std::find(friends_.begin(), friends_.end(), name) != friends_.end();
+}
+
+Bytes DemoSocial::FriendList() const {
+  Bytes data{0, 0, kDemoLetterLimit, static_cast<uint8_t>(friends_.size())};
+  for (const std::string& name : friends_) {
+    Bytes record(11, 0);
+    PutName(record, 0, name);
+    record[10] = kDemoFriendOnline;
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  return test::MakeC1Frame(0xC0, data);
+}
+
+Bytes DemoSocial::RoomAddress(const std::string& friendName, const std::string& heroName, uint8_t kind) {
+  const uint16_t room = nextRoom_++;
+  const uint32_t ticket = 0x5EED0000u + room * 7919u;
+  (*tickets_)[room] = {ticket, heroName};
+  log_("room " + std::to_string(room) + " with " + friendName + " handed out: chat server 127.0.0.1:" +
+       std::to_string(kDemoChatPort));
+  return MakeRoomAddressFrame("127.0.0.1", room, ticket, kind, friendName, 1);
+}
+
+std::vector<Bytes> DemoSocial::Greeting(const std::string& heroName) {
+  log_(std::string(kDemoFriendName) + " greets " + heroName + ": friend list, letter, party and room invitation");
+  std::vector<Bytes> frames = {FriendList(),
+                               MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime,
+                                                     kLetterSubject, 2),
+                               PartyListFrame(heroName)};
+  frames.push_back(RoomAddress(kDemoFriendName, heroName, 2));
+  return frames;
+}
+
+bool DemoSocial::Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers) {
+  if (body.empty()) return false;
+  const uint8_t head = body[0];
+  switch (head) {
+    case 0xC0:
+      answers.push_back(FriendList());
+      return true;
+    case 0xC1: {
+      const std::string name = NameAt(body, 1);
+      Bytes data(12, 0);
+      PutName(data, 1, name);
+      data[11] = kDemoFriendOnline;
+      data[0] = name.empty() || name == heroName ? 5 : IsFriend(name) ? 4 : 1;
+      if (data[0] == 1) friends_.push_back(name);
+      log_("friend " + name + (data[0] == 1 ? " added" : " not added"));
+      answers.push_back(test::MakeC1Frame(0xC1, data));
+      return true;
+    }
+    case 0xC3: {
+      const std::string name = NameAt(body, 1);
+      const bool known = IsFriend(name);
+      if (known) friends_.erase(std::find(friends_.begin(), friends_.end(), name));
+      Bytes data(11, 0);
+      data[0] = known ? 1 : 0;
+      PutName(data, 1, name);
+      log_("friend " + name + (known ? " deleted" : " is no friend"));
+      answers.push_back(test::MakeC1Frame(0xC3, data));
+      return true;
+    }
+    case 0xC2:
+    case 0xC4:
+      return true;
+    case 0xC9:
+      if (letterKept_)
+        answers.push_back(MakeLetterHeaderFrame(kDemoLetterId, kDemoFriendName, kLetterDate, kLetterTime, kLetterSubject, 0));
+      return true;
+    case 0xC7:
+    case 0xC8: {
+      if (body.size() < 4) return true;
+      const uint16_t id = static_cast<uint16_t>(body[2] | body[3] << 8);
+      const bool known = letterKept_ && id == kDemoLetterId;
+      if (head == 0xC7) {
+        if (known) answers.push_back(LetterTextFrame(id));
+        log_("letter " + std::to_string(id) + (known ? " read" : ": no such letter"));
+      } else {
+        if (known) letterKept_ = false;
+        answers.push_back(test::MakeC1Frame(0xC8, {static_cast<uint8_t>(known ? 1 : 0), body[2], body[3]}));
+        log_("letter " + std::to_string(id) + (known ? " deleted" : ": no such letter"));
+      }
+      return true;
+    }
+    case 0xCA: {
+      const std::string name = NameAt(body, 1);
+      if (!IsFriend(name)) {
+        log_("no room with " + name + ": no friend of that name");
+        answers.push_back(MakeRoomAddressFrame("", 0, 0, 0, name, 0));
+        return true;
+      }
+      answers.push_back(RoomAddress(name, heroName, 0));
+      return true;
+    }
+    case 0x42:
+      answers.push_back(PartyListFrame(heroName));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- The chat server's side ----
+
+DemoChatRoom::DemoChatRoom(DemoRoomTickets* tickets, std::function<void(const std::string&)> log)
+    : tickets_(tickets), log_(std::move(log)) {}
+
+std::vector<Bytes> DemoChatRoom::Answer(const Bytes& body) {
+  if (body.empty()) return {};
+  switch (body[0]) {
+    case 0x00: {
+      if (body.size() < 14) {
+        log_("a room login that does not fit: ignored");
+        return {};
+      }
+      const uint16_t room = static_cast<uint16_t>(body[2] | body[3] << 8);
+      Bytes ticketText(body.begin() + 4, body.begin() + 14);
+      MaskXor3(ticketText, 0);
+      const auto found = tickets_->find(room);
+      if (joined_ || found == tickets_->end() ||
+          std::string(ticketText.begin(), ticketText.end()) != DemoTicketText(found->second.ticket)) {
+        log_("room login refused for room " + std::to_string(room));
+        return {test::MakeC1Frame(0x00, {0x00})};
+      }
+      joined_ = true;
+      room_ = room;
+      const std::string hero = found->second.heroName;
+      tickets_->erase(found);
+      log_("room " + std::to_string(room) + " joined by " + hero);
+      return {test::MakeC1Frame(0x00, {0x01}), MakeRoomMemberListFrame({{0, hero}, {1, kDemoFriendName}}),
+              MakeRoomMessageFrame(1, "Oi, " + hero + "! Que bom te ver por aqui.")};
+    }
+    case 0x04: {
+      if (!joined_ || body.size() < 3) return {};
+      const size_t length = std::min<size_t>(body[2], body.size() - 3);
+      if (length > static_cast<size_t>(kRoomMessageMax)) {
+        log_("a room message of " + std::to_string(length) + " bytes: too long, dropped");
+        return {};
+      }
+      Bytes text(body.begin() + 3, body.begin() + 3 + static_cast<std::ptrdiff_t>(length));
+      MaskXor3(text, 0);
+      std::string said(text.begin(), text.end());
+      std::replace_if(said.begin(), said.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+      log_("room " + std::to_string(room_) + ": " + said);
+      return {MakeRoomMessageFrame(0, std::string(text.begin(), text.end()))};
+    }
+    case 0x05:
+      log_("room " + std::to_string(room_) + " keep-alive");
+      return {};
+    case 0x01:
+      log_("room " + std::to_string(room_) + " left");
+      joined_ = false;
+      return {};
+    default:
+      return {};
+  }
+}
+
+}  // namespace qx::demo

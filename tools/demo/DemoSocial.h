@@ -1,0 +1,89 @@
+// The demo's friends, letters, party and chat room: on the game server a
+// friend ("Brisa") with a letter and a party of two, the friend, letter,
+// party and room requests answered, and a while after the world entry the
+// friend's greeting (the friend list, her new letter, the party and her
+// invitation into a room with a ticket); on the chat server (127.0.0.1:55980)
+// a room login checked against the tickets handed out, the member list and
+// the friend's hello, and every message said in the room echoed back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/PeerFrames.h"
+
+namespace qx::demo {
+
+using test::Bytes;
+
+inline constexpr const char* kDemoFriendName = "Brisa";
+inline constexpr uint16_t kDemoChatPort = 55980;
+inline constexpr uint16_t kDemoFirstRoom = 7;
+inline constexpr uint16_t kDemoLetterId = 1;
+inline constexpr uint8_t kDemoFriendOnline = 1;
+inline constexpr uint8_t kDemoLetterLimit = 50;
+// A ticket the fuzz target's chat server holds for the first room.
+inline constexpr uint32_t kDemoFuzzTicket = 1234567890u;
+
+struct DemoRoomTicket {
+  uint32_t ticket = 0;
+  std::string heroName;
+};
+// The tickets the game server handed out, by room number; the chat server
+// takes each once.
+using DemoRoomTickets = std::map<uint16_t, DemoRoomTicket>;
+
+class DemoSocial {
+ public:
+  DemoSocial(DemoRoomTickets* tickets, std::function<void(const std::string&)> log);
+  // Where the tickets are kept (not owned), shared with the chat server's connections.
+  void UseTickets(DemoRoomTickets* tickets) { tickets_ = tickets; }
+
+  // The friend list, the friend's new letter, the party and the friend's
+  // invitation into a room of her own.
+  std::vector<Bytes> Greeting(const std::string& heroName);
+  // The answers to a friend, letter, room or party request ([head, data...]
+  // without the filter); false when the head is none of them.
+  bool Answer(const Bytes& body, const std::string& heroName, std::vector<Bytes>& answers);
+
+ private:
+  Bytes FriendList() const;
+  Bytes RoomAddress(const std::string& friendName, const std::string& heroName, uint8_t kind);
+  bool IsFriend(const std::string& name) const;
+
+  DemoRoomTickets* tickets_;
+  std::function<void(const std::string&)> log_;
+  std::vector<std::string> friends_{kDemoFriendName};
+  bool letterKept_ = true;
+  uint16_t nextRoom_ = kDemoFirstRoom;
+};
+
+// One connection to the chat server.
+class DemoChatRoom {
+ public:
+  DemoChatRoom(DemoRoomTickets* tickets, std::function<void(const std::string&)> log);
+  void UseTickets(DemoRoomTickets* tickets) { tickets_ = tickets; }
+  std::vector<Bytes> Answer(const Bytes& body);
+
+ private:
+  DemoRoomTickets* tickets_;
+  std::function<void(const std::string&)> log_;
+  bool joined_ = false;
+  uint16_t room_ = 0;
+};
+
+// The frames of the social answers, as the demo builds them.
+Bytes MakeLetterHeaderFrame(uint16_t id, const std::string& sender, const std::string& date, const std::string& time,
+                            const std::string& subject, uint8_t kind);
+Bytes MakeRoomAddressFrame(const std::string& address, uint16_t room, uint32_t ticket, uint8_t kind,
+                           const std::string& friendName, uint8_t result);
+Bytes MakeRoomMessageFrame(uint8_t senderIndex, const std::string& text);
+// The member list of a room: (index, name) pairs.
+Bytes MakeRoomMemberListFrame(const std::vector<std::pair<uint8_t, std::string>>& members);
+// The ticket's decimal text, zero-padded to 10 bytes, as the room login carries it unmasked.
+std::string DemoTicketText(uint32_t ticket);
+
+}  // namespace qx::demo
