@@ -20,6 +20,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
+#include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
@@ -204,6 +205,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUIHeroPositionInfo* created = box.get();
       windows_[id] = std::move(box);
       createdOk = created->Create(&windowManager_, 0, 0);
+    } else if (id == hud::kItemEnduranceWindowId) {
+      auto box = std::make_unique<hud::CNewUIItemEnduranceInfo>();
+      hud::CNewUIItemEnduranceInfo* created = box.get();
+      windows_[id] = std::move(box);
+      createdOk = created->Create(&windowManager_, 2, 26);
     } else if (id == hud::kSkillListWindowId) {
       auto list = std::make_unique<hud::CNewUISkillList>();
       hud::CNewUISkillList* created = list.get();

@@ -31,6 +31,7 @@
 #include "tests/support/SampleTexts.h"
 #include "tests/support/SceneArtFixtures.h"
 #include "tests/support/OverheadPictureWriter.h"
+#include "tests/support/EndurancePictureWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SetItemTableWriter.h"
@@ -322,6 +323,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteChatFiles(root);
   // The character scene's balloon (over its small scene art), the NPC icons and the target label.
   WriteOverheadPictures(root);
+  // The durability box's icons and the pet status panel.
+  WriteEndurancePictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));
