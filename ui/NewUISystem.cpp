@@ -21,6 +21,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
 #include "ui/hud/ItemEnduranceInfo.h"
+#include "ui/map/MiniMap.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
@@ -210,6 +211,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUIItemEnduranceInfo* created = box.get();
       windows_[id] = std::move(box);
       createdOk = created->Create(&windowManager_, 2, 26);
+    } else if (id == map::kMiniMapWindowId) {
+      auto miniMap = std::make_unique<map::CNewUIMiniMap>();
+      map::CNewUIMiniMap* created = miniMap.get();
+      windows_[id] = std::move(miniMap);
+      createdOk = created->Create(&windowManager_, 0, 0);
     } else if (id == hud::kSkillListWindowId) {
       auto list = std::make_unique<hud::CNewUISkillList>();
       hud::CNewUISkillList* created = list.get();

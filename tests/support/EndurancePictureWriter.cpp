@@ -47,7 +47,17 @@ void WriteEndurancePictures(const std::filesystem::path& root) {
   for (const char* kind : {"boots", "cap", "gloves", "lower", "necklace", "ring", "shield", "upper", "weapon", "wing"})
     Tga(root, std::string("Data/Interface/newui_durable_") + kind + ".OZT", 32, 32, Icon());
   Tga(root, "Data/Interface/HUD/newui_map_back.OZT", 128, 16, Solid(128, 16, 30, 28, 24, 200));
-  Tga(root, "Data/Interface/HUD/newui_map_user.OZT", 32, 32, Solid(32, 32, 250, 220, 60, 255));
+  // The hero's arrow: 16 x 4 cells of 32 x 32, each an arrow pointing up.
+  std::vector<uint8_t> arrows = Solid(512, 128, 0, 0, 0, 0);
+  for (int cell = 0; cell < 64; ++cell)
+    for (int y = 4; y < 28; ++y)
+      for (int x = 4; x < 28; ++x) {
+        const int half = (y - 4) / 2;  // widens downwards from the tip
+        if (x < 16 - half || x > 15 + half || (y > 20 && x > 11 && x < 20)) continue;
+        uint8_t* t = &arrows[(static_cast<size_t>((cell / 16) * 32 + y) * 512 + static_cast<size_t>((cell % 16) * 32 + x)) * 4];
+        t[0] = 250, t[1] = 220, t[2] = 60, t[3] = 255;
+      }
+  Tga(root, "Data/Interface/HUD/newui_map_user.OZT", 512, 128, arrows);
 }
 
 }  // namespace qx::test

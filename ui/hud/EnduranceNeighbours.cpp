@@ -4,6 +4,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/map/MiniMap.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/ItemAttributes.h"
@@ -57,5 +58,9 @@ bool IEnduranceNeighbours::HeroCrowOut() { return world::Hero != nullptr && worl
 void IEnduranceNeighbours::PlacePartyListAtX(int x) { WindowNeighbours().PlacePartyListAtX(x); }
 
 bool IEnduranceNeighbours::PartyListFollowsStrip() { return WindowNeighbours().PartyListFollowsRightEdge(); }
+
+void IEnduranceNeighbours::ZoomMiniMap(float delta) {
+  if (map::CNewUIMiniMap* miniMap = map::GetMiniMap()) miniMap->ZoomBy(delta);
+}
 
 }  // namespace qx::ui::hud

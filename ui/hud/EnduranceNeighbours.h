@@ -49,7 +49,7 @@ class IEnduranceNeighbours {
 
   // ---- The mini map's compact strip ----
   virtual bool MiniMapCompact() { return false; }
-  virtual void ZoomMiniMap(float /*delta*/) {}
+  virtual void ZoomMiniMap(float delta);
   // The mini map's own strip handling took the mouse.
   virtual bool MiniMapStripMouse() { return false; }
 };
