@@ -6,6 +6,7 @@
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/map/MiniMap.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -36,6 +37,13 @@ class WindowHeroControlServices final : public IHeroControlServices {
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }
+  bool StepMiniMapWalk() override {
+    ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap();
+    return miniMap == nullptr || miniMap->StepAutoWalk();
+  }
+  void CancelMiniMapWalk() override {
+    if (ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap()) miniMap->CancelAutoWalk();
+  }
 };
 
 // A character record rebuilt for a key forgets that key's life bar.

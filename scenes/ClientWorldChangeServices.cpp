@@ -4,6 +4,7 @@
 
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/kit/GuildMarks.h"
+#include "ui/map/MiniMap.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
@@ -18,6 +19,10 @@ void ClientWorldChangeServices::ClearHealthBars() { ui::hud::HealthBarOverlay::G
 
 void ClientWorldChangeServices::RemoveShopTitlesButHero() {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
+}
+
+void ClientWorldChangeServices::SetMiniMapWorld(const std::string& number) {
+  if (ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap()) miniMap->LoadNaviMap("World" + number);
 }
 
 ClientWorldChangeServices& GetClientWorldChangeServices() {

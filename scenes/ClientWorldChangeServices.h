@@ -17,6 +17,7 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
   void EndLoadPhase() override;
   void ClearHealthBars() override;
   void RemoveShopTitlesButHero() override;
+  void SetMiniMapWorld(const std::string& number) override;
 
  private:
   std::unique_ptr<StartupTimer> timer_;

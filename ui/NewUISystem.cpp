@@ -20,6 +20,8 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/hud/HeroPositionInfo.h"
+#include "ui/hud/ItemEnduranceInfo.h"
+#include "ui/map/MiniMap.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
@@ -203,6 +205,16 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto box = std::make_unique<hud::CNewUIHeroPositionInfo>();
       hud::CNewUIHeroPositionInfo* created = box.get();
       windows_[id] = std::move(box);
+      createdOk = created->Create(&windowManager_, 0, 0);
+    } else if (id == hud::kItemEnduranceWindowId) {
+      auto box = std::make_unique<hud::CNewUIItemEnduranceInfo>();
+      hud::CNewUIItemEnduranceInfo* created = box.get();
+      windows_[id] = std::move(box);
+      createdOk = created->Create(&windowManager_, 2, 26);
+    } else if (id == map::kMiniMapWindowId) {
+      auto miniMap = std::make_unique<map::CNewUIMiniMap>();
+      map::CNewUIMiniMap* created = miniMap.get();
+      windows_[id] = std::move(miniMap);
       createdOk = created->Create(&windowManager_, 0, 0);
     } else if (id == hud::kSkillListWindowId) {
       auto list = std::make_unique<hud::CNewUISkillList>();

@@ -5,7 +5,9 @@
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/NewUISystem.h"
 #include "ui/shop/MyShopWindow.h"
 #include "world/character/CharacterActions.h"
 
@@ -45,6 +47,26 @@ void IWindowSystemNeighbours::SetShopOpenButtonLocked(bool locked) {
 void IWindowSystemNeighbours::CancelTrade() {
   ReturnPickedItem();
   network::SendRequestTradeCancel();
+}
+
+namespace {
+
+hud::CNewUIItemEnduranceInfo* EnduranceInfo() {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr ? dynamic_cast<hud::CNewUIItemEnduranceInfo*>(system->GetWindow(hud::kItemEnduranceWindowId))
+                           : nullptr;
+}
+
+}  // namespace
+
+void IWindowSystemNeighbours::PlaceAtRight(unsigned id, int right) {
+  if (id != hud::kItemEnduranceWindowId) return;
+  if (hud::CNewUIItemEnduranceInfo* box = EnduranceInfo()) box->SetIconColumnRight(right);
+}
+
+bool IWindowSystemNeighbours::IsEnduranceInfoToggled() {
+  const hud::CNewUIItemEnduranceInfo* box = EnduranceInfo();
+  return box != nullptr && box->IsStripCollapsed();
 }
 
 int IWindowSystemNeighbours::GameViewRight() { return static_cast<int>(client::GetScreenWidth()); }

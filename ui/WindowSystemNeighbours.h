@@ -29,8 +29,9 @@ class IWindowSystemNeighbours {
   // The right edge of the play area in UI units.
   virtual int GameViewRight();
   // The durability panel (55) and the buff list (56) against the right edge.
-  virtual void PlaceAtRight(unsigned /*id*/, int /*right*/) {}
-  virtual bool IsEnduranceInfoToggled() { return false; }
+  virtual void PlaceAtRight(unsigned id, int right);
+  // The durability panel's mini map strip is collapsed.
+  virtual bool IsEnduranceInfoToggled();
   // The party list follows the right edge, and its placement there.
   virtual bool PartyListFollowsRightEdge() { return false; }
   virtual void PlacePartyListAtX(int /*x*/) {}

@@ -31,6 +31,8 @@
 #include "tests/support/SampleTexts.h"
 #include "tests/support/SceneArtFixtures.h"
 #include "tests/support/OverheadPictureWriter.h"
+#include "tests/support/EndurancePictureWriter.h"
+#include "tests/support/MiniMapFileWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SetItemTableWriter.h"
@@ -168,7 +170,8 @@ std::string DeploymentIniText() {
       .Key("ItemSetOptionKey", std::to_string(kTestItemSetOptionKey))
       .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey))
       .Key("BuffEffectKey", std::to_string(kTestBuffEffectKey))
-      .Key("PetTableKey", std::to_string(kTestPetTableKey));
+      .Key("PetTableKey", std::to_string(kTestPetTableKey))
+      .Key("MiniMapMarkerKey", std::to_string(kTestMiniMapMarkerKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);
@@ -338,6 +341,10 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteChatFiles(root);
   // The character scene's balloon (over its small scene art), the NPC icons and the target label.
   WriteOverheadPictures(root);
+  // The durability box's icons and the pet status panel.
+  WriteEndurancePictures(root);
+  // The demo world's navigation map, its markers and the map's atlases.
+  WriteMiniMapFiles(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

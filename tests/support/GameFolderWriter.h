@@ -51,6 +51,8 @@ inline constexpr uint16_t kTestSkillKey = 0x3C71;
 inline constexpr uint16_t kTestFilterNameKey = 0x61D4;
 // [Data] ItemTableKey: the checksum key of Item.bmd and the tooltip tables.
 inline constexpr uint16_t kTestItemTableKey = 0x5A17;
+// The checksum key of the mini map marker files.
+inline constexpr uint16_t kTestMiniMapMarkerKey = 0x3C71;
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();

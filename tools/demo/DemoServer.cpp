@@ -33,6 +33,9 @@ constexpr uint8_t kDemoSpecialClassCount = 3;
 constexpr uint8_t kDemoClassUnlockBits = 0x0F;
 constexpr int kDemoFirstScrambledPort = 55901;
 constexpr int kDemoLastScrambledPort = 56000;
+// The sample hero's boots (equipment position 6, 30 at most).
+constexpr uint16_t kWornBootsPosition = 6;
+constexpr uint8_t kWornBootsDurability = 6;
 
 std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -328,6 +331,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+  // The boots are worn down to a fifth, so the durability column shows them.
+  answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());

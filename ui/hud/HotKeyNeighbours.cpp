@@ -13,6 +13,7 @@
 #include "ui/SystemMenuMsgBox.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/map/MiniMap.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
@@ -73,6 +74,15 @@ bool IHotKeyNeighbours::ChatInputHasFocus() {
 }
 
 void IHotKeyNeighbours::SendChat(const char* text) { network::SendRequestChat(text); }
+
+void IHotKeyNeighbours::CancelAutoWalk() {
+  if (map::CNewUIMiniMap* miniMap = map::GetMiniMap()) miniMap->CancelAutoWalk();
+}
+
+bool IHotKeyNeighbours::MiniMapHasMap() {
+  const map::CNewUIMiniMap* miniMap = map::GetMiniMap();
+  return miniMap != nullptr && miniMap->IsMapLoaded();
+}
 
 void IHotKeyNeighbours::SendHelperToggle(int flag) { network::SendRequestHelperToggle(flag); }
 

@@ -72,8 +72,8 @@ class IHotKeyNeighbours {
   virtual bool IsRestrictedPvpWorld() { return false; }
 
   // ---- Mini map and mount ----
-  virtual void CancelAutoWalk() {}
-  virtual bool MiniMapHasMap() { return false; }
+  virtual void CancelAutoWalk();
+  virtual bool MiniMapHasMap();
   virtual void ToggleMountShortcut() {}
 
   // ---- Inventory, shops and item windows ----

@@ -31,7 +31,7 @@ int MaskedKey(int key) { return key & kShopTitleKeyMask; }
 
 std::string NameOf(const world::CHARACTER& c) { return std::string(c.Name, strnlen(c.Name, sizeof c.Name)); }
 
-int LineHeight() {
+int TitleLineHeight() {
   const int h = KitText().GetTextExtentPoint("A").cy;
   return h > 0 ? h : 12;
 }
@@ -104,7 +104,7 @@ void CPersonalShopTitleMap::SetTexts(PersonalShopTitle& entry, const std::string
   entry.LabelWidth = labelSize.cx;
   entry.LabelHeight = labelSize.cy;
   WrapShopTitle(title, entry.Line1, entry.Line2);
-  const int L = LineHeight();
+  const int L = TitleLineHeight();
   const int nameWidth = TextWidth(name, kKitFontBold);
   const int head = entry.LabelWidth + nameWidth;
   if (!entry.Line2.empty()) {
@@ -232,7 +232,7 @@ void CPersonalShopTitleMap::RenderTitle(const PersonalShopTitle& e, int pkLevel)
   }
   IKitTextRenderer& text = KitText();
   const uint32_t savedText = text.GetTextColor(), savedBg = text.GetBgColor();
-  const int L = LineHeight();
+  const int L = TitleLineHeight();
   text.SetFont(kKitFontBold);
   text.SetBgColor(bg);
   text.SetTextColor(label);

@@ -1,0 +1,66 @@
+#include "ui/hud/EnduranceNeighbours.h"
+
+#include "assets/InventoryItem.h"
+#include "ui/NewUISystem.h"
+#include "ui/WindowSystemNeighbours.h"
+#include "ui/inventory/NewUIMyInventory.h"
+#include "ui/map/MiniMap.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/character/ItemAttributes.h"
+#include "world/items/ItemSystemServices.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+IEnduranceNeighbours g_defaults;
+IEnduranceNeighbours* g_registered = nullptr;
+
+}  // namespace
+
+IEnduranceNeighbours& EnduranceNeighbours() { return g_registered != nullptr ? *g_registered : g_defaults; }
+void SetEnduranceNeighbours(IEnduranceNeighbours* neighbours) { g_registered = neighbours; }
+
+bool IEnduranceNeighbours::IsVisible(unsigned id) {
+  const CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr && system->IsVisible(id);
+}
+
+int IEnduranceNeighbours::GameViewRight() { return WindowNeighbours().GameViewRight(); }
+
+int IEnduranceNeighbours::HeroBaseClass() { return world::Hero != nullptr ? world::Hero->GetBaseClass() : -1; }
+
+int IEnduranceNeighbours::ItemKind(int type) { return world::CGMItemMng::GetInstance().GetItemKind(type); }
+
+const char* IEnduranceNeighbours::ItemName(int type) {
+  return world::CGMItemMng::GetInstance().GetItemAttribute(type).Name;
+}
+
+int IEnduranceNeighbours::ItemMaxDurability(const assets::ITEM& item) {
+  return world::GetItemTextHelpers().GetItemMaxDurability(item);
+}
+
+int IEnduranceNeighbours::CountInventoryItems(int type) {
+  const CNewUIMyInventory* inventory = GetMyInventory();
+  return inventory != nullptr ? inventory->CountItems(type, -1) : 0;
+}
+
+const assets::ITEM* IEnduranceNeighbours::MountItemInUse() { return world::CharacterNeighbours().GetRidingItem(); }
+
+const assets::ITEM* IEnduranceNeighbours::CrowItemInUse() { return world::CharacterNeighbours().GetCrowItemInUse(); }
+
+int IEnduranceNeighbours::HeroMountModel() { return world::Hero != nullptr ? world::Hero->Helper.Type : -1; }
+
+// The crow is the dark spirit companion; it is out while the hero holds one.
+bool IEnduranceNeighbours::HeroCrowOut() { return world::Hero != nullptr && world::Hero->DarkSpirit != nullptr; }
+
+void IEnduranceNeighbours::PlacePartyListAtX(int x) { WindowNeighbours().PlacePartyListAtX(x); }
+
+bool IEnduranceNeighbours::PartyListFollowsStrip() { return WindowNeighbours().PartyListFollowsRightEdge(); }
+
+void IEnduranceNeighbours::ZoomMiniMap(float delta) {
+  if (map::CNewUIMiniMap* miniMap = map::GetMiniMap()) miniMap->ZoomBy(delta);
+}
+
+}  // namespace qx::ui::hud
