@@ -8,6 +8,7 @@
 #include "net/requests/DuelWatchRequests.h"
 #include "net/requests/EventEntryRequests.h"
 #include "tests/support/CastleDuelFrameWriter.h"
+#include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
 
@@ -19,12 +20,6 @@ constexpr int kStatueKind = 283;
 constexpr int kGates = 6;
 constexpr int kStatues = 4;
 constexpr int kLifeLostPerRound = 100 / kDuelRounds;
-
-std::string NameAt(const Bytes& body, size_t at) {
-  std::string name;
-  for (size_t i = at; i < body.size() && i < at + kNameBytes && body[i] != 0; ++i) name.push_back(static_cast<char>(body[i]));
-  return name;
-}
 
 uint32_t LE32At(const Bytes& body, size_t at) {
   return static_cast<uint32_t>(body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24);

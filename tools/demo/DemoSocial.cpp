@@ -5,6 +5,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/demo/DemoRequestFields.h"
 
 namespace qx::demo {
 
@@ -23,13 +24,6 @@ void MaskXor3(Bytes& bytes, size_t from) {
 
 void PutName(Bytes& data, size_t at, const std::string& name) {
   for (size_t k = 0; k < 10 && k < name.size(); ++k) data[at + k] = static_cast<uint8_t>(name[k]);
-}
-
-std::string NameAt(const Bytes& body, size_t at) {
-  if (body.size() < at) return {};
-  std::string name(body.begin() + static_cast<std::ptrdiff_t>(at),
-                   body.begin() + static_cast<std::ptrdiff_t>(std::min(body.size(), at + 10)));
-  return name.substr(0, name.find('\0'));
 }
 
 // Frames are written from their byte 3 on: data index = frame offset - 3.

@@ -14,13 +14,13 @@ namespace qx::ui::hud {
 
 namespace {
 
-IEnduranceNeighbours g_defaults;
-IEnduranceNeighbours* g_registered = nullptr;
+IEnduranceNeighbours g_enduranceDefaults;
+IEnduranceNeighbours* g_enduranceRegistered = nullptr;
 
 }  // namespace
 
-IEnduranceNeighbours& EnduranceNeighbours() { return g_registered != nullptr ? *g_registered : g_defaults; }
-void SetEnduranceNeighbours(IEnduranceNeighbours* neighbours) { g_registered = neighbours; }
+IEnduranceNeighbours& EnduranceNeighbours() { return g_enduranceRegistered != nullptr ? *g_enduranceRegistered : g_enduranceDefaults; }
+void SetEnduranceNeighbours(IEnduranceNeighbours* neighbours) { g_enduranceRegistered = neighbours; }
 
 bool IEnduranceNeighbours::IsVisible(unsigned id) {
   const CNewUISystem* system = CNewUISystem::GetInstance();

@@ -46,7 +46,7 @@ constexpr Summon kSceneThreeGroup[] = {
 };
 
 IDirectionServices& Camera() { return DirectionServices(); }
-DirectionValues& Values() { return Camera().Values(); }
+DirectionValues& CameraValues() { return Camera().Values(); }
 
 // A summon of the opening scene: with effect, advancing.
 void Appear(int type, int x, int y, float playSpeed = kKeepPlaySpeed) {
@@ -57,7 +57,7 @@ void Act(int actor, int action, bool effect, bool advance) { Camera().ActorActio
 
 // A step past the scene's last ends it; the next frame starts the next travel.
 void EndSceneAfter(int lastStep) {
-  if (Values().step > lastStep) Values().arrived = false;
+  if (CameraValues().step > lastStep) CameraValues().arrived = false;
 }
 
 }  // namespace
@@ -75,16 +75,16 @@ void CMVP1STDirection::Update() {
     Idle = 1;
     Stage = 0;
   }
-  if (Values().finished || Idle != 0 || Stage != 2) return;
+  if (CameraValues().finished || Idle != 0 || Stage != 2) return;
   IDirectionServices& camera = Camera();
   camera.CloseInterface();
   if (camera.MoveCamera()) return;
-  DirectionValues& v = Values();
+  DirectionValues& v = CameraValues();
   if (!v.arrived) {
     switch (v.cameraPhase) {
       case 0:
         camera.CameraMoveTo(113, 232, 0, 300.0f);
-        --Values().cameraPhase;
+        --CameraValues().cameraPhase;
         break;
       case 1:
         camera.CameraMoveTo(114, 220, 0, 40.0f);
@@ -100,7 +100,7 @@ void CMVP1STDirection::Update() {
         break;
       case 5:
         camera.DeleteActors();
-        Values().finished = true;
+        CameraValues().finished = true;
         break;
       default:
         break;
@@ -131,7 +131,7 @@ void CMVP1STDirection::Update() {
 
 void CMVP1STDirection::SceneOne() {
   IDirectionServices& camera = Camera();
-  DirectionValues& v = Values();
+  DirectionValues& v = CameraValues();
   const int step = v.step;
   switch (step) {
     case 0:
@@ -203,7 +203,7 @@ void CMVP1STDirection::SceneOne() {
 
 void CMVP1STDirection::SceneTwo() {
   IDirectionServices& camera = Camera();
-  DirectionValues& v = Values();
+  DirectionValues& v = CameraValues();
   switch (v.step) {
     case 0:
       for (int x : {110, 114, 118}) camera.SummonActor(348, x, 240, 0.0f, false, false, kKeepPlaySpeed);
@@ -244,7 +244,7 @@ void CMVP1STDirection::SceneTwo() {
 
 void CMVP1STDirection::SceneThree() {
   IDirectionServices& camera = Camera();
-  DirectionValues& v = Values();
+  DirectionValues& v = CameraValues();
   if (v.step == 0) {
     camera.DeleteActors();
     ++v.step;
@@ -257,7 +257,7 @@ void CMVP1STDirection::SceneThree() {
 
 void CMVP1STDirection::Finale() {
   IDirectionServices& camera = Camera();
-  DirectionValues& v = Values();
+  DirectionValues& v = CameraValues();
   switch (v.step) {
     case 0:
       camera.Wait(2000);

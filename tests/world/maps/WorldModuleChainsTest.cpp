@@ -20,7 +20,7 @@
 namespace qx::world {
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_chainCalls;
 
 // The modules (or "map<world>") that answer true (or make a character).
 std::set<std::string> g_handlers;
@@ -28,7 +28,7 @@ std::set<std::string> g_handlers;
 CHARACTER g_made;
 
 bool Note(const std::string& who) {
-  g_calls.push_back(who);
+  g_chainCalls.push_back(who);
   return g_handlers.count(who) != 0;
 }
 
@@ -82,7 +82,7 @@ std::string Joined(const std::vector<std::string>& calls) {
 class WorldModuleChainsTest : public ::testing::Test {
  protected:
   WorldModuleChainsTest() {
-    g_calls.clear();
+    g_chainCalls.clear();
     g_handlers.clear();
     for (size_t m = 0; m < static_cast<size_t>(WorldModule::kCount); ++m)
       SetWorldModuleHooks(static_cast<WorldModule>(m), RecordingModule(static_cast<WorldModule>(m)));
@@ -119,7 +119,7 @@ TEST_P(WorldModuleChainRuleTest, ModulesAreAskedInTheirOrderUnderTheHooksRule) {
   const ChainCase& c = GetParam();
   g_handlers = c.handlers;
   EXPECT_EQ(c.call(character_, object_, model_), c.answer);
-  EXPECT_EQ(Joined(g_calls), c.calls);
+  EXPECT_EQ(Joined(g_chainCalls), c.calls);
 }
 
 bool CreateMonsterCall(CHARACTER&, OBJECT&, assets::BMD&) { return ChainCreateMonster(1, 2, 3, 4) != nullptr; }
@@ -234,10 +234,10 @@ TEST_F(WorldModuleChainsTest, TheFrontPassTakesTheModuleOfItsWorld) {
     std::string calls;
   } cases[] = {{34, "RirUraz"}, {56, "World56"}, {57, ""}, {58, ""}, {65, ""}, {30, "Siege"}, {69, "Siege map69"}};
   for (const auto& c : cases) {
-    g_calls.clear();
+    g_chainCalls.clear();
     GetMapManager().WorldActive = c.world;
     ChainRenderFrontPass();
-    EXPECT_EQ(Joined(g_calls), c.calls) << "world " << c.world;
+    EXPECT_EQ(Joined(g_chainCalls), c.calls) << "world " << c.world;
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(WorldModuleChainsTest, EmptySlotsAndNoRegistryAnswerNothing) {
   ChainSetupObject(object_);
   ChainRenderObjectAfter(object_, model_, 0);
   ChainRenderFrontPass();
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(g_chainCalls.empty());
 }
 
 }  // namespace
