@@ -76,6 +76,7 @@ TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountIts
         std::chrono::seconds(30), open))
         << "the notice box did not close\n" << Log();
     world = open;
+    world.WritePng(kCaptureFolder + "/world-7-box-closed.png");
   }
 
   // The hero box: from a tenth to 1.3 times 100 units above the feet, a
@@ -91,10 +92,11 @@ TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountIts
   const qx::test::ScreenPicture heroPixels = Cut(world, heroBox);
   heroPixels.WritePng(kCaptureFolder + "/world-hero-box.png");
 
-  // The ground pairs, 1.8 and 2.6 times 100 units to each side.
+  // The ground pairs, 1.8, 2.6 and 3.4 times 100 units to each side (the
+  // hero's escort pet circles it and may stand in one pair).
   std::ostringstream report;
   double bestGround = 2.0, heroAgainstGround = -1.0;
-  for (const int offset : {unit * 9 / 5, unit * 13 / 5}) {
+  for (const int offset : {unit * 9 / 5, unit * 13 / 5, unit * 17 / 5}) {
     const Box left{heroBox.x - offset, heroBox.y, w, h};
     const Box right{heroBox.x + offset, heroBox.y, w, h};
     if (!InWindow(left) || !InWindow(right)) continue;
