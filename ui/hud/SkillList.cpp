@@ -291,8 +291,8 @@ bool CNewUISkillList::UpdateKeyEvent() {
 }
 
 // The bar's clicks: the current-skill button opens and shuts the list, a
-// click on a hot-key slot whose tooltip showed makes its skill current.
-// The open list's and panel's clicks are not taken yet.
+// click on a hot-key slot whose tooltip showed makes its skill current; the
+// open list's cells, or in look 6 the panel, take the rest.
 bool CNewUISkillList::UpdateMouseEvent() {
   world::CHARACTER* hero = world::Hero;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
@@ -372,8 +372,8 @@ bool CNewUISkillList::UpdateMouseEvent() {
     }
   }
   if (!listOpen_) return true;
-  // The open list; look 6's framed and HTML panels take no mouse here.
-  if (look == 6) return true;
+  // Look 6 opens the framed panel (the HTML panel does not start here).
+  if (look == 6) return UpdatePanelMouse();
   return UpdateExpandedListMouse(look, click, held);
 }
 

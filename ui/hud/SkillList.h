@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/kit/NewUIWindow.h"
 
@@ -82,6 +83,25 @@ class CNewUISkillList : public CNewUIObj {
 
   int GetPreviousSkill() const { return previousSkill_; }
   void SetPreviousSkill(int value) { previousSkill_ = static_cast<int16_t>(value); }
+
+  // A cell of the look-6 skill panel: the skill slot and its corner (24 x 30).
+  struct PanelCell {
+    int slot = -1;
+    float x = 0, y = 0;
+  };
+  // The panel's corner for the screen and HUD scale.
+  static void PanelOrigin(float& px, float& py);
+  // The cells of the tab's page (tab 0 the hero's skills, 1 the pet
+  // commands); returns the page count (at least 1).
+  int BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const;
+  // The look-6 skill panel takes the mouse: drags to the hot-key row, the
+  // close box, tabs, page arrows, window buttons, hot-key cells and skill
+  // cells. False while it holds the mouse.
+  bool UpdatePanelMouse();
+  int PanelTab() const { return panelTab_; }
+  int PanelKeyRow() const { return panelKeyRow_; }
+  int DraggedSkill() const { return draggedSkill_; }
+  bool DragStarted() const { return dragging_; }
 
   bool IsListOpen() const { return listOpen_; }
   void SetListOpen(bool open) { listOpen_ = open; }
