@@ -14,10 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
+#include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_skill_cast_test {
 
@@ -176,6 +178,26 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   }
   ASSERT_GT(Count(dies), 0u) << "the server's death answer for monster " << key << " did not come\n" << Log();
   CaptureStep("8-killed-by-sword-skill");
+
+  // The current-skill button of the HUD opens the skill panel over the world.
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  const int buttonX = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
+  const int buttonY = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
+  const std::string opened = "[HUD] skill list opened";
+  const auto openLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(opened) == 0 && std::chrono::steady_clock::now() < openLimit) {
+    driver_->Click(buttonX, buttonY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
+  CaptureStep("9-skill-panel");
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -457,6 +457,20 @@ TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChooses
   }
 }
 
+TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKeyRow) {
+  list.SetHotKey(2, 1);
+  list.Render();
+  std::vector<std::pair<float, float>> icons;
+  for (const kittest::DrawCall& call : Bitmaps()) icons.emplace_back(call.x, call.y);
+  const std::vector<std::pair<float, float>> expected{
+      {px + 17 + 2, py + 62 + 1}, {px + 45 + 2, py + 62 + 1}, {px + 25 + 30, py + 197}};  // cells 0, 1; key 2
+  EXPECT_EQ(icons, expected);
+  draw.calls.clear();
+  list.SetListOpen(false);
+  list.Render();
+  EXPECT_TRUE(Bitmaps().empty()) << "a shut panel draws nothing";
+}
+
 TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   auto click = [this](float x, float y) {
     Frame(x, y, true);

@@ -326,6 +326,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
       listOpen_ = !listOpen_;
       audio::PlaySoundEffect(25);
       hoverState_ = 0;
+      ClientLogWrite("[HUD] skill list %s\r\n", listOpen_ ? "opened" : "shut");
       return false;
     }
     if (held) {
@@ -580,8 +581,8 @@ bool CNewUISkillList::Render() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr || a->skill_number == 0 || !listOpen_) return true;
   const int look = GetHudLook();
-  // Look 6 shows the skill panel, which comes with its own window.
-  if (look != 6) RenderExpandedList(look);
+  if (look == 6) RenderPanel();
+  else RenderExpandedList(look);
   return true;
 }
 

@@ -98,6 +98,8 @@ class CNewUISkillList : public CNewUIObj {
   // close box, tabs, page arrows, window buttons, hot-key cells and skill
   // cells. False while it holds the mouse.
   bool UpdatePanelMouse();
+  // Draws the look-6 panel: boxes for its frame, tabs, arrows and cells, and the skill icons.
+  void RenderPanel();
   int PanelTab() const { return panelTab_; }
   int PanelKeyRow() const { return panelKeyRow_; }
   int DraggedSkill() const { return draggedSkill_; }

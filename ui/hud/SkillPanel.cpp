@@ -1,7 +1,7 @@
-// The mouse over the skill panel of HUD look 6: dragging a skill onto the
-// panel's hot-key row, the close box, the two tabs, the page and hot-key
-// page arrows, the master tree and soul point buttons, the hot-key cells and
-// the skill cells.
+// The skill panel of HUD look 6: its boxes and icons, and the mouse over it
+// (dragging a skill onto the panel's hot-key row, the close box, the two
+// tabs, the page and hot-key page arrows, the master tree and soul point
+// buttons, the hot-key cells and the skill cells).
 #include <algorithm>
 
 #include "app/ClientCustomData.h"
@@ -15,6 +15,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "world/CharacterPool.h"
 
 namespace qx::ui::hud {
@@ -64,6 +65,45 @@ int CNewUISkillList::BuildPanelCells(int tab, int page, std::vector<PanelCell>& 
                      py + 62.0f + 32.0f * static_cast<float>(k / kColumns)});
   }
   return pages;
+}
+
+void CNewUISkillList::RenderPanel() {
+  float px = 0, py = 0;
+  PanelOrigin(px, py);
+  IKitDrawLayer& draw = KitDraw();
+  auto box = [&draw](float x, float y, float w, float h, float r, float g, float b, float alpha) {
+    draw.SetColor(r, g, b, alpha);
+    draw.ColorRect(x, y, w, h, 0.0f, 2, true);
+  };
+  box(px, py, kPanelWidth, kPanelHeight, 0.05f, 0.05f, 0.07f, 0.9f);
+  box(px, py, kPanelWidth, 1, 0.6f, 0.55f, 0.4f, 1.0f);
+  box(px, py + kPanelHeight - 1, kPanelWidth, 1, 0.6f, 0.55f, 0.4f, 1.0f);
+  box(px + 173.0f, py + 3.0f, 12, 12, 0.5f, 0.15f, 0.1f, 1.0f);  // the close box
+  for (int t = 0; t < 2; ++t) {
+    const float shade = t == panelTab_ ? 0.45f : 0.2f;
+    box(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 86, 14, shade, shade, shade * 0.8f, 1.0f);
+  }
+  std::vector<PanelCell> cells;
+  const int pages = BuildPanelCells(panelTab_, panelPage_, cells);
+  const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
+  for (const PanelCell& cell : cells) {
+    if (cell.slot == current) box(cell.x - 1, cell.y - 1, kCellWidth + 2, kCellHeight + 2, 0.9f, 0.75f, 0.3f, 1.0f);
+    box(cell.x, cell.y, kCellWidth, kCellHeight, 0.15f, 0.15f, 0.18f, 1.0f);
+  }
+  if (panelPage_ > 0) box(px + 61.0f, py + 167.0f, 8, 10, 0.6f, 0.6f, 0.6f, 1.0f);
+  if (panelPage_ < pages - 1) box(px + 121.0f, py + 167.0f, 8, 10, 0.6f, 0.6f, 0.6f, 1.0f);
+  box(px + 13.0f, py + 204.0f, 8, 10, panelKeyRow_ == 0 ? 0.9f : 0.4f, 0.6f, 0.4f, 1.0f);
+  box(px + 169.0f, py + 204.0f, 8, 10, panelKeyRow_ == 1 ? 0.9f : 0.4f, 0.6f, 0.4f, 1.0f);
+  for (int c = 0; c < 5; ++c)
+    box(px + 23.0f + 30.0f * static_cast<float>(c), py + 196.0f, kCellWidth, kCellHeight, 0.12f, 0.12f, 0.2f, 1.0f);
+  draw.SetColor(1, 1, 1, 1);
+  draw.EnableAlphaTestWhite();
+  for (const PanelCell& cell : cells) RenderSkillIcon(cell.slot, cell.x + 2, cell.y + 1, 20, 28, false);
+  for (int c = 0; c < 5; ++c) {
+    const int slot = hotKeys_[PanelHotKey(c, panelKeyRow_)];
+    if (slot >= 0 && slot < assets::kHeroSkillSlots)
+      RenderSkillIcon(slot, px + 25.0f + 30.0f * static_cast<float>(c), py + 197.0f, 20, 28, false);
+  }
 }
 
 bool CNewUISkillList::UpdatePanelMouse() {
