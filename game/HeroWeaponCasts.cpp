@@ -170,7 +170,7 @@ bool CastHandWeaponSkill(CHARACTER& hero, const assets::ITEM& item) {
   const int skill = CurrentSkill(hero);
   const int firstHand = hero.Weapon[0].Type;
   const bool chopping = skill == 43 || skill == 336 || skill == 339 || skill == 342;
-  if (chopping && (firstHand == -1 || ModelIn(firstHand, kStaffModels))) return false;
+  if (chopping && (firstHand <= 0 || ModelIn(firstHand, kStaffModels))) return false;
   const bool mounted = hero.IsRidingHelper();
   if (skill == 47 && mounted && !(IsPlayerBody(o) && ModelIn(firstHand, kSpearModels))) return false;
   if (skill == 57 && !ModelIn(firstHand, kSwordModels)) return false;
