@@ -471,6 +471,34 @@ TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKey
   EXPECT_TRUE(Bitmaps().empty()) << "a shut panel draws nothing";
 }
 
+TEST_F(SkillPanelTest, TheDocumentsChosenSkillIsTakenOnlyWithinTheListedSlots) {
+  struct Case {
+    const char* value;
+    int kind;
+    int current;
+  };
+  const Case cases[] = {
+      {"1", 0, 1},    // slot 1 becomes current
+      {"150", 0, 0},  // past the listed slots
+      {"-1", 0, 0},
+      {"1x", 0, 0},   // not a whole number
+      {"%n", 0, 0},
+      {"", 0, 0},
+      {"1", 2, 0},    // not a click
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    hero->CurrentSkillSlot = 0;
+    list.OnSkillPanelEvent("skill_cell", c.value, c.kind);
+    list.Update();
+    EXPECT_EQ(hero->CurrentSkillSlot, c.current);
+  }
+  list.OnSkillPanelEvent("skill_panel_close", "", 0);
+  EXPECT_TRUE(list.IsListOpen()) << "the request waits for the frame";
+  list.Update();
+  EXPECT_FALSE(list.IsListOpen());
+}
+
 TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   auto click = [this](float x, float y) {
     Frame(x, y, true);

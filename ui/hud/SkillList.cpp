@@ -158,6 +158,8 @@ void CNewUISkillList::ResetState() {
   Show(true);
   Enable(true);
   panelTab_ = panelPage_ = panelKeyRow_ = 0;
+  panelCloseRequested_ = false;
+  panelChosenSlot_ = -1;
   draggedSkill_ = -1;
   dragging_ = false;
   for (int& slot : hotKeys_) slot = -1;
@@ -234,6 +236,7 @@ void CNewUISkillList::UseHotKey(int slot) {
 
 bool CNewUISkillList::Update() {
   if (world::Hero == nullptr) return true;
+  UpdateSkillPanelDocument();
   const int current = world::Hero->CurrentSkillSlot;
   const int j = FindHotKeySlot(current);
   if (j >= 0) secondBank_ = (j == 0 || j > 5);

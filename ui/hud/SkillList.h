@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/kit/NewUIWindow.h"
@@ -100,6 +101,12 @@ class CNewUISkillList : public CNewUIObj {
   bool UpdatePanelMouse();
   // Draws the look-6 panel: boxes for its frame, tabs, arrows and cells, and the skill icons.
   void RenderPanel();
+  // The "SkillPanel" document's events: "skill_panel_close" asks the panel
+  // to shut; a click (kind 0) on any other element with a value names the
+  // chosen skill slot, taken only as a whole number within 0..149.
+  void OnSkillPanelEvent(const std::string& elementId, const std::string& value, int kind);
+  // Takes the document's close request and chosen skill (once a frame, from Update).
+  void UpdateSkillPanelDocument();
   int PanelTab() const { return panelTab_; }
   int PanelKeyRow() const { return panelKeyRow_; }
   int DraggedSkill() const { return draggedSkill_; }
@@ -141,6 +148,8 @@ class CNewUISkillList : public CNewUIObj {
   int tooltipX_ = 0, tooltipY_ = 0;
   int hoverState_ = 0;
   int16_t previousSkill_ = 0;
+  bool panelCloseRequested_ = false;
+  int panelChosenSlot_ = -1;
 
   // Query state of GetSkillIconTexture.
   bool queryMode_ = false;

@@ -3,6 +3,8 @@
 // tabs, the page and hot-key page arrows, the master tree and soul point
 // buttons, the hot-key cells and the skill cells).
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
@@ -39,6 +41,33 @@ bool HitPanelArrow(float x, float y) { return IsKeyRelease(kKeyLeftButton) && Ch
 int PanelHotKey(int cell, int keyRow) { return (cell + 5 * keyRow + 1) % 10; }
 
 }  // namespace
+
+void CNewUISkillList::OnSkillPanelEvent(const std::string& elementId, const std::string& value, int kind) {
+  if (elementId == "skill_panel_close") {
+    panelCloseRequested_ = true;
+    return;
+  }
+  if (kind != 0 || value.empty()) return;
+  int slot = -1;
+  const char* end = value.data() + value.size();
+  const auto [at, error] = std::from_chars(value.data(), end, slot);
+  if (error != std::errc{} || at != end || slot < 0 || slot >= kListedSkillPositions) {
+    ClientLogWrite("[HUD] skill panel value ignored\r\n");
+    return;
+  }
+  panelChosenSlot_ = slot;
+}
+
+void CNewUISkillList::UpdateSkillPanelDocument() {
+  if (panelCloseRequested_) {
+    listOpen_ = false;
+    panelCloseRequested_ = false;
+  }
+  if (panelChosenSlot_ >= 0) {
+    MakeCurrent(panelChosenSlot_);
+    panelChosenSlot_ = -1;
+  }
+}
 
 void CNewUISkillList::PanelOrigin(float& px, float& py) {
   const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
