@@ -1298,6 +1298,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
       {"Class6Skill266OnItself", 6, 266, 0, none, {{0x19, 0x01, 0x0A, kHeroHigh, kHeroLow}}, 255, false},
       // The summons, after any class's routine.
       {"Summon68OnTheMonster", 4, 68, 2, none, {{0x19, 0, 68, kKeyHigh, kKeyLow}}, 139, false},
+      {"Summon68WithACooldownPassesItsGateOnce", 2, 68, 2,
+       [](ClassCastTest&) { assets::SkillAttributeTable()[68].Bytes[44] = 100; },
+       {{0x19, 0, 68, kKeyHigh, kKeyLow}}, 139, false},
       {"Summon70OnAMonsterSendsNothing", 4, 70, 2, none, {}, 1, false},
       {"Summon70WithNothingPointedOnTheHero", 4, 70, 0, none, {{0x19, 0, 70, kHeroHigh, kHeroLow}}, 67, false},
       {"Summon70OnHelper4", 4, 70, 0, [](ClassCastTest& t) { t.hero_->Helper.Type = 7964; },
@@ -1330,6 +1333,7 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     assets::SkillAttributeTable()[64].Bytes[52] = 0;
     assets::SkillAttributeTable()[1].Bytes[44] = 0;
     assets::SkillAttributeTable()[19].Bytes[44] = 0;
+    assets::SkillAttributeTable()[68].Bytes[44] = 0;
     attribute_.skill_delay[0] = 0;
     attribute_.equipment[0] = assets::ITEM{};
     attribute_.equipment[8] = assets::ITEM{};
