@@ -1233,6 +1233,12 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
          t.hero_->Helper.Type = 7997;
        },
        {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 92, false},
+      {"Class1Skill78WithACooldownPassesItsGateOnce", 1, 78, 2,
+       [](ClassCastTest& t) {
+         t.HoldSword(78);
+         assets::SkillAttributeTable()[78].Bytes[44] = 100;
+       },
+       {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 80, false},
       {"Class1Skill78OnAnotherMount", 1, 78, 2,
        [](ClassCastTest& t) {
          t.HoldSword(78);
@@ -1334,6 +1340,7 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     assets::SkillAttributeTable()[1].Bytes[44] = 0;
     assets::SkillAttributeTable()[19].Bytes[44] = 0;
     assets::SkillAttributeTable()[68].Bytes[44] = 0;
+    assets::SkillAttributeTable()[78].Bytes[44] = 0;
     attribute_.skill_delay[0] = 0;
     attribute_.equipment[0] = assets::ITEM{};
     attribute_.equipment[8] = assets::ITEM{};
