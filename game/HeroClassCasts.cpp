@@ -166,8 +166,12 @@ void CastClass2Skill(CHARACTER& hero, int skill, float distance) {
     if (pointed != nullptr) {
       constexpr int kApproached[] = {78, 413, 415, 419, 425, 426, 428, 429, 430, 433, 518, 520};
       const bool attackable = services.CanAttackCharacter(s.PointedCharacter);
-      const bool approach = attackable || OneOf(skill, kApproached) || Within(skill, 26, 28);
-      if (approach && (attackable || pointed->Object.Kind == kPlayerKind)) {
+      const bool player = pointed->Object.Kind == kPlayerKind;
+      // Players are approached when attackable or for the heals and buffs;
+      // other characters only when attackable, and never for a heal.
+      const bool approach = player ? attackable || OneOf(skill, kApproached) || Within(skill, 26, 28)
+                                   : attackable && !heal;
+      if (approach) {
         s.TargetCellX = pointed->PositionX;
         s.TargetCellY = pointed->PositionY;
         WalkIntoRange(hero, skill, distance);

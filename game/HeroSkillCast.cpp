@@ -513,6 +513,9 @@ void UseSkillByMouseStep(CHARACTER& hero) {
   }
   // 15. The routine of the base class.
   if (base == 62 || base == 510 || base == 512 || base == 516) return CastClass134Skill(hero, castSkill, distance);
+  // The summons: no class routine sends anything for them, so they pass
+  // their costs and delay gate once, in the summon routine.
+  if (Within(base, 67, 72)) return CastSummonSkill(hero, castSkill);
   if (baseClass == 2) CastClass2Skill(hero, castSkill, distance);
   if (baseClass == 1 || baseClass == 4) CastClass134Skill(hero, castSkill, distance);
   if (baseClass == 6) CastClass6Skill(hero, castSkill, distance);
@@ -523,7 +526,6 @@ void UseSkillByMouseStep(CHARACTER& hero) {
     if (IsClass134Skill(castSkill)) CastClass134Skill(hero, castSkill, distance);
     else CastClass035Skill(hero, castSkill, distance);
   }
-  if (Within(base, 67, 72)) CastSummonSkill(hero, castSkill);
 }
 
 void CastPendingSkillStep(CHARACTER& hero, OBJECT& object) {

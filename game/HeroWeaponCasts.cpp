@@ -170,7 +170,7 @@ bool CastHandWeaponSkill(CHARACTER& hero, const assets::ITEM& item) {
   const int skill = CurrentSkill(hero);
   const int firstHand = hero.Weapon[0].Type;
   const bool chopping = skill == 43 || skill == 336 || skill == 339 || skill == 342;
-  if (chopping && (firstHand == -1 || ModelIn(firstHand, kStaffModels))) return false;
+  if (chopping && (firstHand <= 0 || ModelIn(firstHand, kStaffModels))) return false;
   const bool mounted = hero.IsRidingHelper();
   if (skill == 47 && mounted && !(IsPlayerBody(o) && ModelIn(firstHand, kSpearModels))) return false;
   if (skill == 57 && !ModelIn(firstHand, kSwordModels)) return false;
@@ -195,15 +195,18 @@ bool CastHandWeaponSkill(CHARACTER& hero, const assets::ITEM& item) {
       DrinkManaPotion();
       continue;
     }
-    if (!CSkillManager::StartCooldown(hero.CurrentSkillSlot)) continue;
+    // The delay gate only for a skill that goes out here, so the class
+    // routine still passes it for the others (78, 238, 518, 520, 523).
+    const bool approach = (Within(skill, 19, 23) || skill == 49 || Within(skill, 326, 329) || skill == 479) &&
+                          services.CanAttackCharacter(s.PointedCharacter);
+    if ((skill != 18 && !approach) || !CSkillManager::StartCooldown(hero.CurrentSkillSlot)) continue;
     if (skill == 18) {
       hero.Movement = 0;
       if (IsPlayerBody(o)) world::SetObjectAction(o, 186, 0);
       else world::SetCharacterAttackAction(hero);
       network::SendRequestSkill(18, hero.Key);
       cast = true;
-    } else if ((Within(skill, 19, 23) || skill == 49 || Within(skill, 326, 329) || skill == 479) &&
-               services.CanAttackCharacter(s.PointedCharacter)) {
+    } else {
       cast = ApproachAndCastWeaponSkill(hero, o, item, skill);
     }
   }

@@ -14,10 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "scenes/character/CharSelectLayout.h"
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
+#include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_skill_cast_test {
 
@@ -119,7 +121,8 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
 // The account's first character holds the sample sword, whose skill (20)
 // sits on key 2: held on the nearest monster, the sword's skill goes out
 // (on arrival as the weapon skill when the hero walked) until the server's
-// blow ends the monster's life.
+// blow ends the monster's life. Then the current-skill button opens the
+// skill panel, and a right click on the Q slot drinks a potion.
 TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUntilItDies) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
@@ -176,6 +179,38 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
   }
   ASSERT_GT(Count(dies), 0u) << "the server's death answer for monster " << key << " did not come\n" << Log();
   CaptureStep("8-killed-by-sword-skill");
+
+  // The current-skill button of the HUD opens the skill panel over the world.
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::ui::hud::HudMetrics m = qx::ui::hud::ComputeHudMetrics(ui.panelWidthRatio, ui.virtualWidth, ui.virtualHeight);
+  const int buttonX = windowX_ + static_cast<int>((m.ArtX(617.0f) + m.skillSlotWidth / 2) * ui.scaleX);
+  const int buttonY = windowY_ + static_cast<int>((m.ArtY(97.0f) + m.skillSlotHeight / 2) * ui.scaleY);
+  const std::string opened = "[HUD] skill list opened";
+  const auto openLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(opened) == 0 && std::chrono::steady_clock::now() < openLimit) {
+    driver_->Click(buttonX, buttonY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
+  CaptureStep("9-skill-panel");
+
+  // A right click on the Q slot of the bar drinks a healing potion.
+  const int slotX = windowX_ + static_cast<int>((m.ArtX(681.0f) + m.itemSlotSize / 2) * ui.scaleX);
+  const int slotY = windowY_ + static_cast<int>((m.ArtY(112.0f) + m.itemSlotSize / 2) * ui.scaleY);
+  const std::string drunk = "[HUD] item slot 0 click uses inventory item";
+  const auto drinkLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(drunk) == 0 && std::chrono::steady_clock::now() < drinkLimit) {
+    driver_->RightClick(slotX, slotY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(drunk) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(drunk), 0u) << "the right click on the Q slot used nothing\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -1233,6 +1233,12 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
          t.hero_->Helper.Type = 7997;
        },
        {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 92, false},
+      {"Class1Skill78WithACooldownPassesItsGateOnce", 1, 78, 2,
+       [](ClassCastTest& t) {
+         t.HoldSword(78);
+         assets::SkillAttributeTable()[78].Bytes[44] = 100;
+       },
+       {{0x1E, 0, 78, X, Y, 64, 0xA8, 3, kKeyHigh, kKeyLow}}, 80, false},
       {"Class1Skill78OnAnotherMount", 1, 78, 2,
        [](ClassCastTest& t) {
          t.HoldSword(78);
@@ -1268,6 +1274,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
        },
        {}, 1, true},
       {"Class2HealOnItself", 2, 26, 0, none, {{0x19, 0, 26, kHeroHigh, kHeroLow}}, -1, false},
+      {"Class2HealOnAFarMonsterWalksNowhere", 2, 26, 5, none, {}, 1, false},
+      {"Class2HealOnAFarPlayerWalksUp", 2, 26, 5, [](ClassCastTest&) { world::GetCharacter(1)->Object.Kind = 1; }, {},
+       1, true},
       {"Class2SelfBuff", 2, 30, 0, none, {{0x19, 0, 30, kHeroHigh, kHeroLow}}, -1, false},
       {"Class2SelfBuffRefusedInWorld10", 2, 30, 0,
        [](ClassCastTest&) { world::GetMapManager().WorldActive = 10; }, {}, 1, false},
@@ -1295,6 +1304,9 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
       {"Class6Skill266OnItself", 6, 266, 0, none, {{0x19, 0x01, 0x0A, kHeroHigh, kHeroLow}}, 255, false},
       // The summons, after any class's routine.
       {"Summon68OnTheMonster", 4, 68, 2, none, {{0x19, 0, 68, kKeyHigh, kKeyLow}}, 139, false},
+      {"Summon68WithACooldownPassesItsGateOnce", 2, 68, 2,
+       [](ClassCastTest&) { assets::SkillAttributeTable()[68].Bytes[44] = 100; },
+       {{0x19, 0, 68, kKeyHigh, kKeyLow}}, 139, false},
       {"Summon70OnAMonsterSendsNothing", 4, 70, 2, none, {}, 1, false},
       {"Summon70WithNothingPointedOnTheHero", 4, 70, 0, none, {{0x19, 0, 70, kHeroHigh, kHeroLow}}, 67, false},
       {"Summon70OnHelper4", 4, 70, 0, [](ClassCastTest& t) { t.hero_->Helper.Type = 7964; },
@@ -1327,6 +1339,8 @@ TEST_F(ClassCastTest, EachBaseClassCastsItsSkillsWithTheirRequestAndAction) {
     assets::SkillAttributeTable()[64].Bytes[52] = 0;
     assets::SkillAttributeTable()[1].Bytes[44] = 0;
     assets::SkillAttributeTable()[19].Bytes[44] = 0;
+    assets::SkillAttributeTable()[68].Bytes[44] = 0;
+    assets::SkillAttributeTable()[78].Bytes[44] = 0;
     attribute_.skill_delay[0] = 0;
     attribute_.equipment[0] = assets::ITEM{};
     attribute_.equipment[8] = assets::ITEM{};

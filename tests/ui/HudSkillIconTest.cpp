@@ -401,5 +401,138 @@ TEST_F(SkillIconTest, AClickOnACellOfTheOpenListChoosesItsSkillAndShutsTheList) 
   }
 }
 
+// The look-6 panel with skills 19 and 20 in slots 0 and 1: its first cells
+// lie at (px + 17, py + 62) and (px + 45, py + 62), its hot-key row at
+// (px + 23 + 30 c, py + 196).
+class SkillPanelTest : public SkillIconTest {
+ protected:
+  SkillPanelTest() {
+    look = 6;
+    RefreshHudMetrics();
+    attr.skill_number = 2;
+    attr.skills[0] = 19, attr.skills[1] = 20;
+    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    hero->CurrentSkillSlot = 0;
+    list.SetListOpen(true);
+    CNewUISkillList::PanelOrigin(px, py);
+  }
+  // A frame of the mouse at (x, y) with the left button down or up.
+  bool Frame(float x, float y, bool down) {
+    MoveMouse(x, y);
+    LeftFrame(down);
+    return list.UpdateMouseEvent();
+  }
+  float px = 0, py = 0;
+};
+
+TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChoosesIt) {
+  struct Case {
+    const char* name;
+    float moveBy;  // the mouse's way right of the press before the release
+    bool overTheKeyRow;
+    int current, key3;
+  };
+  const Case cases[] = {
+      {"StillAtThePress", 0, false, 1, -1},
+      {"FourUnitsIsNoDrag", 4, false, 1, -1},
+      {"FiveUnitsDragsOntoKey3", 5, true, 0, 1},
+      {"ADragDroppedBesideTheRowAssignsNothing", 5, false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    hero->CurrentSkillSlot = 0;
+    const float cellX = px + 45 + 10, cellY = py + 62 + 10;
+    EXPECT_FALSE(Frame(cellX, cellY, true)) << "the press on a cell starts a drag";
+    EXPECT_EQ(list.DraggedSkill(), 1);
+    EXPECT_FALSE(Frame(cellX + c.moveBy, cellY, true));
+    EXPECT_EQ(list.DragStarted(), c.moveBy > 4);
+    // Key 3 is the third cell of the row.
+    const float dropX = c.overTheKeyRow ? px + 23 + 60 + 5 : cellX + c.moveBy;
+    const float dropY = c.overTheKeyRow ? py + 196 + 5 : cellY;
+    EXPECT_FALSE(Frame(dropX, dropY, false));
+    EXPECT_EQ(list.DraggedSkill(), -1);
+    EXPECT_EQ(hero->CurrentSkillSlot, c.current);
+    EXPECT_EQ(list.GetHotKey(3), c.key3);
+  }
+}
+
+TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKeyRow) {
+  list.SetHotKey(2, 1);
+  list.Render();
+  std::vector<std::pair<float, float>> icons;
+  for (const kittest::DrawCall& call : Bitmaps()) icons.emplace_back(call.x, call.y);
+  const std::vector<std::pair<float, float>> expected{
+      {px + 17 + 2, py + 62 + 1}, {px + 45 + 2, py + 62 + 1}, {px + 25 + 30, py + 197}};  // cells 0, 1; key 2
+  EXPECT_EQ(icons, expected);
+  draw.calls.clear();
+  list.SetListOpen(false);
+  list.Render();
+  EXPECT_TRUE(Bitmaps().empty()) << "a shut panel draws nothing";
+}
+
+TEST_F(SkillPanelTest, TheDocumentsChosenSkillIsTakenOnlyWithinTheListedSlots) {
+  struct Case {
+    const char* value;
+    int kind;
+    int current;
+  };
+  const Case cases[] = {
+      {"1", 0, 1},    // slot 1 becomes current
+      {"150", 0, 0},  // past the listed slots
+      {"-1", 0, 0},
+      {"1x", 0, 0},   // not a whole number
+      {"%n", 0, 0},
+      {"", 0, 0},
+      {"1", 2, 0},    // not a click
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    hero->CurrentSkillSlot = 0;
+    list.OnSkillPanelEvent("skill_cell", c.value, c.kind);
+    list.Update();
+    EXPECT_EQ(hero->CurrentSkillSlot, c.current);
+  }
+  list.OnSkillPanelEvent("skill_panel_close", "", 0);
+  EXPECT_TRUE(list.IsListOpen()) << "the request waits for the frame";
+  list.Update();
+  EXPECT_FALSE(list.IsListOpen());
+}
+
+TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
+  auto click = [this](float x, float y) {
+    Frame(x, y, true);
+    return Frame(x, y, false);
+  };
+  // The tab of the pet commands, and back.
+  EXPECT_FALSE(click(px + 14 + 87 + 10, py + 43 + 5));
+  EXPECT_EQ(list.PanelTab(), 1);
+  EXPECT_FALSE(click(px + 14 + 10, py + 43 + 5));
+  EXPECT_EQ(list.PanelTab(), 0);
+  // The second hot-key page: its first cell is key 6.
+  list.SetHotKey(6, 1);
+  EXPECT_FALSE(click(px + 169 + 3, py + 204 + 3));
+  EXPECT_EQ(list.PanelKeyRow(), 1);
+  EXPECT_FALSE(click(px + 23 + 5, py + 196 + 5));
+  EXPECT_EQ(hero->CurrentSkillSlot, 1) << "a click on a hot-key cell chooses its skill";
+  // A right release over it empties the key.
+  MoveMouse(px + 23 + 5, py + 196 + 5);
+  client::GetInputState().SetKey(2, true);
+  UpdateKeyStates();
+  list.UpdateMouseEvent();
+  client::GetInputState().SetKey(2, false);
+  UpdateKeyStates();
+  EXPECT_FALSE(list.UpdateMouseEvent());
+  EXPECT_EQ(list.GetHotKey(6), -1);
+  // The soul point button injects S for the hot-key router.
+  EXPECT_FALSE(click(px + 156 + 5, py + 244 + 5));
+  EXPECT_EQ(InjectedKeyPress, 'S');
+  InjectedKeyPress = 0;
+  // Outside the panel the mouse passes on; the close box shuts it.
+  EXPECT_TRUE(Frame(5, 5, false));
+  EXPECT_FALSE(click(px + 173 + 5, py + 3 + 5));
+  EXPECT_FALSE(list.IsListOpen());
+}
+
 }  // namespace skill_icon_test
 }  // namespace qx::ui::hud

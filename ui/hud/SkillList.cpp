@@ -158,6 +158,8 @@ void CNewUISkillList::ResetState() {
   Show(true);
   Enable(true);
   panelTab_ = panelPage_ = panelKeyRow_ = 0;
+  panelCloseRequested_ = false;
+  panelChosenSlot_ = -1;
   draggedSkill_ = -1;
   dragging_ = false;
   for (int& slot : hotKeys_) slot = -1;
@@ -234,6 +236,7 @@ void CNewUISkillList::UseHotKey(int slot) {
 
 bool CNewUISkillList::Update() {
   if (world::Hero == nullptr) return true;
+  UpdateSkillPanelDocument();
   const int current = world::Hero->CurrentSkillSlot;
   const int j = FindHotKeySlot(current);
   if (j >= 0) secondBank_ = (j == 0 || j > 5);
@@ -291,8 +294,8 @@ bool CNewUISkillList::UpdateKeyEvent() {
 }
 
 // The bar's clicks: the current-skill button opens and shuts the list, a
-// click on a hot-key slot whose tooltip showed makes its skill current.
-// The open list's and panel's clicks are not taken yet.
+// click on a hot-key slot whose tooltip showed makes its skill current; the
+// open list's cells, or in look 6 the panel, take the rest.
 bool CNewUISkillList::UpdateMouseEvent() {
   world::CHARACTER* hero = world::Hero;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
@@ -326,6 +329,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
       listOpen_ = !listOpen_;
       audio::PlaySoundEffect(25);
       hoverState_ = 0;
+      ClientLogWrite("[HUD] skill list %s\r\n", listOpen_ ? "opened" : "shut");
       return false;
     }
     if (held) {
@@ -372,8 +376,8 @@ bool CNewUISkillList::UpdateMouseEvent() {
     }
   }
   if (!listOpen_) return true;
-  // The open list; look 6's framed and HTML panels take no mouse here.
-  if (look == 6) return true;
+  // Look 6 opens the framed panel (the HTML panel does not start here).
+  if (look == 6) return UpdatePanelMouse();
   return UpdateExpandedListMouse(look, click, held);
 }
 
@@ -580,8 +584,8 @@ bool CNewUISkillList::Render() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   if (a == nullptr || a->skill_number == 0 || !listOpen_) return true;
   const int look = GetHudLook();
-  // Look 6 shows the skill panel, which comes with its own window.
-  if (look != 6) RenderExpandedList(look);
+  if (look == 6) RenderPanel();
+  else RenderExpandedList(look);
   return true;
 }
 

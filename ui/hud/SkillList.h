@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ui/kit/NewUIWindow.h"
 
@@ -83,6 +85,33 @@ class CNewUISkillList : public CNewUIObj {
   int GetPreviousSkill() const { return previousSkill_; }
   void SetPreviousSkill(int value) { previousSkill_ = static_cast<int16_t>(value); }
 
+  // A cell of the look-6 skill panel: the skill slot and its corner (24 x 30).
+  struct PanelCell {
+    int slot = -1;
+    float x = 0, y = 0;
+  };
+  // The panel's corner for the screen and HUD scale.
+  static void PanelOrigin(float& px, float& py);
+  // The cells of the tab's page (tab 0 the hero's skills, 1 the pet
+  // commands); returns the page count (at least 1).
+  int BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const;
+  // The look-6 skill panel takes the mouse: drags to the hot-key row, the
+  // close box, tabs, page arrows, window buttons, hot-key cells and skill
+  // cells. False while it holds the mouse.
+  bool UpdatePanelMouse();
+  // Draws the look-6 panel: boxes for its frame, tabs, arrows and cells, and the skill icons.
+  void RenderPanel();
+  // The "SkillPanel" document's events: "skill_panel_close" asks the panel
+  // to shut; a click (kind 0) on any other element with a value names the
+  // chosen skill slot, taken only as a whole number within 0..149.
+  void OnSkillPanelEvent(const std::string& elementId, const std::string& value, int kind);
+  // Takes the document's close request and chosen skill (once a frame, from Update).
+  void UpdateSkillPanelDocument();
+  int PanelTab() const { return panelTab_; }
+  int PanelKeyRow() const { return panelKeyRow_; }
+  int DraggedSkill() const { return draggedSkill_; }
+  bool DragStarted() const { return dragging_; }
+
   bool IsListOpen() const { return listOpen_; }
   void SetListOpen(bool open) { listOpen_ = open; }
   bool IsSecondBank() const { return secondBank_; }
@@ -119,6 +148,8 @@ class CNewUISkillList : public CNewUIObj {
   int tooltipX_ = 0, tooltipY_ = 0;
   int hoverState_ = 0;
   int16_t previousSkill_ = 0;
+  bool panelCloseRequested_ = false;
+  int panelChosenSlot_ = -1;
 
   // Query state of GetSkillIconTexture.
   bool queryMode_ = false;
