@@ -1195,6 +1195,15 @@ Seeds SessionStateSeeds() {
   };
 }
 
+// The event scripts: byte 0 picks the world (34, 39, 10), then step and value
+// pairs (a world 39 stage message, a Riruraz stage, frames, the reset).
+Seeds EventDirectionSeeds() {
+  return {{"seed-battle-rise", {1, 0, 0x42, 2, 7, 2, 7, 2, 7, 2, 7, 0xFF, 0xFF, 2, 7}},
+          {"seed-battle-tower", {1, 0, 0x50, 2, 7, 2, 7, 0, 0x61, 2, 7, 2, 7, 3, 0, 2, 7}},
+          {"seed-mvp-stages", {0, 1, 1, 2, 7, 2, 7, 1, 2, 2, 7, 2, 7, 1, 3, 2, 7, 0xFF, 0xFF, 2, 7}},
+          {"seed-outside-39", {2, 0, 0x42, 2, 7, 1, 2, 2, 7, 0, 0x21, 2, 7}}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -1208,6 +1217,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},
       {"FuzzGamePathResolver", GamePathSeeds},

@@ -3,10 +3,14 @@
 #include "app/ClientCustomData.h"
 #include "graphics/RendererCamera.h"
 #include "world/TerrainFrustum.h"
+#include "world/character/CharacterRecords.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
 
 namespace qx::world {
 
 namespace {
+constexpr int kCastleGateMonster = 277;
 ICharacterFrameServices g_plainFrameServices;
 ICharacterFrameServices* g_frameServices = &g_plainFrameServices;
 }  // namespace
@@ -23,6 +27,11 @@ float ICharacterFrameServices::CameraZoomRatio() { return client::graphics::GetC
 
 void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime) {
   client::GetClientCustomData().ClassRenderMode(baseClass, attackTime);
+}
+
+void ICharacterFrameServices::UpdateSiegeCharacter(CHARACTER& character, OBJECT& /*object*/) {
+  if (!GetMapManager().IsSiegeWorld()) return;
+  if (character.MonsterIndex == kCastleGateMonster) NoteSiegeGateSeen();
 }
 
 ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }

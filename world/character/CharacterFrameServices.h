@@ -36,8 +36,9 @@ class ICharacterFrameServices {
   virtual void GetClassAttackTime(int baseClass, int& attackTime);
 
   // ---- Effects and maps
-  // Per-monster behaviour of the siege world.
-  virtual void UpdateSiegeCharacter(CHARACTER& /*character*/, OBJECT& /*object*/) {}
+  // Per-monster behaviour of the siege world: a castle gate (277) is noted
+  // as seen this frame.
+  virtual void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
   // The marker of model 863.
   virtual void CollectModel863Marker(OBJECT& /*object*/) {}
   // A label drawn by the map module at the position.

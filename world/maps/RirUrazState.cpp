@@ -6,10 +6,16 @@
 
 #include "app/ClientClock.h"
 #include "audio/AudioService.h"
+#include "app/Math3D.h"
 #include "platform/ClientLog.h"
+#include "platform/Random.h"
 #include "text/GlobalText.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
 #include "world/TerrainFiles.h"
 #include "world/WorldFolders.h"
+#include "world/character/CharacterActions.h"
+#include "world/fx/WeatherParticle.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapPaths.h"
@@ -23,6 +29,8 @@ constexpr int kRirUrazWorld = 34;
 constexpr size_t kRankingRow = 20;
 constexpr size_t kRankingFirstRow = 5;
 constexpr size_t kRankingName = 10;
+constexpr int kTankerHitEffect = 403;
+constexpr int kCloudParticle = 32146;
 
 RirUrazValues& Values() {
   static RirUrazValues values;
@@ -80,6 +88,12 @@ constexpr int kHelpPages = 4;
 }  // namespace
 
 void IRirUrazServices::SetDirectionStage(int state) { GetMvpDirection().SetStage(state); }
+
+void IRirUrazServices::StrikeTarget(const float* start, const float* target, int subType) {
+  if (Hero == nullptr) return;
+  // The tanker hit flies to the point given as its angle.
+  GetEffectSpawner().SpawnEffect(kTankerHitEffect, start, target, Hero->Object.Light, subType, &Hero->Object);
+}
 
 void SetRirUrazServices(IRirUrazServices* services) { g_rirUrazServices = services; }
 bool RirUrazServicesRegistered() { return g_rirUrazServices != nullptr; }
@@ -177,6 +191,55 @@ void StrikeRirUrazTarget(int side, int cellX, int cellY) {
     start[0] -= 800.0f;
   }
   RirUrazServices().StrikeTarget(start, target, subType);
+}
+
+bool CreateRirUrazWeather(WeatherParticle& particle) {
+  if (!InRirUrazWorld() || Hero == nullptr) return false;
+  if (client::Rand() % 30 != 0) return false;
+  const OBJECT& hero = Hero->Object;
+  const float hx = hero.Position[0];
+  const float hy = hero.Position[1];
+  // Each use of the spread draws it again.
+  const auto spread = [] { return static_cast<float>(client::Rand() % 250); };
+  float position[3] = {hx, hy, 400.0f};
+  switch (client::Rand() % 8) {
+    case 0:
+      position[0] = hx + spread() + 100.0f;
+      position[1] = hy + spread() + 100.0f;
+      break;
+    case 1:
+      position[0] = hx + spread() + 50.0f;
+      position[1] = hy - (spread() + 50.0f);
+      break;
+    case 2:
+      position[0] = hx - spread();
+      position[1] = hy + spread();
+      break;
+    case 3:
+      position[0] = hx - (spread() + 100.0f);
+      position[1] = hy - (spread() + 100.0f);
+      break;
+    case 4: position[0] = hx + spread() + 200.0f; break;
+    case 5: position[0] = hx - (spread() + 200.0f); break;
+    case 6: position[1] = hy + spread() + 200.0f; break;
+    default: position[1] = hy - (spread() + 200.0f); break;
+  }
+  const bool walking = Hero->Movement != 0;
+  if (walking) {
+    client::Matrix34 turn;
+    client::EulerDegreesToMatrix(hero.Angle, turn);
+    const float ahead[3] = {0.0f, -45.0f * GetCharacterMoveSpeed(*Hero), 0.0f};
+    float offset[3];
+    client::RotateVector(ahead, turn, offset);
+    for (int i = 0; i < 3; ++i) position[i] += offset[i];
+  }
+  if (walking || client::Rand() % 2 == 0) {
+    static constexpr float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
+    static constexpr float kDark[3] = {0.07f, 0.07f, 0.07f};
+    GetEffectSpawner().SpawnParticle(kCloudParticle, position, kNoAngle, kDark, 8, 0.4f);
+  }
+  particle.Live = false;
+  return true;
 }
 
 void ResetRirUrazState() {

@@ -34,7 +34,8 @@ struct RirUrazValues {
 
 // What the event asks of the floors above: its window, the battle clock,
 // the event direction's stage and the strike effect. The boss registers the
-// client's; until then they do nothing.
+// client's; until then the window and clock do nothing, the stage goes to
+// the Riruraz scene and the strike to the effect spawner.
 class IRirUrazServices {
  public:
   virtual ~IRirUrazServices() = default;
@@ -42,8 +43,9 @@ class IRirUrazServices {
   virtual void StartBattleClock() {}
   // The Riruraz scene of the cinematic direction takes the event's stage.
   virtual void SetDirectionStage(int state);
-  // The tanker's strike from start to target with its subtype.
-  virtual void StrikeTarget(const float* /*start*/, const float* /*target*/, int /*subType*/) {}
+  // The tanker's strike from start to target with its subtype: a tanker
+  // hit effect (403) of the hero's, aimed at the target.
+  virtual void StrikeTarget(const float* start, const float* target, int subType);
 };
 void SetRirUrazServices(IRirUrazServices* services);
 bool RirUrazServicesRegistered();
@@ -75,6 +77,14 @@ void ResetRirUrazState();
 // stops; in it the state picks the track (2 before, 3 ready, 4 back, 5 the
 // victory or defeat sound effect each frame, otherwise the default).
 void PlayRirUrazWorldMusic(int world);
+
+struct WeatherParticle;
+// The module's weather entry: in world 34, one call in 30 places a dark
+// cloud particle 400 high around the hero (one of eight spots up to 450
+// units off; ahead of a walking hero by 45 times its speed), always while
+// the hero walks and on half of the calls while it stands, and gives the
+// record back. False elsewhere and on the other calls.
+bool CreateRirUrazWeather(WeatherParticle& particle);
 
 // One line of the preparation help; the caller draws it in the bold font on
 // a (0, 0, 0, 170) background, centred (alignment 1) at (x, y) of 640 x 480.

@@ -18,7 +18,10 @@ constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks;
-  if (module == WorldModule::kRirUraz) hooks.playWorldMusic = PlayRirUrazWorldMusic;
+  if (module == WorldModule::kRirUraz) {
+    hooks.playWorldMusic = PlayRirUrazWorldMusic;
+    hooks.createWeather = CreateRirUrazWeather;
+  }
   return hooks;
 }
 
@@ -73,6 +76,10 @@ const Order kRenderObjectAfter = {M::kWorlds37And40, M::kWorld38,     M::kWorld3
 const Order kPlayWorldMusic = {M::kRirUraz, M::kWorld39, M::kWorld38, M::kThirdChangeUp, M::kCursedTemple};
 const Order kUpdateWorldAmbient = {M::kRazozUdezov, M::kRuzoru, M::kSiege};
 const Order kUpdateObjectAmbient = {M::kRazozUdezov, M::kSiege};
+const Order kCreateWeatherBefore = {M::kSiege, M::kWorld31, M::kWorlds33And54};
+// The Riruraz module sits between these, asked only in weather kind 2.
+const Order kCreateWeatherAfter = {M::kThirdChangeUp};
+constexpr int kRirUrazCloudWeather = 2;
 
 // Asks the entry of each module in order; true at the first that answers true.
 template <typename Entry, typename... Args>
@@ -205,6 +212,15 @@ bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount) {
 
 bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount) {
   return FirstTrue(kUpdateObjectAmbient, &WorldModuleHooks::updateObjectAmbient, object, trigger, objectCount);
+}
+
+bool ChainCreateWeather(WeatherParticle& particle, int weatherKind) {
+  if (FirstTrue(kCreateWeatherBefore, &WorldModuleHooks::createWeather, particle)) return true;
+  if (weatherKind == kRirUrazCloudWeather) {
+    const auto& hook = Hooks(WorldModule::kRirUraz).createWeather;
+    if (hook && hook(particle)) return true;
+  }
+  return FirstTrue(kCreateWeatherAfter, &WorldModuleHooks::createWeather, particle);
 }
 
 void ChainRenderFrontPass() {

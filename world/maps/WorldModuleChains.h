@@ -17,6 +17,7 @@ namespace qx::world {
 
 class CHARACTER;
 class OBJECT;
+struct WeatherParticle;
 
 enum class WorldModule : uint8_t {
   kRazozUdezov,
@@ -59,11 +60,15 @@ struct WorldModuleHooks {
   std::function<bool(int32_t& trigger, int32_t objectCount)> updateWorldAmbient;
   // One visible object's ambience, with the frame's trigger and object counter.
   std::function<bool(OBJECT&, int32_t& trigger, int32_t& objectCount)> updateObjectAmbient;
+  // Places a free weather record of a world whose weather the weather step
+  // does not place itself.
+  std::function<bool(WeatherParticle&)> createWeather;
 };
 
 // Puts the module's entries in its slot (empty hooks clear it).
 void SetWorldModuleHooks(WorldModule module, WorldModuleHooks hooks);
-// Every slot back to its start: the Riruraz module plays its track.
+// Every slot back to its start: the Riruraz module plays its track and
+// places its clouds.
 void ResetWorldModuleHooks();
 
 // The first character a module or a map makes, or null.
@@ -95,6 +100,11 @@ void ChainPlayWorldMusic(int world);
 bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount);
 // Stop at the first true (no map follows): Razoz Udezov, the siege.
 bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount);
+// Stop at the first true: the siege, world 31, worlds 33/54, Riruraz (only
+// while the weather kind is 2) and the Balgas modules. The maps of worlds
+// 57, 62, 63, 66, 69..71 and the world 79 fallback have no weather entry
+// yet, so false leaves the record to the caller.
+bool ChainCreateWeather(WeatherParticle& particle, int weatherKind);
 // One module chosen by the world (34 Riruraz, 56, none in 57, 58 and 65,
 // otherwise the siege module), then every map serving the world.
 void ChainRenderFrontPass();

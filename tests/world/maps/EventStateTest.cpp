@@ -19,6 +19,9 @@
 #include "text/GlobalText.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterFrameServices.h"
+#include "world/character/CharacterRecords.h"
+#include "world/character/SiegeDrawHooks.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/SiegeState.h"
@@ -132,6 +135,39 @@ TEST_F(EventStateTest, GateCellsCloseTheRowInFrontAndOpenWithoutAGateSeen) {
   ResetSiegeFrameState();
   EXPECT_FALSE(wall(66, 115));
   EXPECT_TRUE(wall(92, 115));
+}
+
+TEST_F(EventStateTest, ACastleGateAmongTheFramesCharactersKeepsItsRowClosed) {
+  const auto wall = [](int x, int y) {
+    return (Terrain().TerrainAttributes[static_cast<size_t>(GetTerrainIndex(x, y))] & 0x04) != 0;
+  };
+  // What the character pass asks of its registered services and hooks by default.
+  ICharacterFrameServices frame;
+  ISiegeDrawHooks draw;
+  CHARACTER gate;
+  gate.MonsterIndex = 277;
+  SetTerrainAttributeRect(67, 114, 1, 1, 0x04, true);
+  SetTerrainAttributeRect(66, 115, 4, 1, 0x04, true);
+  const struct {
+    int world;
+    int monster;
+    bool closed;
+  } kFrames[] = {{30, 277, true}, {30, 277, true}, {30, 278, false}};
+  for (const auto& f : kFrames) {
+    GetMapManager().WorldActive = f.world;
+    gate.MonsterIndex = static_cast<int16_t>(f.monster);
+    frame.UpdateSiegeCharacter(gate, gate.Object);
+    draw.RefreshSiegeTerrainMarks();
+    EXPECT_EQ(wall(66, 115), f.closed) << "monster " << f.monster;
+  }
+  // Elsewhere a gate type is no castle gate: the siege world's next frame opens the row.
+  SetTerrainAttributeRect(66, 115, 4, 1, 0x04, true);
+  GetMapManager().WorldActive = 31;
+  gate.MonsterIndex = 277;
+  frame.UpdateSiegeCharacter(gate, gate.Object);
+  GetMapManager().WorldActive = 30;
+  draw.RefreshSiegeTerrainMarks();
+  EXPECT_FALSE(wall(66, 115));
 }
 
 TEST_F(EventStateTest, SiegeSidesPairUp) {

@@ -101,7 +101,9 @@ TEST_F(SceneFogGLTest, TheCourtIsFoggedInTheSiegeWorldOnly) {
     BeginSiegeSceneFog(c.world, c.x, c.y);
     const gfx::FogState drawn = Fog();
     EXPECT_EQ(drawn.enabled, c.fogWhileDrawn) << c.name;
-    if (c.world == 30 && c.fogWhileDrawn) EXPECT_EQ(drawn.color[0] + drawn.color[1] + drawn.color[2], 0.0f) << c.name;
+    if (c.world == 30 && c.fogWhileDrawn) {
+      EXPECT_EQ(drawn.color[0] + drawn.color[1] + drawn.color[2], 0.0f) << c.name;
+    }
     EndSiegeSceneFog(c.world, c.x, c.y);
     EXPECT_EQ(Fog().enabled, c.fogAfter) << c.name;
   }

@@ -14,6 +14,7 @@
 
 #include "tests/support/TestCaseName.h"
 #include "world/character/CharacterRecords.h"
+#include "world/fx/WeatherParticle.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 
@@ -70,6 +71,7 @@ WorldModuleHooks RecordingModule(WorldModule module) {
   h.renderFrontPass = [name]() { Note(name); };
   h.updateWorldAmbient = [name](int32_t&, int32_t) { return Note(name); };
   h.updateObjectAmbient = [name](OBJECT&, int32_t&, int32_t&) { return Note(name); };
+  h.createWeather = [name](WeatherParticle&) { return Note(name); };
   return h;
 }
 
@@ -154,6 +156,14 @@ bool ObjectAmbientCall(CHARACTER&, OBJECT& o, assets::BMD&) {
   int32_t trigger = 0, count = 0;
   return ChainUpdateObjectAmbient(o, trigger, count);
 }
+bool CloudWeatherCall(CHARACTER&, OBJECT&, assets::BMD&) {
+  WeatherParticle particle;
+  return ChainCreateWeather(particle, 2);
+}
+bool OtherWeatherCall(CHARACTER&, OBJECT&, assets::BMD&) {
+  WeatherParticle particle;
+  return ChainCreateWeather(particle, 1);
+}
 bool FrontCall(CHARACTER&, OBJECT&, assets::BMD&) {
   ChainRenderFrontPass();
   return false;
@@ -225,7 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"WorldAmbientNone", WorldAmbientCall, {}, "RazozUdezov Ruzoru Siege", false},
         ChainCase{"WorldAmbientStops", WorldAmbientCall, {"Ruzoru"}, "RazozUdezov Ruzoru", true},
         ChainCase{"ObjectAmbientNone", ObjectAmbientCall, {}, "RazozUdezov Siege", false},
-        ChainCase{"ObjectAmbientStops", ObjectAmbientCall, {"RazozUdezov"}, "RazozUdezov", true}),
+        ChainCase{"ObjectAmbientStops", ObjectAmbientCall, {"RazozUdezov"}, "RazozUdezov", true},
+        ChainCase{"WeatherCloudKindNone", CloudWeatherCall, {}, "Siege World31 Worlds33And54 RirUraz ThirdChangeUp",
+                  false},
+        ChainCase{"WeatherOtherKindSkipsRirUraz", OtherWeatherCall, {"RirUraz"},
+                  "Siege World31 Worlds33And54 ThirdChangeUp", false},
+        ChainCase{"WeatherStops", CloudWeatherCall, {"World31"}, "Siege World31", true},
+        ChainCase{"WeatherRirUrazStops", CloudWeatherCall, {"RirUraz"}, "Siege World31 Worlds33And54 RirUraz",
+                  true}),
     qx::test::CaseName());
 
 TEST_F(WorldModuleChainsTest, TheFrontPassTakesTheModuleOfItsWorld) {

@@ -17,6 +17,7 @@
 #include "world/ObjectBlocks.h"
 #include "world/ObjectFallSequence.h"
 #include "world/RuntimeSystems.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectHookChains.h"
 
 namespace qx::world {
@@ -53,6 +54,7 @@ class ObjectUpdateTest : public ::testing::Test {
     ResetObjectFallSequence();
     GetObjectHookChains() = ObjectHookChains{};
     g_MapProcess.reset();
+    ResetWorldModuleHooks();
     Hero = nullptr;
     testing::ResetTerrainState(0);
     GetMapManager().WorldActive = -1;
@@ -299,6 +301,43 @@ TEST_F(ObjectUpdateTest, MapModulesTakeTheWorldsWithoutRulesInOrderThenMapProces
   GetMapManager().WorldActive = 10;
   MoveObjects();
   EXPECT_TRUE(asked.empty()) << "world 10 keeps its own rules";
+}
+
+TEST_F(ObjectUpdateTest, TheWorldModulesAreAskedOnlyInTheWorldsWithoutRulesAndTheWorldAmbienceEverywhere) {
+  std::vector<int> updated, ambient, worldAmbience;
+  WorldModuleHooks siege;
+  siege.updateObject = [&](OBJECT& o) {
+    updated.push_back(o.Type);
+    return false;
+  };
+  siege.updateObjectAmbient = [&](OBJECT& o, int32_t&, int32_t&) {
+    ambient.push_back(o.Type);
+    return false;
+  };
+  siege.updateWorldAmbient = [&](int32_t&, int32_t) {
+    worldAmbience.push_back(1);
+    return true;
+  };
+  SetWorldModuleHooks(WorldModule::kSiege, siege);
+  Make(1, 100, 100);
+  const struct {
+    int world;
+    bool updateAsked;
+    bool ambienceAsked;
+  } kCases[] = {{0, false, true},  {8, false, true},  {9, true, true},   {10, false, false}, {17, false, true},
+                {18, true, true},  {51, true, true},  {52, false, true}, {53, true, true},   {55, false, true},
+                {56, true, true},  {94, true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.world);
+    updated.clear();
+    ambient.clear();
+    worldAmbience.clear();
+    GetMapManager().WorldActive = c.world;
+    MoveObjects();
+    EXPECT_EQ(updated.size(), c.updateAsked ? 1u : 0u);
+    EXPECT_EQ(ambient.size(), c.ambienceAsked ? 1u : 0u) << "world 10 keeps its own object ambience";
+    EXPECT_EQ(worldAmbience.size(), 1u) << "the world ambience is asked in every world";
+  }
 }
 
 TEST_F(ObjectUpdateTest, WorldNineLoopsItsSoundOnEveryUpdate) {
