@@ -194,7 +194,16 @@ Seeds DemoServerRequestSeeds() {
           {"seed-game-world-short",
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0x11, 0x03}),
                  MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})},
-          {"seed-game-social", Join({{0xFF}, enciphered, joinMap, DemoSocialRequests()})}};
+          {"seed-game-social", Join({{0xFF}, enciphered, joinMap, DemoSocialRequests()})},
+          {"seed-game-castle-duel-road",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xB3, 1}), MakeFilteredRequestFrame({0xB3, 2}),
+                 MakeFilteredRequestFrame({0xB2, 0x08}), MakeFilteredRequestFrame({0xB2, 0x09, 3, 0, 0, 0x13, 0x88}),
+                 MakeFilteredRequestFrame({0xB2, 0x10, 0xDC, 0x05, 0, 0}),
+                 MakeFilteredRequestFrame({0xB2, 0x12, 1, 0x01, 0x50}), MakeFilteredRequestFrame({0xB2, 0x12, 1}),
+                 MakeFilteredRequestFrame({0x9A, 1, 22}), MakeFilteredRequestFrame({0xAF, 0x02, 0, 22}),
+                 EncipherFrame(TestPeerCipherKeys(),
+                               MakeFilteredRequestFrame({0xAA, 0x01, 0x20, 0x01, 'R', 'i', 'v', 'a', 'l', 0, 0, 0, 0, 0}), 1),
+                 EncipherFrame(TestPeerCipherKeys(), MakeFilteredRequestFrame({0xAA, 0x07, 2}), 2)})}};
 }
 
 // The friend, letter, room and party requests of a hero in the world, and short ones.
