@@ -11,6 +11,7 @@
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
+#include "world/pets/DarkSpirit.h"
 
 namespace qx::game {
 
@@ -71,6 +72,10 @@ void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
   ui::hud::HealthBarOverlay::GetInstance().SetBar(static_cast<uint16_t>(entry.key), static_cast<uint16_t>(entry.level),
                                                   entry.lifePercent, entry.shieldPercent, entry.life,
                                                   entry.maximumLife);
+}
+
+void HeroStateService::RefreshDarkSpirit() {
+  if (world::Hero != nullptr) world::RefreshDarkSpirit(*world::Hero);
 }
 
 }  // namespace qx::game

@@ -32,6 +32,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void AddHuntingLevel() override;
   // Every shop title but the hero's goes.
   void ClearShopTitles() override;
+  // The hero's dark spirit is made again for the item in its hand.
+  void RefreshDarkSpirit() override;
   // The invasion tracker takes the monster-information answer.
   void HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) override;
 };

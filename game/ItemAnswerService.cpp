@@ -8,6 +8,8 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/pets/CompanionRouting.h"
+#include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
 
 namespace qx::game {
@@ -21,28 +23,28 @@ void ItemAnswerService::RefreshMainWindowTitle() { client::RefreshMainWindowTitl
 void ItemAnswerService::RefreshCharacterParts(world::CHARACTER& character) { world::UpdatePlayerLook(character); }
 
 void ItemAnswerService::ReleaseHeroEquipmentCompanions() {
-  world::PetProcess* pets = world::GetPetProcess();
-  if (pets != nullptr && world::Hero != nullptr) pets->DeletePet(world::Hero, -1, false, -1);
+  if (world::Hero == nullptr) return;
+  world::FollowerManager().RemoveOwner(world::Hero->Object, -1);
+  world::RemoveDarkSpirit(*world::Hero);
+  if (world::PetProcess* pets = world::GetPetProcess()) pets->DeletePet(world::Hero, -1, false, -1);
 }
 
 void ItemAnswerService::ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) {
+  world::FollowerManager().RemoveOwner(character.Object, slot);
   if (world::PetProcess* pets = world::GetPetProcess()) pets->DeletePet(&character, -1, true, slot);
 }
 
 void ItemAnswerService::DeleteCharacterPet(world::CHARACTER& character, int petType, int slot) {
-  world::PetProcess* pets = world::GetPetProcess();
-  if (pets != nullptr && pets->IsPetType(petType)) pets->DeletePet(&character, petType, true, slot == -2 ? -1 : slot);
+  world::DeleteCharacterPet(petType, &character, slot, true);
 }
 
-void ItemAnswerService::CreateCharacterPet(int itemType, int model, int, world::CHARACTER& character, int slot) {
-  world::PetProcess* pets = world::GetPetProcess();
-  if (pets == nullptr) return;
-  if (world::IsAngelPlayerNpc(character)) {
-    pets->DeletePet(&character, -1, true, -1);
-    return;
-  }
-  if (pets->IsPetType(itemType)) pets->CreatePet(itemType, model, character.Object.Position, &character, 0, slot);
+void ItemAnswerService::CreateCharacterPet(int itemType, int model, int option, world::CHARACTER& character, int slot) {
+  world::CreateCharacterPet(itemType, model, option, &character, slot);
 }
+
+void ItemAnswerService::RemoveDarkSpirit(world::CHARACTER& character) { world::RemoveDarkSpirit(character); }
+
+void ItemAnswerService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
 
 // The money picked up counts in the hunting log (its zen rows are 32-bit).
 void ItemAnswerService::AddHuntingZen(uint64_t amount) {

@@ -17,13 +17,15 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   // The hidden-head part under some helms and the scale by class (in the
   // character scene by its setting), through the character equipment code.
   void RefreshCharacterParts(world::CHARACTER& character) override;
-  // The pets of the pet table come and go with their items; the followers
-  // of follower items wait for the follower manager.
-  // Before a new inventory every pet of the hero goes.
+  // The pets of the pet table and the followers of follower items come and
+  // go with their items (world/pets/CompanionRouting).
+  // Before a new inventory the hero's followers, dark spirit and pets go.
   void ReleaseHeroEquipmentCompanions() override;
   void ReleaseCharacterPetSlot(world::CHARACTER& character, int slot) override;
   void DeleteCharacterPet(world::CHARACTER& character, int petType, int slot) override;
   void CreateCharacterPet(int itemType, int model, int option, world::CHARACTER& character, int slot) override;
+  void RemoveDarkSpirit(world::CHARACTER& character) override;
+  void RefreshDarkSpirit(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

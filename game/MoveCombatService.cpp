@@ -5,6 +5,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
+#include "world/pets/DarkSpirit.h"
 #include "world/character/SummonSystem.h"
 
 namespace qx::game {
@@ -26,5 +27,7 @@ void MoveCombatService::ReturnPickedItem() { ui::ReturnPickedItem(); }
 void MoveCombatService::DropOtherShopTitles() {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveAllButHero(world::Hero != nullptr ? world::Hero->Key : -1);
 }
+
+void MoveCombatService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
 
 }  // namespace qx::game

@@ -18,6 +18,7 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ResetHeroControlAfterWarp() override;
   void ReturnPickedItem() override;
   void DropOtherShopTitles() override;
+  void RefreshDarkSpirit(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

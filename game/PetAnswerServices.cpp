@@ -1,6 +1,8 @@
 #include "game/PetAnswerServices.h"
 
 #include "assets/CharacterAttribute.h"
+#include "world/CharacterPool.h"
+#include "world/pets/DarkSpirit.h"
 #include "world/pets/PetStatus.h"
 
 namespace qx::game {
@@ -33,6 +35,22 @@ void PetAnswerServices::SetDarkHorseInformation(int, const network::PetInformati
 
 void PetAnswerServices::RecalculateHero() {
   if (assets::CharacterAttr != nullptr) assets::CharacterAttr->Recalculate();
+}
+
+void PetAnswerServices::PetCommand(world::CHARACTER& owner, int targetKey, int command) {
+  world::DarkSpiritCommandReceived(owner, targetKey, command);
+}
+
+void PetAnswerServices::PetAttack(world::CHARACTER& owner, int targetKey, int kind) {
+  world::DarkSpiritAttackReceived(owner, targetKey, kind);
+}
+
+void PetAnswerServices::SetDarkSpiritInformation(const network::PetInformation& record, int inventoryKind) {
+  if (world::Hero == nullptr || world::Hero->DarkSpirit == nullptr) return;
+  world::CSPetDarkSpirit& spirit = *world::Hero->DarkSpirit;
+  spirit.SetStatus(StatusOf(record));
+  if (inventoryKind == 254) spirit.ShowStatusGlow();
+  if (inventoryKind == 255) spirit.ShowStatusBurst();
 }
 
 }  // namespace qx::game

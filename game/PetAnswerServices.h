@@ -1,6 +1,6 @@
 // What the pet answers ask of the game: the derived values of a pet status,
-// the dark horse's computed option on its item and the hero's attributes
-// after a status. The quest and dialogue calls keep the least behaviour of
+// the dark horse's computed option on its item, the dark spirit's commands,
+// attacks and status, and the hero's attributes after a status. The quest and dialogue calls keep the least behaviour of
 // the base (docs/seams.md).
 #pragma once
 
@@ -15,6 +15,11 @@ class PetAnswerServices final : public network::IQuestPetServices {
   // The horse's option 178 on the item of the hero's pet slot.
   void SetDarkHorseInformation(int slot, const network::PetInformation& record) override;
   void RecalculateHero() override;
+  // The dark spirit's command answer and attack reports.
+  void PetCommand(world::CHARACTER& owner, int targetKey, int command) override;
+  void PetAttack(world::CHARACTER& owner, int targetKey, int kind) override;
+  // The hero's spirit takes the record; sources 254 and 255 glow.
+  void SetDarkSpiritInformation(const network::PetInformation& record, int inventoryKind) override;
 };
 
 }  // namespace qx::game

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/ItemAnswerService.h"
 #include "tests/support/FakeClockService.h"
 #include "world/CharacterPool.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/pets/CompanionRouting.h"
 #include "world/pets/PetObject.h"
 #include "world/pets/PetProcess.h"
 
@@ -56,6 +60,66 @@ TEST_F(CompanionRoutingTest, PetItemsComeAndGoWithTheirPets) {
   EXPECT_EQ(Pets(), 0u);
   world::g_PetProcess.reset();
   answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, hero_, 0);  // no pet process: nothing
+}
+
+// A follower manager whose table names item 7000; it records its calls.
+class RecordingFollowers final : public world::IFollowerManager {
+ public:
+  RecordingFollowers() { world::SetFollowerManager(this); }
+  ~RecordingFollowers() override { world::SetFollowerManager(nullptr); }
+  bool IsFollowerItemType(int itemType) override { return itemType == 7000; }
+  void SpawnForOwner(int model, const float*, world::OBJECT&, int, int slot) override {
+    calls.push_back("owner " + std::to_string(model) + " slot " + std::to_string(slot));
+  }
+  void SpawnForItemType(int itemType, const float*, world::OBJECT&, int slot) override {
+    calls.push_back("type " + std::to_string(itemType) + " slot " + std::to_string(slot));
+  }
+  void RemoveOwner(world::OBJECT&, int slot) override { calls.push_back("remove slot " + std::to_string(slot)); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(CompanionRoutingTest, FollowerItemsGoToTheFollowerManager) {
+  RecordingFollowers followers;
+  struct Case {
+    const char* name;
+    int itemType;
+    int subKind;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"item 6658's follower", 6658, 0, {"owner 351 slot 1"}},
+      {"the horse's", 6660, 0, {"owner 344 slot 1"}},
+      {"a wolf of sub-kind 2", 6693, 2, {"owner 504 slot 1"}},
+      {"a wolf of another sub-kind", 6693, 3, {"owner 503 slot 1"}},
+      {"the table's followers", 7000, 0, {"type 7000 slot 1"}},
+      {"item 6657: the table's too", 6657, 0, {"type 6657 slot 1"}},
+      {"no companion at all", kSword, 0, {}},
+  };
+  for (const Case& c : cases) {
+    followers.calls.clear();
+    answers_.CreateCharacterPet(c.itemType, c.itemType + world::MODEL_ITEM, c.subKind, hero_, 1);
+    EXPECT_EQ(followers.calls, c.calls) << c.name;
+  }
+  EXPECT_EQ(Pets(), 0u);  // none of them is in the pet table
+  // A pet of the pet table goes to the pet process even where a follower could.
+  followers.calls.clear();
+  answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, hero_, 0);
+  EXPECT_TRUE(followers.calls.empty());
+  EXPECT_EQ(Pets(), 1u);
+
+  followers.calls.clear();
+  EXPECT_TRUE(world::DeleteCharacterPet(7000, &hero_, -2, true));
+  EXPECT_FALSE(world::DeleteCharacterPet(kSword, &hero_, 0, true));
+  EXPECT_EQ(followers.calls, (std::vector<std::string>{"remove slot -1"}));  // slot -2 counts as -1
+}
+
+TEST_F(CompanionRoutingTest, ACharactersNewPartsReplaceAllOfItsPets) {
+  for (int slot = 0; slot < 3; ++slot)
+    answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, hero_, slot);
+  answers_.CreateCharacterPet(kEscort, kEscort + world::MODEL_ITEM, 0, other_, 0);
+  world::ICharacterNeighbours neighbours;
+  neighbours.DeletePets(hero_);  // before the parts make them again
+  ASSERT_EQ(Pets(), 1u);
+  EXPECT_EQ(world::g_PetProcess->Pets()[0]->Owner(), &other_);
 }
 
 }  // namespace

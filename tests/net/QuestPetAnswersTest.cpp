@@ -13,8 +13,10 @@
 #include "tests/net/LoginFlowAnswerTest.h"
 #include "tests/net/RecordingWorldPopulation.h"
 #include "text/GlobalText.h"
+#include "tools/demo/DemoPetStatus.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::network {
 namespace quest_pet_answers_test {
@@ -391,6 +393,29 @@ TEST_F(QuestPetAnswersTest, PetCommandsAttacksAndInformation) {
   Dispatch(Frame(0xA8, {0, 1, 0x82, 0x03, 0x00, 0x07}));
   Dispatch(Frame(0xA8, {0, 1, 0x04, 0x03, 0x00, 0x07}));
   EXPECT_EQ(services_.calls, (std::vector<std::string>{"pet attack 515 7 1"}));
+}
+
+TEST_F(QuestPetAnswersTest, TheDemoServersPetStatusAnswerFillsTheRecords) {
+  // The hero's horse in slot 8, asked for as the tooltip asks: [0xA9, pet flag, source, position].
+  const auto horse = demo::AnswerPetStatusRequest({0xA9, 1, 0, 8});
+  ASSERT_TRUE(horse.has_value());
+  Dispatch(*horse);
+  EXPECT_EQ(world::Hero->GetPetInfo(1).PetType, 1);
+  EXPECT_EQ(world::Hero->GetPetInfo(1).Level, 1);
+  EXPECT_EQ(world::Hero->GetPetInfo(1).Life, 255);
+  EXPECT_EQ(world::ViewedPetStatus().PetKind, 1);
+  EXPECT_EQ(world::ViewedPetStatus().Level, 1);
+  // A spirit item in the NPC shop: only the viewed record.
+  const world::PetInfoRecord spiritBefore = world::Hero->GetPetInfo(0);
+  const auto shop = demo::AnswerPetStatusRequest({0xA9, 0, 6, 17});
+  ASSERT_TRUE(shop.has_value());
+  Dispatch(*shop);
+  EXPECT_EQ(world::ViewedPetStatus().PetKind, 0);
+  EXPECT_EQ(world::Hero->GetPetInfo(0).PetType, spiritBefore.PetType);
+  EXPECT_EQ(world::Hero->GetPetInfo(0).Level, spiritBefore.Level);
+  // Requests that do not fit get no answer.
+  EXPECT_FALSE(demo::AnswerPetStatusRequest({0xA9, 1, 0}).has_value());
+  EXPECT_FALSE(demo::AnswerPetStatusRequest({0xA9, 7, 0, 8}).has_value());
 }
 
 }  // namespace quest_pet_answers_test

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "app/SceneId.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "assets/ModelManager.h"
+#include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterPool.h"
@@ -236,6 +240,62 @@ TEST_F(CollectorPetTest, ReleasingOnePetFreesOnlyItsOwnEffects) {
   EXPECT_EQ(effects.removedEffects[0].type, 329);
   EXPECT_EQ(effects.removedEffects[0].owner, first);
   EXPECT_EQ(g_PetProcess->Pets().size(), 1u);
+}
+
+TEST_F(CollectorPetTest, TheCollectorsGlowAtTheirBonesWithEffectsOfTheirOwn) {
+  test::RecordingEffectSpawner effects;
+  assets::BMD& model = *assets::CGMModelManager::GetInstance().TableRecord(kCollectorType + kPetModelOffset);
+  const bool loaded = model.Loaded;
+  const int16_t bones = model.NumBones;
+  model.Loaded = true;
+  model.NumBones = 70;
+  for (int b = 0; b < 70; ++b)
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 4; ++c) assets::SharedBoneBuffer[b][r][c] = r == c ? 1.0f : c == 3 && r == 0 ? b : 0.0f;
+  PetObject& pet = Make(kCollectorType, hero_);
+  PetActionCollecter kind4;
+  const auto sprites = [&](float* largest) {
+    int n = 0;
+    *largest = 0.0f;
+    for (const test::SpawnRecord& r : effects.records) {
+      if (r.what != test::SpawnRecord::kSprite || r.owner != pet.Object()) continue;
+      ++n;
+      if (r.type == 32114) *largest = std::max(*largest, r.scale);
+    }
+    return n;
+  };
+  float idleScale = 0.0f, fetchScale = 0.0f;
+  kind4.Effect(pet, hero_, 0.0);
+  EXPECT_EQ(sprites(&idleScale), 12);
+  effects.records.clear();
+  pet.Collector.State = CollecterState::PickUp;
+  kind4.Effect(pet, hero_, 0.0);
+  EXPECT_EQ(sprites(&fetchScale), 12);
+  EXPECT_FLOAT_EQ(fetchScale, 3.0f * idleScale);  // brighter while it fetches
+  effects.records.clear();
+  pet.Collector.State = CollecterState::Return;
+  kind4.Effect(pet, hero_, 0.0);
+  int trails = 0;
+  for (const test::SpawnRecord& r : effects.records)
+    if (r.what == test::SpawnRecord::kEffect && r.type == 329 && r.owner == pet.Object()) ++trails;
+  EXPECT_EQ(trails, 1);  // the trail of the way back is the pet's own
+
+  // The skeleton keeps its jaw shut while its owner walks.
+  client::SeedRandom(7);
+  PetActionCollecterSkeleton skeleton;
+  hero_.Object.CurrentAction = 2;
+  effects.records.clear();
+  skeleton.Effect(pet, hero_, 0.0);
+  int particles = 0;
+  for (const test::SpawnRecord& r : effects.records) particles += r.what == test::SpawnRecord::kParticle ? 1 : 0;
+  EXPECT_EQ(particles, 0);
+  hero_.Object.CurrentAction = 0;
+  effects.records.clear();
+  skeleton.Effect(pet, hero_, 0.0);
+  for (const test::SpawnRecord& r : effects.records) particles += r.what == test::SpawnRecord::kParticle ? 1 : 0;
+  EXPECT_GE(particles, 1);
+  model.Loaded = loaded;
+  model.NumBones = bones;
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "app/SceneId.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "assets/ModelManager.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
@@ -219,6 +223,67 @@ TEST_F(EscortPetTest, APetOutOfViewIsNotDrawnUnlessForced) {
   }
   EXPECT_EQ(view.margins, (std::vector<float>{-20.0f, -20.0f}));  // the forced draw asks nothing
   SetCharacterFrameServices(nullptr);
+}
+
+// The escort model as drawn: bones 0..69, bone b at (b, 0, 0) in the shared buffer.
+class PosedEscortModel {
+ public:
+  explicit PosedEscortModel(int model) : record_(*assets::CGMModelManager::GetInstance().TableRecord(model)) {
+    loaded_ = record_.Loaded;
+    bones_ = record_.NumBones;
+    record_.Loaded = true;
+    record_.NumBones = 70;
+    for (int b = 0; b < 70; ++b) {
+      client::Matrix34& m = assets::SharedBoneBuffer[b];
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
+      m[0][3] = static_cast<float>(b);
+    }
+  }
+  ~PosedEscortModel() {
+    record_.Loaded = loaded_;
+    record_.NumBones = bones_;
+  }
+
+ private:
+  assets::BMD& record_;
+  bool loaded_ = false;
+  int16_t bones_ = 0;
+};
+
+TEST_F(EscortPetTest, TheEscortsLightTheirBonesWithEffectsOfTheirOwn) {
+  test::RecordingEffectSpawner effects;
+  PosedEscortModel posed(kEscortType + kPetModelOffset);
+  PetObject& first = Make(kEscortType, owner_, 0);
+  Make(kEscortType, other_, 0);
+  const auto count = [&](test::SpawnRecord::Kind what, const OBJECT* owner) {
+    int n = 0;
+    for (const test::SpawnRecord& r : effects.records) n += r.what == what && r.owner == owner ? 1 : 0;
+    return n;
+  };
+
+  PetActionStand stand;
+  stand.Effect(first, owner_, 0.0);
+  EXPECT_EQ(count(test::SpawnRecord::kSprite, first.Object()), 13);
+  ASSERT_EQ(count(test::SpawnRecord::kEffect, first.Object()), 1);  // the glow is the pet's own
+  for (const test::SpawnRecord& r : effects.records) {
+    if (r.what != test::SpawnRecord::kEffect) continue;
+    EXPECT_EQ(r.type, 418);
+    EXPECT_EQ(r.position, (std::array<float, 3>{5.0f, 0.0f, -25.0f}));  // bone 5, lowered by 25
+  }
+
+  effects.records.clear();
+  PetActionDemon demon;
+  demon.Effect(first, owner_, 0.0);
+  EXPECT_EQ(count(test::SpawnRecord::kSprite, first.Object()), 6);
+  EXPECT_EQ(count(test::SpawnRecord::kParticle, nullptr), 6);
+
+  // Releasing one pet frees the effects it owns, not the other pet's.
+  const OBJECT* firstObject = first.Object();
+  pets_.DeletePet(&owner_, kEscortType, true, -1);
+  ASSERT_EQ(effects.removedEffects.size(), 1u);
+  EXPECT_EQ(effects.removedEffects[0].type, 418);
+  EXPECT_EQ(effects.removedEffects[0].owner, firstObject);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/PeerCipher.h"
 #include "tests/support/ServerMoveFrames.h"
+#include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoServerCharacters.h"
 
 namespace qx::demo {
@@ -429,6 +430,14 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   }
   if (head == 0x19) return AnswerSkill(body);
   if (head == 0x1E) return AnswerAreaSkill(body);
+  if (head == 0xA9) {
+    if (auto status = AnswerPetStatusRequest(body)) {
+      log_("pet status of kind " + std::to_string(body[1]) + " sent");
+      return {*status};
+    }
+    log_("a pet status request that does not fit: ignored");
+    return {};
+  }
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"

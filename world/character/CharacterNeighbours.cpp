@@ -8,6 +8,9 @@
 #include "world/character/MonsterSounds.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/pets/CompanionRouting.h"
+#include "world/pets/DarkSpirit.h"
+#include "world/pets/PetProcess.h"
 
 namespace qx::world {
 
@@ -30,6 +33,17 @@ ICharacterGround* g_ground = &g_openGround;
 }  // namespace
 
 int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
+
+void ICharacterNeighbours::RemoveFollowers(OBJECT& owner) { FollowerManager().RemoveOwner(owner, -1); }
+void ICharacterNeighbours::RemoveDarkSpirit(CHARACTER& character) { world::RemoveDarkSpirit(character); }
+void ICharacterNeighbours::CreateDarkSpirit(CHARACTER& character) { world::CreateDarkSpirit(character); }
+void ICharacterNeighbours::DeletePets(CHARACTER& character) {
+  if (PetProcess* pets = GetPetProcess()) pets->DeletePet(&character, -1, false, -1);
+}
+void ICharacterNeighbours::CreateCharacterPet(int itemType, int model, int option, CHARACTER& character,
+                                              int position) {
+  world::CreateCharacterPet(itemType, model, option, &character, position);
+}
 CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) {
   return world::CreateMonster(type, x, y, key);
 }

@@ -58,13 +58,13 @@ class ICharacterNeighbours {
 
   // ---- Followers, companions and pets
   // Frees every follower bound to the owner (all owner slots).
-  virtual void RemoveFollowers(OBJECT& /*owner*/) {}
+  virtual void RemoveFollowers(OBJECT& owner);
   // Destroys the companion and clears DarkSpirit.
-  virtual void RemoveDarkSpirit(CHARACTER& /*character*/) {}
-  virtual void CreateDarkSpirit(CHARACTER& /*character*/) {}
-  virtual void DeletePets(CHARACTER& /*character*/) {}
-  virtual void CreateCharacterPet(int /*itemType*/, int /*model*/, int /*option*/, CHARACTER& /*character*/,
-                                  int /*position*/) {}
+  virtual void RemoveDarkSpirit(CHARACTER& character);
+  virtual void CreateDarkSpirit(CHARACTER& character);
+  // Every pet of the character (all of them: the parts make them again).
+  virtual void DeletePets(CHARACTER& character);
+  virtual void CreateCharacterPet(int itemType, int model, int option, CHARACTER& character, int position);
 
   // ---- Monster creation and names
   // Monster creation by type (the built-in creation by default); null leaves

@@ -3,6 +3,7 @@
 #include "graphics/ModelEffectsOption.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/SummonSystem.h"
+#include "world/pets/DarkSpirit.h"
 
 namespace qx::world {
 
@@ -17,6 +18,8 @@ void ICharacterTypeEffectServices::RenderBookEffects(CHARACTER& character, int l
                                                      int excellentOption) {
   GetSummonSystem().UpdateBookEffects(character, leftHandType, level, excellentOption);
 }
+
+void ICharacterTypeEffectServices::RenderDarkSpirit(CHARACTER& character, int) { world::RenderDarkSpirit(character); }
 
 bool ICharacterTypeEffectServices::IsRenderSetOn() { return client::graphics::GetModelEffectsOption().renderSetOn; }
 

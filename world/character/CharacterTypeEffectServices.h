@@ -31,7 +31,8 @@ class ICharacterTypeEffectServices {
   // Draws the character's dark-spirit companion in the mode (10 while the
   // character is hidden, else 0, for which the companion first takes its
   // value from the hero's equipment).
-  virtual void RenderDarkSpirit(CHARACTER& /*character*/, int /*mode*/) {}
+  // The character's dark spirit (the mode follows from the owner's buffs).
+  virtual void RenderDarkSpirit(CHARACTER& character, int mode);
   // The summoner's book effects of the left-hand item, by default those of
   // the summon system: a book's glow and aura, and a hand that holds no book
   // (item kind 14) loses the book's joints 440/14 and effects 550..553.

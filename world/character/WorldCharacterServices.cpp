@@ -9,6 +9,7 @@
 #include "world/character/GridPathFinder.h"
 #include "world/character/LinkedItems.h"
 #include "world/mesh/PhysicsManager.h"
+#include "world/pets/DarkSpirit.h"
 
 namespace qx::world {
 
@@ -72,6 +73,8 @@ void WorldCharacterFrameServices::SpawnSparkBurst(const float* point, int kind, 
 }
 
 void WorldCharacterFrameServices::UpdateObjectFade(OBJECT& object) { StepObjectFade(&object); }
+
+void WorldCharacterFrameServices::UpdateDarkSpirit(CHARACTER& character) { world::UpdateDarkSpirit(character); }
 
 void WorldCharacterFrameServices::SendStandingCell(int x, int y) {
   if (g_standingCellSender != nullptr) g_standingCellSender(x, y);

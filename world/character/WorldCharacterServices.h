@@ -30,6 +30,8 @@ class WorldCharacterFrameServices : public ICharacterFrameServices {
   void UpdateObjectFade(OBJECT& object) override;
   // Through the registered sender; nothing without one.
   void SendStandingCell(int x, int y) override;
+  // The character's dark spirit, once a frame.
+  void UpdateDarkSpirit(CHARACTER& character) override;
 };
 
 // Where the hero's standing cell leaves for the game server: the request

@@ -47,12 +47,15 @@ class PetActionCollecter final : public CollectingPetAction {
  public:
   PetActionCollecter();
   bool Release(OBJECT* pet, CHARACTER* owner) override;
+  // Its golden glow, brighter while it fetches, and its trail on the way back.
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 };
 
 class PetActionCollecterAdd : public CollectingPetAction {
  public:
   PetActionCollecterAdd();
   bool Release(OBJECT* pet, CHARACTER* owner) override;
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 
  protected:
   explicit PetActionCollecterAdd(const CollectorTraits& traits) : CollectingPetAction(traits) {}
@@ -62,18 +65,22 @@ class PetActionUnicorn final : public CollectingPetAction {
  public:
   PetActionUnicorn();
   bool Release(OBJECT* pet, CHARACTER* owner) override;
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 };
 
 class PetActionCollecterSkeleton final : public PetActionCollecterAdd {
  public:
   PetActionCollecterSkeleton();
   bool Release(OBJECT*, CHARACTER*) override { return false; }
+  // Green eyes and joints, and a smoke from its jaw while its owner stands idle.
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 };
 
 class PetActionWisp final : public PetActionCollecterAdd {
  public:
   PetActionWisp();
   bool Release(OBJECT*, CHARACTER*) override { return false; }
+  bool Effect(PetObject&, CHARACTER&, double) override { return false; }
 };
 
 }  // namespace qx::world

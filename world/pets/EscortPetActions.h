@@ -14,8 +14,11 @@ void CircleOwner(OBJECT& pet, const OBJECT& owner, double t, float tickFactor);
 
 class PetActionStand final : public PetAction {
  public:
+  // Frees the pet's own effects 418.
   bool Release(OBJECT* pet, CHARACTER* owner) override;
   bool Move(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
+  // Sprites at its bones and a glow effect under its body.
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 };
 
 class PetActionRound final : public PetAction {
@@ -25,9 +28,12 @@ class PetActionRound final : public PetAction {
 
 class PetActionDemon final : public PetAction {
  public:
+  // Frees the pet's own effects 32260 and 32393.
   bool Release(OBJECT* pet, CHARACTER* owner) override;
   bool Model(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
   bool Move(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
+  // Pulsing sprites and particles at its bones.
+  bool Effect(PetObject& pet, CHARACTER& owner, double elapsedMs) override;
 };
 
 }  // namespace qx::world

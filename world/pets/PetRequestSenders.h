@@ -9,4 +9,9 @@ using PetPickUpSender = void (*)(int slot);
 void SetPetPickUpSender(PetPickUpSender sender);
 void SendPetPickUp(int slot);
 
+// Sends a pet command (the pet's kind, the command, the target key).
+using PetCommandSender = void (*)(int petKind, int command, int targetKey);
+void SetPetCommandSender(PetCommandSender sender);
+void SendPetCommand(int petKind, int command, int targetKey);
+
 }  // namespace qx::world
