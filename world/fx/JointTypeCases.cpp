@@ -129,6 +129,19 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 32285: return UpdateSpiritJoint(joint, index, frame);
     case 32223:
     case 32222: return UpdateEnergyJoint(joint, index, frame);
+    case 32002:
+    case 32049:
+    case 32101:
+    case 32238:
+    case 32256:
+    case 32276:
+    case 32376:
+    case 32377:
+    case 32405:
+    case 32473:
+    case 32474:
+    case 32476:
+    case 32499: return UpdateRibbonJoint(joint, index, frame);
     default: return true;
   }
 }
