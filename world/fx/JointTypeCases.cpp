@@ -129,6 +129,7 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 32285: return UpdateSpiritJoint(joint, index, frame);
     case 32223:
     case 32222: return UpdateEnergyJoint(joint, index, frame);
+    case 440: return UpdateSpearJoint(joint, index, frame);
     case 32002:
     case 32049:
     case 32101:
