@@ -130,6 +130,10 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 32223:
     case 32222: return UpdateEnergyJoint(joint, index, frame);
     case 440: return UpdateSpearJoint(joint, index, frame);
+    case 32131:
+    case 32229:
+    case 32132:
+    case 32230: return UpdateFlareJoint(joint, index, frame);
     case 32002:
     case 32049:
     case 32101:

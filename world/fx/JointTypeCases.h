@@ -27,6 +27,8 @@ bool UpdateForceJoint(JointRecord& j, int index, const JointFrame& f);
 bool UpdateEnergyJoint(JointRecord& j, int index, const JointFrame& f);
 // 32002, 32049, 32101, 32238, 32256, 32276, 32376, 32377, 32405, 32473, 32474, 32476, 32499.
 bool UpdateRibbonJoint(JointRecord& j, int index, const JointFrame& f);
+// 32131, 32229, 32132, 32230.
+bool UpdateFlareJoint(JointRecord& j, int index, const JointFrame& f);
 // 440.
 bool UpdateSpearJoint(JointRecord& j, int index, const JointFrame& f);
 // 32220, 32285.
