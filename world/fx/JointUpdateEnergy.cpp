@@ -98,7 +98,7 @@ bool HomingEnergy(JointRecord& j, const JointFrame& f) {
   if (s != 44 && j.Life >= 100.0) {
     Climb(j, f);
   } else if (s == 44 && j.Life >= 10.0 && j.Life <= 120.0) {
-    float aim[3];
+    float aim[3] = {};
     std::copy(j.TargetPoint, j.TargetPoint + 3, aim);
     if (j.Life >= 20.0) {
       j.Speed = std::min(j.Speed + 10.0f * T(f), 20.0f);
@@ -111,7 +111,7 @@ bool HomingEnergy(JointRecord& j, const JointFrame& f) {
     }
     TurnTowardPoint(j.Position, j.Angle, aim, j.Speed, true);
   } else {
-    float aim[3];
+    float aim[3] = {};
     if (aimsAtOwner)
       OwnerAim(j, 120.0f, aim);
     else
@@ -224,7 +224,7 @@ bool ReturningOrb(JointRecord& j, const JointFrame& f) {
     j.Light[0] = 0.4f;
     j.Light[1] = 0.3f;
     j.Light[2] = 2.2f;
-    float aim[3];
+    float aim[3] = {};
     OwnerAim(j, 260.0f, aim);
     if (!HomeIn(j, f, aim, 5.0f, 30.0f, false)) return false;
   }
@@ -239,7 +239,7 @@ bool PoundingBall(JointRecord& j, const JointFrame& f) {
     return false;
   }
   j.Speed = std::min(j.Speed + 5.0f * T(f), 40.0f);
-  float aim[3];
+  float aim[3] = {};
   OwnerAim(j, 100.0f, aim);
   j.Angle[2] = CalcHeadingAngle(j.Position, aim);
   const float d = TurnTowardPoint(j.Position, j.Angle, aim, j.Speed, true);

@@ -81,7 +81,9 @@ TEST_F(JointFlareUpdateTest, AFlareForceBoltWaitsOutItsStartDelayOnTickingFrames
   for (int frame = 0; frame < 6; ++frame) {
     clock_.logicTick = frame % 2 == 0;  // three ticking frames of six
     UpdateJoints();
-    if (frame < 5) EXPECT_EQ(j.TailCount, 0) << frame;
+    if (frame < 5) {
+      EXPECT_EQ(j.TailCount, 0) << frame;
+    }
   }
   EXPECT_EQ(j.Counter, 0);
   UpdateJoints();
