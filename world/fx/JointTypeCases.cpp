@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/FrameClock.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
 #include "world/TerrainGrid.h"
+#include "world/character/HeadingHelpers.h"
 #include "world/maps/SiegeState.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointUpdate.h"
@@ -87,6 +90,22 @@ bool StopsOnSiegeCell(JointRecord& j) {
   return true;
 }
 
+bool OwnerBoneWorldPoint(const OBJECT& owner, int bone, const float local[3], float out[3]) {
+  const assets::BMD* model = FindLoadedModel(owner.Type);
+  const client::Matrix34* m = owner.GetBoneTransform(bone);
+  if (!model || !m || bone < 0 || bone >= model->NumBones) return false;
+  assets::TransformPosition(*model, *m, local, out, true);
+  return true;
+}
+
+float HomingTurn(JointRecord& j, const float aim[3], float step, double tickFactor, float brake) {
+  const float yaw = j.Angle[2];
+  const float d = TurnTowardPoint(j.Position, j.Angle, aim, step, true);
+  if (d <= 70.0f && AngleDistance(yaw, j.Angle[2]) > 20.0f && j.Speed >= 20.0f)
+    j.Speed -= brake * static_cast<float>(tickFactor);
+  return d;
+}
+
 bool OwnerPointAbove(const JointRecord& j, float lift, float out[3]) {
   if (!j.Owner) return false;
   std::copy(j.Owner->Position, j.Owner->Position + 3, out);
@@ -108,6 +127,26 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame) {
     case 32236: return UpdateForceJoint(joint, index, frame);
     case 32220:
     case 32285: return UpdateSpiritJoint(joint, index, frame);
+    case 32223:
+    case 32222: return UpdateEnergyJoint(joint, index, frame);
+    case 440: return UpdateSpearJoint(joint, index, frame);
+    case 32131:
+    case 32229:
+    case 32132:
+    case 32230: return UpdateFlareJoint(joint, index, frame);
+    case 32002:
+    case 32049:
+    case 32101:
+    case 32238:
+    case 32256:
+    case 32276:
+    case 32376:
+    case 32377:
+    case 32405:
+    case 32473:
+    case 32474:
+    case 32476:
+    case 32499: return UpdateRibbonJoint(joint, index, frame);
     default: return true;
   }
 }

@@ -23,6 +23,14 @@ bool RunJointTypeCase(JointRecord& joint, int index, const JointFrame& frame);
 bool UpdateBoltJoint(JointRecord& j, int index, const JointFrame& f);
 // 32224, 32215, 32236.
 bool UpdateForceJoint(JointRecord& j, int index, const JointFrame& f);
+// 32223, 32222.
+bool UpdateEnergyJoint(JointRecord& j, int index, const JointFrame& f);
+// 32002, 32049, 32101, 32238, 32256, 32276, 32376, 32377, 32405, 32473, 32474, 32476, 32499.
+bool UpdateRibbonJoint(JointRecord& j, int index, const JointFrame& f);
+// 32131, 32229, 32132, 32230.
+bool UpdateFlareJoint(JointRecord& j, int index, const JointFrame& f);
+// 440.
+bool UpdateSpearJoint(JointRecord& j, int index, const JointFrame& f);
 // 32220, 32285.
 bool UpdateSpiritJoint(JointRecord& j, int index, const JointFrame& f);
 
@@ -46,6 +54,13 @@ void SpawnSpriteDeferred(int type, const float position[3], float scale, const f
 // A joint now, or a command on a lane (paramA -1, paramB 0, paramC 0, characterRef -1).
 void SpawnJointDeferred(int type, const float position[3], const float target[3], const float angle[3], int subType,
                         OBJECT* owner, float scale, const float* light);
+// The world position of a local point in the frame of a bone of the owner's
+// model, from its bone matrices; false when the model or bone is missing.
+bool OwnerBoneWorldPoint(const OBJECT& owner, int bone, const float local[3], float out[3]);
+// Homing: turns toward the aim by step degrees per tick and brakes in tight
+// turns (within 70, a yaw change above 20 at 20 or more: 10 per tick, or
+// brake); answers the distance.
+float HomingTurn(JointRecord& j, const float aim[3], float step, double tickFactor, float brake = 10.0f);
 // The owner's position raised by lift, or false without an owner.
 bool OwnerPointAbove(const JointRecord& j, float lift, float out[3]);
 

@@ -42,14 +42,9 @@ float Distance(const float a[3], const float b[3]) {
   return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
 }
 
-// The world position of a bone of the owner's model, from its bone matrices.
 bool OwnerBonePoint(const OBJECT& owner, int bone, float out[3]) {
-  const assets::BMD* model = FindLoadedModel(owner.Type);
-  const client::Matrix34* m = owner.GetBoneTransform(bone);
-  if (!model || !m || bone >= model->NumBones) return false;
   const float origin[3] = {};
-  assets::TransformPosition(*model, *m, origin, out, true);
-  return true;
+  return OwnerBoneWorldPoint(owner, bone, origin, out);
 }
 
 // ---- 508, 32019 and 32138 -------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BoneAnimation.h"
 #include "world/CharacterPool.h"
+#include "world/PlayerModelLoads.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterRecords.h"
@@ -17,6 +19,7 @@
 #include "world/fx/JointUpdate.h"
 #include "world/fx/ParticlePool.h"
 #include "world/fx/SpritePool.h"
+#include "world/mesh/MeshEffects.h"
 
 namespace qx::world::fx {
 
@@ -260,6 +263,25 @@ bool ForceCase(JointRecord& j, const JointFrame& f) {
 
 // ---- 32236 ----------------------------------------------------------------
 
+// Where a meteor lands, the shadow body posed as its owner sheds skin shells
+// from the corners of its first mesh.
+void ShedShadowBodyShells(OBJECT& owner, int subType) {
+  assets::BMD* m = FindLoadedModel(kShadowBodyModel);
+  if (!m || m->NumMeshs <= 0) return;
+  std::copy(owner.Position, owner.Position + 3, m->BodyOrigin);
+  m->ModelScale = owner.Scale;
+  assets::Animation(*m, assets::SharedBoneBuffer, owner.AnimationFrame, owner.PriorAnimationFrame, owner.PriorAction,
+                    owner.Angle, owner.HeadTurn, false, false);
+  // The shells read the skinned corners back, so this pose skins on the CPU
+  // even for a model resident on the GPU.
+  const int32_t gpuState = m->GpuState;
+  m->GpuState = 0;
+  assets::OrientedBox box;
+  assets::Transform(*m, assets::SharedBoneBuffer, owner.BoundingBoxMin, owner.BoundingBoxMax, box, true, 0.0f);
+  m->GpuState = gpuState;
+  assets::RenderMeshEffect(*m, 0, assets::MODEL_SKIN_SHELL, subType);
+}
+
 bool FlashCase(JointRecord& j, const JointFrame& f) {
   const int s = j.SubType;
   if (s == 4) {
@@ -313,6 +335,8 @@ bool FlashCase(JointRecord& j, const JointFrame& f) {
     if (j.DrawTail && j.ParamA != 1 && s >= 2) {
       const float light[3] = {s == 5 ? 1.0f : 0.3f, 0.8f, s == 5 ? 0.3f : 1.0f};
       effects::SpawnEffect(32279, j.Position, j.Angle, light, 4, nullptr);
+    } else if (j.DrawTail && j.ParamA != 1 && j.Owner) {
+      ShedShadowBodyShells(*j.Owner, s);
     }
     if (s == 5) {
       j.ParamA = 1;

@@ -123,6 +123,101 @@ void WobblingStar(JointRecord& j, int index, const JointFrame& f, float size, co
   Sprite(32114, j, size / 2.0f, colour, j.Owner);
 }
 
+// 15: a vortex that drags its owner along.
+void Vortex(JointRecord& j, const JointFrame& f) {
+  if (f.LogicTick) j.ParamA = static_cast<int16_t>(std::min(j.ParamA + 30, 32000));
+  const float a = j.Angle[2];
+  const float k2 = 0.1f * static_cast<float>(j.ParamA) + 30.0f;
+  if (j.Life < 35.0) {
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    SpawnParticlePaced(32071, j.Position, j.Angle, white, 7, 1.0f, nullptr);
+    if (JointRand() % 2 == 0) {
+      const float k1 = 40.0f - 0.1f * static_cast<float>(j.ParamA);
+      const float at[3] = {j.Position[0] - std::sin(a) * k1, j.Position[1] + std::cos(a) * k1, 350.0f};
+      const float flat[3] = {0.0f, 0.0f, 0.0f}, turned[3] = {0.0f, 0.0f, 3.0f};
+      SpawnJointPaced(j.Type, at, at, flat, 14, nullptr, 0.9f);
+      SpawnJointPaced(j.Type, at, at, turned, 14, nullptr, 0.9f);
+    }
+    if (j.Owner) {
+      j.Owner->Angle[0] = j.Owner->Angle[1] = 0.0f;
+      if (j.Owner->LifeFrames > 5) j.Owner->Alpha = 1.0f;
+      j.Owner->Position[0] = j.Position[0] + std::sin(a) * k2 * T(f);
+      j.Owner->Position[1] = j.Position[1] - std::cos(a) * k2 * T(f);
+      j.Owner->Position[2] = j.Position[2];
+    }
+  }
+  j.Position[0] += std::sin(a) * k2 * T(f);
+  j.Position[1] -= std::cos(a) * k2 * T(f);
+}
+
+// 18: a rising spinner that carries its owner.
+void Spinner(JointRecord& j, const JointFrame& f) {
+  j.Speed += 3.0f * T(f);
+  j.Angle[0] = -90.0f;
+  const int period = std::max(JointTicksToFrames(12.0), 1);
+  const int step = (j.LifeFrames % period + period) % period > JointTicksToFrames(5.0) ? -6 : 6;
+  j.ParamA = static_cast<int16_t>(std::clamp(static_cast<float>(j.ParamA) + static_cast<float>(step) * T(f),
+                                             -32000.0f, 32000.0f));
+  j.Angle[0] -= static_cast<float>(j.ParamA) * T(f);
+  j.Angle[2] += 10.0f * T(f);
+  if (j.Owner) {
+    if (j.Owner->LifeFrames > 5) j.Owner->Alpha = 1.0f;
+    std::copy(j.Position, j.Position + 3, j.Owner->Position);
+  }
+  const float white[3] = {1.0f, 1.0f, 1.0f};
+  SpawnParticlePaced(32101, j.Position, j.Angle, white, 19, 7.0f, nullptr);
+}
+
+// 31: a wave sweeping round its owner (or its target without one).
+void SweepingWave(JointRecord& j, const JointFrame& f) {
+  float c[3];
+  std::copy(j.Owner ? j.Owner->Position : j.TargetPoint, (j.Owner ? j.Owner->Position : j.TargetPoint) + 3, c);
+  const float smoke[3] = {0.7f, 0.8f, 1.0f};
+  if (j.Life > 26.0) {
+    std::copy(c, c + 3, j.Position);
+    j.Position[2] += 90.0f;
+    std::fill(j.Light, j.Light + 3, 0.0f);
+  } else {
+    j.Drift[1] += 34.0f * T(f);
+    const float a = static_cast<float>(j.Life) / 26.0f;
+    const float angle = j.Drift[1] * 3.14159265f / 180.0f;
+    const float r = (1.0f - a) * (1.0f - a) * 180.0f + j.Drift[0];
+    j.Position[0] = c[0] + r * std::cos(angle);
+    j.Position[1] = c[1] + r * std::sin(angle);
+    j.Position[2] = c[2] + 85.0f + 25.0f * std::sin(angle * 0.5f) + 40.0f * (1.0f - a);
+    j.Angle[2] = j.Drift[1] + 90.0f;
+    const float b = std::min(a / 0.35f, 1.0f);
+    j.Light[0] = 0.85f * b;
+    j.Light[1] = 0.97f * b;
+    j.Light[2] = b;
+    if (j.Drift[2] > 0.0f && j.Drift[2] >= static_cast<float>(j.Life)) {
+      const bool big = j.Drift[2] >= 25.0f;
+      for (int k = 0; k < (big ? 5 : 2); ++k) {
+        const float at[3] = {c[0] + RandF(40) - 20.0f, c[1] + RandF(40) - 20.0f,
+                             c[2] + (big ? 30.0f + 35.0f * static_cast<float>(k) : 70.0f + RandF(80))};
+        const float turn[3] = {0.0f, 0.0f, RandF(360)};
+        const float colour[3] = {big ? 0.75f : 0.45f, big ? 0.25f : 0.8f, 1.0f};
+        effects::EffectSpawnArgs e;
+        e.type = 32119;
+        e.position = at;
+        e.angle = turn;
+        e.light = colour;
+        e.subType = 3;
+        e.scale = big ? 1.6f : 1.0f;
+        effects::SpawnEffectPaced(e);
+      }
+      j.Drift[2] = j.Drift[2] > 10.0f ? j.Drift[2] - 8.0f : 0.0f;
+    }
+  }
+  SpawnParticlePaced(32386 + JointRand() % 3, j.Position, j.Angle, smoke, 0, 0.8f, nullptr);
+  if (JointRand() % 2 == 0) {
+    const float at[3] = {c[0] + RandF(180) - 90.0f, c[1] + RandF(180) - 90.0f, c[2] + RandF(45) + 10.0f};
+    const float blue[3] = {0.5f, 0.6f, 1.0f};
+    SpawnParticlePaced(32101, at, j.Angle, blue, 67, 1.3f, nullptr);
+    SpawnParticlePaced(32386 + JointRand() % 3, at, j.Angle, smoke, 0, 1.1f, nullptr);
+  }
+}
+
 bool SpiritCase(JointRecord& j, int index, const JointFrame& f) {
   const int s = j.SubType;
   switch (s) {
@@ -222,6 +317,9 @@ bool SpiritCase(JointRecord& j, int index, const JointFrame& f) {
       SpawnParticlePaced(type, j.Position, j.Angle, j.Light, r <= 2 ? 2 : 4, 1.0f, nullptr);
       return true;
     }
+    case 15: Vortex(j, f); return true;
+    case 18: Spinner(j, f); return true;
+    case 31: SweepingWave(j, f); return true;
     case 17:
       if (j.LifeFrames == JointTicksToFrames(100.0))
         for (int k = 0; k < 120; ++k) {

@@ -1,0 +1,174 @@
+// The streaks of light that lay several tail points a frame, the ribbons
+// pinned to a point or bone of their owner, the steering ghosts and the
+// weapon blur that feeds its owner's blur trail.
+#include <algorithm>
+#include <cmath>
+
+#include "app/FrameClock.h"
+#include "app/Math3D.h"
+#include "world/character/CharacterRecords.h"
+#include "world/character/HeadingHelpers.h"
+#include "world/fx/JointHitServices.h"
+#include "world/fx/JointTypeCases.h"
+#include "world/fx/JointUpdate.h"
+#include "world/fx/ParticlePool.h"
+
+namespace qx::world::fx {
+
+namespace ribbon_cases {
+
+float T(const JointFrame& f) { return static_cast<float>(f.TickFactor); }
+
+void Rotation(const JointRecord& j, client::Matrix34 r) { client::EulerDegreesToMatrix(j.Angle, r); }
+
+void AddRotated(JointRecord& j, const client::Matrix34 r, const float v[3], float scale) {
+  float out[3];
+  client::RotateVector(v, r, out);
+  for (int k = 0; k < 3; ++k) j.Position[k] += out[k] * scale;
+}
+
+// Streaks: n pushes a frame, each followed by a step.
+void Streak(JointRecord& j, const JointFrame& f, int steps, bool depth, float speedGrowth) {
+  client::Matrix34 r;
+  Rotation(j, r);
+  for (int s = 0; s < steps; ++s) {
+    PushJointTail(j, r, false);
+    if (depth) {
+      const float down[3] = {0.0f, 0.0f, -j.Speed};
+      AddRotated(j, r, down, 1.0f);
+    } else {
+      const float forward[3] = {0.0f, -j.Speed, 0.0f};
+      AddRotated(j, r, forward, T(f));
+    }
+    j.Speed += speedGrowth * T(f);
+  }
+}
+
+bool OwnerIs(const JointRecord& j, std::initializer_list<int> types) {
+  if (!j.Owner || !j.Owner->Live) return false;
+  if (types.size() == 0) return true;
+  return std::find(types.begin(), types.end(), j.Owner->Type) != types.end();
+}
+
+// Pins the head to a bone of the owner's model (as the owner's renderer
+// last posed it); false when the owner has no such bone.
+bool PinToBone(JointRecord& j, int bone) {
+  const float origin[3] = {};
+  return OwnerBoneWorldPoint(*j.Owner, bone, origin, j.Position);
+}
+
+bool Freed(JointRecord& j) {
+  FreeJoint(&j);
+  return false;
+}
+
+bool RibbonCase(JointRecord& j, const JointFrame& f) {
+  const int s = j.SubType;
+  switch (j.Type) {
+    case 32002:
+      if (s == 0 && j.Life > 16.0) Streak(j, f, 10, false, 0.0f);
+      if (s == 1 && (j.ParamB == 0 || j.Life > 3.0)) Streak(j, f, 5, false, 0.5f);
+      FadeJointLight(j, 1.2);
+      return true;
+    case 32276:
+      if (s != 0 && s != 1) return true;
+      if (j.Life > 9.0) Streak(j, f, 30, true, 0.0f);
+      j.Speed -= 2.0f * T(f);
+      FadeJointLight(j, 1.4);
+      return true;
+    case 32049:
+      if (s == 0) {
+        j.Drift[2] += 5.0f * T(f);
+        j.Position[0] = j.TargetPoint[0];
+        j.Position[1] = j.TargetPoint[1];
+        j.Position[2] += j.Drift[2] * T(f);
+      }
+      if (s == 1) {
+        j.Speed += 0.1f * T(f);
+        std::fill(j.Light, j.Light + 3, j.Light[0] / static_cast<float>(client::PowTickFactor(1.1)));
+      } else if (j.Life < 5.0) {
+        FadeJointLight(j, 1.3);
+      }
+      return true;
+    case 32376:
+      j.Speed += 0.1f * T(f);
+      ScaleJointLight(j, 0.9);
+      return true;
+    case 32101:
+      if (OwnerIs(j, {526, 527, 528, 347})) std::copy(j.Owner->Position, j.Owner->Position + 3, j.Position);
+      return true;
+    case 32256:
+      if (!OwnerIs(j, {})) return Freed(j);
+      std::copy(j.Owner->BoneAnchor[0], j.Owner->BoneAnchor[0] + 3, j.Position);
+      return true;
+    case 32238:
+      if (!OwnerIs(j, {})) return Freed(j);
+      PinToBone(j, s >= 7 ? 28 : 36);
+      ScaleJointLight(j, 0.8);
+      return true;
+    case 32473:
+      if (!OwnerIs(j, {741, 742})) return Freed(j);
+      PinToBone(j, 0);
+      return true;
+    case 32474:
+      if (!OwnerIs(j, {})) return Freed(j);
+      PinToBone(j, 5);
+      return true;
+    case 32476:
+      if (!OwnerIs(j, {750})) return Freed(j);
+      PinToBone(j, 2);
+      j.Position[2] += 20.0f * T(f);
+      ScaleJointLight(j, 0.7);
+      return true;
+    case 32377: {
+      if (s != 0) return true;
+      const auto* link = j.Owner ? static_cast<const OBJECT*>(j.Owner->Owner) : nullptr;
+      if (!OwnerIs(j, {}) || !link) return Freed(j);
+      const float aim[3] = {link->Position[0], link->Position[1], j.TargetPoint[2]};
+      TurnTowardPoint(j.Position, j.Angle, aim, j.Speed, true);
+      j.Speed += 2.0f * T(f);
+      if (j.Life < 10.0) FadeJointLight(j, 1.2);
+      return true;
+    }
+    case 32405:
+      if (s == 0) {
+        j.ParamD = 10;
+        j.Angle[2] += ((j.LifeTicks % 16 + 16) % 16 < 8 ? 10.0f : -10.0f) * T(f);
+        if (f.LogicTick && j.LifeTicks % 2 == 0)
+          SpawnParticlePaced(32101, j.Position, j.Angle, j.Light, 69, 1.0f, nullptr);
+      } else if (s == 1) {
+        const float h = CalcHeadingAngle(j.Position, j.TargetPoint);
+        j.Angle[2] = h - 65.0f;
+        const float d = std::hypot(j.TargetPoint[0] - j.Position[0], j.TargetPoint[1] - j.Position[1]);
+        if (d > 60.0f)
+          j.Angle[0] = TurnAngleToward(j.Angle[0], 360.0f - CalcHeadingAngle(j.Position[2], d, j.TargetPoint[2], 0.0f),
+                                       3.0f);
+        else
+          j.Angle[2] = h - 90.0f;
+      }
+      return true;
+    case 32499: {
+      if (!OwnerIs(j, {756})) return Freed(j);
+      const float frame = j.Owner->AnimationFrame;
+      if (frame < 3.0f || frame >= 18.0f || !f.LogicTick) return true;
+      // Ten point pairs a ticking frame, from the two bones of the swing.
+      const int first = s == 1 ? 1 : 5;
+      float a[3], b[3];
+      const float origin[3] = {};
+      if (!OwnerBoneWorldPoint(*j.Owner, first, origin, a) || !OwnerBoneWorldPoint(*j.Owner, first + 1, origin, b))
+        return true;
+      for (int k = 0; k < 10; ++k)
+        JointHitServices().AddObjectBlurPoint(*j.Owner, a, b, j.Light, j.TextureIndex, false, s == 1 ? 1 : 2);
+      return true;
+    }
+    default: return true;
+  }
+}
+
+}  // namespace ribbon_cases
+
+using namespace ribbon_cases;
+
+bool UpdateRibbonJoint(JointRecord& j, int /*index*/, const JointFrame& f) { return RibbonCase(j, f); }
+
+}  // namespace qx::world::fx
