@@ -263,29 +263,30 @@ TEST_F(SocialWindowServicesTest, LetterPhotosBySender) {
   }
 }
 
-TEST_F(SocialWindowServicesTest, AFriendRequestBoxAnswersWithTheAskingName) {
+TEST_F(SocialWindowServicesTest, EachFriendRequestBoxAnswersWithItsOwnAskingName) {
+  Dispatch(test::MakeC1Frame(0xC2, Name10("Zelda")));
+  Dispatch(test::MakeC1Frame(0xC2, Name10("Yuna")));
+  const std::vector<ui::CNewUIMessageBoxBase*> boxes = ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
   struct Case {
+    ui::CNewUIMessageBoxBase* box;
     uint32_t event;
     uint8_t accept;
+    const char* name;
   };
-  for (const Case c : {Case{ui::kMsgBoxEventOk, 1}, Case{ui::kMsgBoxEventCancel, 0}}) {
-    SCOPED_TRACE(c.accept);
-    TakeSentFrames();
-    Dispatch(test::MakeC1Frame(0xC2, Name10("Zelda")));
-    ASSERT_EQ(ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 1u);
-    ui::CNewUIMessageBoxBase* box = ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes().front();
-    EXPECT_EQ(AskedFriendName(), "Zelda");
+  // The later request is answered first; the earlier box still holds its own name.
+  for (const Case c : {Case{boxes[1], ui::kMsgBoxEventCancel, 0, "Yuna"}, Case{boxes[0], ui::kMsgBoxEventOk, 1, "Zelda"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AskedFriendName(c.box), c.name);
     const sprig::xstreambuf payload;
-    box->FindCallback(c.event)(box, &payload);
-    ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
-    const std::vector<test::PeerFrame> sent = TakeSentFrames();
-    ASSERT_EQ(sent.size(), 1u);
+    c.box->FindCallback(c.event)(c.box, &payload);
     Bytes expected{network::kFriendAnswerHead, c.accept};
-    const Bytes name = Name10("Zelda");
+    const Bytes name = Name10(c.name);
     expected.insert(expected.end(), name.begin(), name.end());
-    EXPECT_EQ(RemoveRequestFilter(sent[0].body, 3), expected);
-    EXPECT_TRUE(AskedFriendName().empty());
+    EXPECT_EQ(SentBodies(), std::vector<Bytes>{expected});
+    EXPECT_TRUE(AskedFriendName(c.box).empty());
   }
+  ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
 }
 
 TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
