@@ -110,10 +110,9 @@ void RegisterLetterTextReplay() {
 }
 
 void SocialFriendLetterService::ReplaceFriendList(const std::vector<network::FriendEntry>& friends) {
+  // The old windows close with the stores, as at a logout.
+  ui::social::ResetSocial();
   ui::social::FriendList& list = ui::social::GetFriendList();
-  list.Clear();
-  ui::social::GetLetterList().Clear();
-  ui::GetFriendMenu().Reset();
   for (const network::FriendEntry& entry : friends) list.AddFriend(entry.name, 0, entry.state);
   list.Sort(ui::social::kSortFriendsByName);
   list.Sort(ui::social::kSortFriendsByState);

@@ -196,6 +196,7 @@ TEST_F(SocialWindowServicesTest, FriendListStatesAndTheSystemSwitch) {
   Dispatch(FriendListFrame(0, 30, {}));
   EXPECT_TRUE(FriendNames().empty()) << "an empty list clears the friends";
   EXPECT_EQ(ui::social::GetLetterList().Count(), 0) << "and the letter box";
+  EXPECT_TRUE(ui::social::GetSocialWindows().ChatWindows().empty()) << "and closes the old windows";
   EXPECT_EQ(ui::social::GetSocialWindows().FriendSystemMode(), ui::social::kFriendSystemOn);
   EXPECT_EQ(network::g_iMaxLetterCount, 30);
 }
@@ -533,7 +534,8 @@ TEST_F(SocialWindowServicesTest, OpeningLettersAndTheFriendWindow) {
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendListHead}})) << "the state goes once";
   Dispatch(FriendListFrame(0, 20, {}));
   ui::social::OpenFriendWindow();
-  EXPECT_TRUE(SentBodies().empty()) << "the friend system is on";
+  EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendStateHead, 0}}))
+      << "the friend system is on, and the list's reset lets the state go once more";
 }
 
 }  // namespace social_window_services_test
