@@ -428,6 +428,7 @@ TEST_F(SocialWindowServicesTest, ARoomWhoseLinkTheServerClosesSaysSo) {
   EXPECT_EQ(window->Lines()[0].text, "t402");
   EXPECT_EQ(window->Lines()[0].type, 1);
   ASSERT_TRUE(server.Finish()) << server.Failure();
+
 }
 
 TEST(LetterWireTextTest, LineBreaksAndTheCut) {
