@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "net/ChatRoomLinks.h"
 #include "net/answers/FriendLetterAnswers.h"
@@ -36,14 +37,18 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr const char* kHiddenPhotoSender = "halvor";
 constexpr const char* kOfferLetterStart = "Oferta recebida pelo Discord.";
 
-std::string& AskedName() {
-  static std::string name;
-  return name;
+// Each open friend-request box and the name it asks about.
+std::map<const ui::CNewUIMessageBoxBase*, std::string>& AskedNames() {
+  static std::map<const ui::CNewUIMessageBoxBase*, std::string> names;
+  return names;
 }
 
 int AnswerFriendRequest(ui::CNewUIMessageBoxBase* box, const sprig::xstreambuf* payload, uint8_t accept) {
-  if (!AskedName().empty()) network::SendFriendRequestAnswer(accept, AskedName().c_str());
-  AskedName().clear();
+  const auto asked = AskedNames().find(box);
+  if (asked != AskedNames().end()) {
+    network::SendFriendRequestAnswer(accept, asked->second.c_str());
+    AskedNames().erase(asked);
+  }
   return ui::MsgBoxCloseCallback(box, payload);
 }
 
@@ -86,7 +91,10 @@ ui::social::CUIChatWindow* RoomWindow(int windowId) { return ui::social::GetSoci
 
 }  // namespace
 
-const std::string& AskedFriendName() { return AskedName(); }
+std::string AskedFriendName(const ui::CNewUIMessageBoxBase* box) {
+  const auto asked = AskedNames().find(box);
+  return asked != AskedNames().end() ? asked->second : std::string();
+}
 
 void RegisterRoomLinkClosedLine() {
   network::ChatRoomLinks::Instance().SetLinkClosedHandler([](int chatWindowId) {
@@ -102,10 +110,9 @@ void RegisterLetterTextReplay() {
 }
 
 void SocialFriendLetterService::ReplaceFriendList(const std::vector<network::FriendEntry>& friends) {
+  // The old windows close with the stores, as at a logout.
+  ui::social::ResetSocial();
   ui::social::FriendList& list = ui::social::GetFriendList();
-  list.Clear();
-  ui::social::GetLetterList().Clear();
-  ui::GetFriendMenu().Reset();
   for (const network::FriendEntry& entry : friends) list.AddFriend(entry.name, 0, entry.state);
   list.Sort(ui::social::kSortFriendsByName);
   list.Sort(ui::social::kSortFriendsByState);
@@ -140,7 +147,7 @@ void SocialFriendLetterService::AskFriendRequest(const std::string& name, const 
   if (box == nullptr || !box->Initialize(ui::kCommonBoxOkCancel, text, kWhite, 0, 3.0f)) return;
   box->AddCallback(AcceptFriendRequest, ui::kMsgBoxEventOk);
   box->AddCallback(RefuseFriendRequest, ui::kMsgBoxEventCancel);
-  AskedName() = name;
+  AskedNames()[box] = name;
 }
 
 void SocialFriendLetterService::ShowMessageWindow(const std::string& text) { ui::CreateCommonMessageBox(text, kWhite); }

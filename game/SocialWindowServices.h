@@ -7,6 +7,10 @@
 #include "net/answers/ChatRoomServices.h"
 #include "net/answers/FriendLetterServices.h"
 
+namespace qx::ui {
+class CNewUIMessageBoxBase;
+}
+
 namespace qx::game {
 
 class SocialFriendLetterService final : public network::IFriendLetterServices {
@@ -49,8 +53,8 @@ class SocialChatRoomService final : public network::IChatRoomServices {
   void NoteRoomMessage(int windowId) override;
 };
 
-// The friend request a Yes/No box is asking about; empty when none.
-const std::string& AskedFriendName();
+// The friend request the Yes/No box asks about; empty when it asks none.
+std::string AskedFriendName(const ui::CNewUIMessageBoxBase* box);
 
 // The letter windows show a kept letter text again through the letter answer.
 void RegisterLetterTextReplay();

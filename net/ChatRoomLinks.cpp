@@ -93,7 +93,10 @@ void ChatRoomLinks::TickKeepAlive() {
   }
   if (now - lastKeepAlive_ < kRoomKeepAliveMs) return;
   lastKeepAlive_ = now;
-  for (const auto& [room, link] : links_) SendChatRoomKeepAlive(link.get());
+  // A link the chat server closed waits for its window to leave the room; it is not kept alive.
+  for (const auto& [room, link] : links_) {
+    if (link->IsSocketOpen()) SendChatRoomKeepAlive(link.get());
+  }
 }
 
 }  // namespace qx::network

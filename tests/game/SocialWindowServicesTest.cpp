@@ -196,6 +196,7 @@ TEST_F(SocialWindowServicesTest, FriendListStatesAndTheSystemSwitch) {
   Dispatch(FriendListFrame(0, 30, {}));
   EXPECT_TRUE(FriendNames().empty()) << "an empty list clears the friends";
   EXPECT_EQ(ui::social::GetLetterList().Count(), 0) << "and the letter box";
+  EXPECT_TRUE(ui::social::GetSocialWindows().ChatWindows().empty()) << "and closes the old windows";
   EXPECT_EQ(ui::social::GetSocialWindows().FriendSystemMode(), ui::social::kFriendSystemOn);
   EXPECT_EQ(network::g_iMaxLetterCount, 30);
 }
@@ -263,29 +264,30 @@ TEST_F(SocialWindowServicesTest, LetterPhotosBySender) {
   }
 }
 
-TEST_F(SocialWindowServicesTest, AFriendRequestBoxAnswersWithTheAskingName) {
+TEST_F(SocialWindowServicesTest, EachFriendRequestBoxAnswersWithItsOwnAskingName) {
+  Dispatch(test::MakeC1Frame(0xC2, Name10("Zelda")));
+  Dispatch(test::MakeC1Frame(0xC2, Name10("Yuna")));
+  const std::vector<ui::CNewUIMessageBoxBase*> boxes = ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
   struct Case {
+    ui::CNewUIMessageBoxBase* box;
     uint32_t event;
     uint8_t accept;
+    const char* name;
   };
-  for (const Case c : {Case{ui::kMsgBoxEventOk, 1}, Case{ui::kMsgBoxEventCancel, 0}}) {
-    SCOPED_TRACE(c.accept);
-    TakeSentFrames();
-    Dispatch(test::MakeC1Frame(0xC2, Name10("Zelda")));
-    ASSERT_EQ(ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 1u);
-    ui::CNewUIMessageBoxBase* box = ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes().front();
-    EXPECT_EQ(AskedFriendName(), "Zelda");
+  // The later request is answered first; the earlier box still holds its own name.
+  for (const Case c : {Case{boxes[1], ui::kMsgBoxEventCancel, 0, "Yuna"}, Case{boxes[0], ui::kMsgBoxEventOk, 1, "Zelda"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AskedFriendName(c.box), c.name);
     const sprig::xstreambuf payload;
-    box->FindCallback(c.event)(box, &payload);
-    ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
-    const std::vector<test::PeerFrame> sent = TakeSentFrames();
-    ASSERT_EQ(sent.size(), 1u);
+    c.box->FindCallback(c.event)(c.box, &payload);
     Bytes expected{network::kFriendAnswerHead, c.accept};
-    const Bytes name = Name10("Zelda");
+    const Bytes name = Name10(c.name);
     expected.insert(expected.end(), name.begin(), name.end());
-    EXPECT_EQ(RemoveRequestFilter(sent[0].body, 3), expected);
-    EXPECT_TRUE(AskedFriendName().empty());
+    EXPECT_EQ(SentBodies(), std::vector<Bytes>{expected});
+    EXPECT_TRUE(AskedFriendName(c.box).empty());
   }
+  ui::CNewUIMessageBoxMng::GetInstance().DeleteAllMsgBoxes();
 }
 
 TEST_F(SocialWindowServicesTest, RoomAddressesByKindAndResult) {
@@ -426,6 +428,7 @@ TEST_F(SocialWindowServicesTest, ARoomWhoseLinkTheServerClosesSaysSo) {
   EXPECT_EQ(window->Lines()[0].text, "t402");
   EXPECT_EQ(window->Lines()[0].type, 1);
   ASSERT_TRUE(server.Finish()) << server.Failure();
+
 }
 
 TEST(LetterWireTextTest, LineBreaksAndTheCut) {
@@ -532,7 +535,8 @@ TEST_F(SocialWindowServicesTest, OpeningLettersAndTheFriendWindow) {
   EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendListHead}})) << "the state goes once";
   Dispatch(FriendListFrame(0, 20, {}));
   ui::social::OpenFriendWindow();
-  EXPECT_TRUE(SentBodies().empty()) << "the friend system is on";
+  EXPECT_EQ(SentBodies(), (std::vector<Bytes>{{network::kFriendStateHead, 0}}))
+      << "the friend system is on, and the list's reset lets the state go once more";
 }
 
 }  // namespace social_window_services_test
