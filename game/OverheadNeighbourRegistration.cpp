@@ -20,6 +20,7 @@ void RegisterOverheadNeighbours() {
   ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
   hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
   hooks.pointedNpc = [] { return HeroControl().PointedNpc; };
+  hooks.pointedItem = [] { return HeroControl().PointedItem; };
   hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
   hooks.viewShopCommandArmed = [] {
     const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
