@@ -1,5 +1,6 @@
 #include "ui/overhead/OverheadPass.h"
 
+#include "ui/map/BossBar.h"
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
@@ -26,6 +27,7 @@ void RenderOverheadTexts() {
     if (c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc)) AskName(*c);
   }
   RenderDroppedItemNames(characterPointed);
+  map::RenderBossBar();
   if (NameKeyHeld()) {
     for (int i = 0; i < world::kMaxCharacters; ++i) {
       world::CHARACTER* c = world::GetCharacter(i);
