@@ -1,7 +1,9 @@
 #include "game/OverheadNeighbourRegistration.h"
 
 #include "game/HeroControl.h"
+#include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/map/BossBar.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
@@ -21,6 +23,7 @@ void RegisterOverheadNeighbours() {
   ui::overhead::OverheadNeighbourHooks& hooks = ui::overhead::GetOverheadNeighbourHooks();
   hooks.pointedCharacter = [] { return HeroControl().PointedCharacter; };
   hooks.pointedNpc = [] { return HeroControl().PointedNpc; };
+  hooks.pointedItem = [] { return HeroControl().PointedItem; };
   hooks.nameKeyHeld = [] { return ui::IsKeyPress(kNameKey) || ui::IsKeyRepeat(kNameKey); };
   hooks.viewShopCommandArmed = [] {
     const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
@@ -39,6 +42,20 @@ void RegisterOverheadNeighbours() {
   };
   hud.invasionStep = [] { ui::overhead::CGMInvasionManager::GetInstance().Update(); };
   hud.invasionMouse = [] { return ui::overhead::CGMInvasionManager::GetInstance().UpdateMouseEvent(); };
+
+  // The boss bar reads the damage board the 0xF3/0xE3 answer keeps.
+  ui::map::SetBossBoardSource([] {
+    const network::HeroStateValues& s = network::g_HeroState;
+    ui::map::BossBoard board;
+    if (s.targetTime == 0) return board;
+    board.key = static_cast<uint16_t>(s.targetKey);
+    board.name = s.targetName;
+    board.current = s.targetValues[0];
+    board.maximum = s.targetValues[1];
+    board.total = s.targetValues[2];
+    for (const network::NamedValue& row : s.targetEntries) board.rows.push_back({row.name, row.value});
+    return board;
+  });
 }
 
 }  // namespace qx::game

@@ -46,6 +46,7 @@
 #include "tests/support/EventBracketWriter.h"
 #include "tests/support/LayoutFileWriter.h"
 #include "tests/support/LoadingProfileWriter.h"
+#include "tests/support/MiniMapFileWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/NpcShopFrameWriter.h"
@@ -681,6 +682,17 @@ Seeds PacketListSeeds() {
           {"seed-index-12", qx::test::BracketListFrame(12, records)}};
 }
 
+// The first byte 0 reads the file as it stands, 1 appends the right checksum.
+Seeds MiniMapMarkerSeeds() {
+  const Bytes good = qx::test::MakeMiniMapMarkerFile(qx::test::SampleMiniMapMarkers(), qx::test::kTestMiniMapMarkerKey);
+  std::vector<qx::test::MarkerSpec> full(100, qx::test::MarkerSpec{6, -1, 256, std::string(100, 'x')});
+  const Bytes fullFile = qx::test::MakeMiniMapMarkerFile(full, qx::test::kTestMiniMapMarkerKey);
+  return {{"seed-sample", Join({{0}, good})},
+          {"seed-short", Join({{0}, Bytes(good.begin(), good.end() - 1)})},
+          {"seed-full-rechecked", Join({{1}, Bytes(fullFile.begin(), fullFile.end() - 4)})},
+          {"seed-garbage-rechecked", Join({{1}, Bytes(11645, 0xA5)})}};
+}
+
 Seeds LoadingProfileSeeds() {
   const std::vector<long long> reports(12, 40);
   const std::vector<long long> ms = {310, 20, 45, 80, 120, 64, 33, 12, 900, 5, 7, 1};
@@ -1256,6 +1268,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzScreenshotName", ScreenshotNameSeeds},
       {"FuzzShopEntries", ShopEntrySeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
+      {"FuzzMiniMapMarkers", MiniMapMarkerSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},

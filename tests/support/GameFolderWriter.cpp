@@ -33,6 +33,7 @@
 #include "tests/support/OverheadPictureWriter.h"
 #include "tests/support/EndurancePictureWriter.h"
 #include "tests/support/MiniMapFileWriter.h"
+#include "tests/support/BossBarPictureWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SetItemTableWriter.h"
@@ -345,6 +346,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteEndurancePictures(root);
   // The demo world's navigation map, its markers and the map's atlases.
   WriteMiniMapFiles(root);
+  // The boss bar's sheet (over the small start-up one) and the damage panel's.
+  WriteBossBarPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

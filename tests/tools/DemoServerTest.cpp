@@ -36,6 +36,7 @@
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/HeroStateFrameWriter.h"
+#include "tests/support/BossBoardFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/PeerCipher.h"
@@ -200,14 +201,16 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
     // The join map, the hero's values, skills and options, the list, the
-    // worn boots, the feature frames, the welcome notice, then the viewport.
+    // worn boots, the feature frames, the welcome notice, the viewport, then
+    // the boss's damage board.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + features.size() + 1 + 1);
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[2 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
-    EXPECT_EQ(std::vector<Bytes>(answers.end() - 2 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 2),
+    EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
-    EXPECT_EQ(answers.end()[-2], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
+    EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
+    EXPECT_EQ(answers.back(), MakeBossBoardFrame(kMonsters[0].key, 60, kMonsterLife, 30, {{"Halvard", 30}}));
     EXPECT_EQ(answers[0], MakeJoinMapAnswer(DemoJoinMapWorld()));
     const uint32_t money = static_cast<uint32_t>(answers[0][88] | answers[0][89] << 8 | answers[0][90] << 16 |
                                                  answers[0][91] << 24);
@@ -226,7 +229,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(frames[0].serial, serial);
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
-    EXPECT_EQ(answers.back()[2], 0x13) << "the monsters' viewport closes the entry";
+    EXPECT_EQ(answers.end()[-2][2], 0x13) << "the monsters' viewport before the boss's board";
   }
 }
 
@@ -282,7 +285,8 @@ class DemoWorldTest : public DemoRequestReaderTest {
 };
 
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
-  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.back());
+  // The viewport comes just before the boss's damage board.
+  const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
   ASSERT_EQ(seen.size(), std::size(kMonsters) + 2);
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
@@ -801,11 +805,12 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the worn boots, the welcome notice and the viewport.
-  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1;
+  // The entry, the worn boots, the welcome notice, the viewport and the boss board.
+  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
-  EXPECT_EQ(entry.back().wire[2], 0x13);
+  EXPECT_EQ(entry.end()[-2].wire[2], 0x13);
+  EXPECT_EQ(entry.back().wire[3], 0xE3) << "the boss's damage board";
   // The server's own clock walks the first monster; the wait ends on the frame.
   const std::vector<PeerFrame> walk = game.Receive(1, true, std::chrono::seconds(8));
   ASSERT_EQ(walk.size(), 1u);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/support/BossBoardFrameWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
@@ -37,6 +38,8 @@ constexpr int kDemoLastScrambledPort = 56000;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
+// The life the boss bar shows at the world entry.
+constexpr uint32_t kBossShownLife = 60;
 
 std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -341,6 +344,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // The welcome across the screen, then who stands around.
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
+  // The first monster is the valley's boss: its damage board brings up the boss bar.
+  answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
+                                             {{heroName_, kMonsterLife - kBossShownLife}}));
   if (moveAfterMs_ > 0) moveDueMs_ = nowMs_ + moveAfterMs_;
   if (greetAfterMs_ > 0) greetDueMs_ = nowMs_ + greetAfterMs_;
   return answers;

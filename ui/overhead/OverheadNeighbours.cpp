@@ -18,6 +18,7 @@ void ResetOverheadNeighbourHooks() { g_hooks = OverheadNeighbourHooks(); }
 
 int PointedCharacterIndex() { return Ask(g_hooks.pointedCharacter, -1); }
 int PointedNpcIndex() { return Ask(g_hooks.pointedNpc, -1); }
+int PointedItemIndex() { return Ask(g_hooks.pointedItem, -1); }
 int DuelState() { return Ask(g_hooks.duelState, 0); }
 bool SiegeBattleOn() { return Ask(g_hooks.isSiegeBattleOn, false); }
 bool GensBattleZone() { return Ask(g_hooks.isGensBattleZone, false); }

@@ -14,6 +14,8 @@ struct OverheadNeighbourHooks {
   std::function<int()> pointedCharacter;
   // The pool index of the NPC under the mouse, negative for none.
   std::function<int()> pointedNpc;
+  // The index of the dropped item under the mouse, negative for none.
+  std::function<int()> pointedItem;
   // The duel state byte (0 and 4: no duel hides the guild lines).
   std::function<int()> duelState;
   std::function<bool()> isSiegeBattleOn;
@@ -38,6 +40,7 @@ void ResetOverheadNeighbourHooks();
 // The hooks' answers, with the defaults above while a hook is not set.
 int PointedCharacterIndex();
 int PointedNpcIndex();
+int PointedItemIndex();
 int DuelState();
 bool SiegeBattleOn();
 bool GensBattleZone();

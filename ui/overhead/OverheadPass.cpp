@@ -1,5 +1,7 @@
 #include "ui/overhead/OverheadPass.h"
 
+#include "ui/map/BossBar.h"
+#include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -18,10 +20,14 @@ void AskName(world::CHARACTER& c) {
 }  // namespace
 
 void RenderOverheadTexts() {
+  bool characterPointed = false;
   for (const int pointed : {PointedCharacterIndex(), PointedNpcIndex()}) {
     world::CHARACTER* c = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
+    characterPointed = characterPointed || c != nullptr;
     if (c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc)) AskName(*c);
   }
+  RenderDroppedItemNames(characterPointed);
+  map::RenderBossBar();
   if (NameKeyHeld()) {
     for (int i = 0; i < world::kMaxCharacters; ++i) {
       world::CHARACTER* c = world::GetCharacter(i);
@@ -34,6 +40,7 @@ void RenderOverheadTexts() {
 }
 
 void UpdateOverheadTexts() {
+  UpdateItemNameToggle();
   CGMHeadChat::GetInstance()->Update();
   CPersonalShopTitleMap::GetInstance()->CheckKeyIntegrity();
 }

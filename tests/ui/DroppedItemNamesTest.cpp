@@ -1,0 +1,91 @@
+// The names of dropped items: the one under the mouse beside the pointer
+// unless a character is pointed too, every other one while Alt is held or
+// its toggle is on, Alt pressed twice turning the toggle on and off again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/ui/KitTestSupport.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/overhead/DroppedItemNames.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "world/DroppedItems.h"
+
+namespace qx::ui::overhead {
+namespace dropped_item_names_test {
+
+constexpr int kAlt = 0x12;
+
+class DroppedItemNamesTest : public kittest::KitFixture {
+ protected:
+  DroppedItemNamesTest() {
+    world::ClearDroppedItems();
+    SetItemNameToggle(false);
+    GetOverheadNeighbourHooks().pointedItem = [this] { return pointed; };
+    Drop(3, "Joia da Bênção", 200, 150, 3);
+    Drop(7, "Poção de Cura", 400, 300, 0);
+  }
+  ~DroppedItemNamesTest() override {
+    world::ClearDroppedItems();
+    for (int i : {3, 7}) world::GetDroppedItem(i)->Name[0] = 0;
+    SetItemNameToggle(false);
+    ResetOverheadNeighbourHooks();
+    GetKeyStateTable()[kAlt] = kKeyNone;
+  }
+  static void Drop(int index, const char* name, int x, int y, int color) {
+    world::DroppedItem* item = world::GetDroppedItem(index);
+    item->Object.Live = 1;
+    item->Object.Visible = 1;
+    std::strcpy(item->Name, name);
+    item->NameColor = color;
+    item->NameScreenX = static_cast<int16_t>(x);
+    item->NameScreenY = static_cast<int16_t>(y);
+  }
+  std::vector<std::string> Drawn(bool characterPointed) {
+    text.calls.clear();
+    RenderDroppedItemNames(characterPointed);
+    std::vector<std::string> names;
+    for (const kittest::TextCall& c : text.calls) names.push_back(c.text);
+    return names;
+  }
+  int pointed = -1;
+};
+
+TEST_F(DroppedItemNamesTest, ThePointedItemIsNamedBesideTheMouseUnlessACharacterIsPointed) {
+  EXPECT_TRUE(Drawn(false).empty()) << "nothing pointed, no Alt";
+  pointed = 7;
+  MoveMouse(320, 240);
+  ASSERT_EQ(Drawn(false), (std::vector<std::string>{"Poção de Cura"}));
+  EXPECT_EQ(text.calls[0].x, 320);
+  EXPECT_EQ(text.calls[0].y, 220);
+  EXPECT_EQ(text.calls[0].alignment, 8);
+  EXPECT_TRUE(Drawn(true).empty()) << "the character's plate wins";
+}
+
+TEST_F(DroppedItemNamesTest, AltHeldShowsEveryNameAndAltPressedTwiceTogglesThemOnAndOff) {
+  GetKeyStateTable()[kAlt] = kKeyRepeat;
+  EXPECT_EQ(Drawn(false), (std::vector<std::string>{"Joia da Bênção", "Poção de Cura"}));
+  EXPECT_EQ(text.calls[0].x, 200);
+  EXPECT_EQ(text.calls[0].y, 150);
+  GetKeyStateTable()[kAlt] = kKeyNone;
+  EXPECT_TRUE(Drawn(false).empty()) << "only while held";
+
+  GetKeyStateTable()[kAlt] = kKeyPress;
+  UpdateItemNameToggle();
+  GetKeyStateTable()[kAlt] = kKeyNone;
+  EXPECT_TRUE(ItemNameToggle());
+  EXPECT_EQ(Drawn(false).size(), 2u) << "the toggle keeps them shown";
+  pointed = 3;
+  EXPECT_EQ(Drawn(false), (std::vector<std::string>{"Joia da Bênção", "Poção de Cura"}))
+      << "the pointed item once, beside the mouse";
+  world::GetDroppedItem(7)->Object.Visible = 0;
+  EXPECT_EQ(Drawn(true).size(), 0u) << "a hidden item and the pointed one under a character";
+  GetKeyStateTable()[kAlt] = kKeyPress;
+  UpdateItemNameToggle();
+  EXPECT_FALSE(ItemNameToggle()) << "the second press turns them off";
+}
+
+}  // namespace dropped_item_names_test
+}  // namespace qx::ui::overhead

@@ -1,0 +1,58 @@
+#include "ui/overhead/DroppedItemNames.h"
+
+#include <cstdint>
+
+#include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitText.h"
+#include "ui/overhead/OverheadNeighbours.h"
+#include "ui/tooltip/TooltipTextDrawer.h"
+#include "world/DroppedItems.h"
+
+namespace qx::ui::overhead {
+
+namespace {
+
+constexpr int kAltKey = 0x12;
+bool g_itemNameToggle = false;
+
+bool AltHeld() { return IsKeyPress(kAltKey) || IsKeyRepeat(kAltKey); }
+
+}  // namespace
+
+void UpdateItemNameToggle() {
+  if (IsKeyPress(kAltKey)) g_itemNameToggle = !g_itemNameToggle;
+}
+
+bool ItemNameToggle() { return g_itemNameToggle; }
+void SetItemNameToggle(bool on) { g_itemNameToggle = on; }
+
+void RenderDroppedItemName(const world::DroppedItem& item, int x, int y) {
+  if (item.Name[0] == 0) return;
+  const TooltipRgb c = TooltipColor(item.NameColor);
+  IKitTextRenderer& text = KitText();
+  text.SetFont(item.NameBold != 0 ? kKitFontBold : kKitFontNormal);
+  const uint32_t color = 0xFF000000u | static_cast<uint32_t>(c.b) << 16 | static_cast<uint32_t>(c.g) << 8 | c.r;
+  RenderTextWithColors(item.Name, x, y, 0, 0, color, 0xA0000000u, 8);
+  text.SetFont(kKitFontNormal);
+}
+
+void RenderDroppedItemNames(bool characterPointed) {
+  const int pointed = PointedItemIndex();
+  if (!characterPointed && pointed >= 0) {
+    if (const world::DroppedItem* item = world::GetDroppedItem(pointed))
+      RenderDroppedItemName(*item, static_cast<int>(client::PointerX), static_cast<int>(client::PointerY) - 20);
+  }
+  if (!g_itemNameToggle && !AltHeld()) return;
+  const float sx = client::UiScaleX > 0 ? client::UiScaleX : 1.0f, sy = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  for (int i = 0; i < world::kMaxDroppedItems; ++i) {
+    if (i == pointed) continue;
+    const world::DroppedItem* item = world::GetDroppedItem(i);
+    if (item == nullptr || item->Object.Live == 0 || item->Object.Visible == 0) continue;
+    if (item->NameScreenX == INT16_MIN) continue;
+    RenderDroppedItemName(*item, static_cast<int>(item->NameScreenX / sx), static_cast<int>(item->NameScreenY / sy));
+  }
+}
+
+}  // namespace qx::ui::overhead

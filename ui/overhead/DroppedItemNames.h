@@ -1,0 +1,24 @@
+// The names of the items lying on the ground: the one under the mouse beside
+// the pointer, and every item's at its own place while Alt is held or its
+// toggle (Alt pressed) is on. Each name is a small dark box in the name's
+// colour class.
+#pragma once
+
+namespace qx::world {
+struct DroppedItem;
+}
+
+namespace qx::ui::overhead {
+
+// Alt pressed this frame flips the toggle.
+void UpdateItemNameToggle();
+bool ItemNameToggle();
+void SetItemNameToggle(bool on);
+
+// One name centred on (x, y) in UI units, its box's top at y.
+void RenderDroppedItemName(const world::DroppedItem& item, int x, int y);
+// The pointed item's name beside the mouse when no character or NPC is
+// pointed, then every other item's while Alt is held or the toggle is on.
+void RenderDroppedItemNames(bool characterPointed);
+
+}  // namespace qx::ui::overhead
