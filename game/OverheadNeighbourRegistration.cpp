@@ -1,6 +1,7 @@
 #include "game/OverheadNeighbourRegistration.h"
 
 #include "game/HeroControl.h"
+#include "game/chat/ChatCommandServices.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/BossBar.h"
@@ -30,6 +31,7 @@ void RegisterOverheadNeighbours() {
            window->GetSelectedCommand() == ui::overhead::kCommandViewShop;
   };
   hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
+  hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {
