@@ -5,6 +5,7 @@
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/BossBar.h"
+#include "ui/map/OffPvpTimer.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
@@ -54,6 +55,10 @@ void RegisterOverheadNeighbours() {
     board.total = s.targetValues[2];
     for (const network::NamedValue& row : s.targetEntries) board.rows.push_back({row.name, row.value});
     return board;
+  });
+  // The off-PvP countdown reads the seconds of the 0xC6 answer.
+  ui::map::SetOffPvpSource([] {
+    return ui::map::OffPvpState{network::g_HeroState.counter, network::g_HeroState.counterTime};
   });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/overhead/OverheadPass.h"
 
 #include "ui/map/BossBar.h"
+#include "ui/map/OffPvpTimer.h"
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/NameSelection.h"
@@ -23,6 +24,7 @@ void RenderOverheadTexts() {
   const bool characterPointed = SelectNamePlates(AskName);
   RenderDroppedItemNames(characterPointed);
   map::RenderBossBar();
+  map::RenderOffPvpTimer();
   CGMHeadChat::GetInstance()->Render();
   CPersonalShopTitleMap::GetInstance()->RenderAll();
 }
