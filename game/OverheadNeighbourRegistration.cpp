@@ -1,9 +1,11 @@
 #include "game/OverheadNeighbourRegistration.h"
 
 #include "game/HeroControl.h"
+#include "game/chat/ChatCommandServices.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/map/BossBar.h"
+#include "ui/map/OffPvpTimer.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
@@ -33,6 +35,7 @@ void RegisterOverheadNeighbours() {
   hooks.setFollowTarget = [](int index) { HeroControl().FollowCharacter = index; };
   // The command window's friend command waits for the friend system.
   hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
+  hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {
@@ -55,6 +58,10 @@ void RegisterOverheadNeighbours() {
     board.total = s.targetValues[2];
     for (const network::NamedValue& row : s.targetEntries) board.rows.push_back({row.name, row.value});
     return board;
+  });
+  // The off-PvP countdown reads the seconds of the 0xC6 answer.
+  ui::map::SetOffPvpSource([] {
+    return ui::map::OffPvpState{network::g_HeroState.counter, network::g_HeroState.counterTime};
   });
 }
 

@@ -7,12 +7,22 @@
 #include "net/requests/FeatureRequests.h"
 #include "ui/ChatNeighbours.h"
 #include "ui/movemap/MoveCommandWindow.h"
+#include "ui/overhead/NameSelection.h"
 
 namespace qx::game {
 
+namespace {
+
+// What the commands reach that is not built yet keeps its least behaviour (docs/seams.md).
+class ChatCommandServiceSet final : public IChatCommandServices {
+ public:
+  void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
+};
+
+}  // namespace
+
 void RegisterChatCommands() {
-  // What the commands reach that is not built yet keeps its least behaviour (docs/seams.md).
-  static IChatCommandServices services;
+  static ChatCommandServiceSet services;
   SetChatCommandServices(&services);
   ui::ChatNeighbourHooks& hooks = ui::GetChatNeighbourHooks();
   hooks.processChatCommand = [](const std::string& text) { return ProcessChatCommand(text, false); };

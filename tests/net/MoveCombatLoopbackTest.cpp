@@ -5,6 +5,7 @@
 // the same link against the demo server's world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -180,7 +181,12 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   peer::PeerFrame joinMap;
   joinMap.wire = peer::MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0});
   const std::vector<Bytes> entry = reader.Answer(joinMap);
-  ASSERT_FALSE(entry.empty());
+  // The monsters' viewport (head 0x13), wherever it stands among the entry's answers.
+  const auto viewport = std::find_if(entry.rbegin(), entry.rend(), [](const Bytes& frame) {
+    return (frame.size() > 2 && frame[0] == 0xC1 && frame[2] == 0x13) ||
+           (frame.size() > 3 && frame[0] == 0xC2 && frame[3] == 0x13);
+  });
+  ASSERT_NE(viewport, entry.rend());
 
   // The entry's viewport out; then the walk and the blows in, and a walk of
   // another monster out that tells the client they all arrived.
@@ -192,7 +198,7 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
   ASSERT_NE(game.Port(), 0);
   const size_t requests = 1 + demo::kHitsToKill;
   peer::ScriptGameServerCombat(game, demo::kHeroKey, testing::kTestVersionTag,
-                               {{0, {{entry.back()}}}, {requests, {{peer::MakeMoveAnswer(other.key, otherX, other.y, 7)}}}});
+                               {{0, {{*viewport}}}, {requests, {{peer::MakeMoveAnswer(other.key, otherX, other.y, 7)}}}});
   game.Start();
   ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
   ASSERT_TRUE(PumpUntil([] { return ByKey(demo::kSmith.key) != nullptr; })) << game.Failure();

@@ -136,7 +136,9 @@ TEST(MiniMapGeometryTest, ZoomStartsAtFourStepsByHalvesAndEasesToItsTarget) {
   for (int i = 0; i < 200; ++i) {
     now += 16;
     StepZoom(zoom, now);
-    if (i < 3) EXPECT_GT(zoom, last);
+    if (i < 3) {
+      EXPECT_GT(zoom, last);
+    }
     last = zoom;
   }
   EXPECT_FLOAT_EQ(zoom, 4.5f) << "it snaps to the target";

@@ -311,6 +311,7 @@ void CNewUIMiniMap::DrawMapImage() {
   const float ax = r.r00 * side, ay = r.r10 * side, bx = r.r01 * side, by = r.r11 * side;
   const bool quarterTurn = world::CurrentWorld() == 132;
   KitDraw().Flush();
+  client::graphics::CompatSetTexture2D(true);
   client::graphics::CompatSetTexture(kMapImageTexture);
   client::graphics::CompatBegin(client::graphics::kCompatTriangles);
   CompatGridSink sink(quarterTurn);

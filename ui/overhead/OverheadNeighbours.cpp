@@ -30,5 +30,6 @@ void FollowCharacter(int index) {
 }
 bool FriendServiceReady() { return Ask(g_hooks.friendServiceReady, false); }
 bool CommandAllowed(int command) { return g_hooks.commandAllowed ? g_hooks.commandAllowed(command) : true; }
+bool TradeRestrictedWorld() { return Ask(g_hooks.tradeRestrictedWorld, false); }
 
 }  // namespace qx::ui::overhead

@@ -31,6 +31,9 @@ struct OverheadNeighbourHooks {
   std::function<bool()> friendServiceReady;
   // The event world lets the command window arm command n.
   std::function<bool(int)> commandAllowed;
+  // The world where trading is off: a pointed player of another team gets
+  // no name.
+  std::function<bool()> tradeRestrictedWorld;
 };
 
 OverheadNeighbourHooks& GetOverheadNeighbourHooks();
@@ -50,5 +53,6 @@ bool ViewShopCommandArmed();
 void FollowCharacter(int index);
 bool FriendServiceReady();
 bool CommandAllowed(int command);
+bool TradeRestrictedWorld();
 
 }  // namespace qx::ui::overhead

@@ -1,11 +1,12 @@
 #include "ui/overhead/OverheadPass.h"
 
 #include "ui/map/BossBar.h"
+#include "ui/map/OffPvpTimer.h"
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/overhead/NameSelection.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
-#include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {
@@ -20,21 +21,10 @@ void AskName(world::CHARACTER& c) {
 }  // namespace
 
 void RenderOverheadTexts() {
-  bool characterPointed = false;
-  for (const int pointed : {PointedCharacterIndex(), PointedNpcIndex()}) {
-    world::CHARACTER* c = pointed >= 0 ? world::GetCharacter(pointed) : nullptr;
-    characterPointed = characterPointed || c != nullptr;
-    if (c != nullptr && (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc)) AskName(*c);
-  }
+  const bool characterPointed = SelectNamePlates(AskName);
   RenderDroppedItemNames(characterPointed);
   map::RenderBossBar();
-  if (NameKeyHeld()) {
-    for (int i = 0; i < world::kMaxCharacters; ++i) {
-      world::CHARACTER* c = world::GetCharacter(i);
-      if (c == nullptr || !c->IsLive() || !c->IsVisible()) continue;
-      if (c->Object.Kind == kPlateKindPlayer || c->Object.Kind == kPlateKindNpc) AskName(*c);
-    }
-  }
+  map::RenderOffPvpTimer();
   CGMHeadChat::GetInstance()->Render();
   CPersonalShopTitleMap::GetInstance()->RenderAll();
 }
