@@ -50,12 +50,53 @@ long long MetricOf(const std::string& line, const std::string& name) {
   return std::atoll(line.c_str() + at + name.size() + 2);
 }
 
+// How the ground beside the hero and the hero's box compare in one picture.
+struct GroundMeasure {
+  double bestGround = 2.0;          // the best-agreeing pair of ground boxes
+  double heroAgainstGround = -1.0;  // the hero box against that pair
+  std::string report;
+};
+
 class EndToEndWorld : public qx::test::EndToEndRun {
  protected:
   EndToEndWorld() : EndToEndRun("world-") {}
 
   qx::test::ScreenPicture Cut(const qx::test::ScreenPicture& picture, const Box& b) const {
     return picture.Region(windowX_ + b.x, windowY_ + b.y, b.w, b.h);
+  }
+  // The ground pairs, 1.8, 2.6 and 3.4 times 100 units to each side of the
+  // hero box (the hero's escort pet circles it and may stand in one pair).
+  GroundMeasure MeasureGround(const qx::test::ScreenPicture& world, const Box& heroBox, int unit) const {
+    const int w = heroBox.w, h = heroBox.h;
+    const qx::test::ScreenPicture heroPixels = Cut(world, heroBox);
+    GroundMeasure result;
+    std::ostringstream report;
+    for (const int offset : {unit * 9 / 5, unit * 13 / 5, unit * 17 / 5}) {
+      const Box left{heroBox.x - offset, heroBox.y, w, h};
+      const Box right{heroBox.x + offset, heroBox.y, w, h};
+      if (!InWindow(left) || !InWindow(right)) continue;
+      const qx::test::ScreenPicture l = Cut(world, left), r = Cut(world, right);
+      const double ground = l.ChangedShare(r, kPixelTolerance);
+      const double apart =
+          std::min(heroPixels.ChangedShare(l, kPixelTolerance), heroPixels.ChangedShare(r, kPixelTolerance));
+      double mean[3], meanL[3], meanR[3];
+      world.MeanColour(windowX_ + heroBox.x, windowY_ + heroBox.y, w, h, mean);
+      world.MeanColour(windowX_ + left.x, windowY_ + left.y, w, h, meanL);
+      world.MeanColour(windowX_ + right.x, windowY_ + right.y, w, h, meanR);
+      char line[256];
+      std::snprintf(line, sizeof(line),
+                    "  offset %d px: ground left/right differ in %.3f, hero box differs from them in %.3f; mean colour "
+                    "hero %.0f,%.0f,%.0f left %.0f,%.0f,%.0f right %.0f,%.0f,%.0f\n",
+                    offset, ground, apart, mean[0], mean[1], mean[2], meanL[0], meanL[1], meanL[2], meanR[0],
+                    meanR[1], meanR[2]);
+      report << line;
+      if (ground < result.bestGround) {
+        result.bestGround = ground;
+        result.heroAgainstGround = apart;
+      }
+    }
+    result.report = report.str();
+    return result;
   }
   bool InWindow(const Box& b) const { return b.x >= 0 && b.y >= 0 && b.x + b.w <= windowWidth_ && b.y + b.h <= windowHeight_; }
 };
@@ -89,40 +130,25 @@ TEST_F(EndToEndWorld, TheHeroStandsDrawnAtItsScreenPointAndTheStatisticsCountIts
   const Box heroBox{hero.x - w / 2, hero.y - unit * 13 / 10, w, h};
   ASSERT_TRUE(InWindow(heroBox)) << "the hero's box " << heroBox.x << "," << heroBox.y << " " << w << "x" << h
                                  << " is outside the " << windowWidth_ << "x" << windowHeight_ << " window";
-  const qx::test::ScreenPicture heroPixels = Cut(world, heroBox);
-  heroPixels.WritePng(kCaptureFolder + "/world-hero-box.png");
-
-  // The ground pairs, 1.8, 2.6 and 3.4 times 100 units to each side (the
-  // hero's escort pet circles it and may stand in one pair).
-  std::ostringstream report;
-  double bestGround = 2.0, heroAgainstGround = -1.0;
-  for (const int offset : {unit * 9 / 5, unit * 13 / 5, unit * 17 / 5}) {
-    const Box left{heroBox.x - offset, heroBox.y, w, h};
-    const Box right{heroBox.x + offset, heroBox.y, w, h};
-    if (!InWindow(left) || !InWindow(right)) continue;
-    const qx::test::ScreenPicture l = Cut(world, left), r = Cut(world, right);
-    const double ground = l.ChangedShare(r, kPixelTolerance);
-    const double apart =
-        std::min(heroPixels.ChangedShare(l, kPixelTolerance), heroPixels.ChangedShare(r, kPixelTolerance));
-    double mean[3], meanL[3], meanR[3];
-    world.MeanColour(windowX_ + heroBox.x, windowY_ + heroBox.y, w, h, mean);
-    world.MeanColour(windowX_ + left.x, windowY_ + left.y, w, h, meanL);
-    world.MeanColour(windowX_ + right.x, windowY_ + right.y, w, h, meanR);
-    char line[256];
-    std::snprintf(line, sizeof(line),
-                  "  offset %d px: ground left/right differ in %.3f, hero box differs from them in %.3f; mean colour "
-                  "hero %.0f,%.0f,%.0f left %.0f,%.0f,%.0f right %.0f,%.0f,%.0f\n",
-                  offset, ground, apart, mean[0], mean[1], mean[2], meanL[0], meanL[1], meanL[2], meanR[0], meanR[1],
-                  meanR[2]);
-    report << line;
-    if (ground < bestGround) {
-      bestGround = ground;
-      heroAgainstGround = apart;
+  // The ground pairs beside the hero must agree for the comparison to mean
+  // anything: the demo monster's bolt, flying at the hero every few seconds,
+  // or the pet's glow can cover them for a moment, so the picture is taken
+  // again until a pair agrees.
+  const auto measure = [&](const qx::test::ScreenPicture& picture) { return MeasureGround(picture, heroBox, unit); };
+  GroundMeasure ground = measure(world);
+  if (ground.bestGround >= kGroundDisagreement) {
+    qx::test::ScreenPicture calmer;
+    if (driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return measure(p).bestGround < kGroundDisagreement; },
+                             std::chrono::seconds(30), calmer)) {
+      world = calmer;
+      ground = measure(world);
     }
   }
+  const double bestGround = ground.bestGround, heroAgainstGround = ground.heroAgainstGround;
+  Cut(world, heroBox).WritePng(kCaptureFolder + "/world-hero-box.png");
   const std::string where = "hero at " + std::to_string(hero.x) + "," + std::to_string(hero.y) +
                             " (100 units = " + std::to_string(unit) + " px, live=" + std::to_string(hero.live) +
-                            "), box " + std::to_string(w) + "x" + std::to_string(h) + "\n" + report.str();
+                            "), box " + std::to_string(w) + "x" + std::to_string(h) + "\n" + ground.report;
   ASSERT_LT(bestGround, kGroundDisagreement) << "no pair of ground boxes beside the hero agrees\n" << where;
   EXPECT_GT(heroAgainstGround, std::max(kHeroShare, bestGround + kHeroMargin))
       << "the hero's screen point shows the ground: no hero is drawn there\n"
