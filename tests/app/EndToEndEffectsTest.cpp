@@ -23,15 +23,22 @@ int WarmPixels(const qx::test::ScreenPicture& p) {
   return count;
 }
 
-// The horizontal middle of the pixels a test picks, and how many there are.
+// The horizontal middle of the pixels a test picks, and how many there are;
+// with `unless`, a pixel the test also picks at the same place in `unless`
+// does not count (what was there before is not what came since).
 template <typename Pick>
-double MiddleX(const qx::test::ScreenPicture& p, Pick pick, int& count) {
+double MiddleX(const qx::test::ScreenPicture& p, Pick pick, int& count,
+               const qx::test::ScreenPicture* unless = nullptr) {
   double sum = 0.0;
   count = 0;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {
-      const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      const size_t at = (static_cast<size_t>(y) * p.width + x) * 4;
+      const uint8_t* c = &p.rgba[at];
       if (!pick(c[0], c[1], c[2])) continue;
+      if (unless != nullptr && at + 2 < unless->rgba.size() &&
+          pick(unless->rgba[at], unless->rgba[at + 1], unless->rgba[at + 2]))
+        continue;
       sum += x;
       ++count;
     }
@@ -63,9 +70,12 @@ TEST_F(EndToEndEffects, TheChosenCharacterStandsInATurningRing) {
   int dark = 0, warm = 0;
   const double figure = MiddleX(before.Region(left, sceneTop, sceneWidth, sceneHeight),
                                 [](int r, int g, int b) { return r + g + b > 12 && r + g + b < 90; }, dark);
+  // Only the warm pixels the choice brought: the scene's own warm lights
+  // (lamps, the glowing vent) stand in both pictures.
+  const qx::test::ScreenPicture sceneBefore = before.Region(left, sceneTop, sceneWidth, sceneHeight);
   const double ring = MiddleX(last_.Region(left, sceneTop, sceneWidth, sceneHeight),
                               [](int r, int g, int b) { return r >= 170 && g >= 90 && r - g >= 40 && g - b >= 50; },
-                              warm);
+                              warm, &sceneBefore);
   ASSERT_GT(dark, 50) << "no character on the ground before the choice";
   ASSERT_GT(warm, 200) << "no ring on the ground";
   EXPECT_NEAR(ring, figure, windowWidth_ * 0.04) << "the ring stands round the chosen character";

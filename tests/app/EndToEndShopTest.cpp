@@ -132,9 +132,17 @@ TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInven
   const int barW = static_cast<int>(170 * unit), barH = static_cast<int>(26 * unit);
   const qx::test::ScreenPicture moneyBefore = shown.Region(barX, barY, barW, barH);
   qx::test::ScreenPicture paid;
-  const bool changed = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return p.Region(barX, barY, barW, barH).ChangedShare(moneyBefore, 24) > 0.002; },
-      kStepLimit, paid);
+  // Both the money and the cell: a pet or a bar passing behind the windows'
+  // edges may touch the money bar's box before the purchase lands.
+  const auto moneyChanged = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(barX, barY, barW, barH).ChangedShare(moneyBefore, 24) > 0.002;
+  };
+  const auto itemShown = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(cellX, cellY, cellSide, cellSide).ChangedShare(cellBefore, 24) > 0.2;
+  };
+  driver_->CaptureWhen([&](const qx::test::ScreenPicture& p) { return moneyChanged(p) && itemShown(p); }, kStepLimit,
+                       paid);
+  const bool changed = moneyChanged(paid);
   paid.WritePng(kCaptureFolder + "/shop-8-bought.png");
   EXPECT_TRUE(changed) << "the inventory's money at " << barX << "," << barY << " never changed after paying " << price
                        << "\n" << Log();
