@@ -6,6 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BoneAnimation.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/JointHitServices.h"
@@ -60,6 +61,37 @@ bool PinToBone(JointRecord& j, int bone) {
 bool Freed(JointRecord& j) {
   FreeJoint(&j);
   return false;
+}
+
+// The weapon blur drives its owner's swing and lays ten point pairs a ticking
+// frame, each from the two swing bones posed at a frame of the last step.
+void SwingBlur(JointRecord& j, const JointFrame& f) {
+  OBJECT& o = *j.Owner;
+  assets::BMD* model = FindLoadedModel(o.Type);
+  if (!model || model->NumActions <= 0) return;
+  const bool hasAction = o.CurrentAction < model->NumActions;
+  model->CurrentAction = hasAction ? o.CurrentAction : 0;
+  const float playSpeed = model->Actions[static_cast<size_t>(model->CurrentAction)].PlaySpeed;
+  assets::PlayAnimation(*model, &o.AnimationFrame, &o.PriorAnimationFrame, &o.PriorAction,
+                        playSpeed * static_cast<float>(j.ParamD - j.Life) * 0.04f);
+  const float frame = o.AnimationFrame;
+  if (frame < 3.0f || frame >= 18.0f || !f.LogicTick || !hasAction) return;
+  const int first = j.SubType == 1 ? 1 : 5;
+  if (first + 1 >= model->NumBones || first + 1 >= assets::kMaxModelBones) return;
+  const float u = playSpeed + 0.5f;
+  client::Matrix34 bones[assets::kMaxModelBones] = {};
+  assets::ObjectPose pose;
+  std::copy(o.Position, o.Position + 3, pose.Position);
+  pose.BoneTransform = bones;
+  model->ModelScale = o.Scale;
+  for (int k = 0; k < 10; ++k) {
+    const float at = frame - u + static_cast<float>(k) * u / 10.0f;
+    assets::Animation(*model, bones, at, at - 1.0f, o.PriorAction, o.Angle, o.HeadTurn, false, false);
+    float a[3], b[3];
+    assets::TransformByObjectBone(*model, a, &pose, first, nullptr);
+    assets::TransformByObjectBone(*model, b, &pose, first + 1, nullptr);
+    JointHitServices().AddObjectBlurPoint(o, a, b, j.Light, j.TextureIndex, false, j.SubType == 1 ? 1 : 2);
+  }
 }
 
 bool RibbonCase(JointRecord& j, const JointFrame& f) {
@@ -147,20 +179,10 @@ bool RibbonCase(JointRecord& j, const JointFrame& f) {
           j.Angle[2] = h - 90.0f;
       }
       return true;
-    case 32499: {
+    case 32499:
       if (!OwnerIs(j, {756})) return Freed(j);
-      const float frame = j.Owner->AnimationFrame;
-      if (frame < 3.0f || frame >= 18.0f || !f.LogicTick) return true;
-      // Ten point pairs a ticking frame, from the two bones of the swing.
-      const int first = s == 1 ? 1 : 5;
-      float a[3], b[3];
-      const float origin[3] = {};
-      if (!OwnerBoneWorldPoint(*j.Owner, first, origin, a) || !OwnerBoneWorldPoint(*j.Owner, first + 1, origin, b))
-        return true;
-      for (int k = 0; k < 10; ++k)
-        JointHitServices().AddObjectBlurPoint(*j.Owner, a, b, j.Light, j.TextureIndex, false, s == 1 ? 1 : 2);
+      SwingBlur(j, f);
       return true;
-    }
     default: return true;
   }
 }
