@@ -51,11 +51,35 @@ bool OwnerIs(const JointRecord& j, std::initializer_list<int> types) {
   return std::find(types.begin(), types.end(), j.Owner->Type) != types.end();
 }
 
-// Pins the head to a bone of the owner's model (as the owner's renderer
-// last posed it); false when the owner has no such bone.
-bool PinToBone(JointRecord& j, int bone) {
-  const float origin[3] = {};
-  return OwnerBoneWorldPoint(*j.Owner, bone, origin, j.Position);
+// The owner's model posed at frame (blended from the owner's prior frame
+// unless priorFrame is given) into a scratch buffer; null without a model
+// or with fewer than bones bones.
+assets::BMD* PoseOwner(const OBJECT& o, float frame, const float* priorFrame, int bones,
+                       client::Matrix34 (&scratch)[assets::kMaxModelBones]) {
+  assets::BMD* model = FindLoadedModel(o.Type);
+  if (!model || model->NumActions <= 0 || bones > model->NumBones || bones > assets::kMaxModelBones) return nullptr;
+  model->CurrentAction = o.CurrentAction < model->NumActions ? o.CurrentAction : 0;
+  model->ModelScale = o.Scale;
+  assets::Animation(*model, scratch, frame, priorFrame ? *priorFrame : o.PriorAnimationFrame, o.PriorAction, o.Angle,
+                    o.HeadTurn, false, false);
+  return model;
+}
+
+// The world position of a bone of the scratch pose, at the owner's place.
+void PosedBonePoint(const assets::BMD& model, const OBJECT& o, client::Matrix34 (&scratch)[assets::kMaxModelBones],
+                    int bone, float out[3]) {
+  assets::ObjectPose pose;
+  std::copy(o.Position, o.Position + 3, pose.Position);
+  pose.BoneTransform = scratch;
+  assets::TransformByObjectBone(model, out, &pose, bone, nullptr);
+}
+
+// Pins the head to a bone of the owner's model posed at frame; the head
+// stays where it is when the model or bone is missing.
+void PinToBone(JointRecord& j, float frame, int bone) {
+  client::Matrix34 scratch[assets::kMaxModelBones] = {};
+  if (const assets::BMD* model = PoseOwner(*j.Owner, frame, nullptr, bone + 1, scratch))
+    PosedBonePoint(*model, *j.Owner, scratch, bone, j.Position);
 }
 
 bool Freed(JointRecord& j) {
@@ -77,19 +101,15 @@ void SwingBlur(JointRecord& j, const JointFrame& f) {
   const float frame = o.AnimationFrame;
   if (frame < 3.0f || frame >= 18.0f || !f.LogicTick || !hasAction) return;
   const int first = j.SubType == 1 ? 1 : 5;
-  if (first + 1 >= model->NumBones || first + 1 >= assets::kMaxModelBones) return;
   const float u = playSpeed + 0.5f;
-  client::Matrix34 bones[assets::kMaxModelBones] = {};
-  assets::ObjectPose pose;
-  std::copy(o.Position, o.Position + 3, pose.Position);
-  pose.BoneTransform = bones;
-  model->ModelScale = o.Scale;
+  client::Matrix34 scratch[assets::kMaxModelBones] = {};
   for (int k = 0; k < 10; ++k) {
     const float at = frame - u + static_cast<float>(k) * u / 10.0f;
-    assets::Animation(*model, bones, at, at - 1.0f, o.PriorAction, o.Angle, o.HeadTurn, false, false);
+    const float prior = at - 1.0f;
+    if (!PoseOwner(o, at, &prior, first + 2, scratch)) return;
     float a[3], b[3];
-    assets::TransformByObjectBone(*model, a, &pose, first, nullptr);
-    assets::TransformByObjectBone(*model, b, &pose, first + 1, nullptr);
+    PosedBonePoint(*model, o, scratch, first, a);
+    PosedBonePoint(*model, o, scratch, first + 1, b);
     JointHitServices().AddObjectBlurPoint(o, a, b, j.Light, j.TextureIndex, false, j.SubType == 1 ? 1 : 2);
   }
 }
@@ -135,20 +155,21 @@ bool RibbonCase(JointRecord& j, const JointFrame& f) {
       return true;
     case 32238:
       if (!OwnerIs(j, {})) return Freed(j);
-      PinToBone(j, s >= 7 ? 28 : 36);
+      PinToBone(j, j.Owner->AnimationFrame - (10.0f * j.Speed - static_cast<float>(s >= 7 ? s - 7 : s)) * 0.1f,
+                s >= 7 ? 28 : 36);
       ScaleJointLight(j, 0.8);
       return true;
     case 32473:
       if (!OwnerIs(j, {741, 742})) return Freed(j);
-      PinToBone(j, 0);
+      PinToBone(j, j.Owner->AnimationFrame, 0);
       return true;
     case 32474:
       if (!OwnerIs(j, {})) return Freed(j);
-      PinToBone(j, 5);
+      PinToBone(j, j.Owner->AnimationFrame, 5);
       return true;
     case 32476:
       if (!OwnerIs(j, {750})) return Freed(j);
-      PinToBone(j, 2);
+      PinToBone(j, j.Owner->PhaseOffset * static_cast<float>(s) + j.Owner->AnimationFrame, 2);
       j.Position[2] += 20.0f * T(f);
       ScaleJointLight(j, 0.7);
       return true;

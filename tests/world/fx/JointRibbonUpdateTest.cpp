@@ -94,29 +94,29 @@ class CapturedBlur final : public IJointHitServices {
   std::vector<Pair> points;
 };
 
-// A swing model in the blur owner's slot: bones 0 to 6 at the root, bone 5 at
-// (10 k, 0, 0) and bone 6 at (10 k, 0, 50) on key k of one action of 20 keys.
+// A moving model in a model slot: boneCount root bones on one action of 20
+// keys, every bone at (10 k, 0, 0) on key k but bone 6, at (10 k, 0, 50).
 class SwingModel {
  public:
-  SwingModel() {
+  explicit SwingModel(int slot = 756, int boneCount = 7) : slot_(slot) {
     assets::ModelAction action;
     action.NumKeys = 20;
     action.PlaySpeed = 0.5f;
     model_.Actions.push_back(action);
     model_.NumActions = 1;
-    for (int b = 0; b < 7; ++b) {
+    for (int b = 0; b < boneCount; ++b) {
       assets::ModelBone bone;
       const int keys[] = {20};
       bone.BoneKeys.Layout(keys);
       for (int k = 0; k < 20; ++k) {
-        const float x = b == 5 || b == 6 ? 10.0f * static_cast<float>(k) : 0.0f;
-        bone.BoneKeys.Positions(0)[static_cast<size_t>(k)] = {x, 0.0f, b == 6 ? 50.0f : 0.0f};
+        bone.BoneKeys.Positions(0)[static_cast<size_t>(k)] = {10.0f * static_cast<float>(k), 0.0f,
+                                                              b == 6 ? 50.0f : 0.0f};
         bone.BoneKeys.Rotations(0)[static_cast<size_t>(k)] = {0.0f, 0.0f, 0.0f};
         bone.BoneKeys.Quaternions(0)[static_cast<size_t>(k)] = {0.0f, 0.0f, 0.0f, 1.0f};
       }
       model_.Bones.push_back(std::move(bone));
     }
-    model_.NumBones = 7;
+    model_.NumBones = static_cast<int16_t>(boneCount);
     model_.Loaded = true;
     Swap();
   }
@@ -126,13 +126,14 @@ class SwingModel {
 
  private:
   void Swap() {
-    assets::BMD& slot = *assets::GetModel(756);
+    assets::BMD& slot = *assets::GetModel(slot_);
     std::swap(slot.Actions, model_.Actions);
     std::swap(slot.Bones, model_.Bones);
     std::swap(slot.NumActions, model_.NumActions);
     std::swap(slot.NumBones, model_.NumBones);
     std::swap(slot.Loaded, model_.Loaded);
   }
+  int slot_;
   assets::BMD model_;
 };
 
@@ -153,7 +154,7 @@ TEST_F(JointRibbonUpdateTest, AWeaponBlurLaysTenPairsAlongTheLastStepOfTheSwing)
     UpdateJoints();
     ASSERT_EQ(blur.points.size(), 10u) << frame;
     // The steps of the frames that lead to the owner's frame, blended from
-    // the key before: bone 5 lies at 10 (frame - 1).
+    // the frame before: bone 5 lies at 10 (frame - 1).
     const float u = 0.5f + 0.5f;
     for (size_t k = 0; k < 10; ++k) {
       const float at = owner_.AnimationFrame - u + static_cast<float>(k) * u / 10.0f;
@@ -168,6 +169,27 @@ TEST_F(JointRibbonUpdateTest, AWeaponBlurLaysTenPairsAlongTheLastStepOfTheSwing)
   UpdateJoints();
   EXPECT_TRUE(blur.points.empty()) << "past frame 18 the swing lays no more points";
   SetJointHitServices(nullptr);
+}
+
+TEST_F(JointRibbonUpdateTest, LavaSitsOnItsBonePosedBehindTheOwnersFrame) {
+  constexpr int kOwnerType = 300;
+  ASSERT_NE(assets::GetModel(kOwnerType), nullptr);
+  SwingModel model(kOwnerType, 37);
+  owner_.Type = kOwnerType;
+  owner_.Scale = 1.0f;
+  owner_.Position[0] = 1000.0f;
+  owner_.AnimationFrame = 12.0f;
+  owner_.PriorAnimationFrame = 10.0f;
+  // Speed 0.5 puts subtype 0 five tenths and subtype 8 four tenths behind:
+  // frames 11.5 and 11.6, blended from key 10 toward key 11.
+  for (const auto& [subType, x] : {std::pair{0, 1105.0f}, {8, 1106.0f}}) {
+    ClearJoints();
+    SpawnJoint(32238, kAt, kAt, nullptr, subType, &owner_, 10.0f);
+    ASSERT_TRUE(Joint(0).Live) << subType;
+    Joint(0).Speed = 0.5f;
+    UpdateJoints();
+    EXPECT_NEAR(Joint(0).Position[0], x, 1e-3) << subType;
+  }
 }
 
 }  // namespace joint_ribbon_update_test
