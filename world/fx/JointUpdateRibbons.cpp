@@ -6,6 +6,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BoneAnimation.h"
 #include "world/character/CharacterRecords.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/JointHitServices.h"
@@ -50,16 +51,67 @@ bool OwnerIs(const JointRecord& j, std::initializer_list<int> types) {
   return std::find(types.begin(), types.end(), j.Owner->Type) != types.end();
 }
 
-// Pins the head to a bone of the owner's model (as the owner's renderer
-// last posed it); false when the owner has no such bone.
-bool PinToBone(JointRecord& j, int bone) {
-  const float origin[3] = {};
-  return OwnerBoneWorldPoint(*j.Owner, bone, origin, j.Position);
+// The owner's model posed at frame (blended from the owner's prior frame
+// unless priorFrame is given) into a scratch buffer; null without a model
+// or with fewer than bones bones.
+assets::BMD* PoseOwner(const OBJECT& o, float frame, const float* priorFrame, int bones,
+                       client::Matrix34 (&scratch)[assets::kMaxModelBones]) {
+  assets::BMD* model = FindLoadedModel(o.Type);
+  if (!model || model->NumActions <= 0 || bones > model->NumBones || bones > assets::kMaxModelBones) return nullptr;
+  model->CurrentAction = o.CurrentAction < model->NumActions ? o.CurrentAction : 0;
+  model->ModelScale = o.Scale;
+  assets::Animation(*model, scratch, frame, priorFrame ? *priorFrame : o.PriorAnimationFrame, o.PriorAction, o.Angle,
+                    o.HeadTurn, false, false);
+  return model;
+}
+
+// The world position of a bone of the scratch pose, at the owner's place.
+void PosedBonePoint(const assets::BMD& model, const OBJECT& o, client::Matrix34 (&scratch)[assets::kMaxModelBones],
+                    int bone, float out[3]) {
+  assets::ObjectPose pose;
+  std::copy(o.Position, o.Position + 3, pose.Position);
+  pose.BoneTransform = scratch;
+  assets::TransformByObjectBone(model, out, &pose, bone, nullptr);
+}
+
+// Pins the head to a bone of the owner's model posed at frame; the head
+// stays where it is when the model or bone is missing.
+void PinToBone(JointRecord& j, float frame, int bone) {
+  client::Matrix34 scratch[assets::kMaxModelBones] = {};
+  if (const assets::BMD* model = PoseOwner(*j.Owner, frame, nullptr, bone + 1, scratch))
+    PosedBonePoint(*model, *j.Owner, scratch, bone, j.Position);
 }
 
 bool Freed(JointRecord& j) {
   FreeJoint(&j);
   return false;
+}
+
+// The weapon blur drives its owner's swing and lays ten point pairs a ticking
+// frame, each from the two swing bones posed at a frame of the last step.
+void SwingBlur(JointRecord& j, const JointFrame& f) {
+  OBJECT& o = *j.Owner;
+  assets::BMD* model = FindLoadedModel(o.Type);
+  if (!model || model->NumActions <= 0) return;
+  const bool hasAction = o.CurrentAction < model->NumActions;
+  model->CurrentAction = hasAction ? o.CurrentAction : 0;
+  const float playSpeed = model->Actions[static_cast<size_t>(model->CurrentAction)].PlaySpeed;
+  assets::PlayAnimation(*model, &o.AnimationFrame, &o.PriorAnimationFrame, &o.PriorAction,
+                        playSpeed * static_cast<float>(j.ParamD - j.Life) * 0.04f);
+  const float frame = o.AnimationFrame;
+  if (frame < 3.0f || frame >= 18.0f || !f.LogicTick || !hasAction) return;
+  const int first = j.SubType == 1 ? 1 : 5;
+  const float u = playSpeed + 0.5f;
+  client::Matrix34 scratch[assets::kMaxModelBones] = {};
+  for (int k = 0; k < 10; ++k) {
+    const float at = frame - u + static_cast<float>(k) * u / 10.0f;
+    const float prior = at - 1.0f;
+    if (!PoseOwner(o, at, &prior, first + 2, scratch)) return;
+    float a[3], b[3];
+    PosedBonePoint(*model, o, scratch, first, a);
+    PosedBonePoint(*model, o, scratch, first + 1, b);
+    JointHitServices().AddObjectBlurPoint(o, a, b, j.Light, j.TextureIndex, false, j.SubType == 1 ? 1 : 2);
+  }
 }
 
 bool RibbonCase(JointRecord& j, const JointFrame& f) {
@@ -103,20 +155,21 @@ bool RibbonCase(JointRecord& j, const JointFrame& f) {
       return true;
     case 32238:
       if (!OwnerIs(j, {})) return Freed(j);
-      PinToBone(j, s >= 7 ? 28 : 36);
+      PinToBone(j, j.Owner->AnimationFrame - (10.0f * j.Speed - static_cast<float>(s >= 7 ? s - 7 : s)) * 0.1f,
+                s >= 7 ? 28 : 36);
       ScaleJointLight(j, 0.8);
       return true;
     case 32473:
       if (!OwnerIs(j, {741, 742})) return Freed(j);
-      PinToBone(j, 0);
+      PinToBone(j, j.Owner->AnimationFrame, 0);
       return true;
     case 32474:
       if (!OwnerIs(j, {})) return Freed(j);
-      PinToBone(j, 5);
+      PinToBone(j, j.Owner->AnimationFrame, 5);
       return true;
     case 32476:
       if (!OwnerIs(j, {750})) return Freed(j);
-      PinToBone(j, 2);
+      PinToBone(j, j.Owner->PhaseOffset * static_cast<float>(s) + j.Owner->AnimationFrame, 2);
       j.Position[2] += 20.0f * T(f);
       ScaleJointLight(j, 0.7);
       return true;
@@ -147,20 +200,10 @@ bool RibbonCase(JointRecord& j, const JointFrame& f) {
           j.Angle[2] = h - 90.0f;
       }
       return true;
-    case 32499: {
+    case 32499:
       if (!OwnerIs(j, {756})) return Freed(j);
-      const float frame = j.Owner->AnimationFrame;
-      if (frame < 3.0f || frame >= 18.0f || !f.LogicTick) return true;
-      // Ten point pairs a ticking frame, from the two bones of the swing.
-      const int first = s == 1 ? 1 : 5;
-      float a[3], b[3];
-      const float origin[3] = {};
-      if (!OwnerBoneWorldPoint(*j.Owner, first, origin, a) || !OwnerBoneWorldPoint(*j.Owner, first + 1, origin, b))
-        return true;
-      for (int k = 0; k < 10; ++k)
-        JointHitServices().AddObjectBlurPoint(*j.Owner, a, b, j.Light, j.TextureIndex, false, s == 1 ? 1 : 2);
+      SwingBlur(j, f);
       return true;
-    }
     default: return true;
   }
 }

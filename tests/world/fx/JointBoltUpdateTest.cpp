@@ -198,5 +198,42 @@ TEST_F(JointBoltUpdateTest, SkyBoltsEndOnTheirTarget) {
   }
 }
 
+TEST_F(JointBoltUpdateTest, AStrikeFromTheOwnerStartsOnlyWithItsOwnerAndItsCharacter) {
+  constexpr int kSlot = 21, kKey = 4321;
+  CHARACTER& struck = *GetCharacter(kSlot);
+  struck.Object.Live = 1;
+  struck.Key = kKey;
+  struck.Object.Position[0] = kFrom[0] + 300.0f;
+  struck.Object.Position[1] = kFrom[1];
+  struck.Object.Position[2] = 0.0f;
+  owner_.Position[0] = kFrom[0] - 300.0f;
+  owner_.Position[1] = kFrom[1];
+  owner_.Position[2] = 0.0f;
+  const struct {
+    const char* name;
+    bool owner;
+    int key;
+    bool starts;
+  } rows[] = {{"owner and character", true, kKey, true},
+              {"no owner", false, kKey, false},
+              {"no such character", true, kKey + 1, false}};
+  for (const auto& r : rows) {
+    ClearJoints();
+    SpawnJoint(kJointThunder, kFrom, kFrom, nullptr, 24, &owner_, 10.0f, -1, 0, 0, -1, nullptr,
+               static_cast<int16_t>(r.key));
+    JointRecord& j = Joint(0);
+    if (!r.owner) j.Owner = nullptr;
+    UpdateJoints();
+    ASSERT_TRUE(j.Live) << r.name;
+    const bool aimsAtTheCharacter = j.TargetPoint[0] == struck.Object.Position[0] && j.TargetPoint[2] == 80.0f;
+    EXPECT_EQ(aimsAtTheCharacter, r.starts) << r.name;
+    // The oldest point is where the frame's loop began: above the owner
+    // (300 to the left) only when the strike could start there.
+    EXPECT_EQ(j.Tail[j.TailCount][0][0] < kFrom[0] - 250.0f, r.starts) << r.name;
+  }
+  struck.Object.Live = 0;
+  struck.Key = 0;
+}
+
 }  // namespace joint_bolt_update_test
 }  // namespace qx::world::fx

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
+#include "tests/support/RecordingSounds.h"
 #include "world/character/CharacterRecords.h"
 #include "world/fx/JointUpdate.h"
 #include "world/fx/ParticlePool.h"
@@ -44,6 +46,7 @@ class JointEnergyUpdateTest : public ::testing::Test {
 };
 
 TEST_F(JointEnergyUpdateTest, HomingEnergyClimbsAtFirstThenIsCaughtNearItsOwner) {
+  test::RecordingSounds sounds;
   const float start[3] = {kAt[0], kAt[1], kAt[2] + 100.0f};
   SpawnJoint(32223, start, start, nullptr, 0, &owner_, 10.0f);
   JointRecord& j = Joint(0);
@@ -51,6 +54,7 @@ TEST_F(JointEnergyUpdateTest, HomingEnergyClimbsAtFirstThenIsCaughtNearItsOwner)
   const float heightBefore = j.Position[2];
   UpdateJoints();
   EXPECT_FLOAT_EQ(j.Position[2], heightBefore + 6.0f + 0.0f) << "climbs 6 a tick (speed 3 forward is flat)";
+  EXPECT_TRUE(sounds.Ids().empty());
   // Below 100 it homes on the owner, 120 above its feet: the head starts
   // within the catch distance, so it is freed this frame with its particle.
   j.Life = 99.0;
@@ -61,6 +65,7 @@ TEST_F(JointEnergyUpdateTest, HomingEnergyClimbsAtFirstThenIsCaughtNearItsOwner)
   UpdateJoints();
   EXPECT_FALSE(j.Live);
   EXPECT_EQ(LiveParticles(32066), 1);
+  EXPECT_EQ(sounds.Ids(), std::vector<int>{35}) << "the catch sounds once";
 }
 
 TEST_F(JointEnergyUpdateTest, AttachedEnergySitsOnItsAnchorAndEndsWithItsOwner) {

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "tests/support/FakeClockService.h"
 #include "world/character/CharacterRecords.h"
+#include "world/effects/EffectPool.h"
 #include "world/fx/JointUpdate.h"
 
 namespace qx::world::fx {
@@ -70,6 +71,27 @@ TEST_F(JointSpearUpdateTest, AThrownSpearWithLifeFifteenStandsHalfwayBack) {
   // Halfway between the owner's point and the wobbling point by the target.
   EXPECT_NEAR(j.Position[0], kAt[0] + 500.0f, 150.0f + 1.0f);
   EXPECT_FLOAT_EQ(j.Scale, 45.0f);
+}
+
+TEST_F(JointSpearUpdateTest, RisingRingsMakeTheirShockWaveOnceAsTheCountPassesForty) {
+  int waves = 0;
+  effects::SetSpawnInspector([&waves](int kind, int type, int, const float*) { waves += kind == 2 && type == 32279; });
+  SpawnJoint(440, kAt, kAt, nullptr, 5, nullptr, 10.0f);
+  JointRecord& j = Joint(0);
+  int waveFrames = 0;
+  for (int frame = 0; frame < 400 && j.Live; ++frame) {
+    clock_.logicTick = frame % 3 != 2;
+    const int before = j.Counter, wavesBefore = waves;
+    UpdateJoints();
+    if (waves == wavesBefore) continue;
+    ++waveFrames;
+    EXPECT_TRUE(clock_.logicTick) << frame;
+    EXPECT_LE(before, 40) << frame;
+    EXPECT_GE(static_cast<int>(j.Counter), 41) << frame;
+  }
+  effects::SetSpawnInspector(nullptr);
+  EXPECT_EQ(waves, 1);
+  EXPECT_EQ(waveFrames, 1);
 }
 
 }  // namespace joint_spear_update_test
