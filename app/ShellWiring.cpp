@@ -26,6 +26,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 #include "world/RuntimeSystems.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::client {
 
@@ -86,6 +87,7 @@ void WireShellHooks() {
   ui::SystemMenuHooks& menu = ui::GetSystemMenuHooks();
   menu.heroPkLevel = [] { return world::Hero != nullptr ? int{world::Hero->PKLevel} : -1; };
   menu.heroName = [] { return world::Hero != nullptr ? std::string(world::Hero->Name) : std::string(); };
+  menu.resetEventState = &world::LeaveRirUrazEvent;
 }
 
 }  // namespace qx::client

@@ -24,6 +24,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/maps/WorldModuleChains.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/DuelState.h"
 #include "world/session/GuildCache.h"
@@ -139,12 +140,12 @@ void StopSoundsOfOtherWorlds(int world) {
 
 }  // namespace
 
-// The world modules (20, 21) keep no state of their own to reset yet.
 void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   audio::StopMusicTrack({}, true);
   audio::StopAllSoundEffects();
   network::MoveCombatServices().ReturnPickedItem();
   LeaveGameWorld();
+  world::ResetWorldModuleState();
   if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {
     assets::CharacterAttr->attack_speed = 0;
     assets::CharacterAttr->magic_speed = 0;

@@ -32,7 +32,7 @@ inline constexpr int kSystemMenuMixOpenText = 592;
 struct SystemMenuHooks {
   // The hero's PK level byte; -1 without a hero.
   std::function<int()> heroPkLevel;
-  // Forgets the seasonal event's state before a change of character or server.
+  // Forgets the Riruraz event's state before a change of character or server.
   std::function<void()> resetEventState;
   // The hero's name as the server sent it; empty without a hero.
   std::function<std::string()> heroName;

@@ -345,6 +345,7 @@ int ReceiveCreateMonsterViewport(const uint8_t* packet, int size, bool) {
     c->TargetX = reader.U8(at + 6);
     c->TargetY = reader.U8(at + 7);
     c->LookFlag = static_cast<uint8_t>(kindByte >> 7);
+    c->ViewportFlag = isNew ? 0x80 : 0;
     c->Object.SubType2 = (kindByte >> 4) & 7;
     ApplyCastleGateRule(*c, false);
     if (isNew) {

@@ -165,7 +165,11 @@ TEST_F(ViewportAnswersTest, MonsterRecordsClearTheKeyMarkAndStoreTheirBytes) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->Object.SubType2, 5);
   EXPECT_EQ(c->LookFlag, 1);
+  EXPECT_EQ(c->ViewportFlag, 0x80) << "the new-key bit";
   EXPECT_FLOAT_EQ(c->Object.Angle[2], 180.0f);
+  ASSERT_EQ(Dispatch(test::MakeMonsterViewport({{.key = 451, .type = 2, .x = 8, .y = 9}}, true)), 1);
+  ASSERT_NE(ByKey(451), nullptr);
+  EXPECT_EQ(ByKey(451)->ViewportFlag, 0);
 }
 
 TEST_F(ViewportAnswersTest, TheCastleGateBlocksItsCellsUnlessItHoldsTheOpenBuff) {

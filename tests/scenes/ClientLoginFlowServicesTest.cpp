@@ -31,6 +31,8 @@
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/RirUrazState.h"
 
 namespace qx::scenes {
 namespace client_login_flow_services_test {
@@ -185,6 +187,18 @@ TEST_F(ClientLoginFlowServicesTest, MasterModeExperienceGoesToTheMasterValues) {
   ASSERT_EQ(Join(fields), 1);
   EXPECT_EQ(network::g_MasterLevel.experience, 777u);
   EXPECT_EQ(record_.experience, 0u);
+}
+
+TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldResetsTheRirUrazEvent) {
+  world::GetMapManager().WorldActive = 34;
+  world::SetRirUrazState(0, 4);
+  world::SetRirUrazBossHealth(40, 3);
+  ASSERT_EQ(world::GetRirUrazState(), 4);
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+  EXPECT_EQ(world::GetRirUrazState(), 0);
+  EXPECT_EQ(world::RirUrazState().BossHealth, 100);
+  EXPECT_EQ(world::RirUrazState().RemainingCount, 0);
+  world::GetMapManager().WorldActive = -1;
 }
 
 }  // namespace client_login_flow_services_test

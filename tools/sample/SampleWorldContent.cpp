@@ -676,7 +676,7 @@ constexpr SceneObjectPlacement kLoginSceneObjects[] = {
 // The character world 93 (file 94), round the front spot (14138, 12504):
 // waterfalls (54, 55, 56), the twin-tail water (69) and a smoking vent (80).
 constexpr SceneObjectPlacement kCharacterSceneObjects[] = {
-    {54, 13838.0f, 12904.0f, 300.0f}, {55, 14438.0f, 12904.0f, 300.0f}, {56, 14138.0f, 13004.0f, 300.0f},
+    {54, 13838.0f, 12904.0f, 600.0f}, {55, 14438.0f, 12904.0f, 600.0f}, {56, 14138.0f, 13004.0f, 600.0f},
     {69, 13738.0f, 12404.0f}, {80, 14538.0f, 12404.0f}};
 
 // The lamp of the login world: a post on bone 0 with two arms, and the

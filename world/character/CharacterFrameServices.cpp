@@ -11,6 +11,7 @@ namespace qx::world {
 
 namespace {
 constexpr int kCastleGateMonster = 277;
+constexpr int kLifeStoneMonster = 278;
 ICharacterFrameServices g_plainFrameServices;
 ICharacterFrameServices* g_frameServices = &g_plainFrameServices;
 }  // namespace
@@ -32,6 +33,9 @@ void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime)
 void ICharacterFrameServices::UpdateSiegeCharacter(CHARACTER& character, OBJECT& /*object*/) {
   if (!GetMapManager().IsSiegeWorld()) return;
   if (character.MonsterIndex == kCastleGateMonster) NoteSiegeGateSeen();
+  if (character.MonsterIndex == kLifeStoneMonster && character.ViewportFlag == 0x80) {
+    NoteSiegeLifeStone(character.Object.Position[0], character.Object.Position[1]);
+  }
 }
 
 ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }

@@ -37,7 +37,8 @@ class ICharacterFrameServices {
 
   // ---- Effects and maps
   // Per-monster behaviour of the siege world: a castle gate (277) is noted
-  // as seen this frame.
+  // as seen this frame, a life stone (278) made with the new-key bit as the
+  // frame's flagged stone.
   virtual void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
   // The marker of model 863.
   virtual void CollectModel863Marker(OBJECT& /*object*/) {}

@@ -348,6 +348,9 @@ struct CharacterState {
   uint8_t GuildRelationMark = 0;
   // Set by buffs (5: the costume of buff 28); kept across a re-creation.
   uint8_t CostumeKind = 0;
+  // 0x80 when the monster viewport record that made it carried the new-key
+  // bit (a life stone so marked is the one the siege aura gathers at).
+  uint8_t ViewportFlag = 0;
   // The gens the character belongs to (0 none), its rank and its gens value.
   uint8_t GensFamily = 0;
   uint8_t GensRank = 0;

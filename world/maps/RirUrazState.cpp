@@ -255,6 +255,11 @@ void ResetRirUrazState() {
   v.HelpPage = -1;
 }
 
+void LeaveRirUrazEvent() {
+  Values().ResultBannerMode = 255;
+  ResetRirUrazState();
+}
+
 void ReadRirUrazMessage(const uint8_t* data, size_t size) {
   if (data == nullptr || size < 4) return;
   const int subCode = data[3];

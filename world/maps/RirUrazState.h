@@ -72,6 +72,9 @@ void SetRirUrazRankingRow(int index, uint8_t classCode, int32_t score, const cha
 void StrikeRirUrazTarget(int side, int cellX, int cellY);
 // Log-out and leaving for another character or server.
 void ResetRirUrazState();
+// The system menu's leave for another character or server: the result
+// banner counts as done (255), then the event state is reset.
+void LeaveRirUrazEvent();
 
 // Once a frame with the current world: outside world 34 the default track
 // stops; in it the state picks the track (2 before, 3 ready, 4 back, 5 the

@@ -123,6 +123,8 @@ const char* WorldModuleName(WorldModule module) {
   return i < kModuleCount ? kNames[i] : "none";
 }
 
+void ResetWorldModuleState() { ResetRirUrazState(); }
+
 void SetWorldModuleHooks(WorldModule module, WorldModuleHooks hooks) {
   const size_t i = static_cast<size_t>(module);
   if (i < kModuleCount) Slots()[i] = std::move(hooks);

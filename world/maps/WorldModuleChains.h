@@ -65,6 +65,10 @@ struct WorldModuleHooks {
   std::function<bool(WeatherParticle&)> createWeather;
 };
 
+// After a log-out: the state the modules keep across worlds goes (the
+// Riruraz event's values).
+void ResetWorldModuleState();
+
 // Puts the module's entries in its slot (empty hooks clear it).
 void SetWorldModuleHooks(WorldModule module, WorldModuleHooks hooks);
 // Every slot back to its start: the Riruraz module plays its track and

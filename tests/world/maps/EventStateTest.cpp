@@ -12,11 +12,13 @@
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "text/GlobalText.h"
+#include "world/CharacterPool.h"
 #include "world/TerrainFiles.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterFrameServices.h"
@@ -168,6 +170,43 @@ TEST_F(EventStateTest, ACastleGateAmongTheFramesCharactersKeepsItsRowClosed) {
   GetMapManager().WorldActive = 30;
   draw.RefreshSiegeTerrainMarks();
   EXPECT_FALSE(wall(66, 115));
+}
+
+TEST_F(EventStateTest, ALifeStoneMadeWithTheNewKeyBitGathersTheGuildsAuraForItsFrame) {
+  test::RecordingEffectSpawner spawner;
+  CHARACTER* savedHero = Hero;
+  CHARACTER hero;
+  hero.GuildMarkIndex = 7;
+  Hero = &hero;
+  GetMapManager().WorldActive = 30;
+  SetSiegeBattleState(true);
+  CHARACTER member;
+  member.GuildMarkIndex = 7;
+  member.Object.Visible = 1;
+  member.Object.Position[0] = 5100.0f;
+  member.Object.Position[1] = 6000.0f;
+  CHARACTER stone;
+  stone.Object.Position[0] = 5000.0f;
+  stone.Object.Position[1] = 6000.0f;
+  ICharacterFrameServices frame;
+  const struct {
+    const char* what;
+    int monster;
+    uint8_t flag;
+    bool aura;
+  } kFrames[] = {{"flagged stone", 278, 0x80, true},
+                 {"unflagged stone", 278, 0, false},
+                 {"flagged castle gate", 277, 0x80, false}};
+  for (const auto& f : kFrames) {
+    spawner.records.clear();
+    stone.MonsterIndex = static_cast<int16_t>(f.monster);
+    stone.ViewportFlag = f.flag;
+    frame.UpdateSiegeCharacter(stone, stone.Object);
+    SpawnSiegeAuraParticles(member, member.Object, 20, true);
+    EXPECT_EQ(spawner.records.size(), f.aura ? 1u : 0u) << f.what;
+    ResetSiegeFrameState();
+  }
+  Hero = savedHero;
 }
 
 TEST_F(EventStateTest, SiegeSidesPairUp) {

@@ -169,5 +169,19 @@ TEST_F(RirUrazFrameTest, HelpPagesTurnOnTheirOwnTimerAndAreCopiedLiterally) {
   EXPECT_EQ(HelpTexts(), (std::vector<std::string>{"help 1953", "help 1954", "help 1955", "help 1956"}));
 }
 
+TEST_F(RirUrazFrameTest, LeavingForAnotherCharacterEndsTheBannerAndResetsTheEventButKeepsTheResult) {
+  GetMapManager().WorldActive = 34;
+  SetResult(0);
+  ASSERT_EQ(RirUrazState().ResultBannerMode, 1);
+  ASSERT_EQ(RirUrazState().ResultSuccess, 1);
+  LeaveRirUrazEvent();
+  EXPECT_EQ(RirUrazState().ResultBannerMode, 255);
+  EXPECT_EQ(GetRirUrazState(), 0);
+  EXPECT_EQ(RirUrazState().ResultBannerImage, 10);
+  EXPECT_EQ(RirUrazState().ResultSuccess, 1) << "the result is kept";
+  PlayRirUrazWorldMusic(34);
+  EXPECT_EQ(audio::CurrentMusicPath(), kDefault) << "no event: the default track again";
+}
+
 }  // namespace
 }  // namespace qx::world
