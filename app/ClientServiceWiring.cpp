@@ -66,6 +66,8 @@
 #include "scenes/ClientWorldChangeServices.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::client {
 
@@ -201,6 +203,10 @@ void WireClientServices() {
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
   // Notices come from the main thread; a plug-in's call from another is refused.
   qx::game::BindNoticesToThisThread();
+  // The character sheet names the selected server.
+  qx::ui::character::GetCharacterSheetHooks().serverName = [] {
+    return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();
+  };
 }
 
 }  // namespace qx::client

@@ -1,0 +1,49 @@
+// What the character sheet, its advanced panel and the buff bar ask of
+// systems built elsewhere or above this floor (the master level and resets,
+// the Gear Score, the selected server, the quest tutorial, the add-points and
+// buff-cancel boxes, the collections window). Each hook starts with its
+// smallest behaviour; the owning subsystems, the boot and tests replace them.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace qx::ui::character {
+
+struct CharacterSheetHooks {
+  // The hero's master level; 0.
+  std::function<int()> masterLevel;
+  // The second value of the master-reset record; 0 without a record.
+  std::function<int()> masterResetCount;
+  // The hero's Gear Score; 0.
+  std::function<uint32_t()> gearScore;
+  // The name of the selected server; empty.
+  std::function<std::string()> serverName;
+  // The hero's weapons form a combination (blue damage line); false.
+  std::function<bool()> weaponCombination;
+  // The script HTML window of the name opened or toggled; false.
+  std::function<bool(const char* name, int id)> openScriptHtmlWindow;
+  // Raises the add-points box, which asks the sheet for the chosen stat
+  // (GetSelectedStat); by default a common box naming the stat.
+  std::function<void()> raiseAddPointsBox;
+  // Raises the cancel box of a self-buff (6, 82, 138, 139); nothing.
+  std::function<void(int buffId)> raiseBuffCancelBox;
+  // The quest tutorial step of the sheet's opening; nothing.
+  std::function<void()> tutorialStep;
+  // The set-option lists of the items are cleared; nothing.
+  std::function<void()> clearSetOptionCache;
+  // The tick at which the auto-hunt helper last started; 0 (never).
+  std::function<uint32_t()> autoHuntStartTick;
+  // The current tick of the auto-hunt banner; the client's clock.
+  std::function<uint32_t()> nowTick;
+  // The current calendar time of the expiry counts; time(nullptr).
+  std::function<std::time_t()> nowTime;
+};
+
+CharacterSheetHooks& GetCharacterSheetHooks();
+// Every hook back to its smallest behaviour (tests).
+void ResetCharacterSheetHooks();
+
+}  // namespace qx::ui::character
