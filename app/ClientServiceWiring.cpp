@@ -67,6 +67,8 @@
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
 #include "ui/character/CharacterSheetHooks.h"
+#include "ui/character/BuffIconBar.h"
+#include "world/character/Buff.h"
 #include "scenes/login/ServerListManager.h"
 
 namespace qx::client {
@@ -203,6 +205,8 @@ void WireClientServices() {
   qx::game::SetCrashTestRaiser([] { std::raise(SIGSEGV); });
   // Notices come from the main thread; a plug-in's call from another is refused.
   qx::game::BindNoticesToThisThread();
+  // A change of the hero's buff set rebuilds the buff icon bar.
+  qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
   // The character sheet names the selected server.
   qx::ui::character::GetCharacterSheetHooks().serverName = [] {
     return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();

@@ -38,6 +38,10 @@ CharacterSheetHooks Defaults() {
   h.tutorialStep = [] {};
   h.clearSetOptionCache = [] {};
   h.autoHuntStartTick = [] { return 0u; };
+  h.soulState = [] { return SoulSystemState{}; };
+  h.formatSoulBonus = [](int id, int value) { return std::to_string(id) + ": " + std::to_string(value); };
+  h.collections = [] { return std::vector<CollectionRecord>{}; };
+  h.setCombinationsEnabled = [] { return false; };
   h.nowTick = [] { return client::GetClientTickCount(); };
   h.nowTime = [] { return std::time(nullptr); };
   return h;

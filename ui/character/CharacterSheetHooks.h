@@ -9,8 +9,28 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qx::ui::character {
+
+// The soul point state the bar and its tooltip read.
+struct SoulBonus {
+  int id = 0;
+  int rank = 0;          // 1..3
+  int values[3] = {};    // one per rank
+};
+struct SoulSystemState {
+  bool received = false;
+  bool systemOn = false;
+  int freePoints = 0;
+  std::vector<SoulBonus> bonuses;
+};
+
+// One record of the collections window: completed, and its bonus text.
+struct CollectionRecord {
+  bool completed = false;
+  std::string bonusText;
+};
 
 struct CharacterSheetHooks {
   // The hero's master level; 0.
@@ -36,6 +56,14 @@ struct CharacterSheetHooks {
   std::function<void()> clearSetOptionCache;
   // The tick at which the auto-hunt helper last started; 0 (never).
   std::function<uint32_t()> autoHuntStartTick;
+  // The soul point state; none received.
+  std::function<SoulSystemState()> soulState;
+  // The soul points window's text of a bonus value; "<id>: <value>".
+  std::function<std::string(int id, int value)> formatSoulBonus;
+  // The collections window's records (at most 64 are read); none.
+  std::function<std::vector<CollectionRecord>()> collections;
+  // The server's feature message arrived with bit 0x80 (set combinations); false.
+  std::function<bool()> setCombinationsEnabled;
   // The current tick of the auto-hunt banner; the client's clock.
   std::function<uint32_t()> nowTick;
   // The current calendar time of the expiry counts; time(nullptr).
