@@ -172,6 +172,7 @@ void CNewUICharacterInfoWindow::LoadImages() {
 
 void CNewUICharacterInfoWindow::InitButtons() {
   scrollBar_.Create(x_ + 352, y_ + 70, 308);
+  scrollBar_.SetPercent(0);
   const bool hud = HudLook();
   for (CNewUIButton& b : btnStat_) {
     b.ClearImgStates();

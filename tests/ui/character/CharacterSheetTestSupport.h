@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ClientCustomData.h"
 #include "assets/CharacterAttribute.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/ui/KitTestSupport.h"
 #include "text/GlobalText.h"
 #include "ui/character/CharacterInfoWindow.h"
@@ -22,6 +25,24 @@
 namespace qx::ui::character::sheettest {
 
 inline constexpr int kHeroPoolIndex = 170;
+// The fixtures' "now": 2027-01-15 08:00:00 in the fixed zone.
+inline constexpr std::time_t kSheetNow = 1'800'000'000;
+
+// Local time is UTC while it lives (expiry dates are local times).
+class FixedTimeZone {
+ public:
+  FixedTimeZone() : env_(std::make_unique<test::ScopedEnvironment>()) {
+    env_->Set("TZ", "UTC0");
+    tzset();
+  }
+  ~FixedTimeZone() {
+    env_.reset();
+    tzset();
+  }
+
+ private:
+  std::unique_ptr<test::ScopedEnvironment> env_;
+};
 
 class SheetFixture : public kittest::KitFixture {
  protected:
@@ -114,7 +135,8 @@ class SheetFixture : public kittest::KitFixture {
   assets::CharacterAttribute attr;
   world::CHARACTER* hero = nullptr;
   uint32_t tick = 5000;
-  std::time_t now = 1'800'000'000;
+  std::time_t now = kSheetNow;
+  FixedTimeZone zone;
   CNewUIObjManager manager;
 
  private:
