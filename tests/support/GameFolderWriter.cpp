@@ -22,6 +22,7 @@
 #include "tests/support/IniWriter.h"
 #include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/CharacterSheetPictureWriter.h"
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/InventoryPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
@@ -322,6 +323,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteChatFiles(root);
   // The character scene's balloon (over its small scene art), the NPC icons and the target label.
   WriteOverheadPictures(root);
+  // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
+  WriteCharacterSheetPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

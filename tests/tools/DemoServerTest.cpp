@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AdvancedStatsFrameWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ConnectServerScript.h"
@@ -35,6 +36,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroBuffFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
@@ -203,7 +205,7 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // feature frames, the welcome notice, then the viewport.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + features.size() + 1 + 1);
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + features.size() + 1 + 1);
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 2 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 2),
               features);
     EXPECT_EQ(answers.end()[-2], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
@@ -225,6 +227,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(frames[0].serial, serial);
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
+    // Then the sample's attack buff for half an hour and the sheet's detailed statistics.
+    EXPECT_EQ(answers[2 + entry.size()], MakeHeroBuffFrame(1, 1800));
+    EXPECT_EQ(answers[3 + entry.size()], MakeSampleAdvancedStatsFrame());
     EXPECT_EQ(answers.back()[2], 0x13) << "the monsters' viewport closes the entry";
   }
 }
@@ -757,7 +762,7 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
   // The entry, the welcome notice and the viewport.
-  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1;
+  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + 2 + MakeWorldEntryFeatureFrames().size() + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.back().wire[2], 0x13);

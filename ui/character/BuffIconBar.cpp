@@ -80,6 +80,7 @@ void GoldenFrame(float x, float y, float w, float h) {
   d.ColorRect(x - 1, y + h, w + 2, 1, 0.0f, 0, true);
   d.ColorRect(x - 1, y, 1, h, 0.0f, 0, true);
   d.ColorRect(x + w, y, 1, h, 0.0f, 0, true);
+  d.EnableAlphaTest(true);
   d.SetColor(1, 1, 1, 1);
 }
 
