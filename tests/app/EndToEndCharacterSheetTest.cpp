@@ -1,15 +1,19 @@
 // The character sheet, end to end: the road of EndToEndRun into the world
 // (where the demo server grants the hero a buff and sends its detailed
 // statistics), then C opens the sheet beside the right edge; "Avançado »"
-// opens the advanced list beside it; the pointer on the buff's icon above
-// the HUD shows the buff's tooltip.
+// opens the advanced list beside it; "+" with free points raises the
+// add-points box; the buff's icon stands above the HUD's experience bars and
+// the pointer on it shows the buff's tooltip.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "tests/support/CharacterSheetPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
 #include "tests/app/EndToEndRun.h"
 
@@ -80,6 +84,48 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
       std::chrono::seconds(30), advanced);
   advanced.WritePng(kCaptureFolder + "/sheet-8-advanced.png");
   EXPECT_TRUE(listed) << "the advanced list did not open\n" << Log();
+
+  // With free points, Strength's "+" (16 x 15 at x + 160, y + 122) raises the
+  // add-points box, 230 x 117 units in the middle above the bottom bar.
+  const int boxX = windowX_ + px((ui.virtualWidth - 230.0f) / 2.0f + 15.0f);
+  const int boxY = windowY_ + py((ui.virtualHeight - 51.0f - 117.0f) / 2.0f + 10.0f);
+  const int boxW = px(200), boxH = py(95);
+  const qx::test::ScreenPicture beforeBox = advanced.Region(boxX, boxY, boxW, boxH);
+  // The pointer rests on the button first, so the release lands on it.
+  driver_->MoveTo(windowX_ + px(left + 168), windowY_ + py(129));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  driver_->Click(windowX_ + px(left + 168), windowY_ + py(129));
+  qx::test::ScreenPicture raised;
+  const bool boxed = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.5; },
+      std::chrono::seconds(20), raised);
+  raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
+  EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  // The buff's icon: the first cell of the wide bar, 16.335 x 22.275 units
+  // above the HUD; the pointer on it shows the buff's tooltip above.
+  const float s = ui.panelWidthRatio;
+  const float iconX = (ui.virtualWidth - 640.0f) / 2.0f + (640.0f - 1224.0f * s) / 2.0f + 310.0f * s;
+  const float iconY = 73.0f * s + ui.virtualHeight - (180.0f * s + 4.0f) - 4.0f - 22.275f;
+  const int tipX = windowX_ + px(iconX - 40.0f), tipY = windowY_ + py(iconY - 70.0f);
+  const int tipW = px(160), tipH = py(65);
+  driver_->MoveTo(windowX_ + px(iconX + 40.0f), windowY_ + py(iconY - 120.0f));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const qx::test::ScreenPicture beforeTip = driver_->Capture();
+  const qx::test::ScreenPicture tipArea = beforeTip.Region(tipX, tipY, tipW, tipH);
+  // Buff 1 draws cell 0 of the first atlas.
+  double icon[3];
+  beforeTip.MeanColour(windowX_ + px(iconX + 5.0f), windowY_ + py(iconY + 7.0f), px(6), py(8), icon);
+  const std::array<uint8_t, 3> cell = qx::test::BuffCellColor(0, 0);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(icon[c], cell[c], 14) << "the buff's icon, channel " << c;
+  driver_->MoveTo(windowX_ + px(iconX + 8.0f), windowY_ + py(iconY + 11.0f));
+  qx::test::ScreenPicture tipped;
+  const bool tooltip = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) { return p.Region(tipX, tipY, tipW, tipH).ChangedShare(tipArea, 30) > 0.2; },
+      std::chrono::seconds(20), tipped);
+  tipped.WritePng(kCaptureFolder + "/sheet-10-buff-tooltip.png");
+  EXPECT_TRUE(tooltip) << "the pointer on the buff's icon showed no tooltip\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

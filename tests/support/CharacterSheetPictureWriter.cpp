@@ -42,7 +42,7 @@ const std::vector<KitPictureFile>& CharacterSheetPictureFiles() {
 }
 
 std::array<uint8_t, 3> BuffCellColor(int atlas, int cell) {
-  return {static_cast<uint8_t>(40 + (cell % 10) * 20), static_cast<uint8_t>(40 + (cell / 10) * 25),
+  return {static_cast<uint8_t>(100 + (cell % 10) * 15), static_cast<uint8_t>(50 + (cell / 10) * 25),
           static_cast<uint8_t>(60 + atlas * 80)};
 }
 
