@@ -48,7 +48,8 @@ struct CharacterSheetHooks {
   // Raises the add-points box, which asks the sheet for the chosen stat
   // (GetSelectedStat); by default a common box naming the stat.
   std::function<void()> raiseAddPointsBox;
-  // Raises the cancel box of a self-buff (6, 82, 138, 139); nothing.
+  // Raises the cancel box of a self-buff (6, 82, 138, 139); by default
+  // RaiseBuffCancelBox.
   std::function<void(int buffId)> raiseBuffCancelBox;
   // The quest tutorial step of the sheet's opening; nothing.
   std::function<void()> tutorialStep;
@@ -73,5 +74,13 @@ struct CharacterSheetHooks {
 CharacterSheetHooks& GetCharacterSheetHooks();
 // Every hook back to its smallest behaviour (tests).
 void ResetCharacterSheetHooks();
+
+// The skill whose lasting effect buff 6, 82, 138 or 139 is (77, 233, 380,
+// 383); -1 for the others.
+int CancelSkillOfBuff(int buffId);
+// The confirm box of a cancellable self-buff: the skill's name and text 2046
+// in yellow; OK sends the skill cancel request with the hero's key, plays
+// the click and closes. False (no box) for the other buffs.
+bool RaiseBuffCancelBox(int buffId);
 
 }  // namespace qx::ui::character
