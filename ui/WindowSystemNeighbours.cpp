@@ -4,6 +4,7 @@
 #include "net/requests/ItemRequests.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
+#include "ui/character/BuffIconBar.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/shop/MyShopWindow.h"
@@ -27,6 +28,11 @@ IWindowSystemNeighbours*& RegisteredWindowNeighbours() {
 
 void IWindowSystemNeighbours::SetMenuButtonState(int button, bool pressed) {
   if (hud::CNewUIMainFrameWindow* frame = hud::GetMainFrame()) frame->SetMenuButtonState(button, pressed);
+}
+
+void IWindowSystemNeighbours::PlaceAtRight(unsigned id, int right) {
+  if (id != character::kBuffBarWindowId) return;
+  if (character::CNewUIBuffList* bar = character::GetBuffIconBar()) bar->ResetPosition(right);
 }
 
 void IWindowSystemNeighbours::HideResetPanel() { CGMResetManager::GetInstance().HidePanel(IsResetPanelOptionOn()); }

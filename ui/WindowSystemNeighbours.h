@@ -28,8 +28,9 @@ class IWindowSystemNeighbours {
   virtual void HideResetPanel();
   // The right edge of the play area in UI units.
   virtual int GameViewRight();
-  // The durability panel (55) and the buff list (56) against the right edge.
-  virtual void PlaceAtRight(unsigned /*id*/, int /*right*/) {}
+  // The durability panel (55) and the buff list (56) against the right edge;
+  // by default the buff list's ResetPosition.
+  virtual void PlaceAtRight(unsigned id, int right);
   virtual bool IsEnduranceInfoToggled() { return false; }
   // The party list follows the right edge, and its placement there.
   virtual bool PartyListFollowsRightEdge() { return false; }

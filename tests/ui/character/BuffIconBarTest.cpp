@@ -15,13 +15,21 @@
 #include "tests/ui/character/CharacterSheetTestSupport.h"
 #include "ui/character/BuffIconBar.h"
 #include "ui/character/BuffTooltips.h"
+#include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/KeyStates.h"
+#include "world/character/SideMatchStates.h"
 #include "world/buffs/BuffStateSystem.h"
 
 namespace qx::ui::character::sheettest {
 namespace {
 
 constexpr const char* kBuffTablePath = "Data\\Local\\Por\\BuffEffect.bmd";
+
+// The window system's own neighbours, whatever a test registered.
+IWindowSystemNeighbours& DefaultNeighbours() {
+  static IWindowSystemNeighbours neighbours;
+  return neighbours;
+}
 
 class BuffBarFixture : public SheetFixture {
  protected:
@@ -128,6 +136,30 @@ TEST_F(BuffBarFixture, ClassicRowsOfEightGrowLeftThenDownAndGetBottomFollows) {
   EXPECT_FLOAT_EQ(eighth.x, static_cast<float>(x0) - 15.0f - 7 * 20.0f);
   EXPECT_FLOAT_EQ(ninth.x, first.x);
   EXPECT_FLOAT_EQ(ninth.y, 28.0f + 26.0f);
+}
+
+// Placing the windows against the right edge puts the classic bar back on
+// its row, unless a duel holds it where the duel placed it.
+TEST_F(BuffBarFixture, TheRightEdgePlacementPutsTheBarBackOnItsRowOutsideADuel) {
+  struct Dueling : world::ISideMatchStates {
+    bool IsDueling() override { return true; }
+  } dueling;
+  CNewUIBuffList bar;
+  ASSERT_TRUE(bar.Create(&manager, 0, kBuffBarDefaultRow));
+  const struct {
+    const char* name;
+    bool duel;
+    int row;
+  } cases[] = {{"no duel", false, kBuffBarDefaultRow}, {"a duel", true, 6}};
+  for (const auto& c : cases) {
+    bar.SetPos(0, 6);
+    world::SetSideMatchStates(c.duel ? &dueling : nullptr);
+    DefaultNeighbours().PlaceAtRight(55, 640);
+    EXPECT_EQ(bar.PosY(), 6) << c.name << ": the durability panel's placement leaves the bar";
+    DefaultNeighbours().PlaceAtRight(kBuffBarWindowId, 640);
+    EXPECT_EQ(bar.PosY(), c.row) << c.name;
+  }
+  world::SetSideMatchStates(nullptr);
 }
 
 TEST_F(BuffBarFixture, EachIdDrawsItsAtlasCellWithAGoldenFrame) {
