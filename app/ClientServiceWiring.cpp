@@ -70,6 +70,10 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/character/BuffIconBar.h"
+#include "world/character/Buff.h"
+#include "scenes/login/ServerListManager.h"
 
 namespace qx::client {
 
@@ -215,6 +219,12 @@ void WireClientServices() {
   qx::game::BindNoticesToThisThread();
   // The pets' requests (a collector's pick-up) leave through the request senders.
   qx::game::RegisterPetServices();
+  // A change of the hero's buff set rebuilds the buff icon bar.
+  qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
+  // The character sheet names the selected server.
+  qx::ui::character::GetCharacterSheetHooks().serverName = [] {
+    return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();
+  };
 }
 
 }  // namespace qx::client

@@ -4,6 +4,7 @@
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
 #include "net/requests/ItemRequests.h"
+#include "ui/character/CharacterInfoWindow.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -59,6 +60,11 @@ void HeroStateService::AddHuntingExperience(uint64_t gain) {
 void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
 
 void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) {
+  if (consumer == network::PacketConsumer::CharacterInformation) {
+    if (ui::character::CNewUICharacterInfoWindow* sheet = ui::character::GetCharacterInfoWindow())
+      sheet->SetAdvancedStats(packet, size > 0 ? static_cast<size_t>(size) : 0);
+    return;
+  }
   if (consumer != network::PacketConsumer::OverheadTexts) return;
   if (client::GetClientCustomData().FeatureByte(27) == 0) return;
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);

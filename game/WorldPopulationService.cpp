@@ -2,6 +2,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "game/AIController.h"
+#include "ui/character/BuffIconBar.h"
 #include "net/SocialState.h"
 #include "net/requests/PartyGuildRequests.h"
 #include "net/answers/WorldEntryGuard.h"
@@ -210,6 +211,10 @@ void WorldPopulationService::SetSiegeBuffCostume(world::CHARACTER& character, in
 
 void WorldPopulationService::ClearSiegeBuffCostume(world::CHARACTER& character, int id) {
   world::OnSiegeBuffRemoved(character, id);
+}
+
+void WorldPopulationService::RefreshHeroBuffList() {
+  if (world::Hero != nullptr) ui::character::RefreshBuffBarFor(&world::Hero->Object);
 }
 
 }  // namespace qx::game

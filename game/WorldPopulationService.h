@@ -15,6 +15,7 @@ namespace qx::game {
 class WorldPopulationService final : public network::IWorldPopulationServices {
  public:
   void RecalculateHero(network::HeroRecalculation step) override;
+  void RefreshHeroBuffList() override;
   void SystemText(int number, int value) override;
   void HideAllWindows() override;
   void ShowWindow(int id, bool shown) override;

@@ -32,6 +32,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/InvasionFrameWriter.h"
+#include "tests/support/AdvancedStatsFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
 #include "tests/support/ItemDisplayTableWriter.h"
 #include "tests/support/ItemTableWriter.h"
@@ -1007,6 +1008,29 @@ Seeds NpcTradeSeeds() {
   };
 }
 
+// The detailed statistics: step 0 the body of a head 0xF3 frame after its
+// sub-code, step 1 an expiry text, step 2 a collection's bonus text.
+Seeds AdvancedStatsSeeds() {
+  using namespace qx::test;
+  const auto body = [](const Bytes& frame) {
+    Bytes seed{0};
+    seed.insert(seed.end(), frame.begin() + 4, frame.end());
+    return seed;
+  };
+  std::vector<std::pair<int, int32_t>> every;
+  for (int offset = 16; offset <= 208; offset += 4) every.emplace_back(offset, offset * 37);
+  return {
+      {"seed-sample", body(MakeSampleAdvancedStatsFrame())},
+      {"seed-zero-shortest", body(MakeAdvancedStatsFrame({}, 116))},
+      {"seed-every-row", body(MakeAdvancedStatsFrame(every))},
+      {"seed-negative", body(MakeAdvancedStatsFrame({{40, -5}, {28, -125}, {188, INT32_MIN}}))},
+      {"seed-short", body(MakeAdvancedStatsFrame({{40, 3}}, 60))},
+      {"seed-expiry", Join({Bytes{1}, FromText("2027-01-25 09:00:00")})},
+      {"seed-expiry-broken", Join({Bytes{1}, FromText("99999-99-99 99:99")})},
+      {"seed-collection", Join({Bytes{2}, FromText("+1,25% Forca  +300 HP -2.5% Zen")})},
+  };
+}
+
 // The invasion tracker: step 0 a head 0x4E frame (C2 flag, then the body from
 // the sub-code), step 1 the monster information from its type on, step 2 a
 // frame of the tracker (pointer, buttons, wheel, seconds).
@@ -1271,6 +1295,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzMiniMapMarkers", MiniMapMarkerSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
+      {"FuzzAdvancedStats", AdvancedStatsSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzServerList", ServerListSeeds},

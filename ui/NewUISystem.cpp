@@ -1,6 +1,8 @@
 #include "ui/overhead/CommandWindow.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
+#include "ui/character/BuffIconBar.h"
+#include "ui/character/CharacterInfoWindow.h"
 #include "ui/NewUISystem.h"
 
 #include <algorithm>
@@ -274,6 +276,17 @@ bool CNewUISystem::LoadMainSceneInterface() {
       CNewUIMoveCommandWindow* created = warps.get();
       windows_[id] = std::move(warps);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 1, 19);
+    } else if (id == kCharacterInfo) {
+      auto sheet = std::make_unique<character::CNewUICharacterInfoWindow>();
+      character::CNewUICharacterInfoWindow* created = sheet.get();
+      windows_[id] = std::move(sheet);
+      createdOk = !IsFailingWindowId(id) &&
+                  created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 380, 0);
+    } else if (id == character::kBuffBarWindowId) {
+      auto bar = std::make_unique<character::CNewUIBuffList>();
+      character::CNewUIBuffList* created = bar.get();
+      windows_[id] = std::move(bar);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, character::kBuffBarDefaultRow);
     } else if (id == kChatInput && chatLog_ != nullptr) {
       auto input = std::make_unique<CNewUIChatInputBox>();
       CNewUIChatInputBox* created = input.get();

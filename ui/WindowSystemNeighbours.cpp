@@ -4,6 +4,7 @@
 #include "net/requests/ItemRequests.h"
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
+#include "ui/character/BuffIconBar.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -60,8 +61,11 @@ hud::CNewUIItemEnduranceInfo* EnduranceInfo() {
 }  // namespace
 
 void IWindowSystemNeighbours::PlaceAtRight(unsigned id, int right) {
-  if (id != hud::kItemEnduranceWindowId) return;
-  if (hud::CNewUIItemEnduranceInfo* box = EnduranceInfo()) box->SetIconColumnRight(right);
+  if (id == character::kBuffBarWindowId) {
+    if (character::CNewUIBuffList* bar = character::GetBuffIconBar()) bar->ResetPosition(right);
+  } else if (id == hud::kItemEnduranceWindowId) {
+    if (hud::CNewUIItemEnduranceInfo* box = EnduranceInfo()) box->SetIconColumnRight(right);
+  }
 }
 
 bool IWindowSystemNeighbours::IsEnduranceInfoToggled() {

@@ -1,5 +1,5 @@
 // The session state's services on the game floor: the duel reaches the HUD
-// look and the duel answer request; the side matches of the character
+// look, the buff icon bar and the duel answer request; the side matches of the character
 // drawing read the guild names of the guild cache and the duel state.
 #pragma once
 
@@ -11,6 +11,9 @@ namespace qx::game {
 class GameDuelServices final : public world::IDuelServices {
  public:
   int HudLook() override;
+  // The running window system's buff icon bar.
+  bool BuffBarPosition(int& x, int& y) override;
+  void MoveBuffBar(int x, int y) override;
   void SendDuelAnswer(bool accept, int key, const std::string& name) override;
 };
 

@@ -220,6 +220,13 @@ void SendRequestMonkSkillEnciphered(int skill, int targetKey) {
   SendMoveCombatRequest(kMonkSkillEncipheredHead, data, sizeof(data), SendPath::kEncrypted);
 }
 
+void SendRequestCancelSkill(int skill, int heroKey) {
+  uint8_t data[4];
+  PutRequestBE16(data, skill);
+  PutRequestBE16(data + 2, heroKey);
+  SendMoveCombatRequest(kCancelSkillHead, data, sizeof(data), SendPath::kEncrypted);
+}
+
 void SendRequestMonkSkillPlain(int skill, int targetKey) {
   uint8_t data[4];
   PutRequestBE16(data, skill);

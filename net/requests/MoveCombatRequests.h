@@ -19,6 +19,7 @@ inline constexpr uint8_t kMonkSkillEncipheredHead = 0x4A;
 inline constexpr uint8_t kMonkSkillPlainHead = 0x4B;
 inline constexpr uint8_t kTeleportRequestHead = 0x1C;
 inline constexpr uint8_t kTeleportCharacterHead = 0xB0;
+inline constexpr uint8_t kCancelSkillHead = 0x1B;
 
 // A move request carries at most this many points; the hero control's path has up to 15.
 inline constexpr int kMaxMovePoints = 14;
@@ -67,6 +68,8 @@ void SendRequestAreaSkill(int skill, int casterX, int casterY, uint8_t direction
 void SendRequestSkillHits(int skill, int x, int y, int count, const uint16_t* keys, uint8_t perTargetByte);
 void SendRequestMonkSkillEnciphered(int skill, int targetKey);
 void SendRequestMonkSkillPlain(int skill, int targetKey);
+// Ends the hero's own lasting skill: the skill and the hero's key, both high byte first; enciphered.
+void SendRequestCancelSkill(int skill, int heroKey);
 // The flag place (may be null) receives 1 when the request was sent, else 0.
 void SendRequestTeleport(int* sent, int warpNumber, int x, int y);
 void SendRequestTeleportCharacter(int* sent, int key, int x, int y);

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "game/WorldPopulationService.h"
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/PartyGuildRequests.h"
+#include "app/ClientCustomData.h"
 #include "tests/net/SentRequestCapture.h"
+#include "ui/character/BuffIconBar.h"
+#include "ui/NewUIManager.h"
 #include "world/character/CharacterRecords.h"
 #include "world/session/GuildCache.h"
 
@@ -81,6 +85,44 @@ TEST_F(SessionMatchServicesTest, TheDuelAnswerLeavesAsTheDuelRequestAndTheMatche
   std::strcpy(rival.Name, "Rival");
   EXPECT_TRUE(matches.IsDuelPlayer(rival, 1));
   EXPECT_FALSE(matches.IsDuelPlayer(rival, 0));
+  world::SetDuelServices(nullptr);
+}
+
+// The classic looks lift the buff icon bar to row 6 while a duel runs and put
+// it back on its row after; the wide look and a missing bar leave it alone.
+TEST_F(SessionMatchServicesTest, ADuelLiftsTheBuffBarOfTheClassicLooksAndPutsItBack) {
+  GameDuelServices services;
+  world::SetDuelServices(&services);
+  world::CDuelMgr& duel = world::CDuelMgr::Instance();
+  const auto setLook = [](int look) {
+    auto block = client::GetClientCustomData().FeatureBlock();
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(look);
+    client::GetClientCustomData().SetFeatureBlock(block);
+  };
+  const auto savedBlock = client::GetClientCustomData().FeatureBlock();
+
+  int x = 0, y = 0;
+  EXPECT_FALSE(services.BuffBarPosition(x, y)) << "no bar yet";
+  services.MoveBuffBar(0, 6);  // Nothing to move.
+
+  ui::CNewUIObjManager manager;
+  auto bar = std::make_unique<ui::character::CNewUIBuffList>();
+  ASSERT_TRUE(bar->Create(&manager, 0, ui::character::kBuffBarDefaultRow));
+  struct Case {
+    int look;
+    int duelRow;
+  } cases[] = {{1, world::kDuelBuffBarTop}, {2, world::kDuelBuffBarTop}, {0, ui::character::kBuffBarDefaultRow}};
+  for (const Case& c : cases) {
+    setLook(c.look);
+    bar->SetPos(0, ui::character::kBuffBarDefaultRow);
+    duel.SetDueling(1);
+    EXPECT_EQ(bar->PosY(), c.duelRow) << "look " << c.look << " in the duel";
+    duel.SetDueling(0);
+    EXPECT_EQ(bar->PosY(), ui::character::kBuffBarDefaultRow) << "look " << c.look << " after it";
+  }
+  bar.reset();
+  EXPECT_FALSE(services.BuffBarPosition(x, y)) << "the bar is gone";
+  client::GetClientCustomData().SetFeatureBlock(savedBlock);
   world::SetDuelServices(nullptr);
 }
 

@@ -109,6 +109,8 @@ TEST_F(MoveCombatRequestTest, EachRequestCarriesItsFieldsOnItsPath) {
       {"MonkEnciphered", [] { SendRequestMonkSkillEnciphered(0x0104, 0x0506); }, true,
        {0x4A, 0x01, 0x04, 0, 0x05, 0x06}},
       {"MonkPlain", [] { SendRequestMonkSkillPlain(0x0104, 0x0506); }, false, {0x4B, 0x01, 0x04, 0x05, 0x06}},
+      {"CancelSkillNamesTheSkillAndTheHero", [] { SendRequestCancelSkill(0x017C, 0x0A0B); }, true,
+       {0x1B, 0x01, 0x7C, 0x0A, 0x0B}},
       {"TeleportWarpNumberIsLittleEndian", [] { SendRequestTeleport(nullptr, 0x0102, 7, 8); }, true,
        {0x1C, kTeleportOwnByte, 0x02, 0x01, 7, 8}},
       {"TeleportACharacterKeyIsLittleEndian", [] { SendRequestTeleportCharacter(nullptr, 0x0304, 9, 10); }, true,

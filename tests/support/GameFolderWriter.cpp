@@ -22,6 +22,7 @@
 #include "tests/support/IniWriter.h"
 #include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
+#include "tests/support/CharacterSheetPictureWriter.h"
 #include "tests/support/SystemWindowPictureWriter.h"
 #include "tests/support/InventoryPictureWriter.h"
 #include "tests/support/MessageBoxPictureWriter.h"
@@ -348,6 +349,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteMiniMapFiles(root);
   // The boss bar's sheet (over the small start-up one) and the damage panel's.
   WriteBossBarPictures(root);
+  // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
+  WriteCharacterSheetPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
   const std::string demoServer = DemoServerIniText();
   WriteFileUnder(root, "demo-server.ini", std::vector<uint8_t>(demoServer.begin(), demoServer.end()));

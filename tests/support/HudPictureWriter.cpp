@@ -149,6 +149,8 @@ std::vector<uint8_t> HudBasePixels() {
       // A lighter rim along the top edge.
       if (y < 3) SetTexel(px, kW, x, y, 120, 110, 90, 255);
     }
+  // Clear above the experience bars: the buff icon bar stands there, over the world.
+  ClearRect(px, kW, kH, 296, 12, 294, 58);
   ClearRect(px, kW, kH, 274, 73, 305, 9);
   ClearRect(px, kW, kH, 638, 73, 308, 9);
   for (int i = 0; i < 5; ++i) ClearRect(px, kW, kH, 291.0f + 65.0f * static_cast<float>(i), 97, 58, 60);

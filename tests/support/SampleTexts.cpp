@@ -23,6 +23,44 @@ std::vector<TextTableRecord> SampleTooltipGlobalTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleCharacterSheetTexts() {
+  return {
+      {166, "Força", {}},
+      {167, "Agilidade", {}},
+      {168, "Energia", {}},
+      {169, "Vitalidade", {}},
+      {1900, "Comando", {}},
+      {203, "Dano: %d~%d (%d)", {}},
+      {204, "Dano: %d~%d", {}},
+      {2044, "Dano PvP: %d%%", {}},
+      {208, "Defesa: %d (%d)", {}},
+      {209, "Defesa: %d", {}},
+      {64, "Velocidade: %d", {}},
+      {2045, "Defesa PvP: %d%%", {}},
+      {211, "Vida: %d / %d", {}},
+      {3155, "Valor extra: %d", {}},
+      {213, "Mana: %d / %d", {}},
+      {215, "Magia: %d~%d (+%d)", {}},
+      {216, "Magia: %d~%d", {}},
+      {1693, "Maldição: %d~%d (+%d)", {}},
+      {1694, "Maldição: %d~%d", {}},
+      {582, "Poder: %d", {}},
+      {3156, "Valor extra: %d", {}},
+      {3157, "Valor extra: %d", {}},
+      {1140, "Missões", {}},
+      {1217, "Pet", {}},
+      {1749, "Árvore Master", {}},
+      {3505, "Distribuir pontos em", {}},
+      {682, "(digite a quantidade)", {}},
+      {2533, "Tempo: %s", {}},
+      {2298, "dias", {}},
+      {2299, "horas", {}},
+      {2300, "min", {}},
+      {2301, "seg", {}},
+      {2308, "menos de um minuto", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleLoginRoadTexts() {
   return {
       {3, "A conexão com o servidor foi perdida.", {}},
@@ -223,6 +261,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

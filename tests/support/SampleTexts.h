@@ -26,6 +26,9 @@ std::vector<TextTableRecord> SampleSystemWindowTexts();
 std::vector<TextTableRecord> SampleShopTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
+// The character sheet's stat names and lines, its buttons, the add-points box
+// and the buff tooltip's time with its words.
+std::vector<TextTableRecord> SampleCharacterSheetTexts();
 // The warp list's texts, the move word and the chat commands' words and refusals.
 std::vector<TextTableRecord> SampleChatCommandTexts();
 // The friend, letter and chat room texts.

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AdvancedStatsFrameWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/ConnectServerScript.h"
@@ -35,6 +36,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/HeroBuffFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/BossBoardFrameWriter.h"
 #include "tests/support/ItemAnswerWriter.h"
@@ -205,8 +207,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // the boss's damage board.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + features.size() + 1 + 1 + 1);
-    EXPECT_EQ(answers[2 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + features.size() + 1 + 1 + 1);
+    EXPECT_EQ(answers[4 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
@@ -230,6 +232,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
     EXPECT_EQ(answers.end()[-2][2], 0x13) << "the monsters' viewport before the boss's board";
+    // Right after the list, the sample's attack buff for half an hour and the sheet's detailed statistics.
+    EXPECT_EQ(answers[2 + entry.size()], MakeHeroBuffFrame(1, 1800));
+    EXPECT_EQ(answers[3 + entry.size()], MakeSampleAdvancedStatsFrame());
   }
 }
 
@@ -805,8 +810,9 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the worn boots, the welcome notice, the viewport and the boss board.
-  const size_t entryFrames = 1 + MakeHeroEntryFrames().size() + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+  // The entry, the buff and the statistics, the worn boots, the welcome notice, the viewport and the boss board.
+  const size_t entryFrames =
+      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

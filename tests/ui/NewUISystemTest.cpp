@@ -86,9 +86,9 @@ TEST_P(ShowHideTest, RunsTheStepsOfTheWindow) {
   std::set<unsigned> open = Open();
   // The chat log, the slide window, the box manager, the scripts, the main frame, the
   // skill list, the cameras of the frame's and the inventory's item models and
-  // the hot-key router and the durability box show once made; the hero
-  // position, party list and macro bar show again after every closing.
-  for (unsigned shown : {41u, 46u, 48u, 95u, 53u, 54u, 96u, 97u, 98u, 82u, 55u, 42u, 47u, 81u}) open.erase(shown);
+  // the hot-key router, the buff bar and the durability box show once made; the
+  // hero position, party list and macro bar show again after every closing.
+  for (unsigned shown : {41u, 46u, 48u, 95u, 53u, 54u, 96u, 97u, 98u, 82u, 55u, 42u, 47u, 81u, 56u}) open.erase(shown);
   EXPECT_EQ(open, c.expectedOpen);
 }
 

@@ -12,11 +12,13 @@
 #include <memory>
 #include <sstream>
 
+#include "tests/support/AdvancedStatsFrameWriter.h"
 #include "tests/support/BossBoardFrameWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
+#include "tests/support/HeroBuffFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/PeerCipher.h"
@@ -34,6 +36,9 @@ namespace {
 constexpr uint8_t kDemoSpecialClassCount = 3;
 constexpr uint8_t kDemoClassUnlockBits = 0x0F;
 constexpr int kDemoFirstScrambledPort = 55901;
+// The buff the hero enters with (the sample table's attack buff) and its time.
+constexpr int kDemoHeroBuff = 1;
+constexpr uint32_t kDemoHeroBuffSeconds = 1800;
 constexpr int kDemoLastScrambledPort = 56000;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
@@ -335,6 +340,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+  // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
+  answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
+  answers.push_back(MakeSampleAdvancedStatsFrame());
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
