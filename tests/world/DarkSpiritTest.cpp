@@ -200,5 +200,24 @@ TEST_F(DarkSpiritTest, SpiritsAreMadeRefreshedAndRemoved) {
   GetMapManager().WorldActive = world;
 }
 
+TEST_F(DarkSpiritTest, OnlyTheHerosSpiritDrawsWithTheHerosStatusRecord) {
+  CHARACTER* kept = Hero;
+  CHARACTER hero;
+  hero.Initialize();
+  hero.Object.Type = MODEL_PLAYER;
+  hero.GetPetInfo(0).Level = 12;
+  Hero = &hero;
+  CreateDarkSpirit(hero);
+  Spirit();  // the owner_'s, another character's spirit
+  ASSERT_NE(hero.DarkSpirit, nullptr);
+  RenderDarkSpirit(hero);
+  RenderDarkSpirit(owner_);
+  ASSERT_TRUE(hero.DarkSpirit->Status().has_value());
+  EXPECT_EQ(hero.DarkSpirit->Status()->Level, 12);
+  EXPECT_FALSE(owner_.DarkSpirit->Status().has_value());
+  RemoveDarkSpirit(hero);
+  Hero = kept;
+}
+
 }  // namespace
 }  // namespace qx::world

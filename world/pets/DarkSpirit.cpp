@@ -396,7 +396,10 @@ void RenderDarkSpirit(CHARACTER& character) {
     spirit->Render(10);
     return;
   }
-  spirit->SetStatus(HeroPetStatus(0));
+  // Only the hero's companions have status records; another character's
+  // spirit draws without one rather than with the hero's.
+  if (&character == Hero) spirit->SetStatus(HeroPetStatus(0));
+  else spirit->ClearStatus();
   spirit->Render(0);
 }
 
