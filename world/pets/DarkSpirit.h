@@ -40,6 +40,10 @@ class CSPetDarkSpirit final : public CSPetSystem {
 
   void Update() override;
   void Render(int mode) override;
+  // The dive's sparks, strike and claw trail and the cast's sparks and its
+  // reach to the target, for the pose the last draw left; Render calls it
+  // after drawing the spirit.
+  void RenderAttackEffects();
   void ShowStatusGlow() override;
   void ShowStatusBurst() override;
 
@@ -67,6 +71,7 @@ class CSPetDarkSpirit final : public CSPetSystem {
   void SetState(SpiritState state);
 
  private:
+  void EnsureBoneBuffer();
   void Idle(const float reference[3]);
   void DiveOrClimb(const float reference[3]);
   void ReturnToOwner();
