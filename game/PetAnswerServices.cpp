@@ -33,6 +33,10 @@ void PetAnswerServices::SetDarkHorseInformation(int, const network::PetInformati
   world::ApplyDarkHorseOption(hero->equipment[8], StatusOf(record), hero->dexterity);
 }
 
+void PetAnswerServices::SetHeroMountState(int state) {
+  if (world::Hero != nullptr) world::Hero->Object.PetEventFlag = static_cast<uint8_t>(state);
+}
+
 void PetAnswerServices::RecalculateHero() {
   if (assets::CharacterAttr != nullptr) assets::CharacterAttr->Recalculate();
 }

@@ -14,6 +14,8 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void ComputePetStats(network::PetInformation& record) override;
   // The horse's option 178 on the item of the hero's pet slot.
   void SetDarkHorseInformation(int slot, const network::PetInformation& record) override;
+  // The hero object's pet event flag (1 summoned, 2 dismissed).
+  void SetHeroMountState(int state) override;
   void RecalculateHero() override;
   // The dark spirit's command answer and attack reports.
   void PetCommand(world::CHARACTER& owner, int targetKey, int command) override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/InputState.h"
@@ -17,6 +18,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::ui {
 namespace inventory_grid_test {
@@ -201,6 +203,33 @@ TEST_F(InventoryGridTest, TheDropPreviewColoursFreeTakenAndJewelTargets) {
   EXPECT_EQ(edge[0].width, 1);
   EXPECT_FLOAT_EQ(edge[0].color.r, 1.0f);
   EXPECT_TRUE(grid_.DropOutOfBounds());
+}
+
+std::vector<std::tuple<int, int, int>> g_petRequests;
+
+TEST_F(InventoryGridTest, AHoveredCompanionItemAsksForItsStatusOnce) {
+  SetSize(world::kDarkHorseItemType, 2, 2);
+  ASSERT_TRUE(Add(0, kPotion));
+  ASSERT_TRUE(Add(9, world::kDarkHorseItemType));
+  g_petRequests.clear();
+  world::ForgetLastPetRequest();
+  world::SetPetInfoSender([](int flag, int source, int position) { g_petRequests.emplace_back(flag, source, position); });
+  const auto hover = [&](float x, float y) {
+    MoveMouse(x, y);
+    LeftFrame(false);
+    grid_.Update();
+    grid_.UpdateMouseEvent();
+  };
+  hover(105, 55);  // the potion asks nothing (and the grid takes the hover)
+  hover(105, 55);
+  EXPECT_TRUE(g_petRequests.empty());
+  hover(125, 75);  // the horse in cells 9, 10, 17 and 18
+  world::ViewedPetStatus().PetKind = 1;  // its status came
+  hover(145, 75);  // another cell of the same horse
+  hover(125, 95);
+  EXPECT_EQ(g_petRequests, (std::vector<std::tuple<int, int, int>>{{1, 0, -1}}));
+  world::SetPetInfoSender(nullptr);
+  world::ForgetLastPetRequest();
 }
 
 TEST_F(InventoryGridTest, AReturnedItemWhoseCellsWereTakenGoesToAFreeCellOrStaysOnTheCursor) {

@@ -298,5 +298,31 @@ TEST_F(CollectorPetTest, TheCollectorsGlowAtTheirBonesWithEffectsOfTheirOwn) {
   model.NumBones = bones;
 }
 
+TEST_F(CollectorPetTest, TheWispShowsTheOwnersSummonOnceWithJointsOfItsOwn) {
+  test::RecordingEffectSpawner effects;
+  PetObject& wisp = Make(kWispType, hero_);
+  PetActionWisp kind8;
+  struct Case {
+    const char* name;
+    uint8_t flag;
+    int joints;
+    uint8_t flagAfter;
+  } cases[] = {
+      {"no event", 0, 0, 0},
+      {"summoned", 1, 5, 0},
+      {"dismissed", 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    effects.records.clear();
+    hero_.Object.PetEventFlag = c.flag;
+    kind8.Effect(wisp, hero_, 0.0);
+    int joints = 0;
+    for (const test::SpawnRecord& r : effects.records)
+      joints += r.what == test::SpawnRecord::kJoint && r.type == 32131 && r.owner == wisp.Object() ? 1 : 0;
+    EXPECT_EQ(joints, c.joints) << c.name;
+    EXPECT_EQ(hero_.Object.PetEventFlag, c.flagAfter) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace qx::world

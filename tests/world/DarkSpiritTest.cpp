@@ -1,7 +1,8 @@
 // The dark spirit over a fake tick: back to its owner and onto its arm in a
 // safe zone, free again outside, the leash, the dive's end, the recall of a
 // hidden owner, the duel's one recall, the frozen owner, attack reports, the
-// command buttons' requests, and making and removing spirits.
+// command buttons' requests, the attacks' effects, and making and removing
+// spirits.
 #include "world/pets/DarkSpirit.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,113 @@ TEST_F(DarkSpiritTest, SpiritsAreMadeRefreshedAndRemoved) {
   CreateDarkSpirit(owner_);  // pets are suppressed here: the old one goes, none comes
   EXPECT_EQ(owner_.DarkSpirit, nullptr);
   GetMapManager().WorldActive = world;
+}
+
+TEST_F(DarkSpiritTest, OnlyTheHerosSpiritDrawsWithTheHerosStatusRecord) {
+  CHARACTER* kept = Hero;
+  CHARACTER hero;
+  hero.Initialize();
+  hero.Object.Type = MODEL_PLAYER;
+  hero.GetPetInfo(0).Level = 12;
+  Hero = &hero;
+  CreateDarkSpirit(hero);
+  Spirit();  // the owner_'s, another character's spirit
+  ASSERT_NE(hero.DarkSpirit, nullptr);
+  RenderDarkSpirit(hero);
+  RenderDarkSpirit(owner_);
+  ASSERT_TRUE(hero.DarkSpirit->Status().has_value());
+  EXPECT_EQ(hero.DarkSpirit->Status()->Level, 12);
+  EXPECT_FALSE(owner_.DarkSpirit->Status().has_value());
+  RemoveDarkSpirit(hero);
+  Hero = kept;
+}
+
+// The spirit's model as loaded: 70 bones, bones 2 and 3 dummies.
+class LoadedSpiritModel {
+ public:
+  LoadedSpiritModel() : record_(*assets::CGMModelManager::GetInstance().TableRecord(kDarkSpiritModel)) {
+    loaded_ = record_.Loaded;
+    count_ = record_.NumBones;
+    bones_ = record_.Bones;
+    record_.Loaded = true;
+    record_.NumBones = 70;
+    record_.Bones.assign(70, assets::ModelBone{});
+    record_.Bones[2].EmptyBone = 1;
+    record_.Bones[3].EmptyBone = 1;
+  }
+  ~LoadedSpiritModel() {
+    record_.Loaded = loaded_;
+    record_.NumBones = count_;
+    record_.Bones = bones_;
+  }
+
+ private:
+  assets::BMD& record_;
+  bool loaded_ = false;
+  int16_t count_ = 0;
+  std::vector<assets::ModelBone> bones_;
+};
+
+int CountSpawns(const test::RecordingEffectSpawner& fx, test::SpawnRecord::Kind what, int type, int subType) {
+  int n = 0;
+  for (const test::SpawnRecord& r : fx.records) n += r.what == what && r.type == type && r.subType == subType ? 1 : 0;
+  return n;
+}
+
+TEST_F(DarkSpiritTest, ADiveHighAboveItsOwnerLeavesClawTrailsOfItsOwn) {
+  LoadedSpiritModel model;
+  struct Case {
+    const char* name;
+    float ownerZ;
+    bool trails;
+  } cases[] = {
+      {"well above its owner", 0.0f, true},
+      {"not 100 above its owner", 2000.0f, false},
+  };
+  for (const Case& c : cases) {
+    RemoveDarkSpirit(owner_);
+    owner_.Object.Position[2] = c.ownerZ;
+    CSPetDarkSpirit& spirit = Spirit();
+    GetCharacter(kTargetIndex)->Object.Position[0] = 900.0f;
+    spirit.StartAttack(kTargetKey, 0);
+    test::RecordingEffectSpawner fx;
+    int diveTicks = 0;
+    while (spirit.State() == SpiritState::Dive && diveTicks < 30) {
+      Run(1);
+      spirit.RenderAttackEffects();
+      ++diveTicks;
+    }
+    ASSERT_GT(diveTicks, 5) << c.name;
+    int claws = 0;
+    for (const test::SpawnRecord& r : fx.records) {
+      if (r.what != test::SpawnRecord::kEffect || r.type != 444) continue;
+      ++claws;
+      EXPECT_EQ(r.owner, &spirit.Spirit().Object) << c.name;
+    }
+    EXPECT_EQ(claws > 0, c.trails) << c.name;
+    EXPECT_EQ(CountSpawns(fx, test::SpawnRecord::kEffect, 448, 3), 1) << c.name;  // one strike
+  }
+  owner_.Object.Position[2] = 0.0f;
+}
+
+TEST_F(DarkSpiritTest, ACastSparksOnEverySecondLiveBoneAndEndsAfterFifteenTicks) {
+  LoadedSpiritModel model;
+  CSPetDarkSpirit& spirit = Spirit();
+  spirit.StartAttack(kTargetKey, 1);
+  ASSERT_EQ(spirit.State(), SpiritState::Cast);
+  test::RecordingEffectSpawner fx;
+  Run(1);
+  spirit.RenderAttackEffects();
+  // Bones 0..64 or 1..65 by chance, 33 either way, less the dummy among them.
+  EXPECT_EQ(CountSpawns(fx, test::SpawnRecord::kParticle, 32002, 6), 32);
+  Run(13);
+  spirit.RenderAttackEffects();
+  EXPECT_EQ(spirit.State(), SpiritState::Cast);
+  fx.records.clear();
+  Run(1);
+  spirit.RenderAttackEffects();
+  EXPECT_EQ(CountSpawns(fx, test::SpawnRecord::kParticle, 32002, 6), 0);  // the sparks stop at 14
+  EXPECT_EQ(spirit.State(), SpiritState::Idle);
 }
 
 }  // namespace

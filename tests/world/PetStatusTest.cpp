@@ -11,6 +11,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "world/CharacterPool.h"
+#include "world/items/ItemSystemServices.h"
 
 namespace qx::world {
 namespace {
@@ -147,6 +148,23 @@ TEST_F(PetStatusTest, ALookAsksOnceUntilTheItemOrItsPlaceChanges) {
   ForgetLastPetRequest();
   RequestPetStatusIfNeeded(5, 5, horse, 0);
   EXPECT_EQ(g_requests.back(), std::make_tuple(1, 6, 17));
+}
+
+TEST_F(PetStatusTest, TheItemCodeReadsACompanionsRecordAsItsHandPart) {
+  IItemPartServices parts;
+  hero_.GetPetInfo(1).Level = 10;
+  attr_.equipment[8] = Item(kDarkHorseItemType);
+  attr_.dexterity = 100;
+  const HandPart horse = parts.GetHeroWeaponPart(attr_.equipment[8]);
+  EXPECT_FALSE(horse.empty);
+  EXPECT_EQ(horse.kind, 1);
+  EXPECT_EQ(horse.level, 10);
+  EXPECT_EQ(GetPetPartPrice(horse), 20000000);
+  const assets::ITEM inBag = Item(kDarkHorseItemType);
+  EXPECT_TRUE(parts.GetHeroWeaponPart(inBag).empty);  // no status looked at yet
+  parts.ApplyPetPartOptions(attr_.equipment[8], horse);
+  ASSERT_EQ(attr_.equipment[8].SpecialNum, 1);
+  EXPECT_EQ(attr_.equipment[8].SpecialValue[0], 100 / 20 + 10 * 2 + 5);
 }
 
 }  // namespace

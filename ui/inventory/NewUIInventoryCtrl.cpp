@@ -14,6 +14,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::ui {
 
@@ -232,6 +233,7 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
     return true;
   }
   if (pickState_ != 1) return true;
+  RequestHoveredPetStatus();
   if (IsKeyRelease(kKeyLeftButton) && hoverCell_ >= 0 && GetPickedItem() == nullptr && !locked_ && !noPicking_) {
     pickState_ = 2;
     assets::ITEM* item = FindItemAtIndex(hoverCell_);
@@ -381,6 +383,19 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
              static_cast<float>(cell.width * kCellSize), static_cast<float>(cell.height * kCellSize), cell.color);
   KitDraw().EnableAlphaTestWhite();
   QueueHoverTooltip();
+}
+
+// A dark spirit or dark horse under the mouse asks for its status (once per
+// item and place), so its tooltip can show its level and life.
+void CNewUIInventoryCtrl::RequestHoveredPetStatus() const {
+  if (hoverCell_ < 0 || !IsKeyNone(kKeyLeftButton)) return;
+  const CNewUIPickedItem* picked = GetPickedItem();
+  if (picked != nullptr && picked->GetItem() != nullptr && picked->GetItem()->Type / 512 != 14) return;
+  const assets::ITEM* item = FindItemAtIndex(hoverCell_);
+  if (item == nullptr) return;
+  if (item->Type != world::kDarkHorseItemType && item->Type != world::kDarkSpiritItemType && item->Kind3 != 9) return;
+  world::RequestPetStatusIfNeeded(x_ + item->X * kCellSize + CellWidthOf(*item) * kCellSize / 2,
+                                  y_ + item->Y * kCellSize, *item, 0);
 }
 
 void CNewUIInventoryCtrl::QueueHoverTooltip() const {

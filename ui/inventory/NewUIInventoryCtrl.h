@@ -94,6 +94,7 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   void Render(bool drawFrame);
   // Queues the tooltip of the hovered item (not in repair mode, nor while
   // an item other than group 14 hangs on the cursor).
+  void RequestHoveredPetStatus() const;
   void QueueHoverTooltip() const;
   void Render3D() override;
   bool IsVisible3D() override;

@@ -114,6 +114,7 @@ bool PriceHiddenType(int type) { return InRanges(type, {{6784, 6790}, {6833, 683
 }  // namespace
 
 void SetItemTooltipHooks(ItemTooltipHooks hooks) { Hooks() = std::move(hooks); }
+const ItemTooltipHooks& GetItemTooltipHooks() { return Hooks(); }
 
 int GetTooltipLanguageIndex() {
   const text::CLanguageService* language = text::CLanguageService::Global();

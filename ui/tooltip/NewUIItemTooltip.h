@@ -26,6 +26,7 @@ struct ItemTooltipHooks {
   std::function<std::string(int type, int option, int value, int mana)> specialOptionText;
 };
 void SetItemTooltipHooks(ItemTooltipHooks hooks);
+const ItemTooltipHooks& GetItemTooltipHooks();
 
 // 0 English, 1 Portuguese ("Por"), 2 Spanish ("Spn").
 int GetTooltipLanguageIndex();

@@ -119,6 +119,9 @@ struct ObjectState {
   uint16_t CurrentAction = 0;
   uint16_t PriorAction = 0;
   uint8_t StatusByte = 0;
+  // The hero's dark horse status came: 1 summoned, 2 dismissed; the wisp
+  // shows it once and clears it.
+  uint8_t PetEventFlag = 0;
   uint8_t FadeState = 0;
   uint8_t Kind = 0;
   uint8_t m_byNumCloth = 0;

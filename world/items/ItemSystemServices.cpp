@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "assets/CharacterAttribute.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/object/ObjectDefaults.h"
+#include "world/pets/PetStatus.h"
 
 namespace qx::world {
 
@@ -70,6 +72,20 @@ std::string FormatGroupedInt64(int64_t value) {
     out.push_back(digits[i]);
   }
   return negative ? "-" + out : out;
+}
+
+HandPart IItemPartServices::GetHeroWeaponPart(const assets::ITEM& item) {
+  const PetStatus status = GetPetStatusForItem(&item);
+  if (status.PetKind < 0) return {};
+  return {false, status.PetKind, status.Level};
+}
+
+void IItemPartServices::ApplyPetPartOptions(assets::ITEM& item, const HandPart& part) {
+  if (part.empty || assets::CharacterAttr == nullptr) return;
+  PetStatus status;
+  status.PetKind = part.kind;
+  status.Level = static_cast<uint16_t>(part.level);
+  ApplyDarkHorseOption(item, status, assets::CharacterAttr->dexterity);
 }
 
 int64_t GetPetPartPrice(const HandPart& part) {

@@ -101,9 +101,11 @@ class IItemPartServices {
   // modelFlag 1); flag 2 skips single gems; -1 when none.
   virtual int GetGemBundleIndex(int /*number*/, int /*flags*/, int /*modelFlag*/) { return -1; }
   // The hand part of one of the hero's two hand slots; an empty dummy for any other item.
-  virtual HandPart GetHeroWeaponPart(const assets::ITEM& /*item*/) { return {}; }
-  // Adds the hand pet part's options to the item.
-  virtual void ApplyPetPartOptions(assets::ITEM& /*item*/, const HandPart& /*part*/) {}
+  // The companion record the item reads (its kind and level; empty until a
+  // status arrived).
+  virtual HandPart GetHeroWeaponPart(const assets::ITEM& item);
+  // Adds the hand pet part's options to the item (the dark horse's option).
+  virtual void ApplyPetPartOptions(assets::ITEM& item, const HandPart& part);
 };
 
 // ---- Item-text helpers -----------------------------------------------------

@@ -80,7 +80,9 @@ class PetActionWisp final : public PetActionCollecterAdd {
  public:
   PetActionWisp();
   bool Release(OBJECT*, CHARACTER*) override { return false; }
-  bool Effect(PetObject&, CHARACTER&, double) override { return false; }
+  // The model's own table effects, and a burst of light once the owner's
+  // pet event flag reads 1.
+  bool Effect(PetObject& pet, CHARACTER& owner, double tick) override;
 };
 
 }  // namespace qx::world

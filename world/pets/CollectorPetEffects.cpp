@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
+#include "world/character/AttachmentServices.h"
 #include "world/character/CharacterRecords.h"
 #include "world/pets/CollectorPetActions.h"
 #include "world/pets/PetBonePoints.h"
@@ -115,6 +116,17 @@ bool PetActionCollecterSkeleton::Effect(PetObject& pet, CHARACTER&, double) {
   }
   const float white[3] = {1.0f, 1.0f, 1.0f};
   Sprite(pet, 13, 32266, static_cast<float>(0.1 * (std::sin(0.005 * w) + 1.0) + 0.1), white);
+  return true;
+}
+
+bool PetActionWisp::Effect(PetObject& pet, CHARACTER& owner, double) {
+  OBJECT& o = *pet.Object();
+  if (assets::BMD* model = FindLoadedModel(o.Type)) CharacterAttachmentServices().ApplyModelEffectTable(o.Type, *model, o);
+  if (owner.Object.PetEventFlag == 1) {
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 5; ++i) GetEffectSpawner().SpawnJoint(32131, o.Position, o.Position, angle, 0, &o, 40.0f);
+    owner.Object.PetEventFlag = 0;
+  }
   return true;
 }
 

@@ -1,8 +1,11 @@
 #include "world/pets/DarkSpirit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ClientClock.h"
+#include "app/FrameClock.h"
+#include "app/FrameStepRange.h"
 #include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
@@ -18,6 +21,7 @@
 #include "world/character/CharacterFrameServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/maps/MapManager.h"
+#include "world/mesh/MeshEffects.h"
 #include "world/pets/PetRequestSenders.h"
 #include "world/session/DuelState.h"
 
@@ -30,12 +34,14 @@ constexpr int kFrozenBuff = 61;   // the owner cannot act: the spirit waits
 constexpr int kRecallCommand = 120;
 constexpr int kNoTarget = 0xFFFF;
 constexpr int kDarkHorseItem = 13 * 512 + 4;
-constexpr int kDiveSound = 466, kCastSound = 464;
+constexpr int kDiveSound = 466, kCastSound = 464, kCrySound = 465;
 constexpr int kSpiritStatusJoint = 32131;
 constexpr int kSpiritSparkJoint = 32002;
 constexpr int kSpiritClawEffect = 444;
 constexpr int kSpiritStrikeEffect = 448;
 constexpr int kSpiritPlumeParticle = 32049;
+constexpr int kClawBone = 6;
+constexpr int kLastCastBone = 65;
 
 float Tick() { return static_cast<float>(client::runtime::GetClockService().TickFactor()); }
 float Scaled(float v) { return v * Tick(); }
@@ -89,8 +95,17 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER& owner) : owner_(owner), spirit_(std:
     o.BoundingBoxMax[i] = boxMax[i];
   }
   o.CurrentAction = 0;
+  EnsureBoneBuffer();
   s.SafeZone = static_cast<uint8_t>(GetTerrainAttribute(o.Position[0], o.Position[1]) & kTerrainSafeZone);
   s.TargetIndex = -1;
+}
+
+// Its own bone matrices, so its pose outlives the draw that made it (the
+// model may load after the spirit was made).
+void CSPetDarkSpirit::EnsureBoneBuffer() {
+  OBJECT& o = spirit_->Object;
+  const assets::BMD* model = FindLoadedModel(kDarkSpiritModel);
+  if (model != nullptr && o.BoneBufferCount() < model->NumBones) o.AllocateBoneTransform(model->NumBones);
 }
 
 CSPetDarkSpirit::~CSPetDarkSpirit() { spirit_->Object.Live = 0; }
@@ -141,6 +156,7 @@ void CSPetDarkSpirit::Update() {
   const OBJECT& owner = owner_.Object;
   if (Holds(owner, kFrozenBuff) || FindLoadedModel(owner.Type) == nullptr) return;
 
+  EnsureBoneBuffer();
   // A duel's start (or its reset) calls every spirit back once.
   CDuelMgr& duel = CDuelMgr::Instance();
   if (duel.GetFlag() == 0) {
@@ -203,6 +219,10 @@ void CSPetDarkSpirit::Update() {
     attackTime_ += Scaled(1.0f);
     if (attackTime_ >= 15.0) attackTime_ = priorAttackTime_ = 15.0;
   }
+
+  // Now and then, on a tick that falls on a multiple of 60, it cries.
+  if (LogicTick() && Rand() % 100 == 0 && client::GetFrameTiming().totalLogicTicks % 60 == 0)
+    audio::PlaySoundEffect(kCrySound, &o);
 
   // Left behind (below its owner or beyond 640 units) for over 90 ticks, it
   // comes back over its owner.
@@ -317,22 +337,54 @@ void CSPetDarkSpirit::Render(int mode) {
     if (state_ != SpiritState::Return) SetState(SpiritState::Idle);
     return;
   }
-  if (owner_.Object.Type == MODEL_PLAYER || o.Type == kDarkSpiritModel) AnimateAndRenderObject(o, 0, 0, mode);
+  if (owner_.Object.Type == MODEL_PLAYER || o.Type == kDarkSpiritModel) {
+    AnimateAndRenderObject(o, 0, 0, mode);
+    RenderAttackEffects();
+  }
+}
+
+void CSPetDarkSpirit::RenderAttackEffects() {
+  OBJECT& o = spirit_->Object;
   IEffectSpawner& fx = GetEffectSpawner();
+  const client::FrameStepRange attack{attackTime_, priorAttackTime_};
   if (state_ == SpiritState::Dive) {
     if (attackTime_ <= 2.0 && TargetCharacter() != nullptr) {
       for (int i = 0; i < 10; ++i)
         fx.SpawnJointPaced(kSpiritSparkJoint, o.Position, o.Position, o.Angle, 1, &o,
                            static_cast<float>(20 + Rand() % 40));
-      if (priorAttackTime_ <= 1.0 && attackTime_ > 1.0) {
+      if (attack.Passes(1)) {
         const float angle[3] = {45.0f, static_cast<float>(Rand() % 180 - 90), 0.0f};
         const float light[3] = {1.0f, 0.8f, 0.6f};
         fx.SpawnEffect(kSpiritStrikeEffect, o.Position, angle, light, 3, &o);
       }
     }
-  } else if (state_ == SpiritState::Cast && attackTime_ >= 15.0) {
-    if (TargetCharacter() != nullptr) SetState(SpiritState::Idle);
-    attackTime_ = priorAttackTime_ = 0.0;
+    // High above its owner late in the dive, every second tick leaves a claw trail.
+    if (attackTime_ > 3.0 && attack.PassesMultipleOf(2) && o.Position[2] > owner_.Object.Position[2] + 100.0f) {
+      const float tip[3] = {50.0f, 0.0f, 0.0f};
+      float at[3];
+      if (BonePoint(o, kClawBone, tip, at)) fx.SpawnEffect(kSpiritClawEffect, at, o.Angle, o.Light, 0, &o);
+    }
+  } else if (state_ == SpiritState::Cast) {
+    const assets::BMD* model = FindLoadedModel(o.Type);
+    if (attackTime_ <= 14.0 && model != nullptr) {
+      // Sparks gather on every second bone while it casts.
+      const float origin[3] = {0.0f, 0.0f, 0.0f};
+      const float light[3] = {1.0f, 0.6f, 0.4f};
+      const int bones = std::min<int>(model->NumBones, static_cast<int>(model->Bones.size()));
+      for (int b = Rand() % 2; b <= kLastCastBone && b < bones; b += 2) {
+        if (model->Bones[static_cast<size_t>(b)].EmptyBone) continue;
+        float at[3];
+        if (BonePoint(o, b, origin, at)) fx.SpawnParticlePaced(kSpiritSparkJoint, at, o.Angle, light, 6, 1.3f);
+      }
+    }
+    if (attack.Passes(15)) {
+      if (CHARACTER* t = TargetCharacter()) {
+        // The cast reaches out from its body to the target.
+        if (model != nullptr) assets::RenderMeshEffect(*model, 1, assets::BITMAP_LIGHT, 1, t->Object.Angle, &t->Object);
+        SetState(SpiritState::Idle);
+      }
+      attackTime_ = priorAttackTime_ = 0.0;
+    }
   }
 }
 
@@ -396,7 +448,10 @@ void RenderDarkSpirit(CHARACTER& character) {
     spirit->Render(10);
     return;
   }
-  spirit->SetStatus(HeroPetStatus(0));
+  // Only the hero's companions have status records; another character's
+  // spirit draws without one rather than with the hero's.
+  if (&character == Hero) spirit->SetStatus(HeroPetStatus(0));
+  else spirit->ClearStatus();
   spirit->Render(0);
 }
 

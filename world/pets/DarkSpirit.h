@@ -40,6 +40,10 @@ class CSPetDarkSpirit final : public CSPetSystem {
 
   void Update() override;
   void Render(int mode) override;
+  // The dive's sparks, strike and claw trail and the cast's sparks and its
+  // reach to the target, for the pose the last draw left; Render calls it
+  // after drawing the spirit.
+  void RenderAttackEffects();
   void ShowStatusGlow() override;
   void ShowStatusBurst() override;
 
@@ -50,6 +54,7 @@ class CSPetDarkSpirit final : public CSPetSystem {
   void SetCommand(int targetKey, int command);
   // The status record the spirit draws with.
   void SetStatus(const PetStatus& status) { status_ = status; }
+  void ClearStatus() { status_.reset(); }
 
   CHARACTER& Spirit() { return *spirit_; }
   OBJECT& Object() { return spirit_->Object; }
@@ -66,6 +71,7 @@ class CSPetDarkSpirit final : public CSPetSystem {
   void SetState(SpiritState state);
 
  private:
+  void EnsureBoneBuffer();
   void Idle(const float reference[3]);
   void DiveOrClimb(const float reference[3]);
   void ReturnToOwner();
@@ -99,8 +105,8 @@ void RefreshDarkSpirit(CHARACTER& character);
 // Detaches the spirit's effects 444 from it and deletes it.
 void RemoveDarkSpirit(CHARACTER& character);
 void UpdateDarkSpirit(CHARACTER& character);
-// Draws with mode 10 while the owner holds buff 18; otherwise with the
-// hero's spirit status record (every spirit reads the hero's).
+// Draws with mode 10 while the owner holds buff 18; otherwise the hero's
+// spirit with the hero's spirit status record, any other without a record.
 void RenderDarkSpirit(CHARACTER& character);
 // The server's attack report (head 0xA8) and command answer (head 0xA7).
 void DarkSpiritAttackReceived(CHARACTER& owner, int targetKey, int attackKind);
