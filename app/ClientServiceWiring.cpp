@@ -14,6 +14,7 @@
 #include "game/CharacterServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
+#include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
 #include "game/session/SessionStateRegistration.h"
@@ -191,6 +192,7 @@ void WireClientServices() {
   qx::world::SetRirUrazServices(&rirUraz);
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
+  qx::game::RegisterSpotMarkerNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
   // The siege marks name the guilds through the guild-mark table.

@@ -1,5 +1,7 @@
 #include "game/HeroStateService.h"
 
+#include "game/SpotMarkers.h"
+
 #include "app/ClientCustomData.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
@@ -58,6 +60,10 @@ void HeroStateService::AddHuntingExperience(uint64_t gain) {
 void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
 
 void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) {
+  if (consumer == network::PacketConsumer::SpotMarkers) {
+    ReceiveSpotMarkers(packet, size);
+    return;
+  }
   if (consumer != network::PacketConsumer::OverheadTexts) return;
   if (client::GetClientCustomData().FeatureByte(27) == 0) return;
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);
