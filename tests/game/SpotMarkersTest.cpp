@@ -8,43 +8,19 @@
 #include <vector>
 
 #include "game/SpotMarkers.h"
+#include "tests/support/SpotMarkerFrameWriter.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::game {
 namespace spot_markers_test {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 
-struct Spot {
-  uint16_t type;
-  uint8_t x1, y1, x2, y2, kind;
-};
+using Spot = test::SpotSpec;
 
-// One chunk of the list: world, version, sequence, total, flags (1 first,
-// 2 last) and its records.
 Bytes Chunk(int world, uint32_t version, int sequence, int total, uint8_t flags, const std::vector<Spot>& spots) {
-  Bytes b = {0xC2, 0, 0, 0xF3, 0xD6};
-  const auto u16 = [&b](int v) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>(v >> 8 & 0xFF));
-  };
-  u16(world);
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(version >> (8 * i)));
-  u16(sequence);
-  u16(total);
-  b.push_back(flags);
-  u16(static_cast<int>(spots.size()));
-  uint16_t id = 1;
-  for (const Spot& s : spots) {
-    u16(id++);
-    u16(s.type);
-    u16(0);
-    for (uint8_t v : {s.x1, s.y1, s.x2, s.y2, s.kind}) b.push_back(v);
-  }
-  b[1] = static_cast<uint8_t>(b.size() >> 8);
-  b[2] = static_cast<uint8_t>(b.size() & 0xFF);
-  return b;
+  return test::MakeSpotMarkerChunk(world, version, sequence, total, flags, spots);
 }
 
 const Spot kSmith = {251, 128, 118, 130, 120, 1};

@@ -331,6 +331,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
+  // The map's spots: the smith's place and the monsters' field.
+  answers.push_back(MakeDemoSpotMarkers());
   // The notice box, the warp chain, the server's JSON settings and the quest list.
   for (Bytes& frame : MakeWorldEntryFeatureFrames()) answers.push_back(std::move(frame));
   // The welcome across the screen, then who stands around.
