@@ -15,6 +15,7 @@
 #include "game/PetServiceRegistration.h"
 #include "game/FloorReaderRegistration.h"
 #include "game/OverheadNeighbourRegistration.h"
+#include "game/SpotMarkers.h"
 #include "game/camera/CameraHotKeyNeighbours.h"
 #include "game/skills/ItemTooltipRegistration.h"
 #include "game/session/SessionStateRegistration.h"
@@ -207,6 +208,7 @@ void WireClientServices() {
   qx::world::effects::SetSkyStageQuery([] { return qx::world::GetReravorDirection().IsSkyLikeStage(); });
   // The texts over the characters read the pointed character and the name key.
   qx::game::RegisterOverheadNeighbours();
+  qx::game::RegisterSpotMarkerNeighbours();
   // The session state (classic quests, duel, guild cache) reaches the inventory and the requests.
   qx::game::RegisterSessionStateServices();
   // The siege marks name the guilds through the guild-mark table.

@@ -1,5 +1,7 @@
 #include "game/HeroStateService.h"
 
+#include "game/SpotMarkers.h"
+
 #include "app/ClientCustomData.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
@@ -63,6 +65,10 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
   if (consumer == network::PacketConsumer::CharacterInformation) {
     if (ui::character::CNewUICharacterInfoWindow* sheet = ui::character::GetCharacterInfoWindow())
       sheet->SetAdvancedStats(packet, size > 0 ? static_cast<size_t>(size) : 0);
+    return;
+  }
+  if (consumer == network::PacketConsumer::SpotMarkers) {
+    ReceiveSpotMarkers(packet, size);
     return;
   }
   if (consumer != network::PacketConsumer::OverheadTexts) return;

@@ -683,6 +683,45 @@ Seeds PacketListSeeds() {
           {"seed-index-12", qx::test::BracketListFrame(12, records)}};
 }
 
+// Spot-marker chunks, each after its 16-bit big-endian length.
+Bytes SpotMarkerChunk(int world, uint32_t version, int sequence, int total, uint8_t flags, int records) {
+  Bytes b = {0xC2, 0, 0, 0xF3, 0xD6, static_cast<uint8_t>(world), static_cast<uint8_t>(world >> 8)};
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(version >> (8 * i)));
+  for (int v : {sequence, total}) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  b.push_back(flags);
+  b.push_back(static_cast<uint8_t>(records));
+  b.push_back(static_cast<uint8_t>(records >> 8));
+  for (int r = 0; r < records; ++r) {
+    const uint8_t kind = r % 2 == 0 ? 1 : 0;
+    const Bytes record = {static_cast<uint8_t>(r), 0, 251, 0, 0, 0, 128, 118, 130, 120, kind};
+    b.insert(b.end(), record.begin(), record.end());
+  }
+  b[1] = static_cast<uint8_t>(b.size() >> 8);
+  b[2] = static_cast<uint8_t>(b.size());
+  return b;
+}
+
+Bytes SpotMarkerRun(const std::vector<Bytes>& chunks) {
+  Bytes out;
+  for (const Bytes& c : chunks) {
+    out.push_back(static_cast<uint8_t>(c.size() >> 8));
+    out.push_back(static_cast<uint8_t>(c.size()));
+    out.insert(out.end(), c.begin(), c.end());
+  }
+  return out;
+}
+
+Seeds SpotMarkerSeeds() {
+  return {{"seed-one-chunk", SpotMarkerRun({SpotMarkerChunk(2, 7, 0, 1, 3, 2)})},
+          {"seed-three-chunks", SpotMarkerRun({SpotMarkerChunk(2, 7, 0, 3, 1, 200), SpotMarkerChunk(2, 7, 1, 3, 0, 5),
+                                               SpotMarkerChunk(2, 7, 2, 3, 2, 1)})},
+          {"seed-out-of-order", SpotMarkerRun({SpotMarkerChunk(2, 7, 0, 2, 1, 1), SpotMarkerChunk(2, 8, 1, 2, 2, 1),
+                                               SpotMarkerChunk(3, 7, 0, 1, 3, 1)})}};
+}
+
 // The first byte 0 reads the file as it stands, 1 appends the right checksum.
 Seeds MiniMapMarkerSeeds() {
   const Bytes good = qx::test::MakeMiniMapMarkerFile(qx::test::SampleMiniMapMarkers(), qx::test::kTestMiniMapMarkerKey);
@@ -1293,6 +1332,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzShopEntries", ShopEntrySeeds},
       {"FuzzLoadingProfile", LoadingProfileSeeds},
       {"FuzzMiniMapMarkers", MiniMapMarkerSeeds},
+      {"FuzzSpotMarkers", SpotMarkerSeeds},
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzAdvancedStats", AdvancedStatsSeeds},

@@ -437,6 +437,7 @@ constexpr AnswerRoute kHeroStateRoutes[] = {
     {kHeroStateHead, 0xCD, 4, ReceiveSoulPoints},
     {kHeroStateHead, 0xCE, 4, ReceiveGuildInformationValues},
     {kHeroStateHead, 0xD4, 4, HandWholePacket<PacketConsumer::OverheadTexts>},
+    {kHeroStateHead, 0xD6, 4, HandWholePacket<PacketConsumer::SpotMarkers>},
     {kHeroStateHead, 0xD8, 6, ReceiveMixRates},
     {kHeroStateHead, 0xD9, 16, ReceiveHudValues},
     {kHeroStateHead, 0xDB, 4, ReceiveLongMoveTarget},

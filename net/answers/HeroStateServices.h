@@ -32,6 +32,7 @@ enum class PacketConsumer {
   EventInformation,    // the event information provider (0xE8); the scheduled-event window refreshes
   SeasonPass,          // the season-pass data provider (0xF2)
   CharacterInformation,  // the character information window, when it exists (0xF3)
+  SpotMarkers,         // the map's spot-marker list (0xD6)
 };
 
 class IHeroStateServices {

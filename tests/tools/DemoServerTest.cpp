@@ -202,13 +202,15 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
   const Bytes joinMap = MakeC1Frame(0xF3, {UnfilterRequestBody({0xF3, 0x03})[1]});
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
-    // The join map, the hero's values, skills and options, the list, the
-    // worn boots, the feature frames, the welcome notice, the viewport, then
-    // the boss's damage board.
+    // The join map, the hero's values, skills and options, the list, the buff,
+    // the statistics, the
+    // worn boots, the map's spots, the feature frames, the welcome notice,
+    // the viewport, then the boss's damage board.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + features.size() + 1 + 1 + 1);
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + 1 + features.size() + 1 + 1 + 1);
     EXPECT_EQ(answers[4 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
+    EXPECT_EQ(answers[5 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
@@ -810,9 +812,10 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the buff and the statistics, the worn boots, the welcome notice, the viewport and the boss board.
+  // The entry, the buff and the statistics, the worn boots, the map's spots, the welcome notice, the viewport
+  // and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

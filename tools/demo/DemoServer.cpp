@@ -345,6 +345,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(MakeSampleAdvancedStatsFrame());
   // The boots are worn down to a fifth, so the durability column shows them.
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
+  // The map's spots: the smith's place and the monsters' field.
+  answers.push_back(MakeDemoSpotMarkers());
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());

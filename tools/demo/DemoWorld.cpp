@@ -1,5 +1,7 @@
 #include "tools/demo/DemoWorld.h"
 
+#include "tests/support/SpotMarkerFrameWriter.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -275,6 +277,14 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   for (const GroundItem& g : ground_) items.push_back({g.key, g.x, g.y, std::vector<uint8_t>(g.item.begin(), g.item.end())});
   if (!items.empty()) answers.push_back(test::MakeItemViewport(items));
   return answers;
+}
+
+Bytes MakeDemoSpotMarkers() {
+  const auto around = [](const Dweller& d, uint8_t reach, uint8_t kind) {
+    return test::SpotSpec{d.type, static_cast<uint8_t>(d.x - reach), static_cast<uint8_t>(d.y - reach),
+                          static_cast<uint8_t>(d.x + reach), static_cast<uint8_t>(d.y + reach), kind};
+  };
+  return test::MakeSpotMarkerChunk(kJoinWorld, 1, 0, 1, 3, {around(kSmith, 0, 1), around(kMonsters[0], 3, 0)});
 }
 
 }  // namespace qx::demo

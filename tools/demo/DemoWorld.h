@@ -171,4 +171,8 @@ class DemoWorld {
   uint32_t random_ = 0x2545F491u;
 };
 
+// The map's spot-marker list of the join world in one chunk: the smith's
+// place (an NPC) and the field the monsters wander in.
+Bytes MakeDemoSpotMarkers();
+
 }  // namespace qx::demo
