@@ -52,6 +52,7 @@
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/effects/BlurTrails.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
 #include "world/TerrainClassicRender.h"
@@ -144,6 +145,8 @@ void WireClientServices() {
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
   // Effects go to the effect pool; the rest passes on to the pool spawner above.
   qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
+  // The weapon swings and effect objects leave their trails in the effects system's blur pools.
+  qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
   // The ground marks are drawn with the terrain; the water spots of its tiles are particles.
