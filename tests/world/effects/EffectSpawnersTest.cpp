@@ -11,6 +11,7 @@
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectHelpers.h"
 #include "world/effects/EffectRuntimeSpawner.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::world::effects {
 namespace effect_spawners_test {
