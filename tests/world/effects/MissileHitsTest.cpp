@@ -139,6 +139,39 @@ TEST_F(MissileHitsTest, AnAimedPlayerIsATargetAndTheSpinningSkillsSpinThem) {
   EXPECT_EQ(aimed.SpinTicks, 10);
 }
 
+struct ScreamCase {
+  std::string name;
+  double frameMs;
+  size_t reports;  // over 8 frames
+};
+
+class ScreamReports : public MissileHitsTest, public ::testing::WithParamInterface<ScreamCase> {};
+
+TEST_P(ScreamReports, AreMadeOncePerTickWithTheHerosSlotAndTheLowBitsOfTheHitDelay) {
+  const ScreamCase& c = GetParam();
+  for (int i = 0; i < 8; ++i) Frame(c.frameMs);
+  Around(20, 2, 120);
+  attribute_.skills[6] = 330;
+  Hero->CurrentSkillSlot = 6;
+  Hero->SkillSerial = 12;
+  OBJECT& m = Missile(0, &Hero->Object, 0);
+  m.Type = 533;
+  m.Skill = 650;  // its own hit test finds no skill
+  m.HitDelay = 0x10005;
+  for (int i = 0; i < 8; ++i) {
+    Frame(c.frameMs);
+    UpdateMissileHit(m);
+  }
+  ASSERT_EQ(reports_.size(), c.reports);
+  EXPECT_EQ(reports_[0].skill, 330);
+  EXPECT_EQ(reports_[0].perTarget, 12);
+  EXPECT_TRUE(m.Live);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreamReports,
+                         ::testing::Values(ScreamCase{"At25", 40.0, 8}, ScreamCase{"At100", 10.0, 2}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(MissileHitsTest, ASiegeCellStopsTheMissileWithoutAReport) {
   Around(20, 2, 120);
   const int world = GetMapManager().WorldActive;
