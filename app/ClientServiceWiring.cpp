@@ -54,6 +54,7 @@
 #include "world/fx/ParticleDrawing.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/effects/ArrowEffects.h"
+#include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
@@ -152,6 +153,7 @@ void WireClientServices() {
   qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
   // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
   qx::world::effects::RegisterArrowEffects();
+  qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
