@@ -56,6 +56,7 @@
 #include "world/effects/ArrowEffects.h"
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
+#include "world/effects/EditionArrows.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -154,6 +155,7 @@ void WireClientServices() {
   // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
   qx::world::effects::RegisterArrowEffects();
   qx::world::effects::RegisterArrowFeatherEffects();
+  qx::world::effects::RegisterEditionArrows();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

@@ -12,6 +12,7 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterRecords.h"
 #include "world/effects/CompoundSpawners.h"
+#include "world/effects/EditionArrows.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 
@@ -43,6 +44,8 @@ bool IsPiercing(int skill) { return SkillIn(skill, {52, 416}); }
 bool IsSpinning(int skill) { return SkillIn(skill, {8, 9, 385, 487}); }
 bool ReportsExtra(int skill) { return SkillIn(skill, {78, 518, 520}); }
 bool ReportsNothing(int skill) { return SkillIn(skill, {235, 411, 431}); }
+
+bool IsEditionArrow(int type) { return type >= 761 && type <= 773; }
 
 bool SiegeBattleHere() { return GetMapManager().WorldActive == kSiegeWorldNumber && IsSiegeBattleOn(); }
 
@@ -147,6 +150,7 @@ void UpdateMissileHit(OBJECT& e) {
     if (!SendSkillHitTargets(slot, e.Position, kMissileReach, e.SkillSerial, static_cast<uint16_t>(e.CharacterIndex), 0))
       return;
     HandleMissileHit(e, skill, true);
+    if (IsEditionArrow(e.Type)) EditionArrowImpact(e, true);
     return;
   }
   for (int i = 0; i < kMaxCharacters; ++i) {
@@ -158,6 +162,7 @@ void UpdateMissileHit(OBJECT& e) {
     const int skill = HeroSkillInSlot(e.Skill);
     if (skill < 0) return;
     HandleMissileHit(e, skill, false);
+    if (IsEditionArrow(e.Type)) EditionArrowImpact(e, false);
     return;
   }
 }
