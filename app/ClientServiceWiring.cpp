@@ -28,6 +28,7 @@
 #include "platform/DataFileSystem.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ActionRequestNeighbours.h"
+#include "net/requests/MoveCombatRequests.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneStartupLoadServices.h"
@@ -55,6 +56,11 @@
 #include "world/items/SocketItemMgr.h"
 #include "world/fx/ParticleDrawing.h"
 #include "world/character/CharacterDrawServices.h"
+#include "world/effects/ArrowEffects.h"
+#include "world/effects/ArrowFeatherEffects.h"
+#include "world/effects/BlurTrails.h"
+#include "world/effects/EditionArrows.h"
+#include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
 #include "world/TerrainClassicRender.h"
@@ -153,6 +159,13 @@ void WireClientServices() {
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
   // Effects go to the effect pool; the rest passes on to the pool spawner above.
   qx::world::SetEffectSpawner(&qx::world::effects::GetEffectRuntimeSpawner());
+  // The weapon swings and effect objects leave their trails in the effects system's blur pools.
+  qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
+  // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
+  qx::world::effects::RegisterArrowEffects();
+  qx::world::effects::RegisterArrowFeatherEffects();
+  qx::world::effects::RegisterEditionArrows();
+  qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
   // The ground marks are drawn with the terrain; the water spots of its tiles are particles.

@@ -34,6 +34,7 @@
 #include "ui/hud/HealthBarPass.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/overhead/OverheadPass.h"
+#include "world/BlurPool.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -108,6 +109,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
     CUIMng::GetInstance().ReleaseForMainScene();
     world::CGuildCache::Instance().Clear();
     GetSceneCameraServices().Camera().angles[2] = -45.0f;
+    world::GetBlurPool().ClearObjectBlurs();
   }
   // The game link closes and the stay on the game server ends: its world,
   // its characters and the login state go.
@@ -240,6 +242,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::effects::SetFxRenderContext(2);
           world::fx::DrawJoints(world::IsRuzoruWorld() ? 1 : 0);
           world::effects::DrawEffects(false);
+          world::GetBlurPool().DrawBlurs();
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();
           world::fx::DrawSprites(0);

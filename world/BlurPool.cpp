@@ -7,7 +7,11 @@ namespace {
 class NullBlurPool final : public IBlurPool {
  public:
   void AddBlurPoint(CHARACTER*, const float*, const float*, const float*, int, bool, int) override {}
+  void AddObjectBlurPoint(OBJECT*, const float*, const float*, const float*, int, bool, int, int) override {}
   void UpdateBlurs() override {}
+  void DrawBlurs() override {}
+  void ClearObjectBlurs() override {}
+  void RemoveObjectBlurs(const OBJECT*) override {}
 };
 
 NullBlurPool g_nullBlurPool;

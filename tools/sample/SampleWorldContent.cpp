@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleParticlePictures.h"
+#include "tools/sample/SampleTrailPictures.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -771,6 +772,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteDamageFont(root);
   // Glows for the sparks, flames and smoke of the particle pool.
   WriteSampleParticlePictures(root);
+  // Bands for the weapon trails.
+  WriteSampleTrailPictures(root);
   WriteSampleHealthBars(root);
   WriteSampleLoadingLogo(root);
   SampleMediaWritten media;

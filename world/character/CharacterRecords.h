@@ -216,6 +216,9 @@ struct ObjectState {
   uint8_t Targetable = 0;
   int32_t Phase = 0;
   float AuxVector[3] = {};
+  // The point an arrow's trail follows, and a tumbling effect's turn per frame.
+  float LastPosition[3] = {};
+  float Spin[3] = {};
   float GroundGlow = 0.0f;
   float VerticalSpeed = 0.0f;
   uint16_t SkillSerial = 0;

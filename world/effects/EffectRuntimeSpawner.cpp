@@ -1,5 +1,6 @@
 #include "world/effects/EffectRuntimeSpawner.h"
 
+#include "world/effects/ArrowVolleys.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectHelpers.h"
 #include "world/effects/EffectPool.h"
@@ -73,6 +74,11 @@ bool EffectRuntimeSpawner::HasEffect(int type, const OBJECT* owner, int subType)
 EffectRuntimeSpawner& GetEffectRuntimeSpawner() {
   static EffectRuntimeSpawner spawner(fx::GetPoolEffectSpawner());
   return spawner;
+}
+
+void EffectRuntimeSpawner::CreateAttackArrows(CHARACTER& caster, OBJECT& object, OBJECT* target, int skillSlot,
+                                              int flag, int skill) {
+  FireArrows(caster, object, target, skillSlot, flag, skill);
 }
 
 }  // namespace qx::world::effects

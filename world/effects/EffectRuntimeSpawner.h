@@ -29,6 +29,9 @@ class EffectRuntimeSpawner final : public IEffectSpawner {
   void RemoveEffects(int type, const OBJECT* owner, int subType) override;
   void RemoveFirstEffect(int type) override;
   bool HasEffect(int type, const OBJECT* owner, int subType) override;
+  // A bow or crossbow shot: one arrow or a fan of them.
+  void CreateAttackArrows(CHARACTER& caster, OBJECT& object, OBJECT* target, int skillSlot, int flag,
+                          int skill) override;
 
   // ---- Passed on to the pools
   void SpawnJointPaced(int type, const float start[3], const float target[3], const float angle[3], int subType,
@@ -56,10 +59,6 @@ class EffectRuntimeSpawner final : public IEffectSpawner {
                        bool paced) override {
     pools_.SpawnJointKeyed(type, start, target, angle, subType, owner, scale, targetKey, skillSlot, variant,
                            characterIndex, paced);
-  }
-  void CreateAttackArrows(CHARACTER& caster, OBJECT& object, OBJECT* target, int skillSlot, int flag,
-                          int skill) override {
-    pools_.CreateAttackArrows(caster, object, target, skillSlot, flag, skill);
   }
   void SpawnPointer(int type, const float* position, float angle, const float* light, float scale) override {
     pools_.SpawnPointer(type, position, angle, light, scale);

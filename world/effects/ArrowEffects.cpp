@@ -1,0 +1,254 @@
+#include "world/effects/ArrowEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/FrameClock.h"
+#include "app/Math3D.h"
+#include "assets/CharacterAttribute.h"
+#include "platform/Random.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainGrid.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/effects/CompoundSpawners.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/MissileHits.h"
+
+namespace qx::world::effects {
+
+namespace {
+
+constexpr int kArrow = 384;
+constexpr int kArrowSteel = 385;
+constexpr int kArrowThunder = 386;
+constexpr int kArrowLaser = 387;
+constexpr int kArrowV = 388;
+constexpr int kArrowSaw = 389;
+constexpr int kArrowNature = 390;
+constexpr int kArrowBomb = 391;
+constexpr int kArrowWing = 392;
+constexpr int kArrowTanker = 402;
+constexpr int kPiercing = 430;
+constexpr uint16_t kNoStickBit = 0x0008;
+
+float ArrowRandom(int n) { return static_cast<float>(client::Rand() % n); }
+
+uint16_t HeroShotCounter() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }
+
+// From the shooter's body to its hand, turned by the heading.
+void MoveToTheHand(OBJECT& e) {
+  client::Matrix34 m;
+  client::EulerDegreesToMatrix(e.Angle, m);
+  const float hand[3] = {-10.0f, -60.0f, 135.0f};
+  float p[3];
+  client::RotateVector(hand, m, p);
+  for (int i = 0; i < 3; ++i) e.Position[i] += p[i];
+}
+
+void TerrainLightAt(const OBJECT& e, float r, float g, float b, int radius) {
+  const float c[3] = {r, g, b};
+  CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], c, radius);
+}
+
+void ScatteredPoint(const OBJECT& e, int x, int y, int z, float out[3]) {
+  out[0] = e.Position[0] + ArrowRandom(x) - static_cast<float>(x / 2);
+  out[1] = e.Position[1] + ArrowRandom(y) - static_cast<float>(y / 2);
+  out[2] = e.Position[2] + ArrowRandom(z) - static_cast<float>(z / 2);
+}
+
+float SpinRotation() { return static_cast<float>(static_cast<int64_t>(client::WorldTimeMs * 0.1)); }
+
+void LaunchArrow(OBJECT& e, const EffectSpawnArgs&) {
+  switch (e.Type) {
+    case kArrow: e.BlendMesh = 1; break;
+    case kArrowNature: e.BlendMesh = -2; break;
+    case kArrowThunder: case kArrowLaser: case kArrowV: case kArrowWing: e.BlendMesh = 0; break;
+    default: break;
+  }
+  e.PlaySpeed = 1.0f;
+  e.LifeTime = {30.0, 30.0};
+  MoveToTheHand(e);
+  if (e.Type == kArrowWing) {
+    e.Scale = 1.8f;
+    e.Direction[1] = -50.0f;
+    e.VerticalSpeed = -10.0f;
+  } else if (e.Type == kArrowTanker) {
+    e.Angle[0] -= 18.0f;
+    e.Scale = 1.0f;
+    e.Direction[1] = -42.0f;
+    e.Direction[2] = 4.0f;
+  } else {
+    e.Scale = 0.8f;
+    e.Direction[1] = -70.0f;
+  }
+  if (e.SubType == 2) {
+    SpawnEffect(kPiercing, e.Position, e.Angle, e.Light, 0, &e);
+    e.HitDelay = 0;
+    e.Flag = 1;
+  }
+  if (e.Type == kArrowNature && e.SubType == 1)
+    GetEffectSpawner().SpawnJoint(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f);
+  if (e.Type == kArrow && (e.SubType == 3 || e.SubType == 4)) {
+    e.LifeTime = {40.0, 40.0};
+    e.Scale = 1.5f;
+    e.VerticalSpeed = (ArrowRandom(100) + 50.0f) / 15.0f;
+    if (Hero != nullptr) std::copy(Hero->Object.Position, Hero->Object.Position + 3, e.StartPosition);
+    if (e.SubType == 3) {
+      e.Direction[1] = -(ArrowRandom(30) + 50.0f);
+      e.Angle[0] = -(ArrowRandom(20) + 45.0f);
+    } else {
+      e.Direction[1] = -(ArrowRandom(15) + 55.0f);
+      e.Angle[0] = -10.0f;
+    }
+  }
+  e.SkillSerial = HeroShotCounter();
+}
+
+void LaunchBomb(OBJECT& e, const EffectSpawnArgs&) {
+  e.PlaySpeed = 1.0f;
+  MoveToTheHand(e);
+  e.LifeTime = {40.0, 40.0};
+  e.BlendMesh = 0;
+  e.Scale = 1.0f;
+  e.Direction[1] = -30.0f;
+  e.VerticalSpeed = -10.0f;
+  if (e.SubType == 2) {
+    e.HitDelay = 0;
+    e.Flag = 1;
+  }
+  e.SkillSerial = HeroShotCounter();
+}
+
+bool StepPlainArrow(OBJECT& e, int, EffectFrame& f) {
+  const float c[3] = {0.8f * f.flicker, 0.5f * f.flicker, 0.2f * f.flicker};
+  CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], c, 2);
+  IEffectSpawner& spawn = GetEffectSpawner();
+  if (e.SubType == 3 || e.SubType == 4) {
+    if (e.SubType == 3) e.Angle[0] += static_cast<float>(client::ScaleByTickFactor(e.VerticalSpeed));
+    e.Angle[0] = std::min(e.Angle[0], 50.0f);
+    const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
+    if ((GetTerrainAttribute(e.Position[0], e.Position[1]) & kNoStickBit) == 0 && g > e.Position[2]) {
+      e.Position[2] = g + 10.0f;
+      e.Direction[0] = e.Direction[1] = e.Direction[2] = 0.0f;
+    }
+    spawn.SpawnParticlePaced(32071, e.Position, e.Angle, c, 5, 1.0f);
+    return true;
+  }
+  if (e.SubType == 5) {
+    const float green[3] = {0.1f * f.flicker, 0.6f * f.flicker, 0.3f * f.flicker};
+    spawn.SpawnParticlePaced(32071, e.Position, e.Angle, green, 0, 1.0f);
+  } else {
+    spawn.SpawnParticlePaced(32071, e.Position, e.Angle, c, 0, 1.0f);
+  }
+  UpdateMissileHit(e);
+  return true;
+}
+
+bool StepHitOnly(OBJECT& e, int, EffectFrame&) {
+  UpdateMissileHit(e);
+  return true;
+}
+
+bool StepNatureArrow(OBJECT& e, int, EffectFrame& f) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  const float r = SpinRotation();
+  if (e.SubType == 1) {
+    const float c[3] = {0.1f, 0.4f, 0.1f};
+    spawn.SpawnSprite(32066, e.Position, 0.3f, c, &e, r, 0);
+    spawn.SpawnSprite(32066, e.Position, 0.7f, c, &e, -r, 0);
+    TerrainLightAt(e, 0.2f * f.flicker, 0.8f * f.flicker, 0.2f * f.flicker, 2);
+    e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(60.0));
+    if (static_cast<uint32_t>(e.TickCount) > 25 && e.TickCount % 2 == 0) {
+      const float flare[3] = {0.4f, 1.0f, 0.2f};
+      for (int i = 0; i < 2; ++i) {
+        float p[3];
+        ScatteredPoint(e, 32, 64, 32, p);
+        spawn.SpawnParticlePaced(32131, p, e.Angle, flare, 5, 0.2f);
+      }
+    }
+  } else {
+    spawn.SpawnSprite(32066, e.Position, 0.5f, e.Light, &e, r, 0);
+    spawn.SpawnSprite(32066, e.Position, 1.0f, e.Light, &e, -r, 0);
+    for (int i = 0; i < 4; ++i) {
+      float p[3];
+      ScatteredPoint(e, 32, 64, 32, p);
+      spawn.SpawnParticlePaced(32126 + client::Rand() % 3, p, e.Angle, e.Light, 0, 1.0f);
+    }
+    e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(30.0));
+    TerrainLightAt(e, 0.6f * f.flicker, 0.8f * f.flicker, 0.8f * f.flicker, 2);
+  }
+  UpdateMissileHit(e);
+  return true;
+}
+
+bool StepWingArrow(OBJECT& e, int, EffectFrame& f) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  const float r = SpinRotation();
+  spawn.SpawnSprite(32066, e.Position, 0.5f, e.Light, &e, r, 0);
+  spawn.SpawnSprite(32066, e.Position, 1.0f, e.Light, &e, -r, 0);
+  for (int i = 0; i < 4; ++i) {
+    float p[3];
+    ScatteredPoint(e, 16, 16, 16, p);
+    spawn.SpawnParticlePaced(32214, p, e.Angle, e.Light, 1, 1.0f);
+  }
+  spawn.SpawnParticlePaced(32101, e.Position, e.Angle, e.Light, 0, 1.0f);
+  TerrainLightAt(e, 0.6f * f.flicker, 0.8f * f.flicker, 0.8f * f.flicker, 2);
+  UpdateMissileHit(e);
+  return true;
+}
+
+bool StepBombArrow(OBJECT& e, int, EffectFrame& f) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  const float r = SpinRotation();
+  const float c[3] = {1.0f, 0.6f, 0.4f};
+  spawn.SpawnSprite(32002, e.Position, 1.0f, c, &e, r, 0);
+  spawn.SpawnSprite(32002, e.Position, 2.0f, c, &e, -r, 0);
+  for (int i = 0; i < 4; ++i) {
+    float p[3];
+    ScatteredPoint(e, 16, 16, 16, p);
+    spawn.SpawnParticlePaced(32214, p, e.Angle, e.Light, 1, 1.0f);
+  }
+  e.Position[2] += static_cast<float>(client::ScaleByTickFactor(e.VerticalSpeed));
+  e.VerticalSpeed -= static_cast<float>(client::ScaleByTickFactor(1.0));
+  const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
+  if (e.Position[2] < g) {
+    e.Position[2] = g;
+    e.VerticalSpeed *= -0.4f;
+    e.Direction[1] *= 0.4f;
+  }
+  if (e.LifeTime.Passes(1)) {
+    SpawnSparkBurst(e.Position, true, 0);
+    if (Hero != nullptr && e.Owner == &Hero->Object && e.SubType != 99)
+      SendSkillHitTargets(e.Skill, e.Position, 100.0f, e.SkillSerial, static_cast<uint16_t>(e.CharacterIndex), 0);
+  }
+  TerrainLightAt(e, 0.6f * f.flicker, 0.8f * f.flicker, 0.8f * f.flicker, 2);
+  UpdateMissileHit(e);
+  return true;
+}
+
+bool StepTankerBolt(OBJECT& e, int, EffectFrame&) {
+  e.Light[0] = 1.0f;
+  e.Light[1] = e.Light[2] = 0.0f;
+  CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], e.Light, 2);
+  return true;
+}
+
+}  // namespace
+
+void RegisterArrowEffects() {
+  for (int type : {kArrow, kArrowSteel, kArrowThunder, kArrowLaser, kArrowV, kArrowSaw, kArrowNature, kArrowWing,
+                   kArrowTanker})
+    SetEffectSetup(type, LaunchArrow);
+  SetEffectSetup(kArrowBomb, LaunchBomb);
+  SetEffectStep(kArrow, StepPlainArrow);
+  for (int type : {kArrowSteel, kArrowThunder, kArrowLaser, kArrowV, kArrowSaw}) SetEffectStep(type, StepHitOnly);
+  SetEffectStep(kArrowNature, StepNatureArrow);
+  SetEffectStep(kArrowWing, StepWingArrow);
+  SetEffectStep(kArrowBomb, StepBombArrow);
+  SetEffectStep(kArrowTanker, StepTankerBolt);
+}
+
+}  // namespace qx::world::effects
