@@ -203,9 +203,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
     // The join map, the hero's values, skills and options, the list, the buff,
-    // the statistics, the
-    // worn boots, the map's spots, the feature frames, the welcome notice,
-    // the viewport, then the boss's damage board.
+    // the statistics, the worn boots, the map's spots, the feature frames, the
+    // welcome notice, the viewport, then the boss's damage board.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
     ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + 1 + features.size() + 1 + 1 + 1);

@@ -18,12 +18,12 @@ namespace {
 constexpr int kSiegeWorld = 30;
 constexpr uint16_t kWallBit = 0x04;
 
-struct Cell {
+struct SiegeCell {
   int x;
   int y;
 };
 
-constexpr Cell kGateCells[] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
+constexpr SiegeCell kGateCells[] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
 
 struct SiegeState {
   bool battleOn = false;
@@ -52,11 +52,11 @@ SiegeState& State() {
   return state;
 }
 
-bool GateCellWalled(const Cell& cell) {
+bool GateCellWalled(const SiegeCell& cell) {
   return (Terrain().TerrainAttributes[static_cast<size_t>(GetTerrainIndex(cell.x, cell.y))] & kWallBit) != 0;
 }
 
-void BlockInFront(const Cell& cell, bool block) { SetTerrainAttributeRect(cell.x - 1, cell.y + 1, 4, 1, kWallBit, block); }
+void BlockInFront(const SiegeCell& cell, bool block) { SetTerrainAttributeRect(cell.x - 1, cell.y + 1, 4, 1, kWallBit, block); }
 
 constexpr int kCrownBuff = 14;
 constexpr uint8_t kCrownMark = 12;
@@ -167,7 +167,7 @@ bool IsSiegeAllianceLeader(const CHARACTER& character) {
 }
 
 void SetGateCellBlock(int x, int y, bool block, bool all) {
-  for (const Cell& cell : kGateCells) {
+  for (const SiegeCell& cell : kGateCells) {
     if (!all && cell.x == x && cell.y == y) {
       BlockInFront(cell, block);
       return;
@@ -202,7 +202,7 @@ void ResetSiegeFrameState() {
   State().lifeStone[0] = 0.0f;
   State().lifeStone[1] = 0.0f;
   if (!State().gateSeen) {
-    for (const Cell& cell : kGateCells)
+    for (const SiegeCell& cell : kGateCells)
       if (GateCellWalled(cell)) BlockInFront(cell, false);
   }
   State().gateSeen = false;
