@@ -96,6 +96,7 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerInWorld(const Bytes& body);
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
+  std::vector<Bytes> AnswerSkillHits(const Bytes& body);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
   std::vector<Bytes> EnterWorld(const Bytes& body);
   std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where);
