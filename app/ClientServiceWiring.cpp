@@ -60,6 +60,7 @@
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
+#include "world/effects/ForceWaveEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -165,6 +166,7 @@ void WireClientServices() {
   qx::world::effects::RegisterArrowEffects();
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
+  qx::world::effects::RegisterForceWaveEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

@@ -488,6 +488,26 @@ TEST_F(DemoWorldTest, AnAreaSkillAimedAtAMonsterIsAnsweredAsItsSkill) {
   EXPECT_TRUE(Logged("an area skill request that does not fit: ignored")) << log_;
 }
 
+TEST_F(DemoWorldTest, AMissilesSkillHitsAreAnsweredWithABlowOnEveryKey) {
+  const Dweller& first = kMonsters[0];
+  const Dweller& second = kMonsters[1];
+  HealthBarRecord bar;
+  bar.maxLife = kMonsterLife;
+  bar.life = static_cast<uint32_t>(kMonsterLife - kHitDamage);
+  bar.lifePercent = static_cast<uint8_t>(bar.life * 100 / kMonsterLife);
+  const Bytes hits = {0xDB, 0x00, 24, 130, 120, 1, 2, static_cast<uint8_t>(first.key >> 8), static_cast<uint8_t>(first.key),
+                      77, static_cast<uint8_t>(second.key >> 8), static_cast<uint8_t>(second.key), 77};
+  const std::vector<Bytes> answers = Ask(hits);
+  bar.key = first.key;
+  HealthBarRecord secondBar = bar;
+  secondBar.key = second.key;
+  EXPECT_EQ(answers, (std::vector<Bytes>{MakeDamageAnswer(first.key, kHitDamage), MakeHealthBarFrame({bar}),
+                                         MakeDamageAnswer(second.key, kHitDamage), MakeHealthBarFrame({secondBar})}));
+  EXPECT_TRUE(Logged("skill 24 hits 2 targets")) << log_;
+  EXPECT_TRUE(Ask({0xDB, 0x00, 24, 130, 120, 1, 3, 0x03, 0xE8, 0}).empty()) << "three keys claimed, one sent";
+  EXPECT_TRUE(Logged("a skill-hit request that does not fit: ignored")) << log_;
+}
+
 TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSkills) {
   const auto frameOf = [](const std::vector<Bytes>& frames, uint8_t sub) {
     for (const Bytes& frame : frames)

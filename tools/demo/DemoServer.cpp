@@ -454,6 +454,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a pet status request that does not fit: ignored");
     return {};
   }
+  if (head == 0xDB) return AnswerSkillHits(body);
   if (head != 0x11 && head != 0x00 && head != 0x02 && head != 0x22 && head != 0x1C) return {};
   const std::string what = head == 0x11   ? "an attack"
                            : head == 0x02 ? "a whisper"
@@ -538,6 +539,28 @@ std::vector<Bytes> DemoRequestReader::AnswerSkill(const Bytes& body) {
   const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
   const uint16_t key = static_cast<uint16_t>((body[3] << 8 | body[4]) & 0x7FFF);
   return world_.SkillHit(skill, key, nowMs_);
+}
+
+// [0xDB, skill (2), x, y, serial, count, count × (key high, key low, byte)]:
+// the targets a missile hit; each key that fits the count takes a blow.
+std::vector<Bytes> DemoRequestReader::AnswerSkillHits(const Bytes& body) {
+  if (!world_.Entered()) {
+    log_("skill hits before the world entry: ignored");
+    return {};
+  }
+  if (body.size() < 7 || body.size() < 7 + 3 * static_cast<size_t>(body[6])) {
+    log_("a skill-hit request that does not fit: ignored");
+    return {};
+  }
+  const uint16_t skill = static_cast<uint16_t>(body[1] << 8 | body[2]);
+  log_("skill " + std::to_string(skill) + " hits " + std::to_string(body[6]) + " targets");
+  std::vector<Bytes> answers;
+  for (size_t i = 0; i < body[6]; ++i) {
+    const size_t at = 7 + 3 * i;
+    const uint16_t key = static_cast<uint16_t>((body[at] << 8 | body[at + 1]) & 0x7FFF);
+    for (Bytes& answer : world_.Attack(key, nowMs_)) answers.push_back(std::move(answer));
+  }
+  return answers;
 }
 
 // A whisper has the chat line's layout: only the hero is here to hear it, so

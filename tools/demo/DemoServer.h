@@ -106,6 +106,7 @@ class DemoRequestReader {
   std::vector<Bytes> AnswerWhisper(const Bytes& body);
   std::vector<Bytes> AnswerSkill(const Bytes& body);
   std::vector<Bytes> AnswerAreaSkill(const Bytes& body);
+  std::vector<Bytes> AnswerSkillHits(const Bytes& body);
   void GiveSpellsToASpellHero(std::vector<Bytes>& answers, bool savedOptions) const;
   std::vector<Bytes> EnterWorld(const Bytes& body);
   // noticeBox: whether the entry carries the notice box (a hero that moved

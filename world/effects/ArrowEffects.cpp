@@ -236,9 +236,85 @@ bool StepTankerBolt(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
+// An aura riding on a character while it lives and can be hit.
+void SetUpProtect(OBJECT& e, const EffectSpawnArgs&) {
+  e.LifeTime = {10000.0, 10000.0};
+  e.PlaySpeed = 0.3f;
+  e.BlendMesh = 0;
+}
+
+bool StepProtect(OBJECT& e, int, EffectFrame&) {
+  const auto* owner = static_cast<const OBJECT*>(e.Owner);
+  if (owner == nullptr || !owner->Live || !owner->Targetable) {
+    e.Live = 0;
+    return true;
+  }
+  e.BlendMeshLight = 1.3f;
+  std::copy(owner->Position, owner->Position + 3, e.Position);
+  e.Angle[2] += static_cast<float>(client::ScaleByTickFactor(10.0));
+  return true;
+}
+
+// The heavy bolt coming down on its target; the light argument is its aim point.
+void SetUpTankerHit(OBJECT& e, const EffectSpawnArgs& a) {
+  e.LifeTime = {100.0, 100.0};
+  e.Scale = 1.0f;
+  e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
+  if (a.angle != nullptr) std::copy(a.angle, a.angle + 3, e.AuxVector);
+  if (a.position != nullptr) std::copy(a.position, a.position + 3, e.StartPosition);
+  const float headings[3] = {90.0f, -90.0f, 0.0f};
+  if (e.SubType >= 0 && e.SubType <= 2) {
+    e.Angle[0] = 40.0f, e.Angle[1] = 0.0f, e.Angle[2] = headings[e.SubType];
+    e.Direction[0] = e.Direction[2] = 0.0f;
+    e.Direction[1] = -80.0f;
+  }
+}
+
+bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
+  constexpr int kLanded = 99;
+  if (e.Position[2] < g + 80.0f) {
+    if (e.Alpha <= 0.1f) e.LifeTime.current = 0.0;
+    e.Alpha /= static_cast<float>(client::PowTickFactor(1.05));
+    e.Direction[0] = e.Direction[1] = 0.0f;
+    e.Direction[2] = -30.0f;
+    const float c[3] = {1.0f, 0.6f, 0.2f};
+    spawn.SpawnParticlePaced(32264, e.Position, e.Angle, c, 0, 1.0f);
+    if (e.HiddenMesh != kLanded) {
+      SpawnGroundBurstRing(e.Position, 1);
+      std::copy(e.Position, e.Position + 3, e.StartPosition);
+      SpawnEffect(32240, e.Position, e.Angle, e.Light, 0, nullptr);
+    }
+    e.HiddenMesh = kLanded;
+  }
+  const bool landed = e.HiddenMesh == kLanded;
+  if (landed) {
+    for (float& p : e.Position) p += static_cast<float>(client::ScaleByTickFactor(client::Rand() % 100 - 50));
+    e.Scale = 2.2f;
+  }
+  if (e.Targetable && FindLoadedModel(e.Type) != nullptr) {
+    e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
+    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 8, e.Scale - 0.4f);
+    spawn.SpawnParticlePaced(32101, e.Position, e.Angle, e.Light, 38, e.Scale);
+    e.Light[1] = 0.4f, e.Light[2] = 0.0f;
+    spawn.SpawnParticlePaced(32072, e.Position, e.Angle, e.Light, 9, e.Scale - 0.4f);
+  }
+  if (landed) {
+    e.Scale = 1.0f;
+    std::copy(e.StartPosition, e.StartPosition + 3, e.Position);
+  }
+  TerrainLightAt(e, 1.0f, 0.0f, 0.0f, 4);
+  return true;
+}
+
 }  // namespace
 
 void RegisterArrowEffects() {
+  SetEffectSetup(393, SetUpProtect);
+  SetEffectStep(393, StepProtect);
+  SetEffectSetup(403, SetUpTankerHit);
+  SetEffectStep(403, StepTankerHit);
   for (int type : {kArrow, kArrowSteel, kArrowThunder, kArrowLaser, kArrowV, kArrowSaw, kArrowNature, kArrowWing,
                    kArrowTanker})
     SetEffectSetup(type, LaunchArrow);

@@ -5,11 +5,14 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/EffectPool.h"
@@ -299,8 +302,58 @@ bool StepRing(OBJECT& e, int, EffectFrame& f) {
   return true;
 }
 
+// The dark stinger's bones posed for this frame; one scratch buffer serves every stinger.
+client::Matrix34 g_stingerBones[assets::kMaxModelBones];
+
+void StingerBonePoint(const assets::BMD& model, const OBJECT& e, int bone, float out[3]) {
+  assets::ObjectPose pose;
+  pose.AnimationFrame = e.AnimationFrame;
+  pose.PriorAnimationFrame = e.PriorAnimationFrame;
+  pose.PriorAction = e.PriorAction;
+  CopyVec(e.Angle, pose.Angle);
+  CopyVec(e.Position, pose.Position);
+  pose.Scale = e.Scale;
+  pose.BoneTransform = g_stingerBones;
+  assets::TransformByObjectBone(model, out, &pose, bone, nullptr);
+}
+
 bool StepStinger(OBJECT& e, int, EffectFrame&) {
   UpdateMissileHit(e);
+  assets::BMD* model = FindLoadedModel(kDarkStinger);
+  if (model == nullptr || model->NumBones < 2 || model->NumBones > assets::kMaxModelBones) return true;
+  const float c[3] = {0.6f, 0.7f, 0.9f};
+  assets::Animation(*model, g_stingerBones, e.AnimationFrame, e.PriorAnimationFrame, e.PriorAction, e.Angle,
+                    e.AuxVector, false, false);
+  float p[3], d[3];
+  StingerBonePoint(*model, e, 0, p);
+  TurnedBy(e.Angle, e.Direction, d);
+  for (int i = 0; i < 3; ++i) p[i] += d[i];
+  IEffectSpawner& spawn = GetEffectSpawner();
+  spawn.SpawnSprite(32002, p, 3.0f, c, &e, 0.0f, 0);
+  spawn.SpawnSprite(32002, p, 2.0f, c, &e, 0.0f, 0);
+  const bool first = e.LifeTime.Passes(30);
+  if (first || e.LifeTime.Passes(24)) {
+    const int pairs = FeatherRandom(3);
+    float q[3];
+    StingerBonePoint(*model, e, 1, q);
+    for (int i = 0; i < pairs; ++i)
+      for (int sub = 0; sub < 2; ++sub) {
+        EffectSpawnArgs a;
+        a.type = kFeather;
+        a.position = q;
+        a.angle = e.Angle;
+        a.light = c;
+        a.subType = sub;
+        a.scale = 0.6f;
+        SpawnEffect(a);
+      }
+  }
+  if (first) {
+    float q[3];
+    StingerBonePoint(*model, e, 1, q);
+    const float blue[3] = {0.4f, 0.4f, 0.9f};
+    spawn.SpawnJointLit(kFlareJoint2, q, q, e.Angle, blue, 18, &e, 90.0f);
+  }
   return true;
 }
 

@@ -16,7 +16,7 @@
 namespace qx::world::effects {
 namespace arrow_effects_test {
 
-constexpr int kArrowTypes[] = {384, 385, 386, 387, 388, 389, 390, 391, 392, 402};
+constexpr int kArrowTypes[] = {384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 402, 403};
 
 class ArrowEffectsTest : public test::EffectTest {
  protected:
@@ -110,6 +110,36 @@ TEST_F(ArrowEffectsTest, ARainArrowSticksInTheGroundUnlessTheCellForbidsIt) {
     SetTerrainAttributeRect(8, 8, 3, 3, 0x0008, false);
     ClearEffects();
   }
+}
+
+TEST_F(ArrowEffectsTest, TheTankerHitMakesItsCraterOnceHoweverLongItStaysLow) {
+  const float at[3] = {1000.0f, 1000.0f, 60.0f};
+  const float aim[3] = {0.0f, 0.0f, 0.0f};
+  GiveLife(32240, 50.0);
+  SpawnEffect(403, at, aim, nullptr, 2, nullptr);
+  OBJECT* bolt = LastSpawnedEffect();
+  ASSERT_NE(bolt, nullptr);
+  for (int f = 0; f < 6 && bolt->Live; ++f) {
+    Frame(40.0);
+    UpdateEffects();
+  }
+  EXPECT_EQ(Count(32240), 1);
+  EXPECT_FLOAT_EQ(bolt->Position[0], at[0]) << "back where it came down after the shaken particles";
+}
+
+TEST_F(ArrowEffectsTest, TheProtectionAuraFollowsItsOwnerAndEndsWhenItCannotBeHit) {
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Targetable = 1;
+  owner.Position[0] = 321.0f;
+  OBJECT* aura = Shoot(393, 0, &owner);
+  Frame(40.0);
+  UpdateEffects();
+  EXPECT_FLOAT_EQ(aura->Position[0], 321.0f);
+  owner.Targetable = 0;
+  Frame(40.0);
+  UpdateEffects();
+  EXPECT_FALSE(aura->Live);
 }
 
 struct RateCase {

@@ -38,6 +38,11 @@ class ArrowFeatherEffectsTest : public test::EffectTest {
     SpawnEffect(type, at, angle, nullptr, subType, nullptr);
     return LastSpawnedEffect();
   }
+  static int Live(int type) {
+    int n = 0;
+    for (int i = 0; i < kMaxEffects; ++i) n += EffectSlot(i).Live && EffectSlot(i).Type == type ? 1 : 0;
+    return n;
+  }
   static int Glows(int subType = -1) {
     int n = 0;
     for (int i = 0; i < kMaxEffects; ++i) {
@@ -120,6 +125,37 @@ TEST_F(ArrowFeatherEffectsTest, AFeatherDriftsAlongAUnitDirection) {
                                 f->Direction[2] * f->Direction[2]);
     if (len > 0.0f) EXPECT_NEAR(len, 1.0f, 1e-5f) << "subtype " << subType;
     EXPECT_DOUBLE_EQ(f->LifeTime.current >= 100.0 ? 100.0 : 0.0, subType >= 2 ? 100.0 : 0.0);
+  }
+}
+
+TEST_F(ArrowFeatherEffectsTest, TheDarkStingerShedsFeatherPairsAtLife30And24OnlyWithItsModel) {
+  for (bool model : {false, true}) {
+    ClearEffects();
+    spawner_.records.clear();
+    if (model) test::InstallFakeEffectModel(416, 4);
+    for (int i = 0; i < 6; ++i) Shoot(416, 0);
+    int flares = 0;
+    int feathersAfterFirst = -1;
+    for (int f = 0; f < 8; ++f) {
+      Frame(40.0);
+      UpdateEffects();
+      if (f == 0) feathersAfterFirst = Live(417);
+    }
+    for (const test::SpawnRecord& r : spawner_.records)
+      flares += r.what == test::SpawnRecord::kJoint && r.type == 32132 && r.subType == 18 ? 1 : 0;
+    const int feathers = Live(417);
+    if (!model) {
+      EXPECT_EQ(feathers, 0);
+      EXPECT_EQ(flares, 0);
+      continue;
+    }
+    EXPECT_EQ(flares, 6) << "once each, at life 30";
+    EXPECT_EQ(feathersAfterFirst % 2, 0) << "in pairs";
+    EXPECT_LE(feathersAfterFirst, 6 * 4);
+    EXPECT_EQ(feathers % 2, 0);
+    EXPECT_GT(feathers, feathersAfterFirst) << "the second shedding at life 24";
+    EXPECT_LE(feathers - feathersAfterFirst, 6 * 4);
+    test::ReleaseFakeEffectModel(416);
   }
 }
 
