@@ -70,6 +70,8 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "ui/vault/StorageInventory.h"
 
 namespace qx::client {
 
@@ -215,6 +217,8 @@ void WireClientServices() {
   qx::game::BindNoticesToThisThread();
   // The pets' requests (a collector's pick-up) leave through the request senders.
   qx::game::RegisterPetServices();
+  // The vault's usage fee counts the hero's master level.
+  qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
 }
 
 }  // namespace qx::client

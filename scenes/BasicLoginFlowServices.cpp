@@ -15,6 +15,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/vault/VaultNeighbours.h"
 
 namespace qx::scenes {
 
@@ -107,6 +108,8 @@ void BasicLoginFlowServices::SetCreationUnlock(int value) { SpecialClassCount = 
 void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) { FillRosterCharacter(character); }
 
 void BasicLoginFlowServices::SetSelectedSlot(int slot) { SelectedCharacterSlot = slot; }
+
+void BasicLoginFlowServices::SetVaultExpansionActive(bool active) { ui::SetVaultExpansionFlag(active); }
 
 bool BasicLoginFlowServices::SelectedSlotHasCharacter() { return IsRosterSlotOccupied(SelectedCharacterSlot); }
 

@@ -30,6 +30,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -243,6 +244,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto trade = std::make_unique<CNewUITrade>();
       CNewUITrade* created = trade.get();
       windows_[id] = std::move(trade);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kStorageWindowId) {
+      auto vault = std::make_unique<CNewUIStorageInventory>();
+      CNewUIStorageInventory* created = vault.get();
+      windows_[id] = std::move(vault);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {

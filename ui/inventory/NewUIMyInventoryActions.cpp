@@ -339,7 +339,7 @@ bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
 bool CNewUIMyInventory::RightClick() {
   if (WindowOpen(92)) return QuickMoveItem();
   if (WindowOpen(7)) return TradeOffersPointedItem();  // the trade's own right click
-  if (WindowOpen(8)) return false;  // the vault's own right click
+  if (WindowOpen(8)) return VaultStoresPointedItem();  // the vault's own right click
   if (!IsVisible() || AnyWindowOpen({12, 7, 19, 20, 76, 9})) return GetPickedItem() == nullptr && QuickMoveItem();
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
