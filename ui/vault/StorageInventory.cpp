@@ -198,8 +198,8 @@ int CNewUIStorageInventory::UsageFee() const {
 // ---- Opening and closing ----------------------------------------------------------------
 
 bool CNewUIStorageInventory::ClosingProcess() {
-  if (network::g_bItemMoveWait != 0) return false;
   RecordWindowStep(kStorageWindowId, false);
+  if (network::g_bItemMoveWait != 0) return false;
   if (GetPickedItem() != nullptr) ui::ReturnPickedItem();
   grids_[0].RemoveAllItems();
   grids_[1].RemoveAllItems();
