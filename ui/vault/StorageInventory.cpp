@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/ScreenAnchors.h"
@@ -222,7 +224,19 @@ void CNewUIStorageInventory::ClearItems() {
 bool CNewUIStorageInventory::InsertItem(int position, const uint8_t* itemBytes) {
   int grid = 0, cell = 0;
   if (itemBytes == nullptr || !SplitStoragePosition(position, grid, cell)) return false;
-  return grids_[static_cast<size_t>(grid)].AddItem(cell, itemBytes);
+  CNewUIInventoryCtrl& page = grids_[static_cast<size_t>(grid)];
+  if (!page.AddItem(cell, itemBytes)) return false;
+  // Where the item's first cell lies in window pixels, for a person reading the log.
+  const float x = static_cast<float>(page.X() + (cell % kVaultColumns) * CNewUIInventoryCtrl::kCellSize + 10);
+  const float y = static_cast<float>(page.Y() + (cell / kVaultColumns) * CNewUIInventoryCtrl::kCellSize + 10);
+  ClientLogWrite("[VAULT] item at position %d on screen at %d,%d\r\n", position, static_cast<int>(x * client::UiScaleX),
+                 static_cast<int>(y * client::UiScaleY));
+  CNewUIMyInventory* inventory = position == 0 ? GetMyInventory() : nullptr;
+  if (const CNewUIInventoryCtrl* main = inventory != nullptr ? inventory->GetInventoryCtrl(0) : nullptr)
+    ClientLogWrite("[VAULT] inventory cell 0 on screen at %d,%d\r\n",
+                   static_cast<int>(static_cast<float>(main->X() + 10) * client::UiScaleX),
+                   static_cast<int>(static_cast<float>(main->Y() + 10) * client::UiScaleY));
+  return true;
 }
 
 void CNewUIStorageInventory::CancelPendingActions() {
