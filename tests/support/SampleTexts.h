@@ -24,6 +24,8 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts();
 std::vector<TextTableRecord> SampleSystemWindowTexts();
 // The NPC shop window's caption, header, repair labels and sale notices.
 std::vector<TextTableRecord> SampleShopTexts();
+// The vault's title, lock words, button tips, fee label, box prompts and refusals.
+std::vector<TextTableRecord> SampleVaultTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
 // The warp list's texts, the move word and the chat commands' words and refusals.
