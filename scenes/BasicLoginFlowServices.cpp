@@ -15,7 +15,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "ui/kit/MessageBoxHelpers.h"
-#include "ui/vault/VaultNeighbours.h"
+#include "ui/vault/StorageExpansion.h"
 
 namespace qx::scenes {
 
@@ -109,7 +109,7 @@ void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& charac
 
 void BasicLoginFlowServices::SetSelectedSlot(int slot) { SelectedCharacterSlot = slot; }
 
-void BasicLoginFlowServices::SetVaultExpansionActive(bool active) { ui::SetVaultExpansionFlag(active); }
+void BasicLoginFlowServices::SetVaultExpansionActive(bool active) { ui::ApplyVaultExpansionAvailable(active); }
 
 bool BasicLoginFlowServices::SelectedSlotHasCharacter() { return IsRosterSlotOccupied(SelectedCharacterSlot); }
 

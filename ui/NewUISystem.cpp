@@ -30,6 +30,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -252,6 +253,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(vault);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kStorageExpansionWindowId) {
+      auto expansion = std::make_unique<CNewUIStorageExpansion>();
+      CNewUIStorageExpansion* created = expansion.get();
+      windows_[id] = std::move(expansion);
+      createdOk = !IsFailingWindowId(id) &&
+                  created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();

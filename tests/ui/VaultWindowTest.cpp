@@ -13,6 +13,8 @@
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/shop/ShopWindowServices.h"
+#include "app/ClientCustomData.h"
+#include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/vault/VaultBoxes.h"
 #include "ui/vault/VaultNeighbours.h"
@@ -458,6 +460,42 @@ TEST_F(VaultWindowTest, GivingUpTheCodeShowsTheCursorItemAndDropsTheQuickMove) {
   EXPECT_TRUE(GetPickedItem()->IsVisible3D());
   EXPECT_FALSE(Vault()->HasPendingAutoMove());
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VaultWindowTest, TheExpansionPageFollowsItsSwitchAndItsWindow) {
+  client::ClientCustomData& custom = client::GetClientCustomData();
+  const auto kept = custom.FeatureBlock();
+  struct Case {
+    bool switchOn, flag, available;
+  };
+  for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(std::string(c.switchOn ? "switch on" : "switch off") + (c.flag ? ", flag on" : ", flag off"));
+    auto block = kept;
+    block[client::ClientCustomData::kFeatureByteOffset + 23] = c.switchOn ? 1 : 0;
+    custom.SetFeatureBlock(block);
+    SetVaultExpansionFlag(false);
+    ApplyVaultExpansionAvailable(c.flag);
+    ASSERT_NE(GetStorageExpansionWindow(), nullptr);
+    EXPECT_EQ(GetStorageExpansionWindow()->IsAvailable(), c.available);
+  }
+  custom.SetFeatureBlock(kept);
+  SetVaultExpansionFlag(false);
+
+  // Showing window 78 opens the page; hiding it leaves the vault open and its items in grid 1.
+  Open();
+  Put(125, kPotion);
+  EXPECT_TRUE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  System().Show(kStorageExpansionWindowId);
+  EXPECT_TRUE(Vault()->IsExpansionPageOpen());
+  EXPECT_FALSE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  EXPECT_EQ(Vault()->GetPointedStoragePos(), -1);
+  PointAtVaultCell(1, 5);
+  EXPECT_EQ(Vault()->GetPointedStoragePos(), 125);
+  System().Hide(kStorageExpansionWindowId);
+  EXPECT_TRUE(System().IsVisible(kStorageWindowId));
+  EXPECT_FALSE(Vault()->IsExpansionPageOpen());
+  EXPECT_TRUE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  EXPECT_EQ(VaultCount(1), 1);
 }
 
 TEST(VaultFeeTest, TheFeeFollowsLevelMasterLevelAndLock) {
