@@ -30,6 +30,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
@@ -259,6 +260,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(expansion);
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
+    } else if (id == kSetItemExplanationWindowId) {
+      auto explanation = std::make_unique<CNewUISetItemExplanation>();
+      CNewUISetItemExplanation* created = explanation.get();
+      windows_[id] = std::move(explanation);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();

@@ -1,0 +1,71 @@
+// The small item windows over the window system: the set explanation opened
+// by "/" and a set's exact name and closed by Escape or F1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/VirtualKeys.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "ui/itemwindows/SetItemExplanation.h"
+#include "world/items/SetItemOptions.h"
+
+namespace qx::ui::kittest {
+namespace item_windows_test {
+
+constexpr int kValeSet = 5;
+
+class ItemWindowsTest : public ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    world::SetRecord& vale = world::GetSetItemOption().MutableSet(kValeSet);
+    vale.Clear();
+    vale.name = "Vale";
+    vale.count = 2;
+  }
+  void TearDown() override {
+    world::GetSetItemOption().MutableSet(kValeSet).Clear();
+    world::GetSetItemOption().ClearSetCommand();
+    TearDownShopWindows();
+  }
+  static void PressKey(unsigned vk) {
+    client::GetInputState().SetKey(static_cast<int>(vk), true);
+    Frame();
+    client::GetInputState().SetKey(static_cast<int>(vk), false);
+    Frame();
+  }
+};
+
+TEST_F(ItemWindowsTest, OnlyASetsExactNameOpensItsExplanation) {
+  struct Case {
+    const char* line;
+    bool opens;
+  };
+  const Case cases[] = {{"/Val", false}, {"/Vale ", false}, {"/vale", false}, {"Vale", false}, {"/Vale", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    System().Show(37);
+    EXPECT_EQ(OpenSetExplanationByName(c.line), c.opens);
+    EXPECT_EQ(System().IsVisible(kSetItemExplanationWindowId), c.opens);
+    EXPECT_EQ(System().IsVisible(37), !c.opens) << "the item explanation gives way";
+    EXPECT_EQ(world::GetSetItemOption().ChosenSet(), c.opens ? kValeSet + 1 : 0);
+    System().Hide(kSetItemExplanationWindowId);
+    System().Hide(37);
+  }
+}
+
+TEST_F(ItemWindowsTest, EscapeOrF1ClosesTheSetExplanation) {
+  for (unsigned key : {client::platform::VK_ESCAPE, client::platform::VK_F1}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(OpenSetExplanationByName("/Vale"));
+    PressKey(key);
+    EXPECT_FALSE(System().IsVisible(kSetItemExplanationWindowId));
+  }
+  // Hidden, it leaves F1 to its other uses.
+  auto* window = dynamic_cast<CNewUISetItemExplanation*>(System().GetWindow(kSetItemExplanationWindowId));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->UpdateKeyEvent());
+}
+
+}  // namespace item_windows_test
+}  // namespace qx::ui::kittest
