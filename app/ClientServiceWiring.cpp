@@ -72,6 +72,7 @@
 #include "world/maps/EventDirections.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
+#include "ui/itemwindows/PortalRecord.h"
 
 namespace qx::client {
 
@@ -219,6 +220,8 @@ void WireClientServices() {
   qx::game::RegisterPetServices();
   // The vault's usage fee counts the hero's master level.
   qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
+  // Charging a portal charm saves the hero's place in the portal record.
+  qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
 }
 
 }  // namespace qx::client

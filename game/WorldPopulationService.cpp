@@ -8,6 +8,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -210,6 +211,10 @@ void WorldPopulationService::SetSiegeBuffCostume(world::CHARACTER& character, in
 
 void WorldPopulationService::ClearSiegeBuffCostume(world::CHARACTER& character, int id) {
   world::OnSiegeBuffRemoved(character, id);
+}
+
+void WorldPopulationService::SaveDeathPosition(int world, int x, int y) {
+  ui::GetPortalMgr().SaveDeathPosition(world, x, y);
 }
 
 }  // namespace qx::game

@@ -15,6 +15,7 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/vault/StorageExpansion.h"
 
 namespace qx::scenes {
@@ -108,6 +109,8 @@ void BasicLoginFlowServices::SetCreationUnlock(int value) { SpecialClassCount = 
 void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) { FillRosterCharacter(character); }
 
 void BasicLoginFlowServices::SetSelectedSlot(int slot) { SelectedCharacterSlot = slot; }
+
+void BasicLoginFlowServices::ResetPortal() { ui::GetPortalMgr().Reset(); }
 
 void BasicLoginFlowServices::SetVaultExpansionActive(bool active) { ui::ApplyVaultExpansionAvailable(active); }
 

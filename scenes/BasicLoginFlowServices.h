@@ -42,7 +42,7 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ResetServerMove() override {}
   void CompleteRoomSwitch(bool) override {}
   void CancelPendingTeleport() override;
-  void ResetPortal() override {}
+  void ResetPortal() override;
   void ClearGuildMarks() override {}
   void ResetGameServerValues() override {}
   void ReleaseGameWorld(bool) override {}

@@ -30,6 +30,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
@@ -172,6 +173,8 @@ void CNewUISystem::Release() {
 }
 
 bool CNewUISystem::LoadMainSceneInterface() {
+  // A new main scene starts without saved charm places.
+  GetPortalMgr().Reset();
   CNewUIMessageBoxMng::GetInstance().Show(true);
   if (chatLog_ != nullptr) chatLog_->Show(true);
   if (slideWindow_) slideWindow_->Show(true);

@@ -1,11 +1,13 @@
 // The small item windows over the window system: the set explanation opened
-// by "/" and a set's exact name and closed by Escape or F1.
+// by "/" and a set's exact name and closed by Escape or F1, and the portal
+// record of the return charms.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "world/items/SetItemOptions.h"
 
@@ -65,6 +67,43 @@ TEST_F(ItemWindowsTest, EscapeOrF1ClosesTheSetExplanation) {
   auto* window = dynamic_cast<CNewUISetItemExplanation*>(System().GetWindow(kSetItemExplanationWindowId));
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->UpdateKeyEvent());
+}
+
+TEST(PortalRecordTest, TheCharmWorldsAreTheListedOnes) {
+  for (int world = -1; world < 100; ++world) {
+    const bool listed = (world >= 0 && world <= 4) || world == 6 || world == 7 || world == 8 || world == 10 ||
+                        world == 33 || world == 37 || world == 38 || world == 51 || world == 56 || world == 57;
+    EXPECT_EQ(CPortalMgr::IsCharmWorld(world), listed) << world;
+  }
+}
+
+TEST(PortalRecordTest, SavedPlacesAreKeptUntilTheirResetAndTheTextNamesTheCell) {
+  CPortalMgr record;
+  std::string text = "kept";
+  record.GetPortalText(text);
+  EXPECT_EQ(text, "kept") << "nothing saved: the text stays";
+  EXPECT_FALSE(record.HasPortalPosition());
+  EXPECT_FALSE(record.HasDeathPosition());
+  record.SavePortalPosition(2, 12, 34);
+  record.SaveDeathPosition(3, 50, 60);
+  record.GetPortalText(text);
+  EXPECT_NE(text.find("(12, 34)"), std::string::npos) << text;
+  EXPECT_EQ(record.GetDeathWorld(), 3);
+  EXPECT_EQ(record.GetDeathX(), 50);
+  EXPECT_EQ(record.GetDeathY(), 60);
+  // Each reset forgets only its own place.
+  record.ResetDeathPosition();
+  EXPECT_TRUE(record.HasPortalPosition());
+  EXPECT_FALSE(record.HasDeathPosition());
+  record.SaveDeathPosition(3, 50, 60);
+  record.ResetPortalPosition();
+  EXPECT_FALSE(record.HasPortalPosition());
+  EXPECT_TRUE(record.HasDeathPosition());
+  record.Reset();
+  EXPECT_FALSE(record.HasDeathPosition());
+  text = "kept";
+  record.GetPortalText(text);
+  EXPECT_EQ(text, "kept");
 }
 
 }  // namespace item_windows_test

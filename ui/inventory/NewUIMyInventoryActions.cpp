@@ -22,6 +22,7 @@
 #include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -113,6 +114,10 @@ ItemUseHero CurrentUseHero() {
   hero.world = world::CurrentWorld();
   hero.shiftHeld = IsKeyRepeat(static_cast<int>(client::platform::VK_SHIFT));
   hero.cursorEmpty = GetPickedItem() == nullptr;
+  const CPortalMgr& portal = GetPortalMgr();
+  hero.reviveCharmUsable = portal.HasDeathPosition() && CPortalMgr::IsCharmWorld();
+  hero.portalCharmUsable = CPortalMgr::IsCharmWorld();
+  hero.portalSaved = portal.HasPortalPosition();
   if (GetInventoryActionHooks().fillUseHero != nullptr) GetInventoryActionHooks().fillUseHero(hero);
   return hero;
 }
