@@ -72,6 +72,8 @@
 #include "world/maps/EventDirections.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
+#include "scenes/SceneState.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 
 namespace qx::client {
@@ -222,6 +224,8 @@ void WireClientServices() {
   qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
   // Charging a portal charm saves the hero's place in the portal record.
   qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
+  // The market move holds the world back until the server's move arrives.
+  qx::ui::SetMarketMoveArrivalHook([] { qx::scenes::ArrivalCountdown = qx::scenes::kArrivalCountdownLoading; });
 }
 
 }  // namespace qx::client

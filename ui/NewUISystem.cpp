@@ -30,6 +30,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/vault/StorageExpansion.h"
@@ -268,6 +269,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       CNewUISetItemExplanation* created = explanation.get();
       windows_[id] = std::move(explanation);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, 0);
+    } else if (id == kMarketPlaceWindowId) {
+      auto market = std::make_unique<CNewUIUnitedMarketPlaceWindow>();
+      CNewUIUnitedMarketPlaceWindow* created = market.get();
+      windows_[id] = std::move(market);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();

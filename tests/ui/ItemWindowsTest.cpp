@@ -1,12 +1,13 @@
 // The small item windows over the window system: the set explanation opened
 // by "/" and a set's exact name and closed by Escape or F1, and the portal
-// record of the return charms.
+// record of the return charms and the market-place window's single move request.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "world/items/SetItemOptions.h"
@@ -67,6 +68,38 @@ TEST_F(ItemWindowsTest, EscapeOrF1ClosesTheSetExplanation) {
   auto* window = dynamic_cast<CNewUISetItemExplanation*>(System().GetWindow(kSetItemExplanationWindowId));
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->UpdateKeyEvent());
+}
+
+TEST_F(ItemWindowsTest, TheMarketMoveIsAskedOnceUntilTheWindowOpensAgain) {
+  int arrivals = 0;
+  SetMarketMoveArrivalHook([&arrivals] { ++arrivals; });
+  auto* market = dynamic_cast<CNewUIUnitedMarketPlaceWindow*>(System().GetWindow(kMarketPlaceWindowId));
+  ASSERT_NE(market, nullptr);
+  System().Show(kMarketPlaceWindowId);
+  Sent();
+  struct Step {
+    bool reopen;
+    size_t requests;
+  };
+  // Two presses send one request; showing the window again unlocks the button.
+  for (const Step& s : {Step{false, 1}, Step{false, 0}, Step{true, 1}}) {
+    if (s.reopen) {
+      System().Hide(kMarketPlaceWindowId);
+      System().Show(kMarketPlaceWindowId);
+    }
+    market->PressMove();
+    const std::vector<ChatRequest> sent = Sent();
+    EXPECT_EQ(sent.size(), s.requests);
+    if (!sent.empty()) {
+      EXPECT_EQ(sent[0].head, 0xBF);
+    }
+    EXPECT_TRUE(market->RequestSent());
+  }
+  EXPECT_EQ(arrivals, 2);
+  SetMarketMoveArrivalHook(nullptr);
+  // Inside the market world four lines show, elsewhere seven.
+  EXPECT_EQ(CNewUIUnitedMarketPlaceWindow::ShownLines(kMarketPlaceWorld), (std::vector<int>{3010, 3011, 3012, 3013}));
+  EXPECT_EQ(CNewUIUnitedMarketPlaceWindow::ShownLines(1).size(), 7u);
 }
 
 TEST(PortalRecordTest, TheCharmWorldsAreTheListedOnes) {
