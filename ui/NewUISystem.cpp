@@ -31,6 +31,7 @@
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
+#include "ui/itemwindows/PetInfoWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/vault/StorageExpansion.h"
@@ -275,6 +276,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(market);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_,
                                   static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kPetInfoWindowId) {
+      auto pets = std::make_unique<CNewUIPetInfoWindow>();
+      CNewUIPetInfoWindow* created = pets.get();
+      windows_[id] = std::move(pets);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();
       CNewUINPCShop* created = shop.get();

@@ -1,6 +1,7 @@
 // The small item windows over the window system: the set explanation opened
 // by "/" and a set's exact name and closed by Escape or F1, and the portal
-// record of the return charms and the market-place window's single move request.
+// record of the return charms, the market-place window's single move request
+// and the pet information's pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,10 @@
 #include "platform/VirtualKeys.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/itemwindows/MarketPlaceWindow.h"
+#include "ui/itemwindows/PetInfoWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/itemwindows/SetItemExplanation.h"
+#include "world/CharacterPool.h"
 #include "world/items/SetItemOptions.h"
 
 namespace qx::ui::kittest {
@@ -100,6 +103,45 @@ TEST_F(ItemWindowsTest, TheMarketMoveIsAskedOnceUntilTheWindowOpensAgain) {
   // Inside the market world four lines show, elsewhere seven.
   EXPECT_EQ(CNewUIUnitedMarketPlaceWindow::ShownLines(kMarketPlaceWorld), (std::vector<int>{3010, 3011, 3012, 3013}));
   EXPECT_EQ(CNewUIUnitedMarketPlaceWindow::ShownLines(1).size(), 7u);
+}
+
+TEST(PetInfoValuesTest, TheLifeBarAndTheCommandRangeFollowTheRecord) {
+  struct BarCase {
+    int life, fill;
+  };
+  for (const BarCase& c : {BarCase{0, 0}, BarCase{255, 147}, BarCase{300, 147}, BarCase{128, 73}, BarCase{-5, 0}})
+    EXPECT_EQ(PetLifeBarFill(c.life), c.fill) << c.life;
+  struct RangeCase {
+    int level, range;
+  };
+  for (const RangeCase& c : {RangeCase{1, 200}, RangeCase{20, 485}, RangeCase{0, 185}})
+    EXPECT_EQ(PetCommandRange(c.level), c.range) << c.level;
+}
+
+TEST_F(ItemWindowsTest, AnAbsentPetShowsOnlyItsNoticeAndTheTabSurvivesClosing) {
+  text::SetGlobalText(1187, "Corcel");
+  text::SetGlobalText(1233, "Sem %s");
+  text::SetGlobalText(1169, "Sem corvo");
+  text::SetGlobalText(698, "Alcance %d");
+  world::CHARACTER hero;
+  world::CHARACTER* kept = world::Hero;
+  world::Hero = &hero;
+  auto* pets = dynamic_cast<CNewUIPetInfoWindow*>(System().GetWindow(kPetInfoWindowId));
+  ASSERT_NE(pets, nullptr);
+  hero.GetPetInfo(1).PetType = -1;
+  hero.GetPetInfo(0).PetType = -1;
+  EXPECT_EQ(pets->TabLines(), std::vector<std::string>{"Sem Corcel"});
+  pets->SelectTab(1);
+  EXPECT_EQ(pets->TabLines(), std::vector<std::string>{"Sem corvo"});
+  hero.GetPetInfo(0).PetType = 6657;
+  hero.GetPetInfo(0).Level = 20;
+  const std::vector<std::string> lines = pets->TabLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Alcance 485");
+  System().Show(kPetInfoWindowId);
+  System().Hide(kPetInfoWindowId);
+  EXPECT_EQ(pets->SelectedTab(), 1);
+  world::Hero = kept;
 }
 
 TEST(PortalRecordTest, TheCharmWorldsAreTheListedOnes) {
