@@ -368,19 +368,20 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
     bool locked;
     bool closes;
     uint8_t sentDirection;  // 0xFF: nothing sent
-    size_t boxes;
+    const char* notice;     // the box's text; null: no box
   };
   const Case cases[] = {
-      {"deposit of all the hero holds", true, "1000", 1000, 0, false, true, 0, 0},
-      {"deposit of one more", true, "1001", 1000, 0, false, true, 0xFF, 1},
-      {"a negative deposit", true, "-5", 1000, 0, false, false, 0xFF, 0},
-      {"a deposit with letters", true, "12a", 1000, 0, false, false, 0xFF, 0},
-      {"an empty deposit", true, "", 1000, 0, false, false, 0xFF, 0},
-      {"a zero deposit", true, "0", 1000, 0, false, false, 0xFF, 0},
-      {"withdrawal within the vault", false, "300", 0, 300, false, true, 1, 0},
-      {"withdrawal beyond the vault", false, "301", 0, 300, false, true, 0xFF, 1},
-      {"withdrawal at the hero's limit", false, "1", 10'000'000'000ull, 300, false, true, 0xFF, 1},
-      {"withdrawal from a locked vault", false, "300", 0, 300, true, true, 0xFF, 1},
+      {"deposit of all the hero holds", true, "1000", 1000, 0, false, true, 0, nullptr},
+      {"deposit of one more", true, "1001", 1000, 0, false, true, 0xFF, "t423"},
+      {"a negative deposit", true, "-5", 1000, 0, false, false, 0xFF, nullptr},
+      {"a deposit with letters", true, "12a", 1000, 0, false, false, 0xFF, nullptr},
+      {"an empty deposit", true, "", 1000, 0, false, false, 0xFF, nullptr},
+      {"a zero deposit", true, "0", 1000, 0, false, false, 0xFF, nullptr},
+      {"withdrawal within the vault", false, "300", 0, 300, false, true, 1, nullptr},
+      {"withdrawal beyond the vault", false, "301", 0, 300, false, true, 0xFF, "t423"},
+      {"withdrawal past the hero's limit", false, "301", 9'999'999'700ull, 1000, false, true, 0xFF, "t3148"},
+      {"withdrawal at the hero's limit", false, "1", 10'000'000'000ull, 300, false, true, 0xFF, "t3148"},
+      {"withdrawal from a locked vault", false, "300", 0, 300, true, true, 0xFF, "t690"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -395,7 +396,15 @@ TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
       ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
       EXPECT_EQ(sent[0].data[0], c.sentDirection);
     }
-    EXPECT_EQ(OpenBoxCount(), c.boxes);
+    if (c.notice == nullptr) {
+      EXPECT_EQ(OpenBoxCount(), 0u);
+    } else {
+      ASSERT_EQ(OpenBoxCount(), 1u);
+      auto* box = dynamic_cast<CNewUICommonMessageBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+      ASSERT_NE(box, nullptr);
+      ASSERT_FALSE(box->Lines().empty());
+      EXPECT_EQ(box->Lines()[0].text, c.notice);
+    }
     if (c.locked) {
       EXPECT_EQ(Vault()->PendingWithdrawal(), 300u) << "the amount waits for the code";
     }
