@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kVaultMoneyDigits = 11;
 constexpr size_t kVaultCodeDigits = 4;
 
-bool AllDigits(const std::string& text) {
+bool VaultAllDigits(const std::string& text) {
   for (const char c : text)
     if (c < '0' || c > '9') return false;
   return true;
@@ -34,7 +34,7 @@ bool SplitStoragePosition(int position, int& grid, int& cell) {
 }
 
 bool ParseVaultMoneyEntry(const std::string& text, uint64_t& amount) {
-  if (text.empty() || text.size() > kVaultMoneyDigits || !AllDigits(text)) return false;
+  if (text.empty() || text.size() > kVaultMoneyDigits || !VaultAllDigits(text)) return false;
   uint64_t value = 0;
   for (const char c : text) value = value * 10 + static_cast<uint64_t>(c - '0');
   if (value == 0) return false;
@@ -56,7 +56,7 @@ VaultMoneyVerdict JudgeVaultWithdrawal(uint64_t amount, uint64_t heroMoney, uint
 }
 
 bool ReadVaultCode(const std::string& text, uint16_t& code) {
-  if (text.size() != kVaultCodeDigits || !AllDigits(text)) return false;
+  if (text.size() != kVaultCodeDigits || !VaultAllDigits(text)) return false;
   code = static_cast<uint16_t>(std::stoi(text));
   return true;
 }
