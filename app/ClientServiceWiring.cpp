@@ -82,6 +82,11 @@
 #include "ui/character/BuffIconBar.h"
 #include "world/character/Buff.h"
 #include "scenes/login/ServerListManager.h"
+#include "net/answers/HeroVitalsAnswers.h"
+#include "ui/vault/StorageInventory.h"
+#include "scenes/SceneState.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
 
 namespace qx::client {
 
@@ -242,6 +247,12 @@ void WireClientServices() {
   qx::ui::character::GetCharacterSheetHooks().serverName = [] {
     return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();
   };
+  // The vault's usage fee counts the hero's master level.
+  qx::ui::SetVaultMasterLevelSource([] { return static_cast<int>(qx::network::g_MasterLevel.level); });
+  // Charging a portal charm saves the hero's place in the portal record.
+  qx::ui::GetInventoryActionHooks().savePortalPlace = [] { qx::ui::GetPortalMgr().SavePortalPosition(); };
+  // The market move holds the world back until the server's move arrives.
+  qx::ui::SetMarketMoveArrivalHook([] { qx::scenes::ArrivalCountdown = qx::scenes::kArrivalCountdownLoading; });
 }
 
 }  // namespace qx::client

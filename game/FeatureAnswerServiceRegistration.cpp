@@ -11,6 +11,7 @@
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "app/ClientCustomData.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
@@ -38,6 +39,11 @@ class ClientServerCommandServices final : public network::IServerCommandServices
   }
   void ShowHeadChatByName(const std::string& name, const std::string& text) override {
     ui::overhead::CGMHeadChat::GetInstance()->AddChatByName(name.c_str(), text.c_str(), ui::overhead::kHeadChatBubble);
+  }
+  // 1 forgets the death place, 2 the portal place.
+  void ResetPortals(int which) override {
+    if (which == 1) ui::GetPortalMgr().ResetDeathPosition();
+    else if (which == 2) ui::GetPortalMgr().ResetPortalPosition();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLogWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
@@ -215,6 +216,10 @@ void WorldPopulationService::ClearSiegeBuffCostume(world::CHARACTER& character, 
 
 void WorldPopulationService::RefreshHeroBuffList() {
   if (world::Hero != nullptr) ui::character::RefreshBuffBarFor(&world::Hero->Object);
+}
+
+void WorldPopulationService::SaveDeathPosition(int world, int x, int y) {
+  ui::GetPortalMgr().SaveDeathPosition(world, x, y);
 }
 
 }  // namespace qx::game

@@ -23,6 +23,8 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   bool FindPath(world::CHARACTER& character, int x, int y, int tx, int ty) override;
   void SpawnEffect(const network::EffectSpawn& spawn) override;
   void SpawnJoint(const network::EffectSpawn& spawn) override;
+  // The hero's death place goes to the portal record.
+  void SaveDeathPosition(int world, int x, int y) override;
   void SpawnParticle(const network::EffectSpawn& spawn) override;
   void RemoveEffects(network::EffectKind kind, int type, const world::OBJECT* owner, int subType) override;
   bool HasEffect(int type, const world::OBJECT* owner, int subType) override;

@@ -15,6 +15,8 @@
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "ui/kit/MessageBoxHelpers.h"
+#include "ui/itemwindows/PortalRecord.h"
+#include "ui/vault/StorageExpansion.h"
 
 namespace qx::scenes {
 
@@ -107,6 +109,10 @@ void BasicLoginFlowServices::SetCreationUnlock(int value) { SpecialClassCount = 
 void BasicLoginFlowServices::CreateSelectCharacter(const SelectCharacter& character) { FillRosterCharacter(character); }
 
 void BasicLoginFlowServices::SetSelectedSlot(int slot) { SelectedCharacterSlot = slot; }
+
+void BasicLoginFlowServices::ResetPortal() { ui::GetPortalMgr().Reset(); }
+
+void BasicLoginFlowServices::SetVaultExpansionActive(bool active) { ui::ApplyVaultExpansionAvailable(active); }
 
 bool BasicLoginFlowServices::SelectedSlotHasCharacter() { return IsRosterSlotOccupied(SelectedCharacterSlot); }
 

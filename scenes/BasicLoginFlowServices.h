@@ -42,7 +42,7 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ResetServerMove() override {}
   void CompleteRoomSwitch(bool) override {}
   void CancelPendingTeleport() override;
-  void ResetPortal() override {}
+  void ResetPortal() override;
   void ClearGuildMarks() override {}
   void ResetGameServerValues() override {}
   void ReleaseGameWorld(bool) override {}
@@ -63,7 +63,7 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void OnCharacterCreated() override {}
   bool SelectedSlotHasCharacter() override;
   void DeleteSelectedCharacter() override {}
-  void SetVaultExpansionActive(bool) override {}
+  void SetVaultExpansionActive(bool active) override;
 
   // Without a world only the arrival countdown starts.
   void EnterWorld(const HeroJoinValues& hero) override;

@@ -32,6 +32,12 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/itemwindows/MarketPlaceWindow.h"
+#include "ui/itemwindows/PetInfoWindow.h"
+#include "ui/itemwindows/PortalRecord.h"
+#include "ui/itemwindows/SetItemExplanation.h"
+#include "ui/vault/StorageExpansion.h"
+#include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
@@ -171,6 +177,8 @@ void CNewUISystem::Release() {
 }
 
 bool CNewUISystem::LoadMainSceneInterface() {
+  // A new main scene starts without saved charm places.
+  GetPortalMgr().Reset();
   CNewUIMessageBoxMng::GetInstance().Show(true);
   if (chatLog_ != nullptr) chatLog_->Show(true);
   if (slideWindow_) slideWindow_->Show(true);
@@ -246,6 +254,35 @@ bool CNewUISystem::LoadMainSceneInterface() {
       CNewUITrade* created = trade.get();
       windows_[id] = std::move(trade);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kStorageWindowId) {
+      auto vault = std::make_unique<CNewUIStorageInventory>();
+      CNewUIStorageInventory* created = vault.get();
+      windows_[id] = std::move(vault);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kStorageExpansionWindowId) {
+      auto expansion = std::make_unique<CNewUIStorageExpansion>();
+      CNewUIStorageExpansion* created = expansion.get();
+      windows_[id] = std::move(expansion);
+      createdOk = !IsFailingWindowId(id) &&
+                  created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
+    } else if (id == kSetItemExplanationWindowId) {
+      auto explanation = std::make_unique<CNewUISetItemExplanation>();
+      CNewUISetItemExplanation* created = explanation.get();
+      windows_[id] = std::move(explanation);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, 0, 0);
+    } else if (id == kMarketPlaceWindowId) {
+      auto market = std::make_unique<CNewUIUnitedMarketPlaceWindow>();
+      CNewUIUnitedMarketPlaceWindow* created = market.get();
+      windows_[id] = std::move(market);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - kInventoryWindowWidth, 0);
+    } else if (id == kPetInfoWindowId) {
+      auto pets = std::make_unique<CNewUIPetInfoWindow>();
+      CNewUIPetInfoWindow* created = pets.get();
+      windows_[id] = std::move(pets);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kNpcShopWindowId) {
       auto shop = std::make_unique<CNewUINPCShop>();

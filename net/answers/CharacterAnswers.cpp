@@ -78,6 +78,12 @@ int ReceiveCharacterList(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+int ReceiveVaultExpansionState(const uint8_t* packet, int size, bool) {
+  const AnswerReader fields(packet, size, "ReceiveVaultExpansionState");
+  if (fields.Has(4, 1)) GetLoginFlowServices().SetVaultExpansionActive(fields.U8(4) != 0);
+  return 1;
+}
+
 int ReceiveCreateCharacter(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveCreateCharacter");
   if (!fields.Has(0, kCreateResultSize)) return 0;

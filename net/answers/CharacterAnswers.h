@@ -15,6 +15,8 @@ inline constexpr int kJoinMapAnswerSize = 128;
 
 // 0xF3/0x00; clears the per-account state of other modules first.
 int ReceiveCharacterList(const uint8_t* packet, int size, bool enciphered);
+// F3 BA: the vault expansion's state, its flag at 4 when the packet is longer than four bytes.
+int ReceiveVaultExpansionState(const uint8_t* packet, int size, bool enciphered);
 // 0xF3/0x01.
 int ReceiveCreateCharacter(const uint8_t* packet, int size, bool enciphered);
 // 0xF3/0x02.

@@ -39,6 +39,7 @@ constexpr AnswerRoute kLoginFlowRoutes[] = {
     {0xF3, 0x01, kCreateResultSize, ReceiveCreateCharacter},
     {0xF3, 0x02, 5, ReceiveDeleteCharacter},
     {0xF3, 0x03, kJoinMapAnswerSize, ReceiveJoinMapServer},
+    {0xF3, 0xBA, 4, ReceiveVaultExpansionState},
     {kClassUnlockHead, 0x00, kClassUnlockAnswerSize, ReceiveClassUnlock},
 };
 

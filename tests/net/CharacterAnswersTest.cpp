@@ -116,6 +116,22 @@ TEST_F(CharacterAnswersTest, AListOfEightBytesOrLessEndsAfterTheAccountStateIsCl
   EXPECT_EQ(g_iWaitingCode, 0);
 }
 
+TEST_F(CharacterAnswersTest, TheExpansionStateAnswerCarriesItsFlagOnlyPastFourBytes) {
+  struct Case {
+    Bytes data;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {{0xBA}, {}},
+      {{0xBA, 1}, {"SetVaultExpansionActive on"}},
+      {{0xBA, 0}, {"SetVaultExpansionActive off"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Dispatch(test::MakeC1Frame(0xF3, c.data)), 1);
+    EXPECT_EQ(services_.Take(), c.calls) << c.data.size();
+  }
+}
+
 struct UnknownSlotCase {
   const char* name;
   int layout;

@@ -54,6 +54,14 @@ const std::vector<KitPictureFile>& InventoryPictureFiles() {
       {"Data/Interface/newui_item_add_marking_no02.OZT", 25, 28, false},
       {"Data/Interface/newui_item_add_marking_no03.OZT", 25, 28, false},
       {"Data/Interface/newui_item_add_marking_no04.OZT", 25, 28, false},
+      // The vault's money panel, its withdraw and lock buttons; the pet window's tab and life bar.
+      {"Data/Interface/newui_item_money3.OZT", 170, 46, false},
+      {"Data/Interface/newui_Bt_money02.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_lock02.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_Bt_lock.OZT", 36, 87, false, 3},
+      {"Data/Interface/newui_guild_tab04.OZT", 56, 22, false},
+      {"Data/Interface/newui_pet_lifebar01.OZJ", 151, 12, true},
+      {"Data/Interface/newui_pet_lifebar02.OZJ", 147, 8, true},
   };
   return files;
 }

@@ -192,6 +192,35 @@ std::vector<TextTableRecord> SampleShopTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleVaultTexts() {
+  return {
+      {234, "Baú", {}},
+      {240, "aberto", {}},
+      {241, "trancado", {}},
+      {235, "Depositar zen", {}},
+      {236, "Retirar zen", {}},
+      {242, "Trancar ou destrancar o baú", {}},
+      {266, "Taxa de uso", {}},
+      {420, "Quanto zen depositar?", {}},
+      {421, "Quanto zen retirar?", {}},
+      {423, "Zen insuficiente.", {}},
+      {440, "Senha do baú incorreta.", {}},
+      {441, "O baú não pôde ser trancado.", {}},
+      {442, "A senha não pode ter quatro dígitos iguais.", {}},
+      {445, "As senhas não conferem.", {}},
+      {667, "Este item não pode ser guardado no baú.", {}},
+      {690, "Digite a senha do baú.", {}},
+      {691, "Digite o texto de segurança.", {}},
+      {693, "Escolha uma senha de quatro dígitos.", {}},
+      {694, "Repita a senha.", {}},
+      {3028, "Aviso", {}},
+      {3338, "Expansão do baú", {}},
+      {3339, "Baú expandido", {}},
+      {3342, "Não há espaço na expansão do baú.", {}},
+      {3343, "Não há espaço no baú.", {}},
+  };
+}
+
 std::vector<TextTableRecord> SampleOverheadTexts() {
   return {
       // The command window's title, captions and close tooltip.
@@ -258,6 +287,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleCharacterCreationTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSystemWindowTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleShopTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleVaultTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleOverheadTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);

@@ -24,6 +24,8 @@ std::vector<TextTableRecord> SampleCharacterCreationTexts();
 std::vector<TextTableRecord> SampleSystemWindowTexts();
 // The NPC shop window's caption, header, repair labels and sale notices.
 std::vector<TextTableRecord> SampleShopTexts();
+// The vault's title, lock words, button tips, fee label, box prompts and refusals.
+std::vector<TextTableRecord> SampleVaultTexts();
 // The command window's captions and refusals, the shop label and the plates' alliance roles.
 std::vector<TextTableRecord> SampleOverheadTexts();
 // The character sheet's stat names and lines, its buttons, the add-points box

@@ -293,12 +293,12 @@ class DemoWorldTest : public DemoRequestReaderTest {
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 2);
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 3);
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
   for (size_t k = 0; k + 1 < seen.size(); ++k) {
-    const Dweller& expected = k < std::size(kMonsters) ? kMonsters[k] : kSmith;
+    const Dweller& expected = k < std::size(kMonsters) ? kMonsters[k] : k == std::size(kMonsters) ? kSmith : kVaultKeeper;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);

@@ -13,6 +13,7 @@
 #include "app/ClientCustomData.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/KitTestSupport.h"
+#include "net/requests/ItemRequests.h"
 #include "ui/NewUISystem.h"
 #include "ui/WindowSystemNeighbours.h"
 
@@ -198,11 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowSystemStepsTest, RefusingStorageKeepsItsExtensionsAndTheInventory) {
   Start(1024, 0);
   Flag({13, 8, 78});
-  System().GetStubWindow(8)->SetClosingAnswer(false);
+  // The vault refuses to close while an item move waits for its answer.
+  network::g_bItemMoveWait = 1;
   System().Hide(13);
   EXPECT_EQ(StubWindowStepLog(), Log{"8.close"});
   for (unsigned id : {13u, 8u, 78u}) EXPECT_TRUE(System().IsVisible(id)) << id;
-  System().GetStubWindow(8)->SetClosingAnswer(true);
+  network::g_bItemMoveWait = 0;
   StubWindowStepLog().clear();
   System().Hide(13);
   EXPECT_EQ(StubWindowStepLog(), (Log{"8.close", "78.close", "button 2 off", "pos 13 834,0", "13.close"}));

@@ -54,6 +54,14 @@ const test::ItemBytes12* DemoItemMoves::At(int position) const {
   return it == items_.end() ? nullptr : &it->second;
 }
 
+bool DemoItemMoves::Take(int position, test::ItemBytes12& item) {
+  const auto held = items_.find(position);
+  if (held == items_.end()) return false;
+  item = held->second;
+  items_.erase(held);
+  return true;
+}
+
 bool DemoItemMoves::TargetFree(int target, int source, int type) const {
   if (Equipment(target)) return At(target) == nullptr;
   int grid = 0, cell = 0;

@@ -42,6 +42,11 @@ class DemoItemMoves {
   int TakeBack(const test::ItemBytes12& item);
   // The item at a wire position, or null.
   const test::ItemBytes12* At(int position) const;
+  // Whether an item of the type fits at a wire position (an empty equipment slot or free grid cells).
+  bool Fits(int target, int type) const { return TargetFree(target, -1, type); }
+  // Takes the item at a wire position out of the copy; false when none is there.
+  bool Take(int position, test::ItemBytes12& item);
+  void Put(int position, const test::ItemBytes12& item) { items_[position] = item; }
 
  private:
   bool TargetFree(int target, int source, int type) const;

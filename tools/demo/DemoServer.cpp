@@ -186,7 +186,7 @@ DemoRequestReader::DemoRequestReader(Role role, const DemoServerData& data, uint
                                      std::function<void(const std::string&)> log)
     : role_(role), data_(data), gamePort_(gamePort), version_(version), log_(std::move(log)), world_(log_),
       npcShop_(kSmith.key, kHeroMoney, SampleHeroInventory(), log_), itemMoves_(log_),
-      castleRoad_(log_) {}
+      vaultKeeper_(itemMoves_, kHeroMoney, log_), castleRoad_(log_) {}
 
 std::vector<Bytes> DemoRequestReader::Welcome() {
   if (role_ == Role::kConnectServer) return {MakeC1Frame(0x00, {0x01})};
@@ -407,6 +407,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (std::vector<Bytes> social; world_.Entered() && social_.Answer(body, heroName_, social)) return social;
+  if (DemoVaultKeeper::Takes(body)) {
+    if (world_.Entered()) return vaultKeeper_.Answer(body, sendSerial_);
+    log_("a vault request before the world entry: ignored");
+    return {};
+  }
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");

@@ -34,6 +34,7 @@
 #include "tests/support/PeerFrames.h"
 #include "tools/demo/DemoSocial.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/demo/DemoVaultKeeper.h"
 
 namespace qx::demo {
 
@@ -135,6 +136,8 @@ class DemoRequestReader {
   test::NpcShopCounter npcShop_;
   // The hero's items as this server keeps them, for the item moves.
   DemoItemMoves itemMoves_;
+  // The vault keeper's vault: talk, item moves with a vault side, money and lock.
+  DemoVaultKeeper vaultKeeper_;
   // The castle window's answers, the event entries and the duel with Rival.
   DemoCastleDuelRoad castleRoad_;
   // The server move this connection sends after the entry (none while moveAfterMs_ is 0).

@@ -1,4 +1,5 @@
 #include "tools/demo/DemoWorld.h"
+#include "tools/demo/DemoVaultKeeper.h"
 
 #include "tests/support/SpotMarkerFrameWriter.h"
 
@@ -71,6 +72,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
     records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
   }
   records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
@@ -84,6 +86,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
 Bytes DemoWorld::Walk(Monster& monster) {
   const auto taken = [&](int x, int y) {
     if (x == kSmith.x && y == kSmith.y) return true;
+    if (x == kVaultKeeper.x && y == kVaultKeeper.y) return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;
     });

@@ -161,6 +161,12 @@ class CNewUIMyInventory : public CNewUIObj,
   void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
     TradeInventoryParts().TradeOnMoveResult(target, itemBytes);
   }
+  // The vault's parts.
+  void StorageCommitPendingMove() override { TradeInventoryParts().StorageCommitPendingMove(); }
+  void StorageCancelPendingMove() override { TradeInventoryParts().StorageCancelPendingMove(); }
+  void StorageOnMoveResult(int target, const uint8_t* itemBytes) override {
+    TradeInventoryParts().StorageOnMoveResult(target, itemBytes);
+  }
   void CommitInventoryMove() override { ConfirmPendingMove(); }
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;

@@ -22,6 +22,7 @@
 #include "ui/inventory/ItemUseRules.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/inventory/NewUIPickedItem.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -113,6 +114,10 @@ ItemUseHero CurrentUseHero() {
   hero.world = world::CurrentWorld();
   hero.shiftHeld = IsKeyRepeat(static_cast<int>(client::platform::VK_SHIFT));
   hero.cursorEmpty = GetPickedItem() == nullptr;
+  const CPortalMgr& portal = GetPortalMgr();
+  hero.reviveCharmUsable = portal.HasDeathPosition() && CPortalMgr::IsCharmWorld();
+  hero.portalCharmUsable = CPortalMgr::IsCharmWorld();
+  hero.portalSaved = portal.HasPortalPosition();
   if (GetInventoryActionHooks().fillUseHero != nullptr) GetInventoryActionHooks().fillUseHero(hero);
   return hero;
 }
@@ -339,7 +344,7 @@ bool CNewUIMyInventory::UseItemAt(assets::ITEM& item, int position) {
 bool CNewUIMyInventory::RightClick() {
   if (WindowOpen(92)) return QuickMoveItem();
   if (WindowOpen(7)) return TradeOffersPointedItem();  // the trade's own right click
-  if (WindowOpen(8)) return false;  // the vault's own right click
+  if (WindowOpen(8)) return VaultStoresPointedItem();  // the vault's own right click
   if (!IsVisible() || AnyWindowOpen({12, 7, 19, 20, 76, 9})) return GetPickedItem() == nullptr && QuickMoveItem();
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);

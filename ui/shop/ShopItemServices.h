@@ -19,6 +19,8 @@ class IShopItemServices {
   virtual bool IsNpcSellForbiddenItem(const assets::ITEM& /*item*/) { return false; }
   virtual bool IsHighValueItem(const assets::ITEM& /*item*/) { return false; }
   virtual bool IsTradeRestrictedItem(const assets::ITEM& /*item*/) { return false; }
+  // Items the vault may not keep.
+  virtual bool IsStorageRestrictedItem(const assets::ITEM& /*item*/) { return false; }
   virtual bool IsPersonalShopForbiddenItem(const assets::ITEM& /*item*/) { return false; }
   // The total repair cost of the equipped and inventory items.
   virtual int64_t CalculateRepairAllCost() { return 0; }

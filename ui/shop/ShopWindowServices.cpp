@@ -4,6 +4,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/vault/StorageInventory.h"
 
 namespace qx::ui {
 
@@ -102,6 +103,23 @@ int ShopWindowServices::PurchaseShopItemCount() {
 
 void ShopWindowServices::PurchaseShopSetOwner(int characterIndex) {
   if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->SetShopOwnerIndex(characterIndex);
+}
+
+// The vault list's two values are its page and page count.
+void ShopWindowServices::StorageSetLockInfo(int first, int second) {
+  if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->SetPageInfo(first, second);
+}
+
+void ShopWindowServices::StorageClearItems() {
+  if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->ClearItems();
+}
+
+void ShopWindowServices::StorageInsertItem(int position, const uint8_t* itemBytes) {
+  if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->InsertItem(position, itemBytes);
+}
+
+void ShopWindowServices::StorageOnLockState(int code) {
+  if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->ProcessLockResult(code);
 }
 
 }  // namespace qx::ui

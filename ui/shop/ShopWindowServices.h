@@ -1,6 +1,6 @@
 // The shop and trade windows as the NPC, shop and trade answers reach them:
 // each call goes to the window once the main scene has made it, and does
-// nothing before. What no window here keeps yet (the vault, mix, jewel and
+// nothing before. What no window here keeps yet (the mix, jewel and
 // event windows) keeps the null service's behaviour.
 #pragma once
 
@@ -24,6 +24,11 @@ class ShopWindowServices : public network::INpcWindowServices {
   void TradePartnerMoney(const uint32_t* fourValues) override;
   void TradePartnerOk(int state) override;
   void TradeReturnOfferedItems() override;
+
+  void StorageSetLockInfo(int first, int second) override;
+  void StorageClearItems() override;
+  void StorageInsertItem(int position, const uint8_t* itemBytes) override;
+  void StorageOnLockState(int code) override;
 
   void MyShopSetOpen(bool open) override;
   std::string MyShopTitle() override;

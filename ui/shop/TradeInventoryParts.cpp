@@ -5,6 +5,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/vault/StorageInventory.h"
 
 namespace qx::ui {
 
@@ -28,6 +29,15 @@ class TradeParts final : public network::IInventoryWindows {
   }
   void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
     if (CNewUITrade* trade = GetTradeWindow()) trade->ProcessItemAdded(target, itemBytes);
+  }
+  void StorageCommitPendingMove() override {
+    if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->RemoveAutoMovedItem();
+  }
+  void StorageCancelPendingMove() override {
+    if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->CancelPendingActions();
+  }
+  void StorageOnMoveResult(int target, const uint8_t* itemBytes) override {
+    if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->ProcessItemStored(target, itemBytes);
   }
   void ShopInsertItem(int cell, const uint8_t* itemBytes) override {
     if (CNewUIMyShopInventory* shop = GetMyShopWindow()) shop->AddItem(cell, itemBytes);
@@ -75,7 +85,14 @@ bool TradeOffersPointedItem() {
 
 bool TradeTakesBackDroppedOffer() {
   CNewUITrade* trade = GetTradeWindow();
-  return trade != nullptr && trade->ReturnPickedOfferToInventory();
+  if (trade != nullptr && trade->ReturnPickedOfferToInventory()) return true;
+  CNewUIStorageInventory* vault = GetStorageWindow();
+  return vault != nullptr && vault->TakePickedItemToInventory();
+}
+
+bool VaultStoresPointedItem() {
+  CNewUIStorageInventory* vault = GetStorageWindow();
+  return vault != nullptr && vault->AutoMoveFromInventory();
 }
 
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid) {

@@ -15,8 +15,11 @@ class CNewUIInventoryCtrl;
 network::IInventoryWindows& TradeInventoryParts();
 // The inventory's right press while the trade is open; true when the trade took it.
 bool TradeOffersPointedItem();
-// An offered trade item let go over the inventory's grids; true when the trade took it.
+// An offered trade item (or a vault item) let go over the inventory's grids;
+// true when the trade (or the vault) took it.
 bool TradeTakesBackDroppedOffer();
+// The inventory's right press while the vault is open; true when the vault took it.
+bool VaultStoresPointedItem();
 // True for the own shop's grid.
 bool IsOwnShopGrid(const CNewUIInventoryCtrl* grid);
 

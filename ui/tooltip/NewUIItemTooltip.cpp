@@ -14,6 +14,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/TextRowWrap.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
@@ -324,11 +325,16 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
               2, false);
   }
   if (type == kReturnScrollType) {
-    // The return scroll: unused, or holding a place; the saved place's own
-    // line belongs to the portal keeper, not built yet.
+    // The return scroll: unused, or holding the place the portal record saved.
     descriptions = false;
-    if (item->Durability == 2) L = Add(L, GetGlobalText(2605), 1, false);
-    else if (item->Durability == 1) L = Add(L, GetGlobalText(2606), 1, false);
+    if (item->Durability == 2) {
+      L = Add(L, GetGlobalText(2605), 1, false);
+    } else if (item->Durability == 1) {
+      L = Add(L, GetGlobalText(2606), 1, false);
+      std::string place;
+      GetPortalMgr().GetPortalText(place);
+      if (!place.empty()) L = Add(L, place, 1, false);
+    }
   }
   if (descriptions) {
     const TooltipTextRef* refs = v != nullptr ? v->lines.data() : e->lines.data();

@@ -1,0 +1,548 @@
+// The vault over the window system, fed as the vault answers feed it (through
+// the registered shop window services and the inventory's vault parts) and
+// read back from the fake game link: the storage positions of both pages,
+// storing and taking items with and without the lock, quick moves both ways,
+// the lock results, the page arrows and the closing step; then the money and
+// code boxes' actions and the fee.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/VirtualKeys.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "ui/shop/ShopWindowServices.h"
+#include "app/ClientCustomData.h"
+#include "ui/vault/StorageExpansion.h"
+#include "ui/vault/StorageInventory.h"
+#include "ui/vault/VaultBoxes.h"
+#include "ui/vault/VaultNeighbours.h"
+#include "ui/vault/VaultRules.h"
+
+namespace qx::ui::kittest {
+namespace vault_window_test {
+
+constexpr int kPotion = 14 * 512 + 3;  // 1 × 1
+constexpr int kSword = 0 * 512 + 1;    // 1 × 3
+constexpr uint8_t kItemMove = 0x24, kVaultMoney = 0x81, kVaultClose = 0x82, kVaultLock = 0x83;
+
+class StorageRestrictingServices final : public IShopItemServices {
+ public:
+  bool IsStorageRestrictedItem(const assets::ITEM& item) override { return item.Type == restricted; }
+  int restricted = -2;
+};
+
+test::ItemBytes12 VaultBytes(int type) { return test::MakeItemBytes(type, 0, 10); }
+
+class VaultWindowTest : public ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    SetSize(kPotion, 1, 1);
+    SetSize(kSword, 1, 3);
+    SetShopItemServices(&tests_);
+    SetVaultPageCommandSender([this](int page) { pages_.push_back(page); });
+    ASSERT_NE(Vault(), nullptr);
+    for (int text : {667, 3028, 3342, 3343, 420, 421, 423, 440, 441, 401, 442, 445, 3148, 690, 691, 693, 694})
+      text::SetGlobalText(text, "t" + std::to_string(text));
+  }
+  void TearDown() override {
+    SetVaultPageCommandSender(nullptr);
+    DiscardBoxes();
+    TearDownShopWindows();
+  }
+  static CNewUIStorageInventory* Vault() { return GetStorageWindow(); }
+  // The talk answer of kind 2, then the vault's list and lock state.
+  void Open(bool locked = false) {
+    System().Show(kStorageWindowId);
+    services_.StorageSetLockInfo(0, 1);
+    services_.StorageClearItems();
+    services_.StorageOnLockState(locked ? 1 : 0);
+    Sent();
+  }
+  void Put(int position, int type) {
+    const test::ItemBytes12 bytes = VaultBytes(type);
+    services_.StorageInsertItem(position, bytes.data());
+  }
+  // The centre of a vault cell (grid 0 main page, 1 expansion page).
+  static void PointAtVaultCell(int grid, int cell) {
+    const CNewUIInventoryCtrl& g = *Vault()->GetInventoryCtrl(grid);
+    MoveMouse(static_cast<float>(g.X() + (cell % 8) * 20 + 10), static_cast<float>(g.Y() + (cell / 8) * 20 + 10));
+  }
+  static void PointAtInventoryCell(int cell) {
+    const CNewUIInventoryCtrl& g = *Inventory()->GetInventoryCtrl(0);
+    MoveMouse(static_cast<float>(g.X() + (cell % 8) * 20 + 10), static_cast<float>(g.Y() + (cell / 8) * 20 + 10));
+  }
+  static void RightPress() {
+    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), true);
+    Frame();
+    client::GetInputState().SetKey(static_cast<int>(client::platform::VK_RBUTTON), false);
+    Frame();
+  }
+  // Picks the vault item at a main-page cell onto the cursor, as a drag would.
+  void HoldVaultItem(int cell) {
+    CNewUIInventoryCtrl* grid = Vault()->GetInventoryCtrl(0);
+    assets::ITEM* item = grid->FindItemAtIndex(cell);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(CreatePickedItem(System().GetItemMng(), nullptr, grid, item));
+    grid->RemoveItem(item);
+  }
+  static int VaultCount(int grid) { return Vault()->GetInventoryCtrl(grid)->GetNumberOfItems(); }
+  // Source kind, target kind, source and target of an item-move request.
+  static std::vector<int> Move(const ChatRequest& r) {
+    if (r.data.size() < 6) return {};
+    return {r.data[0], r.data[1], r.data[2] << 8 | r.data[3], r.data[4] << 8 | r.data[5]};
+  }
+
+  ShopWindowServices services_;
+  StorageRestrictingServices tests_;
+  std::vector<int> pages_;
+};
+
+TEST_F(VaultWindowTest, StoragePositionsFillBothPagesAndTheRestIsIgnored) {
+  Open();
+  EXPECT_TRUE(System().IsVisible(kInventoryWindowId)) << "the vault opens with the inventory";
+  struct Case {
+    int position;
+    int grid;  // -1: ignored
+    int cell;
+  };
+  const Case cases[] = {{0, 0, 0}, {119, 0, 119}, {120, 1, 0}, {239, 1, 119}, {240, -1, 0}, {-1, -1, 0}, {600, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const int before0 = VaultCount(0), before1 = VaultCount(1);
+    const test::ItemBytes12 bytes = VaultBytes(kPotion);
+    EXPECT_EQ(Vault()->InsertItem(c.position, bytes.data()), c.grid >= 0);
+    EXPECT_EQ(VaultCount(0) - before0, c.grid == 0 ? 1 : 0);
+    EXPECT_EQ(VaultCount(1) - before1, c.grid == 1 ? 1 : 0);
+    if (c.grid >= 0) {
+      EXPECT_NE(Vault()->GetInventoryCtrl(c.grid)->FindItemAtIndex(c.cell), nullptr);
+    }
+  }
+  // A stored-item answer beyond the pages changes nothing either.
+  Vault()->ProcessItemStored(240, VaultBytes(kPotion).data());
+  EXPECT_EQ(VaultCount(0) + VaultCount(1), 4);
+  // The list's clearing empties both pages.
+  services_.StorageClearItems();
+  EXPECT_EQ(VaultCount(0) + VaultCount(1), 0);
+}
+
+TEST_F(VaultWindowTest, AnInventoryItemDroppedOnTheVaultIsStoredOnlyOnTheAnswer) {
+  struct Case {
+    const char* name;
+    bool restricted;
+  };
+  for (const Case& c : {Case{"a potion is stored", false}, Case{"a restricted potion is refused", true}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Log().Clear();
+    tests_.restricted = c.restricted ? kPotion : -2;
+    ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(5, kPotion));
+    PointAtVaultCell(0, 9);
+    MouseFrame(true);
+    MouseFrame(false);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.restricted) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(ChatTexts(), std::vector<std::string>{"t667|" + std::to_string(TYPE_ERROR_MESSAGE)});
+      EXPECT_EQ(OpenBoxCount(), 1u) << "the refusal box";
+      EXPECT_EQ(GetPickedItem(), nullptr) << "the item went back";
+      EXPECT_NE(Inventory()->FindItem(5), nullptr);
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+      EXPECT_EQ(Move(sent[0]), (std::vector<int>{0, 2, 5 + 22, 9}));
+      EXPECT_EQ(VaultCount(0), 0) << "nothing moves before the answer";
+      Inventory()->StorageOnMoveResult(9, VaultBytes(kPotion).data());
+      EXPECT_EQ(GetPickedItem(), nullptr);
+      EXPECT_NE(Vault()->GetInventoryCtrl(0)->FindItemAtIndex(9), nullptr);
+    }
+    DiscardBoxes();
+    Inventory()->DeleteItem(5);
+    network::g_bItemMoveWait = 0;
+    System().Hide(kStorageWindowId);
+    Sent();
+  }
+}
+
+TEST_F(VaultWindowTest, TakingAnItemOutWaitsForTheCodeWhileTheVaultIsLocked) {
+  struct Case {
+    const char* name;
+    bool locked;
+  };
+  for (const Case& c : {Case{"unlocked: the move goes out", false}, Case{"locked: the code first", true}}) {
+    SCOPED_TRACE(c.name);
+    Open(c.locked);
+    Put(4, kPotion);
+    ASSERT_NO_FATAL_FAILURE(HoldVaultItem(4));
+    PointAtInventoryCell(7);
+    MouseFrame(true);
+    MouseFrame(false);
+    std::vector<ChatRequest> sent = Sent();
+    if (c.locked) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(OpenBoxCount(), 1u) << "the code keypad";
+      ASSERT_NE(GetPickedItem(), nullptr);
+      EXPECT_FALSE(GetPickedItem()->IsVisible3D()) << "the cursor item hides while the keypad asks";
+      EXPECT_EQ(Vault()->PendingTargetPos(), 7 + 22);
+      // The accepted code sends the waiting move with the cursor item's source.
+      services_.StorageOnLockState(12);
+      sent = Sent();
+      EXPECT_TRUE(Vault()->IsCodeAccepted());
+      EXPECT_EQ(Vault()->PendingTargetPos(), -1);
+    }
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+    EXPECT_EQ(Move(sent[0]), (std::vector<int>{2, 0, 4, 7 + 22}));
+    DiscardBoxes();
+    DeletePickedItem();
+    network::g_bItemMoveWait = 0;
+    System().Hide(kStorageWindowId);
+    Sent();
+  }
+}
+
+TEST_F(VaultWindowTest, TheCodeAcceptedWithNothingWaitingSendsNothing) {
+  Open(true);
+  services_.StorageOnLockState(12);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Vault()->IsLocked());
+  EXPECT_TRUE(Vault()->IsCodeAccepted());
+  // A second 12 with the code accepted sends nothing either.
+  Vault()->SetPendingWithdrawal(500);
+  services_.StorageOnLockState(12);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VaultWindowTest, AWithdrawalWaitingForTheCodeGoesOutOnCode12) {
+  Open(true);
+  Vault()->SetPendingWithdrawal(5000);
+  services_.StorageOnLockState(12);
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
+  ASSERT_GE(sent[0].data.size(), 5u);
+  EXPECT_EQ(sent[0].data[0], 1);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 5000);
+  EXPECT_FALSE(Vault()->HasPendingWithdrawal());
+}
+
+TEST_F(VaultWindowTest, LockResultsSetTheStateOrShowTheirMessage) {
+  struct Case {
+    int code;
+    bool locked, accepted;
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {1, true, false, 0}, {0, false, false, 0}, {10, false, false, 1},
+      {11, false, false, 1}, {13, false, false, 1}, {77, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Open();
+    Vault()->SetPendingWithdrawal(10);
+    services_.StorageOnLockState(c.code);
+    EXPECT_EQ(Vault()->IsLocked(), c.locked);
+    EXPECT_EQ(Vault()->IsCodeAccepted(), c.accepted);
+    EXPECT_EQ(OpenBoxCount(), c.boxes);
+    // Code 10 (the code refused) drops what waited.
+    EXPECT_EQ(Vault()->HasPendingWithdrawal(), c.code != 10);
+    DiscardBoxes();
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+TEST_F(VaultWindowTest, QuickMovesGoBothWaysOneAtATime) {
+  Open();
+  Put(16, kPotion);
+  PointAtVaultCell(0, 16);
+  RightPress();
+  std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+  EXPECT_EQ(Move(sent[0]), (std::vector<int>{2, 0, 16, 22}));
+  EXPECT_TRUE(Vault()->HasPendingAutoMove());
+  network::g_bItemMoveWait = 0;
+  RightPress();
+  EXPECT_TRUE(Sent().empty()) << "a second quick move waits for the first answer";
+  // The accepted move takes the item out of the vault.
+  Inventory()->StorageCommitPendingMove();
+  EXPECT_EQ(VaultCount(0), 0);
+  EXPECT_FALSE(Vault()->HasPendingAutoMove());
+
+  // From the inventory: a potion goes to the vault's first room, item 6676 never.
+  struct Case {
+    int type;
+    bool moves;
+  };
+  for (const Case& c : {Case{kPotion, true}, Case{kVaultNeverQuickMovedType, false}}) {
+    SCOPED_TRACE(c.type);
+    SetSize(c.type, 1, 1);
+    Inventory()->InsertItem(3, VaultBytes(c.type).data());
+    PointAtInventoryCell(3);
+    RightPress();
+    sent = Sent();
+    if (c.moves) {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+      EXPECT_EQ(Move(sent[0]), (std::vector<int>{0, 2, 3 + 22, 0}));
+      // The answer removes the inventory item under the saved pointer and fills the vault.
+      Inventory()->StorageOnMoveResult(0, VaultBytes(c.type).data());
+      EXPECT_EQ(Inventory()->FindItem(3), nullptr);
+      EXPECT_EQ(VaultCount(0), 1);
+    } else {
+      EXPECT_TRUE(sent.empty());
+      Inventory()->DeleteItem(3);
+    }
+    network::g_bItemMoveWait = 0;
+  }
+}
+
+TEST_F(VaultWindowTest, AFailedMoveDropsEveryWaitingAction) {
+  Open(true);
+  Put(0, kPotion);
+  PointAtVaultCell(0, 0);
+  RightPress();
+  EXPECT_TRUE(Sent().empty()) << "locked: the keypad asks first";
+  EXPECT_TRUE(Vault()->HasPendingAutoMove());
+  EXPECT_EQ(Vault()->PendingTargetPos(), 22);
+  Inventory()->StorageCancelPendingMove();
+  EXPECT_FALSE(Vault()->HasPendingAutoMove());
+  EXPECT_EQ(Vault()->PendingTargetPos(), -1);
+  // Code 12 now has nothing to send.
+  services_.StorageOnLockState(12);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VaultWindowTest, TheFullMainPageWithoutExpansionSaysSo) {
+  Open();
+  Log().Clear();
+  for (int cell = 0; cell < kVaultPageCells; ++cell) Put(cell, kPotion);
+  for (int cell = 0; cell < kVaultPageCells; ++cell) Put(kVaultPageCells + cell, kPotion);
+  assets::ITEM potion;
+  potion.Type = kPotion;
+  EXPECT_EQ(Vault()->FindEmptySlot(potion), -1);
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"t3343|" + std::to_string(TYPE_SYSTEM_MESSAGE),
+                                                   "t3342|" + std::to_string(TYPE_SYSTEM_MESSAGE)}));
+}
+
+TEST_F(VaultWindowTest, ThePageArrowsStopAtTheFirstAndTheLastPage) {
+  struct Case {
+    int current, count;
+    bool next;
+    std::vector<int> pages;
+  };
+  const Case cases[] = {
+      {1, 3, true, {2}},  {2, 3, true, {}},  {0, 3, false, {}},
+      {2, 3, false, {1}}, {0, 1, true, {}},  {0, 2, true, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.count) + (c.next ? " next" : " previous"));
+    pages_.clear();
+    Vault()->SetPageInfo(c.current, c.count);
+    if (c.next) Vault()->PressNextPage();
+    else Vault()->PressPreviousPage();
+    EXPECT_EQ(pages_, c.pages);
+    EXPECT_EQ(Vault()->CurrentPage(), c.current) << "the page changes only when the server sends it";
+  }
+}
+
+TEST_F(VaultWindowTest, ClosingWaitsForAnAnsweredMoveThenEmptiesAndTellsTheServer) {
+  Open();
+  Put(0, kPotion);
+  Put(130, kPotion);
+  network::g_bItemMoveWait = 1;
+  System().Hide(kStorageWindowId);
+  EXPECT_TRUE(System().IsVisible(kStorageWindowId));
+  EXPECT_TRUE(Sent().empty());
+  network::g_bItemMoveWait = 0;
+  System().Hide(kStorageWindowId);
+  EXPECT_FALSE(System().IsVisible(kStorageWindowId));
+  EXPECT_FALSE(System().IsVisible(kInventoryWindowId)) << "the inventory closes with it";
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kVaultClose});
+  EXPECT_EQ(VaultCount(0) + VaultCount(1), 0);
+}
+
+TEST_F(VaultWindowTest, TheMoneyBoxesSendOnlyWhatTheHeroAndTheVaultHold) {
+  struct Case {
+    const char* name;
+    bool deposit;
+    const char* entry;
+    uint64_t heroMoney, vaultMoney;
+    bool locked;
+    bool closes;
+    uint8_t sentDirection;  // 0xFF: nothing sent
+    const char* notice;     // the box's text; null: no box
+  };
+  const Case cases[] = {
+      {"deposit of all the hero holds", true, "1000", 1000, 0, false, true, 0, nullptr},
+      {"deposit of one more", true, "1001", 1000, 0, false, true, 0xFF, "t423"},
+      {"a negative deposit", true, "-5", 1000, 0, false, false, 0xFF, nullptr},
+      {"a deposit with letters", true, "12a", 1000, 0, false, false, 0xFF, nullptr},
+      {"an empty deposit", true, "", 1000, 0, false, false, 0xFF, nullptr},
+      {"a zero deposit", true, "0", 1000, 0, false, false, 0xFF, nullptr},
+      {"withdrawal within the vault", false, "300", 0, 300, false, true, 1, nullptr},
+      {"withdrawal beyond the vault", false, "301", 0, 300, false, true, 0xFF, "t423"},
+      {"withdrawal past the hero's limit", false, "301", 9'999'999'700ull, 1000, false, true, 0xFF, "t3148"},
+      {"withdrawal at the hero's limit", false, "1", 10'000'000'000ull, 300, false, true, 0xFF, "t3148"},
+      {"withdrawal from a locked vault", false, "300", 0, 300, true, true, 0xFF, "t690"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.locked);
+    hero_.gold = c.heroMoney;
+    hero_.storage_gold = c.vaultMoney;
+    EXPECT_EQ(c.deposit ? ActOnVaultDeposit(c.entry) : ActOnVaultWithdrawal(c.entry), c.closes);
+    const std::vector<ChatRequest> sent = Sent();
+    if (c.sentDirection == 0xFF) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultMoney});
+      EXPECT_EQ(sent[0].data[0], c.sentDirection);
+    }
+    if (c.notice == nullptr) {
+      EXPECT_EQ(OpenBoxCount(), 0u);
+    } else {
+      ASSERT_EQ(OpenBoxCount(), 1u);
+      auto* box = dynamic_cast<CNewUICommonMessageBox*>(CNewUIMessageBoxMng::GetInstance().OpenBoxes().back());
+      ASSERT_NE(box, nullptr);
+      ASSERT_FALSE(box->Lines().empty());
+      EXPECT_EQ(box->Lines()[0].text, c.notice);
+    }
+    if (c.locked) {
+      EXPECT_EQ(Vault()->PendingWithdrawal(), 300u) << "the amount waits for the code";
+    }
+    DiscardBoxes();
+    System().Hide(kStorageWindowId);
+    Sent();
+  }
+}
+
+TEST_F(VaultWindowTest, TheLockFlowRefusesPlainAndMismatchedCodesAndSendsTheText) {
+  Open();
+  // Fewer than four digits keep the keypad open.
+  EXPECT_FALSE(ActOnVaultNewCode("123"));
+  EXPECT_FALSE(ActOnVaultNewCode("12a4"));
+  // Four equal digits: refused before anything is sent.
+  EXPECT_TRUE(ActOnVaultNewCode("7777"));
+  EXPECT_EQ(OpenBoxCount(), 1u);
+  DiscardBoxes();
+  // A different repetition: refused.
+  EXPECT_TRUE(ActOnVaultNewCode("1234"));
+  EXPECT_TRUE(ActOnVaultRepeatedCode("1243"));
+  EXPECT_EQ(OpenBoxCount(), 2u) << "the repeat keypad and the mismatch notice";
+  DiscardBoxes();
+  EXPECT_TRUE(Sent().empty());
+  // The match opens the text box; an empty text keeps it, a text locks.
+  EXPECT_TRUE(ActOnVaultNewCode("1234"));
+  EXPECT_TRUE(ActOnVaultRepeatedCode("1234"));
+  EXPECT_FALSE(ActOnVaultLockText(""));
+  EXPECT_TRUE(ActOnVaultLockText("pass"));
+  std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kVaultLock});
+  ASSERT_GE(sent[0].data.size(), 7u);
+  EXPECT_EQ(sent[0].data[0], 1);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 1234);
+  EXPECT_EQ(std::string(sent[0].data.begin() + 3, sent[0].data.begin() + 7), "pass");
+  DiscardBoxes();
+  // Unlocking and the code check.
+  EXPECT_FALSE(ActOnVaultUnlockText(""));
+  EXPECT_TRUE(ActOnVaultUnlockText("pass"));
+  EXPECT_FALSE(ActOnVaultCodeCheck("12"));
+  EXPECT_TRUE(ActOnVaultCodeCheck("0042"));
+  sent = Sent();
+  ASSERT_EQ(Heads(sent), (std::vector<uint8_t>{kVaultLock, kVaultLock}));
+  EXPECT_EQ(sent[0].data[0], 2);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 0);
+  EXPECT_EQ(sent[1].data[0], 0);
+  EXPECT_EQ(sent[1].data[1] | sent[1].data[2] << 8, 42);
+  EXPECT_EQ(sent[1].data[3], 0) << "the code check carries no text";
+}
+
+TEST_F(VaultWindowTest, GivingUpTheCodeShowsTheCursorItemAndDropsTheQuickMove) {
+  Open(true);
+  Put(4, kPotion);
+  ASSERT_NO_FATAL_FAILURE(HoldVaultItem(4));
+  PointAtInventoryCell(7);
+  MouseFrame(true);
+  MouseFrame(false);
+  ASSERT_NE(GetPickedItem(), nullptr);
+  EXPECT_FALSE(GetPickedItem()->IsVisible3D());
+  Vault()->SetPendingAutoMove(true);
+  CancelVaultCodeCheck();
+  EXPECT_TRUE(GetPickedItem()->IsVisible3D());
+  EXPECT_FALSE(Vault()->HasPendingAutoMove());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(VaultWindowTest, TheExpansionPageFollowsItsSwitchAndItsWindow) {
+  client::ClientCustomData& custom = client::GetClientCustomData();
+  const auto kept = custom.FeatureBlock();
+  struct Case {
+    bool switchOn, flag, available;
+  };
+  for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(std::string(c.switchOn ? "switch on" : "switch off") + (c.flag ? ", flag on" : ", flag off"));
+    auto block = kept;
+    block[client::ClientCustomData::kFeatureByteOffset + 23] = c.switchOn ? 1 : 0;
+    custom.SetFeatureBlock(block);
+    SetVaultExpansionFlag(false);
+    ApplyVaultExpansionAvailable(c.flag);
+    ASSERT_NE(GetStorageExpansionWindow(), nullptr);
+    EXPECT_EQ(GetStorageExpansionWindow()->IsAvailable(), c.available);
+  }
+  custom.SetFeatureBlock(kept);
+  SetVaultExpansionFlag(false);
+
+  // Showing window 78 opens the page; hiding it leaves the vault open and its items in grid 1.
+  Open();
+  Put(125, kPotion);
+  EXPECT_TRUE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  System().Show(kStorageExpansionWindowId);
+  EXPECT_TRUE(Vault()->IsExpansionPageOpen());
+  EXPECT_FALSE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  EXPECT_EQ(Vault()->GetPointedStoragePos(), -1);
+  PointAtVaultCell(1, 5);
+  EXPECT_EQ(Vault()->GetPointedStoragePos(), 125);
+  System().Hide(kStorageExpansionWindowId);
+  EXPECT_TRUE(System().IsVisible(kStorageWindowId));
+  EXPECT_FALSE(Vault()->IsExpansionPageOpen());
+  EXPECT_TRUE(Vault()->GetInventoryCtrl(1)->IsLocked());
+  EXPECT_EQ(VaultCount(1), 1);
+}
+
+TEST(VaultFeeTest, TheFeeFollowsLevelMasterLevelAndLock) {
+  struct Case {
+    int level, master;
+    bool locked;
+    int fee;
+  };
+  const Case cases[] = {
+      {1, 0, false, 1},      {0, 0, false, 1},        {55, 0, false, 120},  {150, 0, false, 900},
+      {150, 0, true, 1200},  {400, 200, true, 15200}, {49, 0, false, 96},   {50, 0, false, 100},
+      {158, 0, false, 990},  {159, 0, false, 1000},   {160, 0, false, 1000}, {10, 0, true, 24},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ComputeVaultFee(c.level, c.master, c.locked), c.fee)
+        << c.level << " + " << c.master << (c.locked ? " locked" : "");
+}
+
+TEST(VaultMoneyEntryTest, OnlyAPositiveDecimalOfElevenDigitsIsRead) {
+  struct Case {
+    const char* entry;
+    bool read;
+    uint64_t amount;
+  };
+  const Case cases[] = {
+      {"1", true, 1},          {"00042", true, 42},   {"99999999999", true, 99999999999ull},
+      {"999999999999", false, 0}, {"", false, 0},     {"0", false, 0},
+      {"-1", false, 0},        {"+1", false, 0},      {" 1", false, 0},
+      {"1 ", false, 0},        {"1e3", false, 0},     {"12,5", false, 0},
+  };
+  for (const Case& c : cases) {
+    uint64_t amount = 7;
+    EXPECT_EQ(ParseVaultMoneyEntry(c.entry, amount), c.read) << '"' << c.entry << '"';
+    if (c.read) {
+      EXPECT_EQ(amount, c.amount) << c.entry;
+    }
+  }
+}
+
+}  // namespace vault_window_test
+}  // namespace qx::ui::kittest

@@ -1,0 +1,56 @@
+// The demo server's vault keeper: an NPC beside the smith whose talk opens
+// the vault (kind 2) with sample items, the vault's money and its lock
+// state; the vault's item moves (0x24 with a vault side), money (0x81),
+// close (0x82) and lock (0x83) requests are answered against the demo's copy
+// of the hero's items. Each answer is logged.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/ItemAnswerWriter.h"
+#include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoWorld.h"
+
+namespace qx::demo {
+
+// The vault keeper looks like the smith and stands four cells west of the
+// join cell, out of the monsters' wander boxes.
+inline constexpr Dweller kVaultKeeper = {1101, kSmithType, 126, 119, 3};
+inline constexpr uint64_t kVaultStartMoney = 40000;
+
+class DemoVaultKeeper {
+ public:
+  DemoVaultKeeper(DemoItemMoves& hero, uint64_t heroMoney, std::function<void(const std::string&)> log);
+
+  // Whether the request is the vault keeper's: a talk to it, a vault money,
+  // close or lock request, or an item move with a vault side.
+  static bool Takes(const test::Bytes& body);
+  std::vector<test::Bytes> Answer(const test::Bytes& body, uint8_t& serial);
+
+  uint64_t VaultMoney() const { return vaultMoney_; }
+  uint64_t HeroMoney() const { return heroMoney_; }
+  // The vault's items by storage position.
+  const std::map<int, test::ItemBytes12>& Items() const { return items_; }
+
+ private:
+  std::vector<test::Bytes> Talk();
+  std::vector<test::Bytes> Move(const test::Bytes& body, uint8_t& serial);
+  std::vector<test::Bytes> Money(const test::Bytes& body);
+  std::vector<test::Bytes> Lock(const test::Bytes& body);
+  bool VaultFits(int position, int type, int leaving) const;
+
+  DemoItemMoves& hero_;
+  uint64_t heroMoney_;
+  uint64_t vaultMoney_ = kVaultStartMoney;
+  std::map<int, test::ItemBytes12> items_;
+  bool locked_ = false;
+  bool codeAccepted_ = false;
+  uint16_t code_ = 0;
+  std::function<void(const std::string&)> log_;
+};
+
+}  // namespace qx::demo

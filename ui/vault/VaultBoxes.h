@@ -1,0 +1,82 @@
+// The boxes the vault raises: the deposit and withdrawal money boxes, the
+// three code keypads (new code, its repetition, the code check), the lock
+// text box and the unlock box, and the refusal of an item the vault may not
+// keep. The Act… functions are what each box does with what was typed
+// (true: the box closes; false: it stays open); none of them writes the code
+// or the lock text anywhere but into its request. Until the typing faces
+// exist, each box shows as the common box with its prompt.
+#pragma once
+
+#include <string>
+
+#include "ui/CommonMessageBox.h"
+#include "ui/MessageBoxFactory.h"
+
+namespace qx::ui {
+
+inline constexpr int kVaultDepositPromptText = 420;
+inline constexpr int kVaultWithdrawPromptText = 421;
+inline constexpr int kVaultNewCodeText = 693;
+inline constexpr int kVaultRepeatCodeText = 694;
+inline constexpr int kVaultLockTextPrompt = 691;
+inline constexpr int kVaultUnlockTitleText = 242;
+inline constexpr int kVaultCodeCheckText = 690;
+inline constexpr int kVaultRefusedItemTitle = 3028;
+inline constexpr int kVaultRefusedItemText = 667;
+
+bool ActOnVaultDeposit(const std::string& text);
+bool ActOnVaultWithdrawal(const std::string& text);
+// The new code: four digits; four equal ones are refused (text 442).
+bool ActOnVaultNewCode(const std::string& text);
+// Its repetition: a different one is refused (text 445); a match opens the lock text box.
+bool ActOnVaultRepeatedCode(const std::string& text);
+// The lock text: a non-empty one locks the vault with the kept code.
+bool ActOnVaultLockText(const std::string& text);
+bool ActOnVaultUnlockText(const std::string& text);
+// The code check: four digits send it.
+bool ActOnVaultCodeCheck(const std::string& text);
+// The code check given up: the cursor item shows again and a waiting quick move is dropped.
+void CancelVaultCodeCheck();
+
+class CZenReceiptMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CZenPaymentMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CStorageLockKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CStorageLockCheckKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CStorageLockMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CStorageUnlockMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CPasswordKeyPadMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+class CMsgBoxIGSCommonLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+ public:
+  bool SetLayout() override;
+};
+
+bool RaiseVaultDepositBox();
+bool RaiseVaultWithdrawalBox();
+bool RaiseVaultNewCodeKeypad();
+bool RaiseVaultUnlockBox();
+bool RaiseVaultCodeKeypad();
+// Title 3028, message 667.
+bool RaiseVaultRefusedItemBox();
+
+}  // namespace qx::ui
