@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/PetAnswerServices.h"
+#include "game/ProviderPacketRoutes.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -90,7 +91,7 @@ void RegisterFeatureAnswerServices() {
   network::SetWorldEventServices(&worldEvents);
   static ClientFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);
-  static network::IJsonMessageServices json;
+  static NpcTalkJsonServices json;
   network::SetJsonMessageServices(&json);
 }
 

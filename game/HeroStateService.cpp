@@ -1,5 +1,6 @@
 #include "game/HeroStateService.h"
 
+#include "game/ProviderPacketRoutes.h"
 #include "app/ClientCustomData.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
@@ -59,6 +60,7 @@ void HeroStateService::AddHuntingExperience(uint64_t gain) {
 void HeroStateService::AddHuntingLevel() { ui::hud::CInstantHuntingLog::GetInstance().AddLevelUp(); }
 
 void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) {
+  if (HandPacketToProvider(consumer, packet, size)) return;
   if (consumer != network::PacketConsumer::OverheadTexts) return;
   if (client::GetClientCustomData().FeatureByte(27) == 0) return;
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);

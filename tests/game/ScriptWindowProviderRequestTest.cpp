@@ -1,0 +1,151 @@
+// The script windows' data providers on the game link: the requests they
+// send as the game server reads them (ranking open then tab 0, a tab
+// refused while one loads, the preview of a chosen row, the event list, the
+// NPC action as an unenciphered JSON text with its NUL), and the answers
+// that reach them through the hero-state and JSON routes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataNpcTalk.h"
+#include "framework/providers/SFDataRanking.h"
+#include "framework/providers/SFDataSeasonPass.h"
+#include "game/HeroStateService.h"
+#include "game/ProviderPacketRoutes.h"
+#include "net/answers/JsonMessages.h"
+#include "net/requests/FeatureRequests.h"
+#include "net/requests/RequestSubCodes.h"
+#include "tests/net/SentRequestCapture.h"
+#include "tests/support/FeatureFrameWriter.h"
+#include "tests/support/ProviderFrameWriter.h"
+
+namespace qx::game {
+namespace script_window_provider_request_test {
+
+using network::testing::Bytes;
+using network::testing::RemoveRequestFilter;
+
+struct SentBody {
+  bool enciphered = false;
+  Bytes body;  // head and plain data
+  bool operator==(const SentBody&) const = default;
+};
+
+class ScriptWindowProviderRequestTest : public network::testing::SentRequestTest {
+ protected:
+  void SetUp() override {
+    SentRequestTest::SetUp();
+    TakeSentFrames();
+  }
+
+  std::vector<SentBody> TakeBodies() {
+    std::vector<SentBody> out;
+    for (const test::PeerFrame& frame : TakeSentFrames()) {
+      const bool wide = frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4;
+      out.push_back({frame.enciphered, RemoveRequestFilter(frame.body, wide ? 4 : 3)});
+    }
+    return out;
+  }
+
+  void Hand(network::PacketConsumer consumer, const Bytes& frame) {
+    HeroStateService service;
+    service.HandPacket(consumer, frame.data(), static_cast<int>(frame.size()));
+  }
+};
+
+Bytes Name10(const std::string& name) {
+  Bytes out(10, 0);
+  for (size_t i = 0; i < name.size() && i < 10; ++i) out[i] = static_cast<uint8_t>(name[i]);
+  return out;
+}
+
+TEST_F(ScriptWindowProviderRequestTest, TheRankingOpensAtTabZeroAndRefusesTabsWhileOneLoads) {
+  framework::SFDataRanking& ranking = framework::SFDataRanking::Instance();
+  ranking.RequestRefresh();
+  EXPECT_TRUE(ranking.IsLoading());
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{
+                              {false, {network::kFeatureInfoHead, network::kSubRankingRefresh}},
+                              {false, {network::kFeatureInfoHead, network::kSubRankingPage, 0}},
+                          }));
+
+  EXPECT_FALSE(ranking.RequestTab(1));
+  EXPECT_TRUE(TakeBodies().empty());
+
+  Hand(network::PacketConsumer::RankingSecond, test::MakeRankingTabCountFrame(3));
+  Hand(network::PacketConsumer::RankingFirst,
+       test::MakeRankingRowsFrame(0, "Top", "Name", "Score", {{"low", 0, 0, 5}, {"Hero", 0x10, 0, 80}}));
+  EXPECT_FALSE(ranking.IsLoading());
+  EXPECT_EQ(ranking.GetMaxTabs(), 3);
+  ASSERT_EQ(ranking.GetEntryCount(), 2);
+
+  EXPECT_FALSE(ranking.RequestTab(3));  // not below the server's tab count
+  EXPECT_TRUE(TakeBodies().empty());
+  EXPECT_TRUE(ranking.SelectRow(0));
+  EXPECT_FALSE(ranking.SelectRow(1));  // a preview is outstanding
+  EXPECT_FALSE(ranking.SelectRow(-1));
+  Bytes preview = {network::kFeatureInfoHead, network::kSubRankingDetail, 0, 0, 0, 0};
+  const Bytes name = Name10("Hero");
+  preview.insert(preview.end(), name.begin(), name.end());
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{{false, preview}}));
+
+  Hand(network::PacketConsumer::RankingThird, test::MakeRankingPreviewFrame(0, {1, 2, 3}, 0x10));
+  EXPECT_TRUE(ranking.GetPreview().valid);
+  EXPECT_FALSE(ranking.IsPreviewPending());
+
+  EXPECT_TRUE(ranking.RequestTab(2));
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{{false, {network::kFeatureInfoHead, network::kSubRankingPage, 2}}}));
+  EXPECT_FALSE(ranking.GetPreview().valid);
+  EXPECT_EQ(ranking.GetSelectedIndex(), -1);
+  EXPECT_EQ(ranking.GetEntryCount(), 2);  // the rows stay until the answer
+}
+
+TEST_F(ScriptWindowProviderRequestTest, TheEventListIsAskedForAndItsAnswerFillsTheTabs) {
+  framework::SFDataEventInfo& events = framework::SFDataEventInfo::Instance();
+  events.ResetAndRequest();
+  EXPECT_EQ(events.GetTotalRowCount(), 0);
+  EXPECT_TRUE(events.RequestRefresh());
+  const SentBody ask = {false, {network::kFeatureInfoHead, network::kSubEventInfo}};
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{ask, ask}));
+
+  const uint32_t before = events.GetVersion();
+  Hand(network::PacketConsumer::EventInformation, test::MakeEventListFrame({{1, 1, 30, "Arena"}}));
+  EXPECT_EQ(events.GetVersion(), before + 1);
+  ASSERT_EQ(events.GetTabRows(1).size(), 1u);
+  EXPECT_EQ(events.GetTabRows(1)[0].name, "Arena");
+}
+
+TEST_F(ScriptWindowProviderRequestTest, TheSeasonPassAnswerReachesItsProvider) {
+  test::SeasonPassHead head;
+  head.season = 11;
+  Hand(network::PacketConsumer::SeasonPass, test::MakeSeasonPassFrame(head, {{.id = "m1"}}));
+  EXPECT_EQ(framework::SFDataSeasonPass::Instance().GetSeasonId(), 11);
+  EXPECT_EQ(framework::SFDataSeasonPass::Instance().GetMissionCount(), 1);
+}
+
+TEST_F(ScriptWindowProviderRequestTest, AnNpcActionGoesBackAsPlainJsonWithItsNul) {
+  NpcTalkJsonServices services;
+  network::SetJsonMessageServices(&services);
+  const Bytes frame = test::MakeJsonMessageFrame(
+      R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":7,"NpcIndex":1200},"data":[{"Id":3},{"Id":5}]})");
+  network::ReceiveJsonPacket(frame.data(), static_cast<int>(frame.size()));
+  network::SetJsonMessageServices(nullptr);
+
+  framework::SFDataNpcTalk& talk = framework::SFDataNpcTalk::Instance();
+  ASSERT_EQ(talk.GetTalkId(), 7);
+  ASSERT_TRUE(talk.SelectAction(1));
+  EXPECT_TRUE(talk.SendSelectedAction());
+  const std::string text = R"({"cmd":"NPC_TALK","sub":1,"data":[{"TalkId":7,"ActionId":5,"NpcIndex":1200}]})";
+  Bytes expected = {network::kFeatureInfoHead, network::kSubNpcTalkAction};
+  expected.insert(expected.end(), text.begin(), text.end());
+  expected.push_back(0);
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{{false, expected}}));
+
+  EXPECT_FALSE(talk.SendAction(4));
+  EXPECT_FALSE(talk.SendAction(-3));
+  EXPECT_TRUE(TakeBodies().empty());
+}
+
+}  // namespace script_window_provider_request_test
+}  // namespace qx::game
