@@ -1,8 +1,10 @@
 #include "game/ProviderPacketRoutes.h"
 
 #include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataJewelBank.h"
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
+#include "framework/providers/SFDataResetInfo.h"
 #include "framework/providers/SFDataSeasonPass.h"
 
 namespace qx::game {
@@ -27,6 +29,46 @@ bool HandPacketToProvider(network::PacketConsumer consumer, const uint8_t* packe
       return true;
     default:
       return false;
+  }
+}
+
+void HandJewelBankToProvider(const std::string& title, const std::string& summary,
+                             const std::vector<network::JewelBankRow>& rows) {
+  framework::SFDataJewelBank& bank = framework::SFDataJewelBank::Instance();
+  bank.SetTitle(title);
+  bank.SetSummary(summary);
+  std::vector<framework::JewelBankEntry> entries;
+  entries.reserve(rows.size());
+  for (const network::JewelBankRow& row : rows) {
+    entries.push_back({row.jewelIndex, row.name, row.type, row.level, row.count < 0 ? 0 : row.count});
+  }
+  bank.SetRows(std::move(entries));
+}
+
+void HandResetInfoToProvider(const network::ResetRequirements& requirements, bool master) {
+  const auto value = [&requirements](size_t i) {
+    return i < requirements.values.size() ? requirements.values[i] : 0u;
+  };
+  framework::ResetRecordValues values;
+  values.current = static_cast<int32_t>(value(0));
+  values.max = static_cast<int32_t>(value(1));
+  values.min_level = static_cast<int32_t>(value(2));
+  size_t next = 3;
+  if (master) values.min_reset = static_cast<int32_t>(value(next++));
+  values.req_money = value(next++);
+  values.reward_item = static_cast<int32_t>(value(next++));
+  values.reward_point = static_cast<int32_t>(value(next));
+  int32_t indexes[10];
+  int32_t counts[10];
+  for (size_t i = 0; i < 10; ++i) {
+    indexes[i] = static_cast<int32_t>(requirements.itemIds[i]);
+    counts[i] = static_cast<int32_t>(requirements.counts[i]);
+  }
+  framework::SFDataResetInfo& resets = framework::SFDataResetInfo::Instance();
+  if (master) {
+    resets.SetMasterResetInfo(values, indexes, counts, 10);
+  } else {
+    resets.SetResetInfo(values, indexes, counts, 10);
   }
 }
 

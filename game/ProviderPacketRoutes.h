@@ -5,14 +5,23 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "net/answers/FeatureAnswers.h"
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/JsonMessages.h"
+#include "net/answers/NpcAnswerServices.h"
 
 namespace qx::game {
 
 // True when the consumer is one of the providers (the packet was handed on).
 bool HandPacketToProvider(network::PacketConsumer consumer, const uint8_t* packet, int size);
+
+// The jewel bank answer's rows as its provider keeps them.
+void HandJewelBankToProvider(const std::string& title, const std::string& summary,
+                             const std::vector<network::JewelBankRow>& rows);
+// The reset records as the answers read them (the values in the setters' order).
+void HandResetInfoToProvider(const network::ResetRequirements& requirements, bool master);
 
 // The JSON route's services over the NPC-talk provider.
 class NpcTalkJsonServices : public network::IJsonMessageServices {

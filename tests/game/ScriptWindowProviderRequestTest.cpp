@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataInvasionInfo.h"
+#include "framework/providers/SFDataJewelBank.h"
+#include "framework/providers/SFDataResetInfo.h"
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
+#include "game/FeatureAnswerServiceRegistration.h"
 #include "game/HeroStateService.h"
+#include "game/NpcAnswerService.h"
 #include "game/ProviderPacketRoutes.h"
+#include "net/answers/FeatureAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
@@ -145,6 +153,62 @@ TEST_F(ScriptWindowProviderRequestTest, AnNpcActionGoesBackAsPlainJsonWithItsNul
   EXPECT_FALSE(talk.SendAction(4));
   EXPECT_FALSE(talk.SendAction(-3));
   EXPECT_TRUE(TakeBodies().empty());
+}
+
+TEST_F(ScriptWindowProviderRequestTest, TheJewelBankSendsDepositsAndWithdrawalsOfHeldRows) {
+  NpcAnswerService service;
+  service.SetJewelBank("Jewel Bank", "Jewels carregadas: 2",
+                       {{4, "Bless", 7181, 0, 10}, {9, "Soul", 7182, 1, int64_t{1} << 33}});
+  framework::SFDataJewelBank& bank = framework::SFDataJewelBank::Instance();
+  ASSERT_EQ(bank.GetRowCount(), 2);
+  EXPECT_EQ(bank.GetSummary(), "Jewels carregadas: 2");
+  EXPECT_EQ(bank.GetRows()[1].count, int64_t{1} << 33);
+
+  EXPECT_TRUE(bank.RequestDeposit(1));
+  EXPECT_TRUE(bank.RequestWithdraw(0, -5, 2));
+  EXPECT_TRUE(bank.RequestWithdraw(1, 300, 1));
+  EXPECT_FALSE(bank.RequestWithdraw(2, 1, 1));
+  // Head 0x4F, the deposit (0x06) or withdrawal (0x07) sub-code, the row,
+  // the mode, two zero bytes and the amount.
+  EXPECT_EQ(TakeBodies(), (std::vector<SentBody>{
+                              {false, {0x4F, 0x06, 1, 0, 0, 0, 0, 0, 0, 0}},
+                              {false, {0x4F, 0x07, 0, 2, 0, 0, 0, 0, 0, 0}},
+                              {false, {0x4F, 0x07, 1, 1, 0, 0, 0x2C, 0x01, 0, 0}},
+                          }));
+}
+
+TEST_F(ScriptWindowProviderRequestTest, ResetAndInvasionAnswersReachTheirProviders) {
+  RegisterFeatureAnswerServices();
+  network::ResetRequirements reset;
+  reset.values = {2, 10, 350, 5000000, 14, 80};
+  reset.itemIds[0] = 7181;
+  reset.counts[0] = 3;
+  reset.itemIds[1] = 12;
+  network::FeatureAnswerServices().SetResetInfo(reset);
+  network::ResetRequirements master;
+  master.values = {1, 5, 400, 30, 9000000, 15, 200};
+  network::FeatureAnswerServices().SetMasterResetInfo(master);
+
+  const framework::SFDataResetInfo& resets = framework::SFDataResetInfo::Instance();
+  EXPECT_EQ(resets.GetResetInfo().min_level, 350);
+  EXPECT_EQ(resets.GetResetInfo().req_money, 5000000u);
+  EXPECT_EQ(resets.GetResetInfo().reward_point, 80);
+  EXPECT_EQ(resets.GetResetInfo().required_items,
+            (std::vector<framework::ResetRequiredItem>{{7181, 3}}));
+  EXPECT_EQ(resets.GetMasterResetInfo().min_reset, 30);
+  EXPECT_EQ(resets.GetMasterResetInfo().req_money, 9000000u);
+  EXPECT_EQ(resets.GetMasterResetInfo().reward_point, 200);
+
+  network::FeatureAnswerServices().StartInvasion(4, 90, "Golden");
+  network::FeatureAnswerServices().AddInvasionMonster(4, {53, 2, 8});
+  const framework::SFDataInvasionInfo& invasions = framework::SFDataInvasionInfo::Instance();
+  const auto& rows = invasions.GetInvasions();
+  const auto found = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.index == 4; });
+  ASSERT_NE(found, rows.end());
+  EXPECT_EQ(found->name, "Golden");
+  EXPECT_EQ(found->time_remaining, 90);
+  EXPECT_EQ(found->monsters, (std::vector<framework::InvasionMonsterRow>{{53, 2, 8}}));
+  network::SetFeatureAnswerServices(nullptr);
 }
 
 }  // namespace script_window_provider_request_test
