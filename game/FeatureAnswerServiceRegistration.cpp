@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/PetAnswerServices.h"
+#include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
 #include "game/ProviderPacketRoutes.h"
 #include "net/answers/FeatureAnswers.h"
@@ -76,6 +77,7 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
   void SetMasterResetInfo(const network::ResetRequirements& requirements) override {
     HandResetInfoToProvider(requirements, true);
   }
+  void GuildLeft() override { framework::SFDataGuildInfo::Instance().Clear(); }
   int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
   void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
   void SetInventoryExtensions(int open, bool furtherAvailable) override {

@@ -1,6 +1,9 @@
 #include "game/ProviderPacketRoutes.h"
 
+#include <cstring>
+
 #include "framework/providers/SFDataEventInfo.h"
+#include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataJewelBank.h"
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
@@ -70,6 +73,17 @@ void HandResetInfoToProvider(const network::ResetRequirements& requirements, boo
   } else {
     resets.SetResetInfo(values, indexes, counts, 10);
   }
+}
+
+void HandGuildMembersToProvider(int score, const std::string& guildName,
+                                const std::vector<network::GuildMemberEntry>& members) {
+  std::vector<framework::GuildMemberRow> rows;
+  rows.reserve(members.size());
+  for (const network::GuildMemberEntry& member : members) {
+    rows.push_back({std::string(member.name, strnlen(member.name, sizeof(member.name))), member.number,
+                    member.server, member.status});
+  }
+  framework::SFDataGuildInfo::Instance().SetMembers(score, guildName, std::move(rows));
 }
 
 std::string NpcTalkJsonServices::TakeNpcTalk(const network::JsonMessageRecord& message) {

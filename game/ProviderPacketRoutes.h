@@ -11,6 +11,7 @@
 #include "net/answers/HeroStateServices.h"
 #include "net/answers/JsonMessages.h"
 #include "net/answers/NpcAnswerServices.h"
+#include "net/answers/SocialAnswerServices.h"
 
 namespace qx::game {
 
@@ -22,6 +23,11 @@ void HandJewelBankToProvider(const std::string& title, const std::string& summar
                              const std::vector<network::JewelBankRow>& rows);
 // The reset records as the answers read them (the values in the setters' order).
 void HandResetInfoToProvider(const network::ResetRequirements& requirements, bool master);
+
+// The member list answer's score, name and members as the guild provider
+// keeps them (for the social services' guild data).
+void HandGuildMembersToProvider(int score, const std::string& guildName,
+                                const std::vector<network::GuildMemberEntry>& members);
 
 // The JSON route's services over the NPC-talk provider.
 class NpcTalkJsonServices : public network::IJsonMessageServices {
