@@ -1177,6 +1177,7 @@ Seeds DataProviderSeeds() {
   const std::string talk =
       R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":2,"WindowId":"#windows_npc"},)"
       R"("data":[{"Id":1,"Name":"Go","Map":3,"Zen":100,"HasItem":true}]})";
+  const std::string postProcess = "[PostProcess]\r\nGamma=1.9\r\nExposure=inf\r\nBloomEnable=0\r\nDebugMode=2\r\n";
   Bytes lyingEvents = qx::test::MakeEventListFrame({{1, 0, 60, "Arena"}});
   lyingEvents[5] = 250;
   return {
@@ -1189,6 +1190,7 @@ Seeds DataProviderSeeds() {
       {"seed-season-pass", led(4, qx::test::MakeSeasonPassFrame({.season = 2, .level = 3}, {{.id = "m", .required = 5,
                                                                                               .progress = 9}}, 70))},
       {"seed-npc-talk", led(5, Bytes(talk.begin(), talk.end()))},
+      {"seed-post-process", led(6, Bytes(postProcess.begin(), postProcess.end()))},
   };
 }
 

@@ -1,8 +1,8 @@
 #include "framework/providers/PostProcessConfig.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -144,9 +144,10 @@ std::string PostProcessIniText(const PostProcessSettings& settings) {
     lines.push_back(std::string(entry.name) + "=" + (settings.*entry.field ? "1" : "0"));
   }
   for (const PostProcessFloatField& entry : kPostProcessFloatFields) {
+    // The shortest text that reads back as the same float.
     char value[32];
-    std::snprintf(value, sizeof(value), "%.6g", static_cast<double>(settings.*entry.field));
-    lines.push_back(std::string(entry.name) + "=" + value);
+    const std::to_chars_result written = std::to_chars(value, value + sizeof(value), settings.*entry.field);
+    lines.push_back(std::string(entry.name) + "=" + std::string(value, written.ptr));
   }
   lines.push_back(std::string(kPostProcessDebugKey) + "=" + std::to_string(settings.PostProcessDebugMode));
   return clientconfig::JoinIniLines(lines);

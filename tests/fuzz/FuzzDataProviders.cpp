@@ -3,15 +3,18 @@
 // their lists bounded and sorted as promised, and the NPC conversation over
 // any text never throws and never keeps a window id that is not plain.
 //
-// Input: byte 0 picks the reader (mod 6: 0 event list, 1 ranking tab count,
-// 2 ranking rows, 3 ranking preview, 4 season pass, 5 NPC-talk JSON text);
+// Input: byte 0 picks the reader (mod 7: 0 event list, 1 ranking tab count,
+// 2 ranking rows, 3 ranking preview, 4 season pass, 5 NPC-talk JSON text,
+// 6 the post-process settings file, whose values must come out finite);
 // the rest is the whole frame (or the text), copied to a buffer of its size.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "framework/providers/PostProcessConfig.h"
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
@@ -31,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> frame(data + 1, data + size);
   const int length = static_cast<int>(frame.size());
   const uint8_t* bytes = frame.empty() ? nullptr : frame.data();
-  switch (data[0] % 6) {
+  switch (data[0] % 7) {
     case 0: {
       SFDataEventInfo& events = SFDataEventInfo::Instance();
       events.ApplyEventList(bytes, length);
@@ -69,6 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       const double ratio = pass.GetPassRatio();
       FuzzProviderCheck(ratio >= 0.0 && ratio <= 1.0);
+      break;
+    }
+    case 6: {
+      const PostProcessSettings settings = ReadPostProcessIni(std::string(frame.begin(), frame.end()));
+      FuzzProviderCheck(std::isfinite(settings.Gamma) && std::isfinite(settings.SSAOBias));
+      FuzzProviderCheck(settings.PostProcessDebugMode >= 0 && settings.PostProcessDebugMode <= 3);
+      FuzzProviderCheck(ReadPostProcessIni(PostProcessIniText(settings)) == settings);
       break;
     }
     default: {
