@@ -1,7 +1,8 @@
 // The demo server's event-list and ranking answers against the data
 // providers: the providers' own requests (captured as they leave, filter
 // removed) read by the demo server, and its answers handed to the game
-// dispatcher, whose hero-state routes give them to the providers.
+// dispatcher, whose hero-state routes give them to the providers; and the
+// same answers from a scripted game server on the loopback.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,14 @@
 #include "framework/providers/SFDataRanking.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HeroStateServices.h"
+#include "net/GameConnection.h"
+#include "net/LoginFlowState.h"
+#include "net/LoginValues.h"
+#include "net/SocketClient.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/ProviderFrameWriter.h"
 #include "tools/demo/DemoScriptWindowData.h"
 
 namespace qx::network {
@@ -108,6 +116,65 @@ TEST_F(ScriptWindowDataDemoTest, TheEventListFillsTheThreeTabs) {
   EXPECT_EQ(events.GetTabRows(0)[0].name, "Devil Square");
   EXPECT_EQ(events.GetTabRows(0)[1].time_remaining, -2);
   EXPECT_EQ(events.GetTabRows(1)[0].time_remaining, 1800);
+}
+
+// The same answers from a game server on the loopback, through the client's
+// receive path: the ranking opened, a row previewed and the event list.
+class ScriptWindowDataLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    SetGamePacketHandler(nullptr);
+    saved_ = GetLoginValues();
+    GetLoginValues().versionTag = testing::kTestVersionTag;
+    g_iWaitingCode = 0;
+    SetHeroStateServices(&state_);
+  }
+  void TearDown() override {
+    SetHeroStateServices(nullptr);
+    GetLoginValues() = saved_;
+    g_iWaitingCode = 0;
+    NetLinkTest::TearDown();
+  }
+
+  ProviderHandingHeroState state_;
+  LoginValues saved_;
+};
+
+TEST_F(ScriptWindowDataLoopbackTest, TheProvidersFillFromTheServersAnswers) {
+  // The client's frames in order: ranking open, tab 0, the preview, the event list.
+  const std::vector<std::vector<Bytes>> answers = {
+      {test::MakeRankingTabCountFrame(3)},
+      {test::MakeRankingRowsFrame(0, "Top", "Name", "Score", {{"low", 0, 0, 5}, {"high", 0x10, 1, 0xFFFFFFF0u}})},
+      {test::MakeRankingPreviewFrame(0, {7, 8, 9}, 0x10)},
+      {test::MakeEventListFrame({{1, 0, 30, "Arena"}, {2, 5, 60, "Siege"}})},
+  };
+  test::LoopbackPeer game;
+  test::ScriptAnswersAfterFrames(game, 0x0101, testing::kTestVersionTag, answers);
+  ASSERT_NE(game.Port(), 0);
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+  g_bGameServerLink = 1;
+  ASSERT_TRUE(testing::PumpUntil([] { return g_iWaitingCode == 2; })) << game.Failure();
+
+  framework::SFDataRanking& ranking = framework::SFDataRanking::Instance();
+  ranking.RequestRefresh();
+  ASSERT_TRUE(testing::PumpUntil([&ranking] { return !ranking.IsLoading(); })) << game.Failure();
+  EXPECT_EQ(ranking.GetMaxTabs(), 3);
+  ASSERT_EQ(ranking.GetEntryCount(), 2);
+  EXPECT_EQ(ranking.GetEntries()[0].name, "high");
+  ASSERT_TRUE(ranking.SelectRow(0));
+  ASSERT_TRUE(testing::PumpUntil([&ranking] { return !ranking.IsPreviewPending(); })) << game.Failure();
+  EXPECT_EQ(ranking.GetPreview().equipment[2], 9u);
+
+  framework::SFDataEventInfo& events = framework::SFDataEventInfo::Instance();
+  events.ResetAndRequest();
+  ASSERT_TRUE(testing::PumpUntil([&events] { return events.GetTotalRowCount() == 2; })) << game.Failure();
+  EXPECT_EQ(events.GetTabRows(2)[0].name, "Siege");
+
+  testing::PumpPasses(5);
+  g_pNetworkClient->Close();
+  EXPECT_TRUE(game.Finish()) << game.Failure();
 }
 
 TEST(ScriptWindowDataDemoRoad, RequestsThatDoNotFitAreNotAnswered) {
