@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <array>
 
 #include "framework/providers/SFDataEventInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -21,13 +22,22 @@
 #include "game/HeroStateService.h"
 #include "game/NpcAnswerService.h"
 #include "game/ProviderPacketRoutes.h"
+#include "app/ClientCustomData.h"
 #include "net/answers/FeatureAnswers.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/HelperEventAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FeatureFrameWriter.h"
+#include "tests/support/InvasionFrameWriter.h"
 #include "tests/support/ProviderFrameWriter.h"
+#include "ui/overhead/InvasionManager.h"
 
 namespace qx::game {
 namespace script_window_provider_request_test {
@@ -177,8 +187,47 @@ TEST_F(ScriptWindowProviderRequestTest, TheJewelBankSendsDepositsAndWithdrawalsO
                           }));
 }
 
-TEST_F(ScriptWindowProviderRequestTest, ResetAndInvasionAnswersReachTheirProviders) {
-  RegisterFeatureAnswerServices();
+// The feature answers through the dispatcher and the game floor's services
+// (invasions switched on), everything registered put back afterwards.
+class FeatureAnswersToProvidersTest : public ::testing::Test {
+ protected:
+  FeatureAnswersToProvidersTest() {
+    saved_ = client::GetClientCustomData().FeatureBlock();
+    std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> block = saved_;
+    block[client::ClientCustomData::kFeatureByteOffset + 27] = 1;
+    client::GetClientCustomData().SetFeatureBlock(block);
+    RegisterFeatureAnswerServices();
+  }
+  ~FeatureAnswersToProvidersTest() override {
+    network::SetFeatureAnswerServices(nullptr);
+    network::SetQuestPetServices(nullptr);
+    network::SetHelperEventServices(nullptr);
+    network::SetInGameShopServices(nullptr);
+    network::SetServerCommandServices(nullptr);
+    network::SetWorldEventServices(nullptr);
+    network::SetJsonMessageServices(nullptr);
+    ui::overhead::CGMInvasionManager::GetInstance().Reset();
+    client::GetClientCustomData().SetFeatureBlock(saved_);
+  }
+  static void Feed(const Bytes& frame) {
+    network::DispatchGamePacket(frame[0] == 0xC2 ? frame[3] : frame[2], frame.data(), static_cast<int>(frame.size()),
+                                false);
+  }
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved_{};
+};
+
+TEST_F(FeatureAnswersToProvidersTest, InvasionAnswersReachTheProvider) {
+  Feed(test::MakeInvasionStateFrame(4, 90, "Golden", {{53, 2, 8}, {54, 0, 3}}));
+  Feed(test::MakeInvasionKillFrame(4, 54, 1, 2));
+  const auto& rows = framework::SFDataInvasionInfo::Instance().GetInvasions();
+  const auto found = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.index == 4; });
+  ASSERT_NE(found, rows.end());
+  EXPECT_EQ(found->name, "Golden");
+  EXPECT_EQ(found->time_remaining, 90);
+  EXPECT_EQ(found->monsters, (std::vector<framework::InvasionMonsterRow>{{53, 2, 8}, {54, 1, 2}}));
+}
+
+TEST_F(FeatureAnswersToProvidersTest, ResetRecordsReachTheProviderInTheSettersOrder) {
   network::ResetRequirements reset;
   reset.values = {2, 10, 350, 5000000, 14, 80};
   reset.itemIds[0] = 7181;
@@ -193,22 +242,10 @@ TEST_F(ScriptWindowProviderRequestTest, ResetAndInvasionAnswersReachTheirProvide
   EXPECT_EQ(resets.GetResetInfo().min_level, 350);
   EXPECT_EQ(resets.GetResetInfo().req_money, 5000000u);
   EXPECT_EQ(resets.GetResetInfo().reward_point, 80);
-  EXPECT_EQ(resets.GetResetInfo().required_items,
-            (std::vector<framework::ResetRequiredItem>{{7181, 3}}));
+  EXPECT_EQ(resets.GetResetInfo().required_items, (std::vector<framework::ResetRequiredItem>{{7181, 3}}));
   EXPECT_EQ(resets.GetMasterResetInfo().min_reset, 30);
   EXPECT_EQ(resets.GetMasterResetInfo().req_money, 9000000u);
   EXPECT_EQ(resets.GetMasterResetInfo().reward_point, 200);
-
-  network::FeatureAnswerServices().StartInvasion(4, 90, "Golden");
-  network::FeatureAnswerServices().AddInvasionMonster(4, {53, 2, 8});
-  const framework::SFDataInvasionInfo& invasions = framework::SFDataInvasionInfo::Instance();
-  const auto& rows = invasions.GetInvasions();
-  const auto found = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.index == 4; });
-  ASSERT_NE(found, rows.end());
-  EXPECT_EQ(found->name, "Golden");
-  EXPECT_EQ(found->time_remaining, 90);
-  EXPECT_EQ(found->monsters, (std::vector<framework::InvasionMonsterRow>{{53, 2, 8}}));
-  network::SetFeatureAnswerServices(nullptr);
 }
 
 }  // namespace script_window_provider_request_test
