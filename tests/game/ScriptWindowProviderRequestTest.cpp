@@ -18,11 +18,14 @@
 #include "framework/providers/SFDataNpcTalk.h"
 #include "framework/providers/SFDataRanking.h"
 #include "framework/providers/SFDataSeasonPass.h"
+#include "framework/providers/SFDataGuildInfo.h"
+#include "game/ChatAnswerService.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/HeroStateService.h"
 #include "game/NpcAnswerService.h"
 #include "game/ProviderPacketRoutes.h"
 #include "app/ClientCustomData.h"
+#include "net/answers/ChatAnswerServices.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HelperEventAnswers.h"
@@ -34,6 +37,7 @@
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
+#include "tests/support/ChatFrameWriter.h"
 #include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/InvasionFrameWriter.h"
 #include "tests/support/ProviderFrameWriter.h"
@@ -246,6 +250,18 @@ TEST_F(FeatureAnswersToProvidersTest, ResetRecordsReachTheProviderInTheSettersOr
   EXPECT_EQ(resets.GetMasterResetInfo().min_reset, 30);
   EXPECT_EQ(resets.GetMasterResetInfo().req_money, 9000000u);
   EXPECT_EQ(resets.GetMasterResetInfo().reward_point, 200);
+}
+
+TEST(GuildNoticeToProvider, AGuildNoticeIsKeptByTheGuildProvider) {
+  ChatAnswerService chat;
+  network::SetChatAnswerServices(&chat);
+  const Bytes frame = test::MakeNoticeFrame(2, "Meet at the gate");
+  network::DispatchGamePacket(frame[0] == 0xC2 ? frame[3] : frame[2], frame.data(), static_cast<int>(frame.size()),
+                              false);
+  network::SetChatAnswerServices(nullptr);
+  const std::vector<std::string>& notices = framework::SFDataGuildInfo::Instance().GetNotices();
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back(), "Meet at the gate");
 }
 
 }  // namespace script_window_provider_request_test
