@@ -30,16 +30,19 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
+#include "net/answers/NpcAnswerServices.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/WorldEventMonkAnswers.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
+#include "net/requests/NpcWindowServices.h"
 #include "net/requests/RequestSubCodes.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/InvasionFrameWriter.h"
+#include "tests/support/NpcShopFrameWriter.h"
 #include "tests/support/ProviderFrameWriter.h"
 #include "ui/overhead/InvasionManager.h"
 
@@ -250,6 +253,47 @@ TEST_F(FeatureAnswersToProvidersTest, ResetRecordsReachTheProviderInTheSettersOr
   EXPECT_EQ(resets.GetMasterResetInfo().min_reset, 30);
   EXPECT_EQ(resets.GetMasterResetInfo().req_money, 9000000u);
   EXPECT_EQ(resets.GetMasterResetInfo().reward_point, 200);
+}
+
+class JewelWindowPresent final : public network::INpcWindowServices {
+ public:
+  bool JewelWindowExists() override { return true; }
+};
+
+TEST(JewelBankAnswerToProvider, TheAnswersRowsReachTheProviderWithTheirFullCounts) {
+  NpcAnswerService npc;
+  network::SetNpcAnswerServices(&npc);
+  // The answer fills the native jewel window first, so one must exist.
+  JewelWindowPresent windows;
+  network::SetNpcWindowServices(&windows);
+  const uint64_t big = (uint64_t{1} << 40) + 7;
+  struct Case {
+    const char* what;
+    Bytes frame;
+    int rows;
+  };
+  const std::vector<Case> cases = {
+      {"two jewels", test::MakeJewelBankList({{big, 7181, 0, 3}, {5, 7182, 1, 4}}), 2},
+      {"the count says 9, two are there", test::MakeJewelBankList({{big, 7181, 0, 3}, {5, 7182, 1, 4}}, 9), 2},
+      {"none", test::MakeJewelBankList({}), 0},
+  };
+  for (const Case& c : cases) {
+    framework::SFDataJewelBank& bank = framework::SFDataJewelBank::Instance();
+    const uint32_t before = bank.GetVersion();
+    network::DispatchGamePacket(c.frame[3], c.frame.data(), static_cast<int>(c.frame.size()), false);
+    ASSERT_EQ(bank.GetRowCount(), c.rows) << c.what;
+    EXPECT_TRUE(bank.IsLoaded()) << c.what;
+    EXPECT_NE(bank.GetVersion(), before) << c.what;
+    EXPECT_EQ(bank.GetSummary(), "Jewels carregadas: " + std::to_string(c.rows)) << c.what;
+    if (c.rows > 0) {
+      EXPECT_EQ(bank.GetRows()[0].count, static_cast<int64_t>(big)) << c.what;
+      EXPECT_EQ(bank.GetRows()[0].key_index, 3) << c.what;
+      EXPECT_EQ(bank.GetRows()[1].item_index, 7182) << c.what;
+      EXPECT_EQ(bank.GetRows()[1].level, 1) << c.what;
+    }
+  }
+  network::SetNpcWindowServices(nullptr);
+  network::SetNpcAnswerServices(nullptr);
 }
 
 TEST(GuildNoticeToProvider, AGuildNoticeIsKeptByTheGuildProvider) {
