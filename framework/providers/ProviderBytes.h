@@ -9,12 +9,13 @@
 
 namespace qx::framework::provider_bytes {
 
-// The declared size of a C1 (byte 1) or C2 (bytes 1-2, big-endian) frame;
-// 0 for any other kind or a frame too short to hold its size.
+// The declared size of a C1 or C3 (byte 1) or C2 or C4 (bytes 1-2,
+// big-endian) frame, as the receive path hands it over deciphered; 0 for any
+// other kind or a frame too short to hold its size.
 inline int DeclaredFrameSize(const uint8_t* frame, int size) {
   if (frame == nullptr || size < 2) return 0;
-  if (frame[0] == 0xC1) return frame[1];
-  if (frame[0] == 0xC2 && size >= 3) return (frame[1] << 8) | frame[2];
+  if (frame[0] == 0xC1 || frame[0] == 0xC3) return frame[1];
+  if ((frame[0] == 0xC2 || frame[0] == 0xC4) && size >= 3) return (frame[1] << 8) | frame[2];
   return 0;
 }
 

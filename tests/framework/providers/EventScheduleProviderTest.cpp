@@ -77,6 +77,10 @@ TEST(EventScheduleProvider, ShortAndLyingFramesReadOnlyWhatIsThere) {
   };
   test::Bytes lyingCount = full;
   lyingCount[5] = 200;
+  test::Bytes wideKind = full;
+  wideKind[0] = 0xC4;  // a deciphered C4 frame keeps its kind byte
+  test::Bytes otherKind = full;
+  otherKind[0] = 0x00;
   test::Bytes lyingSize = full;
   lyingSize[1] = 0;
   lyingSize[2] = 50;  // declares one entry only
@@ -85,6 +89,8 @@ TEST(EventScheduleProvider, ShortAndLyingFramesReadOnlyWhatIsThere) {
        {"first", "second"}},
       {"cut inside the second entry", full, static_cast<int>(full.size()) - 1, true, {"first"}},
       {"declared size shorter than received", lyingSize, static_cast<int>(lyingSize.size()), true, {"first"}},
+      {"a deciphered C4 frame", wideKind, static_cast<int>(wideKind.size()), true, {"first", "second"}},
+      {"not a frame", otherKind, static_cast<int>(otherKind.size()), false, {"old"}},
       {"no count byte", full, 5, false, {"old"}},
       {"nothing", full, 0, false, {"old"}},
   };
