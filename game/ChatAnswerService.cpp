@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "framework/providers/SFDataGuildInfo.h"
 #include "game/Notices.h"
 #include "ui/ChatInputBox.h"
 #include "ui/overhead/HeadChat.h"
@@ -44,5 +45,7 @@ void ChatAnswerService::AddHeadChat(const std::string& name, const std::string& 
   ui::overhead::CGMHeadChat::GetInstance()->AddChat(name.c_str(), text.c_str(), world::GetCharacter(characterIndex),
                                                     ui::overhead::kHeadChatBubble, BubbleColour(colourType));
 }
+
+void ChatAnswerService::StoreGuildNotice(const std::string& text) { framework::SFDataGuildInfo::Instance().AddNotice(text); }
 
 }  // namespace qx::game

@@ -1,7 +1,7 @@
 // The chat answers' neighbours in the game: the server notices join the
 // notice board, the block list is the chat input line's and the bubbles
-// float over the speaker. The login message window and the guild notice keep the
-// least behaviour.
+// float over the speaker and the guild notices go to the guild data
+// provider. The login message window keeps the least behaviour.
 #pragma once
 
 #include "net/answers/ChatAnswerServices.h"
@@ -17,6 +17,8 @@ class ChatAnswerService final : public network::IChatAnswerServices {
   // Bubbles over the speaker: the texts over the characters.
   void AddHeadChatByName(const std::string& name, const std::string& text, int colourType) override;
   void AddHeadChat(const std::string& name, const std::string& text, int characterIndex, int colourType) override;
+  // The guild data provider keeps the guild notices.
+  void StoreGuildNotice(const std::string& text) override;
 };
 
 }  // namespace qx::game

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/PetAnswerServices.h"
+#include "framework/providers/SFDataGuildInfo.h"
+#include "framework/providers/SFDataInvasionInfo.h"
+#include "game/ProviderPacketRoutes.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/InGameShopAnswers.h"
@@ -56,17 +59,31 @@ class ClientFeatureAnswerServices final : public network::IFeatureAnswerServices
   bool InvasionHudEnabled() override { return client::GetClientCustomData().FeatureByte(27) != 0; }
   void StartInvasion(int invasion, uint32_t value, const std::string& name) override {
     ui::overhead::CGMInvasionManager::GetInstance().SetInvasion(invasion, static_cast<int32_t>(value), name);
+    framework::SFDataInvasionInfo::Instance().SetInvasion(invasion, static_cast<int32_t>(value), name);
   }
   void AddInvasionMonster(int invasion, const network::InvasionRow& row) override {
     ui::overhead::CGMInvasionManager::GetInstance().AddMonsterRow(invasion, static_cast<int32_t>(row.monster),
                                                                   static_cast<int32_t>(row.first),
                                                                   static_cast<int32_t>(row.second));
+    framework::SFDataInvasionInfo::Instance().SetMonster(invasion, static_cast<int32_t>(row.monster),
+                                                         static_cast<int32_t>(row.first),
+                                                         static_cast<int32_t>(row.second));
   }
   void UpdateInvasionMonster(int invasion, const network::InvasionRow& row) override {
     ui::overhead::CGMInvasionManager::GetInstance().UpdateMonsterRow(invasion, static_cast<int32_t>(row.monster),
                                                                      static_cast<int32_t>(row.first),
                                                                      static_cast<int32_t>(row.second));
+    framework::SFDataInvasionInfo::Instance().SetMonster(invasion, static_cast<int32_t>(row.monster),
+                                                         static_cast<int32_t>(row.first),
+                                                         static_cast<int32_t>(row.second));
   }
+  void SetResetInfo(const network::ResetRequirements& requirements) override {
+    HandResetInfoToProvider(requirements, false);
+  }
+  void SetMasterResetInfo(const network::ResetRequirements& requirements) override {
+    HandResetInfoToProvider(requirements, true);
+  }
+  void GuildLeft() override { framework::SFDataGuildInfo::Instance().Clear(); }
   int MaxInventoryExtensions() override { return std::min<int>(client::GetClientCustomData().FeatureByte(21), 4); }
   void SetInventoryExtensionPrice(uint32_t price) override { price_ = price; }
   void SetInventoryExtensions(int open, bool furtherAvailable) override {
@@ -96,7 +113,7 @@ void RegisterFeatureAnswerServices() {
   network::SetWorldEventServices(&worldEvents);
   static ClientFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);
-  static network::IJsonMessageServices json;
+  static NpcTalkJsonServices json;
   network::SetJsonMessageServices(&json);
 }
 

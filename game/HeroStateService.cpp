@@ -2,6 +2,7 @@
 
 #include "game/SpotMarkers.h"
 
+#include "game/ProviderPacketRoutes.h"
 #include "app/ClientCustomData.h"
 #include "assets/InventoryItem.h"
 #include "net/requests/InventoryWindows.h"
@@ -71,6 +72,7 @@ void HeroStateService::HandPacket(network::PacketConsumer consumer, const uint8_
     ReceiveSpotMarkers(packet, size);
     return;
   }
+  if (HandPacketToProvider(consumer, packet, size)) return;
   if (consumer != network::PacketConsumer::OverheadTexts) return;
   if (client::GetClientCustomData().FeatureByte(27) == 0) return;
   ui::overhead::CGMInvasionManager::GetInstance().ReceiveMonsterInfo(packet, size);

@@ -1,5 +1,6 @@
 #include "game/NpcAnswerService.h"
 
+#include "game/ProviderPacketRoutes.h"
 #include "platform/CursorWarp.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
@@ -20,6 +21,11 @@ void NpcAnswerService::AddShopTitle(int key, world::CHARACTER& character, const 
 
 void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveTitle(&character);
+}
+
+void NpcAnswerService::SetJewelBank(const std::string& title, const std::string& status,
+                                    const std::vector<network::JewelBankRow>& rows) {
+  HandJewelBankToProvider(title, status, rows);
 }
 
 }  // namespace qx::game

@@ -20,6 +20,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   // The personal-shop titles over the players.
   void AddShopTitle(int key, world::CHARACTER& character, const std::string& title) override;
   void RemoveShopTitle(world::CHARACTER& character) override;
+  // The jewel bank's data provider takes title, summary and rows in this order.
+  void SetJewelBank(const std::string& title, const std::string& status,
+                    const std::vector<network::JewelBankRow>& rows) override;
 };
 
 }  // namespace qx::game

@@ -28,6 +28,7 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/DdsWriter.h"
 #include "tests/support/FeatureFrameWriter.h"
+#include "tests/support/ProviderFrameWriter.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/IniWriter.h"
@@ -1227,6 +1228,35 @@ Seeds CastleDuelSeeds() {
 }
 
 // JSON text behind byte 0 (even: a text, odd: a whole frame).
+// The data providers' readers, each seed led by its reader byte (0 event
+// list, 1 ranking tab count, 2 ranking rows, 3 ranking preview, 4 season
+// pass, 5 NPC-talk text).
+Seeds DataProviderSeeds() {
+  auto led = [](uint8_t reader, const Bytes& body) {
+    Bytes out{reader};
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  const std::string talk =
+      R"({"cmd":"NPC_TALK","metadata":{"Action":"OPEN","TalkId":2,"WindowId":"#windows_npc"},)"
+      R"("data":[{"Id":1,"Name":"Go","Map":3,"Zen":100,"HasItem":true}]})";
+  const std::string postProcess = "[PostProcess]\r\nGamma=1.9\r\nExposure=inf\r\nBloomEnable=0\r\nDebugMode=2\r\n";
+  Bytes lyingEvents = qx::test::MakeEventListFrame({{1, 0, 60, "Arena"}});
+  lyingEvents[5] = 250;
+  return {
+      {"seed-event-list", led(0, qx::test::MakeEventListFrame({{1, 0, 60, "Arena"}, {2, 4, -1, "Skip"}}))},
+      {"seed-event-list-lying", led(0, lyingEvents)},
+      {"seed-ranking-tabs", led(1, qx::test::MakeRankingTabCountFrame(4))},
+      {"seed-ranking-rows", led(2, qx::test::MakeRankingRowsFrame(0, "Top", "Name", "Score",
+                                                                 {{"a", 0x10, 1, 5}, {"b", 0x20, 0, 900}}, 40))},
+      {"seed-ranking-preview", led(3, qx::test::MakeRankingPreviewFrame(1, {1, 2, 3}, 0x18))},
+      {"seed-season-pass", led(4, qx::test::MakeSeasonPassFrame({.season = 2, .level = 3}, {{.id = "m", .required = 5,
+                                                                                              .progress = 9}}, 70))},
+      {"seed-npc-talk", led(5, Bytes(talk.begin(), talk.end()))},
+      {"seed-post-process", led(6, Bytes(postProcess.begin(), postProcess.end()))},
+  };
+}
+
 Seeds JsonMessageSeeds() {
   const auto text = [](const std::string& json) {
     Bytes seed(json.size() + 1, 0);
@@ -1350,6 +1380,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzWorldObjectFile", WorldObjectListSeeds},
       {"FuzzWorldPopulationAnswers", WorldPopulationSeeds},
       {"FuzzWrappedImage", WrappedImageSeeds},
+      {"FuzzDataProviders", DataProviderSeeds},
   };
   return targets;
 }

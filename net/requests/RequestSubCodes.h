@@ -57,4 +57,9 @@ inline constexpr uint8_t kSubMasterSkill = 0x52;
 inline constexpr uint8_t kSubWhiteAngelItem = 0x09;
 inline constexpr uint8_t kSubGuildUnionKick = 0x01;
 
+// A script window's NPC conversation answers the server with a JSON text
+// under head 0xF3 and this sub-code (the event-list and ranking sub-codes are
+// with the feature requests).
+inline constexpr uint8_t kSubNpcTalkAction = 0xF6;
+
 }  // namespace qx::network

@@ -219,4 +219,16 @@ void ScriptLatencyProbeEchoes(LoopbackPeer& peer, uint16_t heroKey, const std::a
   peer.WaitForClientClose();
 }
 
+void ScriptAnswersAfterFrames(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                              const std::vector<std::vector<Bytes>>& answers) {
+  peer.Accept().SendBytes(MakeJoinResult(1, heroKey, version));
+  for (size_t i = 0; i < answers.size(); ++i) {
+    Bytes joined;
+    for (const Bytes& frame : answers[i]) joined.insert(joined.end(), frame.begin(), frame.end());
+    peer.ReceiveFrames(i + 1);
+    if (!joined.empty()) peer.SendBytes(joined);
+  }
+  peer.WaitForClientClose();
+}
+
 }  // namespace qx::test

@@ -110,4 +110,10 @@ int ReadLatencyProbe(const Bytes& unfilteredBody);
 void ScriptLatencyProbeEchoes(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
                               const std::vector<uint8_t>& echoes);
 
+// Accept, the join result out, then after the client's frame i the frames
+// of answers[i] (the script windows' data answers, say); then waits for the
+// close.
+void ScriptAnswersAfterFrames(LoopbackPeer& peer, uint16_t heroKey, const std::array<uint8_t, 5>& version,
+                              const std::vector<std::vector<Bytes>>& answers);
+
 }  // namespace qx::test

@@ -24,6 +24,7 @@
 #include "tests/support/PeerCipher.h"
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoPetStatus.h"
+#include "tools/demo/DemoScriptWindowData.h"
 #include "tools/demo/DemoServerCharacters.h"
 
 namespace qx::demo {
@@ -286,9 +287,24 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
+  if (IsScriptWindowDataRequest(body)) return AnswerScriptWindowData(body);
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};
+}
+
+// The script windows' data: events and rankings, once the hero is in the world.
+std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) {
+  if (!world_.Entered()) {
+    log_("a script window data request before the world entry: ignored");
+    return {};
+  }
+  std::optional<std::vector<Bytes>> answers = AnswerScriptWindowDataRequest(body);
+  if (!answers) {
+    log_("a script window data request that does not fit: ignored");
+    return {};
+  }
+  return *answers;
 }
 
 // The move's authentication stands for the login: the account must be one of

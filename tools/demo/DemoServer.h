@@ -115,6 +115,7 @@ class DemoRequestReader {
   std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where, bool noticeBox = true);
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
   std::vector<Bytes> KeepOptions(const Bytes& body);
+  std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }
 
   Role role_;

@@ -1,0 +1,17 @@
+// The demo server's answers to the script windows' data requests under head
+// 0xF3: the scheduled events (0xE8), the ranking's open request (0xE6, the
+// tab count), a tab's rows (0xE7) and a ranked character's preview (0xEF).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qx::demo {
+
+// True for a request body ([0xF3, sub-code, ...]) this road answers.
+bool IsScriptWindowDataRequest(const std::vector<uint8_t>& body);
+// The answers for the body; none for one that does not fit its layout.
+std::optional<std::vector<std::vector<uint8_t>>> AnswerScriptWindowDataRequest(const std::vector<uint8_t>& body);
+
+}  // namespace qx::demo
