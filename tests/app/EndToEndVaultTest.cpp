@@ -71,7 +71,10 @@ TEST_F(EndToEndVault, TalkingToTheVaultKeeperOpensTheVaultAndItemsMoveBothWays) 
     driver_->PressLeftAt(windowX_ + keeper->x, windowY_ + keeper->y);
     std::this_thread::sleep_for(300ms);
     driver_->ReleaseLeft();
-    const auto retry = std::chrono::steady_clock::now() + 5s;
+    // The click walks the hero up to the keeper first, and the camera follows
+    // it, so a press made again too soon lands beside him on the ground: on
+    // a loaded machine the walk and the talk take a while.
+    const auto retry = std::chrono::steady_clock::now() + 20s;
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(opened), 0u) << "the vault never listed its items\n" << Log();
