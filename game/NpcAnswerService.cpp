@@ -4,6 +4,7 @@
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::game {
 
@@ -21,5 +22,9 @@ void NpcAnswerService::AddShopTitle(int key, world::CHARACTER& character, const 
 void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
   ui::overhead::CPersonalShopTitleMap::GetInstance()->RemoveTitle(&character);
 }
+
+void NpcAnswerService::SetMixCategory(int category) { world::GetMixRecipeMgr().SetMixType(category); }
+
+int NpcAnswerService::MixCategory() { return world::GetMixRecipeMgr().GetMixType(); }
 
 }  // namespace qx::game

@@ -20,6 +20,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   // The personal-shop titles over the players.
   void AddShopTitle(int key, world::CHARACTER& character, const std::string& title) override;
   void RemoveShopTitle(world::CHARACTER& character) override;
+  // The mix category is the recipe database's mix type.
+  void SetMixCategory(int category) override;
+  int MixCategory() override;
 };
 
 }  // namespace qx::game
