@@ -161,6 +161,8 @@ class CNewUIMyInventory : public CNewUIObj,
   void TradeOnMoveResult(int target, const uint8_t* itemBytes) override {
     TradeInventoryParts().TradeOnMoveResult(target, itemBytes);
   }
+  // The mix box takes an answered move or the mix result.
+  void MixInsertItem(int cell, const uint8_t* itemBytes) override;
   void CommitInventoryMove() override { ConfirmPendingMove(); }
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;

@@ -4,6 +4,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
 
@@ -102,6 +103,14 @@ int ShopWindowServices::PurchaseShopItemCount() {
 
 void ShopWindowServices::PurchaseShopSetOwner(int characterIndex) {
   if (CNewUIPurchaseShopInventory* shop = GetPurchaseShopWindow()) shop->SetShopOwnerIndex(characterIndex);
+}
+
+void ShopWindowServices::MixSetState(int state) {
+  if (CNewUIMixInventory* mix = GetMixInventory()) mix->SetMixState(state);
+}
+
+void ShopWindowServices::MixClearItems() {
+  if (CNewUIMixInventory* mix = GetMixInventory()) mix->DeleteAllItems();
 }
 
 }  // namespace qx::ui

@@ -36,6 +36,9 @@ class ShopWindowServices : public network::INpcWindowServices {
   int PurchaseShopSelectedCell() override;
   int PurchaseShopItemCount() override;
   void PurchaseShopSetOwner(int characterIndex) override;
+  // The mix window's state and box.
+  void MixSetState(int state) override;
+  void MixClearItems() override;
 };
 
 }  // namespace qx::ui

@@ -205,6 +205,7 @@ class CMixRecipeMgr {
   uint8_t MixBonus() const { return mixBonus_; }
   void SetMixBonus(uint8_t percent) { mixBonus_ = percent; }
   CMixItemInventory& Box() { return box_; }
+  const CMixItemInventory& Box() const { return box_; }
 
  private:
   std::array<CMixRecipes, kMixTypes> sets_{};
