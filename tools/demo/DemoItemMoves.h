@@ -42,6 +42,10 @@ class DemoItemMoves {
   int TakeBack(const test::ItemBytes12& item);
   // The item at a wire position, or null.
   const test::ItemBytes12* At(int position) const;
+  // Takes the item at a wire position out of the copy (into a mix box); false when none lies there.
+  bool Release(int position, test::ItemBytes12& item);
+  // Puts an item at a free wire position; false when the place is taken or outside.
+  bool PutAt(int position, const test::ItemBytes12& item);
 
  private:
   bool TargetFree(int target, int source, int type) const;

@@ -397,6 +397,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (std::vector<Bytes> social; world_.Entered() && social_.Answer(body, heroName_, social)) return social;
+  if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
