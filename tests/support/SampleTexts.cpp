@@ -208,7 +208,8 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {2341, " ou mais", {}}, {2342, " ou menos", {}}, {2344, "qualquer", {}}, {2345, " unid.", {}},
       {2346, "Coloque os itens na caixa.", {}}, {601, "Nenhuma receita", {}}, {593, "Esvazie a caixa antes.", {}},
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
-      {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}},
+      {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
+      {595, "Mistura bem-sucedida!", {}},
   };
 }
 

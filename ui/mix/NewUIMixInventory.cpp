@@ -4,12 +4,14 @@
 #include <array>
 #include <memory>
 
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -178,8 +180,24 @@ void CNewUIMixInventory::SetMixState(int state) {
   }
 }
 
+namespace {
+
+// A point of the window in window pixels, for a person reading the log.
+void LogMixPlace(const char* what, int x, int y) {
+  ClientLogWrite("[MIX] %s on screen at %d,%d\r\n", what, static_cast<int>(static_cast<float>(x) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y) * client::UiScaleY));
+}
+
+}  // namespace
+
 void CNewUIMixInventory::OpeningProcess() {
   RecordWindowStep(kMixInventoryWindowId, true);
+  LogMixPlace("box cell 0", grid_.X() + 10, grid_.Y() + 10);
+  LogMixPlace("box cell 1", grid_.X() + 30, grid_.Y() + 10);
+  LogMixPlace("mix button", x_ + 73 + 22, y_ + 380 + 17);
+  if (CNewUIMyInventory* inventory = GetMyInventory())
+    if (const CNewUIInventoryCtrl* main = inventory->GetInventoryCtrl(0))
+      LogMixPlace("inventory cell 0", main->X() + 10, main->Y() + 10);
   world::GetMixRecipeMgr().SetMixBonus(0);
   network::SendRequestMixReset();
   SetMixState(kMixWindowIdle);
