@@ -23,6 +23,7 @@
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/map/MiniMap.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
@@ -263,6 +264,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       auto mix = std::make_unique<CNewUIMixInventory>();
       CNewUIMixInventory* created = mix.get();
       windows_[id] = std::move(mix);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kLuckyItemWindowId) {
+      auto lucky = std::make_unique<CNewUILuckyItemWnd>();
+      CNewUILuckyItemWnd* created = lucky.get();
+      windows_[id] = std::move(lucky);
       createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
                                   static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kInvenExpansion) {

@@ -33,6 +33,7 @@
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
@@ -681,6 +682,10 @@ void CNewUIMyInventory::Render3D() {
 
 void CNewUIMyInventory::MixInsertItem(int cell, const uint8_t* itemBytes) {
   if (CNewUIMixInventory* mix = GetMixInventory()) mix->InsertItem(cell, itemBytes);
+}
+
+void CNewUIMyInventory::LuckyItemResult(int success, int cell, const uint8_t* itemBytes) {
+  if (CNewUILuckyItemWnd* lucky = GetLuckyItemWnd()) lucky->ReceiveResult(success, cell, itemBytes);
 }
 
 }  // namespace qx::ui

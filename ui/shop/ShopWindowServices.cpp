@@ -4,6 +4,7 @@
 #include "ui/shop/MyShopWindow.h"
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
 #include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
@@ -111,6 +112,11 @@ void ShopWindowServices::MixSetState(int state) {
 
 void ShopWindowServices::MixClearItems() {
   if (CNewUIMixInventory* mix = GetMixInventory()) mix->DeleteAllItems();
+}
+
+bool ShopWindowServices::LuckyItemResultMode() {
+  const CNewUILuckyItemWnd* lucky = GetLuckyItemWnd();
+  return lucky != nullptr && lucky->Mode() != 0;
 }
 
 }  // namespace qx::ui

@@ -39,6 +39,8 @@ class ShopWindowServices : public network::INpcWindowServices {
   // The mix window's state and box.
   void MixSetState(int state) override;
   void MixClearItems() override;
+  // The lucky-item window takes mix results while it has a mode.
+  bool LuckyItemResultMode() override;
 };
 
 }  // namespace qx::ui
