@@ -116,6 +116,23 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   openShot.WritePng(kCaptureFolder + "/mix-7-open.png");
   ASSERT_TRUE(drawn) << "the mix window was never drawn\n" << Log();
 
+  // The name line of the recipe (its row 49 units below the window's top,
+  // the box 110 below it) holds the matched yellow or the unmatched red.
+  const int nameY = windowY_ + boxY - static_cast<int>((110 + 10 - 49 - 5) * unit);
+  // Inside the frame: from 35 to 145 units right of the window's edge.
+  const int nameX = windowX_ + boxX + static_cast<int>(10 * unit), nameW = static_cast<int>(110 * unit);
+  const auto NameLineHas = [&](const qx::test::ScreenPicture& p, bool matched) {
+    for (int x = std::max(nameX, 0); x < std::min(nameX + nameW, p.width); ++x)
+      for (int y = std::max(nameY - static_cast<int>(4 * unit), 0); y < std::min(nameY + static_cast<int>(6 * unit), p.height);
+           ++y) {
+        const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+        if (matched ? (c[0] > 200 && c[1] > 200 && c[2] < 120) : (c[0] > 200 && c[1] < 110 && c[2] < 110)) return true;
+      }
+    return false;
+  };
+  EXPECT_TRUE(NameLineHas(openShot, false)) << "no recipe matches the empty box: the name line is red near y " << nameY;
+  EXPECT_FALSE(NameLineHas(openShot, true));
+
   // The 2 × 2 shield lies at inventory cell 8 (second row); the cursor holds
   // it by its middle, so it goes half a cell right and down of box cell 0.
   int fromX = 0, fromY = 0, toX = 0, toY = 0;
@@ -128,19 +145,9 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   ASSERT_TRUE(Carry(fromX, fromY, toX, toY, "mix box move 0:23 -> 3:5: accepted")) << ServerLog() << Log();
 
   // With both in the box the recipe name turns yellow above the rate.
-  const int nameY = windowY_ + boxY - static_cast<int>((110 + 10 - 49 - 5) * unit);
   qx::test::ScreenPicture ready;
   const bool yellow = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) {
-        for (int x = std::max(columnX, 0); x < std::min(columnX + columnW, p.width); ++x)
-          for (int y = std::max(nameY - static_cast<int>(4 * unit), 0);
-               y < std::min(nameY + static_cast<int>(6 * unit), p.height); ++y) {
-            const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
-            if (c[0] > 200 && c[1] > 200 && c[2] < 120) return true;
-          }
-        return false;
-      },
-      kStepLimit, ready);
+      [&](const qx::test::ScreenPicture& p) { return NameLineHas(p, true); }, kStepLimit, ready);
   ready.WritePng(kCaptureFolder + "/mix-7-ready.png");
   EXPECT_TRUE(yellow) << "the matched recipe's name was not drawn yellow near y " << nameY << "\n" << Log();
 
