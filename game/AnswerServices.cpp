@@ -8,6 +8,7 @@
 #include "game/SocialWindowServices.h"
 #include "game/WorldPopulationService.h"
 #include "net/SocialState.h"
+#include "net/answers/CastleAnswers.h"
 #include "net/answers/ChatAnswerServices.h"
 #include "net/answers/ChatRoomServices.h"
 #include "net/answers/FriendLetterServices.h"
@@ -15,6 +16,7 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
+#include "ui/mix/MixWindowHooks.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
@@ -50,6 +52,8 @@ void RegisterAnswerServices() {
   // The shop and trade windows take their answers; the vault, mix and event windows are not built yet.
   static ui::ShopWindowServices npcWindows;
   network::SetNpcWindowServices(&npcWindows);
+  // The mix window adds the castle's mix tax to its costs.
+  ui::SetMixTaxPercentSource([] { return static_cast<int>(network::ChaosMixTaxRate); });
   // The shop windows' item tests; the item-text code has none of its own yet, so they keep their defaults.
   static ui::IShopItemServices shopItemTests;
   ui::SetShopItemServices(&shopItemTests);

@@ -5,6 +5,7 @@
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::game {
 
@@ -27,5 +28,9 @@ void NpcAnswerService::SetJewelBank(const std::string& title, const std::string&
                                     const std::vector<network::JewelBankRow>& rows) {
   HandJewelBankToProvider(title, status, rows);
 }
+
+void NpcAnswerService::SetMixCategory(int category) { world::GetMixRecipeMgr().SetMixType(category); }
+
+int NpcAnswerService::MixCategory() { return world::GetMixRecipeMgr().GetMixType(); }
 
 }  // namespace qx::game

@@ -23,6 +23,9 @@ class NpcAnswerService final : public network::INpcAnswerServices {
   // The jewel bank's data provider takes title, summary and rows in this order.
   void SetJewelBank(const std::string& title, const std::string& status,
                     const std::vector<network::JewelBankRow>& rows) override;
+  // The mix category is the recipe database's mix type.
+  void SetMixCategory(int category) override;
+  int MixCategory() override;
 };
 
 }  // namespace qx::game

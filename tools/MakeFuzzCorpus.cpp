@@ -61,6 +61,7 @@
 #include "tests/support/ViewportFrameWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/support/MoveCommandFileWriter.h"
+#include "tests/support/MixRecipeWriter.h"
 #include "tests/support/QuestFileWriter.h"
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
@@ -1318,6 +1319,27 @@ Seeds EventDirectionSeeds() {
           {"seed-outside-39", {2, 0, 0x42, 2, 7, 1, 2, 2, 7, 0, 0x21, 2, 7}}};
 }
 
+Seeds MixRecipeSeeds() {
+  const std::array<uint8_t, 3> mask{0x5E, 0xA3, 0x17};
+  auto sets = qx::test::SampleMixRecipes();
+  qx::test::MixRecipeRow rich = sets[0][0];
+  rich.index = 1;
+  rich.mixNumber = 3;
+  rich.rule = 'C';
+  rich.bonusItems = 'A';
+  rich.costType = 'B';
+  rich.tokens = {{7, 0}, {5, 0}, {33, 0}, {4, 0}, {0, 0}, {6, 0}, {1, 0}, {64, 0}, {3, 0}, {38, 0}};
+  rich.conditions.push_back({6244, 6273, 0, 255, 0, 255, 0, 255, 0, 3, 0x10});
+  sets[0].push_back(rich);
+  sets[12].push_back(rich);
+  std::array<int32_t, 14> tooMany{};
+  tooMany[3] = 1001;
+  return {{"seed-sample", qx::test::WriteMixRecipeFile(qx::test::SampleMixRecipes(), mask)},
+          {"seed-formulas", qx::test::WriteMixRecipeFile(sets, mask)},
+          {"seed-count-1001", qx::test::WriteMixRecipeFile({}, mask, &tooMany)},
+          {"seed-short-header", Bytes(30, 0x11)}};
+}
+
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
@@ -1341,6 +1363,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
       {"FuzzItemTables", ItemTableSeeds},
+      {"FuzzMixRecipes", MixRecipeSeeds},
       {"FuzzBuffPetTables", BuffPetTableSeeds},
       {"FuzzItemTooltip", ItemTooltipSeeds},
       {"FuzzJsonMessages", JsonMessageSeeds},

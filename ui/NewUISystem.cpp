@@ -25,6 +25,8 @@
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/map/MiniMap.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixInventory.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/inventory/NewUIPickedItem.h"
@@ -297,6 +299,18 @@ bool CNewUISystem::LoadMainSceneInterface() {
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_,
                                   static_cast<int>(client::GetScreenWidth()) - overhead::kCommandWindowWidth, 0);
+    } else if (id == kMixInventory) {
+      auto mix = std::make_unique<CNewUIMixInventory>();
+      CNewUIMixInventory* created = mix.get();
+      windows_[id] = std::move(mix);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
+    } else if (id == kLuckyItemWindowId) {
+      auto lucky = std::make_unique<CNewUILuckyItemWnd>();
+      CNewUILuckyItemWnd* created = lucky.get();
+      windows_[id] = std::move(lucky);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_, &renderMng_, &itemMng_,
+                                  static_cast<int>(client::GetScreenWidth()) - 2 * kInventoryWindowWidth, 0);
     } else if (id == kInvenExpansion) {
       auto panel = std::make_unique<CNewUIInvenExpansion>();
       CNewUIInvenExpansion* created = panel.get();

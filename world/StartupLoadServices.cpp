@@ -11,6 +11,7 @@
 #include "world/items/ChangeRingManager.h"
 #include "world/items/ItemAddOptionInfo.h"
 #include "world/items/MonkSystem.h"
+#include "world/items/MixRecipeMgr.h"
 #include "world/items/SetItemOptions.h"
 #include "world/items/SocketItemMgr.h"
 #include "world/session/ClassicQuests.h"
@@ -90,6 +91,9 @@ void IStartupLoadServices::LoadNeighbourTable(NeighbourTable table, const std::s
     case NeighbourTable::kMoveCommands:
       // A missing or short file is not reported: the warp list shows what was read.
       CMoveCommandData::LoadFile(path);
+      break;
+    case NeighbourTable::kMixRecipes:
+      GetMixRecipeMgr().OpenRecipeFile(path);
       break;
     case NeighbourTable::kQuests:
       // The answer is ignored: a missing or short table leaves quests without entries.

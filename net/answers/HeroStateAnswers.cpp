@@ -25,6 +25,7 @@
 #include "world/character/CharacterEquipment.h"
 #include "world/character/FleeWalk.h"
 #include "world/items/ItemValueConversion.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::network {
 
@@ -243,6 +244,7 @@ int HandWholePacket(const uint8_t* packet, int size, bool) {
 int ReceiveMixRates(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveMixRates");
   for (auto& entry : g_MixRates) std::fill(std::begin(entry), std::end(entry), 0u);
+  world::ClearMixRateTable();
   constexpr int kRecordSize = 20;
   const int fit = size >= 7 ? (size - 6) / kRecordSize : 0;
   int count = reader.U8(5);
@@ -255,6 +257,9 @@ int ReceiveMixRates(const uint8_t* packet, int size, bool) {
     const uint32_t number = reader.U32LE(at);
     if (number < 1 || number > 255) continue;
     for (int k = 0; k < 5; ++k) g_MixRates[number][k] = reader.U32LE(at + 4 * k);
+    // The recipe database's overrides: the mix number is the enabled value.
+    const auto rateAt = [&](int k) { return static_cast<int>(reader.U32LE(at + 4 + 4 * k)); };
+    world::SetMixRate(static_cast<int>(number), static_cast<int>(number), rateAt(0), rateAt(1), rateAt(2), rateAt(3));
   }
   return 1;
 }

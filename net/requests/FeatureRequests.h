@@ -70,6 +70,10 @@ void SendRequestSantaTownLeave();
 void SendRequestQuestEventTab(int value);
 // C1, 8 bytes: two u16 values.
 void SendRequestLuckyItemMix(uint16_t first, uint16_t second);
+// The mix request (head 0x86): the recipe's mix number and the chosen socket slot (0 for none).
+inline void SendRequestMix(int mixNumber, int socketSlot) {
+  SendRequestLuckyItemMix(static_cast<uint16_t>(mixNumber), static_cast<uint16_t>(socketSlot));
+}
 // C2, 6 bytes: byte 5 the value.
 void SendRequestMixExpansion(int value);
 void SendRequestMixExpansion2(int value);

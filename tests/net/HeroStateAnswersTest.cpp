@@ -38,6 +38,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/FleeWalk.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::network {
 namespace hero_state_answers_test {
@@ -746,6 +747,10 @@ const AnswerRow kStateRows[] = {
        EXPECT_EQ(g_MixRates[1][0], 1u);
        EXPECT_EQ(g_MixRates[2][4], 40u);
        EXPECT_EQ(g_MixRates[3][0], 0u);
+       // The recipe database takes the same entries, the mix number as the enabled value.
+       EXPECT_EQ(world::GetMixRateTable()[2].enabled, 2);
+       EXPECT_EQ(world::GetMixRateTable()[2].rate[3], 40);
+       EXPECT_EQ(world::GetMixRateTable()[3].enabled, 0);
      }},
     {"HudValues", [] { return StateFrame(0xD9, Words({7, 8, 1})); }, 1,
      [](T&) {

@@ -34,7 +34,7 @@ class NpcShopAnswersTest : public testing::NpcAnswerTest {};
 TEST_F(NpcShopAnswersTest, EachNpcKindClosesTheWindowsOpensItsOwnAndPutsTheCursorBesideIt) {
   const std::vector<NpcKindCase> cases = {
       {2, {8}, {}, -1},
-      {3, {9}, {"MixCategory 0"}, -1},
+      {3, {9}, {"MixCategory 0"}, 0xBD},  // the mix window tells the server it opened
       {4, {19}, {}, -1},
       {5, {}, {"ClassicInterface 14"}, -1},
       {6, {20}, {}, -1},
@@ -44,10 +44,10 @@ TEST_F(NpcShopAnswersTest, EachNpcKindClosesTheWindowsOpensItsOwnAndPutsTheCurso
       {13, {}, {}, 0xB2},
       {17, {}, {"Box 2"}, -1},
       {18, {}, {"Box 3"}, -1},
-      {19, {9}, {"MixCategory 6"}, -1},
+      {19, {9}, {"MixCategory 6"}, 0xBD},
       {20, {30}, {"CursedTemple 1"}, -1},  // the byte after the kind
-      {21, {9}, {"MixCategory 8"}, -1},
-      {22, {9}, {"MixCategory 9"}, -1},
+      {21, {9}, {"MixCategory 8"}, 0xBD},
+      {22, {9}, {"MixCategory 9"}, 0xBD},
       {23, {}, {"Box 4"}, -1},
       {24, {}, {"Box 5"}, -1},
       {25, {}, {"Box 6"}, -1},

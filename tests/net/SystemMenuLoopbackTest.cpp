@@ -123,7 +123,9 @@ class SystemMenuLoopbackTest : public WindowSystemLinkTest, public ::testing::Wi
 
 TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
   const LeaveCase& c = GetParam();
-  const size_t expectedFrames = c.logOutKind < 0 ? 1 : 2;
+  // An open mix window told the server when it opened.
+  const size_t first = c.mixOpen ? 1 : 0;
+  const size_t expectedFrames = (c.logOutKind < 0 ? 1 : 2) + first;
   peer::LoopbackPeer game;
   Join(game, expectedFrames);
   if (HasFatalFailure()) return;
@@ -139,13 +141,13 @@ TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
 
   const std::vector<peer::PeerFrame> frames = Finish(game, expectedFrames);
   ASSERT_EQ(frames.size(), expectedFrames);
-  const testing::Bytes options = testing::RemoveRequestFilter(frames[0].body, 3);
+  const testing::Bytes options = testing::RemoveRequestFilter(frames[first].body, 3);
   ASSERT_GE(options.size(), 2u);
   EXPECT_EQ(options[0], 0xF3);
   EXPECT_EQ(options[1], kSubSaveGameOptions);
   if (c.logOutKind >= 0) {
-    ASSERT_TRUE(frames[1].deciphered);
-    EXPECT_EQ(testing::RemoveRequestFilter(frames[1].body, 3),
+    ASSERT_TRUE(frames[first + 1].deciphered);
+    EXPECT_EQ(testing::RemoveRequestFilter(frames[first + 1].body, 3),
               (testing::Bytes{0xF1, kSubLogOut, static_cast<uint8_t>(c.logOutKind)}));
   }
   EXPECT_EQ(IsLogOutRequested(), c.logOutKind >= 0);

@@ -19,6 +19,7 @@
 #include "tests/support/HudPictureWriter.h"
 #include "tests/support/DemoServerIni.h"
 #include "tests/support/GameDataTableWriter.h"
+#include "tests/support/MixRecipeWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/FrameworkPictureWriter.h"
 #include "tests/support/KitPictureWriter.h"
@@ -296,6 +297,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteSampleTextTables(root);
   // The start-up ends the client when one of the game data tables is missing.
   WriteSampleGameDataTables(root, "Por");
+  WriteSampleMixRecipes(root);
   WriteSampleBuffTable(root, "Por");
   WriteSamplePetTable(root);
   // World 1, so a scene that enters a world has ground to stand on.

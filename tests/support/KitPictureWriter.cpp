@@ -38,6 +38,8 @@ const std::vector<KitPictureFile>& KitPictureFiles() {
       // The message window's dialog and input field, loaded by the start-up load.
       {"Data/Interface/message_back.OZT", 352, 113, false},
       {"Data/Interface/delete_secret_number.OZT", 171, 23, false},
+      // The mix and lucky-item windows' button (four states stacked).
+      {"Data/Interface/newui_bt_mix.OZT", 44, 140, false, 4},
   };
   return files;
 }

@@ -267,6 +267,19 @@ std::vector<TextTableRecord> SampleSocialTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleMixTexts() {
+  return {
+      // The mix window: title, recipe name, rate and cost lines, the hints and the refusals.
+      {735, "Mistura do Caos", {}}, {3420, "Escudo do Caos", {}}, {591, "Mistura", {}},
+      {584, "%s: %d%%", {}}, {1622, "Custo: %s Zen (%s)", {}}, {2334, "Talvez: %s", {}},
+      {2341, " ou mais", {}}, {2342, " ou menos", {}}, {2344, "qualquer", {}}, {2345, " unid.", {}},
+      {2346, "Coloque os itens na caixa.", {}}, {601, "Nenhuma receita", {}}, {593, "Esvazie a caixa antes.", {}},
+      {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
+      {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
+      {595, "Mistura bem-sucedida!", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -292,6 +305,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleChatCommandTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

@@ -35,6 +35,7 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts();
 std::vector<TextTableRecord> SampleChatCommandTexts();
 // The friend, letter and chat room texts.
 std::vector<TextTableRecord> SampleSocialTexts();
+std::vector<TextTableRecord> SampleMixTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

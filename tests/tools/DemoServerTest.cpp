@@ -298,7 +298,11 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
   for (size_t k = 0; k + 1 < seen.size(); ++k) {
-    const Dweller& expected = k < std::size(kMonsters) ? kMonsters[k] : k == std::size(kMonsters) ? kSmith : kVaultKeeper;
+    const size_t monsters = std::size(kMonsters);
+    const Dweller& expected = k < monsters        ? kMonsters[k]
+                              : k == monsters     ? kSmith
+                              : k == monsters + 1 ? kVaultKeeper
+                                                  : kMixer;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
@@ -541,7 +545,7 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
-  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 2) << "who stands around comes back";
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 3) << "who stands around comes back";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 

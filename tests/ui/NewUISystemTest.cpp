@@ -21,6 +21,9 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxManager.h"
 #include "ui/SlideHelpMgr.h"
+#include "ui/mix/NewUIMixInventory.h"
+#include "tests/support/ItemAnswerWriter.h"
+#include "world/character/ItemAttributes.h"
 
 namespace qx::ui::kittest {
 namespace new_ui_system_test {
@@ -73,11 +76,21 @@ struct ShowCase {
 
 class ShowHideTest : public NewUISystemTest, public ::testing::WithParamInterface<ShowCase> {};
 
+constexpr int kMixRefusalItem = 14 * 512 + 3;
+
 TEST_P(ShowHideTest, RunsTheStepsOfTheWindow) {
   const ShowCase& c = GetParam();
   Load();
   for (unsigned id : c.opened) System().Show(id);
-  if (c.refusingId != 0) System().GetStubWindow(c.refusingId)->SetClosingAnswer(false);
+  if (c.refusingId == kMixInventoryWindowId) {
+    // The mix window refuses to close while its box holds an item.
+    world::CGMItemMng::GetInstance().GetItemAttribute(kMixRefusalItem).CellWidth = 1;
+    world::CGMItemMng::GetInstance().GetItemAttribute(kMixRefusalItem).CellHeight = 1;
+    const test::ItemBytes12 bytes = test::MakeItemBytes(kMixRefusalItem, 0, 1);
+    ASSERT_TRUE(GetMixInventory()->InsertItem(0, bytes.data()));
+  } else if (c.refusingId != 0) {
+    System().GetStubWindow(c.refusingId)->SetClosingAnswer(false);
+  }
   StubWindowStepLog().clear();
   if (c.action == 'S') System().Show(c.id);
   if (c.action == 'H') System().Hide(c.id);

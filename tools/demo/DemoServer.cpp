@@ -428,6 +428,7 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     log_("a vault request before the world entry: ignored");
     return {};
   }
+  if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");

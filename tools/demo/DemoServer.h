@@ -28,6 +28,7 @@
 
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoMixAnswers.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
@@ -151,6 +152,8 @@ class DemoRequestReader {
   DemoChatRoom chatRoom_{&ownTickets_, log_};
   int greetAfterMs_ = 0;
   int64_t greetDueMs_ = -1;
+  // The mixer: its talk, the mix box's moves and the mix.
+  DemoMixAnswers mixer_{itemMoves_, log_};
 };
 
 // The four codes the demo's server move carries and its second server expects back.

@@ -33,6 +33,8 @@
 #include "world/items/ItemBytes.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/NewUIItemMng.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
 
@@ -676,6 +678,14 @@ void CNewUIMyInventory::Render3D() {
     const float by = static_cast<float>(r.y) + (static_cast<float>(r.height) - 4 - bh) / 2 - (slot == 3 ? 10.0f : 0.0f);
     RenderItem3D(bx, by, bw, bh, item->Type, item->Level, item->ExcellentOption, item->AncientOption, false);
   }
+}
+
+void CNewUIMyInventory::MixInsertItem(int cell, const uint8_t* itemBytes) {
+  if (CNewUIMixInventory* mix = GetMixInventory()) mix->InsertItem(cell, itemBytes);
+}
+
+void CNewUIMyInventory::LuckyItemResult(int success, int cell, const uint8_t* itemBytes) {
+  if (CNewUILuckyItemWnd* lucky = GetLuckyItemWnd()) lucky->ReceiveResult(success, cell, itemBytes);
 }
 
 }  // namespace qx::ui

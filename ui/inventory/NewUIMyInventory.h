@@ -167,6 +167,9 @@ class CNewUIMyInventory : public CNewUIObj,
   void StorageOnMoveResult(int target, const uint8_t* itemBytes) override {
     TradeInventoryParts().StorageOnMoveResult(target, itemBytes);
   }
+  // The mix box takes an answered move or the mix result.
+  void MixInsertItem(int cell, const uint8_t* itemBytes) override;
+  void LuckyItemResult(int success, int cell, const uint8_t* itemBytes) override;
   void CommitInventoryMove() override { ConfirmPendingMove(); }
   void CancelInventoryMove() override { CancelPendingMove(); }
   bool IsSplittingStack() override;

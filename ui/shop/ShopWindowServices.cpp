@@ -5,6 +5,8 @@
 #include "ui/shop/PurchaseShopWindow.h"
 #include "ui/shop/TradeWindow.h"
 #include "ui/vault/StorageInventory.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixInventory.h"
 
 namespace qx::ui {
 
@@ -120,6 +122,19 @@ void ShopWindowServices::StorageInsertItem(int position, const uint8_t* itemByte
 
 void ShopWindowServices::StorageOnLockState(int code) {
   if (CNewUIStorageInventory* vault = GetStorageWindow()) vault->ProcessLockResult(code);
+}
+
+void ShopWindowServices::MixSetState(int state) {
+  if (CNewUIMixInventory* mix = GetMixInventory()) mix->SetMixState(state);
+}
+
+void ShopWindowServices::MixClearItems() {
+  if (CNewUIMixInventory* mix = GetMixInventory()) mix->DeleteAllItems();
+}
+
+bool ShopWindowServices::LuckyItemResultMode() {
+  const CNewUILuckyItemWnd* lucky = GetLuckyItemWnd();
+  return lucky != nullptr && lucky->Mode() != 0;
 }
 
 }  // namespace qx::ui

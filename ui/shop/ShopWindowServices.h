@@ -41,6 +41,11 @@ class ShopWindowServices : public network::INpcWindowServices {
   int PurchaseShopSelectedCell() override;
   int PurchaseShopItemCount() override;
   void PurchaseShopSetOwner(int characterIndex) override;
+  // The mix window's state and box.
+  void MixSetState(int state) override;
+  void MixClearItems() override;
+  // The lucky-item window takes mix results while it has a mode.
+  bool LuckyItemResultMode() override;
 };
 
 }  // namespace qx::ui

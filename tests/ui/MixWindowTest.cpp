@@ -1,0 +1,203 @@
+// The mix window over the window system with the recipe database loaded from
+// a written recipe file, read back from the fake game link: the opening
+// request, drops into the box with the mix type's storage code, the refusals
+// and their chat lines, the confirmation and the mix request, and closing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/MixRecipeWriter.h"
+#include "tests/ui/ShopTestSupport.h"
+#include "ui/mix/MixWindowHooks.h"
+#include "ui/mix/NewUIMixInventory.h"
+#include "ui/shop/ShopWindowServices.h"
+#include "world/items/MixRecipeMgr.h"
+
+namespace qx::ui::kittest {
+namespace mix_window_test {
+
+constexpr int kShield = 6 * 512 + 4;
+constexpr int kJewel = 14 * 512 + 13;
+constexpr int kStranger = 14 * 512 + 3;
+constexpr uint8_t kItemMove = 0x24, kMixRequest = 0x86, kMixExit = 0x87, kCloseWindow = 0x31, kMixOpened = 0xBD;
+
+int g_mixTaxForTest = 0;
+int MixTaxForTest() { return g_mixTaxForTest; }
+
+class MixWindowTest : public ShopWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpShopWindows());
+    SetSize(kShield, 2, 2);
+    SetSize(kJewel, 1, 1);
+    SetSize(kStranger, 1, 1);
+    auto sets = test::SampleMixRecipes();
+    sets[6] = sets[0];  // the same recipe for a type without the chaos menu
+    sets[4] = sets[0];
+    const std::vector<uint8_t> file = test::WriteMixRecipeFile(sets, test::TestXorMask3());
+    ASSERT_TRUE(world::GetMixRecipeMgr().LoadRecipeBytes(file.data(), file.size()));
+    hero_.gold = 5'000'000;
+    hero_.level = 50;
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+             {593, "Esvazie a caixa"}, {596, "Zen insuficiente"}, {580, "Sem receita para %s"}, {591, "Misturar"},
+             {2347, "Nivel %d para %s"}, {3420, "Escudo do Caos"}})
+      text::SetGlobalText(id, text);
+    SetMixTaxPercentSource(&MixTaxForTest);
+    g_mixTaxForTest = 0;
+  }
+  void TearDown() override {
+    network::g_bItemMoveWait = 0;
+    SetMixTaxPercentSource(nullptr);
+    DiscardBoxes();
+    for (int t = 0; t < world::kMixTypes; ++t) world::GetMixRecipeMgr().Set(t).Clear();
+    world::GetMixRecipeMgr().SetMixType(0);
+    TearDownShopWindows();
+  }
+  static CNewUIMixInventory* Mix() { return GetMixInventory(); }
+  void Open(int type) {
+    world::GetMixRecipeMgr().SetMixType(type);
+    System().Show(kMixInventoryWindowId);
+  }
+  // The server put the item into the box.
+  static void BoxHolds(int cell, int type, int durability = 1) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, static_cast<uint8_t>(durability));
+    Mix()->InsertItem(cell, bytes.data());
+  }
+  void DropOnCell(int cell) {
+    const CNewUIInventoryCtrl& grid = *Mix()->GetInventoryCtrl();
+    ClickAt(static_cast<float>(grid.X() + 20 * (cell % kMixColumns) + 10),
+            static_cast<float>(grid.Y() + 20 * (cell / kMixColumns) + 10));
+  }
+};
+
+TEST_F(MixWindowTest, OpeningSendsTheMixOpenedRequestAndShowsTheInventory) {
+  Sent();
+  Open(6);
+  EXPECT_TRUE(System().IsVisible(kMixInventoryWindowId));
+  EXPECT_TRUE(System().IsVisible(kInventoryWindowId));
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kMixOpened});
+  EXPECT_EQ(Mix()->GetMixState(), kMixWindowIdle);
+}
+
+TEST_F(MixWindowTest, DropsSendTheMixTypesStorageCode) {
+  struct Case {
+    int type;
+    int storage;
+  };
+  for (const Case c : {Case{6, 8}, Case{4, 5}, Case{0, 3}}) {
+    SCOPED_TRACE(c.type);
+    Open(c.type);
+    Sent();
+    ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(5, kJewel));
+    DropOnCell(9);
+    const std::vector<ChatRequest> sent = Sent();
+    ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+    // Source kind 0, target kind storage, source 5 + 22 and cell 9, both high byte first.
+    ASSERT_GE(sent[0].data.size(), 6u);
+    EXPECT_EQ(sent[0].data[0], 0);
+    EXPECT_EQ(sent[0].data[1], c.storage);
+    EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 27);
+    EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 9);
+    network::g_bItemMoveWait = 0;  // as the move's answer clears it
+    DeletePickedItem();
+    System().Hide(kMixInventoryWindowId);
+    Sent();
+  }
+}
+
+TEST_F(MixWindowTest, AnItemNoRecipeNamesIsNotSent) {
+  Open(6);
+  Sent();
+  ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(5, kStranger));
+  DropOnCell(0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MixWindowTest, ClosingIsRefusedWhileItemsRemainElseTheExitGoesOut) {
+  Open(6);
+  BoxHolds(0, kJewel);
+  Sent();
+  System().Hide(kMixInventoryWindowId);
+  EXPECT_TRUE(System().IsVisible(kMixInventoryWindowId));
+  EXPECT_EQ(ChatTexts(), std::vector<std::string>{"Esvazie a caixa|4"});
+  EXPECT_TRUE(Sent().empty());
+  Mix()->DeleteAllItems();
+  System().Hide(kMixInventoryWindowId);
+  EXPECT_FALSE(System().IsVisible(kMixInventoryWindowId));
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kMixExit});
+  EXPECT_EQ(world::GetMixRecipeMgr().GetMixType(), 0) << "closing puts the mix type back";
+
+  Open(4);
+  Sent();
+  System().Hide(kMixInventoryWindowId);
+  EXPECT_EQ(Heads(Sent()), std::vector<uint8_t>{kCloseWindow}) << "mix type 4 closes with the window request";
+}
+
+TEST_F(MixWindowTest, TheMixButtonsRefusalsAndTheConfirmedRequest) {
+  Open(6);
+  Sent();
+  // No recipe: the box is empty.
+  Frame();
+  EXPECT_FALSE(Mix()->Mix());
+  BoxHolds(0, kShield, 40);
+  BoxHolds(4, kJewel, 5);
+  Frame();
+  ASSERT_NE(world::GetMixRecipeMgr().Current().GetCurrentRecipe(), nullptr);
+  hero_.gold = 99'999;
+  EXPECT_FALSE(Mix()->Mix());
+  hero_.gold = 100'000;
+  hero_.level = 1;
+  world::GetMixRecipeMgr().Current().recipes[0].required_level = 10;
+  EXPECT_FALSE(Mix()->Mix());
+  EXPECT_EQ(ChatTexts(), (std::vector<std::string>{"Sem receita para Misturar|4", "Zen insuficiente|4",
+                                                    "Nivel 10 para Escudo do Caos|4"}));
+  EXPECT_EQ(OpenBoxCount(), 0u);
+  EXPECT_TRUE(Sent().empty());
+
+  hero_.level = 50;
+  ASSERT_TRUE(Mix()->Mix());
+  EXPECT_EQ(OpenBoxCount(), 1u) << "the confirmation box";
+  EXPECT_TRUE(Sent().empty()) << "nothing goes out before the OK";
+  Mix()->ConfirmMix();
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kMixRequest});
+  ASSERT_EQ(sent[0].data.size(), 5u);
+  EXPECT_EQ(sent[0].data[1] | sent[0].data[2] << 8, 1) << "the recipe's mix number, low byte first";
+  EXPECT_EQ(Mix()->GetMixState(), kMixWindowMixing);
+  EXPECT_TRUE(Mix()->GetInventoryCtrl()->IsLocked());
+  EXPECT_EQ(Mix()->EffectFrames(), 50);
+}
+
+TEST_F(MixWindowTest, TheCostCarriesTheMixTax) {
+  Open(6);
+  world::GetMixRecipeMgr().Current().recipes[0].cost = 1'000'000;
+  BoxHolds(0, kShield, 40);
+  BoxHolds(4, kJewel, 5);
+  Frame();
+  g_mixTaxForTest = 3;
+  hero_.gold = 1'029'999;
+  EXPECT_FALSE(Mix()->Mix());
+  hero_.gold = 1'030'000;
+  EXPECT_TRUE(Mix()->Mix());
+}
+
+TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
+  ShopWindowServices services;
+  Open(6);
+  services.MixSetState(kMixWindowMixing);
+  EXPECT_TRUE(Mix()->GetInventoryCtrl()->IsLocked());
+  BoxHolds(0, kShield);
+  services.MixClearItems();
+  EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 0);
+  const test::ItemBytes12 result = test::MakeItemBytes(kShield, 0, 40);
+  Inventory()->MixInsertItem(0, result.data());
+  services.MixSetState(kMixWindowResult);
+  EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 1);
+  EXPECT_FALSE(Mix()->GetInventoryCtrl()->IsLocked());
+  EXPECT_FALSE(Mix()->InsertItem(32, result.data())) << "outside the box";
+}
+
+}  // namespace mix_window_test
+}  // namespace qx::ui::kittest
