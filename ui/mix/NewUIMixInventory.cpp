@@ -25,6 +25,7 @@
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/TextListBox.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
