@@ -76,22 +76,8 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
       WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
-  const qx::test::ScreenSpot* mixer = nullptr;
-  for (const qx::test::ScreenSpot& spot : spots)
-    if (spot.key == qx::demo::kMixer.key) mixer = &spot;
-  ASSERT_NE(mixer, nullptr) << "the mixer is not on the window\n" << Log();
-
   const std::string opened = "[MIX] box cell 0 on screen at";
-  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(opened) == 0 && std::chrono::steady_clock::now() < pressLimit) {
-    driver_->PressLeftAt(windowX_ + mixer->x, windowY_ + mixer->y);
-    std::this_thread::sleep_for(300ms);
-    driver_->ReleaseLeft();
-    const auto retry = std::chrono::steady_clock::now() + 5s;
-    while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_GT(Count(opened), 0u) << "the mix window never opened\n" << Log();
+  ASSERT_TRUE(TalkToNpc(qx::demo::kMixer.key, opened)) << "the mix window never opened\n" << Log();
   EXPECT_TRUE(WaitForServerLog("talk to the mixer")) << ServerLog();
 
   int boxX = 0, boxY = 0, nextX = 0, nextY = 0, buttonX = 0, buttonY = 0, invX = 0, invY = 0;

@@ -226,6 +226,25 @@ void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
 }
 
+bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
+  const ScreenSpot* npc = nullptr;
+  const std::vector<ScreenSpot> spots = CharactersOnScreen(Log());
+  for (const ScreenSpot& spot : spots)
+    if (spot.key == key) npc = &spot;
+  if (npc == nullptr) return false;
+  const auto talked = [&] { return ClientLogCount(folder_, answered) > 0; };
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (!talked() && std::chrono::steady_clock::now() < limit) {
+    driver_->PressLeftAt(windowX_ + npc->x, windowY_ + npc->y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    driver_->ReleaseLeft();
+    const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!talked() && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return talked();
+}
+
 bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const {
   double nearest = 1e9;
   bool found = false;

@@ -89,6 +89,11 @@ class EndToEndRun : public ::testing::Test {
   // The monster nearest the hero on the window, leaving out the demo
   // server's wall walker (it never stands still); false when there is none.
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
+  // Presses the left button on the NPC of that key where the client last
+  // logged it on the window, and again while the client log has no line
+  // with `answered`: a press walks the hero up first and the camera follows,
+  // so each press waits 20 s for the talk. True once the line is there.
+  bool TalkToNpc(uint16_t key, const std::string& answered);
 
   std::string Log() const;
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;

@@ -59,25 +59,8 @@ TEST_F(EndToEndVault, TalkingToTheVaultKeeperOpensTheVaultAndItemsMoveBothWays) 
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
-  const qx::test::ScreenSpot* keeper = nullptr;
-  const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
-  for (const qx::test::ScreenSpot& spot : spots)
-    if (spot.key == qx::demo::kVaultKeeper.key) keeper = &spot;
-  ASSERT_NE(keeper, nullptr) << "the vault keeper is not on the window\n" << Log();
-
   const std::string opened = "[VAULT] item at position 41 on screen at";
-  const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
-  while (Count(opened) == 0 && std::chrono::steady_clock::now() < pressLimit) {
-    driver_->PressLeftAt(windowX_ + keeper->x, windowY_ + keeper->y);
-    std::this_thread::sleep_for(300ms);
-    driver_->ReleaseLeft();
-    // The click walks the hero up to the keeper first, and the camera follows
-    // it, so a press made again too soon lands beside him on the ground: on
-    // a loaded machine the walk and the talk take a while.
-    const auto retry = std::chrono::steady_clock::now() + 20s;
-    while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_GT(Count(opened), 0u) << "the vault never listed its items\n" << Log();
+  ASSERT_TRUE(TalkToNpc(qx::demo::kVaultKeeper.key, opened)) << "the vault never listed its items\n" << Log();
   EXPECT_NE(ServerLog().find("talk to the vault keeper"), std::string::npos) << ServerLog();
 
   // The vault's column beside the inventory is drawn.

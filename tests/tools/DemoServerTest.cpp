@@ -293,7 +293,7 @@ class DemoWorldTest : public DemoRequestReaderTest {
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 3);
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 4);  // the smith, the vault keeper, the mixer, the walker
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/GlobalBitmap.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
@@ -77,6 +80,11 @@ TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack
   client::data::ClearPathCache();
   ClientLogOpen(folder.PathOf("QxError.log").c_str());
   assets::CGlobalBitmap& table = assets::CGlobalBitmap::GetInstance();
+  // Pictures another window of the process still holds (the inventory keeps
+  // the arrows it shares) are not the menu's to give back.
+  std::vector<int32_t> heldBefore;
+  for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n)
+    if (table.FindTexture(n) != nullptr) heldBefore.push_back(n);
   {
     CNewUIObjManager windows;
     CNewUIWindowMenu menu;
@@ -86,7 +94,9 @@ TEST(WindowMenuPictures, TheSampleFolderHoldsEveryPieceAndTheMenuGivesItsOwnBack
     ASSERT_NE(table.FindTexture(kWindowMenuTop), nullptr);
     EXPECT_EQ(table.FindTexture(kWindowMenuTop)->ImageWidth, 112);
   }
-  for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n) EXPECT_EQ(table.FindTexture(n), nullptr) << n;
+  for (int32_t n = kWindowMenuTop; n <= kWindowMenuArrowRight; ++n)
+    if (std::find(heldBefore.begin(), heldBefore.end(), n) == heldBefore.end())
+      EXPECT_EQ(table.FindTexture(n), nullptr) << n;
   ClientLogClose();
   EXPECT_EQ(folder.ReadText("QxError.log").find("LoadBitmap Failed"), std::string::npos);
 }

@@ -50,7 +50,7 @@ inline constexpr Dweller kMonsters[] = {
 inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
 // The mixer (the smith's model), away from the smith so that a press names
 // one of them; talking to it opens the mix window.
-inline constexpr Dweller kMixer = {1101, kSmithType, 133, 123, 7};
+inline constexpr Dweller kMixer = {1102, kSmithType, 133, 123, 7};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

@@ -52,7 +52,11 @@ std::string NameOf(const world::CHARACTER& c) { return std::string(c.Name, strnl
 CNewUIQuickCommandWindow* GetQuickCommandWindow() { return g_window; }
 
 CNewUIQuickCommandWindow::~CNewUIQuickCommandWindow() {
-  if (manager_ != nullptr) manager_->RemoveUIObj(this);
+  if (manager_ != nullptr) {
+    // Hands back the holds Create took (the window menu shares some of them).
+    for (const TextureFile& t : kTextures) assets::DeleteBitmap(t.index);
+    manager_->RemoveUIObj(this);
+  }
   if (g_window == this) g_window = nullptr;
 }
 
