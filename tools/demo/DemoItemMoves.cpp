@@ -195,14 +195,6 @@ std::vector<test::Bytes> DemoItemMoves::AnswerUse(const test::Bytes& body) {
   return answers;
 }
 
-bool DemoItemMoves::Release(int position, test::ItemBytes12& item) {
-  const auto held = items_.find(position);
-  if (held == items_.end()) return false;
-  item = held->second;
-  items_.erase(held);
-  return true;
-}
-
 bool DemoItemMoves::PutAt(int position, const test::ItemBytes12& item) {
   if (!TargetFree(position, -1, TypeOf(item))) return false;
   items_[position] = item;

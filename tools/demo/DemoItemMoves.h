@@ -47,8 +47,6 @@ class DemoItemMoves {
   // Takes the item at a wire position out of the copy; false when none is there.
   bool Take(int position, test::ItemBytes12& item);
   void Put(int position, const test::ItemBytes12& item) { items_[position] = item; }
-  // Takes the item at a wire position out of the copy (into a mix box); false when none lies there.
-  bool Release(int position, test::ItemBytes12& item);
   // Puts an item at a free wire position; false when the place is taken or outside.
   bool PutAt(int position, const test::ItemBytes12& item);
 

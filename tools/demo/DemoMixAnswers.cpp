@@ -91,7 +91,7 @@ std::vector<test::Bytes> DemoMixAnswers::Move(const test::Bytes& body, uint8_t& 
       return accept(moved);
     }
     test::ItemBytes12 taken{};
-    if (sourceKind != 0 || !items_.Release(source, taken)) return refuse();
+    if (sourceKind != 0 || !items_.Take(source, taken)) return refuse();
     box_[target] = taken;
     return accept(taken);
   }
