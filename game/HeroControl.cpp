@@ -254,6 +254,7 @@ bool ClickItem(CHARACTER& hero, OBJECT& o) {
   SetTargetCell(hero, static_cast<int>(item->Object.Position[0] / 100.0f),
                 static_cast<int>(item->Object.Position[1] / 100.0f));
   if (FindHeroPath(hero, g_state.TargetCellX, g_state.TargetCellY)) {
+    ClientLogWrite("[HERO] walk up to item %d\r\n", g_state.PickupItem);
     StartHeroWalk(hero, o);
     return true;
   }

@@ -83,8 +83,24 @@ void LogHeroScreenPointWhenSettled() {
   loggedCellY = world::Hero->PositionY;
 }
 
+// True once the hero's screen point (and so the camera that follows it) has
+// held still for a few frames.
+bool CameraHeldStill() {
+  static int lastX = -1, lastY = -1, stillFrames = 0;
+  if (world::Hero == nullptr) return false;
+  float feet[3] = {world::Hero->Object.Position[0], world::Hero->Object.Position[1], world::Hero->Object.Position[2]};
+  int x = 0, y = 0;
+  client::graphics::WorldToScreenPixel(feet, x, y);
+  stillFrames = x == lastX && y == lastY && world::Hero->Movement == 0 ? stillFrames + 1 : 0;
+  lastX = x;
+  lastY = y;
+  return stillFrames >= 10;
+}
+
 // As a dropped item appears the log tells where on the window the ground
-// under it lies (one line per item key), and again once it is gone.
+// under it lies (one line per item key), and again once it is gone. The
+// place is written once the item has landed and the camera holds still, so
+// it stays true (and a press there meets the item) until the hero moves.
 void LogDroppedItems() {
   static int loggedKey[world::kMaxDroppedItems] = {};
   static bool started = false;
@@ -92,6 +108,7 @@ void LogDroppedItems() {
     std::fill(std::begin(loggedKey), std::end(loggedKey), -1);
     started = true;
   }
+  const bool still = CameraHeldStill();
   for (int i = 0; i < world::kMaxDroppedItems; ++i) {
     const world::DroppedItem* item = world::GetDroppedItem(i);
     if (item == nullptr || !item->Object.Live) {
@@ -99,7 +116,7 @@ void LogDroppedItems() {
       loggedKey[i] = -1;
       continue;
     }
-    if (loggedKey[i] == item->Key) continue;
+    if (loggedKey[i] == item->Key || !still || !world::DroppedItemLanded(item->Object)) continue;
     float at[3] = {item->Object.Position[0], item->Object.Position[1], 0.0f};
     at[2] = world::GetTerrainHeight(at[0], at[1]);
     int x = 0, y = 0;

@@ -3,12 +3,13 @@
 // demo-server.ini and the small world around the hero (tools/demo/DemoWorld.h),
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
-//                    [--hold HH:SS:MS ...] [--wander on|off]
+//                    [--hold HH:SS:MS ...] [--wander on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
-//   --wander off keeps the monsters on their cells. --log-file PATH also
+//   --wander off keeps the monsters on their cells; --respawn-ms sets how long
+//   a dead monster stays away (5000 by default). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
 //   next free scrambled port) and sends the server move to it N milliseconds
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
+                 "[--wander on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
                  "[--greet-after-ms N]\n",
                  argv[0]);
     return 2;
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
       options.chatPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
+    } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
+      options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
     } else if (option == "--log-file") {

@@ -348,14 +348,21 @@ void ClearDroppedItems() {
   for (int i = 0; i < kMaxDroppedItems; ++i) DroppedItemTable()[i].Object.Live = 0;
 }
 
+float DroppedItemFloor(const OBJECT& o) {
+  float floor = GetTerrainHeight(o.Position[0], o.Position[1]) + 30.0f;
+  if (o.Type >= 1304 && o.Type <= 4375) floor += 40.0f;
+  return floor;
+}
+
+bool DroppedItemLanded(const OBJECT& o) { return o.Position[2] <= DroppedItemFloor(o); }
+
 void MoveDroppedItems(float frameFactor) {
   for (int i = 0; i < kMaxDroppedItems; ++i) {
     OBJECT& o = DroppedItemTable()[i].Object;
     if (o.Live == 0) continue;
     o.Position[2] += o.Gravity * frameFactor;
     o.Gravity -= 6.0f * frameFactor;
-    float floor = GetTerrainHeight(o.Position[0], o.Position[1]) + 30.0f;
-    if (o.Type >= 1304 && o.Type <= 4375) floor += 40.0f;
+    const float floor = DroppedItemFloor(o);
     if (o.Position[2] <= floor) {
       o.Position[2] = floor;
       SetDroppedItemPose(o);

@@ -42,5 +42,9 @@ int SetDroppedItemPose(OBJECT& object);
 void ClearDroppedItems();
 // One frame of the falling drops: frameFactor is the frame time in 40 ms ticks.
 void MoveDroppedItems(float frameFactor);
+// The height an item object rests at over the ground beneath it.
+float DroppedItemFloor(const OBJECT& object);
+// True once the item object has come down to its resting height.
+bool DroppedItemLanded(const OBJECT& object);
 
 }  // namespace qx::world

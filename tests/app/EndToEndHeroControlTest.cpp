@@ -81,7 +81,9 @@ class EndToEndHeroControl : public qx::test::EndToEndRun {
 TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroThere) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  // The killed monster stays away, so it never stands on its coins again
+  // before the hero has picked them up.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--respawn-ms", "600000"}));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
   // The demo server's notice box greets the hero; Escape closes it.
@@ -112,18 +114,22 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
                                               << monster->y << " brought no attack\n"
                                               << Log();
   // Standing by it, the hero strikes again and again while the button is
-  // held on it, until the server's death answer comes.
+  // held on it, until the server's death answer comes (unless the first
+  // blows killed it while the hero settled: a dying monster is no longer
+  // among the characters the settled hero's lines name).
   ASSERT_TRUE(WaitForMore("[WORLD] hero on screen at", 1)) << "the hero never settled by the monster\n" << Log();
   const std::vector<ScreenSpot> near = CharactersOnScreen(Log());
   const auto target = std::find_if(near.begin(), near.end(), [key](const ScreenSpot& s) { return s.key == key; });
-  ASSERT_NE(target, near.end()) << Log();
-  // Over it the cursor is the attack sword (kept for a person to look at).
-  driver_->MoveTo(windowX_ + target->x, windowY_ + target->y);
-  CaptureStep("7-attack-cursor");
-  driver_->PressLeftAt(windowX_ + target->x, windowY_ + target->y);
-  const bool died = WaitForLog(dies, kStepLimit);
-  driver_->ReleaseLeft();
-  ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  ASSERT_TRUE(target != near.end() || Count(dies) > 0) << "monster " << key << " is gone, not dead\n" << Log();
+  if (Count(dies) == 0) {
+    // Over it the cursor is the attack sword (kept for a person to look at).
+    driver_->MoveTo(windowX_ + target->x, windowY_ + target->y);
+    CaptureStep("7-attack-cursor");
+    driver_->PressLeftAt(windowX_ + target->x, windowY_ + target->y);
+    const bool died = WaitForLog(dies, kStepLimit);
+    driver_->ReleaseLeft();
+    ASSERT_TRUE(died) << "the server's death answer for monster " << key << " did not come\n" << Log();
+  }
   CaptureStep("8-monster-killed");
 
   // The coins it leaves: a press on them walks the hero there and sends the
@@ -135,9 +141,18 @@ TEST_F(EndToEndHeroControl, AHeldPressKillsAMonsterAndAGroundClickWalksTheHeroTh
   ASSERT_EQ(std::sscanf(coinLine.c_str(), "[WORLD] item key %u on screen at %d,%d", &coinKey, &coinX, &coinY), 3)
       << coinLine;
   EXPECT_EQ(coinKey, qx::demo::kFirstCoinKey);
-  if (Count("[HERO] pick-up of item") == 0) driver_->PressLeftAt(windowX_ + coinX, windowY_ + coinY);
+  // The press is let go once the hero sets off for them: held longer, the
+  // camera following the hero would bring ground under the pointer, and a
+  // press on the ground sends the hero there instead.
+  if (Count("[HERO] pick-up of item") == 0) {
+    const auto pressLimit = std::chrono::steady_clock::now() + kStepLimit;
+    driver_->PressLeftAt(windowX_ + coinX, windowY_ + coinY);
+    while (Count("[HERO] walk up to item") == 0 && Count("[HERO] pick-up of item") == 0 &&
+           std::chrono::steady_clock::now() < pressLimit)
+      std::this_thread::sleep_for(20ms);
+    driver_->ReleaseLeft();
+  }
   const bool picked = WaitForLog("[HERO] pick-up of item", kStepLimit);
-  driver_->ReleaseLeft();
   ASSERT_TRUE(picked) << "the press on the coins at " << coinX << "," << coinY << " sent no pick-up\n" << Log();
   const std::string gone = "[WORLD] item key " + std::to_string(coinKey) + " gone";
   ASSERT_TRUE(WaitForLog(gone, kStepLimit)) << "the server took the coins " << coinKey << " nowhere\n" << Log();

@@ -74,10 +74,12 @@ TEST_F(EndToEndPet, ThePetHoversBesideTheHeroAndFollowsItsWalk) {
   ASSERT_TRUE(PetPoint(petX, petY)) << LastLineWith(kPetLine);
   EXPECT_LT(std::abs(petX - hero.x), 3 * unit) << "the pet is not beside the hero\n" << Log();
   EXPECT_LT(petY, hero.y) << "the pet does not hover\n" << Log();
+  // The pet circles the hero, so the picture is searched for its colour
+  // around the hero, not only where the log saw it one frame.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-pet-beside-the-hero", [&](const qx::test::ScreenPicture& picture) {
-    return PetPixelsAround(picture, petX, petY, unit / 2) >= 6;
+    return PetPixelsAround(picture, hero.x, hero.upY, 3 * unit) >= 6;
   }));
-  EXPECT_GE(PetPixelsAround(last_, petX, petY, unit / 2), 6) << "the pet's colour is not where the log puts it";
+  EXPECT_GE(PetPixelsAround(last_, hero.x, hero.upY, 3 * unit), 6) << "the pet's colour is not beside the hero";
 
   // A press on the ground a few units away walks the hero there.
   const size_t settles = Count("[WORLD] hero on screen at");
@@ -104,7 +106,7 @@ TEST_F(EndToEndPet, ThePetHoversBesideTheHeroAndFollowsItsWalk) {
   ASSERT_TRUE(PetPoint(petX, petY)) << LastLineWith(kPetLine);
   EXPECT_LT(std::hypot(petX - walked.x, petY - walked.upY), 3.0 * unit) << "the pet did not follow the hero\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-pet-followed", [&](const qx::test::ScreenPicture& picture) {
-    return PetPixelsAround(picture, petX, petY, unit / 2) >= 6;
+    return PetPixelsAround(picture, walked.x, walked.upY, 3 * unit) >= 6;
   }));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

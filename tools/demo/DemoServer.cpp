@@ -824,6 +824,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();
+      connection.reader->SetRespawnMs(options_.respawnMs);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"
           : i == 2 ? "second game server: a client connected"

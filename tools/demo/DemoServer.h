@@ -88,6 +88,8 @@ class DemoRequestReader {
   void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
   // The monsters stay on their cells (the wall walker still crosses).
   void StopWandering() { world_.StopWandering(); }
+  // Dead monsters come back this long after their deaths.
+  void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
   void SendServerMoveAfter(int afterMs, uint16_t port) {
     moveAfterMs_ = afterMs;
@@ -190,6 +192,8 @@ class DemoServer {
     std::vector<Hold> holds;
     // The monsters wander around their homes.
     bool wander = true;
+    // Milliseconds from a monster's death to its return home.
+    int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends
     // the server move to the second listener (0: no second listener, no move).
     int serverMoveAfterMs = 0;

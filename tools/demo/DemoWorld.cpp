@@ -182,7 +182,7 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
     return answers;
   }
   monster.dead = true;
-  monster.respawnMs = nowMs + kRespawnMs;
+  monster.respawnMs = nowMs + respawnMs_;
   log_("monster " + std::to_string(key) + " dies");
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
   // The coins it drops, bit 15 marking a fresh drop.
