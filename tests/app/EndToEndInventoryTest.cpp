@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/app/EndToEndRun.h"
 
@@ -47,7 +51,8 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   serverLog_ = folder_.PathOf("demo-server.log");
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", serverLog_}));
+  // The monsters stay on their cells, so none stands over the dropped jewels.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", serverLog_, "--wander", "off"}));
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
@@ -73,7 +78,25 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
 
     // The jewels of the second cell go onto the cursor and, with a press on
     // the ground beside the hero, onto the ground.
-    const int groundX = windowX_ + windowWidth_ / 3, groundY = windowY_ + windowHeight_ / 2 + 40;
+    // The ground spot is a few units from the hero and from everyone else
+    // on the window (a press over a character would aim at it instead),
+    // left of the inventory, under the boss bar and above the hero first
+    // (the chat box lies bottom left).
+    const int unit = hero.y - hero.upY;
+    ASSERT_GT(unit, 4) << Log();
+    const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
+    int groundX = -1, groundY = -1;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, -2}, {-3, -2}, {2, -3}, {-2, -3}, {3, 1}, {-3, -1}}) {
+      const int x = hero.x + dx * unit, y = hero.y + dy * unit;
+      if (x < 10 || y < 70 || x > windowWidth_ - kInventoryWidth - 10 || y > windowHeight_ * 3 / 4) continue;
+      bool clear = true;
+      for (const qx::test::ScreenSpot& spot : spots) clear = clear && std::hypot(spot.x - x, spot.y - y) > 1.5 * unit;
+      if (!clear) continue;
+      groundX = windowX_ + x;
+      groundY = windowY_ + y;
+      break;
+    }
+    ASSERT_GE(groundX, 0) << "no free ground beside the hero\n" << Log();
     bool dropped = false;
     for (int attempt = 0; attempt < 2 && !dropped; ++attempt) {
       driver_->Click(cellX + kCell, cellY);
@@ -94,13 +117,25 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     qx::test::ScreenPicture afterDrop = driver_->Capture();
     afterDrop.WritePng(kCaptureFolder + "/inventory-9-jewels-dropped.png");
 
-    // A click on the jewels where they lie picks them up into the grid again.
-    bool back = false;
-    for (int attempt = 0; attempt < 2 && !back; ++attempt) {
-      driver_->Click(groundX, groundY);
-      back = WaitForServerLog(" picked up into ", std::chrono::seconds(10));
+    // A click on the jewels where the client shows them (once they have
+    // landed) picks them up into the grid again.
+    EXPECT_TRUE(WaitForLog("[WORLD] item key ", kStepLimit)) << "the dropped jewels were never drawn\n" << Log();
+    int itemX = groundX - windowX_, itemY = groundY - windowY_;
+    const std::string log = Log();
+    const size_t line = log.rfind("[WORLD] item key ");
+    unsigned key = 0;
+    if (line != std::string::npos)
+      EXPECT_EQ(std::sscanf(log.c_str() + line, "[WORLD] item key %u on screen at %d,%d", &key, &itemX, &itemY), 3);
+    // A click a slow frame lost is made again, until the hero sets off for
+    // them (a click after that would find the camera moved).
+    bool setOff = false;
+    for (int attempt = 0; attempt < 3 && !setOff; ++attempt) {
+      driver_->Click(windowX_ + itemX, windowY_ + itemY);
+      setOff = WaitForLog("[HERO] walk up to item", std::chrono::seconds(10)) ||
+               ServerLog().find(" picked up into ") != std::string::npos;
     }
-    EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog();
+    const bool back = WaitForServerLog(" picked up into ", kStepLimit);
+    EXPECT_TRUE(back) << "the jewels were never picked up again\n" << ServerLog() << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     qx::test::ScreenPicture afterPickUp = driver_->Capture();
     afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");

@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 // The pause after each input event, so the client sees a press and a release
 // in different frames as a person's would arrive.
 constexpr auto kInputPause = 60ms;
+// The longest wait for the client's frames after a pointer move.
+constexpr auto kFrameWait = 1000ms;
 
 bool NearColour(const uint8_t* a, const uint8_t* b, int tolerance) {
   for (int c = 0; c < 3; ++c)
@@ -123,9 +125,36 @@ int XDisplayDriver::ScreenHeight() const {
 void XDisplayDriver::MoveTo(int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
+  std::vector<char> shown = ScreenBytes();
   calls_->fakeMotion(display, 0, x, y, 0);
   calls_->sync(display, False);
   std::this_thread::sleep_for(kInputPause);
+  // The client aims what is under the pointer (the ray it picks with) once
+  // per frame, after that frame's input: a press arriving in the frame that
+  // also brings the move would meet what lay under the old place. So the
+  // move waits for two more frames on the screen (a slow frame on a loaded
+  // machine takes longer than the pause); a screen that shows none within
+  // a second (a still picture) lets it go on.
+  const auto deadline = std::chrono::steady_clock::now() + kFrameWait;
+  for (int frames = 0; frames < 2 && std::chrono::steady_clock::now() < deadline;) {
+    std::vector<char> now = ScreenBytes();
+    if (now != shown) {
+      ++frames;
+      shown = std::move(now);
+    } else {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+}
+
+std::vector<char> XDisplayDriver::ScreenBytes() const {
+  auto* display = static_cast<Display*>(display_);
+  XImage* image = calls_->getImage(display, DefaultRootWindow(display), 0, 0, ScreenWidth(), ScreenHeight(),
+                                   AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<char> bytes(image->data, image->data + size_t(image->bytes_per_line) * size_t(image->height));
+  calls_->destroyImage(image);
+  return bytes;
 }
 
 void XDisplayDriver::Click(int x, int y) {

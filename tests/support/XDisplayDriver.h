@@ -98,6 +98,8 @@ class XDisplayDriver {
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;
+  // The screen's pixels as the X server holds them (empty when it gives none).
+  std::vector<char> ScreenBytes() const;
 
   std::unique_ptr<Calls> calls_;
   void* display_ = nullptr;
