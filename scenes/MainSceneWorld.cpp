@@ -35,6 +35,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
+#include "world/CameraShake.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -47,7 +48,7 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
-#include "world/maps/EventDirections.h"
+#include "world/maps/CinematicDirection.h"
 #include "world/maps/SceneFog.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectPasses.h"
@@ -141,6 +142,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
     switch (phase) {
       case MainMovePhase::kUploadModels:
         client::graphics::GetRender3DBackendHolder().ProcessUploadQueue();
+        world::DampCameraShake();
         // The world's light starts each frame from its lit light, and its water moves.
         if (g_enteredWorld >= 0) {
           world::CopyLitLightToFrameLight();
@@ -194,7 +196,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kDirection:
         // The event scripts of the cinematic direction.
-        if (g_enteredWorld >= 0) world::UpdateEventDirections();
+        if (g_enteredWorld >= 0) world::GetDirection().Update();
         break;
       case MainMovePhase::kPets:
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
 #include "app/InputState.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
@@ -18,7 +19,10 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/support/CameraFileWriter.h"
 #include "world/CameraPresets.h"
+#include "world/CameraShake.h"
 #include "world/CameraTour.h"
+#include "world/maps/CinematicDirection.h"
+#include "world/maps/EventDirections.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -180,6 +184,46 @@ TEST_F(ClientSceneWorld, CameraFollowsAWalkingHeroAndLeavesTheControllerOutsideT
   CurrentSceneId = kSceneLogin;
   services.UpdateController();
   EXPECT_FALSE(game::GetCameraController().IsActive());
+  SetSceneCameraServices(nullptr);
+}
+
+// A world 39 stage that has started holds the camera on the direction's
+// point at its distance class; the camera shake an effect sets tilts the
+// view until the main scene damps it.
+TEST_F(ClientSceneWorld, ACinematicDirectionHoldsTheCameraOnItsPointAndTheShakeTiltsIt) {
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  world::GetMapManager().WorldActive = 39;
+  services.Camera().angles[2] = -45.0f;
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  MoveMainCamera();
+  const float* published = gfx::GetRendererCamera().position;
+  const float heroOffset[2] = {published[0] - 12850.0f, published[1] - 12050.0f};
+  const float pitch = gfx::GetRendererCamera().angles[0];
+
+  world::CDirection& direction = world::GetDirection();
+  direction.Reset();
+  direction.MoveCameraTo(100, 100, 0, 100000.0f);
+  while (direction.StepCameraMove()) {
+  }
+  direction.Values().cameraLevel = 2;
+  world::GetReravorDirection().Started = 1;
+  MoveMainCamera();
+  EXPECT_EQ(CameraType, 2);
+  EXPECT_TRUE(services.Direction().running);
+  EXPECT_NEAR(published[0] - 10050.0f, heroOffset[0], 0.01f);
+  EXPECT_NEAR(published[1] - 10050.0f, heroOffset[1], 0.01f);
+  EXPECT_FLOAT_EQ(services.Defaults().targetDistance, 1200.0f);
+
+  world::GetReravorDirection().Started = 0;
+  direction.Reset();
+  world::SetCameraShake(-0.5f);
+  MoveMainCamera();
+  EXPECT_FLOAT_EQ(gfx::GetRendererCamera().angles[0], pitch - 0.5f);
+  client::ResetFrameClock();  // a tick factor of 1
+  world::DampCameraShake();
+  EXPECT_FLOAT_EQ(world::GetCameraShake(), -0.1f);
+  world::SetCameraShake(0.0f);
   SetSceneCameraServices(nullptr);
 }
 
