@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/CameraController.h"
 #include "game/NoticeDrawing.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
@@ -130,7 +131,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
     return world::GetMapManager().IsChaosCastleWorld() || world::IsRuzoruWorld();
   }
   int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
-  bool CameraDetached() override { return false; }
+  // The mode of the camera record the controller hands the renderer.
+  bool CameraDetached() override { return game::GetCameraController().RenderCopy().topView != 0; }
   int FrameStage() override { return client::GetFrameProfilerConfig().frameDiagnosticStage; }
   bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
   bool WorldHasLeaves() override { return false; }

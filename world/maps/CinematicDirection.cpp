@@ -48,6 +48,10 @@ float Length3(const float v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v
 
 float TickFactor() { return static_cast<float>(client::GetTickFactor()); }
 
+// The hero's record while it is one of the pool's (a world load may come
+// before the hero is made, or after the pool that held it was rebuilt).
+CHARACTER* PoolHero() { return GetCharacterIndex(Hero) != kNoCharacter ? Hero : nullptr; }
+
 std::function<void()>& WindowCloser() {
   static std::function<void()> closer;
   return closer;
@@ -129,8 +133,8 @@ bool CDirection::StepCameraMove() {
   DirectionValues& v = Values();
   if (recompute_) {
     if (v.cameraPhase == 0) {
-      if (Hero != nullptr)
-        for (int i = 0; i < 3; ++i) moveStart_[i] = Hero->Object.Position[i];
+      if (const CHARACTER* hero = PoolHero())
+        for (int i = 0; i < 3; ++i) moveStart_[i] = hero->Object.Position[i];
       ++v.cameraPhase;
     }
     for (int i = 0; i < 3; ++i) moveDirection_[i] = moveTarget_[i] - moveStart_[i];
@@ -274,8 +278,9 @@ void CDirection::DeleteActors() {
 }
 
 void CDirection::HeroFallStep() {
-  if (!Values().heroFloat || Hero == nullptr) return;
-  OBJECT& o = Hero->Object;
+  CHARACTER* hero = PoolHero();
+  if (!Values().heroFloat || hero == nullptr) return;
+  OBJECT& o = hero->Object;
   const float t = TickFactor();
   o.Gravity += 1.5f * t;
   o.Angle[0] -= 2.0f * t;
@@ -299,8 +304,9 @@ void CDirection::HeroFallStep() {
 }
 
 void CDirection::ResetHero() {
-  if (Values().heroFloat || Hero == nullptr) return;
-  OBJECT& o = Hero->Object;
+  CHARACTER* hero = PoolHero();
+  if (Values().heroFloat || hero == nullptr) return;
+  OBJECT& o = hero->Object;
   o.Flag = 0;
   o.Gravity = 0.0f;
   o.Angle[0] = 0.0f;
