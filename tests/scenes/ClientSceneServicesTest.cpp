@@ -12,6 +12,7 @@
 #include "graphics/RendererCamera.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientSceneCameraServices.h"
+#include "scenes/LoginScene.h"
 #include "scenes/MainCamera.h"
 #include "scenes/SceneState.h"
 #include "tests/support/FakeClockService.h"
@@ -278,8 +279,8 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
   game::SetCameraRendererState(nullptr);
 }
 
-// The login views read the world's camera preset and walk the tour while it
-// drives the camera.
+// The login views read the world's camera preset, and the login world's
+// move walks the tour the login scene started while it drives the camera.
 TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   ClientSceneCameraServices services;
   CurrentSceneId = kSceneLogin;
@@ -302,16 +303,17 @@ TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   a.zoom = b.zoom = 4.0f;
   world::CameraTour& tour = world::GetCameraTour();
   ASSERT_TRUE(tour.LoadBytes(test::CameraTourFile({a, b})));
-  const float origin[3] = {};
-  tour.Start(origin, 1000.0f);
-  ASSERT_TRUE(tour.Begin(1, false, 1));
-  for (int frame = 0; frame < 30; ++frame) services.UpdateController();
+  SetSceneCameraServices(&services);
+  ILoginSceneServices& login = GetClientLoginSceneServices();
+  login.StartCameraTour(1);
+  for (int frame = 0; frame < 30; ++frame) login.MoveLoginWorld(0);
   EXPECT_TRUE(services.Tour().active);
   EXPECT_GT(services.Tour().lookPoint[0], 1000.0f) << "the look point walks towards the second waypoint";
   EXPECT_FLOAT_EQ(services.Tour().zoom, 4.0f);
-  tour.Begin(0, false, 0);
-  services.UpdateController();
+  login.StopCameraTour();
+  login.MoveLoginWorld(0);
   EXPECT_FALSE(services.Tour().active);
+  SetSceneCameraServices(nullptr);
   tour.Reset();
 }
 
