@@ -21,47 +21,47 @@ namespace qx::world {
 
 namespace {
 
-constexpr int kFortressWorld = 34;
-constexpr int kReravorWorld = 39;
-constexpr int kWalkAction = 2;
-constexpr int kStandAction = 0;
-constexpr int kMaxDistanceClass = 4;
-constexpr int kGuardianType = 361;
+constexpr int kDirectionFortressWorld = 34;
+constexpr int kDirectionSkyWorld = 39;
+constexpr int kActorWalkAction = 2;
+constexpr int kActorStandAction = 0;
+constexpr int kMaxDirectionDistanceClass = 4;
+constexpr int kDirectionGuardianType = 361;
 
-// The model whose walk action an actor type's walk play speed goes to; 0 for
-// a type without one.
+// The models whose walk action an actor type's walk play speed goes to.
+struct ActorWalkModel {
+  int type;
+  int model;
+};
+constexpr ActorWalkModel kActorWalkModels[] = {
+    {340, 869}, {341, 871}, {344, 868}, {345, 870}, {348, 876}, {349, 866}, {361, 898}, {440, 869},
+};
+
+// 0 for a type without one.
 int WalkSpeedModelOf(int type) {
-  switch (type) {
-    case 340: return 869;
-    case 341: return 871;
-    case 344: return 868;
-    case 345: return 870;
-    case 348: return 876;
-    case 349: return 866;
-    case 361: return 898;
-    case 440: return 869;
-    default: return 0;
-  }
+  for (const ActorWalkModel& m : kActorWalkModels)
+    if (m.type == type) return m.model;
+  return 0;
 }
 
-float Length3(const float v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+float DirectionLength3(const float v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
-float TickFactor() { return static_cast<float>(client::GetTickFactor()); }
+float DirectionTickFactor() { return static_cast<float>(client::GetTickFactor()); }
 
 // The hero's record while it is one of the pool's (a world load may come
 // before the hero is made, or after the pool that held it was rebuilt).
-CHARACTER* PoolHero() { return GetCharacterIndex(Hero) != kNoCharacter ? Hero : nullptr; }
+CHARACTER* DirectionPoolHero() { return GetCharacterIndex(Hero) != kNoCharacter ? Hero : nullptr; }
 
-std::function<void()>& WindowCloser() {
+std::function<void()>& DirectionWindowCloser() {
   static std::function<void()> closer;
   return closer;
 }
 
 // The appearance of an actor: the guardian's rings, or the summoning
 // flash of the others.
-void SpawnActorEffects(int type, OBJECT& o) {
+void SpawnDirectionActorEffects(int type, OBJECT& o) {
   IEffectSpawner& spawner = GetEffectSpawner();
-  if (type == kGuardianType) {
+  if (type == kDirectionGuardianType) {
     const float angle[3] = {0.0f, 0.0f, 0.0f};
     const float light[3] = {0.5f, 0.8f, 1.0f};
     for (float scale : {1.6f, 1.3f, 0.7f})
@@ -98,11 +98,11 @@ void CDirection::Update() { UpdateEventDirections(); }
 
 bool CDirection::IsHeroLocked() const {
   const int world = GetMapManager().WorldActive;
-  if (world == kFortressWorld) {
+  if (world == kDirectionFortressWorld) {
     const CMVP1STDirection& mvp = GetMvpDirection();
     return !Values().finished && mvp.Idle == 0 && mvp.Stage == 2;
   }
-  if (world == kReravorWorld) return GetReravorDirection().Started != 0;
+  if (world == kDirectionSkyWorld) return GetReravorDirection().Started != 0;
   return false;
 }
 
@@ -113,7 +113,7 @@ int CDirection::GetCameraPosition(float* out) const {
 }
 
 void CDirection::RaiseDistanceClass() {
-  if (Values().cameraLevel < kMaxDistanceClass) ++Values().cameraLevel;
+  if (Values().cameraLevel < kMaxDirectionDistanceClass) ++Values().cameraLevel;
 }
 
 void CDirection::MoveCameraTo(int x, int y, int z, float speed) {
@@ -133,12 +133,12 @@ bool CDirection::StepCameraMove() {
   DirectionValues& v = Values();
   if (recompute_) {
     if (v.cameraPhase == 0) {
-      if (const CHARACTER* hero = PoolHero())
+      if (const CHARACTER* hero = DirectionPoolHero())
         for (int i = 0; i < 3; ++i) moveStart_[i] = hero->Object.Position[i];
       ++v.cameraPhase;
     }
     for (int i = 0; i < 3; ++i) moveDirection_[i] = moveTarget_[i] - moveStart_[i];
-    moveLength_ = Length3(moveDirection_);
+    moveLength_ = DirectionLength3(moveDirection_);
   }
   recompute_ = false;
   client::NormalizeVector(moveDirection_);
@@ -147,8 +147,8 @@ bool CDirection::StepCameraMove() {
     offset[i] = progress_ * moveDirection_[i];
     cameraPoint_[i] = moveStart_[i] + offset[i];
   }
-  progress_ += speed_ * TickFactor();
-  if (Length3(offset) >= moveLength_) {
+  progress_ += speed_ * DirectionTickFactor();
+  if (DirectionLength3(offset) >= moveLength_) {
     for (int i = 0; i < 3; ++i) cameraPoint_[i] = moveStart_[i] = moveTarget_[i];
     v.arrived = true;
     moving_ = false;
@@ -190,14 +190,14 @@ void CDirection::CreateActor(int type, int x, int y, float facing, bool advance,
   if (const int modelIndex = WalkSpeedModelOf(type); modelIndex != 0) {
     assets::BMD* model = assets::GetModel(modelIndex);
     if (model == nullptr || model->NumActions <= 0) return;
-    if (walkPlaySpeed >= 0.0f && static_cast<size_t>(kWalkAction) < model->Actions.size()) {
+    if (walkPlaySpeed >= 0.0f && static_cast<size_t>(kActorWalkAction) < model->Actions.size()) {
       bool saved = false;
       for (const SavedWalkSpeed& s : savedWalkSpeeds_) saved = saved || s.model == modelIndex;
-      if (!saved) savedWalkSpeeds_.push_back({modelIndex, model->Actions[kWalkAction].PlaySpeed});
-      model->Actions[kWalkAction].PlaySpeed = walkPlaySpeed;
+      if (!saved) savedWalkSpeeds_.push_back({modelIndex, model->Actions[kActorWalkAction].PlaySpeed});
+      model->Actions[kActorWalkAction].PlaySpeed = walkPlaySpeed;
     }
   }
-  if (effects) SpawnActorEffects(type, c->Object);
+  if (effects) SpawnDirectionActorEffects(type, c->Object);
   if (advance) ++Values().step;
 }
 
@@ -231,7 +231,7 @@ bool CDirection::MoveActor(int id, int x, int y, float facingReference, float wa
     o.Position[0] = static_cast<float>(x * 100 + 50);
     o.Position[1] = static_cast<float>(y * 100 + 50);
     record.turning = 1;
-    SetObjectAction(o, kStandAction, 0);
+    SetObjectAction(o, kActorStandAction, 0);
     return true;
   }
   int diff = 0;
@@ -255,14 +255,14 @@ bool CDirection::MoveActor(int id, int x, int y, float facingReference, float wa
   }
   if (c->Movement != 0) {
     c->MoveSpeed = static_cast<int16_t>(walkSpeed);
-    SetObjectAction(o, kWalkAction, 0);
+    SetObjectAction(o, kActorWalkAction, 0);
     StepCharacterForward(*c);
     return false;
   }
-  const float turn = 3.0f * TickFactor();
+  const float turn = 3.0f * DirectionTickFactor();
   if (diff < 4 || diff > 180) o.Angle[2] -= turn;
   else o.Angle[2] += turn;
-  SetObjectAction(o, kStandAction, 0);
+  SetObjectAction(o, kActorStandAction, 0);
   return false;
 }
 
@@ -272,16 +272,16 @@ void CDirection::DeleteActors() {
   actors_.clear();
   for (const SavedWalkSpeed& s : savedWalkSpeeds_)
     if (assets::BMD* model = assets::GetModel(s.model);
-        model != nullptr && static_cast<size_t>(kWalkAction) < model->Actions.size())
-      model->Actions[kWalkAction].PlaySpeed = s.playSpeed;
+        model != nullptr && static_cast<size_t>(kActorWalkAction) < model->Actions.size())
+      model->Actions[kActorWalkAction].PlaySpeed = s.playSpeed;
   savedWalkSpeeds_.clear();
 }
 
 void CDirection::HeroFallStep() {
-  CHARACTER* hero = PoolHero();
+  CHARACTER* hero = DirectionPoolHero();
   if (!Values().heroFloat || hero == nullptr) return;
   OBJECT& o = hero->Object;
-  const float t = TickFactor();
+  const float t = DirectionTickFactor();
   o.Gravity += 1.5f * t;
   o.Angle[0] -= 2.0f * t;
   o.Flag = 1;
@@ -304,7 +304,7 @@ void CDirection::HeroFallStep() {
 }
 
 void CDirection::ResetHero() {
-  CHARACTER* hero = PoolHero();
+  CHARACTER* hero = DirectionPoolHero();
   if (Values().heroFloat || hero == nullptr) return;
   OBJECT& o = hero->Object;
   o.Flag = 0;
@@ -319,10 +319,10 @@ CDirection& GetDirection() {
   return direction;
 }
 
-void SetDirectionWindowCloser(std::function<void()> closer) { WindowCloser() = std::move(closer); }
+void SetDirectionWindowCloser(std::function<void()> closer) { DirectionWindowCloser() = std::move(closer); }
 
 void CloseWindowsForDirection() {
-  if (WindowCloser()) WindowCloser()();
+  if (DirectionWindowCloser()) DirectionWindowCloser()();
 }
 
 }  // namespace qx::world
