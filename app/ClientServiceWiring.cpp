@@ -76,6 +76,7 @@
 #include "scenes/ClientWorldChangeServices.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/CinematicDirection.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
 #include "ui/character/CharacterSheetHooks.h"
@@ -221,9 +222,8 @@ void WireClientServices() {
   // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
   static qx::world::IRirUrazServices rirUraz;
   qx::world::SetRirUrazServices(&rirUraz);
-  // The event scripts' cinematic direction waits for its subsystem (docs/seams.md).
-  static qx::world::IDirectionServices direction;
-  qx::world::SetDirectionServices(&direction);
+  // The event scripts drive the cinematic direction's camera, actors and waits.
+  qx::world::SetDirectionServices(&qx::world::GetDirection());
   // The late effect pass asks the world 39 direction for its sky stage.
   qx::world::effects::SetSkyStageQuery([] { return qx::world::GetReravorDirection().IsSkyLikeStage(); });
   // The texts over the characters read the pointed character and the name key.

@@ -231,6 +231,6 @@ int64_t TicksToFrames(unsigned n) {
   return static_cast<int64_t>(std::trunc(std::max(g_timing.displayedFps, 25.0) * n / 25.0));
 }
 
-double ScaleByTickFactor(double x) { return x * SDKChrono::Instance().TickFactor(); }
+double ScaleByFrameTime(double x) { return x * GetTickFactor(); }
 
 }  // namespace qx::client

@@ -99,6 +99,8 @@ void GetTimingSnapshot(uint64_t& totalLogicTicks, double& displayedFps, double& 
 double PowTickFactor(double x);
 // Frames that n ticks take at the displayed frame rate.
 int64_t TicksToFrames(unsigned n);
-double ScaleByTickFactor(double x);
+// A per-tick amount scaled to this frame: x times the frame's tick factor
+// (frame milliseconds clamped to 0..100, over 40), fetched once per frame.
+double ScaleByFrameTime(double x);
 
 }  // namespace qx::client

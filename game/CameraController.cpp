@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/InputState.h"
+#include "platform/ClientLog.h"
 #include "world/CameraSession.h"
 
 namespace qx::game {
@@ -92,6 +93,8 @@ void CameraController::SaveSession() {
   sessionDistance_ = game_.targetDistance;
   const world::CameraSessionTarget session{sessionYaw_, sessionPitch_, sessionDistance_};
   world::SaveCameraSession(&session);
+  ClientLogWrite("[CAMERA] view saved: yaw %.3f, pitch %.3f, distance %.3f\r\n", sessionYaw_, sessionPitch_,
+                 sessionDistance_);
 }
 
 bool CameraController::ApplySession() {
@@ -102,6 +105,8 @@ bool CameraController::ApplySession() {
   game_.targetDistance = game_.distance = std::max(sessionDistance_, 50.0f);
   free_.ClearAnchor();
   ApplyToRenderer();
+  ClientLogWrite("[CAMERA] saved view applied: yaw %.3f, pitch %.3f, distance %.3f\r\n", targets_.yaw, targets_.pitch,
+                 game_.targetDistance);
   return true;
 }
 

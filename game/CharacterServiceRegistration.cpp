@@ -6,6 +6,7 @@
 #include "game/HeroSummonCast.h"
 #include "game/HeroWalkService.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "ui/NewUISystem.h"
 #include "ui/map/MiniMap.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/inventory/NewUIMyInventory.h"
@@ -16,6 +17,7 @@
 #include "world/character/WorldCharacterServices.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/CinematicDirection.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::game {
@@ -36,6 +38,7 @@ class WindowHeroControlServices final : public IHeroControlServices {
     const ui::overhead::CNewUICommandWindow* window = ui::overhead::GetCommandWindow();
     return window != nullptr && window->IsVisible() ? window->GetCursorMode() : -1;
   }
+  bool IsHeroLocked() override { return world::GetDirection().IsHeroLocked(); }
   void SendMacroText(int slot) override { SendMacroSlot(slot); }
   bool StepMiniMapWalk() override {
     ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap();
@@ -93,6 +96,11 @@ void RegisterCharacterServices() {
   // through the client's set; what waits for its subsystem is in docs/seams.md.
   static WindowHeroControlServices heroControl;
   SetHeroControlServices(&heroControl);
+  // A cut-scene puts a held item back and hides the windows that are not persistent.
+  world::SetDirectionWindowCloser([] {
+    ui::ReturnPickedItem();
+    if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->HideAll();
+  });
   // The hero's summon casts take their target, range and request from the hero control.
   RegisterHeroSummonCast();
 }

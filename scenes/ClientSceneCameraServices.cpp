@@ -8,13 +8,23 @@
 #include "scenes/CharacterScene.h"
 #include "scenes/SceneState.h"
 #include "world/CameraPresets.h"
+#include "world/CameraShake.h"
 #include "world/CameraTour.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/SceneAssets.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/CinematicDirection.h"
+#include "world/maps/EventDirections.h"
 
 namespace qx::scenes {
+
+namespace {
+
+// The hero's camera height while a cinematic direction holds the camera.
+constexpr float kDirectionLookHeight = 300.0f;
+
+}  // namespace
 
 void ClientSceneCameraServices::UpdateController() {
   UpdateTour();
@@ -81,8 +91,21 @@ float ClientSceneCameraServices::DebugCameraDistance(float base) {
 // The catapult view, a cinematic direction and the camera tour hold the view.
 bool ClientSceneCameraServices::ViewHeld() {
   const CameraWorldInputs in = WorldInputs();
-  return in.catapultAiming || (records_.direction.running && !records_.direction.finished) || records_.tour.active ||
+  const CinematicDirectionState& direction = Direction();
+  return in.catapultAiming || (direction.running && !direction.finished) || records_.tour.active ||
          game::HeroControlServices().IsHeroLocked();
+}
+
+CinematicDirectionState& ClientSceneCameraServices::Direction() {
+  const world::CDirection& direction = world::GetDirection();
+  CinematicDirectionState& state = records_.direction;
+  state.running = direction.HoldsCamera();
+  state.finished = direction.Values().finished;
+  state.skyStage = world::GetReravorDirection().IsSkyLikeStage();
+  state.cameraType = direction.GetCameraPosition(state.lookPoint);
+  state.lookPoint[2] = kDirectionLookHeight;
+  state.distance = direction.Values().cameraDistance;
+  return state;
 }
 
 bool ClientSceneCameraServices::FreeMode() {
@@ -135,8 +158,8 @@ void ClientSceneCameraServices::Write(const client::graphics::CameraRecord& came
   records_.defaults = {game.fov, game.pitch, game.heightOffset, game.targetDistance, game.distance};
 }
 
-// The Doppelganger, PK-field and catapult values and the camera shake stay
-// clear until the event worlds, the event windows and the effects set them.
+// The Doppelganger, PK-field and catapult values stay clear until the event
+// worlds and the event windows set them.
 CameraWorldInputs ClientSceneCameraServices::WorldInputs() {
   CameraWorldInputs in = FrameCameraInputs();
   const world::CMapManager& maps = world::GetMapManager();
@@ -145,6 +168,7 @@ CameraWorldInputs ClientSceneCameraServices::WorldInputs() {
   if (world::Hero != nullptr) in.heroCellAttribute = world::GetTerrainAttribute(in.hero[0], in.hero[1]);
   in.heroCameraHeight = heroCameraHeight_;
   in.worldClockMs = client::WorldTimeMs;
+  in.shake = world::GetCameraShake();
   in.loginScene = world::LoginSceneLook();
   in.characterScene = GetCharacterSceneServices().CharacterSceneLook();
   return in;

@@ -3,8 +3,8 @@
 // game's camera controller, over the world and hero values of the landed
 // code (the current world and its siege test, the hero and the attribute of
 // its cell, the frame clock, the scenes' looks, the window aspect). The
-// debug camera, the camera tour and the cinematic direction stay plain
-// state records until their systems write them.
+// world's camera preset, the camera tour and the cinematic direction fill
+// their records each frame.
 #pragma once
 
 #include "game/CameraController.h"
@@ -33,7 +33,9 @@ class ClientSceneCameraServices final : public ISceneCameraServices, public game
   // Scaled by the world's preset when it has one.
   float DebugCameraDistance(float base) override;
   CameraTourState& Tour() override { return records_.tour; }
-  CinematicDirectionState& Direction() override { return records_.direction; }
+  // The cinematic direction's hold on the camera, its point, distance class
+  // and distance, and the world 39 sky stage.
+  CinematicDirectionState& Direction() override;
   CameraWorldInputs WorldInputs() override;
   void SetHeroCameraHeight(float height) override { heroCameraHeight_ = height; }
   void SetTerrainDefaultHeight(float height) override;

@@ -78,6 +78,8 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     GetSceneCameraServices().Tour().active = false;
   }
   void MoveLoginWorld(int look) override {
+    // The camera step's controller update: the tour walks while it drives the view.
+    GetSceneCameraServices().UpdateController();
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
     world::fx::UpdateParticles();

@@ -120,6 +120,8 @@ void MoveCamera(CameraFlavour flavour) {
     float look[3] = {in.hero[0], in.hero[1], in.hero[2]};
     if (in.catapultLook)
       for (int i = 0; i < 3; ++i) look[i] = in.catapultLookPoint[i];
+    if (direction.running && !direction.finished)
+      for (int i = 0; i < 3; ++i) look[i] = direction.lookPoint[i];
     if (sceneFlavour && tourOn)
       for (int i = 0; i < 3; ++i) look[i] = tour.lookPoint[i];
     const float offset[3] = {0.0f, -d, 0.0f};

@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/CameraController.h"
 #include "game/NoticeDrawing.h"
 #include "game/chat/ChatCommands.h"
 #include "game/HeroControl.h"
@@ -35,6 +36,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/overhead/OverheadPass.h"
 #include "world/BlurPool.h"
+#include "world/CameraShake.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -47,7 +49,7 @@
 #include "world/character/CharacterPass.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
-#include "world/maps/EventDirections.h"
+#include "world/maps/CinematicDirection.h"
 #include "world/maps/SceneFog.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/object/ObjectPasses.h"
@@ -129,7 +131,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
     return world::GetMapManager().IsChaosCastleWorld() || world::IsRuzoruWorld();
   }
   int ArrivalCountdown() override { return scenes::ArrivalCountdown; }
-  bool CameraDetached() override { return false; }
+  // The mode of the camera record the controller hands the renderer.
+  bool CameraDetached() override { return game::GetCameraController().RenderCopy().topView != 0; }
   int FrameStage() override { return client::GetFrameProfilerConfig().frameDiagnosticStage; }
   bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
   bool WorldHasLeaves() override { return false; }
@@ -141,6 +144,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
     switch (phase) {
       case MainMovePhase::kUploadModels:
         client::graphics::GetRender3DBackendHolder().ProcessUploadQueue();
+        world::DampCameraShake();
         // The world's light starts each frame from its lit light, and its water moves.
         if (g_enteredWorld >= 0) {
           world::CopyLitLightToFrameLight();
@@ -194,7 +198,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kDirection:
         // The event scripts of the cinematic direction.
-        if (g_enteredWorld >= 0) world::UpdateEventDirections();
+        if (g_enteredWorld >= 0) world::GetDirection().Update();
         break;
       case MainMovePhase::kPets:
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();

@@ -50,6 +50,7 @@ struct CinematicDirectionState {
   bool skyStage = false;
   int cameraType = 0;
   float distance = 1000.0f;
+  float lookPoint[3] = {};  // where the camera looks while the direction runs
 };
 
 // The records a camera service keeps for the scene cameras.

@@ -16,6 +16,7 @@
 
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
+#include "tests/support/CameraFileWriter.h"
 #include "tests/support/BuffTableWriter.h"
 #include "tests/support/PetTableWriter.h"
 #include "tests/support/CapeListWriter.h"
@@ -1312,6 +1313,30 @@ Seeds SessionStateSeeds() {
 
 // The event scripts: byte 0 picks the world (34, 39, 10), then step and value
 // pairs (a world 39 stage message, a Riruraz stage, frames, the reset).
+// Camera files: byte 0 even, the preset's INI text; odd, a tour file.
+Seeds CameraFileSeeds() {
+  auto tagged = [](uint8_t kind, const Bytes& bytes) {
+    Bytes out = {kind};
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+  };
+  const float angles[3] = {-62.0f, 0.0f, -45.0f};
+  const float position[3] = {11950.0f, 11950.0f, 1100.0f};
+  qx::world::CameraTourWaypoint a;
+  a.x = 1000.0f;
+  a.y = 1000.0f;
+  a.wait = 3;
+  a.speed = 40.0f;
+  a.zoom = 10.0f;
+  qx::world::CameraTourWaypoint b = a;
+  b.x = 3000.0f;
+  b.speed = 5000.0f;
+  return {{"seed-preset", tagged(0, FromText(qx::test::SampleCameraPresetText(angles, position)))},
+          {"seed-tour-two", tagged(1, qx::test::CameraTourFile({a, b}))},
+          {"seed-tour-equal", tagged(1, qx::test::CameraTourFile({a, a, a}))},
+          {"seed-tour-short", tagged(1, qx::test::CameraTourFile({a}, 5))}};
+}
+
 Seeds EventDirectionSeeds() {
   return {{"seed-battle-rise", {1, 0, 0x42, 2, 7, 2, 7, 2, 7, 2, 7, 0xFF, 0xFF, 2, 7}},
           {"seed-battle-tower", {1, 0, 0x50, 2, 7, 2, 7, 0, 0x61, 2, 7, 2, 7, 3, 0, 2, 7}},
@@ -1353,6 +1378,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzDemoServerRequests", DemoServerRequestSeeds},
       {"FuzzDemoChatRoom", DemoChatRoomSeeds},
       {"FuzzDeploymentSections", DeploymentSectionSeeds},
+      {"FuzzCameraFiles", CameraFileSeeds},
       {"FuzzEventDirections", EventDirectionSeeds},
       {"FuzzFleeWalk", FleeWalkSeeds},
       {"FuzzGamePacketDispatcher", DispatcherSeeds},

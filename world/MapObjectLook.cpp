@@ -10,7 +10,7 @@
 namespace qx::world {
 
 using rules::Lists;
-using rules::ScaleByFrameTime;
+using client::ScaleByFrameTime;
 using rules::ClockSine;
 
 namespace {

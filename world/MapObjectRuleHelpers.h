@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/FrameClock.h"
-
 namespace qx::world::rules {
 
 inline bool Lists(std::initializer_list<int> values, int value) {
@@ -31,9 +29,5 @@ inline float ClockSine(float argument) {
 inline int32_t ClockTick(double worldTimeMs) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(worldTimeMs)));
 }
-
-// A per-tick amount scaled to this frame's length: the frame's tick factor
-// (frame milliseconds clamped to 0..100, over 40), fetched once per frame.
-inline float ScaleByFrameTime(float value) { return value * static_cast<float>(client::GetTickFactor()); }
 
 }  // namespace qx::world::rules

@@ -14,7 +14,7 @@
 
 namespace qx::world {
 
-using rules::ScaleByFrameTime;
+using client::ScaleByFrameTime;
 
 float EdgeScale = 1.0f;
 

@@ -1,10 +1,16 @@
 // The game camera, end to end: in the small world Ctrl+F10 (the sample's
-// HUD gives F10 alone to its main menu) turns the mouse orbit on and three wheel notches away from the user bring the camera closer, so
-// the world on screen grows; the picture of the zoomed view goes beside the
-// road's pictures.
+// HUD gives F10 alone to its main menu) turns the mouse orbit on and three
+// wheel notches away from the user bring the camera closer, so the world on
+// screen grows; the picture of the zoomed view goes beside the road's
+// pictures. The next Ctrl+F10 stores the zoomed view in the camera session
+// of the game folder, the one after brings it back, and F11 returns to the
+// first view.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "tests/app/EndToEndRun.h"
@@ -13,7 +19,7 @@ namespace end_to_end_camera_test {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned long kF10 = 0xFFC7, kControl = 0xFFE3;
+constexpr unsigned long kF10 = 0xFFC7, kF11 = 0xFFC8, kControl = 0xFFE3;
 // Moving monsters change little of the window; a camera that came 375
 // units closer changes most of it.
 constexpr double kZoomedShare = 0.25;
@@ -54,7 +60,37 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
       },
       kStepLimit, zoomed);
   zoomed.WritePng(kCaptureFolder + "/camera-7-zoomed.png");
-  EXPECT_TRUE(changed) << "the view after F10 and three notches is the first frame's\n" << Log();
+  ASSERT_TRUE(changed) << "the view after F10 and three notches is the first frame's\n" << Log();
+
+  // Ctrl+F10 again stores the view: 1000 less three notches of 125.
+  driver_->PressKeyWith(kControl, kF10);
+  ASSERT_TRUE(WaitForLog("[CAMERA] view saved: yaw -45.000, pitch -48.500, distance 625.000", kStepLimit)) << Log();
+  {
+    std::ifstream in(folder_.PathOf("Data/CameraSession.ini"));
+    std::stringstream session;
+    session << in.rdbuf();
+    EXPECT_NE(session.str().find("Enabled=1"), std::string::npos) << session.str();
+    EXPECT_NE(session.str().find("TargetDistance=625.000"), std::string::npos) << session.str();
+  }
+  // And once more turns the orbit on at the stored view.
+  driver_->PressKeyWith(kControl, kF10);
+  ASSERT_TRUE(WaitForLog("[CAMERA] saved view applied: yaw -45.000, pitch -48.500, distance 625.000", kStepLimit))
+      << Log();
+
+  // F11 returns to the first view; it changes nothing more when pressed
+  // again, so a press a slow frame missed is pressed again.
+  qx::test::ScreenPicture restored;
+  bool back = false;
+  for (int press = 0; press < 5 && !back; ++press) {
+    driver_->PressKey(kF11);
+    back = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(windowX_, windowY_, windowWidth_, windowHeight_).ChangedShare(first, 24) < kZoomedShare;
+        },
+        std::chrono::seconds(10), restored);
+  }
+  restored.WritePng(kCaptureFolder + "/camera-8-restored.png");
+  EXPECT_TRUE(back) << "F11 did not bring the first view back\n" << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -121,7 +121,7 @@ TEST_F(FrameClockTest, EveryTickAdvancesTheFrameSerialAndRefreshesTheTickFactorC
   Frame(20);
   EXPECT_EQ(FrameSerial.load(), before + 1);
   EXPECT_DOUBLE_EQ(GetTickFactor(), 0.5);
-  EXPECT_DOUBLE_EQ(ScaleByTickFactor(8.0), 4.0);
+  EXPECT_DOUBLE_EQ(ScaleByFrameTime(8.0), 4.0);
 }
 
 TEST_F(FrameClockTest, DisplayedRateMovesOnlyWhenTheSmoothedRateDriftsBySixPercent) {

@@ -8,6 +8,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "game/HeroCharacterEffectServices.h"
+#include "game/HeroControlServices.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/MonsterModelFixtures.h"
@@ -27,6 +28,8 @@
 #include "world/character/GridPathFinder.h"
 #include "world/character/MonsterCreation.h"
 #include "world/items/ItemSystemServices.h"
+#include "world/maps/EventDirections.h"
+#include "world/maps/MapManager.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::game {
@@ -58,6 +61,23 @@ TEST(CharacterServiceRegistrationTest, EveryCharacterRegistryHoldsMoreThanItsDef
   EXPECT_FALSE(world::ItemPartServicesRegistered());
   EXPECT_FALSE(world::StartupLoadServicesRegistered());
   RegisterCharacterServices();
+}
+
+// The hero control's lock is the cinematic direction's: a started world 39
+// stage holds the hero, and only in its own world.
+TEST(CharacterServiceRegistrationTest, TheHeroIsLockedWhileTheCinematicDirectionHoldsIt) {
+  RegisterCharacterServices();
+  world::CMapManager& maps = world::GetMapManager();
+  const int savedWorld = maps.WorldActive;
+  world::GetReravorDirection().Started = 1;
+  maps.WorldActive = 39;
+  EXPECT_TRUE(HeroControlServices().IsHeroLocked());
+  maps.WorldActive = 1;
+  EXPECT_FALSE(HeroControlServices().IsHeroLocked());
+  maps.WorldActive = 39;
+  world::GetReravorDirection().Clear();
+  EXPECT_FALSE(HeroControlServices().IsHeroLocked());
+  maps.WorldActive = savedWorld;
 }
 
 TEST(CharacterServiceRegistrationTest, SkillSlotsComeFromTheHerosSkillList) {

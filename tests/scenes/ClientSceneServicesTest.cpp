@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
 #include "app/InputState.h"
 #include "game/CameraController.h"
 #include "graphics/PostProcessLighting.h"
 #include "graphics/RendererCamera.h"
 #include "scenes/ClientLightBurstServices.h"
 #include "scenes/ClientSceneCameraServices.h"
+#include "scenes/LoginScene.h"
 #include "scenes/MainCamera.h"
 #include "scenes/SceneState.h"
 #include "tests/support/FakeClockService.h"
@@ -18,7 +20,10 @@
 #include "tests/support/TestCaseName.h"
 #include "tests/support/CameraFileWriter.h"
 #include "world/CameraPresets.h"
+#include "world/CameraShake.h"
 #include "world/CameraTour.h"
+#include "world/maps/CinematicDirection.h"
+#include "world/maps/EventDirections.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
@@ -183,6 +188,46 @@ TEST_F(ClientSceneWorld, CameraFollowsAWalkingHeroAndLeavesTheControllerOutsideT
   SetSceneCameraServices(nullptr);
 }
 
+// A world 39 stage that has started holds the camera on the direction's
+// point at its distance class; the camera shake an effect sets tilts the
+// view until the main scene damps it.
+TEST_F(ClientSceneWorld, ACinematicDirectionHoldsTheCameraOnItsPointAndTheShakeTiltsIt) {
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  world::GetMapManager().WorldActive = 39;
+  services.Camera().angles[2] = -45.0f;
+  PlaceHero(12850.0f, 12050.0f, 170.0f);
+  MoveMainCamera();
+  const float* published = gfx::GetRendererCamera().position;
+  const float heroOffset[2] = {published[0] - 12850.0f, published[1] - 12050.0f};
+  const float pitch = gfx::GetRendererCamera().angles[0];
+
+  world::CDirection& direction = world::GetDirection();
+  direction.Reset();
+  direction.MoveCameraTo(100, 100, 0, 100000.0f);
+  while (direction.StepCameraMove()) {
+  }
+  direction.Values().cameraLevel = 2;
+  world::GetReravorDirection().Started = 1;
+  MoveMainCamera();
+  EXPECT_EQ(CameraType, 2);
+  EXPECT_TRUE(services.Direction().running);
+  EXPECT_NEAR(published[0] - 10050.0f, heroOffset[0], 0.01f);
+  EXPECT_NEAR(published[1] - 10050.0f, heroOffset[1], 0.01f);
+  EXPECT_FLOAT_EQ(services.Defaults().targetDistance, 1200.0f);
+
+  world::GetReravorDirection().Started = 0;
+  direction.Reset();
+  world::SetCameraShake(-0.5f);
+  MoveMainCamera();
+  EXPECT_FLOAT_EQ(gfx::GetRendererCamera().angles[0], pitch - 0.5f);
+  client::ResetFrameClock();  // a tick factor of 1
+  world::DampCameraShake();
+  EXPECT_FLOAT_EQ(world::GetCameraShake(), -0.1f);
+  world::SetCameraShake(0.0f);
+  SetSceneCameraServices(nullptr);
+}
+
 // The free camera in the main scene: three wheel notches bring the camera
 // from the base view's 1000 towards 625 along the same direction; entering a
 // Razoz Udezov world stores the view, puts the base view back and turns the
@@ -234,8 +279,8 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
   game::SetCameraRendererState(nullptr);
 }
 
-// The login views read the world's camera preset and walk the tour while it
-// drives the camera.
+// The login views read the world's camera preset, and the login world's
+// move walks the tour the login scene started while it drives the camera.
 TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   ClientSceneCameraServices services;
   CurrentSceneId = kSceneLogin;
@@ -258,16 +303,17 @@ TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   a.zoom = b.zoom = 4.0f;
   world::CameraTour& tour = world::GetCameraTour();
   ASSERT_TRUE(tour.LoadBytes(test::CameraTourFile({a, b})));
-  const float origin[3] = {};
-  tour.Start(origin, 1000.0f);
-  ASSERT_TRUE(tour.Begin(1, false, 1));
-  for (int frame = 0; frame < 30; ++frame) services.UpdateController();
+  SetSceneCameraServices(&services);
+  ILoginSceneServices& login = GetClientLoginSceneServices();
+  login.StartCameraTour(1);
+  for (int frame = 0; frame < 30; ++frame) login.MoveLoginWorld(0);
   EXPECT_TRUE(services.Tour().active);
   EXPECT_GT(services.Tour().lookPoint[0], 1000.0f) << "the look point walks towards the second waypoint";
   EXPECT_FLOAT_EQ(services.Tour().zoom, 4.0f);
-  tour.Begin(0, false, 0);
-  services.UpdateController();
+  login.StopCameraTour();
+  login.MoveLoginWorld(0);
   EXPECT_FALSE(services.Tour().active);
+  SetSceneCameraServices(nullptr);
   tour.Reset();
 }
 

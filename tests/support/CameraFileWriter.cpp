@@ -2,12 +2,42 @@
 
 #include <cstring>
 
+#include "tests/support/GameFolderWriter.h"
 #include "tests/support/TerrainFileWriter.h"
 
 namespace qx::test {
 
 std::vector<uint8_t> CameraPresetFile(const std::string& iniText) {
   return WrapTerrainPayload("MAP", 1, std::vector<uint8_t>(iniText.begin(), iniText.end()));
+}
+
+std::string SampleCameraPresetText(const float angles[3], const float position[3]) {
+  auto number = [](float v) { return std::to_string(v); };
+  std::string ini = "[CAMERA ANGLE]\r\n";
+  ini += "Angle X=" + number(angles[0]) + "\r\nAngle Y=" + number(angles[1]) + "\r\nAngle Z=" + number(angles[2]) +
+         "\r\n";
+  ini += "[CAMERA POSITION]\r\n";
+  ini += "Position X=" + number(position[0]) + "\r\nPosition Y=" + number(position[1]) +
+         "\r\nPosition Z=" + number(position[2]) + "\r\n";
+  ini += "[CAMERA DISTANCE]\r\nDistance=1.000000\r\nZ_Distance=1.250000\r\n";
+  ini += "[CAMERA FOV]\r\nFOV=35.000000\r\n";
+  const char* const fovs[9] = {"35.000000", "35.000000", "35.000000", "33.000000", "33.000000",
+                               "33.000000", "30.000000", "30.000000", "30.000000"};
+  for (int i = 0; i < 9; ++i) ini += "FOV" + std::to_string(i + 1) + "=" + fovs[i] + "\r\n";
+  return ini;
+}
+
+void WriteSampleCameraPresets(const std::filesystem::path& root) {
+  // The login world looks down over the middle of its map.
+  const float loginAngles[3] = {-62.0f, 0.0f, -45.0f};
+  const float loginPosition[3] = {11950.0f, 11950.0f, 1100.0f};
+  WriteFileUnder(root, "Data/World95/Camera_Angle_Position.bmd",
+                 CameraPresetFile(SampleCameraPresetText(loginAngles, loginPosition)));
+  // The character world looks steeply down on the stage.
+  const float stageAngles[3] = {-84.5f, 0.0f, -75.0f};
+  const float stagePosition[3] = {9758.93f, 18913.11f, 675.5f};
+  WriteFileUnder(root, "Data/World94/Camera_Angle_Position.bmd",
+                 CameraPresetFile(SampleCameraPresetText(stageAngles, stagePosition)));
 }
 
 namespace {

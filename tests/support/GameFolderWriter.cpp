@@ -1,3 +1,4 @@
+#include "tests/support/CameraFileWriter.h"
 #include "tests/support/CharacterScenePictures.h"
 #include "tests/support/GameFolderWriter.h"
 
@@ -306,6 +307,7 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   // there is no video, and world 93, the character scene's of the same look.
   WriteSampleWorld(root, 94, 95);
   WriteSampleWorld(root, 93, 94);
+  WriteSampleCameraPresets(root);
   // The model of the monster type the sample server shows, and one NPC.
   WriteSampleMonsterAndNpcModels(root);
   // The coins a monster of the demo server drops.

@@ -81,6 +81,26 @@ TEST_F(CameraPresetsTest, MissingKeysKeepTheInitialValuesAndAMissingFileLoadsNot
   EXPECT_NEAR(presets.GetScaledDistance(2400.0f), 2400.0f * 0.002f * 35.0f, 1e-3f) << "the values stay";
 }
 
+// The sample folder's scene worlds carry presets the loader reads whole.
+TEST_F(CameraPresetsTest, TheSampleSceneWorldsLoadTheirPresets) {
+  test::WriteSampleCameraPresets(game.Path());
+  client::data::ClearPathCache();
+  const struct {
+    const char* folder;
+    float angleX;
+  } worlds[] = {{"World95", -62.0f}, {"World94", -84.5f}};
+  for (const auto& w : worlds) {
+    presets.Reset();
+    presets.Load(w.folder);
+    ASSERT_TRUE(presets.IsLoaded()) << w.folder;
+    float angles[3];
+    presets.GetAngles(angles);
+    EXPECT_FLOAT_EQ(angles[0], w.angleX) << w.folder;
+    EXPECT_FLOAT_EQ(presets.GetScaledDistance(2400.0f), 3000.0f) << w.folder;
+    EXPECT_FLOAT_EQ(presets.GetFovFor(8), 30.0f) << w.folder;
+  }
+}
+
 // ---- The camera tour --------------------------------------------------------------------
 
 CameraTourWaypoint Waypoint(float x, float y, int wait, float speed, float zoom) {

@@ -19,12 +19,12 @@ TEST(FrameScalingTest, APerTickAmountScalesByTheClampedFrameLength) {
   chrono.Tick();
   const struct {
     double frameMs;
-    float scaled;  // of 10 per tick
-  } frames[] = {{20, 5.0f}, {40, 10.0f}, {150, 25.0f}, {100, 25.0f}};
+    double scaled;  // of 10 per tick
+  } frames[] = {{20, 5.0}, {40, 10.0}, {150, 25.0}, {100, 25.0}};
   for (const auto& f : frames) {
     clock.Advance(f.frameMs);
     chrono.Tick();
-    EXPECT_FLOAT_EQ(rules::ScaleByFrameTime(10.0f), f.scaled) << f.frameMs << " ms";
+    EXPECT_DOUBLE_EQ(client::ScaleByFrameTime(10.0), f.scaled) << f.frameMs << " ms";
   }
   client::ResetFrameClock();
 }

@@ -389,7 +389,7 @@ void SetCharacterWalkAction(CHARACTER& c) {
                        IsFlightFormSubType(o.SubType);
     if (grows) {
       c.RunCounter.previous = c.RunCounter.current;
-      c.RunCounter.current += client::ScaleByTickFactor(1.0);
+      c.RunCounter.current += client::ScaleByFrameTime(1.0);
     }
   }
 

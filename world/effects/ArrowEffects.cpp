@@ -127,7 +127,7 @@ bool StepPlainArrow(OBJECT& e, int, EffectFrame& f) {
   CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], c, 2);
   IEffectSpawner& spawn = GetEffectSpawner();
   if (e.SubType == 3 || e.SubType == 4) {
-    if (e.SubType == 3) e.Angle[0] += static_cast<float>(client::ScaleByTickFactor(e.VerticalSpeed));
+    if (e.SubType == 3) e.Angle[0] += static_cast<float>(client::ScaleByFrameTime(e.VerticalSpeed));
     e.Angle[0] = std::min(e.Angle[0], 50.0f);
     const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
     if ((GetTerrainAttribute(e.Position[0], e.Position[1]) & kNoStickBit) == 0 && g > e.Position[2]) {
@@ -160,7 +160,7 @@ bool StepNatureArrow(OBJECT& e, int, EffectFrame& f) {
     spawn.SpawnSprite(32066, e.Position, 0.3f, c, &e, r, 0);
     spawn.SpawnSprite(32066, e.Position, 0.7f, c, &e, -r, 0);
     TerrainLightAt(e, 0.2f * f.flicker, 0.8f * f.flicker, 0.2f * f.flicker, 2);
-    e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(60.0));
+    e.Angle[1] += static_cast<float>(client::ScaleByFrameTime(60.0));
     if (static_cast<uint32_t>(e.TickCount) > 25 && e.TickCount % 2 == 0) {
       const float flare[3] = {0.4f, 1.0f, 0.2f};
       for (int i = 0; i < 2; ++i) {
@@ -177,7 +177,7 @@ bool StepNatureArrow(OBJECT& e, int, EffectFrame& f) {
       ScatteredPoint(e, 32, 64, 32, p);
       spawn.SpawnParticlePaced(32126 + client::Rand() % 3, p, e.Angle, e.Light, 0, 1.0f);
     }
-    e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(30.0));
+    e.Angle[1] += static_cast<float>(client::ScaleByFrameTime(30.0));
     TerrainLightAt(e, 0.6f * f.flicker, 0.8f * f.flicker, 0.8f * f.flicker, 2);
   }
   UpdateMissileHit(e);
@@ -211,8 +211,8 @@ bool StepBombArrow(OBJECT& e, int, EffectFrame& f) {
     ScatteredPoint(e, 16, 16, 16, p);
     spawn.SpawnParticlePaced(32214, p, e.Angle, e.Light, 1, 1.0f);
   }
-  e.Position[2] += static_cast<float>(client::ScaleByTickFactor(e.VerticalSpeed));
-  e.VerticalSpeed -= static_cast<float>(client::ScaleByTickFactor(1.0));
+  e.Position[2] += static_cast<float>(client::ScaleByFrameTime(e.VerticalSpeed));
+  e.VerticalSpeed -= static_cast<float>(client::ScaleByFrameTime(1.0));
   const float g = GetTerrainHeight(e.Position[0], e.Position[1]);
   if (e.Position[2] < g) {
     e.Position[2] = g;
@@ -251,7 +251,7 @@ bool StepProtect(OBJECT& e, int, EffectFrame&) {
   }
   e.BlendMeshLight = 1.3f;
   std::copy(owner->Position, owner->Position + 3, e.Position);
-  e.Angle[2] += static_cast<float>(client::ScaleByTickFactor(10.0));
+  e.Angle[2] += static_cast<float>(client::ScaleByFrameTime(10.0));
   return true;
 }
 
@@ -290,7 +290,7 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
   }
   const bool landed = e.HiddenMesh == kLanded;
   if (landed) {
-    for (float& p : e.Position) p += static_cast<float>(client::ScaleByTickFactor(client::Rand() % 100 - 50));
+    for (float& p : e.Position) p += static_cast<float>(client::ScaleByFrameTime(client::Rand() % 100 - 50));
     e.Scale = 2.2f;
   }
   if (e.Targetable && FindLoadedModel(e.Type) != nullptr) {

@@ -42,7 +42,7 @@ constexpr int kEnergyJoint = 32223;
 
 int FeatherRandom(int n) { return client::Rand() % n; }
 float FeatherRandomF(int n) { return static_cast<float>(client::Rand() % n); }
-float Scaled(double v) { return static_cast<float>(client::ScaleByTickFactor(v)); }
+float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float Damp(double k) { return static_cast<float>(client::PowTickFactor(k)); }
 
 uint16_t ShotSerial() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }

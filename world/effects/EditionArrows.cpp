@@ -109,7 +109,7 @@ void SetUpEditionArrow(OBJECT& e, const EffectSpawnArgs&) {
 bool StepEditionArrow(OBJECT& e, int, EffectFrame&) {
   const EditionArrowRow& row = RowOf(e);
   IEffectSpawner& spawn = GetEffectSpawner();
-  if (row.spin != 0.0f) e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(row.spin));
+  if (row.spin != 0.0f) e.Angle[1] += static_cast<float>(client::ScaleByFrameTime(row.spin));
   for (int i = 0; i < 3; ++i) e.LastPosition[i] = e.Position[i];
   const float g = static_cast<float>(EditionRandom(4) + 7) * 0.1f;
   const float* c = row.colour;
@@ -218,8 +218,8 @@ void SetUpShell(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepShell(OBJECT& e, int, EffectFrame&) {
-  e.Scale += static_cast<float>(client::ScaleByTickFactor(0.6));
-  e.Angle[1] += static_cast<float>(client::ScaleByTickFactor(30.0));
+  e.Scale += static_cast<float>(client::ScaleByFrameTime(0.6));
+  e.Angle[1] += static_cast<float>(client::ScaleByFrameTime(30.0));
   e.Alpha *= static_cast<float>(client::PowTickFactor(10.0 / 13.0));
   e.BlendMeshLight = e.Alpha;
   if (e.Alpha < 0.2f) e.Live = 0;
@@ -238,7 +238,7 @@ void SetUpRing(OBJECT& e, const EffectSpawnArgs& a) {
 }
 
 bool StepRing(OBJECT& e, int, EffectFrame&) {
-  e.Scale += static_cast<float>(client::ScaleByTickFactor(0.25));
+  e.Scale += static_cast<float>(client::ScaleByFrameTime(0.25));
   e.Alpha = static_cast<float>(e.LifeTime.current / 10.0);
   e.BlendMeshLight = e.Alpha;
   return true;

@@ -22,7 +22,7 @@ constexpr int kAirForce = 444;
 constexpr int kWaves = 445;
 constexpr int kPiercingWave = 446;
 
-float WaveScaled(double v) { return static_cast<float>(client::ScaleByTickFactor(v)); }
+float WaveScaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float WavePow(double k) { return static_cast<float>(client::PowTickFactor(k)); }
 
 void LightJoints(const float at[3]) {

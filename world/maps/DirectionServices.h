@@ -22,6 +22,7 @@ class IDirectionServices {
  public:
   virtual ~IDirectionServices() = default;
   virtual DirectionValues& Values() { return values_; }
+  const DirectionValues& Values() const { return values_; }
   // A travel to the centre of the cell (cell x 100 + 50 on each axis); raises
   // the phase and resets the step.
   virtual void CameraMoveTo(int /*x*/, int /*y*/, int /*z*/, float /*speed*/) {}

@@ -1,5 +1,6 @@
 #include "world/maps/SceneMaps.h"
 
+#include "app/FrameClock.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
@@ -49,7 +50,7 @@ void Particle(OBJECT& o, int type, const float light[3], int subType, float scal
   GetEffectSpawner().SpawnParticlePaced(type, o.Position, o.Angle, light, subType, scale);
 }
 
-void ScrollV(OBJECT& o, float perTick) { o.BlendMeshTexCoordV -= rules::ScaleByFrameTime(perTick); }
+void ScrollV(OBJECT& o, float perTick) { o.BlendMeshTexCoordV -= client::ScaleByFrameTime(perTick); }
 
 constexpr int kChrome = 32042;
 constexpr int kTextureFlags = 2;
@@ -107,7 +108,7 @@ bool CGMCharacterScene::UpdateObject(OBJECT* object) {
     case 24: ScrollV(*object, 0.02f); return true;
     case 25:
     case 26: ScrollV(*object, 0.03f); return true;
-    case 78: object->BlendMeshTexCoordU += rules::ScaleByFrameTime(0.01f); return true;
+    case 78: object->BlendMeshTexCoordU += client::ScaleByFrameTime(0.01f); return true;
     default: return false;
   }
 }

@@ -14,6 +14,8 @@ IWorldChangeServices* g_worldChangeServices = nullptr;
 void IWorldChangeServices::ResetDirection() {
   DirectionServices().DeleteActors();
   ResetCinematicDirection();
+  // A world load also puts the hero's fall back.
+  DirectionServices().HeroSecondStep();
 }
 
 void IWorldChangeServices::ResetReravorState() {

@@ -110,7 +110,7 @@ void CallEach(const Order& order, Entry WorldModuleHooks::*entry, Args&... args)
   }
 }
 
-int CurrentWorld() { return GetMapManager().WorldActive; }
+int ActiveWorld() { return GetMapManager().WorldActive; }
 
 }  // namespace
 
@@ -226,7 +226,7 @@ bool ChainCreateWeather(WeatherParticle& particle, int weatherKind) {
 }
 
 void ChainRenderFrontPass() {
-  const int world = CurrentWorld();
+  const int world = ActiveWorld();
   // Worlds 57, 58 and 65 take their layer from their own map.
   if (world != 57 && world != 58 && world != 65) {
     const WorldModule module = world == 34   ? WorldModule::kRirUraz
