@@ -75,7 +75,7 @@ TEST_F(EndToEndSocial, TheFriendsInvitationJoinsHerRoomAndHerHelloIsAnnounced) {
   EXPECT_TRUE(WaitForServerLog("chat server: a client connected", kStepLimit)) << ServerLog();
   EXPECT_TRUE(WaitForServerLog("room 7 joined by Halvard", kStepLimit)) << "the ticket was not the one handed out\n"
                                                                        << ServerLog();
-  EXPECT_EQ(ServerLog().find("room login refused"), std::string::npos) << ServerLog();
+  EXPECT_EQ(ServerLog().find("room login refused"), std::string::npos) << ServerLog() << Log();
   ASSERT_NO_FATAL_FAILURE(CaptureStep("7-room-news"));
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
