@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/app/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
 
 namespace end_to_end_camera_test {
 
@@ -27,6 +28,17 @@ constexpr double kZoomedShare = 0.25;
 class EndToEndCamera : public qx::test::EndToEndRun {
  protected:
   EndToEndCamera() : EndToEndRun("camera-") {}
+  // Ctrl+F10 until the client logs the mouse orbit turned `state` ("on" or
+  // "off"): a press a slow frame missed toggled nothing, so it is made again.
+  bool PressCtrlF10(const std::string& state) const {
+    const std::string line = "[CAMERA] mouse orbit " + state;
+    const size_t before = qx::test::ClientLogCount(folder_, line);
+    for (int press = 0; press < 3; ++press) {
+      driver_->PressKeyWith(kControl, kF10);
+      if (qx::test::WaitForClientLogCount(folder_, line, before, std::chrono::seconds(15), client_.get())) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
@@ -50,7 +62,7 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
   }
   // The pointer over the world, above the hero and away from the windows.
   driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
-  driver_->PressKeyWith(kControl, kF10);
+  ASSERT_TRUE(PressCtrlF10("on")) << "Ctrl+F10 never turned the mouse orbit on\n" << Log();
   driver_->Wheel(3);
   qx::test::ScreenPicture zoomed;
   const qx::test::ScreenPicture first = world.Region(windowX_, windowY_, windowWidth_, windowHeight_);
@@ -63,7 +75,7 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
   ASSERT_TRUE(changed) << "the view after F10 and three notches is the first frame's\n" << Log();
 
   // Ctrl+F10 again stores the view: 1000 less three notches of 125.
-  driver_->PressKeyWith(kControl, kF10);
+  ASSERT_TRUE(PressCtrlF10("off")) << Log();
   ASSERT_TRUE(WaitForLog("[CAMERA] view saved: yaw -45.000, pitch -48.500, distance 625.000", kStepLimit)) << Log();
   {
     std::ifstream in(folder_.PathOf("Data/CameraSession.ini"));
@@ -73,7 +85,7 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
     EXPECT_NE(session.str().find("TargetDistance=625.000"), std::string::npos) << session.str();
   }
   // And once more turns the orbit on at the stored view.
-  driver_->PressKeyWith(kControl, kF10);
+  ASSERT_TRUE(PressCtrlF10("on")) << Log();
   ASSERT_TRUE(WaitForLog("[CAMERA] saved view applied: yaw -45.000, pitch -48.500, distance 625.000", kStepLimit))
       << Log();
 

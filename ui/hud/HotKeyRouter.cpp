@@ -11,6 +11,7 @@
 #include "app/SceneId.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/LanguageService.h"
 #include "ui/ChatLogWindow.h"
@@ -165,6 +166,7 @@ bool CNewUIHotKey::RouteCameraKeys(bool& acted) {
       n.CameraApplySavedView();
     }
     n.CameraSetMode(mode);
+    ClientLogWrite("[CAMERA] mouse orbit %s\r\n", mode == 1 ? "on" : "off");
     client::WheelSteps = 0;
     Click();
     return false;
