@@ -61,6 +61,8 @@
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
 #include "world/effects/ForceWaveEffects.h"
+#include "world/effects/DebrisFragments.h"
+#include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -172,6 +174,9 @@ void WireClientServices() {
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
   qx::world::effects::RegisterForceWaveEffects();
+  // The debris, the walk marker, the wheel and blast, and the classic spell effects.
+  qx::world::effects::RegisterDebrisFragments();
+  qx::world::effects::RegisterMarkerWheelBlastEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

@@ -1,0 +1,70 @@
+#include "world/effects/ClassicEffectKit.h"
+
+#include "app/FrameClock.h"
+#include "app/Math3D.h"
+#include "assets/CharacterAttribute.h"
+#include "platform/Random.h"
+#include "world/TerrainGrid.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/MissileHits.h"
+
+namespace qx::world::effects {
+
+float TickScaled(double v) { return static_cast<float>(client::ScaleByTickFactor(v)); }
+float TickPow(double k) { return static_cast<float>(client::PowTickFactor(k)); }
+float RandomOf(int n) { return static_cast<float>(client::Rand() % n); }
+
+void AddEffectLight(const OBJECT& e, float r, float g, float b, int radius) {
+  const float c[3] = {r, g, b};
+  CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], c, radius);
+}
+
+void StepLife(OBJECT& e, double ticks) {
+  e.LifeTime.previous = e.LifeTime.current;
+  e.LifeTime.current -= ticks * client::GetTickFactor();
+}
+
+void TurnByAngles(const float angles[3], const float v[3], float out[3]) {
+  client::Matrix34 m;
+  client::EulerDegreesToMatrix(angles, m);
+  client::RotateVector(v, m, out);
+}
+
+float GroundUnder(const float p[3]) { return GetTerrainHeight(p[0], p[1]); }
+uint16_t CellAttributeUnder(const float p[3]) { return GetTerrainAttribute(p[0], p[1]); }
+
+void SpawnPlainChild(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                     OBJECT* owner, bool paced) {
+  EffectSpawnArgs a;
+  a.type = type;
+  a.position = position;
+  a.angle = angle;
+  a.light = light;
+  a.subType = subType;
+  a.owner = owner;
+  if (paced)
+    SpawnEffectPaced(a);
+  else
+    SpawnEffect(a);
+}
+
+void StoneShower(const OBJECT& e, const float light[3], bool paced) {
+  for (int i = 0; i < 6; ++i) SpawnPlainChild(353 + client::Rand() % 2, e.Position, e.Angle, light, 0, nullptr, paced);
+}
+
+uint16_t ReadHeroShotCounter() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }
+
+uint16_t TakeHeroShotCounter() {
+  const uint16_t serial = ReadHeroShotCounter();
+  if (assets::CharacterAttr != nullptr) ++assets::CharacterAttr->ShotCounter;
+  return serial;
+}
+
+void HeroAreaHit(const OBJECT& e, float radius) {
+  if (!IsHeroObject(e.Owner)) return;
+  SendSkillHitTargets(e.Skill, e.Position, radius, e.SkillSerial, static_cast<uint16_t>(e.CharacterIndex), 0);
+}
+
+}  // namespace qx::world::effects
