@@ -62,6 +62,7 @@
 #include "world/effects/EditionArrows.h"
 #include "world/effects/ForceWaveEffects.h"
 #include "world/effects/DebrisFragments.h"
+#include "world/effects/ElementalHitEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
@@ -177,6 +178,7 @@ void WireClientServices() {
   // The debris, the walk marker, the wheel and blast, and the classic spell effects.
   qx::world::effects::RegisterDebrisFragments();
   qx::world::effects::RegisterMarkerWheelBlastEffects();
+  qx::world::effects::RegisterElementalHitEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

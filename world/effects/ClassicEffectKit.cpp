@@ -1,5 +1,7 @@
 #include "world/effects/ClassicEffectKit.h"
 
+#include <cmath>
+
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
@@ -52,6 +54,15 @@ void SpawnPlainChild(int type, const float position[3], const float angle[3], co
 
 void StoneShower(const OBJECT& e, const float light[3], bool paced) {
   for (int i = 0; i < 6; ++i) SpawnPlainChild(353 + client::Rand() % 2, e.Position, e.Angle, light, 0, nullptr, paced);
+}
+
+void SmoothRandomDirection(double seed, float out[3], float amplitude) {
+  const double c = client::WorldTimeMs + seed;
+  const double d = (c + 55555.0) * amplitude * 0.048, h = c * amplitude * 0.0613, u = (c + 11111.0) * amplitude * 0.1113;
+  const double m = std::sin(d), r = std::sin(h) * m, w = std::cos(d);
+  out[0] = static_cast<float>(r * std::cos(u) - w * std::sin(u));
+  out[1] = static_cast<float>(w * std::cos(u) + r * std::sin(u));
+  out[2] = static_cast<float>(std::cos(h) * m);
 }
 
 uint16_t ReadHeroShotCounter() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }

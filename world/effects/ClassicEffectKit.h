@@ -30,6 +30,9 @@ void SpawnPlainChild(int type, const float position[3], const float angle[3], co
                      OBJECT* owner = nullptr, bool paced = false);
 // Six stones (353 or 354, subtype 0) at the effect in the given light.
 void StoneShower(const OBJECT& effect, const float light[3], bool paced = false);
+// A direction that wanders smoothly with the frame clock (seeded per effect),
+// times the amplitude.
+void SmoothRandomDirection(double seed, float out[3], float amplitude);
 // The hero's skill-use counter; Take reads it and raises it by one (wrapping).
 uint16_t ReadHeroShotCounter();
 uint16_t TakeHeroShotCounter();
