@@ -63,6 +63,7 @@
 #include "world/effects/ForceWaveEffects.h"
 #include "world/effects/DebrisFragments.h"
 #include "world/effects/ElementalHitEffects.h"
+#include "world/effects/MagicCircleStormEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
@@ -179,6 +180,7 @@ void WireClientServices() {
   qx::world::effects::RegisterDebrisFragments();
   qx::world::effects::RegisterMarkerWheelBlastEffects();
   qx::world::effects::RegisterElementalHitEffects();
+  qx::world::effects::RegisterMagicCircleStormEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
