@@ -66,6 +66,7 @@
 #include "world/effects/MagicCircleStormEffects.h"
 #include "world/effects/InfernoBlizzardEffects.h"
 #include "world/effects/FuryStrikeEffects.h"
+#include "world/effects/LightningAuraEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
@@ -185,6 +186,7 @@ void WireClientServices() {
   qx::world::effects::RegisterMagicCircleStormEffects();
   qx::world::effects::RegisterInfernoBlizzardEffects();
   qx::world::effects::RegisterFuryStrikeEffects();
+  qx::world::effects::RegisterLightningAuraEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

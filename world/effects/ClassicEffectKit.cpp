@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/Random.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/effects/EffectPool.h"
+#include "world/effects/EffectSharedSteps.h"
 #include "world/effects/MissileHits.h"
 
 namespace qx::world::effects {
@@ -63,6 +66,30 @@ void SmoothRandomDirection(double seed, float out[3], float amplitude) {
   out[0] = static_cast<float>(r * std::cos(u) - w * std::sin(u));
   out[1] = static_cast<float>(w * std::cos(u) + r * std::sin(u));
   out[2] = static_cast<float>(std::cos(h) * m);
+}
+
+namespace {
+client::RandomGenerator& ChanceGenerator() {
+  static client::RandomGenerator generator(1);
+  return generator;
+}
+}  // namespace
+
+bool RandomChance(int n) {
+  if (!client::runtime::GetClockService().IsLogicTick()) return false;
+  return n <= 1 || ChanceGenerator().Next() % n == 0;
+}
+
+void SeedRandomChance(uint32_t seed) { ChanceGenerator().Seed(seed); }
+
+bool ObjectBonePoint(const OBJECT& o, int bone, float out[3]) {
+  assets::BMD* model = FindLoadedModel(o.Type);
+  const client::Matrix34* bones = o.GetBoneBuffer();
+  if (model == nullptr || bones == nullptr || bone < 0 || bone >= model->NumBones || bone >= o.BoneBufferCount())
+    return false;
+  const float origin[3] = {0.0f, 0.0f, 0.0f};
+  BonePointAtOrigin(*model, bones, bone, origin, o.Position, out);
+  return true;
 }
 
 uint16_t ReadHeroShotCounter() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->ShotCounter : 0; }

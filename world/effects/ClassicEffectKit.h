@@ -33,6 +33,14 @@ void StoneShower(const OBJECT& effect, const float light[3], bool paced = false)
 // A direction that wanders smoothly with the frame clock (seeded per effect),
 // times the amplitude.
 void SmoothRandomDirection(double seed, float out[3], float amplitude);
+// A chance of 1 in n per tick: false on frames without the logic tick, else
+// a draw of the chance generator of its own (so effect chances do not move
+// the game's generator); Seed restarts it.
+bool RandomChance(int n);
+void SeedRandomChance(uint32_t seed);
+// The world point of a bone of the object (its model's body origin set to
+// the object's position); false without its loaded model or bone matrices.
+bool ObjectBonePoint(const OBJECT& object, int bone, float out[3]);
 // The hero's skill-use counter; Take reads it and raises it by one (wrapping).
 uint16_t ReadHeroShotCounter();
 uint16_t TakeHeroShotCounter();
