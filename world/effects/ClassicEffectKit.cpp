@@ -42,17 +42,8 @@ uint16_t CellAttributeUnder(const float p[3]) { return GetTerrainAttribute(p[0],
 
 void SpawnPlainChild(int type, const float position[3], const float angle[3], const float light[3], int subType,
                      OBJECT* owner, bool paced) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = position;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  if (paced)
-    SpawnEffectPaced(a);
-  else
-    SpawnEffect(a);
+  if (paced && !client::runtime::GetClockService().IsLogicTick()) return;
+  SpawnEffect(type, position, angle, light, subType, owner);
 }
 
 void StoneShower(const OBJECT& e, const float light[3], bool paced) {

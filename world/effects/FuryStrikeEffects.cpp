@@ -213,6 +213,19 @@ void CrackStone(const OBJECT& e, int chance) {
   SpawnPlainChild(353 + client::Rand() % 2, p, e.Angle, e.Light, 0, nullptr, true);
 }
 
+// Brightens while the life is at least `turn` (toward `life`), then dims
+// with it, sinking below `sink` and throwing a stone now and then until 5.
+void GlowThenSink(OBJECT& e, float life, float turn, float sink, int stoneChance) {
+  const float l = Life(e);
+  if (l >= turn) {
+    e.BlendMeshLight = (life - l) * 0.1f;
+    return;
+  }
+  Sink(e, sink);
+  e.BlendMeshLight = l * 0.1f;
+  if (l >= 5.0f) CrackStone(e, stoneChance);
+}
+
 void PieceGlow(OBJECT& e, float f) {
   e.BlendMeshTexCoordU = -0.01f * Life(e);
   const auto* owner = static_cast<const OBJECT*>(e.Owner);
@@ -236,13 +249,7 @@ bool StepPiece(OBJECT& e, int, EffectFrame& frame) {
     }
     case 421:
       if (e.Scale > 50.0f) e.LifeTime.current = 0.0;
-      if (l >= 10.0f) {
-        e.BlendMeshLight = (20.0f - l) * 0.1f;
-      } else {
-        Sink(e, 5.0f);
-        e.BlendMeshLight = l * 0.1f;
-        if (l >= 5.0f) CrackStone(e, 10);
-      }
+      GlowThenSink(e, 20.0f, 10.0f, 5.0f, 10);
       PieceGlow(e, frame.flicker);
       return true;
     case 422: case 425:
@@ -254,13 +261,7 @@ bool StepPiece(OBJECT& e, int, EffectFrame& frame) {
       Sink(e, 10.0f);
       return true;
     case 424:
-      if (l >= 30.0f) {
-        e.BlendMeshLight = (40.0f - l) * 0.1f;
-      } else {
-        Sink(e, 15.0f);
-        e.BlendMeshLight = l * 0.1f;
-        if (l >= 5.0f) CrackStone(e, 15);
-      }
+      GlowThenSink(e, 40.0f, 30.0f, 15.0f, 15);
       PieceGlow(e, frame.flicker);
       return true;
     case 427:
