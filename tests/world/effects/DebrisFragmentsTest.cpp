@@ -43,7 +43,7 @@ TEST_P(DebrisFragments, FallingFragmentsNeverRestBelowTheGroundAndEachBounceCost
     EXPECT_LT(ticks, life) << type << ": a bounce costs four ticks of life";
     // The step's own move may carry a frame's travel under the ground before
     // the next frame lifts it out; a fragment never stays there.
-    EXPECT_GT(lowest, -60.0f) << type;
+    EXPECT_GT(lowest, -10.0f) << type;
   }
 }
 

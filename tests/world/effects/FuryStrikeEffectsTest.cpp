@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/ClassicEffectTestSupport.h"
 
 namespace qx::world::effects {
@@ -35,6 +38,7 @@ class FuryStrike : public test::ClassicEffectTest {
 };
 
 TEST_P(FuryStrike, ItSmashesTheGroundDrawsItsCrackLinesAndEnds) {
+  test::RecordingSounds sounds;
   OBJECT* strike = Strike(Hero->Object);
   RunUntilItEnds(strike);
   EXPECT_FALSE(strike->Live);
@@ -46,6 +50,9 @@ TEST_P(FuryStrike, ItSmashesTheGroundDrawsItsCrackLinesAndEnds) {
   EXPECT_EQ(Live(428), 1) << "the ground wave";
   EXPECT_EQ(Live(429), 8) << "the trail";
   EXPECT_EQ(Recorded(test::SpawnRecord::kJoint, 32222), 8) << "the sparks";
+  const std::vector<int> ids = sounds.Ids();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 150), 1) << "the swing";
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 151), 1) << "the cracks";
 }
 
 TEST_P(FuryStrike, TheRingSkipsEveryBlockingBitAndTheLinesOnlyAllThree) {
