@@ -3,7 +3,8 @@
 // long frame crosses the impact and the lines together) and ends; the ring
 // skips cells of any blocking bit, the lines only cells of all three; a flag
 // leaves out the sparks, wave and trail; the owner model 872 makes no centre
-// pieces; every strike of the hero takes the next serial.
+// pieces; in a water world flags 0 and 2 splash and the others rise instead;
+// every strike of the hero takes the next serial.
 #include "world/effects/FuryStrikeEffects.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/ClassicEffectTestSupport.h"
+#include "world/effects/WaterDisturbance.h"
+#include "world/maps/MapManager.h"
 
 namespace qx::world::effects {
 namespace fury_strike_test {
@@ -81,6 +84,31 @@ TEST_P(FuryStrike, AFlagLeavesOutSparksWaveAndTrailAndModel872MakesNoCentrePiece
   RunUntilItEnds(Strike(giant));
   EXPECT_EQ(Live(420) + Live(421) + Live(422), 0);
   EXPECT_EQ(Live(424), 5);
+}
+
+struct WaterCase {
+  uint8_t flag;
+  bool splashes;
+  float above;  // the impact point over the ground
+};
+
+TEST_P(FuryStrike, InAWaterWorldFlagsZeroAndTwoSplashAndTheOthersRiseInstead) {
+  GetMapManager().WorldActive = 24;
+  std::vector<int> strengths;
+  SetWaterDisturber([&](int, int, int, float strength) { strengths.push_back(static_cast<int>(strength)); });
+  for (const WaterCase c : {WaterCase{0, true, 25.0f}, WaterCase{2, true, 25.0f}, WaterCase{1, false, 100.0f}}) {
+    ClearEffects();
+    strengths.clear();
+    OBJECT* strike = Strike(Hero->Object, c.flag);
+    while (strike->Live) OneFrame();
+    EXPECT_EQ(strengths, c.splashes ? std::vector<int>{-1000} : std::vector<int>{}) << "flag " << int{c.flag};
+    // The centre piece lies 27 under the impact point.
+    for (int i = 0; i < kMaxEffects; ++i)
+      if (EffectSlot(i).Live && EffectSlot(i).Type == 420)
+        EXPECT_FLOAT_EQ(EffectSlot(i).Position[2], c.above - 27.0f) << "flag " << int{c.flag};
+  }
+  SetWaterDisturber(nullptr);
+  GetMapManager().WorldActive = -1;
 }
 
 TEST_P(FuryStrike, TwoHeroStrikesCarrySuccessiveSerials) {
