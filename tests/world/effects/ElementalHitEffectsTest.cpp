@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/ClassicEffectTestSupport.h"
 #include "world/effects/DebrisFragments.h"
 
@@ -112,6 +115,29 @@ TEST_P(ElementalHits, TheMeteorSpellsFireFallsAndBurstsIntoStones) {
   EXPECT_LE(ticks, 10);
   EXPECT_EQ(Live(353) + Live(354), 6);
   EXPECT_EQ(Recorded(test::SpawnRecord::kParticle, 32095), 1);
+}
+
+struct PoisonFireCase {
+  int subType;
+  int smoke;   // green smoke puffs on landing
+  int stones;  // the stone shower of subtype 6 only
+};
+
+TEST_P(ElementalHits, APoisonFireLandsWithItsGreenBurstRingAndSound) {
+  for (const PoisonFireCase c : {PoisonFireCase{6, 15, 6}, PoisonFireCase{7, 7, 0}, PoisonFireCase{8, 5, 0}}) {
+    ClearEffects();
+    spawner_.records.clear();
+    test::RecordingSounds sounds;
+    OBJECT* fire = Make(347, c.subType);
+    EXPECT_GE(fire->Position[2], 500.0f);
+    for (int i = 0; i < 40 * GetParam().framesPerTick && fire->Live; ++i) OneFrame();
+    EXPECT_FALSE(fire->Live) << c.subType;
+    EXPECT_EQ(Recorded(test::SpawnRecord::kParticle, 32101, 11), c.smoke) << c.subType;
+    EXPECT_EQ(Live(353) + Live(354), c.stones) << c.subType;
+    const std::vector<int> ids = sounds.Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 143), 1) << c.subType;
+    EXPECT_EQ(Recorded(test::SpawnRecord::kJoint, 32101), c.subType == 7 ? 0 : 1) << "the smoke trail";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ElementalHits, test::kBothRates, test::RateName);
