@@ -52,7 +52,8 @@ void StoneShower(const OBJECT& e, const float light[3], bool paced) {
 
 void SmoothRandomDirection(double seed, float out[3], float amplitude) {
   const double c = client::WorldTimeMs + seed;
-  const double d = (c + 55555.0) * amplitude * 0.048, h = c * amplitude * 0.0613, u = (c + 11111.0) * amplitude * 0.1113;
+  const double d = (c + 55555.0) * amplitude * 0.048, h = c * amplitude * 0.0613,
+               u = (c + 11111.0) * amplitude * 0.1113;
   const double m = std::sin(d), r = std::sin(h) * m, w = std::cos(d);
   out[0] = static_cast<float>(r * std::cos(u) - w * std::sin(u));
   out[1] = static_cast<float>(w * std::cos(u) + r * std::sin(u));

@@ -97,7 +97,8 @@ void SetUpFollow(OBJECT& e) {
   SetLife(e, 60.0);
   e.Scale = (RandomOf(4) + 8.0f) * 0.1f;
   std::copy(e.Position, e.Position + 3, e.StartPosition);
-  if (const auto* owner = static_cast<const OBJECT*>(e.Owner)) std::copy(owner->Position, owner->Position + 3, e.Position);
+  if (const auto* owner = static_cast<const OBJECT*>(e.Owner))
+    std::copy(owner->Position, owner->Position + 3, e.Position);
 }
 
 void SetUpFragment(OBJECT& e, const EffectSpawnArgs& a) {
@@ -260,8 +261,8 @@ void BounceChip(OBJECT& e) {
 
 void RegisterDebrisFragments() {
   namespace d = debris_fragments;
-  for (int type : {d::kStone1, d::kStone2, d::kIceSmall, d::kBone1, d::kBone2, d::kSnow2, d::kSnow3, d::kBigStone1, d::kBigStone2, d::kMeteor1,
-                   d::kMeteor2}) {
+  for (int type : {d::kStone1, d::kStone2, d::kIceSmall, d::kBone1, d::kBone2, d::kSnow2, d::kSnow3, d::kBigStone1,
+                   d::kBigStone2, d::kMeteor1, d::kMeteor2}) {
     SetEffectSetup(type, d::SetUpFragment);
     SetEffectStep(type, d::StepFragment);
   }

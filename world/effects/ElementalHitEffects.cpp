@@ -109,7 +109,8 @@ bool StepIce(OBJECT& e, int, EffectFrame& f) {
     const float reach[3] = {60.0f, 0.0f, 0.0f};
     float d[3];
     TurnByAngles(e.AuxVector, reach, d);
-    const float p[3] = {owner->Position[0] + d[0], owner->Position[1] + d[1], owner->Position[2] + d[2] + e.VerticalSpeed};
+    const float p[3] = {owner->Position[0] + d[0], owner->Position[1] + d[1],
+                        owner->Position[2] + d[2] + e.VerticalSpeed};
     GetEffectSpawner().SpawnParticlePaced(32073, p, e.Angle, kWhite, 10, 2.0f);
   }
   return true;
@@ -166,7 +167,8 @@ void SetUpFire(OBJECT& e, const EffectSpawnArgs& a) {
       e.PlaySpeed = static_cast<float>(a.characterIndex);
       SetVec(e.AuxVector, 0.0f, e.SubType == 8 ? RandomOf(5) + 5.0f : 20.0f, 0.0f);
       if (e.SubType != 7)
-        GetEffectSpawner().SpawnJoint(kSmoke, e.Position, e.Position, e.AuxVector, 0, &e, e.SubType == 6 ? 100.0f : 60.0f);
+        GetEffectSpawner().SpawnJoint(kSmoke, e.Position, e.Position, e.AuxVector, 0, &e,
+                                      e.SubType == 6 ? 100.0f : 60.0f);
       return;
     }
     case 9:

@@ -154,7 +154,8 @@ bool StepInferno(OBJECT& e, int, EffectFrame& frame) {
     }
     case 10:
       e.Scale += TickScaled(0.04);
-      if (const assets::BMD* model = FindLoadedModel(kInferno)) std::copy(model->BodyLight, model->BodyLight + 3, e.Light);
+      if (const assets::BMD* model = FindLoadedModel(kInferno))
+        std::copy(model->BodyLight, model->BodyLight + 3, e.Light);
       break;
     default:
       break;

@@ -36,8 +36,8 @@ void Particle(const OBJECT& e, int type, const float at[3], const float c[3], in
   Spawner().SpawnParticlePaced(type, at, e.Angle, c, subType, scale);
 }
 // A coloured joint made on ticking frames only.
-void PacedLitJoint(int type, const float from[3], const float to[3], const float angle[3], const float c[3], int subType,
-                   OBJECT* owner, float scale) {
+void PacedLitJoint(int type, const float from[3], const float to[3], const float angle[3], const float c[3],
+                   int subType, OBJECT* owner, float scale) {
   if (LogicTick()) Spawner().SpawnJointLit(type, from, to, angle, c, subType, owner, scale);
 }
 float MegaScale(int base, int spread) { return (RandomOf(spread) + static_cast<float>(base)) * 0.01f; }
@@ -144,7 +144,8 @@ bool StepChain(OBJECT& e, int, EffectFrame&) {
     const float c[3] = {0.2f, 0.2f, 0.8f};
     for (int i = 0; i < targetModel->NumBones; ++i) {
       float p[3];
-      if (ObjectBonePoint(t, i, p)) Spawner().SpawnParticle(32002, p, e.Angle, c, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.0f);
+      if (ObjectBonePoint(t, i, p))
+        Spawner().SpawnParticle(32002, p, e.Angle, c, 5, (RandomOf(20) - 10.0f) * 0.1f + 3.0f);
     }
   }
   return true;

@@ -87,7 +87,8 @@ class ClassicEffectTest : public EffectTest, public ::testing::WithParamInterfac
   }
   int Recorded(SpawnRecord::Kind what, int type, int subType = -1) const {
     int n = 0;
-    for (const SpawnRecord& r : spawner_.records) n += r.what == what && r.type == type && (subType == -1 || r.subType == subType);
+    for (const SpawnRecord& r : spawner_.records)
+      n += r.what == what && r.type == type && (subType == -1 || r.subType == subType);
     return n;
   }
   // The hero holds skill `skill` in slot 3; its effects name the slot.
