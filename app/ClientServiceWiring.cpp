@@ -61,6 +61,13 @@
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
 #include "world/effects/ForceWaveEffects.h"
+#include "world/effects/DebrisFragments.h"
+#include "world/effects/ElementalHitEffects.h"
+#include "world/effects/MagicCircleStormEffects.h"
+#include "world/effects/InfernoBlizzardEffects.h"
+#include "world/effects/FuryStrikeEffects.h"
+#include "world/effects/LightningAuraEffects.h"
+#include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -173,6 +180,14 @@ void WireClientServices() {
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
   qx::world::effects::RegisterForceWaveEffects();
+  // The debris, the walk marker, the wheel and blast, and the classic spell effects.
+  qx::world::effects::RegisterDebrisFragments();
+  qx::world::effects::RegisterMarkerWheelBlastEffects();
+  qx::world::effects::RegisterElementalHitEffects();
+  qx::world::effects::RegisterMagicCircleStormEffects();
+  qx::world::effects::RegisterInfernoBlizzardEffects();
+  qx::world::effects::RegisterFuryStrikeEffects();
+  qx::world::effects::RegisterLightningAuraEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

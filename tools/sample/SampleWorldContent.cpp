@@ -14,6 +14,7 @@
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleLoadingLogo.h"
+#include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "world/MonsterModelTables.h"
@@ -775,6 +776,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   // Bands for the weapon trails.
   WriteSampleTrailPictures(root);
   WriteSampleHealthBars(root);
+  // The walk marker and the spells' stones, ice, fire and poison.
+  WriteSampleEffectModels(root);
   WriteSampleLoadingLogo(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());

@@ -223,6 +223,11 @@ struct ObjectState {
   float VerticalSpeed = 0.0f;
   uint16_t SkillSerial = 0;
   int32_t WheelCount = 0;
+  // A caster's charge stage (the spirit circles start earlier by it), an
+  // effect's kept size value and the point a hunting effect aims at.
+  uint8_t SkillStage = 0;
+  float Sway = 0.0f;
+  float AimPoint[3] = {};
   // Set by the object's own logic while a map cloud of it lives; the cloud
   // clears it when it ends, so the object may emit a new one.
   int32_t CloudMarker = 0;

@@ -1,0 +1,179 @@
+// The hero's classic spell effects on the wire: a loopback game server
+// started by the test reads the skill-hit requests the inferno, the circle,
+// the blast and the storm send through the client's own sender. Each of the
+// first three reports its targets once within its own radius, the storm once
+// per tick at 100 frames a second, and the same effects of a monster send
+// nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/FrameClock.h"
+#include "assets/CharacterAttribute.h"
+#include "net/GameConnection.h"
+#include "net/LoginFlowState.h"
+#include "net/SocketClient.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/requests/MoveCombatRequests.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/FakeClockSource.h"
+#include "tests/support/GameServerMoveScript.h"
+#include "tests/support/GameServerScript.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/PeerFrames.h"
+#include "world/CharacterPool.h"
+#include "world/TerrainGrid.h"
+#include "world/effects/DebrisFragments.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/InfernoBlizzardEffects.h"
+#include "world/effects/MagicCircleStormEffects.h"
+#include "world/effects/MarkerWheelBlastEffects.h"
+#include "world/effects/MissileHits.h"
+#include "world/maps/MapManager.h"
+
+namespace qx::network {
+namespace classic_spell_hit_loopback_test {
+
+namespace peer = qx::test;
+
+constexpr uint16_t kHeroKey = 7;
+constexpr float kAt = 13250.0f;  // cell 132
+constexpr int kSlot = 2;
+
+class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
+ protected:
+  void SetUp() override {
+    NetLinkTest::SetUp();
+    SetGamePacketHandler(nullptr);
+    world::CGMCharacter::Release();
+    world::CGMCharacter::GetInstance();
+    world::ResetTerrainGrid();
+    world::Hero = world::GetCharacter(0);
+    world::Hero->Object.Live = 1;
+    world::Hero->Key = kHeroKey;
+    world::GetMapManager().WorldActive = 0;
+    ResetMoveCombatRequestState();
+    g_wHeroKey = 0;
+    assets::CharacterAttr = &attribute_;
+    attribute_.skills[kSlot] = 14;
+    world::effects::SetSkillHitSender(SendRequestSkillHits);
+    world::effects::RegisterDebrisFragments();
+    world::effects::RegisterMarkerWheelBlastEffects();
+    world::effects::RegisterMagicCircleStormEffects();
+    world::effects::RegisterInfernoBlizzardEffects();
+  }
+  void TearDown() override {
+    world::effects::ClearEffects();
+    for (int type = 300; type < 500; ++type) {
+      world::effects::SetEffectSetup(type, nullptr);
+      world::effects::SetEffectStep(type, nullptr);
+    }
+    frameClock_.reset();
+    client::ResetFrameClock();
+    world::effects::SetSkillHitSender(nullptr);
+    assets::CharacterAttr = nullptr;
+    world::GetMapManager().WorldActive = -1;
+    world::ResetTerrainGrid();
+    world::Hero = nullptr;
+    world::CGMCharacter::Release();
+    ResetMoveCombatRequestState();
+    g_wHeroKey = 0;
+    NetLinkTest::TearDown();
+  }
+  // A live, seen monster dx from the point.
+  static void Monster(int slot, uint16_t key, float dx) {
+    world::CHARACTER& c = *world::GetCharacter(slot);
+    c.Object.Live = 1;
+    c.Object.Targetable = 1;
+    c.Object.Kind = 2;
+    c.Key = key;
+    c.Object.Position[0] = kAt + dx;
+    c.Object.Position[1] = kAt;
+  }
+  static world::OBJECT* Cast(int type, world::OBJECT* owner) {
+    const float at[3] = {kAt, kAt, 0.0f};
+    world::effects::SpawnEffect(type, at, nullptr, nullptr, 0, owner, -1, kSlot);
+    return world::effects::LastSpawnedEffect();
+  }
+  // Frames of 10 ms on a clock that moves only here.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      frameClock_->Advance(10.0);
+      client::SDKChrono::Instance().Tick();
+      client::InvalidateTickFactorCache();
+      // The link's clock service answers the logic tick as the frame clock counts it.
+      clock_.logicTick = client::SDKChrono::Instance().IsLogicTick();
+      world::effects::UpdateEffects();
+    }
+  }
+  // The blast falls from its height; put it just under the ground so it lands at once.
+  void LandBlast(world::OBJECT* blast) {
+    blast->Position[0] = blast->Position[1] = kAt;
+    blast->Position[2] = -1.0f;
+    Frames(1);
+  }
+  assets::CharacterAttribute attribute_;
+  std::unique_ptr<peer::FakeClockSource> frameClock_;
+};
+
+TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerTickAndAMonstersNothing) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{2, {}}});
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
+  frameClock_ = std::make_unique<peer::FakeClockSource>();
+  client::ResetFrameClock();
+  Frames(400);  // the frame clock learns the 100 frames a second
+
+  Monster(10, 0x10A, 140.0f);  // within every radius
+  Monster(11, 0x10B, 290.0f);  // the circle's and the inferno's
+  Monster(12, 0x10C, 390.0f);  // the inferno's only
+  Monster(13, 0x10D, 450.0f);  // nobody's
+  world::OBJECT monster;
+  monster.Live = 1;
+  // A monster's spells first: none of them sends anything.
+  Cast(411, &monster);
+  Cast(356, &monster);
+  LandBlast(Cast(410, &monster));
+  Cast(360, &monster);
+  Frames(40);
+  world::effects::ClearEffects();
+
+  attribute_.ShotCounter = 0x20;
+  Cast(411, &world::Hero->Object);
+  Cast(356, &world::Hero->Object);
+  LandBlast(Cast(410, &world::Hero->Object));
+  world::OBJECT* storm = Cast(360, &world::Hero->Object);
+  // Ten ticks (59 to 50 left, none a multiple of 15), the storm kept over the point.
+  for (int i = 0; i < 40; ++i) {
+    storm->Position[0] = storm->Position[1] = kAt;
+    Frames(1);
+  }
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  ASSERT_EQ(sent.size(), 13u) << "inferno, circle, blast, and the storm's ten ticks";
+  std::vector<size_t> counts;
+  for (const peer::PeerFrame& f : sent) {
+    const testing::Bytes body = peer::UnfilterRequestBody(f.body);
+    ASSERT_GE(body.size(), 7u);
+    EXPECT_EQ(body[0], 0xDB);
+    EXPECT_EQ(body[2], 14) << "the skill of the slot";
+    EXPECT_EQ(body[3], 132);
+    counts.push_back(body[6]);
+  }
+  EXPECT_EQ(counts[0], 3u) << "the inferno reaches 400";
+  EXPECT_EQ(counts[1], 2u) << "the circle reaches 300";
+  EXPECT_EQ(counts[2], 1u) << "the blast reaches 150";
+  for (size_t i = 3; i < counts.size(); ++i) EXPECT_EQ(counts[i], 1u) << "the storm reaches 150";
+}
+
+}  // namespace classic_spell_hit_loopback_test
+}  // namespace qx::network
