@@ -17,7 +17,7 @@
 
 namespace qx::world::effects {
 
-float TickScaled(double v) { return static_cast<float>(client::ScaleByTickFactor(v)); }
+float TickScaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float TickPow(double k) { return static_cast<float>(client::PowTickFactor(k)); }
 float RandomOf(int n) { return static_cast<float>(client::Rand() % n); }
 

@@ -11,7 +11,7 @@
 #include "world/RuzoruWorlds.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/StanceActions.h"
-#include "world/effects/CameraShake.h"
+#include "world/CameraShake.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

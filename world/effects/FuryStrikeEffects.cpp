@@ -8,7 +8,7 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/RuzoruWorlds.h"
-#include "world/effects/CameraShake.h"
+#include "world/CameraShake.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"

@@ -14,7 +14,7 @@
 #include "assets/CharacterAttribute.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/TerrainGrid.h"
-#include "world/effects/CameraShake.h"
+#include "world/CameraShake.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/MissileHits.h"
 
@@ -43,13 +43,13 @@ class ClassicEffectTest : public EffectTest, public ::testing::WithParamInterfac
     world::effects::SetSkillHitSender([this](int skill, int x, int y, int count, const uint16_t* keys, uint8_t b) {
       hits_.push_back({skill, x, y, std::vector<uint16_t>(keys, keys + count), b});
     });
-    world::effects::SetCameraShake(0.0f);
+    world::SetCameraShake(0.0f);
     // The frame clock learns the frame length before the first effect.
     for (int i = 0; i < 400; ++i) Frame(GetParam().frameMs);
   }
   void TearDown() override {
     world::effects::SetSkillHitSender(nullptr);
-    world::effects::SetCameraShake(0.0f);
+    world::SetCameraShake(0.0f);
     assets::CharacterAttr = nullptr;
     for (int type = 300; type < 500; ++type) {
       world::effects::SetEffectSetup(type, nullptr);

@@ -63,8 +63,8 @@ TEST_P(DebrisFragments, ABigMeteorBurstsIntoFiveSmallOnesAndShakesTheCamera) {
   EXPECT_EQ(m->SubType, 1);
   while (m->Live) Ticks(1);
   EXPECT_EQ(Live(399) + Live(400), 5);
-  EXPECT_LE(CameraShake(), -0.1f + 1e-6f);
-  EXPECT_GE(CameraShake(), -0.8f - 1e-6f);
+  EXPECT_LE(GetCameraShake(), -0.1f + 1e-6f);
+  EXPECT_GE(GetCameraShake(), -0.8f - 1e-6f);
 }
 
 TEST_P(DebrisFragments, ABigMeteorOverCellsItCannotLandOnEndsBelowTheGround) {
@@ -81,7 +81,7 @@ TEST_P(DebrisFragments, ABigMeteorOverCellsItCannotLandOnEndsBelowTheGround) {
   EXPECT_FALSE(m->Live) << "it fell for ever";
   EXPECT_LT(last, -250.0f) << "it went on below the ground first";
   EXPECT_EQ(Live(399) + Live(400), 0);
-  EXPECT_FLOAT_EQ(CameraShake(), 0.0f);
+  EXPECT_FLOAT_EQ(GetCameraShake(), 0.0f);
 }
 
 TEST_P(DebrisFragments, TheFollowSubtypeKeepsToItsOwner) {

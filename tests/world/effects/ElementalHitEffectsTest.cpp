@@ -58,7 +58,7 @@ TEST_P(ElementalHits, AMeteorStrikeThrowsOnlyTheCharactersWithin200AndNeverTheHe
   EXPECT_EQ(far.Object.CurrentAction, 0);
   EXPECT_EQ(player.Object.CurrentAction, 230);
   EXPECT_EQ(Hero->Object.CurrentAction, 0);
-  EXPECT_LT(CameraShake(), 0.0f);
+  EXPECT_LT(GetCameraShake(), 0.0f);
   EXPECT_EQ(Live(353) + Live(354), 6) << "a stone shower";
 }
 
@@ -78,7 +78,7 @@ TEST_P(ElementalHits, AMeteorStrikeOverGapCellsFallsToMinus200AndThrowsNobody) {
   EXPECT_FALSE(fire->Live);
   EXPECT_LT(lowest, 0.0f) << "it went through the ground first";
   EXPECT_EQ(near.Object.CurrentAction, 0);
-  EXPECT_FLOAT_EQ(CameraShake(), 0.0f);
+  EXPECT_FLOAT_EQ(GetCameraShake(), 0.0f);
 }
 
 TEST_P(ElementalHits, TheIceBlockHoldsWhileItsOwnerIsFrozenThenFades) {
