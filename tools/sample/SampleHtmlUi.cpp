@@ -58,7 +58,7 @@ div { display: block; }
 #phase { margin-top: 40px; margin-left: 5%; font-size: 20px; color: #ffffff; }
 #track { margin-top: 14px; margin-left: 5%; width: 90%; height: 22px; background-color: #050a12; border: 1px #5a6a80; }
 #fill { width: 0%; height: 100%; background-color: #2f9be0; }
-#numbers { margin-top: 8px; margin-left: 5%; width: 90%; height: 20px; }
+#numbers { position: relative; margin-top: 8px; margin-left: 5%; width: 90%; height: 20px; }
 #percent { position: absolute; right: 0px; top: 0px; font-size: 18px; color: #f0c860; }
 #file { position: absolute; left: 0px; top: 0px; font-size: 14px; color: #b0b0b0; }
 #steps { margin-top: 24px; margin-left: 5%; width: 90%; height: 24px; }
