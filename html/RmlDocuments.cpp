@@ -37,6 +37,12 @@ std::map<std::string, std::string>& InlineSources() {
   return sources;
 }
 
+// Documents whose file could not be opened: logged once, not read again this run.
+std::unordered_map<std::string, bool>& MissingDocuments() {
+  static std::unordered_map<std::string, bool> missing;
+  return missing;
+}
+
 std::unordered_map<std::string, std::unique_ptr<ClickListener>>& ClickListeners() {
   static std::unordered_map<std::string, std::unique_ptr<ClickListener>> listeners;
   return listeners;
@@ -105,16 +111,19 @@ qx::rml::Document* OpenDocument(const char* name, bool show) {
     return it->second;
   }
   const std::string path = std::string("Data/UI/") + name + ".rml";
+  const auto source = InlineSources().find(name);
+  const bool inlineSource = source != InlineSources().end();
+  if (!inlineSource && MissingDocuments().count(name) != 0) return nullptr;
   qx::rml::Context* context = ContextOf(name);
   qx::rml::Document* document = nullptr;
   if (context != nullptr) {
-    const auto source = InlineSources().find(name);
-    document = source != InlineSources().end()
-                   ? context->LoadDocumentFromText(source->second, path, qx::client::data::ReadRmlAsset)
-                   : context->LoadDocument(path, qx::client::data::ReadRmlAsset);
+    document = inlineSource ? context->LoadDocumentFromText(source->second, path, qx::client::data::ReadRmlAsset)
+                            : context->LoadDocument(path, qx::client::data::ReadRmlAsset);
   }
   if (document == nullptr) {
     ::ClientLogWrite("[RMLUI] nao abriu %s\r\n", path.c_str());
+    // A panel asks every frame; a document the folder does not hold is not read again.
+    if (!inlineSource) MissingDocuments()[name] = true;
     return nullptr;
   }
   host.documents[name] = document;

@@ -17,6 +17,9 @@ namespace qxrml {
 using ClickHandler = std::function<void(const std::string& id, const std::string& value, int button)>;
 
 // ---- Documents ----------------------------------------------------------------------------
+// A document that cannot be read from its file is logged once and not read
+// again during the run (panels ask every frame); one registered in memory
+// is built again at every open until it loads.
 qx::rml::Document* OpenDocument(const char* name, bool show);
 // RML a later open of the name is built from instead of its file.
 void RegisterInlineDocument(const char* name, const std::string& rml);

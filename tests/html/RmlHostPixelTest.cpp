@@ -203,6 +203,53 @@ TEST_F(RmlHostPixels, APressOffThePanelIsNotTakenButAReleaseIsAlwaysDelivered) {
   EXPECT_FALSE(Message(platform::WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16, 0)) << "the wheel off the panel is the game's";
 }
 
+TEST_F(RmlHostPixels, ADocumentMissingFromTheFolderIsReadOnceForTheRun) {
+  EXPECT_EQ(qxrml::OpenDocument("AbsentPanel", true), nullptr);
+  folder_.WriteText("Data/UI/AbsentPanel.rml", "<rml><body>late</body></rml>");
+  EXPECT_EQ(qxrml::OpenDocument("AbsentPanel", true), nullptr) << "not read again this run";
+  folder_.WriteText("Data/UI/PresentPanel.rml", "<rml><body><div id='x'>here</div></body></rml>");
+  qx::rml::Document* present = qxrml::OpenDocument("PresentPanel", true);
+  ASSERT_NE(present, nullptr);
+  EXPECT_EQ(qxrml::OpenDocument("PresentPanel", false), present);
+  EXPECT_TRUE(qxrml::IsDocumentVisible("PresentPanel"));
+  qxrml::ShowDocument("PresentPanel", false);
+  EXPECT_FALSE(qxrml::IsDocumentVisible("PresentPanel"));
+  EXPECT_TRUE(qxrml::IsDocumentOpen("PresentPanel"));
+  qxrml::CloseDocument("PresentPanel");
+  EXPECT_FALSE(qxrml::IsDocumentOpen("PresentPanel"));
+}
+
+// The decorator text an element's inline style holds, or "".
+std::string InlineDecorator(const qx::rml::Element* element) {
+  if (element == nullptr) return "<none>";
+  for (const qx::rml::Declaration& d : element->InlineStyle())
+    if (d.id == qx::rml::PropertyId::Decorator) return d.value.text.empty() ? "set" : d.value.text;
+  return "";
+}
+
+TEST_F(RmlHostPixels, ASkillIconResolvesItsSourceAndTouchesItsDecoratorOnlyOnAChange) {
+  std::vector<int> asked;
+  qxrml::SetSkillIconResolver([&asked](int skill, bool ignore) {
+    asked.push_back(skill * 10 + (ignore ? 1 : 0));
+    return std::string("icons.png");
+  });
+  ASSERT_NO_FATAL_FAILURE(Open("Skills",
+                               "<skill-icon id='a' skill='3' ignore-req='1'/><skill-icon id='b' src='own.png' skill='4'/>"
+                               "<skill-icon id='c'/><skill-icon id='d' skill='-1'/>",
+                               qxrml::Data()));
+  ASSERT_FALSE(asked.empty());
+  for (const int call : asked) EXPECT_EQ(call, 31) << "only the element with a skill and no src asks";
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "b")), "");
+  EXPECT_EQ(qxrml::detail::SkillIconSource(*qxrml::FindElement("Skills", "b")), "own.png");
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "c")), "") << "neither: the decorator none at the first update";
+  // The same source at every update: the decorator is not set again.
+  qxrml::FindElement("Skills", "a")->RemoveProperty("decorator");
+  Frame();
+  EXPECT_EQ(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
+  qxrml::SetSkillIconResolver({});
+}
+
 // ---- GL state ----------------------------------------------------------------------------
 
 struct GlBindings {
