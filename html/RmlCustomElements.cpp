@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "graphics/GL.h"
-#include "graphics/GLStateCache.h"
+#include "html/RmlGlStateGuard.h"
 #include "html/RmlHostState.h"
 
 namespace qxrml {
@@ -106,19 +106,7 @@ void DrawItemElement(const qx::rml::Element* element, const qx::rml::CustomEleme
   const bool scissor = clip.enabled && clip.width >= 0 && clip.height >= 0;
   if (scissor && (clip.width == 0 || clip.height == 0)) return;
 
-  GLint program = 0, vertexArray = 0, arrayBuffer = 0, drawFramebuffer = 0, readFramebuffer = 0;
-  GLint activeUnit = GL_TEXTURE0, texture = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-  glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
-  glActiveTexture(GL_TEXTURE0);
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-  glPushAttrib(0xFFFFF);
-  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-
+  const GlStateGuard guard;
   qx::gl::UseProgram(static_cast<GLuint>(host.savedProgram));
   qx::gl::BindVertexArray(static_cast<GLuint>(host.savedVertexArray));
   qx::gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(host.savedArrayBuffer));
@@ -130,21 +118,8 @@ void DrawItemElement(const qx::rml::Element* element, const qx::rml::CustomEleme
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  auto& cache = qx::client::graphics::GetGLStateCache();
-  cache.lastBoundTexture = qx::client::graphics::kTextureRebindMarker;
+  InvalidateGameTextureBind();
   g_itemCallback(&request);
-
-  glPopClientAttrib();
-  glPopAttrib();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
-  qx::gl::UseProgram(static_cast<GLuint>(program));
-  qx::gl::BindVertexArray(static_cast<GLuint>(vertexArray));
-  qx::gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-  glActiveTexture(GL_TEXTURE0);
-  qx::gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  glActiveTexture(static_cast<GLenum>(activeUnit));
-  cache.lastBoundTexture = qx::client::graphics::kTextureRebindMarker;
 }
 
 }  // namespace qxrml

@@ -6,9 +6,9 @@
 #include "app/ClientWindowContext.h"
 #include "app/IniFile.h"
 #include "graphics/GL.h"
-#include "graphics/GLStateCache.h"
 #include "html/RmlAssetFiles.h"
 #include "html/RmlFonts.h"
+#include "html/RmlGlStateGuard.h"
 #include "html/rml/RmlMarkup.h"
 #include "html/rml/RmlPainter.h"
 #include "platform/ClientLog.h"
@@ -158,18 +158,10 @@ void RenderContext(const char* name) {
 void DrawContext(qx::rml::Context& context) {
   HostState& host = GetHostState();
   if (host.renderInterface == nullptr || host.fonts == nullptr) return;
-  GLint program = 0, vertexArray = 0, arrayBuffer = 0, activeUnit = GL_TEXTURE0, texture = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-  host.savedProgram = program;
-  host.savedVertexArray = vertexArray;
-  host.savedArrayBuffer = arrayBuffer;
-  glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
-  glActiveTexture(GL_TEXTURE0);
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-  glPushAttrib(0xFFFFF);
-  glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+  const GlStateGuard guard;
+  host.savedProgram = guard.Program();
+  host.savedVertexArray = guard.VertexArray();
+  host.savedArrayBuffer = guard.ArrayBuffer();
   glDisable(GL_ALPHA_TEST);
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
@@ -182,16 +174,6 @@ void DrawContext(qx::rml::Context& context) {
   context.Render(painter);
   host.drawing = false;
   batcher.End();
-
-  glPopClientAttrib();
-  glPopAttrib();
-  qx::gl::UseProgram(static_cast<GLuint>(program));
-  qx::gl::BindVertexArray(static_cast<GLuint>(vertexArray));
-  qx::gl::BindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-  glActiveTexture(GL_TEXTURE0);
-  qx::gl::BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-  glActiveTexture(static_cast<GLenum>(activeUnit));
-  qx::client::graphics::GetGLStateCache().lastBoundTexture = qx::client::graphics::kTextureRebindMarker;
 }
 
 void Resize(int width, int height) {
