@@ -13,17 +13,22 @@ namespace {
 
 uint32_t g_htmlPassCount = 0;
 
-Data ButtonsData(const std::vector<qx::ui::BoxDocumentButton>& buttons) {
+// An array with one entry filled for each item.
+template <typename Item, typename Fill>
+Data ListData(const std::vector<Item>& items, Fill fill) {
   Data list;
   list.MakeArray();
-  for (const qx::ui::BoxDocumentButton& button : buttons) {
-    Data& entry = list.Append();
+  for (const Item& item : items) fill(list.Append(), item);
+  return list;
+}
+
+Data ButtonsData(const std::vector<qx::ui::BoxDocumentButton>& buttons) {
+  return ListData(buttons, [](Data& entry, const qx::ui::BoxDocumentButton& button) {
     entry["Index"] = button.index;
     entry["Text"] = button.text;
     entry["Class"] = button.cssClass;
     entry["Disabled"] = button.disabled;
-  }
-  return list;
+  });
 }
 
 Data MessageBoxData(const qx::ui::MessageBoxDocumentModel& model) {
@@ -36,9 +41,7 @@ Data MessageBoxData(const qx::ui::MessageBoxDocumentModel& model) {
   data["InputPassword"] = model.inputPassword;
   data["KeypadEnabled"] = model.keypadEnabled;
   data["KeypadMask"] = model.keypadMask;
-  Data& keys = data["Keys"];
-  keys.MakeArray();
-  for (const std::string& key : model.keys) keys.Append() = key;
+  data["Keys"] = ListData(model.keys, [](Data& entry, const std::string& key) { entry = key; });
   data["ColumnButtons"] = ButtonsData(model.columnButtons);
   data["Buttons"] = ButtonsData(model.buttons);
   return data;
@@ -51,15 +54,12 @@ Data EscMenuData(const qx::ui::EscMenuDocumentModel& model) {
   data["Level"] = model.level;
   data["Resume"] = model.resume;
   data["Foot"] = model.foot;
-  Data& items = data["Items"];
-  items.MakeArray();
-  for (const qx::ui::EscMenuDocumentItem& item : model.items) {
-    Data& entry = items.Append();
+  data["Items"] = ListData(model.items, [](Data& entry, const qx::ui::EscMenuDocumentItem& item) {
     entry["Index"] = item.index;
     entry["Class"] = item.cls;
     entry["Text"] = item.text;
     entry["Hint"] = item.hint;
-  }
+  });
   return data;
 }
 

@@ -19,6 +19,7 @@
 #include "html/rml/RmlOffscreenTarget.h"
 #include "platform/WindowMessages.h"
 #include "tests/graphics/GLTestContext.h"
+#include "ui/BoxDocumentHost.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/TempGameFolder.h"
 
@@ -248,6 +249,34 @@ TEST_F(RmlHostPixels, ASkillIconResolvesItsSourceAndTouchesItsDecoratorOnlyOnACh
   Frame();
   EXPECT_EQ(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
   qxrml::SetSkillIconResolver({});
+}
+
+std::vector<std::string> g_boxEvents;
+void RecordBoxEvent(const std::string& event, const std::vector<qx::ui::BoxDocumentValue>& args) {
+  g_boxEvents.push_back(event + ":" + std::to_string(args.empty() ? -1 : qx::ui::BoxDocumentValueAsInt(args[0])));
+}
+
+TEST_F(RmlHostPixels, TheMessageBoxModelIsBuiltIntoATreeAndItsEventsComeBack) {
+  g_boxEvents.clear();
+  qxrml::RegisterBoxDocumentHost();
+  qxrml::RegisterInlineDocument("BoxProbe",
+                                "<rml><head><style>body { display: block; width: 200px; height: 100px; }"
+                                " div { display: block; } button { display: block; width: 80px; height: 30px; }</style>"
+                                "</head><body data-model='box_probe'><div id='title'>{{Title}}</div>"
+                                "<div id='ok'><button data-for='b : Buttons' data-event-click='Press(b.Index)'>{{b.Text}}</button></div>"
+                                "</body></rml>");
+  qx::ui::MessageBoxDocumentModel model;
+  model.title = "Aviso";
+  model.buttons.push_back({3, "OK", "button-solstice-1", false});
+  ASSERT_TRUE(qx::ui::BoxDocumentHost().OpenDocumentWithModel("BoxProbe", "box_probe", model, {"Press"}, &RecordBoxEvent));
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("BoxProbe", "title")), "Aviso");
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(qx::ui::BoxDocumentHost().GetElementBox("BoxProbe", "ok", x, y, w, h));
+  ClickAt(x + 10, y + h / 2);
+  ASSERT_EQ(g_boxEvents.size(), 1u);
+  EXPECT_EQ(g_boxEvents[0], "Press:3");
+  qx::ui::SetBoxDocumentHost(nullptr);
 }
 
 // ---- GL state ----------------------------------------------------------------------------
