@@ -51,7 +51,7 @@ std::string SampleLoadingDocumentText() {
 <style>
 body { display: block; width: 100%; height: 100%; margin: 0; background-color: #0b1424; font-family: sans; color: #e8e0c8; }
 div { display: block; }
-#panel { position: absolute; left: 10%; top: 18%; width: 80%; height: 64%; background-color: #14233acc;
+#panel { position: absolute; left: 10%; top: 18%; width: 80%; height: 64%; background-color: #16263d;
   border: 2px #c8a24a; border-radius: 8px; }
 #title { margin-top: 24px; text-align: center; font-size: 30px; color: #f0c860; }
 #realm { margin-top: 6px; text-align: center; font-size: 16px; color: #a8b8d0; }
