@@ -204,6 +204,56 @@ TEST_F(RmlHostPixels, APressOffThePanelIsNotTakenButAReleaseIsAlwaysDelivered) {
   EXPECT_FALSE(Message(platform::WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16, 0)) << "the wheel off the panel is the game's";
 }
 
+TEST_F(RmlHostPixels, AWindowFeedsTheMouseOfItsOwnContext) {
+  qxrml::RegisterInlineDocument("PartyWin",
+                                "<rml><head><style>body { display: block; width: 200px; height: 100px; }"
+                                " div { display: block; height: 30px; } button { display: block; width: 80px; height: 30px; }"
+                                "</style></head><body><div id='act' pt-act='1'>act</div><button id='b'>b</button>"
+                                "<div id='plain'>plain</div></body></rml>");
+  ASSERT_NE(qxrml::OpenDocument("PartyWin", true), nullptr);
+  qxrml::ContextSlot& slot = qxrml::ResolveContext("PartyWin");
+  ASSERT_NE(slot.context, nullptr);
+  EXPECT_NE(slot.context, qxrml::GetHostState().main) << "PartyWin lives in partyw";
+  target_.BindAndClear(0, 0, 0, 1);
+  qxrml::RenderContext("PartyWin");
+  const std::vector<std::string> attributes{"pt-act"};
+  EXPECT_TRUE(qxrml::ProcessMouse(20, 10, false, false, false, false, 0, &attributes, "PartyWin"))
+      << "a listed attribute makes the div interactive";
+  EXPECT_TRUE(slot.mouseFed);
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 10, false, false, false, false, 0, nullptr, "PartyWin"));
+  EXPECT_TRUE(qxrml::ProcessMouse(20, 40, false, false, false, false, 0, nullptr, "PartyWin")) << "over the button";
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 70, false, false, false, false, 0, nullptr, "PartyWin"));
+  EXPECT_FALSE(qxrml::ProcessMouse(300, 200, false, false, false, false, 1, nullptr, "PartyWin"))
+      << "a wheel while nothing is hovered is not the panel's";
+  qxrml::RenderContext("PartyWin");
+  EXPECT_FALSE(slot.mouseFed) << "consumed by the frame's draw";
+  qxrml::ProcessMouse(20, 40, false, false, false, false, 0, nullptr, "PartyWin");
+  qxrml::RenderContext("PartyWin");
+  EXPECT_NE(slot.context->HoverElement(), nullptr);
+  qxrml::RenderContext("PartyWin");
+  EXPECT_EQ(slot.context->HoverElement(), nullptr) << "a frame nobody fed sends a mouse-leave";
+  target_.Unbind();
+
+  qxrml::Shutdown();
+  EXPECT_FALSE(qxrml::HandleWindowMessage(kWindow, platform::WM_LBUTTONDOWN, 0, 0));
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 40, true, false, false, false, 0, nullptr, "PartyWin"));
+}
+
+TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {
+  qxrml::Shutdown();
+  qx::test::IniWriter off;
+  off.Section("RMLUI").Key("Enable", 0);
+  folder_.WriteText("Data/Custom/config.ini", off.Text());
+  EXPECT_FALSE(qxrml::EnsureInitialized());
+  EXPECT_TRUE(qxrml::GetHostState().initAttempted);
+  qx::test::IniWriter on;
+  on.Section("RMLUI").Key("Enable", 1);
+  folder_.WriteText("Data/Custom/config.ini", on.Text());
+  EXPECT_FALSE(qxrml::EnsureInitialized()) << "the one attempt was used";
+  EXPECT_EQ(qxrml::OpenDocument("Chat", true), nullptr);
+  EXPECT_FALSE(qxrml::IsActive());
+}
+
 TEST_F(RmlHostPixels, ADocumentMissingFromTheFolderIsReadOnceForTheRun) {
   EXPECT_EQ(qxrml::OpenDocument("AbsentPanel", true), nullptr);
   folder_.WriteText("Data/UI/AbsentPanel.rml", "<rml><body>late</body></rml>");
