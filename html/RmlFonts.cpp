@@ -65,7 +65,7 @@ float MinSizeFontEngine::FaceSize(const std::string& family, float size) const {
 
 void InstallMinSizeFontEngine(qx::rml::RmlFontEngine& engine) {
   MinSizeFontEngine& rule = MinSizeFontEngine::Instance();
-  if (rule.Wrapped() == &engine) return;
+  if (engine.HasSizeRule()) return;
   const int minimum = std::clamp(qx::clientconfig::ReadIniInt(kRmlConfigPath, "FONT", "MinPx", 14), 0, 24);
   const int boost = std::clamp(qx::clientconfig::ReadIniInt(kRmlConfigPath, "FONT", "MinBoost", 160), 100, 200);
   if (minimum == 0) return;

@@ -48,6 +48,7 @@ void ReleaseEngine(HostState& host) {
   host.main = nullptr;
   for (ContextSlot& slot : host.slots) slot = ContextSlot{};
   host.images.reset();
+  host.fonts.reset();
   host.renderInterface.reset();
   host.systemInterface.reset();
   qx::rml::SetMarkupTextTranslator({});
@@ -107,7 +108,8 @@ bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int 
   qx::rml::RmlPaintCache::SetImageSourceLoader(&RenderInterface::LoadTexture);
   host.images = std::make_unique<qx::rml::RmlPaintCache>();
 
-  host.fonts = host.fonts != nullptr ? std::move(host.fonts) : std::make_unique<qx::rml::RmlFontEngine>();
+  // The glyph atlas is a texture of the current context, so each start has its own fonts.
+  host.fonts = std::make_unique<qx::rml::RmlFontEngine>();
   InstallMinSizeFontEngine(*host.fonts);
   LoadFonts(kFontFolder, *host.fonts);
   if (!host.fonts->EnsureAtlas()) {

@@ -42,6 +42,7 @@ class RmlFontEngine final : public FontMetrics {
     sizeRule_ = std::move(rule);
     metrics_.clear();
   }
+  bool HasSizeRule() const { return static_cast<bool>(sizeRule_); }
 
   // Draws a run's glyphs with its baseline at (x, baseline); needs a current context.
   void DrawText(RmlBatcher& batcher, const std::string& text, float x, float baseline, float sizePx,

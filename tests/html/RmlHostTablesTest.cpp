@@ -190,6 +190,34 @@ TEST_F(RmlHostSettings, DpRatioFromPercentWideOrBase) {
   }
 }
 
+TEST_F(RmlHostSettings, TheMinimumSizeSettingsAreClampedAndZeroLeavesTheEngineAlone) {
+  struct Case {
+    const char* name;
+    int minPx, minBoost;
+    bool installed;
+    int minimum;
+    float boost;
+  };
+  const Case cases[] = {
+      {"MinPx 30 acts as 24", 30, 160, true, 24, 1.6f},
+      {"MinPx -5 acts as 0", -5, 160, false, 0, 0},
+      {"MinBoost 50 acts as 100", 14, 50, true, 14, 1.0f},
+      {"MinBoost 300 acts as 200", 14, 300, true, 14, 2.0f},
+  };
+  for (const Case& c : cases) {
+    qx::test::IniWriter ini;
+    ini.Section("FONT").Key("MinPx", c.minPx).Key("MinBoost", c.minBoost);
+    Config(ini);
+    qx::rml::RmlFontEngine engine;
+    qxrml::InstallMinSizeFontEngine(engine);
+    EXPECT_EQ(engine.HasSizeRule(), c.installed) << c.name;
+    if (!c.installed) continue;
+    EXPECT_EQ(qxrml::MinSizeFontEngine::Instance().Minimum(), c.minimum) << c.name;
+    EXPECT_FLOAT_EQ(qxrml::MinSizeFontEngine::Instance().Boost(), c.boost) << c.name;
+  }
+  qxrml::MinSizeFontEngine::Instance().Configure(14, 1.6f);
+}
+
 TEST(RmlHostContexts, DocumentNamesRouteByTheFixedTable) {
   struct Case {
     const char* document;
