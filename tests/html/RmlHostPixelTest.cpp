@@ -239,6 +239,32 @@ TEST_F(RmlHostPixels, AWindowFeedsTheMouseOfItsOwnContext) {
   EXPECT_FALSE(qxrml::ProcessMouse(20, 40, true, false, false, false, 0, nullptr, "PartyWin"));
 }
 
+TEST_F(RmlHostPixels, ContextsAreCreatedInOrderAndFollowTheWindowSize) {
+  qxrml::HostState& host = qxrml::GetHostState();
+  ASSERT_EQ(host.contexts.size(), 21u);
+  for (size_t i = 0; i < host.contexts.size(); ++i) EXPECT_EQ(host.contexts[i]->Name(), qxrml::kContextDefinitions[i].name);
+  qx::rml::Context* bonus = qxrml::ResolveContext("SetBonus").context;
+  ASSERT_NE(bonus, nullptr);
+  qxrml::Resize(0, 500);
+  EXPECT_EQ(host.width, kWidth) << "a width of 0 changes nothing";
+  qxrml::Resize(1280, 1440);
+  EXPECT_EQ(host.main->Width(), 1280);
+  EXPECT_EQ(host.main->Height(), 1440);
+  EXPECT_FLOAT_EQ(host.main->DpRatio(), 1.5f) << "1440 over the base 800's 960";
+  EXPECT_FLOAT_EQ(qxrml::ResolveContext("PartyWin").context->DpRatio(), 1.5f);
+  EXPECT_EQ(bonus->Width(), 1280);
+  EXPECT_FLOAT_EQ(bonus->DpRatio(), 1.0f) << "setbonus keeps 1.0";
+  qx::test::IniWriter config;
+  config.Section("RMLUI").Key("Enable", 1).Key("Document", "StartDoc");
+  folder_.WriteText("Data/Custom/config.ini", config.Text());
+  folder_.WriteText("Data/UI/StartDoc.rml", "<rml><body>start</body></rml>");
+  qxrml::Shutdown();
+  ASSERT_TRUE(qxrml::Initialize(kWindow, 0, -5));
+  EXPECT_EQ(host.width, 1);
+  EXPECT_EQ(host.height, 1) << "sizes are at least 1";
+  EXPECT_TRUE(qxrml::IsDocumentVisible("StartDoc")) << "the start document opens and shows";
+}
+
 TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {
   qxrml::Shutdown();
   qx::test::IniWriter off;
