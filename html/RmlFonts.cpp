@@ -7,6 +7,7 @@
 #include "html/RmlAssetFiles.h"
 #include "html/RmlSettings.h"
 #include "platform/ClientLog.h"
+#include "platform/DataFileSystem.h"
 
 namespace qxrml {
 
@@ -27,9 +28,14 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 
 void Register(const std::string& path, const std::string& family, int weight, bool fallback,
               qx::rml::RmlFontEngine& engine) {
+  if (engine.HasFace()) {
+    // Only the first face shapes text; the others need only be there.
+    if (qx::client::data::GetDataFileSystem().Exists(path)) Faces().push_back({path, family, weight, fallback});
+    return;
+  }
   std::string bytes;
   if (!qx::client::data::ReadRmlAsset(path, bytes)) return;
-  if (!engine.HasFace()) engine.LoadFace(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  if (!engine.LoadFace(std::vector<uint8_t>(bytes.begin(), bytes.end()))) return;
   Faces().push_back({path, family, weight, fallback});
 }
 

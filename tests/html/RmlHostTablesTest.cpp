@@ -4,6 +4,8 @@
 // "gltex:" sources and their texel regions, and the minimum font size rule.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,24 @@ TEST_F(RmlHostSettings, TheMinimumSizeSettingsAreClampedAndZeroLeavesTheEngineAl
     EXPECT_FLOAT_EQ(qxrml::MinSizeFontEngine::Instance().Boost(), c.boost) << c.name;
   }
   qxrml::MinSizeFontEngine::Instance().Configure(14, 1.6f);
+}
+
+TEST_F(RmlHostSettings, FontsRegisterWhatTheFolderHoldsAndTheFirstFaceShapesText) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  const std::vector<uint8_t> face((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(face.empty());
+  folder_.WriteFile("Data/Font/manrope-500.ttf", face);
+  folder_.WriteFile("Data/Font/urbanist-700.ttf", {1, 2, 3});
+  folder_.WriteFile("Data/UI/Font/fa-solid-900.ttf", face);
+  qx::rml::RmlFontEngine engine;
+  qxrml::LoadFonts(".\\Data\\Font\\", engine);
+  EXPECT_TRUE(engine.HasFace()) << "the first face that loads shapes the text";
+  const std::vector<qxrml::RegisteredFontFace>& faces = qxrml::RegisteredFontFaces();
+  ASSERT_EQ(faces.size(), 3u) << "missing files fail only their own registration";
+  EXPECT_EQ(faces[0].path, ".\\Data\\Font\\manrope-500.ttf");
+  EXPECT_EQ(faces[1].path, ".\\Data\\Font\\urbanist-700.ttf");
+  EXPECT_EQ(faces[2].family, "FontAwesome");
+  EXPECT_EQ(faces[2].path, ".\\Data\\UI\\Font\\fa-solid-900.ttf");
 }
 
 TEST(RmlHostContexts, DocumentNamesRouteByTheFixedTable) {
