@@ -70,7 +70,7 @@ void WireShellHooks() {
   hooks.readGameState = &ReadShellGameState;
   hooks.windowResized = [](int width, int height) {
     html::CSciterHost::Instance().OnWindowResized(width, height);
-    qxrml::ResizeContexts(width, height);
+    qxrml::Resize(width, height);
   };
   hooks.applyNetworkKeys = &network::ApplyDeploymentNetworkKeys;
   hooks.modernRenderRequested = &graphics::GraphicsPresenter::SetModernRenderRequested;

@@ -1,62 +1,204 @@
 #include "html/RmlHost.h"
 
-#include "ui/CommonMessageBox.h"
-#include "ui/SystemMenuMsgBox.h"
+#include <algorithm>
+#include <cctype>
+
+#include "app/ClientWindowContext.h"
+#include "app/IniFile.h"
+#include "graphics/GL.h"
+#include "html/RmlAssetFiles.h"
+#include "html/RmlFonts.h"
+#include "html/RmlGlStateGuard.h"
+#include "html/rml/RmlMarkup.h"
+#include "html/rml/RmlPainter.h"
+#include "platform/ClientLog.h"
+#include "platform/CurrentGLContext.h"
+#include "platform/ServiceShortcuts.h"
+#include "text/LanguageService.h"
 
 namespace qxrml {
 
 namespace {
 
-uint32_t g_htmlPassCount = 0;
-
-// Whether the HTML UI has been started; never, until the engine exists.
-bool HtmlUiRuns() { return false; }
-
-class RmlBoxDocumentHost final : public qx::ui::IBoxDocumentHost {
- public:
-  bool IsPanelEnabled(const std::string& panel) override { return qxrml::IsPanelEnabled(panel); }
-  bool OpenDocumentWithModel(const std::string& document, const std::string& model,
-                             const qx::ui::MessageBoxDocumentModel& data, const std::vector<std::string>& events,
-                             qx::ui::BoxDocumentEventHandler handler) override {
-    return qxrml::OpenDocumentWithModel(document, model, data, events, handler);
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  const std::string other = b;
+  if (a.size() != other.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i]))) return false;
   }
-  void ShowDocument(const std::string& document, bool show) override { qxrml::ShowDocument(document, show); }
-  void SetElementClass(const std::string& document, const std::string& selector, const std::string& cls,
-                       bool on) override {
-    qxrml::SetElementClass(document, selector, cls, on);
+  return true;
+}
+
+void WriteEngineMessage(const char* message) { ::ClientLogWrite("[RMLUI] %s\r\n", message); }
+
+bool DocumentOfContextVisible(const qx::rml::Context* context) {
+  for (const auto& [name, document] : GetHostState().documents) {
+    (void)name;
+    if (context != nullptr && context->IsDocumentVisible(document)) return true;
   }
-  uint32_t GetHtmlPassCount() override { return qxrml::GetHtmlPassCount(); }
-};
+  return false;
+}
+
+void ApplyRatio(qx::rml::Context& context, bool fixed, int height) {
+  context.SetDpRatio(fixed ? 1.0f : GetDpRatio(height));
+}
+
+void ReleaseEngine(HostState& host) {
+  host.contexts.clear();
+  host.main = nullptr;
+  for (ContextSlot& slot : host.slots) slot = ContextSlot{};
+  host.images.reset();
+  host.fonts.reset();
+  host.renderInterface.reset();
+  host.systemInterface.reset();
+  qx::rml::SetMarkupTextTranslator({});
+  qx::rml::RmlPaintCache::SetImageSourceLoader({});
+}
 
 }  // namespace
 
-bool HandleWindowMessage(qx::client::platform::NativeWindowHandle, unsigned, uintptr_t, intptr_t) { return false; }
-
-void ResizeContexts(int, int) {}
-
-bool IsPanelEnabled(const std::string&) { return HtmlUiRuns(); }
-
-bool OpenDocumentWithModel(const std::string&, const std::string&, const qx::ui::MessageBoxDocumentModel&,
-                           const std::vector<std::string>&, qx::ui::BoxDocumentEventHandler) {
-  return HtmlUiRuns();
+HostState& GetHostState() {
+  static HostState state;
+  return state;
 }
 
-void ShowDocument(const std::string&, bool) {}
-
-void SetElementClass(const std::string&, const std::string&, const std::string&, bool) {}
-
-uint32_t GetHtmlPassCount() { return g_htmlPassCount; }
-
-void UpdateHtmlDocuments() {
-  if (!HtmlUiRuns()) return;
-  qx::ui::PumpMessageBoxDocument();
-  qx::ui::PumpEscMenuDocument();
-  ++g_htmlPassCount;
+const char* TextTableLanguage(const std::string& languageCode) {
+  if (EqualsIgnoringCase(languageCode, "Eng")) return "Eng";
+  if (EqualsIgnoringCase(languageCode, "Spn")) return "Spn";
+  return "Por";
 }
 
-void RegisterBoxDocumentHost() {
-  static RmlBoxDocumentHost host;
-  qx::ui::SetBoxDocumentHost(&host);
+bool IsActive() { return GetHostState().active; }
+
+bool EnsureInitialized() {
+  HostState& host = GetHostState();
+  if (host.active) return true;
+  if (host.initAttempted || !qx::client::platform::HasCurrentGLContext()) return false;
+  host.initAttempted = true;
+  return Initialize(qx::client::platform::GetMainWindowHandle(), static_cast<int>(qx::client::WindowPixelWidth),
+                    static_cast<int>(qx::client::WindowPixelHeight));
+}
+
+bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int height) {
+  HostState& host = GetHostState();
+  if (host.active) return true;
+  if (ReadSetting("Enable") == 0) return false;
+  host.window = window;
+  host.width = std::max(1, width);
+  host.height = std::max(1, height);
+
+  host.renderInterface = std::make_unique<RenderInterface>();
+  if (!host.renderInterface->Initialise()) {
+    ::ClientLogWrite("[RMLUI] OpenGL 3.3 indisponivel; interface RmlUi desligada\r\n");
+    host.renderInterface.reset();
+    return false;
+  }
+  host.systemInterface = std::make_unique<SystemInterface>();
+  host.systemInterface->SetLogSink(&WriteEngineMessage);
+  const qx::text::CLanguageService* language = qx::text::CLanguageService::Global();
+  const std::string path =
+      std::string(".\\Data\\UI\\Text_") + TextTableLanguage(language != nullptr ? language->LanguageCode() : "") + ".txt";
+  host.systemInterface->LoadTextTable(path.c_str());
+  qx::rml::SetMarkupTextTranslator([](std::string& text) {
+    HostState& state = GetHostState();
+    if (state.systemInterface == nullptr || text.find("[{") == std::string::npos) return;
+    std::string translated;
+    if (state.systemInterface->TranslateString(translated, text) > 0) text = std::move(translated);
+  });
+  qx::rml::RmlPaintCache::SetImageSourceLoader(&RenderInterface::LoadTexture);
+  host.images = std::make_unique<qx::rml::RmlPaintCache>();
+
+  // The glyph atlas is a texture of the current context, so each start has its own fonts.
+  host.fonts = std::make_unique<qx::rml::RmlFontEngine>();
+  InstallMinSizeFontEngine(*host.fonts);
+  LoadFonts(kFontFolder, *host.fonts);
+  if (!host.fonts->EnsureAtlas()) {
+    ::ClientLogWrite("[RMLUI] Rml::Initialise falhou\r\n");
+    ReleaseEngine(host);
+    return false;
+  }
+  RegisterCustomElements();
+
+  for (int i = 0; i <= kContextSlotCount; ++i) {
+    const ContextDefinition& definition = kContextDefinitions[i];
+    auto context = std::make_unique<qx::rml::Context>(definition.name, *host.fonts, host.width, host.height);
+    ApplyRatio(*context, definition.fixedRatio, host.height);
+    if (i == 0) host.main = context.get();
+    else host.slots[static_cast<size_t>(i - 1)].context = context.get();
+    host.contexts.push_back(std::move(context));
+  }
+  host.active = true;
+  ClearInputDelivery();
+
+  std::string document = qx::clientconfig::ReadIniText(kRmlConfigPath, "RMLUI", "Document", "");
+  if (!document.empty()) OpenDocument(document.c_str(), true);
+  ::ClientLogWrite("[RMLUI] ligado %dx%d dp=%.2f textos=%d\r\n", host.width, host.height,
+                   static_cast<double>(host.main->DpRatio()), static_cast<int>(host.systemInterface->TextCount()));
+  return true;
+}
+
+void RenderMainContext() {
+  HostState& host = GetHostState();
+  if (!host.active && !EnsureInitialized()) return;
+  const bool visible = DocumentOfContextVisible(host.main);
+  host.main->Update();
+  if (visible) DrawContext(*host.main);
+  else host.mainHover = false;
+}
+
+void RenderContext(const char* name) {
+  HostState& host = GetHostState();
+  ContextSlot& slot = ResolveContext(name);
+  if (!host.active || slot.context == nullptr) return;
+  if (!slot.mouseFed) slot.context->ProcessMouseLeave();
+  slot.mouseFed = false;
+  const bool visible = DocumentOfContextVisible(slot.context);
+  slot.context->Update();
+  if (visible) DrawContext(*slot.context);
+}
+
+void DrawContext(qx::rml::Context& context) {
+  HostState& host = GetHostState();
+  if (host.renderInterface == nullptr || host.fonts == nullptr) return;
+  const GlStateGuard guard;
+  host.savedProgram = guard.Program();
+  host.savedVertexArray = guard.VertexArray();
+  host.savedArrayBuffer = guard.ArrayBuffer();
+  glDisable(GL_ALPHA_TEST);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+
+  qx::rml::RmlBatcher& batcher = host.renderInterface->Batcher();
+  batcher.Begin(host.width, host.height);
+  glViewport(viewport[0], viewport[1], host.width, host.height);
+  host.drawing = true;
+  qx::rml::RmlPainter painter(batcher, *host.fonts, host.images.get());
+  context.Render(painter);
+  host.drawing = false;
+  batcher.End();
+}
+
+void Resize(int width, int height) {
+  HostState& host = GetHostState();
+  if (!host.active || width <= 0 || height <= 0) return;
+  host.width = width;
+  host.height = height;
+  for (int i = 0; i <= kContextSlotCount; ++i) {
+    qx::rml::Context* context = i == 0 ? host.main : host.slots[static_cast<size_t>(i - 1)].context;
+    if (context == nullptr) continue;
+    context->SetDimensions(width, height);
+    ApplyRatio(*context, kContextDefinitions[i].fixedRatio, height);
+  }
+}
+
+void Shutdown() {
+  HostState& host = GetHostState();
+  if (!host.active) return;
+  host.documents.clear();
+  RemoveAllClickHandlers();
+  ForgetDataModels();
+  ReleaseEngine(host);
+  host.active = false;
 }
 
 }  // namespace qxrml

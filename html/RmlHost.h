@@ -1,42 +1,54 @@
-// The HTML UI's window-side glue: offering window messages to its main
-// context, keeping its contexts at the window's size, and the document calls
-// the message boxes make. Until the HTML engine exists the UI is never
-// started, so nothing is consumed or resized, no panel is enabled, no
-// document opens and the pass counter stays at 0.
+// The HTML host: the process-wide owner of our RML engine on the game's GL
+// context. It starts once, lazily, the first time a document opens or the
+// main context is drawn while a GL context is current ([RMLUI] Enable must be
+// on); a failed start is not retried, and every window then keeps its
+// classic drawing. It owns 21 named contexts, routes document names to them,
+// draws them with the game's GL state saved and restored, follows the window
+// size and has a teardown. The documents, input, data models and custom
+// elements of the host have headers of their own, included here.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "html/RmlContexts.h"
+#include "html/RmlCustomElements.h"
+#include "html/RmlDataModels.h"
+#include "html/RmlDocuments.h"
+#include "html/RmlInput.h"
+#include "html/RmlSettings.h"
 #include "platform/PlatformTypes.h"
-#include "ui/BoxDocumentHost.h"
 
 namespace qxrml {
 
-// Offers a window message to the main HTML context; true when it consumed it.
-bool HandleWindowMessage(qx::client::platform::NativeWindowHandle window, unsigned message, uintptr_t wParam,
-                         intptr_t lParam);
-// Resizes every HTML context to the client size; ignored until the UI started
-// or when a size is not positive.
-void ResizeContexts(int width, int height);
+inline constexpr const char* kFontFolder = ".\\Data\\Font\\";
 
-// ---- Documents of the boxes -------------------------------------------------------------
-// [RMLUI] Enable and [RMLUI] <panel> are both on (and the UI runs).
-bool IsPanelEnabled(const std::string& panel);
-// Binds or updates the model and opens and shows the document; false while
-// the UI does not run.
-bool OpenDocumentWithModel(const std::string& document, const std::string& model,
-                           const qx::ui::MessageBoxDocumentModel& data, const std::vector<std::string>& events,
-                           qx::ui::BoxDocumentEventHandler handler);
-void ShowDocument(const std::string& document, bool show);
-void SetElementClass(const std::string& document, const std::string& selector, const std::string& cls, bool on);
+bool IsActive();
+// Starts the host once when a GL context is current; returns whether it runs.
+bool EnsureInitialized();
+// The start-up on the current GL context; returns whether the host runs.
+bool Initialize(qx::client::platform::NativeWindowHandle window, int width, int height);
+// Per frame: updates the main context, draws it when one of its documents
+// is visible (else the main context stops counting as hovered).
+void RenderMainContext();
+// Per frame, from the window that owns the document: updates and draws its context.
+void RenderContext(const char* name);
+// Draws one context with the game's GL state saved and restored.
+void DrawContext(qx::rml::Context& context);
+// A new client size; nothing unless the host runs and both are positive.
+void Resize(int width, int height);
+void Shutdown();
+// The text table's language part of ".\Data\UI\Text_<L>.txt" for a language code.
+const char* TextTableLanguage(const std::string& languageCode);
+
+// ---- The message boxes' document host ------------------------------------
 // Passes of UpdateHtmlDocuments so far.
 uint32_t GetHtmlPassCount();
-// The per-frame document driver: while the UI runs, pumps the box documents
-// and counts the pass.
+// The per-frame document driver: while the host runs, pumps the box
+// documents and counts the pass.
 void UpdateHtmlDocuments();
-// Makes these calls the message boxes' document host.
+// Makes the host the message boxes' document host (ui/BoxDocumentHost).
 void RegisterBoxDocumentHost();
 
 }  // namespace qxrml

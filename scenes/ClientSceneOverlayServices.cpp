@@ -1,10 +1,13 @@
 #include "scenes/ClientSceneOverlayServices.h"
 
+#include "html/RmlHost.h"
 #include "scenes/character/CharSelMainWin.h"
 
 namespace qx::scenes {
 
 bool ClientSceneOverlayServices::IsCharSelectHtmlEnabled() { return scenes::IsCharSelectHtmlEnabled(); }
+
+void ClientSceneOverlayServices::RenderMainHtmlContext() { qxrml::RenderMainContext(); }
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices() {
   static ClientSceneOverlayServices services;

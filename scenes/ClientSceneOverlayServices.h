@@ -1,8 +1,8 @@
 // The client's last 2D layer of the scenes: the character-select HTML
-// panel's switch of the character scene and the per-frame update of the
-// in-game HTML panels. The screen notices and the mouse cursor are not drawn
-// yet, and the HTML documents and contexts wait for the HTML host, which the
-// client does not start.
+// panel's switch of the character scene, the main HTML context and the
+// per-frame update of the in-game HTML panels. The screen notices and the
+// mouse cursor are not drawn yet; the server- and character-select documents
+// wait for their panels.
 #pragma once
 
 #include "scenes/SceneHtmlUI.h"
@@ -15,7 +15,8 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   bool IsCharSelectHtmlEnabled() override;
   void UpdateServerSelectDocument(bool) override {}
   void UpdateCharSelectDocument(bool) override {}
-  void RenderMainHtmlContext() override {}
+  // Updates the main HTML context and draws it while one of its documents shows.
+  void RenderMainHtmlContext() override;
   // Hides a character-select panel still bound from the character scene.
   void UpdateRmlPanels() override { UpdateCharSelectDocument(false); }
   void RenderMouseCursor() override {}

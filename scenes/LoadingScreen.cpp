@@ -21,6 +21,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/WindowDispatch.h"
 #include "platform/WindowMessages.h"
+#include "scenes/LoadingDocument.h"
 #include "scenes/LoadingProgressBar.h"
 #include "scenes/UIMng.h"
 #include "text/UIRenderText.h"
@@ -41,7 +42,6 @@ ILoadingScreenHost* g_loadingHost = &g_nullLoadingHost;
 
 LoadingProgress g_loadingProgress;
 bool g_loadingRenderGuard = false;
-bool g_loadingDocumentFailed = false;
 bool g_loadingFinishing = false;
 int g_startupTimerDepth = 0;
 uint64_t g_lastPumpTick = 0;
@@ -109,7 +109,7 @@ void SetLoadingScreenHost(ILoadingScreenHost* host) { g_loadingHost = host != nu
 void ResetLoadingScreen() {
   g_loadingProgress = LoadingProgress{};
   g_loadingRenderGuard = false;
-  g_loadingDocumentFailed = false;
+  ResetLoadingDocument();
   g_loadingFinishing = false;
   g_startupTimerDepth = 0;
   g_lastPumpTick = 0;
@@ -270,11 +270,6 @@ void SetLoadingStep(int step, int count) {
   CUIMng::GetInstance().RenderLoadingScreen(true);
 }
 
-bool UpdateLoadingDocument(float, bool) {
-  // The "Loading" panel needs the HTML host; without it the classic screen draws.
-  return false;
-}
-
 void CUIMng::RenderLoadingScreen(bool finish) {
   PumpMessagesDuringLoading();
   LoadingProgress& p = g_loadingProgress;
@@ -322,6 +317,7 @@ void CUIMng::RenderLoadingScreen(bool finish) {
   };
   if (UpdateLoadingDocument(p.shownProgress, finish || g_loadingFinishing)) {
     endFrame();
+    if (finish) CloseLoadingDocument();
     return;
   }
   DrawClassicLoadingScreen(permille);

@@ -499,6 +499,19 @@ Seeds IniSeeds() {
           {"seed-deployment", FromText(qx::test::DeploymentIniText())}};
 }
 
+Seeds HtmlTextTableSeeds() {
+  return {{"seed-table", FromText("\xEF\xBB\xBF" "1\tWelcome to QX Varnel\r\n120\tline\\nbreak\r\nabc\tskipped\n")},
+          {"seed-tokens", FromText("7\tseven\n[{7}] [{x}] [{99999999999}] [{7")},
+          {"seed-long-line", FromText("5\t" + std::string(5000, 'x') + "\n")}};
+}
+
+Seeds GlTexSourceSeeds() {
+  return {{"seed-icon", FromText("gltex:7:0.500000:0.500000:0.250000:0.250000")},
+          {"seed-not-finite", FromText("gltex:7:nan:inf:0.5:0.5")},
+          {"seed-huge-name", FromText("gltex:99999999999:0:0:1:1")},
+          {"seed-short", FromText("gltex:3:0.1")}};
+}
+
 Seeds ConnectRecordSeeds() {
   return {{"seed-record", qx::test::WriteConnectRecordFile(qx::test::SampleConnectRecord(), qx::test::TestXorMask3(),
                                                            qx::test::TestConnectRecordKey())},
@@ -1385,6 +1398,8 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzGamePathResolver", GamePathSeeds},
       {"FuzzHeroStateAnswers", HeroStateSeeds},
       {"FuzzIniFile", IniSeeds},
+      {"FuzzHtmlTextTable", HtmlTextTableSeeds},
+      {"FuzzGlTexSource", GlTexSourceSeeds},
       {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},

@@ -56,6 +56,7 @@ bool RmlFontEngine::LoadFace(std::vector<uint8_t> bytes) {
 }
 
 int RmlFontEngine::PixelSize(float sizePx) const {
+  if (sizeRule_) sizePx = sizeRule_(sizePx);
   return std::clamp(static_cast<int>(std::lround(sizePx)), 1, kMaxPixelSize);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,15 @@ class RmlFontEngine final : public FontMetrics {
   // The atlas texture and the centre of its white texel; false before the atlas exists.
   bool SolidTexel(unsigned& texture, float& u, float& v) const;
 
+  // A rule that turns a requested size into the size the face is shaped
+  // at (measure and draw alike); none keeps the requested size.
+  using SizeRule = std::function<float(float sizePx)>;
+  void SetSizeRule(SizeRule rule) {
+    sizeRule_ = std::move(rule);
+    metrics_.clear();
+  }
+  bool HasSizeRule() const { return static_cast<bool>(sizeRule_); }
+
   // Draws a run's glyphs with its baseline at (x, baseline); needs a current context.
   void DrawText(RmlBatcher& batcher, const std::string& text, float x, float baseline, float sizePx,
                 const uint8_t rgba[4]);
@@ -62,6 +72,7 @@ class RmlFontEngine final : public FontMetrics {
   std::unordered_map<int, SizeMetrics> metrics_;
   unsigned atlas_ = 0;
   int atlasSize_ = 1024;
+  SizeRule sizeRule_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 

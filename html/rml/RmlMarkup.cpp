@@ -31,7 +31,14 @@ void Escape(std::string_view text, bool attribute, std::string& out) {
   }
 }
 
+MarkupTextTranslator& TextTranslator() {
+  static MarkupTextTranslator translator;
+  return translator;
+}
+
 }  // namespace
+
+void SetMarkupTextTranslator(MarkupTextTranslator translator) { TextTranslator() = std::move(translator); }
 
 void AppendXmlChildren(const pugi::xml_node& node, Element& parent, std::string_view path, int depth,
                        const MarkupWarning& warn) {
@@ -65,7 +72,9 @@ void AppendXmlChildren(const pugi::xml_node& node, Element& parent, std::string_
     const pugi::xml_node_type type = next.node.type();
     if (type == pugi::node_pcdata || type == pugi::node_cdata) {
       auto textNode = std::make_unique<Element>("#text");
-      textNode->SetText(next.node.value());
+      std::string text = next.node.value();
+      if (const MarkupTextTranslator& translate = TextTranslator()) translate(text);
+      textNode->SetText(std::move(text));
       next.parent->AppendChild(std::move(textNode));
       continue;
     }

@@ -17,6 +17,11 @@ class Element;
 
 using MarkupWarning = std::function<void(std::string)>;
 
+// Rewrites the text of every text node read from markup (the application's
+// string table); empty: texts stay as written.
+using MarkupTextTranslator = std::function<void(std::string& text)>;
+void SetMarkupTextTranslator(MarkupTextTranslator translator);
+
 // Appends the children of the XML node below parent; depth is the parent's
 // nesting depth. Decorator image sources resolve against path.
 void AppendXmlChildren(const pugi::xml_node& node, Element& parent, std::string_view path, int depth,

@@ -25,7 +25,38 @@ const List& Cached(std::unordered_map<std::string, List>& cache, const std::stri
   return cache.emplace(text, std::move(list)).first->second;
 }
 
+ImageSourceLoader& SourceLoader() {
+  static ImageSourceLoader loader;
+  return loader;
+}
+
 }  // namespace
+
+unsigned UploadRgbaTexture(const uint8_t* pixels, int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  GLint alignment = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void PremultiplyAlpha(uint8_t* pixels, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    uint8_t* p = pixels + i * 4;
+    const unsigned a = p[3];
+    for (size_t c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
+  }
+}
+
+void RmlPaintCache::SetImageSourceLoader(ImageSourceLoader loader) { SourceLoader() = std::move(loader); }
 
 RmlPaintCache::~RmlPaintCache() {
   for (auto& [path, image] : images_) {
@@ -43,6 +74,16 @@ const RmlImage* RmlPaintCache::FindImage(const std::string& path, const FileRead
     return nullptr;
   };
   if (images_.size() >= kMaxImages) return fail("more than 256 images");
+  if (const ImageSourceLoader& loader = SourceLoader()) {
+    RmlImage made;
+    const int result = loader(path, reader, made);
+    if (result > 0 && made.texture != 0) return &images_.emplace(path, made).first->second;
+    if (result >= 0) {
+      if (made.texture != 0) glDeleteTextures(1, &made.texture);
+      if (failedImages_.size() < kMaxTexts) failedImages_.insert(path);
+      return nullptr;
+    }
+  }
   std::string bytes;
   if (!reader || !reader(path, bytes)) return fail("cannot be read");
   client::graphics::DecodedImage decoded;
@@ -53,25 +94,11 @@ const RmlImage* RmlPaintCache::FindImage(const std::string& path, const FileRead
     return fail("not an image");
   }
   // The batcher blends premultiplied colours.
-  for (size_t i = 0; i + 3 < decoded.pixels.size(); i += 4) {
-    const unsigned a = decoded.pixels[i + 3];
-    for (size_t c = 0; c < 3; ++c) decoded.pixels[i + c] = static_cast<uint8_t>((decoded.pixels[i + c] * a + 127) / 255);
-  }
+  PremultiplyAlpha(decoded.pixels.data(), decoded.pixels.size() / 4);
   RmlImage image;
   image.width = decoded.width;
   image.height = decoded.height;
-  glGenTextures(1, &image.texture);
-  gl::BindTexture(GL_TEXTURE_2D, image.texture);
-  GLint alignment = 4;
-  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded.width, decoded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               decoded.pixels.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  image.texture = UploadRgbaTexture(decoded.pixels.data(), decoded.width, decoded.height);
   return &images_.emplace(path, image).first->second;
 }
 

@@ -4,6 +4,7 @@
 // Textures are deleted with the cache, so it must go while its context is current.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,8 +22,22 @@ struct RmlImage {
   int width = 0, height = 0;
 };
 
+// Uploads premultiplied RGBA pixels (rows top first) as a linear, clamped
+// texture; needs a current context.
+unsigned UploadRgbaTexture(const uint8_t* pixels, int width, int height);
+// Multiplies red, green and blue by alpha, rounded, as the batcher blends.
+void PremultiplyAlpha(uint8_t* pixels, size_t count);
+
+// A loader the application puts in front of the cache's own: 1 when it
+// made the image (its texture then belongs to the cache), 0 when the source
+// was its but failed (it logged why), -1 when the source is not its.
+using ImageSourceLoader = std::function<int(const std::string& path, const FileReader& reader, RmlImage& out)>;
+
 class RmlPaintCache {
  public:
+  // The process-wide loader every cache asks first (empty: none).
+  static void SetImageSourceLoader(ImageSourceLoader loader);
+
   RmlPaintCache() = default;
   ~RmlPaintCache();
   RmlPaintCache(const RmlPaintCache&) = delete;

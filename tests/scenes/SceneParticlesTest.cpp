@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/FrameClock.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/LoginScene.h"
 #include "world/fx/ParticlePool.h"
@@ -13,6 +14,8 @@ namespace qx::scenes {
 namespace scene_particles_test {
 
 TEST(SceneParticlesTest, TheLoginAndCharacterScenesAgeTheirParticles) {
+  // A frame test before this one may leave the clock at a tick factor of 0.
+  client::ResetFrameClock();
   struct Case {
     const char* why;
     std::function<void()> move;

@@ -13,6 +13,7 @@
 #include "tests/support/StartupAssetFixtures.h"
 #include "tools/sample/SampleFigures.h"
 #include "tools/sample/SampleHealthBars.h"
+#include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleLoadingLogo.h"
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
@@ -779,6 +780,7 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   // The walk marker and the spells' stones, ice, fire and poison.
   WriteSampleEffectModels(root);
   WriteSampleLoadingLogo(root);
+  WriteSampleHtmlUi(root);
   SampleMediaWritten media;
   media.music = test::WriteSampleSounds(root.string());
   media.video = test::WriteSampleLoginVideo(root.string());

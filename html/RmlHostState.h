@@ -1,0 +1,53 @@
+// The one record of the HTML host: whether it runs, its window and size, the
+// engine pieces it owns (renderer, system interface, fonts, image cache),
+// its 21 contexts, the open documents, and the per-frame mouse and drawing
+// state the other host files read. Main thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "html/RmlRenderInterface.h"
+#include "html/RmlSystemInterface.h"
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlFontEngine.h"
+#include "html/rml/RmlPaintCache.h"
+#include "platform/PlatformTypes.h"
+
+namespace qxrml {
+
+// A named context other than "main", with the mouse state of its feeding window.
+struct ContextSlot {
+  qx::rml::Context* context = nullptr;
+  bool mouseFed = false;   // some window fed it mouse input this frame
+  bool pressOnUi = false;  // a press began over an interactive element and is not released
+};
+
+inline constexpr int kContextSlotCount = 20;
+
+struct HostState {
+  bool active = false;
+  bool initAttempted = false;
+  qx::client::platform::NativeWindowHandle window{};
+  int width = 1, height = 1;
+  std::unique_ptr<RenderInterface> renderInterface;
+  std::unique_ptr<SystemInterface> systemInterface;
+  std::unique_ptr<qx::rml::RmlFontEngine> fonts;
+  std::unique_ptr<qx::rml::RmlPaintCache> images;
+  // Every created context, "main" first; the pointers below point into it.
+  std::vector<std::unique_ptr<qx::rml::Context>> contexts;
+  qx::rml::Context* main = nullptr;
+  std::array<ContextSlot, kContextSlotCount> slots{};
+  std::unordered_map<std::string, qx::rml::Document*> documents;
+  bool mainHover = false;
+  bool drawing = false;
+  // The game's program, vertex array and array buffer when the current context draw began.
+  int savedProgram = 0, savedVertexArray = 0, savedArrayBuffer = 0;
+};
+
+HostState& GetHostState();
+
+}  // namespace qxrml

@@ -1,0 +1,579 @@
+// The HTML host on a real GL context: started over a fixture game folder
+// ([RMLUI] Enable, a font face), with documents registered in memory. A
+// model update is read back as the changed text; window messages reach the
+// click handler and the data events, and only while they are delivered;
+// keys reach the main context only under a focused text field; drawing a
+// context and the item element's callback leave the game's GL bindings as
+// they found them; a "gltex:" region is cut out of a generated texture.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "html/RmlHost.h"
+#include "html/rml/RmlOffscreenTarget.h"
+#include "platform/WindowMessages.h"
+#include "tests/graphics/GLTestContext.h"
+#include "ui/BoxDocumentHost.h"
+#include "tests/support/IniWriter.h"
+#include "tests/support/TempGameFolder.h"
+
+namespace rml_host_pixel_test {
+
+namespace platform = qx::client::platform;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+void* const kWindow = reinterpret_cast<void*>(0x5157);
+
+intptr_t MousePoint(int x, int y) { return static_cast<intptr_t>((y << 16) | (x & 0xFFFF)); }
+
+std::vector<uint8_t> SystemFace() {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The text under an element (its first text child).
+std::string TextOf(const qx::rml::Element* element) {
+  if (element == nullptr) return "<none>";
+  for (int i = 0; i < element->ChildCount(); ++i)
+    if (element->Child(i)->IsText()) return element->Child(i)->Text();
+  return "";
+}
+
+struct Recorded {
+  std::vector<std::string> clicks;
+  std::vector<std::pair<std::string, std::vector<qxrml::Data>>> events;
+};
+
+class RmlHostPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gl_ = std::make_unique<qx::test::GLTestContext>(kWidth, kHeight);
+    if (!gl_->Ready()) GTEST_SKIP() << "no OpenGL display available";
+    qx::test::IniWriter config;
+    config.Section("RMLUI").Key("Enable", 1);
+    folder_.WriteText("Data/Custom/config.ini", config.Text());
+    folder_.WriteFile("Data/Font/arial unicode ms.ttf", SystemFace());
+    ASSERT_TRUE(qxrml::Initialize(kWindow, kWidth, kHeight));
+    ASSERT_TRUE(target_.Create(kWidth, kHeight));
+  }
+  void TearDown() override {
+    qxrml::Shutdown();
+    qxrml::SetItemRenderCallback(nullptr);
+  }
+
+  // Opens the RML under a fresh name bound to the model "<name>Data"; the
+  // body covers the top left 160 x 120 pixels.
+  void Open(const std::string& name, const std::string& body, const qxrml::Data& data,
+            const std::vector<std::string>& events = {}) {
+    name_ = name;
+    qxrml::RegisterInlineDocument(name.c_str(),
+                                  "<rml><head><style>body { display: block; width: 160px; height: 120px; }"
+                                  " div { display: block; } button { display: block; width: 80px; height: 30px; }"
+                                  " input { display: block; width: 100px; height: 20px; }</style></head>"
+                                  "<body data-model='" + name + "Data'>" + body + "</body></rml>");
+    Recorded* recorded = &recorded_;
+    ASSERT_TRUE(qxrml::OpenDocumentWithModel(name.c_str(), (name + "Data").c_str(), &data, &events,
+                                             [recorded](const std::string& event, const std::vector<qxrml::Data>& args) {
+                                               recorded->events.emplace_back(event, args);
+                                             }));
+    Frame();
+  }
+  // One frame of the main context into the target.
+  void Frame() {
+    target_.BindAndClear(0, 0, 0, 1);
+    qxrml::RenderMainContext();
+    target_.Unbind();
+  }
+  bool Message(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    return qxrml::HandleWindowMessage(kWindow, message, wParam, lParam);
+  }
+  void ClickAt(int x, int y, bool right = false) {
+    Message(platform::WM_MOUSEMOVE, 0, MousePoint(x, y));
+    Message(right ? platform::WM_RBUTTONDOWN : platform::WM_LBUTTONDOWN, 0, MousePoint(x, y));
+    Message(right ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP, 0, MousePoint(x, y));
+  }
+
+  std::unique_ptr<qx::test::GLTestContext> gl_;
+  qx::test::TempGameFolder folder_;
+  qx::rml::RmlOffscreenTarget target_;
+  std::string name_;
+  Recorded recorded_;
+};
+
+TEST_F(RmlHostPixels, AnUpdateIsReadBackAsTheChangedText) {
+  qxrml::Data data;
+  data["Name"] = "first";
+  data["Rows"].Append() = "a";
+  ASSERT_NO_FATAL_FAILURE(Open("Update", "<div id='name'>{{Name}}</div><div id='rows'>{{Rows.size}}</div>", data));
+  EXPECT_EQ(TextOf(qxrml::FindElement("Update", "name")), "first");
+  EXPECT_EQ(TextOf(qxrml::FindElement("Update", "rows")), "1");
+  data["Name"] = "second";
+  data["Rows"].Append() = "b";
+  qxrml::UpdateModel("UpdateData", data);
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("Update", "name")), "second");
+  EXPECT_EQ(TextOf(qxrml::FindElement("Update", "rows")), "2");
+  // A second open of the same model updates it too, and the document is the same.
+  data["Name"] = "third";
+  const qx::rml::Document* before = qxrml::FindDocument("Update");
+  ASSERT_TRUE(qxrml::OpenDocumentWithModel("Update", "UpdateData", &data, nullptr, {}));
+  Frame();
+  EXPECT_EQ(qxrml::FindDocument("Update"), before);
+  EXPECT_EQ(TextOf(qxrml::FindElement("Update", "name")), "third");
+  qxrml::UpdateModel("NeverBound", data);  // nothing happens
+}
+
+TEST_F(RmlHostPixels, AReleaseOnANestedElementReachesTheClickHandlerWithTheElementsAttribute) {
+  ASSERT_NO_FATAL_FAILURE(Open("Clicks",
+                               "<div data-key='k7' style='height: 100px;'><div id='row7' data-key='' style='height: 60px;'>"
+                               "<div style='height: 40px;'>x</div></div></div>",
+                               qxrml::Data()));
+  Recorded* recorded = &recorded_;
+  qxrml::SetClickHandler("Clicks", "data-key", [recorded](const std::string& id, const std::string& value, int button) {
+    recorded->clicks.push_back(id + "|" + value + "|" + std::to_string(button));
+  });
+  ClickAt(20, 20);
+  ClickAt(20, 20, true);
+  ASSERT_EQ(recorded_.clicks.size(), 2u);
+  EXPECT_EQ(recorded_.clicks[0], "row7|k7|0");
+  EXPECT_EQ(recorded_.clicks[1], "row7|k7|1") << "right releases reach the handler with button 1";
+  float x = -1, y = -1;
+  qxrml::GetLastClickPosition(x, y);
+  EXPECT_EQ(x, 20);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(qxrml::GetHoverAttribute("Clicks", "data-key"), "") << "the nearest data-key is the empty one";
+  EXPECT_TRUE(qxrml::IsElementHovered("Clicks", "row7"));
+}
+
+TEST_F(RmlHostPixels, DataEventsReachTheHandlerOnlyFromDeliveredInput) {
+  ASSERT_NO_FATAL_FAILURE(
+      Open("Events", "<button id='b' data-event-click=\"pick(4.0, 4.5, true, 'x')\">go</button>", qxrml::Data(), {"pick"}));
+  ClickAt(10, 10);
+  ASSERT_EQ(recorded_.events.size(), 1u);
+  const std::vector<qxrml::Data>& args = recorded_.events[0].second;
+  ASSERT_EQ(args.size(), 4u);
+  EXPECT_EQ(args[0].kind, qxrml::Data::kInt);
+  EXPECT_EQ(args[1].kind, qxrml::Data::kDouble);
+  EXPECT_EQ(args[2].kind, qxrml::Data::kBool);
+  EXPECT_EQ(args[3].kind, qxrml::Data::kString);
+  // The same event raised while no input is being delivered is dropped.
+  qx::rml::Element* button = qxrml::FindElement("Events", "b");
+  ASSERT_NE(button, nullptr);
+  qx::rml::DispatchEvent(*button, "click", {});
+  EXPECT_EQ(recorded_.events.size(), 1u);
+}
+
+TEST_F(RmlHostPixels, KeysReachTheMainContextOnlyWhileATextFieldHasFocus) {
+  ASSERT_NO_FATAL_FAILURE(
+      Open("Keys", "<input id='text' type='text'/><input id='check' type='checkbox'/><button id='b'>b</button>", qxrml::Data()));
+  EXPECT_FALSE(Message(platform::WM_KEYDOWN, 'A', 0)) << "no focus: the game takes the key";
+  ASSERT_TRUE(qxrml::FocusElement("Keys", "check", false));
+  EXPECT_FALSE(qxrml::IsTextInputFocused());
+  EXPECT_FALSE(Message(platform::WM_KEYDOWN, 'A', 0)) << "a check box is not a text field";
+  ASSERT_TRUE(qxrml::FocusElement("Keys", "text", false));
+  EXPECT_TRUE(qxrml::IsTextInputFocused());
+  EXPECT_TRUE(Message(platform::WM_KEYDOWN, 'A', 0));
+  EXPECT_TRUE(Message(platform::WM_CHAR, 'a', 0));
+  EXPECT_TRUE(Message(platform::WM_CHAR, 0x09, 0)) << "swallowed, not typed";
+  EXPECT_TRUE(Message(platform::WM_CHAR, 0x7F, 0));
+  EXPECT_TRUE(Message(platform::WM_CHAR, 0xD800, 0));
+  EXPECT_TRUE(Message(platform::WM_CHAR, 0xE9, 0));
+  EXPECT_EQ(qxrml::GetFormValue("Keys", "text"), "a\xC3\xA9");
+  EXPECT_FALSE(Message(platform::WM_MOUSEMOVE, 0, MousePoint(40, 10))) << "the game sees every mouse move";
+}
+
+TEST_F(RmlHostPixels, APressOffThePanelIsNotTakenButAReleaseIsAlwaysDelivered) {
+  ASSERT_NO_FATAL_FAILURE(Open("Release", "<button id='b'>b</button>", qxrml::Data()));
+  Message(platform::WM_MOUSEMOVE, 0, MousePoint(300, 200));
+  EXPECT_FALSE(Message(platform::WM_LBUTTONDOWN, 0, MousePoint(300, 200))) << "nothing of the panel under the mouse";
+  EXPECT_FALSE(Message(platform::WM_LBUTTONUP, 0, MousePoint(300, 200)));
+  Message(platform::WM_MOUSEMOVE, 0, MousePoint(10, 10));
+  EXPECT_TRUE(Message(platform::WM_LBUTTONDOWN, 0, MousePoint(10, 10)));
+  EXPECT_NE(qxrml::GetHostState().main->ActiveElement(), nullptr);
+  Message(platform::WM_MOUSEMOVE, 0, MousePoint(300, 200));
+  Message(platform::WM_LBUTTONUP, 0, MousePoint(300, 200));
+  EXPECT_EQ(qxrml::GetHostState().main->ActiveElement(), nullptr) << "the release off the panel reached the engine";
+  Message(platform::WM_MOUSEMOVE, 0, MousePoint(300, 201));
+  EXPECT_FALSE(Message(platform::WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16, 0)) << "the wheel off the panel is the game's";
+}
+
+TEST_F(RmlHostPixels, AWindowFeedsTheMouseOfItsOwnContext) {
+  qxrml::RegisterInlineDocument("PartyWin",
+                                "<rml><head><style>body { display: block; width: 200px; height: 100px; }"
+                                " div { display: block; height: 30px; } button { display: block; width: 80px; height: 30px; }"
+                                "</style></head><body><div id='act' pt-act='1'>act</div><button id='b'>b</button>"
+                                "<div id='plain'>plain</div></body></rml>");
+  ASSERT_NE(qxrml::OpenDocument("PartyWin", true), nullptr);
+  qxrml::ContextSlot& slot = qxrml::ResolveContext("PartyWin");
+  ASSERT_NE(slot.context, nullptr);
+  EXPECT_NE(slot.context, qxrml::GetHostState().main) << "PartyWin lives in partyw";
+  target_.BindAndClear(0, 0, 0, 1);
+  qxrml::RenderContext("PartyWin");
+  const std::vector<std::string> attributes{"pt-act"};
+  EXPECT_TRUE(qxrml::ProcessMouse(20, 10, false, false, false, false, 0, &attributes, "PartyWin"))
+      << "a listed attribute makes the div interactive";
+  EXPECT_TRUE(slot.mouseFed);
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 10, false, false, false, false, 0, nullptr, "PartyWin"));
+  EXPECT_TRUE(qxrml::ProcessMouse(20, 40, false, false, false, false, 0, nullptr, "PartyWin")) << "over the button";
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 70, false, false, false, false, 0, nullptr, "PartyWin"));
+  EXPECT_FALSE(qxrml::ProcessMouse(300, 200, false, false, false, false, 1, nullptr, "PartyWin"))
+      << "a wheel while nothing is hovered is not the panel's";
+  qxrml::RenderContext("PartyWin");
+  EXPECT_FALSE(slot.mouseFed) << "consumed by the frame's draw";
+  qxrml::ProcessMouse(20, 40, false, false, false, false, 0, nullptr, "PartyWin");
+  qxrml::RenderContext("PartyWin");
+  EXPECT_NE(slot.context->HoverElement(), nullptr);
+  qxrml::RenderContext("PartyWin");
+  EXPECT_EQ(slot.context->HoverElement(), nullptr) << "a frame nobody fed sends a mouse-leave";
+  target_.Unbind();
+
+  qxrml::Shutdown();
+  EXPECT_FALSE(qxrml::HandleWindowMessage(kWindow, platform::WM_LBUTTONDOWN, 0, 0));
+  EXPECT_FALSE(qxrml::ProcessMouse(20, 40, true, false, false, false, 0, nullptr, "PartyWin"));
+}
+
+TEST_F(RmlHostPixels, ContextsAreCreatedInOrderAndFollowTheWindowSize) {
+  qxrml::HostState& host = qxrml::GetHostState();
+  ASSERT_EQ(host.contexts.size(), 21u);
+  for (size_t i = 0; i < host.contexts.size(); ++i) EXPECT_EQ(host.contexts[i]->Name(), qxrml::kContextDefinitions[i].name);
+  qx::rml::Context* bonus = qxrml::ResolveContext("SetBonus").context;
+  ASSERT_NE(bonus, nullptr);
+  qxrml::Resize(0, 500);
+  EXPECT_EQ(host.width, kWidth) << "a width of 0 changes nothing";
+  qxrml::Resize(1280, 1440);
+  EXPECT_EQ(host.main->Width(), 1280);
+  EXPECT_EQ(host.main->Height(), 1440);
+  EXPECT_FLOAT_EQ(host.main->DpRatio(), 1.5f) << "1440 over the base 800's 960";
+  EXPECT_FLOAT_EQ(qxrml::ResolveContext("PartyWin").context->DpRatio(), 1.5f);
+  EXPECT_EQ(bonus->Width(), 1280);
+  EXPECT_FLOAT_EQ(bonus->DpRatio(), 1.0f) << "setbonus keeps 1.0";
+  qx::test::IniWriter config;
+  config.Section("RMLUI").Key("Enable", 1).Key("Document", "StartDoc");
+  folder_.WriteText("Data/Custom/config.ini", config.Text());
+  folder_.WriteText("Data/UI/StartDoc.rml", "<rml><body>start</body></rml>");
+  qxrml::Shutdown();
+  ASSERT_TRUE(qxrml::Initialize(kWindow, 0, -5));
+  EXPECT_EQ(host.width, 1);
+  EXPECT_EQ(host.height, 1) << "sizes are at least 1";
+  EXPECT_TRUE(qxrml::IsDocumentVisible("StartDoc")) << "the start document opens and shows";
+}
+
+TEST_F(RmlHostPixels, AFailedLazyStartIsNeverTriedAgain) {
+  qxrml::Shutdown();
+  qx::test::IniWriter off;
+  off.Section("RMLUI").Key("Enable", 0);
+  folder_.WriteText("Data/Custom/config.ini", off.Text());
+  EXPECT_FALSE(qxrml::EnsureInitialized());
+  EXPECT_TRUE(qxrml::GetHostState().initAttempted);
+  qx::test::IniWriter on;
+  on.Section("RMLUI").Key("Enable", 1);
+  folder_.WriteText("Data/Custom/config.ini", on.Text());
+  EXPECT_FALSE(qxrml::EnsureInitialized()) << "the one attempt was used";
+  EXPECT_EQ(qxrml::OpenDocument("Chat", true), nullptr);
+  EXPECT_FALSE(qxrml::IsActive());
+}
+
+TEST_F(RmlHostPixels, ADocumentMissingFromTheFolderIsReadOnceForTheRun) {
+  EXPECT_EQ(qxrml::OpenDocument("AbsentPanel", true), nullptr);
+  folder_.WriteText("Data/UI/AbsentPanel.rml", "<rml><body>late</body></rml>");
+  EXPECT_EQ(qxrml::OpenDocument("AbsentPanel", true), nullptr) << "not read again this run";
+  folder_.WriteText("Data/UI/PresentPanel.rml", "<rml><body><div id='x'>here</div></body></rml>");
+  qx::rml::Document* present = qxrml::OpenDocument("PresentPanel", true);
+  ASSERT_NE(present, nullptr);
+  EXPECT_EQ(qxrml::OpenDocument("PresentPanel", false), present);
+  EXPECT_TRUE(qxrml::IsDocumentVisible("PresentPanel"));
+  qxrml::ShowDocument("PresentPanel", false);
+  EXPECT_FALSE(qxrml::IsDocumentVisible("PresentPanel"));
+  EXPECT_TRUE(qxrml::IsDocumentOpen("PresentPanel"));
+  qxrml::CloseDocument("PresentPanel");
+  EXPECT_FALSE(qxrml::IsDocumentOpen("PresentPanel"));
+}
+
+// The decorator text an element's inline style holds, or "".
+std::string InlineDecorator(const qx::rml::Element* element) {
+  if (element == nullptr) return "<none>";
+  for (const qx::rml::Declaration& d : element->InlineStyle())
+    if (d.id == qx::rml::PropertyId::Decorator) return d.value.text.empty() ? "set" : d.value.text;
+  return "";
+}
+
+TEST_F(RmlHostPixels, ASkillIconResolvesItsSourceAndTouchesItsDecoratorOnlyOnAChange) {
+  std::vector<int> asked;
+  qxrml::SetSkillIconResolver([&asked](int skill, bool ignore) {
+    asked.push_back(skill * 10 + (ignore ? 1 : 0));
+    return std::string("icons.png");
+  });
+  ASSERT_NO_FATAL_FAILURE(Open("Skills",
+                               "<skill-icon id='a' skill='3' ignore-req='1'/><skill-icon id='b' src='own.png' skill='4'/>"
+                               "<skill-icon id='c'/><skill-icon id='d' skill='-1'/>",
+                               qxrml::Data()));
+  ASSERT_FALSE(asked.empty());
+  for (const int call : asked) EXPECT_EQ(call, 31) << "only the element with a skill and no src asks";
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "b")), "");
+  EXPECT_EQ(qxrml::detail::SkillIconSource(*qxrml::FindElement("Skills", "b")), "own.png");
+  EXPECT_NE(InlineDecorator(qxrml::FindElement("Skills", "c")), "") << "neither: the decorator none at the first update";
+  // The same source at every update: the decorator is not set again.
+  qxrml::FindElement("Skills", "a")->RemoveProperty("decorator");
+  Frame();
+  EXPECT_EQ(InlineDecorator(qxrml::FindElement("Skills", "a")), "");
+  qxrml::SetSkillIconResolver({});
+}
+
+std::vector<std::string> g_boxEvents;
+void RecordBoxEvent(const std::string& event, const std::vector<qx::ui::BoxDocumentValue>& args) {
+  g_boxEvents.push_back(event + ":" + std::to_string(args.empty() ? -1 : qx::ui::BoxDocumentValueAsInt(args[0])));
+}
+
+TEST_F(RmlHostPixels, TheMessageBoxModelIsBuiltIntoATreeAndItsEventsComeBack) {
+  g_boxEvents.clear();
+  qxrml::RegisterBoxDocumentHost();
+  qxrml::RegisterInlineDocument("BoxProbe",
+                                "<rml><head><style>body { display: block; width: 200px; height: 100px; }"
+                                " div { display: block; } button { display: block; width: 80px; height: 30px; }</style>"
+                                "</head><body data-model='box_probe'><div id='title'>{{Title}}</div>"
+                                "<div id='ok'><button data-for='b : Buttons' data-event-click='Press(b.Index)'>{{b.Text}}</button></div>"
+                                "</body></rml>");
+  qx::ui::MessageBoxDocumentModel model;
+  model.title = "Aviso";
+  model.buttons.push_back({3, "OK", "button-solstice-1", false});
+  ASSERT_TRUE(qx::ui::BoxDocumentHost().OpenDocumentWithModel("BoxProbe", "box_probe", model, {"Press"}, &RecordBoxEvent));
+  Frame();
+  EXPECT_EQ(TextOf(qxrml::FindElement("BoxProbe", "title")), "Aviso");
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(qx::ui::BoxDocumentHost().GetElementBox("BoxProbe", "ok", x, y, w, h));
+  ClickAt(x + 10, y + h / 2);
+  ASSERT_EQ(g_boxEvents.size(), 1u);
+  EXPECT_EQ(g_boxEvents[0], "Press:3");
+  qx::ui::SetBoxDocumentHost(nullptr);
+}
+
+// ---- GL state ----------------------------------------------------------------------------
+
+struct GlBindings {
+  GLint program = 0, vertexArray = 0, arrayBuffer = 0, activeUnit = 0, unitZeroTexture = 0;
+  GLint drawFramebuffer = 0, readFramebuffer = 0;
+  bool operator==(const GlBindings&) const = default;
+};
+
+GlBindings ReadBindings() {
+  GlBindings b;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &b.program);
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &b.vertexArray);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &b.arrayBuffer);
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &b.activeUnit);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &b.drawFramebuffer);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &b.readFramebuffer);
+  GLint unit = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+  glActiveTexture(GL_TEXTURE0);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &b.unitZeroTexture);
+  glActiveTexture(static_cast<GLenum>(unit));
+  return b;
+}
+
+// A game state of its own: a linked program, a vertex array, a buffer, a
+// texture on unit 0 and unit 3 active.
+struct GameGlState {
+  GameGlState() {
+    const char* vs = "#version 330\nvoid main() { gl_Position = vec4(0.0); }";
+    const char* fs = "#version 330\nout vec4 c; void main() { c = vec4(1.0); }";
+    program = glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
+      const GLuint shader = glCreateShader(type);
+      glShaderSource(shader, 1, &source, nullptr);
+      glCompileShader(shader);
+      glAttachShader(program, shader);
+      glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenTextures(1, &texture);
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE3);
+  }
+  ~GameGlState() {
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glDeleteProgram(program);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteTextures(1, &texture);
+  }
+  GLuint program = 0, vao = 0, vbo = 0, texture = 0;
+};
+
+struct ItemCall {
+  qxrml::ItemRenderRequest request;
+  GlBindings inside;
+  bool scissor = false;
+  GLint box[4] = {};
+};
+std::vector<ItemCall> g_itemCalls;
+
+// Records the request and the state it got, then changes what a model draw would.
+void RecordingItemDraw(const qxrml::ItemRenderRequest* request) {
+  ItemCall call;
+  call.request = *request;
+  call.inside = ReadBindings();
+  call.scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  glGetIntegerv(GL_SCISSOR_BOX, call.box);
+  g_itemCalls.push_back(call);
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE5);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_DEPTH_TEST);
+}
+
+TEST_F(RmlHostPixels, DrawingAContextAndAnItemCallbackLeaveTheGameGlBindingsAsTheyWere) {
+  g_itemCalls.clear();
+  qxrml::SetItemRenderCallback(&RecordingItemDraw);
+  ASSERT_NO_FATAL_FAILURE(Open("Items",
+                               "<div style='height: 20px;'/><item type='5' level='x' exc='3' scale='2.5'"
+                               " style='display: block; margin-left: 10px; width: 40px; height: 30px; padding: 2px;'/>",
+                               qxrml::Data()));
+  g_itemCalls.clear();
+  target_.BindAndClear(0, 0, 0, 1);
+  const GameGlState game;
+  const GlBindings before = ReadBindings();
+  qx::client::graphics::GetGLStateCache().lastBoundTexture = 17;
+  qxrml::DrawContext(*qxrml::GetHostState().main);
+  const GlBindings after = ReadBindings();
+  target_.Unbind();
+  EXPECT_TRUE(after == before) << "program " << after.program << " vs " << before.program << ", vao " << after.vertexArray
+                               << ", buffer " << after.arrayBuffer << ", unit " << after.activeUnit << ", texture "
+                               << after.unitZeroTexture << ", framebuffer " << after.drawFramebuffer;
+  EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE) << "the callback's depth test was popped";
+  EXPECT_NE(qx::client::graphics::GetGLStateCache().lastBoundTexture, 17) << "the game's next bind is not skipped";
+
+  ASSERT_EQ(g_itemCalls.size(), 1u);
+  const ItemCall& call = g_itemCalls[0];
+  EXPECT_EQ(call.inside.program, static_cast<GLint>(game.program)) << "the callback draws with the game's program";
+  EXPECT_EQ(call.inside.vertexArray, static_cast<GLint>(game.vao));
+  EXPECT_EQ(call.inside.arrayBuffer, static_cast<GLint>(game.vbo));
+  EXPECT_EQ(call.request.x, 12) << "content box: margin 10 and padding 2";
+  EXPECT_EQ(call.request.y, 22);
+  EXPECT_EQ(call.request.width, 40);
+  EXPECT_EQ(call.request.height, 30);
+  EXPECT_EQ(call.request.type, 5);
+  EXPECT_EQ(call.request.level, 0) << "a level that is not a number reads 0";
+  EXPECT_EQ(call.request.exc, 3);
+  EXPECT_FLOAT_EQ(call.request.scale, 2.5f);
+  EXPECT_FALSE(call.scissor) << "nothing clips the item";
+}
+
+TEST_F(RmlHostPixels, ItemClipAndOpacityRules) {
+  g_itemCalls.clear();
+  qxrml::SetItemRenderCallback(&RecordingItemDraw);
+  qx::rml::Element item("item");
+  item.MutableBox().width = 40;
+  item.MutableBox().height = 40;
+  struct Case {
+    const char* name;
+    const char* type;
+    float opacity;
+    float width;
+    qx::rml::ScissorRect clip;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"0.5 x 0.6 is below 35 %", "1", 0.30f, 40, {}, false},
+      {"0.8 x 0.5 draws", "1", 0.40f, 40, {}, true},
+      {"1.5 pixels wide", "1", 1, 1.5f, {}, false},
+      {"no type", nullptr, 1, 40, {}, false},
+      {"negative type", "-2", 1, 40, {}, false},
+      {"a clip of zero width", "1", 1, 40, {10, 10, 0, 20, true}, false},
+      {"a clip that shows it", "1", 1, 40, {10, 10, 30, 20, true}, true},
+      {"an inverted clip is ignored", "1", 1, 40, {10, 10, -5, 20, true}, true},
+  };
+  qxrml::GetHostState().drawing = true;
+  for (const Case& c : cases) {
+    if (c.type != nullptr) item.SetAttribute("type", c.type);
+    else item.RemoveAttribute("type");
+    item.MutableBox().width = c.width;
+    qx::rml::CustomElementRender render;
+    render.opacity = c.opacity;
+    render.clip = c.clip;
+    const size_t calls = g_itemCalls.size();
+    qxrml::DrawItemElement(&item, render);
+    EXPECT_EQ(g_itemCalls.size() > calls, c.drawn) << c.name;
+  }
+  qxrml::GetHostState().drawing = false;
+  ASSERT_FALSE(g_itemCalls.empty());
+  const ItemCall& clipped = g_itemCalls[1];
+  EXPECT_TRUE(clipped.scissor);
+  EXPECT_EQ(clipped.box[1], kHeight - 10 - 20) << "the scissor in GL's bottom-left origin";
+  EXPECT_FALSE(g_itemCalls[2].scissor);
+  const size_t calls = g_itemCalls.size();
+  qxrml::DrawItemElement(&item, {});
+  EXPECT_EQ(g_itemCalls.size(), calls) << "outside a context draw nothing is drawn";
+}
+
+TEST_F(RmlHostPixels, AGlTexRegionOfAGeneratedTextureLoadsAtItsSizeWithTheExpectedFirstPixel) {
+  std::vector<uint8_t> pixels(256 * 128 * 4);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 256; ++x) {
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * 256 + x) * 4];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(y);
+      p[2] = 7;
+      p[3] = 255;
+    }
+  GLuint texture = 0, other = 0;
+  glGenTextures(1, &texture);
+  glGenTextures(1, &other);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 128, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindTexture(GL_TEXTURE_2D, other);
+  GLint pack = 0;
+  glPixelStorei(GL_PACK_ALIGNMENT, 8);
+
+  int width = 0, height = 0;
+  const std::string source = "Data/UI/gltex:" + std::to_string(texture) + ":0.500000:0.500000:0.250000:0.250000";
+  qx::rml::RmlImage image;
+  ASSERT_EQ(qxrml::RenderInterface::LoadTexture(source, {}, image), 1) << "a document path in front is ignored";
+  width = image.width;
+  height = image.height;
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 32);
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(bound, static_cast<GLint>(other)) << "the 2D binding is restored";
+  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+  EXPECT_EQ(pack, 8) << "the pack alignment is restored";
+
+  std::vector<uint8_t> region(static_cast<size_t>(width) * height * 4);
+  glBindTexture(GL_TEXTURE_2D, image.texture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, region.data());
+  EXPECT_EQ(region[0], 128) << "column 128";
+  EXPECT_EQ(region[1], 64) << "row 64";
+  EXPECT_EQ(region[2], 7);
+  EXPECT_EQ(region[3], 255);
+
+  EXPECT_EQ(qxrml::RenderInterface::LoadGlTextureRegion(width, height, "gltex:" + std::to_string(texture) + ":0:0:0:0.5"),
+            0u);
+  glDeleteTextures(1, &image.texture);
+  glDeleteTextures(1, &texture);
+  glDeleteTextures(1, &other);
+}
+
+}  // namespace rml_host_pixel_test

@@ -1,0 +1,108 @@
+#include "tools/sample/SampleHtmlUi.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/support/GameFolderWriter.h"
+#include "tests/support/IniWriter.h"
+
+namespace qx::sample {
+
+namespace {
+
+struct FaceCopy {
+  const char* name;    // as the host registers it
+  const char* source;  // the DejaVu face standing in for it
+};
+constexpr FaceCopy kFaces[] = {
+    {"arial unicode ms.ttf", "DejaVuSans.ttf"},   {"arial unicode ms bold.ttf", "DejaVuSans-Bold.ttf"},
+    {"pt root ui_regular.otf", "DejaVuSans.ttf"}, {"pt root ui_bold.otf", "DejaVuSans-Bold.ttf"},
+    {"manrope-400.ttf", "DejaVuSans.ttf"},        {"manrope-500.ttf", "DejaVuSans.ttf"},
+    {"manrope-600.ttf", "DejaVuSans-Bold.ttf"},   {"manrope-700.ttf", "DejaVuSans-Bold.ttf"},
+    {"manrope-800.ttf", "DejaVuSans-Bold.ttf"},   {"urbanist-500.ttf", "DejaVuSans.ttf"},
+    {"urbanist-600.ttf", "DejaVuSans-Bold.ttf"},  {"urbanist-700.ttf", "DejaVuSans-Bold.ttf"},
+};
+
+// The title of the loading document comes from the text table: entry 1.
+struct TextTable {
+  const char* language;
+  const char* title;
+};
+constexpr TextTable kTextTables[] = {{"Eng", "Welcome to QX Varnel"},
+                                     {"Spn", "Bienvenido a QX Varnel"},
+                                     {"Por", "Bem-vindo a QX Varnel"}};
+
+std::vector<uint8_t> ReadSystemFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path + " (fonts-dejavu-core)");
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+}  // namespace
+
+std::string SampleLoadingDocumentText() {
+  return R"(<rml>
+<head>
+<title>Loading</title>
+<style>
+body { display: block; width: 100%; height: 100%; margin: 0; background-color: #0b1424; font-family: sans; color: #e8e0c8; }
+div { display: block; }
+#panel { position: absolute; left: 10%; top: 18%; width: 80%; height: 64%; background-color: #16263d;
+  border: 2px #c8a24a; border-radius: 8px; }
+#title { margin-top: 24px; text-align: center; font-size: 30px; color: #f0c860; }
+#realm { margin-top: 6px; text-align: center; font-size: 16px; color: #a8b8d0; }
+#phase { margin-top: 40px; margin-left: 5%; font-size: 20px; color: #ffffff; }
+#track { margin-top: 14px; margin-left: 5%; width: 90%; height: 22px; background-color: #050a12; border: 1px #5a6a80; }
+#fill { width: 0%; height: 100%; background-color: #2f9be0; }
+#numbers { position: relative; margin-top: 8px; margin-left: 5%; width: 90%; height: 20px; }
+#percent { position: absolute; right: 0px; top: 0px; font-size: 18px; color: #f0c860; }
+#file { position: absolute; left: 0px; top: 0px; font-size: 14px; color: #b0b0b0; }
+#steps { margin-top: 24px; margin-left: 5%; width: 90%; height: 24px; }
+.step { display: inline-block; width: 25%; text-align: center; font-size: 15px; color: #708090; }
+.step.done { color: #f0c860; }
+#tip { position: absolute; left: 5%; bottom: 20px; width: 90%; height: 70px; }
+#tip .label { font-size: 13px; color: #c8a24a; }
+#tip .title { margin-top: 4px; font-size: 17px; color: #ffffff; }
+#tip .text { margin-top: 4px; font-size: 14px; color: #c0c8d8; }
+#tip.fade { opacity: 0.4; }
+</style>
+</head>
+<body data-model="LoadingData">
+<div id="panel">
+  <div id="title">[{1}]</div>
+  <div id="realm">{{RealmTag}}</div>
+  <div id="phase">{{Phase}}</div>
+  <div id="track"><div id="fill" data-style-width="Fill"></div></div>
+  <div id="numbers"><div id="file">{{File}}</div><div id="percent">{{Percent}}%</div></div>
+  <div id="steps"><div class="step" data-for="name, i : Steps" data-class-done="i &lt;= Step">{{name}}</div></div>
+  <div id="tip" data-class-fade="TipFade">
+    <div class="label">{{TipLabel}}</div>
+    <div class="title">{{TipTitle}}</div>
+    <div class="text">{{TipText}}</div>
+  </div>
+</div>
+</body>
+</rml>
+)";
+}
+
+void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel) {
+  for (const FaceCopy& face : kFaces) {
+    test::WriteFileUnder(root, std::string("Data/Font/") + face.name,
+                         ReadSystemFile(std::string(kSystemDejaVuFolder) + face.source));
+  }
+  for (const TextTable& table : kTextTables) {
+    test::WriteFileUnder(root, std::string("Data/UI/Text_") + table.language + ".txt",
+                         Bytes(std::string("1\t") + table.title + "\r\n"));
+  }
+  test::WriteFileUnder(root, "Data/UI/Loading.rml", Bytes(SampleLoadingDocumentText()));
+  test::IniWriter rml;
+  rml.Section("RMLUI").Key("Enable", 1).Key("Loading", loadingPanel ? 1 : 0);
+  test::WriteFileUnder(root, "Data/Custom/config.ini", Bytes(test::SampleConfigIniText() + rml.Text()));
+}
+
+}  // namespace qx::sample
