@@ -13,8 +13,10 @@
 namespace qx::test {
 
 // One bone at the origin, one action of one key and one mesh: a box of the
-// given full sizes centred on the bone, textured with textureName.
-ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string& textureName);
+// given full sizes centred on the bone (or on `centre` in its space),
+// textured with textureName.
+ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string& textureName,
+                       const Float3& centre = {0.0f, 0.0f, 0.0f});
 
 // The hero's escort pet: a box of this size in this colour, so a picture
 // of the world shows it beside the hero.
