@@ -90,7 +90,7 @@ void LaunchArrow(OBJECT& e, const EffectSpawnArgs&) {
     e.Flag = 1;
   }
   if (e.Type == kArrowNature && e.SubType == 1)
-    GetEffectSpawner().SpawnJoint(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f);
+    GetEffectSpawner().SpawnJointKeyed(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f, 40, 0, 0, -1, false);
   if (e.Type == kArrow && (e.SubType == 3 || e.SubType == 4)) {
     e.LifeTime = {40.0, 40.0};
     e.Scale = 1.5f;
