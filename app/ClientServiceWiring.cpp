@@ -61,6 +61,7 @@
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
 #include "world/effects/ForceWaveEffects.h"
+#include "world/effects/JointBlurTrailServices.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -181,8 +182,9 @@ void WireClientServices() {
     const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
     qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
   };
-  // The joints' hit reports wait for the area skill requests.
-  static qx::world::fx::IJointHitServices jointHits;
+  // The weapon blur joints lay their trails on the object blur pool; the
+  // joints' hit reports wait for the area skill requests.
+  static qx::world::effects::JointBlurTrailServices jointHits;
   qx::world::fx::SetJointHitServices(&jointHits);
   // The rain of the RirUraz world stays lit.
   qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);
