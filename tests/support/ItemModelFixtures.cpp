@@ -68,6 +68,9 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
       {"Potion05", "sample_potion_blue.tga", 12, 12, 18, {40, 70, 220}},
       {"Jewel01", "sample_jewel.tga", 14, 14, 14, {120, 220, 240}},
       {"Jewel15", "sample_orb.tga", 14, 14, 14, {170, 60, 200}},
+      // The bow hero's bow, upright in the hand, and its quiver.
+      {"Bow01", "sample_bow.tga", 4, 8, 100, {120, 78, 40}},
+      {"Arrows01", "sample_quiver.tga", 10, 10, 40, {90, 60, 30}},
   };
   for (const SampleItemModel& m : models) {
     ModelSpec spec = BoxModelSpec(m.x, m.y, m.z, m.texture, m.centre);
@@ -76,6 +79,16 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     WriteFileUnder(root, WrappedTexturePath(std::string("Data/Item/") + m.texture),
                    WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {m.colour[0], m.colour[1], m.colour[2], 255})), kOztPrefix));
   }
+  // The arrow a bow shoots (effect 384): a shaft along -y, the way it flies,
+  // in a colour the sample world shows nowhere else.
+  ModelSpec arrow = BoxModelSpec(kSampleArrowModelWidth, kSampleArrowModelLength, kSampleArrowModelWidth,
+                                 "sample_arrow.tga");
+  arrow.name = "Arrow01";
+  WriteFileUnder(root, "Data/Skill/Arrow01.bmd", WritePlainModelFile(arrow));
+  WriteFileUnder(root, WrappedTexturePath("Data/Skill/sample_arrow.tga"),
+                 WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {kSampleArrowColour[0], kSampleArrowColour[1],
+                                                                 kSampleArrowColour[2], 255})),
+                           kOztPrefix));
   // The escort pet of the hero's pet slot (item 13/0, model Helper01 of the player folder).
   ModelSpec pet = BoxModelSpec(kSamplePetModelSize, kSamplePetModelSize, kSamplePetModelSize, "sample_pet.tga");
   pet.name = "Helper01";

@@ -1,5 +1,6 @@
 // The item models of the sample folder: plain boxes in the colours of the
-// sample hero's items (the sword, the shield, the potions, the jewels and the pet),
+// sample heroes' items (the sword, the shield, the potions, the jewels, the
+// pet, the bow and its arrows) and the arrow the bow shoots,
 // so that the inventory's cells and slots and the hero's hands show them.
 #pragma once
 
@@ -22,6 +23,11 @@ ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string&
 // of the world shows it beside the hero.
 inline constexpr float kSamplePetModelSize = 30.0f;
 inline constexpr std::array<uint8_t, 3> kSamplePetColour{250, 40, 230};
+
+// The arrow a bow shoots: a shaft of these sizes in this colour.
+inline constexpr float kSampleArrowModelLength = 70.0f;
+inline constexpr float kSampleArrowModelWidth = 6.0f;
+inline constexpr std::array<uint8_t, 3> kSampleArrowColour{40, 235, 235};
 
 void WriteSampleItemModels(const std::filesystem::path& root);
 
