@@ -9,17 +9,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <chrono>
 #include <string>
-#include <thread>
 
-#include "scenes/character/CharSelectLayout.h"
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
 namespace end_to_end_arrows_test {
-
-using namespace std::chrono_literals;
 
 // The arrow's cyan, lit or shaded, and never the grey, green, brown and red
 // of the sample world or the blue-white of the monster's bolt.
@@ -31,28 +26,10 @@ bool ArrowPixel(const uint8_t* px) {
 // The damage digits' orange (1.0, 0.6, 0.0).
 bool DamagePixel(const uint8_t* px) { return px[0] >= 200 && px[1] >= 110 && px[1] <= 190 && px[2] <= 60; }
 
-int Count(const qx::test::ScreenPicture& p, bool (*pixel)(const uint8_t*)) {
-  int n = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) n += pixel(&p.rgba[static_cast<size_t>((y * p.width + x) * 4)]);
-  return n;
-}
-
 class EndToEndArrows : public qx::test::EndToEndRun {
  protected:
   EndToEndArrows() : EndToEndRun("arrows-") {}
   size_t LogCount(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-
-  // The roster's third row (the bow hero), then Enter.
-  void ChooseTheBowHero() {
-    ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
-    const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
-    const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 2);
-    ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
-    ASSERT_TRUE(WaitForLog("> Character slot 3 chosen.", kStepLimit)) << Log();
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
-  }
 };
 
 TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichShowsItsDamage) {
@@ -60,7 +37,7 @@ TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichShowsItsDamage) {
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseTheBowHero());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(2));  // the bow hero
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
@@ -76,39 +53,22 @@ TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichShowsItsDamage) {
   const int left = windowX_ + std::min(hero.x, monster.x) - 2 * unit;
   const int top = windowY_ + std::min(hero.upY, monster.y) - 3 * unit;
   const int width = std::abs(hero.x - monster.x) + 4 * unit, height = std::abs(hero.y - monster.y) + 5 * unit;
-  const int arrowsBefore = Count(world.Region(left, top, width, height), ArrowPixel);
-  const int damageBefore = Count(world.Region(left, top, width, height), DamagePixel);
+  const int arrowsBefore = qx::test::CountPixels(world.Region(left, top, width, height), ArrowPixel);
+  const int damageBefore = qx::test::CountPixels(world.Region(left, top, width, height), DamagePixel);
   qx::test::ScreenPicture shot, damage;
   int arrows = -1, orange = -1;
-  const auto seen = [&] { return arrows > arrowsBefore + 12 && orange > damageBefore + 12; };
   const auto look = [&] {
     qx::test::ScreenPicture p = driver_->Capture();
     const qx::test::ScreenPicture cut = p.Region(left, top, width, height);
-    const int a = Count(cut, ArrowPixel), d = Count(cut, DamagePixel);
+    const int a = qx::test::CountPixels(cut, ArrowPixel), d = qx::test::CountPixels(cut, DamagePixel);
     if (a > arrows) arrows = a, shot = p;
     if (d > orange) orange = d, damage = std::move(p);
+    return arrows > arrowsBefore + 12 && orange > damageBefore + 12;
   };
-  // Presses on the monster, each held a few frames so a slow frame cannot
-  // miss it, made again every second: every press that reaches the hero is
-  // a shot. The screen is read all along (an arrow is in the air for a few
-  // frames only).
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  auto lastPress = std::chrono::steady_clock::time_point{};
-  bool held = false;
-  while (!seen() && std::chrono::steady_clock::now() < limit) {
-    look();
-    const auto now = std::chrono::steady_clock::now();
-    if (held && now - lastPress > 300ms) {
-      driver_->ReleaseLeft();
-      held = false;
-    }
-    if (!held && now - lastPress > 1s) {
-      driver_->PressLeftAt(windowX_ + monster.x, windowY_ + monster.y);
-      held = true;
-      lastPress = now;
-    }
-  }
-  if (held) driver_->ReleaseLeft();
+  // Presses on the monster: every press that reaches the hero is a shot.
+  // The screen is read all along (an arrow is in the air for a few frames
+  // only).
+  PressOnUntil(monster, look);
   if (arrows >= 0) shot.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-arrow.png");
   if (orange >= 0) damage.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-damage.png");
   EXPECT_GT(LogCount(attack), 0u) << "the presses on monster " << monster.key << " brought no shot\n" << Log();

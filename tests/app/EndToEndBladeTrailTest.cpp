@@ -26,17 +26,11 @@ bool TrailPixel(const uint8_t* px) {
   return r >= 230 && g >= 100 && g <= 200 && b >= 85 && b <= 200 && r >= g + 60;
 }
 
-int TrailPixels(const qx::test::ScreenPicture& p) {
-  int n = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) n += TrailPixel(&p.rgba[static_cast<size_t>((y * p.width + x) * 4)]);
-  return n;
-}
-
 class EndToEndBladeTrail : public qx::test::EndToEndRun {
  protected:
   EndToEndBladeTrail() : EndToEndRun("blade-") {}
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+  static int TrailPixels(const qx::test::ScreenPicture& p) { return qx::test::CountPixels(p, TrailPixel); }
 };
 
 TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
@@ -50,7 +44,6 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
   qx::test::ScreenSpot monster;
   ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
   const std::string attack = "[HERO] attack on key " + std::to_string(monster.key);
-  const std::string walkUp = "[HERO] walk up to key " + std::to_string(monster.key);
   // The camera keeps the hero in the middle of the window; the swings lie
   // within a couple of metres of it.
   const int left = windowX_ + hero.x - 5 * unit, top = windowY_ + hero.y - 6 * unit;
@@ -67,33 +60,10 @@ TEST_F(EndToEndBladeTrail, TheHerosSwordSwingLeavesARedTrail) {
     }
     return most > before + 40;
   };
-  // A press on it, made again while the notice box still takes it: the hero
-  // walks up and strikes once it arrives. The screen is read all along (a
-  // trail fades within a few frames), and presses come again once a blow
-  // has been struck, for more swings.
-  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
-  auto lastPress = std::chrono::steady_clock::time_point{};
-  bool held = false;
-  size_t blows = 0;
-  while (!look() && std::chrono::steady_clock::now() < limit) {
-    const auto now = std::chrono::steady_clock::now();
-    // Held for a few frames, so a slow frame cannot miss the press.
-    if (held && now - lastPress > 300ms) {
-      driver_->ReleaseLeft();
-      held = false;
-    }
-    const size_t struck = Count(attack);
-    const bool walking = Count(walkUp) > 0 && struck == 0;
-    if (!held && !walking && (struck > blows || now - lastPress > 2s)) {
-      blows = struck;
-      for (const qx::test::ScreenSpot& spot : qx::test::CharactersOnScreen(Log()))
-        if (spot.key == monster.key) monster = spot;
-      driver_->PressLeftAt(windowX_ + monster.x, windowY_ + monster.y);
-      held = true;
-      lastPress = now;
-    }
-  }
-  if (held) driver_->ReleaseLeft();
+  // Presses on it, made again while the notice box still takes them: the
+  // hero walks up and strikes once it arrives, and again at every press.
+  // The screen is read all along (a trail fades within a few frames).
+  PressOnUntil(monster, look);
   // A little longer, so the kept picture shows the swing at its widest.
   const auto widest = std::chrono::steady_clock::now() + 1500ms;
   while (most > before + 40 && std::chrono::steady_clock::now() < widest) look();
