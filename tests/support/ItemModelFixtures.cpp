@@ -49,6 +49,16 @@ ModelSpec BoxModelSpec(float sizeX, float sizeY, float sizeZ, const std::string&
   return spec;
 }
 
+namespace {
+
+// An 8 x 8 picture of one opaque colour, wrapped as the client reads a ".tga".
+void WriteSolidTexture(const std::filesystem::path& root, const std::string& path, const std::array<uint8_t, 3>& colour) {
+  WriteFileUnder(root, WrappedTexturePath(path),
+                 WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {colour[0], colour[1], colour[2], 255})), kOztPrefix));
+}
+
+}  // namespace
+
 void WriteSampleItemModels(const std::filesystem::path& root) {
   struct SampleItemModel {
     const char* file;
@@ -76,8 +86,7 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
     ModelSpec spec = BoxModelSpec(m.x, m.y, m.z, m.texture, m.centre);
     spec.name = m.file;
     WriteFileUnder(root, std::string("Data/Item/") + m.file + ".bmd", WritePlainModelFile(spec));
-    WriteFileUnder(root, WrappedTexturePath(std::string("Data/Item/") + m.texture),
-                   WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {m.colour[0], m.colour[1], m.colour[2], 255})), kOztPrefix));
+    WriteSolidTexture(root, std::string("Data/Item/") + m.texture, {m.colour[0], m.colour[1], m.colour[2]});
   }
   // The arrow a bow shoots (effect 384): a shaft along -y, the way it flies,
   // in a colour the sample world shows nowhere else.
@@ -85,18 +94,12 @@ void WriteSampleItemModels(const std::filesystem::path& root) {
                                  "sample_arrow.tga");
   arrow.name = "Arrow01";
   WriteFileUnder(root, "Data/Skill/Arrow01.bmd", WritePlainModelFile(arrow));
-  WriteFileUnder(root, WrappedTexturePath("Data/Skill/sample_arrow.tga"),
-                 WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {kSampleArrowColour[0], kSampleArrowColour[1],
-                                                                 kSampleArrowColour[2], 255})),
-                           kOztPrefix));
+  WriteSolidTexture(root, "Data/Skill/sample_arrow.tga", kSampleArrowColour);
   // The escort pet of the hero's pet slot (item 13/0, model Helper01 of the player folder).
   ModelSpec pet = BoxModelSpec(kSamplePetModelSize, kSamplePetModelSize, kSamplePetModelSize, "sample_pet.tga");
   pet.name = "Helper01";
   WriteFileUnder(root, "Data/Player/Helper01.bmd", WritePlainModelFile(pet));
-  WriteFileUnder(root, WrappedTexturePath("Data/Item/sample_pet.tga"),
-                 WrapImage(EncodeTga(8, 8, 4, SolidPixels(8, 8, {kSamplePetColour[0], kSamplePetColour[1],
-                                                                 kSamplePetColour[2], 255})),
-                           kOztPrefix));
+  WriteSolidTexture(root, "Data/Item/sample_pet.tga", kSamplePetColour);
 }
 
 }  // namespace qx::test
