@@ -3,8 +3,8 @@
 // monsters stay on their cells, then presses on the nearest monster. The
 // hero shoots from where it stands: every shot is an arrow (the sample's
 // cyan shaft) flying from the hero to the monster, and the server answers
-// the shot with its damage, which rises in orange over the monster. The
-// screen is read back between the two while the hero shoots.
+// each shot with its damage until the monster dies, which the client logs.
+// The screen is read back between the two while the hero shoots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,16 +23,13 @@ bool ArrowPixel(const uint8_t* px) {
   return r <= 130 && g >= 150 && b >= 150 && std::abs(g - b) <= 40 && g >= r + 70;
 }
 
-// The damage digits' orange (1.0, 0.6, 0.0).
-bool DamagePixel(const uint8_t* px) { return px[0] >= 200 && px[1] >= 110 && px[1] <= 190 && px[2] <= 60; }
-
 class EndToEndArrows : public qx::test::EndToEndRun {
  protected:
   EndToEndArrows() : EndToEndRun("arrows-") {}
   size_t LogCount(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 };
 
-TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichShowsItsDamage) {
+TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichTheServersDamageKills) {
   ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
@@ -48,34 +45,33 @@ TEST_F(EndToEndArrows, TheBowHerosArrowsFlyToTheMonsterWhichShowsItsDamage) {
   qx::test::ScreenSpot monster;
   ASSERT_TRUE(NearestMonster(hero, monster)) << "no monster on the window\n" << Log();
   const std::string attack = "[HERO] attack on key " + std::to_string(monster.key);
+  const std::string dies = "[HERO] target key " + std::to_string(monster.key) + " dies";
   // The ground between the hero and the monster, a little wider, where the
-  // arrows fly, and the place above the monster where its damage rises.
+  // arrows fly.
   const int left = windowX_ + std::min(hero.x, monster.x) - 2 * unit;
   const int top = windowY_ + std::min(hero.upY, monster.y) - 3 * unit;
   const int width = std::abs(hero.x - monster.x) + 4 * unit, height = std::abs(hero.y - monster.y) + 5 * unit;
   const int arrowsBefore = qx::test::CountPixels(world.Region(left, top, width, height), ArrowPixel);
-  const int damageBefore = qx::test::CountPixels(world.Region(left, top, width, height), DamagePixel);
-  qx::test::ScreenPicture shot, damage;
-  int arrows = -1, orange = -1;
+  qx::test::ScreenPicture shot;
+  int arrows = -1;
   const auto look = [&] {
-    qx::test::ScreenPicture p = driver_->Capture();
-    const qx::test::ScreenPicture cut = p.Region(left, top, width, height);
-    const int a = qx::test::CountPixels(cut, ArrowPixel), d = qx::test::CountPixels(cut, DamagePixel);
-    if (a > arrows) arrows = a, shot = p;
-    if (d > orange) orange = d, damage = std::move(p);
-    return arrows > arrowsBefore + 12 && orange > damageBefore + 12;
+    if (arrows <= arrowsBefore + 12) {
+      qx::test::ScreenPicture p = driver_->Capture();
+      const int a = qx::test::CountPixels(p.Region(left, top, width, height), ArrowPixel);
+      if (a > arrows) arrows = a, shot = std::move(p);
+    }
+    return arrows > arrowsBefore + 12 && LogCount(dies) > 0;
   };
   // Presses on the monster: every press that reaches the hero is a shot.
   // The screen is read all along (an arrow is in the air for a few frames
-  // only).
+  // only), until an arrow was seen and the monster has died.
   PressOnUntil(monster, look);
   if (arrows >= 0) shot.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-arrow.png");
-  if (orange >= 0) damage.WritePng(kCaptureFolder + "/" + capturePrefix_ + "8-damage.png");
   EXPECT_GT(LogCount(attack), 0u) << "the presses on monster " << monster.key << " brought no shot\n" << Log();
   EXPECT_GT(arrows, arrowsBefore + 12) << "no arrow between the hero and the monster (" << arrowsBefore
                                        << " before)\n"
                                        << Log();
-  EXPECT_GT(orange, damageBefore + 12) << "no damage over the monster\n" << Log();
+  EXPECT_GT(LogCount(dies), 0u) << "the server's damage never killed monster " << monster.key << "\n" << Log();
 }
 
 }  // namespace end_to_end_arrows_test
