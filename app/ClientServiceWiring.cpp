@@ -57,6 +57,7 @@
 #include "world/fx/ParticleDrawing.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/effects/ArrowEffects.h"
+#include "world/CameraShake.h"
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
@@ -68,6 +69,7 @@
 #include "world/effects/FuryStrikeEffects.h"
 #include "world/effects/LightningAuraEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
+#include "world/effects/JointBlurTrailServices.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -177,6 +179,8 @@ void WireClientServices() {
   qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
   // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
   qx::world::effects::RegisterArrowEffects();
+  // The heavy bolt's landing shakes the main camera.
+  qx::world::effects::SetCameraShakeSink(qx::world::SetCameraShake);
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
   qx::world::effects::RegisterForceWaveEffects();
@@ -197,8 +201,9 @@ void WireClientServices() {
     const float none[3] = {0.0f, 0.0f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
     qx::world::fx::SpawnParticlePaced(type, position, none, white, 0, 1.0f, nullptr);
   };
-  // The joints' hit reports wait for the area skill requests.
-  static qx::world::fx::IJointHitServices jointHits;
+  // The weapon blur joints lay their trails on the object blur pool; the
+  // joints' hit reports wait for the area skill requests.
+  static qx::world::effects::JointBlurTrailServices jointHits;
   qx::world::fx::SetJointHitServices(&jointHits);
   // The rain of the RirUraz world stays lit.
   qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);

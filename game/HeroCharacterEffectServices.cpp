@@ -4,6 +4,7 @@
 #include "game/SkillManager.h"
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
+#include "world/effects/ArrowVolleys.h"
 
 namespace qx::game {
 
@@ -25,5 +26,7 @@ bool HeroCharacterEffectServices::IsLeftControlHeld() {
   const int key = static_cast<int>(client::platform::VK_LCONTROL);
   return ui::IsKeyPress(key) || ui::IsKeyRepeat(key);
 }
+
+int HeroCharacterEffectServices::LastSkillNumber() { return world::effects::LastSkill(); }
 
 }  // namespace qx::game

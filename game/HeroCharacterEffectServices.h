@@ -16,6 +16,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   float SkillDistance(int skill) override;
   // The left Ctrl key is pressed or held this frame.
   bool IsLeftControlHeld() override;
+  // The skill of the last arrow or area-skill request.
+  int LastSkillNumber() override;
 };
 
 }  // namespace qx::game

@@ -14,6 +14,7 @@
 #include "scenes/SceneWorldView.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
+#include "world/BlurPool.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
@@ -159,6 +160,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
     RenderSceneGroundAndObjects(false);
     DrawSceneCharacters();
     const int picked = PickUnderPointer(pick);
+    world::GetBlurPool().DrawBlurs();
     DrawSceneEffects(false);
     EndSceneView();
     return picked;
@@ -201,6 +203,8 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
       world::GetEffectSpawner().SpawnParticlePaced(kSelectionParticle, selected->Object.Position, kNoTurn,
                                                    selected->Object.Light, kind, 1.0f);
   }
+  // The roster's weapon trails, as the main scene draws them.
+  world::GetBlurPool().DrawBlurs();
   DrawSceneEffects(true);
   EndSceneView();
   return picked;

@@ -73,9 +73,11 @@ class IEffectSpawner {
                             float /*scale*/) {}
   // Three joints that run in from around the object to the target position.
   virtual void SpawnInwardBeams(OBJECT& /*object*/, const float* /*target*/) {}
-  // A joint in a colour of its own (the joint pool's light argument).
+  // A joint in a colour of its own (the joint pool's light argument) with
+  // the joint pool's first value (-1 none; flares take their size from it).
   virtual void SpawnJointLit(int type, const float* start, const float* target, const float* angle,
-                             const float* /*light*/, int subType, OBJECT* owner, float scale) {
+                             const float* /*light*/, int subType, OBJECT* owner, float scale,
+                             int /*firstValue*/ = -1) {
     SpawnJoint(type, start, target, angle, subType, owner, scale);
   }
 

@@ -10,6 +10,7 @@
 #include "net/StreamPacketEngine.h"
 #include "net/requests/RequestSubCodes.h"
 #include "world/CharacterPool.h"
+#include "world/effects/ArrowVolleys.h"
 
 namespace qx::network {
 
@@ -179,6 +180,7 @@ void SendRequestAreaSkill(int skill, int casterX, int casterY, uint8_t direction
                           uint8_t secondDirectionByte, int targetKey, uint8_t* serialPlace) {
   if (HeroNameWithholdsCombat()) return;
   MoveCombatSenderState().lastAreaSkill = skill;
+  world::effects::SetLastSkill(skill);
   uint8_t data[10];
   PutRequestBE16(data, skill);
   data[2] = static_cast<uint8_t>(casterX);

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +56,12 @@ std::vector<ScreenSpot> CharactersOnScreen(const std::string& log) {
       spots.push_back(spot);
   }
   return spots;
+}
+
+int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba)) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4) n += match(&picture.rgba[i]) ? 1 : 0;
+  return n;
 }
 
 void EndToEndRun::SetUp() {
@@ -224,6 +231,46 @@ void EndToEndRun::SelectFirstCharacter() {
   }));
   ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
   ASSERT_TRUE(WaitForLog("> Character slot 1 chosen.", kStepLimit)) << Log();
+}
+
+void EndToEndRun::ChooseCharacterRow(int row) {
+  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect rect = qx::scenes::RosterRowRect(metrics, row);
+  ClickCentre(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h));
+  ASSERT_TRUE(WaitForLog("> Character slot " + std::to_string(row + 1) + " chosen.", kStepLimit)) << Log();
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
+bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()>& look) {
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  auto pressed = std::chrono::steady_clock::time_point{};
+  size_t logMark = 0;
+  bool held = false, done = false;
+  while (!(done = look()) && std::chrono::steady_clock::now() < limit) {
+    const auto now = std::chrono::steady_clock::now();
+    if (held && now - pressed > 300ms) {
+      driver_->ReleaseLeft();
+      held = false;
+    }
+    if (held || now - pressed <= 1s) continue;
+    // Once the hero walked, the camera followed: the next press waits until
+    // the hero has settled and the client has logged the spots again.
+    const std::string log = Log();
+    const std::string since = log.substr(std::min(logMark, log.size()));
+    const size_t walked = since.rfind("[HERO] walk");
+    const size_t settled = since.rfind("[WORLD] hero on screen at");
+    if (walked != std::string::npos && (settled == std::string::npos || settled < walked)) continue;
+    for (const ScreenSpot& spot : CharactersOnScreen(log))
+      if (spot.key == character.key) character = spot;
+    driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
+    held = true;
+    pressed = now;
+    logMark = log.size();
+  }
+  if (held) driver_->ReleaseLeft();
+  return done;
 }
 
 bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {

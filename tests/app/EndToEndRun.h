@@ -51,6 +51,8 @@ struct ScreenSpot {
 };
 // The characters logged after the last "[WORLD] hero on screen at" line.
 std::vector<ScreenSpot> CharactersOnScreen(const std::string& log);
+// The pixels of the picture that match.
+int CountPixels(const ScreenPicture& picture, bool (*match)(const uint8_t* rgba));
 
 class EndToEndRun : public ::testing::Test {
  protected:
@@ -73,6 +75,8 @@ class EndToEndRun : public ::testing::Test {
   void ChooseFirstCharacter();
   // The same up to the choice of the first row (picture 4), without Enter.
   void SelectFirstCharacter();
+  // The roster row (0 the first) once the roster shows, then Enter.
+  void ChooseCharacterRow(int row);
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
   void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);
@@ -89,6 +93,12 @@ class EndToEndRun : public ::testing::Test {
   // The monster nearest the hero on the window, leaving out the demo
   // server's wall walker (it never stands still); false when there is none.
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
+  // Presses the left button on the character of that key where the client
+  // last logged it on the window (or where it was first found), each press
+  // held 300 ms so a slow frame cannot miss it, once a second (once the
+  // hero has settled again when a press made it walk), and calls `look` all
+  // along until it answers true or the step limit ends; true once it did.
+  bool PressOnUntil(ScreenSpot& character, const std::function<bool()>& look);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line
   // with `answered`: a press walks the hero up first and the camera follows,

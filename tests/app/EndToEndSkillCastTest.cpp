@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
-#include "scenes/character/CharSelectLayout.h"
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
@@ -34,17 +33,6 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 
-  // The roster's second row (the spell hero), then Enter.
-  void ChooseSecondCharacter() {
-    ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
-    const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
-    const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 1);
-    ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
-    ASSERT_TRUE(WaitForLog("> Character slot 2 chosen.", kStepLimit)) << Log();
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
-  }
-
 };
 
 TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
@@ -52,7 +40,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(1));  // the spell hero
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));

@@ -9,6 +9,7 @@
 #include "assets/GameDataTables.h"
 #include "game/HeroCharacterEffectServices.h"
 #include "game/HeroControlServices.h"
+#include "net/requests/MoveCombatRequests.h"
 #include "platform/Random.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/MonsterModelFixtures.h"
@@ -27,6 +28,7 @@
 #include "world/character/CharacterUpdate.h"
 #include "world/character/GridPathFinder.h"
 #include "world/character/MonsterCreation.h"
+#include "world/effects/ArrowVolleys.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
@@ -107,6 +109,19 @@ TEST(CharacterServiceRegistrationTest, ASkillsReachComesFromTheSkillTable) {
   EXPECT_FLOAT_EQ(services.SkillDistance(20), 6.0f);
   EXPECT_FLOAT_EQ(services.SkillDistance(400), 0.0f) << "outside the table";
   table = saved;
+}
+
+TEST(CharacterServiceRegistrationTest, TheLastSkillNumberIsTheLastArrowsOrAreaRequestsSkill) {
+  // Skill 49's attack moment keys its effect with it; arrows and area-skill
+  // requests write the one value, whichever came last.
+  HeroCharacterEffectServices services;
+  world::effects::SetLastSkill(0);
+  EXPECT_EQ(services.LastSkillNumber(), 0);
+  network::SendRequestAreaSkill(330, 132, 120, 64, 0, 0, 0xFFFF, nullptr);
+  EXPECT_EQ(services.LastSkillNumber(), 330) << "the area-skill request, sent or not, names its skill";
+  world::effects::SetLastSkill(52);
+  EXPECT_EQ(services.LastSkillNumber(), 52) << "a later arrow";
+  world::effects::SetLastSkill(0);
 }
 
 // A monster of the sample folder's type as the viewport answer makes it,

@@ -36,6 +36,7 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/world/TerrainTestScene.h"
+#include "world/BlurPool.h"
 #include "world/CharacterPool.h"
 #include "world/Input.h"
 #include "world/LoginSceneArt.h"
@@ -247,6 +248,34 @@ TEST_F(SceneWorldPixelsTest, TheCharacterWorldShowsTheSelectedRosterCharacterAnd
   DrawCharacterFrame(4, 0);
   EXPECT_EQ(services.PickRosterCharacter(), 0) << "pointer at " << x << "," << y;
   input.x = input.y = 0;
+}
+
+// Counts the frames' trail draws.
+class CountingBlurPool final : public world::IBlurPool {
+ public:
+  void AddBlurPoint(world::CHARACTER*, const float[3], const float[3], const float[3], int, bool, int) override {}
+  void AddObjectBlurPoint(world::OBJECT*, const float[3], const float[3], const float[3], int, bool, int,
+                          int) override {}
+  void UpdateBlurs() override {}
+  void DrawBlurs() override { ++draws; }
+  void ClearObjectBlurs() override {}
+  void RemoveObjectBlurs(const world::OBJECT*) override {}
+  int draws = 0;
+};
+
+TEST_F(SceneWorldPixelsTest, TheCharacterSceneDrawsTheWeaponTrailsOncePerFrameInTheWorldAndOnTheStage) {
+  test::WriteSampleWorld(folder_.Path(), 93, 94);
+  world::testing::g_testScene = kSceneCharacterSelect;
+  CurrentSceneId = kSceneCharacterSelect;
+  GetCharacterSceneServices().LoadSceneWorld(CharacterSceneWorldOf(4));
+  world::CreateSelectCharacter(0, 1, 0, kFrontSpot[0], kFrontSpot[1], 90.0f);
+  CountingBlurPool pool;
+  world::SetBlurPool(&pool);
+  DrawCharacterFrame(4, 0);
+  EXPECT_EQ(pool.draws, 1) << "the world look";
+  DrawCharacterFrame(1, 0);
+  EXPECT_EQ(pool.draws, 2) << "the stage look";
+  world::SetBlurPool(nullptr);
 }
 
 // While a camera tour runs the logo fades in over the world: nothing while

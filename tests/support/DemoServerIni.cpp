@@ -15,6 +15,7 @@ std::string DemoServerIniText() {
   ini.Key("Password", "demo");
   ini.Key("Character", "Halvard,150,32");
   ini.Key("Character", "Sigrun,80,0");
+  ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
   return ini.Text();
 }
 

@@ -7,7 +7,11 @@
 
 namespace qx::test {
 
-// Its rooms, the account "demo" (password "demo") and its two characters.
+// The account's third character, who carries a bow (the demo server gives
+// it SampleBowHeroInventory).
+inline constexpr const char* kDemoBowHeroName = "Ylva";
+
+// Its rooms, the account "demo" (password "demo") and its three characters.
 std::string DemoServerIniText();
 
 }  // namespace qx::test

@@ -232,7 +232,16 @@ std::vector<ItemTableRow> SampleItemTableRows() {
   manaPotion.durability = 1;
   ItemTableRow pet = row(13 * 512 + 0, "Fada Companheira", 1, 1, 8, 1, 1, 0);
   pet.durability = 255;
-  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion, pet};
+  // The sample bow hero's bow and arrows (SampleBowHeroInventory).
+  ItemTableRow bow = row(4 * 512 + 0, "Arco Curto", 2, 3, 0, 2, 1, 20);
+  bow.damageMin = 3;
+  bow.damageMax = 5;
+  bow.kind = 8;
+  bow.durability = 40;
+  ItemTableRow arrows = row(4 * 512 + 15, "Flechas", 1, 1, 1, 0, 0, 0);
+  arrows.kind = 10;
+  arrows.durability = 255;
+  return {sword, shield, armour, boots, orb, potion, jewel, manaPotion, pet, bow, arrows};
 }
 
 }  // namespace qx::test

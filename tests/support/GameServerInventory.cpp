@@ -11,8 +11,10 @@ Bytes MakeSampleInventoryList() { return MakeInventoryList(SampleHeroInventory()
 
 void SendInventoryAfterJoin(LoopbackPeer& peer) { peer.SendEnciphered(MakeSampleInventoryList(), {}, true); }
 
-Bytes EncipheredSampleInventoryList(uint8_t serial) {
-  return EncipherFrame(TestPeerCipherKeys(), MakeSampleInventoryList(), serial, true);
+Bytes EncipheredSampleInventoryList(uint8_t serial) { return EncipheredInventoryList(SampleHeroInventory(), serial); }
+
+Bytes EncipheredInventoryList(const std::vector<InventoryRecord>& records, uint8_t serial) {
+  return EncipherFrame(TestPeerCipherKeys(), MakeInventoryList(records), serial, true);
 }
 
 ItemRequestFields ReadItemRequest(const PeerFrame& frame) {

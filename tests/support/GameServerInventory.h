@@ -18,6 +18,8 @@ Bytes MakeSampleInventoryList();
 void SendInventoryAfterJoin(LoopbackPeer& peer);
 // The sample list enciphered with the given serial, for servers that keep their own serials.
 Bytes EncipheredSampleInventoryList(uint8_t serial);
+// Any list of records enciphered the same way.
+Bytes EncipheredInventoryList(const std::vector<InventoryRecord>& records, uint8_t serial);
 
 // A pick-up (0x22) or move (0x24) request as the server reads it.
 struct ItemRequestFields {

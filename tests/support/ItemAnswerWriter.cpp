@@ -117,6 +117,16 @@ Bytes MakeRepairAnswer(uint8_t result, uint64_t money) {
   return MakeC1Frame(0x34, data);
 }
 
+std::vector<InventoryRecord> SampleBowHeroInventory() {
+  return {
+      {0, MakeItemBytes(4 * 512 + 0, 0, 40)},    // a short bow
+      {1, MakeItemBytes(4 * 512 + 15, 0, 255)},  // a full quiver of arrows
+      {3, MakeItemBytes(8 * 512 + 2, 0, 40)},    // armour
+      {6, MakeItemBytes(11 * 512 + 2, 0, 25)},   // boots
+      {22, MakeItemBytes(14 * 512 + 0, 0, 12)},  // a pile of 12 healing potions
+  };
+}
+
 std::vector<InventoryRecord> SampleHeroInventory() {
   return {
       {0, MakeItemBytes(0 * 512 + 1, 0x80 | 3 << 3, 30)},  // a sword at +3 with its skill in the right hand

@@ -50,5 +50,8 @@ Bytes MakeRepairAnswer(uint8_t result, uint64_t money);
 // boots equipped, potions and a stackable jewel in the main grid, one item
 // in an extension grid and one in the own shop.
 std::vector<InventoryRecord> SampleHeroInventory();
+// The sample bow hero's: a bow in the first hand (the hand the arrows of an
+// attack follow), a quiver of arrows in the second, armour, boots and potions.
+std::vector<InventoryRecord> SampleBowHeroInventory();
 
 }  // namespace qx::test

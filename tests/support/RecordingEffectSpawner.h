@@ -106,9 +106,10 @@ class RecordingEffectSpawner final : public world::IEffectSpawner {
     records.back().characterIndex = characterIndex;
   }
   void SpawnJointLit(int type, const float* start, const float* target, const float* angle, const float* light,
-                     int subType, world::OBJECT* owner, float scale) override {
+                     int subType, world::OBJECT* owner, float scale, int firstValue = -1) override {
     records.push_back(
         {SpawnRecord::kJoint, type, subType, Copy(start), Copy(target), Copy(angle), Copy(light), scale, owner});
+    records.back().targetKey = firstValue;
   }
   void CreateAttackArrows(world::CHARACTER& /*caster*/, world::OBJECT& object, world::OBJECT* target, int skillSlot,
                           int flag, int skill) override {

@@ -174,6 +174,9 @@ std::vector<TextTableRecord> SampleSystemWindowTexts() {
       {223, "Inventário", {}},
       // After an item's name when it is picked up.
       {918, "obtido(a)", {}},
+      // The ammunition line of a bow or crossbow hero: the hand's count, then the inventory's.
+      {351, "Flechas: %d (%d)", {}},
+      {352, "Virotes: %d (%d)", {}},
   };
 }
 

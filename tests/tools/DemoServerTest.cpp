@@ -65,10 +65,12 @@ TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   EXPECT_EQ(data.servers[2].namePrefix, "Boreal");
   ASSERT_EQ(data.accounts.size(), 1u);
   EXPECT_EQ(data.accounts[0].name, "demo");
-  ASSERT_EQ(data.accounts[0].characters.size(), 2u);
+  ASSERT_EQ(data.accounts[0].characters.size(), 3u);
   EXPECT_EQ(data.accounts[0].characters[0].name, "Halvard");
   EXPECT_EQ(data.accounts[0].characters[0].level, 150);
   EXPECT_EQ(data.accounts[0].characters[1].slot, 1);
+  EXPECT_EQ(data.accounts[0].characters[2].name, kDemoBowHeroName);
+  EXPECT_EQ(data.accounts[0].characters[2].packedClass, 0x20) << "the bow hero is of base class 2";
 }
 
 TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
@@ -171,7 +173,7 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
     Bytes answer;
   } cases[] = {
       {"a new name takes the first free slot", CreateCharacterBody("Ingrid", 0x20),
-       MakeCreateCharacterResult(1, "Ingrid", 2, 1, 0x20)},
+       MakeCreateCharacterResult(1, "Ingrid", 3, 1, 0x20)},
       {"a name the account has is refused", CreateCharacterBody("Halvard", 0x10), MakeCreateCharacterResult(0)},
       {"a name of three letters is refused", CreateCharacterBody("Ida", 0x10), MakeCreateCharacterResult(0)},
       {"a name with a space is refused", CreateCharacterBody("Ing rid", 0x10), MakeCreateCharacterResult(0)},
@@ -191,7 +193,7 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
   EXPECT_EQ(list[1], MakeClassUnlockAnswer(0x0F));
 
   // Five characters fill the account.
-  for (const char* name : {"Ingrid", "Ragnar", "Astrid"}) EXPECT_EQ(ask(CreateCharacterBody(name, 0)).size(), 1u);
+  for (const char* name : {"Ingrid", "Ragnar"}) EXPECT_EQ(ask(CreateCharacterBody(name, 0)).size(), 1u);
   EXPECT_EQ(ask(CreateCharacterBody("Torvald", 0)), std::vector<Bytes>{MakeCreateCharacterResult(2)});
   EXPECT_EQ(log_.find(kDemoDeletionCode), std::string::npos) << "a deletion code reached the log";
 }
@@ -526,6 +528,20 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
   EXPECT_EQ(frameOf(sigrun, 0x11), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
   EXPECT_EQ(keys(frameOf(sigrun, 0x30)), (Bytes{0, 1, 0, 2, 0xFF, 0xFF})) << "keys 1 and 2 on the spells";
   EXPECT_TRUE(Logged("spells given to Sigrun")) << log_;
+}
+
+TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {
+  const std::vector<Bytes> ylva = Ask(JoinMapBody(kDemoBowHeroName));
+  const auto holds = [](const std::vector<Bytes>& frames, const std::vector<InventoryRecord>& records) {
+    for (int serial = 0; serial < 256; ++serial) {
+      const Bytes list = EncipheredInventoryList(records, static_cast<uint8_t>(serial));
+      if (std::find(frames.begin(), frames.end(), list) != frames.end()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(holds(ylva, SampleBowHeroInventory()));
+  EXPECT_FALSE(holds(ylva, SampleHeroInventory()));
+  EXPECT_TRUE(holds(entry_, SampleHeroInventory())) << "Halvard keeps the sample inventory";
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {

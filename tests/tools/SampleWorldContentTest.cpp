@@ -113,6 +113,26 @@ TEST_F(SampleWorldContentTest, ThePlayerBodyIsASkeletonWithEveryTunedAction) {
   EXPECT_EQ(body->NumBones, kHumanBoneCount);
   EXPECT_EQ(body->NumActions, test::kPlayerBodyActions);
   EXPECT_EQ(body->FindBone("Head"), kHead);
+  // The client holds a player's weapons on bones 33 and 42.
+  EXPECT_EQ(body->FindBone("HandRight"), 33);
+  EXPECT_EQ(body->FindBone("HandLeft"), 42);
+}
+
+TEST_F(SampleWorldContentTest, TheAttackTurnsTheRightHandsBladeThroughAWideFlatArc) {
+  // Where a held blade's tip lies (120 units along -y of the hand, as the
+  // trail is laid), seen from above, at the keys the trail is drawn over.
+  std::unique_ptr<assets::BMD> body = Load("Data/Player/Player.bmd");
+  float lowest = 1e9f, highest = -1e9f;
+  for (int key = 3; key < body->Actions[kPlayerAttackAction].NumKeys; ++key) {
+    const std::unique_ptr<BonePose> pose = Pose(*body, kPlayerAttackAction, key);
+    const client::Matrix34& hand = pose->bones[kHandRight];
+    const float tipX = hand[0][3] - 120.0f * hand[0][1];
+    const float tipY = hand[1][3] - 120.0f * hand[1][1];
+    const float heading = std::atan2(tipX - hand[0][3], -(tipY - hand[1][3]));
+    lowest = std::min(lowest, heading);
+    highest = std::max(highest, heading);
+  }
+  EXPECT_GT(highest - lowest, 1.5f) << "the tip sweeps across the front of the figure";
 }
 
 TEST_F(SampleWorldContentTest, EveryClassWearsFivePartsOfHumanHeightOnTheBodyBones) {

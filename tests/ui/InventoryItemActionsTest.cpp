@@ -42,6 +42,10 @@
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
 #include "world/RuntimeSystems.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEquipment.h"
+#include "world/character/CharacterRecords.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/NewUIItemMng.h"
 #include "world/items/StackableItemRules.h"
@@ -226,6 +230,26 @@ TEST_F(InventoryItemActionsTest, RightClicksSendTheUseToggleAndQuickEquipRequest
     window_.DeleteItem(9);
     ResetWaits();
   }
+}
+
+TEST_F(InventoryItemActionsTest, EveryEquippedItemDressesTheHeroTheFullListAsWellAsAMove) {
+  // The world entry dresses the hero from empty records; the inventory list
+  // that follows equips with the start-timer flag 0 and must dress it again.
+  world::CHARACTER hero;
+  world::SetupCharacter(hero, world::MODEL_PLAYER, 1, 1, 0.0f);
+  hero.Class = 1;
+  world::CHARACTER* kept = world::Hero;
+  world::Hero = &hero;
+  world::ApplyHeroEquipment(hero);
+  EXPECT_EQ(hero.Weapon[0].Type, -1);
+  Equip(0, kSword);
+  EXPECT_EQ(hero.Weapon[0].Type, kSword + world::MODEL_ITEM) << "the list's sword is in the right hand";
+  const test::ItemBytes12 moved = test::MakeItemBytes(kSword, 0, 10);
+  window_.EquipItem(1, moved.data(), 1);
+  EXPECT_EQ(hero.Weapon[1].Type, kSword + world::MODEL_ITEM) << "a moved item dresses the hero too";
+  window_.UnequipItem(0);
+  window_.UnequipItem(1);
+  world::Hero = kept;
 }
 
 TEST_F(InventoryItemActionsTest, ARingGoesToTheSecondRingSlotAndTheAnswerRemovesOrKeepsTheSource) {

@@ -15,6 +15,7 @@
 #include "tests/support/AdvancedStatsFrameWriter.h"
 #include "tests/support/BossBoardFrameWriter.h"
 #include "tests/support/ChatFrameWriter.h"
+#include "tests/support/DemoServerIni.h"
 #include "tests/support/FeatureFrameWriter.h"
 #include "tests/support/GameServerInventory.h"
 #include "tests/support/GameServerMoveScript.h"
@@ -355,7 +356,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("options of " + heroName_ + " sent back");
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
-  answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
+  answers.push_back(heroName_ == test::kDemoBowHeroName
+                        ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
+                        : EncipheredSampleInventoryList(sendSerial_++));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
   answers.push_back(MakeSampleAdvancedStatsFrame());

@@ -45,9 +45,11 @@ float Curve(const std::array<float, kKeys>& values, int k) { return values[stati
 
 // ---- The humanoid figure ----------------------------------------------------------------
 
-// 11 bones; the hips stand 92 units up, the head's top reaches about 182.
+// 11 bones that move it and the two hands; the hips stand 92 units up, the
+// head's top reaches about 182.
 const Skeleton& HumanSkeleton() {
-  static const Skeleton skeleton = {
+  static const Skeleton skeleton = [] {
+    Skeleton bones = {
       {"Hips", -1, {0.0f, 0.0f, 92.0f}},
       {"Spine", kHips, {0.0f, 0.0f, 8.0f}},
       {"Head", kSpine, {0.0f, 0.0f, 52.0f}},
@@ -59,7 +61,13 @@ const Skeleton& HumanSkeleton() {
       {"ShinLeft", kThighLeft, {0.0f, 0.0f, -44.0f}},
       {"ThighRight", kHips, {-9.0f, 0.0f, -2.0f}},
       {"ShinRight", kThighRight, {0.0f, 0.0f, -44.0f}},
-  };
+    };
+    while (bones.size() < kHumanBoneCount) bones.push_back({"Spare" + std::to_string(bones.size()), kHips, {}});
+    // The grips, in the middle of the hands at the forearms' ends.
+    bones[kHandRight] = {"HandRight", kForearmRight, {0.0f, 0.0f, -27.0f}};
+    bones[kHandLeft] = {"HandLeft", kForearmLeft, {0.0f, 0.0f, -27.0f}};
+    return bones;
+  }();
   return skeleton;
 }
 
@@ -95,11 +103,15 @@ Pose HumanWalk(int, float p, float stride) {
   return pose;
 }
 
-// An overhead blow of the right arm with a step of the left foot.
+// A wide sideways cut of the right arm with a step of the left foot: the
+// arm lifts forward, winds out to the right and sweeps across the body, so
+// a held blade (forward along the hand) turns through a flat arc that the
+// camera above sees whole.
 Pose HumanAttack(int k, float) {
   Pose pose = RestPose(HumanSkeleton());
-  pose[kArmRight].rotation = {Curve({0.0f, -1.3f, -2.6f, -2.8f, -1.1f, -0.5f, -0.3f, -0.1f}, k), 0.15f, 0.0f};
-  pose[kForearmRight].rotation = {Curve({0.0f, -0.7f, -1.0f, -0.5f, 0.0f, -0.1f, -0.2f, -0.1f}, k), 0.0f, 0.0f};
+  pose[kArmRight].rotation = {Curve({0.0f, -0.3f, -0.4f, -0.4f, -0.35f, -0.3f, -0.2f, -0.1f}, k), 0.15f,
+                              Curve({0.0f, -0.8f, -1.3f, -1.2f, 0.1f, 1.1f, 0.8f, 0.2f}, k)};
+  pose[kForearmRight].rotation = {Curve({0.0f, -0.3f, -0.4f, -0.3f, -0.2f, -0.1f, -0.1f, 0.0f}, k), 0.0f, 0.0f};
   pose[kArmLeft].rotation = {Curve({0.0f, 0.2f, 0.3f, 0.3f, -0.4f, -0.5f, -0.3f, -0.1f}, k), -0.2f, 0.0f};
   pose[kForearmLeft].rotation = {-0.5f, 0.0f, 0.0f};
   pose[kSpine].rotation = {Curve({0.0f, 0.05f, 0.1f, 0.1f, -0.25f, -0.3f, -0.15f, 0.0f}, k), 0.0f,

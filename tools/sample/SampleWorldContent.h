@@ -30,6 +30,10 @@ enum HumanBone : int16_t {
   kShinLeft,
   kThighRight,
   kShinRight,
+  // The bones the client holds a player's weapons on (the right and the left
+  // hand); the ones between them move with the hips and hold nothing.
+  kHandRight = 33,
+  kHandLeft = 42,
   kHumanBoneCount
 };
 // The bones of the monster, a horned beast on four legs: twelve that move

@@ -471,16 +471,16 @@ void CNewUIMyInventory::RefreshHeroPart(int, const assets::ITEM&) {
   if (world::Hero != nullptr) world::ApplyHeroEquipment(*world::Hero);
 }
 
-void CNewUIMyInventory::EquipItem(int position, const uint8_t* bytes, int moved) {
+void CNewUIMyInventory::EquipItem(int position, const uint8_t* bytes, int /*startTimer*/) {
   assets::ITEM* record = HeroRecord(position);
   if (record == nullptr || bytes == nullptr) return;
   if (record->Type >= 0) UnequipItem(position);
   world::ReadItemBytes(*record, bytes);
   record->X = static_cast<uint8_t>(position);
   record->Y = 1;
-  // The full list is drawn from the character record the hero was dressed
-  // with; a moved item changes the hero's look at once.
-  if (moved != 0 && record->Type != 6661) RefreshHeroPart(position, *record);
+  // Every confirmed item dresses the hero again: the full list arrives after
+  // the world entry dressed it from the empty records.
+  if (record->Type != 6661) RefreshHeroPart(position, *record);
 }
 
 void CNewUIMyInventory::UnequipItem(int position) {

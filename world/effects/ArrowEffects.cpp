@@ -90,7 +90,7 @@ void LaunchArrow(OBJECT& e, const EffectSpawnArgs&) {
     e.Flag = 1;
   }
   if (e.Type == kArrowNature && e.SubType == 1)
-    GetEffectSpawner().SpawnJoint(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f);
+    GetEffectSpawner().SpawnJointKeyed(32132, e.Position, e.Position, e.Angle, 13, &e, 20.0f, 40, 0, 0, -1, false);
   if (e.Type == kArrow && (e.SubType == 3 || e.SubType == 4)) {
     e.LifeTime = {40.0, 40.0};
     e.Scale = 1.5f;
@@ -255,6 +255,11 @@ bool StepProtect(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
+std::function<void(float)>& CameraShakeSink() {
+  static std::function<void(float)> sink;
+  return sink;
+}
+
 // The heavy bolt coming down on its target; the light argument is its aim point.
 void SetUpTankerHit(OBJECT& e, const EffectSpawnArgs& a) {
   e.LifeTime = {100.0, 100.0};
@@ -287,6 +292,8 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
       SpawnEffect(32240, e.Position, e.Angle, e.Light, 0, nullptr);
     }
     e.HiddenMesh = kLanded;
+    if (CameraShakeSink())
+      CameraShakeSink()(static_cast<float>((client::Rand() % 8 - 8) * 0.1 / client::PowTickFactor(2.0)));
   }
   const bool landed = e.HiddenMesh == kLanded;
   if (landed) {
@@ -309,6 +316,8 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
 }
 
 }  // namespace
+
+void SetCameraShakeSink(std::function<void(float shake)> sink) { CameraShakeSink() = std::move(sink); }
 
 void RegisterArrowEffects() {
   SetEffectSetup(393, SetUpProtect);

@@ -352,7 +352,7 @@ bool StepStinger(OBJECT& e, int, EffectFrame&) {
     float q[3];
     StingerBonePoint(*model, e, 1, q);
     const float blue[3] = {0.4f, 0.4f, 0.9f};
-    spawn.SpawnJointLit(kFlareJoint2, q, q, e.Angle, blue, 18, &e, 90.0f);
+    spawn.SpawnJointLit(kFlareJoint2, q, q, e.Angle, blue, 18, &e, 90.0f, 40);
   }
   return true;
 }

@@ -49,7 +49,7 @@ constexpr int kStyleArrows[10][2] = {
 // Weapons whose multi-shot fans wider.
 constexpr int kWideFanIndices[] = {18, 19, 22, 23, 24, 25, 26, 28, 30, 31, 36, 38, 40, 56, 58};
 
-int g_lastArrowSkill = 0;
+int g_lastSkill = 0;
 
 std::function<bool(int)>& MasterSkillQuery() {
   static std::function<bool(int)> query;
@@ -145,7 +145,7 @@ void CreateArrow(CHARACTER& shooter, OBJECT& object, OBJECT* target, int skillVa
     audio::PlaySoundEffect(85, &object, false);
     subType = 2;
   }
-  g_lastArrowSkill = skill;
+  g_lastSkill = skill;
   if (skill == 51 || skill == 424) audio::PlaySoundEffect(130, &object, false);
   EffectSpawnArgs a;
   a.position = object.Position;
@@ -191,7 +191,8 @@ void FireArrows(CHARACTER& shooter, OBJECT& object, OBJECT* target, int skillVal
   SparksOnTheWeapon(shooter, object);
 }
 
-int LastArrowSkill() { return g_lastArrowSkill; }
+int LastSkill() { return g_lastSkill; }
+void SetLastSkill(int skill) { g_lastSkill = skill; }
 
 void SetArrowMasterSkillQuery(std::function<bool(int skill)> query) { MasterSkillQuery() = std::move(query); }
 

@@ -19,8 +19,10 @@ int ArrowTypeForWeapon(int weaponModel);
 void CreateArrow(CHARACTER& shooter, OBJECT& object, OBJECT* target, int skillValue, int mode, int skill);
 // One volley: mode 1 a multi-shot fan, mode 2 arrows marked with sub-type 99.
 void FireArrows(CHARACTER& shooter, OBJECT& object, OBJECT* target, int skillValue, int mode, int skill);
-// The skill of the last arrow.
-int LastArrowSkill();
+// The skill of the last arrow or area-skill request (one value for both: the
+// attack moment of skill 49 shows it); the area-skill sender sets it.
+int LastSkill();
+void SetLastSkill(int skill);
 
 // Whether the hero's master skill tree holds a skill; until the tree
 // registers it, none.

@@ -97,7 +97,7 @@ void SetUpEditionArrow(OBJECT& e, const EffectSpawnArgs&) {
   e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
   if (e.Type == 762) OffsetBy(e, 0.0f, -30.0f, 0.0f);
   if (row.flare > 0.0f)
-    GetEffectSpawner().SpawnJointLit(32132, e.Position, e.Position, e.Angle, row.colour, 18, &e, row.flare);
+    GetEffectSpawner().SpawnJointLit(32132, e.Position, e.Position, e.Angle, row.colour, 18, &e, row.flare, 40);
   if (e.SubType == 2) {
     SpawnEffect(430, e.Position, e.Angle, e.Light, 0, &e);
     e.HitDelay = 0;

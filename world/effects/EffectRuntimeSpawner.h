@@ -64,8 +64,8 @@ class EffectRuntimeSpawner final : public IEffectSpawner {
     pools_.SpawnPointer(type, position, angle, light, scale);
   }
   void SpawnJointLit(int type, const float* start, const float* target, const float* angle, const float* light,
-                     int subType, OBJECT* owner, float scale) override {
-    pools_.SpawnJointLit(type, start, target, angle, light, subType, owner, scale);
+                     int subType, OBJECT* owner, float scale, int firstValue = -1) override {
+    pools_.SpawnJointLit(type, start, target, angle, light, subType, owner, scale, firstValue);
   }
   void RemoveJoints(int type, const OBJECT* owner, int subType) override { pools_.RemoveJoints(type, owner, subType); }
   bool HasJoint(int type, const OBJECT* owner, int subType) override { return pools_.HasJoint(type, owner, subType); }

@@ -5,11 +5,14 @@
 
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
+#include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterEffectServices.h"
+#include "world/character/HeadingHelpers.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
+#include "world/fx/ParticlePool.h"
 
 namespace qx::world::effects {
 
@@ -21,6 +24,7 @@ constexpr int kCombo = 443;
 constexpr int kAirForce = 444;
 constexpr int kWaves = 445;
 constexpr int kPiercingWave = 446;
+constexpr int kPiercingPart = 447;
 
 float WaveScaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
 float WavePow(double k) { return static_cast<float>(client::PowTickFactor(k)); }
@@ -221,6 +225,90 @@ bool StepPiercingWave(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
+// The piercing strike's parts: 0 a part that homes on a point beside its
+// owner and leaves flames, 1 such a flame, 2 a force that homes on its owner.
+void SetUpPiercingPart(OBJECT& e, const EffectSpawnArgs& a) {
+  const float za = a.angle != nullptr ? a.angle[2] : 0.0f;
+  switch (e.SubType) {
+    case 0:
+      e.LifeTime = {20.0, 20.0};
+      e.VerticalSpeed = 2.0f;
+      e.PlaySpeed = 10.0f;
+      e.HiddenMesh = 1;
+      e.Scale = 1.2f;
+      e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
+      e.Direction[0] = e.Direction[2] = 0.0f;
+      e.Direction[1] = -26.0f;
+      // The creator hands the part's offset from its owner as the light.
+      for (int i = 0; i < 3; ++i) e.StartPosition[i] = a.light != nullptr ? a.light[i] : 0.0f;
+      if (a.angle != nullptr) std::copy(a.angle, a.angle + 3, e.AuxVector);
+      e.Angle[0] = e.Angle[1] = 0.0f, e.Angle[2] = za;
+      break;
+    case 1: {
+      if (const auto* part = static_cast<const OBJECT*>(e.Owner)) e.LifeTime = part->LifeTime;
+      e.HiddenMesh = 0;
+      e.Scale = 0.5f;
+      e.Alpha = static_cast<float>((20.0 - e.LifeTime.current) / 5.0);
+      e.Direction[0] = e.Direction[1] = e.Direction[2] = 0.0f;
+      fx::SpawnParticle(32072, e.Position, e.Angle, e.Light, 0, 1.0f, &e);
+      break;
+    }
+    case 2:
+      e.LifeTime = {20.0, 20.0};
+      e.PlaySpeed = 50.0f;
+      e.HiddenMesh = -2;
+      e.Position[2] -= 20.0f;
+      e.Direction[0] = e.Direction[2] = 0.0f;
+      e.Direction[1] = -40.0f;
+      if (a.angle != nullptr) std::copy(a.angle, a.angle + 3, e.AuxVector);
+      e.Angle[0] = e.Angle[1] = 0.0f, e.Angle[2] = za;
+      break;
+    default:
+      break;
+  }
+}
+
+void HomingPartSteps(OBJECT& e, const OBJECT& owner) {
+  float target[3];
+  for (int i = 0; i < 3; ++i) target[i] = owner.Position[i] + e.StartPosition[i];
+  const int steps = static_cast<int>(e.VerticalSpeed);
+  for (int i = 1; i < steps; ++i) {
+    if (client::Rand() % 2 == 0) e.Angle[0] += e.Angle[0] >= -90.0f ? -WaveScaled(20.0) : WaveScaled(20.0);
+    TurnTowardPoint(e.Position, e.Angle, target, e.PlaySpeed, true);
+    e.PlaySpeed += WaveScaled(0.4);
+    if (e.TickCount < 10) e.PlaySpeed += WaveScaled(0.1);
+    MoveByDirection(e, true);
+    EffectSpawnArgs flame;
+    flame.type = kPiercingPart;
+    flame.position = e.Position;
+    flame.angle = e.Angle;
+    flame.light = e.Light;
+    flame.subType = 1;
+    flame.owner = &e;
+    SpawnEffectPaced(flame);
+  }
+  e.VerticalSpeed += WaveScaled(0.1);
+  audio::PlaySoundEffect(458, nullptr, false);
+}
+
+void HomingForceStep(OBJECT& e, const OBJECT& owner) {
+  TurnTowardPoint(e.Position, e.Angle, owner.Position, e.PlaySpeed, true);
+  e.PlaySpeed += WaveScaled(2.4);
+  MoveByDirection(e, true);
+  if (e.TickCount % 3 == 0) {
+    const float angle[3] = {-90.0f, 0.0f, e.Angle[2]};
+    GetEffectSpawner().SpawnJointPaced(32215, e.Position, e.Position, angle, 2, nullptr, 150.0f);
+  }
+}
+
+bool StepPiercingPart(OBJECT& e, int, EffectFrame&) {
+  const auto* owner = static_cast<const OBJECT*>(e.Owner);
+  if (e.SubType == 0 && owner != nullptr) HomingPartSteps(e, *owner);
+  if (e.SubType == 1 && e.LifeTime.current < 5.0) e.Alpha /= WavePow(1.3);
+  if (e.SubType == 2 && owner != nullptr) HomingForceStep(e, *owner);
+  return true;
+}
+
 }  // namespace
 
 void RegisterForceWaveEffects() {
@@ -235,6 +323,8 @@ void RegisterForceWaveEffects() {
   SetEffectStep(kWaves, StepWaves);
   SetEffectSetup(kPiercingWave, SetUpPiercingWave);
   SetEffectStep(kPiercingWave, StepPiercingWave);
+  SetEffectSetup(kPiercingPart, SetUpPiercingPart);
+  SetEffectStep(kPiercingPart, StepPiercingPart);
 }
 
 }  // namespace qx::world::effects

@@ -50,8 +50,8 @@ void PoolEffectSpawner::SpawnJointKeyed(int type, const float* start, const floa
 }
 
 void PoolEffectSpawner::SpawnJointLit(int type, const float* start, const float* target, const float* angle,
-                                      const float* light, int subType, OBJECT* owner, float scale) {
-  fx::SpawnJoint(type, start, target, angle, subType, owner, scale, -1, 0, 0, -1, light);
+                                      const float* light, int subType, OBJECT* owner, float scale, int firstValue) {
+  fx::SpawnJoint(type, start, target, angle, subType, owner, scale, static_cast<int16_t>(firstValue), 0, 0, -1, light);
 }
 
 void PoolEffectSpawner::RemoveJoints(int type, const OBJECT* owner, int subType) {

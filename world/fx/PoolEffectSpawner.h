@@ -27,7 +27,7 @@ class PoolEffectSpawner final : public IEffectSpawner {
                        OBJECT* owner, float scale, int targetKey, int skillSlot, int variant, int characterIndex,
                        bool paced) override;
   void SpawnJointLit(int type, const float* start, const float* target, const float* angle, const float* light,
-                     int subType, OBJECT* owner, float scale) override;
+                     int subType, OBJECT* owner, float scale, int firstValue = -1) override;
   void RemoveJoints(int type, const OBJECT* owner, int subType) override;
   bool HasJoint(int type, const OBJECT* owner, int subType) override;
   // A ground mark (a free slot, or the one with the least life left goes).

@@ -47,13 +47,13 @@ constexpr std::array<MapClass, 6> kCustomClasses = {MapClass::kVariziz,    MapCl
                                                     MapClass::kKorvathMountain, MapClass::kZoneZorath,
                                                     MapClass::kVevur,      MapClass::kNixiesLake};
 
-int CurrentWorld() { return GetMapManager().WorldActive; }
+int MapsActiveWorld() { return GetMapManager().WorldActive; }
 
 }  // namespace
 
 template <typename Step>
 bool MapProcess::Walk(bool currentOnly, Step step) {
-  const int world = CurrentWorld();
+  const int world = MapsActiveWorld();
   for (auto it = Maps.begin(); it != Maps.end();) {
     // Held for the call, so a map cannot go while its hook runs.
     const std::shared_ptr<BaseMap> map = *it;

@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "assets/CharacterAttribute.h"
 #include "tests/world/effects/EffectTestSupport.h"
 #include "world/TerrainGrid.h"
+#include "world/TerrainHeight.h"
 #include "world/effects/EffectPool.h"
 
 namespace qx::world::effects {
@@ -116,14 +118,26 @@ TEST_F(ArrowEffectsTest, TheTankerHitMakesItsCraterOnceHoweverLongItStaysLow) {
   const float at[3] = {1000.0f, 1000.0f, 60.0f};
   const float aim[3] = {0.0f, 0.0f, 0.0f};
   GiveLife(32240, 50.0);
+  std::vector<float> shakes;
+  SetCameraShakeSink([&shakes](float shake) { shakes.push_back(shake); });
   SpawnEffect(403, at, aim, nullptr, 2, nullptr);
   OBJECT* bolt = LastSpawnedEffect();
   ASSERT_NE(bolt, nullptr);
+  int lowFrames = 0;
   for (int f = 0; f < 6 && bolt->Live; ++f) {
     Frame(40.0);
+    lowFrames += bolt->Position[2] < GetTerrainHeight(bolt->Position[0], bolt->Position[1]) + 80.0f ? 1 : 0;
     UpdateEffects();
   }
+  SetCameraShakeSink(nullptr);
   EXPECT_EQ(Count(32240), 1);
+  EXPECT_GT(lowFrames, 0);
+  EXPECT_EQ(static_cast<int>(shakes.size()), lowFrames) << "the camera shakes on every low frame";
+  // ((r % 8) - 8) tenths, halved by the tick factor of one tick a frame.
+  for (float shake : shakes) {
+    EXPECT_LE(shake, -0.049f);
+    EXPECT_GE(shake, -0.401f);
+  }
   EXPECT_FLOAT_EQ(bolt->Position[0], at[0]) << "back where it came down after the shaken particles";
 }
 

@@ -142,7 +142,10 @@ TEST_F(ArrowFeatherEffectsTest, TheDarkStingerShedsFeatherPairsAtLife30And24Only
       if (f == 0) feathersAfterFirst = Live(417);
     }
     for (const test::SpawnRecord& r : spawner_.records)
-      flares += r.what == test::SpawnRecord::kJoint && r.type == 32132 && r.subType == 18 ? 1 : 0;
+      if (r.what == test::SpawnRecord::kJoint && r.type == 32132 && r.subType == 18) {
+        ++flares;
+        EXPECT_EQ(r.targetKey, 40) << "the flare's first value";
+      }
     const int feathers = Live(417);
     if (!model) {
       EXPECT_EQ(feathers, 0);

@@ -177,7 +177,7 @@ TEST_P(SingleShotSkills, ShootOneArrowAndCountTheVolley) {
   EXPECT_EQ(EffectSlot(0).SubType, c.subType);
   EXPECT_EQ(EffectSlot(0).Owner, c.ownedByTarget ? &target : &shooter.Object);
   EXPECT_EQ(attribute_.ShotCounter, c.counted) << "255 wraps to 0";
-  EXPECT_EQ(LastArrowSkill(), c.skill);
+  EXPECT_EQ(LastSkill(), c.skill);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SingleShotSkills,

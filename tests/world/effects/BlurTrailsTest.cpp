@@ -2,6 +2,7 @@
 // grow and shrink at 25 and 100 frames a second, when they are freed, how
 // pairs find their trail, and the edges of a trail started without a point.
 #include "world/effects/BlurTrails.h"
+#include "world/effects/JointBlurTrailServices.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,29 @@ TEST_F(BlurTrailsTest, AnIdBelowOneJoinsTheOwnersFirstTrailAndOtherIdsTheirOwn) 
   EXPECT_FLOAT_EQ(BlurTrailSlot(1).EdgeA[0][0], 6.0f);
   EXPECT_EQ(BlurTrailSlot(2).Owner, Owner(2));
   EXPECT_FALSE(BlurTrailSlot(3).Live);
+}
+
+TEST_F(BlurTrailsTest, TheWeaponBlurJointsPairsJoinTheirOwnersObjectTrailOfTheirKindWithTheirTexture) {
+  // The joint hands its texture where the trail takes its kind, and its kind
+  // (1 or 2) where the trail takes its identity.
+  JointBlurTrailServices joints;
+  OBJECT owner;
+  const float light[3] = {0.5f, 0.6f, 0.7f};
+  for (float x : {1.0f, 2.0f, 3.0f}) {
+    const float a[3] = {x, 0.0f, 0.0f}, b[3] = {x, 0.0f, 100.0f};
+    joints.AddObjectBlurPoint(owner, a, b, light, 32085, false, 2);
+  }
+  const float a[3] = {9.0f, 0.0f, 0.0f}, b[3] = {9.0f, 0.0f, 100.0f};
+  joints.AddObjectBlurPoint(owner, a, b, light, 32085, false, 1);
+  const ObjectBlurTrail& second = ObjectBlurTrailSlot(0);
+  ASSERT_TRUE(second.Live);
+  EXPECT_EQ(second.Owner, &owner);
+  EXPECT_EQ(second.Id, 2);
+  EXPECT_EQ(second.Count, 3);
+  EXPECT_EQ(ObjectBlurTrailTexture(second.BlurKind), 32085);
+  EXPECT_FLOAT_EQ(second.Colour[2], 0.7f);
+  EXPECT_EQ(ObjectBlurTrailSlot(1).Id, 1);
+  EXPECT_EQ(ObjectBlurTrailSlot(1).Count, 1);
 }
 
 TEST_F(BlurTrailsTest, AFullPoolDropsANewOwnersPairsUntilASlotFrees) {

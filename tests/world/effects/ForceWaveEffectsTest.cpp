@@ -1,10 +1,12 @@
 // The force and piercing waves on the effect pool: the ring's growth bound,
-// the rings a slowing piercing wave leaves, the spear's fixed heading and the
-// gust that goes with its owner, at 25 and 100 frames a second.
+// the rings a slowing piercing wave leaves, the spear's fixed heading, the
+// gust that goes with its owner and the piercing strike's homing parts, at
+// 25 and 100 frames a second.
 #include "world/effects/ForceWaveEffects.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/world/effects/EffectTestSupport.h"
@@ -13,7 +15,7 @@
 namespace qx::world::effects {
 namespace force_wave_effects_test {
 
-constexpr int kTypes[] = {432, 440, 443, 444, 445, 446};
+constexpr int kTypes[] = {432, 440, 443, 444, 445, 446, 447};
 
 struct RateCase {
   std::string name;
@@ -97,6 +99,54 @@ TEST_P(ForceWaves, TheGustRidesAheadOfItsOwnerAndGoesWithoutOne) {
   gust->Owner = nullptr;
   Ticks(1);
   EXPECT_FALSE(gust->Live);
+}
+
+float Distance(const float a[3], const float b[3]) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+TEST_P(ForceWaves, AHomingPartClosesOnItsPointAndItsFlamesEndWithIt) {
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Position[0] = 1300.0f, owner.Position[1] = 1000.0f, owner.Position[2] = 0.0f;
+  // The creator hands the point's offset from the owner as the light.
+  const float at[3] = {1000.0f, 1000.0f, 0.0f};
+  const float angle[3] = {0.0f, 0.0f, 30.0f};
+  const float offset[3] = {0.0f, 0.0f, 120.0f};
+  SpawnEffect(447, at, angle, offset, 0, &owner);
+  OBJECT* part = LastSpawnedEffect();
+  ASSERT_NE(part, nullptr);
+  const float target[3] = {1300.0f, 1000.0f, 120.0f};
+  const float before = Distance(part->Position, target);
+  Ticks(1);
+  EXPECT_EQ(Live(447), 2) << "one homing step in the first tick, and its flame";
+  Ticks(8);
+  EXPECT_LT(Distance(part->Position, target), before - 100.0f) << "it flies toward the point";
+  EXPECT_GT(Live(447), 9) << "a flame for every step";
+  Ticks(12);
+  EXPECT_FALSE(part->Live);
+  EXPECT_EQ(Live(447), 0) << "every flame lives as long as its part had left";
+}
+
+TEST_P(ForceWaves, AHomingForceTurnsToItsOwnerWithAJointEveryThirdTickAndNothingWithoutOne) {
+  OBJECT owner;
+  owner.Live = 1;
+  owner.Position[0] = 1000.0f, owner.Position[1] = 1400.0f;
+  spawner_.pacedOnTicksOnly = true;
+  OBJECT* force = Make(447, 2, -1, &owner);
+  ASSERT_NE(force, nullptr);
+  EXPECT_FLOAT_EQ(force->Position[2], -20.0f);
+  Ticks(9);
+  int joints = 0;
+  for (const auto& r : spawner_.records) joints += r.type == 32215 ? 1 : 0;
+  EXPECT_EQ(joints, 3);
+  EXPECT_LT(Distance(force->Position, owner.Position), 400.0f) << "it closes on its owner";
+  OBJECT* lost = Make(447, 0);
+  const float kept[3] = {lost->Position[0], lost->Position[1], lost->Position[2]};
+  const int live = Live(447);
+  Ticks(3);
+  EXPECT_EQ(Distance(lost->Position, kept), 0.0f) << "no owner: it stays where it is";
+  EXPECT_EQ(Live(447), live) << "and leaves no flames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ForceWaves,
