@@ -9,6 +9,7 @@
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
+#include "game/AIController.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -161,6 +162,10 @@ void WireClientServices() {
     qx::game::HeroControl().AttackRepeatMode = -1;
     qx::game::HeroControl().PointedCharacter = -1;
   };
+  // The auto-hunt helper reaches the inventory, paths, skills, windows and chat log;
+  // the HUD's helper buttons and keys read whether it runs.
+  qx::game::RegisterHelperServices();
+  qx::ui::hud::GetHudNeighbourHooks().helperRunning = [] { return qx::game::CAIController::GetInstance().IsRunning(); };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
   // Effects go to the effect pool; the rest passes on to the pool spawner above.

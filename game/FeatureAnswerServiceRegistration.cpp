@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/AIController.h"
 #include "game/PetAnswerServices.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -25,9 +26,14 @@ namespace qx::game {
 
 namespace {
 
-// The helper's start and stop answers start and clear the instant hunting log.
+// The helper's settings block and its start and stop answers reach the
+// helper engine; the start and stop also start and clear the instant hunting log.
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {
  public:
+  void ResetHelper() override { CAIController::GetInstance().Reset(); }
+  void LoadHelperSettings(const uint8_t* block) override { CAIController::GetInstance().LoadSettings(block); }
+  void StartHelper() override { CAIController::GetInstance().Start(); }
+  void StopHelper() override { CAIController::GetInstance().Stop(); }
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
 };

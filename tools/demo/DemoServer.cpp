@@ -46,6 +46,9 @@ constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
 // The life the boss bar shows at the world entry.
 constexpr uint32_t kBossShownLife = 60;
+// The attack skills the demo helper block names: the sword's skill, and the spell hero's second spell.
+constexpr int kDemoSwordSkill = 20;
+constexpr int kDemoSpellSkill = 2;
 
 std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -355,6 +358,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("options of " + heroName_ + " sent back");
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
+  // The helper's stored settings (a first entry gets the demo's: the hero's first attack skill).
+  const auto listed = std::find_if(roster_.begin(), roster_.end(),
+                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
+  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
@@ -429,6 +437,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (DemoHelper::Takes(body)) {
+    if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
+    log_("a helper request before the world entry: ignored");
+    return {};
+  }
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
@@ -821,6 +834,7 @@ void DemoServer::Run(int timeLimitMs) {
                  : DemoRequestReader::Role::kConnectServer,
           data_, gamePort_, version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
+      connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();
