@@ -13,6 +13,7 @@
 #include "game/SkillManager.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/InventoryWindows.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
 #include "ui/ChatLine.h"
@@ -212,6 +213,7 @@ void CAIController::Start() {
   services.StartGauge();
   services.ShowStartEffect(HuntingRange);
   services.ChatLine(text::GetGlobalText(3578), ui::TYPE_ERROR_MESSAGE);
+  ClientLogWrite("[HELPER] started at %d,%d, range %d, skill %d\r\n", StartCellX, StartCellY, HuntingRange, BasicSkill);
 }
 
 void CAIController::Stop() {
@@ -222,6 +224,7 @@ void CAIController::Stop() {
   services.SetAutoAttack(SavedAutoAttack);
   services.StopGauge();
   services.ChatLine(text::GetGlobalText(3579), ui::TYPE_ERROR_MESSAGE);
+  ClientLogWrite("[HELPER] stopped\r\n");
 }
 
 }  // namespace qx::game
