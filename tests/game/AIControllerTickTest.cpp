@@ -16,10 +16,21 @@
 
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
+#include "game/FeatureAnswerServiceRegistration.h"
 #include "game/HeroControl.h"
+#include "net/answers/FeatureAnswers.h"
+#include "net/answers/GamePacketDispatcher.h"
+#include "net/answers/HelperEventAnswers.h"
+#include "net/answers/InGameShopAnswers.h"
+#include "net/answers/JsonMessages.h"
+#include "net/answers/QuestPetAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
+#include "net/answers/WorldEventMonkAnswers.h"
 #include "net/SocialState.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
+#include "tests/support/HelperFrameWriter.h"
+#include "tests/support/PeerFrames.h"
 #include "world/DroppedItems.h"
 #include "world/items/GemTable.h"
 
@@ -415,6 +426,130 @@ TEST_F(AIControllerTickTest, TheSafeZoneStopAndTheRepairGoOnceAndWaitForTheAnswe
   clock_.Advance(3000.0);
   Tick();
   EXPECT_EQ(repairs(), 0u);
+}
+
+}  // namespace
+}  // namespace qx::game
+
+namespace qx::game {
+namespace {
+
+class AIControllerStartTest : public AIControllerTickTest {};
+
+TEST_F(AIControllerStartTest, TheStartCheckRefusesWithItsOwnBox) {
+  ai_.Stop();
+  struct Case {
+    const char* what;
+    int level, baseClass, basicSkill;
+    bool safeZone, razoz, allowed;
+  };
+  const Case cases[] = {
+      {"at the minimum level", 10, 1, kSword, false, false, true},
+      {"a level below", 9, 1, kSword, false, false, false},
+      {"in a safe zone", 60, 1, kSword, true, false, false},
+      {"in a Razoz Udezov world", 60, 1, kSword, false, true, false},
+      {"the bow class without a skill", 60, 2, 0, false, false, true},
+      {"another class without a skill", 60, 1, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    services_.boxes.clear();
+    attribute_.level = static_cast<uint16_t>(c.level);
+    hero_->Class = static_cast<uint8_t>(c.baseClass);
+    hero_->SafeZone = c.safeZone ? 1 : 0;
+    services_.razoz = c.razoz;
+    ai_.BasicSkill = c.basicSkill;
+    EXPECT_EQ(ai_.CanStart(), c.allowed) << c.what;
+    EXPECT_EQ(services_.boxes.size(), c.allowed ? 0u : 1u) << c.what;
+    ai_.RequestToggle();
+    const std::vector<uint8_t> heads = SentHeads();
+    EXPECT_EQ(heads.size(), c.allowed ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(AIControllerStartTest, StartAndStopSetTheAutoAttackForTheComboAndPutItBack) {
+  ai_.Stop();
+  for (const bool combo : {false, true}) {
+    services_.autoAttack = true;
+    ai_.Combo = combo;
+    ai_.BuffSkills[0] = 16;
+    ai_.BuffSkills[1] = 29;
+    ai_.Start();
+    EXPECT_TRUE(ai_.IsRunning());
+    EXPECT_EQ(services_.autoAttack, !combo);
+    EXPECT_EQ(ai_.PartyBuffSkills[0], 16);  // cast on party members too
+    EXPECT_EQ(ai_.PartyBuffSkills[1], 0);   // on the hero only
+    ai_.Start();  // a second start answer changes nothing
+    ai_.FollowPartyIndex = 2;
+    ai_.Stop();
+    EXPECT_FALSE(ai_.IsRunning());
+    EXPECT_EQ(ai_.FollowPartyIndex, -1);
+    EXPECT_TRUE(services_.autoAttack);
+  }
+}
+
+}  // namespace
+}  // namespace qx::game
+
+namespace qx::game {
+namespace {
+
+// The helper's answers through the dispatcher and the boot's answer
+// services reach the one engine.
+class AIControllerAnswerTest : public AIControllerTickTest {
+ protected:
+  void SetUp() override {
+    AIControllerTickTest::SetUp();
+    RegisterFeatureAnswerServices();
+    // The frames go to the answers, not to the link fixture's capture.
+    network::SetGamePacketHandler(nullptr);
+    engine_.SetHero(hero_);
+  }
+  void TearDown() override {
+    engine_.Stop();
+    engine_.Reset();
+    network::SetFeatureAnswerServices(nullptr);
+    network::SetQuestPetServices(nullptr);
+    network::SetHelperEventServices(nullptr);
+    network::SetInGameShopServices(nullptr);
+    network::SetServerCommandServices(nullptr);
+    network::SetWorldEventServices(nullptr);
+    network::SetJsonMessageServices(nullptr);
+    AIControllerTickTest::TearDown();
+  }
+  static void Feed(const test::Bytes& frame) {
+    network::DispatchGamePacket(frame[0] == 0xC2 ? frame[3] : frame[2], frame.data(), static_cast<int>(frame.size()),
+                                false);
+  }
+  CAIController& engine_ = CAIController::GetInstance();
+};
+
+TEST_F(AIControllerAnswerTest, TheStoredBlockAndTheStartAnswersDriveTheEngine) {
+  test::HelperBlockFields fields;
+  fields.basicSkill = kSword;
+  Feed(test::MakeHelperSettingsFrame(0, test::MakeHelperBlock(fields)));
+  EXPECT_EQ(engine_.BasicSkill, kSword);
+  // A refused status leaves the construction values.
+  Feed(test::MakeHelperSettingsFrame(1, test::MakeHelperBlock(fields)));
+  EXPECT_EQ(engine_.BasicSkill, 0);
+  EXPECT_EQ(engine_.HuntingRange, 1);
+  // A frame too short for the block only resets.
+  Feed(test::MakeC2Frame(0xAE, test::Bytes{0x00, 0x01, 0x6F}));
+  EXPECT_EQ(engine_.HuntingRange, 1);
+
+  engine_.Combo = false;
+  services_.autoAttack = false;
+  Feed(test::MakeHelperStartAnswer(0, 0, 0));
+  EXPECT_TRUE(engine_.IsRunning());
+  EXPECT_TRUE(services_.autoAttack);
+  Feed(test::MakeHelperStartAnswer(0, 0, 1));
+  EXPECT_FALSE(engine_.IsRunning());
+  EXPECT_FALSE(services_.autoAttack) << "the option the player had is back";
+  // A second stop answer changes nothing; a refusal asks to stop.
+  Feed(test::MakeHelperStartAnswer(0, 0, 1));
+  EXPECT_FALSE(engine_.IsRunning());
+  TakeSentFrames();
+  Feed(test::MakeHelperStartAnswer(0, 0, 2));
+  EXPECT_EQ(SentHeads(), (std::vector<uint8_t>{0xBF}));
 }
 
 }  // namespace
