@@ -270,7 +270,9 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeLoginResult(0x02)};
   }
   if (account_ == nullptr) return {};
-  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
+  // The data of a long frame (C2, or C4 around one) starts a byte later, and so does its filter.
+  const bool longFrame = !frame.wire.empty() && (frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4);
+  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame), longFrame ? 4 : 3);
   if (body.empty()) return {};
   if (body[0] == 0xD4) {
     Bytes walked = AnswerHeroMoveRequest(frame, kHeroKey);
@@ -358,11 +360,6 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("options of " + heroName_ + " sent back");
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
-  // The helper's stored settings (a first entry gets the demo's: the hero's first attack skill).
-  const auto listed = std::find_if(roster_.begin(), roster_.end(),
-                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
-  const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
-  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
@@ -371,6 +368,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.
   answers.push_back(MakeDemoSpotMarkers());
+  // The helper's stored settings (a first entry gets the demo's: the hero's first attack skill).
+  const auto listed = std::find_if(roster_.begin(), roster_.end(),
+                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
+  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
