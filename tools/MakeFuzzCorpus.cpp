@@ -424,7 +424,14 @@ Seeds HeroStateSeeds() {
   tree.resize(36, 2);
   Bytes signatures{0xC2, 0, 64, 0xF3, 0xB5, 1, 0, 0, 12};
   signatures.resize(64, 'a');
+  // The server's price list: two entries, and a count its frame cannot hold.
+  Bytes prices{0xC1, 36, 0xF3, 0xE9, 0, 0, 0, 0, 2, 0, 0, 0};
+  prices.resize(36, 3);
+  Bytes tooManyPrices = prices;
+  tooManyPrices[8] = 9;
   return {
+      {"seed-price-list", seed(4, prices)},
+      {"seed-price-list-overlong", seed(4, tooManyPrices)},
       {"seed-stats", seed(4, entry[0])},
       {"seed-life", seed(0, entry[1])},
       {"seed-mana", seed(1, entry[2])},
