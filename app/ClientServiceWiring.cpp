@@ -40,6 +40,8 @@
 #include "text/GlobalText.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/kit/ClassicListNeighbours.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
@@ -166,6 +168,10 @@ void WireClientServices() {
   // the HUD's helper buttons and keys read whether it runs.
   qx::game::RegisterHelperServices();
   qx::ui::hud::GetHudNeighbourHooks().helperRunning = [] { return qx::game::CAIController::GetInstance().IsRunning(); };
+  // A double click on a row of the gem unmix list chooses that bundle.
+  qx::ui::GetClassicListHooks().selectGemBundleForUnmix = [](int position, int level) {
+    qx::ui::SelectUnmixBundle(position, level);
+  };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());
   // Effects go to the effect pool; the rest passes on to the pool spawner above.
