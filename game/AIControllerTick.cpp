@@ -14,6 +14,7 @@
 #include "net/requests/DuelPetRequests.h"
 #include "net/requests/HelperShopRequests.h"
 #include "net/requests/ItemRequests.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
 #include "world/DroppedItems.h"
@@ -314,6 +315,7 @@ bool CAIController::StepPickUp() {
       services.StartWalk(*Hero);
   } else {
     control.PickupItem = index;
+    ClientLogWrite("[HELPER] picks up item %d\r\n", index);
     network::SendRequestGetItem(index);
     LastPickItem = best;
   }
@@ -394,6 +396,7 @@ bool CAIController::StepReturn(int64_t nowNs) {
   AwaySince += kReturnRetryNs;
   PreviousTarget = Target = nullptr;
   IHelperServices& services = HelperServices();
+  ClientLogWrite("[HELPER] walks back to the start %d,%d\r\n", StartCellX, StartCellY);
   if (services.FindPath(*Hero, StartCellX, StartCellY, 0)) {
     Hero->Movement = 1;
     Hero->ArrivalAction = kPendingNone;

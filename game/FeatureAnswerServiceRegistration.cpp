@@ -123,4 +123,14 @@ void RegisterFeatureAnswerServices() {
   network::SetJsonMessageServices(&json);
 }
 
+void UnregisterFeatureAnswerServices() {
+  network::SetQuestPetServices(nullptr);
+  network::SetHelperEventServices(nullptr);
+  network::SetInGameShopServices(nullptr);
+  network::SetServerCommandServices(nullptr);
+  network::SetWorldEventServices(nullptr);
+  network::SetFeatureAnswerServices(nullptr);
+  network::SetJsonMessageServices(nullptr);
+}
+
 }  // namespace qx::game

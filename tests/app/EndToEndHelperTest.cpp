@@ -3,7 +3,8 @@
 // server's block at the first entry) name the sword's skill; a middle click
 // over the world asks the server to start the helper, the server's answer
 // starts it, and the hero then casts at the demo monsters with no further
-// input; a second middle click stops it. Every step waits on a client log
+// input, picks up the coins a killed one drops and walks back to its start;
+// a second middle click stops it. Every step waits on a client log
 // line, never on the clock.
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
   ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
   CaptureStep("8-helper-hunting");
+  // The killed monster's coins are picked up, and away from its start the hero walks back.
+  EXPECT_TRUE(WaitForLog("[HELPER] picks up item", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForLog("[HELPER] walks back to the start", kStepLimit)) << Log();
 
   ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << "the second middle click did not stop the helper\n"
                                                            << Log();

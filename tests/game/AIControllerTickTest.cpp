@@ -18,14 +18,7 @@
 #include "assets/CharacterAttribute.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/HeroControl.h"
-#include "net/answers/FeatureAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
-#include "net/answers/HelperEventAnswers.h"
-#include "net/answers/InGameShopAnswers.h"
-#include "net/answers/JsonMessages.h"
-#include "net/answers/QuestPetAnswers.h"
-#include "net/answers/ServerCommandAnswers.h"
-#include "net/answers/WorldEventMonkAnswers.h"
 #include "net/SocialState.h"
 #include "tests/net/SentRequestCapture.h"
 #include "tests/support/FakeClockSource.h"
@@ -124,7 +117,14 @@ class AIControllerTickTest : public network::testing::SentRequestTest {
     SetHelperServices(nullptr);
     network::g_nPartyCount = 0;
     for (int i = 0; i < world::kMaxCharacters; ++i) world::GetCharacter(i)->Initialize();
-    for (int i = 0; i < world::kMaxDroppedItems; ++i) world::GetDroppedItem(i)->Object.Live = 0;
+    // The records go back to their first state: later tests place items by one coordinate.
+    for (int i = 0; i < world::kMaxDroppedItems; ++i) {
+      world::DroppedItem& d = *world::GetDroppedItem(i);
+      d.Object.Live = d.Object.Visible = 0;
+      d.Object.Position[0] = d.Object.Position[1] = d.Object.Position[2] = 0.0f;
+      d.Item = assets::ITEM{};
+      d.Name[0] = '\0';
+    }
     world::Hero = keptHero_;
     assets::CharacterAttr = keptAttribute_;
     client::RightButtonPressed = client::LeftButtonPressed = 0;
@@ -507,13 +507,7 @@ class AIControllerAnswerTest : public AIControllerTickTest {
   void TearDown() override {
     engine_.Stop();
     engine_.Reset();
-    network::SetFeatureAnswerServices(nullptr);
-    network::SetQuestPetServices(nullptr);
-    network::SetHelperEventServices(nullptr);
-    network::SetInGameShopServices(nullptr);
-    network::SetServerCommandServices(nullptr);
-    network::SetWorldEventServices(nullptr);
-    network::SetJsonMessageServices(nullptr);
+    UnregisterFeatureAnswerServices();
     AIControllerTickTest::TearDown();
   }
   static void Feed(const test::Bytes& frame) {
