@@ -104,7 +104,10 @@ class CAIController {
   world::CHARACTER* HeroCharacter() const { return Hero; }
   // Binds the engine to the hero's new character and forgets its targets and combo.
   void SetHero(world::CHARACTER* hero);
-  void BindHero(world::CHARACTER* hero) { SetHero(hero); }
+  // SetHero when the hero's character is another one (every players' viewport answer calls it).
+  void BindHero(world::CHARACTER* hero) {
+    if (hero != Hero) SetHero(hero);
+  }
 
   // ---- Settings and their block ----
   bool IsRunning() const { return Running; }
