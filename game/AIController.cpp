@@ -19,6 +19,7 @@
 #include "ui/ChatLine.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/MacroGaugeBar.h"
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/character/CharacterFrameServices.h"
@@ -91,6 +92,12 @@ int IHelperServices::MinimumLevel() {
   return static_cast<int>(client::GetClientCustomData().BlockWord(156));
 }
 bool IHelperServices::InRazozUdezovWorld() { return world::GetMapManager().IsChaosCastleWorld(); }
+void IHelperServices::StartGauge() {
+  if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->Start();
+}
+void IHelperServices::StopGauge() {
+  if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->Stop();
+}
 int IHelperServices::AccountType() { return assets::CharacterAttr != nullptr ? assets::CharacterAttr->account_level : 0; }
 
 IHelperServices& HelperServices() { return g_helperServices != nullptr ? *g_helperServices : g_defaultHelperServices; }

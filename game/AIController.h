@@ -81,8 +81,8 @@ class IHelperServices {
   virtual int MinimumLevel();
   virtual bool InRazozUdezovWorld();
   // The gauge window's run clock.
-  virtual void StartGauge() {}
-  virtual void StopGauge() {}
+  virtual void StartGauge();
+  virtual void StopGauge();
   // The ring and banner drawn around the hero from the start.
   virtual void ShowStartEffect(int /*range*/) {}
   // The logged-in account's type (0 a free account).

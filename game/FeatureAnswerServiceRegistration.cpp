@@ -17,6 +17,7 @@
 #include "app/ClientCustomData.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/MacroGaugeBar.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
@@ -34,6 +35,9 @@ class HuntingLogHelperEventServices final : public network::IHelperEventServices
   void LoadHelperSettings(const uint8_t* block) override { CAIController::GetInstance().LoadSettings(block); }
   void StartHelper() override { CAIController::GetInstance().Start(); }
   void StopHelper() override { CAIController::GetInstance().Stop(); }
+  void SetHelperFee(uint32_t amount) override {
+    if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->SetValue(static_cast<int>(amount));
+  }
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
 };
