@@ -9,6 +9,7 @@
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
 #include "game/Notices.h"
+#include "game/AIController.h"
 #include "game/FeatureAnswerServiceRegistration.h"
 #include "game/AnswerServices.h"
 #include "game/CharacterServiceRegistration.h"
@@ -39,6 +40,8 @@
 #include "text/GlobalText.h"
 #include "ui/NetworkWindowRegistration.h"
 #include "ui/NewUISystem.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/kit/ClassicListNeighbours.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
@@ -170,6 +173,14 @@ void WireClientServices() {
   qx::ui::hud::GetHudNeighbourHooks().forgetAutoAttackTarget = [] {
     qx::game::HeroControl().AttackRepeatMode = -1;
     qx::game::HeroControl().PointedCharacter = -1;
+  };
+  // The auto-hunt helper reaches the inventory, paths, skills, windows and chat log;
+  // the HUD's helper buttons and keys read whether it runs.
+  qx::game::RegisterHelperServices();
+  qx::ui::hud::GetHudNeighbourHooks().helperRunning = [] { return qx::game::CAIController::GetInstance().IsRunning(); };
+  // A double click on a row of the gem unmix list chooses that bundle.
+  qx::ui::GetClassicListHooks().selectGemBundleForUnmix = [](int position, int level) {
+    qx::ui::SelectUnmixBundle(position, level);
   };
   // Sprites go to their pool.
   qx::world::SetEffectSpawner(&qx::world::fx::GetPoolEffectSpawner());

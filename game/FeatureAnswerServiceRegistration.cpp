@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/AIController.h"
 #include "game/PetAnswerServices.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -16,6 +17,7 @@
 #include "app/ClientCustomData.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/MacroGaugeBar.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
@@ -25,9 +27,17 @@ namespace qx::game {
 
 namespace {
 
-// The helper's start and stop answers start and clear the instant hunting log.
+// The helper's settings block and its start and stop answers reach the
+// helper engine; the start and stop also start and clear the instant hunting log.
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {
  public:
+  void ResetHelper() override { CAIController::GetInstance().Reset(); }
+  void LoadHelperSettings(const uint8_t* block) override { CAIController::GetInstance().LoadSettings(block); }
+  void StartHelper() override { CAIController::GetInstance().Start(); }
+  void StopHelper() override { CAIController::GetInstance().Stop(); }
+  void SetHelperFee(uint32_t amount) override {
+    if (ui::hud::CNewUIMacroGaugeBar* gauge = ui::hud::GetMacroGaugeBar()) gauge->SetValue(static_cast<int>(amount));
+  }
   void RestartHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Start(); }
   void ClearHuntingLog() override { ui::hud::CInstantHuntingLog::GetInstance().Reset(); }
 };
@@ -115,6 +125,16 @@ void RegisterFeatureAnswerServices() {
   network::SetFeatureAnswerServices(&features);
   static NpcTalkJsonServices json;
   network::SetJsonMessageServices(&json);
+}
+
+void UnregisterFeatureAnswerServices() {
+  network::SetQuestPetServices(nullptr);
+  network::SetHelperEventServices(nullptr);
+  network::SetInGameShopServices(nullptr);
+  network::SetServerCommandServices(nullptr);
+  network::SetWorldEventServices(nullptr);
+  network::SetFeatureAnswerServices(nullptr);
+  network::SetJsonMessageServices(nullptr);
 }
 
 }  // namespace qx::game

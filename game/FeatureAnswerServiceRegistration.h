@@ -6,5 +6,7 @@ namespace qx::game {
 
 // Registers one object for each of those registries (living for the process).
 void RegisterFeatureAnswerServices();
+// Puts each of those registries back to its null services (tests).
+void UnregisterFeatureAnswerServices();
 
 }  // namespace qx::game

@@ -1,5 +1,7 @@
 #include "game/HeroStateService.h"
 
+#include "world/items/GemTable.h"
+
 #include "game/SpotMarkers.h"
 
 #include "game/ProviderPacketRoutes.h"
@@ -91,5 +93,7 @@ void HeroStateService::SetHealthBar(const network::HealthBarEntry& entry) {
 void HeroStateService::RefreshDarkSpirit() {
   if (world::Hero != nullptr) world::RefreshDarkSpirit(*world::Hero);
 }
+
+bool HeroStateService::IsGemBundleItem(int itemType) { return world::GetGemBundleIndex(itemType, 0, false) != -1; }
 
 }  // namespace qx::game

@@ -24,6 +24,8 @@ class HeroStateService final : public network::IHeroStateServices {
   void ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool master) override;
   void ChangeHeroItem(int position, const uint8_t* itemBytes12) override;
   void UsePotionAt(int position) override;
+  // The gem table's singles and bundles.
+  bool IsGemBundleItem(int itemType) override;
   // Bit 0 of the selected server's flags (the non-PvP servers); clear without a reader.
   bool SelectedServerFlag0() override;
   void SetHealthBar(const network::HealthBarEntry& entry) override;

@@ -5,6 +5,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameProfiler.h"
 #include "app/InputState.h"
+#include "game/AIController.h"
 #include "game/CameraController.h"
 #include "game/NoticeDrawing.h"
 #include "game/chat/ChatCommands.h"
@@ -168,6 +169,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) world::MoveCharacters();
         break;
       case MainMovePhase::kInterface:
+        // The auto-hunt helper decides before the windows and the hero control.
+        if (g_enteredWorld >= 0 && game::CAIController::GetInstance().IsRunning()) game::CAIController::GetInstance().Update();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Update();
         break;
       case MainMovePhase::kObjects:

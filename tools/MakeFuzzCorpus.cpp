@@ -67,6 +67,7 @@
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoServerCharacters.h"
 #include "tools/demo/DemoSocial.h"
+#include "tests/support/HelperFrameWriter.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace {
@@ -169,6 +170,14 @@ Seeds UpdaterHandlerSeeds() {
 // and the same requests cut short.
 Bytes DemoSocialRequests();
 
+// A helper settings save: [0xAE, 0x00, the 256-byte block].
+Bytes DemoHelperSaveBody() {
+  Bytes body{0xAE, 0x00};
+  const qx::test::HelperBlock block = qx::test::MakeHelperBlock({});
+  body.insert(body.end(), block.begin(), block.end());
+  return body;
+}
+
 Seeds DemoServerRequestSeeds() {
   using namespace qx::test;
   using qx::demo::CreateCharacterBody;
@@ -200,6 +209,11 @@ Seeds DemoServerRequestSeeds() {
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0x11, 0x03}),
                  MakeFilteredRequestFrame({0x00, 'H', 'a'}), MakeFilteredRequestFrame({0xD4, 130})})},
           {"seed-game-social", Join({{0xFF}, enciphered, joinMap, DemoSocialRequests()})},
+          {"seed-game-helper",
+           Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xBF, 0x51, 0x00}),
+                 MakeFilteredLongRequestFrame(DemoHelperSaveBody()), MakeFilteredRequestFrame({0xAE, 0x00, 0x01}),
+                 MakeFilteredRequestFrame({0xBF, 0x51, 0x09}), MakeFilteredRequestFrame({0xBF, 0x51}),
+                 MakeFilteredRequestFrame({0xBF, 0x51, 0x01})})},
           {"seed-game-castle-duel-road",
            Join({{0xFF}, enciphered, joinMap, MakeFilteredRequestFrame({0xB3, 1}), MakeFilteredRequestFrame({0xB3, 2}),
                  MakeFilteredRequestFrame({0xB2, 0x08}), MakeFilteredRequestFrame({0xB2, 0x09, 3, 0, 0, 0x13, 0x88}),
@@ -411,7 +425,14 @@ Seeds HeroStateSeeds() {
   tree.resize(36, 2);
   Bytes signatures{0xC2, 0, 64, 0xF3, 0xB5, 1, 0, 0, 12};
   signatures.resize(64, 'a');
+  // The server's price list: two entries, and a count its frame cannot hold.
+  Bytes prices{0xC1, 36, 0xF3, 0xE9, 0, 0, 0, 0, 2, 0, 0, 0};
+  prices.resize(36, 3);
+  Bytes tooManyPrices = prices;
+  tooManyPrices[8] = 9;
   return {
+      {"seed-price-list", seed(4, prices)},
+      {"seed-price-list-overlong", seed(4, tooManyPrices)},
       {"seed-stats", seed(4, entry[0])},
       {"seed-life", seed(0, entry[1])},
       {"seed-mana", seed(1, entry[2])},

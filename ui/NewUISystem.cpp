@@ -41,6 +41,7 @@
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
+#include "ui/hud/MacroGaugeBar.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/WindowMenu.h"
@@ -208,6 +209,12 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUIMainFrameWindow* created = frame.get();
       windows_[id] = std::move(frame);
       createdOk = created->Create(&windowManager_, &renderMng_);
+    } else if (id == hud::kMacroGaugeWindowId) {
+      auto gauge = std::make_unique<hud::CNewUIMacroGaugeBar>();
+      hud::CNewUIMacroGaugeBar* created = gauge.get();
+      windows_[id] = std::move(gauge);
+      const int look = hud::CurrentHudLook();
+      createdOk = created->Create(&windowManager_, 0, look == 1 || look == 2 ? 2 : 14);
     } else if (id == hud::kHotKeyWindowId) {
       auto router = std::make_unique<hud::CNewUIHotKey>();
       hud::CNewUIHotKey* created = router.get();

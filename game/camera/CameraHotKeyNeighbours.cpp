@@ -1,5 +1,6 @@
 #include "game/camera/CameraHotKeyNeighbours.h"
 
+#include "game/AIController.h"
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
@@ -30,5 +31,7 @@ void CameraHotKeyNeighbours::OpenQuickCommandAt(const std::string& name, int ind
 void CameraHotKeyNeighbours::CloseQuickCommand() {
   if (ui::CNewUIQuickCommandWindow* menu = ui::GetQuickCommandWindow()) menu->CloseIfOpen();
 }
+
+bool CameraHotKeyNeighbours::HelperCanStart() { return CAIController::GetInstance().CanStart(); }
 
 }  // namespace qx::game

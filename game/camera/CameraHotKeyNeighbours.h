@@ -27,6 +27,8 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   // Alt with a right click on a player opens the quick command menu there.
   void OpenQuickCommandAt(const std::string& name, int index, int x, int y) override;
   void CloseQuickCommand() override;
+  // The helper's start check (it shows its own refusal).
+  bool HelperCanStart() override;
 };
 
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();

@@ -26,6 +26,7 @@
 #include "world/character/FleeWalk.h"
 #include "world/items/ItemValueConversion.h"
 #include "world/items/MixRecipeMgr.h"
+#include "world/items/ShopPriceList.h"
 
 namespace qx::network {
 
@@ -344,15 +345,29 @@ int ReceiveStatusBoard(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The server's price list replaces the whole list; a count the frame cannot hold is refused.
 int ReceiveTooltipList(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveTooltipList");
-  g_HeroState.tooltipList.clear();
+  world::ShopPriceList& prices = world::ShopPriceList::Instance();
+  prices.Clear();
   const auto declared = static_cast<int32_t>(reader.U32LE(8));
   if (declared < 1) return 1;
-  const CountedList list = reader.List(declared, 12, 12);
-  for (int i = 0; i < list.count; ++i) {
-    const int at = list.RecordOffset(i);
-    g_HeroState.tooltipList.emplace_back(reader.U64LE(at), reader.U32LE(at + 8));
+  const int fit = size > 12 ? (size - 12) / world::kShopPriceEntrySize : 0;
+  if (declared > fit) {
+    ClientLogWrite("[NET] ReceiveTooltipList: %d prices do not fit a frame of %d bytes; list refused\r\n", declared,
+                   size);
+    return 1;
+  }
+  for (int i = 0; i < declared; ++i) {
+    const int at = 12 + i * world::kShopPriceEntrySize;
+    world::ShopPriceEntry entry;
+    entry.type = static_cast<int32_t>(reader.U32LE(at));
+    entry.level = reader.U8(at + 4);
+    entry.excellent = reader.U8(at + 5);
+    entry.slot = reader.U8(at + 6);
+    entry.currency = reader.U8(at + 7);
+    entry.price = static_cast<int32_t>(reader.U32LE(at + 8));
+    prices.Add(entry);
   }
   return 1;
 }

@@ -57,7 +57,6 @@ struct HeroStateValues {
   uint8_t statusBytes[3] = {};
   std::vector<NamedValue> statusEntries;
   uint32_t statusTime = 0;
-  std::vector<std::pair<uint64_t, uint32_t>> tooltipList;  // 0xE9
   uint8_t flagByte = 0;  // 0xEB
   uint32_t flagTime = 0;
 };

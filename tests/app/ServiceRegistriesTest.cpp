@@ -21,6 +21,7 @@
 #include "graphics/RendererCamera.h"
 #include "graphics/Screenshots.h"
 #include "graphics/WorldReadServices.h"
+#include "game/AIController.h"
 #include "net/GameConnection.h"
 #include "net/answers/FeatureAnswers.h"
 #include "net/answers/DuelAnswers.h"
@@ -122,6 +123,7 @@ const Registry kRegistries[] = {
     {"SetQuestPetServices", qx::network::QuestPetServicesRegistered, [] { qx::network::SetQuestPetServices(nullptr); }},
     {"SetHelperEventServices", qx::network::HelperEventServicesRegistered,
      [] { qx::network::SetHelperEventServices(nullptr); }},
+    {"SetHelperServices", qx::game::HelperServicesRegistered, [] { qx::game::SetHelperServices(nullptr); }},
     {"SetInGameShopServices", qx::network::InGameShopServicesRegistered,
      [] { qx::network::SetInGameShopServices(nullptr); }},
     {"SetServerCommandServices", qx::network::ServerCommandServicesRegistered,

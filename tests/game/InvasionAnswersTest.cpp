@@ -40,13 +40,7 @@ class InvasionAnswersTest : public ::testing::Test {
     tracker.Reset();
     network::SetHeroStateServices(nullptr);
     // Everything the registration put in place goes back to the null services.
-    network::SetFeatureAnswerServices(nullptr);
-    network::SetQuestPetServices(nullptr);
-    network::SetHelperEventServices(nullptr);
-    network::SetInGameShopServices(nullptr);
-    network::SetServerCommandServices(nullptr);
-    network::SetWorldEventServices(nullptr);
-    network::SetJsonMessageServices(nullptr);
+    UnregisterFeatureAnswerServices();
     client::GetClientCustomData().SetFeatureBlock(saved_);
   }
   static void SetInvasionsByte(uint8_t value) {

@@ -206,13 +206,7 @@ class FeatureAnswersToProvidersTest : public ::testing::Test {
     RegisterFeatureAnswerServices();
   }
   ~FeatureAnswersToProvidersTest() override {
-    network::SetFeatureAnswerServices(nullptr);
-    network::SetQuestPetServices(nullptr);
-    network::SetHelperEventServices(nullptr);
-    network::SetInGameShopServices(nullptr);
-    network::SetServerCommandServices(nullptr);
-    network::SetWorldEventServices(nullptr);
-    network::SetJsonMessageServices(nullptr);
+    UnregisterFeatureAnswerServices();
     ui::overhead::CGMInvasionManager::GetInstance().Reset();
     client::GetClientCustomData().SetFeatureBlock(saved_);
   }

@@ -16,6 +16,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ItemRequests.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "world/items/ShopPriceList.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
 #include "ui/tooltip/TooltipLineStore.h"
@@ -834,18 +835,33 @@ const AnswerRow kStateRows[] = {
      [](T& t) { EXPECT_TRUE(t.Saw("packet to 6 (8 bytes)")); }},
     {"FlagByteKeepsItsValue", [] { return StateFrame(0xEB, Bytes{42}); }, 1,
      [](T&) { EXPECT_EQ(g_HeroState.flagByte, 42); }},
-    {"TooltipListRefilled",
+    {"PriceListRefilled",
      [] {
        ByteWriter w;
-       w.U32(0).U32(2).U32(5).U32(0).U32(50).U32(6).U32(0).U32(60);
+       // type, level, excellent, slot, currency, price
+       w.U32(0).U32(2).U32(5).U8(0).U8(0).U8(0).U8(0).U32(50).U32(6).U8(3).U8(0x25).U8(4).U8(2).U32(60);
        return StateFrame(0xE9, w.Take());
      },
      1,
      [](T&) {
-       ASSERT_EQ(g_HeroState.tooltipList.size(), 2u);
-       EXPECT_EQ(g_HeroState.tooltipList[1].first, 6u);
-       EXPECT_EQ(g_HeroState.tooltipList[1].second, 60u);
+       const std::vector<world::ShopPriceEntry>& entries = world::ShopPriceList::Instance().Entries();
+       ASSERT_EQ(entries.size(), 2u);
+       EXPECT_EQ(entries[1].type, 6);
+       EXPECT_EQ(entries[1].level, 3);
+       EXPECT_EQ(entries[1].excellent, 0x25);
+       EXPECT_EQ(entries[1].slot, 4);
+       EXPECT_EQ(entries[1].currency, 2);
+       EXPECT_EQ(entries[1].price, 60);
      }},
+    {"APriceListLongerThanItsFrameIsRefused",
+     [] {
+       world::ShopPriceList::Instance().Add({});
+       ByteWriter w;
+       w.U32(0).U32(3).U32(5).U32(0).U32(50).U32(6).U32(0).U32(60);
+       return StateFrame(0xE9, w.Take());
+     },
+     1,
+     [](T&) { EXPECT_TRUE(world::ShopPriceList::Instance().Entries().empty()); }},
     {"HeroCounters", [] { return StateFrame(0xEA, Words({3, 4, 5})); }, 1,
      [](T& t) { EXPECT_EQ(t.attributes_.coin3, 5u); }},
     {"ShopPurchaseConfirmation", [] { return StateFrame(0xED, {17}); }, 1,

@@ -92,24 +92,40 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields) {
   return frame;
 }
 
-Bytes UnfilterRequestBody(const Bytes& body) {
+Bytes UnfilterRequestBody(const Bytes& body) { return UnfilterRequestBody(body, 3); }
+
+Bytes UnfilterRequestBody(const Bytes& body, int firstDataPosition) {
   const std::array<uint8_t, 32>& table = TestRequestFilter();
   Bytes plain = body;
-  // Body byte k sits at frame position k + 2; each filtered byte is chained
-  // to the byte before it as that one went out.
+  // Body byte k sits at frame position k + firstDataPosition - 1; each
+  // filtered byte is chained to the byte before it as that one went out.
   for (size_t k = 1; k < body.size(); ++k) {
-    plain[k] = static_cast<uint8_t>(body[k] ^ table[(k + 2) % 32] ^ body[k - 1]);
+    plain[k] = static_cast<uint8_t>(body[k] ^ table[(k + static_cast<size_t>(firstDataPosition) - 1) % 32] ^ body[k - 1]);
   }
   return plain;
 }
 
-Bytes MakeFilteredRequestFrame(const Bytes& plainBody) {
-  // Body byte k sits at frame position k + 2, chained to the byte sent before it.
+namespace {
+
+Bytes FilterRequestBody(const Bytes& plainBody, int firstDataPosition) {
   const std::array<uint8_t, 32>& table = TestRequestFilter();
   Bytes filtered = plainBody;
   for (size_t k = 1; k < plainBody.size(); ++k)
-    filtered[k] = static_cast<uint8_t>(plainBody[k] ^ table[(k + 2) % 32] ^ filtered[k - 1]);
+    filtered[k] = static_cast<uint8_t>(plainBody[k] ^ table[(k + static_cast<size_t>(firstDataPosition) - 1) % 32] ^
+                                       filtered[k - 1]);
+  return filtered;
+}
+
+}  // namespace
+
+Bytes MakeFilteredRequestFrame(const Bytes& plainBody) {
+  const Bytes filtered = FilterRequestBody(plainBody, 3);
   return MakeC1Frame(filtered[0], Bytes(filtered.begin() + 1, filtered.end()));
+}
+
+Bytes MakeFilteredLongRequestFrame(const Bytes& plainBody) {
+  const Bytes filtered = FilterRequestBody(plainBody, 4);
+  return MakeC2Frame(filtered[0], Bytes(filtered.begin() + 1, filtered.end()));
 }
 
 LoginRequestFields ReadLoginRequest(const PeerFrame& frame) {

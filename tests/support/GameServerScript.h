@@ -53,8 +53,13 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields);
 // A filtered request body ([head, data...] as the peer deciphered it, data
 // from frame position 3) with the request filter of the test deployment removed.
 Bytes UnfilterRequestBody(const Bytes& body);
+// The same for a body whose data starts at frame position firstDataPosition
+// (3 in a C1 frame, 4 in a C2 frame).
+Bytes UnfilterRequestBody(const Bytes& body, int firstDataPosition);
 // A plain body as the client sends it: a C1 frame with the request filter applied.
 Bytes MakeFilteredRequestFrame(const Bytes& plainBody);
+// The same as a C2 frame (bodies of more than 252 bytes).
+Bytes MakeFilteredLongRequestFrame(const Bytes& plainBody);
 
 // The login request as the game server reads it.
 struct LoginRequestFields {

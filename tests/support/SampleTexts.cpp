@@ -283,6 +283,21 @@ std::vector<TextTableRecord> SampleMixTexts() {
   };
 }
 
+std::vector<TextTableRecord> SampleHelperTexts() {
+  return {
+      // The helper's refusals, its start, stop and save lines, the safe-zone stop and the start answers.
+      {3573, "O QX Helper pode ser usado a partir do nível %d.", {}},
+      {3574, "O QX Helper não pode ser usado aqui.", {}},
+      {3577, "Escolha uma habilidade para o QX Helper.", {}},
+      {3578, "QX Helper ligado.", {}},
+      {3579, "QX Helper desligado.", {}},
+      {3580, "Configurações do QX Helper salvas.", {}},
+      {3581, "O QX Helper para na zona segura.", {}},
+      {3586, "Cobrança do QX Helper: %d Zen.", {}},
+      {3587, "O QX Helper não pôde ser ligado.", {}},
+  };
+}
+
 void WriteSampleTextTables(const std::filesystem::path& root) {
   TextTableFile main;
   main.records = SampleLoginRoadTexts();
@@ -309,6 +324,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleSocialTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

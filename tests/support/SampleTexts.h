@@ -36,6 +36,8 @@ std::vector<TextTableRecord> SampleChatCommandTexts();
 // The friend, letter and chat room texts.
 std::vector<TextTableRecord> SampleSocialTexts();
 std::vector<TextTableRecord> SampleMixTexts();
+// The auto-hunt helper's lines and boxes.
+std::vector<TextTableRecord> SampleHelperTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

@@ -169,17 +169,21 @@ void XDisplayDriver::Click(int x, int y) {
   std::this_thread::sleep_for(kInputPause);
 }
 
-void XDisplayDriver::RightClick(int x, int y) {
+void XDisplayDriver::ButtonClick(unsigned button, int x, int y) {
   if (display_ == nullptr) return;
   auto* display = static_cast<Display*>(display_);
   MoveTo(x, y);
-  calls_->fakeButton(display, 3, True, 0);
+  calls_->fakeButton(display, button, True, 0);
   calls_->sync(display, False);
   std::this_thread::sleep_for(kInputPause);
-  calls_->fakeButton(display, 3, False, 0);
+  calls_->fakeButton(display, button, False, 0);
   calls_->sync(display, False);
   std::this_thread::sleep_for(kInputPause);
 }
+
+void XDisplayDriver::RightClick(int x, int y) { ButtonClick(3, x, y); }
+
+void XDisplayDriver::MiddleClick(int x, int y) { ButtonClick(2, x, y); }
 
 void XDisplayDriver::PressLeftAt(int x, int y) {
   if (display_ == nullptr) return;

@@ -58,6 +58,8 @@ class XDisplayDriver {
   void ReleaseLeft();
   // Right button down and up at the point, with a short pause between.
   void RightClick(int x, int y);
+  // Middle button (the wheel) down and up at the point, with a short pause between.
+  void MiddleClick(int x, int y);
   // The right button pressed at the point and held, then let go.
   void PressRightAt(int x, int y);
   void ReleaseRight();
@@ -95,6 +97,8 @@ class XDisplayDriver {
   static constexpr unsigned long kPrint = 0xFF61;
 
  private:
+  // A button of the X numbering (1 left, 2 middle, 3 right) down and up at the point.
+  void ButtonClick(unsigned button, int x, int y);
   struct Calls;
   // The X id of the largest mapped top-level window (0 for none), with its rectangle.
   unsigned long LargestWindowId(int& x, int& y, int& width, int& height) const;

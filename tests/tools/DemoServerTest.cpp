@@ -3,6 +3,7 @@
 // on a clock the test moves), and the server over real sockets on
 // 127.0.0.1 (ending by itself).
 #include "tools/demo/DemoServer.h"
+#include "tests/support/HelperFrameWriter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -206,10 +207,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
     // The join map, the hero's values, skills and options, the list, the buff,
     // the statistics, the worn boots, the map's spots, the feature frames, the
-    // welcome notice, the viewport, then the boss's damage board.
+    // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + 1 + features.size() + 1 + 1 + 1);
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
+    EXPECT_EQ(answers[6 + entry.size()][3], 0xAE) << "the helper's block";
     EXPECT_EQ(answers[4 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
     EXPECT_EQ(answers[5 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
@@ -721,6 +723,54 @@ TEST_F(DemoRequestReaderTest, ASavedOptionBlockComesBackWhenTheCharacterEntersAg
   EXPECT_NE(log_.find("options of Halvard sent back"), std::string::npos) << log_;
 }
 
+// The helper's block: a first entry brings the demo's (the sword's skill), a
+// saved one (a long filtered frame) comes back on the next entry through a
+// new connection, and the toggle is answered with the start or the stop.
+TEST_F(DemoRequestReaderTest, TheHelpersBlockIsKeptAndItsToggleAnswered) {
+  DemoHelperBlocks store;
+  const auto join = [](const std::string& name) {
+    Bytes body{0xF3, 0x03};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
+    return body;
+  };
+  const auto helperFrameOf = [](const std::vector<Bytes>& answers) {
+    for (const Bytes& frame : answers)
+      if (frame.size() >= 4 && frame[0] == 0xC2 && frame[3] == 0xAE) return frame;
+    return Bytes{};
+  };
+  test::HelperBlockFields demo;
+  demo.basicSkill = 20;
+  test::HelperBlock saved{};
+  saved[0] = 1;
+  saved[1] = 0x23;
+  saved[200] = 0x5A;
+  Bytes save{0xAE, 0x00};
+  save.insert(save.end(), saved.begin(), saved.end());
+  {
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    reader.KeepHelperBlocksIn(&store);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame({0xBF, 0x51, 0x00}))).empty()) << "not in the world yet";
+    EXPECT_EQ(helperFrameOf(reader.Answer(Plain(MakeFilteredRequestFrame(join("Halvard"))))),
+              test::MakeHelperSettingsFrame(0, test::MakeHelperBlock(demo)));
+    EXPECT_EQ(reader.Answer(Plain(MakeFilteredRequestFrame({0xBF, 0x51, 0x00}))),
+              (std::vector<Bytes>{test::MakeHelperStartAnswer(0, 0, 0)}));
+    EXPECT_EQ(reader.Answer(Plain(MakeFilteredRequestFrame({0xBF, 0x51, 0x01}))),
+              (std::vector<Bytes>{test::MakeHelperStartAnswer(0, 0, 1)}));
+    EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame({0xBF, 0x51, 0x07}))).empty());
+    EXPECT_NE(log_.find("a helper toggle that does not fit: ignored"), std::string::npos) << log_;
+    EXPECT_TRUE(reader.Answer(Plain(MakeFilteredRequestFrame({0xAE, 0x00, 0x01}))).empty());
+    EXPECT_NE(log_.find("a helper settings block that does not fit: ignored"), std::string::npos) << log_;
+    EXPECT_TRUE(reader.Answer(Plain(MakeFilteredLongRequestFrame(save))).empty());
+    EXPECT_NE(log_.find("helper settings of demo/Halvard kept"), std::string::npos) << log_;
+  }
+  DemoRequestReader again = Reader(DemoRequestReader::Role::kGameServer);
+  again.KeepHelperBlocksIn(&store);
+  ASSERT_EQ(again.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+  EXPECT_EQ(helperFrameOf(again.Answer(Plain(MakeFilteredRequestFrame(join("Halvard"))))),
+            test::MakeHelperSettingsFrame(0, saved));
+}
+
 TEST_F(DemoRequestReaderTest, ALoggedInHeroWalksToTheCellItsStepsLeadTo) {
   DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
   // Two steps east, then one south-east; facing code 4.
@@ -851,10 +901,10 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the buff and the statistics, the worn boots, the map's spots, the welcome notice, the viewport
-  // and the boss board.
+  // The entry, the buff and the statistics, the worn boots, the map's spots, the helper's block, the welcome
+  // notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -38,6 +38,9 @@
 #include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/kit/UI3DRenderMng.h"
 #include "ui/inventory/NewUIMyInventory.h"
+#include "ui/itemwindows/GemMixState.h"
+#include "ui/kit/MixListBoxes.h"
+#include "world/items/GemTable.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/inventory/StackSplitBox.h"
 #include "ui/kit/KeyStates.h"
@@ -730,6 +733,58 @@ TEST_F(InventoryItemActionsTest, TheBuyButtonAsksAndOkSendsTheNumberOfOwnedPages
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].head, 0x35);
   EXPECT_EQ(sent[0].data, (Bytes{1}));
+}
+
+// The gem mix checks the bag: 20 single gems of a kind make a bundle for
+// 1,000,000 zen and 19 do not; an unmix needs a bundle at the chosen bag
+// position; each checked selection is sent once, the unmix naming the bag
+// position as the other item requests do. The unmix list holds the bundles.
+TEST_F(InventoryItemActionsTest, TheGemMixChecksTheBagFeesAndSendsOnce) {
+  const int gem = world::GemSingleType(2);     // kind 3
+  const int bundle = world::GemBundleType(2);  // its bundle
+  Attribute(gem, 1, 1);
+  Attribute(bundle, 1, 1);
+  for (int position = 0; position < 19; ++position) Insert(position, gem);
+  Insert(40, bundle, 1, 1 << 3);  // a bundle of 20
+  ClearGemMixState();
+  GemMixState& state = GetGemMixState();
+  state.selectedGem = 4;
+  state.requiredCount = 20;
+  EXPECT_FALSE(TryGemMix());
+  EXPECT_EQ(state.selectedGem, -1) << "a failed check resets the gem";
+  state.selectedGem = 4;
+  EXPECT_FALSE(CheckGemMix());
+  EXPECT_EQ(state.error, kGemMixTooFewGems);
+  EXPECT_EQ(state.counted, 19);
+  Insert(19, gem);
+  ResetGemMix();
+  state.selectedGem = 4;
+  ASSERT_TRUE(CheckGemMix());
+  EXPECT_EQ(state.fee, 1000000);
+  EXPECT_EQ(state.progress, 100);
+  SendGemMixRequest();
+  SendGemMixRequest();  // the second OK sends nothing
+  std::vector<Request> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].head, 0xBC);
+  EXPECT_EQ(sent[0].data, (Bytes{0x00, 2, 1})) << "kind 2, size code 1";
+
+  ClearGemMixState();
+  state.mode = 1;
+  EXPECT_FALSE(SelectUnmixBundle(5, 0)) << "a single gem is no bundle";
+  EXPECT_FALSE(SelectUnmixBundle(192, 0));
+  EXPECT_TRUE(SelectUnmixBundle(40, 1));
+  EXPECT_EQ(state.fee, 1000000);
+  state.selectedGem = 5;
+  SendGemMixRequest();
+  sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].data, (Bytes{0x01, 2, 1, 40 + 22}));
+
+  CUIUnmixgemList list;
+  EXPECT_TRUE(FillUnmixList(list));
+  EXPECT_EQ(list.GetLineCount(), 1);
+  ClearGemMixState();
 }
 
 }  // namespace inventory_item_actions_test

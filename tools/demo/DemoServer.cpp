@@ -47,6 +47,9 @@ constexpr uint16_t kWornBootsPosition = 6;
 constexpr uint8_t kWornBootsDurability = 6;
 // The life the boss bar shows at the world entry.
 constexpr uint32_t kBossShownLife = 60;
+// The attack skills the demo helper block names: the sword's skill, and the spell hero's second spell.
+constexpr int kDemoSwordSkill = 20;
+constexpr int kDemoSpellSkill = 2;
 
 std::string DemoTrim(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -268,7 +271,9 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeLoginResult(0x02)};
   }
   if (account_ == nullptr) return {};
-  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame));
+  // The data of a long frame (C2, or C4 around one) starts a byte later, and so does its filter.
+  const bool longFrame = !frame.wire.empty() && (frame.wire[0] == 0xC2 || frame.wire[0] == 0xC4);
+  const Bytes body = UnfilterRequestBody(DemoPlainBody(frame), longFrame ? 4 : 3);
   if (body.empty()) return {};
   if (body[0] == 0xD4) {
     Bytes walked = AnswerHeroMoveRequest(frame, kHeroKey);
@@ -366,6 +371,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(test::MakeDurabilityAnswer(kWornBootsPosition, kWornBootsDurability, 0));
   // The map's spots: the smith's place and the monsters' field.
   answers.push_back(MakeDemoSpotMarkers());
+  // The helper's stored settings (a first entry gets the demo's: the hero's first attack skill).
+  const auto listed = std::find_if(roster_.begin(), roster_.end(),
+                                   [this](const ListedCharacter& c) { return c.name == heroName_; });
+  const bool spellHero = listed != roster_.end() && (listed->packedClass >> 4 & 0x0F) == 0;
+  answers.push_back(helper_.EntryFrame(account_->name + "/" + heroName_, spellHero ? kDemoSpellSkill : kDemoSwordSkill));
   // The notice box (first), the warp chain, the server's JSON settings and the quest list.
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
@@ -432,6 +442,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (DemoHelper::Takes(body)) {
+    if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
+    log_("a helper request before the world entry: ignored");
+    return {};
+  }
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");
@@ -824,6 +839,7 @@ void DemoServer::Run(int timeLimitMs) {
                  : DemoRequestReader::Role::kConnectServer,
           data_, gamePort_, version, [this](const std::string& line) { Log(line); });
       connection.reader->KeepOptionsIn(&savedOptions_);
+      connection.reader->KeepHelperBlocksIn(&helperBlocks_);
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tests/support/ConnectServerScript.h"
@@ -86,6 +87,8 @@ class DemoRequestReader {
   // Where the saved option blocks are kept (not owned), so they outlive the
   // connection; without one the connection keeps its own.
   void KeepOptionsIn(DemoSavedOptions* store) { savedOptions_ = store; }
+  // Where the saved helper settings blocks are kept (not owned).
+  void KeepHelperBlocksIn(DemoHelperBlocks* store) { helper_.KeepBlocksIn(store); }
   // The monsters stay on their cells (the wall walker still crosses).
   void StopWandering() { world_.StopWandering(); }
   // Dead monsters come back this long after their deaths.
@@ -156,6 +159,8 @@ class DemoRequestReader {
   int64_t greetDueMs_ = -1;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
+  // The helper's settings block and its start and stop.
+  DemoHelper helper_{log_};
 };
 
 // The four codes the demo's server move carries and its second server expects back.
@@ -241,6 +246,7 @@ class DemoServer {
   uint16_t gamePort_ = 0;
   uint16_t movePort_ = 0;
   DemoSavedOptions savedOptions_;
+  DemoHelperBlocks helperBlocks_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

@@ -15,6 +15,7 @@ HudNeighbourHooks DefaultHooks() {
   HudNeighbourHooks hooks;
   hooks.hudOptionOn = [] { return true; };
   hooks.pvpModeActive = [] { return false; };
+  hooks.flipPvpMode = [] {};
   hooks.experienceRate = [] { return -1; };
   hooks.masterExperience = [] { return MasterExperience{}; };
   hooks.helperRunning = [] { return false; };

@@ -21,6 +21,8 @@ struct HudNeighbourHooks {
   std::function<bool()> hudOptionOn;
   // The options window's PvP switch in the main game scene.
   std::function<bool()> pvpModeActive;
+  // Sets the options window's "PVP com CTRL" switch to the opposite of its value.
+  std::function<void()> flipPvpMode;
   // The experience rate the server sent; negative shows as 100.
   std::function<int()> experienceRate;
   // The master level and experience triple the receive handlers keep.

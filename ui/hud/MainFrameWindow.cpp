@@ -6,10 +6,16 @@
 #include "app/ClientClock.h"
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
+#include "audio/AudioService.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/InventoryWindows.h"
+#include "platform/ClientLog.h"
+#include "platform/ServiceShortcuts.h"
+#include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/hud/SkillList.h"
@@ -18,6 +24,7 @@
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitNeighbours.h"
 #include "ui/kit/UI3DRenderMng.h"
+#include "world/CharacterPool.h"
 
 namespace qx::ui::hud {
 
@@ -232,7 +239,36 @@ bool CNewUIMainFrameWindow::Update() {
     gainedExp_ = 0;
   }
   if (client::GetClientCustomData().FeatureByte(27) != 0) GetHudNeighbourHooks().invasionStep();
-  UpdateAutoHp(autoHpState_, autoHp_, static_cast<double>(client::GetClientTickCount()));
+  const uint32_t now = client::GetClientTickCount();
+  const bool inGame = world::Hero != nullptr;
+  if (inGame) {
+    if (IsKeyPress(static_cast<int>(client::platform::VK_F7))) {
+      autoHp_ = !autoHp_;
+      audio::PlaySoundEffect(25);
+    }
+    bool otherInput = client::WheelSteps != 0;
+    for (int code = 1; code < 256 && !otherInput; ++code)
+      if (code != 17 && code != 162 && code != 163 && IsKeyPress(code)) otherInput = true;
+    const bool ctrlPressed = IsKeyPress(17);
+    if (StepCtrlTap(ctrlTap_, ctrlPressed, ctrlPressed || IsKeyRepeat(17), IsKeyRelease(17), otherInput, now)) {
+      GetHudNeighbourHooks().flipPvpMode();
+      audio::PlaySoundEffect(25);
+    }
+  }
+  UpdateAutoHp(autoHpState_, autoHp_, static_cast<double>(now));
+  const int middle = static_cast<int>(client::platform::VK_MBUTTON);
+  const bool middlePressed = IsKeyPress(middle);
+  if (StepMiddleClick(middleClick_, inGame && client::platform::IsMainWindowForeground(), middlePressed,
+                      middlePressed || IsKeyRepeat(middle), now, client::PointerX, client::PointerY)) {
+    IHotKeyNeighbours& n = HotKeyNeighbours();
+    if (n.HelperRunning()) {
+      ClientLogWrite("[HUD] middle click asks the helper to stop\r\n");
+      n.SendHelperToggle(1);
+    } else if (n.HelperCanStart()) {
+      ClientLogWrite("[HUD] middle click asks the helper to start\r\n");
+      n.SendHelperToggle(0);
+    }
+  }
   return true;
 }
 

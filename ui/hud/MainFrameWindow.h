@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/hud/ItemHotKey.h"
+#include "ui/hud/MainFrameInput.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -44,6 +45,9 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   void Release();
 
   bool Render() override;
+  // The frame's per-frame step: the gain flash, the invasion step, F7 (the
+  // automatic HP potion), the double Ctrl (the PvP switch), the automatic
+  // potion and the middle click that starts or stops the helper.
   bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;
@@ -160,6 +164,9 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   int friendCycle_ = 0;
   bool mainMenuOpen_ = false;
   int hoveredEntry_ = -1;
+  // The middle click of the helper and the double tap of Ctrl.
+  MiddleClickState middleClick_;
+  CtrlTapState ctrlTap_;
 };
 
 // The main frame of the window system; null before the main scene's windows exist.

@@ -199,6 +199,8 @@ class CNewUIMyInventory : public CNewUIObj,
   // The first room for the item over the active grids (without grid 0 when
   // asked); -1 with the no-room line in the chat log.
   int FindEmptySlotForItem(const assets::ITEM& item, bool skipMainGrid);
+  // The same search without the no-room line.
+  bool HasRoomFor(const assets::ITEM& item) const;
   bool CanOpenSideWindow() const;
   // ---- Buttons ----
   // The own-shop button's look and the shop state (1 open).

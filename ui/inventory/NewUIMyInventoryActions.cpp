@@ -212,6 +212,12 @@ int CNewUIMyInventory::FindEmptySlotForItem(const assets::ITEM& item, bool skipM
   return -1;
 }
 
+bool CNewUIMyInventory::HasRoomFor(const assets::ITEM& item) const {
+  for (int n = 0; n < activeGrids_; ++n)
+    if (grids_[static_cast<size_t>(n)]->FindEmptySlotForItem(item) >= 0) return true;
+  return false;
+}
+
 bool CNewUIMyInventory::CanOpenSideWindow() const { return !AnyWindowOpen({12, 7, 19, 20, 9, 76, 8}); }
 
 assets::ITEM* CNewUIMyInventory::PointedGridItem(int& position) {

@@ -29,6 +29,7 @@
 #include "world/items/ItemPrices.h"
 #include "world/items/ItemSystemServices.h"
 #include "world/items/SetItemOptions.h"
+#include "world/items/ShopPriceList.h"
 
 namespace qx::ui {
 
@@ -263,9 +264,21 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   if (windows != nullptr && windows->IsVisible(kNpcShopWindow) && e->noShopPrice == 0 && !PriceHiddenType(type)) {
     std::string price;
     if (!shopBuyView) {
-      const std::string grouped =
-          world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
-      price = FormatTextArgs(GetGlobalText(63), {grouped});
+      // The server's list prices the item under the cursor first, in its own currency.
+      CNewUIMyInventory* inventory = GetMyInventory();
+      int currency = 0;
+      const int32_t listed =
+          world::ShopPriceList::Instance().Find(*item, currency, inventory != nullptr ? inventory->GetPointedItemIndex() : -1);
+      if (listed != 0) {
+        const std::string grouped = world::FormatGroupedInt64(listed);
+        price = currency >= 1 && currency <= 3
+                    ? FormatTextArgs(text::GetGlobalText(text::GlobalTextTable(), 54 + currency), {grouped})
+                    : FormatTextArgs(GetGlobalText(63), {grouped});
+      } else {
+        const std::string grouped =
+            world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceSell));
+        price = FormatTextArgs(GetGlobalText(63), {grouped});
+      }
     } else {
       const std::string grouped = world::FormatGroupedInt64(world::CalculateItemPrice(*item, world::kPriceFull));
       price = FormatTextArgs(GetGlobalText(1620), {grouped, grouped});

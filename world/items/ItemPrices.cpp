@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "world/character/ItemAttributes.h"
+#include "world/items/GemTable.h"
 #include "world/items/ItemSystemServices.h"
 
 namespace qx::world {
@@ -15,21 +16,6 @@ using assets::ITEM;
 // Price products are 32-bit; they keep their 32-bit results without
 // signed overflow.
 int32_t PriceMul32(int64_t a, int64_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-
-int64_t GemBundlePrice(int index, int level) {
-  int64_t unit = 0;
-  switch (index) {
-    case 1: unit = 90000000; break;
-    case 3: unit = 60000000; break;
-    case 5: unit = 450000000; break;
-    case 7: unit = 360000000; break;
-    case 9: unit = 600000000; break;
-    case 11: case 13: case 17: case 19: unit = 186000; break;
-    case 15: unit = 8100000; break;
-    default: unit = 0; break;
-  }
-  return (level + 1) * unit;
-}
 
 int64_t PriceByLevel(int level, std::initializer_list<int64_t> prices, int64_t otherwise) {
   if (level < 0 || level >= static_cast<int>(prices.size())) return otherwise;
@@ -98,7 +84,7 @@ bool SpecialTypePrice(const ITEM& item, const ITEM_ATTRIBUTE& attr, int L, int64
   IItemPartServices& parts = GetItemPartServices();
   const int bundle = parts.GetGemBundleIndex(type, 2, 0);
   if (bundle != -1) {
-    P = GemBundlePrice(bundle, L);
+    P = GemBundleValueOf(bundle, L);
     return true;
   }
   switch (type) {

@@ -4,6 +4,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/GemTable.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/object/ObjectDefaults.h"
 #include "world/pets/PetStatus.h"
@@ -72,6 +73,10 @@ std::string FormatGroupedInt64(int64_t value) {
     out.push_back(digits[i]);
   }
   return negative ? "-" + out : out;
+}
+
+int IItemPartServices::GetGemBundleIndex(int number, int flags, int modelFlag) {
+  return world::GetGemBundleIndex(number, flags, modelFlag != 0);
 }
 
 HandPart IItemPartServices::GetHeroWeaponPart(const assets::ITEM& item) {

@@ -98,8 +98,9 @@ class IItemPartServices {
  public:
   virtual ~IItemPartServices() = default;
   // The gem-mix index of a number (an item type, or a model number with
-  // modelFlag 1); flag 2 skips single gems; -1 when none.
-  virtual int GetGemBundleIndex(int /*number*/, int /*flags*/, int /*modelFlag*/) { return -1; }
+  // modelFlag 1); flag 2 skips single gems; -1 when none. By default the
+  // gem table's answer (world/items/GemTable).
+  virtual int GetGemBundleIndex(int number, int flags, int modelFlag);
   // The hand part of one of the hero's two hand slots; an empty dummy for any other item.
   // The companion record the item reads (its kind and level; empty until a
   // status arrived).

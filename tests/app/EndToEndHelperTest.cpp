@@ -1,0 +1,74 @@
+// The auto-hunt helper, end to end: the road of EndToEndRun with the
+// account's first character, whose stored helper settings (the demo
+// server's block at the first entry) name the sword's skill; a middle click
+// over the world asks the server to start the helper, the server's answer
+// starts it, and the hero then casts at the demo monsters with no further
+// input, picks up the coins a killed one drops and walks back to its start;
+// a second middle click stops it. Every step waits on a client log
+// line, never on the clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/app/EndToEndRun.h"
+#include "tests/support/ClientRunSupport.h"
+
+namespace end_to_end_helper_test {
+
+using namespace std::chrono_literals;
+
+class EndToEndHelper : public qx::test::EndToEndRun {
+ protected:
+  EndToEndHelper() : EndToEndRun("helper-") {}
+
+  size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
+
+  // Middle clicks above the hero until the line shows (a slow frame or the
+  // notice box may eat a click).
+  bool MiddleClickUntil(const qx::test::HeroScreenPoint& hero, const std::string& line) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count(line) == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->MiddleClick(windowX_ + hero.upX, windowY_ + hero.upY - 40);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count(line) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return Count(line) > 0;
+  }
+};
+
+TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOwnUntilASecondClickStopsIt) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  // The demo server's notice box greets the hero; Escape closes it.
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] started at")) << "the middle click started no helper\n" << Log();
+  EXPECT_GT(Count("[HUD] middle click asks the helper to start"), 0u);
+  CaptureStep("7-helper-started");
+
+  // No input from here: the helper points the hero at a monster and casts the sword's skill
+  // (walking into range first when it stands too far).
+  auto casts = [&] { return Count("skill 20 on key"); };
+  const auto castLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
+  ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
+  CaptureStep("8-helper-hunting");
+  // The killed monster's coins are picked up, and away from its start the hero walks back.
+  EXPECT_TRUE(WaitForLog("[HELPER] picks up item", kStepLimit)) << Log();
+  EXPECT_TRUE(WaitForLog("[HELPER] walks back to the start", kStepLimit)) << Log();
+
+  ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << "the second middle click did not stop the helper\n"
+                                                           << Log();
+  EXPECT_GT(Count("[HUD] middle click asks the helper to stop"), 0u);
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+}  // namespace end_to_end_helper_test
