@@ -42,6 +42,7 @@
 #include "world/SceneAssets.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
+#include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
@@ -56,6 +57,7 @@
 #include "world/effects/EffectGroundGlows.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/FxProf.h"
+#include "world/effects/Weather.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/GroundPointers.h"
 #include "world/fx/JointDrawing.h"
@@ -95,6 +97,13 @@ bool MouseInBottomStrip() {
          client::PointerY >= client::GetScreenHeight() - 51.0f;
 }
 
+// The first tile layer under the hero (0 without a hero inside the grid).
+int HeroTileLayer() {
+  const world::CHARACTER* hero = world::Hero;
+  if (hero == nullptr || !world::IsTerrainCellInside(hero->PositionX, hero->PositionY)) return 0;
+  return world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
+}
+
 class ClientMainSceneServices final : public IMainSceneServices {
  public:
   bool SelectedCharacter(int& slot, std::string& name) override { return ChosenCharacter(slot, name); }
@@ -132,7 +141,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
   bool CameraDetached() override { return false; }
   int FrameStage() override { return client::GetFrameProfilerConfig().frameDiagnosticStage; }
   bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
-  bool WorldHasLeaves() override { return false; }
+  bool WorldHasLeaves() override {
+    if (g_enteredWorld < 0) return false;
+    return world::effects::WorldRunsWeather(CurrentWorld(), HeroTileLayer());
+  }
 
   // The phases of the landed systems; the hero's own move (hero control),
   // pets, followers, effects, joints, particles and pointers join as their
@@ -173,6 +185,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
         // The texts over the characters age after the hero and item moves.
         if (g_enteredWorld >= 0) ui::overhead::UpdateOverheadTexts();
+        break;
+      case MainMovePhase::kLeaves:
+        world::effects::UpdateLeaves();
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();
@@ -243,6 +258,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::fx::DrawJoints(world::IsRuzoruWorld() ? 1 : 0);
           world::effects::DrawEffects(false);
           world::GetBlurPool().DrawBlurs();
+          {
+            client::FrameProfilerStage leaves("fx_leaves");
+            world::effects::DrawLeaves();
+          }
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();
           world::fx::DrawSprites(0);

@@ -110,7 +110,15 @@ void CallEach(const Order& order, Entry WorldModuleHooks::*entry, Args&... args)
   }
 }
 
-int CurrentWorld() { return GetMapManager().WorldActive; }
+int ChainWorld() { return GetMapManager().WorldActive; }
+
+// The worlds whose map classes place weather of their own.
+bool IsWeatherMapWorld(int world) {
+  switch (world) {
+    case 57: case 58: case 65: case 62: case 63: case 66: case 79: return true;
+    default: return WorldIn(world, 69, 74);
+  }
+}
 
 }  // namespace
 
@@ -222,11 +230,24 @@ bool ChainCreateWeather(WeatherParticle& particle, int weatherKind) {
     const auto& hook = Hooks(WorldModule::kRirUraz).createWeather;
     if (hook && hook(particle)) return true;
   }
-  return FirstTrue(kCreateWeatherAfter, &WorldModuleHooks::createWeather, particle);
+  if (FirstTrue(kCreateWeatherAfter, &WorldModuleHooks::createWeather, particle)) return true;
+  const int world = ChainWorld();
+  if (!IsWeatherMapWorld(world)) return false;
+  MapProcess* maps = GetMapProcess();
+  BaseMap* map = maps != nullptr ? maps->GetMap(world) : nullptr;
+  return map != nullptr && map->CreateWeatherParticle(particle);
+}
+
+bool ChainMoveWeather(WeatherParticle& particle) {
+  constexpr int kMarketWorld = 79;
+  if (ChainWorld() != kMarketWorld) return false;
+  MapProcess* maps = GetMapProcess();
+  BaseMap* map = maps != nullptr ? maps->GetMap(kMarketWorld) : nullptr;
+  return map != nullptr && map->MoveWeatherParticle(particle);
 }
 
 void ChainRenderFrontPass() {
-  const int world = CurrentWorld();
+  const int world = ChainWorld();
   // Worlds 57, 58 and 65 take their layer from their own map.
   if (world != 57 && world != 58 && world != 65) {
     const WorldModule module = world == 34   ? WorldModule::kRirUraz
