@@ -60,6 +60,10 @@
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
+#include "world/effects/AmbientEffects.h"
+#include "world/effects/EventCarriedEffects.h"
+#include "world/effects/FestivalBursts.h"
+#include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
@@ -172,6 +176,11 @@ void WireClientServices() {
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
   qx::world::effects::RegisterForceWaveEffects();
+  // Ambient creatures, festival items, the event carried items and fireworks.
+  qx::world::effects::RegisterAmbientEffects();
+  qx::world::effects::RegisterFestivalBursts();
+  qx::world::effects::RegisterEventCarriedEffects();
+  qx::world::effects::RegisterFireworkEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
