@@ -73,9 +73,11 @@ class EndToEndRun : public ::testing::Test {
   void ChooseFirstCharacter();
   // The same up to the choice of the first row (picture 4), without Enter.
   void SelectFirstCharacter();
+  // The character scene's second row (the spell hero, who enters world 0), then Enter.
+  void ChooseSecondCharacter();
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
-  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);
+  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
   // The whole road: the server (with the extra arguments) and the client
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,

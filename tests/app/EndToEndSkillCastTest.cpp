@@ -33,18 +33,6 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
   EndToEndSkillCast() : EndToEndRun("cast-") {}
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-
-  // The roster's second row (the spell hero), then Enter.
-  void ChooseSecondCharacter() {
-    ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
-    const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
-    const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 1);
-    ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
-    ASSERT_TRUE(WaitForLog("> Character slot 2 chosen.", kStepLimit)) << Log();
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
-  }
-
 };
 
 TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
@@ -55,7 +43,7 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
   ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).

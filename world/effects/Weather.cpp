@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/Math3D.h"
 #include "graphics/RendererCamera.h"
+#include "platform/ClientLog.h"
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
@@ -27,6 +28,8 @@ constexpr float kLeafReachSquared = 200000.0f;
 
 WeatherParticle g_records[kMaxWeatherParticles];
 WeatherState g_state;
+// Whether this world's weather has filled its slots once (logged then).
+bool g_fullLogged = false;
 
 int R() { return client::Rand(); }
 float Rf(int n) { return static_cast<float>(R() % n); }
@@ -201,11 +204,13 @@ WeatherParticle& WeatherSlot(int slot) { return g_records[slot]; }
 
 void ClearWeatherParticles() {
   for (WeatherParticle& p : g_records) p.Live = false;
+  g_fullLogged = false;
 }
 
 void ResetWeather() {
   for (WeatherParticle& p : g_records) p = WeatherParticle{};
   g_state = WeatherState{};
+  g_fullLogged = false;
 }
 
 void ApplyWeatherAnswer(uint8_t value) {
@@ -245,6 +250,14 @@ bool UpdateLeaves() {
     } else if (!Spawn(p, i)) {
       // A slot nobody filled stays free rather than live with what it held.
       p.Live = false;
+    }
+  }
+  if (!g_fullLogged) {
+    int live = 0;
+    for (int i = 0; i < n; ++i) live += g_records[i].Live ? 1 : 0;
+    if (live == n) {
+      g_fullLogged = true;
+      ClientLogWrite("[WEATHER] world %d: %d records falling round the hero\r\n", World(), n);
     }
   }
   return true;
