@@ -18,14 +18,20 @@ using namespace std::chrono_literals;
 // The sample leaf's scarlet, far from the greens, browns, blues and flames of the world.
 bool Leaf(const uint8_t* px) { return px[0] >= 190 && px[1] <= 60 && px[2] <= 70; }
 
-// The world between the boss bar at the top and the HUD at the bottom (the
-// HUD's life orb and the monsters' bars are red too).
+// The leaf specks of the world between the boss bar at the top and the HUD
+// at the bottom: scarlet pixels with few of their kind round them (a leaf is
+// a few pixels across; the HUD's life orb, the bars and a red beast are
+// larger).
 std::vector<bool> LeafMask(const qx::test::ScreenPicture& p) {
+  const auto at = [&p](int x, int y) { return Leaf(&p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]); };
   std::vector<bool> mask(static_cast<size_t>(p.width) * p.height);
   for (int y = 100; y < p.height - 110; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const size_t i = static_cast<size_t>(y) * p.width + x;
-      mask[i] = Leaf(&p.rgba[i * 4]);
+    for (int x = 4; x < p.width - 4; ++x) {
+      if (!at(x, y)) continue;
+      int around = 0;
+      for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) around += at(x + dx, y + dy) ? 1 : 0;
+      mask[static_cast<size_t>(y) * p.width + x] = around <= 16;
     }
   return mask;
 }
