@@ -298,6 +298,16 @@ void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
 }
 
+void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                                    const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
+}
+
 void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
   // The loading picture stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));

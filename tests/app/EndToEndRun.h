@@ -82,6 +82,9 @@ class EndToEndRun : public ::testing::Test {
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // The same road with the second character, who enters world 0.
+  void WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                         const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
   // Presses I (again, up to three times, when a slow frame took the tap)

@@ -42,14 +42,9 @@ class EndToEndWeather : public qx::test::EndToEndRun {
 };
 
 TEST_F(EndToEndWeather, TheLeavesOfWorldZeroDriftRoundTheHero) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world));
   ASSERT_TRUE(WaitForLog("[WEATHER] world 0: 80 records falling round the hero", kStepLimit)) << Log();
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
   std::this_thread::sleep_for(1s);
