@@ -24,6 +24,7 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/effects/Weather.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
@@ -115,6 +116,31 @@ TEST_F(MainSceneWorldTest, EnteringTheSampleWorldDrawsItsGroundAroundTheHero) {
   const std::vector<uint8_t> frame = DrawFrame();
   const std::vector<uint8_t> lowerHalf(frame.begin(), frame.begin() + static_cast<long>(frame.size() / 2));
   EXPECT_LT(ClearColourShare(lowerHalf), 0.05) << "the ground is missing";
+}
+
+// World 0 runs the leaves phase and fills its slots; a world change frees
+// them, and world 1 has no weather to run.
+TEST_F(MainSceneWorldTest, TheLeavesPhaseRunsInTheWorldsWithWeather) {
+  test::WriteSampleWorld(folder_.Path(), 0, 1);
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  world::effects::ResetWeather();
+  IMainSceneServices& services = GetClientMainSceneServices();
+  HeroJoinValues hero;
+  hero.world = 0;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  ASSERT_TRUE(services.WorldHasLeaves());
+  services.RunMovePhase(MainMovePhase::kLeaves);
+  int live = 0;
+  for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) live += world::effects::WeatherSlot(i).Live ? 1 : 0;
+  EXPECT_EQ(live, 80);
+  EXPECT_NE(Log().find("[WEATHER] world 0: 80 records falling round the hero"), std::string::npos) << Log();
+  hero.world = 1;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  EXPECT_FALSE(services.WorldHasLeaves());
+  for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) EXPECT_FALSE(world::effects::WeatherSlot(i).Live);
+  world::effects::ResetWeather();
 }
 
 TEST_F(MainSceneWorldTest, AWorldWithoutItsFilesIsNotEnteredAndDrawsNoGround) {
