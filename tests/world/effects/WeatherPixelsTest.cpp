@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/LowSpecMode.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
+#include "graphics/ImageFileWriters.h"
 #include "graphics/RendererCamera.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
@@ -88,7 +90,8 @@ class WeatherPixelsTest : public test::EffectTest {
     p.Position[1] = 1000.0f;
     p.Position[2] = z;
   }
-  // The box the lit pixels of one DrawLeaves fill.
+  // The box the lit pixels of one DrawLeaves fill; with QX_SCENE_SHOT_DIR
+  // set the frame is kept there as weather_<world>.png.
   Box Draw(int world) {
     GetMapManager().WorldActive = world;
     test::ResetMeshScene();
@@ -108,6 +111,9 @@ class WeatherPixelsTest : public test::EffectTest {
     glFinish();
     std::vector<uint8_t> frame(static_cast<size_t>(kSize) * kSize * 4);
     glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    if (const char* dir = std::getenv("QX_SCENE_SHOT_DIR"))
+      client::graphics::SavePng(std::string(dir) + "/weather_" + std::to_string(world) + ".png", kSize, kSize,
+                                frame.data(), kSize * 4);
     int left = kSize, right = -1, bottom = kSize, top = -1;
     Box box;
     for (int y = 0; y < kSize; ++y)
@@ -170,6 +176,20 @@ TEST_F(WeatherPixelsTest, TheEffectOptionAndLowSpecLeavesStopTheDrawingButNotThe
   UpdateLeaves();
   EXPECT_EQ(Weather().WeatherDensity, 1) << "the weather goes on";
   EXPECT_TRUE(WeatherSlot(1).Live);
+}
+
+// A second and a half of world 10's rain: the density climbs and the
+// streaks fill the view from above, each drawn as 2 x 40.
+TEST_F(WeatherPixelsTest, WorldTensRainFillsTheViewAsTheDensityClimbs) {
+  GetMapManager().WorldActive = 10;
+  HeroObject().Position[2] = 0.0f;
+  for (int i = 0; i < 40; ++i) {
+    Frame(40.0);
+    UpdateLeaves();
+  }
+  const Box rain = Draw(10);
+  EXPECT_GT(rain.lit, 2 * 40 * 4) << "several streaks in the 200-unit view";
+  EXPECT_GT(rain.height, 100) << "falling at every height";
 }
 
 TEST_F(WeatherPixelsTest, ARecordWithoutItsTextureIsSkipped) {
