@@ -89,7 +89,10 @@ void DrawLeaves() {
   if (!fx::EffectsOn() || (client::IsLowSpecActive() && client::IsLowSpecLeavesDisabled())) return;
   const int world = GetMapManager().WorldActive;
   const int count = WeatherDrawSlotCount(world, HeroCellAttribute());
-  if (count == 0) return;
+  bool any = false;
+  for (int i = 0; i < count && !any; ++i) any = WeatherSlot(i).Live;
+  // A world without weather leaves the blend state as it found it.
+  if (!any) return;
   ChooseBlend(world);
   gfx::CompatColor3f(1.0f, 1.0f, 1.0f);
   assets::CGlobalBitmap& bitmaps = assets::CGlobalBitmap::GetInstance();
