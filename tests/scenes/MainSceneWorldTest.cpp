@@ -1,6 +1,7 @@
 // The client's main-scene services on a real context: entering the sample
 // world puts the hero on its cell, and the camera, scene set-up and ground
-// passes draw that world's ground around the hero.
+// passes draw that world's ground around the hero; the weather runs in the
+// worlds that have it, in the main scene and in the login scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
 #include "scenes/MainScene.h"
+#include "scenes/LoginScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
@@ -31,6 +33,8 @@
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/WorldCharacterServices.h"
+#include "world/fx/WeatherParticle.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::scenes {
 namespace main_scene_world_test {
@@ -140,6 +144,30 @@ TEST_F(MainSceneWorldTest, TheLeavesPhaseRunsInTheWorldsWithWeather) {
   ASSERT_TRUE(EnterGameWorld(hero)) << Log();
   EXPECT_FALSE(services.WorldHasLeaves());
   for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) EXPECT_FALSE(world::effects::WeatherSlot(i).Live);
+  world::effects::ResetWeather();
+}
+
+// The login scene's world moves its weather each frame as the main scene's
+// does: a recording module is asked for every slot of the login world.
+TEST_F(MainSceneWorldTest, TheLoginSceneRunsTheWeatherOfItsWorld) {
+  test::WriteSampleWorld(folder_.Path(), 94, 95);
+  world::effects::ResetWeather();
+  int asked = 0;
+  world::WorldModuleHooks siege;
+  siege.createWeather = [&asked](world::WeatherParticle& p) {
+    ++asked;
+    p.Type = world::effects::BITMAP_LEAF1;
+    return true;
+  };
+  world::SetWorldModuleHooks(world::WorldModule::kSiege, siege);
+  CurrentSceneId = kSceneLogin;
+  ILoginSceneServices& login = GetClientLoginSceneServices();
+  login.BuildLoginWorld(4);
+  ASSERT_EQ(world::GetMapManager().WorldActive, 94);
+  login.MoveLoginWorld(4);
+  EXPECT_EQ(asked, 80);
+  EXPECT_TRUE(world::effects::WeatherSlot(79).Live);
+  world::ResetWorldModuleHooks();
   world::effects::ResetWeather();
 }
 
