@@ -64,6 +64,10 @@
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
+#include "world/effects/AmbientEffects.h"
+#include "world/effects/EventCarriedEffects.h"
+#include "world/effects/FestivalBursts.h"
+#include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
 #include "world/effects/DebrisFragments.h"
 #include "world/effects/ElementalHitEffects.h"
@@ -203,6 +207,11 @@ void WireClientServices() {
   qx::world::effects::RegisterInfernoBlizzardEffects();
   qx::world::effects::RegisterFuryStrikeEffects();
   qx::world::effects::RegisterLightningAuraEffects();
+  // Ambient creatures, festival items, the event carried items and fireworks.
+  qx::world::effects::RegisterAmbientEffects();
+  qx::world::effects::RegisterFestivalBursts();
+  qx::world::effects::RegisterEventCarriedEffects();
+  qx::world::effects::RegisterFireworkEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

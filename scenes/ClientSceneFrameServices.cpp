@@ -15,6 +15,7 @@
 #include "scenes/login/ServerListManager.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ServerLostMessageBox.h"
+#include "world/effects/Weather.h"
 #include "world/CharacterPool.h"
 #include "world/PhysicsCloth.h"
 #include "world/RuntimeSystems.h"
@@ -76,8 +77,7 @@ bool ClientSceneFrameServices::IsGameConnected() { return network::GetSocketClie
 // marked the loss as shown all the same, so no second try follows.
 void ClientSceneFrameServices::ShowServerLostMessageBox() { ui::ShowServerLostMessageBox(); }
 
-// The weather (18) gives no rain yet, and the event worlds' own tests (21)
-// leave their flags clear.
+// The event worlds' own tests (21) leave their flags clear.
 WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   WorldSoundState state;
   const world::CMapManager& maps = world::GetMapManager();
@@ -85,6 +85,7 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   state.ruzoruWorld = maps.IsRuzoruWorld(state.world);
   state.devilSquareWorld = maps.IsDevilSquareWorld(state.world);
   state.random = client::Rand();
+  state.rainLevel = world::effects::Weather().WeatherDensity;
   const world::CHARACTER* hero = world::Hero;
   if (hero == nullptr || !hero->IsLive()) return state;
   state.heroCellX = hero->PositionX;

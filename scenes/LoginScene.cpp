@@ -27,6 +27,7 @@
 #include "text/UIRenderText.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
+#include "world/effects/Weather.h"
 #include "world/CameraTour.h"
 #include "world/CharacterPool.h"
 #include "world/Input.h"
@@ -82,6 +83,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     GetSceneCameraServices().UpdateController();
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    if (look != 1 && worldLoaded_) world::effects::UpdateLeaves();
     world::fx::UpdateParticles();
   }
   bool DriftCamera() override { return DriftSceneCamera(GetSceneCameraServices().Tour().active); }

@@ -14,6 +14,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneCameraServices.h"
 #include "scenes/SceneWorldView.h"
+#include "world/effects/Weather.h"
 #include "world/LoginSceneArt.h"
 #include "world/ObjectBlocks.h"
 #include "world/character/CharacterCreation.h"
@@ -138,6 +139,7 @@ void RenderLoginWorld(int look, bool worldLoaded) {
   DrawSceneCharacters();
   RenderSceneObjectsAfter();
   DrawSceneEffects(false);
+  world::effects::DrawLeaves();
   EndSceneView();
   gfx::BeginOrtho2D();
   if (!tour.active) return;

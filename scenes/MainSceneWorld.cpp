@@ -45,6 +45,7 @@
 #include "world/SceneAssets.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
+#include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
@@ -59,6 +60,7 @@
 #include "world/effects/EffectGroundGlows.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/FxProf.h"
+#include "world/effects/Weather.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/GroundPointers.h"
 #include "world/fx/JointDrawing.h"
@@ -96,6 +98,13 @@ bool MouseInBottomStrip() {
   const float left = (client::GetScreenWidth() - 640.0f) * 0.5f;
   return client::PointerX >= left && client::PointerX < left + 640.0f &&
          client::PointerY >= client::GetScreenHeight() - 51.0f;
+}
+
+// The first tile layer under the hero (0 without a hero inside the grid).
+int HeroTileLayer() {
+  const world::CHARACTER* hero = world::Hero;
+  if (hero == nullptr || !world::IsTerrainCellInside(hero->PositionX, hero->PositionY)) return 0;
+  return world::Terrain().TerrainLayer1[static_cast<size_t>(world::GetTerrainIndex(hero->PositionX, hero->PositionY))];
 }
 
 class ClientMainSceneServices final : public IMainSceneServices {
@@ -136,7 +145,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
   bool CameraDetached() override { return game::GetCameraController().RenderCopy().topView != 0; }
   int FrameStage() override { return client::GetFrameProfilerConfig().frameDiagnosticStage; }
   bool MainWindowVisible() override { return client::platform::IsMainWindowVisible(); }
-  bool WorldHasLeaves() override { return false; }
+  bool WorldHasLeaves() override {
+    if (g_enteredWorld < 0) return false;
+    return world::effects::WorldRunsWeather(CurrentWorld(), HeroTileLayer());
+  }
 
   // The phases of the landed systems; the hero's own move (hero control),
   // pets, followers, effects, joints, particles and pointers join as their
@@ -180,6 +192,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (world::DrawAllObjects == 0) world::MoveDroppedItems(static_cast<float>(client::GetFrameTiming().tickFactor));
         // The texts over the characters age after the hero and item moves.
         if (g_enteredWorld >= 0) ui::overhead::UpdateOverheadTexts();
+        break;
+      case MainMovePhase::kLeaves:
+        world::effects::UpdateLeaves();
         break;
       case MainMovePhase::kCamera:
         MoveMainCamera();
@@ -250,6 +265,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::fx::DrawJoints(world::IsRuzoruWorld() ? 1 : 0);
           world::effects::DrawEffects(false);
           world::GetBlurPool().DrawBlurs();
+          {
+            client::FrameProfilerStage leaves("fx_leaves");
+            world::effects::DrawLeaves();
+          }
           gfx::PushIdentityModelview();
           world::fx::MarkSpritesVisible();
           world::fx::DrawSprites(0);

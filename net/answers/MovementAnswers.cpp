@@ -13,6 +13,7 @@
 #include "net/requests/MoveCombatRequests.h"
 #include "platform/ClientLog.h"
 #include "text/GlobalText.h"
+#include "world/effects/Weather.h"
 #include "world/CharacterPool.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -39,7 +40,6 @@ constexpr int kWarpEntryText = 484;
 constexpr int kArrivalEffect = 32142;
 constexpr uint16_t kSafeZoneBit = 0x01;
 
-int g_rainTarget = 0;
 
 bool WorldNumberIn(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -102,8 +102,8 @@ void ClearWorldAroundHero(const CHARACTER& hero) {
 
 }  // namespace
 
-int RainTargetLevel() { return g_rainTarget; }
-void SetRainTargetLevel(int level) { g_rainTarget = level; }
+int RainTargetLevel() { return world::effects::Weather().WeatherTarget; }
+void SetRainTargetLevel(int level) { world::effects::Weather().WeatherTarget = level; }
 
 int ReceiveMoveCharacter(const uint8_t* packet, int size, bool) {
   if (!AnswerAfterWorldEntry("ReceiveMoveCharacter")) return 1;
@@ -266,12 +266,7 @@ int ReceiveTerrainAttribute(const uint8_t* packet, int size, bool) {
 
 int ReceiveRain(const uint8_t* packet, int size, bool) {
   const AnswerReader reader(packet, size, "ReceiveRain");
-  const uint8_t value = reader.U8(3);
-  switch (value >> 4) {
-    case 0: g_rainTarget = 0; break;
-    case 1: g_rainTarget = (value & 0x0F) * 6; break;
-    default: break;
-  }
+  world::effects::ApplyWeatherAnswer(reader.U8(3));
   return 1;
 }
 

@@ -215,6 +215,16 @@ void EndToEndRun::ChooseFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
 }
 
+void EndToEndRun::ChooseSecondCharacter() {
+  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
+  const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 1);
+  ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
+  ASSERT_TRUE(WaitForLog("> Character slot 2 chosen.", kStepLimit)) << Log();
+  driver_->PressKey(XDisplayDriver::kReturn);
+  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
+}
+
 void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
@@ -335,12 +345,22 @@ void EndToEndRun::WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
 }
 
-void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world) {
+void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                                    const std::vector<std::string>& serverArguments) {
+  ASSERT_NO_FATAL_FAILURE(StartServerAndClient(serverArguments));
+  ASSERT_NO_FATAL_FAILURE(ReachServerList());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
+}
+
+void EndToEndRun::EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber) {
   // The loading picture stays while the server holds its join-map answer.
   ASSERT_NO_FATAL_FAILURE(CaptureStep("5-loading"));
 
   // The world; the pointer rests in the window's corner, away from the hero.
-  ASSERT_TRUE(WaitForLog("[WORLD] entered world 1", kStepLimit)) << Log();
+  ASSERT_TRUE(WaitForLog("[WORLD] entered world " + std::to_string(worldNumber), kStepLimit)) << Log();
   driver_->MoveTo(windowX_ + 4, windowY_ + 4);
   ASSERT_TRUE(WaitForLog("[WORLD] hero on screen at", kStepLimit)) << Log();
   const std::string line = ClientLogLineWith(folder_, "[WORLD] hero on screen at");

@@ -77,13 +77,18 @@ class EndToEndRun : public ::testing::Test {
   void SelectFirstCharacter();
   // The roster row (0 the first) once the roster shows, then Enter.
   void ChooseCharacterRow(int row);
+  // The character scene's second row (the spell hero, who enters world 0), then Enter.
+  void ChooseSecondCharacter();
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
-  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world);
+  void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
   // The whole road: the server (with the extra arguments) and the client
   // started, then each step above.
   void WalkIntoTheWorld(HeroScreenPoint& hero, ScreenPicture& world,
                         const std::vector<std::string>& serverArguments = {});
+  // The same road with the second character, who enters world 0.
+  void WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
+                         const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
   // Presses I (again, up to three times, when a slow frame took the tap)

@@ -32,18 +32,12 @@ class EndToEndSkillCast : public qx::test::EndToEndRun {
   EndToEndSkillCast() : EndToEndRun("cast-") {}
 
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
-
 };
 
 TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCastsItUntilTheServerKillsIt) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(1));  // the spell hero
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoWorldZero(hero, world, {"--wander", "off"}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // Key 2 of the skill bar holds the second spell (once the box is gone, the key reaches the bar).

@@ -1,6 +1,7 @@
 // The client's main-scene services on a real context: entering the sample
 // world puts the hero on its cell, and the camera, scene set-up and ground
-// passes draw that world's ground around the hero.
+// passes draw that world's ground around the hero; the weather runs in the
+// worlds that have it, in the main scene and in the login scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "platform/ClientLog.h"
 #include "scenes/MainCamera.h"
 #include "scenes/MainScene.h"
+#include "scenes/LoginScene.h"
 #include "scenes/MainSceneWorld.h"
 #include "scenes/SceneState.h"
 #include "tests/graphics/GLTestContext.h"
@@ -24,12 +26,15 @@
 #include "tests/support/TerrainFileWriter.h"
 #include "tests/world/TerrainTestScene.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "world/effects/Weather.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/WorldCharacterServices.h"
+#include "world/fx/WeatherParticle.h"
+#include "world/maps/WorldModuleChains.h"
 
 namespace qx::scenes {
 namespace main_scene_world_test {
@@ -115,6 +120,55 @@ TEST_F(MainSceneWorldTest, EnteringTheSampleWorldDrawsItsGroundAroundTheHero) {
   const std::vector<uint8_t> frame = DrawFrame();
   const std::vector<uint8_t> lowerHalf(frame.begin(), frame.begin() + static_cast<long>(frame.size() / 2));
   EXPECT_LT(ClearColourShare(lowerHalf), 0.05) << "the ground is missing";
+}
+
+// World 0 runs the leaves phase and fills its slots; a world change frees
+// them, and world 1 has no weather to run.
+TEST_F(MainSceneWorldTest, TheLeavesPhaseRunsInTheWorldsWithWeather) {
+  test::WriteSampleWorld(folder_.Path(), 0, 1);
+  test::WriteSampleWorld(folder_.Path(), 1, 2);
+  world::effects::ResetWeather();
+  IMainSceneServices& services = GetClientMainSceneServices();
+  HeroJoinValues hero;
+  hero.world = 0;
+  hero.gridX = 130;
+  hero.gridY = 120;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  ASSERT_TRUE(services.WorldHasLeaves());
+  services.RunMovePhase(MainMovePhase::kLeaves);
+  int live = 0;
+  for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) live += world::effects::WeatherSlot(i).Live ? 1 : 0;
+  EXPECT_EQ(live, 80);
+  EXPECT_NE(Log().find("[WEATHER] world 0: 80 records falling round the hero"), std::string::npos) << Log();
+  hero.world = 1;
+  ASSERT_TRUE(EnterGameWorld(hero)) << Log();
+  EXPECT_FALSE(services.WorldHasLeaves());
+  for (int i = 0; i < world::effects::kMaxWeatherParticles; ++i) EXPECT_FALSE(world::effects::WeatherSlot(i).Live);
+  world::effects::ResetWeather();
+}
+
+// The login scene's world moves its weather each frame as the main scene's
+// does: a recording module is asked for every slot of the login world.
+TEST_F(MainSceneWorldTest, TheLoginSceneRunsTheWeatherOfItsWorld) {
+  test::WriteSampleWorld(folder_.Path(), 94, 95);
+  world::effects::ResetWeather();
+  int asked = 0;
+  world::WorldModuleHooks siege;
+  siege.createWeather = [&asked](world::WeatherParticle& p) {
+    ++asked;
+    p.Type = world::effects::BITMAP_LEAF1;
+    return true;
+  };
+  world::SetWorldModuleHooks(world::WorldModule::kSiege, siege);
+  CurrentSceneId = kSceneLogin;
+  ILoginSceneServices& login = GetClientLoginSceneServices();
+  login.BuildLoginWorld(4);
+  ASSERT_EQ(world::GetMapManager().WorldActive, 94);
+  login.MoveLoginWorld(4);
+  EXPECT_EQ(asked, 80);
+  EXPECT_TRUE(world::effects::WeatherSlot(79).Live);
+  world::ResetWorldModuleHooks();
+  world::effects::ResetWeather();
 }
 
 TEST_F(MainSceneWorldTest, AWorldWithoutItsFilesIsNotEnteredAndDrawsNoGround) {

@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/LoginScene.h"
+#include "tests/support/FakeClockSource.h"
 #include "world/fx/ParticlePool.h"
 
 namespace qx::scenes {
@@ -24,6 +25,9 @@ TEST(SceneParticlesTest, TheLoginAndCharacterScenesAgeTheirParticles) {
       {"the character scene's stage", [] { GetClientCharacterSceneServices().MoveWorld(1); }},
       {"the login scene's stage", [] { GetClientLoginSceneServices().MoveLoginWorld(1); }},
   };
+  // A clock of its own: the frames tick 40 ms whatever a test before left.
+  test::FakeClockSource clock;
+  client::ResetFrameClock();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     world::fx::ClearParticles();
@@ -33,10 +37,16 @@ TEST(SceneParticlesTest, TheLoginAndCharacterScenesAgeTheirParticles) {
     const int slot = world::fx::SpawnParticle(32000, at, at, white, 0, 1.0f, nullptr);
     ASSERT_GE(slot, 0);
     world::fx::Particle(slot).Life = 2.0;
-    for (int frame = 0; frame < 4; ++frame) c.move();
+    for (int frame = 0; frame < 4; ++frame) {
+      clock.Advance(40.0);
+      client::SDKChrono::Instance().Tick();
+      client::InvalidateTickFactorCache();
+      c.move();
+    }
     EXPECT_FALSE(world::fx::Particle(slot).Live) << "its life ran out";
   }
   world::fx::ClearParticles();
+  client::ResetFrameClock();
 }
 
 }  // namespace scene_particles_test

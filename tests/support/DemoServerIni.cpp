@@ -14,7 +14,8 @@ std::string DemoServerIniText() {
   ini.Section("Account.demo");
   ini.Key("Password", "demo");
   ini.Key("Character", "Halvard,150,32");
-  ini.Key("Character", "Sigrun,80,0");
+  // Sigrun enters world 0, whose leaves drift round her.
+  ini.Key("Character", "Sigrun,80,0,0");
   ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
   return ini.Text();
 }

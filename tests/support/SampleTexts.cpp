@@ -76,6 +76,8 @@ std::vector<TextTableRecord> SampleLoginRoadTexts() {
       {484, "Você entrou em", {}},
       // The name of world 1, the sample world the demo server's heroes enter.
       {31, "Vale das Brumas", {}},
+      // World 0, the same valley in autumn.
+      {30, "Vale das Folhas", {}},
   };
 }
 

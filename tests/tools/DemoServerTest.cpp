@@ -72,6 +72,7 @@ TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   EXPECT_EQ(data.accounts[0].characters[1].slot, 1);
   EXPECT_EQ(data.accounts[0].characters[2].name, kDemoBowHeroName);
   EXPECT_EQ(data.accounts[0].characters[2].packedClass, 0x20) << "the bow hero is of base class 2";
+  EXPECT_EQ(data.accounts[0].joinWorlds, (std::vector<uint8_t>{kJoinWorld, 0, kJoinWorld})) << "Sigrun enters world 0";
 }
 
 TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
@@ -86,6 +87,8 @@ TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
       {"an unknown section", "[Other]\n", "line 1: unknown section"},
       {"a line without a value", "[Servers]\nRoom\n", "line 2: no '='"},
       {"a name too long for the list", "[Account.abcdefghijk]\n", "line 1: an account name has 1 to 10 characters"},
+      {"a join world above a byte", "[Account.x]\nCharacter=A,1,0,256\n", "line 2: a character is name,level,class"},
+      {"a join world that is no number", "[Account.x]\nCharacter=A,1,0,w\n", "line 2: a character is name,level,class"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,6 +533,12 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
   EXPECT_EQ(frameOf(sigrun, 0x11), MakeSkillListFrame({{0, 1}, {1, 2}}, 0)) << "Sigrun, class 0";
   EXPECT_EQ(keys(frameOf(sigrun, 0x30)), (Bytes{0, 1, 0, 2, 0xFF, 0xFF})) << "keys 1 and 2 on the spells";
   EXPECT_TRUE(Logged("spells given to Sigrun")) << log_;
+  // She enters world 0, where the weather answer brings the rain up to 90.
+  JoinMapFields autumn = DemoJoinMapWorld();
+  autumn.world = 0;
+  EXPECT_EQ(sigrun.front(), MakeJoinMapAnswer(autumn));
+  EXPECT_NE(std::find(sigrun.begin(), sigrun.end(), MakeRainAnswer(0x1F)), sigrun.end());
+  EXPECT_EQ(std::find(entry_.begin(), entry_.end(), MakeRainAnswer(0x1F)), entry_.end()) << "none in the valley";
 }
 
 TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {

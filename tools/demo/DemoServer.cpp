@@ -41,6 +41,8 @@ constexpr int kDemoFirstScrambledPort = 55901;
 // The buff the hero enters with (the sample table's attack buff) and its time.
 constexpr int kDemoHeroBuff = 1;
 constexpr uint32_t kDemoHeroBuffSeconds = 1800;
+// The weather answer's byte: rain at strength 15 (level 90).
+constexpr uint8_t kDemoRainAnswer = 0x1F;
 constexpr int kDemoLastScrambledPort = 56000;
 // The sample hero's boots (equipment position 6, 30 at most).
 constexpr uint16_t kWornBootsPosition = 6;
@@ -153,9 +155,12 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
       if (value.empty() || value.size() > 20) return fail("a password has 1 to 20 characters");
       out.accounts.back().password = value;
     } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Character") {
-      if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 10 || !DemoReadNumber(parts[1], 1, 65535, a) ||
-          !DemoReadNumber(parts[2], 0, 255, b) || out.accounts.back().characters.size() >= 5) {
-        return fail("a character is name,level,class (at most five)");
+      long world = kJoinWorld;
+      if ((parts.size() != 3 && parts.size() != 4) || parts[0].empty() || parts[0].size() > 10 ||
+          !DemoReadNumber(parts[1], 1, 65535, a) || !DemoReadNumber(parts[2], 0, 255, b) ||
+          (parts.size() == 4 && !DemoReadNumber(parts[3], 0, 255, world)) ||
+          out.accounts.back().characters.size() >= 5) {
+        return fail("a character is name,level,class[,world] (at most five)");
       }
       ListedCharacter character;
       character.slot = static_cast<uint8_t>(out.accounts.back().characters.size());
@@ -163,6 +168,7 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
       character.level = static_cast<uint16_t>(a);
       character.packedClass = static_cast<uint8_t>(b);
       out.accounts.back().characters.push_back(character);
+      out.accounts.back().joinWorlds.push_back(static_cast<uint8_t>(world));
     } else {
       return fail("unknown key " + key);
     }
@@ -343,7 +349,11 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   std::string name(body.begin() + 2, body.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(body.size(), 12)));
   name = name.substr(0, name.find('\0'));
   if (name.empty() && !roster_.empty()) name = roster_.front().name;
-  return EnterWorldAs(name, DemoJoinMapWorld());
+  JoinMapFields where = DemoJoinMapWorld();
+  if (account_ != nullptr)
+    for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
+      if (account_->characters[i].name == name) where.world = account_->joinWorlds[i];
+  return EnterWorldAs(name, where);
 }
 
 std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, const JoinMapFields& where,
@@ -380,6 +390,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
   if (!noticeBox) features.erase(features.begin());
   for (Bytes& frame : features) answers.push_back(std::move(frame));
+  // Outside the valley the weather turns: the rain level goes to 90.
+  if (where.world != kJoinWorld) answers.push_back(test::MakeRainAnswer(kDemoRainAnswer));
   // The welcome across the screen, then who stands around.
   answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));

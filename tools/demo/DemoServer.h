@@ -49,6 +49,8 @@ struct DemoAccount {
   std::string name;
   std::string password;
   std::vector<ListedCharacter> characters;
+  // The world each character enters, by roster position.
+  std::vector<uint8_t> joinWorlds;
 };
 
 struct DemoServerData {
@@ -58,7 +60,7 @@ struct DemoServerData {
 
 // Reads the text of a demo-server.ini (test::DemoServerIniText writes the
 // sample folder's): [Servers] "Room=code,load,name" lines; a section
-// [Account.<name>] per account with Password= and "Character=name,level,class"
+// [Account.<name>] per account with Password= and "Character=name,level,class[,world]"
 // lines. False with a reason on a line that does not fit.
 bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string& error);
 

@@ -18,6 +18,7 @@
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SampleTrailPictures.h"
+#include "tools/sample/SampleWeatherPictures.h"
 #include "world/MonsterModelTables.h"
 #include "world/NpcModelTables.h"
 
@@ -745,6 +746,25 @@ void WriteSceneWorldObjects(const std::filesystem::path& root, int world, int fi
   test::WriteFileUnder(root, file, test::WorldObjectFile(0, static_cast<uint8_t>(world), objects));
 }
 
+namespace {
+
+// The valley's objects file and the models and pictures of its objects.
+void WriteValleyObjects(const std::filesystem::path& root, const std::string& file, const std::string& folder,
+                        uint8_t map) {
+  test::WriteFileUnder(root, file, test::WorldObjectFile(0, map, SampleWorldObjects()));
+  for (int type = 0; type < kSampleObjectTypes; ++type) {
+    char model[32];
+    std::snprintf(model, sizeof(model), "Object%02d.bmd", type + 1);
+    WriteModel(root, folder + model, SampleWorldObjectSpec(type));
+    const ObjectLook& look = ObjectLooks()[static_cast<size_t>(type)];
+    WritePalette(root, folder, look.texture, look.palette);
+  }
+  WriteModel(root, folder + "Object42.bmd", SampleWorldObjectSpec(kSampleBrazierType));
+  WritePalette(root, folder, BrazierLook().texture, BrazierLook().palette);
+}
+
+}  // namespace
+
 void WriteSampleWorldContent(const std::filesystem::path& root) {
   WriteModel(root, std::string(kPlayerFolder) + "Player.bmd", SamplePlayerBodySpec());
   for (int c = 0; c < kSampleBodyClasses; ++c) {
@@ -763,17 +783,11 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
 
   test::WriteFileUnder(root, kCharacterSceneHeights, test::TerrainHeightBitmap(std::vector<uint8_t>(test::kCells, 0)));
 
-  const std::vector<test::WorldObjectSpec> objects = SampleWorldObjects();
-  test::WriteFileUnder(root, kWorldOneObjectFile, test::WorldObjectFile(0, kWorldOneMap, objects));
-  for (int type = 0; type < kSampleObjectTypes; ++type) {
-    char model[32];
-    std::snprintf(model, sizeof(model), "Object%02d.bmd", type + 1);
-    WriteModel(root, std::string(kWorldOneObjectFolder) + model, SampleWorldObjectSpec(type));
-    const ObjectLook& look = ObjectLooks()[static_cast<size_t>(type)];
-    WritePalette(root, kWorldOneObjectFolder, look.texture, look.palette);
-  }
-  WriteModel(root, std::string(kWorldOneObjectFolder) + "Object42.bmd", SampleWorldObjectSpec(kSampleBrazierType));
-  WritePalette(root, kWorldOneObjectFolder, BrazierLook().texture, BrazierLook().palette);
+  WriteValleyObjects(root, kWorldOneObjectFile, kWorldOneObjectFolder, kWorldOneMap);
+  // World 0 is the same valley in autumn: its leaves drift round the hero.
+  test::WriteSampleWorld(root, 0, 1);
+  WriteValleyObjects(root, "Data/World1/EncTerrain1.obj", "Data/Object1/", 0);
+  WriteSampleWeatherPictures(root);
   // The login and character worlds' objects that their maps dress with glows, spray and smoke.
   WriteSceneWorldObjects(root, 94, 95, {std::begin(kLoginSceneObjects), std::end(kLoginSceneObjects)}, false);
   WriteSceneWorldObjects(root, 93, 94, {std::begin(kCharacterSceneObjects), std::end(kCharacterSceneObjects)}, true);

@@ -14,6 +14,7 @@ namespace qx::world {
 
 class CHARACTER;
 class OBJECT;
+struct WeatherParticle;
 
 class BaseMap {
  public:
@@ -52,6 +53,10 @@ class BaseMap {
   virtual bool MonsterActionStart(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
   virtual bool PlayMonsterSound(OBJECT* /*object*/) { return false; }
   virtual void ObjectAmbientSound(OBJECT* /*object*/) {}
+  // Fills a free weather record of the map's own world; true when it took it.
+  virtual bool CreateWeatherParticle(WeatherParticle& /*particle*/) { return false; }
+  // Moves a live weather record of the map's own world; true when it did.
+  virtual bool MoveWeatherParticle(WeatherParticle& /*particle*/) { return false; }
 
  private:
   std::vector<int32_t> worlds_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientClock.h"
+#include "app/FrameClock.h"
 #include "audio/AudioService.h"
 #include "app/Math3D.h"
 #include "platform/ClientLog.h"
@@ -191,6 +192,38 @@ void StrikeRirUrazTarget(int side, int cellX, int cellY) {
     start[0] -= 800.0f;
   }
   RirUrazServices().StrikeTarget(start, target, subType);
+}
+
+namespace {
+
+struct RirUrazWeatherDraw {
+  int kind = -1;  // not drawn yet
+  int64_t steps = 0;
+};
+
+RirUrazWeatherDraw& WeatherDraw() {
+  static RirUrazWeatherDraw draw;
+  return draw;
+}
+
+}  // namespace
+
+int RirUrazWeather() {
+  RirUrazWeatherDraw& d = WeatherDraw();
+  if (d.kind < 0) d.kind = client::Rand() % 3;
+  return d.kind;
+}
+
+void SetRirUrazWeather(int kind) {
+  WeatherDraw().kind = kind;
+  WeatherDraw().steps = 0;
+}
+
+void StepRirUrazWeather() {
+  RirUrazWeatherDraw& d = WeatherDraw();
+  if (++d.steps < client::TicksToFrames(70000)) return;
+  d.steps = 0;
+  d.kind = client::Rand() % 3;
 }
 
 bool CreateRirUrazWeather(WeatherParticle& particle) {

@@ -82,6 +82,13 @@ void LeaveRirUrazEvent();
 void PlayRirUrazWorldMusic(int world);
 
 struct WeatherParticle;
+// The module's weather kind, 0, 1 or 2: 1 makes world 34 a rain world, 2
+// hands its weather slots to the module's entry below. Drawn (0..2) at the
+// first read, and again after TicksToFrames(70000) steps.
+int RirUrazWeather();
+void SetRirUrazWeather(int kind);
+// One weather frame in world 34.
+void StepRirUrazWeather();
 // The module's weather entry: in world 34, one call in 30 places a dark
 // cloud particle 400 high around the hero (one of eight spots up to 450
 // units off; ahead of a walking hero by 45 times its speed), always while

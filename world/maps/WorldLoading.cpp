@@ -18,6 +18,7 @@
 #include "world/WorldObjectModels.h"
 #include "world/character/CharacterCreation.h"
 #include "world/effects/EffectPool.h"
+#include "world/effects/Weather.h"
 #include "world/fx/DamagePoints.h"
 #include "world/fx/JointPool.h"
 #include "world/fx/ParticlePool.h"
@@ -90,6 +91,7 @@ void CMapManager::ClearWorldResources() {
   fx::ClearJoints();
   fx::ClearPoints();
   effects::ClearEffects();
+  effects::ClearWeatherParticles();
   WorldChangeServices().ClearEffectPools();
 }
 

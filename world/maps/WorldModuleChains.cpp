@@ -112,6 +112,14 @@ void CallEach(const Order& order, Entry WorldModuleHooks::*entry, Args&... args)
 
 int ActiveWorld() { return GetMapManager().WorldActive; }
 
+// The worlds whose map classes place weather of their own.
+bool IsWeatherMapWorld(int world) {
+  switch (world) {
+    case 57: case 58: case 65: case 62: case 63: case 66: case 79: return true;
+    default: return WorldIn(world, 69, 74);
+  }
+}
+
 }  // namespace
 
 const char* WorldModuleName(WorldModule module) {
@@ -222,7 +230,20 @@ bool ChainCreateWeather(WeatherParticle& particle, int weatherKind) {
     const auto& hook = Hooks(WorldModule::kRirUraz).createWeather;
     if (hook && hook(particle)) return true;
   }
-  return FirstTrue(kCreateWeatherAfter, &WorldModuleHooks::createWeather, particle);
+  if (FirstTrue(kCreateWeatherAfter, &WorldModuleHooks::createWeather, particle)) return true;
+  const int world = ActiveWorld();
+  if (!IsWeatherMapWorld(world)) return false;
+  MapProcess* maps = GetMapProcess();
+  BaseMap* map = maps != nullptr ? maps->GetMap(world) : nullptr;
+  return map != nullptr && map->CreateWeatherParticle(particle);
+}
+
+bool ChainMoveWeather(WeatherParticle& particle) {
+  constexpr int kMarketWorld = 79;
+  if (ActiveWorld() != kMarketWorld) return false;
+  MapProcess* maps = GetMapProcess();
+  BaseMap* map = maps != nullptr ? maps->GetMap(kMarketWorld) : nullptr;
+  return map != nullptr && map->MoveWeatherParticle(particle);
 }
 
 void ChainRenderFrontPass() {

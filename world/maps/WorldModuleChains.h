@@ -105,10 +105,12 @@ bool ChainUpdateWorldAmbient(int32_t& trigger, int32_t objectCount);
 // Stop at the first true (no map follows): Razoz Udezov, the siege.
 bool ChainUpdateObjectAmbient(OBJECT& object, int32_t& trigger, int32_t& objectCount);
 // Stop at the first true: the siege, world 31, worlds 33/54, Riruraz (only
-// while the weather kind is 2) and the Balgas modules. The maps of worlds
-// 57, 62, 63, 66, 69..71 and the world 79 fallback have no weather entry
-// yet, so false leaves the record to the caller.
+// while the weather kind is 2) and the Balgas modules, then the map of the
+// current world when it is one of the weather maps (57, 58 and 65, 62, 63,
+// 66, 69..74, 79, in that order of their classes).
 bool ChainCreateWeather(WeatherParticle& particle, int weatherKind);
+// The world-79 map's mover: true when it moved the record.
+bool ChainMoveWeather(WeatherParticle& particle);
 // One module chosen by the world (34 Riruraz, 56, none in 57, 58 and 65,
 // otherwise the siege module), then every map serving the world.
 void ChainRenderFrontPass();

@@ -48,6 +48,8 @@ class RecordingMap final : public BaseMap {
   bool RenderMonsterVisual(CHARACTER*, OBJECT*, assets::BMD*) override { return Note(name_); }
   bool AttackEffect(CHARACTER*, OBJECT*, assets::BMD*) override { return Note(name_); }
   bool MonsterActionStart(CHARACTER*, OBJECT*) override { return Note(name_); }
+  bool CreateWeatherParticle(WeatherParticle&) override { return Note(name_); }
+  bool MoveWeatherParticle(WeatherParticle&) override { return Note(name_ + ".move"); }
 
  private:
   std::string name_;
@@ -236,14 +238,47 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"WorldAmbientStops", WorldAmbientCall, {"Ruzoru"}, "RazozUdezov Ruzoru", true},
         ChainCase{"ObjectAmbientNone", ObjectAmbientCall, {}, "RazozUdezov Siege", false},
         ChainCase{"ObjectAmbientStops", ObjectAmbientCall, {"RazozUdezov"}, "RazozUdezov", true},
-        ChainCase{"WeatherCloudKindNone", CloudWeatherCall, {}, "Siege World31 Worlds33And54 RirUraz ThirdChangeUp",
-                  false},
+        ChainCase{"WeatherCloudKindNone", CloudWeatherCall, {},
+                  "Siege World31 Worlds33And54 RirUraz ThirdChangeUp map63", false},
         ChainCase{"WeatherOtherKindSkipsRirUraz", OtherWeatherCall, {"RirUraz"},
-                  "Siege World31 Worlds33And54 ThirdChangeUp", false},
+                  "Siege World31 Worlds33And54 ThirdChangeUp map63", false},
+        ChainCase{"WeatherByTheWorldsMap", OtherWeatherCall, {"map63"},
+                  "Siege World31 Worlds33And54 ThirdChangeUp map63", true},
+        ChainCase{"WeatherTakenBeforeTheMap", OtherWeatherCall, {"ThirdChangeUp", "map63"},
+                  "Siege World31 Worlds33And54 ThirdChangeUp", true},
         ChainCase{"WeatherStops", CloudWeatherCall, {"World31"}, "Siege World31", true},
         ChainCase{"WeatherRirUrazStops", CloudWeatherCall, {"RirUraz"}, "Siege World31 Worlds33And54 RirUraz",
                   true}),
     qx::test::CaseName());
+
+// Only the weather maps' own worlds reach their map; the mover is world 79's alone.
+TEST_F(WorldModuleChainsTest, TheWeatherMapsAreAskedOnlyInTheirWorlds) {
+  auto market = std::make_shared<RecordingMap>("map79");
+  market->AddWorld(79);
+  g_MapProcess->Register(market);
+  auto guardian = std::make_shared<RecordingMap>("map74");
+  guardian->AddWorld(74);
+  g_MapProcess->Register(guardian);
+  const struct {
+    int world;
+    std::string create;
+    std::string move;
+  } cases[] = {{63, "map63", ""}, {69, "map69", ""}, {74, "map74", ""}, {79, "map79", "map79.move"},
+               {64, "", ""},      {1, "", ""}};
+  g_handlers = {"map63", "map69", "map74", "map79", "map79.move"};
+  for (const auto& c : cases) {
+    GetMapManager().WorldActive = c.world;
+    WeatherParticle particle;
+    for (size_t m = 0; m < static_cast<size_t>(WorldModule::kCount); ++m)
+      SetWorldModuleHooks(static_cast<WorldModule>(m), {});
+    g_chainCalls.clear();
+    EXPECT_EQ(ChainCreateWeather(particle, 0), !c.create.empty()) << "world " << c.world;
+    EXPECT_EQ(Joined(g_chainCalls), c.create) << "world " << c.world;
+    g_chainCalls.clear();
+    EXPECT_EQ(ChainMoveWeather(particle), !c.move.empty()) << "world " << c.world;
+    EXPECT_EQ(Joined(g_chainCalls), c.move) << "world " << c.world;
+  }
+}
 
 TEST_F(WorldModuleChainsTest, TheFrontPassTakesTheModuleOfItsWorld) {
   const struct {

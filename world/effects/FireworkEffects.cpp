@@ -1,0 +1,251 @@
+#include "world/effects/FireworkEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/FrameClock.h"
+#include "audio/AudioService.h"
+#include "platform/Random.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterEffectServices.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectUpdate.h"
+
+namespace qx::world::effects {
+
+namespace {
+
+constexpr int kCloud = 32146;
+constexpr int kBlizzard = 32149;
+constexpr int kRocket = 32211;
+constexpr int kLauncher = 32212;
+constexpr int kSpiritBursts = 32406;
+constexpr int kBigBurst = 32407;
+constexpr int kSpark = 32408;
+constexpr int kLight = 32002;
+constexpr int kSparkBit = 32049;
+constexpr int kFire = 32073;
+constexpr int kSmoke = 32101;
+constexpr int kShiny = 32113;
+constexpr int kShinyGlow = 32114;
+constexpr int kShock = 32258;
+constexpr int kMonoBlast = 32358;
+constexpr int kSpiritJoint = 32220;
+constexpr int kIceSmall = 355;
+constexpr int kStarCandy = 373;
+constexpr int kFirstXmasItem = 319;
+constexpr int kMeteorSound = 66;
+constexpr int kRocketSound = 88;
+constexpr int kBurstSound = 89;
+constexpr int kFestiveSound = 844;
+constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+int R() { return client::Rand(); }
+float Rf(int n) { return static_cast<float>(R() % n); }
+float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
+void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
+bool Passes(const OBJECT& e, int mark) { return e.LifeTime.Passes(mark); }
+
+// Divides each channel by k per tick.
+void Dim(float light[3], double k) {
+  const float f = static_cast<float>(client::PowTickFactor(k));
+  for (int i = 0; i < 3; ++i) light[i] /= f;
+}
+
+void SetUpCloud(OBJECT& e, const EffectSpawnArgs& a) {
+  if (e.SubType != 0) return;
+  SetLife(e, 60.0);
+  e.Scale = a.scale;
+  e.Angle[2] = Rf(360);
+}
+
+bool StepCloud(OBJECT& e, int, EffectFrame&) {
+  if (e.SubType != 0) return true;
+  Dim(e.Light, 1.05);
+  e.Scale += Scaled(0.03);
+  return true;
+}
+
+void SetUpBlizzard(OBJECT& e, const EffectSpawnArgs&) {
+  SetLife(e, Rf(15) + 15.0);
+  e.VerticalSpeed = -20.0f;
+  e.PlaySpeed = Rf(360);
+  e.Light[0] = e.Light[1] = e.Light[2] = 0.0f;
+  int w = 200;
+  if (e.SubType == 1) {
+    e.Scale = 0.5f;
+    e.VerticalSpeed -= Rf(20) + 10.0f;
+    w = 300;
+  } else {
+    e.Scale = 0.0f;
+  }
+  e.Position[0] += Rf(w) - static_cast<float>(w / 2);
+  e.Position[1] += Rf(w) - static_cast<float>(w / 2);
+  e.Position[2] += 500.0f;
+  e.Position[0] += 100.0f;
+  std::copy(e.Position, e.Position + 3, e.StartPosition);
+  audio::PlaySoundEffect(kMeteorSound);
+}
+
+void ShardFall(OBJECT& e, int particleSubType) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  e.Position[2] += Scaled(e.VerticalSpeed);
+  e.VerticalSpeed -= Scaled(2.0);
+  e.StartPosition[0] -= Scaled(10.0);
+  spawn.SpawnParticlePaced(kFire, e.Position, e.Angle, kWhite, particleSubType, e.Scale);
+  e.Light[0] += Scaled(0.1);
+  e.Light[1] = e.Light[2] = e.Light[0];
+  spawn.SpawnSprite(kShinyGlow, e.Position, (Rf(4) + 4.0f) * 0.2f, e.Light, &e, Rf(360), 0);
+  spawn.SpawnSprite(kLight, e.Position, 1.0f, e.Light, &e, Rf(360), 0);
+}
+
+bool StepBlizzard(OBJECT& e, int, EffectFrame&) {
+  if (e.LifeTime.current > 15.0) return true;
+  if (e.SubType == 0) {
+    e.Position[0] = static_cast<float>(std::sin(Rf(1000) * 0.01) * 10.0) + e.StartPosition[0];
+    e.Position[1] = static_cast<float>(std::sin(Rf(1000) * 0.01) * 10.0) + e.StartPosition[1];
+    ShardFall(e, 7);
+  } else if (e.SubType == 1) {
+    e.Position[0] = e.StartPosition[0];
+    e.Position[1] = e.StartPosition[1];
+    ShardFall(e, 11);
+    if (GetTerrainHeight(e.Position[0], e.Position[1]) > e.Position[2]) {
+      const float q[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
+      static constexpr float kIceLight[3] = {0.24f, 0.28f, 0.8f};
+      GetEffectSpawner().SpawnParticlePaced(kSmoke, q, e.Angle, kIceLight, 11, (Rf(32) + 80.0f) * 0.025f);
+      if (R() % 5 == 0) GetEffectSpawner().SpawnEffectPaced(kIceSmall, q, e.Angle, kWhite, 0, nullptr);
+    }
+  }
+  return true;
+}
+
+void SetUpRocket(OBJECT& e, const EffectSpawnArgs&) {
+  e.Light[0] = e.Light[1] = e.Light[2] = 1.0f;
+  e.Direction[1] = Rf(9) - 4.0f;
+  e.Direction[0] = Rf(9) - 4.0f;
+  e.Direction[2] = 26.0f;
+  SetLife(e, e.SubType == 1 ? Rf(3) + 4.0 : 12.0);
+  audio::PlaySoundEffect(kRocketSound, &e);
+}
+
+bool StepRocket(OBJECT& e, int, EffectFrame& f) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  if (Passes(e, 1)) {
+    const int s = R() % 30;
+    const float g = static_cast<float>(R() % 4) * 0.1f;
+    const float k = static_cast<float>(R() % 3) * 0.3f + 0.4f;
+    const float colour[3] = {k, g, 0.0f};
+    for (int i = 0; i < 80; ++i) spawn.SpawnParticle(kRocket, e.Position, e.Angle, colour, s, 1.0f);
+    audio::PlaySoundEffect(kBurstSound, &e);
+  }
+  spawn.SpawnParticlePaced(kRocket, e.Position, e.Angle, e.Light, -1, 1.0f);
+  const float glow[3] = {0.4f * f.flicker, 0.3f * f.flicker, 0.2f * f.flicker};
+  CharacterEffectServices().AddTerrainLight(e.Position[0], e.Position[1], glow, 1);
+  return true;
+}
+
+void SetUpLauncher(OBJECT& e, const EffectSpawnArgs&) {
+  e.Angle[0] = e.Angle[1] = e.Angle[2] = 0.0f;
+  e.Position[2] = 100.0f;
+  SetLife(e, 75.0);
+}
+
+bool StepLauncher(OBJECT& e, int, EffectFrame&) {
+  if (e.TickCount % 5 == 0 && R() % 3 == 0) SpawnEffect(kRocket, e.Position, e.Angle, e.Light, 0, nullptr);
+  return true;
+}
+
+void SetUpSpiritBursts(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, 31.0); }
+
+bool StepSpiritBursts(OBJECT& e, int, EffectFrame&) {
+  bool burst = false;
+  for (int mark : {1, 9, 17, 24, 31}) burst = burst || Passes(e, mark);
+  if (!burst) return true;
+  const float y = e.Position[1] + Rf(200) - 100.0f;
+  const float x = e.Position[0] + Rf(200) - 100.0f;
+  const float p[3] = {x, y, e.Position[2]};
+  GetEffectSpawner().SpawnJointKeyed(kSpiritJoint, p, p, e.Angle, 25, &e, 1.0f, -1, e.SubType, 0, -1, false);
+  return true;
+}
+
+void SetUpBigBurst(OBJECT& e, const EffectSpawnArgs&) {
+  IEffectSpawner& spawn = GetEffectSpawner();
+  SetLife(e, 30.0);
+  spawn.SpawnParticle(kMonoBlast, e.Position, e.Angle, e.Light, 0, 0.6f);
+  for (int i = 0; i < 60; ++i) spawn.SpawnParticle(kSparkBit, e.Position, e.Angle, kWhite, 27, 1.0f);
+  for (int i = 0; i < 30; ++i) spawn.SpawnParticle(kSparkBit, e.Position, e.Angle, kWhite, 28, 1.0f);
+  // The shock sprite's point is built in a copy: the creator's vector stays as it was.
+  float at[3] = {e.Position[0], e.Position[1], e.Position[2]};
+  at[1] += Rf(100) - 50.0f;
+  at[0] += Rf(100) - 50.0f;
+  spawn.SpawnSprite(kShock, at, Rf(10) * 0.1f + 1.5f, e.Light, &e, 0.0f, 0);
+  for (int i = 0; i < 60; ++i) {
+    float c[3];
+    for (float& ch : c) ch = Rf(700) * 0.001f + 0.3f;
+    spawn.SpawnParticle(kShiny, e.Position, e.Angle, c, 6, 1.0f);
+  }
+  if (e.SubType == 1) {
+    SpawnEffect(kStarCandy, e.Position, e.Angle, kWhite, 1, nullptr);
+    for (int i = 0; i < 2; ++i) SpawnEffect(kFirstXmasItem + R() % 4, e.Position, e.Angle, kWhite, 0, &e);
+  }
+  audio::PlaySoundEffect(kFestiveSound, &e);
+}
+
+bool StepBigBurst(OBJECT& e, int, EffectFrame&) {
+  if (R() % 5 != 0) return true;
+  float c[3];
+  for (float& ch : c) ch = Rf(700) * 0.001f + 0.3f;
+  const float y = e.Position[1] + Rf(300) - 150.0f;
+  const float x = e.Position[0] + Rf(300) - 150.0f;
+  const float p[3] = {x, y, e.Position[2]};
+  EffectSpawnArgs spark;
+  spark.type = kSpark;
+  spark.position = p;
+  spark.angle = e.Angle;
+  spark.light = c;
+  spark.owner = &e;
+  spark.scale = Rf(5) * 0.1f + 0.5f;
+  SpawnEffectPaced(spark);
+  return true;
+}
+
+void SetUpSpark(OBJECT& e, const EffectSpawnArgs&) {
+  SetLife(e, 15.0);
+  e.Angle[2] = Rf(360);
+}
+
+bool StepSpark(OBJECT& e, int, EffectFrame&) {
+  const double life = e.LifeTime.current;
+  int k = 6;
+  if (life > 7.0) {
+    k = std::min(6, static_cast<int>((15.0 - life) / 8.0 * 7.0));
+  } else {
+    e.Position[2] -= Scaled(1.0);
+    Dim(e.Light, 1.05);
+    e.Scale *= static_cast<float>(client::PowTickFactor(1.02));
+  }
+  GetEffectSpawner().SpawnSprite(kSpiritBursts + k, e.Position, e.Scale, e.Light, &e, e.Angle[2], 0);
+  return true;
+}
+
+}  // namespace
+
+void RegisterFireworkEffects() {
+  SetEffectSetup(kCloud, SetUpCloud);
+  SetEffectStep(kCloud, StepCloud);
+  SetEffectSetup(kBlizzard, SetUpBlizzard);
+  SetEffectStep(kBlizzard, StepBlizzard);
+  SetEffectSetup(kRocket, SetUpRocket);
+  SetEffectStep(kRocket, StepRocket);
+  SetEffectSetup(kLauncher, SetUpLauncher);
+  SetEffectStep(kLauncher, StepLauncher);
+  SetEffectSetup(kSpiritBursts, SetUpSpiritBursts);
+  SetEffectStep(kSpiritBursts, StepSpiritBursts);
+  SetEffectSetup(kBigBurst, SetUpBigBurst);
+  SetEffectStep(kBigBurst, StepBigBurst);
+  SetEffectSetup(kSpark, SetUpSpark);
+  SetEffectStep(kSpark, StepSpark);
+}
+
+}  // namespace qx::world::effects
