@@ -215,16 +215,6 @@ void EndToEndRun::ChooseFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
 }
 
-void EndToEndRun::ChooseSecondCharacter() {
-  ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
-  const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
-  const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 1);
-  ClickCentre(static_cast<int>(row.x), static_cast<int>(row.y), static_cast<int>(row.w), static_cast<int>(row.h));
-  ASSERT_TRUE(WaitForLog("> Character slot 2 chosen.", kStepLimit)) << Log();
-  driver_->PressKey(XDisplayDriver::kReturn);
-  ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
-}
-
 void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
@@ -351,7 +341,7 @@ void EndToEndRun::WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
   ASSERT_NO_FATAL_FAILURE(ReachServerList());
   ASSERT_NO_FATAL_FAILURE(ChooseRoom());
   ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseSecondCharacter());
+  ASSERT_NO_FATAL_FAILURE(ChooseCharacterRow(1));  // the spell hero, who enters world 0
   ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world, 0));
 }
 

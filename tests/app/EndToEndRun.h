@@ -77,8 +77,6 @@ class EndToEndRun : public ::testing::Test {
   void SelectFirstCharacter();
   // The roster row (0 the first) once the roster shows, then Enter.
   void ChooseCharacterRow(int row);
-  // The character scene's second row (the spell hero, who enters world 0), then Enter.
-  void ChooseSecondCharacter();
   // The loading picture (5) while the server holds the join answer, then the
   // world once the hero's screen point is in the log (picture 6, returned).
   void EnterWorld(HeroScreenPoint& hero, ScreenPicture& world, int worldNumber = 1);
