@@ -355,6 +355,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("options of " + heroName_ + " sent back");
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
+  // The extension pages first, so the items on the owned page find their grid.
+  answers.push_back(extensions_.EntryAnswer());
   answers.push_back(EncipheredSampleInventoryList(sendSerial_++));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
@@ -429,6 +431,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
     return {};
   }
   if (world_.Entered() && mixer_.Takes(body)) return mixer_.Answer(body, sendSerial_);
+  if (DemoInventoryExtensions::Takes(body)) {
+    if (world_.Entered()) return extensions_.Answer(body);
+    log_("an extension purchase before the world entry: ignored");
+    return {};
+  }
   if (NpcShopCounter::IsShopRequest(head)) {
     if (world_.Entered()) return npcShop_.Answer(body);
     log_("a shop request before the world entry: ignored");

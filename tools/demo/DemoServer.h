@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "tools/demo/DemoCastleDuelRoad.h"
+#include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tests/support/ConnectServerScript.h"
@@ -154,6 +155,8 @@ class DemoRequestReader {
   int64_t greetDueMs_ = -1;
   // The mixer: its talk, the mix box's moves and the mix.
   DemoMixAnswers mixer_{itemMoves_, log_};
+  // The hero's inventory extension pages and their purchase.
+  DemoInventoryExtensions extensions_{log_};
 };
 
 // The four codes the demo's server move carries and its second server expects back.
