@@ -1,9 +1,10 @@
 // Mixing at the mixer, end to end: in the small world of a demo server whose
 // monsters stay on their cells, a press on the mixer walks the hero up to
-// talk, the server's answer opens the mix window beside the inventory, the
-// shield and the jewels are carried into the box (the server logs each
-// move), the recipe name is drawn, Mix and the confirmation's Enter send the
-// mix, and the server's result lies in the box.
+// talk, the server's answer opens the mix window beside the inventory with
+// the chaos mix menu over it (its first choice is taken), the shield and the
+// jewels are carried into the box (the server logs each move), the recipe
+// name is drawn, Mix and the confirmation's Enter send the mix, and the
+// server's result lies in the box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +80,24 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   const std::string opened = "[MIX] box cell 0 on screen at";
   ASSERT_TRUE(TalkToNpc(qx::demo::kMixer.key, opened)) << "the mix window never opened\n" << Log();
   EXPECT_TRUE(WaitForServerLog("talk to the mixer")) << ServerLog();
+
+  // The chaos mix asks which mix first: its first choice is the chaos mix itself.
+  int menuX = 0, menuY = 0;
+  ASSERT_TRUE(Place("menu button 0", menuX, menuY)) << Log();
+  const bool menuShown = WaitForLog("[MIX] menu 0 drawn", kStepLimit);
+  // The box stays until a choice is made; the pause only lets its frame reach the screen for the picture.
+  std::this_thread::sleep_for(300ms);
+  qx::test::ScreenPicture menuShot = driver_->Capture();
+  menuShot.WritePng(kCaptureFolder + "/mix-7-menu.png");
+  EXPECT_TRUE(menuShown) << "the chaos mix menu was never drawn\n" << Log();
+  const auto menuLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count("[MIX] menu choice 0 taken") == 0 && std::chrono::steady_clock::now() < menuLimit) {
+    ClickAt(menuX, menuY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count("[MIX] menu choice 0 taken") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count("[MIX] menu choice 0 taken"), 0u) << "the chaos mix menu was never answered\n" << Log();
 
   int boxX = 0, boxY = 0, nextX = 0, nextY = 0, buttonX = 0, buttonY = 0, invX = 0, invY = 0;
   ASSERT_TRUE(Place("box cell 0", boxX, boxY) && Place("box cell 1", nextX, nextY) &&

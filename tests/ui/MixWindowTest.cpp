@@ -89,6 +89,14 @@ TEST_F(MixWindowTest, DropsSendTheMixTypesStorageCode) {
   for (const Case c : {Case{6, 8}, Case{4, 5}, Case{0, 3}}) {
     SCOPED_TRACE(c.type);
     Open(c.type);
+    if (c.type == 0) {
+      // The chaos mix asks which mix first: the first choice keeps type 0.
+      ASSERT_EQ(OpenBoxCount(), 1u);
+      CNewUIMessageBoxMng::GetInstance().PostMsg(CNewUIMessageBoxMng::GetInstance().GetTopBox(), 0x0F15);
+      Frame();
+      Frame();
+      ASSERT_EQ(OpenBoxCount(), 0u);
+    }
     Sent();
     ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(5, kJewel));
     DropOnCell(9);

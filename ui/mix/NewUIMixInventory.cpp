@@ -26,6 +26,7 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/TextListBox.h"
+#include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
@@ -203,6 +204,7 @@ void CNewUIMixInventory::OpeningProcess() {
   network::SendRequestMixReset();
   SetMixState(kMixWindowIdle);
   mixButton_.SetToolTipText(text::GetGlobalText(MixTexts(world::GetMixRecipeMgr().GetMixType()).tip), true);
+  if (world::GetMixRecipeMgr().GetMixType() == 0) RaiseMixMenuBox(MixMenu::kChaosMix);
 }
 
 bool CNewUIMixInventory::ClosingProcess() {
