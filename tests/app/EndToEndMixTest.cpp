@@ -184,4 +184,65 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 
+TEST_F(EndToEndMix, TheLuckyTradersMenuOpensTheLuckyItemWindowInTheChosenMode) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(TalkToNpc(qx::demo::kLuckyTrader.key, "[MIX] menu button 0 on screen at"))
+      << "the lucky trade menu never opened\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the lucky trader: the lucky trade menu opens")) << ServerLog();
+  const bool menuShown = WaitForLog("[MIX] menu 3 drawn", kStepLimit);
+  // The box stays until a choice is made; the pause only lets its frame reach the screen for the picture.
+  std::this_thread::sleep_for(300ms);
+  driver_->Capture().WritePng(kCaptureFolder + "/mix-9-lucky-menu.png");
+  EXPECT_TRUE(menuShown) << "the lucky trade menu was never drawn\n" << Log();
+
+  // Its first choice: the lucky-item window in mode 1, beside the inventory.
+  int menuX = 0, menuY = 0;
+  ASSERT_TRUE(Place("menu button 0", menuX, menuY)) << Log();
+  const std::string opened = "[MIX] lucky item window opens in mode 1";
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count(opened) == 0 && std::chrono::steady_clock::now() < limit) {
+    ClickAt(menuX, menuY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count(opened), 0u) << "the menu's choice never opened the lucky-item window\n" << Log();
+  int closeX = 0, closeY = 0;
+  {
+    const std::string log = Log();
+    const std::string line = opened + "; close box on screen at ";
+    const size_t at = log.rfind(line);
+    ASSERT_TRUE(at != std::string::npos && std::sscanf(log.c_str() + at + line.size(), "%d,%d", &closeX, &closeY) == 2)
+        << log;
+  }
+  // The window covers the column left of the inventory.
+  const int columnX = windowX_ + closeX - 175, columnW = 160;
+  qx::test::ScreenPicture luckyShot;
+  const bool drawn = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return p.Region(columnX, windowY_, columnW, windowHeight_ / 2)
+                   .ChangedShare(world.Region(columnX, windowY_, columnW, windowHeight_ / 2), 24) > 0.4;
+      },
+      kStepLimit, luckyShot);
+  luckyShot.WritePng(kCaptureFolder + "/mix-10-lucky-window.png");
+  EXPECT_TRUE(drawn) << "the lucky-item window was never drawn\n" << Log();
+
+  // Its close box leaves the trader's mix: the server hears the mix exit.
+  const auto closeLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLog().find("mix exit: the box holds 0 items") == std::string::npos &&
+         std::chrono::steady_clock::now() < closeLimit) {
+    ClickAt(closeX, closeY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (ServerLog().find("mix exit") == std::string::npos && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_NE(ServerLog().find("mix exit: the box holds 0 items"), std::string::npos) << ServerLog() << Log();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
 }  // namespace end_to_end_mix_test

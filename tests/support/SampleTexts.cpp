@@ -288,6 +288,13 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {2669, "Encaixar", {}}, {2670, "Retirar", {}},
       {3290, "Troca da Sorte", {}}, {3287, "Escolha a troca.", {}},
       {3288, "Trocar pela sorte", {}}, {3289, "Refinar a sorte", {}},
+      // The lucky-item window's lines in its two modes and its confirmation.
+      {3291, "Coloque um bilhete da sorte.", {}}, {3292, "O bilhete vira uma peça", {}},
+      {3293, "da sorte, ao acaso,", {}}, {3294, "para a sua classe.", {}}, {2223, "Atenção:", {}},
+      {3295, "Um bilhete por vez.", {}}, {3296, "A troca não se desfaz.", {}},
+      {3300, "Uma peça da sorte gasta", {}}, {3301, "vira uma jóia.", {}}, {3302, "A peça se perde.", {}},
+      {3297, "O bilhete será trocado", {}}, {3298, "por uma peça ao acaso.", {}}, {3299, "Continuar?", {}},
+      {2061, "Refinar", {}}, {1888, "Feito!", {}},
   };
 }
 

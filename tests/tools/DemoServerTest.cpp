@@ -299,7 +299,7 @@ class DemoWorldTest : public DemoRequestReaderTest {
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 4);  // the smith, the vault keeper, the mixer, the walker
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 5);  // the smith, the vault keeper, the mixer, the lucky trader, the walker
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
@@ -308,7 +308,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     const Dweller& expected = k < monsters        ? kMonsters[k]
                               : k == monsters     ? kSmith
                               : k == monsters + 1 ? kVaultKeeper
-                                                  : kMixer;
+                              : k == monsters + 2 ? kMixer
+                                                  : kLuckyTrader;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
@@ -551,7 +552,8 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
-  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 3) << "who stands around comes back";
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 5)
+      << "who stands around comes back: the smith, the vault keeper, the mixer, the lucky trader, the walker";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 

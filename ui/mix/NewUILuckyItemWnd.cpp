@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
@@ -149,6 +151,10 @@ void CNewUILuckyItemWnd::SetLine(int i, int text, uint32_t colour, int alignment
 
 void CNewUILuckyItemWnd::OpeningProcess() {
   RecordWindowStep(kLuckyItemWindowId, true);
+  // For a person reading the log: the mode and where the close box is, in window pixels.
+  ClientLogWrite("[MIX] lucky item window opens in mode %d; close box on screen at %d,%d\r\n", mode_,
+                 static_cast<int>(static_cast<float>(x_ + 175) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_ + 13) * client::UiScaleY));
   lines_.fill(LuckyItemLine{});
   lineCount_ = 0;
   display_ = 0;
