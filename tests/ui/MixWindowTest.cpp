@@ -207,5 +207,56 @@ TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
   EXPECT_FALSE(Mix()->InsertItem(32, result.data())) << "outside the box";
 }
 
+TEST_F(MixWindowTest, ARightClickMovesAnAcceptedItemIntoTheBoxAndABoxItemBack) {
+  struct Case {
+    const char* name;
+    int type;
+    bool resultShown;
+    bool moves;
+  };
+  for (const Case& c : {Case{"a jewel the recipe takes", kJewel, false, true},
+                        Case{"an item no recipe names", kStranger, false, false},
+                        Case{"while the result is shown", kJewel, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Open(6);
+    if (c.resultShown) Mix()->SetMixState(kMixWindowResult);
+    const test::ItemBytes12 bytes = test::MakeItemBytes(c.type, 0, 1);
+    Inventory()->InsertItem(5, bytes.data());
+    Sent();
+    const auto [x, y] = InventoryCellPoint(5);
+    RightClickAt(x, y);
+    const std::vector<ChatRequest> sent = Sent();
+    if (!c.moves) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+      ASSERT_GE(sent[0].data.size(), 6u);
+      EXPECT_EQ(sent[0].data[0], 0);
+      EXPECT_EQ(sent[0].data[1], 8) << "the storage code of mix type 6";
+      EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 27);
+      EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 0) << "the box's first free cell";
+    }
+    Inventory()->DeleteItem(5);
+    Inventory()->CancelPendingMove();  // as the move's answer ends it
+    network::g_bItemMoveWait = 0;
+    Mix()->SetMixState(kMixWindowIdle);
+    System().Hide(kMixInventoryWindowId);
+  }
+
+  // A box item goes back to the inventory's first free cell.
+  Open(6);
+  BoxHolds(9, kJewel);
+  Sent();
+  const CNewUIInventoryCtrl& box = *Mix()->GetInventoryCtrl();
+  RightClickAt(static_cast<float>(box.X() + 20 * 1 + 10), static_cast<float>(box.Y() + 20 * 1 + 10));
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+  ASSERT_GE(sent[0].data.size(), 6u);
+  EXPECT_EQ(sent[0].data[0], 8);
+  EXPECT_EQ(sent[0].data[1], 0);
+  EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 9);
+  EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 22) << "the inventory's first free cell";
+}
+
 }  // namespace mix_window_test
 }  // namespace qx::ui::kittest

@@ -188,7 +188,12 @@ bool CNewUILuckyItemWnd::ClosingProcess() {
 
 void CNewUILuckyItemWnd::InventoryProcess() {
   CNewUIPickedItem* picked = GetPickedItem();
-  if (picked == nullptr) return;
+  // With nothing held a right press is the inventory's quick move into or out of the box.
+  if (picked == nullptr) {
+    CNewUIMyInventory* inventory = GetMyInventory();
+    if (inventory != nullptr && IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON))) inventory->QuickMoveItem();
+    return;
+  }
   const assets::ITEM& item = *picked->GetItem();
   if (!IsAcceptedItem(item) || grid_.GetNumberOfItems() > 0) {
     grid_.SetDropTint(kLuckyWarning.r, kLuckyWarning.g, kLuckyWarning.b);
@@ -196,7 +201,7 @@ void CNewUILuckyItemWnd::InventoryProcess() {
   }
   CNewUIMyInventory* inventory = GetMyInventory();
   const int sourceGrid = inventory != nullptr ? inventory->GetInventoryCtrlIndex(picked->GetOwnerInventory()) : -1;
-  const int code = mode_ == 1 ? 15 : mode_ == 2 ? 16 : 255;
+  const int code = StorageCode();
   const bool own = sourceGrid < 0 && picked->GetOwnerInventory() == &grid_;
   if (sourceGrid < 0 && !own) {
     grid_.SetDropTint(kLuckyWarning.r, kLuckyWarning.g, kLuckyWarning.b);

@@ -236,7 +236,9 @@ bool CNewUIMixInventory::Update() {
 bool CNewUIMixInventory::InventoryProcess() {
   CNewUIPickedItem* picked = GetPickedItem();
   CNewUIMyInventory* inventory = GetMyInventory();
-  if (picked == nullptr) return false;
+  // With nothing held a right press is the inventory's quick move into or out of the box.
+  if (picked == nullptr)
+    return inventory != nullptr && IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON)) && inventory->QuickMoveItem();
   const world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
   const int storage = mgr.GetMixStorageCode();
   const assets::ITEM& item = *picked->GetItem();
