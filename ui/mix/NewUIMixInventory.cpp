@@ -33,6 +33,7 @@
 #include "ui/mix/MixWindowBoxes.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "world/items/MixRecipeMgr.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::ui {
 
@@ -46,6 +47,9 @@ constexpr int kMixNoMoneyText = 596;
 constexpr int kMixNoRecipeText = 580;
 constexpr int kMixLevelText = 2347;
 constexpr int kMixNoRoomText = 581;
+constexpr int kMixEmptySocketText = 2652;
+constexpr int kMixSameSeedText = 2683, kMixNoSocketChosenText = 2676, kMixSocketTakenText = 2677;
+constexpr int kMixNoSeedChosenText = 2678, kMixSocketEmptyText = 2679;
 constexpr int kMixTaxText = 1623;
 constexpr int kMixRateText = 584;
 constexpr int kMixCostText = 1622;
@@ -155,6 +159,7 @@ void CNewUIMixInventory::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
   mixButton_.SetPos(static_cast<float>(x + 73), static_cast<float>(y + 380));
+  socketList_.SetPosition(x + 15, y + 360);
 }
 
 void CNewUIMixInventory::Rescale(double, double) {
@@ -215,6 +220,7 @@ bool CNewUIMixInventory::ClosingProcess() {
   }
   world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
   const int type = mgr.GetMixType();
+  if (type == 12 || type == 13) socketList_.Clear();
   if (type == 4) network::SendRequestCloseWindow();
   else if (type >= 0 && type <= 13) network::SendRequestMixExit();
   grid_.RemoveAllItems();
@@ -230,6 +236,61 @@ bool CNewUIMixInventory::Update() {
   mgr.ClearItems();
   for (int i = 0; i < grid_.GetNumberOfItems(); ++i) mgr.AddItem(*grid_.GetItem(i));
   mgr.CheckRecipe();
+  if (mgr.GetMixType() == 12 || mgr.GetMixType() == 13) UpdateSocketList();
+  return true;
+}
+
+void CNewUIMixInventory::UpdateSocketList() {
+  const world::CMixRecipes& set = world::GetMixRecipeMgr().Current();
+  const int sockets = std::clamp(set.first_socket_count, 0, world::kMixSockets);
+  if (socketList_.GetLineCount() == 0 && sockets > 0) {
+    for (int i = 0; i < sockets; ++i) {
+      const int option = set.first_socket_option[i];
+      const std::string what = option == 255 ? text::GetGlobalText(kMixEmptySocketText)
+                                             : world::GetSocketItemMgr().FormatSocketOptionText(option, set.first_socket_level[i]);
+      socketList_.AddText(i, text::FormatTextArgs("%d: %s", {i + 1, what}).c_str());
+    }
+    socketList_.SetSelectedLine(0);
+  } else if (socketList_.GetLineCount() > 0 && sockets == 0) {
+    socketList_.Clear();
+  }
+  socketList_.DoAction(0);
+}
+
+bool CNewUIMixInventory::ChooseSocket(int type) {
+  world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
+  const world::CMixRecipes& set = mgr.Current();
+  const int lines = socketList_.GetLineCount(), selected = socketList_.GetSelectedLine();
+  const int sockets = set.first_socket_count;
+  // The newest line is the lowest, so line s from the top is socket lines - s.
+  const int chosen = lines - selected;
+  if (type == 12) {
+    // A socket holding the box's seed sphere already; an empty socket is no such socket.
+    const int seed = mgr.GetSeedSphereOption(0);
+    for (int i = 0; i < lines && i < sockets && i < world::kMixSockets && seed != 255; ++i)
+      if (set.first_socket_option[i] == seed) {
+        MixChatLine(text::GetGlobalText(kMixSameSeedText));
+        return false;
+      }
+    if (selected == 0) {
+      MixChatLine(text::GetGlobalText(kMixNoSocketChosenText));
+      return false;
+    }
+    if (chosen >= sockets || mgr.GetTargetSocketSeed(chosen) != 255) {
+      MixChatLine(text::GetGlobalText(kMixSocketTakenText));
+      return false;
+    }
+  } else {
+    if (selected == 0) {
+      MixChatLine(text::GetGlobalText(kMixNoSeedChosenText));
+      return false;
+    }
+    if (chosen >= sockets || mgr.GetTargetSocketSeed(chosen) == 255) {
+      MixChatLine(text::GetGlobalText(kMixSocketEmptyText));
+      return false;
+    }
+  }
+  mgr.SetSocketSlot(chosen);
   return true;
 }
 
@@ -331,6 +392,8 @@ bool CNewUIMixInventory::Mix() {
       return false;
     }
   }
+  const int type = mgr.GetMixType();
+  if ((type == 12 || type == 13) && !ChooseSocket(type)) return false;
   if (GetPickedItem() != nullptr) return false;
   return RaiseMixCheckBox();
 }
@@ -425,6 +488,7 @@ void CNewUIMixInventory::RenderFrame() {
     hintY += 15;
   }
   RenderMixDescriptions(tx);
+  if (type == 12 || type == 13) socketList_.Render();
   mixButton_.Render();
 }
 
