@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "tests/support/MixRecipeWriter.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/mix/MixWindowHooks.h"
@@ -309,6 +310,20 @@ TEST_F(MixWindowTest, TheSeedSphereMixesListTheSocketsAndTheMixButtonTakesTheCho
     EXPECT_EQ(list.GetLineCount(), 0) << "an empty box empties the list";
     System().Hide(kMixInventoryWindowId);
   }
+}
+
+TEST_F(MixWindowTest, TheSkinnedLooksPlaceTheMixButtonTwoUnitsFurtherIn) {
+  const auto kept = client::GetClientCustomData().FeatureBlock();
+  for (const auto& [look, offset] : std::vector<std::pair<int, int>>{{1, 75}, {2, 75}, {6, 73}, {0, 73}}) {
+    SCOPED_TRACE(look);
+    auto block = kept;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(look);
+    client::GetClientCustomData().SetFeatureBlock(block);
+    Mix()->SetPos(100, 0);
+    EXPECT_FLOAT_EQ(Mix()->MixButton().GetX(), 100.0f + static_cast<float>(offset));
+    EXPECT_FLOAT_EQ(Mix()->MixButton().GetY(), 380.0f);
+  }
+  client::GetClientCustomData().SetFeatureBlock(kept);
 }
 
 }  // namespace mix_window_test

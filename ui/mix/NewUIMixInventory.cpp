@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
@@ -38,6 +39,12 @@
 namespace qx::ui {
 
 namespace {
+
+// The skinned HUD looks (1 and 2) place the button, the texts and their rows a little apart.
+bool MixSkinnedLook() {
+  const int look = client::GetClientCustomData().Mode16();
+  return look == 1 || look == 2;
+}
 
 constexpr int kMixClickSound = 25;
 constexpr int kMixButtonImage = 31437;
@@ -137,7 +144,7 @@ bool CNewUIMixInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* re
   for (const MixTextureFile& t : kMixTextures)
     assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   mixButton_.ChangeButtonImgState(true, kMixButtonImage, true, false, false, 0, 0, 0, 0);
-  mixButton_.SetSize(44, 35);
+  mixButton_.SetSize(44, MixSkinnedLook() ? 32 : 35);
   mixButton_.SetToolTipText(text::GetGlobalText(kMixButtonTip), true);
   normalColour_ = kMixDropNormal;
   warningColour_ = kMixDropWarning;
@@ -158,7 +165,7 @@ void CNewUIMixInventory::Release() {
 void CNewUIMixInventory::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
-  mixButton_.SetPos(static_cast<float>(x + 73), static_cast<float>(y + 380));
+  mixButton_.SetPos(static_cast<float>(x + (MixSkinnedLook() ? 75 : 73)), static_cast<float>(y + 380));
   socketList_.SetPosition(x + 15, y + 360);
 }
 
@@ -201,7 +208,7 @@ void CNewUIMixInventory::OpeningProcess() {
   RecordWindowStep(kMixInventoryWindowId, true);
   LogMixPlace("box cell 0", grid_.X() + 10, grid_.Y() + 10);
   LogMixPlace("box cell 1", grid_.X() + 30, grid_.Y() + 10);
-  LogMixPlace("mix button", x_ + 73 + 22, y_ + 380 + 17);
+  LogMixPlace("mix button", static_cast<int>(mixButton_.GetX()) + 22, static_cast<int>(mixButton_.GetY()) + 17);
   if (CNewUIMyInventory* inventory = GetMyInventory())
     if (const CNewUIInventoryCtrl* main = inventory->GetInventoryCtrl(0))
       LogMixPlace("inventory cell 0", main->X() + 10, main->Y() + 10);
@@ -421,7 +428,9 @@ void CNewUIMixInventory::RenderFrame() {
   const int type = mgr.GetMixType();
   const MixTypeTexts& texts = MixTexts(type);
   RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0.0f);
-  const int tx = x_ + 15;
+  const int tx = x_ + (MixSkinnedLook() ? 20 : 15);
+  // The rows from the recipe name down, one unit lower in the skinned looks.
+  const int ry = y_ + (MixSkinnedLook() ? 1 : 0);
   const bool topTitle = type == 0 || type == 1 || type == 2 || type == 4;
   MixText(text::GetGlobalText(texts.title), tx, y_ + (topTitle ? 13 : 18), kMixTextGrey);
   if (texts.tax)
@@ -431,21 +440,21 @@ void CNewUIMixInventory::RenderFrame() {
   const bool matched = set.GetCurrentRecipe() != nullptr;
   const uint32_t nameColour = matched ? kMixMatched : kMixUnmatched;
   std::string line;
-  if (set.GetRecipeName(line, 1)) MixText(line, tx, y_ + 49, nameColour, kMixNameBack);
-  if (set.GetRecipeName(line, 2)) MixText(line, tx, y_ + 59, nameColour, kMixNameBack);
-  int costY = y_ + 69;
+  if (set.GetRecipeName(line, 1)) MixText(line, tx, ry + 49, nameColour, kMixNameBack);
+  if (set.GetRecipeName(line, 2)) MixText(line, tx, ry + 59, nameColour, kMixNameBack);
+  int costY = ry + 69;
   uint32_t costColour = nameColour;
   if (texts.rateName != 0) {
     const world::MixRecipe* recipe = set.GetCurrentRecipe();
     if (matched && mgr.MixBonus() > 0 && recipe->rule == 'F') {
       const std::string rate = text::FormatTextArgs(text::GetGlobalText(kMixRateText),
                                                     {text::GetGlobalText(kMixButtonTip), set.rate});
-      MixText(text::FormatTextArgs("%s + %d%%", {rate, static_cast<int>(mgr.MixBonus())}), tx, y_ + 69, kMixMatched);
+      MixText(text::FormatTextArgs("%s + %d%%", {rate, static_cast<int>(mgr.MixBonus())}), tx, ry + 69, kMixMatched);
     } else {
       MixText(text::FormatTextArgs(text::GetGlobalText(kMixRateText), {text::GetGlobalText(texts.rateName), set.rate}),
-              tx, y_ + 69, kMixPaleBlue);
+              tx, ry + 69, kMixPaleBlue);
     }
-    costY = y_ + 89;
+    costY = ry + 89;
     costColour = kMixPaleBlue;
   }
   if (texts.cost) {
@@ -460,7 +469,7 @@ void CNewUIMixInventory::RenderFrame() {
   int rows = 1;
   if (set.GetMostLikelyRecipe() != nullptr) {
     rows = 0;
-    int rowY = y_ + 203;
+    int rowY = ry + 203;
     if (!matched && set.GetMostLikelyRecipeName(line, 1)) {
       MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {line}), tx, rowY, kMixTextGrey);
       rowY += 15;
@@ -475,12 +484,12 @@ void CNewUIMixInventory::RenderFrame() {
       ++rows;
     }
   } else if (mgr.IsEmptyBox()) {
-    MixText(text::GetGlobalText(kMixEmptyText), tx, y_ + 203, kMixHintRed);
+    MixText(text::GetGlobalText(kMixEmptyText), tx, ry + 203, kMixHintRed);
   } else {
-    MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {" "}), tx, y_ + 203, kMixHintRed);
-    MixText(text::FormatTextArgs(text::GetGlobalText(kMixOtherText), {""}), tx, y_ + 218, kMixHintRed);
+    MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {" "}), tx, ry + 203, kMixHintRed);
+    MixText(text::FormatTextArgs(text::GetGlobalText(kMixOtherText), {""}), tx, ry + 218, kMixHintRed);
   }
-  int hintY = y_ + 203 + 15 * (rows + 2);
+  int hintY = ry + 203 + 15 * (rows + 2);
   for (int n = 1; n <= 3; ++n) {
     const bool have = matched ? set.GetRecipeDescription(line, n) : set.GetRecipeAdvice(line, n);
     if (!have) continue;
