@@ -186,12 +186,7 @@ TEST_F(LuckyItemWindowTest, ARightClickMovesAnItemOfTheModeIntoTheBox) {
   for (const Case c : {Case{1, kTicket, true}, Case{1, kAfterTickets, false}}) {
     SCOPED_TRACE(c.type);
     Open(c.mode);
-    const test::ItemBytes12 bytes = test::MakeItemBytes(c.type, 0, 1);
-    Inventory()->InsertItem(3, bytes.data());
-    Sent();
-    const auto [x, y] = InventoryCellPoint(3);
-    RightClickAt(x, y);
-    const std::vector<ChatRequest> sent = Sent();
+    const std::vector<ChatRequest> sent = RightClickInventoryItem(3, c.type);
     if (c.moves) {
       ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
       ASSERT_GE(sent[0].data.size(), 6u);

@@ -223,12 +223,7 @@ TEST_F(MixWindowTest, ARightClickMovesAnAcceptedItemIntoTheBoxAndABoxItemBack) {
     SCOPED_TRACE(c.name);
     Open(6);
     if (c.resultShown) Mix()->SetMixState(kMixWindowResult);
-    const test::ItemBytes12 bytes = test::MakeItemBytes(c.type, 0, 1);
-    Inventory()->InsertItem(5, bytes.data());
-    Sent();
-    const auto [x, y] = InventoryCellPoint(5);
-    RightClickAt(x, y);
-    const std::vector<ChatRequest> sent = Sent();
+    const std::vector<ChatRequest> sent = RightClickInventoryItem(5, c.type);
     if (!c.moves) {
       EXPECT_TRUE(sent.empty());
     } else {
