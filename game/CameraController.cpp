@@ -114,9 +114,12 @@ void CameraController::UpdateFreeCamera(const FreeCameraInput& input, double tic
   SetInput(input);
   free_.SetZoomLimits(snapshotValid_ ? ZoomLimitsForBase(GetBaseDistance()) : ZoomLimits{});
   if (snapshotValid_) free_.ApplyZoom(0, game_.targetDistance);
+  const float distanceBefore = game_.targetDistance;
   free_.Update(input_, {current_.angles[2], game_.pitch, game_.fov, game_.distance, targets_.yaw, targets_.pitch,
                         targets_.fov, game_.targetDistance},
                tickFactor);
+  if (input_.wheel != 0 && game_.targetDistance != distanceBefore)
+    ClientLogWrite("[CAMERA] zoom to distance %.3f\r\n", game_.targetDistance);
   targets_.heightOffset = 150.0f - (targets_.pitch + 48.5f) * 18.0f;
   game_.heightOffset += static_cast<float>(CameraEaseFactor(tickFactor)) * (targets_.heightOffset - game_.heightOffset);
   ApplyToRenderer();

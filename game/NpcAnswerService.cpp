@@ -2,6 +2,7 @@
 
 #include "game/ProviderPacketRoutes.h"
 #include "platform/CursorWarp.h"
+#include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/shop/ShopConfirmBoxes.h"
 #include "world/items/GambleSystem.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -27,6 +28,15 @@ void NpcAnswerService::RemoveShopTitle(world::CHARACTER& character) {
 void NpcAnswerService::SetJewelBank(const std::string& title, const std::string& status,
                                     const std::vector<network::JewelBankRow>& rows) {
   HandJewelBankToProvider(title, status, rows);
+}
+
+void NpcAnswerService::RaiseNpcBox(network::NpcBox box) {
+  switch (box) {
+    case network::NpcBox::kSeedMasterMenu: ui::RaiseMixMenuBox(ui::MixMenu::kSeedMaster); break;
+    case network::NpcBox::kSeedInvestigatorMenu: ui::RaiseMixMenuBox(ui::MixMenu::kSeedInvestigator); break;
+    case network::NpcBox::kLuckyTradeMenu: ui::RaiseMixMenuBox(ui::MixMenu::kLuckyTrade); break;
+    default: break;  // the other NPC boxes are not built yet (docs/seams.md)
+  }
 }
 
 void NpcAnswerService::SetMixCategory(int category) { world::GetMixRecipeMgr().SetMixType(category); }

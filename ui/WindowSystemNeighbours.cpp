@@ -5,6 +5,7 @@
 #include "ui/GMResetManager.h"
 #include "ui/WindowMenu.h"
 #include "ui/character/BuffIconBar.h"
+#include "ui/inventory/NewUIInvenExpansion.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/hud/ItemEnduranceInfo.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -43,6 +44,16 @@ void IWindowSystemNeighbours::SetShopOpenButtonLocked(bool locked) {
     shop->DisableOpenButton();
   else
     shop->EnableOpenButton();
+}
+
+bool IWindowSystemNeighbours::PlaceInvenExpansionFor(unsigned id) {
+  CNewUIInvenExpansion* panel = GetInvenExpansion();
+  return panel != nullptr && panel->PlaceCompanionWindow(id);
+}
+
+bool IWindowSystemNeighbours::IsInvenExpansionExtended() {
+  const CNewUIInvenExpansion* panel = GetInvenExpansion();
+  return panel != nullptr && panel->IsVisible() && panel->CompanionOpen();
 }
 
 void IWindowSystemNeighbours::CancelTrade() {

@@ -18,9 +18,10 @@ class IWindowSystemNeighbours {
   virtual void SetWindowPos(unsigned /*id*/, int /*x*/, int /*y*/) {}
   // The inventory extension's own placement for the opening window (0: for
   // itself); true when it placed itself.
-  virtual bool PlaceInvenExpansionFor(unsigned /*id*/) { return false; }
-  // The inventory extension stands in its extended state.
-  virtual bool IsInvenExpansionExtended() { return false; }
+  virtual bool PlaceInvenExpansionFor(unsigned id);
+  // The inventory extension stands in its extended state: open, with a
+  // companion window moved beside it.
+  virtual bool IsInvenExpansionExtended();
   virtual bool IsCursedTempleWorld();
   // The own shop's open button.
   virtual void SetShopOpenButtonLocked(bool locked);

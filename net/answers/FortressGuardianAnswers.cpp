@@ -15,6 +15,7 @@
 #include "ui/NewUISystem.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
+#include "world/items/MixRecipeMgr.h"
 #include "world/maps/RirUrazState.h"
 
 namespace qx::network {
@@ -103,9 +104,14 @@ int ReceiveRirUrazTime(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
+// The same frame carries the mix bonus percent the server grants after a
+// mix window opens (the window set it back to 0 when it opened), so the
+// byte goes to both.
 int ReceiveRirUrazResultByte(const uint8_t* packet, int size, bool) {
   const AnswerReader fields(packet, size, "ReceiveRirUrazResultByte");
-  if (fields.Covers(5)) GetFortressClock().resultByte = fields.U8(4);
+  if (!fields.Covers(5)) return 1;
+  GetFortressClock().resultByte = fields.U8(4);
+  world::GetMixRecipeMgr().SetMixBonus(fields.U8(4));
   return 1;
 }
 

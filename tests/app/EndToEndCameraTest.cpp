@@ -1,8 +1,8 @@
 // The game camera, end to end: in the small world Ctrl+F10 (the sample's
 // HUD gives F10 alone to its main menu) turns the mouse orbit on and three
-// wheel notches away from the user bring the camera closer, so the world on
-// screen grows; the picture of the zoomed view goes beside the road's
-// pictures. The next Ctrl+F10 stores the zoomed view in the camera session
+// wheel notches away from the user bring the camera closer (125 units
+// each), so the world on screen grows; the picture of the zoomed view goes
+// beside the road's pictures. The next Ctrl+F10 stores the zoomed view in the camera session
 // of the game folder, the one after brings it back, and F11 returns to the
 // first view.
 #include <gtest/gtest.h>
@@ -63,7 +63,17 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
   // The pointer over the world, above the hero and away from the windows.
   driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
   ASSERT_TRUE(PressCtrlF10("on")) << "Ctrl+F10 never turned the mouse orbit on\n" << Log();
-  driver_->Wheel(3);
+  // One notch at a time, each until the client zooms by it: a notch that
+  // reaches a frame where a window lies under the pointer zooms nothing.
+  for (const char* distance : {"875.000", "750.000", "625.000"}) {
+    const std::string zoomed = std::string("[CAMERA] zoom to distance ") + distance;
+    bool taken = false;
+    for (int notch = 0; notch < 3 && !taken; ++notch) {
+      driver_->Wheel(1);
+      taken = WaitForLog(zoomed, std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(taken) << "no wheel notch zoomed the camera to " << distance << "\n" << Log();
+  }
   qx::test::ScreenPicture zoomed;
   const qx::test::ScreenPicture first = world.Region(windowX_, windowY_, windowWidth_, windowHeight_);
   const bool changed = driver_->CaptureWhen(

@@ -6,6 +6,8 @@
 // with the hero's life and what is left of the pile. The jewels of the
 // second cell, taken onto the cursor and pressed onto the ground, leave the
 // hero's items and lie on the ground; a click on them brings them back.
+// The extension button opens the panel left of the inventory with the owned
+// page's potions, and its buy button and box buy the second page.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +28,11 @@ namespace end_to_end_inventory_test {
 // units in and 200 down, in cells of 20 (one unit is one pixel at the road's
 // window size).
 constexpr int kInventoryWidth = 190, kGridLeft = 15, kGridTop = 200, kCell = 20;
+// The extension button is the fifth of the row 391 units down (36 apart
+// from 7 units in, 36 × 29); the panel's second page starts 14 units into
+// the panel and 133 down, its buy button 62 and 26 further.
+constexpr int kExtensionButtonX = 7 + 4 * 36 + 18, kButtonRowY = 391 + 14;
+constexpr int kBuyButtonX = 14 + 62 + 18, kBuyButtonY = 46 + 87 + 26 + 14;
 
 class EndToEndInventory : public qx::test::EndToEndRun {
  protected:
@@ -140,6 +147,51 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     qx::test::ScreenPicture afterPickUp = driver_->Capture();
     afterPickUp.WritePng(kCaptureFolder + "/inventory-10-jewels-back.png");
   }
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  serverLog_ = folder_.PathOf("demo-server.log");
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", serverLog_}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  qx::test::ScreenPicture shown;
+  ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();
+  EXPECT_EQ(Log().find("inventory position 86 lies in no open grid"), std::string::npos)
+      << "the extension answer comes before the list, so the owned page takes its potions\n" << Log();
+
+  // The panel covers the column left of the inventory.
+  const int panelX = windowX_ + windowWidth_ - 2 * kInventoryWidth;
+  const qx::test::ScreenPicture before = shown.Region(panelX, windowY_, kInventoryWidth, 420);
+  const auto panelDrawn = [&](const qx::test::ScreenPicture& p) {
+    return p.Region(panelX, windowY_, kInventoryWidth, 420).ChangedShare(before, 24) > 0.4;
+  };
+  qx::test::ScreenPicture panel;
+  bool open = false;
+  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+    driver_->Click(windowX_ + windowWidth_ - kInventoryWidth + kExtensionButtonX, windowY_ + kButtonRowY);
+    open = driver_->CaptureWhen(panelDrawn, std::chrono::seconds(10), panel);
+  }
+  panel.WritePng(kCaptureFolder + "/inventory-11-extension-panel.png");
+  ASSERT_TRUE(open) << "the extension button never opened the panel\n" << Log();
+
+  // The buy button, then Enter takes the purchase box.
+  bool bought = false;
+  for (int attempt = 0; attempt < 3 && !bought; ++attempt) {
+    driver_->MoveTo(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    driver_->Click(panelX + kBuyButtonX, windowY_ + kBuyButtonY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+    bought = WaitForServerLog("inventory extension bought: 2 pages owned", std::chrono::seconds(5));
+  }
+  EXPECT_TRUE(bought) << "the buy box never sent the purchase\n" << ServerLog() << Log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  qx::test::ScreenPicture afterBuy = driver_->Capture();
+  afterBuy.WritePng(kCaptureFolder + "/inventory-12-second-page.png");
+  EXPECT_EQ(ServerLog().find("purchase refused"), std::string::npos) << ServerLog();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

@@ -1,15 +1,17 @@
 // Mixing at the mixer, end to end: in the small world of a demo server whose
 // monsters stay on their cells, a press on the mixer walks the hero up to
-// talk, the server's answer opens the mix window beside the inventory, the
-// shield and the jewels are carried into the box (the server logs each
-// move), the recipe name is drawn, Mix and the confirmation's Enter send the
-// mix, and the server's result lies in the box.
+// talk, the server's answer opens the mix window beside the inventory with
+// the chaos mix menu over it (its first choice is taken), the shield and the
+// jewels are carried into the box (the server logs each move), the recipe
+// name is drawn, Mix and the confirmation's Enter send the mix, and the
+// server's result lies in the box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -55,6 +57,33 @@ class EndToEndMix : public qx::test::EndToEndRun {
     driver_->Click(windowX_ + x, windowY_ + y);
     std::this_thread::sleep_for(250ms);
   }
+  // Clicks at the point until `done` holds, waiting 2 s after each click.
+  bool ClickUntil(int x, int y, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      ClickAt(x, y);
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (!done() && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
+    }
+    return done();
+  }
+  // The picture once a window covers most of the column's upper half, which the world picture showed bare.
+  bool CaptureColumnDrawn(const qx::test::ScreenPicture& world, int columnX, int columnW, qx::test::ScreenPicture& shot) {
+    return driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return p.Region(columnX, windowY_, columnW, windowHeight_ / 2)
+                     .ChangedShare(world.Region(columnX, windowY_, columnW, windowHeight_ / 2), 24) > 0.4;
+        },
+        kStepLimit, shot);
+  }
+  // Waits for the menu box's first drawing and keeps its picture.
+  void CaptureMenu(int menu, const std::string& file) {
+    const bool shown = WaitForLog("[MIX] menu " + std::to_string(menu) + " drawn", kStepLimit);
+    // The box stays until a choice is made; the pause only lets its frame reach the screen for the picture.
+    std::this_thread::sleep_for(300ms);
+    driver_->Capture().WritePng(kCaptureFolder + "/" + file);
+    EXPECT_TRUE(shown) << "the menu box was never drawn\n" << Log();
+  }
   // Picks an item up at one point and lets it go at another until the server logs the line.
   bool Carry(int fromX, int fromY, int toX, int toY, const std::string& serverLine) {
     const auto limit = std::chrono::steady_clock::now() + kStepLimit;
@@ -80,6 +109,13 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   ASSERT_TRUE(TalkToNpc(qx::demo::kMixer.key, opened)) << "the mix window never opened\n" << Log();
   EXPECT_TRUE(WaitForServerLog("talk to the mixer")) << ServerLog();
 
+  // The chaos mix asks which mix first: its first choice is the chaos mix itself.
+  int menuX = 0, menuY = 0;
+  ASSERT_TRUE(Place("menu button 0", menuX, menuY)) << Log();
+  CaptureMenu(0, "mix-7-menu.png");
+  const auto chosen = [this] { return Count("[MIX] menu choice 0 taken") > 0; };
+  ASSERT_TRUE(ClickUntil(menuX, menuY, chosen)) << "the chaos mix menu was never answered\n" << Log();
+
   int boxX = 0, boxY = 0, nextX = 0, nextY = 0, buttonX = 0, buttonY = 0, invX = 0, invY = 0;
   ASSERT_TRUE(Place("box cell 0", boxX, boxY) && Place("box cell 1", nextX, nextY) &&
               Place("mix button", buttonX, buttonY) && Place("inventory cell 0", invX, invY))
@@ -93,12 +129,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   // The window drawn beside the inventory: the box's column changed from the world's.
   const int columnX = windowX_ + boxX - static_cast<int>(15 * unit), columnW = static_cast<int>(160 * unit);
   qx::test::ScreenPicture openShot;
-  const bool drawn = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) {
-        return p.Region(columnX, windowY_, columnW, windowHeight_ / 2)
-                   .ChangedShare(world.Region(columnX, windowY_, columnW, windowHeight_ / 2), 24) > 0.4;
-      },
-      kStepLimit, openShot);
+  const bool drawn = CaptureColumnDrawn(world, columnX, columnW, openShot);
   openShot.WritePng(kCaptureFolder + "/mix-7-open.png");
   ASSERT_TRUE(drawn) << "the mix window was never drawn\n" << Log();
 
@@ -161,6 +192,40 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
       kStepLimit, mixed);
   mixed.WritePng(kCaptureFolder + "/mix-8-result.png");
   EXPECT_TRUE(shown) << "the mixed shield never showed in the box\n" << Log();
+
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+TEST_F(EndToEndMix, TheLuckyTradersMenuOpensTheLuckyItemWindowInTheChosenMode) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+  driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+
+  ASSERT_TRUE(TalkToNpc(qx::demo::kLuckyTrader.key, "[MIX] menu button 0 on screen at"))
+      << "the lucky trade menu never opened\n" << Log();
+  EXPECT_TRUE(WaitForServerLog("talk to the lucky trader: the lucky trade menu opens")) << ServerLog();
+  CaptureMenu(3, "mix-9-lucky-menu.png");
+
+  // Its first choice: the lucky-item window in mode 1, beside the inventory.
+  int menuX = 0, menuY = 0;
+  ASSERT_TRUE(Place("menu button 0", menuX, menuY)) << Log();
+  const std::string opened = "lucky item window opens in mode 1; close box";
+  ASSERT_TRUE(ClickUntil(menuX, menuY, [&] { return Count("[MIX] " + opened) > 0; }))
+      << "the menu's choice never opened the lucky-item window\n" << Log();
+  int closeX = 0, closeY = 0;
+  ASSERT_TRUE(Place(opened, closeX, closeY)) << Log();
+  // The window covers the column left of the inventory.
+  qx::test::ScreenPicture luckyShot;
+  const bool drawn = CaptureColumnDrawn(world, windowX_ + closeX - 175, 160, luckyShot);
+  luckyShot.WritePng(kCaptureFolder + "/mix-10-lucky-window.png");
+  EXPECT_TRUE(drawn) << "the lucky-item window was never drawn\n" << Log();
+
+  // Its close box leaves the trader's mix: the server hears the mix exit.
+  EXPECT_TRUE(ClickUntil(closeX, closeY,
+                         [this] { return ServerLog().find("mix exit: the box holds 0 items") != std::string::npos; }))
+      << ServerLog() << Log();
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

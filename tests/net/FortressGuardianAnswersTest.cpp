@@ -17,6 +17,7 @@
 #include "tests/support/PeerFrames.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
+#include "world/items/MixRecipeMgr.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
@@ -160,6 +161,10 @@ TEST_F(FortressGuardianAnswersTest, TheBattleClockAnnouncesThroughItsCounter) {
   EXPECT_EQ(GetFortressClock().value, 7);
   EXPECT_EQ(Dispatch(Frame(kRirUrazAnswerHead, {0x09, 5})), 1);
   EXPECT_EQ(GetFortressClock().resultByte, 5);
+  EXPECT_EQ(world::GetMixRecipeMgr().MixBonus(), 5) << "the byte is the mix bonus percent as well";
+  EXPECT_EQ(Dispatch(Frame(kRirUrazAnswerHead, {0x09})), 1);
+  EXPECT_EQ(world::GetMixRecipeMgr().MixBonus(), 5) << "a frame without its byte changes nothing";
+  world::GetMixRecipeMgr().SetMixBonus(0);
 }
 
 TEST_F(FortressGuardianAnswersTest, ZidozeDovadudiEntryTimerAndStages) {

@@ -37,6 +37,7 @@
 #include "ui/hud/HudGameOptionWindows.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::network {
 namespace system_menu_loopback_test {
@@ -77,6 +78,7 @@ class WindowSystemLinkTest : public testing::NetLinkTest {
     ui::hud::RegisterHudGameOptionWindows();
   }
   void TearDown() override {
+    world::GetMixRecipeMgr().SetMixType(0);
     SetGameOptionWindows(nullptr);
     ui::hud::GetHudGameOptionWindows() = ui::hud::HudGameOptionWindows{};
     ui::CNewUISystem::Destroy();
@@ -131,7 +133,11 @@ TEST_P(SystemMenuLoopbackTest, ALeaveChoiceSavesLogsAndSendsItsKind) {
   if (HasFatalFailure()) return;
 
   ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
-  if (c.mixOpen) system.Show(ui::kSystemMenuMixWindowId);
+  // A mix whose window opens without the chaos mix menu over it.
+  if (c.mixOpen) {
+    world::GetMixRecipeMgr().SetMixType(6);
+    system.Show(ui::kSystemMenuMixWindowId);
+  }
   std::unique_ptr<ui::CSystemMenuMsgBoxLayout> layout;
   ui::CSystemMenuMsgBox* box = nullptr;
   ASSERT_TRUE(ui::CreateMessageBox(layout, &box));

@@ -14,7 +14,13 @@ std::map<std::string, std::string> ClientRunEnvironment(const TempGameFolder& fo
           {"SDL_AUDIODRIVER", "dummy"}};
 }
 
-uint16_t FreeLocalPort() {
+namespace {
+
+// The game-server ports whose bytes are scrambled.
+constexpr uint16_t kScrambledPortFirst = 55901, kScrambledPortLast = 56000;
+
+// A port the OS hands out for 127.0.0.1 at this moment; 0 when none.
+uint16_t PortTheSystemPicks() {
   const int probe = socket(AF_INET, SOCK_STREAM, 0);
   if (probe < 0) return 0;
   sockaddr_in address{};
@@ -27,6 +33,19 @@ uint16_t FreeLocalPort() {
     port = ntohs(address.sin_port);
   close(probe);
   return port;
+}
+
+}  // namespace
+
+uint16_t FreeLocalPort() {
+  // Never one of the scrambled range: the peers and demo servers that need
+  // the stream scramble take the first free port there, and the chat server
+  // listens on 55980, so a port handed out here could meet one of them.
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const uint16_t port = PortTheSystemPicks();
+    if (port == 0 || port < kScrambledPortFirst || port > kScrambledPortLast) return port;
+  }
+  return 0;
 }
 
 std::string ClientRunLog(const TempGameFolder& folder) { return folder.ReadText("QxError.log"); }

@@ -17,7 +17,9 @@ namespace qx::test {
 std::map<std::string, std::string> ClientRunEnvironment(const TempGameFolder& folder);
 
 // A loopback port nobody listens on now (the system's pick, given back at
-// once); 0 when none could be had.
+// once, never one of the scrambled range 55901..56000 that the scrambling
+// peers, the demo servers' own game ports and the chat server take); 0 when
+// none could be had.
 uint16_t FreeLocalPort();
 
 // The client's log in the folder ("QxError.log"), empty while there is none.

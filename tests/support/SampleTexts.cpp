@@ -282,6 +282,31 @@ std::vector<TextTableRecord> SampleMixTexts() {
       {596, "Zen insuficiente.", {}}, {580, "Nenhuma receita para %s.", {}}, {581, "Sem espaço no inventário.", {}},
       {539, "Deseja misturar?", {}}, {2347, "Requer nível %d para %s.", {}}, {594, "A mistura falhou.", {}},
       {595, "Mistura bem-sucedida!", {}},
+      // The chaos mix menu: title, lines (some with the hero's name) and the three mixes.
+      {734, "Misturador", {}}, {872, "O que vamos misturar?", {}}, {873, "%s, junte itens e jóias", {}},
+      {1680, "e tente a sorte, %s.", {}}, {870, "Peças finas, %s,", {}}, {871, "pedem a mistura fina.", {}},
+      {2194, "As raras, %s, a rara.", {}}, {736, "Mistura Fina", {}}, {2193, "Mistura Rara", {}},
+      // The seed master's, the seed investigator's and the lucky trade menus.
+      {2666, "Mestre das Sementes", {}}, {2667, "Sementes e esferas", {}}, {2668, "nascem aqui.", {}},
+      {2664, "Criar semente", {}}, {2665, "Criar esfera", {}},
+      {2671, "Pesquisador", {}}, {2672, "Esferas entram nos encaixes", {}}, {2673, "e saem deles.", {}},
+      {2669, "Encaixar", {}}, {2670, "Retirar", {}},
+      {3290, "Troca da Sorte", {}}, {3287, "Escolha a troca.", {}},
+      {3288, "Trocar pela sorte", {}}, {3289, "Refinar a sorte", {}},
+      // The lucky-item window's lines in its two modes and its confirmation.
+      {3291, "Coloque um bilhete da sorte.", {}}, {3292, "O bilhete vira uma peça", {}},
+      {3293, "da sorte, ao acaso,", {}}, {3294, "para a sua classe.", {}}, {2223, "Atenção:", {}},
+      {3295, "Um bilhete por vez.", {}}, {3296, "A troca não se desfaz.", {}},
+      {3300, "Uma peça da sorte gasta", {}}, {3301, "vira uma jóia.", {}}, {3302, "A peça se perde.", {}},
+      {3297, "O bilhete será trocado", {}}, {3298, "por uma peça ao acaso.", {}}, {3299, "Continuar?", {}},
+      {2061, "Refinar", {}}, {1888, "Feito!", {}},
+  };
+}
+
+std::vector<TextTableRecord> SampleInventoryExtensionTexts() {
+  return {
+      {3322, "Páginas extras", {}}, {3323, "Páginas extras", {}},
+      {3184, "Preço: %d Zen", {}}, {3185, "Comprar a próxima página por %d Zen?", {}},
   };
 }
 
@@ -327,6 +352,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   for (const TextTableRecord& record : SampleCharacterSheetTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleMixTexts()) main.records.push_back(record);
   for (const TextTableRecord& record : SampleHelperTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleInventoryExtensionTexts()) main.records.push_back(record);
   WriteFileUnder(root, "Data/Local/Por/Text.bmd", WriteTextTable(main, TestXorMask3()));
   // The global table holds the item input box's other labels.
   TextTableFile global;

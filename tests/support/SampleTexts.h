@@ -35,9 +35,12 @@ std::vector<TextTableRecord> SampleCharacterSheetTexts();
 std::vector<TextTableRecord> SampleChatCommandTexts();
 // The friend, letter and chat room texts.
 std::vector<TextTableRecord> SampleSocialTexts();
+// The mix window's texts and the menus that lead into the mix windows.
 std::vector<TextTableRecord> SampleMixTexts();
 // The auto-hunt helper's lines and boxes.
 std::vector<TextTableRecord> SampleHelperTexts();
+// The inventory extension panel's title, button tip, price line and purchase question.
+std::vector<TextTableRecord> SampleInventoryExtensionTexts();
 // Writes Data/Local/Por/Text.bmd, GlobalText.bmd and the help line's tips, Slide.bmd, under root.
 void WriteSampleTextTables(const std::filesystem::path& root);
 

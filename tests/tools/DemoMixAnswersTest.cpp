@@ -33,7 +33,7 @@ class DemoMixAnswersTest : public ::testing::Test {
   uint8_t serial_ = 0;
 };
 
-TEST_F(DemoMixAnswersTest, TheMixersTalkOpensTheChaosMix) {
+TEST_F(DemoMixAnswersTest, TheMixersTalkOpensTheChaosMixAndTheLuckyTradersItsMenu) {
   const test::Bytes talk{0x30, static_cast<uint8_t>(kMixer.key >> 8), static_cast<uint8_t>(kMixer.key)};
   ASSERT_TRUE(mixer_.Takes(talk));
   EXPECT_FALSE(mixer_.Takes({0x30, static_cast<uint8_t>(kSmith.key >> 8), static_cast<uint8_t>(kSmith.key)}))
@@ -43,6 +43,13 @@ TEST_F(DemoMixAnswersTest, TheMixersTalkOpensTheChaosMix) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0][2], 0x30);
   EXPECT_EQ(answers[0][3], 3) << "the chaos mix NPC";
+
+  const test::Bytes luckyTalk{0x30, static_cast<uint8_t>(kLuckyTrader.key >> 8), static_cast<uint8_t>(kLuckyTrader.key)};
+  ASSERT_TRUE(mixer_.Takes(luckyTalk));
+  const std::vector<test::Bytes> lucky = mixer_.Answer(luckyTalk, serial_);
+  ASSERT_EQ(lucky.size(), 1u);
+  EXPECT_EQ(lucky[0][3], 38) << "the lucky trade NPC";
+  EXPECT_EQ(Last(), "talk to the lucky trader: the lucky trade menu opens");
 }
 
 TEST_F(DemoMixAnswersTest, MovesIntoTheBoxAndTheMixGiveTheRaisedShield) {

@@ -208,15 +208,16 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
   const Bytes joinMap = MakeC1Frame(0xF3, {UnfilterRequestBody({0xF3, 0x03})[1]});
   for (uint8_t serial : {uint8_t{0}, uint8_t{1}}) {
     const std::vector<Bytes> answers = reader.Answer(Plain(joinMap));
-    // The join map, the hero's values, skills and options, the list, the buff,
+    // The join map, the hero's values, skills and options, the extension
+    // pages, the list, the buff,
     // the statistics, the worn boots, the map's spots, the feature frames, the
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
-    EXPECT_EQ(answers[6 + entry.size()][3], 0xAE) << "the helper's block";
-    EXPECT_EQ(answers[4 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
-    EXPECT_EQ(answers[5 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
+    EXPECT_EQ(answers[7 + entry.size()][3], 0xAE) << "the helper's block";
+    EXPECT_EQ(answers[5 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
+    EXPECT_EQ(answers[6 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
@@ -229,8 +230,13 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
               entry);
     EXPECT_NE(std::find(entry.begin(), entry.end(), MakeSkillListFrame({{0, 19}, {1, 20}, {2, 21}}, 0)), entry.end())
         << "the skill list is among the hero's entry frames";
+    // The first of two extension pages owned, the second for sale, before
+    // the list, so the items on the owned page find their grid.
+    EXPECT_EQ(answers[1 + entry.size()],
+              MakeC1Frame(0x4E, {0x1A, 1, 0, 0, 0, kDemoExtensionPrice & 0xFF, kDemoExtensionPrice >> 8 & 0xFF,
+                                 kDemoExtensionPrice >> 16 & 0xFF, kDemoExtensionPrice >> 24}));
     // The list comes as a C4 frame of the connection's next serial.
-    Bytes stream = answers[1 + entry.size()];
+    Bytes stream = answers[2 + entry.size()];
     std::vector<PeerFrame> frames;
     ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), stream, frames));
     ASSERT_EQ(frames.size(), 1u);
@@ -241,8 +247,8 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
     EXPECT_EQ(answers.end()[-2][2], 0x13) << "the monsters' viewport before the boss's board";
     // Right after the list, the sample's attack buff for half an hour and the sheet's detailed statistics.
-    EXPECT_EQ(answers[2 + entry.size()], MakeHeroBuffFrame(1, 1800));
-    EXPECT_EQ(answers[3 + entry.size()], MakeSampleAdvancedStatsFrame());
+    EXPECT_EQ(answers[3 + entry.size()], MakeHeroBuffFrame(1, 1800));
+    EXPECT_EQ(answers[4 + entry.size()], MakeSampleAdvancedStatsFrame());
   }
 }
 
@@ -300,7 +306,7 @@ class DemoWorldTest : public DemoRequestReaderTest {
 TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero) {
   // The viewport comes just before the boss's damage board.
   const std::vector<SeenRecord> seen = ReadMonsterViewport(entry_.end()[-2]);
-  ASSERT_EQ(seen.size(), std::size(kMonsters) + 4);  // the smith, the vault keeper, the mixer, the walker
+  ASSERT_EQ(seen.size(), std::size(kMonsters) + 5);  // the smith, the vault keeper, the mixer, the lucky trader, the walker
   EXPECT_EQ(seen.back().key, kWallWalker.key);
   EXPECT_EQ(seen.back().x, kWallWalker.x);
   EXPECT_EQ(seen.back().y, kWallWalker.y);
@@ -309,7 +315,8 @@ TEST_F(DemoWorldTest, TheMonstersAndTheSmithEnterTheViewportAFewCellsFromTheHero
     const Dweller& expected = k < monsters        ? kMonsters[k]
                               : k == monsters     ? kSmith
                               : k == monsters + 1 ? kVaultKeeper
-                                                  : kMixer;
+                              : k == monsters + 2 ? kMixer
+                                                  : kLuckyTrader;
     SCOPED_TRACE(expected.key);
     EXPECT_EQ(seen[k].key, expected.key);
     EXPECT_TRUE(seen[k].isNew);
@@ -572,7 +579,8 @@ TEST_F(DemoWorldTest, TheSampleGateMovesTheHeroToItsExitAndShowsTheWorldAgain) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], MakeTeleportAnswer(static_cast<uint16_t>(kSampleGateExit), kJoinWorld, kSampleGateExitX,
                                            kSampleGateExitY, 1));
-  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 3) << "who stands around comes back";
+  EXPECT_EQ(ReadMonsterViewport(answers[1]).size(), std::size(kMonsters) + 5)
+      << "who stands around comes back: the smith, the vault keeper, the mixer, the lucky trader, the walker";
   EXPECT_TRUE(Ask({0x1C, 0x00, 7, 0, 0, 0}).empty()) << "no other gate leads anywhere";
 }
 
@@ -636,6 +644,19 @@ TEST_F(DemoWorldTest, TheSmithsShopOpensSellsForItsPriceAndBuysBack) {
   EXPECT_EQ(Ask({0x33, 24}), std::vector<Bytes>{MakeSellAnswer(0, kHeroMoney - 1000)}) << "sold already";
   EXPECT_TRUE(Ask({0x31}).empty());
   EXPECT_TRUE(Logged("the shop is closed")) << log_;
+}
+
+TEST_F(DemoWorldTest, TheSecondExtensionPageIsBoughtOnceForTheCountTheServerKnows) {
+  const auto answer = [](uint8_t owned, uint32_t price) {
+    return std::vector<Bytes>{MakeC1Frame(0x4E, {0x1A, owned, 0, 0, 0, static_cast<uint8_t>(price), static_cast<uint8_t>(price >> 8),
+                                                 static_cast<uint8_t>(price >> 16), static_cast<uint8_t>(price >> 24)})};
+  };
+  EXPECT_EQ(Ask({0x35, 0}), answer(1, kDemoExtensionPrice)) << "the client counts one page owned, not none";
+  EXPECT_TRUE(Logged("inventory extension purchase refused (1 of 2 pages owned)")) << log_;
+  EXPECT_EQ(Ask({0x35, 1}), answer(2, 0)) << "both pages owned, nothing more for sale";
+  EXPECT_TRUE(Logged("inventory extension bought: 2 pages owned")) << log_;
+  EXPECT_EQ(Ask({0x35, 2}), answer(2, 0)) << "every allowed page is owned";
+  EXPECT_EQ(Ask({0x35}), answer(2, 0)) << "a request without its count";
 }
 
 TEST_F(DemoWorldTest, AHeroWalkIsAnsweredAndLogged) {
@@ -910,10 +931,10 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the buff and the statistics, the worn boots, the map's spots, the helper's block, the welcome
-  // notice, the viewport and the boss board.
+  // The entry, the extension pages, the list, the buff and the statistics, the worn boots, the map's spots,
+  // the helper's block, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -178,5 +178,29 @@ TEST_F(LuckyItemWindowTest, TheMixAnswerReachesTheWindowWhileItHasAMode) {
   Lucky()->SetMode(0);
 }
 
+TEST_F(LuckyItemWindowTest, ARightClickMovesAnItemOfTheModeIntoTheBox) {
+  struct Case {
+    int mode, type;
+    bool moves;
+  };
+  for (const Case c : {Case{1, kTicket, true}, Case{1, kAfterTickets, false}}) {
+    SCOPED_TRACE(c.type);
+    Open(c.mode);
+    const std::vector<ChatRequest> sent = RightClickInventoryItem(3, c.type);
+    if (c.moves) {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+      ASSERT_GE(sent[0].data.size(), 6u);
+      EXPECT_EQ(sent[0].data[1], 15) << "the first mode's storage code";
+      EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 25);
+    } else {
+      EXPECT_TRUE(sent.empty()) << "the first mode takes only its tickets";
+    }
+    Inventory()->DeleteItem(3);
+    Inventory()->CancelPendingMove();
+    network::g_bItemMoveWait = 0;
+    System().Hide(kLuckyItemWindowId);
+  }
+}
+
 }  // namespace lucky_item_window_test
 }  // namespace qx::ui::kittest

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientCustomData.h"
 #include "tests/support/MixRecipeWriter.h"
 #include "tests/ui/ShopTestSupport.h"
 #include "ui/mix/MixWindowHooks.h"
@@ -35,13 +36,15 @@ class MixWindowTest : public ShopWindowFixture {
     auto sets = test::SampleMixRecipes();
     sets[6] = sets[0];  // the same recipe for a type without the chaos menu
     sets[4] = sets[0];
+    sets[12] = sets[13] = sets[0];  // the seed sphere mixes, for their socket list
     const std::vector<uint8_t> file = test::WriteMixRecipeFile(sets, test::TestXorMask3());
     ASSERT_TRUE(world::GetMixRecipeMgr().LoadRecipeBytes(file.data(), file.size()));
     hero_.gold = 5'000'000;
     hero_.level = 50;
     for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
              {593, "Esvazie a caixa"}, {596, "Zen insuficiente"}, {580, "Sem receita para %s"}, {591, "Misturar"},
-             {2347, "Nivel %d para %s"}, {3420, "Escudo do Caos"}})
+             {2347, "Nivel %d para %s"}, {3420, "Escudo do Caos"}, {2652, "vazio"}, {2676, "escolha o encaixe"},
+             {2677, "encaixe ocupado"}, {2678, "escolha a esfera"}, {2679, "encaixe vazio"}})
       text::SetGlobalText(id, text);
     SetMixTaxPercentSource(&MixTaxForTest);
     g_mixTaxForTest = 0;
@@ -89,6 +92,14 @@ TEST_F(MixWindowTest, DropsSendTheMixTypesStorageCode) {
   for (const Case c : {Case{6, 8}, Case{4, 5}, Case{0, 3}}) {
     SCOPED_TRACE(c.type);
     Open(c.type);
+    if (c.type == 0) {
+      // The chaos mix asks which mix first: the first choice keeps type 0.
+      ASSERT_EQ(OpenBoxCount(), 1u);
+      CNewUIMessageBoxMng::GetInstance().PostMsg(CNewUIMessageBoxMng::GetInstance().GetTopBox(), 0x0F15);
+      Frame();
+      Frame();
+      ASSERT_EQ(OpenBoxCount(), 0u);
+    }
     Sent();
     ASSERT_NO_FATAL_FAILURE(HoldInventoryItem(5, kJewel));
     DropOnCell(9);
@@ -197,6 +208,117 @@ TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
   EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 1);
   EXPECT_FALSE(Mix()->GetInventoryCtrl()->IsLocked());
   EXPECT_FALSE(Mix()->InsertItem(32, result.data())) << "outside the box";
+}
+
+TEST_F(MixWindowTest, ARightClickMovesAnAcceptedItemIntoTheBoxAndABoxItemBack) {
+  struct Case {
+    const char* name;
+    int type;
+    bool resultShown;
+    bool moves;
+  };
+  for (const Case& c : {Case{"a jewel the recipe takes", kJewel, false, true},
+                        Case{"an item no recipe names", kStranger, false, false},
+                        Case{"while the result is shown", kJewel, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Open(6);
+    if (c.resultShown) Mix()->SetMixState(kMixWindowResult);
+    const std::vector<ChatRequest> sent = RightClickInventoryItem(5, c.type);
+    if (!c.moves) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+      ASSERT_GE(sent[0].data.size(), 6u);
+      EXPECT_EQ(sent[0].data[0], 0);
+      EXPECT_EQ(sent[0].data[1], 8) << "the storage code of mix type 6";
+      EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 27);
+      EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 0) << "the box's first free cell";
+    }
+    Inventory()->DeleteItem(5);
+    Inventory()->CancelPendingMove();  // as the move's answer ends it
+    network::g_bItemMoveWait = 0;
+    Mix()->SetMixState(kMixWindowIdle);
+    System().Hide(kMixInventoryWindowId);
+  }
+
+  // A box item goes back to the inventory's first free cell.
+  Open(6);
+  BoxHolds(9, kJewel);
+  Sent();
+  const CNewUIInventoryCtrl& box = *Mix()->GetInventoryCtrl();
+  RightClickAt(static_cast<float>(box.X() + 20 * 1 + 10), static_cast<float>(box.Y() + 20 * 1 + 10));
+  const std::vector<ChatRequest> sent = Sent();
+  ASSERT_EQ(Heads(sent), std::vector<uint8_t>{kItemMove});
+  ASSERT_GE(sent[0].data.size(), 6u);
+  EXPECT_EQ(sent[0].data[0], 8);
+  EXPECT_EQ(sent[0].data[1], 0);
+  EXPECT_EQ((sent[0].data[2] << 8) | sent[0].data[3], 9);
+  EXPECT_EQ((sent[0].data[4] << 8) | sent[0].data[5], 22) << "the inventory's first free cell";
+}
+
+TEST_F(MixWindowTest, TheSeedSphereMixesListTheSocketsAndTheMixButtonTakesTheChosenOne) {
+  struct Case {
+    const char* name;
+    int type;
+    int selectedLine;  // 0: none; the lowest line is the newest
+    int socketSlot;    // -1: refused
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"insert with no line chosen", 12, 0, -1, "escolha o encaixe|4"},
+      {"insert into the empty third socket", 12, 1, 2, nullptr},
+      {"insert into the filled second socket", 12, 2, -1, "encaixe ocupado|4"},
+      {"remove with no line chosen", 13, 0, -1, "escolha a esfera|4"},
+      {"remove from the filled second socket", 13, 2, 1, nullptr},
+      {"remove from the empty first socket", 13, 3, -1, "encaixe vazio|4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.type);
+    BoxHolds(0, kShield);
+    assets::ITEM* shield = Mix()->GetInventoryCtrl()->FindItemAtIndex(0);
+    ASSERT_NE(shield, nullptr);
+    shield->SocketCount = 3;
+    const uint8_t options[3] = {255, 7, 255}, levels[3] = {0, 2, 0};
+    for (int s = 0; s < 3; ++s) {
+      shield->SocketOption[s] = options[s];
+      shield->SocketLevel[s] = levels[s];
+    }
+    BoxHolds(5, kJewel, 2);
+    Frame();
+    CUISocketListBox& list = Mix()->SocketList();
+    ASSERT_EQ(list.GetLineCount(), 3) << "a line per socket of the first condition's item";
+    EXPECT_EQ(list.GetSelectedLine(), 0);
+    list.SetSelectedLine(c.selectedLine);
+    world::GetMixRecipeMgr().SetSocketSlot(-1);
+    Log().Clear();
+    EXPECT_EQ(Mix()->Mix(), c.socketSlot >= 0);
+    if (c.socketSlot >= 0) {
+      EXPECT_EQ(world::GetMixRecipeMgr().SocketSlot(), c.socketSlot);
+      EXPECT_EQ(OpenBoxCount(), 1u) << "the confirmation";
+    } else {
+      EXPECT_EQ(ChatTexts().back(), c.refusal);
+    }
+    DiscardBoxes();
+    Mix()->DeleteAllItems();
+    Frame();
+    EXPECT_EQ(list.GetLineCount(), 0) << "an empty box empties the list";
+    System().Hide(kMixInventoryWindowId);
+  }
+}
+
+TEST_F(MixWindowTest, TheSkinnedLooksPlaceTheMixButtonTwoUnitsFurtherIn) {
+  const auto kept = client::GetClientCustomData().FeatureBlock();
+  for (const auto& [look, offset] : std::vector<std::pair<int, int>>{{1, 75}, {2, 75}, {6, 73}, {0, 73}}) {
+    SCOPED_TRACE(look);
+    auto block = kept;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = static_cast<uint8_t>(look);
+    client::GetClientCustomData().SetFeatureBlock(block);
+    Mix()->SetPos(100, 0);
+    EXPECT_FLOAT_EQ(Mix()->MixButton().GetX(), 100.0f + static_cast<float>(offset));
+    EXPECT_FLOAT_EQ(Mix()->MixButton().GetY(), 380.0f);
+  }
+  client::GetClientCustomData().SetFeatureBlock(kept);
 }
 
 }  // namespace mix_window_test

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DeploymentSettings.h"
@@ -70,6 +71,28 @@ class ShopWindowFixture : public ChatFixture {
   static void ClickAt(float x, float y) {
     MoveMouse(x, y);
     for (bool down : {false, true, false, false}) MouseFrame(down);
+  }
+  // A whole right click at the point.
+  static void RightClickAt(float x, float y) {
+    MoveMouse(x, y);
+    for (bool down : {false, true, false, false}) {
+      client::GetInputState().SetKey(2, down);
+      Frame();
+    }
+  }
+  // The middle of a cell of the inventory's main grid.
+  static std::pair<float, float> InventoryCellPoint(int cell) {
+    const CNewUIInventoryCtrl& main = *Inventory()->GetInventoryCtrl(0);
+    return {static_cast<float>(main.X() + 20 * (cell % 8) + 10), static_cast<float>(main.Y() + 20 * (cell / 8) + 10)};
+  }
+  // Puts an item of the type into the main grid's cell and right-clicks it; what the click sent.
+  std::vector<ChatRequest> RightClickInventoryItem(int cell, int type) {
+    const test::ItemBytes12 bytes = test::MakeItemBytes(type, 0, 1);
+    Inventory()->InsertItem(cell, bytes.data());
+    Sent();
+    const auto [x, y] = InventoryCellPoint(cell);
+    RightClickAt(x, y);
+    return Sent();
   }
   // Puts an inventory item on the cursor as a drag from its cell would.
   void HoldInventoryItem(int position, int type, uint8_t harmonyByte = 0) {

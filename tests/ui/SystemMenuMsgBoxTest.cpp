@@ -12,6 +12,7 @@
 #include "ui/ChatLogWindow.h"
 #include "ui/NewUISystem.h"
 #include "ui/kit/PanelFrames.h"
+#include "world/items/MixRecipeMgr.h"
 
 namespace qx::ui::msgboxtest {
 namespace system_menu_msg_box_test {
@@ -29,6 +30,7 @@ class SystemMenuMsgBoxTest : public MessageBoxFixture {
     CNewUISystem::Create();
   }
   ~SystemMenuMsgBoxTest() override {
+    world::GetMixRecipeMgr().SetMixType(0);
     CNewUISystem::Destroy();
     GetSystemMenuHooks() = SystemMenuHooks{};
     SetHotKeysBlocked(false);
@@ -182,7 +184,11 @@ class SystemMenuHotKeyBlockTest : public SystemMenuMsgBoxTest, public ::testing:
 // log-out that was sent and with nothing else.
 TEST_P(SystemMenuHotKeyBlockTest, HotKeysAreBlockedOnlyForASentLogOutOfAPeacefulHero) {
   ASSERT_TRUE(CNewUISystem::GetInstance()->LoadMainSceneInterface());
-  if (GetParam().mixOpen) CNewUISystem::GetInstance()->Show(kSystemMenuMixWindowId);
+  // A mix whose window opens without the chaos mix menu over it.
+  if (GetParam().mixOpen) {
+    world::GetMixRecipeMgr().SetMixType(6);
+    CNewUISystem::GetInstance()->Show(kSystemMenuMixWindowId);
+  }
   ASSERT_EQ(CNewUISystem::GetInstance()->IsVisible(kSystemMenuMixWindowId), GetParam().mixOpen);
   pkLevel = GetParam().pkLevel;
   CSystemMenuMsgBox* box = RaiseMenu();

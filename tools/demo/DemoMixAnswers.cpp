@@ -12,7 +12,7 @@ namespace qx::demo {
 namespace {
 
 constexpr uint8_t kTalkHead = 0x30, kMoveHead = 0x24, kMixHead = 0x86, kMixExitHead = 0x87;
-constexpr uint8_t kChaosMixNpc = 3;
+constexpr uint8_t kChaosMixNpc = 3, kLuckyTradeNpc = 38;
 constexpr uint8_t kMoveRefused = 0xFF;
 constexpr int kBoxCells = 32;
 constexpr int kDemoShield = 6 * 512 + 4, kDemoJewel = 14 * 512 + 13;
@@ -37,7 +37,8 @@ DemoMixAnswers::DemoMixAnswers(DemoItemMoves& items, std::function<void(const st
 bool DemoMixAnswers::Takes(const test::Bytes& body) const {
   if (body.empty()) return false;
   switch (body[0]) {
-    case kTalkHead: return body.size() == 3 && (body[1] << 8 | body[2]) == kMixer.key;
+    case kTalkHead:
+      return body.size() == 3 && ((body[1] << 8 | body[2]) == kMixer.key || (body[1] << 8 | body[2]) == kLuckyTrader.key);
     case kMoveHead: return body.size() == 19 && (IsMixBoxKind(body[1]) || IsMixBoxKind(body[2]));
     case kMixHead: return body.size() >= 2 && body[1] == 0x02;
     case kMixExitHead: return true;
@@ -48,6 +49,10 @@ bool DemoMixAnswers::Takes(const test::Bytes& body) const {
 std::vector<test::Bytes> DemoMixAnswers::Answer(const test::Bytes& body, uint8_t& serial) {
   switch (body[0]) {
     case kTalkHead:
+      if ((body[1] << 8 | body[2]) == kLuckyTrader.key) {
+        log_("talk to the lucky trader: the lucky trade menu opens");
+        return {test::MakeTalkNpcAnswer(kLuckyTradeNpc)};
+      }
       log_("talk to the mixer: the mix window opens");
       return {test::MakeTalkNpcAnswer(kChaosMixNpc)};
     case kMoveHead: return Move(body, serial);

@@ -3,6 +3,8 @@
 // with the item moves into it, inside it and back out, and the mix request:
 // the sample recipe (the shield with the hero's jewels) succeeds and gives
 // the shield one level higher in cell 0; any other box fails and keeps it.
+// A third NPC, the lucky trader, answers its talk with the lucky trade menu
+// (NPC kind 38), whose windows leave through the same mix exit.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +21,7 @@ namespace qx::demo {
 class DemoMixAnswers {
  public:
   DemoMixAnswers(DemoItemMoves& items, std::function<void(const std::string&)> log);
-  // A talk to the mixer, an item move that names a mix box, a mix or a mix exit.
+  // A talk to the mixer or the lucky trader, an item move that names a mix box, a mix or a mix exit.
   bool Takes(const test::Bytes& body) const;
   std::vector<test::Bytes> Answer(const test::Bytes& body, uint8_t& serial);
   const std::map<int, test::ItemBytes12>& Box() const { return box_; }

@@ -371,6 +371,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
     log_("options of " + heroName_ + " sent back");
   }
   GiveSpellsToASpellHero(answers, saved != SavedOptions().end());
+  // The extension pages first, so the items on the owned page find their grid.
+  answers.push_back(extensions_.EntryAnswer());
   answers.push_back(heroName_ == test::kDemoBowHeroName
                         ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
                         : EncipheredSampleInventoryList(sendSerial_++));
@@ -457,6 +459,11 @@ std::vector<Bytes> DemoRequestReader::AnswerInWorld(const Bytes& body) {
   if (DemoHelper::Takes(body)) {
     if (world_.Entered()) return helper_.Answer(body, account_->name + "/" + heroName_);
     log_("a helper request before the world entry: ignored");
+    return {};
+  }
+  if (DemoInventoryExtensions::Takes(body)) {
+    if (world_.Entered()) return extensions_.Answer(body);
+    log_("an extension purchase before the world entry: ignored");
     return {};
   }
   if (NpcShopCounter::IsShopRequest(head)) {

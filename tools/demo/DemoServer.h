@@ -28,6 +28,7 @@
 
 #include "tools/demo/DemoCastleDuelRoad.h"
 #include "tools/demo/DemoHelper.h"
+#include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tests/support/ConnectServerScript.h"
@@ -163,6 +164,8 @@ class DemoRequestReader {
   DemoMixAnswers mixer_{itemMoves_, log_};
   // The helper's settings block and its start and stop.
   DemoHelper helper_{log_};
+  // The hero's inventory extension pages and their purchase.
+  DemoInventoryExtensions extensions_{log_};
 };
 
 // The four codes the demo's server move carries and its second server expects back.

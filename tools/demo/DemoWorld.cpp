@@ -74,6 +74,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
   records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
   records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
+  records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
   walker_ = Monster{kWallWalker, kWallWalker.x, kWallWalker.y};
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
@@ -87,7 +88,7 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
 Bytes DemoWorld::Walk(Monster& monster) {
   const auto taken = [&](int x, int y) {
     if ((x == kSmith.x && y == kSmith.y) || (x == kVaultKeeper.x && y == kVaultKeeper.y) ||
-        (x == kMixer.x && y == kMixer.y))
+        (x == kMixer.x && y == kMixer.y) || (x == kLuckyTrader.x && y == kLuckyTrader.y))
       return true;
     return std::any_of(monsters_.begin(), monsters_.end(), [&](const Monster& other) {
       return &other != &monster && !other.dead && other.x == x && other.y == y;
@@ -273,7 +274,9 @@ std::vector<Bytes> DemoWorld::MoveHeroTo(uint16_t warp, uint8_t x, uint8_t y) {
   for (const Monster& monster : monsters_)
     if (!monster.dead) records.push_back(ViewportRecord(monster.home, monster.x, monster.y));
   records.push_back(ViewportRecord(kSmith, kSmith.x, kSmith.y));
+  records.push_back(ViewportRecord(kVaultKeeper, kVaultKeeper.x, kVaultKeeper.y));
   records.push_back(ViewportRecord(kMixer, kMixer.x, kMixer.y));
+  records.push_back(ViewportRecord(kLuckyTrader, kLuckyTrader.x, kLuckyTrader.y));
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   answers.push_back(test::MakeMonsterViewport(records));
   std::vector<test::ViewportItem> items;

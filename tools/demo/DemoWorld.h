@@ -51,6 +51,9 @@ inline constexpr Dweller kSmith = {1100, kSmithType, 127, 117, 3};
 // The mixer (the smith's model), away from the smith so that a press names
 // one of them; talking to it opens the mix window.
 inline constexpr Dweller kMixer = {1102, kSmithType, 133, 123, 7};
+// The lucky trader (the smith's model) south of the join cell, out of the
+// monsters' wander boxes; talking to it raises the lucky trade menu.
+inline constexpr Dweller kLuckyTrader = {1103, kSmithType, 130, 124, 1};
 // A monster that walks to and fro across the sample world's wall (column
 // test::kSampleWallX): from its home west of the wall to kWallWalkerFarX east
 // of it and back, every kWallWalkEveryMs; the client plans the way round.

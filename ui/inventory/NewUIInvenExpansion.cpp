@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/NpcTradeRequests.h"
@@ -57,6 +58,22 @@ void ExpansionHidePanelWindow(unsigned id) {
   if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(id);
 }
 
+bool ExpansionWindowShown(unsigned id) {
+  const CNewUISystem* system = CNewUISystem::GetInstance();
+  return system != nullptr && system->IsVisible(id);
+}
+
+// Only the visible flags: the windows placed here are open already or are
+// being opened by the window system, which runs their own steps.
+void ExpansionShowBeside(unsigned id) {
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  if (system == nullptr) return;
+  system->GetWindowManager()->ShowInterface(kInventoryWindowId, true);
+  system->GetWindowManager()->ShowInterface(id, true);
+}
+
+int ExpansionScreenWidth() { return static_cast<int>(client::GetScreenWidth()); }
+
 std::string& ExpansionPendingBuyLine() {
   static std::string line;
   return line;
@@ -97,6 +114,7 @@ bool CNewUIInvenExpansion::Create(CNewUIObjManager* manager, int x, int y) {
   if (manager == nullptr) return false;
   manager_ = manager;
   manager_->AddUIObj(kInvenExpansionWindowId, this);
+  placement_ = BuildCompanionPlacementTable();
   closeButton_.ChangeButtonImgState(true, kExpCloseImage, true, false, false, 0, 0, 0, 0);
   closeButton_.SetSize(36, 29);
   closeButton_.SetToolTipText(text::FormatTextArgs(text::GetGlobalText(kExpCloseTipText), {"K"}), false);
@@ -162,6 +180,57 @@ bool CNewUIInvenExpansion::OpenBuyBox() {
   ExpansionPendingBuyLine() = text::FormatTextArgs(text::GetGlobalText(kExpBuyLineText), {price_});
   std::unique_ptr<CBuyInvExtRequestMsgBoxLayout> layout;
   return CreateMessageBox(layout);
+}
+
+const CompanionGridOffsets* CNewUIInvenExpansion::FindPlacement(unsigned id) const {
+  for (const CompanionGridOffsets& entry : placement_)
+    if (entry.id == id) return &entry;
+  return nullptr;
+}
+
+GridOffsetPair CNewUIInvenExpansion::GetGridOffset(unsigned id, bool second) {
+  if (const CompanionGridOffsets* entry = FindPlacement(id)) lastOffset_ = second ? entry->second : entry->first;
+  return lastOffset_;
+}
+
+unsigned CNewUIInvenExpansion::GetOpenCompanion(unsigned id) {
+  for (unsigned companion : kCompanionWindows)
+    if (ExpansionWindowShown(companion)) {
+      companionOpen_ = true;
+      return companion;
+    }
+  companionOpen_ = false;
+  return id;
+}
+
+bool CNewUIInvenExpansion::PlaceCompanionWindow(unsigned id) {
+  const int width = ExpansionScreenWidth();
+  SetPos(width - 2 * kExpPanelWidth, 0);
+  id = GetOpenCompanion(id);
+  const int cx = width - 3 * kExpPanelWidth;
+  switch (id) {
+    case 7: case 8: case 9: case 12: case 14: case 15: case 90: case 92:
+      ExpansionShowBeside(id);
+      if (const CompanionGridOffsets* entry = FindPlacement(id)) MoveCompanionWindow(*entry, cx, 0);
+      return true;
+    case 16:
+      ExpansionShowBeside(id);
+      SetPos(width - 4 * kExpPanelWidth, 0);
+      return true;
+    case 76: case 83:
+      ExpansionShowBeside(id);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CNewUIInvenExpansion::RestoreCompanionWindows() {
+  const int cx = ExpansionScreenWidth() - 2 * kExpPanelWidth;
+  for (unsigned id : {14u, 83u, 92u, 9u, 12u, 15u, 8u, 7u, 90u})
+    if (const CompanionGridOffsets* entry = FindPlacement(id)) MoveCompanionWindow(*entry, cx, 0);
+  companionOpen_ = false;
+  SetPos(cx, 0);
 }
 
 bool CNewUIInvenExpansion::Render() {
@@ -233,10 +302,10 @@ void CNewUIInvenExpansion::OpeningProcess() {
 
 bool CNewUIInvenExpansion::ClosingProcess() {
   RecordWindowStep(kInvenExpansionWindowId, false);
-  if (CNewUIMyInventory* inventory = GetMyInventory()) {
-    inventory->HideExtensionGrids();
-    inventory->LayoutExtensionGrids();
-  }
+  CNewUIMyInventory* inventory = GetMyInventory();
+  if (inventory != nullptr) inventory->HideExtensionGrids();
+  RestoreCompanionWindows();
+  if (inventory != nullptr) inventory->LayoutExtensionGrids();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ui/StubWindows.h"
+#include "ui/inventory/ExpansionCompanions.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -47,6 +48,17 @@ class CNewUIInvenExpansion : public CNewUIObj, public INewUIWindowSteps {
   const CNewUIButton& BuyButton() const { return buyButton_; }
   const CNewUIButton& CloseButton() const { return closeButton_; }
 
+  // Makes room for the panel: it goes directly left of the inventory and
+  // the first open companion window (else `id`) one panel further left.
+  // False when there is no such window to place.
+  bool PlaceCompanionWindow(unsigned id);
+  // The first open window of the companion list, else `id`.
+  unsigned GetOpenCompanion(unsigned id);
+  bool CompanionOpen() const { return companionOpen_; }
+  // A window's first or second grid offset; an id without an entry gives
+  // what the previous lookup gave.
+  GridOffsetPair GetGridOffset(unsigned id, bool second);
+
   bool Render() override;
   bool Update() override { return true; }
   bool UpdateMouseEvent() override;
@@ -57,6 +69,8 @@ class CNewUIInvenExpansion : public CNewUIObj, public INewUIWindowSteps {
 
  private:
   bool ButtonProcess();
+  void RestoreCompanionWindows();
+  const CompanionGridOffsets* FindPlacement(unsigned id) const;
 
   CNewUIObjManager* manager_ = nullptr;
   int x_ = 0, y_ = 0;
@@ -68,6 +82,9 @@ class CNewUIInvenExpansion : public CNewUIObj, public INewUIWindowSteps {
   bool buyHover_ = false;
   uint32_t price_ = 0;
   bool texturesLoaded_ = false;
+  bool companionOpen_ = false;
+  std::array<CompanionGridOffsets, kCompanionWindows.size()> placement_{};
+  GridOffsetPair lastOffset_{};
 };
 
 // The registered panel; null while none exists.

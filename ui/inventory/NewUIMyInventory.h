@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,8 +193,14 @@ class CNewUIMyInventory : public CNewUIObj,
   void ConfirmPendingMove();
   void CancelPendingMove();
   bool QuickMoveItem();
+  // The quick move between the inventory and a box window at (x, y): out of
+  // the box with the mouse over the window, else into it.
+  bool QuickMoveWithBox(CNewUIInventoryCtrl* grid, int storage, int x, int y,
+                        const std::function<bool(const assets::ITEM&)>& accepts);
   bool QuickMoveFromGrid(CNewUIInventoryCtrl* grid, int storage);
-  bool QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage);
+  // `accepts` (when set) must take the item for it to go into that grid.
+  bool QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage,
+                       const std::function<bool(const assets::ITEM&)>& accepts = nullptr);
   // The cursor item onto the ground under the mouse.
   void DropItemToGround();
   // The first room for the item over the active grids (without grid 0 when

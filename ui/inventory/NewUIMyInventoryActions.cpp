@@ -27,11 +27,14 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/kit/TextListBox.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixInventory.h"
 #include "world/CharacterPool.h"
 #include "world/JewelOfAction.h"
 #include "world/items/HeroItemOptions.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/MixRecipeMgr.h"
 #include "world/items/StackableItemRules.h"
 
 namespace qx::ui {
@@ -46,6 +49,8 @@ namespace {
 constexpr int kRightMouse = 2;
 constexpr int kQuickMoveSound = 29;
 constexpr int kNoRoomLine = 3343;
+// The mix and lucky-item windows' size.
+constexpr int kBoxWindowWidth = 190, kBoxWindowHeight = 429;
 constexpr uint32_t kSplitAnswerMs = 4000;
 constexpr int kBlessJewelType = 7181, kSoulJewelType = 7182, kLifeJewelType = 7184, kHarmonyJewelType = 7210, kHornOfFenrir = 6693;
 
@@ -360,7 +365,14 @@ bool CNewUIMyInventory::RightClick() {
 
 bool CNewUIMyInventory::QuickMoveItem() {
   if (GetPickedItem() != nullptr || WindowOpen(7) || WindowOpen(8)) return false;
-  if (WindowOpen(9) || WindowOpen(76) || WindowOpen(12) || WindowOpen(92)) return false;  // their grids are those windows' own
+  CNewUIMixInventory* mix = WindowOpen(kMixInventoryWindowId) ? GetMixInventory() : nullptr;
+  if (mix != nullptr && mix->GetMixState() != kMixWindowResult)
+    return QuickMoveWithBox(mix->GetInventoryCtrl(), world::GetMixRecipeMgr().GetMixStorageCode(), mix->X(), mix->Y(),
+                            [](const assets::ITEM& item) { return world::GetMixRecipeMgr().IsMixSource(item); });
+  if (CNewUILuckyItemWnd* lucky = WindowOpen(kLuckyItemWindowId) ? GetLuckyItemWnd() : nullptr)
+    return QuickMoveWithBox(lucky->GetInventoryCtrl(), lucky->StorageCode(), lucky->X(), lucky->Y(),
+                            [lucky](const assets::ITEM& item) { return lucky->IsAcceptedItem(item); });
+  if (WindowOpen(12) || WindowOpen(92)) return false;  // their grids are those windows' own
   if (pendingMove_.active) return false;
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
@@ -412,11 +424,12 @@ bool CNewUIMyInventory::QuickMoveFromGrid(CNewUIInventoryCtrl* grid, int storage
   return true;
 }
 
-bool CNewUIMyInventory::QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage) {
+bool CNewUIMyInventory::QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage,
+                                        const std::function<bool(const assets::ITEM&)>& accepts) {
   if (grid == nullptr || pendingMove_.active) return false;
   int position = -1;
   assets::ITEM* item = PointedGridItem(position);
-  if (item == nullptr) return false;
+  if (item == nullptr || (accepts != nullptr && !accepts(*item))) return false;
   const int room = grid->FindEmptySlotForItem(*item);
   if (room < 0) {
     ActionChatLine(kNoRoomLine, TYPE_SYSTEM_MESSAGE);
@@ -426,6 +439,15 @@ bool CNewUIMyInventory::QuickMoveToGrid(CNewUIInventoryCtrl* grid, int storage) 
   pendingMove_ = PendingMove{true, listinput::MouseX(), listinput::MouseY(), nullptr};
   audio::PlaySoundEffect(kQuickMoveSound);
   return true;
+}
+
+bool CNewUIMyInventory::QuickMoveWithBox(CNewUIInventoryCtrl* grid, int storage, int x, int y,
+                                         const std::function<bool(const assets::ITEM&)>& accepts) {
+  const bool overBox = CheckMouseIn(static_cast<float>(x), static_cast<float>(y), kBoxWindowWidth, kBoxWindowHeight);
+  const bool sent = overBox ? QuickMoveFromGrid(grid, storage) : QuickMoveToGrid(grid, storage, accepts);
+  // The press is spent, so no other window takes it as well.
+  if (sent) GetKeyStateTable()[client::platform::VK_RBUTTON] = kKeyNone;
+  return sent;
 }
 
 // ---- Repair and split --------------------------------------------------------------------

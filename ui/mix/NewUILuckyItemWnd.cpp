@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "net/requests/FeatureRequests.h"
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "ui/ChatLine.h"
@@ -149,6 +151,10 @@ void CNewUILuckyItemWnd::SetLine(int i, int text, uint32_t colour, int alignment
 
 void CNewUILuckyItemWnd::OpeningProcess() {
   RecordWindowStep(kLuckyItemWindowId, true);
+  // For a person reading the log: the mode and where the close box is, in window pixels.
+  ClientLogWrite("[MIX] lucky item window opens in mode %d; close box on screen at %d,%d\r\n", mode_,
+                 static_cast<int>(static_cast<float>(x_ + 175) * client::UiScaleX),
+                 static_cast<int>(static_cast<float>(y_ + 13) * client::UiScaleY));
   lines_.fill(LuckyItemLine{});
   lineCount_ = 0;
   display_ = 0;
@@ -182,7 +188,12 @@ bool CNewUILuckyItemWnd::ClosingProcess() {
 
 void CNewUILuckyItemWnd::InventoryProcess() {
   CNewUIPickedItem* picked = GetPickedItem();
-  if (picked == nullptr) return;
+  // With nothing held a right press is the inventory's quick move into or out of the box.
+  if (picked == nullptr) {
+    CNewUIMyInventory* inventory = GetMyInventory();
+    if (inventory != nullptr && IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON))) inventory->QuickMoveItem();
+    return;
+  }
   const assets::ITEM& item = *picked->GetItem();
   if (!IsAcceptedItem(item) || grid_.GetNumberOfItems() > 0) {
     grid_.SetDropTint(kLuckyWarning.r, kLuckyWarning.g, kLuckyWarning.b);
@@ -190,7 +201,7 @@ void CNewUILuckyItemWnd::InventoryProcess() {
   }
   CNewUIMyInventory* inventory = GetMyInventory();
   const int sourceGrid = inventory != nullptr ? inventory->GetInventoryCtrlIndex(picked->GetOwnerInventory()) : -1;
-  const int code = mode_ == 1 ? 15 : mode_ == 2 ? 16 : 255;
+  const int code = StorageCode();
   const bool own = sourceGrid < 0 && picked->GetOwnerInventory() == &grid_;
   if (sourceGrid < 0 && !own) {
     grid_.SetDropTint(kLuckyWarning.r, kLuckyWarning.g, kLuckyWarning.b);

@@ -40,10 +40,14 @@ class CNewUILuckyItemWnd : public CNewUIObj, public INewUIWindowSteps {
   bool Create(CNewUIObjManager* manager, CNewUI3DRenderMng* renderMng, world::CNewUIItemMng* itemMng, int x, int y);
   void Release();
   void SetPos(int x, int y);
+  int X() const { return x_; }
+  int Y() const { return y_; }
 
   // Set by the NPC's menu before the window opens: 1 or 2; 0 none.
   void SetMode(int mode) { mode_ = mode; }
   int Mode() const { return mode_; }
+  // The storage code of the box in the item moves: 15 in mode 1, 16 in mode 2, else 255.
+  int StorageCode() const { return mode_ == 1 ? 15 : mode_ == 2 ? 16 : 255; }
   int Pending() const { return pending_; }
   int Display() const { return display_; }
   int EffectFrames() const { return effectFrames_; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
@@ -26,16 +27,24 @@
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/TextListBox.h"
+#include "ui/mix/MixMenuMsgBoxes.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/PanelFrames.h"
 #include "ui/mix/MixWindowBoxes.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "world/items/MixRecipeMgr.h"
+#include "world/items/SocketItemMgr.h"
 
 namespace qx::ui {
 
 namespace {
+
+// The skinned HUD looks (1 and 2) place the button, the texts and their rows a little apart.
+bool MixSkinnedLook() {
+  const int look = client::GetClientCustomData().Mode16();
+  return look == 1 || look == 2;
+}
 
 constexpr int kMixClickSound = 25;
 constexpr int kMixButtonImage = 31437;
@@ -45,6 +54,9 @@ constexpr int kMixNoMoneyText = 596;
 constexpr int kMixNoRecipeText = 580;
 constexpr int kMixLevelText = 2347;
 constexpr int kMixNoRoomText = 581;
+constexpr int kMixEmptySocketText = 2652;
+constexpr int kMixSameSeedText = 2683, kMixNoSocketChosenText = 2676, kMixSocketTakenText = 2677;
+constexpr int kMixNoSeedChosenText = 2678, kMixSocketEmptyText = 2679;
 constexpr int kMixTaxText = 1623;
 constexpr int kMixRateText = 584;
 constexpr int kMixCostText = 1622;
@@ -132,7 +144,7 @@ bool CNewUIMixInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* re
   for (const MixTextureFile& t : kMixTextures)
     assets::LoadBitmap(t.file, t.index, kKitFilterLinear, kKitWrapClampToEdge, true, false);
   mixButton_.ChangeButtonImgState(true, kMixButtonImage, true, false, false, 0, 0, 0, 0);
-  mixButton_.SetSize(44, 35);
+  mixButton_.SetSize(44, MixSkinnedLook() ? 32 : 35);
   mixButton_.SetToolTipText(text::GetGlobalText(kMixButtonTip), true);
   normalColour_ = kMixDropNormal;
   warningColour_ = kMixDropWarning;
@@ -153,7 +165,8 @@ void CNewUIMixInventory::Release() {
 void CNewUIMixInventory::SetPos(int x, int y) {
   x_ = x;
   y_ = y;
-  mixButton_.SetPos(static_cast<float>(x + 73), static_cast<float>(y + 380));
+  mixButton_.SetPos(static_cast<float>(x + (MixSkinnedLook() ? 75 : 73)), static_cast<float>(y + 380));
+  socketList_.SetPosition(x + 15, y + 360);
 }
 
 void CNewUIMixInventory::Rescale(double, double) {
@@ -195,7 +208,7 @@ void CNewUIMixInventory::OpeningProcess() {
   RecordWindowStep(kMixInventoryWindowId, true);
   LogMixPlace("box cell 0", grid_.X() + 10, grid_.Y() + 10);
   LogMixPlace("box cell 1", grid_.X() + 30, grid_.Y() + 10);
-  LogMixPlace("mix button", x_ + 73 + 22, y_ + 380 + 17);
+  LogMixPlace("mix button", static_cast<int>(mixButton_.GetX()) + 22, static_cast<int>(mixButton_.GetY()) + 17);
   if (CNewUIMyInventory* inventory = GetMyInventory())
     if (const CNewUIInventoryCtrl* main = inventory->GetInventoryCtrl(0))
       LogMixPlace("inventory cell 0", main->X() + 10, main->Y() + 10);
@@ -203,6 +216,7 @@ void CNewUIMixInventory::OpeningProcess() {
   network::SendRequestMixReset();
   SetMixState(kMixWindowIdle);
   mixButton_.SetToolTipText(text::GetGlobalText(MixTexts(world::GetMixRecipeMgr().GetMixType()).tip), true);
+  if (world::GetMixRecipeMgr().GetMixType() == 0) RaiseMixMenuBox(MixMenu::kChaosMix);
 }
 
 bool CNewUIMixInventory::ClosingProcess() {
@@ -213,6 +227,7 @@ bool CNewUIMixInventory::ClosingProcess() {
   }
   world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
   const int type = mgr.GetMixType();
+  if (type == 12 || type == 13) socketList_.Clear();
   if (type == 4) network::SendRequestCloseWindow();
   else if (type >= 0 && type <= 13) network::SendRequestMixExit();
   grid_.RemoveAllItems();
@@ -228,13 +243,70 @@ bool CNewUIMixInventory::Update() {
   mgr.ClearItems();
   for (int i = 0; i < grid_.GetNumberOfItems(); ++i) mgr.AddItem(*grid_.GetItem(i));
   mgr.CheckRecipe();
+  if (mgr.GetMixType() == 12 || mgr.GetMixType() == 13) UpdateSocketList();
+  return true;
+}
+
+void CNewUIMixInventory::UpdateSocketList() {
+  const world::CMixRecipes& set = world::GetMixRecipeMgr().Current();
+  const int sockets = std::clamp(set.first_socket_count, 0, world::kMixSockets);
+  if (socketList_.GetLineCount() == 0 && sockets > 0) {
+    for (int i = 0; i < sockets; ++i) {
+      const int option = set.first_socket_option[i];
+      const std::string what = option == 255 ? text::GetGlobalText(kMixEmptySocketText)
+                                             : world::GetSocketItemMgr().FormatSocketOptionText(option, set.first_socket_level[i]);
+      socketList_.AddText(i, text::FormatTextArgs("%d: %s", {i + 1, what}).c_str());
+    }
+    socketList_.SetSelectedLine(0);
+  } else if (socketList_.GetLineCount() > 0 && sockets == 0) {
+    socketList_.Clear();
+  }
+  socketList_.DoAction(0);
+}
+
+bool CNewUIMixInventory::ChooseSocket(int type) {
+  world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
+  const world::CMixRecipes& set = mgr.Current();
+  const int lines = socketList_.GetLineCount(), selected = socketList_.GetSelectedLine();
+  const int sockets = set.first_socket_count;
+  // The newest line is the lowest, so line s from the top is socket lines - s.
+  const int chosen = lines - selected;
+  if (type == 12) {
+    // A socket holding the box's seed sphere already; an empty socket is no such socket.
+    const int seed = mgr.GetSeedSphereOption(0);
+    for (int i = 0; i < lines && i < sockets && i < world::kMixSockets && seed != 255; ++i)
+      if (set.first_socket_option[i] == seed) {
+        MixChatLine(text::GetGlobalText(kMixSameSeedText));
+        return false;
+      }
+    if (selected == 0) {
+      MixChatLine(text::GetGlobalText(kMixNoSocketChosenText));
+      return false;
+    }
+    if (chosen >= sockets || mgr.GetTargetSocketSeed(chosen) != 255) {
+      MixChatLine(text::GetGlobalText(kMixSocketTakenText));
+      return false;
+    }
+  } else {
+    if (selected == 0) {
+      MixChatLine(text::GetGlobalText(kMixNoSeedChosenText));
+      return false;
+    }
+    if (chosen >= sockets || mgr.GetTargetSocketSeed(chosen) == 255) {
+      MixChatLine(text::GetGlobalText(kMixSocketEmptyText));
+      return false;
+    }
+  }
+  mgr.SetSocketSlot(chosen);
   return true;
 }
 
 bool CNewUIMixInventory::InventoryProcess() {
   CNewUIPickedItem* picked = GetPickedItem();
   CNewUIMyInventory* inventory = GetMyInventory();
-  if (picked == nullptr) return false;
+  // With nothing held a right press is the inventory's quick move into or out of the box.
+  if (picked == nullptr)
+    return inventory != nullptr && IsKeyPress(static_cast<int>(client::platform::VK_RBUTTON)) && inventory->QuickMoveItem();
   const world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
   const int storage = mgr.GetMixStorageCode();
   const assets::ITEM& item = *picked->GetItem();
@@ -327,6 +399,8 @@ bool CNewUIMixInventory::Mix() {
       return false;
     }
   }
+  const int type = mgr.GetMixType();
+  if ((type == 12 || type == 13) && !ChooseSocket(type)) return false;
   if (GetPickedItem() != nullptr) return false;
   return RaiseMixCheckBox();
 }
@@ -354,7 +428,9 @@ void CNewUIMixInventory::RenderFrame() {
   const int type = mgr.GetMixType();
   const MixTypeTexts& texts = MixTexts(type);
   RenderWindowBackground(static_cast<float>(x_), static_cast<float>(y_), 0, 0.0f);
-  const int tx = x_ + 15;
+  const int tx = x_ + (MixSkinnedLook() ? 20 : 15);
+  // The rows from the recipe name down, one unit lower in the skinned looks.
+  const int ry = y_ + (MixSkinnedLook() ? 1 : 0);
   const bool topTitle = type == 0 || type == 1 || type == 2 || type == 4;
   MixText(text::GetGlobalText(texts.title), tx, y_ + (topTitle ? 13 : 18), kMixTextGrey);
   if (texts.tax)
@@ -364,21 +440,21 @@ void CNewUIMixInventory::RenderFrame() {
   const bool matched = set.GetCurrentRecipe() != nullptr;
   const uint32_t nameColour = matched ? kMixMatched : kMixUnmatched;
   std::string line;
-  if (set.GetRecipeName(line, 1)) MixText(line, tx, y_ + 49, nameColour, kMixNameBack);
-  if (set.GetRecipeName(line, 2)) MixText(line, tx, y_ + 59, nameColour, kMixNameBack);
-  int costY = y_ + 69;
+  if (set.GetRecipeName(line, 1)) MixText(line, tx, ry + 49, nameColour, kMixNameBack);
+  if (set.GetRecipeName(line, 2)) MixText(line, tx, ry + 59, nameColour, kMixNameBack);
+  int costY = ry + 69;
   uint32_t costColour = nameColour;
   if (texts.rateName != 0) {
     const world::MixRecipe* recipe = set.GetCurrentRecipe();
     if (matched && mgr.MixBonus() > 0 && recipe->rule == 'F') {
       const std::string rate = text::FormatTextArgs(text::GetGlobalText(kMixRateText),
                                                     {text::GetGlobalText(kMixButtonTip), set.rate});
-      MixText(text::FormatTextArgs("%s + %d%%", {rate, static_cast<int>(mgr.MixBonus())}), tx, y_ + 69, kMixMatched);
+      MixText(text::FormatTextArgs("%s + %d%%", {rate, static_cast<int>(mgr.MixBonus())}), tx, ry + 69, kMixMatched);
     } else {
       MixText(text::FormatTextArgs(text::GetGlobalText(kMixRateText), {text::GetGlobalText(texts.rateName), set.rate}),
-              tx, y_ + 69, kMixPaleBlue);
+              tx, ry + 69, kMixPaleBlue);
     }
-    costY = y_ + 89;
+    costY = ry + 89;
     costColour = kMixPaleBlue;
   }
   if (texts.cost) {
@@ -393,7 +469,7 @@ void CNewUIMixInventory::RenderFrame() {
   int rows = 1;
   if (set.GetMostLikelyRecipe() != nullptr) {
     rows = 0;
-    int rowY = y_ + 203;
+    int rowY = ry + 203;
     if (!matched && set.GetMostLikelyRecipeName(line, 1)) {
       MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {line}), tx, rowY, kMixTextGrey);
       rowY += 15;
@@ -408,12 +484,12 @@ void CNewUIMixInventory::RenderFrame() {
       ++rows;
     }
   } else if (mgr.IsEmptyBox()) {
-    MixText(text::GetGlobalText(kMixEmptyText), tx, y_ + 203, kMixHintRed);
+    MixText(text::GetGlobalText(kMixEmptyText), tx, ry + 203, kMixHintRed);
   } else {
-    MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {" "}), tx, y_ + 203, kMixHintRed);
-    MixText(text::FormatTextArgs(text::GetGlobalText(kMixOtherText), {""}), tx, y_ + 218, kMixHintRed);
+    MixText(text::FormatTextArgs(text::GetGlobalText(kMixLikelyText), {" "}), tx, ry + 203, kMixHintRed);
+    MixText(text::FormatTextArgs(text::GetGlobalText(kMixOtherText), {""}), tx, ry + 218, kMixHintRed);
   }
-  int hintY = y_ + 203 + 15 * (rows + 2);
+  int hintY = ry + 203 + 15 * (rows + 2);
   for (int n = 1; n <= 3; ++n) {
     const bool have = matched ? set.GetRecipeDescription(line, n) : set.GetRecipeAdvice(line, n);
     if (!have) continue;
@@ -421,6 +497,7 @@ void CNewUIMixInventory::RenderFrame() {
     hintY += 15;
   }
   RenderMixDescriptions(tx);
+  if (type == 12 || type == 13) socketList_.Render();
   mixButton_.Render();
 }
 

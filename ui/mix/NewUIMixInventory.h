@@ -12,6 +12,7 @@
 
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
+#include "ui/kit/MixListBoxes.h"
 #include "ui/kit/NewUIButton.h"
 #include "ui/kit/NewUIWindow.h"
 
@@ -57,6 +58,8 @@ class CNewUIMixInventory : public CNewUIObj, public INewUIWindowSteps {
   int GetPointedItemIndex() const { return grid_.GetHoverCell(); }
   const CNewUIButton& MixButton() const { return mixButton_; }
   int EffectFrames() const { return effectFrames_; }
+  // The sockets of the item the seed sphere goes into or comes out of (mix types 12 and 13).
+  CUISocketListBox& SocketList() { return socketList_; }
 
   // The mix button's checks, then the confirmation box; false when a check refused.
   bool Mix();
@@ -78,10 +81,14 @@ class CNewUIMixInventory : public CNewUIObj, public INewUIWindowSteps {
   void RenderFrame();
   void RenderMixDescriptions(int textX) const;
   void RenderMixEffect();
+  void UpdateSocketList();
+  // The socket the seed sphere mixes choose (types 12 and 13); false with its refusal written.
+  bool ChooseSocket(int type);
 
   CNewUIObjManager* manager_ = nullptr;
   CNewUIInventoryCtrl grid_;
   CNewUIButton mixButton_;
+  CUISocketListBox socketList_;
   int x_ = 0, y_ = 0;
   int mixState_ = kMixWindowIdle;
   int effectFrames_ = 0;

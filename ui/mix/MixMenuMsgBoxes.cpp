@@ -1,0 +1,271 @@
+#include "ui/mix/MixMenuMsgBoxes.h"
+
+#include <memory>
+#include <string>
+
+#include "app/ClientWindowContext.h"
+#include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "net/requests/NpcTradeRequests.h"
+#include "platform/ClientLog.h"
+#include "text/GlobalText.h"
+#include "text/TextArgFormat.h"
+#include "ui/NewUISystem.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/PanelFrames.h"
+#include "ui/mix/NewUILuckyItemWnd.h"
+#include "ui/mix/NewUIMixInventory.h"
+#include "world/items/MixRecipeMgr.h"
+
+namespace qx::ui {
+
+namespace {
+
+constexpr int kMixMenuSound = 25;
+constexpr int32_t kMixMenuButtonImage = 31334, kMixMenuCloseImage = 31335;
+constexpr int kMixMenuCloseCaption = 1002;
+constexpr uint32_t kMixMenuWhite = 0xFFFFFFFFu;
+
+// What a menu button does: a mix type and the mix window, or a lucky-item mode and its window.
+enum class MixMenuAction { kChaosMixType, kMixWindowType, kLuckyMode };
+
+struct MixMenuLine {
+  int text = 0;
+  int y = 0;
+  bool withName = false;
+};
+struct MixMenuButtonRow {
+  int caption = 0;
+  int y = 0;
+  uint32_t event = 0;
+  int value = 0;  // the mix type or the lucky-item mode
+};
+struct MixMenuRow {
+  MixMenu menu;
+  int height;
+  int frameRows;
+  int title;
+  uint32_t titleColour;  // 0xAABBGGRR
+  MixMenuAction action;
+  std::array<MixMenuLine, 6> lines;
+  std::array<MixMenuButtonRow, kMixMenuMaxButtons> buttons;
+};
+
+constexpr int kSmallMenuHeight = 117 + 15 * 7;
+constexpr MixMenuRow kMixMenuRows[] = {
+    {MixMenu::kChaosMix, 312, 13, 734, 0xFF0080FFu, MixMenuAction::kChaosMixType,
+     {{{872, 40, false}, {873, 55, true}, {1680, 70, true}, {870, 125, true}, {871, 140, true}, {2194, 210, true}}},
+     {{{735, 85, 0x0F15, 0}, {736, 155, 0x0F16, 1}, {2193, 225, 0x0F17, 2}}}},
+    {MixMenu::kSeedMaster, kSmallMenuHeight, 7, 2666, kMixMenuWhite, MixMenuAction::kMixWindowType,
+     {{{2667, 43, false}, {2668, 61, false}}},
+     {{{2664, 85, 0x0F27, 10}, {2665, 120, 0x0F28, 11}}}},
+    {MixMenu::kSeedInvestigator, kSmallMenuHeight, 7, 2671, kMixMenuWhite, MixMenuAction::kMixWindowType,
+     {{{2672, 43, false}, {2673, 61, false}}},
+     {{{2669, 85, 0x0F29, 12}, {2670, 120, 0x0F2A, 13}}}},
+    {MixMenu::kLuckyTrade, kSmallMenuHeight, 7, 3290, kMixMenuWhite, MixMenuAction::kLuckyMode,
+     {{{3287, 43, false}}},
+     {{{3288, 85, 0x0F2F, 1}, {3289, 120, 0x0F30, 2}}}},
+};
+
+const MixMenuRow& RowOf(MixMenu menu) {
+  for (const MixMenuRow& row : kMixMenuRows)
+    if (row.menu == menu) return row;
+  return kMixMenuRows[0];
+}
+
+std::string HeroName() {
+  return assets::CharacterAttr != nullptr ? std::string(assets::CharacterAttr->name) : std::string();
+}
+
+const MixMenuButtonRow* FindButton(const MixMenuRow& row, uint32_t event) {
+  for (const MixMenuButtonRow& button : row.buttons)
+    if (button.caption != 0 && button.event == event) return &button;
+  return nullptr;
+}
+
+int CloseMixMenu(CNewUIMessageBoxBase* box) {
+  audio::PlaySoundEffect(kMixMenuSound);
+  CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
+  return kMsgBoxHandled;
+}
+
+int MixMenuOnClick(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
+  auto* box = dynamic_cast<CMixMenuMsgBox*>(base);
+  if (box == nullptr) return kMsgBoxGoOn;
+  for (int i = 0; i <= box->MenuButtonCount(); ++i) {
+    if (!box->GetButton(i).IsMouseIn()) continue;
+    CNewUIMessageBoxMng::GetInstance().PostMsg(box, box->ButtonEvent(i));
+    return kMsgBoxHandled;
+  }
+  return kMsgBoxGoOn;
+}
+
+int MixMenuOnClose(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
+  auto* box = dynamic_cast<CMixMenuMsgBox*>(base);
+  if (box == nullptr) return kMsgBoxGoOn;
+  if (box->Menu() == MixMenu::kChaosMix) {
+    world::CMixRecipeMgr& mgr = world::GetMixRecipeMgr();
+    mgr.Current().ResetState();
+    mgr.SetMixType(0);
+    if (CNewUISystem* system = CNewUISystem::GetInstance()) system->Hide(kMixInventoryWindowId);
+  } else {
+    network::SendRequestMixExit();
+  }
+  return CloseMixMenu(box);
+}
+
+// Each button event has its own callback entry; the box's row says what it does.
+template <uint32_t kEvent>
+int MixMenuOnEvent(CNewUIMessageBoxBase* base, const sprig::xstreambuf*) {
+  auto* box = dynamic_cast<CMixMenuMsgBox*>(base);
+  if (box == nullptr) return kMsgBoxGoOn;
+  const MixMenuRow& row = RowOf(box->Menu());
+  const MixMenuButtonRow* button = FindButton(row, kEvent);
+  if (button == nullptr) return kMsgBoxGoOn;
+  CNewUISystem* system = CNewUISystem::GetInstance();
+  switch (row.action) {
+    case MixMenuAction::kChaosMixType:
+      world::GetMixRecipeMgr().SetMixType(button->value);
+      break;
+    case MixMenuAction::kMixWindowType:
+      world::GetMixRecipeMgr().SetMixType(button->value);
+      if (system != nullptr) system->Show(kMixInventoryWindowId);
+      break;
+    case MixMenuAction::kLuckyMode:
+      if (CNewUILuckyItemWnd* lucky = GetLuckyItemWnd()) lucky->SetMode(button->value);
+      if (system != nullptr) system->Show(kLuckyItemWindowId);
+      break;
+  }
+  ClientLogWrite("[MIX] menu choice %d taken\r\n", button->value);
+  return CloseMixMenu(box);
+}
+
+using MixMenuCallback = int (*)(CNewUIMessageBoxBase*, const sprig::xstreambuf*);
+struct MixMenuEventCallback {
+  uint32_t event;
+  MixMenuCallback callback;
+};
+constexpr MixMenuEventCallback kMixMenuEventCallbacks[] = {
+    {0x0F15, MixMenuOnEvent<0x0F15>}, {0x0F16, MixMenuOnEvent<0x0F16>}, {0x0F17, MixMenuOnEvent<0x0F17>},
+    {0x0F27, MixMenuOnEvent<0x0F27>}, {0x0F28, MixMenuOnEvent<0x0F28>}, {0x0F29, MixMenuOnEvent<0x0F29>},
+    {0x0F2A, MixMenuOnEvent<0x0F2A>}, {0x0F2F, MixMenuOnEvent<0x0F2F>}, {0x0F30, MixMenuOnEvent<0x0F30>},
+};
+
+MixMenuCallback CallbackOf(uint32_t event) {
+  for (const MixMenuEventCallback& entry : kMixMenuEventCallbacks)
+    if (entry.event == event) return entry.callback;
+  return nullptr;
+}
+
+// A point of the box in window pixels, for a person reading the log.
+void LogMixMenuPlace(int button, float x, float y) {
+  ClientLogWrite("[MIX] menu button %d on screen at %d,%d\r\n", button, static_cast<int>(x * client::UiScaleX),
+                 static_cast<int>(y * client::UiScaleY));
+}
+
+}  // namespace
+
+int CMixMenuMsgBox::MenuButtonCount() const {
+  int count = 0;
+  for (const MixMenuButtonRow& button : RowOf(menu_).buttons)
+    if (button.caption != 0) ++count;
+  return count;
+}
+
+uint32_t CMixMenuMsgBox::ButtonEvent(int index) const {
+  const MixMenuRow& row = RowOf(menu_);
+  if (index >= 0 && index < MenuButtonCount()) return row.buttons[static_cast<size_t>(index)].event;
+  return kMixMenuEventClose;
+}
+
+void CMixMenuMsgBox::SetButtonInfo() {
+  const MixMenuRow& row = RowOf(menu_);
+  const bool compact = IsCompactBoxSkin();
+  const float bw = compact ? 120.0f : 128.0f, bh = compact ? 26.0f : 29.0f;
+  const float x = static_cast<float>(X()), y = static_cast<float>(Y()), w = static_cast<float>(Width());
+  const int count = MenuButtonCount();
+  for (int i = 0; i < count; ++i) {
+    const MixMenuButtonRow& b = row.buttons[static_cast<size_t>(i)];
+    CNewUIMessageBoxButton& button = buttons_[static_cast<size_t>(i)];
+    button.SetInfo(kMixMenuButtonImage, x + w / 2 - bw / 2, y + static_cast<float>(b.y), bw, bh, 2, false);
+    button.SetCaption(text::GetGlobalText(b.caption));
+    LogMixMenuPlace(i, x + w / 2, y + static_cast<float>(b.y) + bh / 2);
+  }
+  CNewUIMessageBoxButton& close = buttons_[static_cast<size_t>(count)];
+  const float closeY = y + static_cast<float>(Height()) - 49 + (compact ? 3 : 0);
+  close.SetInfo(kMixMenuCloseImage, x + w / 2 - 32, closeY, 64, bh, 3, false);
+  close.SetCaption(text::GetGlobalText(kMixMenuCloseCaption));
+  LogMixMenuPlace(count, x + w / 2, closeY + bh / 2);
+}
+
+bool CMixMenuMsgBox::Update() {
+  for (int i = 0; i <= MenuButtonCount(); ++i) buttons_[static_cast<size_t>(i)].Update();
+  return true;
+}
+
+void CMixMenuMsgBox::RenderTexts() {
+  const MixMenuRow& row = RowOf(menu_);
+  IKitTextRenderer& text = KitText();
+  text.SetFont(kKitFontBold);
+  RenderTextWithColors(text::GetGlobalText(row.title).c_str(), X() + 10, Y() + 10, 210, 0, row.titleColour, 0, 3);
+  text.SetFont(kKitFontNormal);
+  const std::string name = HeroName();
+  for (const MixMenuLine& line : row.lines) {
+    if (line.text == 0) continue;
+    const std::string& format = text::GetGlobalText(line.text);
+    const std::string shown = line.withName ? text::FormatTextArgs(format, {name}) : format;
+    RenderTextWithColors(shown.c_str(), X() + 10, Y() + line.y, 210, 0, kMixMenuWhite, 0, 3);
+  }
+}
+
+bool CMixMenuMsgBox::Render() {
+  IKitDrawLayer& layer = KitDraw();
+  layer.EnableAlphaTest(true);
+  layer.SetColor(1, 1, 1, 1);
+  RenderMsgBoxBackground(MsgBoxRect{X(), Y(), Width(), Height()}, RowOf(menu_).frameRows);
+  RenderTexts();
+  for (int i = 0; i <= MenuButtonCount(); ++i) buttons_[static_cast<size_t>(i)].Render();
+  layer.DisableAlphaBlend();
+  if (!drawnOnce_) ClientLogWrite("[MIX] menu %d drawn\r\n", static_cast<int>(menu_));
+  drawnOnce_ = true;
+  return true;
+}
+
+bool LayOutMixMenuBox(CMixMenuMsgBox* box, MixMenu menu) {
+  if (box == nullptr) return false;
+  box->SetMenu(menu);
+  const MixMenuRow& row = RowOf(menu);
+  box->AddCallback(MixMenuOnClick, kMsgBoxEventLeftClick);
+  for (const MixMenuButtonRow& button : row.buttons)
+    if (button.caption != 0)
+      if (MixMenuCallback callback = CallbackOf(button.event)) box->AddCallback(callback, button.event);
+  box->AddCallback(MixMenuOnClose, kMixMenuEventClose);
+  box->Create(205, 60, 230, row.height, 3.0f);
+  box->SetButtonInfo();
+  return true;
+}
+
+bool RaiseMixMenuBox(MixMenu menu) {
+  switch (menu) {
+    case MixMenu::kChaosMix: {
+      std::unique_ptr<CChaosMixMenuMsgBoxLayout> layout;
+      return CreateMessageBox(layout);
+    }
+    case MixMenu::kSeedMaster: {
+      std::unique_ptr<CSeedMasterMenuMsgBoxLayout> layout;
+      return CreateMessageBox(layout);
+    }
+    case MixMenu::kSeedInvestigator: {
+      std::unique_ptr<CSeedInvestigatorMenuMsgBoxLayout> layout;
+      return CreateMessageBox(layout);
+    }
+    case MixMenu::kLuckyTrade: {
+      std::unique_ptr<CLuckyTradeMenuMsgBoxLayout> layout;
+      return CreateMessageBox(layout);
+    }
+  }
+  return false;
+}
+
+}  // namespace qx::ui
