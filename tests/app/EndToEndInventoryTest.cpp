@@ -93,7 +93,9 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
     ASSERT_GT(unit, 4) << Log();
     const std::vector<qx::test::ScreenSpot> spots = qx::test::CharactersOnScreen(Log());
     int groundX = -1, groundY = -1;
-    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{3, -2}, {-3, -2}, {2, -3}, {-2, -3}, {3, 1}, {-3, -1}}) {
+    const std::vector<std::pair<int, int>> offsets = {{3, -2}, {-3, -2}, {2, -3}, {-2, -3}, {3, 1},
+                                                      {-3, -1}, {2, 0},   {0, 2},   {-2, 0},  {1, 2}};
+    for (const auto& [dx, dy] : offsets) {
       const int x = hero.x + dx * unit, y = hero.y + dy * unit;
       if (x < 10 || y < 70 || x > windowWidth_ - kInventoryWidth - 10 || y > windowHeight_ * 3 / 4) continue;
       bool clear = true;
