@@ -106,14 +106,9 @@ TEST_F(EndToEndSkillCast, KeyTwoChoosesASpellAndTheRightButtonHeldOnAMonsterCast
 // blow ends the monster's life. Then the current-skill button opens the
 // skill panel, and a right click on the Q slot drinks a potion.
 TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUntilItDies) {
-  ASSERT_NO_FATAL_FAILURE(StartServerAndClient({"--wander", "off"}));
-  ASSERT_NO_FATAL_FAILURE(ReachServerList());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoom());
-  ASSERT_NO_FATAL_FAILURE(LogIn());
-  ASSERT_NO_FATAL_FAILURE(ChooseFirstCharacter());
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(EnterWorld(hero, world));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   const std::string chosen = "[HUD] skill key 2 chooses skill 20";
   const auto keyLimit = std::chrono::steady_clock::now() + kStepLimit;
