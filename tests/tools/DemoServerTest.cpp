@@ -546,6 +546,9 @@ TEST_F(DemoWorldTest, TheSpellHeroEntersWithTheSpellsAndTheOthersWithTheWeaponSk
   EXPECT_EQ(sigrun.front(), MakeJoinMapAnswer(autumn));
   EXPECT_NE(std::find(sigrun.begin(), sigrun.end(), MakeRainAnswer(0x1F)), sigrun.end());
   EXPECT_EQ(std::find(entry_.begin(), entry_.end(), MakeRainAnswer(0x1F)), entry_.end()) << "none in the valley";
+  // The welcome notice names the valley she entered.
+  EXPECT_NE(std::find(sigrun.begin(), sigrun.end(), MakeNoticeFrame(0, "Bem-vindo ao Vale das Folhas, Sigrun!")),
+            sigrun.end());
 }
 
 TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {

@@ -395,7 +395,9 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   // Outside the valley the weather turns: the rain level goes to 90.
   if (where.world != kJoinWorld) answers.push_back(test::MakeRainAnswer(kDemoRainAnswer));
   // The welcome across the screen, then who stands around.
-  answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, " + heroName_ + "!"));
+  // The notice names the valley the hero entered (world 0 is its autumn).
+  const std::string valley = where.world == kJoinWorld ? "Vale das Brumas" : "Vale das Folhas";
+  answers.push_back(MakeNoticeFrame(0, "Bem-vindo ao " + valley + ", " + heroName_ + "!"));
   for (Bytes& frame : world_.Enter(nowMs_)) answers.push_back(std::move(frame));
   // The first monster is the valley's boss: its damage board brings up the boss bar.
   answers.push_back(test::MakeBossBoardFrame(kMonsters[0].key, kBossShownLife, kMonsterLife, kMonsterLife - kBossShownLife,
