@@ -60,7 +60,6 @@
 #include "world/fx/ParticleDrawing.h"
 #include "world/character/CharacterDrawServices.h"
 #include "world/effects/ArrowEffects.h"
-#include "world/CameraShake.h"
 #include "world/effects/ArrowFeatherEffects.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/EditionArrows.h"
@@ -194,8 +193,6 @@ void WireClientServices() {
   qx::world::SetBlurPool(&qx::world::effects::GetBlurTrailPools());
   // The bow and crossbow missiles fly and hit; the hero's hits go to the server as skill-hit requests.
   qx::world::effects::RegisterArrowEffects();
-  // The heavy bolt's landing shakes the main camera.
-  qx::world::effects::SetCameraShakeSink(qx::world::SetCameraShake);
   qx::world::effects::RegisterArrowFeatherEffects();
   qx::world::effects::RegisterEditionArrows();
   qx::world::effects::RegisterForceWaveEffects();

@@ -7,6 +7,7 @@
 #include "app/Math3D.h"
 #include "assets/CharacterAttribute.h"
 #include "platform/Random.h"
+#include "world/CameraShake.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/TerrainGrid.h"
@@ -255,11 +256,6 @@ bool StepProtect(OBJECT& e, int, EffectFrame&) {
   return true;
 }
 
-std::function<void(float)>& CameraShakeSink() {
-  static std::function<void(float)> sink;
-  return sink;
-}
-
 // The heavy bolt coming down on its target; the light argument is its aim point.
 void SetUpTankerHit(OBJECT& e, const EffectSpawnArgs& a) {
   e.LifeTime = {100.0, 100.0};
@@ -292,8 +288,7 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
       SpawnEffect(32240, e.Position, e.Angle, e.Light, 0, nullptr);
     }
     e.HiddenMesh = kLanded;
-    if (CameraShakeSink())
-      CameraShakeSink()(static_cast<float>((client::Rand() % 8 - 8) * 0.1 / client::PowTickFactor(2.0)));
+    SetCameraShake(static_cast<float>((client::Rand() % 8 - 8) * 0.1 / client::PowTickFactor(2.0)));
   }
   const bool landed = e.HiddenMesh == kLanded;
   if (landed) {
@@ -316,8 +311,6 @@ bool StepTankerHit(OBJECT& e, int, EffectFrame&) {
 }
 
 }  // namespace
-
-void SetCameraShakeSink(std::function<void(float shake)> sink) { CameraShakeSink() = std::move(sink); }
 
 void RegisterArrowEffects() {
   SetEffectSetup(393, SetUpProtect);

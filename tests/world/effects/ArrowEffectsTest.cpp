@@ -11,6 +11,7 @@
 
 #include "assets/CharacterAttribute.h"
 #include "tests/world/effects/EffectTestSupport.h"
+#include "world/CameraShake.h"
 #include "world/TerrainGrid.h"
 #include "world/TerrainHeight.h"
 #include "world/effects/EffectPool.h"
@@ -118,8 +119,8 @@ TEST_F(ArrowEffectsTest, TheTankerHitMakesItsCraterOnceHoweverLongItStaysLow) {
   const float at[3] = {1000.0f, 1000.0f, 60.0f};
   const float aim[3] = {0.0f, 0.0f, 0.0f};
   GiveLife(32240, 50.0);
+  // The shake each frame writes (the landing's values are never 0).
   std::vector<float> shakes;
-  SetCameraShakeSink([&shakes](float shake) { shakes.push_back(shake); });
   SpawnEffect(403, at, aim, nullptr, 2, nullptr);
   OBJECT* bolt = LastSpawnedEffect();
   ASSERT_NE(bolt, nullptr);
@@ -127,9 +128,11 @@ TEST_F(ArrowEffectsTest, TheTankerHitMakesItsCraterOnceHoweverLongItStaysLow) {
   for (int f = 0; f < 6 && bolt->Live; ++f) {
     Frame(40.0);
     lowFrames += bolt->Position[2] < GetTerrainHeight(bolt->Position[0], bolt->Position[1]) + 80.0f ? 1 : 0;
+    SetCameraShake(0.0f);
     UpdateEffects();
+    if (GetCameraShake() != 0.0f) shakes.push_back(GetCameraShake());
   }
-  SetCameraShakeSink(nullptr);
+  SetCameraShake(0.0f);
   EXPECT_EQ(Count(32240), 1);
   EXPECT_GT(lowFrames, 0);
   EXPECT_EQ(static_cast<int>(shakes.size()), lowFrames) << "the camera shakes on every low frame";
