@@ -11,6 +11,7 @@
 #include "graphics/QuadPrimitives.h"
 #include "graphics/RenderPasses.h"
 #include "scenes/SceneCamera.h"
+#include "scenes/SceneCameraServices.h"
 #include "scenes/SceneWorldView.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
@@ -168,17 +169,13 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   if (look == 2 || look == 3) DrawCharacterSkyHalves();
   SceneViewCamera camera;
   camera.farDistance = kCharacterWorldFar;
-  if (look == 0) {
-    // The fixed camera of the default world.
-    camera.fixed = true;
-    const float position[3] = {9758.93f, 18913.11f, 675.5f};
-    const float angles[3] = {-84.5f, 0.0f, -75.0f};
-    for (int i = 0; i < 3; ++i) {
-      camera.position[i] = position[i];
-      camera.angles[i] = angles[i];
-    }
-  }
   CharacterSceneLookPoint(selectedSlot, camera.lookPoint);
+  // The scene camera step places the default world's fixed camera, and the
+  // other worlds' where their preset stands it; a world without a preset
+  // keeps the drifting camera round the chosen character.
+  static constexpr float kDefaultWorldLook[3] = {9758.0f, 18913.0f, 675.0f};
+  const DebugCameraState& preset = GetSceneCameraServices().DebugCamera();
+  if (look == 0 || preset.active) PlaceSceneWorldCamera(look == 0 ? kDefaultWorldLook : preset.position, camera);
   const SceneViewport viewport{
       CharacterSceneViewportX(IsCharSelectHtmlEnabled(), static_cast<int>(client::WindowPixelWidth),
                               static_cast<int>(client::WindowPixelHeight)),

@@ -24,6 +24,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/session/ClassicQuests.h"
 #include "world/session/DuelState.h"
@@ -146,6 +147,7 @@ void ClientLoginFlowServices::ReleaseGameWorld(bool resetHeroSpeeds) {
   network::MoveCombatServices().ReturnPickedItem();
   LeaveGameWorld();
   world::ResetWorldModuleState();
+  world::ResetDirectionOnLeavingGame();
   if (resetHeroSpeeds && assets::CharacterAttr != nullptr) {
     assets::CharacterAttr->attack_speed = 0;
     assets::CharacterAttr->magic_speed = 0;

@@ -79,8 +79,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     GetSceneCameraServices().Tour().active = false;
   }
   void MoveLoginWorld(int look) override {
-    // The camera step's controller update: the tour walks while it drives the view.
-    GetSceneCameraServices().UpdateController();
+    // The tour walks in the render's scene camera step (its controller update).
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
     if (look != 1 && worldLoaded_) world::effects::UpdateLeaves();

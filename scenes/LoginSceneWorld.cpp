@@ -132,8 +132,15 @@ void RenderLoginWorld(int look, bool worldLoaded) {
   if (look == 4) viewport = SceneViewport{};
   SceneViewCamera camera;
   camera.farDistance = tour.active ? tour.zoom * kLoginTourFarFactor : kLoginWorldFar;
+  // The scene camera step places the view where the tour is, else where
+  // the world's preset stands it, and the ground is laid out around that
+  // point; a world without either keeps the drifting camera over its middle.
+  const DebugCameraState& preset = GetSceneCameraServices().DebugCamera();
+  const bool byPreset = !tour.active && look != 0 && preset.active;
   if (tour.active) std::copy(tour.lookPoint, tour.lookPoint + 3, camera.lookPoint);
+  else if (byPreset) GroundLookPoint(preset.position[0], preset.position[1], camera.lookPoint);
   else GroundLookPoint(kLoginWorldLookX, kLoginWorldLookY, camera.lookPoint);
+  if (tour.active || byPreset) PlaceSceneWorldCamera(byPreset ? preset.position : camera.lookPoint, camera);
   BeginSceneView(viewport, camera, world::TerrainCameraScene::kLogin);
   RenderSceneGroundAndObjects(worldLoaded);
   DrawSceneCharacters();

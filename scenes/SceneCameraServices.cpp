@@ -3,6 +3,7 @@
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
 #include "graphics/RendererCamera.h"
+#include "scenes/SceneState.h"
 #include "world/CharacterPool.h"
 
 namespace qx::scenes {
@@ -33,6 +34,8 @@ class NullSceneCameraServices final : public ISceneCameraServices {
 };
 
 NullSceneCameraServices g_nullCameraServices;
+bool g_sceneLookSet = false;
+float g_sceneLook[3] = {};
 ISceneCameraServices* g_cameraServices = &g_nullCameraServices;
 
 }  // namespace
@@ -58,13 +61,21 @@ void PublishToRendererCamera(const ControllerCamera& camera) {
 
 CameraWorldInputs FrameCameraInputs() {
   CameraWorldInputs in;
-  if (world::Hero != nullptr)
+  if (CurrentSceneId != kSceneMainGame && g_sceneLookSet)
+    for (int i = 0; i < 3; ++i) in.hero[i] = g_sceneLook[i];
+  else if (world::Hero != nullptr)
     for (int i = 0; i < 3; ++i) in.hero[i] = world::Hero->Object.Position[i];
   in.tickFactor = client::GetTickFactor();
   in.frameTimeFactor = in.tickFactor;
   if (client::WindowPixelHeight > 0)
     in.aspect = static_cast<float>(client::WindowPixelWidth) / static_cast<float>(client::WindowPixelHeight);
   return in;
+}
+
+void SetSceneCameraLookPoint(const float* point) {
+  g_sceneLookSet = point != nullptr;
+  if (point != nullptr)
+    for (int i = 0; i < 3; ++i) g_sceneLook[i] = point[i];
 }
 
 }  // namespace qx::scenes

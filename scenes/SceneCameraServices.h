@@ -123,7 +123,11 @@ extern int CameraType;
 // What every camera service shares: the camera record into the renderer
 // camera the 3D passes draw through,
 void PublishToRendererCamera(const ControllerCamera& camera);
-// and the hero's position, the frame's tick factors and the window aspect.
+// and the hero's position (outside the main scene the scene's look point
+// when its render named one), the frame's tick factors and the window aspect.
 CameraWorldInputs FrameCameraInputs();
+// The point the login and character renders have the scene camera look at;
+// null forgets it.
+void SetSceneCameraLookPoint(const float* point);
 
 }  // namespace qx::scenes

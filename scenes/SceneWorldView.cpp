@@ -8,7 +8,9 @@
 #include "graphics/RenderPasses.h"
 #include "graphics/RendererCamera.h"
 #include "graphics/WorldScreenProjection.h"
+#include "scenes/MainCamera.h"
 #include "scenes/SceneCamera.h"
+#include "scenes/SceneCameraServices.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/TerrainClassicRender.h"
@@ -65,7 +67,7 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
   gfx::CameraRecord record = gfx::GetRendererCamera();
   record.topView = 0;
   record.farPlane = view.farDistance;
-  record.fieldOfView = camera.fieldOfView;
+  record.fieldOfView = view.fixed && view.fieldOfView > 0.0f ? view.fieldOfView : camera.fieldOfView;
   for (int i = 0; i < 3; ++i) {
     record.position[i] = view.fixed ? view.position[i] : view.lookPoint[i] + camera.position[i];
     record.angles[i] = view.fixed ? view.angles[i] : camera.angles[i];
@@ -85,6 +87,19 @@ void BeginSceneView(const SceneViewport& viewport, const SceneViewCamera& view, 
     context.styleRatio = 1.0f;
   }
   SetSceneGroundCamera(context, view.lookPoint);
+}
+
+void PlaceSceneWorldCamera(const float cameraLook[3], SceneViewCamera& view) {
+  SetSceneCameraLookPoint(cameraLook);
+  MoveSceneCamera();
+  SetSceneCameraLookPoint(nullptr);
+  const client::graphics::CameraRecord& placed = client::graphics::GetRendererCamera();
+  view.fixed = true;
+  view.fieldOfView = placed.fieldOfView;
+  for (int i = 0; i < 3; ++i) {
+    view.position[i] = placed.position[i];
+    view.angles[i] = placed.angles[i];
+  }
 }
 
 void EndSceneView() {

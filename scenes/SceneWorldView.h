@@ -33,11 +33,17 @@ struct SceneViewport {
 struct SceneViewCamera {
   float lookPoint[3] = {};
   float farDistance = 2000.0f;
-  // A fixed camera instead: its own position and angles, the drift's field of view.
+  // A fixed camera instead: its own position and angles, and its own field
+  // of view when it names one (above 0), else the drift's.
   bool fixed = false;
   float position[3] = {};
   float angles[3] = {};
+  float fieldOfView = 0.0f;
 };
+
+// The view of a scene world: the scene camera step run for a camera looking
+// at cameraLook, its published camera taken as view's fixed camera.
+void PlaceSceneWorldCamera(const float cameraLook[3], SceneViewCamera& view);
 
 // The ground's view volume from the renderer camera the 3D pass just opened,
 // for the scene and focus point of context (origin: the point the ground

@@ -31,6 +31,8 @@
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterCreation.h"
+#include "world/maps/CinematicDirection.h"
+#include "world/maps/DirectionServices.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 
@@ -198,6 +200,23 @@ TEST_F(ClientLoginFlowServicesTest, ReleasingTheGameWorldResetsTheRirUrazEvent) 
   EXPECT_EQ(world::GetRirUrazState(), 0);
   EXPECT_EQ(world::RirUrazState().BossHealth, 100);
   EXPECT_EQ(world::RirUrazState().RemainingCount, 0);
+  world::GetMapManager().WorldActive = -1;
+}
+
+TEST_F(ClientLoginFlowServicesTest, LeavingTheGameResetsTheDirectionAndDeletesItsActors) {
+  world::CDirection& direction = world::GetDirection();
+  world::SetDirectionServices(&direction);
+  world::GetMapManager().WorldActive = 0;
+  direction.MoveCameraTo(10, 10, 1, 5.0f);
+  direction.CreateActor(2, 100, 100, 0.0f, true, false, -1.0f);
+  ASSERT_NE(world::FindCharacterIndex(10000), world::kNoCharacter);
+  ASSERT_GT(direction.Values().step, 0);
+  GetClientLoginFlowServices().ReleaseGameWorld(true);
+  EXPECT_TRUE(direction.Actors().empty());
+  EXPECT_EQ(world::FindCharacterIndex(10000), world::kNoCharacter);
+  EXPECT_EQ(direction.Values().step, 0);
+  EXPECT_FALSE(direction.StepCameraMove());
+  world::SetDirectionServices(nullptr);
   world::GetMapManager().WorldActive = -1;
 }
 

@@ -15,6 +15,8 @@
 #include "scenes/LoginScene.h"
 #include "scenes/MainCamera.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
+#include "tests/support/RecordingCharacterSceneServices.h"
 #include "tests/support/FakeClockService.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
@@ -279,8 +281,9 @@ TEST_F(ClientSceneWorld, TheFreeCameraZoomsTheMainSceneAndTheRazozUdezovWorldsTu
   game::SetCameraRendererState(nullptr);
 }
 
-// The login views read the world's camera preset, and the login world's
-// move walks the tour the login scene started while it drives the camera.
+// The login views read the world's camera preset, and the scene camera step
+// of the login render walks the tour the login scene started while it
+// drives the camera.
 TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   ClientSceneCameraServices services;
   CurrentSceneId = kSceneLogin;
@@ -306,15 +309,50 @@ TEST_F(ClientSceneWorld, TheSceneCamerasReadTheWorldsPresetAndTheRunningTour) {
   SetSceneCameraServices(&services);
   ILoginSceneServices& login = GetClientLoginSceneServices();
   login.StartCameraTour(1);
-  for (int frame = 0; frame < 30; ++frame) login.MoveLoginWorld(0);
+  for (int frame = 0; frame < 30; ++frame) MoveSceneCamera();
   EXPECT_TRUE(services.Tour().active);
   EXPECT_GT(services.Tour().lookPoint[0], 1000.0f) << "the look point walks towards the second waypoint";
   EXPECT_FLOAT_EQ(services.Tour().zoom, 4.0f);
   login.StopCameraTour();
-  login.MoveLoginWorld(0);
+  MoveSceneCamera();
   EXPECT_FALSE(services.Tour().active);
   SetSceneCameraServices(nullptr);
   tour.Reset();
+}
+
+// A character world's view is the scene camera step's: the default world's
+// fixed camera, and in the other looks the world's preset angles, position
+// and field of view.
+TEST_F(ClientSceneWorld, TheCharacterWorldViewIsPlacedByTheWorldsPreset) {
+  ClientSceneCameraServices services;
+  SetSceneCameraServices(&services);
+  test::RecordingCharacterSceneServices character;
+  CurrentSceneId = kSceneCharacterSelect;
+  world::CCameraManager& presets = world::CCameraManager::GetInstance();
+  presets.Reset();
+  presets.LoadText("[CAMERA ANGLE]\r\nAngle X=-80\r\nAngle Z=30.5\r\n[CAMERA POSITION]\r\nPosition X=9000\r\n"
+                   "Position Y=1200\r\nPosition Z=500\r\n[CAMERA FOV]\r\nFOV=40\r\n");
+  const float look[3] = {9000.0f, 1200.0f, 500.0f};
+
+  character.look = 4;
+  SceneViewCamera view;
+  PlaceSceneWorldCamera(look, view);
+  EXPECT_TRUE(view.fixed);
+  EXPECT_FLOAT_EQ(view.angles[0], -80.0f);
+  EXPECT_FLOAT_EQ(view.angles[2], 30.5f);
+  EXPECT_FLOAT_EQ(view.position[0], 9000.0f);
+  EXPECT_FLOAT_EQ(view.position[1], 1200.0f);
+  EXPECT_FLOAT_EQ(view.position[2], 500.0f);
+  EXPECT_FLOAT_EQ(view.fieldOfView, 40.0f);
+
+  character.look = 0;
+  PlaceSceneWorldCamera(look, view);
+  EXPECT_FLOAT_EQ(view.angles[0], -84.5f);
+  EXPECT_FLOAT_EQ(view.angles[2], -75.0f);
+  EXPECT_FLOAT_EQ(view.position[0], 9758.93f);
+  EXPECT_FLOAT_EQ(view.position[2], 675.5f);
+  presets.Reset();
+  SetSceneCameraServices(nullptr);
 }
 
 // ---- The light bursts -------------------------------------------------------------------

@@ -28,14 +28,16 @@ std::string SampleCameraPresetText(const float angles[3], const float position[3
 }
 
 void WriteSampleCameraPresets(const std::filesystem::path& root) {
-  // The login world looks down over the middle of its map.
-  const float loginAngles[3] = {-62.0f, 0.0f, -45.0f};
-  const float loginPosition[3] = {11950.0f, 11950.0f, 1100.0f};
+  // The login world looks from south of the middle of its map across to
+  // the lamp and the fountains beyond it.
+  const float loginAngles[3] = {-76.0f, 0.0f, 0.0f};
+  const float loginPosition[3] = {12800.0f, 11700.0f, 800.0f};
   WriteFileUnder(root, "Data/World95/Camera_Angle_Position.bmd",
                  CameraPresetFile(SampleCameraPresetText(loginAngles, loginPosition)));
-  // The character world looks steeply down on the stage.
-  const float stageAngles[3] = {-84.5f, 0.0f, -75.0f};
-  const float stagePosition[3] = {9758.93f, 18913.11f, 675.5f};
+  // The character world looks from in front of the front spot (14138,
+  // 12504), at about the height of a face, across to the falls behind it.
+  const float stageAngles[3] = {-86.0f, 0.0f, 0.0f};
+  const float stagePosition[3] = {14138.0f, 11654.0f, 260.0f};
   WriteFileUnder(root, "Data/World94/Camera_Angle_Position.bmd",
                  CameraPresetFile(SampleCameraPresetText(stageAngles, stagePosition)));
 }

@@ -88,7 +88,7 @@ TEST_F(CameraPresetsTest, TheSampleSceneWorldsLoadTheirPresets) {
   const struct {
     const char* folder;
     float angleX;
-  } worlds[] = {{"World95", -62.0f}, {"World94", -84.5f}};
+  } worlds[] = {{"World95", -76.0f}, {"World94", -86.0f}};
   for (const auto& w : worlds) {
     presets.Reset();
     presets.Load(w.folder);

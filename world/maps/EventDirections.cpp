@@ -25,4 +25,9 @@ void ResetCinematicDirection() {
   GetReravorDirection().Clear();
 }
 
+void ResetDirectionOnLeavingGame() {
+  ResetCinematicDirection();
+  DirectionServices().DeleteActors();
+}
+
 }  // namespace qx::world

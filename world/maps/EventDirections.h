@@ -15,5 +15,8 @@ void UpdateEventDirections();
 // The direction's own reset, the Riruraz script idle again and the world 39
 // script's bytes cleared.
 void ResetCinematicDirection();
+// Leaving the game: the direction reset and its actors deleted, so no
+// cut-scene state or actor outlives the session.
+void ResetDirectionOnLeavingGame();
 
 }  // namespace qx::world
