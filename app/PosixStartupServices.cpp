@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
@@ -259,6 +260,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
+  qxrml::RegisterMiniMapDocuments();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -134,4 +134,11 @@ void SaveVolumeLevel() {
   registry.WriteDword(kConfigSection, "VolumeLevel", static_cast<uint32_t>(volume));
 }
 
+const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish) {
+  const std::string& code = g_Preferences.LanguageCode;
+  if (code == "Eng") return english;
+  if (code == "Spn") return spanish;
+  return portuguese;
+}
+
 }  // namespace qx::client

@@ -47,6 +47,10 @@ int LoadPreferencesFrom(platform::RegistryStore& registry);
 // Writes the options window's volume level to the registry.
 void SaveVolumeLevel();
 
+// The text of the preferred language: the English one for "Eng", the
+// Spanish one for "Spn", else the Portuguese one.
+const char* SelectLanguageText(const char* portuguese, const char* english, const char* spanish);
+
 // 1 → 30, 2 → 40, 3 → 60, 4 → 120, anything else → 25 frames per second.
 int FrameRateChoiceToFps(int choice);
 // "%d.%02d" of major and minor; a build of 1..26 adds 'a'..'z', one of 27 or

@@ -1,5 +1,6 @@
 // The message boxes' document host: the boxes' models built into value
 // trees and their documents opened, shown and pumped through the host.
+#include <algorithm>
 #include <vector>
 
 #include "html/RmlHost.h"
@@ -12,6 +13,11 @@ namespace qxrml {
 namespace {
 
 uint32_t g_htmlPassCount = 0;
+
+std::vector<HtmlPanelWatcher>& PanelWatchers() {
+  static std::vector<HtmlPanelWatcher> watchers;
+  return watchers;
+}
 
 // An array with one entry filled for each item.
 template <typename Item, typename Fill>
@@ -114,17 +120,31 @@ class RmlBoxDocumentHost final : public qx::ui::IBoxDocumentHost {
                        bool on) override {
     qxrml::SetElementClass(document.c_str(), selector.c_str(), cls.c_str(), on);
   }
-  uint32_t GetHtmlPassCount() override { return qxrml::GetHtmlPassCount(); }
+  uint32_t GetHtmlPassCount() override { return qxrml::GetUiReloadCount(); }
 };
 
 }  // namespace
 
-uint32_t GetHtmlPassCount() { return g_htmlPassCount; }
+uint32_t GetUiReloadCount() { return g_htmlPassCount; }
+
+void AddHtmlPanelWatcher(HtmlPanelWatcher watcher) {
+  std::vector<HtmlPanelWatcher>& watchers = PanelWatchers();
+  if (watcher != nullptr && std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
+    watchers.push_back(watcher);
+}
+
+void RemoveHtmlPanelWatcher(HtmlPanelWatcher watcher) {
+  std::vector<HtmlPanelWatcher>& watchers = PanelWatchers();
+  watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
+}
 
 void UpdateHtmlDocuments() {
   if (!IsActive()) return;
   qx::ui::PumpMessageBoxDocument();
   qx::ui::PumpEscMenuDocument();
+  // A copy: a watcher may remove itself.
+  const std::vector<HtmlPanelWatcher> watchers = PanelWatchers();
+  for (HtmlPanelWatcher watcher : watchers) watcher();
   ++g_htmlPassCount;
 }
 

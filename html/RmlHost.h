@@ -42,12 +42,20 @@ void Shutdown();
 // The text table's language part of ".\Data\UI\Text_<L>.txt" for a language code.
 const char* TextTableLanguage(const std::string& languageCode);
 
-// ---- The message boxes' document host ------------------------------------
-// Passes of UpdateHtmlDocuments so far.
-uint32_t GetHtmlPassCount();
-// The per-frame document driver: while the host runs, pumps the box
-// documents and counts the pass.
+// ---- The HTML panel pass -----------------------------------------------------
+// HTML panel passes completed so far: a panel stamps its document with it
+// and hides the document once a pass ends without the panel having shown it.
+uint32_t GetUiReloadCount();
+// A panel's step of every pass, run before the pass is counted.
+using HtmlPanelWatcher = void (*)();
+// Adds a watcher once (a second add of the same one is ignored).
+void AddHtmlPanelWatcher(HtmlPanelWatcher watcher);
+void RemoveHtmlPanelWatcher(HtmlPanelWatcher watcher);
+// The per-frame HTML panel pass: while the host runs, pumps the box
+// documents, runs the panels' watchers and counts the pass.
 void UpdateHtmlDocuments();
+
+// ---- The message boxes' document host ------------------------------------
 // Makes the host the message boxes' document host (ui/BoxDocumentHost).
 void RegisterBoxDocumentHost();
 

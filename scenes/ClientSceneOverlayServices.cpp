@@ -9,6 +9,11 @@ bool ClientSceneOverlayServices::IsCharSelectHtmlEnabled() { return scenes::IsCh
 
 void ClientSceneOverlayServices::RenderMainHtmlContext() { qxrml::RenderMainContext(); }
 
+void ClientSceneOverlayServices::UpdateRmlPanels() {
+  UpdateCharSelectDocument(false);
+  qxrml::UpdateHtmlDocuments();
+}
+
 ClientSceneOverlayServices& GetClientSceneOverlayServices() {
   static ClientSceneOverlayServices services;
   return services;

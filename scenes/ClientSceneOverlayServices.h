@@ -17,8 +17,9 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
   void UpdateCharSelectDocument(bool) override {}
   // Updates the main HTML context and draws it while one of its documents shows.
   void RenderMainHtmlContext() override;
-  // Hides a character-select panel still bound from the character scene.
-  void UpdateRmlPanels() override { UpdateCharSelectDocument(false); }
+  // Hides a character-select panel still bound from the character scene,
+  // then runs the HTML panel pass.
+  void UpdateRmlPanels() override;
   void RenderMouseCursor() override {}
 };
 

@@ -296,6 +296,9 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
+        // The HTML panels over the windows: their pass, then the main context.
+        GetSceneOverlayServices().UpdateRmlPanels();
+        GetSceneOverlayServices().RenderMainHtmlContext();
         RenderSceneHtmlUI();
         // The notice board lies over the windows, under the cursor.
         game::RenderNotices();

@@ -1,6 +1,7 @@
 // The navigation map end to end: Tab opens it over the middle of the demo
 // world with the hero's arrow, the markers and the help box; a right click
-// on the map walks the hero there.
+// on the map walks the hero there; the pointer on a marker names it in the
+// map's HTML tooltip.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,16 @@
 #include "ui/map/MiniMapGeometry.h"
 
 namespace end_to_end_mini_map_test {
+
+// Pixels of the tooltip document's navy box.
+int NavyPixels(const qx::test::ScreenPicture& p) {
+  int count = 0;
+  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    const int r = p.rgba[i], g = p.rgba[i + 1], b = p.rgba[i + 2];
+    if (r < 48 && g < 56 && b >= 24 && b - r >= 12 && b < 90) ++count;
+  }
+  return count;
+}
 
 class EndToEndMiniMap : public qx::test::EndToEndRun {
  protected:
@@ -79,6 +90,19 @@ TEST_F(EndToEndMiniMap, TabOpensTheNavigationMapAndARightClickWalksThere) {
   view.scale = qx::ui::map::NavigationScale(static_cast<float>(windowWidth_), static_cast<float>(windowHeight_), 4);
   view.heroX = 130 * 100 + 50;
   view.heroY = 120 * 100 + 50;
+  // The pointer on the smith's icon: the map's HTML tooltip names him in
+  // its navy box beside the icon.
+  const qx::ui::map::MapPoint smith = qx::ui::map::WorldToMap(view, 127 * 100 + 50, 117 * 100 + 50);
+  driver_->MoveTo(windowX_ + static_cast<int>(smith.x), windowY_ + static_cast<int>(smith.y));
+  qx::test::ScreenPicture tip;
+  const bool named = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return NavyPixels(p.Region(windowX_ + static_cast<int>(smith.x) + 4, windowY_ + static_cast<int>(smith.y) - 40,
+                                   160, 60)) > 100;
+      },
+      std::chrono::seconds(15), tip);
+  if (!tip.Empty()) tip.WritePng(kCaptureFolder + "/mini-map-7-tooltip.png");
+  EXPECT_TRUE(named) << "no tooltip beside the smith's icon\n" << Log();
   const qx::ui::map::MapPoint target = qx::ui::map::WorldToMap(view, 130 * 100, 106 * 100);
   EXPECT_TRUE(Walks().empty()) << "the hero walked before the click";
   driver_->RightClick(windowX_ + static_cast<int>(target.x), windowY_ + static_cast<int>(target.y));

@@ -7,6 +7,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tools/sample/SampleMapDocuments.h"
 
 namespace qx::sample {
 
@@ -101,7 +102,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel) {
   }
   test::WriteFileUnder(root, "Data/UI/Loading.rml", Bytes(SampleLoadingDocumentText()));
   test::IniWriter rml;
+  WriteSampleMapDocuments(root);
   rml.Section("RMLUI").Key("Enable", 1).Key("Loading", loadingPanel ? 1 : 0);
+  rml.Key("MiniMapHud", 1).Key("MiniMapTooltip", 1);
   test::WriteFileUnder(root, "Data/Custom/config.ini", Bytes(test::SampleConfigIniText() + rml.Text()));
 }
 

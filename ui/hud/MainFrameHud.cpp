@@ -41,13 +41,6 @@ constexpr int32_t kExpBack = 35496, kExpSeparator = 35497, kExpCap = 35498, kLet
 constexpr float kLifeX = 204.5f, kManaX = 1020.5f, kOrbY = 90.5f;
 constexpr int kLowLifeSound = 34;
 
-const char* PickLanguage(const char* portuguese, const char* english, const char* spanish) {
-  const std::string& code = client::g_Preferences.LanguageCode;
-  if (code == "Eng") return english;
-  if (code == "Spn") return spanish;
-  return portuguese;
-}
-
 // Every run of digits of the text with "." between groups of three.
 std::string CommifyDigits(const std::string& text) {
   std::string out;
@@ -320,9 +313,9 @@ void CNewUIMainFrameWindow::RenderExperienceBar() {
 void CNewUIMainFrameWindow::RenderStatusLabels() {
   const char* labels[2];
   int count = 0;
-  if (autoHp_) labels[count++] = PickLanguage("Auto HP: Ligado", "Auto HP: ON", "Auto HP: Activado");
+  if (autoHp_) labels[count++] = client::SelectLanguageText("Auto HP: Ligado", "Auto HP: ON", "Auto HP: Activado");
   if (GetHudNeighbourHooks().pvpModeActive())
-    labels[count++] = PickLanguage("Modo PvP: Ativo", "PVP Mode: Active", "Modo PvP: Activo");
+    labels[count++] = client::SelectLanguageText("Modo PvP: Ativo", "PVP Mode: Active", "Modo PvP: Activo");
   if (count == 0) return;
   const HudMetrics& m = CurrentHudMetrics();
   IKitTextRenderer& text = KitText();

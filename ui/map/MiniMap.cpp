@@ -25,6 +25,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/map/MiniMapDocuments.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
@@ -82,13 +83,6 @@ class CompatGridSink final : public IFadedMapVertexSink {
  private:
   bool quarterTurn_;
 };
-
-const char* PickLanguage(const char* portuguese, const char* english, const char* spanish) {
-  const std::string& code = client::g_Preferences.LanguageCode;
-  if (code == "Eng") return english;
-  if (code == "Spn") return spanish;
-  return portuguese;
-}
 
 bool IsAdministrator(const world::CHARACTER& hero) { return (hero.CtlCode & 0x28) != 0; }
 
@@ -291,7 +285,24 @@ void CNewUIMiniMap::DrawMap(bool drawLabels) {
     text.SetTextColor(0xFFFFFFFFu);
     text.SetBgColor(125u << 24);
   }
-  if (!hoverText_.empty()) {
+  IMiniMapDocuments& documents = MiniMapDocuments();
+  if (overlayRequest_ && !view_.navigation) {
+    MiniMapHudValues hud;
+    hud.zoom = zoom_;
+    if (world::Hero != nullptr) {
+      hud.cellX = static_cast<int>(world::Hero->Object.Position[0] / 100.0f);
+      hud.cellY = static_cast<int>(world::Hero->Object.Position[1] / 100.0f);
+    }
+    hud.viewX = static_cast<int>(view_.x);
+    hud.viewY = static_cast<int>(view_.y);
+    hud.viewHeight = static_cast<int>(view_.h);
+    const float mx = client::PointerPixelX, my = client::PointerPixelY;
+    hud.mouseOver = mx >= static_cast<float>(hud.viewX) && mx < static_cast<float>(hud.viewX + static_cast<int>(view_.w)) &&
+                    my >= static_cast<float>(hud.viewY) && my < static_cast<float>(hud.viewY + hud.viewHeight);
+    if (world::Hero != nullptr) documents.UpdateHud(hud);
+  }
+  const MiniMapHoverValues hover{hoverText_, hoverX_, hoverY_, hoverHalf_};
+  if (!documents.UpdateTooltip(hoverText_.empty() ? nullptr : &hover) && !hoverText_.empty()) {
     text.SetFont(kKitFontNormal);
     const int height = std::max(1, text.GetTextExtentPoint(hoverText_.c_str()).cy);
     const float top = hoverY_ - hoverHalf_ - static_cast<float>(height) - 4;
@@ -440,11 +451,11 @@ void CNewUIMiniMap::DrawHeroArrow() {
 void CNewUIMiniMap::DrawHelpBox() {
   if (!view_.navigation) return;
   const world::CHARACTER* hero = world::Hero;
-  std::vector<std::string> lines = {PickLanguage("Andar até o ponto / parar", "Walk to the point / stop",
+  std::vector<std::string> lines = {client::SelectLanguageText("Andar até o ponto / parar", "Walk to the point / stop",
                                                  "Caminar hasta el punto / parar"),
                                     "Zoom"};
   if (hero != nullptr && IsAdministrator(*hero))
-    lines.emplace_back(PickLanguage("Ctrl + clique direito: teleportar (ADM)", "Ctrl + right click: teleport (ADM)",
+    lines.emplace_back(client::SelectLanguageText("Ctrl + clique direito: teleportar (ADM)", "Ctrl + right click: teleport (ADM)",
                                     "Ctrl + clic derecho: teleportar (ADM)"));
   int cellX = hero != nullptr ? hero->PositionX : 0, cellY = hero != nullptr ? hero->PositionY : 0;
   const float mx = client::PointerPixelX, my = client::PointerPixelY;

@@ -25,9 +25,7 @@ constexpr int kControl = 0x11;
 bool g_startHelperOnArrival = false;
 
 void ShowMiniMapMessage(const char* portuguese, const char* english, const char* spanish) {
-  const std::string& code = client::g_Preferences.LanguageCode;
-  const char* text = code == "Eng" ? english : code == "Spn" ? spanish : portuguese;
-  MiniMapNeighbours().ShowMessage(text);
+  MiniMapNeighbours().ShowMessage(client::SelectLanguageText(portuguese, english, spanish));
 }
 
 void StartHelperOnArrival() {

@@ -1,0 +1,42 @@
+#include "html/RmlPanelCalls.h"
+
+#include "html/RmlHost.h"
+
+namespace qxrml {
+
+bool IRmlPanelCalls::IsPanelEnabled(const std::string& panel) { return qxrml::IsPanelEnabled(panel); }
+
+bool IRmlPanelCalls::IsDocumentVisible(const std::string& document) {
+  return qxrml::IsDocumentVisible(document.c_str());
+}
+
+bool IRmlPanelCalls::OpenDocumentWithModel(const std::string& document, const std::string& model, const Data& data) {
+  return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &data, nullptr, nullptr);
+}
+
+void IRmlPanelCalls::UpdateModel(const std::string& model, const Data& data) {
+  qxrml::UpdateModel(model.c_str(), data);
+}
+
+void IRmlPanelCalls::SetElementProperty(const std::string& document, const std::string& id,
+                                        const std::string& property, const std::string& value) {
+  qxrml::SetElementProperty(document.c_str(), id.c_str(), property.c_str(), value);
+}
+
+void IRmlPanelCalls::SetElementClass(const std::string& document, const std::string& id, const std::string& cls,
+                                     bool on) {
+  qxrml::SetElementClass(document.c_str(), id.c_str(), cls.c_str(), on);
+}
+
+void IRmlPanelCalls::ShowDocument(const std::string& document, bool show) {
+  qxrml::ShowDocument(document.c_str(), show);
+}
+
+uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
+
+IRmlPanelCalls& HostPanelCalls() {
+  static IRmlPanelCalls calls;
+  return calls;
+}
+
+}  // namespace qxrml
