@@ -3,6 +3,7 @@
 // reports send through the client's own sender.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
@@ -129,7 +130,8 @@ TEST_F(SkillHitLoopbackTest, TheHerosArrowReportsItsTargetsAndTheQuietCasesSendN
 
 // The joints pass a skill number (not a slot), their counter as the serial
 // and the key of the player they were aimed at; in the player-kill field
-// every player in range is a target.
+// every player in range is a target. The hit step a flare runs on the
+// hero's missile it carries reports as the missile's own.
 TEST_F(SkillHitLoopbackTest, TheHerosAreaJointsReportTheirHitsWithTheirCounter) {
   peer::LoopbackPeer game(Scrambled());
   ASSERT_NO_FATAL_FAILURE(Connect(game));
@@ -148,17 +150,30 @@ TEST_F(SkillHitLoopbackTest, TheHerosAreaJointsReportTheirHitsWithTheirCounter) 
   EXPECT_FALSE(joints.SendAreaSkillHit(47, empty, 150.0f, 0x21, -1, 0)) << "nobody in range";
   world::GetMapManager().WorldActive = 63;
   EXPECT_TRUE(joints.SendAreaSkillHit(47, at, 150.0f, 0x22, -1, 0)) << "every player in the player-kill field";
+  world::GetMapManager().WorldActive = 0;
+  attribute_.skills[2] = 330;
+  world::OBJECT carried;
+  carried.Live = 1;
+  carried.Type = 385;
+  carried.Flag = 1;
+  carried.Skill = 2;
+  carried.SkillSerial = 0x2B;
+  carried.Owner = &world::Hero->Object;
+  std::copy(at, at + 3, carried.Position);
+  for (int i = 0; i < 64 && carried.Live; ++i) joints.EffectHitStep(carried);
+  EXPECT_FALSE(carried.Live) << "the carried missile ends on its hit";
 
   g_pNetworkClient->Close();
   ASSERT_TRUE(game.Finish()) << game.Failure();
   const std::vector<peer::PeerFrame> sent = game.Frames();
-  ASSERT_EQ(sent.size(), 3u);
+  ASSERT_EQ(sent.size(), 4u);
   for (const peer::PeerFrame& f : sent) ASSERT_TRUE(f.enciphered && f.deciphered);
   EXPECT_EQ(peer::UnfilterRequestBody(sent[0].body),
             (Bytes{0xDB, 0x00, 47, 132, 120, 1, 2, 0x01, 0x10, 0x21, 0x01, 0x11, 0x21}));
   EXPECT_EQ(peer::UnfilterRequestBody(sent[1].body), (Bytes{0xDB, 0x00, 78, 132, 120, 2, 1, 0x01, 0x10, 6}));
   EXPECT_EQ(peer::UnfilterRequestBody(sent[2].body),
             (Bytes{0xDB, 0x00, 47, 132, 120, 3, 2, 0x01, 0x10, 0x22, 0x01, 0x11, 0x22}));
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[3].body), (Bytes{0xDB, 0x01, 0x4A, 132, 120, 4, 1, 0x01, 0x10, 0x2B}));
 }
 
 }  // namespace skill_hit_loopback_test
