@@ -3,7 +3,6 @@
 // reports send through the client's own sender.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "assets/CharacterAttribute.h"
@@ -70,17 +69,21 @@ class SkillHitLoopbackTest : public testing::NetLinkTest {
     c.Object.Position[0] = kAt + static_cast<float>(slot);
     c.Object.Position[1] = 12050.0f;
   }
-  // Flies a self-reporting missile of the slot until it ends or 64 frames pass.
-  static void Fly(int slot, world::OBJECT* owner) {
-    world::OBJECT m;
+  // Makes m a self-reporting missile of the slot by the monsters.
+  static void Arm(world::OBJECT& m, int slot, world::OBJECT* owner, uint8_t serial = 0x2A) {
     m.Live = 1;
     m.Type = 385;
     m.Flag = 1;
     m.Skill = static_cast<uint16_t>(slot);
-    m.SkillSerial = 0x2A;
+    m.SkillSerial = serial;
     m.Owner = owner;
     m.Position[0] = kAt;
     m.Position[1] = 12050.0f;
+  }
+  // Flies it until it ends or 64 frames pass.
+  static void Fly(int slot, world::OBJECT* owner) {
+    world::OBJECT m;
+    Arm(m, slot, owner);
     for (int i = 0; i < 64 && m.Live; ++i) world::effects::UpdateMissileHit(m);
   }
   // Connects to a loopback game server that answers the entry.
@@ -153,13 +156,7 @@ TEST_F(SkillHitLoopbackTest, TheHerosAreaJointsReportTheirHitsWithTheirCounter) 
   world::GetMapManager().WorldActive = 0;
   attribute_.skills[2] = 330;
   world::OBJECT carried;
-  carried.Live = 1;
-  carried.Type = 385;
-  carried.Flag = 1;
-  carried.Skill = 2;
-  carried.SkillSerial = 0x2B;
-  carried.Owner = &world::Hero->Object;
-  std::copy(at, at + 3, carried.Position);
+  Arm(carried, 2, &world::Hero->Object, 0x2B);
   for (int i = 0; i < 64 && carried.Live; ++i) joints.EffectHitStep(carried);
   EXPECT_FALSE(carried.Live) << "the carried missile ends on its hit";
 
