@@ -75,7 +75,7 @@
 #include "world/effects/FuryStrikeEffects.h"
 #include "world/effects/LightningAuraEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
-#include "world/effects/JointBlurTrailServices.h"
+#include "world/effects/JointEffectServices.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -220,7 +220,7 @@ void WireClientServices() {
   };
   // The weapon blur joints lay their trails on the object blur pool; the
   // joints' hit reports wait for the area skill requests.
-  static qx::world::effects::JointBlurTrailServices jointHits;
+  static qx::world::effects::JointEffectServices jointHits;
   qx::world::fx::SetJointHitServices(&jointHits);
   // The rain of the RirUraz world stays lit.
   qx::world::fx::SetRirUrazWorldQuery(qx::world::IsRirUrazWorld);

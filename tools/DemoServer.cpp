@@ -3,12 +3,13 @@
 // demo-server.ini and the small world around the hero (tools/demo/DemoWorld.h),
 // until Ctrl+C (or the time limit).
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
-//                    [--hold HH:SS:MS ...] [--wander on|off] [--respawn-ms N]
+//                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
-//   --wander off keeps the monsters on their cells; --respawn-ms sets how long
+//   --wander off keeps the monsters on their cells; --bolts off keeps the
+//   bolt caster from casting at the hero; --respawn-ms sets how long
 //   a dead monster stays away (5000 by default). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
                  "[--greet-after-ms N]\n",
                  argv[0]);
     return 2;
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
       options.wander = std::string(argv[i + 1]) == "on";
+    } else if (option == "--bolts" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {
+      options.bolts = std::string(argv[i + 1]) == "on";
     } else if (option == "--log-file") {
       logFile.open(argv[i + 1], std::ios::app);
       if (!logFile) {

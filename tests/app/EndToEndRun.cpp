@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -244,17 +245,30 @@ void EndToEndRun::ChooseCharacterRow(int row) {
 }
 
 bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()>& look) {
+  const std::string key = std::to_string(character.key);
+  // The client logs the hero taking a press on the character: it walks up,
+  // or (within reach) it strikes.
+  const auto taken = [&] {
+    const std::string log = Log();
+    size_t n = 0;
+    for (const std::string& line : {"[HERO] walk up to key " + key, "[HERO] attack on key " + key})
+      for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        n += at + line.size() == log.size() || !std::isdigit(static_cast<unsigned char>(log[at + line.size()]));
+    return n;
+  };
   const auto limit = std::chrono::steady_clock::now() + kStepLimit;
   auto pressed = std::chrono::steady_clock::time_point{};
-  size_t logMark = 0;
+  size_t logMark = 0, takenBefore = 0;
   bool held = false, done = false;
   while (!(done = look()) && std::chrono::steady_clock::now() < limit) {
-    const auto now = std::chrono::steady_clock::now();
-    if (held && now - pressed > 300ms) {
+    if (held) {
+      // Held until the hero takes it: a press the hero cannot take yet (a
+      // window still over the world, a blow it reels from, a slow frame) is
+      // let go after a while and made again.
+      if (taken() == takenBefore && std::chrono::steady_clock::now() - pressed < 2s) continue;
       driver_->ReleaseLeft();
       held = false;
     }
-    if (held || now - pressed <= 1s) continue;
     // Once the hero walked, the camera followed: the next press waits until
     // the hero has settled and the client has logged the spots again.
     const std::string log = Log();
@@ -264,9 +278,10 @@ bool EndToEndRun::PressOnUntil(ScreenSpot& character, const std::function<bool()
     if (walked != std::string::npos && (settled == std::string::npos || settled < walked)) continue;
     for (const ScreenSpot& spot : CharactersOnScreen(log))
       if (spot.key == character.key) character = spot;
+    takenBefore = taken();
     driver_->PressLeftAt(windowX_ + character.x, windowY_ + character.y);
     held = true;
-    pressed = now;
+    pressed = std::chrono::steady_clock::now();
     logMark = log.size();
   }
   if (held) driver_->ReleaseLeft();

@@ -98,9 +98,11 @@ class EndToEndRun : public ::testing::Test {
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
   // Presses the left button on the character of that key where the client
   // last logged it on the window (or where it was first found), each press
-  // held 300 ms so a slow frame cannot miss it, once a second (once the
-  // hero has settled again when a press made it walk), and calls `look` all
-  // along until it answers true or the step limit ends; true once it did.
+  // held until the client logs that the hero took it (walking up or
+  // striking) and made again when it did not within two seconds, or at once
+  // when it did (once the hero has settled again when a press made it walk);
+  // calls `look` all along until it answers true or the step limit ends;
+  // true once it did.
   bool PressOnUntil(ScreenSpot& character, const std::function<bool()>& look);
   // Presses the left button on the NPC of that key where the client last
   // logged it on the window, and again while the client log has no line

@@ -864,6 +864,7 @@ void DemoServer::Run(int timeLimitMs) {
       connection.reader->KeepRoomTicketsIn(&roomTickets_);
       if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();
+      if (!options_.bolts) connection.reader->StopBolts();
       connection.reader->SetRespawnMs(options_.respawnMs);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"

@@ -94,6 +94,7 @@ class DemoRequestReader {
   void KeepHelperBlocksIn(DemoHelperBlocks* store) { helper_.KeepBlocksIn(store); }
   // The monsters stay on their cells (the wall walker still crosses).
   void StopWandering() { world_.StopWandering(); }
+  void StopBolts() { world_.StopBolts(); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
@@ -202,6 +203,8 @@ class DemoServer {
     std::vector<Hold> holds;
     // The monsters wander around their homes.
     bool wander = true;
+    // The bolt caster casts its bolt at the hero.
+    bool bolts = true;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

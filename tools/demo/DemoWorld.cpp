@@ -152,7 +152,7 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
 }
 
 std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
-  if (!entered_ || nowMs < nextBoltMs_) return {};
+  if (!bolts_ || !entered_ || nowMs < nextBoltMs_) return {};
   nextBoltMs_ = nowMs + kBoltCastEveryMs;
   const auto caster = std::find_if(monsters_.begin(), monsters_.end(),
                                    [](const Monster& monster) { return monster.home.key == kBoltCasterKey; });

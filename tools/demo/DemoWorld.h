@@ -123,6 +123,8 @@ class DemoWorld {
 
   // No monster walks from now on (the wall walker still crosses).
   void StopWandering() { wander_ = false; }
+  // The bolt caster casts nothing.
+  void StopBolts() { bolts_ = false; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -176,6 +178,7 @@ class DemoWorld {
   uint16_t nextCoinKey_ = kFirstCoinKey;
   uint64_t money_ = kHeroMoney;
   bool wander_ = true;
+  bool bolts_ = true;
   int respawnMs_ = kRespawnMs;
   bool entered_ = false;
   uint32_t random_ = 0x2545F491u;

@@ -15,6 +15,7 @@
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
+#include "world/effects/MissileHits.h"
 
 namespace qx::world::effects {
 
@@ -336,6 +337,7 @@ bool StepFire(OBJECT& e, int slot, EffectFrame& f) {
       break;
   }
   FireGlow(e, slot, f.flicker);
+  if (e.SubType == 1) UpdateReturnToOwner(e);
   return true;
 }
 

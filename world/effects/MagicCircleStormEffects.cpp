@@ -13,6 +13,7 @@
 #include "world/effects/DebrisFragments.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
+#include "world/effects/MissileHits.h"
 
 namespace qx::world::effects {
 
@@ -391,10 +392,12 @@ void SetUpWoosiStone(OBJECT& e, const EffectSpawnArgs&) {
 }
 
 bool StepWoosiStone(OBJECT& e, int, EffectFrame&) {
-  if (e.SubType == 1)
+  if (e.SubType == 1) {
     BounceChip(e);
-  else
+  } else {
     e.Direction[2] -= TickScaled(2.0);
+    UpdateReturnToOwner(e);
+  }
   return true;
 }
 
@@ -416,6 +419,7 @@ void SetUpSnowball(OBJECT& e, const EffectSpawnArgs&) { ThrowFromTheHand(e, -40.
 
 bool StepSnowball(OBJECT& e, int, EffectFrame&) {
   e.Direction[2] -= TickScaled(2.5);
+  UpdateReturnToOwner(e);
   return true;
 }
 

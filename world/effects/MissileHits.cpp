@@ -27,6 +27,12 @@ constexpr int kDarkScream = 533;
 constexpr int kBombArrow = 391;
 constexpr int kHolyArrow = 413;
 constexpr int kFlareJoint = 32131;
+// The effects that fly back to their maker, and what they burst into.
+constexpr float kReturnReach = 100.0f;
+constexpr float kStoneLandingReach = 30.0f;
+constexpr int kThrownFire = 347, kStone = 353, kThrownStone = 376, kSnowball = 380, kSnowLump = 381;
+constexpr int kEnergyBall = 32054, kSparkLight = 32049, kFire = 32071, kSmoke = 32101;
+constexpr int kBreakSound = 68;
 
 SkillHitSender& HitSender() {
   static SkillHitSender sender;
@@ -85,6 +91,77 @@ void HandleMissileHit(OBJECT& e, int skill, bool withSound) {
   if (e.Type == kBombArrow || e.Type == kHolyArrow) MissileSparkBurst(e);
 }
 
+// The characters the skill may hit within the radius of the point, at most
+// five in pool order: monsters, the aimed player, and every player when
+// players may fight here. The spinning skills set their targets spinning.
+int CollectHitTargets(int skill, const float position[3], float radius, uint16_t aimedKey, bool anyPlayer,
+                      uint16_t keys[kMaxSkillHitReportTargets]) {
+  int count = 0;
+  for (int i = 0; i < kMaxCharacters && count < kMaxSkillHitReportTargets; ++i) {
+    CHARACTER* c = GetCharacter(i);
+    if (c == nullptr || c == Hero) continue;
+    const OBJECT& o = c->Object;
+    if (!o.Live || !o.Targetable || c->DieTimer.current > 0.0) continue;
+    if (FlatDistance(o.Position, position) > radius) continue;
+    const bool monster = o.Kind == 2;
+    const bool player = o.Kind == 1 && (c->Key == aimedKey || anyPlayer);
+    if (!monster && !player) continue;
+    if (IsSpinning(skill) && c->FixedFlag == 0) c->SpinTicks = 10;
+    keys[count++] = c->Key;
+  }
+  return count;
+}
+
+// Sends the targets as the skill's hits at the point's cell, each key with
+// the serial (or the extra value); the no-report skills send nothing.
+// True when it sent.
+bool ReportHitTargets(int skill, const float position[3], int count, const uint16_t* keys, int serial, int extra) {
+  if (ReportsNothing(skill)) return false;
+  const int perTarget = ReportsExtra(skill) ? extra : serial;
+  if (HitSender())
+    HitSender()(skill, static_cast<int>(position[0] / 100.0f), static_cast<int>(position[1] / 100.0f), count, keys,
+                static_cast<uint8_t>(perTarget));
+  return true;
+}
+
+// What an effect that came back to its owner leaves: the burst of its type.
+void BurstOnReturn(OBJECT& e) {
+  IEffectSpawner& s = GetEffectSpawner();
+  switch (e.Type) {
+    case kSnowball:
+      for (int i = 0; i < 2; ++i) {
+        s.SpawnEffect(kSnowLump + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
+        s.SpawnParticle(kSmoke, e.Position, e.Angle, e.Light, 0, 1.0f);
+      }
+      audio::PlaySoundEffect(kBreakSound, &e, false);
+      return;
+    case kEnergyBall: {
+      const float white[3] = {1.0f, 1.0f, 1.0f};
+      s.SpawnParticle(kSparkLight, e.Position, e.Angle, white, 1, 6.0f);
+      return;
+    }
+    case kThrownStone:
+      for (int i = 0; i < 20; ++i) {
+        s.SpawnEffect(kThrownStone, e.Position, e.Angle, e.Light, 1, nullptr);
+        s.SpawnParticle(kFire, e.Position, e.Angle, e.Light, 0, 1.0f);
+      }
+      audio::PlaySoundEffect(kBreakSound, &e, false);
+      return;
+    case kThrownFire:
+      if (e.SubType != 1) return;
+      for (int i = 0; i < 2; ++i) s.SpawnEffect(kStone + client::Rand() % 2, e.Position, e.Angle, e.Light, 0, nullptr);
+      return;
+    default:
+      return;
+  }
+}
+
+void LiveForTicks(OBJECT& e, unsigned ticks) {
+  e.LifeTime.current = static_cast<double>(ticks);
+  e.TickCount = static_cast<int32_t>(ticks);
+  e.LifeFrames = static_cast<int32_t>(client::TicksToFrames(ticks));
+}
+
 void StopInTheSiegeCell(OBJECT& e) {
   e.LifeTime.previous = e.LifeTime.current;
   e.LifeTime.current *= 0.5;
@@ -104,26 +181,18 @@ bool SendSkillHitTargets(int slot, const float position[3], float radius, int se
   const bool siege = SiegeBattleHere();
   if (siege && (GetTerrainAttribute(position[0], position[1]) & kSiegeStopBit) != 0) return false;
   uint16_t keys[kMaxSkillHitReportTargets];
-  int count = 0;
-  for (int i = 0; i < kMaxCharacters && count < kMaxSkillHitReportTargets; ++i) {
-    CHARACTER* c = GetCharacter(i);
-    if (c == nullptr || c == Hero) continue;
-    const OBJECT& o = c->Object;
-    if (!o.Live || !o.Targetable || c->DieTimer.current > 0.0) continue;
-    if (FlatDistance(o.Position, position) > radius) continue;
-    const bool monster = o.Kind == 2;
-    const bool player = o.Kind == 1 && (c->Key == aimedKey || siege);
-    if (!monster && !player) continue;
-    if (IsSpinning(skill) && c->FixedFlag == 0) c->SpinTicks = 10;
-    keys[count++] = c->Key;
-  }
+  const int count = CollectHitTargets(skill, position, radius, aimedKey, siege, keys);
   if (count == 0) return false;
-  if (ReportsNothing(skill)) return true;
-  const int perTarget = ReportsExtra(skill) ? extra : serial;
-  if (HitSender())
-    HitSender()(skill, static_cast<int>(position[0] / 100.0f), static_cast<int>(position[1] / 100.0f), count, keys,
-                static_cast<uint8_t>(perTarget));
+  ReportHitTargets(skill, position, count, keys, serial, extra);
   return true;
+}
+
+bool SendAreaSkillHit(int skill, const float point[3], float range, int counter, uint16_t aimedKey, int extra) {
+  if (skill < 0 || skill >= assets::kHeroSkillSlots) return false;
+  const bool anyPlayer = SiegeBattleHere() || GetMapManager().IsPkFieldWorld();
+  uint16_t keys[kMaxSkillHitReportTargets];
+  const int count = CollectHitTargets(skill, point, range, aimedKey, anyPlayer, keys);
+  return count > 0 && ReportHitTargets(skill, point, count, keys, counter, extra);
 }
 
 void UpdateMissileHit(OBJECT& e) {
@@ -165,6 +234,22 @@ void UpdateMissileHit(OBJECT& e) {
     if (IsEditionArrow(e.Type)) EditionArrowImpact(e, false);
     return;
   }
+}
+
+void UpdateReturnToOwner(OBJECT& e) {
+  const auto* owner = static_cast<const OBJECT*>(e.Owner);
+  if (owner == nullptr || !owner->Live || !owner->Targetable) return;
+  const float distance = FlatDistance(owner->Position, e.Position);
+  if (distance > kReturnReach) return;
+  if (e.Type == kThrownStone && distance > kStoneLandingReach) {
+    LiveForTicks(e, 100);
+    return;
+  }
+  LiveForTicks(e, 1);
+  BurstOnReturn(e);
+  // It arrived: the burst is made once, whatever the frame rate, and the
+  // effect runs out its last tick.
+  e.Owner = nullptr;
 }
 
 }  // namespace qx::world::effects

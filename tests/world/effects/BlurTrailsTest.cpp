@@ -2,7 +2,7 @@
 // grow and shrink at 25 and 100 frames a second, when they are freed, how
 // pairs find their trail, and the edges of a trail started without a point.
 #include "world/effects/BlurTrails.h"
-#include "world/effects/JointBlurTrailServices.h"
+#include "world/effects/JointEffectServices.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +162,7 @@ TEST_F(BlurTrailsTest, AnIdBelowOneJoinsTheOwnersFirstTrailAndOtherIdsTheirOwn) 
 TEST_F(BlurTrailsTest, TheWeaponBlurJointsPairsJoinTheirOwnersObjectTrailOfTheirKindWithTheirTexture) {
   // The joint hands its texture where the trail takes its kind, and its kind
   // (1 or 2) where the trail takes its identity.
-  JointBlurTrailServices joints;
+  JointEffectServices joints;
   OBJECT owner;
   const float light[3] = {0.5f, 0.6f, 0.7f};
   for (float x : {1.0f, 2.0f, 3.0f}) {
