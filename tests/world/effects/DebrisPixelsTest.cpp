@@ -17,7 +17,6 @@
 #include "graphics/OpenGLBackendServices.h"
 #include "graphics/ProjectionState.h"
 #include "tests/assets/MeshDrawSupport.h"
-#include "tests/assets/MeshTestModel.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/world/GroundTestScene.h"
@@ -74,20 +73,7 @@ class StatueBreakPixels : public test::EffectTest {
     for (int i = 0; i < 3; ++i) {
       const int type = kFirstPiece + i, texture = 32500 + i;
       ASSERT_TRUE(test::LoadTestTexture(folder_, texture, 1, 1, 3, colours[static_cast<size_t>(i)]));
-      assets::BMD& record = test::InstallFakeEffectModel(type, 1, -1, 2);
-      test::MeshTestModel built(type);
-      built.AddMesh(0, texture);
-      built.AddSquare(0, -25.0f, -25.0f, 25.0f, 25.0f, 0.0f);
-      record.Meshs = std::move(built.model.Meshs);
-      record.NumMeshs = built.model.NumMeshs;
-      record.TextureIds = built.model.TextureIds;
-      record.SkinKind = built.model.SkinKind;
-      record.Textures = built.model.Textures;
-      built.model.TextureIds.clear();
-      record.ModelIndex = type;
-      record.GpuState = 1;
-      record.SetBodyLight(1, 1, 1);
-      record.HideSkin = 0;
+      test::InstallSquareEffectModel(type, texture, 25.0f);
     }
     for (int i = 0; i < 400; ++i) Frame(40.0);
   }
@@ -189,20 +175,7 @@ class CatapultCraterPixels : public test::EffectTest {
     test::EffectTest::TearDown();
   }
   std::vector<uint8_t> Draw() {
-    client::graphics::ProjectionState state;
-    client::graphics::MakeOrthoProjectionState(state, 0, 0, kSize, kSize, 0.0f, kSpan, 0.0f, kSpan, -10000.0f,
-                                               10000.0f);
-    client::graphics::PushProjectionState(state);
-    glViewport(0, 0, kSize, kSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(state.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(state.view);
-    glDisable(GL_FOG);
-    glDepthFunc(GL_LEQUAL);
-    client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};
-    client::graphics::GetGLStateCache().blendMode = client::graphics::kBlendModeUnknown;
-    client::graphics::ForcePerspectivePassState();
+    testing::LookStraightDown(kSize, kSpan);
     CopyLitLightToFrameLight();
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
