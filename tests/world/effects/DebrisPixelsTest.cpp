@@ -32,6 +32,14 @@ namespace debris_pixels_test {
 
 constexpr int kSize = 128;
 
+// Every type these tests registered goes back to having no set-up or step.
+void ForgetTypes() {
+  for (int type = 400; type < 700; ++type) {
+    SetEffectSetup(type, nullptr);
+    SetEffectStep(type, nullptr);
+  }
+}
+
 std::vector<uint8_t> ReadFrame() {
   client::graphics::CompatFlush();
   glFinish();
@@ -79,14 +87,11 @@ class StatueBreakPixels : public test::EffectTest {
   }
   void TearDown() override {
     if (context_ && context_->Ready()) {
-      for (int type : {650, 651, 652, 653}) {
-        SetEffectSetup(type, nullptr);
-        SetEffectStep(type, nullptr);
-      }
       for (int i = 0; i < 3; ++i) test::ReleaseFakeEffectModel(kFirstPiece + i);
       services_.reset();
       context_.reset();
     }
+    ForgetTypes();
     test::EffectTest::TearDown();
   }
   std::vector<uint8_t> Draw() {
@@ -172,6 +177,7 @@ class CatapultCraterPixels : public test::EffectTest {
       testing::ResetGroundScene();
       testing::ResetTerrainState(0);
     }
+    ForgetTypes();
     test::EffectTest::TearDown();
   }
   std::vector<uint8_t> Draw() {
