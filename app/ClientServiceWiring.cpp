@@ -30,6 +30,7 @@
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "net/requests/SocialInviteRequests.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneStartupLoadServices.h"
@@ -68,7 +69,12 @@
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
+#include "world/effects/BossBodyPieces.h"
 #include "world/effects/DebrisFragments.h"
+#include "world/effects/DebrisPieces.h"
+#include "world/effects/FallingDebrisPieces.h"
+#include "world/effects/RockMonsterDebris.h"
+#include "world/effects/SiegeCatapultStones.h"
 #include "world/effects/ElementalHitEffects.h"
 #include "world/effects/MagicCircleStormEffects.h"
 #include "world/effects/InfernoBlizzardEffects.h"
@@ -198,6 +204,16 @@ void WireClientServices() {
   qx::world::effects::RegisterForceWaveEffects();
   // The debris, the walk marker, the wheel and blast, and the classic spell effects.
   qx::world::effects::RegisterDebrisFragments();
+  // The breaking pieces, the boss's pieces and skill, the rock monsters' debris
+  // and the catapult stones, whose arrival report goes to the server.
+  qx::world::effects::RegisterDebrisPieces();
+  qx::world::effects::RegisterFallingDebrisPieces();
+  qx::world::effects::RegisterBossBodyPieces();
+  qx::world::effects::RegisterRockMonsterDebris();
+  qx::world::effects::RegisterSiegeCatapultStones();
+  qx::world::effects::GetSiegeStoneHooks().sendReport = [](uint8_t first, uint8_t second) {
+    qx::network::SendRequestCatapultHit(first, second);
+  };
   qx::world::effects::RegisterMarkerWheelBlastEffects();
   qx::world::effects::RegisterElementalHitEffects();
   qx::world::effects::RegisterMagicCircleStormEffects();

@@ -9,6 +9,7 @@
 #include "game/HeroControl.h"
 #include "game/Notices.h"
 #include "world/CharacterPool.h"
+#include "world/effects/EffectPool.h"
 #include "ui/NewUISystem.h"
 
 namespace qx::game {
@@ -39,6 +40,10 @@ class ClientSiegeAnswerServices final : public network::ISiegeAnswerServices {
   }
   // The castle owner's notices go on the notice board.
   void CreateNotice(const std::string& text, int style) override { game::CreateNotice(text.c_str(), style); }
+  // A catapult's stone flies its arc from the catapult to the point it was aimed at.
+  void LaunchCatapultStone(int effect, const float* from, const float* to) override {
+    world::effects::SpawnEffect(effect, from, to, nullptr, 0, nullptr, 1);
+  }
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // grid: opening a gate clears the blocking bit of the four cells in front of
 // it and gives it action 1 and buff 13, closing sets the bit again and empties
 // its buffs, each with sound 493; the hero's attack on the gate that opens
-// stops, while opening another gate leaves it running.
+// stops, while opening another gate leaves it running. A catapult strike
+// sends a stone from its side's catapult onto the cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,11 +19,15 @@
 #include "net/answers/FortressGuardianAnswers.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/answers/SiegeAnswers.h"
+#include "net/answers/SiegeBattleAnswers.h"
 #include "net/answers/WorldPopulationServices.h"
 #include "tests/support/PeerFrames.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"
 #include "world/TerrainGrid.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/SiegeCatapultStones.h"
 
 namespace qx::game {
 namespace {
@@ -121,6 +126,27 @@ TEST_F(SiegeGateGridTest, GatesOpenAndCloseTheirCellsAndStopTheAttackOnThem) {
   EXPECT_EQ(HeroControl().AttackRepeatMode, -1);
   EXPECT_EQ(world::Hero->ArrivalAction, kPendingNone);
   EXPECT_EQ(sounds.Ids(), (std::vector<int>{network::kGateSound, network::kGateSound, network::kGateSound}));
+}
+
+TEST_F(SiegeGateGridTest, ACatapultStrikeSendsAStoneFromItsSideOntoTheCell) {
+  world::effects::RegisterSiegeCatapultStones();
+  world::effects::ClearEffects();
+  const test::Bytes frame = test::MakeC1Frame(network::kCatapultHead, {0x02, 1, 50, 60});
+  EXPECT_EQ(network::DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false), 1);
+  world::OBJECT* stone = nullptr;
+  for (int i = 0; i < world::effects::kMaxEffects; ++i)
+    if (world::effects::EffectSlot(i).Live && world::effects::EffectSlot(i).Type == 468) stone = &world::effects::EffectSlot(i);
+  ASSERT_NE(stone, nullptr) << "side 1 throws the first stone";
+  EXPECT_EQ(stone->SubType, 0);
+  EXPECT_FLOAT_EQ(stone->Position[0], 9200.0f);
+  EXPECT_FLOAT_EQ(stone->AimPoint[0], 5050.0f) << "aimed at the cell's centre";
+  EXPECT_FLOAT_EQ(stone->AimPoint[1], 6050.0f);
+  EXPECT_GT(stone->LifeTime.current, 0.0) << "it flies";
+  world::effects::ClearEffects();
+  for (int type : {468, 469, 435, 436, 437, 438}) {
+    world::effects::SetEffectSetup(type, nullptr);
+    world::effects::SetEffectStep(type, nullptr);
+  }
 }
 
 }  // namespace

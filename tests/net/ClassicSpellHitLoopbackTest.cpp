@@ -3,7 +3,8 @@
 // the blast and the storm send through the client's own sender. Each of the
 // first three reports its targets once within its own radius, the storm once
 // per tick at 100 frames a second, and the same effects of a monster send
-// nothing.
+// nothing. A catapult stone the hero fired reports its arrival once with its
+// two values, and not at all without a skill value.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "net/SocketClient.h"
 #include "net/answers/GamePacketDispatcher.h"
 #include "net/requests/MoveCombatRequests.h"
+#include "net/requests/SocialInviteRequests.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/GameServerMoveScript.h"
@@ -31,6 +33,7 @@
 #include "world/effects/MagicCircleStormEffects.h"
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
+#include "world/effects/SiegeCatapultStones.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::network {
@@ -73,6 +76,7 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
     frameClock_.reset();
     client::ResetFrameClock();
     world::effects::SetSkillHitSender(nullptr);
+    world::effects::GetSiegeStoneHooks() = world::effects::SiegeStoneHooks{};
     assets::CharacterAttr = nullptr;
     world::GetMapManager().WorldActive = -1;
     world::ResetTerrainGrid();
@@ -173,6 +177,38 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerT
   EXPECT_EQ(counts[1], 2u) << "the circle reaches 300";
   EXPECT_EQ(counts[2], 1u) << "the blast reaches 150";
   for (size_t i = 3; i < counts.size(); ++i) EXPECT_EQ(counts[i], 1u) << "the storm reaches 150";
+}
+
+TEST_F(ClassicSpellHitLoopbackTest, TheHerosCatapultStoneReportsItsArrivalOnce) {
+  world::effects::RegisterSiegeCatapultStones();
+  world::effects::GetSiegeStoneHooks().sendReport = [](uint8_t a, uint8_t b) { SendRequestCatapultHit(a, b); };
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  ASSERT_NE(game.Port(), 0);
+  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{1, {}}});
+  game.Start();
+  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
+  frameClock_ = std::make_unique<peer::FakeClockSource>();
+  client::ResetFrameClock();
+  Frames(400);
+
+  // Fired from the catapult window: character index 1 and the aim point.
+  const float from[3] = {kAt, kAt, 200.0f}, aim[3] = {kAt + 2000.0f, kAt, 100.0f};
+  world::effects::SpawnEffect(468, from, aim, nullptr, 1, &world::Hero->Object, 1, 0x21, 0x05);
+  world::OBJECT* reporting = world::effects::LastSpawnedEffect();
+  world::effects::SpawnEffect(469, from, aim, nullptr, 1, &world::Hero->Object, 1, 0, 0x06);
+  world::OBJECT* silent = world::effects::LastSpawnedEffect();
+  for (int i = 0; i < 400 && (reporting->SubType == 1 || silent->SubType == 1); ++i) Frames(1);
+  EXPECT_EQ(reporting->SubType, 99) << "landed";
+  EXPECT_EQ(silent->Flag, 0) << "its flag cleared without a report";
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(peer::UnfilterRequestBody(sent[0].body), (testing::Bytes{0xB7, 0x01, 0x05, 0x21}));
 }
 
 }  // namespace classic_spell_hit_loopback_test

@@ -119,21 +119,7 @@ class GroundRenderPixelsTest : public ::testing::Test {
   }
 
   // Straight down onto cells 0..15 in both matrix sets.
-  static void SetUpCamera() {
-    gfx::ProjectionState state;
-    gfx::MakeOrthoProjectionState(state, 0, 0, kSize, kSize, 0.0f, kSpan, 0.0f, kSpan, -10000.0f, 10000.0f);
-    gfx::PushProjectionState(state);
-    glViewport(0, 0, kSize, kSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(state.projection);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(state.view);
-    glDisable(GL_FOG);
-    glDepthFunc(GL_LEQUAL);  // as every 3D view starts
-    gfx::GetGLStateCache() = gfx::GLStateCache{};
-    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-    gfx::ForcePerspectivePassState();
-  }
+  static void SetUpCamera() { testing::LookStraightDown(kSize, kSpan); }
   static std::vector<uint8_t> Frame() {
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

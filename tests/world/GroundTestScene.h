@@ -9,7 +9,10 @@
 
 #include "app/ConfigCache.h"
 #include "assets/GlobalBitmap.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/ProjectionState.h"
 #include "graphics/TerrainGroundState.h"
 #include "platform/GamePathResolver.h"
 #include "tests/support/TempGameFolder.h"
@@ -91,6 +94,25 @@ class GroundTextures {
  private:
   test::TempGameFolder folder_;
 };
+
+// Straight down onto the ground from (0, 0) to (span, span) in both matrix
+// sets, over a square view of size pixels; the projection is pushed (pop it
+// when done) and the 3D pass state is the one every view starts from.
+inline void LookStraightDown(int size, float span) {
+  client::graphics::ProjectionState state;
+  client::graphics::MakeOrthoProjectionState(state, 0, 0, size, size, 0.0f, span, 0.0f, span, -10000.0f, 10000.0f);
+  client::graphics::PushProjectionState(state);
+  glViewport(0, 0, size, size);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(state.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(state.view);
+  glDisable(GL_FOG);
+  glDepthFunc(GL_LEQUAL);  // as every 3D view starts
+  client::graphics::GetGLStateCache() = client::graphics::GLStateCache{};
+  client::graphics::GetGLStateCache().blendMode = client::graphics::kBlendModeUnknown;
+  client::graphics::ForcePerspectivePassState();
+}
 
 // A fresh ground scene: world 0, main scene, the whole grid visible, no
 // culling polygon, nothing registered.

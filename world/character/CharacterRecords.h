@@ -214,6 +214,8 @@ struct ObjectState {
   int32_t RenderMode = 0;
   int32_t HitDelay = 0;
   uint8_t Targetable = 0;
+  // A landed catapult stone makes sparks while its life is above this.
+  uint8_t SparkLife = 0;
   int32_t Phase = 0;
   float AuxVector[3] = {};
   // The point an arrow's trail follows, and a tumbling effect's turn per frame.

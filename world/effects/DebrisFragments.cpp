@@ -6,6 +6,7 @@
 #include "world/EffectSpawner.h"
 #include "world/CameraShake.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/DebrisMotion.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
@@ -241,23 +242,7 @@ bool StepBigMeteor(OBJECT& e, int, EffectFrame&) {
 
 }  // namespace debris_fragments
 
-void BounceChip(OBJECT& e) {
-  e.AuxVector[2] -= TickScaled(e.VerticalSpeed);
-  for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.AuxVector[i]);
-  const float a = 0.5f * static_cast<float>(e.LifeTime.current);
-  e.Angle[0] += a;
-  e.Angle[1] += a;
-  const float g = GroundUnder(e.Position);
-  if (g >= e.Position[2] + e.Direction[2]) {
-    e.Position[2] = g;
-    const float damp = TickPow(0.6);
-    e.AuxVector[0] *= damp;
-    e.AuxVector[1] *= damp;
-    e.AuxVector[2] += static_cast<float>(e.LifeTime.current);
-    if (e.AuxVector[2] < 0.5f) e.AuxVector[2] = 0.0f;
-    e.Alpha -= TickScaled(0.1);
-  }
-}
+void BounceChip(OBJECT& e) { StepBounce(e, kShardBounce); }
 
 void RegisterDebrisFragments() {
   namespace d = debris_fragments;

@@ -115,6 +115,10 @@ void SetEffectStep(int type, EffectStep step) {
 
 void SetCatapultStoneSink(std::function<void(const float[3])> sink) { CatapultSink() = std::move(sink); }
 
+void TellCatapultStonePosition(const float position[3]) {
+  if (CatapultSink()) CatapultSink()(position);
+}
+
 float DrawFlicker(const OBJECT& e) {
   float f = static_cast<float>(client::Rand() % 4 + 7) * 0.1f;
   if (e.LifeTime.current < 5.0) f = std::max(0.0f, f - static_cast<float>(5.0 - e.LifeTime.current) * 0.2f);

@@ -38,5 +38,7 @@ bool BounceOnTerrain(OBJECT& effect);
 // The siege catapult window's stone position, reset at the start of every
 // main-scene update (nothing is told while no window is registered).
 void SetCatapultStoneSink(std::function<void(const float position[3])> sink);
+// A flying stone tells the window where it is.
+void TellCatapultStonePosition(const float position[3]);
 
 }  // namespace qx::world::effects

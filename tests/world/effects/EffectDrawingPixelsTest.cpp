@@ -154,20 +154,7 @@ class EffectModelPixelsTest : public test::EffectTest {
     if (!context_->Ready()) GTEST_SKIP() << "no OpenGL display available";
     services_ = std::make_unique<test::ActiveOpenGLServices>();
     ASSERT_TRUE(test::LoadTestTexture(folder_, kTexture, 1, 1, 3, {200, 30, 30}));
-    assets::BMD& record = test::InstallFakeEffectModel(kType, 1, -1, 2);
-    test::MeshTestModel built(kType);
-    built.AddMesh(0, kTexture);
-    built.AddSquare(0, -1, -1, 1, 1, 0);
-    record.Meshs = std::move(built.model.Meshs);
-    record.NumMeshs = built.model.NumMeshs;
-    record.TextureIds = built.model.TextureIds;
-    record.SkinKind = built.model.SkinKind;
-    record.Textures = built.model.Textures;
-    built.model.TextureIds.clear();
-    record.ModelIndex = kType;
-    record.GpuState = 1;
-    record.SetBodyLight(1, 1, 1);
-    record.HideSkin = 0;
+    test::InstallSquareEffectModel(kType, kTexture, 1.0f);
   }
   void TearDown() override {
     if (context_ && context_->Ready()) {

@@ -8,6 +8,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "platform/Random.h"
+#include "tests/assets/MeshTestModel.h"
 #include "tests/support/EffectBench.h"
 #include "tests/support/FakeClockSource.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -17,6 +18,26 @@
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::test {
+
+// A loaded model of the effect type: one flat square from -half to half in
+// x and y at height 0, of the texture, lit white. Release it with
+// ReleaseFakeEffectModel.
+inline void InstallSquareEffectModel(int type, int texture, float half) {
+  assets::BMD& record = InstallFakeEffectModel(type, 1, -1, 2);
+  MeshTestModel built(type);
+  built.AddMesh(0, texture);
+  built.AddSquare(0, -half, -half, half, half, 0.0f);
+  record.Meshs = std::move(built.model.Meshs);
+  record.NumMeshs = built.model.NumMeshs;
+  record.TextureIds = built.model.TextureIds;
+  record.SkinKind = built.model.SkinKind;
+  record.Textures = built.model.Textures;
+  built.model.TextureIds.clear();
+  record.ModelIndex = type;
+  record.GpuState = 1;
+  record.SetBodyLight(1, 1, 1);
+  record.HideSkin = 0;
+}
 
 class EffectTest : public FreshPool {
  protected:
