@@ -4,6 +4,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/SceneMaps.h"
 
 namespace qx::world {
 
@@ -16,12 +17,6 @@ constexpr int kTreeBase = 35522;
 constexpr int kJungleStream = 35523;
 constexpr int kJungleBase = 35524;
 constexpr int kSpark2 = 32049;
-constexpr int kSmoke = 32101;
-constexpr int kCloud = 32146;
-constexpr int kWaterfall1 = 32287;
-constexpr int kWaterfall2 = 32288;
-constexpr int kWaterfall3 = 32289;
-constexpr int kTwinTailWater = 32301;
 constexpr int kLastMapType = 269;
 constexpr float kLeafGreen = 0.9373f;
 constexpr float kLeafBlue = 0.8396f;
@@ -97,58 +92,30 @@ bool CGMVariziz::UpdateObject(OBJECT* object) {
 bool CGMVariziz::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
   if (object == nullptr) return false;
   OBJECT& o = *object;
-  static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  if (o.Type != 9 && o.Type != 89) return RenderSceneEmitterVisual(o, model);
+  if (model == nullptr) return true;
   struct BoneSpark {
     int bone;
     float scale;
     float light[3];
   };
   auto sparks = [&](std::initializer_list<BoneSpark> list, int perBone) {
-    if (model == nullptr) return;
     for (const BoneSpark& s : list) {
       float at[3];
       if (!BoneAt(*model, s.bone, 0.0f, at)) continue;
       for (int i = 0; i < perBone; ++i) SpriteAt(&o, at, kSpark2, s.scale, s.light, 0);
     }
   };
-  switch (o.Type) {
-    case 9:
-      sparks({{72, 0.7f, {0.9373f, 0.2196f, 1.5f}}, {132, 0.7f, {0.9373f, 0.2784f, 0.302f}}}, 1);
-      return true;
-    case 31:
-      sparks({{72, 0.2f, {0.8f, 0.94f, 0.94f}}, {84, 1.2f, {0.78f, 0.44f, 0.75f}}, {96, 0.8f, {0.58f, 0.07f, 0.56f}}},
-             1);
-      return true;
-    case 38: {
-      static constexpr float kDark[3] = {0.02f, 0.02f, 0.05f};
-      if (OneIn(6)) Particle(o, kCloud, kDark, 20, o.Scale);
-      return true;
-    }
-    case 54:
-      if (OneIn(2)) Particle(o, kWaterfall1, kWhite, 2, o.Scale);
-      return true;
-    case 55: Particle(o, kWaterfall3, kWhite, 14, o.Scale * 2.0f); return true;
-    case 56:
-      if (OneIn(3)) Particle(o, kWaterfall2, kWhite, 2, o.Scale);
-      return true;
-    case 69: {
-      static constexpr float kWater[3] = {0.4f, 0.6f, 0.7f};
-      if (OneIn(3)) Particle(o, kTwinTailWater, kWater, 1, 0.2f);
-      return true;
-    }
-    case 80:
-      if (OneIn(8)) Particle(o, kSmoke, kWhite, 69, o.Scale);
-      return true;
-    case 89: {
-      const float blue[3] = {0.16f, 0.1608f, 0.6f};
-      auto spark = [&](int bone, float scale) { return BoneSpark{bone, scale, {blue[0], blue[1], blue[2]}}; };
-      sparks({spark(18, 1.8f), spark(19, 0.7f), spark(20, 1.8f), spark(21, 1.8f), spark(22, 1.8f), spark(23, 1.8f),
-              spark(24, 0.7f), spark(25, 0.7f)},
-             2);
-      return true;
-    }
-    default: return false;
+  if (o.Type == 9) {
+    sparks({{72, 0.7f, {0.9373f, 0.2196f, 1.5f}}, {132, 0.7f, {0.9373f, 0.2784f, 0.302f}}}, 1);
+    return true;
   }
+  const float blue[3] = {0.16f, 0.1608f, 0.6f};
+  auto spark = [&](int bone, float scale) { return BoneSpark{bone, scale, {blue[0], blue[1], blue[2]}}; };
+  sparks({spark(18, 1.8f), spark(19, 0.7f), spark(20, 1.8f), spark(21, 1.8f), spark(22, 1.8f), spark(23, 1.8f),
+          spark(24, 0.7f), spark(25, 0.7f)},
+         2);
+  return true;
 }
 
 bool CGMVariziz::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*flag*/) {

@@ -163,15 +163,16 @@ bool CGMZivorodu::RenderObjectMesh(OBJECT* object, assets::BMD* model, int /*fla
   switch (o.Type) {
     case 11: {
       ObjectBody(m, o, 2);
-      const float uv = -WorldMod(10000) * 0.0001f;
+      const float v = -WorldMod(10000) * 0.0001f;
       const StreamMeshScope stream(m, 2);
-      for (int pass = 0; pass < 3; ++pass) Mesh(m, 2, kTextured, o.Alpha, pass == 0 ? -1 : -2, o.BlendMeshLight, uv, uv);
+      for (int pass = 0; pass < 3; ++pass)
+        Mesh(m, 2, kTextured, o.Alpha, pass == 0 ? -1 : -2, o.BlendMeshLight, o.BlendMeshTexCoordU, v);
       return true;
     }
     case 37: {
-      const float uv = WorldMod(25000) * 0.00004f;
+      const float v = WorldMod(25000) * 0.00004f;
       const StreamMeshScope stream(m, 0);
-      Body(m, kTextured, o.Alpha, -1, o.BlendMeshLight, uv, uv, o.HiddenMesh);
+      Body(m, kTextured, o.Alpha, -1, o.BlendMeshLight, o.BlendMeshTexCoordU, v, o.HiddenMesh);
       return true;
     }
     case 50:
