@@ -4,7 +4,6 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/FrameClock.h"
-#include "assets/BitmapLoading.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "graphics/GLCompatibilityForwarders.h"
@@ -17,6 +16,7 @@
 #include "world/TerrainLight.h"
 #include "world/maps/MapManager.h"
 #include "world/object/PartDrawHelpers.h"
+#include "world/object/WorldAssetRelease.h"
 
 namespace qx::world::custom_maps {
 
@@ -97,7 +97,8 @@ void LoadMapTexture(const char* name, int32_t index, int wrap) {
   std::string path = name;
   if (const size_t at = path.find("%d"); at != std::string::npos)
     path.replace(at, 2, std::to_string(GetMapManager().WorldActive + 1));
-  assets::LoadBitmap(path, index, kLinear, wrap, true, false);
+  // Through the map-folder rule, as the world's own object and world textures.
+  LoadMapBitmap(path, index, kLinear, wrap, true, false);
 }
 
 uint16_t HeroCellAttribute() {

@@ -97,8 +97,9 @@ bool NamedBoneAt(const assets::BMD& m, const char* name, float lift, float out[3
 // A coloured light of radius cells at the object into the world's light map.
 void TerrainLight(const OBJECT& o, float r, float g, float b, int radius);
 
-// Loads a texture of the map with linear filtering and a failure report; a
-// "%d" in the name becomes the current world + 1 (its own folders).
+// Loads a texture of the map with linear filtering and a failure report,
+// through the map-folder rule; a "%d" in the name becomes the current world
+// + 1 (its own folders).
 void LoadMapTexture(const char* name, int32_t index, int wrap);
 inline constexpr int kClampToEdge = 0x812F;
 inline constexpr int kRepeat = 0x2901;
