@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/FrameClock.h"
@@ -117,6 +118,25 @@ TEST_F(CustomMapScreenLayersPixelsTest, TheLayersCoverTheScreenOnlyWhileTheHeroS
   HeroCell() = 0x1000;
   hero_.Object.Position[0] += 300.0f;
   for (const std::array<int, 4>& pixel : Draw(dust)) EXPECT_TRUE(test::PixelNear(pixel, kGrey, kGrey, kGrey, 8));
+}
+
+TEST_F(CustomMapScreenLayersPixelsTest, TheLakeSmokeScrollsAcrossItsTextureWithTheWorldClock) {
+  // Green texels on the left half, blue on the right: the layer shows the
+  // left at first and the right seven seconds later.
+  std::vector<uint8_t> halves;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const uint8_t left = x < 2 ? 200 : 0;
+      halves.insert(halves.end(), {0, left, static_cast<uint8_t>(200 - left), 255});
+    }
+  ASSERT_TRUE(test::LoadTestTexture(folder_, 32044, 4, 4, 4, halves));
+  HeroCell() = 0x0800;
+  CGMNixiesLake lake;
+  client::WorldTimeMs = 0.0;
+  for (const std::array<int, 4>& pixel : Draw(lake)) EXPECT_TRUE(test::PixelNear(pixel, kGrey, kGrey + 80, kGrey, 8));
+  client::WorldTimeMs = 7000.0;
+  // Blue takes 0.45 of the layer colour.
+  for (const std::array<int, 4>& pixel : Draw(lake)) EXPECT_TRUE(test::PixelNear(pixel, kGrey, kGrey, kGrey + 90, 8));
 }
 
 }  // namespace custom_map_screen_layers_test
