@@ -26,6 +26,7 @@ struct RecordedPass {
   int32_t texture = -1;
   std::array<float, 4> color{};  // BodyLight for draws, the batch colour for kColor
   int32_t model = -1;            // the drawn model's number (ModelIndex) for draws
+  int32_t streamMesh = 255;      // the model's stream mesh at the time of a draw
 };
 
 class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
@@ -40,12 +41,14 @@ class RecordingMeshDrawTarget final : public assets::IMeshDrawTarget {
     passes.push_back({RecordedPass::kMesh, meshIndex, flags, alpha, blendMesh, light, u, v, texture,
                       {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f}});
     passes.back().model = model.ModelIndex;
+    passes.back().streamMesh = model.StreamMesh;
   }
   void DrawBody(assets::BMD& model, int32_t flags, float alpha, int32_t blendMesh, float light, float u, float v,
                 int32_t hiddenMesh, int32_t texture) override {
     passes.push_back({RecordedPass::kBody, hiddenMesh, flags, alpha, blendMesh, light, u, v, texture,
                       {model.BodyLight[0], model.BodyLight[1], model.BodyLight[2], 1.0f}});
     passes.back().model = model.ModelIndex;
+    passes.back().streamMesh = model.StreamMesh;
   }
   void SetBatchColor(float r, float g, float b, float a) override {
     RecordedPass pass;

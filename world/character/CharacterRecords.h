@@ -175,6 +175,9 @@ struct ObjectState {
   class OBJECT* Prev = nullptr;
   uint8_t BlockIndex = 0;
   uint8_t DrawLate = 0;
+  // Map objects: the object's visibility is tested on its own (a map class
+  // sets it for objects it draws mesh by mesh).
+  uint8_t OwnVisibilityTest = 0;
   float AlphaTarget = 0.0f;
   float Distance = 0.0f;
   float SavedPosition[3] = {};

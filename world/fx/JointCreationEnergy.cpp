@@ -110,6 +110,9 @@ void EnergySettings(JointRecord& j, const JointSpawnArgs& a) {
     case 32: EternalAtAnchor(j, 20, 4); break;
     case 27:
     case 33: EternalAtAnchor(j, 20, 5); break;
+    // The two ribbons of a map object, on its first and second bone anchor.
+    case 60:
+    case 61: EternalAtAnchor(j, 20, s == 60 ? 0 : 1); break;
     case 22:
     case 24: EternalAtAnchor(j, 10, 0); break;
     case 23:

@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "world/maps/KorvathMountainMap.h"
+#include "world/maps/NixiesLakeMap.h"
 #include "world/maps/SceneMaps.h"
+#include "world/maps/VarizizMap.h"
+#include "world/maps/VevurMap.h"
+#include "world/maps/ZivoroduMap.h"
+#include "world/maps/ZoneZorathMap.h"
 
 namespace qx::world {
 
@@ -26,6 +32,12 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   switch (mapClass) {
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
+    case MapClass::kVariziz: return std::make_shared<CGMVariziz>();
+    case MapClass::kZivorodu: return std::make_shared<CGMZivorodu>();
+    case MapClass::kKorvathMountain: return std::make_shared<CGMKorvathMountain>();
+    case MapClass::kZoneZorath: return std::make_shared<CGMZoneZorath>();
+    case MapClass::kVevur: return std::make_shared<CGMVevur>();
+    case MapClass::kNixiesLake: return std::make_shared<CGMNixiesLake>();
     default: return std::make_shared<BaseMap>();
   }
 }

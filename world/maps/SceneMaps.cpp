@@ -114,8 +114,10 @@ bool CGMCharacterScene::UpdateObject(OBJECT* object) {
 }
 
 bool CGMCharacterScene::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  if (object == nullptr) return false;
-  OBJECT& o = *object;
+  return object != nullptr && RenderSceneEmitterVisual(*object, model);
+}
+
+bool RenderSceneEmitterVisual(OBJECT& o, assets::BMD* model) {
   static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
   switch (o.Type) {
     case 31: {

@@ -13,6 +13,11 @@ namespace qx::world {
 // world 94's of types 5 and 13.
 bool SceneMapDrawsAfter(int world, int type);
 
+// The glows at the bones of type 31 and the cloud, water and smoke of types
+// 38, 54..56, 69 and 80: the character scene's and the jungle worlds' alike.
+// False for any other type.
+bool RenderSceneEmitterVisual(OBJECT& object, assets::BMD* model);
+
 class CGMCharacterScene : public BaseMap {
  public:
   bool SetupObject(OBJECT* object) override;

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         LifeCase{"EnergyTenOnSlotZero", 32223, 10, true, -1, 999999999.0, 5, -1, 32223},
         LifeCase{"EnergyFlareTexture", 32223, 30, true, -1, 999999999.0, 20, 0, 32131},
         LifeCase{"EnergyWisp", 32223, 44, false, -1, 45.0, 20, 0, 32223},
+        // The ribbons of a map object: no slot leftovers, a life and tail of their own.
+        LifeCase{"EnergyMapRibbonOnSlotZero", 32223, 60, true, -1, 999999999.0, 20, 0, 32223},
+        LifeCase{"EnergyMapRibbonOnSlotOne", 32223, 61, true, -1, 999999999.0, 20, 0, 32223},
         LifeCase{"EnergyStrand", 32223, 54, true, 2, 999999999.0, 30, 0, 32049},
         LifeCase{"HealingOrbit", 32224, 9, false, -1, 90.0, 20, 0, 32224},
         LifeCase{"WideFlareLifeFromParamA", 32132, 0, false, 33, 33.0, 120, 0, 32132},
