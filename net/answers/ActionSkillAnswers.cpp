@@ -24,6 +24,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/effects/EffectHelpers.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::network {
 
@@ -390,7 +391,9 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
       if (!hero) services.CreateMonkSkillEffect(o, skill);
       break;
     case 263: case 559:
-      if (!hero) services.RaiseMonkCastCounter();
+      // Another player's chain counts its hit here; the hero's own hits are
+      // counted as they are sent.
+      if (!hero) world::GetMonkSystem().AdvanceChainHit();
       break;
     case 264: case 560: {
       // The counter counts up to 3; at most four marks whatever it says.

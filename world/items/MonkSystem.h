@@ -13,6 +13,7 @@
 namespace qx::world {
 
 class CHARACTER;
+class OBJECT;
 
 struct MonkWeapon {
   int weapon = 0;  // the item model, 1304 + item type
@@ -109,6 +110,19 @@ class CMonkSystem {
   const std::vector<int>& ChainIndices() const { return chainIndices_; }
   bool QueueDamageNumber(int damage, int type, uint8_t flag, bool allowFourth);
   const std::vector<MonkQueuedDamage>& QueuedDamage() const { return damageQueue_; }
+  // Shows the queued hits as floating numbers from the target's position,
+  // each 40 units aside of the one before (alternately -y and +y) and a
+  // little lower; then the queue is empty.
+  void FlushDamageNumbers(int targetKey, const OBJECT& target);
+
+  // ---- Skill effects
+  // The caster's group of effects and sound for the skill, aimed at the
+  // character at the caster object's target index (LinkedTargetIndex).
+  // Once-only skills make nothing while the once flag is set. False for
+  // skills that have no group, and for 263, 264, 269 and 270.
+  bool CreateSkillEffect(OBJECT& caster, int skill);
+  // The skills whose action the skill answer sets on its own.
+  static bool IsTargetedSkill(int skill);
   void ClearDamageQueue() { damageQueue_.clear(); }
 
  private:
