@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
+#include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/fx/DamagePoints.h"
 #include "world/items/MonkSystem.h"
@@ -79,6 +80,24 @@ void Sound(int id, const OBJECT& o) { audio::PlaySoundEffect(id, &o); }
 }  // namespace
 
 bool CMonkSystem::IsTargetedSkill(int skill) { return IsOneOf(skill, {261, 262, 265, 552, 555, 558}); }
+
+int CMonkSystem::SkillAction(int skill) {
+  if (IsOneOf(skill, {260, 551, 554})) return 247;
+  if (IsOneOf(skill, {261, 552, 555})) return 248;
+  if (IsOneOf(skill, {262, 558})) return 249;
+  if (IsOneOf(skill, {263, 559})) return 250;
+  if (IsOneOf(skill, {264, 560})) return 253;
+  if (skill == 265) return 252;
+  if (skill == 270) return 254;
+  return -1;
+}
+
+bool CMonkSystem::SetSkillAction(int skill, OBJECT& caster) {
+  const int action = SkillAction(skill);
+  if (action < 0) return false;
+  SetObjectAction(caster, action, 1);
+  return true;
+}
 
 bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
   const bool once = !IsOneOf(skill, {262, 558, 269});

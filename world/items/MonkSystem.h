@@ -123,6 +123,10 @@ class CMonkSystem {
   bool CreateSkillEffect(OBJECT& caster, int skill);
   // The skills whose action the skill answer sets on its own.
   static bool IsTargetedSkill(int skill);
+  // The caster's action of a Monk skill (247..254); -1 for other skills.
+  static int SkillAction(int skill);
+  // Sets that action, keeping the animation frame; false for other skills.
+  static bool SetSkillAction(int skill, OBJECT& caster);
   void ClearDamageQueue() { damageQueue_.clear(); }
 
  private:
