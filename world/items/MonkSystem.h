@@ -127,6 +127,10 @@ class CMonkSystem {
   static int SkillAction(int skill);
   // Sets that action, keeping the animation frame; false for other skills.
   static bool SetSkillAction(int skill, OBJECT& caster);
+  // Draws a part model of the object in the look of the Monk skill actions
+  // 250, 251, 255 and 256, inside a model batch; false (nothing drawn) for
+  // the other actions.
+  bool DrawSkillPose(OBJECT& object, int modelType);
   void ClearDamageQueue() { damageQueue_.clear(); }
 
  private:
