@@ -1,8 +1,10 @@
 // The Monk skill answers' services on the game floor: another player's skill
 // effect is aimed at that player's target, the charges are the Monk system's,
-// and a combo's hits wait in its damage queue until the last one shows them.
+// a combo's hits wait in its damage queue until the last one shows them, and
+// the paired weapons (with their own trail) are the Monk system's.
 #include <gtest/gtest.h>
 
+#include "game/HeroCharacterEffectServices.h"
 #include "game/MoveCombatService.h"
 #include "game/WorldPopulationService.h"
 #include "tests/support/RecordingEffectSpawner.h"
@@ -72,6 +74,14 @@ TEST_F(MonkSkillServicesTest, AComboShowsItsHitsTogetherOnTheLastOne) {
   int live = 0;
   for (int i = 0; i < world::fx::kMaxPoints; ++i) live += world::fx::Point(i).Live ? 1 : 0;
   EXPECT_EQ(live, 3);
+}
+
+TEST_F(MonkSkillServicesTest, PairedWeaponsAreTheMonkSystemsRegisteredOnes) {
+  HeroCharacterEffectServices effects;
+  const auto& weapons = world::GetMonkSystem().Weapons();
+  ASSERT_FALSE(weapons.empty());
+  EXPECT_TRUE(effects.IsPairedItem(weapons.begin()->first));
+  EXPECT_FALSE(effects.IsPairedItem(world::MODEL_ITEM)) << "the first sword is no Monk weapon";
 }
 
 }  // namespace

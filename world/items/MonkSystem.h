@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace qx::assets {
+class BMD;
+}
+
 namespace qx::world {
 
 class CHARACTER;
@@ -131,6 +135,10 @@ class CMonkSystem {
   // 250, 251, 255 and 256, inside a model batch; false (nothing drawn) for
   // the other actions.
   bool DrawSkillPose(OBJECT& object, int modelType);
+  // The blade trail of a character holding a registered weapon: ten poses of
+  // the current action from a step before the frame, while that lies within
+  // the first 5.5 frames, each adding the hand bone's two points.
+  void DrawWeaponTrail(CHARACTER& character, OBJECT& object, assets::BMD& model);
   void ClearDamageQueue() { damageQueue_.clear(); }
 
  private:
