@@ -63,6 +63,8 @@ void CastComboSkill(CHARACTER& hero, OBJECT& object, int skill) {
   if (!monk.IsSkillUsableWithWeapons(skill) || world::CMonkSystem::IsMountedSkillBlocked(skill, hero.Helper.Type))
     return;
   StopMove(hero);
+  // Each cast may show its skill's effects again.
+  monk.ClearSkillOnce();
   if (object.Type == world::MODEL_PLAYER) {
     if (const int action = world::CMonkSystem::SkillAction(skill); action >= 0) world::SetObjectAction(object, action, 0);
     world::SetCharacterAttackSpeed(hero);

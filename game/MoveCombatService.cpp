@@ -33,11 +33,13 @@ void MoveCombatService::RefreshDarkSpirit(world::CHARACTER& character) { world::
 
 void MoveCombatService::CreateMonkSkillEffect(world::OBJECT& object, int skill) {
   // The hero control puts the hero's target on its object before it asks;
-  // the skill answers leave another caster's target on its character.
+  // the skill answers leave another caster's target on its character, and
+  // each answer is a cast of its own.
   for (int i = 0; i < world::kMaxCharacters; ++i) {
     world::CHARACTER* c = world::GetCharacter(i);
     if (c != nullptr && &c->Object == &object && c != world::Hero) {
       object.LinkedTargetIndex = static_cast<uint16_t>(c->TargetIndex);
+      world::GetMonkSystem().ClearSkillOnce();
       break;
     }
   }

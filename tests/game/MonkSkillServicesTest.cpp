@@ -53,6 +53,10 @@ TEST_F(MonkSkillServicesTest, AnotherPlayersLungeMarksThatPlayersTarget) {
   EXPECT_EQ(spawner_.records[1].type, 32472);
   EXPECT_FLOAT_EQ(spawner_.records[1].position[0], 500.0f) << "on the caster's own target";
   EXPECT_FLOAT_EQ(caster.Object.Angle[2], 90.0f);
+
+  // Each answer is a cast of its own: a once-only skill shows again.
+  MoveCombatService().CreateMonkSkillEffect(caster.Object, 260);
+  EXPECT_EQ(spawner_.records.size(), 4u);
 }
 
 TEST_F(MonkSkillServicesTest, TheCastCounterIsTheMonkSystemsCharges) {

@@ -136,6 +136,7 @@ bool CMonkSystem::CreateSkillEffect(OBJECT& o, int skill) {
     Spawn(31766, o.Position, o.Angle, kSpark.data(), 1, &o, 1.0f);
     Spawn(32140, o.Position, o.Angle, kFlash.data(), 14, nullptr, 0.0f);
     Spawn(746, o.Position, o.Angle, kBurst.data(), 2, &o, 1.0f);
+    afterImages_.clear();
     Sound(944, o);
     return false;
   }
