@@ -3,8 +3,9 @@
 // its wall walker is sent to and fro across the short wall of the sample
 // world, east of the join cell. The client plans each stride round the wall
 // and logs every cell the monster's drawn position enters; none of them may
-// be a wall cell, and the walk must reach both sides of the wall by going
-// round one of its ends. A picture is kept while the monster rounds the wall.
+// be a wall cell, no step between two logged cells may cross the wall's rows,
+// and the walk must reach both sides of the wall. A picture is kept while
+// the monster rounds an end of the wall.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,8 +43,11 @@ bool OnTheWall(const Cell& c) {
   return c.x == qx::test::kSampleWallX && c.y >= qx::test::kSampleWallTopY && c.y <= qx::test::kSampleWallBottomY;
 }
 
-// Where the walk stands: sides it has been on and whether it has gone east
-// and come back west of the wall.
+bool InTheWallsRows(const Cell& c) { return c.y >= qx::test::kSampleWallTopY && c.y <= qx::test::kSampleWallBottomY; }
+
+// Where the walk stands: sides it has been on, whether it has gone east and
+// come back west of the wall, and whether it was seen in the wall's column
+// beyond an end of the wall.
 struct WalkSeen {
   bool east = false, backWest = false, roundAnEnd = false;
 };
@@ -55,6 +59,14 @@ WalkSeen Look(const std::vector<Cell>& cells) {
     if (c.x == qx::test::kSampleWallX && !OnTheWall(c)) seen.roundAnEnd = true;
   }
   return seen;
+}
+
+// A slow frame may carry the drawn position over a whole column between two
+// logged cells; such a step must not pass through the wall's rows.
+bool JumpsTheWall(const Cell& a, const Cell& b) {
+  const bool across = (a.x < qx::test::kSampleWallX && b.x > qx::test::kSampleWallX) ||
+                      (a.x > qx::test::kSampleWallX && b.x < qx::test::kSampleWallX);
+  return across && (InTheWallsRows(a) || InTheWallsRows(b));
 }
 
 class EndToEndMonsterWalk : public qx::test::EndToEndRun {
@@ -80,15 +92,21 @@ TEST_F(EndToEndMonsterWalk, TheWallWalkerGoesRoundTheWallAndNeverStandsOnIt) {
       ASSERT_NO_FATAL_FAILURE(CaptureStep("7-round-the-wall"));
       pictured = true;
     }
-    if (seen.east && seen.backWest && pictured) break;
+    if (seen.east && seen.backWest) break;
     std::this_thread::sleep_for(50ms);
   }
+  if (!pictured) ASSERT_NO_FATAL_FAILURE(CaptureStep("7-round-the-wall"));
   const std::string log = Log();
   const std::vector<Cell> cells = WalkerCells(log);
   EXPECT_TRUE(seen.east) << "the walker reaches the east side of the wall\n" << log;
   EXPECT_TRUE(seen.backWest) << "and comes back west of it\n" << log;
-  EXPECT_TRUE(seen.roundAnEnd) << "by going round an end of the wall\n" << log;
-  for (const Cell& c : cells) EXPECT_FALSE(OnTheWall(c)) << "drawn on the wall cell " << c.x << "," << c.y;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_FALSE(OnTheWall(cells[i])) << "drawn on the wall cell " << cells[i].x << "," << cells[i].y;
+    if (i > 0)
+      EXPECT_FALSE(JumpsTheWall(cells[i - 1], cells[i]))
+          << "across the wall from " << cells[i - 1].x << "," << cells[i - 1].y << " to " << cells[i].x << ","
+          << cells[i].y;
+  }
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
