@@ -4,6 +4,7 @@
 
 #include "app/FrameClock.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/items/MonkSystem.h"
 
@@ -36,12 +37,10 @@ TEST(MonkChainDashStepTest, TheDashGrowsWithTimeSquaredStopsAtTheTargetAndMarksT
   }
 }
 
-class MonkChainDashTest : public ::testing::Test {
+class MonkChainDashTest : public test::FreshPool {
  protected:
   void SetUp() override {
-    CGMCharacter::Release();
-    CGMCharacter::GetInstance();
-    Hero = GetCharacter(0);
+    FreshPool::SetUp();
     Hero->Object.Live = 1;
     Hero->Key = 7;
     for (int slot : {3, 4}) {
@@ -55,10 +54,6 @@ class MonkChainDashTest : public ::testing::Test {
     monk_.ResetChainTargets();
     monk_.SetChainTargets({303, 304, 10000, 10000, 10000});
     part_.Type = -1;
-  }
-  void TearDown() override {
-    Hero = nullptr;
-    CGMCharacter::Release();
   }
   // One drawn frame of a caster with three parts.
   void DrawFrame() {

@@ -5,6 +5,7 @@
 
 #include "platform/Random.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/world/character/CharacterTestSupport.h"
 #include "tests/support/RecordingSounds.h"
 #include "world/CharacterPool.h"
 #include "world/fx/DamagePoints.h"
@@ -27,12 +28,10 @@ std::ostream& operator<<(std::ostream& out, const Made& m) {
   return out << m.type << "/" << m.subType << (m.owned ? " owned" : " free") << " x" << m.scale;
 }
 
-class MonkSkillEffectsTest : public ::testing::Test {
+class MonkSkillEffectsTest : public test::FreshPool {
  protected:
   void SetUp() override {
-    CGMCharacter::Release();
-    CGMCharacter::GetInstance();
-    Hero = GetCharacter(0);
+    FreshPool::SetUp();
     Hero->Object.Live = 1;
     Hero->Key = 7;
     caster_ = &Hero->Object;
@@ -48,10 +47,6 @@ class MonkSkillEffectsTest : public ::testing::Test {
     caster_->LinkedTargetIndex = 5;
     monk_.Reset();
     monk_.ClearSkillOnce();
-  }
-  void TearDown() override {
-    Hero = nullptr;
-    CGMCharacter::Release();
   }
   std::vector<Made> MadeEffects() const {
     std::vector<Made> made;
