@@ -5,6 +5,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/kit/KeyStates.h"
 #include "world/effects/ArrowVolleys.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::game {
 
@@ -28,5 +29,9 @@ bool HeroCharacterEffectServices::IsLeftControlHeld() {
 }
 
 int HeroCharacterEffectServices::LastSkillNumber() { return world::effects::LastSkill(); }
+
+bool HeroCharacterEffectServices::IsPairedItem(int weaponType) {
+  return world::GetMonkSystem().IsRegisteredWeaponModel(weaponType);
+}
 
 }  // namespace qx::game

@@ -1,6 +1,6 @@
 // What the character effects ask of the hero: the slot of a skill in the
 // hero's skill list, a skill's reach and the left Ctrl key of the in-game
-// key table.
+// key table, and the Monk system's paired weapons.
 #pragma once
 
 #include "world/character/CharacterEffectServices.h"
@@ -18,6 +18,8 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   bool IsLeftControlHeld() override;
   // The skill of the last arrow or area-skill request.
   int LastSkillNumber() override;
+  // The weapons of the Monk system's pair table.
+  bool IsPairedItem(int weaponType) override;
 };
 
 }  // namespace qx::game

@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kNoComboKey = 0xFFFF;
 
-int ComboAction(int skill) {
-  switch (skill) {
-    case 260: case 551: case 554: return 247;
-    case 261: case 552: case 555: return 248;
-    case 262: case 558: return 249;
-    case 263: case 559: return 250;
-    case 264: case 560: return 253;
-    case 265: return 252;
-    case 270: return 254;
-    default: return -1;
-  }
-}
-
 // The hero's target index on its object, and the fist class's effect of the skill.
 void ComboEffect(CHARACTER& hero, int skill) {
   hero.Object.LinkedTargetIndex = static_cast<uint16_t>(hero.TargetIndex);
@@ -76,8 +63,10 @@ void CastComboSkill(CHARACTER& hero, OBJECT& object, int skill) {
   if (!monk.IsSkillUsableWithWeapons(skill) || world::CMonkSystem::IsMountedSkillBlocked(skill, hero.Helper.Type))
     return;
   StopMove(hero);
+  // Each cast may show its skill's effects again.
+  monk.ClearSkillOnce();
   if (object.Type == world::MODEL_PLAYER) {
-    if (const int action = ComboAction(skill); action >= 0) world::SetObjectAction(object, action, 0);
+    if (const int action = world::CMonkSystem::SkillAction(skill); action >= 0) world::SetObjectAction(object, action, 0);
     world::SetCharacterAttackSpeed(hero);
   }
   const PendingCastRecord& cast = PendingCast();

@@ -8,6 +8,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterEquipment.h"
+#include "world/character/SummonSystem.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -45,6 +46,10 @@ void ItemAnswerService::CreateCharacterPet(int itemType, int model, int option, 
 void ItemAnswerService::RemoveDarkSpirit(world::CHARACTER& character) { world::RemoveDarkSpirit(character); }
 
 void ItemAnswerService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
+
+void ItemAnswerService::RefreshSummonEffects(world::CHARACTER& character) {
+  world::GetSummonSystem().RemoveAllSummonEffects(character);
+}
 
 // The money picked up counts in the hunting log (its zen rows are 32-bit).
 void ItemAnswerService::AddHuntingZen(uint64_t amount) {

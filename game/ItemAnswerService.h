@@ -26,6 +26,9 @@ class ItemAnswerService final : public network::IItemAnswerServices {
   void CreateCharacterPet(int itemType, int model, int option, world::CHARACTER& character, int slot) override;
   void RemoveDarkSpirit(world::CHARACTER& character) override;
   void RefreshDarkSpirit(world::CHARACTER& character) override;
+  // The book's glow and aura go, so the next drawn frame makes them again
+  // for what the second hand now holds.
+  void RefreshSummonEffects(world::CHARACTER& character) override;
 };
 
 }  // namespace qx::game

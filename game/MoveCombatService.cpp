@@ -7,6 +7,7 @@
 #include "world/CharacterPool.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/character/SummonSystem.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::game {
 
@@ -29,5 +30,24 @@ void MoveCombatService::DropOtherShopTitles() {
 }
 
 void MoveCombatService::RefreshDarkSpirit(world::CHARACTER& character) { world::RefreshDarkSpirit(character); }
+
+void MoveCombatService::CreateMonkSkillEffect(world::OBJECT& object, int skill) {
+  // The hero control puts the hero's target on its object before it asks;
+  // the skill answers leave another caster's target on its character, and
+  // each answer is a cast of its own.
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    world::CHARACTER* c = world::GetCharacter(i);
+    if (c != nullptr && &c->Object == &object && c != world::Hero) {
+      object.LinkedTargetIndex = static_cast<uint16_t>(c->TargetIndex);
+      world::GetMonkSystem().ClearSkillOnce();
+      break;
+    }
+  }
+  world::GetMonkSystem().CreateSkillEffect(object, skill);
+}
+
+int MoveCombatService::MonkCastCounter() { return world::GetMonkSystem().GetChargeCount(); }
+
+void MoveCombatService::RaiseMonkCastCounter() { world::GetMonkSystem().TryUseCharge(); }
 
 }  // namespace qx::game

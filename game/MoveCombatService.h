@@ -19,6 +19,12 @@ class MoveCombatService final : public network::IMoveCombatServices {
   void ReturnPickedItem() override;
   void DropOtherShopTitles() override;
   void RefreshDarkSpirit(world::CHARACTER& character) override;
+  // Another character's Monk skill: the Monk system's group of effects,
+  // aimed at the character's target.
+  void CreateMonkSkillEffect(world::OBJECT& object, int skill) override;
+  // The Monk system's charges.
+  int MonkCastCounter() override;
+  void RaiseMonkCastCounter() override;
 };
 
 }  // namespace qx::game

@@ -21,6 +21,7 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/fx/DamagePoints.h"
+#include "world/items/MonkSystem.h"
 #include "world/session/GuildCache.h"
 #include "world/maps/SiegeState.h"
 
@@ -188,6 +189,15 @@ void WorldPopulationService::CreateDamageNumber(const float* position, int value
 void WorldPopulationService::ShowDamagePoints(const network::DamageNumber& number) {
   world::fx::ShowDamagePoints(number.position, number.damage, number.kind, number.onHero, number.colour, number.size,
                               number.twoLayer, number.threeLayer);
+}
+
+void WorldPopulationService::QueueComboNumber(int damage, int kind, bool twoLayer, bool last) {
+  const uint8_t flag = static_cast<uint8_t>((last ? 0x20 : 0x10) | (twoLayer ? 0x40 : 0));
+  world::GetMonkSystem().QueueDamageNumber(damage, kind, flag, last);
+}
+
+void WorldPopulationService::ShowComboNumbers(int key, world::OBJECT& object) {
+  world::GetMonkSystem().FlushDamageNumbers(key, object);
 }
 
 void WorldPopulationService::AddHuntingDamage(uint64_t damage) {

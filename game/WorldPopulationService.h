@@ -34,6 +34,9 @@ class WorldPopulationService final : public network::IWorldPopulationServices {
   void PlayHitReaction(world::CHARACTER& target, int damage) override;
   void CreateDamageNumber(const float* position, int value, const float* colour, float size) override;
   void ShowDamagePoints(const network::DamageNumber& number) override;
+  // A combo's hits wait in the Monk system's damage queue and show together.
+  void QueueComboNumber(int damage, int kind, bool twoLayer, bool last) override;
+  void ShowComboNumbers(int key, world::OBJECT& object) override;
   std::string WorldName() override;
   int HeroGuildIndex() override;
   bool GuildWarOn() override;

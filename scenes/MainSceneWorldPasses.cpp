@@ -126,6 +126,33 @@ void LogDroppedItems() {
   }
 }
 
+// As a character other than the hero moves, the log tells each cell its
+// drawn position enters (not the cell it first shows in), so a walk can be
+// followed cell by cell.
+void LogCharacterWalks() {
+  static int lastCell[world::kMaxCharacters];
+  static bool started = false;
+  if (!started) {
+    std::fill(std::begin(lastCell), std::end(lastCell), -1);
+    started = true;
+  }
+  for (int i = 0; i < world::kMaxCharacters; ++i) {
+    const world::CHARACTER* c = world::GetCharacter(i);
+    if (c == nullptr || c == world::Hero || !c->IsLive()) {
+      lastCell[i] = -1;
+      continue;
+    }
+    const int x = static_cast<int>(c->Object.Position[0] / 100.0f);
+    const int y = static_cast<int>(c->Object.Position[1] / 100.0f);
+    const int cell = y * 256 + x;
+    if (cell == lastCell[i]) continue;
+    const bool first = lastCell[i] < 0;
+    lastCell[i] = cell;
+    if (!first)
+      ClientLogWrite("[WORLD] character key %u drawn in cell %d,%d\r\n", static_cast<unsigned>(c->Key), x, y);
+  }
+}
+
 }  // namespace
 
 bool RunMainSceneWorldPass(MainRenderPass pass) {
@@ -138,6 +165,7 @@ bool RunMainSceneWorldPass(MainRenderPass pass) {
     case MainRenderPass::kCharacters:
       world::RenderCharacters();
       LogHeroScreenPointWhenSettled();
+      LogCharacterWalks();
       break;
     case MainRenderPass::kDroppedItems:
       world::RenderDroppedItems();

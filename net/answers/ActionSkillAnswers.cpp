@@ -24,6 +24,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterFrameServices.h"
 #include "world/effects/EffectHelpers.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::network {
 
@@ -379,7 +380,7 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
   const bool hero = IsSkillHero(caster);
   switch (skill) {
     case 260: case 551: case 554:
-      SetMonkSkillAction(skill, o);
+      world::CMonkSystem::SetSkillAction(skill, o);
       caster.MonkTargetIndex = static_cast<int16_t>(targetIndex);
       StartAttackTimer(caster);
       if (!hero) services.CreateMonkSkillEffect(o, skill);
@@ -390,7 +391,9 @@ void ApplyUpperSkill(int skill, CHARACTER& caster, CHARACTER& target, int target
       if (!hero) services.CreateMonkSkillEffect(o, skill);
       break;
     case 263: case 559:
-      if (!hero) services.RaiseMonkCastCounter();
+      // Another player's chain counts its hit here; the hero's own hits are
+      // counted as they are sent.
+      if (!hero) world::GetMonkSystem().AdvanceChainHit();
       break;
     case 264: case 560: {
       // The counter counts up to 3; at most four marks whatever it says.
@@ -555,20 +558,6 @@ void SetRangedSkillAction2(CHARACTER& c) {
 void StartTeleportOut(OBJECT& object) { world::effects::BeginTeleportOut(object); }
 
 void StartTeleportIn(OBJECT& object) { world::effects::BeginTeleportIn(object); }
-
-bool SetMonkSkillAction(int skill, OBJECT& object) {
-  int action = 0;
-  if (SkillIsOneOf(skill, {260, 551, 554})) action = 247;
-  else if (SkillIsOneOf(skill, {261, 552, 555})) action = 248;
-  else if (SkillIsOneOf(skill, {262, 558})) action = 249;
-  else if (SkillIsOneOf(skill, {263, 559})) action = 250;
-  else if (SkillIsOneOf(skill, {264, 560})) action = 253;
-  else if (skill == 265) action = 252;
-  else if (skill == 270) action = 254;
-  else return false;
-  world::SetObjectAction(object, action, 1);
-  return true;
-}
 
 void SpawnSkill234Effects(CHARACTER& caster, const float* at) {
   IWorldPopulationServices& s = WorldPopulationServices();

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::network {
 
@@ -64,7 +65,7 @@ void ThunderStrike(CHARACTER& c) {  // 523, 238
 
 void MonkAreaAction(CHARACTER& c, int skill, bool withEffect) {
   if (withEffect) MoveCombatServices().CreateMonkSkillEffect(c.Object, skill);
-  SetMonkSkillAction(skill, c.Object);
+  world::CMonkSystem::SetSkillAction(skill, c.Object);
 }
 
 // The animation of a player caster other than the hero.

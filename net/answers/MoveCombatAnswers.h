@@ -75,8 +75,6 @@ void SetRangedSkillAction2(world::CHARACTER& character);
 // Action 151 and its effect and sound; the arrival starts at frame 5.
 void StartTeleportOut(world::OBJECT& object);
 void StartTeleportIn(world::OBJECT& object);
-// The monk action of the skill; false for other skills.
-bool SetMonkSkillAction(int skill, world::OBJECT& object);
 // One effect of a skill at a point, owned by owner and turned as it faces.
 void SpawnSkillEffect(int type, const float* at, world::OBJECT& owner, int subType = 0, const float* light = nullptr,
                       float scale = 1.0f);

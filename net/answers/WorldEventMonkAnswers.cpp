@@ -132,18 +132,18 @@ int ReceiveMonkSkill(const uint8_t* packet, int size, bool) {
   caster->Skill = static_cast<uint16_t>(skill);
   caster->MonkTargetIndex = static_cast<int16_t>(targetIndex);
   const bool markSkill = IsMonkSkillOf(skill, {261, 552, 555});
-  if (IsMonkSkillOf(skill, {261, 262, 265, 552, 555, 558})) {
+  if (world::CMonkSystem::IsTargetedSkill(skill)) {
     if (hero) {
-      if (!markSkill) SetMonkSkillAction(skill, o);
+      if (!markSkill) world::CMonkSystem::SetSkillAction(skill, o);
     } else {
-      SetMonkSkillAction(skill, o);
+      world::CMonkSystem::SetSkillAction(skill, o);
       if (markSkill) MoveCombatServices().CreateMonkSkillEffect(o, skill);
     }
     StartAttackTimer(*caster);
   }
   if (skill == 263 || skill == 559) {
     if (!hero) MoveCombatServices().CreateMonkSkillEffect(o, skill);
-    SetMonkSkillAction(skill, o);
+    world::CMonkSystem::SetSkillAction(skill, o);
     StartAttackTimer(*caster);
   }
   return 1;

@@ -1,12 +1,14 @@
 // The game floor's answer services where they read the landed code: the
 // selected server's flags for the revival answer, and a changed character's
-// head part and scale for the equipment answer.
+// head part and scale for the equipment answer, and a summoner's book
+// effects dropped when the second hand changes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::game {
@@ -51,6 +53,18 @@ TEST(AnswerServiceTest, RefreshedPartsShowTheHeadUnderOpenHelmsAndScaleByClass) 
   itemAnswers.RefreshCharacterParts(c);
   EXPECT_EQ(c.BodyPart[0].Type, -1) << "a transformed character keeps its look";
   EXPECT_FLOAT_EQ(c.Object.Scale, 2.0f);
+}
+
+TEST(AnswerServiceTest, ANewSecondHandItemDropsTheBookEffectsForTheNextFrameToMakeAgain) {
+  test::RecordingEffectSpawner spawner;
+  spawner.tracksLive = true;
+  world::CHARACTER c;
+  const float at[3] = {};
+  world::GetEffectSpawner().SpawnJoint(440, at, at, at, 14, &c.Object, 18.0f);
+  world::GetEffectSpawner().SpawnEffect(552, at, at, at, 0, &c.Object);
+  ItemAnswerService().RefreshSummonEffects(c);
+  EXPECT_FALSE(spawner.HasJoint(440, &c.Object, 14)) << "the glow joints of the old book";
+  EXPECT_FALSE(spawner.HasEffect(552, &c.Object, 0)) << "its aura";
 }
 
 }  // namespace answer_service_test

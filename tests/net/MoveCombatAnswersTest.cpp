@@ -27,6 +27,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/TerrainGrid.h"
 #include "world/character/ItemAttributes.h"
+#include "world/items/MonkSystem.h"
 
 namespace qx::network {
 namespace move_combat_answers_test {
@@ -432,6 +433,14 @@ TEST_F(MoveCombatAnswersTest, SkillAnswerRulesOfTurningFailuresAndTheHeroOwnStan
   EXPECT_EQ(population_.LinesStarting("effect 754/").size(), 3u);
   EXPECT_TRUE(population_.Saw("effect 754/3"));
   EXPECT_TRUE(population_.Saw("effect 752/0"));
+
+  // Another player's skill 263 counts one hit of its chain, not a charge.
+  world::GetMonkSystem().ResetChainTargets();
+  services_.monkCounter = 0;
+  ASSERT_EQ(DispatchAnswer(test::MakeSkillAnswer(263, 301, 300), true), 1);
+  EXPECT_EQ(world::GetMonkSystem().ChainHitsSent(), 1);
+  EXPECT_EQ(services_.monkCounter, 0);
+  world::GetMonkSystem().ResetChainTargets();
 
   // Skill 72 with success strips the listed buffs.
   monster_->Object.Buffs.ClearBuffs();

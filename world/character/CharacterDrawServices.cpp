@@ -17,6 +17,10 @@ bool ICharacterDrawServices::IsRenderSetOn() { return client::graphics::GetModel
 
 int ICharacterDrawServices::MonkMapArmourModel(int model) { return CMonkSystem::MapArmourPartModel(model); }
 
+void ICharacterDrawServices::MonkRenderPart(CHARACTER& character, _PART_t& part, bool translate, int glowMode) {
+  GetMonkSystem().DrawChainDash(character, part, translate, glowMode);
+}
+
 ICharacterDrawServices& CharacterDrawServices() { return *g_characterDrawServices; }
 bool CharacterDrawServicesRegistered() { return g_characterDrawServices != &g_plainCharacterDrawServices; }
 

@@ -49,8 +49,9 @@ class ICharacterDrawServices {
   virtual void RenderAttachedParts(CHARACTER& /*character*/) {}
   // The class-6 armour model a part model stands for (identity by default).
   virtual int MonkMapArmourModel(int model);
-  // The class-6 renderer of one body-part slot.
-  virtual void MonkRenderPart(CHARACTER& /*character*/, _PART_t& /*part*/, bool /*translate*/, int /*glowMode*/) {}
+  // The class-6 renderer of one body-part slot in the chain skill (the Monk
+  // system's chain dash).
+  virtual void MonkRenderPart(CHARACTER& character, _PART_t& part, bool translate, int glowMode);
   // A prop hung on a bone through the linked-item drawing (monsters 42, 132..134).
   virtual void RenderLinkedProp(CHARACTER& /*character*/, _PART_t& /*part*/, const float /*offset*/[3],
                                 bool /*translate*/) {}

@@ -81,6 +81,7 @@ void DrawFrame(CharacterDrawFrame& f) {
   RenderCharacterDarkSpirit(c, o);
   f.timer.Mark("cc_pet");
   RenderSummonerBookEffects(c, o);
+  RenderCurseAuras(o);
 }
 
 }  // namespace

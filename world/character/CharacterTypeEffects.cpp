@@ -1,5 +1,7 @@
 #include "world/character/CharacterTypeEffects.h"
 
+#include <utility>
+
 #include "app/FrameClock.h"
 #include "world/EffectSpawner.h"
 #include "world/RuntimeSystems.h"
@@ -10,6 +12,7 @@
 #include "world/character/MonsterBoneGlows.h"
 #include "world/character/MonsterHookChains.h"
 #include "world/character/PlayerEffects.h"
+#include "world/character/SummonSystem.h"
 #include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
@@ -74,6 +77,16 @@ void RenderSummonerBookEffects(CHARACTER& character, OBJECT& /*object*/) {
   if (character.GetBaseClass() != kTypeFxSummonerClass) return;
   const _PART_t& book = character.Weapon[1];
   CharacterTypeEffectServices().RenderBookEffects(character, book.Type, book.Level, book.ExcellentOption);
+}
+
+void RenderCurseAuras(OBJECT& object) {
+  CSummonSystem& summons = GetSummonSystem();
+  for (const auto [skill, buff] : {std::pair{223, 75}, std::pair{224, 74}}) {
+    if (object.Buffs.HasBuff(buff))
+      summons.EnsureCurseAura(skill, object);
+    else
+      summons.RemoveCurseAura(skill, object);
+  }
 }
 
 }  // namespace qx::world

@@ -2,7 +2,8 @@
 // weapons: the effects that belong to its model (monster glows, the player
 // body's class, skill, buff and armour-set effects, else the world modules'
 // visuals), the custom bone effects of its monster type and the guild mark
-// effect, the dark-spirit companion and the summoner's book effects.
+// effect, the dark-spirit companion, the summoner's book effects and the
+// curse auras.
 // Until those effects are built each step draws nothing.
 #pragma once
 
@@ -18,5 +19,8 @@ void RenderCharacterMonsterEffectsAndMark(CHARACTER& character, OBJECT& object);
 void RenderCharacterDarkSpirit(CHARACTER& character, OBJECT& object);
 // The summoner's book effects (or their removal).
 void RenderSummonerBookEffects(CHARACTER& character, OBJECT& object);
+// The curse auras of the summon spells on any character: 223's while it
+// carries buff 75, 224's while it carries buff 74.
+void RenderCurseAuras(OBJECT& object);
 
 }  // namespace qx::world

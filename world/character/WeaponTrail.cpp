@@ -8,6 +8,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterHookChains.h"
+#include "world/items/MonkSystem.h"
 #include "world/maps/WorldModuleChains.h"
 
 namespace qx::world {
@@ -107,7 +108,11 @@ bool ScratchBonePoint(const assets::BMD& model, int bone, const float local[3], 
 
 void FeedSampledTrail(CHARACTER& c, OBJECT& o, assets::BMD& model, const WeaponTrailChoice& t,
                       const float near[3], const float far[3], const float light[3]) {
-  if (o.Type == MODEL_PLAYER && CharacterEffectServices().IsPairedItem(c.Weapon[0].Type)) return;
+  // A paired Monk weapon draws the Monk system's own trail.
+  if (o.Type == MODEL_PLAYER && CharacterEffectServices().IsPairedItem(c.Weapon[0].Type)) {
+    GetMonkSystem().DrawWeaponTrail(c, o, model);
+    return;
+  }
   const assets::ModelAction* action = model.GetAction(o.CurrentAction);
   const float speed = action != nullptr ? action->PlaySpeed : 0.0f;
   const bool holds = t.anyWeapon || c.Weapon[0].Type != -1 || c.Weapon[1].Type != -1;

@@ -10,9 +10,15 @@
 #include <unordered_map>
 #include <vector>
 
+namespace qx::assets {
+class BMD;
+}
+
 namespace qx::world {
 
 class CHARACTER;
+class OBJECT;
+class _PART_t;
 
 struct MonkWeapon {
   int weapon = 0;  // the item model, 1304 + item type
@@ -36,6 +42,15 @@ IMonkHandModelRegistry& GetMonkHandModelRegistry();
 // sender, registered by the boot); none registered = nothing is sent.
 using MonkSkillRequestSender = void (*)(int skill, int key);
 void SetMonkSkillRequestSender(MonkSkillRequestSender sender);
+
+// A straight stretch of the chain dash: where it starts, the target it runs
+// to, the unit direction between them and the alpha its after-image draws with.
+struct MonkDashPath {
+  float start[3] = {};
+  float target[3] = {};
+  float direction[3] = {};
+  float scale = 0.0f;
+};
 
 // One hit waiting for the combo's damage numbers.
 struct MonkQueuedDamage {
@@ -109,6 +124,42 @@ class CMonkSystem {
   const std::vector<int>& ChainIndices() const { return chainIndices_; }
   bool QueueDamageNumber(int damage, int type, uint8_t flag, bool allowFourth);
   const std::vector<MonkQueuedDamage>& QueuedDamage() const { return damageQueue_; }
+  // Shows the queued hits as floating numbers from the target's position,
+  // each 40 units aside of the one before (alternately -y and +y) and a
+  // little lower; then the queue is empty.
+  void FlushDamageNumbers(int targetKey, const OBJECT& target);
+
+  // ---- Skill effects
+  // The caster's group of effects and sound for the skill, aimed at the
+  // character at the caster object's target index (LinkedTargetIndex).
+  // Once-only skills make nothing while the once flag is set. False for
+  // skills that have no group, and for 263, 264, 269 and 270.
+  bool CreateSkillEffect(OBJECT& caster, int skill);
+  // The skills whose action the skill answer sets on its own.
+  static bool IsTargetedSkill(int skill);
+  // The caster's action of a Monk skill (247..254); -1 for other skills.
+  static int SkillAction(int skill);
+  // Sets that action, keeping the animation frame; false for other skills.
+  static bool SetSkillAction(int skill, OBJECT& caster);
+  // Draws a part model of the object in the look of the Monk skill actions
+  // 250, 251, 255 and 256, inside a model batch; false (nothing drawn) for
+  // the other actions.
+  bool DrawSkillPose(OBJECT& object, int modelType);
+  // The blade trail of a character holding a registered weapon: ten poses of
+  // the current action from a step before the frame, while that lies within
+  // the first 5.5 frames, each adding the hand bone's two points.
+  void DrawWeaponTrail(CHARACTER& character, OBJECT& object, assets::BMD& model);
+  // Draws one part of a Monk caster in the chain skill (action 250 with a
+  // skill target): the caster dashing to the current chain target, its
+  // after-images round the target once hits were sent, then the part as it
+  // stands. The dash advances once per frame, whichever part draws first.
+  void DrawChainDash(CHARACTER& character, _PART_t& part, bool translate, int glowMode);
+  // Moves the object toward the target by time² × 0.05 (never past it) and
+  // turns it to face the target; true (and the arrived flag set) when this
+  // step stops short of the target but the look-ahead step would reach it.
+  bool StepTowardTarget(OBJECT& object, const float target[3], float time, float lookAhead);
+  int DashTarget() const { return dashTarget_; }
+  size_t AfterImageCount() const { return afterImages_.size(); }
   void ClearDamageQueue() { damageQueue_.clear(); }
 
  private:
@@ -137,6 +188,11 @@ class CMonkSystem {
   float dashLookAhead_ = 0.0f;
   bool trailStarted_ = false;
   bool arrived_ = false;
+  std::map<int, MonkDashPath> afterImages_;
+  // Nothing advances it once an after-image is added: the timed after-image
+  // effects wait on values it never reaches.
+  float afterImageTimer_ = 0.0f;
+  uint32_t dashFrameSerial_ = 0xFFFFFFFFu;
   std::vector<MonkQueuedDamage> damageQueue_;
 };
 

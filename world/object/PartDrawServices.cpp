@@ -23,6 +23,10 @@ IPartDrawServices* g_partDrawServices = &g_nullPartDrawServices;
 
 int IPartDrawServices::MonkMapId(int model) { return GetMonkSystem().MapId(model); }
 
+bool IPartDrawServices::MonkRenderSkillWeapon(OBJECT& object, int type) {
+  return GetMonkSystem().DrawSkillPose(object, type);
+}
+
 bool IPartDrawServices::HasCustomItemMeshTint(int model) { return model == 7900 || model == 7908; }
 
 bool IPartDrawServices::CustomItemMeshTint(int model, int mesh, float brightness, float* rgb) {

@@ -54,7 +54,7 @@ class IPartDrawServices {
   // The model a monk skin model stands for (identity without an entry).
   virtual int MonkMapId(int model);
   // Draws a monk skill weapon itself for the object's skill actions; true when it drew.
-  virtual bool MonkRenderSkillWeapon(OBJECT& /*object*/, int /*type*/) { return false; }
+  virtual bool MonkRenderSkillWeapon(OBJECT& object, int type);
   // The hero's level and whether the hero's class has three class steps
   // (by default from the hero's attribute record and pool record).
   virtual int HeroLevel();

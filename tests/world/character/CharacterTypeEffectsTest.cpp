@@ -281,5 +281,23 @@ TEST_F(CharacterTypeEffectsTest, AModelThatIsNotLoadedDrawsNothing) {
   EXPECT_TRUE(asked_.empty());
 }
 
+TEST_F(CharacterTypeEffectsTest, CurseAurasStandWhileTheirBuffsLast) {
+  CHARACTER& c = Place(1, world::MODEL_PLAYER, 30);
+  spawner_.tracksLive = true;
+  c.Object.Buffs.RegisterBuff(75);
+  world::RenderCurseAuras(c.Object);
+  world::RenderCurseAuras(c.Object);
+  ASSERT_EQ(spawner_.Count(Kind::kEffect, 551), 1) << "223's aura, made once while buff 75 lasts";
+  EXPECT_EQ(spawner_.Count(Kind::kEffect, 552), 0);
+  EXPECT_TRUE(spawner_.HasEffect(551, &c.Object, 1));
+
+  c.Object.Buffs.ClearBuffs();
+  c.Object.Buffs.RegisterBuff(74);
+  world::RenderCurseAuras(c.Object);
+  EXPECT_FALSE(spawner_.HasEffect(551, &c.Object, 1)) << "gone with its buff";
+  EXPECT_TRUE(spawner_.HasEffect(552, &c.Object, 1)) << "224's aura with buff 74";
+  spawner_.tracksLive = false;
+}
+
 }  // namespace character_type_effects_test
 }  // namespace qx::test

@@ -174,10 +174,23 @@ TEST_F(WeaponTrailTest, OtherPlayerWeaponsAreReposedTenTimes) {
     EXPECT_EQ(p.kind, 6);
   }
 
+  // A paired Monk weapon draws the Monk trail: white, kind 5, ten poses,
+  // only within the action's first 5.5 frames.
   blurs_.points.clear();
   effectServices_.pairedItem = 1321;
   world::UpdateWeaponTrail(c, c.Object, ModelOf(c));
-  EXPECT_TRUE(blurs_.points.empty()) << "paired items draw their own trail";
+  ASSERT_EQ(blurs_.points.size(), 10u);
+  for (const BlurRecord& p : blurs_.points) {
+    EXPECT_TRUE(p.local);
+    EXPECT_EQ(p.kind, 5);
+    EXPECT_FLOAT_EQ(p.light[1], 1.0f);
+    EXPECT_EQ(p.owner, &c);
+  }
+  blurs_.points.clear();
+  c.Object.AnimationFrame = 6.0f;  // a step back still lies past 5.5
+  world::UpdateWeaponTrail(c, c.Object, ModelOf(c));
+  EXPECT_TRUE(blurs_.points.empty()) << "past the first frames no Monk trail";
+  c.Object.AnimationFrame = 4.0f;
 
   blurs_.points.clear();
   effectServices_.pairedItem = -2;
