@@ -509,7 +509,8 @@ void RenderBoids(int pass) {
     const bool tourHides = world == 77 && i == 0 && !GetCameraTour().IsRunning();
     assets::BMD* model = nullptr;
     if (r.Visible && r.Type != kSkyStreak && !tourHides) {
-      AnimateAndRenderObject(r, 1, 0, 0);
+      // The records keep no bone buffer of their own, so their bones carry the translation.
+      AnimateAndRenderObject(r, 0, 0, 0);
       model = assets::GetModel(r.Type);
     }
     if (model != nullptr) {
