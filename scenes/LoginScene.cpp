@@ -20,6 +20,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
 #include "scenes/login/LoginWin.h"
@@ -83,6 +84,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     GetSceneCameraServices().UpdateController();
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    MoveSceneCompanions();
     if (look != 1 && worldLoaded_) world::effects::UpdateLeaves();
     world::fx::UpdateParticles();
   }
