@@ -53,6 +53,7 @@ class CreatureScene : public ::testing::Test {
     hero_.Object.Type = MODEL_PLAYER;
     hero_.Object.Live = 1;
     hero_.Object.Kind = 1;
+    hero_.Object.Scale = 1.0f;
     hero_.Object.LastSkillTime = 0;  // made long ago: its followers show
     PlaceAtCell(hero_.Object, kHeroCell, kHeroCell);
     Hero = &hero_;
