@@ -6,10 +6,8 @@
 #include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "graphics/ModelBatch.h"
 #include "platform/Random.h"
 #include "world/CameraTour.h"
 #include "world/EffectSpawner.h"
@@ -542,15 +540,7 @@ void RenderBoids(int pass) {
         fx.SpawnParticlePaced(kFireParticle, p, r.Angle, kWhite, 0, 1.0f);
       }
       if (world != 10 && !(r.Type == kTornado && world == 51)) {
-        const float a = r.Type == kEagle ? (r.AuxValue != 0 ? 1.0f : 0.0f) : 0.2f;
-        client::graphics::ModelBatchScope batch;
-        assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
-        target.EnableAlphaTestState(true);
-        target.SetBatchColor(0.0f, 0.0f, 0.0f, a);
-        model->BodyOrigin[0] = r.Position[0];
-        model->BodyOrigin[1] = r.Position[1];
-        model->BodyOrigin[2] = Ground(r.Position[0], r.Position[1]);
-        target.DrawBodyShadow(*model, r.BlendMesh, r.HiddenMesh);
+        DrawCreatureShadow(r, *model, r.Type == kEagle ? (r.AuxValue != 0 ? 1.0f : 0.0f) : 0.2f);
       }
     }
     r.Angle[2] -= turn;

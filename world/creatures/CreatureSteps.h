@@ -1,13 +1,19 @@
 // The small reads every creature step shares: the frame-time scale, the
-// logic tick, the current world, the hero's place and the cell words.
+// logic tick, the current world, the hero's place and the cell words; and
+// the creatures' ground shadow.
 #pragma once
 
 #include <cstdint>
 
 #include "app/FrameClock.h"
 #include "world/CharacterPool.h"
+#include "world/creatures/CreatureRecord.h"
 #include "world/TerrainGrid.h"
 #include "world/maps/MapManager.h"
+
+namespace qx::assets {
+struct BMD;
+}
 
 namespace qx::world::creatures {
 
@@ -29,5 +35,8 @@ inline float DistanceXY2(const float a[3], const float b[3]) {
   const float dx = a[0] - b[0], dy = a[1] - b[1];
   return dx * dx + dy * dy;
 }
+
+// The flat ground shadow of the record's model under it, black at alpha.
+void DrawCreatureShadow(const CreatureRecord& record, assets::BMD& model, float alpha);
 
 }  // namespace qx::world::creatures

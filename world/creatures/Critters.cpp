@@ -5,10 +5,8 @@
 #include "app/Math3D.h"
 #include "assets/BMD.h"
 #include "assets/BoneAnimation.h"
-#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
-#include "graphics/ModelBatch.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/MapObjectLook.h"
@@ -218,16 +216,8 @@ void RenderCritters() {
     if (r.Visible && r.Type != -1) {
       AnimateAndRenderObject(r, 0, 0, 0);
       assets::BMD* model = assets::GetModel(r.Type);
-      if (model != nullptr && r.Type != kGlowFishA && r.Type != kGlowFishB && world != 10) {
-        client::graphics::ModelBatchScope batch;
-        assets::IMeshDrawTarget& target = assets::GetMeshDrawTarget();
-        target.EnableAlphaTestState(true);
-        target.SetBatchColor(0.0f, 0.0f, 0.0f, 0.2f);
-        model->BodyOrigin[0] = r.Position[0];
-        model->BodyOrigin[1] = r.Position[1];
-        model->BodyOrigin[2] = GetTerrainHeight(r.Position[0], r.Position[1]);
-        target.DrawBodyShadow(*model, r.BlendMesh, r.HiddenMesh);
-      }
+      if (model != nullptr && r.Type != kGlowFishA && r.Type != kGlowFishB && world != 10)
+        DrawCreatureShadow(r, *model, 0.2f);
     }
     r.Angle[2] -= 90.0f;
   }

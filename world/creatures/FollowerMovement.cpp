@@ -71,19 +71,37 @@ void JitteredSmoke(const CreatureRecord& r) {
   Smoke(World() == 2 ? kSmoke : kSmoke + 1, p, r.Angle);
 }
 
-// The dust of a hoof: a shock wave and a burst of five to nine smoke puffs.
-void DustBurst(const CreatureRecord& r, const float point[3]) {
-  GetEffectSpawner().SpawnEffectPaced(kShockWave, point, r.Angle, kWhite, 1, nullptr);
+// The dust of a hoof: a shock wave at the point and a burst of five to nine
+// smoke puffs around the centre.
+void DustBurst(const CreatureRecord& r, const float shock[3], const float centre[3]) {
+  GetEffectSpawner().SpawnEffectPaced(kShockWave, shock, r.Angle, kWhite, 1, nullptr);
   (void)Rand();
   int count = 0;
   do {
     const float y = static_cast<float>(Rand() % 50 - 25);
     const float x = static_cast<float>(Rand() % 50 - 25);
     const float z = static_cast<float>(Rand() % 16 - 8 - 10);
-    const float p[3] = {point[0] + x, point[1] + y, point[2] + z};
+    const float p[3] = {centre[0] + x, centre[1] + y, centre[2] + z};
     Smoke(kSmoke, p, r.Angle);
     ++count;
   } while (count < Rand() % 5 + 5);
+}
+
+// Six stones on a ring around the centre, from a random start 60 degrees apart.
+void StoneRing(const float centre[3], float radius, const float angle[3], const float light[3], bool mixed) {
+  float a = static_cast<float>(Rand() % 360);
+  for (int i = 0; i < 6; ++i) {
+    a += 60.0f;
+    const float turn[3] = {0.0f, 0.0f, a};
+    client::Matrix34 m;
+    client::EulerDegreesToMatrix(turn, m);
+    const float offset[3] = {0.0f, radius, 0.0f};
+    float v[3];
+    client::RotateVector(offset, m, v);
+    const float p[3] = {centre[0] + v[0], centre[1] + v[1], centre[2] + v[2]};
+    const int type = mixed && Rand() % 2 == 0 ? kGroundStone : kGroundStone2;
+    GetEffectSpawner().SpawnEffect(type, p, angle, light, 0, nullptr);
+  }
 }
 
 void FadeWithOwner(CreatureRecord& r, const OBJECT& owner) {
@@ -131,7 +149,7 @@ void GroundMountStep(CreatureRecord& r, const OBJECT& owner, const assets::BMD& 
     } else {
       return;
     }
-    DustBurst(r, p);
+    DustBurst(r, p, p);
     return;
   }
   if (Rand() % 3 == 0 && !IsRuzoruWorld(World()) && !owner.Buffs.HasBuff(18) && !SkyStage()) JitteredSmoke(r);
@@ -158,17 +176,7 @@ void ChargingMountStep(CreatureRecord& r, OBJECT& owner, assets::BMD& model) {
           const float y = static_cast<float>(Rand() % 16 - 8);
           const float x = static_cast<float>(Rand() % 16 - 8);
           const float shock[3] = {p[0] + x, p[1] + y, p[2]};
-          GetEffectSpawner().SpawnEffectPaced(kShockWave, shock, r.Angle, kWhite, 1, nullptr);
-          (void)Rand();
-          int count = 0;
-          do {
-            const float dy = static_cast<float>(Rand() % 50 - 25);
-            const float dx = static_cast<float>(Rand() % 50 - 25);
-            const float dz = static_cast<float>(Rand() % 16 - 8 - 10);
-            const float q[3] = {p[0] + dx, p[1] + dy, p[2] + dz};
-            Smoke(kSmoke, q, r.Angle);
-            ++count;
-          } while (count < Rand() % 5 + 5);
+          DustBurst(r, shock, p);
         }
       } else if (Rand() % 2 == 0 && !IsRuzoruWorld(World()) && !owner.Buffs.HasBuff(18)) {
         JitteredSmoke(r);
@@ -393,21 +401,8 @@ void MountStompEffect(CreatureRecord* record, assets::BMD* model) {
     }
     return;
   }
-  if (r.StepCounter.PassesMultipleOf(2)) {
-    const float radius = static_cast<float>(r.StepCounter.current * 0.5 * 150.0);
-    float a = static_cast<float>(Rand() % 360);
-    for (int i = 0; i < 6; ++i) {
-      a += 60.0f;
-      const float turn[3] = {0.0f, 0.0f, a};
-      client::Matrix34 m;
-      client::EulerDegreesToMatrix(turn, m);
-      const float offset[3] = {0.0f, radius, 0.0f};
-      float v[3];
-      client::RotateVector(offset, m, v);
-      const float p[3] = {r.Position[0] + v[0], r.Position[1] + v[1], r.Position[2] + v[2]};
-      fx.SpawnEffect(Rand() % 2 == 0 ? kGroundStone : kGroundStone2, p, r.Angle, r.Light, 0, nullptr);
-    }
-  }
+  if (r.StepCounter.PassesMultipleOf(2))
+    StoneRing(r.Position, static_cast<float>(r.StepCounter.current * 0.5 * 150.0), r.Angle, r.Light, true);
   SetCameraShake(static_cast<float>(Rand() % 3 - 3) * 0.7f);
 }
 
@@ -418,21 +413,8 @@ void SpawnTargetSpikeRing(CHARACTER* character, CreatureRecord* counter, assets:
   const int k = ++counter->ByteCounter;
   const OBJECT& t = target->Object;
   IEffectSpawner& fx = GetEffectSpawner();
-  if (k == count - 2 || k == count - 1 || k == count) {
-    const float radius = static_cast<float>(k / 2) * 40.0f;
-    float a = static_cast<float>(Rand() % 360);
-    for (int i = 0; i < 6; ++i) {
-      a += 60.0f;
-      const float turn[3] = {0.0f, 0.0f, a};
-      client::Matrix34 m;
-      client::EulerDegreesToMatrix(turn, m);
-      const float offset[3] = {0.0f, radius, 0.0f};
-      float v[3];
-      client::RotateVector(offset, m, v);
-      const float p[3] = {t.Position[0] + v[0], t.Position[1] + v[1], t.Position[2] + v[2]};
-      fx.SpawnEffect(kGroundStone2, p, t.Angle, t.Light, 0, nullptr);
-    }
-  }
+  if (k == count - 2 || k == count - 1 || k == count)
+    StoneRing(t.Position, static_cast<float>(k / 2) * 40.0f, t.Angle, t.Light, false);
   if (count == k + 1) {
     SetCameraShake(static_cast<float>(Rand() % 3 - 3) * 0.7f);
     fx.SpawnEffect(kFuryStrike, t.Position, t.Angle, t.Light, 0, counter);
