@@ -11,17 +11,8 @@ namespace boids_test {
 class BoidsTest : public testing::CreatureScene {
  protected:
   int Live(int type = -1) const { return LiveCount(BoidPool().data(), kBoidCount, type); }
-  // A live record of the type at an offset from the hero.
   CreatureRecord& Place(int index, int type, float dx, float dy) {
-    CreatureRecord& r = BoidPool()[static_cast<size_t>(index)];
-    r.Initialize();
-    r.Live = 1;
-    r.Type = type;
-    r.Alpha = 1.0f;
-    r.Position[0] = hero_.Object.Position[0] + dx;
-    r.Position[1] = hero_.Object.Position[1] + dy;
-    r.Position[2] = testing::kGround + 300.0f;
-    return r;
+    return PlaceNearHero(BoidPool()[static_cast<size_t>(index)], type, dx, dy, 300.0f);
   }
   void Run(int frames, double ms = 40.0) {
     for (int i = 0; i < frames; ++i) {

@@ -93,6 +93,18 @@ class CreatureScene : public ::testing::Test {
     Terrain().TerrainAttributes[GetTerrainIndexWrapped(static_cast<int>(x / 100.0f), static_cast<int>(y / 100.0f))] =
         word;
   }
+  // The record made live as a creature of the type at an offset from the hero, up by the height.
+  CreatureRecord& PlaceNearHero(CreatureRecord& r, int type, float dx, float dy, float up) {
+    r.Initialize();
+    r.Live = 1;
+    r.Type = type;
+    r.Alpha = 1.0f;
+    r.Speed = 1.0f;
+    r.Position[0] = hero_.Object.Position[0] + dx;
+    r.Position[1] = hero_.Object.Position[1] + dy;
+    r.Position[2] = kGround + up;
+    return r;
+  }
   static int LiveCount(const CreatureRecord* pool, int count, int type = -1) {
     int n = 0;
     for (int i = 0; i < count; ++i) n += pool[i].Live && (type < 0 || pool[i].Type == type) ? 1 : 0;

@@ -10,15 +10,7 @@ class CrittersTest : public testing::CreatureScene {
  protected:
   int Live(int type = -1) const { return LiveCount(CritterPool().data(), kCritterCount, type); }
   CreatureRecord& Place(int index, int type, float dx, float dy) {
-    CreatureRecord& r = CritterPool()[static_cast<size_t>(index)];
-    r.Initialize();
-    r.Live = 1;
-    r.Type = type;
-    r.Speed = 1.0f;
-    r.Position[0] = hero_.Object.Position[0] + dx;
-    r.Position[1] = hero_.Object.Position[1] + dy;
-    r.Position[2] = testing::kGround;
-    return r;
+    return PlaceNearHero(CritterPool()[static_cast<size_t>(index)], type, dx, dy, 0.0f);
   }
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
