@@ -57,6 +57,8 @@
 #include "world/character/Buff.h"
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
+#include "world/creatures/FollowerManager.h"
+#include "world/pets/CompanionRouting.h"
 #include "world/items/HeroAttributeRules.h"
 
 namespace qx::startup {
@@ -249,6 +251,7 @@ void CreateRuntimeSystems(IStartupDiagnosticsServices& diagnostics) {
   qx::world::g_MapProcess = qx::world::CreateMapProcess();
   diagnostics.Step("pet system");
   qx::world::g_PetProcess = qx::world::CreatePetProcess();
+  qx::world::SetFollowerManager(&qx::world::GoboidFollowerManager());
   diagnostics.Step("scene UI manager");
   qx::scenes::CUIMng::GetInstance().ResetState();
 }

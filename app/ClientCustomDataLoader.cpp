@@ -313,7 +313,7 @@ void ClientCustomData::HandTablesToOwners() {
     if (role->role == ItemRole::kPet)
       pets.AddBehaviour(item.itemType, item.scale, 1, role->petAction, 0.0f, 0.5f, 0.0f);
     else
-      world::AddCustomFollower(item.itemType, item.itemType + assets::kCustomItemModelBase, item.kind, item.scale);
+      world::RegisterCustomFollower(item.itemType, item.itemType + assets::kCustomItemModelBase, item.kind, item.scale);
   }
   for (const CustomItemTexture& texture : itemTextures_) {
     if (!texture.IsValid()) break;

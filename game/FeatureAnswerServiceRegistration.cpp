@@ -22,6 +22,7 @@
 #include "ui/overhead/HeadChat.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/inventory/NewUIInvenExpansion.h"
+#include "world/creatures/BoidPool.h"
 
 namespace qx::game {
 
@@ -29,6 +30,12 @@ namespace {
 
 // The helper's settings block and its start and stop answers reach the
 // helper engine; the start and stop also start and clear the instant hunting log.
+// The world event's message frees the flying creatures.
+class ClientWorldEventServices final : public network::IWorldEventServices {
+ public:
+  void ClearFlockLive() override { world::ClearBoids(); }
+};
+
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {
  public:
   void ResetHelper() override { CAIController::GetInstance().Reset(); }
@@ -119,7 +126,7 @@ void RegisterFeatureAnswerServices() {
   network::SetInGameShopServices(&shop);
   static ClientServerCommandServices serverCommands;
   network::SetServerCommandServices(&serverCommands);
-  static network::IWorldEventServices worldEvents;
+  static ClientWorldEventServices worldEvents;
   network::SetWorldEventServices(&worldEvents);
   static ClientFeatureAnswerServices features;
   network::SetFeatureAnswerServices(&features);

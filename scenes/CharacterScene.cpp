@@ -13,6 +13,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterClassNames.h"
@@ -81,6 +82,7 @@ class ClientCharacterSceneServices final : public ICharacterSceneServices {
   void MoveWorld(int look) override {
     if (look != kStageLook && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    MoveSceneCompanions();
     world::fx::UpdateParticles();
   }
   void DriftCamera() override { DriftSceneCamera(false); }

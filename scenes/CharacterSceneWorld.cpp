@@ -189,6 +189,7 @@ int RenderCharacterSetting(int look, int selectedSlot, bool worldLoaded, bool pi
   }
   RenderSceneGroundAndObjects(worldLoaded);
   DrawSceneCharacters();
+  DrawSceneCompanions();
   const int picked = PickUnderPointer(pick);
   RenderSceneObjectsAfter();
   if (selected != nullptr && worldLoaded) {

@@ -20,6 +20,7 @@
 #include "scenes/SceneFrame.h"
 #include "scenes/SceneHtmlUI.h"
 #include "scenes/SceneState.h"
+#include "scenes/SceneWorldView.h"
 #include "scenes/UIMng.h"
 #include "scenes/UpdaterService.h"
 #include "scenes/login/LoginWin.h"
@@ -82,6 +83,7 @@ class ClientLoginSceneServices final : public ILoginSceneServices {
     // The tour walks in the render's scene camera step (its controller update).
     if (look != 1 && worldLoaded_) world::CopyLitLightToFrameLight();
     world::MoveCharacters();
+    MoveSceneCompanions();
     if (look != 1 && worldLoaded_) world::effects::UpdateLeaves();
     world::fx::UpdateParticles();
   }

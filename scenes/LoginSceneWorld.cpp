@@ -144,6 +144,7 @@ void RenderLoginWorld(int look, bool worldLoaded) {
   BeginSceneView(viewport, camera, world::TerrainCameraScene::kLogin);
   RenderSceneGroundAndObjects(worldLoaded);
   DrawSceneCharacters();
+  DrawSceneCompanions();
   RenderSceneObjectsAfter();
   DrawSceneEffects(false);
   world::effects::DrawLeaves();

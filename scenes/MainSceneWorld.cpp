@@ -49,6 +49,8 @@
 #include "world/TerrainHeight.h"
 #include "world/TerrainLight.h"
 #include "world/character/CharacterPass.h"
+#include "world/creatures/BoidPool.h"
+#include "world/creatures/FollowerManager.h"
 #include "world/character/FleeWalk.h"
 #include "world/character/HeroLongMoveController.h"
 #include "world/maps/CinematicDirection.h"
@@ -220,6 +222,11 @@ class ClientMainSceneServices final : public IMainSceneServices {
         break;
       case MainMovePhase::kPets:
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr) world::GetPetProcess()->UpdatePets();
+        if (g_enteredWorld >= 0) {
+          world::GetGoboidManager()->MoveFollowers();
+          world::MoveBoids();
+          world::MoveCritters();
+        }
         break;
       default:
         break;
@@ -245,6 +252,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       case MainRenderPass::kEffectShadows:
         if (g_enteredWorld >= 0) world::effects::DrawEffectGroundLights();
+        if (g_enteredWorld >= 0) world::RenderBoids(0);
         return true;
       case MainRenderPass::kCharacters: {
         // Effects made while the characters are drawn count as theirs in the effect profiler.
@@ -311,6 +319,13 @@ class ClientMainSceneServices final : public IMainSceneServices {
         // No pets are drawn in the arena worlds the map manager names.
         if (g_enteredWorld >= 0 && world::GetPetProcess() != nullptr && !world::GetMapManager().IsChaosCastleWorld())
           world::GetPetProcess()->RenderPets();
+        if (g_enteredWorld >= 0) {
+          // The ground creatures follow the options window's effect switch.
+          ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance();
+          if (windows == nullptr || windows->GetOptionWindow()->IsEffectOn()) world::RenderCritters();
+          world::GetGoboidManager()->RenderFollowers();
+          world::RenderBoids(1);
+        }
         return true;
       case MainRenderPass::kEnd3D:
         gfx::EndPerspective3D();

@@ -10,6 +10,7 @@
 #include "platform/ClientLog.h"
 #include "world/CharacterPool.h"
 #include "world/pets/PetObject.h"
+#include "world/creatures/BoidPool.h"
 #include "world/pets/PetProcess.h"
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
@@ -66,6 +67,18 @@ void LogHeroScreenPointWhenSettled() {
                      static_cast<int>(pet->Object()->Position[2] - world::Hero->Object.Position[2]));
     }
   }
+  // And where the ambient creatures around the hero are.
+  const auto logCreatures = [](const char* kind, const auto& pool) {
+    for (const world::CreatureRecord& r : pool) {
+      if (!r.Live) continue;
+      int cx = 0, cy = 0;
+      client::graphics::WorldToScreenPixel(r.Position, cx, cy);
+      ClientLogWrite("[WORLD] %s creature model %d on screen at %d,%d, %d up\r\n", kind, static_cast<int>(r.Type), cx,
+                     cy, static_cast<int>(r.Position[2] - world::GetTerrainHeight(r.Position[0], r.Position[1])));
+    }
+  };
+  logCreatures("flying", world::BoidPool());
+  logCreatures("ground", world::CritterPool());
   // And where the middle of the first cell of each gate entrance of the world lies.
   const std::vector<assets::GateRecord>& gates = assets::GateTable();
   const int worldActive = world::GetMapManager().WorldActive;

@@ -22,6 +22,8 @@
 #include <cmath>
 #include "world/object/ObjectPasses.h"
 #include "world/object/PartDrawState.h"
+#include "world/creatures/BoidPool.h"
+#include "world/creatures/FollowerManager.h"
 
 namespace qx::scenes {
 
@@ -46,6 +48,16 @@ void DrawSceneCharacters() {
     world::CHARACTER* c = world::GetCharacter(i);
     if (c != nullptr && c->IsLive()) g_sceneCharacterDrawer(*c);
   }
+}
+
+void MoveSceneCompanions() {
+  world::GetGoboidManager()->MoveFollowers();
+  world::MoveBoids();
+}
+
+void DrawSceneCompanions() {
+  world::GetGoboidManager()->RenderFollowers();
+  world::RenderBoids(0);
 }
 
 void SetSceneGroundCamera(const world::TerrainCameraContext& context, const float* origin) {

@@ -20,6 +20,10 @@ void SetSceneCharacterDrawer(SceneCharacterDrawer drawer);
 SceneCharacterDrawer GetSceneCharacterDrawer();
 // Every live character of the pool through the drawer.
 void DrawSceneCharacters();
+// The companions' followers and the flying creatures: one frame of their
+// motion, and their drawing after the characters.
+void MoveSceneCompanions();
+void DrawSceneCompanions();
 
 // ---- The view ---------------------------------------------------------------
 

@@ -4,19 +4,26 @@ namespace qx::world {
 
 namespace {
 
-std::vector<CustomFollower>& Followers() {
-  static std::vector<CustomFollower> followers;
-  return followers;
+std::map<int32_t, CustomFollowerEntry>& Table() {
+  static std::map<int32_t, CustomFollowerEntry> table;
+  return table;
 }
 
 }  // namespace
 
-void AddCustomFollower(int itemType, int modelNumber, int kind, float scale) {
-  Followers().push_back({itemType, modelNumber, kind, scale});
+void RegisterCustomFollower(int itemIndex, int modelNumber, int kind, float scale) {
+  Table().try_emplace(itemIndex, CustomFollowerEntry{itemIndex, modelNumber, kind, scale});
 }
 
-const std::vector<CustomFollower>& CustomFollowers() { return Followers(); }
+const CustomFollowerEntry* FindCustomFollower(int itemIndex) {
+  const auto found = Table().find(itemIndex);
+  return found == Table().end() ? nullptr : &found->second;
+}
 
-void ClearCustomFollowers() { Followers().clear(); }
+bool HasCustomFollower(int itemIndex) { return FindCustomFollower(itemIndex) != nullptr; }
+
+const std::map<int32_t, CustomFollowerEntry>& CustomFollowerTable() { return Table(); }
+
+void ClearCustomFollowers() { Table().clear(); }
 
 }  // namespace qx::world

@@ -1,7 +1,13 @@
 #include "world/RuntimeSystems.h"
 
+#include "world/creatures/FollowerManager.h"
+#include "world/pets/CompanionRouting.h"
+
 namespace qx::world {
 
-void DeleteFollowerManager() {}
+void DeleteFollowerManager() {
+  if (&FollowerManager() == &GoboidFollowerManager()) SetFollowerManager(nullptr);
+  DeleteGoboidManager();
+}
 
 }  // namespace qx::world

@@ -18,10 +18,11 @@
 #include "world/character/CharacterClasses.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/items/MonkSystem.h"
+#include "world/creatures/BoidPool.h"
 
 namespace qx::network {
 
-int g_iWorldEventState = 0;
+int& g_iWorldEventState = world::BoidEventState;
 
 namespace {
 

@@ -15,8 +15,9 @@
 
 namespace qx::network {
 
-// 0 none, 1 or 3 the event that is on; read by the ambient effects and the terrain.
-extern int g_iWorldEventState;
+// 0 none, 1 or 3 the event that is on: the flying creatures' event state,
+// read by the ambient effects and the terrain.
+extern int& g_iWorldEventState;
 
 inline constexpr int kDebugPacketSlots = 10;
 inline constexpr int kDebugPacketMaxSize = 256;

@@ -339,9 +339,11 @@ TEST_F(ApplyCustomTablesTest, ItemsBecomePetsOrFollowersByKindAndInvalidOnesAreS
   EXPECT_FLOAT_EQ(pets.Behaviours()[0].parameters[1], 0.5f);
   EXPECT_EQ(pets.Behaviours()[1].action, 8);
 
-  ASSERT_EQ(world::CustomFollowers().size(), 1u);
-  EXPECT_EQ(world::CustomFollowers()[0].modelNumber, 12 + 1304);
-  EXPECT_EQ(world::CustomFollowers()[0].kind, 5);
+  ASSERT_EQ(world::CustomFollowerTable().size(), 1u);
+  const world::CustomFollowerEntry* follower = world::FindCustomFollower(12);
+  ASSERT_NE(follower, nullptr);
+  EXPECT_EQ(follower->modelNumber, 12 + 1304);
+  EXPECT_EQ(follower->kind, 5);
 
   const auto& textures = assets::RegisteredCustomItemTextures();
   ASSERT_EQ(textures.size(), 1u) << "the texture pass stops at the first invalid record";

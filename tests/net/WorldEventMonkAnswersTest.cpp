@@ -15,6 +15,7 @@
 #include "text/GlobalText.h"
 #include "ui/ChatLogWindow.h"
 #include "world/CharacterPool.h"
+#include "world/creatures/BoidPool.h"
 #include "world/items/MonkSystem.h"
 
 namespace qx::network {
@@ -107,6 +108,7 @@ TEST_F(WorldEventMonkAnswersTest, TheWorldEventStateFollowsKindsOneAndThreeInThe
     events_.flockCleared = 0;
     Dispatch(test::MakeC1Frame(0x0B, {c.on, c.kind}));
     EXPECT_EQ(g_iWorldEventState, c.after) << int{c.kind} << " " << c.scene;
+    EXPECT_EQ(world::BoidEventState, c.after) << "the flyers read the same state";
     EXPECT_EQ(events_.flockCleared, 1);
   }
 }

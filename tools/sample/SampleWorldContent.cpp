@@ -15,6 +15,7 @@
 #include "tools/sample/SampleHealthBars.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleLoadingLogo.h"
+#include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SampleTrailPictures.h"
@@ -784,6 +785,8 @@ void WriteSampleWorldContent(const std::filesystem::path& root) {
   test::WriteFileUnder(root, kCharacterSceneHeights, test::TerrainHeightBitmap(std::vector<uint8_t>(test::kCells, 0)));
 
   WriteValleyObjects(root, kWorldOneObjectFile, kWorldOneObjectFolder, kWorldOneMap);
+  // The bats and rats of world 1.
+  WriteSampleCreatures(root);
   // World 0 is the same valley in autumn: its leaves drift round the hero.
   test::WriteSampleWorld(root, 0, 1);
   WriteValleyObjects(root, "Data/World1/EncTerrain1.obj", "Data/Object1/", 0);

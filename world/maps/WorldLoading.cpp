@@ -30,6 +30,7 @@
 #include "world/maps/WorldChangeServices.h"
 #include "world/object/WorldAssetRelease.h"
 #include "world/object/WorldObjectLists.h"
+#include "world/creatures/BoidPool.h"
 
 namespace qx::world {
 
@@ -92,6 +93,8 @@ void CMapManager::ClearWorldResources() {
   fx::ClearPoints();
   effects::ClearEffects();
   effects::ClearWeatherParticles();
+  ClearBoids();
+  ClearCritters();
   WorldChangeServices().ClearEffectPools();
 }
 
