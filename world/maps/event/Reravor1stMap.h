@@ -1,0 +1,26 @@
+// The module of the Reravor ruins (world 37; world 40 borrows its scenery):
+// the twelve ruin monsters, their attack effects, sounds and particles and
+// the attack-action choice.
+#pragma once
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::assets {
+struct BMD;
+}
+
+namespace qx::world::Reravor1stMap {
+
+inline constexpr int kWorld = 37;
+
+// Any world: the ruin monsters of the roster, null for other types.
+CHARACTER* CreateMonster(int type, int x, int y, int key);
+// World 37: arrows, blade and smoke of the ruin models.
+bool AttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// Any world: the ruin models' sounds, particles and sprites.
+bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// World 37: a random attack for the plain fighters, the skill action for
+// the skill monsters (whose answer stays false).
+bool MonsterActionStart(CHARACTER& character, OBJECT& object);
+
+}  // namespace qx::world::Reravor1stMap

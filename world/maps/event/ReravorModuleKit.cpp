@@ -1,0 +1,91 @@
+#include "world/maps/event/ReravorModuleKit.h"
+
+#include <cstring>
+
+#include "app/FrameClock.h"
+#include "audio/AudioService.h"
+#include "platform/Random.h"
+#include "world/character/BoneLinks.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/CharacterEffectPoints.h"
+#include "world/character/MonsterCreation.h"
+#include "world/maps/MapManager.h"
+
+namespace qx::world::reravor {
+
+namespace {
+
+constexpr int kMonsterModelBase = 777;
+
+}  // namespace
+
+CHARACTER* CreateFromRow(const MonsterRow& row, int x, int y, int key) {
+  MonsterCreationServices().OpenMonsterModel(row.modelIndex);
+  CHARACTER* c = CreateCharacter(key, row.modelIndex + kMonsterModelBase, x, y, 0.0f);
+  c->Weapon[0].Type = -1;
+  c->Weapon[1].Type = -1;
+  c->Object.Scale = row.scale;
+  RegisterLinks(*c, row.links);
+  PresetName(*c, row.presetName);
+  return c;
+}
+
+void RegisterLinks(CHARACTER& character, std::initializer_list<BoneLinkRow> links) {
+  for (const BoneLinkRow& link : links) AddBoneLink(&character, link.name, link.bone);
+}
+
+void PresetName(CHARACTER& character, const char* name) {
+  if (name == nullptr) return;
+  std::strncpy(character.Name, name, sizeof character.Name - 1);
+  character.Name[sizeof character.Name - 1] = '\0';
+}
+
+bool OneIn(int n) { return n > 0 && client::Rand() % n == 0; }
+int EitherOf(int a) { return a + client::Rand() % 2; }
+bool IsLogicTick() { return client::SDKChrono::Instance().IsLogicTick(); }
+float WorldTime() { return static_cast<float>(client::WorldTimeMs); }
+int CurrentWorld() { return GetMapManager().WorldActive; }
+
+void PlaySound(int id, const OBJECT* object) { audio::PlaySoundEffect(id, object); }
+
+void PlayOnce(OBJECT& object, int id) {
+  if (object.SubType != 0) return;
+  PlaySound(id, &object);
+  object.SubType = 1;
+}
+
+bool PlayActionSounds(OBJECT& object, int walkChance, int walkA, bool walkPair, int attackA, int death) {
+  switch (object.CurrentAction) {
+    case 0:
+    case 1:
+      // Back at rest: the next attack and death sound play again.
+      ClearSoundLatch(object);
+      return false;
+    case 2:
+      if (IsLogicTick() && OneIn(walkChance)) {
+        PlaySound(walkPair ? EitherOf(walkA) : walkA, &object);
+        return true;
+      }
+      return false;
+    case 3:
+    case 4:
+      if (object.SubType == 0) PlayOnce(object, EitherOf(attackA));
+      return false;
+    case 6:
+      PlayOnce(object, death);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z, float out[3]) {
+  const float local[3] = {x, y, z};
+  return GetBoneLinkOffsetPosition(object, link, local, out);
+}
+
+bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]) {
+  return BonePoint(model, object, bone, x, y, z, out);
+}
+
+}  // namespace qx::world::reravor

@@ -1,0 +1,69 @@
+// What the three Reravor world modules share: the monster set-up from a
+// roster row, the once-per-action sound latch kept in the object's sub-type,
+// chances on the game generator, bone and link points, and the world clock.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::assets {
+struct BMD;
+}
+
+namespace qx::world::reravor {
+
+struct BoneLinkRow {
+  const char* name;
+  int bone;
+};
+
+// One creature of a module's roster.
+struct MonsterRow {
+  int modelIndex;  // OpenMonsterModel index; the model is index + 777
+  float scale;
+  std::initializer_list<BoneLinkRow> links;
+  const char* presetName;  // code page 949, or null
+};
+
+// Loads the model, creates the character at the cell with the key, clears
+// both weapon slots, sets the scale, registers the links and writes the
+// preset name.
+CHARACTER* CreateFromRow(const MonsterRow& row, int x, int y, int key);
+void RegisterLinks(CHARACTER& character, std::initializer_list<BoneLinkRow> links);
+void PresetName(CHARACTER& character, const char* name);
+
+// rand() % n == 0 on the game generator.
+bool OneIn(int n);
+// a or a + 1.
+int EitherOf(int a);
+bool IsLogicTick();
+// The world time in milliseconds, single precision.
+float WorldTime();
+int CurrentWorld();
+
+void PlaySound(int id, const OBJECT* object = nullptr);
+// Plays the sound unless the latch says this action's sound has played.
+void PlayOnce(OBJECT& object, int id);
+inline void ClearSoundLatch(OBJECT& object) { object.SubType = 0; }
+
+// The walk sound (action 2, tick frames, 1 in chance), the attack sound once
+// in actions 3 and 4, the death sound once in action 6, and the latch
+// cleared in actions 0 and 1; a single walk sound unless walkPair.
+// True when the walk sound played.
+bool PlayActionSounds(OBJECT& object, int walkChance, int walkA, bool walkPair, int attackA, int death);
+
+// A registered link's point with an offset in the bone's space; false when
+// the link cannot be read.
+bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z, float out[3]);
+// A point in the space of a bone of the object's pose.
+bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]);
+
+inline void Set(float out[3], float x, float y, float z) {
+  out[0] = x;
+  out[1] = y;
+  out[2] = z;
+}
+
+}  // namespace qx::world::reravor

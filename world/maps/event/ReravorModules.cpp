@@ -1,0 +1,44 @@
+#include "world/maps/event/ReravorModules.h"
+
+#include "world/maps/event/Reravor1stMap.h"
+#include "world/maps/event/Reravor2ndMap.h"
+#include "world/maps/event/Reravor3rdMap.h"
+
+namespace qx::world {
+
+WorldModuleHooks ReravorModuleHooks(WorldModule module) {
+  WorldModuleHooks hooks;
+  switch (module) {
+    case WorldModule::kWorlds37And40:
+      hooks.createMonster = Reravor1stMap::CreateMonster;
+      hooks.attackEffect = Reravor1stMap::AttackEffect;
+      hooks.renderMonsterVisual = Reravor1stMap::RenderMonsterVisual;
+      hooks.monsterActionStart = Reravor1stMap::MonsterActionStart;
+      break;
+    case WorldModule::kWorld38:
+      hooks.createMonster = Reravor2ndMap::CreateMonster;
+      hooks.attackEffect = Reravor2ndMap::AttackEffect;
+      hooks.updateMonsterMove = Reravor2ndMap::UpdateMonsterMove;
+      hooks.updateMonsterVisual = Reravor2ndMap::UpdateMonsterVisual;
+      hooks.renderMonsterVisual = Reravor2ndMap::RenderMonsterVisual;
+      hooks.monsterActionStart = Reravor2ndMap::MonsterActionStart;
+      hooks.playWorldMusic = [](int) { Reravor2ndMap::PlayMusic(); };
+      break;
+    case WorldModule::kWorld39:
+      hooks.createMonster = Reravor3rdMap::CreateMonster;
+      hooks.attackEffect = Reravor3rdMap::AttackEffect;
+      hooks.updateMonsterVisual = [](CHARACTER&, OBJECT& object, assets::BMD& model) {
+        return Reravor3rdMap::UpdateMonsterVisual(object, model);
+      };
+      hooks.monsterActionStart = Reravor3rdMap::MonsterActionStart;
+      hooks.setupObject = Reravor3rdMap::SetupObject;
+      hooks.renderObjectVisual = Reravor3rdMap::RenderObjectVisual;
+      hooks.playWorldMusic = Reravor3rdMap::PlayMusic;
+      break;
+    default:
+      break;
+  }
+  return hooks;
+}
+
+}  // namespace qx::world
