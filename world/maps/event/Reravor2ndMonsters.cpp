@@ -8,9 +8,9 @@
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/MonsterModelTables.h"
-#include "world/NpcModels.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
+#include "world/character/MonsterCreation.h"
 #include "world/maps/event/Reravor2ndMap.h"
 #include "world/maps/event/ReravorEntryWindow.h"
 #include "world/maps/event/ReravorModuleKit.h"
@@ -81,7 +81,7 @@ CHARACTER* CreateTrapCannon(int x, int y, int key) {
 }
 
 CHARACTER* CreateEntryDevice(int x, int y, int key) {
-  OpenNpcModel(kEntryDeviceModel);
+  MonsterCreationServices().OpenNpcModel(kEntryDeviceModel);
   CHARACTER* c = CreateCharacter(key, kEntryDeviceModel, x, y, 0.0f);
   OBJECT& o = c->Object;
   o.Scale = 4.76f;
