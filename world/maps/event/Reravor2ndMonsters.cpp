@@ -12,20 +12,20 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/event/Reravor2ndMap.h"
-#include "world/maps/event/ReravorEntryWindow.h"
+#include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world {
 
 namespace {
 
-IReravorEntryWindow g_standInEntryWindow;
-IReravorEntryWindow* g_entryWindow = nullptr;
+IReravorEntryServices g_standInEntryWindow;
+IReravorEntryServices* g_entryWindow = nullptr;
 
 }  // namespace
 
-IReravorEntryWindow& ReravorEntryWindow() { return g_entryWindow != nullptr ? *g_entryWindow : g_standInEntryWindow; }
-void SetReravorEntryWindow(IReravorEntryWindow* window) { g_entryWindow = window; }
+IReravorEntryServices& ReravorEntryServices() { return g_entryWindow != nullptr ? *g_entryWindow : g_standInEntryWindow; }
+void SetReravorEntryServices(IReravorEntryServices* window) { g_entryWindow = window; }
 
 bool IsReravor2World() { return reravor::CurrentWorld() == Reravor2ndMap::kWorld; }
 
@@ -104,8 +104,8 @@ CHARACTER* CreateEntryDevice(int x, int y, int key) {
   o.Position[1] -= 200.0f;
   o.CastShadow = 0;
   SetObjectAction(o, 0, 1);
-  ReravorEntryWindow().SetDevice(&o);
-  ReravorEntryWindow().ClearState();
+  ReravorEntryServices().SetDevice(&o);
+  ReravorEntryServices().ClearState();
   return c;
 }
 
@@ -258,7 +258,7 @@ void EntryDeviceSequence(OBJECT& o) {
     const float angle[3] = {static_cast<float>(client::Rand() % 60 + 290), 0.0f, yaw};
     Fx().SpawnJointPaced(32222, spark, spark, angle, 0, nullptr, 10.0f);
   }
-  IReravorEntryWindow& window = ReravorEntryWindow();
+  IReravorEntryServices& window = ReravorEntryServices();
   if (f > 41 && !window.RequestSent() && Hero != nullptr && Hero->DieTimer.Passes(0)) window.SendEntryRequest();
   if (f > 49) {
     o.AnimationFrame = 0.0f;

@@ -21,7 +21,7 @@
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/Reravor2ndMap.h"
 #include "world/maps/event/Reravor3rdMap.h"
-#include "world/maps/event/ReravorEntryWindow.h"
+#include "world/maps/event/ReravorEntryServices.h"
 
 namespace qx::world {
 namespace {
@@ -189,12 +189,12 @@ TEST_F(ReravorBossFightTest, MayasBodySinksRisesWithTheDirectionAndParksOutOfSig
   EXPECT_FLOAT_EQ(maya_.Position[2], 0.0f);
 }
 
-class CountingEntryWindow final : public IReravorEntryWindow {
+class CountingEntryWindow final : public IReravorEntryServices {
  public:
   void ClearState() override { ++stateClears; }
   void SendEntryRequest() override {
     ++requests;
-    IReravorEntryWindow::SendEntryRequest();
+    IReravorEntryServices::SendEntryRequest();
   }
   int stateClears = 0;
   int requests = 0;
@@ -213,7 +213,7 @@ TEST_F(ReravorBossFightTest, TheEntryDeviceSendsOneRequestPerOpeningRun) {
   RecordingNpcLoads loads;
   test::ScopedModel deviceModel(Reravor2ndMap::kEntryDeviceModel, 4, 50);
   CountingEntryWindow window;
-  SetReravorEntryWindow(&window);
+  SetReravorEntryServices(&window);
   CHARACTER* device = CreateMonster(367, 10, 20, 77);
   OBJECT& o = device->Object;
   EXPECT_EQ(window.stateClears, 1);
@@ -235,7 +235,7 @@ TEST_F(ReravorBossFightTest, TheEntryDeviceSendsOneRequestPerOpeningRun) {
   spawner_.records.clear();
   ChainRenderMonsterVisual(*device, o, deviceModel.Model());
   EXPECT_TRUE(spawner_.records.empty());
-  SetReravorEntryWindow(nullptr);
+  SetReravorEntryServices(nullptr);
   ClearBoneLinks();
 }
 

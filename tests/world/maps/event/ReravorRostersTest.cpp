@@ -21,7 +21,7 @@
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/CopyFloatArray.h"
 #include "world/maps/event/Reravor2ndMap.h"
-#include "world/maps/event/ReravorEntryWindow.h"
+#include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world {
@@ -49,7 +49,7 @@ class ReravorRostersTest : public test::FreshPool {
   }
   void TearDown() override {
     ClearBoneLinks();
-    SetReravorEntryWindow(nullptr);
+    SetReravorEntryServices(nullptr);
     Reravor3rdMap::ResetState();
     assets::ClearGameDataTables();
     GetMapManager().WorldActive = -1;
@@ -151,8 +151,8 @@ TEST_F(ReravorRostersTest, CreationSetsUpJointsPhasesAndTheBossWorldsOwnCreature
   EXPECT_NE(CreateMonster(361, 1, 1, 7)->Object.Type, 898);
 
   // The relic world's machines.
-  IReravorEntryWindow window;
-  SetReravorEntryWindow(&window);
+  IReravorEntryServices window;
+  SetReravorEntryServices(&window);
   CHARACTER* device = CreateMonster(367, 10, 20, 8);
   EXPECT_EQ(device->Object.Type, Reravor2ndMap::kEntryDeviceModel);
   EXPECT_EQ(loads_.npcModels, std::vector<int>{Reravor2ndMap::kEntryDeviceModel});

@@ -9,9 +9,9 @@
 
 namespace qx::world {
 
-class IReravorEntryWindow {
+class IReravorEntryServices {
  public:
-  virtual ~IReravorEntryWindow() = default;
+  virtual ~IReravorEntryServices() = default;
   virtual void SetDevice(OBJECT* device) { device_ = device; }
   virtual void ClearState() {}
   virtual bool RequestSent() const { return requestSent_; }
@@ -25,8 +25,8 @@ class IReravorEntryWindow {
   bool requestSent_ = false;
 };
 
-IReravorEntryWindow& ReravorEntryWindow();
+IReravorEntryServices& ReravorEntryServices();
 // Registers the window (not owned); null puts the stand-in back.
-void SetReravorEntryWindow(IReravorEntryWindow* window);
+void SetReravorEntryServices(IReravorEntryServices* window);
 
 }  // namespace qx::world
