@@ -23,4 +23,17 @@ bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& mode
 // the skill monsters (whose answer stays false).
 bool MonsterActionStart(CHARACTER& character, OBJECT& object);
 
+// The ruin monsters' body passes, in any world; false for other models.
+bool RenderMonsterBody(OBJECT& object, assets::BMD& model);
+
+// Scenery of worlds 37 and 40 (the set-up answers only for world 37).
+bool SetupObject(OBJECT& object);
+bool UpdateObject(OBJECT& object);
+// The ruins' own object passes; every other object, in any world, goes to
+// RenderMonsterBody.
+bool RenderObjectMesh(OBJECT& object, assets::BMD& model, int flag);
+void RenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
+// True for every object of worlds 37 and 40.
+bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
+
 }  // namespace qx::world::Reravor1stMap

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "app/FrameClock.h"
+#include "assets/MeshDrawTarget.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectPoints.h"
+#include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 
@@ -86,6 +88,33 @@ bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z
 
 bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]) {
   return BonePoint(model, object, bone, x, y, z, out);
+}
+
+void Mesh(assets::BMD& model, int mesh, int flags, float alpha, int blendMesh, float light, float u, float v,
+          int texture) {
+  assets::GetMeshDrawTarget().DrawMesh(model, mesh, flags, alpha, blendMesh, light, u, v, texture);
+}
+
+void ObjectMesh(const OBJECT& o, assets::BMD& model, int mesh, int flags, int texture) {
+  Mesh(model, mesh, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU, o.BlendMeshTexCoordV,
+       texture);
+}
+
+void ObjectBody(const OBJECT& o, assets::BMD& model, int flags, int texture) {
+  assets::GetMeshDrawTarget().DrawBody(model, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+                                       o.BlendMeshTexCoordV, o.HiddenMesh, texture);
+}
+
+void BeginPass(float alpha) { assets::GetMeshDrawTarget().BeginRender(alpha); }
+void EndPass() { assets::GetMeshDrawTarget().EndRender(); }
+
+float TimeMod(int m) {
+  return static_cast<float>(static_cast<int64_t>(client::WorldTimeMs) % static_cast<int64_t>(m));
+}
+
+void GroundLight(const OBJECT& o, float r, float g, float b, int radius) {
+  const float colour[3] = {r, g, b};
+  CharacterEffectServices().AddTerrainLight(o.Position[0], o.Position[1], colour, radius);
 }
 
 }  // namespace qx::world::reravor

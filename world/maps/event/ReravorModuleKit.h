@@ -60,6 +60,19 @@ bool LinkPoint(const OBJECT& object, const char* link, float x, float y, float z
 // A point in the space of a bone of the object's pose.
 bool PosePoint(const assets::BMD& model, const OBJECT& object, int bone, float x, float y, float z, float out[3]);
 
+// Mesh and body passes through the mesh draw target; "object values" take
+// the object's alpha, blend mesh, blend light, texture offsets and hidden mesh.
+void Mesh(assets::BMD& model, int mesh, int flags, float alpha, int blendMesh, float light, float u, float v,
+          int texture = -1);
+void ObjectMesh(const OBJECT& object, assets::BMD& model, int mesh, int flags, int texture = -1);
+void ObjectBody(const OBJECT& object, assets::BMD& model, int flags, int texture = -1);
+void BeginPass(float alpha);
+void EndPass();
+// The world time in whole milliseconds modulo m.
+float TimeMod(int m);
+// A terrain light of the frame at the object's position.
+void GroundLight(const OBJECT& object, float r, float g, float b, int radius);
+
 inline void Set(float out[3], float x, float y, float z) {
   out[0] = x;
   out[1] = y;

@@ -14,6 +14,11 @@ WorldModuleHooks ReravorModuleHooks(WorldModule module) {
       hooks.attackEffect = Reravor1stMap::AttackEffect;
       hooks.renderMonsterVisual = Reravor1stMap::RenderMonsterVisual;
       hooks.monsterActionStart = Reravor1stMap::MonsterActionStart;
+      hooks.setupObject = Reravor1stMap::SetupObject;
+      hooks.updateObject = Reravor1stMap::UpdateObject;
+      hooks.renderObjectMesh = Reravor1stMap::RenderObjectMesh;
+      hooks.renderObjectAfter = Reravor1stMap::RenderObjectAfter;
+      hooks.renderObjectVisual = Reravor1stMap::RenderObjectVisual;
       break;
     case WorldModule::kWorld38:
       hooks.createMonster = Reravor2ndMap::CreateMonster;

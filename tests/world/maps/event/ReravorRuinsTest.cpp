@@ -1,0 +1,139 @@
+// The ruins' scenery and the ruin monsters' bodies through the world's
+// chains: the object updates of worlds 37 and 40 with their sounds, the
+// cloud bursts that only objects still drawn throw, the passes kept for the
+// after pass, and the ruin bodies' glow passes in any world.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Random.h"
+#include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
+#include "tests/world/character/CharacterTestSupport.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/WorldModuleChains.h"
+
+namespace qx::world {
+namespace {
+
+using test::RecordedPass;
+
+class ReravorRuinsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client::SeedRandom(9);
+    o_.Live = 1;
+    o_.Alpha = 1.0f;
+    o_.HiddenMesh = -1;
+    o_.BlendMesh = -1;
+  }
+  void TearDown() override { GetMapManager().WorldActive = -1; }
+  int Count(int type) const {
+    int n = 0;
+    for (const test::SpawnRecord& r : spawner_.records) n += r.type == type ? 1 : 0;
+    return n;
+  }
+  assets::BMD& Model() { return model_.Model(); }
+
+  test::RecordingEffectSpawner spawner_;
+  test::RecordingMeshDrawTarget passes_;
+  test::RecordingSounds sounds_;
+  test::ScopedModel model_{900, 4, 20};
+  OBJECT o_;
+};
+
+TEST_F(ReravorRuinsTest, TheRuinObjectsMoveAndSoundInWorlds37And40Only) {
+  for (int world : {37, 40}) {
+    SCOPED_TRACE(world);
+    GetMapManager().WorldActive = world;
+    sounds_.Clear();
+    o_.Type = 46;
+    EXPECT_TRUE(ChainUpdateObject(o_));
+    EXPECT_FLOAT_EQ(o_.AnimationSpeed, 0.01f);
+    EXPECT_EQ(sounds_.Ids(), (std::vector<int>{616, 618})) << "the wheel, then the ruins' murmur";
+    o_.Type = 81;
+    o_.HiddenMesh = -1;
+    ChainUpdateObject(o_);
+    EXPECT_EQ(o_.HiddenMesh, -2) << "the waterfall shows only its particles";
+    o_.Type = 5;
+    EXPECT_TRUE(ChainRenderObjectVisual(o_, Model())) << "every ruin object ends the visual chain";
+  }
+  GetMapManager().WorldActive = 38;
+  o_.Type = 44;
+  o_.AnimationSpeed = 0.0f;
+  sounds_.Clear();
+  ChainUpdateObject(o_);
+  EXPECT_FLOAT_EQ(o_.AnimationSpeed, 0.0f);
+  for (int id : sounds_.Ids()) EXPECT_NE(id, 618);
+}
+
+TEST_F(ReravorRuinsTest, CloudsBurstOnlyFromObjectsStillDrawn) {
+  GetMapManager().WorldActive = 37;
+  const struct {
+    int type, clouds;
+  } kCases[] = {{62, 20}, {107, 20}, {108, 20}};
+  for (const auto& c : kCases) {
+    spawner_.records.clear();
+    o_.Type = c.type;
+    o_.HiddenMesh = -1;
+    ChainRenderObjectVisual(o_, Model());
+    EXPECT_EQ(Count(32146), c.clouds) << c.type;
+    ChainUpdateObject(o_);
+    spawner_.records.clear();
+    ChainRenderObjectVisual(o_, Model());
+    EXPECT_EQ(Count(32146), 0) << c.type << " once its update hides it";
+  }
+}
+
+TEST_F(ReravorRuinsTest, AfterPassObjectsAreKeptForItAndDrawnThere) {
+  GetMapManager().WorldActive = 40;
+  o_.Type = 105;
+  EXPECT_TRUE(ChainRenderObjectMesh(o_, Model(), 0));
+  EXPECT_EQ(o_.DrawAfter, 1);
+  EXPECT_TRUE(passes_.Draws().empty()) << "nothing drawn in the mesh pass";
+  ChainRenderObjectAfter(o_, Model(), 0);
+  const std::vector<RecordedPass> draws = passes_.Draws();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[0].kind, RecordedPass::kBody);
+  EXPECT_EQ(draws[1].flags, 68);
+  EXPECT_EQ(draws[1].texture, 32042);
+}
+
+TEST_F(ReravorRuinsTest, RuinBodiesGlowInAnyWorldAndDimWhenDying) {
+  GetMapManager().WorldActive = 38;
+  test::ScopedModel berserk(883, 8, 40);
+  o_.Type = 883;
+  o_.CurrentAction = 2;
+  EXPECT_TRUE(ChainRenderObjectMesh(o_, berserk.Model(), 0));
+  std::vector<RecordedPass> draws = passes_.Draws();
+  ASSERT_EQ(draws.size(), 3u);
+  EXPECT_EQ(draws[1].texture, 32296);
+  EXPECT_EQ(draws[2].texture, 32297);
+  EXPECT_EQ(draws[2].blendMesh, 1);
+  passes_.passes.clear();
+  o_.CurrentAction = 6;
+  ChainRenderObjectMesh(o_, berserk.Model(), 0);
+  EXPECT_EQ(passes_.Draws().size(), 1u) << "a dying berserk loses its glow";
+
+  test::ScopedModel blade(887, 8, 60);
+  passes_.passes.clear();
+  o_.Type = 887;
+  o_.CastShadow = 1;
+  o_.Alpha = 0.5f;
+  o_.HiddenMesh = 3;
+  ChainRenderObjectMesh(o_, blade.Model(), 0);
+  draws = passes_.Draws();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[0].flags, 66);
+  EXPECT_EQ(draws[0].mesh, -1) << "a fading hunter draws whole and bright";
+  EXPECT_EQ(draws[1].texture, 32042);
+  EXPECT_EQ(o_.CastShadow, 0);
+
+  passes_.passes.clear();
+  o_.Type = 901;
+  EXPECT_FALSE(ChainRenderObjectMesh(o_, Model(), 0)) << "other models are left to the caller";
+}
+
+}  // namespace
+}  // namespace qx::world
