@@ -158,7 +158,10 @@ bool SetupObject(OBJECT& o) {
 
 bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
   if (!InWorld()) return false;
-  if (o.Type != kMayaObject) return true;
+  if (o.Type != kMayaObject) {
+    RenderSceneryVisual(o, model);
+    return true;
+  }
   if (!IsMayaDying()) o.HiddenMesh = 0;
   const int sub = MayaSubStage();
   if (sub >= 3 && sub <= 18) o.Position[2] = kRaisedHeight;

@@ -29,6 +29,16 @@ bool MonsterActionStart(CHARACTER& character, OBJECT& object);
 // The trap cannon's model, read when world 38 is loaded.
 void LoadAssets();
 void RenderTrapCannonGlow(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// The relic models' body passes, in any world.
+bool RenderMonsterBody(OBJECT& object, assets::BMD& model);
+// Scenery of world 38.
+bool SetupObject(OBJECT& object);
+bool UpdateObject(OBJECT& object);
+// World 38's own object passes; everything else goes to RenderMonsterBody.
+bool RenderObjectMesh(OBJECT& object, assets::BMD& model, int flag);
+void RenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
+// True for every object of world 38.
+bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
 // The relic track in world 38, stopped elsewhere.
 void PlayMusic();
 

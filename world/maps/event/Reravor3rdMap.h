@@ -28,6 +28,20 @@ bool SetupObject(OBJECT& object);
 // World 39: Maya's object rises, sinks and runs her effects; true for every
 // object of the world.
 bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
+// World 39: the objects' sounds, ground lights and hidden meshes; true for
+// every object of the world.
+bool UpdateObject(OBJECT& object);
+// World 39's own passes, Maya's body among them; everything else, in any
+// world, goes to RenderMonsterBody.
+bool RenderObjectMesh(OBJECT& object, assets::BMD& model, int flag);
+void RenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
+// The storm and summon effect models, the relic bodies, Maya's hands and
+// Nightmare, in any world.
+bool RenderMonsterBody(OBJECT& object, assets::BMD& model);
+// World 39: the hands' and Nightmare's flares and particles.
+bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// The effects of world 39's objects other than Maya's body.
+void RenderSceneryVisual(OBJECT& object, assets::BMD& model);
 // One frame of Maya's effect stage: the storm, the meteor bursts and the
 // death sequence.
 void UpdateMayaEffects(OBJECT& object, assets::BMD& model);

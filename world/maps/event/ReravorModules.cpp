@@ -27,6 +27,11 @@ WorldModuleHooks ReravorModuleHooks(WorldModule module) {
       hooks.updateMonsterVisual = Reravor2ndMap::UpdateMonsterVisual;
       hooks.renderMonsterVisual = Reravor2ndMap::RenderMonsterVisual;
       hooks.monsterActionStart = Reravor2ndMap::MonsterActionStart;
+      hooks.setupObject = Reravor2ndMap::SetupObject;
+      hooks.updateObject = Reravor2ndMap::UpdateObject;
+      hooks.renderObjectMesh = Reravor2ndMap::RenderObjectMesh;
+      hooks.renderObjectAfter = Reravor2ndMap::RenderObjectAfter;
+      hooks.renderObjectVisual = Reravor2ndMap::RenderObjectVisual;
       hooks.playWorldMusic = [](int) { Reravor2ndMap::PlayMusic(); };
       break;
     case WorldModule::kWorld39:
@@ -36,7 +41,11 @@ WorldModuleHooks ReravorModuleHooks(WorldModule module) {
         return Reravor3rdMap::UpdateMonsterVisual(object, model);
       };
       hooks.monsterActionStart = Reravor3rdMap::MonsterActionStart;
+      hooks.renderMonsterVisual = Reravor3rdMap::RenderMonsterVisual;
       hooks.setupObject = Reravor3rdMap::SetupObject;
+      hooks.updateObject = Reravor3rdMap::UpdateObject;
+      hooks.renderObjectMesh = Reravor3rdMap::RenderObjectMesh;
+      hooks.renderObjectAfter = Reravor3rdMap::RenderObjectAfter;
       hooks.renderObjectVisual = Reravor3rdMap::RenderObjectVisual;
       hooks.playWorldMusic = Reravor3rdMap::PlayMusic;
       break;
