@@ -17,6 +17,8 @@ inline constexpr int kWorld = 37;
 CHARACTER* CreateMonster(int type, int x, int y, int key);
 // World 37: arrows, blade and smoke of the ruin models.
 bool AttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// Any world: the weapon trails of the attacking ruin models.
+void UpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model);
 // Any world: the ruin models' sounds, particles and sprites.
 bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
 // World 37: a random attack for the plain fighters, the skill action for

@@ -171,6 +171,54 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& /*model*/) {
   }
 }
 
+void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (o.CurrentAction != 3 && o.CurrentAction != 4) return;
+  using reravor::FrameWithin;
+  using reravor::SampledBlur;
+  switch (o.Type) {
+    case 883:
+    case 974:
+      if (FrameWithin(o, 3.5f, 6.7f)) {
+        static constexpr float kGreen[3] = {0.3f, 2.0f, 0.5f};
+        SampledBlur(c, o, model, 10, {{33, {-20, 0, 0}, 34, {100, 0, 0}, 0}}, kGreen, 1, false);
+      }
+      break;
+    case 886:
+      if (FrameWithin(o, 3.6f, 6.0f)) {
+        static constexpr float kBlue[3] = {0.3f, 1.0f, 3.5f};
+        SampledBlur(c, o, model, 10, {{44, {0, 0, 0}, 44, {0, 0, -200}, 0}}, kBlue, 1, false);
+      }
+      break;
+    case 887:
+      if (FrameWithin(o, 5.9f, 7.55f)) {
+        static constexpr float kSteel[3] = {1.0f, 1.2f, 2.0f};
+        SampledBlur(c, o, model, 10, {{55, {0, 0, 0}, 54, {0, 0, 0}, 0}}, kSteel, 0, false);
+      }
+      break;
+    case 889:
+    case 975:
+      if (FrameWithin(o, 3.5f, 5.9f)) {
+        static constexpr float kSteel[3] = {1.0f, 1.2f, 2.0f};
+        SampledBlur(c, o, model, 10, {{34, {0, 0, 0}, 33, {0, 0, 0}, 0}}, kSteel, 0, false);
+      }
+      break;
+    case 890:
+    case 976:
+      if (FrameWithin(o, 5.5f, 6.9f)) {
+        static constexpr float kFire[3] = {1.0f, 0.2f, 0.0f};
+        SampledBlur(c, o, model, 18,
+                    {{49, {-40, 0, 0}, 49, {10, 0, 0}, 0},
+                     {51, {-40, 0, 0}, 51, {10, 0, 0}, 1},
+                     {50, {-40, 0, 0}, 50, {10, 0, 0}, 2},
+                     {52, {-40, 0, 0}, 52, {10, 0, 0}, 3}},
+                    kFire, 0, true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 bool RenderMonsterVisual(CHARACTER& /*c*/, OBJECT& o, assets::BMD& model) {
   const int action = o.CurrentAction;
   switch (o.Type) {

@@ -292,7 +292,16 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& /*model*/) {
   return true;
 }
 
-void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& /*model*/) {
+void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (o.Type == kTwintail && o.CurrentAction == 3 && o.AnimationFrame <= 4.12f) {
+    static constexpr float kHair[3] = {1.0f, 0.2f, 0.5f};
+    reravor::SampledBlur(c, o, model, 10, {{58, {-150, 50, 0}, 59, {150, -200, 0}, 0}}, kHair, 1, false);
+  }
+  if (o.Type == kDreadfear &&
+      ((o.CurrentAction == 3 && o.AnimationFrame <= 5.0f) || (o.CurrentAction == 4 && o.AnimationFrame <= 9.0f))) {
+    static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    reravor::SampledBlur(c, o, model, 10, {{33, {0, 0, 0}, 33, {100, 120, 0}, 0}}, kWhite, 4, false);
+  }
   if (o.Type != kTwintail || o.CurrentAction != 4) return;
   CHARACTER* target = TargetOf(c);
   if (target == nullptr) return;

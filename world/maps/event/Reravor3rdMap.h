@@ -18,6 +18,8 @@ inline constexpr int kMayaType = 364;
 // World 39 only.
 CHARACTER* CreateMonster(int type, int x, int y, int key);
 bool AttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model);
+// World 39: Nightmare's sword trail.
+void UpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model);
 // Sounds of the Nightmare, the hands' death and the smelting NPC's hover;
 // always false.
 bool UpdateMonsterVisual(OBJECT& object, assets::BMD& model);

@@ -153,6 +153,13 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& /*model*/) {
   }
 }
 
+void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (!InWorld() || o.Type != kNightmareModel) return;
+  if ((o.CurrentAction != 3 && o.CurrentAction != 9) || o.AnimationFrame > 5.9f) return;
+  static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  reravor::SampledBlur(c, o, model, 10, {{32, {10, 0, 0}, 38, {10, -10, 0}, 80}}, kWhite, 3, true);
+}
+
 bool UpdateMonsterVisual(OBJECT& o, assets::BMD& /*model*/) {
   if (!InWorld()) return false;
   if (o.Type == kNightmareModel) NightmareSounds(o);

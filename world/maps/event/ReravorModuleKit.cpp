@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "app/FrameClock.h"
+#include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
+#include "world/BlurPool.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectPoints.h"
@@ -18,6 +20,15 @@ namespace qx::world::reravor {
 namespace {
 
 constexpr int kMonsterModelBase = 777;
+
+// The poses between the last frame and this one; one buffer serves every monster.
+client::Matrix34 g_sampledBones[assets::kMaxModelBones];
+
+bool SampledPoint(const assets::BMD& model, int bone, const float local[3], float out[3]) {
+  if (bone < 0 || bone >= model.NumBones || bone >= assets::kMaxModelBones) return false;
+  assets::TransformPosition(model, g_sampledBones[bone], local, out, true);
+  return true;
+}
 
 }  // namespace
 
@@ -115,6 +126,23 @@ float TimeMod(int m) {
 void GroundLight(const OBJECT& o, float r, float g, float b, int radius) {
   const float colour[3] = {r, g, b};
   CharacterEffectServices().AddTerrainLight(o.Position[0], o.Position[1], colour, radius);
+}
+
+void SampledBlur(CHARACTER& c, OBJECT& o, assets::BMD& model, int subFrames, std::initializer_list<BlurPair> pairs,
+                 const float colour[3], int kind, bool shortLife) {
+  const assets::ModelAction* action = model.GetAction(o.CurrentAction);
+  const float speed = action != nullptr ? action->PlaySpeed : 0.0f;
+  float frame = o.AnimationFrame - speed;
+  for (int i = 0; i < subFrames; ++i) {
+    assets::Animation(model, g_sampledBones, frame, o.PriorAnimationFrame, o.PriorAction, o.Angle, o.HeadTurn, false,
+                      false);
+    for (const BlurPair& pair : pairs) {
+      float p1[3], p2[3];
+      if (SampledPoint(model, pair.bone1, pair.offset1, p1) && SampledPoint(model, pair.bone2, pair.offset2, p2))
+        GetBlurPool().AddBlurPoint(&c, p1, p2, colour, kind, shortLife, pair.id);
+    }
+    frame += speed * 0.1f;
+  }
 }
 
 }  // namespace qx::world::reravor

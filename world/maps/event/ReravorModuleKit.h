@@ -73,6 +73,22 @@ float TimeMod(int m);
 // A terrain light of the frame at the object's position.
 void GroundLight(const OBJECT& object, float r, float g, float b, int radius);
 
+// One weapon trail of a blur: the point pairs in the spaces of two bones.
+struct BlurPair {
+  int bone1;
+  float offset1[3];
+  int bone2;
+  float offset2[3];
+  int id;  // the owner's trail (0 its first)
+};
+// Re-poses the model at subFrames steps of a tenth of the action's play
+// speed from one step back, and extends each pair's trail at every step.
+void SampledBlur(CHARACTER& character, OBJECT& object, assets::BMD& model, int subFrames,
+                 std::initializer_list<BlurPair> pairs, const float colour[3], int kind, bool shortLife);
+inline bool FrameWithin(const OBJECT& object, float from, float to) {
+  return object.AnimationFrame >= from && object.AnimationFrame <= to;
+}
+
 inline void Set(float out[3], float x, float y, float z) {
   out[0] = x;
   out[1] = y;

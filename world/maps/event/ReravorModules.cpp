@@ -12,6 +12,7 @@ WorldModuleHooks ReravorModuleHooks(WorldModule module) {
     case WorldModule::kWorlds37And40:
       hooks.createMonster = Reravor1stMap::CreateMonster;
       hooks.attackEffect = Reravor1stMap::AttackEffect;
+      hooks.updateMonsterMove = Reravor1stMap::UpdateMonsterMove;
       hooks.renderMonsterVisual = Reravor1stMap::RenderMonsterVisual;
       hooks.monsterActionStart = Reravor1stMap::MonsterActionStart;
       hooks.setupObject = Reravor1stMap::SetupObject;
@@ -37,6 +38,7 @@ WorldModuleHooks ReravorModuleHooks(WorldModule module) {
     case WorldModule::kWorld39:
       hooks.createMonster = Reravor3rdMap::CreateMonster;
       hooks.attackEffect = Reravor3rdMap::AttackEffect;
+      hooks.updateMonsterMove = Reravor3rdMap::UpdateMonsterMove;
       hooks.updateMonsterVisual = [](CHARACTER&, OBJECT& object, assets::BMD& model) {
         return Reravor3rdMap::UpdateMonsterVisual(object, model);
       };

@@ -9,6 +9,7 @@
 
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
+#include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
@@ -35,7 +36,7 @@ class ReravorMonsterEffectsTest : public test::FreshPool {
     FreshPool::SetUp();
     assets::ClearGameDataTables();
     client::SeedRandom(5);
-    for (int model : {884, 888, 892, Reravor2ndMap::kTrapCannonModel})
+    for (int model : {883, 884, 888, 890, 892, Reravor2ndMap::kTrapCannonModel})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {
@@ -141,6 +142,35 @@ TEST_F(ReravorMonsterEffectsTest, AttacksAtAnEmptyTargetSlotMakeNothing) {
   ChainUpdateMonsterVisual(twintail, twintail.Object, Model(twintail));
   EXPECT_EQ(Of(32101).size(), 5u) << "the splash at the target outside the boss world";
   EXPECT_EQ(Of(32301).size(), 2u);
+}
+
+TEST_F(ReravorMonsterEffectsTest, WeaponTrailsFollowTheStrikeOverItsSubFrames) {
+  test::RecordingBlurPool blurs;
+  CHARACTER& geno = Make(357, 37, 70);
+  geno.Object.CurrentAction = 3;
+  geno.Object.AnimationFrame = 6.0f;
+  ChainUpdateMonsterMove(geno, geno.Object, Model(geno));
+  ASSERT_EQ(blurs.points.size(), 72u) << "four trails over eighteen sub-frames";
+  std::vector<int> ids;
+  for (size_t i = 0; i < 4; ++i) ids.push_back(blurs.points[i].id);
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(blurs.points[0].local) << "short-lived trails";
+
+  blurs.points.clear();
+  geno.Object.AnimationFrame = 7.5f;
+  ChainUpdateMonsterMove(geno, geno.Object, Model(geno));
+  EXPECT_TRUE(blurs.points.empty()) << "past the strike's window";
+
+  CHARACTER& berserk = Make(350, 38, 71);
+  berserk.Object.CurrentAction = 4;
+  berserk.Object.AnimationFrame = 4.0f;
+  ChainUpdateMonsterMove(berserk, berserk.Object, Model(berserk));
+  ASSERT_EQ(blurs.points.size(), 10u) << "in any world";
+  EXPECT_EQ(blurs.points[0].kind, 1);
+  berserk.Object.CurrentAction = 2;
+  blurs.points.clear();
+  ChainUpdateMonsterMove(berserk, berserk.Object, Model(berserk));
+  EXPECT_TRUE(blurs.points.empty()) << "walking leaves no trail";
 }
 
 }  // namespace
