@@ -253,6 +253,7 @@ bool RenderMonsterVisual(CHARACTER& /*c*/, OBJECT& o, assets::BMD& model) {
       reravor::PlayActionSounds(o, 15, 643, true, 645, 647);
       return false;
     case 887:
+      reravor::GroundRing(o, reravor::RingLook::kBlue);
       if (reravor::PlayActionSounds(o, 10, 638, true, 640, 642) && reravor::CurrentWorld() != 39)
         Fx().SpawnParticle(32102, o.Position, o.Angle, o.Light, 0, 1.0f);
       return false;

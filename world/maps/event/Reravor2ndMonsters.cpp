@@ -176,6 +176,7 @@ void TwintailHairEffect(OBJECT& o) {
 }
 
 void TwintailVisual(OBJECT& o) {
+  reravor::GroundRing(o, reravor::RingLook::kGreen);
   // The walk sound comes with the hair glow.
   if (o.CurrentAction <= 2) reravor::ClearSoundLatch(o);
   if (o.CurrentAction == 2) TwintailHairEffect(o);
@@ -199,6 +200,7 @@ void TwintailVisual(OBJECT& o) {
 }
 
 void DreadfearVisual(OBJECT& o) {
+  reravor::GroundRing(o, reravor::RingLook::kRed);
   RelicIdleSounds(o, 672);
   if (o.CurrentAction == 3) reravor::PlayOnce(o, 674);
   if (o.CurrentAction == 4 && FrameIn(o, 0.0f, 2.0f)) reravor::PlaySound(675, &o);

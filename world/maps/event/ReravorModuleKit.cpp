@@ -5,7 +5,9 @@
 #include "app/FrameClock.h"
 #include "assets/BoneAnimation.h"
 #include "assets/MeshDrawTarget.h"
+#include "app/ClientClock.h"
 #include "audio/AudioService.h"
+#include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/BlurPool.h"
 #include "world/character/BoneLinks.h"
@@ -13,7 +15,9 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/MonsterCreation.h"
+#include "world/TerrainDecals.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world::reravor {
 
@@ -143,6 +147,37 @@ void SampledBlur(CHARACTER& c, OBJECT& o, assets::BMD& model, int subFrames, std
     }
     frame += speed * 0.1f;
   }
+}
+
+void GroundRing(OBJECT& o, RingLook look) {
+  if (CurrentWorld() != Reravor3rdMap::kWorld || Reravor3rdMap::EventStage() != 2) return;
+  o.PhaseOffset += static_cast<float>(client::ScaleByFrameTime(0.05));
+  const float phase = o.PhaseOffset;
+  if (o.PhaseOffset >= 3.0f) o.PhaseOffset = 0.1f;
+  const float rotation = static_cast<float>(client::GetClientTickCount() % 9000) / 10.0f;
+  float ring[3];
+  float field[3];
+  switch (look) {
+    case RingLook::kBlue: {
+      const float g = 0.6f - phase / 5.0f;
+      Set(ring, g, g, g);
+      Set(field, 0.5f, 0.5f, 0.5f);
+      break;
+    }
+    case RingLook::kGreen: {
+      const float g = 0.6f - phase / 5.0f;
+      Set(ring, g, g, 0.0f);
+      Set(field, 0.5f, 0.5f, 0.1f);
+      break;
+    }
+    case RingLook::kRed:
+      Set(ring, 1.0f - phase / 3.0f, 0.0f, 0.0f);
+      Set(field, 1.0f, 0.3f, 0.1f);
+      break;
+  }
+  client::graphics::EnableBlendAdditive();
+  RenderTerrainBitmap(32363, o.Position[0], o.Position[1], phase, phase, ring, rotation, 1.0f, 5.0f, true);
+  RenderTerrainBitmap(32364, o.Position[0], o.Position[1], 2.0f, 2.0f, field, rotation, 1.0f, 5.0f, true);
 }
 
 }  // namespace qx::world::reravor

@@ -89,6 +89,12 @@ inline bool FrameWithin(const OBJECT& object, float from, float to) {
   return object.AnimationFrame >= from && object.AnimationFrame <= to;
 }
 
+// The energy ring under the boss world's fighters while Maya is fought
+// (world 39, stage 2): the ring grows with the object's effect phase and
+// starts again small; the field below it stays. Nothing elsewhere.
+enum class RingLook { kBlue, kGreen, kRed };
+void GroundRing(OBJECT& object, RingLook look);
+
 inline void Set(float out[3], float x, float y, float z) {
   out[0] = x;
   out[1] = y;

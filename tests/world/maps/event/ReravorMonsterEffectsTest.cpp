@@ -7,14 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "app/FrameClock.h"
 #include "assets/GameDataTables.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingQuadLayer.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
+#include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/Reravor2ndMap.h"
@@ -171,6 +174,30 @@ TEST_F(ReravorMonsterEffectsTest, WeaponTrailsFollowTheStrikeOverItsSubFrames) {
   blurs.points.clear();
   ChainUpdateMonsterMove(berserk, berserk.Object, Model(berserk));
   EXPECT_TRUE(blurs.points.empty()) << "walking leaves no trail";
+}
+
+TEST_F(ReravorMonsterEffectsTest, TheBossWorldsFightersStandInAGrowingRingWhileMayaIsFought) {
+  test::RecordingQuadLayer layer;
+  client::InvalidateTickFactorCache();
+  ASSERT_DOUBLE_EQ(client::GetTickFactor(), 1.0);
+  CHARACTER& twintail = Make(359, 39, 80);
+  OBJECT& o = twintail.Object;
+  GetReravorDirection().StateKind = 2;
+  o.PhaseOffset = 1.0f;
+  ChainRenderMonsterVisual(twintail, o, Model(twintail));
+  EXPECT_FLOAT_EQ(o.PhaseOffset, 1.05f);
+  EXPECT_EQ(layer.primitives.empty(), false) << "the ring and its field on the ground";
+  o.PhaseOffset = 2.999f;
+  ChainRenderMonsterVisual(twintail, o, Model(twintail));
+  EXPECT_FLOAT_EQ(o.PhaseOffset, 0.1f) << "the ring starts small again";
+
+  layer.primitives.clear();
+  GetReravorDirection().StateKind = 3;
+  o.PhaseOffset = 1.0f;
+  ChainRenderMonsterVisual(twintail, o, Model(twintail));
+  EXPECT_FLOAT_EQ(o.PhaseOffset, 1.0f);
+  EXPECT_TRUE(layer.primitives.empty()) << "no ring once the Nightmare fights";
+  GetReravorDirection() = CReravorDirection{};
 }
 
 }  // namespace
