@@ -128,6 +128,57 @@ void NightmareSounds(OBJECT& o) {
   reravor::PlayOnce(o, once);
 }
 
+void HandEffects(OBJECT& o, const assets::BMD& model) {
+  const int sub = MayaSubStage();
+  float p[3];
+  if (o.CurrentAction == 6 && sub < 14) {
+    o.BlendMesh = -2;
+    static constexpr float kSpray[3] = {0.4f, 0.6f, 1.0f};
+    for (int i = 0; i < 5; ++i)
+      if (reravor::PosePoint(model, o, client::Rand() % 45, 0, 0, 0, p))
+        Fx().SpawnParticlePaced(32289, p, o.Angle, kSpray, 6, 2.0f);
+  } else {
+    o.BlendMesh = -1;
+  }
+  if (o.CurrentAction != 1 || sub <= 13) return;
+  const bool left = o.Type == kLeftHandModel;
+  if (!reravor::PosePoint(model, o, left ? 24 : 12, left ? 0.0f : 50.0f, left ? -50.0f : 0.0f, 0.0f, p)) return;
+  static constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+  Fx().SpawnParticlePaced(32104, p, o.Angle, kWhite, 3, 1.5f);
+  Fx().SpawnParticlePaced(32104, p, o.Angle, kWhite, 4, 0.8f);
+}
+
+void NightmareEffects(OBJECT& o) {
+  float p[3];
+  if (o.CurrentAction == 4 && o.AnimationFrame >= 5.2f && o.AnimationFrame <= 5.8f) {
+    const float dy = -static_cast<float>(client::Rand() % 20) - 40.0f;
+    if (reravor::LinkPoint(o, "LHand_Bone", 0.0f, dy, 0.0f, p)) {
+      static constexpr float kStorm[3] = {0.5f, 0.7f, 1.0f};
+      Fx().SpawnEffectPaced(522, p, o.Angle, kStorm, 0, &o);
+      Fx().SpawnEffectPaced(32089, p, o.Angle, kStorm, 2, &o);
+    }
+  }
+  if (o.CurrentAction == 6 && o.AnimationFrame >= 3.0f && reravor::LinkPoint(o, "Body_Bone13", 0, 0, 0, p)) {
+    Fx().SpawnParticlePaced(32104, p, o.Angle, o.Light, 3, 1.5f);
+    Fx().SpawnParticlePaced(32104, p, o.Angle, o.Light, 3, 1.5f);
+    const int r1 = client::Rand();
+    const int r2 = client::Rand();
+    const int r3 = client::Rand();
+    const float angle[3] = {static_cast<float>(r3 % 100 - 50), static_cast<float>(r2 % 100 - 50),
+                            static_cast<float>(r1 % 360)};
+    Fx().SpawnJointPaced(32285, p, p, angle, 8, &o, static_cast<float>(client::Rand() % 40 + 30));
+  }
+  if (o.CurrentAction == 8) {
+    const float angle[3] = {0.0f, 0.0f, static_cast<float>(client::Rand() % 360)};
+    for (int i = 0; i < 2; ++i) {
+      const float x = static_cast<float>(client::Rand() % 440 - 220);
+      const float y = static_cast<float>(client::Rand() % 440 - 220);
+      const float at[3] = {o.StrikePoint[0] + x, o.StrikePoint[1] + y, o.StrikePoint[2]};
+      Fx().SpawnJointPaced(32131, at, at, angle, 2, &o, 40.0f);
+    }
+  }
+}
+
 }  // namespace
 
 CHARACTER* CreateMonster(int type, int x, int y, int key) {
@@ -160,11 +211,13 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   reravor::SampledBlur(c, o, model, 10, {{32, {10, 0, 0}, 38, {10, -10, 0}, 80}}, kWhite, 3, true);
 }
 
-bool UpdateMonsterVisual(OBJECT& o, assets::BMD& /*model*/) {
+bool UpdateMonsterVisual(OBJECT& o, assets::BMD& model) {
   if (!InWorld()) return false;
-  if (o.Type == kNightmareModel) NightmareSounds(o);
-  if (o.Type == kLeftHandModel || o.Type == kRightHandModel)
-    o.BlendMesh = o.CurrentAction == 6 && MayaSubStage() < 14 ? -2 : -1;
+  if (o.Type == kNightmareModel) {
+    NightmareSounds(o);
+    NightmareEffects(o);
+  }
+  if (o.Type == kLeftHandModel || o.Type == kRightHandModel) HandEffects(o, model);
   if (o.Type == kSmeltingNpcModel) {
     o.Angle[2] = 0.0f;
     o.Position[2] = std::sin(0.002f * reravor::WorldTime()) * 5.8f - 60.0f;
