@@ -59,13 +59,14 @@ TEST_F(ReravorRuinsTest, TheRuinObjectsMoveAndSoundInWorlds37And40Only) {
     o_.Type = 5;
     EXPECT_TRUE(ChainRenderObjectVisual(o_, Model())) << "every ruin object ends the visual chain";
   }
+  // The relic world's wheel is another object.
   GetMapManager().WorldActive = 38;
-  o_.Type = 44;
+  o_.Type = 46;
   o_.AnimationSpeed = 0.0f;
   sounds_.Clear();
   ChainUpdateObject(o_);
   EXPECT_FLOAT_EQ(o_.AnimationSpeed, 0.0f);
-  for (int id : sounds_.Ids()) EXPECT_NE(id, 618);
+  for (int id : sounds_.Ids()) EXPECT_TRUE(id != 616 && id != 618) << id;
 }
 
 TEST_F(ReravorRuinsTest, CloudsBurstOnlyFromObjectsStillDrawn) {
