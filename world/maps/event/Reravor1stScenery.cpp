@@ -35,22 +35,9 @@ void Particle(OBJECT& o, int type, const float light[3], int sub, float scale, b
     Fx().SpawnParticle(type, o.Position, o.Angle, light, sub, scale);
 }
 
-// A burst of clouds while the object is still drawn, once its update hides it no more.
-void CloudBurst(OBJECT& o, int count, float grey, int sub) {
-  if (o.HiddenMesh == -2) return;
+void Clouds(OBJECT& o, int count, float grey, int sub) {
   const float light[3] = {grey, grey, grey};
-  for (int i = 0; i < count; ++i) Particle(o, 32146, light, sub, o.Scale, false);
-}
-
-// A lightning joint between two random points round p.
-void LightningAround(OBJECT& o, const float p[3], int sub, float scale) {
-  const float x1 = static_cast<float>(-50 - client::Rand() % 100);
-  const float x2 = static_cast<float>(client::Rand() % 80);
-  const float y1 = static_cast<float>(-(client::Rand() % 50));
-  const float y2 = static_cast<float>(client::Rand() % 50);
-  const float from[3] = {p[0] + x1, p[1] + y1, p[2] + 10.0f};
-  const float to[3] = {p[0] + x2, p[1] + y2, p[2] + 10.0f};
-  Fx().SpawnJointPaced(32134, from, to, o.Angle, sub, &o, scale);
+  reravor::CloudBurst(o, count, light, sub);
 }
 
 }  // namespace
@@ -140,10 +127,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& model, int /*flag*/) {
       reravor::ObjectMesh(o, model, 0, 131200, kChrome);
       reravor::EndPass();
       static constexpr float kBlue[3] = {0.1f, 0.1f, 0.3f};
-      for (int bone = 0; bone <= 9; ++bone) {
-        float p[3];
-        if (PosePoint(model, o, bone, 0, 0, 0, p)) Fx().SpawnSprite(32049, p, 7.5f, kBlue, &o, 0.0f, 0);
-      }
+      reravor::BoneOriginSprites(o, model, 32049, 7.5f, kBlue);
       break;
     }
     case 105:
@@ -166,7 +150,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
       break;
     case 59: if (OneIn(3)) Particle(o, 32101, kWhite, 21, o.Scale); break;
     case 61: if (OneIn(3)) Particle(o, 32283, kWhite, 0, o.Scale); break;
-    case 62: CloudBurst(o, 20, 0.04f, 20); break;
+    case 62: Clouds(o, 20, 0.04f, 20); break;
     case 70:
       if (PosePoint(model, o, 6, 0, 0, 0, p)) {
         const float v = std::sin(0.002f * t) + 1.8f;
@@ -211,11 +195,11 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
         const float light[3] = {l, l, l};
         Fx().SpawnParticlePaced(32054, p, o.Angle, light, 0, 1.5f);
         Fx().SpawnSprite(32049, p, 10.0f, light, &o, 0.0f, 0);
-        if (OneIn(20)) LightningAround(o, p, 8, 40.0f);
+        if (OneIn(20)) reravor::LightningAround(o, p, 8, 40.0f);
       }
       break;
-    case 107: CloudBurst(o, 20, 0.06f, 2); break;
-    case 108: CloudBurst(o, 20, 0.2f, 7); break;
+    case 107: Clouds(o, 20, 0.06f, 2); break;
+    case 108: Clouds(o, 20, 0.2f, 7); break;
     case 110:
       if (PosePoint(model, o, 1, 0, 0, 0, p)) {
         const float e = (std::sin(0.002f * t) + 1.5f) * 0.5f;

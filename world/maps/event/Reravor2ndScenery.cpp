@@ -35,11 +35,6 @@ void Particle(OBJECT& o, const float at[3], int type, const float light[3], int 
     Fx().SpawnParticle(type, at, o.Angle, light, sub, scale);
 }
 
-void CloudBurst(OBJECT& o, int count, const float light[3], int sub) {
-  if (o.HiddenMesh == -2) return;
-  for (int i = 0; i < count; ++i) Particle(o, o.Position, 32146, light, sub, o.Scale, false);
-}
-
 // The scrolling stream pass of the pipes and channels.
 void StreamBody(OBJECT& o, assets::BMD& m, int stream) {
   m.StreamMesh = static_cast<uint8_t>(stream);
@@ -141,9 +136,7 @@ void RenderObjectAfter(OBJECT& o, assets::BMD& m, int /*flag*/) {
       ObjectMesh(o, m, 0, 131200, kChrome);
       reravor::EndPass();
       static constexpr float kBlue[3] = {0.1f, 0.1f, 0.3f};
-      float p[3];
-      for (int bone = 0; bone <= 9; ++bone)
-        if (PosePoint(m, o, bone, 0, 0, 0, p)) Fx().SpawnSprite(32049, p, 7.5f, kBlue, &o, 0.0f, 0);
+      reravor::BoneOriginSprites(o, m, 32049, 7.5f, kBlue);
       break;
     }
     default: break;
@@ -171,15 +164,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
         const float light[3] = {l, l, l};
         Particle(o, p, 32054, light, 0, 1.5f);
         Fx().SpawnSprite(32049, p, 10.0f, light, &o, 0.0f, 0);
-        if (OneIn(20)) {
-          const float x1 = static_cast<float>(-50 - client::Rand() % 100);
-          const float x2 = static_cast<float>(client::Rand() % 80);
-          const float y1 = static_cast<float>(-(client::Rand() % 50));
-          const float y2 = static_cast<float>(client::Rand() % 50);
-          const float from[3] = {p[0] + x1, p[1] + y1, p[2] + 10.0f};
-          const float to[3] = {p[0] + x2, p[1] + y2, p[2] + 10.0f};
-          Fx().SpawnJointPaced(32134, from, to, o.Angle, 18, &o, 40.0f);
-        }
+        if (OneIn(20)) reravor::LightningAround(o, p, 18, 40.0f);
       }
       break;
     case 10:
@@ -191,12 +176,12 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
     case 45:
     case 46: {
       static constexpr float kGrey[3] = {0.06f, 0.06f, 0.06f};
-      CloudBurst(o, 20, kGrey, o.Type == 45 ? 1 : 2);
+      reravor::CloudBurst(o, 20, kGrey, o.Type == 45 ? 1 : 2);
       break;
     }
     case 47: {
       static constexpr float kGrey[3] = {0.2f, 0.2f, 0.2f};
-      CloudBurst(o, 20, kGrey, 7);
+      reravor::CloudBurst(o, 20, kGrey, 7);
       break;
     }
     case 48:
@@ -207,7 +192,7 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 49: {
       static constexpr float kDeep[3] = {0.0f, 0.01f, 0.03f};
-      CloudBurst(o, 5, kDeep, 1);
+      reravor::CloudBurst(o, 5, kDeep, 1);
       break;
     }
     case 50:

@@ -4,7 +4,6 @@
 #include "assets/MeshDrawTarget.h"
 #include "app/FrameClock.h"
 #include "platform/Random.h"
-#include "world/EffectSpawner.h"
 #include "world/maps/event/Reravor2ndMap.h"
 #include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorModuleKit.h"
@@ -17,20 +16,12 @@ using reravor::Mesh;
 using reravor::ObjectBody;
 using reravor::ObjectMesh;
 using reravor::OneIn;
-using reravor::PosePoint;
 using reravor::TimeMod;
 
 constexpr int kChrome = 32042;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
-
-void CloudBurst(OBJECT& o, int count, const float light[3], int sub) {
-  if (o.HiddenMesh == -2) return;
-  for (int i = 0; i < count; ++i) Fx().SpawnParticle(32146, o.Position, o.Angle, light, sub, o.Scale);
-  o.HiddenMesh = -2;
-}
 
 void FlickerLight(const OBJECT& o, float c, int radius) { reravor::GroundLight(o, c, c, c, radius); }
 

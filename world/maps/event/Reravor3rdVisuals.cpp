@@ -24,10 +24,10 @@ constexpr int kSmeltingNpcModel = 1246;
 IEffectSpawner& Fx() { return GetEffectSpawner(); }
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
+// The burst of an object still drawn, which then hides it.
 void Clouds(OBJECT& o, int count, float r, float g, float b, int sub) {
-  if (o.HiddenMesh == -2) return;
   const float light[3] = {r, g, b};
-  for (int i = 0; i < count; ++i) Fx().SpawnParticle(32146, o.Position, o.Angle, light, sub, o.Scale);
+  reravor::CloudBurst(o, count, light, sub);
   o.HiddenMesh = -2;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
 #include "world/BlurPool.h"
+#include "world/EffectSpawner.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEffectPoints.h"
@@ -146,6 +147,28 @@ void SampledBlur(CHARACTER& c, OBJECT& o, assets::BMD& model, int subFrames, std
         GetBlurPool().AddBlurPoint(&c, p1, p2, colour, kind, shortLife, pair.id);
     }
     frame += speed * 0.1f;
+  }
+}
+
+void CloudBurst(OBJECT& o, int count, const float light[3], int sub) {
+  if (o.HiddenMesh == -2) return;
+  for (int i = 0; i < count; ++i) GetEffectSpawner().SpawnParticle(32146, o.Position, o.Angle, light, sub, o.Scale);
+}
+
+void LightningAround(OBJECT& o, const float p[3], int sub, float scale) {
+  const float x1 = static_cast<float>(-50 - client::Rand() % 100);
+  const float x2 = static_cast<float>(client::Rand() % 80);
+  const float y1 = static_cast<float>(-(client::Rand() % 50));
+  const float y2 = static_cast<float>(client::Rand() % 50);
+  const float from[3] = {p[0] + x1, p[1] + y1, p[2] + 10.0f};
+  const float to[3] = {p[0] + x2, p[1] + y2, p[2] + 10.0f};
+  GetEffectSpawner().SpawnJointPaced(32134, from, to, o.Angle, sub, &o, scale);
+}
+
+void BoneOriginSprites(OBJECT& o, const assets::BMD& model, int sprite, float scale, const float light[3]) {
+  for (int bone = 0; bone <= 9; ++bone) {
+    float p[3];
+    if (PosePoint(model, o, bone, 0, 0, 0, p)) GetEffectSpawner().SpawnSprite(sprite, p, scale, light, &o, 0.0f, 0);
   }
 }
 

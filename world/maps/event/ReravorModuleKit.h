@@ -89,6 +89,14 @@ inline bool FrameWithin(const OBJECT& object, float from, float to) {
   return object.AnimationFrame >= from && object.AnimationFrame <= to;
 }
 
+// A burst of count clouds from an object still drawn (not hidden whole).
+void CloudBurst(OBJECT& object, int count, const float light[3], int sub);
+// A lightning joint between two random points round p, the random numbers
+// drawn first x, second x, first y, second y.
+void LightningAround(OBJECT& object, const float p[3], int sub, float scale);
+// Sprites at the origins of bones 0 to 9 of the pose.
+void BoneOriginSprites(OBJECT& object, const assets::BMD& model, int sprite, float scale, const float light[3]);
+
 // The energy ring under the boss world's fighters while Maya is fought
 // (world 39, stage 2): the ring grows with the object's effect phase and
 // starts again small; the field below it stays. Nothing elsewhere.
