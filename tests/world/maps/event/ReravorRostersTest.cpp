@@ -195,11 +195,14 @@ TEST_F(ReravorRostersTest, EachModuleChoosesItsMonstersAttackInItsOwnWorlds) {
     c->Object.CurrentAction = 0;
     c->MonsterSkill = k.skill;
     EXPECT_EQ(ChainMonsterActionStart(*c, c->Object), k.chosen);
-    if (k.action == -34)
+    if (k.action == -34) {
       EXPECT_TRUE(c->Object.CurrentAction == 3 || c->Object.CurrentAction == 4) << c->Object.CurrentAction;
-    else
+    } else {
       EXPECT_EQ(c->Object.CurrentAction, k.action);
-    if (k.skillCleared) EXPECT_EQ(c->MonsterSkill, 0xFFFF);
+    }
+    if (k.skillCleared) {
+      EXPECT_EQ(c->MonsterSkill, 0xFFFF);
+    }
   }
 
   // Maya's skill is her effect stage.
