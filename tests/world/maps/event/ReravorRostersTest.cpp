@@ -167,6 +167,7 @@ TEST_F(ReravorRostersTest, CreationSetsUpJointsPhasesAndTheBossWorldsOwnCreature
 }
 
 TEST_F(ReravorRostersTest, EachModuleChoosesItsMonstersAttackInItsOwnWorlds) {
+  constexpr int kEitherAttack = -1;  // action 3 or 4 at random
   const struct Case {
     int world, type;
     uint16_t skill;
@@ -175,8 +176,8 @@ TEST_F(ReravorRostersTest, EachModuleChoosesItsMonstersAttackInItsOwnWorlds) {
     bool skillCleared;
     const char* why;
   } kCases[] = {
-      {37, 350, 0xFFFF, true, -34, false, "a plain fighter attacks at random"},
-      {37, 555, 0xFFFF, true, -34, false, "the type-555 giant too"},
+      {37, 350, 0xFFFF, true, kEitherAttack, false, "a plain fighter attacks at random"},
+      {37, 555, 0xFFFF, true, kEitherAttack, false, "the type-555 giant too"},
       {40, 350, 0xFFFF, false, 0, false, "world 40 borrows only the scenery"},
       {37, 355, 14, false, 4, true, "the skill Kentauros takes its skill and forgets it"},
       {37, 554, 5, false, 3, false, "another skill: the plain attack"},
@@ -195,7 +196,7 @@ TEST_F(ReravorRostersTest, EachModuleChoosesItsMonstersAttackInItsOwnWorlds) {
     c->Object.CurrentAction = 0;
     c->MonsterSkill = k.skill;
     EXPECT_EQ(ChainMonsterActionStart(*c, c->Object), k.chosen);
-    if (k.action == -34) {
+    if (k.action == kEitherAttack) {
       EXPECT_TRUE(c->Object.CurrentAction == 3 || c->Object.CurrentAction == 4) << c->Object.CurrentAction;
     } else {
       EXPECT_EQ(c->Object.CurrentAction, k.action);
