@@ -26,6 +26,7 @@ IReravorEntryServices* g_entryWindow = nullptr;
 
 IReravorEntryServices& ReravorEntryServices() { return g_entryWindow != nullptr ? *g_entryWindow : g_standInEntryWindow; }
 void SetReravorEntryServices(IReravorEntryServices* window) { g_entryWindow = window; }
+bool ReravorEntryServicesRegistered() { return g_entryWindow != nullptr; }
 
 bool IsReravor2World() { return reravor::CurrentWorld() == Reravor2ndMap::kWorld; }
 

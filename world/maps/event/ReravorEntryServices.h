@@ -28,5 +28,6 @@ class IReravorEntryServices {
 IReravorEntryServices& ReravorEntryServices();
 // Registers the window (not owned); null puts the stand-in back.
 void SetReravorEntryServices(IReravorEntryServices* window);
+bool ReravorEntryServicesRegistered();
 
 }  // namespace qx::world
