@@ -142,7 +142,8 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
   OBJECT& o = c->Object;
   if (type == 351) {
     if (const assets::BMD* model = assets::GetModel(o.Type)) UpdateObjectBonePositions(o, *model, 16, 17);
-    for (int sub : {24, 25}) Fx().SpawnJoint(32223, o.Position, o.Position, o.Angle, sub, &o, 10.0f);
+    static constexpr float kEyeTrail[3] = {1.5f, 0.01f, 0.0f};
+    for (int sub : {24, 25}) Fx().SpawnJointLit(32223, o.Position, o.Position, o.Angle, kEyeTrail, sub, &o, 10.0f);
   } else if (type == 354) {
     o.Angle[0] = 0.0f;
     o.Timer = 0.0f;

@@ -129,6 +129,7 @@ TEST_F(ReravorRostersTest, CreationSetsUpJointsPhasesAndTheBossWorldsOwnCreature
   GetMapManager().WorldActive = 39;
   CreateMonster(351, 1, 1, 1);
   EXPECT_EQ(JointSubTypes(10.0f), (std::vector<int>{24, 25})) << "the wolf's eye trails";
+  EXPECT_FLOAT_EQ(spawner_.records[0].light[0], 1.5f) << "in their red";
   spawner_.records.clear();
   CreateMonster(361, 1, 1, 2);
   EXPECT_EQ(JointSubTypes(10.0f), (std::vector<int>{20, 21, 18, 19})) << "sword trails, then eye trails";
