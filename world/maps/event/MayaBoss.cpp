@@ -23,7 +23,7 @@ constexpr int kExplosionSlot = 1;
 constexpr int kDebrisSlot = 2;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 int Rand() { return client::Rand(); }
 

@@ -66,7 +66,7 @@ const MonsterRow* RowOf(int type) {
   }
 }
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 
 float Jitter() { return static_cast<float>(4 - client::Rand() % 5); }
 

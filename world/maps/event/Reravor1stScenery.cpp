@@ -21,7 +21,7 @@ constexpr int kBorrowingWorld = 40;
 constexpr int kChrome = 32042;
 constexpr int kNoStream = 255;
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InRuins() {
   const int world = reravor::CurrentWorld();
   return world == kWorld || world == kBorrowingWorld;

@@ -58,7 +58,7 @@ const MonsterRow kDreadfearRow{116,
                                 {"Dreadfear_Eye54", 10}},
                                nullptr};
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InBossWorld() { return reravor::CurrentWorld() == kBossWorld; }
 const char* RelicTrack() { return audio::MusicTrackTable[23]; }
 

@@ -24,7 +24,7 @@ using reravor::TimeMod;
 constexpr int kChrome = 32042;
 constexpr int kNoStream = 255;
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InRelics() { return reravor::CurrentWorld() == kWorld; }
 float Pulse() { return std::sin(0.002f * reravor::WorldTime()) + 1.0f; }
 

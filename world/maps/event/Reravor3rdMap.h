@@ -14,6 +14,11 @@ namespace qx::world::Reravor3rdMap {
 
 inline constexpr int kMayaObject = 0;
 inline constexpr int kMayaType = 364;
+inline constexpr int kLeftHandModel = 895;
+inline constexpr int kRightHandModel = 896;
+inline constexpr int kMayaModel = 897;
+inline constexpr int kNightmareModel = 898;
+inline constexpr int kSmeltingNpcModel = 1246;
 
 // World 39 only.
 CHARACTER* CreateMonster(int type, int x, int y, int key);

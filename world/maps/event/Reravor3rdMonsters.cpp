@@ -14,13 +14,9 @@ namespace {
 using reravor::BoneLinkRow;
 using reravor::MonsterRow;
 
-constexpr int kNightmareModel = 898;
-constexpr int kLeftHandModel = 895;
-constexpr int kRightHandModel = 896;
-constexpr int kSmeltingNpcModel = 1246;
 constexpr int kEnergyJoint = 32223;
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 void Joints(OBJECT& o, std::initializer_list<int> subTypes, float scale) {

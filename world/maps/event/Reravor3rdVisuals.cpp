@@ -15,13 +15,8 @@ using reravor::LinkPoint;
 using reravor::OneIn;
 using reravor::PosePoint;
 
-constexpr int kLeftHandModel = 895;
-constexpr int kRightHandModel = 896;
-constexpr int kNightmareModel = 898;
-constexpr int kMayaModel = 897;
-constexpr int kSmeltingNpcModel = 1246;
 
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
+using reravor::Fx;
 bool InWorld() { return reravor::CurrentWorld() == kWorld; }
 
 // The burst of an object still drawn, which then hides it.

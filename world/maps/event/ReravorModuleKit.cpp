@@ -58,6 +58,8 @@ void PresetName(CHARACTER& character, const char* name) {
   character.Name[sizeof character.Name - 1] = '\0';
 }
 
+IEffectSpawner& Fx() { return GetEffectSpawner(); }
+
 bool OneIn(int n) { return n > 0 && client::Rand() % n == 0; }
 int EitherOf(int a) { return a + client::Rand() % 2; }
 bool IsLogicTick() { return client::SDKChrono::Instance().IsLogicTick(); }

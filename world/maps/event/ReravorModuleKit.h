@@ -12,6 +12,10 @@ namespace qx::assets {
 struct BMD;
 }
 
+namespace qx::world {
+class IEffectSpawner;
+}
+
 namespace qx::world::reravor {
 
 struct BoneLinkRow {
@@ -33,6 +37,8 @@ struct MonsterRow {
 CHARACTER* CreateFromRow(const MonsterRow& row, int x, int y, int key);
 void RegisterLinks(CHARACTER& character, std::initializer_list<BoneLinkRow> links);
 void PresetName(CHARACTER& character, const char* name);
+
+IEffectSpawner& Fx();
 
 // rand() % n == 0 on the game generator.
 bool OneIn(int n);
