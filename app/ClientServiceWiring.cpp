@@ -95,8 +95,11 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/ObjectRenderer.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/ReravorEntryServices.h"
+#include "world/maps/event/ReravorEventState.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
@@ -275,6 +278,11 @@ void WireClientServices() {
   // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
   static qx::world::IRirUrazServices rirUraz;
   qx::world::SetRirUrazServices(&rirUraz);
+  // The relic world's entry window waits for the event windows (docs/seams.md).
+  static qx::world::IReravorEntryServices reravorEntry;
+  qx::world::SetReravorEntryServices(&reravorEntry);
+  // The object recipes that belong to the boss world ask its test.
+  qx::world::SetObjectDrawWorldTests({{}, qx::world::IsReravor3World});
   // The event scripts drive the cinematic direction's camera, actors and waits.
   qx::world::SetDirectionServices(&qx::world::GetDirection());
   // The late effect pass asks the world 39 direction for its sky stage.

@@ -56,6 +56,7 @@
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/SceneFog.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/ReravorResultBanner.h"
 #include "world/object/ObjectPasses.h"
 #include "world/object/ObjectUpdate.h"
 #include "world/effects/EffectDrawing.h"
@@ -300,6 +301,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kInterface2D:
         // The world's own screen layer (its module, then its maps) lies under the overlays.
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
+        if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();

@@ -1,7 +1,6 @@
 #include "net/answers/FeatureAnswers.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "assets/CharacterAttribute.h"
 #include "net/answers/AnswerReader.h"
@@ -9,9 +8,8 @@
 #include "net/requests/FeatureRequests.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
-#include "world/TerrainFiles.h"
-#include "world/WorldFolders.h"
-#include "world/maps/EventDirections.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/event/ReravorEventState.h"
 
 namespace qx::network {
 
@@ -19,8 +17,6 @@ namespace {
 
 IFeatureAnswerServices g_nullFeatureAnswerServices;
 IFeatureAnswerServices* g_featureAnswerServices = nullptr;
-
-bool g_reravorSpecialTerrain = false;
 
 int SubCodeOf(const AnswerReader& reader) { return reader.U8(reader.U8(0) == 0xC2 ? 4 : 3); }
 
@@ -108,17 +104,6 @@ int ReceiveWarpChainStart(const uint8_t* packet, int size, bool) {
   return 1;
 }
 
-void ApplyReravorTerrain(int state, int detail) {
-  const bool special = state == 4 && (detail == 1 || detail == 2);
-  if (special == g_reravorSpecialTerrain) return;
-  g_reravorSpecialTerrain = special;
-  IFeatureAnswerServices& services = FeatureAnswerServices();
-  const int world = services.CurrentWorld();
-  if (world != kReravorThirdWorld) return;
-  if (special) WorldPopulationServices().PlaySound(708);
-  services.ReloadTerrainAttributes(world, special ? world * 10 + 11 : world + 1);
-}
-
 bool ShowsReravorInfo(int state, int detail) {
   if (state == 3) return detail == 3;
   if (state != 2) return false;
@@ -153,7 +138,7 @@ int ReceiveReravor(const uint8_t* packet, int size, bool) {
     case 0x02:
       if (reader.Has(4, 2)) {
         services.SetReravorState(reader.U8(4), reader.U8(5));
-        ApplyReravorTerrain(reader.U8(4), reader.U8(5));
+        services.SetReravorTerrainState(reader.U8(4), reader.U8(5));
       }
       break;
     case 0x04:
@@ -229,19 +214,16 @@ LetterOfferView MakeLetterOfferView(int state, int error) {
 
 int IFeatureAnswerServices::CurrentWorld() { return world::GetMapManager().WorldActive; }
 
-void IFeatureAnswerServices::SetReravorState(int state, int detail) {
-  world::GetReravorDirection().SetState(state, detail);
+void IFeatureAnswerServices::SetReravorState(int state, int detail) { world::Reravor3rdMap::SetStage(state, detail); }
+
+void IFeatureAnswerServices::SetReravorTerrainState(int state, int detail) {
+  world::Reravor3rdMap::SetTerrainState(state, detail);
 }
 
-void IFeatureAnswerServices::ReloadTerrainAttributes(int world, int fileNumber) {
-  char folderName[32] = {};
-  world::FormatWorldFolderName(world::GetWorldFileNumber(world), folderName, sizeof folderName);
-  char dataFolder[128] = {};
-  char folder[64] = {};
-  world::ResolveMapFolder(folderName, dataFolder, sizeof dataFolder, folder, sizeof folder);
-  char path[160];
-  std::snprintf(path, sizeof path, "Data\\%s\\EncTerrain%d.att", folder, fileNumber);
-  world::LoadTerrainAttribute(path);
+void IFeatureAnswerServices::SetReravorBossFlag(int flag) { world::Reravor3rdMap::SetMayaEffect(flag); }
+void IFeatureAnswerServices::SetReravorResult(int result) { world::Reravor3rdMap::SetResult(result); }
+void IFeatureAnswerServices::SetReravorCounts(int first, int second) {
+  world::Reravor3rdMap::SetInfoCounts(first, second);
 }
 
 IFeatureAnswerServices& FeatureAnswerServices() {
@@ -251,9 +233,6 @@ IFeatureAnswerServices& FeatureAnswerServices() {
 void SetFeatureAnswerServices(IFeatureAnswerServices* services) { g_featureAnswerServices = services; }
 
 bool FeatureAnswerServicesRegistered() { return g_featureAnswerServices != nullptr; }
-
-bool ReravorSpecialTerrain() { return g_reravorSpecialTerrain; }
-void ResetReravorTerrain() { g_reravorSpecialTerrain = false; }
 
 std::span<const AnswerRoute> FeatureAnswerRoutes() { return kFeatureRoutes; }
 

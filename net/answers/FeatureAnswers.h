@@ -75,14 +75,14 @@ class IFeatureAnswerServices {
   virtual void SetReravorEntryResult(int /*result*/) {}
   // The world 39 direction takes the event's stage and its detail.
   virtual void SetReravorState(int state, int detail);
-  virtual void SetReravorBossFlag(int /*flag*/) {}
+  // The boss world's ground layout follows the same two bytes.
+  virtual void SetReravorTerrainState(int state, int detail);
+  // Maya's effect stage.
+  virtual void SetReravorBossFlag(int flag);
   virtual void SetReravorTime(uint32_t /*value*/) {}
-  virtual void SetReravorResult(int /*result*/) {}
-  virtual void SetReravorCounts(int /*first*/, int /*second*/) {}
+  virtual void SetReravorResult(int result);
+  virtual void SetReravorCounts(int first, int second);
   virtual void SetThornvaleState(int /*state*/, int /*detail*/) {}
-  // The attribute grid of the Reravor world is reloaded from the file;
-  // by default through the terrain's own loader.
-  virtual void ReloadTerrainAttributes(int world, int fileNumber);
   // ---- Letters and item links (0xD7) ----
   // The read window of the letter takes the view when it waits for that offer.
   virtual void SetLetterOfferState(uint16_t /*letter*/, uint32_t /*offer*/, const LetterOfferView& /*view*/) {}
@@ -92,10 +92,6 @@ IFeatureAnswerServices& FeatureAnswerServices();
 void SetFeatureAnswerServices(IFeatureAnswerServices* services);
 // True while a service other than the null one is registered.
 bool FeatureAnswerServicesRegistered();
-
-// The Reravor world's special-terrain flag (state 4 with detail 1 or 2).
-bool ReravorSpecialTerrain();
-void ResetReravorTerrain();
 
 std::span<const AnswerRoute> FeatureAnswerRoutes();
 

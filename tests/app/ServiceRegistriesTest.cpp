@@ -66,6 +66,7 @@
 #include "text/GlobalRenderText.h"
 #include "world/maps/WorldChangeServices.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/DirectionServices.h"
 #include "world/StartupLoadServices.h"
 #include "world/session/ClassicQuests.h"
@@ -177,6 +178,8 @@ const Registry kRegistries[] = {
     {"SetWorldChangeServices", qx::world::WorldChangeServicesRegistered,
      [] { qx::world::SetWorldChangeServices(nullptr); }},
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
+    {"SetReravorEntryServices", qx::world::ReravorEntryServicesRegistered,
+     [] { qx::world::SetReravorEntryServices(nullptr); }},
     {"SetDirectionServices", qx::world::DirectionServicesRegistered,
      [] { qx::world::SetDirectionServices(nullptr); }},
     {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,

@@ -44,8 +44,13 @@ class RecordingFeatures : public IFeatureAnswerServices {
   void SetThornvaleState(int state, int detail) override {
     calls.push_back("thornvale " + std::to_string(state) + " " + std::to_string(detail));
   }
-  void ReloadTerrainAttributes(int w, int file) override {
-    calls.push_back("attributes " + std::to_string(w) + " " + std::to_string(file));
+  void SetReravorTerrainState(int state, int detail) override {
+    calls.push_back("terrain " + std::to_string(state) + " " + std::to_string(detail));
+  }
+  void SetReravorBossFlag(int flag) override { calls.push_back("maya " + std::to_string(flag)); }
+  void SetReravorResult(int result) override { calls.push_back("result " + std::to_string(result)); }
+  void SetReravorCounts(int first, int second) override {
+    calls.push_back("counts " + std::to_string(first) + " " + std::to_string(second));
   }
   void SetLetterOfferState(uint16_t letter, uint32_t offer, const LetterOfferView& view) override {
     calls.push_back("offer " + std::to_string(letter) + " " + std::to_string(offer) + " " +
@@ -67,12 +72,10 @@ class FeatureAnswersTest : public testing::LoginFlowAnswerTest {
   void SetUp() override {
     LoginFlowAnswerTest::SetUp();
     SetFeatureAnswerServices(&services_);
-    ResetReravorTerrain();
     assets::CharacterAttr = &attributes_;
   }
   void TearDown() override {
     assets::CharacterAttr = nullptr;
-    ResetReravorTerrain();
     world::GetCharacter(2)->Initialize();
     SetFeatureAnswerServices(nullptr);
     LoginFlowAnswerTest::TearDown();
@@ -183,20 +186,22 @@ TEST_F(FeatureAnswersTest, TheWarpChainStartsOnlyWithFlagOne) {
   EXPECT_EQ(WarpKeyChainValue(), 0xABCDEF01u);
 }
 
-TEST_F(FeatureAnswersTest, ReravorStatesShowTheInfoWindowAndReloadTheTerrainInItsWorld) {
+TEST_F(FeatureAnswersTest, ReravorMessagesReachTheBossWorldsStateAndTheInfoWindow) {
   services_.world = 10;
   Dispatch(test::MakeC1Frame(0xD1, {0x03, 2, 3}));
   EXPECT_TRUE(Take().empty()) << "0x03 outside world 39 does nothing";
   services_.world = kReravorThirdWorld;
   Dispatch(test::MakeC1Frame(0xD1, {0x03, 2, 3}));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 2 3", "show 40"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 2 3", "terrain 2 3", "show 40"}));
   services_.visible = kReravorInfoWindow;
   Dispatch(test::MakeC1Frame(0xD1, {0x03, 4, 1}));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 4 1", "attributes 39 401", "hide 40", "sound 708"}));
-  Dispatch(test::MakeC1Frame(0xD1, {0x02, 4, 2}));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 4 2"})) << "no change of the special terrain";
+  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 4 1", "terrain 4 1", "hide 40"}));
   Dispatch(test::MakeC1Frame(0xD1, {0x02, 1, 0}));
-  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 1 0", "attributes 39 40"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"reravor 1 0", "terrain 1 0"}));
+  Dispatch(test::MakeC1Frame(0xD1, {0x04, 1}));
+  Dispatch(test::MakeC1Frame(0xD1, {0x06, 0, 0, 1}));
+  Dispatch(test::MakeC1Frame(0xD1, {0x07, 5, 9}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"maya 1", "result 1", "counts 5 9"}));
   Dispatch(test::MakeC1Frame(0xD1, {0x11, 5, 6}));
   Dispatch(test::MakeC1Frame(0xD1, {0x13, 5, 6}));
   EXPECT_EQ(Take(), (std::vector<std::string>{"thornvale 5 6"}));

@@ -8,6 +8,7 @@
 #include "world/character/MonsterSounds.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/ReravorEventState.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -49,6 +50,7 @@ CHARACTER* ICharacterNeighbours::CreateMonster(int type, int x, int y, int key) 
 }
 bool ICharacterNeighbours::IsSkyLikeStage() { return GetReravorDirection().IsSkyLikeStage(); }
 int ICharacterNeighbours::ReravorDirectionState() { return GetReravorDirection().StateKind; }
+void ICharacterNeighbours::Monster364SkillHandler(int skill) { Reravor3rdMap::SetMayaEffect(skill & 0xFF); }
 bool ICharacterNeighbours::MapModuleAttackHook(CHARACTER& character, OBJECT& object) {
   return ChainMonsterActionStart(character, object);
 }

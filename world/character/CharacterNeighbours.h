@@ -49,7 +49,8 @@ class ICharacterNeighbours {
   // The world modules and the maps choosing a monster's attack action.
   virtual bool MapModuleAttackHook(CHARACTER& character, OBJECT& object);
   virtual int MapModuleIdleHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return 0; }
-  virtual void Monster364SkillHandler(int /*skill*/) {}
+  // Maya's skill: its low byte is her effect stage.
+  virtual void Monster364SkillHandler(int skill);
   // The monster action sound (the built-in table, the world modules, the
   // current map); true when a rule handled it.
   virtual bool PlayMonsterSound(CHARACTER& character, OBJECT& object);

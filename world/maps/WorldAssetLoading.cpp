@@ -20,6 +20,7 @@
 #include "world/MonsterModels.h"
 #include "graphics/Render3DBackendHolder.h"
 #include "world/object/WorldAssetRelease.h"
+#include "world/maps/event/Reravor2ndMap.h"
 
 namespace qx::world {
 
@@ -310,6 +311,7 @@ void LoadWorldBlockOfEvents(int world) {
     Texture("Npc\\khs_kan2gate003.jpg", 32304, L, C);
     Texture("Npc\\khs_kan2gate004.jpg", 32305, L, C);
     Sounds(world_sounds::kWorld38Sounds);
+    Reravor2ndMap::LoadAssets();
   } else if (world == 39) {
     Texture("Monster\\nightmare_R.jpg", 32247, L, C);
     Texture("Monster\\nightmaresward_R.jpg", 32248, L, C);

@@ -2,6 +2,7 @@
 
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
+#include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world {
 
@@ -21,6 +22,7 @@ void IWorldChangeServices::ResetDirection() {
 void IWorldChangeServices::ResetReravorState() {
   CReravorDirection& direction = GetReravorDirection();
   direction.StateKind = direction.BattleStage = direction.TowerStage = 0;
+  Reravor3rdMap::ResetState();
 }
 
 void SetWorldChangeServices(IWorldChangeServices* services) { g_worldChangeServices = services; }

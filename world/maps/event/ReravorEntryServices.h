@@ -1,0 +1,33 @@
+// The entry window of the relic world (window 29) as the entry device's
+// opening sequence uses it: the device it belongs to, its state flag and
+// the flag that the entry request went out. The window's subsystem
+// registers its own; until then a window that keeps the sent flag and sends
+// nothing stands in.
+#pragma once
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+
+class IReravorEntryServices {
+ public:
+  virtual ~IReravorEntryServices() = default;
+  virtual void SetDevice(OBJECT* device) { device_ = device; }
+  virtual void ClearState() {}
+  virtual bool RequestSent() const { return requestSent_; }
+  // Sends the entry request to the server and sets the sent flag.
+  virtual void SendEntryRequest() { requestSent_ = true; }
+  virtual void ClearRequestSent() { requestSent_ = false; }
+  OBJECT* Device() const { return device_; }
+
+ private:
+  OBJECT* device_ = nullptr;
+  bool requestSent_ = false;
+};
+
+IReravorEntryServices& ReravorEntryServices();
+// Registers the window (not owned); null puts the stand-in back.
+void SetReravorEntryServices(IReravorEntryServices* window);
+bool ReravorEntryServicesRegistered();
+
+}  // namespace qx::world
