@@ -24,6 +24,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldChangeServices.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world {

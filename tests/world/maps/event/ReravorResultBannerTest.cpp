@@ -18,6 +18,7 @@
 #include "tests/support/WrappedImageWriter.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorEventState.h"
 #include "world/maps/event/ReravorResultBanner.h"
 

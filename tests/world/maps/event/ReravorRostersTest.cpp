@@ -21,6 +21,7 @@
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/CopyFloatArray.h"
 #include "world/maps/event/Reravor2ndMap.h"
+#include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
 

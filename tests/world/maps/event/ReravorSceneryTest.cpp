@@ -18,6 +18,7 @@
 #include "world/maps/EventDirections.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/Reravor3rdMap.h"
 #include "world/maps/event/ReravorEventState.h"
 
 namespace qx::world {
