@@ -34,6 +34,7 @@
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
 #include "platform/ServiceShortcuts.h"
+#include "scenes/ClientSceneOverlayServices.h"
 #include "scenes/LoadingScreen.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
@@ -259,6 +260,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
+  qx::scenes::ReadLoginFlowPanelSwitches();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 
