@@ -94,14 +94,13 @@ void HandleSelectionKey(const std::string& key, int firstFree) {
   } else if (key == "enter") {
     if (SelectedSlotOccupied()) EnterSelectedCharacter();
   } else if (key == "create") {
-    auto* make = static_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
-    if (firstFree >= 0 && make != nullptr) {
-      make->RefreshClasses();
-      CUIMng::GetInstance().ShowWin(make);
-      make->ResetForOpen(0);
+    if (firstFree >= 0) {
+      if (auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake)))
+        make->RefreshClasses();
+      OpenCharacterCreation();
     }
   } else if (key == "delete") {
-    auto* selection = static_cast<CCharSelMainWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain));
+    auto* selection = dynamic_cast<CCharSelMainWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain));
     if (SelectedSlotOccupied() && selection != nullptr) selection->RequestDeleteSelected();
   } else if (key == "server") {
     network::SendRequestLogOut(kLogOutToServerList);
@@ -126,7 +125,7 @@ CreationViewInputs CreationInputs(bool open, int language) {
   in.open = open;
   in.language = language;
   in.caretOn = (client::GetClientTickCount() / kCreationCaretMs) % 2 == 0;
-  auto* make = static_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
+  auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
   if (make == nullptr) return in;
   in.chosenClass = make->ChosenClass();
   in.classList = make->ClassList();
@@ -181,7 +180,7 @@ void UpdateCharSelectDocument(bool active) {
   key.swap(g_charPanel.pendingKey);
   if (!blocked) {
     if (makeWin) {
-      auto* make = static_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
+      auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
       if (make != nullptr) HandleCreationKey(key, *make);
     } else {
       HandleSelectionKey(key, firstFree);

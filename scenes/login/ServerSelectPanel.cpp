@@ -39,7 +39,7 @@ bool FlowWindowShown(LoginFlowWindow which) {
   return window != nullptr && window->IsShown();
 }
 
-CLoginWin* PanelLoginWindow() { return static_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }
+CLoginWin* PanelLoginWindow() { return dynamic_cast<CLoginWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kLogin)); }
 
 bool ServerRememberOn() { return clientconfig::ReadConfigIntCached(kServerSelSection, kServerSelRememberKey, 0) != 0; }
 
@@ -235,7 +235,7 @@ void ConnectToServerRoom(const std::vector<ServerRoomPair>& rooms, int index) {
   if (state == kRoomFull) CUIMng::GetInstance().PopUpMsgWin(kPopupRoomFull);
   if (state != kRoomOpen) return;
   CUIMng& manager = CUIMng::GetInstance();
-  if (auto* window = static_cast<CServerSelWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel))) {
+  if (auto* window = dynamic_cast<CServerSelWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kServerSel))) {
     window->SetSelectedGroup(pair.group);
     manager.HideWin(window);
   }
