@@ -8,6 +8,7 @@
 #include "app/ClientClock.h"
 #include "html/RmlUtf8.h"
 #include "net/requests/LoginRequests.h"
+#include "platform/ClientLog.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/PanelDocuments.h"
 #include "scenes/UIMng.h"
@@ -84,7 +85,9 @@ void RosterClick(const std::string& key) {
   const bool doubleClick = key == g_charPanel.lastClickKey && now - g_charPanel.lastClickTick < kRosterDoubleClickMs;
   g_charPanel.lastClickKey = key;
   g_charPanel.lastClickTick = now;
+  const int before = SelectedCharacterSlot;
   SelectRosterSlot(slot);
+  if (SelectedCharacterSlot != before) ::ClientLogWrite("> Character slot %d chosen.\r\n", SelectedCharacterSlot + 1);
   if (doubleClick && SelectedCharacterSlot == slot) EnterSelectedCharacter();
 }
 
@@ -216,6 +219,8 @@ void UpdateCharSelectDocument(bool active) {
   documents.SetClickHandler(kCharSelectDocument, "data-key", CharSelectClickHandler);
   g_charPanel.lastSignature = model.signature;
   g_charPanel.documentBound = true;
+  if (static bool logged = false; !logged && !in.roster.empty())
+    logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
 }
 
 }  // namespace qx::scenes
