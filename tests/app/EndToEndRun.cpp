@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +114,25 @@ void EndToEndRun::ClickShare(double x, double y) {
   driver_->Click(windowX_ + static_cast<int>(x * windowWidth_), windowY_ + static_cast<int>(y * windowHeight_));
 }
 
+std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double left, double top, double width,
+                                                                        double height, const int (&rgb)[3]) const {
+  // The inner part of the row, clear of its border.
+  const int x = windowX_ + static_cast<int>(left * windowWidth_) + 6, y = windowY_ + static_cast<int>(top * windowHeight_) + 4;
+  const int w = static_cast<int>(width * windowWidth_) - 12, h = static_cast<int>(height * windowHeight_) - 8;
+  const std::array<int, 3> colour{rgb[0], rgb[1], rgb[2]};
+  return [x, y, w, h, colour](const ScreenPicture& p) {
+    const ScreenPicture cut = p.Region(x, y, w, h);
+    size_t near = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4) {
+      bool close = true;
+      for (int c = 0; c < 3; ++c)
+        close = close && std::abs(int(cut.rgba[i + static_cast<size_t>(c)]) - colour[static_cast<size_t>(c)]) <= 24;
+      near += close ? 1 : 0;
+    }
+    return !cut.Empty() && double(near) * 4.0 > double(cut.rgba.size()) * 0.5;
+  };
+}
+
 void EndToEndRun::DoubleClickRosterRow(int row) {
   const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
   for (int attempt = 0; attempt < 6; ++attempt) {
@@ -204,10 +224,8 @@ void EndToEndRun::ReachServerList() {
   if (loginFlowPanels_) {
     // The HTML room list, once its first row is drawn.
     const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
-    ASSERT_NO_FATAL_FAILURE(CaptureStep(
-        "2-server-list", WindowShownAt(static_cast<int>(rows.left * windowWidth_), static_cast<int>(rows.top * windowHeight_),
-                                       static_cast<int>(rows.width * windowWidth_),
-                                       static_cast<int>(rows.rowHeight * windowHeight_))));
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("2-server-list", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
     return;
   }
   const qx::scenes::ServerSelRect aurora = qx::scenes::LayoutServerSelWinOnScreen(
@@ -244,9 +262,9 @@ void EndToEndRun::LogIn() {
   ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
   if (loginFlowPanels_) {
     const double* card = qx::sample::kServerSelectLoginCard;
-    ASSERT_NO_FATAL_FAILURE(CaptureStep(
-        "3-login-window", WindowShownAt(static_cast<int>(card[0] * windowWidth_), static_cast<int>(card[1] * windowHeight_),
-                                        static_cast<int>(card[2] * windowWidth_), static_cast<int>(card[3] * windowHeight_))));
+    // The card's ground in its left margin, beside the texts.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024,
+                                                                           card[3] * 0.6, qx::sample::kLoginCardRgb)));
   } else {
     const int loginX = (windowWidth_ - qx::scenes::kLoginWinWidth) / 2;
     const int loginY = (windowHeight_ - qx::scenes::kLoginWinHeight) * 2 / 3;
@@ -276,10 +294,8 @@ void EndToEndRun::SelectFirstCharacter() {
   if (loginFlowPanels_) {
     // The HTML roster, once its first row is drawn; the first character is chosen already.
     const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
-    ASSERT_NO_FATAL_FAILURE(CaptureStep(
-        "4-character-scene", WindowShownAt(static_cast<int>(rows.left * windowWidth_), static_cast<int>(rows.top * windowHeight_),
-                                           static_cast<int>(rows.width * windowWidth_),
-                                           static_cast<int>(rows.rowHeight * windowHeight_))));
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("4-character-scene", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
     return;
   }
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);

@@ -122,8 +122,12 @@ class EndToEndRun : public ::testing::Test {
   // The client window's rectangle on the screen.
   void FindClientWindow();
   void ClickCentre(int x, int y, int w, int h);
-  // The centre of a share of the window (x, y, width, height in 0..1).
+  // A click at a share of the window (x and y in 0..1).
   void ClickShare(double x, double y);
+  // A pixel probe: the share of the window (inside its border) shows the
+  // colour of an HTML panel's box in most of its pixels.
+  std::function<bool(const ScreenPicture&)> PanelColourShown(double left, double top, double width, double height,
+                                                             const int (&rgb)[3]) const;
   // Two clicks on the HTML roster's row, again while the client has not
   // entered (a slow frame may take both clicks at once).
   void DoubleClickRosterRow(int row);

@@ -21,7 +21,7 @@ div { display: block; }
 #pick { position: absolute; left: 50%; top: 12%; right: 8%; height: 20%; }
 #pick .eyebrow { font-size: 13px; color: #c8a24a; }
 #pick .title { margin-top: 6px; font-size: 26px; color: #f0c860; }
-#ping { position: absolute; right: 0px; top: 0px; font-size: 15px; color: #7fe08a; }
+#ping { position: absolute; right: 0px; top: 44px; font-size: 15px; color: #7fe08a; }
 #ping.warn { color: #f0d060; }
 #ping.bad { color: #f07060; }
 #groups { margin-top: 10px; height: 30px; }
@@ -31,16 +31,16 @@ div { display: block; }
 #rooms { position: absolute; left: 50%; top: 34%; right: 8%; height: 40%; }
 .room { position: relative; height: 20%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60;
   border-radius: 6px; }
-.room.selected { background-color: rgba(40, 62, 96, 240); border: 2px #f0c860; }
+.room.selected { background-color: rgba(30, 72, 60, 245); border: 2px #f0c860; }
 .room .name { position: absolute; left: 14px; top: 6px; font-size: 18px; color: #ffffff; }
 .room .meta { position: absolute; left: 14px; bottom: 6px; font-size: 13px; color: #a8b8d0; }
-.room .rec { position: absolute; left: 45%; top: 8px; font-size: 12px; color: #7fe08a; }
+.room .rec { position: absolute; left: 32%; top: 8px; font-size: 12px; color: #7fe08a; }
 .room .status { position: absolute; right: 14px; top: 6px; font-size: 14px; color: #7fe08a; }
 .room.full .status { color: #f0d060; }
 .room.closed .status { color: #f07060; }
-.room .bar { position: absolute; right: 14px; bottom: 8px; width: 30%; height: 6px; background-color: #050a12; }
+.room .bar { position: absolute; right: 14px; bottom: 5px; width: 30%; height: 5px; background-color: #050a12; }
 .room .fill { height: 100%; background-color: #2f9be0; }
-.room .pop { position: absolute; right: 34%; bottom: 4px; font-size: 12px; color: #a8b8d0; }
+.room .pop { position: absolute; right: 14px; bottom: 14px; font-size: 12px; color: #a8b8d0; }
 #empty { position: absolute; left: 50%; top: 40%; right: 8%; text-align: center; font-size: 16px; color: #a8b8d0; }
 #foot { position: absolute; left: 50%; top: 76%; right: 8%; height: 14%; }
 #remember { display: inline-block; font-size: 14px; color: #c0c8d8; padding: 4px 8px; border: 1px #5a6a80; }
@@ -48,12 +48,12 @@ div { display: block; }
 #note { margin-top: 8px; font-size: 14px; color: #7fe08a; }
 #note.full { color: #f0d060; }
 #note.closed { color: #f07060; }
-#connect { position: absolute; right: 0px; top: 0px; padding: 10px 22px; font-size: 18px; color: #0b1424;
+#connect { position: absolute; right: 0px; bottom: 0px; padding: 10px 22px; font-size: 18px; color: #0b1424;
   background-color: #f0c860; border-radius: 6px; }
 #connect.busy { background-color: #8a7a50; }
 #bottom { position: absolute; left: 0%; bottom: 0px; width: 100%; height: 5%; background-color: rgba(8, 14, 26, 200); }
 #bottom .item { display: inline-block; margin-left: 16px; margin-top: 6px; font-size: 13px; color: #a8b8d0; }
-#login { position: absolute; left: 32%; top: 16%; right: 32%; height: 68%; background-color: rgba(14, 24, 40, 235);
+#login { position: absolute; left: 32%; top: 8%; right: 32%; height: 84%; background-color: rgba(14, 24, 40, 235);
   border: 2px #c8a24a; border-radius: 10px; }
 #login .eyebrow { margin: 20px 24px 0px 24px; font-size: 13px; color: #c8a24a; }
 #login .title { margin: 6px 24px 0px 24px; font-size: 28px; color: #f0c860; }
@@ -174,7 +174,7 @@ div { display: block; }
 #top { position: absolute; left: 0%; top: 0%; width: 100%; height: 6%; background-color: rgba(8, 14, 26, 200); }
 #top .item { display: inline-block; margin-left: 16px; margin-top: 8px; font-size: 15px; color: #a8b8d0; }
 #top .on { color: #f0c860; }
-#card { position: absolute; left: 4%; top: 12%; right: 62%; height: 70%; background-color: rgba(14, 24, 40, 215);
+#card { position: absolute; left: 4%; top: 12%; right: 66%; height: 70%; background-color: rgba(14, 24, 40, 170);
   border: 2px #a78bfa; border-radius: 10px; }
 #card .eyebrow { margin: 18px 20px 0px 20px; font-size: 13px; color: #c8a24a; }
 #card .name { margin: 8px 20px 0px 20px; font-size: 30px; color: #ffffff; }
@@ -193,13 +193,13 @@ div { display: block; }
 #rosterhead .eyebrow { font-size: 13px; color: #c8a24a; }
 #rosterhead .title { margin-top: 4px; font-size: 24px; color: #f0c860; }
 .entry { position: relative; height: 20%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60; border-radius: 6px; }
-.entry.selected { background-color: rgba(40, 62, 96, 240); border: 2px #f0c860; }
+.entry.selected { background-color: rgba(30, 72, 60, 245); border: 2px #f0c860; }
 .entry.blocked .name { color: #f07060; }
 .entry .name { position: absolute; left: 16px; top: 8px; font-size: 19px; color: #ffffff; }
 .entry .class { position: absolute; left: 16px; bottom: 8px; font-size: 13px; color: #a8b8d0; }
 .entry .level { position: absolute; right: 16px; top: 8px; font-size: 15px; color: #f0c860; }
 .entry .resets { position: absolute; right: 16px; bottom: 8px; font-size: 12px; color: #a8b8d0; }
-#newchar { position: absolute; left: 64%; top: 74%; right: 4%; height: 8%; background-color: rgba(22, 38, 61, 200);
+#newchar { position: absolute; left: 64%; top: 73%; right: 4%; height: 11%; background-color: rgba(22, 38, 61, 200);
   border: 1px #c8a24a; border-radius: 6px; }
 #newchar.off { border: 1px #3a4a60; }
 #newchar .title { margin: 6px 16px 0px 16px; font-size: 16px; color: #f0c860; }
@@ -207,11 +207,11 @@ div { display: block; }
 #bar { position: absolute; left: 0%; top: 86%; width: 100%; height: 14%; background-color: rgba(8, 14, 26, 210); }
 #status { position: absolute; left: 4%; top: 24%; font-size: 17px; color: #7fe08a; }
 #status.warn { color: #f0d060; }
-#enter { position: absolute; left: 40%; top: 18%; right: 40%; padding: 12px 0px; text-align: center; font-size: 19px;
+#enter { position: absolute; left: 36%; top: 14%; right: 36%; padding: 8px 0px; text-align: center; font-size: 18px;
   color: #0b1424; background-color: #f0c860; border-radius: 6px; }
 #enter.off { background-color: #6a6050; }
 #back { position: absolute; right: 4%; top: 24%; font-size: 15px; color: #a8b8d0; }
-#hints { position: absolute; left: 40%; top: 66%; right: 40%; text-align: center; font-size: 12px; color: #a8b8d0; }
+#hints { position: absolute; left: 30%; top: 72%; right: 30%; text-align: center; font-size: 12px; color: #a8b8d0; }
 #make { position: absolute; left: 0%; top: 0%; width: 100%; height: 100%; background-color: rgba(5, 10, 18, 235); }
 #make .eyebrow { position: absolute; left: 6%; top: 10%; font-size: 13px; color: #c8a24a; }
 #make .title { position: absolute; left: 6%; top: 13%; font-size: 28px; color: #f0c860; }

@@ -17,8 +17,12 @@ struct PanelRows {
   double CentreY(int i) const { return top + rowHeight * (i + 0.5); }
 };
 inline constexpr PanelRows kServerSelectRoomRows{0.50, 0.34, 0.42, 0.08};
-// The login view's card: left, top, width, height.
-inline constexpr double kServerSelectLoginCard[4] = {0.32, 0.16, 0.36, 0.68};
+// The colour of a selected room or roster row (drawn nearly opaque; no
+// colour of the login scene's video comes near it).
+inline constexpr int kSelectedRowRgb[3] = {30, 72, 60};
+// The login view's card (left, top, width, height) and its ground.
+inline constexpr int kLoginCardRgb[3] = {14, 24, 40};
+inline constexpr double kServerSelectLoginCard[4] = {0.32, 0.08, 0.36, 0.84};
 inline constexpr PanelRows kCharSelectRosterRows{0.64, 0.22, 0.32, 0.10};
 
 std::string SampleServerSelectDocumentText();
