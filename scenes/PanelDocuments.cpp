@@ -34,6 +34,24 @@ void SetPanelDocuments(IPanelDocuments* documents) {
   g_documents = documents != nullptr ? documents : &g_hostDocuments;
 }
 
+bool PushPanelModel(const char* document, const char* model, const qxrml::Data& data, const std::string& signature,
+                    const qxrml::ClickHandler& handler, bool& bound, std::string& lastSignature) {
+  IPanelDocuments& documents = PanelDocuments();
+  if (documents.IsDocumentVisible(document) && bound) {
+    if (signature != lastSignature) {
+      documents.UpdateModel(model, data);
+      lastSignature = signature;
+    }
+    return false;
+  }
+  if (!documents.OpenDocumentWithModel(document, model, data)) return false;
+  documents.ShowDocument(document, true);
+  documents.SetClickHandler(document, "data-key", handler);
+  lastSignature = signature;
+  bound = true;
+  return true;
+}
+
 std::string PasswordBullets(const std::string& utf8Password) {
   std::string out;
   const size_t count = qxrml::CountUtf8CodePoints(utf8Password);

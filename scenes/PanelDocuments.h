@@ -27,6 +27,14 @@ IPanelDocuments& PanelDocuments();
 // Registers a recorder (not owned); null puts the host's functions back.
 void SetPanelDocuments(IPanelDocuments* documents);
 
+// A panel's per-frame push: while the document shows and is bound, the
+// model goes to it only when the signature differs from the last one;
+// otherwise the document is opened over the model, shown and given the
+// click handler of its "data-key" elements. Returns true when it was opened
+// this frame (bound and lastSignature follow).
+bool PushPanelModel(const char* document, const char* model, const qxrml::Data& data, const std::string& signature,
+                    const qxrml::ClickHandler& handler, bool& bound, std::string& lastSignature);
+
 // The hidden password of a login view: one bullet (U+2022) per character.
 std::string PasswordBullets(const std::string& utf8Password);
 // The 32-bit FNV-1a hash of a text (what a model's signature keeps of a secret).

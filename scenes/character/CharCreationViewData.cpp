@@ -80,12 +80,7 @@ void BuildCreationViewData(const CreationViewInputs& in, qxrml::Data& model, std
   SetCreationTexts(model, kCreationHead, l);
   model["CaretOn"] = in.caretOn;
   SetCreationTexts(model, kCreationEyebrow, l);
-  model["CcAccent"] = accent;
-  model["CcAccentLine"] = accent + "3d";
-  model["CcAccentBg"] = accent + "0f";
-  model["CcRuneLine"] = accent + "47";
-  model["CcRuneLine2"] = accent + "29";
-  model["CcGlow"] = CharSelectGlow(accent);
+  SetAccentKeys(model, "Cc", accent);
   model["CcRole"] = row.role[l];
   model["CcIcon"] = row.icon;
   model["CcDesc"] = row.description[l];

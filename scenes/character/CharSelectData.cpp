@@ -114,8 +114,14 @@ const CharSelectClassRow& CharSelectClassRowOf(int row) {
 
 const CharSelectClassRow& GetCharSelectClassInfo(int classCode) { return CharSelectClassRowOf(classCode & 0x0F); }
 
-std::string CharSelectGlow(const std::string& accent) {
-  return "radial-gradient(circle closest-side, " + accent + "33, " + accent + "0a 45%, " + accent + "00 68%)";
+void SetAccentKeys(qxrml::Data& data, const std::string& prefix, const std::string& accent) {
+  data[prefix + "Accent"] = accent;
+  data[prefix + "AccentLine"] = accent + "3d";
+  data[prefix + "AccentBg"] = accent + "0f";
+  data[prefix + "RuneLine"] = accent + "47";
+  data[prefix + "RuneLine2"] = accent + "29";
+  data[prefix + "Glow"] =
+      "radial-gradient(circle closest-side, " + accent + "33, " + accent + "0a 45%, " + accent + "00 68%)";
 }
 
 CharSelectModel BuildCharSelectData(const CharSelectInputs& in) {
@@ -132,12 +138,7 @@ CharSelectModel BuildCharSelectData(const CharSelectInputs& in) {
   data["Empty"] = selected == nullptr;
   data["ServerName"] = NameUtf8(in.serverName);
   SetCharSelectTexts(data, kHeadTexts, l);
-  data["Accent"] = accent;
-  data["AccentLine"] = accent + "3d";
-  data["AccentBg"] = accent + "0f";
-  data["RuneLine"] = accent + "47";
-  data["RuneLine2"] = accent + "29";
-  data["Glow"] = CharSelectGlow(accent);
+  SetAccentKeys(data, "", accent);
   data["Role"] = row.role[l];
   data["RoleIcon"] = row.icon;
   data["Description"] = row.description[l];

@@ -27,8 +27,9 @@ struct CharSelectClassRow {
 const CharSelectClassRow& GetCharSelectClassInfo(int classCode);
 // The row of a class index 0..6 (row 0 for any other).
 const CharSelectClassRow& CharSelectClassRowOf(int row);
-// The three radial-gradient stops of an accent colour ("#rrggbb").
-std::string CharSelectGlow(const std::string& accent);
+// The accent keys of a view (prefix "" for the card, "Cc" for the creation
+// view): the colour and its line, ground and rune tints and the glow.
+void SetAccentKeys(qxrml::Data& data, const std::string& prefix, const std::string& accent);
 
 struct CharSelectRosterEntry {
   int slot = 0;

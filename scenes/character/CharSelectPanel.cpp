@@ -206,20 +206,9 @@ void UpdateCharSelectDocument(bool active) {
                         model.signature);
   model.signature += CharSelectSignatureTail(in);
 
-  IPanelDocuments& documents = PanelDocuments();
-  if (documents.IsDocumentVisible(kCharSelectDocument) && g_charPanel.documentBound) {
-    if (model.signature != g_charPanel.lastSignature) {
-      documents.UpdateModel(kCharSelectModel, model.data);
-      g_charPanel.lastSignature = model.signature;
-    }
-    return;
-  }
-  if (!documents.OpenDocumentWithModel(kCharSelectDocument, kCharSelectModel, model.data)) return;
-  documents.ShowDocument(kCharSelectDocument, true);
-  documents.SetClickHandler(kCharSelectDocument, "data-key", CharSelectClickHandler);
-  g_charPanel.lastSignature = model.signature;
-  g_charPanel.documentBound = true;
-  if (static bool logged = false; !logged && !in.roster.empty())
+  const bool opened = PushPanelModel(kCharSelectDocument, kCharSelectModel, model.data, model.signature,
+                                     CharSelectClickHandler, g_charPanel.documentBound, g_charPanel.lastSignature);
+  if (static bool logged = false; opened && !logged && !in.roster.empty())
     logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
 }
 

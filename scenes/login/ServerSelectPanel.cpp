@@ -144,22 +144,6 @@ void DeactivateServerPanel() {
   g_serverPanel.connectStartTick = 0;
 }
 
-void PushServerSelectModel(const ServerSelectModel& model) {
-  IPanelDocuments& documents = PanelDocuments();
-  if (documents.IsDocumentVisible(kServerSelectDocument) && g_serverPanel.documentOpen) {
-    if (model.signature != g_serverPanel.signature) {
-      documents.UpdateModel(kServerSelectModel, model.data);
-      g_serverPanel.signature = model.signature;
-    }
-    return;
-  }
-  if (!documents.OpenDocumentWithModel(kServerSelectDocument, kServerSelectModel, model.data)) return;
-  documents.ShowDocument(kServerSelectDocument, true);
-  documents.SetClickHandler(kServerSelectDocument, "data-key", ServerSelectClickHandler);
-  g_serverPanel.signature = model.signature;
-  g_serverPanel.documentOpen = true;
-}
-
 }  // namespace
 
 ServerSelectPanelState& GetServerSelectPanelState() { return g_serverPanel; }
@@ -355,7 +339,9 @@ void UpdateServerSelectDocument(bool loginScene) {
   }
   if (login != nullptr) in.saveAccountOn = login->IsSaveAccountOn();
   in.caretOn = (now / kCaretPhaseMs) % 2 == 0;
-  PushServerSelectModel(BuildServerSelectData(in));
+  const ServerSelectModel model = BuildServerSelectData(in);
+  PushPanelModel(kServerSelectDocument, kServerSelectModel, model.data, model.signature, ServerSelectClickHandler,
+                 g_serverPanel.documentOpen, g_serverPanel.signature);
 }
 
 }  // namespace qx::scenes
