@@ -296,6 +296,10 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
+        // The in-game HTML panels (which hide a character-select panel still bound from the
+        // character scene) and the main HTML context.
+        GetSceneOverlayServices().UpdateRmlPanels();
+        GetSceneOverlayServices().RenderMainHtmlContext();
         RenderSceneHtmlUI();
         // The notice board lies over the windows, under the cursor.
         game::RenderNotices();

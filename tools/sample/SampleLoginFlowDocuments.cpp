@@ -67,7 +67,7 @@ div { display: block; }
 .caret { display: inline-block; width: 2px; height: 17px; background-color: #f0c860; }
 #eye { position: absolute; right: 34px; margin-top: -30px; font-size: 12px; color: #c8a24a; }
 #caps { margin: 6px 24px 0px 24px; font-size: 13px; color: #f0d060; }
-#login .row { margin: 14px 24px 0px 24px; height: 24px; }
+#login .row { margin: 14px 24px 0px 24px; }
 #saveacc { display: inline-block; font-size: 13px; color: #c0c8d8; padding: 2px 8px; border: 1px #5a6a80; }
 #saveacc.on { color: #0b1424; background-color: #c8a24a; }
 #forgot { display: inline-block; margin-left: 18px; font-size: 13px; color: #c8a24a; }
