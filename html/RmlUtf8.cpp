@@ -24,16 +24,6 @@ size_t CodePointBytesAt(const std::string& text, size_t i) {
 
 }  // namespace
 
-std::string CutUtf8(const std::string& text, size_t maxBytes) {
-  size_t end = 0;
-  while (end < text.size()) {
-    const size_t next = end + CodePointBytesAt(text, end);
-    if (next > maxBytes) break;
-    end = next;
-  }
-  return text.substr(0, end);
-}
-
 size_t CountUtf8CodePoints(const std::string& text) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); i += CodePointBytesAt(text, i)) ++count;

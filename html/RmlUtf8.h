@@ -12,9 +12,6 @@ namespace qxrml {
 std::string EnsureUtf8(const char* text);
 // The same with the code page given (tests, and callers that know it).
 std::string EnsureUtf8(const char* text, unsigned codePage);
-// The longest start of a UTF-8 text that fits maxBytes without splitting a
-// code point (a broken sequence counts as one byte).
-std::string CutUtf8(const std::string& text, size_t maxBytes);
 // The code points of a UTF-8 text (a broken sequence's byte counts as one).
 size_t CountUtf8CodePoints(const std::string& text);
 
