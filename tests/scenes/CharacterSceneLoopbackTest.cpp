@@ -340,7 +340,8 @@ TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyL
 
 // The HTML panel on the injected clock: clicks 450 ms apart or on another
 // entry only select, two on one entry within 449 ms enter the game with it;
-// clicks while the message window shows are dropped, not replayed.
+// create opens the classic creation flow, delete its refusal for a guild
+// member; clicks while the message window shows are dropped, not replayed.
 TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersWithThatName) {
   peer::LoopbackPeer::Options options;
   options.scrambledPort = true;
@@ -375,6 +376,13 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersW
   click("0", 100);
   EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "another entry within the window only selects";
   EXPECT_EQ(scenes::CurrentSceneId, scenes::kSceneCharacterSelect);
+
+  flow_.creationOpened = 0;
+  click("create", 100);
+  EXPECT_EQ(flow_.creationOpened, 1) << "a free slot lets the creation window open";
+  ASSERT_TRUE(flow_.Window(scenes::LoginFlowWindow::kCharMake)->IsShown());
+  EXPECT_TRUE(documents.Value(scenes::kCharSelectModel, "CreateView").boolValue);
+  scenes::CUIMng::GetInstance().HideWin(flow_.Window(scenes::LoginFlowWindow::kCharMake));
 
   click("delete", 100);
   ASSERT_TRUE(scenes::CUIMng::GetInstance().MsgWin().IsShown());
