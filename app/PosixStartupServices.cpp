@@ -35,6 +35,7 @@
 #include "platform/ExecutablePath.h"
 #include "platform/RegistryStore.h"
 #include "platform/ServiceShortcuts.h"
+#include "scenes/ClientSceneOverlayServices.h"
 #include "scenes/LoadingScreen.h"
 #include "ui/NewUISystem.h"
 #include "ui/TextInputBox.h"
@@ -261,6 +262,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
+  qx::scenes::ReadLoginFlowPanelSwitches();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

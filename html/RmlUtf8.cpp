@@ -9,6 +9,27 @@ namespace qxrml {
 
 namespace platform = qx::client::platform;
 
+namespace {
+
+// The bytes of the code point that starts at i: its lead byte's length when
+// every continuation byte is there, else 1.
+size_t CodePointBytesAt(const std::string& text, size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  if (i + length > text.size()) return 1;
+  for (size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  return length;
+}
+
+}  // namespace
+
+size_t CountUtf8CodePoints(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); i += CodePointBytesAt(text, i)) ++count;
+  return count;
+}
+
 std::string EnsureUtf8(const char* text, unsigned codePage) {
   if (text == nullptr || text[0] == '\0') return {};
   const std::string_view view(text, std::strlen(text));

@@ -12,5 +12,7 @@ namespace qxrml {
 std::string EnsureUtf8(const char* text);
 // The same with the code page given (tests, and callers that know it).
 std::string EnsureUtf8(const char* text, unsigned codePage);
+// The code points of a UTF-8 text (a broken sequence's byte counts as one).
+size_t CountUtf8CodePoints(const std::string& text);
 
 }  // namespace qxrml

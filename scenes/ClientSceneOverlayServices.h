@@ -1,8 +1,7 @@
-// The client's last 2D layer of the scenes: the character-select HTML
-// panel's switch of the character scene, the main HTML context and the
-// per-frame update of the in-game HTML panels. The screen notices and the
-// mouse cursor are not drawn yet; the server- and character-select documents
-// wait for their panels.
+// The client's last 2D layer of the scenes: the server-select and
+// character-select HTML panels, the main HTML context and the per-frame
+// update of the in-game HTML panels. The screen notices and the mouse
+// cursor are not drawn yet.
 #pragma once
 
 #include "scenes/SceneHtmlUI.h"
@@ -13,8 +12,8 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
  public:
   void RenderNotices() override {}
   bool IsCharSelectHtmlEnabled() override;
-  void UpdateServerSelectDocument(bool) override {}
-  void UpdateCharSelectDocument(bool) override {}
+  void UpdateServerSelectDocument(bool active) override;
+  void UpdateCharSelectDocument(bool active) override;
   // Updates the main HTML context and draws it while one of its documents shows.
   void RenderMainHtmlContext() override;
   // Hides a character-select panel still bound from the character scene,
@@ -24,5 +23,9 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
 };
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices();
+
+// Reads the [RMLUI] switches of the two login-flow panels into the classic
+// windows' panel flags (once the game folder is the working directory).
+void ReadLoginFlowPanelSwitches();
 
 }  // namespace qx::scenes

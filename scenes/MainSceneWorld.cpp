@@ -306,7 +306,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();
         ui::hud::CInstantHuntingLog::GetInstance().Render();
         if (ui::CNewUISystem* windows = ui::CNewUISystem::GetInstance()) windows->Render();
-        // The HTML panels over the windows: their pass, then the main context.
+        // The in-game HTML panels (which hide a character-select panel still bound from the
+        // character scene) and the main HTML context.
         GetSceneOverlayServices().UpdateRmlPanels();
         GetSceneOverlayServices().RenderMainHtmlContext();
         RenderSceneHtmlUI();

@@ -274,6 +274,11 @@ void CServerSelWin::SavedListAnchor(float& x, float& y) const {
   y = static_cast<float>(rooms ? room.y : first.y);
 }
 
+void CServerSelWin::SetSelectedGroup(CServerGroup* group) {
+  selectedGroup_ = group;
+  selectedGroupIndex_ = group != nullptr ? group->buttonIndex : -1;
+}
+
 void CServerSelWin::ConnectToRoom(CServerGroup& group, const CServerInfo& room) {
   // The classic window always remembers the room, whatever "Remember" says.
   clientconfig::SetCustomConfigInt(kServerSelSection, kServerSelLastKey, room.code);

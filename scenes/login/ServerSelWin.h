@@ -92,6 +92,8 @@ class CServerSelWin final : public CWin {
   bool HasCentreGroup() const { return hasCentreGroup_; }
   int SelectedGroupIndex() const { return selectedGroupIndex_; }
   CServerGroup* SelectedGroup() const { return selectedGroup_; }
+  // The group a choice made elsewhere (the HTML panel) went to, with its button.
+  void SetSelectedGroup(CServerGroup* group);
   // The layout of the window where it stands now.
   ServerSelLayout Layout() const;
 

@@ -47,7 +47,8 @@ double MiddleX(const qx::test::ScreenPicture& p, Pick pick, int& count,
 
 class EndToEndEffects : public qx::test::EndToEndRun {
  protected:
-  EndToEndEffects() : EndToEndRun("effects-") {}
+  // The ring rises at the choice of the classic roster (the HTML panel chooses the first character at once).
+  EndToEndEffects() : EndToEndRun("effects-") { loginFlowPanels_ = false; }
 };
 
 TEST_F(EndToEndEffects, TheChosenCharacterStandsInATurningRing) {

@@ -3,7 +3,9 @@
 // scene through the server list, a room, the login window and the character
 // scene into the small world, with a picture of each screen on the way
 // (under the build tree's e2e-captures folder), and a picture of the world
-// saved by Print Screen. The steps are EndToEndRun's.
+// saved by Print Screen. The steps are EndToEndRun's: the sample folder's HTML
+// panels of the login flow (a click on a room, a double click on the roster),
+// and in the classic variant the classic windows with the panels off.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -86,6 +88,19 @@ TEST_F(EndToEndRoad, FromTheServerListThroughTheCharacterSceneIntoTheSmallWorld)
   EXPECT_EQ(added.size(), 1u) << "Print Screen wrote no picture under " << shots;
   for (const auto& file : added) std::filesystem::remove(file);
 
+  ASSERT_NO_FATAL_FAILURE(CloseClient());
+}
+
+class EndToEndRoadClassic : public qx::test::EndToEndRun {
+ protected:
+  EndToEndRoadClassic() : EndToEndRun("classic-") { loginFlowPanels_ = false; }
+};
+
+TEST_F(EndToEndRoadClassic, TheClassicWindowsLeadIntoTheWorldWithThePanelsOff) {
+  qx::test::HeroScreenPoint hero;
+  qx::test::ScreenPicture world;
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
+  EXPECT_EQ(Log().find("[RMLUI] nao abriu"), std::string::npos) << "no panel document was asked for";
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

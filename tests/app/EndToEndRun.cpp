@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
+#include <thread>
 
 #include "scenes/character/CharSelectLayout.h"
 #include "scenes/login/LoginWin.h"
@@ -20,6 +23,7 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
 
 namespace qx::test {
 
@@ -107,6 +111,40 @@ void EndToEndRun::ClickCentre(int x, int y, int w, int h) {
   driver_->Click(windowX_ + x + w / 2, windowY_ + y + h / 2);
 }
 
+void EndToEndRun::ClickShare(double x, double y) {
+  driver_->Click(windowX_ + static_cast<int>(x * windowWidth_), windowY_ + static_cast<int>(y * windowHeight_));
+}
+
+std::function<bool(const ScreenPicture&)> EndToEndRun::PanelColourShown(double left, double top, double width,
+                                                                        double height, const int (&rgb)[3]) const {
+  // The inner part of the row, clear of its border.
+  const int x = windowX_ + static_cast<int>(left * windowWidth_) + 6, y = windowY_ + static_cast<int>(top * windowHeight_) + 4;
+  const int w = static_cast<int>(width * windowWidth_) - 12, h = static_cast<int>(height * windowHeight_) - 8;
+  const std::array<int, 3> colour{rgb[0], rgb[1], rgb[2]};
+  return [x, y, w, h, colour](const ScreenPicture& p) {
+    const ScreenPicture cut = p.Region(x, y, w, h);
+    size_t near = 0;
+    for (size_t i = 0; i + 3 < cut.rgba.size(); i += 4) {
+      bool close = true;
+      for (int c = 0; c < 3; ++c)
+        close = close && std::abs(int(cut.rgba[i + static_cast<size_t>(c)]) - colour[static_cast<size_t>(c)]) <= 24;
+      near += close ? 1 : 0;
+    }
+    return !cut.Empty() && double(near) * 4.0 > double(cut.rgba.size()) * 0.5;
+  };
+}
+
+void EndToEndRun::DoubleClickRosterRow(int row) {
+  const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    ClickShare(rows.CentreX(), rows.CentreY(row));
+    std::this_thread::sleep_for(120ms);
+    ClickShare(rows.CentreX(), rows.CentreY(row));
+    if (WaitForLog("> Character selected", 15s)) return;
+  }
+  FAIL() << "two clicks on roster row " << row << " never entered the game\n" << Log();
+}
+
 void EndToEndRun::CaptureStep(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready) {
   const ScreenPicture& before = last_;
   ScreenPicture picture;
@@ -151,6 +189,14 @@ void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArg
   folder_.WriteFile("Data/Local/Connect.msil",
                     WriteConnectRecordFile(record, TestXorMask3(), TestConnectRecordKey()));
   if (prepareFolder_) prepareFolder_(folder_);
+  if (!loginFlowPanels_) {
+    std::string config = folder_.ReadText("Data/Custom/config.ini");
+    for (const char* key : {"ServerSelect=", "CharSelect="}) {
+      const size_t at = config.find(key);
+      if (at != std::string::npos) config[at + std::strlen(key)] = '0';
+    }
+    folder_.WriteText("Data/Custom/config.ini", config);
+  }
 
   // The update check's list header is held back a moment, so the login scene
   // is seen before the server list; the join map too, for the loading picture.
@@ -176,6 +222,13 @@ void EndToEndRun::ReachServerList() {
 
   // The server list, once its group buttons are drawn.
   ASSERT_TRUE(WaitForLog("Success Receive Server List.", kStepLimit)) << Log();
+  if (loginFlowPanels_) {
+    // The HTML room list, once its first row is drawn.
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("2-server-list", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
+    return;
+  }
   const qx::scenes::ServerSelRect aurora = qx::scenes::LayoutServerSelWinOnScreen(
       windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2)
       .groupButtons[1];
@@ -183,6 +236,16 @@ void EndToEndRun::ReachServerList() {
 }
 
 void EndToEndRun::ChooseRoom() {
+  if (loginFlowPanels_) {
+    // Aurora comes first and its first room is the recommended one; a click
+    // on its row chooses it (again, should the answer not come).
+    const qx::sample::PanelRows& rows = qx::sample::kServerSelectRoomRows;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      ClickShare(rows.CentreX(), rows.CentreY(0));
+      if (WaitForLog("> Login window takes input.", 20s)) return;
+    }
+    FAIL() << "a click on the first room never brought the login window\n" << Log();
+  }
   const qx::scenes::ServerSelLayout layout = qx::scenes::LayoutServerSelWinOnScreen(
       windowWidth_, windowHeight_, kSampleServerSelDescriptionWidth, kSampleServerSelDescriptionHeight, 2);
   // Aurora's rooms come with the list its click asks for again.
@@ -198,10 +261,17 @@ void EndToEndRun::ChooseRoom() {
 void EndToEndRun::LogIn() {
   // The room's game server greets the client, which shows its login window.
   ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
-  const int loginX = (windowWidth_ - qx::scenes::kLoginWinWidth) / 2;
-  const int loginY = (windowHeight_ - qx::scenes::kLoginWinHeight) * 2 / 3;
-  ASSERT_NO_FATAL_FAILURE(CaptureStep(
-      "3-login-window", WindowShownAt(loginX, loginY, qx::scenes::kLoginWinWidth, qx::scenes::kLoginWinHeight)));
+  if (loginFlowPanels_) {
+    const double* card = qx::sample::kServerSelectLoginCard;
+    // The card's ground in its left margin, beside the texts.
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("3-login-window", PanelColourShown(card[0], card[1] + card[3] * 0.1, 0.024,
+                                                                           card[3] * 0.6, qx::sample::kLoginCardRgb)));
+  } else {
+    const int loginX = (windowWidth_ - qx::scenes::kLoginWinWidth) / 2;
+    const int loginY = (windowHeight_ - qx::scenes::kLoginWinHeight) * 2 / 3;
+    ASSERT_NO_FATAL_FAILURE(CaptureStep(
+        "3-login-window", WindowShownAt(loginX, loginY, qx::scenes::kLoginWinWidth, qx::scenes::kLoginWinHeight)));
+  }
   driver_->Type("demo");
   driver_->PressKey(XDisplayDriver::kTab);
   driver_->Type("demo");
@@ -212,12 +282,23 @@ void EndToEndRun::LogIn() {
 void EndToEndRun::ChooseFirstCharacter() {
   // The character scene with the account's characters; the first is chosen and entered.
   ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+  if (loginFlowPanels_) {
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(0));
+    return;
+  }
   driver_->PressKey(XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForLog("> Character selected", kStepLimit)) << Log();
 }
 
 void EndToEndRun::SelectFirstCharacter() {
   ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
+  if (loginFlowPanels_) {
+    // The HTML roster, once its first row is drawn; the first character is chosen already.
+    const qx::sample::PanelRows& rows = qx::sample::kCharSelectRosterRows;
+    ASSERT_NO_FATAL_FAILURE(
+        CaptureStep("4-character-scene", PanelColourShown(rows.left, rows.top, rows.width, rows.rowHeight, qx::sample::kSelectedRowRgb)));
+    return;
+  }
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
   const qx::scenes::FloatRect row = qx::scenes::RosterRowRect(metrics, 0);
   // The roster rows are dark panels, darker than anything of the login
@@ -235,6 +316,11 @@ void EndToEndRun::SelectFirstCharacter() {
 }
 
 void EndToEndRun::ChooseCharacterRow(int row) {
+  if (loginFlowPanels_) {
+    ASSERT_NO_FATAL_FAILURE(SelectFirstCharacter());
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRosterRow(row));
+    return;
+  }
   ASSERT_TRUE(WaitForLog("> Character roster shown.", kStepLimit)) << Log();
   const qx::scenes::CharSelectMetrics metrics = qx::scenes::ComputeCharSelectMetrics(windowWidth_, windowHeight_);
   const qx::scenes::FloatRect rect = qx::scenes::RosterRowRect(metrics, row);

@@ -124,6 +124,15 @@ class EndToEndRun : public ::testing::Test {
   // The client window's rectangle on the screen.
   void FindClientWindow();
   void ClickCentre(int x, int y, int w, int h);
+  // A click at a share of the window (x and y in 0..1).
+  void ClickShare(double x, double y);
+  // A pixel probe: the share of the window (inside its border) shows the
+  // colour of an HTML panel's box in most of its pixels.
+  std::function<bool(const ScreenPicture&)> PanelColourShown(double left, double top, double width, double height,
+                                                             const int (&rgb)[3]) const;
+  // Two clicks on the HTML roster's row, again while the client has not
+  // entered (a slow frame may take both clicks at once).
+  void DoubleClickRosterRow(int row);
 
   const std::string kCaptureFolder = std::string(QX_TEST_OUTPUT_DIR) + "/e2e-captures";
   // How long one step may wait for the client on a loaded machine.
@@ -132,6 +141,10 @@ class EndToEndRun : public ::testing::Test {
   std::string capturePrefix_;
   // Run on the written sample folder before the server and client start.
   std::function<void(TempGameFolder&)> prepareFolder_;
+  // The sample folder's HTML panels of the server list, login and character
+  // screens, which the steps click as a person would; false switches them
+  // off in config.ini, and the steps click the classic windows.
+  bool loginFlowPanels_ = true;
   PrivateXServer x_{"1280x1024x24"};
   TempGameFolder folder_;
   std::unique_ptr<XDisplayDriver> driver_;

@@ -30,6 +30,7 @@
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
 #include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharSelectPanel.h"
 #include "scenes/character/CharacterRoster.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/net/NetTestSupport.h"
@@ -38,6 +39,7 @@
 #include "tests/support/CharacterScenePictures.h"
 #include "tests/support/GameServerScript.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/RecordingPanelDocuments.h"
 #include "tools/demo/DemoServer.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
@@ -334,6 +336,84 @@ TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyL
     g_pNetworkClient->Close();
     ASSERT_TRUE(game.Finish()) << game.Failure();
   }
+}
+
+// The HTML panel on the injected clock: clicks 450 ms apart or on another
+// entry only select, two on one entry within 449 ms enter the game with it;
+// create opens the classic creation flow, delete its refusal for a guild
+// member; clicks while the message window shows are dropped, not replayed.
+TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersWithThatName) {
+  peer::LoopbackPeer::Options options;
+  options.scrambledPort = true;
+  peer::LoopbackPeer game(options);
+  peer::ListedCharacter alda;
+  alda.slot = 0;
+  alda.name = "Alda";
+  alda.guildStatus = 128;
+  peer::ListedCharacter brenn;
+  brenn.slot = 1;
+  brenn.name = "Brenn";
+  ScriptServer(game, {alda, brenn});
+  game.Start();
+  ReachCharacterScene(game);
+  peer::RecordingPanelDocuments documents;
+  scenes::CharSelectPanelEnabled() = true;
+  scenes::ResetCharSelectPanel();
+  const auto click = [&](const char* key, double afterMs) {
+    clock_.nowMs += afterMs;
+    ASSERT_TRUE(documents.Click(scenes::kCharSelectDocument, key));
+    scenes::UpdateCharSelectDocument(true);
+  };
+
+  SceneFrame(5, 5, false);
+  scenes::UpdateCharSelectDocument(true);
+  ASSERT_EQ(documents.opens, 1);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "the panel selects the first entry";
+  EXPECT_EQ(documents.Value(scenes::kCharSelectModel, "Name").string, "Alda");
+  click("1", 100);
+  click("1", 450);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 1);
+  click("0", 100);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "another entry within the window only selects";
+  EXPECT_EQ(scenes::CurrentSceneId, scenes::kSceneCharacterSelect);
+
+  flow_.creationOpened = 0;
+  click("create", 100);
+  EXPECT_EQ(flow_.creationOpened, 1) << "a free slot lets the creation window open";
+  ASSERT_TRUE(flow_.Window(scenes::LoginFlowWindow::kCharMake)->IsShown());
+  EXPECT_TRUE(documents.Value(scenes::kCharSelectModel, "CreateView").boolValue);
+  scenes::CUIMng::GetInstance().HideWin(flow_.Window(scenes::LoginFlowWindow::kCharMake));
+
+  click("delete", 100);
+  ASSERT_TRUE(scenes::CUIMng::GetInstance().MsgWin().IsShown());
+  EXPECT_EQ(scenes::CUIMng::GetInstance().MsgWin().Code(), scenes::kPopupDeleteInGuild);
+  click("1", 600);
+  click("1", 100);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "dropped while the message window shows";
+  EXPECT_TRUE(documents.Value(scenes::kCharSelectModel, "Locked").boolValue);
+  scenes::CUIMng::GetInstance().HideWin(&scenes::CUIMng::GetInstance().MsgWin());
+  scenes::UpdateCharSelectDocument(true);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "and not replayed";
+
+  click("1", 600);
+  click("1", 449);
+  EXPECT_STREQ(services_.hero.name, "Brenn");
+  EXPECT_NE(scenes::CurrentSceneId, scenes::kSceneCharacterSelect);
+  ASSERT_TRUE(PumpUntil([&] {
+    scenes::MoveCurrentScene();
+    scenes::RenderCurrentScene();
+    return g_iWaitingCode == 61;
+  })) << game.Failure();
+  scenes::UpdateCharSelectDocument(false);
+  EXPECT_EQ(documents.shows.back(), "CharSelect hide");
+  scenes::CharSelectPanelEnabled() = false;
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> frames = game.Frames();
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(peer::UnfilterRequestBody(frames[2].body),
+            (testing::Bytes{0xF3, 0x03, 'B', 'r', 'e', 'n', 'n', 0, 0, 0, 0, 0}));
 }
 
 }  // namespace character_scene_loopback_test

@@ -4,6 +4,8 @@
 // text table gives the title its text.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 
 #include "html/RmlSettings.h"
@@ -11,7 +13,11 @@
 #include "html/rml/RmlDocument.h"
 #include "platform/DataFileSystem.h"
 #include "tests/support/TempGameFolder.h"
+#include "scenes/character/CharCreationViewData.h"
+#include "scenes/character/CharSelectData.h"
+#include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleHtmlUi.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
 
 namespace qx::sample {
 namespace {
@@ -34,8 +40,12 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
   client::data::ClearPathCache();
   qxrml::ForgetPanelSwitches();
   EXPECT_TRUE(qxrml::IsPanelEnabled("Loading"));
-  EXPECT_FALSE(qxrml::IsPanelEnabled("ServerSelect")) << "the panels without a document stay classic";
+  EXPECT_TRUE(qxrml::IsPanelEnabled("ServerSelect"));
+  EXPECT_TRUE(qxrml::IsPanelEnabled("CharSelect"));
+  EXPECT_FALSE(qxrml::IsPanelEnabled("SkillPanel")) << "the panels without a document stay classic";
   qxrml::ForgetPanelSwitches();
+  EXPECT_TRUE(folder.Exists("Data/UI/ServerSelect.rml"));
+  EXPECT_TRUE(folder.Exists("Data/UI/CharSelect.rml"));
   EXPECT_TRUE(folder.Exists("Data/Font/arial unicode ms.ttf"));
   EXPECT_TRUE(folder.Exists("Data/UI/Loading.rml"));
   qxrml::SystemInterface table;
@@ -46,7 +56,60 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
 
   WriteSampleHtmlUi(folder.Path(), false);
   EXPECT_FALSE(qxrml::IsPanelEnabled("Loading")) << "Loading=0 brings the classic screen back";
+  EXPECT_TRUE(qxrml::IsPanelEnabled("ServerSelect"));
   qxrml::ForgetPanelSwitches();
+  WriteSampleHtmlUi(folder.Path(), true, false);
+  EXPECT_FALSE(qxrml::IsPanelEnabled("ServerSelect")) << "the classic login-flow windows";
+  EXPECT_FALSE(qxrml::IsPanelEnabled("CharSelect"));
+  qxrml::ForgetPanelSwitches();
+}
+
+// The capitalised names a document reads from its model: in {{...}} and in
+// the data- attributes' expressions, members of loop aliases (after a dot)
+// and quoted texts left out.
+std::set<std::string> ModelNamesRead(const std::string& text) {
+  std::set<std::string> names;
+  const std::regex expression(R"re(\{\{([^}]*)\}\}|data-(?:if|for|class-[a-z]+|attr-[a-z-]+|style-[a-z-]+)="([^"]*)")re");
+  const std::regex name(R"re((^|[^.A-Za-z0-9_'])([A-Z][A-Za-z0-9]*))re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it) {
+    const std::string body = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    for (auto n = std::sregex_iterator(body.begin(), body.end(), name); n != std::sregex_iterator(); ++n)
+      names.insert((*n)[2].str());
+  }
+  return names;
+}
+
+// The "data-key" values written into the document itself.
+std::set<std::string> FixedKeys(const std::string& text) {
+  std::set<std::string> keys;
+  const std::regex key(R"re( data-key="([^"]*)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it)
+    keys.insert((*it)[1].str());
+  return keys;
+}
+
+void ExpectParsesAndReadsOnly(const std::string& text, const char* path, const char* model, const qxrml::Data& data,
+                              const std::set<std::string>& events) {
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, path, [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  EXPECT_NE(text.find(std::string("data-model=\"") + model + "\""), std::string::npos);
+  const std::set<std::string> names = ModelNamesRead(text);
+  EXPECT_GT(names.size(), 20u);
+  for (const std::string& name : names) EXPECT_EQ(data.object.count(name), 1u) << path << " reads " << name;
+  for (const std::string& key : FixedKeys(text)) EXPECT_EQ(events.count(key), 1u) << path << " sends " << key;
+}
+
+TEST(SampleHtmlUi, TheLoginFlowDocumentsParseAndBindOnlyTheirModelsAndEvents) {
+  const qxrml::Data server = scenes::BuildServerSelectData(scenes::ServerSelectInputs()).data;
+  ExpectParsesAndReadsOnly(SampleServerSelectDocumentText(), "Data/UI/ServerSelect.rml", "ServerSelectData", server,
+                           {"site", "support", "menu", "rules", "remember", "connect", "login-user", "login-pass",
+                            "login-eye", "login-submit", "login-close", "login-remember", "login-profiles",
+                            "login-forgot", "login-register"});
+  scenes::CharSelectModel character = scenes::BuildCharSelectData(scenes::CharSelectInputs());
+  scenes::BuildCreationViewData(scenes::CreationViewInputs(), character.data, character.signature);
+  ExpectParsesAndReadsOnly(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml", "CharSelectData", character.data,
+                           {"menu", "enter", "create", "delete", "server", "cc-name", "cc-ok", "cc-cancel"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 
 namespace qx::sample {
@@ -91,7 +92,7 @@ div { display: block; }
 )";
 }
 
-void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel) {
+void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, bool loginFlowPanels) {
   for (const FaceCopy& face : kFaces) {
     test::WriteFileUnder(root, std::string("Data/Font/") + face.name,
                          ReadSystemFile(std::string(kSystemDejaVuFolder) + face.source));
@@ -101,10 +102,22 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel) {
                          Bytes(std::string("1\t") + table.title + "\r\n"));
   }
   test::WriteFileUnder(root, "Data/UI/Loading.rml", Bytes(SampleLoadingDocumentText()));
+  test::WriteFileUnder(root, "Data/UI/ServerSelect.rml", Bytes(SampleServerSelectDocumentText()));
+  test::WriteFileUnder(root, "Data/UI/CharSelect.rml", Bytes(SampleCharSelectDocumentText()));
   test::IniWriter rml;
   WriteSampleMapDocuments(root);
-  rml.Section("RMLUI").Key("Enable", 1).Key("Loading", loadingPanel ? 1 : 0);
-  rml.Key("MiniMapHud", 1).Key("MiniMapTooltip", 1);
+  rml.Section("RMLUI")
+      .Key("Enable", 1)
+      .Key("Loading", loadingPanel ? 1 : 0)
+      .Key("ServerSelect", loginFlowPanels ? 1 : 0)
+      .Key("CharSelect", loginFlowPanels ? 1 : 0)
+      .Key("MiniMapHud", 1)
+      .Key("MiniMapTooltip", 1);
+  rml.Section("WEB")
+      .Key("Home", "https://www.example.org/")
+      .Key("Auth", "https://www.example.org/account/recover")
+      .Key("Register", "https://www.example.org/account/register")
+      .Key("Rules", "https://www.example.org/rules");
   test::WriteFileUnder(root, "Data/Custom/config.ini", Bytes(test::SampleConfigIniText() + rml.Text()));
 }
 

@@ -1,0 +1,215 @@
+#include "scenes/character/CharSelectPanel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "app/ClientClock.h"
+#include "html/RmlUtf8.h"
+#include "net/requests/LoginRequests.h"
+#include "platform/ClientLog.h"
+#include "scenes/CharacterScene.h"
+#include "scenes/PanelDocuments.h"
+#include "scenes/UIMng.h"
+#include "scenes/character/CharCreationViewData.h"
+#include "scenes/character/CharMakeWin.h"
+#include "scenes/character/CharSelMainWin.h"
+#include "scenes/character/CharSelectLayout.h"
+#include "scenes/character/CharacterClassNames.h"
+#include "scenes/character/CharacterRoster.h"
+#include "scenes/login/ServerListManager.h"
+#include "scenes/winkit/LoginFlowWindows.h"
+#include "text/GlobalText.h"
+#include "world/character/CharacterRecords.h"
+
+namespace qx::scenes {
+
+namespace {
+
+constexpr int kRosterKeyUp = 38;
+constexpr int kRosterKeyDown = 40;
+constexpr uint8_t kLogOutToServerList = 2;
+constexpr uint32_t kCreationCaretMs = 530;
+
+CharSelectPanelState g_charPanel;
+
+bool CharFlowWindowShown(LoginFlowWindow which) {
+  CWin* window = GetLoginFlowWindows().Window(which);
+  return window != nullptr && window->IsShown();
+}
+
+bool SelectedSlotOccupied() { return SelectedCharacterSlot >= 0 && IsRosterSlotOccupied(SelectedCharacterSlot); }
+
+std::string TextUtf8(const std::string& narrow) { return qxrml::EnsureUtf8(narrow.c_str()); }
+
+CharSelectRosterEntry RosterEntryOf(int slot) {
+  const world::CHARACTER& c = *GetRosterCharacter(slot);
+  const RosterExtras& extras = GetRosterExtras(slot);
+  CharSelectRosterEntry entry;
+  entry.slot = slot;
+  entry.name = RosterCharacterName(slot);
+  entry.classCode = c.Class;
+  entry.className = TextUtf8(ClassNameOf(c.Class));
+  entry.guildStatus = c.GuildStatus;
+  entry.guildText = TextUtf8(text::GetGlobalText(GuildStatusTextNumber(c.GuildStatus)));
+  entry.level = extras.level;
+  entry.resets = extras.resetCount;
+  entry.blocked = (extras.controlByte & kControlBlocked) != 0;
+  return entry;
+}
+
+void OpenSystemMenuFromPanel() {
+  CUIMng& manager = CUIMng::GetInstance();
+  manager.ShowWin(GetLoginFlowWindows().Window(LoginFlowWindow::kSysMenu));
+  manager.SetEscapeParity(true);
+}
+
+void HandleCreationKey(const std::string& key, CCharMakeWin& make) {
+  if (key.rfind("cc:", 0) == 0) {
+    make.SelectClassButton(std::atoi(key.c_str() + 3));
+  } else if (key == "cc-ok") {
+    make.SubmitCreate();
+  } else if (key == "cc-cancel") {
+    make.CancelCreate();
+  } else if (key == "cc-name") {
+    make.FocusNameInput();
+  } else if (key == "menu") {
+    OpenSystemMenuFromPanel();
+  }
+}
+
+void RosterClick(const std::string& key) {
+  const int slot = std::atoi(key.c_str());
+  const uint32_t now = client::GetClientTickCount();
+  const bool doubleClick = key == g_charPanel.lastClickKey && now - g_charPanel.lastClickTick < kRosterDoubleClickMs;
+  g_charPanel.lastClickKey = key;
+  g_charPanel.lastClickTick = now;
+  const int before = SelectedCharacterSlot;
+  SelectRosterSlot(slot);
+  if (SelectedCharacterSlot != before) ::ClientLogWrite("> Character slot %d chosen.\r\n", SelectedCharacterSlot + 1);
+  if (doubleClick && SelectedCharacterSlot == slot) EnterSelectedCharacter();
+}
+
+void HandleSelectionKey(const std::string& key, int firstFree) {
+  if (!key.empty() && std::isdigit(static_cast<unsigned char>(key[0]))) {
+    RosterClick(key);
+  } else if (key == "enter") {
+    if (SelectedSlotOccupied()) EnterSelectedCharacter();
+  } else if (key == "create") {
+    if (firstFree >= 0) {
+      if (auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake)))
+        make->RefreshClasses();
+      OpenCharacterCreation();
+    }
+  } else if (key == "delete") {
+    auto* selection = dynamic_cast<CCharSelMainWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain));
+    if (SelectedSlotOccupied() && selection != nullptr) selection->RequestDeleteSelected();
+  } else if (key == "server") {
+    network::SendRequestLogOut(kLogOutToServerList);
+    CUIMng::GetInstance().HideWin(GetLoginFlowWindows().Window(LoginFlowWindow::kCharSelMain));
+  } else if (key == "menu") {
+    OpenSystemMenuFromPanel();
+  }
+}
+
+void HandleRosterArrows(const std::vector<int>& roster) {
+  if (roster.empty()) return;
+  const bool down = IsKeyPressNoTextEntry(kRosterKeyDown);
+  if (!down && !IsKeyPressNoTextEntry(kRosterKeyUp)) return;
+  const int size = static_cast<int>(roster.size());
+  const auto it = std::find(roster.begin(), roster.end(), SelectedCharacterSlot);
+  const int i = it == roster.end() ? 0 : static_cast<int>(it - roster.begin());
+  SelectRosterSlot(roster[static_cast<size_t>(down ? (i + 1) % size : (i + size - 1) % size)]);
+}
+
+CreationViewInputs CreationInputs(bool open, int language) {
+  CreationViewInputs in;
+  in.open = open;
+  in.language = language;
+  in.caretOn = (client::GetClientTickCount() / kCreationCaretMs) % 2 == 0;
+  auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
+  if (make == nullptr) return in;
+  in.chosenClass = make->ChosenClass();
+  in.classList = make->ClassList();
+  for (size_t i = 0; i < in.classList.size(); ++i) in.enabled.push_back(make->IsClassButtonEnabled(static_cast<int>(i)));
+  in.name = make->GetNameInputText();
+  in.nameFocused = make->IsNameInputFocused();
+  return in;
+}
+
+void HideCharSelectDocument() {
+  if (!g_charPanel.documentBound) return;
+  PanelDocuments().ShowDocument(kCharSelectDocument, false);
+  g_charPanel.documentBound = false;
+}
+
+}  // namespace
+
+CharSelectPanelState& GetCharSelectPanelState() { return g_charPanel; }
+
+void ResetCharSelectPanel() { g_charPanel = CharSelectPanelState(); }
+
+void CharSelectClickHandler(const std::string&, const std::string& value, int button) {
+  if (button == 0 && !value.empty()) g_charPanel.pendingKey = value;
+}
+
+void UpdateCharSelectDocument(bool active) {
+  if (!IsCharSelectHtmlEnabled()) return;
+  const bool selWin = CharFlowWindowShown(LoginFlowWindow::kCharSelMain);
+  const bool makeWin = CharFlowWindowShown(LoginFlowWindow::kCharMake);
+  if (!active || (!selWin && !makeWin)) {
+    HideCharSelectDocument();
+    return;
+  }
+  const bool blocked = CUIMng::GetInstance().MsgWin().IsShown() || CharFlowWindowShown(LoginFlowWindow::kSysMenu) ||
+                       CharFlowWindowShown(LoginFlowWindow::kOption);
+  const int language = GetCharSelectLanguageIndex();
+  HighlightedCharacterSlot = SelectedCharacterSlot;
+
+  std::vector<int> roster;
+  int firstFree = -1;
+  for (int n = 0; n < kShownRosterSlots; ++n) {
+    if (IsRosterSlotOccupied(n)) roster.push_back(n);
+    else if (firstFree < 0) firstFree = n;
+  }
+  if (!SelectedSlotOccupied() && !roster.empty()) {
+    SelectedCharacterSlot = roster.front();
+    PlaceRosterCharacters(SelectedCharacterSlot);
+    GetLoginFlowWindows().RefreshSelectionButtons();
+  }
+
+  std::string key;
+  key.swap(g_charPanel.pendingKey);
+  if (!blocked) {
+    if (makeWin) {
+      auto* make = dynamic_cast<CCharMakeWin*>(GetLoginFlowWindows().Window(LoginFlowWindow::kCharMake));
+      if (make != nullptr) HandleCreationKey(key, *make);
+    } else {
+      HandleSelectionKey(key, firstFree);
+      HandleRosterArrows(roster);
+    }
+  }
+
+  // The state after the keys: a create, a delete or a selection may have changed it.
+  CharSelectInputs in;
+  in.language = language;
+  in.locked = blocked;
+  in.selectedSlot = SelectedCharacterSlot;
+  for (int n = 0; n < kShownRosterSlots; ++n) {
+    if (IsRosterSlotOccupied(n)) in.roster.push_back(RosterEntryOf(n));
+    else in.freeSlot = true;
+  }
+  in.serverName = CServerListManager::GetInstance().GetSelectServerName();
+  CharSelectModel model = BuildCharSelectData(in);
+  BuildCreationViewData(CreationInputs(CharFlowWindowShown(LoginFlowWindow::kCharMake), language), model.data,
+                        model.signature);
+  model.signature += CharSelectSignatureTail(in);
+
+  const bool opened = PushPanelModel(kCharSelectDocument, kCharSelectModel, model.data, model.signature,
+                                     CharSelectClickHandler, g_charPanel.documentBound, g_charPanel.lastSignature);
+  if (static bool logged = false; opened && !logged && !in.roster.empty())
+    logged = (::ClientLogWrite("> Character roster shown.\r\n"), true);
+}
+
+}  // namespace qx::scenes

@@ -1,0 +1,66 @@
+// The "ServerSelectData" model of the "ServerSelect" document: the server
+// list view (groups, rooms with their states, loads and texts, the ping,
+// the remember switch and the connecting state) and the login view (the
+// account and the hidden password, focus, caret, Caps Lock, saved
+// accounts), in three languages, with the comparison key that decides
+// whether the document needs the model again. The key keeps only the
+// password's length and hash.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "html/RmlData.h"
+
+namespace qx::scenes {
+
+class CServerGroup;
+class CServerInfo;
+
+struct ServerRoomPair {
+  CServerGroup* group = nullptr;
+  CServerInfo* room = nullptr;
+};
+
+// Room states by load: below 100 open, 100..127 full, 128 and more closed.
+enum ServerRoomState { kRoomOpen = 0, kRoomFull = 1, kRoomClosed = 2 };
+int ServerRoomStateOf(int load);
+// 0 below 80 ms (also while not measured), 1 for 80..149, 2 from 150.
+int PingStateOf(int pingMs);
+
+// What one frame of the panel knows (language 0 Portuguese, 1 English, 2 Spanish).
+struct ServerSelectInputs {
+  int language = 0;
+  bool visible = false;
+  bool locked = false;
+  bool loginOpen = false;
+  bool remember = false;
+  std::vector<CServerGroup*> groups;
+  int groupIndex = -1;
+  std::vector<ServerRoomPair> rooms;
+  int selectedIndex = -1;
+  int recommendedIndex = -1;
+  int pingMs = -1;
+  bool connecting = false;
+  bool showPassword = false;
+  bool profilesOpen = false;
+  std::string serverName;
+  // The login window (narrow texts as the boxes hold them).
+  std::string account;
+  std::string password;
+  int focusedBox = -1;  // 0 account, 1 password, -1 none
+  std::vector<std::string> savedAccounts;
+  bool saveAccountOn = false;
+  bool savedLoginSwitch = false;
+  bool caretOn = false;
+  bool capsLock = false;
+};
+
+struct ServerSelectModel {
+  qxrml::Data data;
+  std::string signature;
+};
+
+ServerSelectModel BuildServerSelectData(const ServerSelectInputs& in);
+
+}  // namespace qx::scenes

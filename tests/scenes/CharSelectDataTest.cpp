@@ -1,0 +1,153 @@
+// The "CharSelectData" model and its creation view: the empty roster, a
+// full one, the class table's row rule, the languages, the roster entries,
+// the creation view's classes, locks, statistics and name checks, and the
+// signature parts.
+#include "scenes/character/CharSelectData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenes/character/CharCreationViewData.h"
+
+namespace qx::scenes {
+namespace {
+
+CharSelectRosterEntry Entry(int slot, const char* name, int classCode, bool blocked = false) {
+  CharSelectRosterEntry e;
+  e.slot = slot;
+  e.name = name;
+  e.classCode = classCode;
+  e.level = 10 + slot;
+  e.resets = 3;
+  e.guildStatus = 128;
+  e.blocked = blocked;
+  return e;
+}
+
+const qxrml::Data& At(const qxrml::Data& data, const char* key) { return data.object.at(key); }
+
+TEST(CharSelectData, AnEmptyRosterShowsTheFirstRowAndAsksForACharacter) {
+  CharSelectInputs in;
+  in.language = 1;
+  in.freeSlot = true;
+  const CharSelectModel model = BuildCharSelectData(in);
+  EXPECT_TRUE(At(model.data, "Empty").boolValue);
+  EXPECT_TRUE(At(model.data, "Roster").array.empty());
+  EXPECT_EQ(At(model.data, "Count").string, "0");
+  EXPECT_TRUE(At(model.data, "CanCreate").boolValue);
+  EXPECT_EQ(At(model.data, "Portrait").string, "Image/CharSelect/dw.jpg");
+  EXPECT_EQ(At(model.data, "Accent").string, "#a78bfa");
+  EXPECT_EQ(At(model.data, "Med").string, "med m0");
+  EXPECT_EQ(At(model.data, "StatusText").string, "Create a character to begin");
+  EXPECT_TRUE(At(model.data, "StatusWarn").boolValue);
+  EXPECT_EQ(model.signature + CharSelectSignatureTail(in), "|-1lF1");
+}
+
+TEST(CharSelectData, TheSelectedCharacterFillsTheCardAndEveryEntryItsRow) {
+  CharSelectInputs in;
+  in.language = 1;
+  in.selectedSlot = 1;
+  in.roster = {Entry(0, "Alda", 0), Entry(1, "Brenn", 0x21), Entry(2, "Cato", 9, true), Entry(3, "Dara", 4),
+               Entry(4, "Edda", 6)};
+  const CharSelectModel model = BuildCharSelectData(in);
+  EXPECT_FALSE(At(model.data, "CanCreate").boolValue);
+  EXPECT_EQ(At(model.data, "CreateSub").string, "No free slots: Character Ticket in the Cash Shop");
+  EXPECT_EQ(At(model.data, "Name").string, "Brenn");
+  EXPECT_EQ(At(model.data, "Accent").string, "#f49a8b") << "base class 1 of class code 0x21";
+  EXPECT_EQ(At(model.data, "Glow").string,
+            "radial-gradient(circle closest-side, #f49a8b33, #f49a8b0a 45%, #f49a8b00 68%)");
+  EXPECT_EQ(At(model.data, "Role").string, "Melee combat");
+  EXPECT_EQ(At(model.data, "StatusText").string, "Brenn is ready to play");
+  EXPECT_FALSE(At(model.data, "StatusWarn").boolValue);
+  const qxrml::Data& cato = At(model.data, "Roster").array.at(2);
+  EXPECT_EQ(At(cato, "Avatar").string, "Image/CharSelect/dw.jpg") << "base class 9 uses row 0";
+  EXPECT_EQ(At(cato, "Med").string, "med m0");
+  EXPECT_TRUE(At(cato, "Blocked").boolValue);
+  EXPECT_EQ(At(cato, "Level").string, "Lv. 12");
+  EXPECT_EQ(At(cato, "Resets").string, "3 resets");
+  EXPECT_TRUE(At(At(model.data, "Roster").array.at(1), "Selected").boolValue);
+  EXPECT_EQ(model.signature.rfind("0:Alda:10:3:0:128,1:Brenn:11:3:33:128,", 0), 0u) << model.signature;
+
+  in.selectedSlot = 2;
+  EXPECT_EQ(At(BuildCharSelectData(in).data, "StatusText").string, "Character blocked");
+  in.language = 2;
+  const CharSelectModel spanish = BuildCharSelectData(in);
+  EXPECT_EQ(At(spanish.data, "GuildCaption").string, "Guild");
+  EXPECT_EQ(At(spanish.data, "ResetsLabel").string, "RESETS");
+  EXPECT_EQ(At(At(spanish.data, "Roster").array.at(0), "Level").string, "Nv. 10");
+  EXPECT_EQ(At(spanish.data, "BtnDelete").string, "Borrar");
+}
+
+TEST(CharCreationViewData, ClassesLocksAndTheSignaturePart) {
+  CreationViewInputs in;
+  in.open = true;
+  in.language = 1;
+  in.chosenClass = 1;
+  in.classList = {0, 1, 2};
+  in.enabled = {true, true, false};
+  in.nameFocused = true;
+  in.caretOn = true;
+  qxrml::Data model;
+  std::string signature;
+  BuildCreationViewData(in, model, signature);
+  EXPECT_EQ(signature, "|C10+1+2-|fc");
+  EXPECT_EQ(At(model, "CcCount").string, "3");
+  const qxrml::Data& third = At(model, "CcClasses").array.at(2);
+  EXPECT_TRUE(At(third, "Locked").boolValue);
+  EXPECT_EQ(At(third, "Sub").string, "Locked");
+  EXPECT_EQ(At(third, "Key").string, "cc:2");
+  EXPECT_TRUE(At(At(model, "CcClasses").array.at(1), "Selected").boolValue);
+  EXPECT_EQ(At(model, "CcClassName").string, "Dark Knight");
+
+  in.chosenClass = 9;
+  signature.clear();
+  BuildCreationViewData(in, model, signature);
+  EXPECT_EQ(At(model, "CcIcon").string, "spark");
+  EXPECT_EQ(At(model, "CcMed").string, "med m0");
+  EXPECT_EQ(signature.rfind("|C9", 0), 0u);
+
+  in.open = false;
+  in.name = "Someone";
+  signature.clear();
+  BuildCreationViewData(in, model, signature);
+  EXPECT_EQ(signature, "|c");
+  EXPECT_EQ(At(model, "CcNameText").string, "");
+  EXPECT_FALSE(At(model, "CcFocus").boolValue);
+  EXPECT_EQ(At(model, "CcNameLen").string, "0/10");
+}
+
+TEST(CharCreationViewData, NameLengthAndStartingStats) {
+  struct Case {
+    const char* name;
+    const char* length;
+    bool ok;
+  };
+  CreationViewInputs in;
+  in.open = true;
+  for (const Case& c : {Case{"abc", "3/10", false}, Case{"abcd", "4/10", true}, Case{"abcdefghij", "10/10", true},
+                        Case{"abcdefghijk", "11/10", false}}) {
+    in.name = c.name;
+    qxrml::Data model;
+    std::string signature;
+    BuildCreationViewData(in, model, signature);
+    EXPECT_EQ(At(model, "CcNameLen").string, c.length) << c.name;
+    EXPECT_EQ(At(model, "CcNameOk").boolValue, c.ok) << c.name;
+  }
+  in.language = 1;
+  qxrml::Data model;
+  std::string signature;
+  in.chosenClass = 3;
+  BuildCreationViewData(in, model, signature);
+  EXPECT_EQ(At(model, "CcStats").array.size(), 4u);
+  in.chosenClass = 4;
+  BuildCreationViewData(in, model, signature);
+  ASSERT_EQ(At(model, "CcStats").array.size(), 5u);
+  const qxrml::Data& command = At(model, "CcStats").array.at(4);
+  EXPECT_EQ(At(command, "Label").string, "Command");
+  EXPECT_EQ(At(command, "Value").string, "25");
+  EXPECT_EQ(At(command, "Width").string, "62%");
+}
+
+}  // namespace
+}  // namespace qx::scenes

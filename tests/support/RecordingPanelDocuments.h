@@ -1,0 +1,68 @@
+// A recording stand-in for the HTML host under the login and character
+// panels, registered while it lives: it keeps every open, push and show,
+// the last model per name and the click handler of each document, and
+// answers whether a document shows from what it was told. Click() plays a
+// release on an element carrying that "data-key" value.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scenes/PanelDocuments.h"
+
+namespace qx::test {
+
+class RecordingPanelDocuments final : public scenes::IPanelDocuments {
+ public:
+  RecordingPanelDocuments() { scenes::SetPanelDocuments(this); }
+  ~RecordingPanelDocuments() override { scenes::SetPanelDocuments(nullptr); }
+  RecordingPanelDocuments(const RecordingPanelDocuments&) = delete;
+  RecordingPanelDocuments& operator=(const RecordingPanelDocuments&) = delete;
+
+  bool IsDocumentVisible(const char* document) override { return visible[document]; }
+  bool OpenDocumentWithModel(const char* document, const char* model, const qxrml::Data& data) override {
+    ++opens;
+    if (!openSucceeds) return false;
+    models[model] = data;
+    visible[document] = true;
+    return true;
+  }
+  void UpdateModel(const char* model, const qxrml::Data& data) override {
+    ++pushes;
+    models[model] = data;
+  }
+  void ShowDocument(const char* document, bool show) override {
+    visible[document] = show;
+    shows.push_back(std::string(document) + (show ? " show" : " hide"));
+  }
+  void SetClickHandler(const char* document, const char*, qxrml::ClickHandler handler) override {
+    handlers[document] = std::move(handler);
+  }
+
+  // A left-button release on an element of the document with that key; false without a handler.
+  bool Click(const std::string& document, const std::string& key, int button = 0) {
+    const auto it = handlers.find(document);
+    if (it == handlers.end() || !it->second) return false;
+    it->second("", key, button);
+    return true;
+  }
+  // A top-level value of the last model of that name (a null value when missing).
+  const qxrml::Data& Value(const std::string& model, const std::string& key) {
+    static const qxrml::Data kNull;
+    const auto m = models.find(model);
+    if (m == models.end()) return kNull;
+    const auto v = m->second.object.find(key);
+    return v == m->second.object.end() ? kNull : v->second;
+  }
+
+  bool openSucceeds = true;
+  int opens = 0;
+  int pushes = 0;
+  std::map<std::string, bool> visible;
+  std::vector<std::string> shows;
+  std::map<std::string, qxrml::Data> models;
+  std::map<std::string, qxrml::ClickHandler> handlers;
+};
+
+}  // namespace qx::test
