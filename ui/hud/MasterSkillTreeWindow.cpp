@@ -15,6 +15,7 @@
 #include "text/GlobalText.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/MasterSkillTreeDrawing.h"
 #include "ui/hud/MasterSkillTreeText.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -26,7 +27,7 @@ namespace qx::ui::hud {
 
 namespace {
 
-constexpr int32_t kBack = 31550, kIconSheet = 31552, kBox = 31554, kArrowBase = 31555;
+constexpr int32_t kBack = 31550, kBox = 31554, kArrowBase = 31555;
 constexpr int32_t kMsgBoxBack = 31330, kItemBack01 = 31361, kItemBackL = 31363, kItemBackR = 31364;
 constexpr int32_t kItemBack03 = 31365, kTitlePlate = 31476, kButtonEmpty = 31334, kExitButton = 31378;
 constexpr int kClickSound = 25;
@@ -53,53 +54,13 @@ struct ArrowPiece {
 constexpr ArrowPiece kArrows[8] = {{30, 15, 28, 7},  {-21, 15, 28, 7}, {16, 35, 7, 12},  {16, 35, 7, 52},
                                    {35, 15, 42, 31}, {-35, 15, 42, 31}, {19, 35, 40, 28}, {-21, 35, 40, 28}};
 
-constexpr uint32_t Rgba(int r, int g, int b, int a = 255) {
-  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
-         static_cast<uint32_t>(a) << 24;
-}
-constexpr uint32_t kWhite = Rgba(255, 255, 255);
-
-void Fill(float x, float y, float w, float h, int r, int g, int b, int a = 255) {
-  SetKitColorBytes(r, g, b, a);
-  KitDraw().ColorRect(x, y, w, h, 0.0f, 0, true);
-  // The plain rectangle turned texturing off; the pictures and texts after it need it back.
-  KitDraw().EnableAlphaTestWhite();
-}
-
-void Outline(float x, float y, float w, float h, float t, int r, int g, int b, int a = 255) {
-  Fill(x, y, w, t, r, g, b, a);
-  Fill(x, y + h - t, w, t, r, g, b, a);
-  Fill(x, y, t, h, r, g, b, a);
-  Fill(x + w - t, y, t, h, r, g, b, a);
-}
+constexpr uint32_t kWhite = MasterRgba(255, 255, 255);
 
 void DrawPanelBox(float x, float y, float w, float h) {
-  Fill(x + 1, y + 1, w - 2, h - 2, 8, 8, 8, 170);
-  Outline(x, y, w, h, 1, 110, 95, 60);
-  Fill(x + 1, y + 1, w - 2, 1, 0, 0, 0, 200);
-  Fill(x + 1, y + 1, 1, h - 2, 0, 0, 0, 200);
-}
-
-void Text(int font, uint32_t color, int x, int y, const std::string& text, int width, int alignment) {
-  IKitTextRenderer& renderer = KitText();
-  renderer.SetFont(font);
-  renderer.SetTextColor(color);
-  renderer.SetBgColor(0);
-  renderer.RenderText(x, y, text.c_str(), width, 0, alignment);
-}
-
-void DrawIcon(int skill, float x, float y, float w, float h, uint32_t tint) {
-  const auto& table = assets::SkillAttributeTable();
-  const int icon = skill >= 0 && static_cast<size_t>(skill) < table.size() ? table[static_cast<size_t>(skill)].IconNumber() : 0;
-  RenderColoredBitmap(kIconSheet, x, y, w, h, static_cast<float>(icon % 25) * 0.0390625f,
-                      static_cast<float>(icon / 25) * 0.0546875f, 0.0390625f, 0.0546875f, tint);
-}
-
-std::string SkillName(int skill) {
-  const auto& table = assets::SkillAttributeTable();
-  if (skill < 0 || static_cast<size_t>(skill) >= table.size()) return "";
-  const char* name = table[static_cast<size_t>(skill)].Name();
-  return std::string(name, strnlen(name, 32));
+  MasterFill(x + 1, y + 1, w - 2, h - 2, 8, 8, 8, 170);
+  MasterOutline(x, y, w, h, 1, 110, 95, 60);
+  MasterFill(x + 1, y + 1, w - 2, 1, 0, 0, 0, 200);
+  MasterFill(x + 1, y + 1, 1, h - 2, 0, 0, 0, 200);
 }
 
 bool Completed(const MasterSkillTreeRecord& node, int level) { return node.MaxLevel != 0 && level >= node.MaxLevel; }
@@ -223,19 +184,19 @@ bool CNewUIMasterSkillTree::Render() {
   RenderTrees();
   RenderNodes();
   const float keyY = static_cast<float>(y_ + 420);
-  Fill(static_cast<float>(x_ + 60), keyY, 10, 10, 255, 210, 90);
-  Text(kKitFontNormal, kWhite, x_ + 74, y_ + 418, "Pode aprender", 84, 1);
-  Fill(static_cast<float>(x_ + 162), keyY, 10, 10, 110, 210, 90);
-  Text(kKitFontNormal, kWhite, x_ + 176, y_ + 418, "Completa", 60, 1);
-  Fill(static_cast<float>(x_ + 240), keyY, 10, 10, 120, 120, 120);
-  Text(kKitFontNormal, kWhite, x_ + 254, y_ + 418, "Bloqueada", 70, 1);
+  MasterFill(static_cast<float>(x_ + 60), keyY, 10, 10, 255, 210, 90);
+  MasterText(kKitFontNormal, kWhite, x_ + 74, y_ + 418, "Pode aprender", 84, 1);
+  MasterFill(static_cast<float>(x_ + 162), keyY, 10, 10, 110, 210, 90);
+  MasterText(kKitFontNormal, kWhite, x_ + 176, y_ + 418, "Completa", 60, 1);
+  MasterFill(static_cast<float>(x_ + 240), keyY, 10, 10, 120, 120, 120);
+  MasterText(kKitFontNormal, kWhite, x_ + 254, y_ + 418, "Bloqueada", 70, 1);
   const MasterSkillTreeRecord* selected = SelectedNode();
   const MasterSkillTree& tree = GetMasterSkillTree();
   if (selected != nullptr && tree.GetSkillLevel(static_cast<int>(selected->Skill)) < selected->MaxLevel) {
     learn_.SetName(MasterLearnCaption(selected->Cost));
     learn_.Render();
   } else {
-    Text(kKitFontNormal, Rgba(170, 205, 255), x_ + 390, y_ + 418, "Clique numa skill", 150, 3);
+    MasterText(kKitFontNormal, MasterRgba(170, 205, 255), x_ + 390, y_ + 418, "Clique numa skill", 150, 3);
   }
   if (const MasterSkillTreeRecord* hovered = NodeUnderMouse()) {
     float nx = 0, ny = 0;
@@ -270,28 +231,28 @@ void CNewUIMasterSkillTree::RenderFrame() {
 void CNewUIMasterSkillTree::RenderHeader() {
   const MasterSkillTree& tree = GetMasterSkillTree();
   const MasterLevelReading m = ReadMasterLevel();
-  Text(kKitFontBold, kWhite, x_, y_ + 12, "Master Skill Tree", kMasterWindowWidth, 3);
+  MasterText(kKitFontBold, kWhite, x_, y_ + 12, "Master Skill Tree", kMasterWindowWidth, 3);
   if (tree.ClassNameTextId() != 0)
-    Text(kKitFontBig, Rgba(200, 255, 100), x_, y_ + 36, text::GetGlobalText(tree.ClassNameTextId()), kMasterWindowWidth, 3);
+    MasterText(kKitFontBig, MasterRgba(200, 255, 100), x_, y_ + 36, text::GetGlobalText(tree.ClassNameTextId()), kMasterWindowWidth, 3);
   const float top = static_cast<float>(y_ + 56);
   DrawPanelBox(static_cast<float>(x_ + 12), top, 112, 30);
   DrawPanelBox(static_cast<float>(x_ + 128), top, 112, 30);
   DrawPanelBox(static_cast<float>(x_ + 244), top, 112, 30);
   DrawPanelBox(static_cast<float>(x_ + 360), top, 180, 30);
-  const uint32_t label = Rgba(255, 210, 120);
-  Text(kKitFontNormal, label, x_ + 20, y_ + 64, "Master Level", 66, 1);
-  Text(kKitFontNormal, label, x_ + 136, y_ + 64, "Pontos livres", 66, 1);
-  Text(kKitFontNormal, label, x_ + 252, y_ + 64, "Pontos gastos", 66, 1);
-  Text(kKitFontNormal, label, x_ + 368, y_ + 64, "EXP", 24, 1);
-  Text(kKitFontBold, kWhite, x_ + 76, y_ + 64, std::to_string(m.level), 40, 4);
-  Text(kKitFontBold, Rgba(150, 230, 120), x_ + 196, y_ + 64, std::to_string(m.freePoints), 36, 4);
-  Text(kKitFontBold, kWhite, x_ + 312, y_ + 64, std::to_string(tree.SpentPoints()), 36, 4);
+  const uint32_t label = MasterRgba(255, 210, 120);
+  MasterText(kKitFontNormal, label, x_ + 20, y_ + 64, "Master Level", 66, 1);
+  MasterText(kKitFontNormal, label, x_ + 136, y_ + 64, "Pontos livres", 66, 1);
+  MasterText(kKitFontNormal, label, x_ + 252, y_ + 64, "Pontos gastos", 66, 1);
+  MasterText(kKitFontNormal, label, x_ + 368, y_ + 64, "EXP", 24, 1);
+  MasterText(kKitFontBold, kWhite, x_ + 76, y_ + 64, std::to_string(m.level), 40, 4);
+  MasterText(kKitFontBold, MasterRgba(150, 230, 120), x_ + 196, y_ + 64, std::to_string(m.freePoints), 36, 4);
+  MasterText(kKitFontBold, kWhite, x_ + 312, y_ + 64, std::to_string(tree.SpentPoints()), 36, 4);
   const float percent = ExperiencePercent(m);
-  Fill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), 92, 9, 20, 25, 35);
-  Fill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), percent * 92.0f / 100.0f, 9, 70, 130, 230);
+  MasterFill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), 92, 9, 20, 25, 35);
+  MasterFill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), percent * 92.0f / 100.0f, 9, 70, 130, 230);
   char text[32];
   std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(percent));
-  Text(kKitFontBold, Rgba(170, 205, 255), x_ + 486, y_ + 64, text, 50, 4);
+  MasterText(kKitFontBold, MasterRgba(170, 205, 255), x_ + 486, y_ + 64, text, 50, 4);
 }
 
 void CNewUIMasterSkillTree::RenderTrees() {
@@ -304,9 +265,9 @@ void CNewUIMasterSkillTree::RenderTrees() {
     if (assets::CGlobalBitmap::GetInstance().FindTexture(kTitlePlate) != nullptr)
       RenderImageColored(kTitlePlate, cx + 6, static_cast<float>(y_ + 91), 104, 25, kWhite, 0, 0, 63, 25);
     if (tree.TitleTextBase() != 0)
-      Text(kKitFontNormal, Rgba(255, 185, 1), static_cast<int>(cx) + 6, y_ + 98,
+      MasterText(kKitFontNormal, MasterRgba(255, 185, 1), static_cast<int>(cx) + 6, y_ + 98,
            FormatTreeTitle(tree.TitleTextBase(), t, tree.TreePoints(t), true), 104, 3);
-    Text(kKitFontNormal, kWhite, static_cast<int>(cx) + 112, y_ + 98, Printf("%lld pts", tree.TreePoints(t)), 54, 4);
+    MasterText(kKitFontNormal, kWhite, static_cast<int>(cx) + 112, y_ + 98, Printf("%lld pts", tree.TreePoints(t)), 54, 4);
   }
 }
 
@@ -320,7 +281,7 @@ void CNewUIMasterSkillTree::RenderNodes() {
     const ArrowPiece& a = kArrows[node.ArrowKind - 1];
     const bool learnable = tree.IsNodeLearnable(node, tree.GetSkillLevel(static_cast<int>(node.Skill)));
     RenderImageColored(kArrowBase + node.ArrowKind, nx + a.dx * 40 / 49, ny + a.dy * f, a.w * 40 / 49, a.h * f,
-                       learnable ? kWhite : Rgba(120, 120, 120), 0, 0, a.w, a.h);
+                       learnable ? kWhite : MasterRgba(120, 120, 120), 0, 0, a.w, a.h);
   }
   const int selectedSkill = tree.SelectedSkill();
   for (const auto& [id, node] : tree.Nodes()) {
@@ -329,16 +290,16 @@ void CNewUIMasterSkillTree::RenderNodes() {
     const int level = tree.GetSkillLevel(static_cast<int>(node.Skill));
     const bool completed = Completed(node, level);
     const bool learnable = tree.IsNodeLearnable(node, static_cast<uint8_t>(level));
-    const uint32_t tint = learnable || level > 0 ? kWhite : Rgba(115, 115, 115);
+    const uint32_t tint = learnable || level > 0 ? kWhite : MasterRgba(115, 115, 115);
     RenderImageColored(kBox, nx, ny, kMasterNodeWidth, kMasterNodeHeight, tint, 0, 0, 50, 38);
-    DrawIcon(static_cast<int>(node.Skill), nx + 4, ny + 2, 16, 24, tint);
+    MasterIcon(static_cast<int>(node.Skill), nx + 4, ny + 2, 16, 24, tint);
     if (CheckMouseIn(nx, ny, kMasterNodeWidth, kMasterNodeHeight)) {
-      Fill(nx, ny, kMasterNodeWidth, kMasterNodeHeight, 90, 80, 50, 90);
+      MasterFill(nx, ny, kMasterNodeWidth, kMasterNodeHeight, 90, 80, 50, 90);
     }
-    if (completed) Outline(nx, ny, kMasterNodeWidth, kMasterNodeHeight, 2, 110, 210, 90, 200);
-    if (static_cast<int>(node.Skill) == selectedSkill) Outline(nx - 2, ny - 2, 40, 32, 2, 255, 235, 170);
-    const uint32_t color = completed ? Rgba(150, 230, 120) : learnable ? Rgba(255, 210, 90) : Rgba(150, 150, 150);
-    Text(kKitFontBold, color, static_cast<int>(nx) + 20, static_cast<int>(ny) + 14, std::to_string(level), 15, 3);
+    if (completed) MasterOutline(nx, ny, kMasterNodeWidth, kMasterNodeHeight, 2, 110, 210, 90, 200);
+    if (static_cast<int>(node.Skill) == selectedSkill) MasterOutline(nx - 2, ny - 2, 40, 32, 2, 255, 235, 170);
+    const uint32_t color = completed ? MasterRgba(150, 230, 120) : learnable ? MasterRgba(255, 210, 90) : MasterRgba(150, 150, 150);
+    MasterText(kKitFontBold, color, static_cast<int>(nx) + 20, static_cast<int>(ny) + 14, std::to_string(level), 15, 3);
   }
 }
 
@@ -348,56 +309,56 @@ void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node,
   const int level = tree.GetSkillLevel(skill);
   const bool completed = Completed(node, level);
   const int rank = MasterSkillTree::MasterRankOf(skill);
-  Fill(a, b, 218, 300, 6, 6, 8, 245);
+  MasterFill(a, b, 218, 300, 6, 6, 8, 245);
   DrawPanelBox(a, b, 218, 300);
-  Fill(a + 18, b + 16, 46, 62, 0, 0, 0);
-  DrawIcon(skill, a + 21, b + 19, 40, 56, kWhite);
-  Outline(a + 18, b + 16, 46, 62, 2, 150, 120, 60);
+  MasterFill(a + 18, b + 16, 46, 62, 0, 0, 0);
+  MasterIcon(skill, a + 21, b + 19, 40, 56, kWhite);
+  MasterOutline(a + 18, b + 16, 46, 62, 2, 150, 120, 60);
   const int ax = static_cast<int>(a), by = static_cast<int>(b);
-  const uint32_t heading = Rgba(255, 210, 120), green = Rgba(150, 230, 120);
-  Text(kKitFontBold, heading, ax + 72, by + 18, SkillName(skill), 142, 1);
+  const uint32_t heading = MasterRgba(255, 210, 120), green = MasterRgba(150, 230, 120);
+  MasterText(kKitFontBold, heading, ax + 72, by + 18, MasterSkillName(skill), 142, 1);
   std::string rankLine = "Rank " + std::to_string(rank);
   if (tree.TitleTextBase() != 0)
     rankLine += "  -  " + FormatTreeTitle(tree.TitleTextBase(), node.Tree, tree.TreePoints(node.Tree), true);
-  Text(kKitFontNormal, Rgba(150, 150, 150), ax + 72, by + 35, rankLine, 142, 1);
-  Text(kKitFontNormal, kWhite, ax + 72, by + 52,
+  MasterText(kKitFontNormal, MasterRgba(150, 150, 150), ax + 72, by + 35, rankLine, 142, 1);
+  MasterText(kKitFontNormal, kWhite, ax + 72, by + 52,
        "Nível " + std::to_string(level) + " / " + std::to_string(node.MaxLevel), 142, 1);
-  Fill(a + 72, b + 69, 138, 6, 20, 25, 35);
+  MasterFill(a + 72, b + 69, 138, 6, 20, 25, 35);
   if (node.MaxLevel != 0)
-    Fill(a + 72, b + 69, static_cast<float>(std::min(level, static_cast<int>(node.MaxLevel))) * 138.0f / node.MaxLevel, 6,
+    MasterFill(a + 72, b + 69, static_cast<float>(std::min(level, static_cast<int>(node.MaxLevel))) * 138.0f / node.MaxLevel, 6,
          completed ? 110 : 230, completed ? 210 : 180, completed ? 90 : 60);
   int y = by + 84;
   const bool hasValue = node.BaseValue != -1.0f;
   if (const MasterSkillTooltipRecord* tip = tree.FindTooltip(skill)) {
-    Text(kKitFontBold, heading, ax + 18, y, "Atual", 190, 1);
+    MasterText(kKitFontBold, heading, ax + 18, y, "Atual", 190, 1);
     y += 14;
     const LearnedMasterSkill* learned = tree.FindLearned(skill);
     const std::string now = level > 0 && learned != nullptr ? FormatSkillValue(tip->Description, learned->Value, hasValue)
                                                             : std::string("Ainda não aprendida.");
     for (const std::string& row : WrapSkillText(now, 3, 34)) {
-      Text(kKitFontNormal, kWhite, ax + 18, y, row, 190, 1);
+      MasterText(kKitFontNormal, kWhite, ax + 18, y, row, 190, 1);
       y += 12;
     }
     if (!completed) {
       y += 6;
-      Text(kKitFontBold, heading, ax + 18, y, "Próximo nível", 190, 1);
+      MasterText(kKitFontBold, heading, ax + 18, y, "Próximo nível", 190, 1);
       y += 14;
       const float next = level > 0 && learned != nullptr ? learned->NextValue : node.BaseValue;
       for (const std::string& row : WrapSkillText(FormatSkillValue(tip->Description, next, hasValue), 3, 34)) {
-        Text(kKitFontNormal, green, ax + 18, y, row, 190, 1);
+        MasterText(kKitFontNormal, green, ax + 18, y, row, 190, 1);
         y += 12;
       }
     }
   }
   y += 6;
-  Text(kKitFontBold, heading, ax + 18, y, "Requisitos", 190, 1);
+  MasterText(kKitFontBold, heading, ax + 18, y, "Requisitos", 190, 1);
   y += 14;
   if (completed) {
-    Text(kKitFontNormal, green, ax + 18, y, "Nível máximo atingido.", 196, 1);
+    MasterText(kKitFontNormal, green, ax + 18, y, "Nível máximo atingido.", 196, 1);
     return;
   }
   const auto row = [&](bool met, const std::string& text) {
-    Text(kKitFontNormal, met ? green : Rgba(255, 120, 120), ax + 18, y, std::string(met ? "[OK] " : "[X] ") + text, 196, 1);
+    MasterText(kKitFontNormal, met ? green : MasterRgba(255, 120, 120), ax + 18, y, std::string(met ? "[OK] " : "[X] ") + text, 196, 1);
     y += 13;
   };
   row(ReadMasterLevel().freePoints >= node.Cost, std::to_string(node.Cost) + " ponto(s) livre(s)");
@@ -407,7 +368,7 @@ void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node,
   }
   for (uint32_t required : {node.RequiredSkill1, node.RequiredSkill2})
     if (required != 0)
-      row(tree.GetSkillLevel(static_cast<int>(required)) >= 10, SkillName(static_cast<int>(required)).substr(0, 60) + " nível 10");
+      row(tree.GetSkillLevel(static_cast<int>(required)) >= 10, MasterSkillName(static_cast<int>(required)).substr(0, 60) + " nível 10");
   const MasterSkillTreeHooks& hooks = GetMasterSkillTreeHooks();
   row(hooks.grantedByEquipment == nullptr || hooks.grantedByEquipment(skill), "Skill base / equipamento");
 }
