@@ -11,15 +11,8 @@
 
 #include "app/ClientCustomData.h"
 #include "app/DataFileHelpers.h"
-#include "app/DeploymentSettings.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
-#include "net/DeploymentNetworkKeys.h"
-#include "net/MemorySocketBackend.h"
-#include "net/PacketKeyFiles.h"
-#include "net/PosixSocketBackend.h"
-#include "net/RequestFilterTable.h"
-#include "net/SocketClient.h"
 #include "platform/ClientLog.h"
 #include "platform/DataFileSystem.h"
 #include "platform/PlatformServices.h"
@@ -27,12 +20,10 @@
 #include "tests/support/CustomDataPackWriter.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameFolderWriter.h"
-#include "tests/support/GameServerScript.h"
 #include "tests/support/MasterSkillTreeWriter.h"
-#include "tests/support/PeerCipher.h"
-#include "tests/support/PeerFrames.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/MessageBoxTestSupport.h"
+#include "tests/ui/SentRequestCapture.h"
 #include "text/GlobalText.h"
 #include "ui/CommonMessageBox.h"
 #include "ui/hud/MasterSkillTree.h"
@@ -361,38 +352,19 @@ class MasterSkillLearnRequestTest : public MasterSkillTreeTest {
  protected:
   void SetUp() override {
     MasterSkillTreeTest::SetUp();
-    test::WriteMinimalGameFolder(folder_.Path());
-    keptFilter_ = network::GetRequestFilterTable();
-    std::string error;
-    client::DeploymentSettings settings;
-    ASSERT_TRUE(client::ParseDeploymentSettings(test::DeploymentIniText(), settings, error)) << error;
-    network::ApplyDeploymentNetworkKeys(settings);
-    ASSERT_TRUE(startup::LoadPacketKeys());
-    auto backend = std::make_unique<network::MemorySocketBackend>();
-    socket_ = backend.get();
-    network::g_pNetworkClient->CreateSocketConnection(std::move(backend));
+    capture_ = std::make_unique<uitest::SentRequestCapture>();
     std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> features = test::DefaultFeatureBlock();
     features[client::ClientCustomData::kFeatureByteOffset + 26] = 1;
     client::GetClientCustomData().SetFeatureBlock(features);
   }
   void TearDown() override {
     client::GetClientCustomData().SetFeatureBlock(test::DefaultFeatureBlock());
-    network::g_pNetworkClient->CreateSocketConnection(std::make_unique<network::PosixSocketBackend>());
-    network::SetRequestFilterTable(keptFilter_);
+    capture_.reset();
     MasterSkillTreeTest::TearDown();
   }
-  std::vector<Bytes> Sent() {
-    Bytes stream = socket_->Sent();
-    std::vector<test::PeerFrame> frames;
-    EXPECT_TRUE(test::CutPeerFrames(test::TestPeerCipherKeys(), stream, frames));
-    std::vector<Bytes> out;
-    for (const test::PeerFrame& frame : frames) out.push_back(test::UnfilterRequestBody(frame.body));
-    return out;
-  }
+  std::vector<Bytes> Sent() const { return capture_->Sent(); }
 
-  test::TempGameFolder folder_;
-  network::RequestFilterTable keptFilter_{};
-  network::MemorySocketBackend* socket_ = nullptr;
+  std::unique_ptr<uitest::SentRequestCapture> capture_;
 };
 
 TEST_F(MasterSkillLearnRequestTest, OkSendsThePendingSkillAndCancelSendsNothing) {

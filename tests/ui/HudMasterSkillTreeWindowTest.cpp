@@ -10,7 +10,6 @@
 
 #include "app/InputState.h"
 #include "assets/GameDataTables.h"
-#include "tests/graphics/UiFrameCapture.h"
 #include "tests/ui/ClassicWindowPixelFixture.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
@@ -77,20 +76,6 @@ class MasterSkillWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture 
     }
     ClassicWindowPixelFixture::TearDown();
   }
-  std::vector<uint8_t> Frame(float mx, float my, bool down) {
-    client::LeftButtonPressed = down ? 1 : 0;
-    client::LeftButtonDown = down ? 1 : 0;
-    client::GetInputState().SetKey(1, down);
-    UpdateKeyStates();
-    client::PointerX = mx;
-    client::PointerY = my;
-    windows_.UpdateMouseEvent();
-    windows_.UpdateKeyEvent();
-    windows_.Update();
-    test::BeginUiFrame();
-    windows_.Render();
-    return test::EndUiFrame(kWidth, kHeight);
-  }
   static void ExpectNear(const Rgb& got, const Rgb& want, int tolerance, const char* what) {
     for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c;
   }
@@ -107,7 +92,7 @@ TEST_F(MasterSkillWindowPixelsTest, NodeBoxesStandInTheirTreesAndAClickSelectsOn
   // (64, 118), node 2 one column right, node 9 in tree 1 at (242, 118).
   ASSERT_EQ(window_->X(), 44);
   ASSERT_EQ(window_->Y(), 0);
-  const std::vector<uint8_t> frame = Frame(5, 470, false);
+  const std::vector<uint8_t> frame = DriveFrame(5, 470, false);
   Snapshot(frame, "master-tree");
   ExpectNear(At(frame, 66, 132), kBox, 8, "node 1's box, left of its icon");
   ExpectNear(At(frame, 72, 132), kIcon, 8, "node 1's icon");
@@ -116,9 +101,9 @@ TEST_F(MasterSkillWindowPixelsTest, NodeBoxesStandInTheirTreesAndAClickSelectsOn
   EXPECT_GT(completed[1], completed[0]) << "node 2 at its maximum has a green outline";
   ExpectNear(At(frame, 66, 200), kBack, 8, "the tree's background below the first row");
 
-  Frame(70, 125, true);
+  DriveFrame(70, 125, true);
   EXPECT_EQ(GetMasterSkillTree().SelectedSkill(), 301) << "the click selects node 1";
-  const std::vector<uint8_t> selected = Frame(5, 470, false);
+  const std::vector<uint8_t> selected = DriveFrame(5, 470, false);
   Snapshot(selected, "master-tree-selected");
   ExpectNear(At(selected, 63, 132), {255, 235, 170}, 10, "the selected node's outline");
   EXPECT_LT(At(frame, 63, 132)[1], 200) << "no outline before the click";
