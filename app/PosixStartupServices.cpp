@@ -28,6 +28,7 @@
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
 #include "html/RmlHost.h"
+#include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
@@ -259,6 +260,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
+  qxrml::RegisterMasterPanelHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

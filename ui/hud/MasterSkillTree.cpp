@@ -65,6 +65,14 @@ MasterLevelReading ReadMasterLevel() {
   return hooks.masterLevel != nullptr ? hooks.masterLevel() : MasterLevelReading{};
 }
 
+float MasterExperiencePercent(const MasterLevelReading& m) {
+  if (m.nextExperience == 0) return 100.0f;
+  const double span = static_cast<double>(m.nextExperience) - static_cast<double>(m.levelStart);
+  if (span <= 0) return 100.0f;
+  const double p = (static_cast<double>(m.experience) - static_cast<double>(m.levelStart)) / span * 100.0;
+  return static_cast<float>(p < 0 ? 0 : p > 100 ? 100 : p);
+}
+
 MasterSkillTree& GetMasterSkillTree() {
   static MasterSkillTree tree;
   return tree;

@@ -32,6 +32,9 @@ struct MasterSkillTreeHooks {
 };
 MasterSkillTreeHooks& GetMasterSkillTreeHooks();
 MasterLevelReading ReadMasterLevel();
+// The master experience as a percentage of the level's span, 0 to 100
+// (100 when the next level's experience is 0 or the span is empty).
+float MasterExperiencePercent(const MasterLevelReading& m);
 
 struct LearnedMasterSkill {
   uint8_t Level = 0;

@@ -16,6 +16,7 @@
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
 #include "ui/hud/MasterSkillTreeDrawing.h"
+#include "ui/hud/MasterSkillTreePanel.h"
 #include "ui/hud/MasterSkillTreeText.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -65,13 +66,6 @@ void DrawPanelBox(float x, float y, float w, float h) {
 
 bool Completed(const MasterSkillTreeRecord& node, int level) { return node.MaxLevel != 0 && level >= node.MaxLevel; }
 
-float ExperiencePercent(const MasterLevelReading& m) {
-  if (m.nextExperience == 0) return 100.0f;
-  const double span = static_cast<double>(m.nextExperience) - static_cast<double>(m.levelStart);
-  if (span <= 0) return 100.0f;
-  const double p = (static_cast<double>(m.experience) - static_cast<double>(m.levelStart)) / span * 100.0;
-  return static_cast<float>(std::clamp(p, 0.0, 100.0));
-}
 
 std::string Printf(const char* format, long long a) {
   char buffer[64];
@@ -176,6 +170,9 @@ const MasterSkillTreeRecord* CNewUIMasterSkillTree::NodeUnderMouse() const {
 }
 
 bool CNewUIMasterSkillTree::Render() {
+  if (GetMasterSkillTreePanel().UpdateHtmlPanel(
+          [this](const MasterSkillTreeRecord& node, float x, float y) { RenderSkillDetail(node, x, y); }))
+    return true;
   if (!layoutLogged_) LogLayout();
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTestWhite();
@@ -247,7 +244,7 @@ void CNewUIMasterSkillTree::RenderHeader() {
   MasterText(kKitFontBold, kWhite, x_ + 76, y_ + 64, std::to_string(m.level), 40, 4);
   MasterText(kKitFontBold, MasterRgba(150, 230, 120), x_ + 196, y_ + 64, std::to_string(m.freePoints), 36, 4);
   MasterText(kKitFontBold, kWhite, x_ + 312, y_ + 64, std::to_string(tree.SpentPoints()), 36, 4);
-  const float percent = ExperiencePercent(m);
+  const float percent = MasterExperiencePercent(m);
   MasterFill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), 92, 9, 20, 25, 35);
   MasterFill(static_cast<float>(x_ + 394), static_cast<float>(y_ + 66), percent * 92.0f / 100.0f, 9, 70, 130, 230);
   char text[32];
@@ -374,6 +371,9 @@ void CNewUIMasterSkillTree::RenderSkillDetail(const MasterSkillTreeRecord& node,
 }
 
 bool CNewUIMasterSkillTree::UpdateMouseEvent() {
+  bool used = false;
+  const bool answer = GetMasterSkillTreePanel().HandleHtmlPanelInput(used);
+  if (used) return answer;
   CNewUISystem* system = CNewUISystem::GetInstance();
   const auto hide = [system] {
     if (system != nullptr) system->Hide(kMasterSkillTreeWindowId);
