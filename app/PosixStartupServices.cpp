@@ -29,6 +29,7 @@
 #include "audio/AudioService.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
+#include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
@@ -263,6 +264,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
   qx::scenes::ReadLoginFlowPanelSwitches();
+  qxrml::RegisterMasterPanelHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

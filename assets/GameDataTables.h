@@ -65,6 +65,18 @@ struct SKILL_ATTRIBUTE {
   uint8_t UseType() const { return Bytes[74]; }
   // Counted into the hero's master skill number.
   bool IsMasterSkill() const { return Bytes[55] == 1; }
+  // The kind is the use-type byte: 4 marks an enhancement that takes the place of its link.
+  uint8_t Kind() const { return Bytes[74]; }
+  // The fields of the master skill tree: the skill this one upgrades (0 or 75
+  // ends a chain), the row in its tree (0 = not a tree skill), the cell of the
+  // master icon sheet and which kind of bonus the learned value is (1 to 4).
+  uint32_t Link() const {
+    return static_cast<uint32_t>(Bytes[56]) | (static_cast<uint32_t>(Bytes[57]) << 8) |
+           (static_cast<uint32_t>(Bytes[58]) << 16) | (static_cast<uint32_t>(Bytes[59]) << 24);
+  }
+  uint8_t MasterRank() const { return Bytes[61]; }
+  uint16_t IconNumber() const { return static_cast<uint16_t>(Bytes[62] | (Bytes[63] << 8)); }
+  uint8_t ValueKind() const { return Bytes[64]; }
 };
 
 // The two heap tables the start-up allocates (zeroed) before the loaders run;

@@ -3,6 +3,7 @@
 #include "game/ChatAnswerService.h"
 #include "game/HeroStateService.h"
 #include "game/ItemAnswerService.h"
+#include "game/MasterSkillTreeWiring.h"
 #include "game/MoveCombatService.h"
 #include "game/NpcAnswerService.h"
 #include "game/SocialWindowServices.h"
@@ -31,6 +32,7 @@ void RegisterAnswerServices() {
   network::SetMoveCombatServices(&moveCombat);
   network::SetHeroStateServices(&heroState);
   network::SetItemAnswerServices(&itemAnswers);
+  RegisterMasterSkillTree();
   // The server notices join the notice queue; bubbles and the block list are not built yet.
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);

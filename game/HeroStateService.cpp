@@ -13,6 +13,7 @@
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/MasterSkillTree.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -30,6 +31,21 @@ SelectedServerFlagsReader g_selectedServerFlags = nullptr;
 void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader) { g_selectedServerFlags = reader; }
 
 void HeroStateService::ShowMessageBox(const std::string& text) { ui::CreateCommonMessageBox(text, 0xFFFFFFFFu); }
+
+void HeroStateService::AddSkillToHeroList(int number) {
+  if (number >= 0) ui::hud::MasterSkillTree::AddSkillToHeroList(static_cast<uint32_t>(number));
+}
+
+void HeroStateService::UpdateLearnedSkill(int number, int level, float current, float next) {
+  if (number >= 0) ui::hud::GetMasterSkillTree().ApplyLearnedSkill(static_cast<uint32_t>(number), level, current, next);
+}
+
+void HeroStateService::ClearLearnedSkills() { ui::hud::GetMasterSkillTree().ClearLearnedSkills(); }
+void HeroStateService::ResetTreePoints() { ui::hud::GetMasterSkillTree().ClearTreePoints(); }
+
+void HeroStateService::AddLearnedSkill(int index, int level, float current, float next) {
+  ui::hud::GetMasterSkillTree().AddListedSkill(index, level, current, next);
+}
 
 void HeroStateService::ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool /*master*/) {
   ui::hud::CNewUIMainFrameWindow* frame = ui::hud::GetMainFrame();

@@ -36,6 +36,12 @@ class HeroStateService final : public network::IHeroStateServices {
   void ClearShopTitles() override;
   // The hero's dark spirit is made again for the item in its hand.
   void RefreshDarkSpirit() override;
+  // The master skill tree takes the learned list and the learn results.
+  void AddSkillToHeroList(int number) override;
+  void UpdateLearnedSkill(int number, int level, float current, float next) override;
+  void ClearLearnedSkills() override;
+  void ResetTreePoints() override;
+  void AddLearnedSkill(int index, int level, float current, float next) override;
   // The invasion tracker takes the monster-information answer.
   void HandPacket(network::PacketConsumer consumer, const uint8_t* packet, int size) override;
 };

@@ -1,6 +1,8 @@
 #include "game/PetAnswerServices.h"
 
 #include "assets/CharacterAttribute.h"
+#include "ui/hud/MasterSkillTree.h"
+#include "world/character/CharacterClasses.h"
 #include "world/CharacterPool.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetStatus.h"
@@ -55,6 +57,11 @@ void PetAnswerServices::SetDarkSpiritInformation(const network::PetInformation& 
   spirit.SetStatus(StatusOf(record));
   if (inventoryKind == 254) spirit.ShowStatusGlow();
   if (inventoryKind == 255) spirit.ShowStatusBurst();
+}
+
+void PetAnswerServices::RefreshMasterSkillTree() {
+  if (world::Hero != nullptr)
+    ui::hud::GetMasterSkillTree().SetClassTree(world::CCharacterManager::GetClassStepIndex(world::Hero->Class));
 }
 
 }  // namespace qx::game

@@ -1,6 +1,7 @@
 // What the pet answers ask of the game: the derived values of a pet status,
 // the dark horse's computed option on its item, the dark spirit's commands,
-// attacks and status, and the hero's attributes after a status. The quest and dialogue calls keep the least behaviour of
+// attacks and status, the hero's attributes after a status and the master
+// skill tree after an evolution. The quest and dialogue calls keep the least behaviour of
 // the base (docs/seams.md).
 #pragma once
 
@@ -22,6 +23,8 @@ class PetAnswerServices final : public network::IQuestPetServices {
   void PetAttack(world::CHARACTER& owner, int targetKey, int kind) override;
   // The hero's spirit takes the record; sources 254 and 255 glow.
   void SetDarkSpiritInformation(const network::PetInformation& record, int inventoryKind) override;
+  // After a class evolution the master skill tree takes the hero's class step.
+  void RefreshMasterSkillTree() override;
 };
 
 }  // namespace qx::game

@@ -18,12 +18,14 @@
 #include "scenes/character/CharacterRoster.h"
 #include "text/GlobalText.h"
 #include "ui/NewUISystem.h"
+#include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/CharacterEquipment.h"
 #include "world/character/GuildMarkDraw.h"
+#include "world/character/CharacterClasses.h"
 #include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/session/ClassicQuests.h"
@@ -215,7 +217,9 @@ void ClientLoginFlowServices::EnterWorld(const HeroJoinValues& join) {
   HighlightedCharacterSlot = -1;
   world::SetCharacterStandAction(hero);
   StopSoundsOfOtherWorlds(join.world);
-  // The master skill tree (16) takes the class of a second evolution.
+  // The master skill tree takes the class of a second or third evolution.
+  const int classStep = world::CCharacterManager::GetClassStepIndex(hero.Class);
+  if (classStep >= 26) ui::hud::GetMasterSkillTree().SetClassTree(classStep);
   ClientLogWrite("[WORLD] entered world %d at %d,%d\r\n", join.world, join.gridX, join.gridY);
 }
 

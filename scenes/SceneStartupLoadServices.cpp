@@ -2,12 +2,27 @@
 
 #include "scenes/login/ServerListManager.h"
 #include "ui/hud/HealthBarOverlay.h"
+#include "ui/hud/MasterSkillTreeFiles.h"
 
 namespace qx::scenes {
 
 void SceneStartupLoadServices::LoadServerList() { CServerListManager::GetInstance().LoadServerList(); }
 
 void SceneStartupLoadServices::LoadHealthBarSkins() { ui::hud::HealthBarOverlay::GetInstance().LoadSkins(); }
+
+void SceneStartupLoadServices::LoadNeighbourTable(world::NeighbourTable table, const std::string& path) {
+  switch (table) {
+    case world::NeighbourTable::kMasterSkillTree:
+      ui::hud::LoadTreeDataFile(path);
+      break;
+    case world::NeighbourTable::kMasterSkillTooltip:
+      ui::hud::LoadSkillTooltipFile(path);
+      break;
+    default:
+      world::IStartupLoadServices::LoadNeighbourTable(table, path);
+      break;
+  }
+}
 
 SceneStartupLoadServices& GetSceneStartupLoadServices() {
   static SceneStartupLoadServices services;

@@ -1,5 +1,6 @@
 // The start-up load's neighbours that live in the scenes: the server list
-// the login scene shows and the skins of the life bars. The boot registers it with the start-up load.
+// the login scene shows, the skins of the life bars and the master skill
+// tree's files. The boot registers it with the start-up load.
 #pragma once
 
 #include "world/StartupLoadServices.h"
@@ -10,6 +11,8 @@ class SceneStartupLoadServices : public world::IStartupLoadServices {
  public:
   void LoadServerList() override;
   void LoadHealthBarSkins() override;
+  // The master skill tree's two files, the other tables as the default reads them.
+  void LoadNeighbourTable(world::NeighbourTable table, const std::string& path) override;
 };
 
 // The instance the boot registers.

@@ -20,6 +20,7 @@
 #include "tests/support/BuffTableWriter.h"
 #include "tests/support/PetTableWriter.h"
 #include "tests/support/CapeListWriter.h"
+#include "tests/support/MasterSkillTreeWriter.h"
 #include "tests/support/ChatFrameWriter.h"
 #include "tests/support/ChatFixtureWriter.h"
 #include "tests/support/ConnectServerScript.h"
@@ -699,6 +700,15 @@ Seeds CapeListSeeds() {
   windows.WindowsLineEnds().Entry({}).End();
   return {{"seed-list", FromText(list.Text())}, {"seed-windows", FromText(windows.Text())},
           {"seed-record", qx::test::CapeRecord(12 * 512 + 29, 1, 0, 1, "main.jpg", "glow.jpg")}};
+}
+
+Seeds MasterSkillFileSeeds() {
+  const qx::test::Mask3& mask = qx::test::TestXorMask3();
+  const Bytes tree = qx::test::WriteMasterSkillTreeFile(qx::test::SampleMasterNodes(), mask, 0x1234);
+  qx::test::MasterTooltipRow tip{301, 4, "Rank %d %d/%d", "Dano +%.1f%%", "%d ponto", "link", "", "", ""};
+  Bytes tips = qx::test::WriteMasterSkillTooltipFile({tip, tip}, mask, 0x1234);
+  tips.resize(2 * 616);  // the first records only: the target puts the checksum behind them
+  return {{"seed-tree", tree}, {"seed-tooltips", tips}, {"seed-short", Bytes(40, 0x05)}};
 }
 
 Seeds RirUrazMessageSeeds() {
@@ -1410,6 +1420,7 @@ Seeds MixRecipeSeeds() {
 const std::map<std::string, Seeds (*)()>& Targets() {
   static const std::map<std::string, Seeds (*)()> targets = {
       {"FuzzCapeList", CapeListSeeds},
+      {"FuzzMasterSkillFiles", MasterSkillFileSeeds},
       {"FuzzCharacterParts", CharacterPartSeeds},
       {"FuzzChatServerDispatcher", ChatServerSeeds},
       {"FuzzChatStyles", ChatStyleSeeds},

@@ -43,6 +43,7 @@
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/MasterSkillTreeWindow.h"
 #include "ui/hud/SkillList.h"
 #include "ui/WindowMenu.h"
 #include "ui/WindowSystemNeighbours.h"
@@ -220,6 +221,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       hud::CNewUIHotKey* created = router.get();
       windows_[id] = std::move(router);
       createdOk = created->Create(&windowManager_);
+    } else if (id == hud::kMasterSkillTreeWindowId) {
+      auto tree = std::make_unique<hud::CNewUIMasterSkillTree>();
+      hud::CNewUIMasterSkillTree* created = tree.get();
+      windows_[id] = std::move(tree);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
     } else if (id == hud::kHeroPositionWindowId) {
       auto box = std::make_unique<hud::CNewUIHeroPositionInfo>();
       hud::CNewUIHeroPositionInfo* created = box.get();

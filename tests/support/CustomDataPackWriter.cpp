@@ -211,8 +211,9 @@ void WriteCustomDataFiles(const std::filesystem::path& root) {
   WriteFileUnder(root, "Data/Local/Connect.msil",
                  WriteConnectRecordFile(SampleConnectRecord(), TestXorMask3(), TestConnectRecordKey()));
   CustomDataPackWriter pack(TestXorMask3(), TestPackKey());
-  // The modern HUD look; inventory extension pages on, two of them allowed.
-  pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2);
+  // The modern HUD look; inventory extension pages on, two of them allowed;
+  // the master skill tree on.
+  pack.FeatureByte(16, 6).FeatureByte(20, 1).FeatureByte(21, 2).FeatureByte(26, 1);
   WriteFileUnder(root, "Data/av-code45.pak", AddSampleStackableRules(pack).Bytes());
 }
 

@@ -10,8 +10,11 @@ namespace qx::test {
 // The account's third character, who carries a bow (the demo server gives
 // it SampleBowHeroInventory).
 inline constexpr const char* kDemoBowHeroName = "Ylva";
+// The fourth, of a master class (base class 2 with its second evolution):
+// the demo server sends her master level and learned master skills.
+inline constexpr const char* kDemoMasterHeroName = "Brynja";
 
-// Its rooms, the account "demo" (password "demo") and its three characters.
+// Its rooms, the account "demo" (password "demo") and its four characters.
 std::string DemoServerIniText();
 
 }  // namespace qx::test

@@ -6,6 +6,7 @@
 #include "tests/support/DataFileScrambler.h"
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/ItemTooltipTableWriter.h"
+#include "tests/support/MasterSkillTreeWriter.h"
 #include "tests/support/SetItemTableWriter.h"
 #include "tests/support/MoveCommandFileWriter.h"
 #include "tests/support/QuestFileWriter.h"
@@ -93,6 +94,11 @@ std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Ma
     record[36] = static_cast<uint8_t>(row.manaCost & 0xFF);
     record[37] = static_cast<uint8_t>(row.manaCost >> 8);
     record[40] = row.range;
+    for (int b = 0; b < 4; ++b) record[56 + b] = static_cast<uint8_t>(row.link >> (8 * b));
+    record[61] = row.masterRank;
+    record[62] = static_cast<uint8_t>(row.icon & 0xFF);
+    record[63] = static_cast<uint8_t>(row.icon >> 8);
+    record[64] = row.valueKind;
   }
   ScrambleRecords(bytes, 0, bytes.size(), 88, mask);
   AppendU32(bytes, DataChecksum(bytes.data(), bytes.size(), key));
@@ -148,12 +154,13 @@ void WriteSampleGameDataTables(const std::filesystem::path& root, const std::str
   WriteFileUnder(root, local + "NpcName.txt",
                  bytes(WriteNpcNameText({{0, "Coelho"}, {1, "Goblin"}, {2, "Lobo"}, {3, "Aranha"}, {251, "Ferreiro"}})));
   WriteFileUnder(root, local + "MonsterLevel.txt", bytes(WriteMonsterLevelText({{0, 2}, {1, 4}, {2, 9}, {3, 13}})));
-  WriteFileUnder(root, local + "Skill.bmd",
-                 // The spells of the sample's spell hero reach 6 cells.
-                 // The sample sword's skill (20) reaches 3 cells.
-                 WriteSkillTable({{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
-                                  {20, "Estocada", 0, 0, 0, 3}},
-                                 mask, kTestSkillKey));
+  // The spells of the sample's spell hero reach 6 cells.
+  // The sample sword's skill (20) reaches 3 cells.
+  std::vector<SkillRow> skills = {{1, "Golpe", 0, 0, 3, 6}, {2, "Bola de fogo", 1, 0, 5, 6}, {3, "Escudo", 3, 1},
+                                  {20, "Estocada", 0, 0, 0, 3}};
+  for (const SkillRow& master : SampleMasterSkillRows()) skills.push_back(master);
+  WriteFileUnder(root, local + "Skill.bmd", WriteSkillTable(skills, mask, kTestSkillKey));
+  WriteSampleMasterSkillFiles(root, languageCode);
   WriteFileUnder(root, "Data/Gate.bmd",
                  WriteGateTable({{1, 0, 120, 120, 124, 124, 1, 0, 0, 0},
                                  {0, 1, 10, 10, 12, 12, 0, 0, 10, 0},

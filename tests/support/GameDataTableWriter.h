@@ -58,6 +58,10 @@ struct SkillRow {
   uint8_t masterMark = 0;  // byte 55
   uint16_t manaCost = 0;   // bytes 36..37
   uint8_t range = 0;       // byte 40, in cells
+  uint32_t link = 0;       // bytes 56..59: the skill a master skill upgrades
+  uint8_t masterRank = 0;  // byte 61: the row in its master tree
+  uint16_t icon = 0;       // bytes 62..63: the cell of the master icon sheet
+  uint8_t valueKind = 0;   // byte 64
 };
 // Skill.bmd: 650 records of 88 bytes, then their keyed checksum.
 std::vector<uint8_t> WriteSkillTable(const std::vector<SkillRow>& rows, const Mask3& mask, uint16_t key);

@@ -175,7 +175,9 @@ std::string DeploymentIniText() {
       .Key("ItemSetTypeKey", std::to_string(kTestItemSetTypeKey))
       .Key("BuffEffectKey", std::to_string(kTestBuffEffectKey))
       .Key("PetTableKey", std::to_string(kTestPetTableKey))
-      .Key("MiniMapMarkerKey", std::to_string(kTestMiniMapMarkerKey));
+      .Key("MiniMapMarkerKey", std::to_string(kTestMiniMapMarkerKey))
+      .Key("MasterSkillTreeKey", std::to_string(kTestMasterSkillTreeKey))
+      .Key("MasterSkillTooltipKey", std::to_string(kTestMasterSkillTooltipKey));
   auto byteList = [](const uint8_t* bytes, size_t count) {
     std::string list;
     for (size_t i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + Hex8(bytes[i]);

@@ -53,6 +53,9 @@ inline constexpr uint16_t kTestFilterNameKey = 0x61D4;
 inline constexpr uint16_t kTestItemTableKey = 0x5A17;
 // The checksum key of the mini map marker files.
 inline constexpr uint16_t kTestMiniMapMarkerKey = 0x3C71;
+// [Data] MasterSkillTreeKey and MasterSkillTooltipKey: the master skill tree's two files.
+inline constexpr uint16_t kTestMasterSkillTreeKey = 0x4E29;
+inline constexpr uint16_t kTestMasterSkillTooltipKey = 0x2B86;
 
 // The text of Data/Custom/deployment.ini with the test values.
 std::string DeploymentIniText();

@@ -1,6 +1,7 @@
 #include "tests/support/SampleTexts.h"
 
 #include "tests/support/GameFolderWriter.h"
+#include "tests/support/MasterSkillTreeWriter.h"
 #include "tests/support/SlideTipWriter.h"
 
 namespace qx::test {
@@ -330,6 +331,7 @@ void WriteSampleTextTables(const std::filesystem::path& root) {
   main.records = SampleLoginRoadTexts();
   main.records.push_back({459, "Imagem salva em %s", {}});  // the screenshot notice
   for (const TextTableRecord& record : SampleTooltipGlobalTexts()) main.records.push_back(record);
+  for (const TextTableRecord& record : SampleMasterSkillTexts()) main.records.push_back(record);
   for (TextTableRecord& record : SampleMessagePopupTexts()) main.records.push_back(std::move(record));
   // The room states of the server list.
   main.records.push_back({560, "(Fechado)", {}});

@@ -37,6 +37,7 @@
 #include "tests/support/GameServerMoveScript.h"
 #include "tests/support/GameServerNpcShop.h"
 #include "tests/support/GameServerScript.h"
+#include "tests/support/MasterSkillTreeWriter.h"
 #include "tests/support/HeroBuffFrameWriter.h"
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/BossBoardFrameWriter.h"
@@ -66,13 +67,16 @@ TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   EXPECT_EQ(data.servers[2].namePrefix, "Boreal");
   ASSERT_EQ(data.accounts.size(), 1u);
   EXPECT_EQ(data.accounts[0].name, "demo");
-  ASSERT_EQ(data.accounts[0].characters.size(), 3u);
+  ASSERT_EQ(data.accounts[0].characters.size(), 4u);
   EXPECT_EQ(data.accounts[0].characters[0].name, "Halvard");
   EXPECT_EQ(data.accounts[0].characters[0].level, 150);
   EXPECT_EQ(data.accounts[0].characters[1].slot, 1);
   EXPECT_EQ(data.accounts[0].characters[2].name, kDemoBowHeroName);
   EXPECT_EQ(data.accounts[0].characters[2].packedClass, 0x20) << "the bow hero is of base class 2";
-  EXPECT_EQ(data.accounts[0].joinWorlds, (std::vector<uint8_t>{kJoinWorld, 0, kJoinWorld})) << "Sigrun enters world 0";
+  EXPECT_EQ(data.accounts[0].characters[3].name, kDemoMasterHeroName);
+  EXPECT_EQ(data.accounts[0].characters[3].packedClass, kSampleMasterPackedClass) << "the master-class hero";
+  EXPECT_EQ(data.accounts[0].joinWorlds, (std::vector<uint8_t>{kJoinWorld, 0, kJoinWorld, kJoinWorld}))
+      << "Sigrun enters world 0";
 }
 
 TEST(DemoServerIniTest, LinesThatDoNotFitAreRefusedWithTheirLine) {
@@ -177,7 +181,7 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
     Bytes answer;
   } cases[] = {
       {"a new name takes the first free slot", CreateCharacterBody("Ingrid", 0x20),
-       MakeCreateCharacterResult(1, "Ingrid", 3, 1, 0x20)},
+       MakeCreateCharacterResult(1, "Ingrid", 4, 1, 0x20)},
       {"a name the account has is refused", CreateCharacterBody("Halvard", 0x10), MakeCreateCharacterResult(0)},
       {"a name of three letters is refused", CreateCharacterBody("Ida", 0x10), MakeCreateCharacterResult(0)},
       {"a name with a space is refused", CreateCharacterBody("Ing rid", 0x10), MakeCreateCharacterResult(0)},
@@ -197,7 +201,7 @@ TEST_F(DemoRequestReaderTest, TheLoggedInAccountCreatesAndDeletesCharactersAndTh
   EXPECT_EQ(list[1], MakeClassUnlockAnswer(0x0F));
 
   // Five characters fill the account.
-  for (const char* name : {"Ingrid", "Ragnar"}) EXPECT_EQ(ask(CreateCharacterBody(name, 0)).size(), 1u);
+  EXPECT_EQ(ask(CreateCharacterBody("Ingrid", 0)).size(), 1u);
   EXPECT_EQ(ask(CreateCharacterBody("Torvald", 0)), std::vector<Bytes>{MakeCreateCharacterResult(2)});
   EXPECT_EQ(log_.find(kDemoDeletionCode), std::string::npos) << "a deletion code reached the log";
 }
@@ -214,10 +218,11 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     // welcome notice, the viewport, then the boss's damage board; the helper's block after the spots.
     const std::vector<Bytes> entry = MakeHeroEntryFrames();
     const std::vector<Bytes> features = MakeWorldEntryFeatureFrames();
-    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
-    EXPECT_EQ(answers[7 + entry.size()][3], 0xAE) << "the helper's block";
-    EXPECT_EQ(answers[5 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
-    EXPECT_EQ(answers[6 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
+    ASSERT_EQ(answers.size(), 1 + entry.size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + features.size() + 1 + 1 + 1);
+    EXPECT_EQ(answers[3 + entry.size()], MakeMasterSkillListFrame({})) << "no master skill learned";
+    EXPECT_EQ(answers[8 + entry.size()][3], 0xAE) << "the helper's block";
+    EXPECT_EQ(answers[6 + entry.size()], MakeDurabilityAnswer(6, 6, 0)) << "the boots worn down to a fifth";
+    EXPECT_EQ(answers[7 + entry.size()], MakeDemoSpotMarkers()) << "the map's spots";
     EXPECT_EQ(std::vector<Bytes>(answers.end() - 3 - static_cast<std::ptrdiff_t>(features.size()), answers.end() - 3),
               features);
     EXPECT_EQ(answers.end()[-3], MakeNoticeFrame(0, "Bem-vindo ao Vale das Brumas, Halvard!"));
@@ -246,9 +251,9 @@ TEST_F(DemoRequestReaderTest, TheJoinMapBringsTheHerosValuesMoneySkillsInventory
     const Bytes list = MakeSampleInventoryList();
     EXPECT_EQ(frames[0].body, Bytes(list.begin() + 3, list.end()));
     EXPECT_EQ(answers.end()[-2][2], 0x13) << "the monsters' viewport before the boss's board";
-    // Right after the list, the sample's attack buff for half an hour and the sheet's detailed statistics.
-    EXPECT_EQ(answers[3 + entry.size()], MakeHeroBuffFrame(1, 1800));
-    EXPECT_EQ(answers[4 + entry.size()], MakeSampleAdvancedStatsFrame());
+    // After the list and the master skills, the sample's attack buff for half an hour and the sheet's detailed statistics.
+    EXPECT_EQ(answers[4 + entry.size()], MakeHeroBuffFrame(1, 1800));
+    EXPECT_EQ(answers[5 + entry.size()], MakeSampleAdvancedStatsFrame());
   }
 }
 
@@ -563,6 +568,28 @@ TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {
   EXPECT_TRUE(holds(ylva, SampleBowHeroInventory()));
   EXPECT_FALSE(holds(ylva, SampleHeroInventory()));
   EXPECT_TRUE(holds(entry_, SampleHeroInventory())) << "Halvard keeps the sample inventory";
+}
+
+TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {
+  const std::vector<Bytes> brynja = Ask(JoinMapBody(kDemoMasterHeroName));
+  const Bytes points = MakeMasterLearnResultFrame(0, kDemoMasterFreePoints, 0, 0, 0, 0);
+  const auto at = std::find(brynja.begin(), brynja.end(), points);
+  ASSERT_NE(at, brynja.end()) << "the free points come first";
+  ASSERT_NE(at + 1, brynja.end());
+  EXPECT_EQ(at[1], MakeMasterSkillListFrame({{1, 10, 10.0f, 11.0f}, {9, 3, 3.0f, 4.0f}}));
+  const auto learn = [this](uint32_t skill) {
+    return Ask({0xF3, 0x52, static_cast<uint8_t>(skill), static_cast<uint8_t>(skill >> 8), 0, 0});
+  };
+  // Skill 302 is node 2 (cost 1, base value 2); the answer names the node.
+  EXPECT_EQ(learn(302), std::vector<Bytes>{MakeMasterLearnResultFrame(1, kDemoMasterFreePoints - 1, 2, 1, 2.0f, 4.0f)});
+  EXPECT_TRUE(Logged("master skill 302 learned to level 1, 4 points left")) << log_;
+  EXPECT_EQ(learn(20), std::vector<Bytes>{MakeMasterLearnResultFrame(0, kDemoMasterFreePoints - 1, 0, 0, 0, 0)})
+      << "a skill that is no node";
+  // Node 5 (skill 305) costs 2: two learns spend the last points, the third is refused.
+  learn(305);
+  learn(305);
+  EXPECT_EQ(learn(302), std::vector<Bytes>{MakeMasterLearnResultFrame(0, 0, 0, 0, 0, 0)});
+  EXPECT_TRUE(Logged("master skill learn refused: no free point left")) << log_;
 }
 
 TEST_F(DemoWorldTest, TheCoinsOfAKillArePickedUpOnceIntoTheHerosMoney) {
@@ -934,10 +961,10 @@ TEST_F(DemoServerSocketTest, AHeroInTheWorldSeesTheMonstersAndThenTheirWalks) {
             true);
   ASSERT_EQ(game.Receive(1, true).size(), 1u);
   game.Send(MakeFilteredRequestFrame({0xF3, 0x03, 'H', 'a', 'l', 'v', 'a', 'r', 'd', 0, 0, 0}), true);
-  // The entry, the extension pages, the list, the buff and the statistics, the worn boots, the map's spots,
-  // the helper's block, the welcome notice, the viewport and the boss board.
+  // The entry, the extension pages, the list, the master skills, the buff and the statistics, the worn boots,
+  // the map's spots, the helper's block, the welcome notice, the viewport and the boss board.
   const size_t entryFrames =
-      1 + MakeHeroEntryFrames().size() + 1 + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
+      1 + MakeHeroEntryFrames().size() + 1 + 1 + 1 + 2 + 1 + 1 + 1 + MakeWorldEntryFeatureFrames().size() + 1 + 1 + 1;
   const std::vector<PeerFrame> entry = game.Receive(entryFrames, true);
   ASSERT_EQ(entry.size(), entryFrames);
   EXPECT_EQ(entry.end()[-2].wire[2], 0x13);

@@ -16,6 +16,7 @@
 #include "app/InputState.h"
 #include "app/UiFonts.h"
 #include "assets/GlobalBitmap.h"
+#include "tests/graphics/UiFrameCapture.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/text/ClassicTextFixture.h"
 #include "tests/ui/KitTestSupport.h"
@@ -74,6 +75,23 @@ class ClassicWindowPixelFixture : public text::testing::ClassicTextFixture {
   // The test's own windows go while the display is still open.
   virtual void ReleaseWindows() {}
 
+  // One frame with the pointer at (mx, my) and the left button pressed (and
+  // held) or not: the key table, the window manager's passes and the 2D
+  // draw; the frame read back.
+  std::vector<uint8_t> DriveFrame(float mx, float my, bool down) {
+    client::LeftButtonPressed = down ? 1 : 0;
+    client::LeftButtonDown = down ? 1 : 0;
+    client::GetInputState().SetKey(1, down);
+    UpdateKeyStates();
+    client::PointerX = mx;
+    client::PointerY = my;
+    windows_.UpdateMouseEvent();
+    windows_.UpdateKeyEvent();
+    windows_.Update();
+    test::BeginUiFrame();
+    windows_.Render();
+    return test::EndUiFrame(width_, height_);
+  }
   // A 16 × 16 picture of one colour under the number (unloaded at the end).
   void Solid(int32_t number, const Rgb& c) {
     assets::CGlobalBitmap::GetInstance().UnloadImage(number, true);

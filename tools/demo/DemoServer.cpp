@@ -299,6 +299,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
+  if (DemoMasterSkills::Takes(body)) {
+    if (world_.Entered()) return masterSkills_.Answer(body);
+    log_("a master skill request before the world entry: ignored");
+    return {};
+  }
   if (IsScriptWindowDataRequest(body)) return AnswerScriptWindowData(body);
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
@@ -376,6 +381,8 @@ std::vector<Bytes> DemoRequestReader::EnterWorldAs(const std::string& name, cons
   answers.push_back(heroName_ == test::kDemoBowHeroName
                         ? test::EncipheredInventoryList(test::SampleBowHeroInventory(), sendSerial_++)
                         : EncipheredSampleInventoryList(sendSerial_++));
+  // The learned master skills (the master-class hero's free points first).
+  for (Bytes& frame : masterSkills_.EntryFrames(heroName_ == test::kDemoMasterHeroName)) answers.push_back(std::move(frame));
   // Half an hour of the sample's attack buff, and the detailed statistics of the sheet's advanced panel.
   answers.push_back(MakeHeroBuffFrame(kDemoHeroBuff, kDemoHeroBuffSeconds));
   answers.push_back(MakeSampleAdvancedStatsFrame());

@@ -30,6 +30,7 @@
 #include "tools/demo/DemoHelper.h"
 #include "tools/demo/DemoInventoryExtensions.h"
 #include "tools/demo/DemoItemMoves.h"
+#include "tools/demo/DemoMasterSkills.h"
 #include "tools/demo/DemoMixAnswers.h"
 #include "tests/support/ConnectServerScript.h"
 #include "tests/support/GameServerNpcShop.h"
@@ -167,6 +168,7 @@ class DemoRequestReader {
   DemoHelper helper_{log_};
   // The hero's inventory extension pages and their purchase.
   DemoInventoryExtensions extensions_{log_};
+  DemoMasterSkills masterSkills_{log_};
 };
 
 // The four codes the demo's server move carries and its second server expects back.
