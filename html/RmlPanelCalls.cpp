@@ -2,6 +2,8 @@
 
 #include "html/RmlHost.h"
 
+#include <utility>
+
 namespace qxrml {
 
 bool IRmlPanelCalls::IsPanelEnabled(const std::string& panel) { return qxrml::IsPanelEnabled(panel); }
@@ -32,11 +34,26 @@ void IRmlPanelCalls::ShowDocument(const std::string& document, bool show) {
   qxrml::ShowDocument(document.c_str(), show);
 }
 
+void IRmlPanelCalls::SetClickHandler(const std::string& document, const std::string& attribute,
+                                     ClickHandler handler) {
+  qxrml::SetClickHandler(document.c_str(), attribute.c_str(), std::move(handler));
+}
+
 uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
 
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;
 }
+
+namespace {
+
+IRmlPanelCalls* g_panelCalls = nullptr;
+
+}  // namespace
+
+IRmlPanelCalls& PanelCalls() { return g_panelCalls != nullptr ? *g_panelCalls : HostPanelCalls(); }
+
+void SetPanelCalls(IRmlPanelCalls* calls) { g_panelCalls = calls; }
 
 }  // namespace qxrml

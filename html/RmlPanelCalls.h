@@ -1,12 +1,13 @@
-// The host calls an HTML panel makes, behind one interface: the panels take
-// it by reference so a test can record what they ask of the host. The
-// default set forwards to the running host.
+// The host calls an HTML panel makes, behind one interface, so a test can
+// record what a panel asks of the host: the registered set (the host's own
+// functions unless a test registers a recorder), or a set handed to a panel.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "html/RmlData.h"
+#include "html/RmlDocuments.h"
 
 namespace qxrml {
 
@@ -22,11 +23,16 @@ class IRmlPanelCalls {
                                   const std::string& value);
   virtual void SetElementClass(const std::string& document, const std::string& id, const std::string& cls, bool on);
   virtual void ShowDocument(const std::string& document, bool show);
+  // The click handler of the document's elements that carry the attribute.
+  virtual void SetClickHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
   // HTML panel passes completed so far.
   virtual uint32_t GetUiReloadCount();
 };
 
 // The set that forwards to the host.
 IRmlPanelCalls& HostPanelCalls();
+// The registered set; null puts the host's back.
+IRmlPanelCalls& PanelCalls();
+void SetPanelCalls(IRmlPanelCalls* calls);
 
 }  // namespace qxrml

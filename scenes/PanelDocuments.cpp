@@ -2,41 +2,13 @@
 
 #include <vector>
 
-#include "html/RmlDataModels.h"
 #include "html/RmlUtf8.h"
 
 namespace qx::scenes {
 
-namespace {
-
-class HostPanelDocuments final : public IPanelDocuments {
- public:
-  bool IsDocumentVisible(const char* document) override { return qxrml::IsDocumentVisible(document); }
-  bool OpenDocumentWithModel(const char* document, const char* model, const qxrml::Data& data) override {
-    const std::vector<std::string> noEvents;
-    return qxrml::OpenDocumentWithModel(document, model, &data, &noEvents, nullptr);
-  }
-  void UpdateModel(const char* model, const qxrml::Data& data) override { qxrml::UpdateModel(model, data); }
-  void ShowDocument(const char* document, bool show) override { qxrml::ShowDocument(document, show); }
-  void SetClickHandler(const char* document, const char* attribute, qxrml::ClickHandler handler) override {
-    qxrml::SetClickHandler(document, attribute, std::move(handler));
-  }
-};
-
-HostPanelDocuments g_hostDocuments;
-IPanelDocuments* g_documents = &g_hostDocuments;
-
-}  // namespace
-
-IPanelDocuments& PanelDocuments() { return *g_documents; }
-
-void SetPanelDocuments(IPanelDocuments* documents) {
-  g_documents = documents != nullptr ? documents : &g_hostDocuments;
-}
-
 bool PushPanelModel(const char* document, const char* model, const qxrml::Data& data, const std::string& signature,
                     const qxrml::ClickHandler& handler, bool& bound, std::string& lastSignature) {
-  IPanelDocuments& documents = PanelDocuments();
+  qxrml::IRmlPanelCalls& documents = qxrml::PanelCalls();
   if (documents.IsDocumentVisible(document) && bound) {
     if (signature != lastSignature) {
       documents.UpdateModel(model, data);

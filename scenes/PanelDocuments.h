@@ -1,7 +1,7 @@
-// What the login and character panels ask of the HTML host: whether their
-// document shows, opening it over a data model, pushing a new model,
-// showing or hiding it and the click handler of its "data-key" elements.
-// The host's own functions answer unless a test registers a recorder.
+// What the login and character panels share over the HTML host's panel
+// calls (html/RmlPanelCalls, which a test replaces with a recorder): the
+// per-frame model push, the password's bullets and the hash a signature
+// keeps of a secret.
 #pragma once
 
 #include <cstdint>
@@ -9,23 +9,9 @@
 
 #include "html/RmlData.h"
 #include "html/RmlDocuments.h"
+#include "html/RmlPanelCalls.h"
 
 namespace qx::scenes {
-
-class IPanelDocuments {
- public:
-  virtual ~IPanelDocuments() = default;
-  virtual bool IsDocumentVisible(const char* document) = 0;
-  // Opens and shows the document bound to the model (no data events); false when it does not open.
-  virtual bool OpenDocumentWithModel(const char* document, const char* model, const qxrml::Data& data) = 0;
-  virtual void UpdateModel(const char* model, const qxrml::Data& data) = 0;
-  virtual void ShowDocument(const char* document, bool show) = 0;
-  virtual void SetClickHandler(const char* document, const char* attribute, qxrml::ClickHandler handler) = 0;
-};
-
-IPanelDocuments& PanelDocuments();
-// Registers a recorder (not owned); null puts the host's functions back.
-void SetPanelDocuments(IPanelDocuments* documents);
 
 // A panel's per-frame push: while the document shows and is bound, the
 // model goes to it only when the signature differs from the last one;

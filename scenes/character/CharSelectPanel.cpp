@@ -140,7 +140,7 @@ CreationViewInputs CreationInputs(bool open, int language) {
 
 void HideCharSelectDocument() {
   if (!g_charPanel.documentBound) return;
-  PanelDocuments().ShowDocument(kCharSelectDocument, false);
+  qxrml::PanelCalls().ShowDocument(kCharSelectDocument, false);
   g_charPanel.documentBound = false;
 }
 

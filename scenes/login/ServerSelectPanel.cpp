@@ -138,7 +138,7 @@ void HandleCommonEvent(const std::string& event) {
 
 void DeactivateServerPanel() {
   if (g_serverPanel.documentOpen) {
-    PanelDocuments().ShowDocument(kServerSelectDocument, false);
+    qxrml::PanelCalls().ShowDocument(kServerSelectDocument, false);
     g_serverPanel.documentOpen = false;
   }
   g_serverPanel.connectStartTick = 0;

@@ -9,34 +9,34 @@
 #include <string>
 #include <vector>
 
-#include "scenes/PanelDocuments.h"
+#include "html/RmlPanelCalls.h"
 
 namespace qx::test {
 
-class RecordingPanelDocuments final : public scenes::IPanelDocuments {
+class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
  public:
-  RecordingPanelDocuments() { scenes::SetPanelDocuments(this); }
-  ~RecordingPanelDocuments() override { scenes::SetPanelDocuments(nullptr); }
+  RecordingPanelDocuments() { qxrml::SetPanelCalls(this); }
+  ~RecordingPanelDocuments() override { qxrml::SetPanelCalls(nullptr); }
   RecordingPanelDocuments(const RecordingPanelDocuments&) = delete;
   RecordingPanelDocuments& operator=(const RecordingPanelDocuments&) = delete;
 
-  bool IsDocumentVisible(const char* document) override { return visible[document]; }
-  bool OpenDocumentWithModel(const char* document, const char* model, const qxrml::Data& data) override {
+  bool IsDocumentVisible(const std::string& document) override { return visible[document]; }
+  bool OpenDocumentWithModel(const std::string& document, const std::string& model, const qxrml::Data& data) override {
     ++opens;
     if (!openSucceeds) return false;
     models[model] = data;
     visible[document] = true;
     return true;
   }
-  void UpdateModel(const char* model, const qxrml::Data& data) override {
+  void UpdateModel(const std::string& model, const qxrml::Data& data) override {
     ++pushes;
     models[model] = data;
   }
-  void ShowDocument(const char* document, bool show) override {
+  void ShowDocument(const std::string& document, bool show) override {
     visible[document] = show;
-    shows.push_back(std::string(document) + (show ? " show" : " hide"));
+    shows.push_back(document + (show ? " show" : " hide"));
   }
-  void SetClickHandler(const char* document, const char*, qxrml::ClickHandler handler) override {
+  void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
 
