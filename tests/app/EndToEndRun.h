@@ -89,10 +89,24 @@ class EndToEndRun : public ::testing::Test {
                          const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
-  // Presses I (again, up to three times, when a slow frame took the tap)
-  // until the inventory covers most of the right quarter of the window above
-  // the HUD against the world's picture; the picture that showed it in shown.
+  // Presses the key (again, up to three times, when a slow frame took the
+  // tap) until a picture of the screen shows what `ready` looks for; that
+  // picture in shown. True once one did.
+  bool PressKeyUntilShown(unsigned long keysym, const std::function<bool(const ScreenPicture&)>& ready,
+                          ScreenPicture& shown);
+  // Presses I that way until the inventory covers most of the right quarter
+  // of the window above the HUD against the world's picture.
   bool OpenInventory(const ScreenPicture& world, ScreenPicture& shown);
+  // Whether the chat input line takes input, as the client last logged it
+  // ("> Chat input opened." after "> Chat input closed.").
+  bool ChatInputOpen() const;
+  // Presses Enter until the chat input line is open (or closed): a slow frame
+  // may take a tap unseen, so each press waits for the client to log the
+  // change and is made again when it did not. True once the line is so.
+  bool PressEnterUntilChatInput(bool open);
+  // Enter until the input line is open, the text typed into it, Enter until
+  // it is closed again (the line sent); true once it is.
+  bool SayInChat(const std::string& text);
   // The monster nearest the hero on the window, leaving out the demo
   // server's wall walker (it never stands still); false when there is none.
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;
