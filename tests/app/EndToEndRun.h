@@ -7,9 +7,10 @@
 // Every step waits on the client's state, never on the clock: a line of its
 // log (the lines it writes anyway, and the few it writes once a screen takes
 // input: "> Login window takes input.", "> Character roster shown.",
-// "> Character slot N chosen.", "[WORLD] hero on screen at …"), or a picture
-// of the screen that shows what the step expects (a pixel probe). A wait that
-// runs out fails the test with the client's log.
+// "> Character slot N chosen.", "[WORLD] hero on screen at …", "> Chat
+// input opened.", "> Chat input closed."), or a picture of the screen that
+// shows what the step expects (a pixel probe). A wait that runs out fails the
+// test with the client's log.
 //
 // Each screen is kept as a picture under the build tree's e2e-captures
 // folder, named <prefix><step>.png, and the client's log beside them as
