@@ -11,6 +11,7 @@
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
 #include "net/requests/ChatRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/TextConversion.h"
 #include "text/GlobalText.h"
@@ -372,6 +373,8 @@ void CNewUIChatInputBox::OpenInput() {
   const ChatNeighbourHooks& hooks = GetChatNeighbourHooks();
   if (hooks.setCommandFilterText) hooks.setCommandFilterText("");
   blockEditorOpen_ = 0;
+  inputOpen_ = true;
+  ClientLogWrite("> Chat input opened.\r\n");
 }
 
 void CNewUIChatInputBox::CloseInput() {
@@ -382,6 +385,10 @@ void CNewUIChatInputBox::CloseInput() {
   if (whisperBox_) whisperBox_->SetState(kTextBoxStateHidden);
   owner_ = nullptr;
   client::platform::FocusMainWindow();
+  // The window system runs the closing step of a hidden window too: only a
+  // line that took input is logged as closed.
+  if (inputOpen_) ClientLogWrite("> Chat input closed.\r\n");
+  inputOpen_ = false;
 }
 
 void CNewUIChatInputBox::ToggleAllTypes(uint8_t& state) {

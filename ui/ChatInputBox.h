@@ -131,6 +131,8 @@ class CNewUIChatInputBox : public CNewUIObj, public INewUIWindowSteps {
   int maximumLength_ = 180;
   std::vector<std::string> blockedNames_;
   bool texturesLoaded_ = false;
+  // Between OpenInput and CloseInput.
+  bool inputOpen_ = false;
 };
 
 // The chat input line made by the window system (null before and after).

@@ -68,22 +68,16 @@ TEST_F(EndToEndChat, ATypedLineComesBackFromTheServerAndIsDrawnInTheLog) {
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-  // Enter opens the input line: its strip is drawn over the world. A slow
-  // frame may take the tap before the box has gone: then it is made again.
-  const auto inputShown = [&](const qx::test::ScreenPicture& p) {
+  // Enter opens the input line (made again while the client has not logged
+  // it open: a slow frame may take the tap before the box has gone), and its
+  // strip is drawn over the world.
+  ASSERT_TRUE(PressEnterUntilChatInput(true)) << "Enter never opened the input line\n" << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", [&](const qx::test::ScreenPicture& p) {
     return p.Region(strip.x, strip.y, strip.w, strip.h).ChangedShare(stripBefore) > 0.3;
-  };
-  qx::test::ScreenPicture opened;
-  bool open = false;
-  for (int attempt = 0; attempt < 3 && !open; ++attempt) {
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    open = driver_->CaptureWhen(inputShown, std::chrono::seconds(15), opened);
-  }
-  ASSERT_TRUE(open) << "Enter never opened the input line\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("7-input-open", inputShown));
+  }));
   driver_->Type("hello from the test");
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-typed"));
-  driver_->PressKey(qx::test::XDisplayDriver::kReturn);
+  ASSERT_TRUE(PressEnterUntilChatInput(false)) << "Enter never sent the typed line\n" << Log();
 
   // The server's echo: the newest row shows text it did not show before.
   qx::test::ScreenPicture shown;

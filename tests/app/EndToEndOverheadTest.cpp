@@ -40,21 +40,17 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
   ASSERT_GT(unit, 0);
   const int before = NamePixels(world.Region(left, top, width, height));
 
-  // The demo server's notice box greets the hero; Escape closes it. A slow
-  // frame may take the keys before the box has gone: the line is sent again.
+  // The demo server's notice box greets the hero; Escape closes it. The line
+  // is typed only once the input line takes it, so no letter reaches the
+  // game's hot keys, and the input is closed again before D.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
+  ASSERT_TRUE(SayInChat("over my head")) << "the chat input line never opened and closed again\n" << Log();
   qx::test::ScreenPicture shown;
-  bool bubble = false;
-  for (int attempt = 0; attempt < 3 && !bubble; ++attempt) {
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    driver_->Type("over my head");
-    driver_->PressKey(qx::test::XDisplayDriver::kReturn);
-    bubble = driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) {
-          return NamePixels(p.Region(left, top, width, height)) > before + 20;
-        },
-        15s, shown);
-  }
+  const bool bubble = driver_->CaptureWhen(
+      [&](const qx::test::ScreenPicture& p) {
+        return NamePixels(p.Region(left, top, width, height)) > before + 20;
+      },
+      kStepLimit, shown);
   shown.WritePng(kCaptureFolder + "/overhead-7-bubble.png");
   shown.Region(left, top, width, height).WritePng(kCaptureFolder + "/overhead-7-bubble-region.png");
   ASSERT_TRUE(bubble) << "no name plate over the hero at " << left << "," << top << "\n" << Log();
@@ -82,8 +78,10 @@ TEST_F(EndToEndOverhead, TheEchoedLineFloatsOverTheHeroAndDOpensTheCommandWindow
 
   // D: the command window docks at the right edge of the window.
   last_ = shown;
-  driver_->PressKey('d');
-  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-command-window", WindowShownAt(windowWidth_ - 60, 120, 40, 120)));
+  qx::test::ScreenPicture commands;
+  const bool docked = PressKeyUntilShown('d', WindowShownAt(windowWidth_ - 60, 120, 40, 120), commands);
+  commands.WritePng(kCaptureFolder + "/overhead-9-command-window.png");
+  ASSERT_TRUE(docked) << "D never opened the command window\n" << Log();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

@@ -36,6 +36,12 @@ using namespace std::chrono_literals;
 constexpr double kShownWindowShare = 0.3;
 // The highest channel value of a roster row's dark panel.
 constexpr uint8_t kDarkPanel = 64;
+// The client's lines for the chat input line taking input and letting go.
+const std::string kChatInputOpened = "> Chat input opened.";
+const std::string kChatInputClosed = "> Chat input closed.";
+// How long a key press may take to show in the client's log before it is
+// made again: far more than the slowest frame of a loaded machine.
+constexpr auto kPressAnswerLimit = 15s;
 
 }  // namespace
 
@@ -393,6 +399,29 @@ bool EndToEndRun::TalkToNpc(uint16_t key, const std::string& answered) {
   return talked();
 }
 
+bool EndToEndRun::ChatInputOpen() const {
+  const std::string log = Log();
+  const size_t opened = log.rfind(kChatInputOpened), closed = log.rfind(kChatInputClosed);
+  return opened != std::string::npos && (closed == std::string::npos || closed < opened);
+}
+
+bool EndToEndRun::PressEnterUntilChatInput(bool open) {
+  const std::string line = open ? kChatInputOpened : kChatInputClosed;
+  const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ChatInputOpen() != open && std::chrono::steady_clock::now() < limit) {
+    const size_t before = ClientLogCount(folder_, line);
+    driver_->PressKey(XDisplayDriver::kReturn);
+    WaitForClientLogCount(folder_, line, before, kPressAnswerLimit, client_.get());
+  }
+  return ChatInputOpen() == open;
+}
+
+bool EndToEndRun::SayInChat(const std::string& text) {
+  if (!PressEnterUntilChatInput(true)) return false;
+  driver_->Type(text);
+  return PressEnterUntilChatInput(false);
+}
+
 bool EndToEndRun::NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const {
   double nearest = 1e9;
   bool found = false;
@@ -419,9 +448,14 @@ bool EndToEndRun::OpenInventory(const ScreenPicture& world, ScreenPicture& shown
   const auto opened = [&](const ScreenPicture& p) {
     return p.Region(x, windowY_, w, h).ChangedShare(before, 24) > kOpenedShare;
   };
+  return PressKeyUntilShown(kKeyI, opened, shown);
+}
+
+bool EndToEndRun::PressKeyUntilShown(unsigned long keysym, const std::function<bool(const ScreenPicture&)>& ready,
+                                     ScreenPicture& shown) {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    driver_->PressKey(kKeyI);
-    if (driver_->CaptureWhen(opened, std::chrono::seconds(15), shown)) return true;
+    driver_->PressKey(keysym);
+    if (driver_->CaptureWhen(ready, kPressAnswerLimit, shown)) return true;
   }
   return false;
 }

@@ -7,9 +7,10 @@
 // Every step waits on the client's state, never on the clock: a line of its
 // log (the lines it writes anyway, and the few it writes once a screen takes
 // input: "> Login window takes input.", "> Character roster shown.",
-// "> Character slot N chosen.", "[WORLD] hero on screen at …"), or a picture
-// of the screen that shows what the step expects (a pixel probe). A wait that
-// runs out fails the test with the client's log.
+// "> Character slot N chosen.", "[WORLD] hero on screen at …", "> Chat
+// input opened.", "> Chat input closed."), or a picture of the screen that
+// shows what the step expects (a pixel probe). A wait that runs out fails the
+// test with the client's log.
 //
 // Each screen is kept as a picture under the build tree's e2e-captures
 // folder, named <prefix><step>.png, and the client's log beside them as
@@ -89,10 +90,24 @@ class EndToEndRun : public ::testing::Test {
                          const std::vector<std::string>& serverArguments = {});
   // The window's close button; the client must end with 0.
   void CloseClient();
-  // Presses I (again, up to three times, when a slow frame took the tap)
-  // until the inventory covers most of the right quarter of the window above
-  // the HUD against the world's picture; the picture that showed it in shown.
+  // Presses the key (again, up to three times, when a slow frame took the
+  // tap) until a picture of the screen shows what `ready` looks for; that
+  // picture in shown. True once one did.
+  bool PressKeyUntilShown(unsigned long keysym, const std::function<bool(const ScreenPicture&)>& ready,
+                          ScreenPicture& shown);
+  // Presses I that way until the inventory covers most of the right quarter
+  // of the window above the HUD against the world's picture.
   bool OpenInventory(const ScreenPicture& world, ScreenPicture& shown);
+  // Whether the chat input line takes input, as the client last logged it
+  // ("> Chat input opened." after "> Chat input closed.").
+  bool ChatInputOpen() const;
+  // Presses Enter until the chat input line is open (or closed): a slow frame
+  // may take a tap unseen, so each press waits for the client to log the
+  // change and is made again when it did not. True once the line is so.
+  bool PressEnterUntilChatInput(bool open);
+  // Enter until the input line is open, the text typed into it, Enter until
+  // it is closed again (the line sent); true once it is.
+  bool SayInChat(const std::string& text);
   // The monster nearest the hero on the window, leaving out the demo
   // server's wall walker (it never stands still); false when there is none.
   bool NearestMonster(const HeroScreenPoint& hero, ScreenSpot& out) const;

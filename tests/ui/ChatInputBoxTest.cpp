@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/GameDataTables.h"
+#include "platform/ClientLog.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestCaseName.h"
 #include "tests/ui/ChatTestSupport.h"
 
@@ -44,6 +46,25 @@ TEST_F(ChatInputBoxTest, EnterOpensTheInputAndATypedLineGoesOutAsChat) {
   EXPECT_EQ(Input().MessageHistory()[0], u"hello there");
 }
 
+// The log tells when the input takes typing and when it lets go (what a
+// driver of the running client waits on); the closing step the window system
+// runs for a hidden input writes nothing.
+TEST_F(ChatInputBoxTest, TheLogTellsWhenTheInputOpensAndCloses) {
+  test::TempGameFolder folder;
+  ClientLogOpen(folder.PathOf("QxError.log").c_str());
+  System().Hide(kChatInputWindowId);
+  Enter();
+  Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(System().IsVisible(kChatInputWindowId)) << "Escape closes it";
+  Say("hello there");
+  System().Hide(kChatInputWindowId);
+  ClientLogClose();
+  std::string lines;
+  const std::string log = folder.ReadText("QxError.log");
+  for (size_t at = log.find("> Chat input "); at != std::string::npos; at = log.find("> Chat input ", at + 1))
+    lines += log.substr(at, log.find('\n', at) - at);
+  EXPECT_EQ(lines, "> Chat input opened.\r> Chat input closed.\r> Chat input opened.\r> Chat input closed.\r") << log;
+}
 
 // ---- Typed lines and what leaves ---------------------------------------------------------
 
