@@ -174,6 +174,17 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
       game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(demo::DemoJoinMapWorld()));
     game.WaitForClientClose();
   }
+  static peer::ListedCharacter Listed(int slot, const char* name) {
+    peer::ListedCharacter c;
+    c.slot = slot;
+    c.name = name;
+    return c;
+  }
+  static peer::LoopbackPeer::Options ScrambledPort() {
+    peer::LoopbackPeer::Options options;
+    options.scrambledPort = true;
+    return options;
+  }
   // Join result, login and list; the requests after the list are the caller's.
   static peer::LoopbackPeer& ScriptCharacterList(peer::LoopbackPeer& game,
                                                  const std::vector<peer::ListedCharacter>& roster) {
@@ -260,17 +271,11 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
 };
 
 TEST_F(CharacterSceneLoopbackTest, ClickAndEnterGoThroughTheLoadingPictureToTheWorldWithTheChosenName) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
+  peer::LoopbackPeer game(ScrambledPort());
   ASSERT_NE(game.Port(), 0);
-  peer::ListedCharacter alda;
-  alda.slot = 0;
-  alda.name = "Alda";
+  peer::ListedCharacter alda = Listed(0, "Alda");
   alda.level = 120;
-  peer::ListedCharacter brenn;
-  brenn.slot = 1;
-  brenn.name = "Brenn";
+  peer::ListedCharacter brenn = Listed(1, "Brenn");
   brenn.level = 45;
   brenn.packedClass = 0x20;
   ScriptServer(game, {alda, brenn});
@@ -319,13 +324,10 @@ TEST_F(CharacterSceneLoopbackTest, ClickAndEnterGoThroughTheLoadingPictureToTheW
 }
 
 TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyListOpensCreation) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
+  const peer::LoopbackPeer::Options options = ScrambledPort();
   {
     peer::LoopbackPeer game(options);
-    peer::ListedCharacter held;
-    held.slot = 0;
-    held.name = "Held";
+    peer::ListedCharacter held = Listed(0, "Held");
     held.statusFlags = 0x01;
     ScriptServer(game, {held}, false);
     game.Start();
@@ -365,16 +367,10 @@ TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyL
 // create opens the classic creation flow, delete its refusal for a guild
 // member; clicks while the message window shows are dropped, not replayed.
 TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersWithThatName) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  peer::ListedCharacter alda;
-  alda.slot = 0;
-  alda.name = "Alda";
+  peer::LoopbackPeer game(ScrambledPort());
+  peer::ListedCharacter alda = Listed(0, "Alda");
   alda.guildStatus = 128;
-  peer::ListedCharacter brenn;
-  brenn.slot = 1;
-  brenn.name = "Brenn";
+  peer::ListedCharacter brenn = Listed(1, "Brenn");
   ScriptServer(game, {alda, brenn});
   game.Start();
   ReachCharacterScene(game);
@@ -445,12 +441,8 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersW
 // falls back to the entry left, and "server" logs out to the server list and
 // hides the selection window and with it the document.
 TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelCreatesDeletesAndGoesBackThroughTheClassicWindows) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  peer::ListedCharacter alda;
-  alda.slot = 0;
-  alda.name = "Alda";
+  peer::LoopbackPeer game(ScrambledPort());
+  peer::ListedCharacter alda = Listed(0, "Alda");
   ScriptCharacterList(game, {alda})
       .ReceiveFrames(3)
       .SendBytes(demo::MakeCreateCharacterResult(1, "Halvard", 1, 1, 0x10))
@@ -538,11 +530,13 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelCreatesDeletesAndGoesBackThroughT
   ASSERT_TRUE(game.Finish()) << game.Failure();
   const std::vector<peer::PeerFrame> frames = game.Frames();
   ASSERT_EQ(frames.size(), 5u);
-  const demo::CreateCharacterRequest create = demo::ReadCreateCharacterRequest(peer::UnfilterRequestBody(frames[2].body));
+  const demo::CreateCharacterRequest create =
+      demo::ReadCreateCharacterRequest(peer::UnfilterRequestBody(frames[2].body));
   ASSERT_TRUE(create.valid);
   EXPECT_EQ(create.name, "Halvard");
   EXPECT_EQ(create.classByte, 0x10) << "the knight chosen through the panel";
-  const demo::DeleteCharacterRequest removal = demo::ReadDeleteCharacterRequest(peer::UnfilterRequestBody(frames[3].body));
+  const demo::DeleteCharacterRequest removal =
+      demo::ReadDeleteCharacterRequest(peer::UnfilterRequestBody(frames[3].body));
   ASSERT_TRUE(removal.valid);
   EXPECT_EQ(removal.name, "Halvard");
   EXPECT_EQ(removal.code, demo::kDemoDeletionCode);
