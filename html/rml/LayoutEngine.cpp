@@ -542,7 +542,8 @@ float LayoutEngine::ContentIntrinsicWidth(Element& e, bool maxContent) {
   return widest;
 }
 
-void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, float forcedWidth, float& contentWidth) {
+void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, float forcedWidth, float fitWidth,
+                                          float& contentWidth) {
   LayoutBox& b = e.MutableBox();
   const ComputedStyle& s = e.Style();
   const float frame = HorizontalFrame(b);
@@ -552,7 +553,8 @@ void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, flo
     return;
   }
   if (s.IsAuto(P::Width)) {
-    const float available = cw - b.margin.left - b.margin.right - frame;
+    const float room = shrink && fitWidth >= 0 ? fitWidth : cw;
+    const float available = room - b.margin.left - b.margin.right - frame;
     if (shrink) {
       const float maxContent = ContentIntrinsicWidth(e, true);
       const float minContent = ContentIntrinsicWidth(e, false);
@@ -580,7 +582,7 @@ void LayoutEngine::ResolveWidthAndMargins(Element& e, float cw, bool shrink, flo
 }
 
 float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch, bool shrink, float forcedWidth,
-                                float forcedHeight) {
+                                float forcedHeight, float fitWidth) {
   LayoutBox& b = e.MutableBox();
   // The position from before this layout: a measuring pass of a flex item
   // may have clamped the box's own against a size it does not keep.
@@ -595,7 +597,7 @@ float LayoutEngine::LayoutBlock(Element& e, float x, float y, float cw, float ch
   b.visible = true;
   ComputeEdges(e, cw);
   float contentWidth = 0;
-  ResolveWidthAndMargins(e, cw, shrink, forcedWidth, contentWidth);
+  ResolveWidthAndMargins(e, cw, shrink, forcedWidth, fitWidth, contentWidth);
   b.x = x + b.margin.left;
   b.y = y + b.margin.top;
   b.width = contentWidth + HorizontalFrame(b);
@@ -754,8 +756,10 @@ void LayoutEngine::LayoutAbsolute(Element& e, const PendingAbsolute& pending, co
   float forcedWidth = -1, forcedHeight = -1;
   if (s.IsAuto(P::Width) && hasLeft && hasRight) forcedWidth = std::max(0.0f, cw - left - right - marginsX);
   if (s.IsAuto(P::Height) && hasTop && hasBottom) forcedHeight = std::max(0.0f, ch - top - bottom - marginsY);
-  const float available = hasLeft ? cw - left : cw;
-  LayoutBlock(e, 0, 0, available, ch, true, forcedWidth, forcedHeight);
+  // Percentages resolve against the containing block; only an auto width
+  // shrinks into the room right of the left offset.
+  const float room = hasLeft ? cw - left : cw;
+  LayoutBlock(e, 0, 0, cw, ch, true, forcedWidth, forcedHeight, room);
   const LayoutBox& b = e.Box();
   float x = pending.staticX, y = pending.staticY;
   if (hasLeft) x = cx + left;

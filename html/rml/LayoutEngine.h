@@ -39,10 +39,12 @@ class LayoutEngine {
 
   void ComputeEdges(Element& e, float containingWidth);
   // Lays out a block-level box whose margin box starts at (x, y); returns
-  // the margin box height. shrink makes an auto width shrink to fit; a
-  // forced size (border box, >= 0) overrides the element's own.
+  // the margin box height. Percentages resolve against the containing
+  // size; shrink makes an auto width shrink to fit the room (fitWidth when
+  // >= 0, else the containing width); a forced size (border box, >= 0)
+  // overrides the element's own.
   float LayoutBlock(Element& e, float x, float y, float containingWidth, float containingHeight, bool shrink,
-                    float forcedWidth = -1, float forcedHeight = -1);
+                    float forcedWidth = -1, float forcedHeight = -1, float fitWidth = -1);
   // Lays the children in the content box; returns the content height.
   float LayoutChildren(Element& e, float x, float y, float width, float height);
   // Lays out a flex container's items; returns its content height.
@@ -59,7 +61,8 @@ class LayoutEngine {
   void HideSubtree(Element& e);
   void ShiftSubtree(Element& e, float dx, float dy);
   void ApplyRelativeOffset(Element& e, float containingWidth, float containingHeight);
-  void ResolveWidthAndMargins(Element& e, float containingWidth, bool shrink, float forcedWidth, float& contentWidth);
+  void ResolveWidthAndMargins(Element& e, float containingWidth, bool shrink, float forcedWidth, float fitWidth,
+                              float& contentWidth);
   float ClampWidth(const Element& e, float contentWidth, float containingWidth) const;
   float ClampHeight(const Element& e, float contentHeight, float containingHeight) const;
   float HorizontalFrame(const LayoutBox& box) const;

@@ -72,6 +72,21 @@ const BoxCase kBoxes[] = {
      "<div id='p'><div id='t'/></div>", "t", 10, 5, 160, 80},
     {"absolute_shrinks_to_fit", "#p { position: relative; } #t { position: absolute; left: 0; top: 0; }",
      "<div id='p'><div id='t'>abc</div></div>", "t", 0, 0, 15, 12},
+    // Percentages of an absolute box are of the containing block's padding
+    // box, whatever its left offset; only an auto width shrinks into the
+    // room right of that offset.
+    {"absolute_percent_width_of_padding_box",
+     "#p { position: relative; width: 200px; height: 100px; padding: 0 10px; border: 2px #fff; } "
+     "#t { position: absolute; left: 60px; top: 0; width: 50%; height: 10px; }",
+     "<div id='p'><div id='t'/></div>", "t", 62, 2, 110, 10},
+    {"absolute_percent_margin_and_max_width",
+     "#p { position: relative; width: 200px; height: 100px; padding: 0 10px; border: 2px #fff; } "
+     "#t { position: absolute; left: 60px; top: 0; width: 500px; max-width: 25%; margin-left: 10%; height: 10px; }",
+     "<div id='p'><div id='t'/></div>", "t", 84, 2, 55, 10},
+    {"absolute_auto_width_fits_right_of_left",
+     "#p { position: relative; width: 200px; height: 100px; padding: 0 10px; border: 2px #fff; } "
+     "#t { position: absolute; left: 180px; top: 0; }",
+     "<div id='p'><div id='t'>aaaa bbbb</div></div>", "t", 182, 2, 40, 24},
     {"absolute_takes_no_room", "#a { position: absolute; height: 50px; } #t { height: 5px; }",
      "<div id='a'>x</div><div id='t'/>", "t", 0, 0, 800, 5},
     {"fixed_uses_viewport",

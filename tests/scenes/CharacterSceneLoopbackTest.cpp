@@ -3,7 +3,9 @@
 // Enter enters; the scene goes 4, 3, 5, the loading picture stays on screen
 // while the server holds its join-map answer, and the peer receives the
 // join-map request with the chosen name. A blocked character gets popup 132;
-// an empty list opens the creation window at once.
+// an empty list opens the creation window at once. The HTML panel's keys run
+// the classic windows' own operations: selection, entering, creation,
+// deletion and the way back to the server list.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,14 +26,18 @@
 #include "net/LoginFlowState.h"
 #include "net/requests/CharacterRequests.h"
 #include "net/requests/LoginRequests.h"
+#include "net/requests/RequestSubCodes.h"
 #include "platform/DataFileSystem.h"
 #include "scenes/CharacterScene.h"
+#include "scenes/ClientLoginFlowServices.h"
 #include "scenes/SceneServiceRegistration.h"
 #include "scenes/SceneState.h"
 #include "scenes/UIMng.h"
+#include "scenes/character/CharMakeWin.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharSelectPanel.h"
 #include "scenes/character/CharacterRoster.h"
+#include "scenes/winkit/MsgWin.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/scenes/BasicLoginFlowScope.h"
@@ -41,6 +47,8 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/RecordingPanelDocuments.h"
 #include "tools/demo/DemoServer.h"
+#include "tools/demo/DemoServerCharacters.h"
+#include "ui/TextInputBox.h"
 #include "ui/kit/KeyStates.h"
 #include "world/CharacterPool.h"
 #include "world/Input.h"
@@ -124,6 +132,11 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   }
   void TearDown() override {
     SetMessagePopupOpener(nullptr);
+    scenes::SetCharMakeNameBox(nullptr);
+    scenes::SetDeletionCodeBox(nullptr);
+    scenes::SpecialClassCount = 0;
+    scenes::ClassUnlockFlags = {};
+    scenes::CharSelectPanelEnabled() = false;
     if (gl_ && gl_->Ready()) {
       ResetScenes();
       assets::CharacterAttr = savedHero_;
@@ -156,15 +169,31 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   // keep-alive, so the requests are the login, the list and the join map.
   static void ScriptServer(peer::LoopbackPeer& game, const std::vector<peer::ListedCharacter>& roster,
                            bool joinMap = true) {
-    game.Accept()
+    ScriptCharacterList(game, roster);
+    if (joinMap)
+      game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(demo::DemoJoinMapWorld()));
+    game.WaitForClientClose();
+  }
+  static peer::ListedCharacter Listed(int slot, const char* name) {
+    peer::ListedCharacter c;
+    c.slot = slot;
+    c.name = name;
+    return c;
+  }
+  static peer::LoopbackPeer::Options ScrambledPort() {
+    peer::LoopbackPeer::Options options;
+    options.scrambledPort = true;
+    return options;
+  }
+  // Join result, login and list; the requests after the list are the caller's.
+  static peer::LoopbackPeer& ScriptCharacterList(peer::LoopbackPeer& game,
+                                                 const std::vector<peer::ListedCharacter>& roster) {
+    return game.Accept()
         .SendBytes(peer::MakeJoinResult(1, 0x1234, testing::kTestVersionTag))
         .ReceiveFrames(1)
         .SendBytes(peer::MakeLoginResult(0x01))
         .ReceiveFrames(2)
         .SendBytes(peer::MakeCharacterList(roster), {7});
-    if (joinMap)
-      game.ReceiveFrames(3).Pause(kHeldJoinMapMs).SendBytes(peer::MakeJoinMapAnswer(demo::DemoJoinMapWorld()));
-    game.WaitForClientClose();
   }
   // Logged in, the list asked for from the character scene and received.
   void ReachCharacterScene(peer::LoopbackPeer& game) {
@@ -225,6 +254,10 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
   }
 
   std::unique_ptr<test::GLTestContext> gl_;
+  // Outlive the manager's release in TearDown when a test puts them in use.
+  scenes::CCharMakeWin make_;
+  ui::CUITextInputBox nameBox_;
+  ui::CUITextInputBox codeBox_;
   scenes::charscenetest::SelectionFlowWindows flow_;
   LoopbackSceneServices services_;
   qx::test::BasicLoginFlowScope loginFlow_;
@@ -238,17 +271,11 @@ class CharacterSceneLoopbackTest : public testing::NetLinkTest {
 };
 
 TEST_F(CharacterSceneLoopbackTest, ClickAndEnterGoThroughTheLoadingPictureToTheWorldWithTheChosenName) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
+  peer::LoopbackPeer game(ScrambledPort());
   ASSERT_NE(game.Port(), 0);
-  peer::ListedCharacter alda;
-  alda.slot = 0;
-  alda.name = "Alda";
+  peer::ListedCharacter alda = Listed(0, "Alda");
   alda.level = 120;
-  peer::ListedCharacter brenn;
-  brenn.slot = 1;
-  brenn.name = "Brenn";
+  peer::ListedCharacter brenn = Listed(1, "Brenn");
   brenn.level = 45;
   brenn.packedClass = 0x20;
   ScriptServer(game, {alda, brenn});
@@ -297,13 +324,10 @@ TEST_F(CharacterSceneLoopbackTest, ClickAndEnterGoThroughTheLoadingPictureToTheW
 }
 
 TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyListOpensCreation) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
+  const peer::LoopbackPeer::Options options = ScrambledPort();
   {
     peer::LoopbackPeer game(options);
-    peer::ListedCharacter held;
-    held.slot = 0;
-    held.name = "Held";
+    peer::ListedCharacter held = Listed(0, "Held");
     held.statusFlags = 0x01;
     ScriptServer(game, {held}, false);
     game.Start();
@@ -343,16 +367,10 @@ TEST_F(CharacterSceneLoopbackTest, ABlockedCharacterStaysWithPopup132AndAnEmptyL
 // create opens the classic creation flow, delete its refusal for a guild
 // member; clicks while the message window shows are dropped, not replayed.
 TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersWithThatName) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  peer::ListedCharacter alda;
-  alda.slot = 0;
-  alda.name = "Alda";
+  peer::LoopbackPeer game(ScrambledPort());
+  peer::ListedCharacter alda = Listed(0, "Alda");
   alda.guildStatus = 128;
-  peer::ListedCharacter brenn;
-  brenn.slot = 1;
-  brenn.name = "Brenn";
+  peer::ListedCharacter brenn = Listed(1, "Brenn");
   ScriptServer(game, {alda, brenn});
   game.Start();
   ReachCharacterScene(game);
@@ -414,6 +432,116 @@ TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelsDoubleClickOnARosterEntryEntersW
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(peer::UnfilterRequestBody(frames[2].body),
             (testing::Bytes{0xF3, 0x03, 'B', 'r', 'e', 'n', 'n', 0, 0, 0, 0, 0}));
+}
+
+// The panel's creation keys on the real creation window: a locked class is
+// refused, a free one chosen with the name focused, cancel closes without a
+// request, confirm sends the typed name with the chosen class. The new
+// character is deleted through the question and code popups, the selection
+// falls back to the entry left, and "server" logs out to the server list and
+// hides the selection window and with it the document.
+TEST_F(CharacterSceneLoopbackTest, TheHtmlPanelCreatesDeletesAndGoesBackThroughTheClassicWindows) {
+  peer::LoopbackPeer game(ScrambledPort());
+  peer::ListedCharacter alda = Listed(0, "Alda");
+  ScriptCharacterList(game, {alda})
+      .ReceiveFrames(3)
+      .SendBytes(demo::MakeCreateCharacterResult(1, "Halvard", 1, 1, 0x10))
+      .ReceiveFrames(4)
+      .SendBytes(demo::MakeDeleteCharacterResult(1))
+      .ReceiveFrames(5)
+      .WaitForClientClose();
+  game.Start();
+  ReachCharacterScene(game);
+  // The client's service makes the created character live and drops the deleted one.
+  scenes::SetLoginFlowServices(&scenes::GetClientLoginFlowServices());
+  flow_.creation = &make_;
+  nameBox_.InitOnMainWindow(200, 20, 50, 0);
+  codeBox_.InitOnMainWindow(200, 20, 50, 0);
+  scenes::SetCharMakeNameBox(&nameBox_);
+  scenes::SetDeletionCodeBox(&codeBox_);
+  scenes::SpecialClassCount = 0;
+  scenes::ClassUnlockFlags = {0, 0, 0, 0};
+  peer::RecordingPanelDocuments documents;
+  scenes::CharSelectPanelEnabled() = true;
+  scenes::ResetCharSelectPanel();
+  const auto click = [&](const std::string& key) {
+    ASSERT_TRUE(documents.Click(scenes::kCharSelectDocument, key.c_str()));
+    scenes::UpdateCharSelectDocument(true);
+  };
+  const auto model = [&](const char* key) { return documents.Value(scenes::kCharSelectModel, key); };
+  scenes::CMsgWin& popup = scenes::CUIMng::GetInstance().MsgWin();
+
+  SceneFrame(5, 5, false);
+  scenes::UpdateCharSelectDocument(true);
+  click("create");
+  ASSERT_TRUE(make_.IsShown());
+  EXPECT_TRUE(model("CreateView").boolValue);
+  const int lockedLord = make_.ClassPosition(4), knight = make_.ClassPosition(1);
+  ASSERT_GE(lockedLord, 0);
+  ASSERT_GE(knight, 0);
+  const int first = make_.ChosenClass();
+  click("cc:" + std::to_string(lockedLord));
+  EXPECT_EQ(make_.ChosenClass(), first) << "a locked class is not chosen";
+  click("cc:" + std::to_string(knight));
+  EXPECT_EQ(make_.ChosenClass(), 1);
+  EXPECT_TRUE(make_.IsNameInputFocused()) << "choosing a class gives the name the focus";
+  click("cc-cancel");
+  EXPECT_FALSE(make_.IsShown());
+  EXPECT_FALSE(model("CreateView").boolValue);
+  EXPECT_EQ(game.Frames().size(), 2u) << "cancel sends nothing";
+
+  click("create");
+  ASSERT_TRUE(make_.IsShown());
+  codeBox_.GiveFocus(false);
+  ASSERT_FALSE(make_.IsNameInputFocused());
+  click("cc-name");
+  EXPECT_TRUE(make_.IsNameInputFocused());
+  nameBox_.SetText("Halvard");
+  click("cc-ok");
+  EXPECT_FALSE(make_.IsShown());
+  EXPECT_EQ(popup.Code(), scenes::kPopupCreationSent);
+  ASSERT_TRUE(PumpUntil([] { return scenes::IsRosterSlotOccupied(1); })) << game.Failure();
+  scenes::CUIMng::GetInstance().HideWin(&popup);
+  scenes::UpdateCharSelectDocument(true);
+  EXPECT_EQ(model("Count").string, "2");
+
+  click("1");
+  ASSERT_EQ(scenes::SelectedCharacterSlot, 1);
+  click("delete");
+  ASSERT_TRUE(popup.IsShown());
+  ASSERT_EQ(popup.Code(), scenes::kPopupDeleteQuestion);
+  popup.OnOK();
+  codeBox_.SetText(demo::kDemoDeletionCode);
+  popup.OnOK();
+  ASSERT_TRUE(PumpUntil([] { return !scenes::IsRosterSlotOccupied(1); })) << game.Failure();
+  scenes::CUIMng::GetInstance().HideWin(&popup);
+  scenes::UpdateCharSelectDocument(true);
+  EXPECT_EQ(scenes::SelectedCharacterSlot, 0) << "the selection falls back to the entry left";
+  EXPECT_EQ(model("Count").string, "1");
+
+  click("server");
+  EXPECT_FALSE(flow_.selection.IsShown());
+  scenes::UpdateCharSelectDocument(true);
+  EXPECT_EQ(documents.shows.back(), "CharSelect hide");
+  scenes::CharSelectPanelEnabled() = false;
+
+  ASSERT_TRUE(PumpUntil([&] { return game.Frames().size() >= 5; })) << game.Failure();
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> frames = game.Frames();
+  ASSERT_EQ(frames.size(), 5u);
+  const demo::CreateCharacterRequest create =
+      demo::ReadCreateCharacterRequest(peer::UnfilterRequestBody(frames[2].body));
+  ASSERT_TRUE(create.valid);
+  EXPECT_EQ(create.name, "Halvard");
+  EXPECT_EQ(create.classByte, 0x10) << "the knight chosen through the panel";
+  const demo::DeleteCharacterRequest removal =
+      demo::ReadDeleteCharacterRequest(peer::UnfilterRequestBody(frames[3].body));
+  ASSERT_TRUE(removal.valid);
+  EXPECT_EQ(removal.name, "Halvard");
+  EXPECT_EQ(removal.code, demo::kDemoDeletionCode);
+  EXPECT_EQ(peer::UnfilterRequestBody(frames[4].body), (testing::Bytes{kLoginHead, kSubLogOut, 2}))
+      << "logged out to the server list";
 }
 
 }  // namespace character_scene_loopback_test

@@ -1,12 +1,14 @@
 // A login-flow window set whose selection window is the real one and whose
-// other windows are plain kit windows (the creation window counts its
-// openings), registered for its lifetime.
+// other windows are plain kit windows, registered for its lifetime. The
+// creation window counts its openings; a test may put a real one in its
+// place (creation), which is then created and reset as the client does.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "scenes/character/CharMakeWin.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharacterRoster.h"
 #include "scenes/winkit/LoginFlowWindows.h"
@@ -26,12 +28,15 @@ class SelectionFlowWindows final : public ILoginFlowWindows {
 
   CWin* Window(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kCharSelMain) return &selection;
+    if (which == LoginFlowWindow::kCharMake && creation != nullptr) return creation;
     auto it = plain_.find(which);
     return it != plain_.end() ? it->second.get() : nullptr;
   }
   void CreateWindow(LoginFlowWindow which) override {
     if (which == LoginFlowWindow::kCharSelMain) {
       selection.Create();
+    } else if (which == LoginFlowWindow::kCharMake && creation != nullptr) {
+      creation->Create();
     } else if (CWin* window = Window(which); window != nullptr) {
       window->Create(which == LoginFlowWindow::kCharMake ? 454 : 200, which == LoginFlowWindow::kCharMake ? 406 : 100,
                      kWinNoBackground);
@@ -42,7 +47,10 @@ class SelectionFlowWindows final : public ILoginFlowWindows {
   void RefreshInfoBalloons(bool) override {}
   void RenderInfoBalloons() override {}
   bool RefreshSelectionButtons() override { return selection.RefreshSelectionButtons(); }
-  void ResetCharMakeForOpen(int) override { ++creationOpened; }
+  void ResetCharMakeForOpen(int mode) override {
+    ++creationOpened;
+    if (creation != nullptr) creation->ResetForOpen(mode);
+  }
   bool SelectedCharacterName(std::string& name) override {
     name = RosterCharacterName(SelectedCharacterSlot);
     return !name.empty();
@@ -58,6 +66,7 @@ class SelectionFlowWindows final : public ILoginFlowWindows {
   void SetRatingMarksVisible(bool) override {}
 
   CCharSelMainWin selection;
+  CCharMakeWin* creation = nullptr;  // not owned
   int creationOpened = 0;
 
  private:
