@@ -29,20 +29,20 @@ div { display: block; }
   background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60; border-radius: 4px; }
 .group.selected { color: #0b1424; background-color: #f0c860; border: 1px #f0c860; }
 #rooms { position: absolute; left: 50%; top: 34%; right: 8%; height: 40%; }
-.room { position: relative; height: 20%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60;
+.room { position: relative; height: 27%; background-color: rgba(22, 38, 61, 230); border: 1px #3a4a60;
   border-radius: 6px; }
 .room.selected { background-color: rgba(30, 72, 60, 245); border: 2px #f0c860; }
-.room .name { position: absolute; left: 14px; top: 6px; font-size: 18px; color: #ffffff; }
-.room .meta { position: absolute; left: 14px; bottom: 6px; font-size: 13px; color: #a8b8d0; }
+.room .name { position: absolute; left: 14px; top: 4px; font-size: 18px; color: #ffffff; }
+.room .meta { position: absolute; left: 14px; top: 27px; font-size: 13px; color: #a8b8d0; }
 .room .rec { position: absolute; left: 32%; top: 8px; font-size: 12px; color: #7fe08a; }
 .room .status { position: absolute; right: 14px; top: 6px; font-size: 14px; color: #7fe08a; }
 .room.full .status { color: #f0d060; }
 .room.closed .status { color: #f07060; }
-.room .bar { position: absolute; right: 14px; bottom: 5px; width: 30%; height: 5px; background-color: #050a12; }
+.room .bar { position: absolute; right: 14px; bottom: 9px; width: 45%; height: 5px; background-color: #050a12; }
 .room .fill { height: 100%; background-color: #2f9be0; }
-.room .pop { position: absolute; right: 14px; bottom: 14px; font-size: 12px; color: #a8b8d0; }
+.room .pop { position: absolute; left: 14px; bottom: 4px; font-size: 12px; color: #a8b8d0; }
 #empty { position: absolute; left: 50%; top: 40%; right: 8%; text-align: center; font-size: 16px; color: #a8b8d0; }
-#foot { position: absolute; left: 50%; top: 76%; right: 8%; height: 14%; }
+#foot { position: absolute; left: 50%; top: 75%; right: 8%; height: 17%; }
 #remember { display: inline-block; font-size: 14px; color: #c0c8d8; padding: 4px 8px; border: 1px #5a6a80; }
 #remember.on { color: #0b1424; background-color: #c8a24a; }
 #note { margin-top: 8px; font-size: 14px; color: #7fe08a; }
@@ -182,10 +182,10 @@ div { display: block; }
 #card .origin { margin: 12px 20px 0px 20px; font-size: 13px; color: #a8b8d0; }
 #card .role { margin: 4px 20px 0px 20px; font-size: 16px; color: #ffffff; }
 #card .desc { margin: 8px 20px 0px 20px; font-size: 14px; color: #c0c8d8; }
-#card .stats { margin: 16px 20px 0px 20px; height: 56px; }
-#card .stat { display: inline-block; width: 30%; }
+#card .stats { margin: 16px 20px 0px 20px; height: 74px; }
+#card .stat { display: inline-block; margin-right: 10px; }
 #card .caption { font-size: 12px; color: #a8b8d0; }
-#card .value { font-size: 20px; color: #f0c860; }
+#card .value { font-size: 15px; color: #f0c860; }
 #card .empty { margin: 40px 20px 0px 20px; font-size: 18px; color: #c0c8d8; }
 #delete { margin: 14px 20px 0px 20px; font-size: 13px; color: #f07060; }
 #roster { position: absolute; left: 64%; top: 22%; right: 4%; height: 50%; }
@@ -205,7 +205,7 @@ div { display: block; }
 #newchar .title { margin: 6px 16px 0px 16px; font-size: 16px; color: #f0c860; }
 #newchar .sub { margin: 2px 16px 0px 16px; font-size: 12px; color: #a8b8d0; }
 #bar { position: absolute; left: 0%; top: 86%; width: 100%; height: 14%; background-color: rgba(8, 14, 26, 210); }
-#status { position: absolute; left: 4%; top: 24%; font-size: 17px; color: #7fe08a; }
+#status { position: absolute; left: 3%; right: 65%; top: 26%; font-size: 14px; color: #7fe08a; }
 #status.warn { color: #f0d060; }
 #enter { position: absolute; left: 36%; top: 14%; right: 36%; padding: 8px 0px; text-align: center; font-size: 18px;
   color: #0b1424; background-color: #f0c860; border-radius: 6px; }
