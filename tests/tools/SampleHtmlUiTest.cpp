@@ -18,6 +18,8 @@
 #include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
+#include "tools/sample/SampleMasterWinDocument.h"
+#include "ui/hud/MasterSkillTreePanel.h"
 
 namespace qx::sample {
 namespace {
@@ -42,6 +44,8 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
   EXPECT_TRUE(qxrml::IsPanelEnabled("Loading"));
   EXPECT_TRUE(qxrml::IsPanelEnabled("ServerSelect"));
   EXPECT_TRUE(qxrml::IsPanelEnabled("CharSelect"));
+  EXPECT_TRUE(qxrml::IsPanelEnabled("MasterWin"));
+  EXPECT_TRUE(folder.Exists("Data/UI/MasterWin.rml"));
   EXPECT_FALSE(qxrml::IsPanelEnabled("SkillPanel")) << "the panels without a document stay classic";
   qxrml::ForgetPanelSwitches();
   EXPECT_TRUE(folder.Exists("Data/UI/ServerSelect.rml"));
@@ -110,6 +114,29 @@ TEST(SampleHtmlUi, TheLoginFlowDocumentsParseAndBindOnlyTheirModelsAndEvents) {
   scenes::BuildCreationViewData(scenes::CreationViewInputs(), character.data, character.signature);
   ExpectParsesAndReadsOnly(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml", "CharSelectData", character.data,
                            {"menu", "enter", "create", "delete", "server", "cc-name", "cc-ok", "cc-cancel"});
+}
+
+// The master tree's document reads only members of the model the panel
+// builds, and sends only the actions the panel runs: its own "close" and
+// "learn", and each node's "A" (also its tooltip key).
+TEST(SampleHtmlUi, TheMasterTreeDocumentBindsThePanelsModelAndActions) {
+  const std::string text = SampleMasterWinDocumentText();
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, "Data/UI/MasterWin.rml", [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  EXPECT_NE(text.find("data-model=\"MasterWinData\""), std::string::npos);
+  const Json::Value model = ui::hud::GetMasterSkillTreePanel().BuildModel();
+  const std::set<std::string> names = ModelNamesRead(text);
+  EXPECT_GE(names.size(), 10u);
+  for (const std::string& name : names) EXPECT_TRUE(model.isMember(name)) << "the document reads " << name;
+  std::set<std::string> fixed;
+  const std::regex action(R"re( ms-act="([^"]*)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), action); it != std::sregex_iterator(); ++it)
+    fixed.insert((*it)[1].str());
+  EXPECT_EQ(fixed, (std::set<std::string>{"close", "learn"}));
+  EXPECT_NE(text.find("data-attr-ms-act=\"node.A\""), std::string::npos);
+  EXPECT_NE(text.find("data-attr-ms-tip=\"node.A\""), std::string::npos);
+  EXPECT_NE(text.find("id=\"ms_window\""), std::string::npos) << "the box the panel measures";
 }
 
 }  // namespace

@@ -15,29 +15,29 @@ body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; 
 div { display: block; }
 #ms_window { position: absolute; box-sizing: border-box; width: 552dp; height: 475dp; margin-left: -276dp;
   background-color: #0e1828f2; border: 2dp #c8a24a; border-radius: 8dp; pointer-events: auto; }
-#ms_title { position: absolute; left: 0dp; top: 8dp; width: 100%; text-align: center; font-size: 17dp; color: #f0c860; }
-#ms_class { position: absolute; left: 0dp; top: 30dp; width: 100%; text-align: center; font-size: 14dp; color: #c8ff64; }
-#ms_close { position: absolute; right: 10dp; top: 8dp; width: 24dp; height: 22dp; text-align: center; font-size: 15dp;
+#ms_title { position: absolute; left: 0dp; top: 4dp; width: 100%; text-align: center; font-size: 17dp; color: #f0c860; }
+#ms_class { position: absolute; left: 0dp; top: 28dp; width: 100%; text-align: center; font-size: 14dp; color: #c8ff64; }
+#ms_close { position: absolute; right: 8dp; top: 6dp; width: 30dp; height: 30dp; text-align: center; font-size: 15dp;
   color: #e8e0c8; background-color: #3a2020; border: 1dp #a05050; border-radius: 4dp; }
 #ms_close:hover { background-color: #803030; }
-#ms_stats { position: absolute; left: 8dp; top: 54dp; width: 536dp; height: 32dp; }
-.stat { display: inline-block; box-sizing: border-box; width: 108dp; height: 30dp; margin-right: 6dp; background-color: #16263d;
-  border: 1dp #3a4a60; border-radius: 4dp; }
-.stat .label { display: inline-block; margin: 7dp 0dp 0dp 6dp; font-size: 11dp; color: #ffd278; }
-.stat .value { display: inline-block; margin: 5dp 0dp 0dp 6dp; font-size: 14dp; color: #ffffff; }
-#ms_free { color: #96e678; }
-#ms_exp { display: inline-block; box-sizing: border-box; width: 180dp; height: 30dp; background-color: #16263d; border: 1dp #3a4a60;
-  border-radius: 4dp; }
-#ms_exp .label { display: inline-block; margin: 7dp 0dp 0dp 6dp; font-size: 11dp; color: #ffd278; }
-#ms_track { display: inline-block; width: 84dp; height: 9dp; margin: 0dp 0dp 0dp 6dp; background-color: #141923; }
+#ms_stats { position: absolute; left: 10dp; top: 54dp; width: 532dp; height: 50dp; }
+.stat { display: inline-block; box-sizing: border-box; width: 260dp; height: 24dp; margin: 0dp 4dp 2dp 0dp;
+  padding-left: 6dp; background-color: #16263d; font-size: 13dp; color: #ffd278; }
+.stat .value { display: inline-block; margin-left: 6dp; color: #ffffff; }
+.stat .value.free { color: #96e678; }
+#ms_track { display: inline-block; width: 90dp; height: 9dp; margin-left: 6dp; background-color: #141923; }
 #ms_fill { height: 100%; background-color: #4682e6; }
-#ms_exp .value { display: inline-block; margin: 0dp 0dp 0dp 6dp; font-size: 12dp; color: #aacdff; }
-#ms_trees { position: absolute; left: 8dp; top: 96dp; width: 540dp; height: 324dp; }
-.tree { display: inline-block; position: relative; box-sizing: border-box; width: 174dp; height: 322dp; margin-right: 6dp;
+#ms_exp .value { color: #aacdff; }
+#ms_keys { position: absolute; left: 10dp; top: 106dp; width: 532dp; height: 22dp; font-size: 12dp; }
+.key { display: inline-block; width: 10dp; height: 10dp; margin-right: 4dp; }
+.keytext { display: inline-block; margin-right: 14dp; color: #ffffff; }
+#ms_trees { position: absolute; left: 8dp; top: 130dp; width: 540dp; height: 292dp; }
+.tree { display: inline-block; position: relative; box-sizing: border-box; width: 174dp; height: 290dp; margin-right: 6dp;
   background-color: #101c2c; border: 1dp #3a4a60; border-radius: 4dp; }
-.tree .name { position: absolute; left: 0dp; top: 6dp; width: 100%; text-align: center; font-size: 13dp; color: #f0c860; }
-.nodes { position: absolute; left: 0dp; top: 30dp; width: 172dp; height: 290dp; }
-.nd { position: absolute; box-sizing: border-box; width: 38dp; height: 42dp; border-radius: 4dp; background-color: #202832; border: 2dp #505860; }
+.tree .name { position: absolute; left: 0dp; top: 4dp; width: 100%; text-align: center; font-size: 13dp; color: #f0c860; }
+.nodes { position: absolute; left: 0dp; top: 28dp; width: 172dp; height: 260dp; }
+.nd { position: absolute; box-sizing: border-box; width: 38dp; height: 42dp; border-radius: 4dp; background-color: #202832;
+  border: 2dp #505860; }
 .nd img { position: absolute; left: 4dp; top: 1dp; width: 26dp; height: 36dp; }
 .nd .lv { position: absolute; right: 1dp; bottom: 0dp; font-size: 10dp; color: #ffffff; }
 .nd.lock { opacity: 0.55; }
@@ -48,13 +48,10 @@ div { display: block; }
 .nd:hover { background-color: #485060; }
 .ms-ar { position: absolute; background-color: #ffd25a; }
 .ms-ar.dim { background-color: #5a5a5a; }
-#ms_foot { position: absolute; left: 12dp; top: 436dp; width: 370dp; height: 16dp; font-size: 11dp; }
-.key { display: inline-block; width: 10dp; height: 10dp; margin-right: 4dp; }
-.keytext { display: inline-block; margin-right: 14dp; color: #ffffff; }
-#ms_hint { position: absolute; left: 390dp; top: 436dp; width: 150dp; text-align: center; font-size: 12dp; color: #aacdff; }
-#ms_learn { position: absolute; left: 390dp; top: 428dp; width: 150dp; height: 30dp; text-align: center; font-size: 13dp;
+#ms_hint { position: absolute; left: 12dp; top: 438dp; width: 262dp; font-size: 13dp; color: #aacdff; }
+#ms_learn { position: absolute; left: 280dp; top: 430dp; width: 262dp; height: 36dp; text-align: center; font-size: 13dp;
   color: #0b1424; background-color: #f0c860; border-radius: 5dp; }
-#ms_learn .caption { margin-top: 7dp; }
+#ms_learn .caption { margin-top: 8dp; }
 #ms_learn:hover { background-color: #ffe080; }
 #ms_learn.off { display: none; }
 </style>
@@ -65,10 +62,12 @@ div { display: block; }
   <div id="ms_class">{{ClassName}}</div>
   <div id="ms_close" ms-act="close">X</div>
   <div id="ms_stats">
-    <div class="stat"><div class="label">Master Level</div><div class="value">{{MLevel}}</div></div>
-    <div class="stat"><div class="label">Pontos livres</div><div class="value" id="ms_free">{{Free}}</div></div>
-    <div class="stat"><div class="label">Pontos gastos</div><div class="value">{{Spent}}</div></div>
-    <div id="ms_exp" ms-tip="exp"><div class="label">EXP</div><div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><div class="value">{{ExpPct}}</div></div>
+    <div class="stat">Master Level<div class="value">{{MLevel}}</div></div><div class="stat" id="ms_free">Pontos livres<div class="value free">{{Free}}</div></div><div class="stat">Pontos gastos<div class="value">{{Spent}}</div></div><div class="stat" id="ms_exp" ms-tip="exp">EXP<div id="ms_track"><div id="ms_fill" data-style-width="ExpW"></div></div><div class="value">{{ExpPct}}</div></div>
+  </div>
+  <div id="ms_keys">
+    <div class="key" style="background-color: #ffd25a;"></div><div class="keytext">Pode aprender</div>
+    <div class="key" style="background-color: #6ed25a;"></div><div class="keytext">Completa</div>
+    <div class="key" style="background-color: #787878;"></div><div class="keytext">Bloqueada</div>
   </div>
   <div id="ms_trees">
     <div class="tree" data-for="tree : Trees">
@@ -83,11 +82,6 @@ div { display: block; }
         </div>
       </div>
     </div>
-  </div>
-  <div id="ms_foot">
-    <div class="key" style="background-color: #ffd25a;"></div><div class="keytext">Pode aprender</div>
-    <div class="key" style="background-color: #6ed25a;"></div><div class="keytext">Completa</div>
-    <div class="key" style="background-color: #787878;"></div><div class="keytext">Bloqueada</div>
   </div>
   <div id="ms_hint">{{Hint}}</div>
   <div id="ms_learn" ms-act="learn" data-class-off="BtnOff"><div class="caption">{{BtnText}}</div></div>

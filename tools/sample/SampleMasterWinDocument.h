@@ -19,10 +19,10 @@ struct MasterWinBox {
   float CentreY() const { return top + height / 2; }
 };
 inline constexpr float kMasterWinWidth = 552, kMasterWinHeight = 475;
-inline constexpr MasterWinBox kMasterWinLearnButton{392, 430, 150, 30};
+inline constexpr MasterWinBox kMasterWinLearnButton{282, 432, 262, 36};
 // The node area of tree t starts at (left + t * step, top); a node's model
 // position is added to it.
-inline constexpr float kMasterWinTreeLeft = 11, kMasterWinTreeStep = 180, kMasterWinNodeAreaTop = 129;
+inline constexpr float kMasterWinTreeLeft = 11, kMasterWinTreeStep = 180, kMasterWinNodeAreaTop = 161;
 inline constexpr float kMasterWinNodeWidth = 38, kMasterWinNodeHeight = 42;
 // The learn button's ground while it takes clicks.
 inline constexpr int kMasterWinLearnRgb[3] = {240, 200, 96};
