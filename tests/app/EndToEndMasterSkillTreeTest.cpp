@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -54,8 +55,8 @@ class EndToEndMasterSkillTree : public qx::test::EndToEndRun {
     ASSERT_TRUE(opened) << "A never opened the master skill tree\n" << Log();
   }
   // Enter confirms the learn the control asked, and the server's answer
-  // raises the node.
-  void ConfirmLearn() {
+  // raises the node (the picture waits for `learned` when given).
+  void ConfirmLearn(const std::function<bool(const qx::test::ScreenPicture&)>& learned = nullptr) {
     bool requested = false;
     for (int attempt = 0; attempt < 3 && !requested; ++attempt) {
       driver_->PressKey(qx::test::XDisplayDriver::kReturn);
@@ -63,7 +64,7 @@ class EndToEndMasterSkillTree : public qx::test::EndToEndRun {
     }
     ASSERT_TRUE(requested) << "Enter never confirmed the learn\n" << Log();
     EXPECT_TRUE(WaitForLog("[MASTER] skill 302 learned to level 1", kStepLimit)) << Log();
-    ASSERT_NO_FATAL_FAILURE(CaptureStep("8-learned"));
+    ASSERT_NO_FATAL_FAILURE(CaptureStep("8-learned", learned));
     ASSERT_NO_FATAL_FAILURE(CloseClient());
   }
 };
@@ -101,6 +102,7 @@ TEST_F(EndToEndMasterSkillTree, AOpensTheDocumentAndALearnClickRaisesTheNode) {
   int titleX = 0, titleY = 0;
   windowPoint(qx::sample::kMasterWinWidth / 2, 14, titleX, titleY);
   const auto button = share(learnX, learnY, static_cast<int>(learn.width * dp), static_cast<int>(learn.height * dp));
+  qx::test::ScreenPicture selected;
   bool asked = false;
   for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
     driver_->Click(windowX_ + nodeX, windowY_ + nodeY);
@@ -112,11 +114,19 @@ TEST_F(EndToEndMasterSkillTree, AOpensTheDocumentAndALearnClickRaisesTheNode) {
         PanelColourShown(button[0], button[1], button[2], button[3], qx::sample::kMasterWinLearnRgb), 15s, picture);
     if (!picture.Empty()) picture.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-selected.png");
     if (!shown) continue;
+    selected = picture;
     driver_->Click(windowX_ + buttonX, windowY_ + buttonY);
     asked = WaitForLog("[MASTER] learn of skill 302 asked", 15s);
   }
   ASSERT_TRUE(asked) << "the document's learn control never raised the confirmation\n" << Log();
-  ASSERT_NO_FATAL_FAILURE(ConfirmLearn());
+  // The node's level under its icon changes with the server's answer.
+  const int nodeW = static_cast<int>(qx::sample::kMasterWinNodeWidth * dp);
+  const int nodeH = static_cast<int>(qx::sample::kMasterWinNodeHeight * dp);
+  const int nodeLeft = windowX_ + nodeX - nodeW / 2, nodeTop = windowY_ + nodeY - nodeH / 2;
+  const qx::test::ScreenPicture nodeBefore = selected.Region(nodeLeft, nodeTop, nodeW, nodeH);
+  ASSERT_NO_FATAL_FAILURE(ConfirmLearn([&](const qx::test::ScreenPicture& p) {
+    return p.Region(nodeLeft, nodeTop, nodeW, nodeH).ChangedShare(nodeBefore) > 0.02;
+  }));
 }
 
 class EndToEndMasterSkillTreeClassic : public EndToEndMasterSkillTree {
