@@ -38,7 +38,7 @@ div { display: block; }
 .nodes { position: absolute; left: 0dp; top: 28dp; width: 172dp; height: 260dp; }
 .nd { position: absolute; box-sizing: border-box; width: 38dp; height: 42dp; border-radius: 4dp; background-color: #202832;
   border: 2dp #505860; }
-.nd img { position: absolute; left: 4dp; top: 1dp; width: 26dp; height: 36dp; }
+.nd skill-icon { display: block; position: absolute; left: 4dp; top: 1dp; width: 26dp; height: 36dp; }
 .nd .lv { position: absolute; right: 1dp; bottom: 0dp; font-size: 10dp; color: #ffffff; }
 .nd.lock { opacity: 0.55; }
 .nd.has { border: 2dp #5a96e6; }
@@ -77,7 +77,7 @@ div { display: block; }
           data-style-width="ar.W" data-style-height="ar.H"></div>
         <div class="nd" data-for="node : tree.Nodes" data-attr-class="node.C" data-attr-ms-act="node.A"
           data-attr-ms-tip="node.A" data-style-left="node.L" data-style-top="node.T">
-          <img data-if="node.S != ''" data-attr-src="node.S"/>
+          <skill-icon data-attr-src="node.S"></skill-icon>
           <div class="lv">{{node.Lv}}</div>
         </div>
       </div>
