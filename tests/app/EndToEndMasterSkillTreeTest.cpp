@@ -12,7 +12,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
@@ -151,7 +150,14 @@ TEST_F(EndToEndMasterSkillTreeClassic, AOpensTheClassicWindowWithThePanelOffAndA
   bool asked = false;
   for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
     driver_->Click(windowX_ + nodeX, windowY_ + nodeY);
-    std::this_thread::sleep_for(300ms);
+    // The learn button takes the hint's place once the node is selected.
+    qx::test::ScreenPicture picture;
+    const int left = windowX_ + buttonX - 50, top = windowY_ + buttonY - 10;
+    const qx::test::ScreenPicture hint = last_.Region(left, top, 100, 20);
+    if (!driver_->CaptureWhen(
+            [&](const qx::test::ScreenPicture& p) { return p.Region(left, top, 100, 20).ChangedShare(hint) > 0.1; }, 15s,
+            picture))
+      continue;
     driver_->Click(windowX_ + buttonX, windowY_ + buttonY);
     asked = WaitForLog("[MASTER] learn of skill 302 asked", 15s);
   }
