@@ -10,8 +10,11 @@
 
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
 #include "platform/DataFileSystem.h"
+#include "tests/support/FixedAdvanceFont.h"
 #include "tests/support/TempGameFolder.h"
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharSelectData.h"
@@ -137,6 +140,47 @@ TEST(SampleHtmlUi, TheMasterTreeDocumentBindsThePanelsModelAndActions) {
   EXPECT_NE(text.find("data-attr-ms-act=\"node.A\""), std::string::npos);
   EXPECT_NE(text.find("data-attr-ms-tip=\"node.A\""), std::string::npos);
   EXPECT_NE(text.find("id=\"ms_window\""), std::string::npos) << "the box the panel measures";
+}
+
+// Laid out with a model, the master tree's panel box takes the pointer and
+// the rest of the screen lets it through; the node and the learn control
+// stand where the end-to-end road clicks them.
+TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
+  test::FixedAdvanceFont font;
+  rml::Context context("master", font, 800, 600);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "0",
+    "ClassName": "", "ExpPct": "10.00%", "ExpW": "10.00%", "BtnText": "Aprender  (1 ponto)", "BtnOff": false,
+    "Hint": "", "Trees": [{"Name": "", "Pts": "0", "Arrows": [], "Nodes": [
+      {"C": "nd can", "L": "13.0dp", "T": "0.0dp", "A": "sel:301", "S": "", "Lv": "0"},
+      {"C": "nd can sel", "L": "71.0dp", "T": "0.0dp", "A": "sel:302", "S": "", "Lv": "0"}]}]})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("MasterWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const auto actionAt = [&](float x, float y) -> std::string {
+    context.ProcessMouseMove(static_cast<int>(x), static_cast<int>(y), 0);
+    for (const rml::Element* e = context.HoverElement(); e != nullptr; e = e->Parent()) {
+      if (const std::string* value = e->Attribute("ms-act")) return *value;
+      if (e->Id() == "ms_window") return "window";
+    }
+    return context.HoverElement() == nullptr ? "through" : "taken";
+  };
+  // The box is centred on CL at T (dp ratio 1).
+  const float left = 400 - kMasterWinWidth / 2, top = 50;
+  EXPECT_EQ(actionAt(20, 20), "through");
+  EXPECT_EQ(actionAt(left - 4, top + 100), "through");
+  EXPECT_EQ(actionAt(left + kMasterWinWidth / 2, top + 20), "window");
+  EXPECT_EQ(actionAt(left + kMasterWinTreeLeft + 71 + kMasterWinNodeWidth / 2,
+                     top + kMasterWinNodeAreaTop + kMasterWinNodeHeight / 2),
+            "sel:302");
+  EXPECT_EQ(actionAt(left + kMasterWinLearnButton.CentreX(), top + kMasterWinLearnButton.CentreY()), "learn");
 }
 
 }  // namespace
