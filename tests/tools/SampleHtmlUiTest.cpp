@@ -10,14 +10,19 @@
 
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
+#include "html/rml/RmlContext.h"
+#include "html/rml/RmlDataTree.h"
 #include "html/rml/RmlDocument.h"
 #include "platform/DataFileSystem.h"
+#include "tests/support/FixedAdvanceFont.h"
 #include "tests/support/TempGameFolder.h"
 #include "scenes/character/CharCreationViewData.h"
 #include "scenes/character/CharSelectData.h"
 #include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleHtmlUi.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
+#include "tools/sample/SampleMasterWinDocument.h"
+#include "ui/hud/MasterSkillTreePanel.h"
 
 namespace qx::sample {
 namespace {
@@ -42,6 +47,8 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
   EXPECT_TRUE(qxrml::IsPanelEnabled("Loading"));
   EXPECT_TRUE(qxrml::IsPanelEnabled("ServerSelect"));
   EXPECT_TRUE(qxrml::IsPanelEnabled("CharSelect"));
+  EXPECT_TRUE(qxrml::IsPanelEnabled("MasterWin"));
+  EXPECT_TRUE(folder.Exists("Data/UI/MasterWin.rml"));
   EXPECT_FALSE(qxrml::IsPanelEnabled("SkillPanel")) << "the panels without a document stay classic";
   qxrml::ForgetPanelSwitches();
   EXPECT_TRUE(folder.Exists("Data/UI/ServerSelect.rml"));
@@ -110,6 +117,70 @@ TEST(SampleHtmlUi, TheLoginFlowDocumentsParseAndBindOnlyTheirModelsAndEvents) {
   scenes::BuildCreationViewData(scenes::CreationViewInputs(), character.data, character.signature);
   ExpectParsesAndReadsOnly(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml", "CharSelectData", character.data,
                            {"menu", "enter", "create", "delete", "server", "cc-name", "cc-ok", "cc-cancel"});
+}
+
+// The master tree's document reads only members of the model the panel
+// builds, and sends only the actions the panel runs: its own "close" and
+// "learn", and each node's "A" (also its tooltip key).
+TEST(SampleHtmlUi, TheMasterTreeDocumentBindsThePanelsModelAndActions) {
+  const std::string text = SampleMasterWinDocumentText();
+  rml::Document document;
+  ASSERT_TRUE(document.LoadFromText(text, "Data/UI/MasterWin.rml", [](const std::string&, std::string&) { return false; }));
+  EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+  EXPECT_NE(text.find("data-model=\"MasterWinData\""), std::string::npos);
+  const Json::Value model = ui::hud::GetMasterSkillTreePanel().BuildModel();
+  const std::set<std::string> names = ModelNamesRead(text);
+  EXPECT_GE(names.size(), 10u);
+  for (const std::string& name : names) EXPECT_TRUE(model.isMember(name)) << "the document reads " << name;
+  std::set<std::string> fixed;
+  const std::regex action(R"re( ms-act="([^"]*)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), action); it != std::sregex_iterator(); ++it)
+    fixed.insert((*it)[1].str());
+  EXPECT_EQ(fixed, (std::set<std::string>{"close", "learn"}));
+  EXPECT_NE(text.find("data-attr-ms-act=\"node.A\""), std::string::npos);
+  EXPECT_NE(text.find("data-attr-ms-tip=\"node.A\""), std::string::npos);
+  EXPECT_NE(text.find("id=\"ms_window\""), std::string::npos) << "the box the panel measures";
+}
+
+// Laid out with a model, the master tree's panel box takes the pointer and
+// the rest of the screen lets it through; the node and the learn control
+// stand where the end-to-end road clicks them.
+TEST(SampleHtmlUi, TheMasterTreePanelTakesThePointerOnlyInsideItsBox) {
+  test::FixedAdvanceFont font;
+  rml::Context context("master", font, 800, 600);
+  rml::DataTree tree;
+  std::string error;
+  const char* const kModel = R"json({"CL": "400px", "T": "50px", "MLevel": "3", "Free": "5", "Spent": "0",
+    "ClassName": "", "ExpPct": "10.00%", "ExpW": "10.00%", "BtnText": "Aprender  (1 ponto)", "BtnOff": false,
+    "Hint": "", "Trees": [{"Name": "", "Pts": "0", "Arrows": [], "Nodes": [
+      {"C": "nd can", "L": "13.0dp", "T": "0.0dp", "A": "sel:301", "S": "", "Lv": "0"},
+      {"C": "nd can sel", "L": "71.0dp", "T": "0.0dp", "A": "sel:302", "S": "", "Lv": "0"}]}]})json";
+  ASSERT_TRUE(rml::ParseJson(kModel, tree, error)) << error;
+  rml::DataModel* model = context.CreateDataModel("MasterWinData");
+  ASSERT_NE(model, nullptr);
+  rml::BindDataTree(*model, tree);
+  rml::Document* document = context.LoadDocumentFromText(SampleMasterWinDocumentText(), "Data/UI/MasterWin.rml",
+                                                         [](const std::string&, std::string&) { return false; });
+  ASSERT_NE(document, nullptr);
+  context.ShowDocument(document);
+  context.Update();
+  const auto actionAt = [&](float x, float y) -> std::string {
+    context.ProcessMouseMove(static_cast<int>(x), static_cast<int>(y), 0);
+    for (const rml::Element* e = context.HoverElement(); e != nullptr; e = e->Parent()) {
+      if (const std::string* value = e->Attribute("ms-act")) return *value;
+      if (e->Id() == "ms_window") return "window";
+    }
+    return context.HoverElement() == nullptr ? "through" : "taken";
+  };
+  // The box is centred on CL at T (dp ratio 1).
+  const float left = 400 - kMasterWinWidth / 2, top = 50;
+  EXPECT_EQ(actionAt(20, 20), "through");
+  EXPECT_EQ(actionAt(left - 4, top + 100), "through");
+  EXPECT_EQ(actionAt(left + kMasterWinWidth / 2, top + 20), "window");
+  EXPECT_EQ(actionAt(left + kMasterWinTreeLeft + 71 + kMasterWinNodeWidth / 2,
+                     top + kMasterWinNodeAreaTop + kMasterWinNodeHeight / 2),
+            "sel:302");
+  EXPECT_EQ(actionAt(left + kMasterWinLearnButton.CentreX(), top + kMasterWinLearnButton.CentreY()), "learn");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "text/GlobalText.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "ui/hud/MasterSkillTreePanel.h"
+#include "ui/kit/KeyStates.h"
 
 namespace qx::ui::hud {
 namespace {
@@ -42,9 +43,10 @@ class RecordingPanelHost final : public IMasterPanelHost {
     x = 100, y = 50, w = 400, h = 300;
     return true;
   }
-  bool ProcessMouse(int, int, bool, bool, bool, bool, const std::vector<std::string>& attributes,
+  bool ProcessMouse(int, int, bool leftDown, bool leftUp, bool rightDown, bool, const std::vector<std::string>& attributes,
                     const std::string&) override {
     EXPECT_EQ(attributes, std::vector<std::string>{"ms-act"});
+    buttons = std::string(leftDown ? "D" : "-") + (leftUp ? "U" : "-") + (rightDown ? "R" : "-");
     for (const std::string& value : clicks) handler("node", value, 0);
     handler("node", "close", 1);  // a right click queues nothing
     clicks.clear();
@@ -57,6 +59,7 @@ class RecordingPanelHost final : public IMasterPanelHost {
   bool over = false;
   std::vector<std::string> clicks;
   std::vector<std::string> calls;
+  std::string buttons;  // the last ProcessMouse's left down, left up and right down
   Json::Value last;
   MasterPanelClickHandler handler = nullptr;
 };
@@ -93,6 +96,8 @@ class MasterSkillPanelTest : public msgboxtest::MessageBoxFixture {
     assets::SkillAttributeTable() = keptSkills_;
     text::ClearGlobalTexts();
     client::RightButtonPressed = 0;
+    client::LeftButtonReleased = 0;
+    GetKeyStateTable().fill(kKeyNone);
   }
   static bool Draw() { return GetMasterSkillTreePanel().UpdateHtmlPanel(nullptr); }
 
@@ -167,8 +172,27 @@ TEST_F(MasterSkillPanelTest, ASelectThenLearnClickRaisesTheConfirmation) {
   client::PointerX = 200;
   client::PointerY = 100;
   client::RightButtonPressed = 1;
+  GetKeyStateTable()[2] = kKeyPress;
   EXPECT_FALSE(GetMasterSkillTreePanel().HandleHtmlPanelInput(used));
   EXPECT_EQ(client::RightButtonPressed, 0);
+  EXPECT_EQ(host_.buttons, "--R");
+}
+
+// The document hears each press and release once: the legacy released flag
+// stays up while the button is, and fed every frame it would click again.
+TEST_F(MasterSkillPanelTest, TheDocumentGetsTheButtonsEdgesOfTheFrame) {
+  ASSERT_TRUE(Draw());
+  struct Case {
+    uint8_t left;
+    const char* buttons;
+  };
+  for (const Case& c : {Case{kKeyPress, "D--"}, Case{kKeyRelease, "-U-"}, Case{kKeyNone, "---"}, Case{kKeyRepeat, "---"}}) {
+    GetKeyStateTable()[kKeyLeftButton] = c.left;
+    client::LeftButtonReleased = 1;
+    bool used = false;
+    GetMasterSkillTreePanel().HandleHtmlPanelInput(used);
+    EXPECT_EQ(host_.buttons, c.buttons) << int(c.left);
+  }
 }
 
 TEST_F(MasterSkillPanelTest, ADocumentThatDoesNotOpenLeavesTheRunToTheClassicWindow) {

@@ -9,6 +9,7 @@
 #include "tests/support/IniWriter.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
+#include "tools/sample/SampleMasterWinDocument.h"
 
 namespace qx::sample {
 
@@ -106,13 +107,15 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::WriteFileUnder(root, "Data/UI/CharSelect.rml", Bytes(SampleCharSelectDocumentText()));
   test::IniWriter rml;
   WriteSampleMapDocuments(root);
+  WriteSampleMasterWinDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
       .Key("ServerSelect", loginFlowPanels ? 1 : 0)
       .Key("CharSelect", loginFlowPanels ? 1 : 0)
       .Key("MiniMapHud", 1)
-      .Key("MiniMapTooltip", 1);
+      .Key("MiniMapTooltip", 1)
+      .Key("MasterWin", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

@@ -1,6 +1,7 @@
 #include "ui/hud/MasterSkillTreePanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "assets/BitmapEntry.h"
 #include "assets/GameDataTables.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "text/GlobalText.h"
 #include "ui/HelpWindow.h"
 #include "ui/NewUISystem.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kDocument = "MasterWin";
 constexpr const char* kModel = "MasterWinData";
 constexpr int kClickSound = 25;
+constexpr int kRightButton = 2;
 
 IMasterPanelHost*& RegisteredHost() {
   static IMasterPanelHost* host = nullptr;
@@ -263,8 +266,19 @@ bool MasterSkillTreePanel::UpdateHtmlPanel(const MasterDetailDrawer& detail) {
   host.RenderContext(kDocument);
   const float sx = KitScaleX(), sy = KitScaleY();
   float x = 0, y = 0, w = 0, h = 0;
-  if (host.GetElementBox(kDocument, "ms_window", x, y, w, h) && w > 0 && h > 0 && sx > 0 && sy > 0)
+  if (host.GetElementBox(kDocument, "ms_window", x, y, w, h) && w > 0 && h > 0 && sx > 0 && sy > 0) {
     rect_ = {x / sx, y / sy, w / sx, h / sy};
+    // The box's place follows its own height (the model's top), so it is
+    // logged once it stood still for a frame.
+    const std::array<int, 4> box{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+    if (!boxLogged_ && box == lastBox_) {
+      boxLogged_ = true;
+      ClientLogWrite("[MASTER] skill tree panel shown with %d nodes at %d,%d size %d,%d\r\n",
+                     static_cast<int>(GetMasterSkillTree().Nodes().size()), static_cast<int>(x), static_cast<int>(y),
+                     static_cast<int>(w), static_cast<int>(h));
+    }
+    lastBox_ = box;
+  }
   const std::string tip = host.GetHoverAttribute(kDocument, "ms-tip");
   const float mx = client::PointerX, my = client::PointerY;
   if (tip == "exp") {
@@ -294,9 +308,11 @@ bool MasterSkillTreePanel::HandleHtmlPanelInput(bool& used) {
   const float sx = KitScaleX(), sy = KitScaleY();
   const int px = static_cast<int>(client::PointerX * sx), py = static_cast<int>(client::PointerY * sy);
   EventQueue().clear();
-  const bool over = MasterPanelHost().ProcessMouse(px, py, client::LeftButtonPressed != 0, client::LeftButtonReleased != 0,
-                                                   client::RightButtonPressed != 0, client::RightButtonReleased != 0,
-                                                   {"ms-act"}, kDocument);
+  // The edges of this frame: the legacy released flags stay up while the
+  // button is, and each frame fed as a release would click again.
+  const bool rightDown = IsKeyPress(kRightButton);
+  const bool over = MasterPanelHost().ProcessMouse(px, py, IsKeyPress(kKeyLeftButton), IsKeyRelease(kKeyLeftButton),
+                                                   rightDown, IsKeyRelease(kRightButton), {"ms-act"}, kDocument);
   MasterSkillTree& tree = GetMasterSkillTree();
   const std::vector<std::string> actions = EventQueue();
   for (const std::string& action : actions) {
@@ -322,7 +338,7 @@ bool MasterSkillTreePanel::HandleHtmlPanelInput(bool& used) {
   const bool inside = CheckMouseIn(static_cast<float>(static_cast<int>(rect_.x)), static_cast<float>(static_cast<int>(rect_.y)),
                                    static_cast<float>(static_cast<int>(rect_.w)), static_cast<float>(static_cast<int>(rect_.h)));
   if (!over && !inside) return true;
-  if (client::RightButtonPressed != 0) client::RightButtonPressed = 0;
+  if (rightDown) client::RightButtonPressed = 0;
   return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <jsoncpp/json/json.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ class MasterSkillTreePanel {
  private:
   bool failed_ = false;
   bool opened_ = false;
+  // The panel's box in pixels, logged once it stood still for a frame.
+  bool boxLogged_ = false;
+  std::array<int, 4> lastBox_{};
   MasterPanelRect rect_;
   std::string signature_;
 };
