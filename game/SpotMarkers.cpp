@@ -1,5 +1,7 @@
 #include "game/SpotMarkers.h"
 
+#include "app/ClientClock.h"
+#include "net/requests/FeatureRequests.h"
 #include "platform/ClientLog.h"
 #include "ui/map/MiniMapNeighbours.h"
 #include "world/maps/MapManager.h"
@@ -15,10 +17,10 @@ constexpr int kMaxRecords = 4096;
 constexpr int kMaxTotalTimesChunk = 4296;
 constexpr uint32_t kRequestGapMs = 2000;
 
-// The mini map's view of the list; the request keeps its seam until the
-// request filter has the spot-marker entry.
+// The mini map's view of the list and its request.
 class SpotMarkerNeighbours final : public ui::map::IMiniMapNeighbours {
  public:
+  bool RequestSpotMarkers() override { return game::RequestSpotMarkers(); }
   int SpotMarkerWorld() override { return GetSpotMarkerList().LiveWorld(); }
   std::vector<ui::map::SpotMarker> SpotMarkers() override {
     std::vector<ui::map::SpotMarker> out;
@@ -133,6 +135,12 @@ SpotMarkerList& GetSpotMarkerList() {
 }
 
 void ResetSpotMarkers() { GetSpotMarkerList().Reset(); }
+
+bool RequestSpotMarkers() {
+  if (!GetSpotMarkerList().MayRequest(world::GetMapManager().WorldActive, client::GetClientTickCount())) return false;
+  network::SendRequestSpotMarkers();
+  return true;
+}
 
 void RegisterSpotMarkerNeighbours() {
   static SpotMarkerNeighbours neighbours;

@@ -52,6 +52,10 @@ SpotMarkerList& GetSpotMarkerList();
 // Forgets the markers received so far and any reception under way.
 void ResetSpotMarkers();
 
+// Asks the game server for the current world's spot markers unless that
+// world was asked for less than 2000 ms before; true when the request went out.
+bool RequestSpotMarkers();
+
 // The handler of the 0xF3/0xD6 answer: the chunk against the current world;
 // a rejection is logged with its reason.
 void ReceiveSpotMarkers(const uint8_t* packet, int size);

@@ -78,6 +78,8 @@ void SendRequestVipPurchase(uint32_t offer) {
 void SendRequestHarvestEvent() { SendFeatureSubOnly(kEventDialogHead, kSubHarvestEvent); }
 void SendRequestSantaTownLeave() { SendFeatureSubOnly(kEventDialogHead, kSubSantaTownLeave); }
 
+void SendRequestSpotMarkers() { SendFeatureSubOnly(kFeatureInfoHead, kSubSpotMarkers); }
+
 void SendRequestQuestEventTab(int value) {
   CStreamPacketEngine packet;
   packet.Init(0xC1, kQuestEventTabHead);

@@ -36,6 +36,8 @@ inline constexpr uint8_t kSubLuckyItemMix = 0x02;
 inline constexpr uint8_t kSubMixExpansion = 0x10;
 inline constexpr uint8_t kSubMixExpansion2 = 0x11;
 inline constexpr uint8_t kSubPersonalShopBuy = 0x06;
+// The map's spot markers, asked under the sub-code their chunks come back with.
+inline constexpr uint8_t kSubSpotMarkers = 0xD6;
 
 // The first inventory position of the hero's own personal-shop grid.
 inline constexpr int kPersonalShopFirstPosition = 214;
@@ -66,6 +68,8 @@ void SendRequestRankingDetail(uint32_t entryIndex, const std::string& name);
 void SendRequestVipPurchase(uint32_t offer);
 void SendRequestHarvestEvent();
 void SendRequestSantaTownLeave();
+// C1, 4 bytes: the spot markers of the current world.
+void SendRequestSpotMarkers();
 // C1, 4 bytes: byte 3 the value (no sub-code).
 void SendRequestQuestEventTab(int value);
 // C1, 8 bytes: two u16 values.

@@ -1,5 +1,6 @@
 // The navigation map end to end: Tab opens it over the middle of the demo
-// world with the hero's arrow, the markers and the help box; a right click
+// world with the hero's arrow, the markers and the help box, and asks the
+// server for the world's spot markers; a right click
 // on the map walks the hero there; the pointer on a marker names it in the
 // map's HTML tooltip.
 #include <gtest/gtest.h>
@@ -47,6 +48,15 @@ class EndToEndMiniMap : public qx::test::EndToEndRun {
     }
     return cells;
   }
+  // Waits until the demo server's log holds the line.
+  bool WaitForServerLine(const std::string& line) const {
+    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
+    while (ServerLog().find(line) == std::string::npos) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
   // Waits until the hero asked to walk onto the cell.
   bool WaitForWalkTo(const std::string& cell) const {
     const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
@@ -82,6 +92,8 @@ TEST_F(EndToEndMiniMap, TabOpensTheNavigationMapAndARightClickWalksThere) {
   }
   if (open) shown.WritePng(kCaptureFolder + "/mini-map-7-open.png");
   ASSERT_TRUE(open) << "Tab never opened the navigation map\n" << Log();
+  // Opening the map asks the server for the world's spot markers again.
+  EXPECT_TRUE(WaitForServerLine("spot markers sent")) << ServerLog();
 
   // A right click 14 cells along the world's y axis from the hero's cell
   // (130, 120) at the zoom the map opens with: the route goes in legs of 7.

@@ -104,6 +104,7 @@ TEST_F(FeatureRequestsTest, ThePlainFeatureRequestsCarryTheirFields) {
       {"Vip", [] { SendRequestVipPurchase(0x0A0B0C0D); }, 8, vip},
       {"Harvest", [] { SendRequestHarvestEvent(); }, 4, {kEventDialogHead, kSubHarvestEvent}},
       {"SantaTown", [] { SendRequestSantaTownLeave(); }, 4, {kEventDialogHead, kSubSantaTownLeave}},
+      {"SpotMarkers", [] { SendRequestSpotMarkers(); }, 4, {kFeatureInfoHead, kSubSpotMarkers}},
       {"QuestEventTab", [] { SendRequestQuestEventTab(2); }, 4, {kQuestEventTabHead, 2}},
       {"LuckyItem", [] { SendRequestLuckyItemMix(0x0102, 0); }, 8, {kLuckyItemMixHead, kSubLuckyItemMix, 2, 1, 0, 0}},
       {"MixExpansion", [] { SendRequestMixExpansion(7); }, 6, {kMixExpansionHead, kSubMixExpansion, 7}},

@@ -299,6 +299,15 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
   }
   if (body[1] == 0x30) return KeepOptions(body);
+  if (body[1] == 0xD6) {
+    // The map asks for its spots again: the same list as at the entry.
+    if (!world_.Entered()) {
+      log_("a spot marker request before the world entry: ignored");
+      return {};
+    }
+    log_("spot markers sent");
+    return {MakeDemoSpotMarkers()};
+  }
   if (DemoMasterSkills::Takes(body)) {
     if (world_.Entered()) return masterSkills_.Answer(body);
     log_("a master skill request before the world entry: ignored");
