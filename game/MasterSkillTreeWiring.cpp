@@ -3,6 +3,8 @@
 #include "game/HeroClassCasts.h"
 #include "game/SkillManager.h"
 #include "net/answers/HeroVitalsAnswers.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/character/MasterSkillValues.h"
 #include "world/effects/ArrowVolleys.h"
@@ -36,6 +38,12 @@ void RegisterMasterSkillTree() {
   SetMasterSkillLevelSource([](int skill) { return static_cast<int>(ui::hud::GetMasterSkillTree().GetSkillLevel(skill)); });
   world::effects::SetArrowMasterSkillQuery([](int skill) { return ui::hud::GetMasterSkillTree().IsSkillLearned(skill); });
   world::SetHeroMasterLevelSource([] { return static_cast<int>(network::g_MasterLevel.level); });
+  // The master experience bar of the HUD and the sheet's master level read the same values.
+  ui::hud::GetHudNeighbourHooks().masterExperience = [] {
+    const network::MasterLevelValues& m = network::g_MasterLevel;
+    return ui::hud::MasterExperience{m.level, m.experience, m.baseExperience, m.nextExperience};
+  };
+  ui::character::GetCharacterSheetHooks().masterLevel = [] { return static_cast<int>(network::g_MasterLevel.level); };
 }
 
 }  // namespace qx::game

@@ -1,6 +1,7 @@
 // The master skill tree's wiring: the class rules read its learned values
 // and chain sums, the mana factor its levels, the tree reads the master
-// level's free points, and a class evolution picks the hero's new class.
+// level's free points (as do the HUD's master bar and the sheet's master
+// level), and a class evolution picks the hero's new class.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "game/MasterSkillTreeWiring.h"
 #include "game/PetAnswerServices.h"
 #include "net/answers/HeroVitalsAnswers.h"
+#include "ui/character/CharacterSheetHooks.h"
+#include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MasterSkillTree.h"
 #include "world/CharacterPool.h"
 #include "world/character/MasterSkillValues.h"
@@ -35,6 +38,8 @@ class MasterSkillTreeWiringTest : public ::testing::Test {
     ui::hud::MasterSkillTreeData()[1] = {2, 4, 0, 1, 20, 0, 0, 0, 302, 1.0f};
     ui::hud::GetMasterSkillTree() = ui::hud::MasterSkillTree{};
     keptHooks_ = ui::hud::GetMasterSkillTreeHooks();
+    keptHud_ = ui::hud::GetHudNeighbourHooks();
+    keptSheet_ = ui::character::GetCharacterSheetHooks();
     RegisterMasterSkillTree();
     keptHero_ = world::Hero;
     world::Hero = &hero_;
@@ -43,6 +48,8 @@ class MasterSkillTreeWiringTest : public ::testing::Test {
     world::Hero = keptHero_;
     world::SetMasterSkillValues(nullptr);
     ui::hud::GetMasterSkillTreeHooks() = keptHooks_;
+    ui::hud::GetHudNeighbourHooks() = keptHud_;
+    ui::character::GetCharacterSheetHooks() = keptSheet_;
     ui::hud::GetMasterSkillTree() = ui::hud::MasterSkillTree{};
     ui::hud::MasterSkillTreeData().fill({});
     assets::SkillAttributeTable() = keptSkills_;
@@ -52,6 +59,8 @@ class MasterSkillTreeWiringTest : public ::testing::Test {
   world::CHARACTER hero_;
   world::CHARACTER* keptHero_ = nullptr;
   ui::hud::MasterSkillTreeHooks keptHooks_;
+  ui::hud::HudNeighbourHooks keptHud_;
+  ui::character::CharacterSheetHooks keptSheet_;
   std::vector<assets::SKILL_ATTRIBUTE> keptSkills_;
 };
 
@@ -66,8 +75,15 @@ TEST_F(MasterSkillTreeWiringTest, AnEvolutionPicksTheHerosClassAndTheRulesReadTh
   EXPECT_DOUBLE_EQ(values.SumLearnedChainValues(302, 2), 5.5);
   EXPECT_DOUBLE_EQ(values.GetLearnedSkillValue(301), 4.0);
   EXPECT_EQ(values.GetBaseSkillIndex(302), 301);
-  network::g_MasterLevel.points = 7;
+  network::g_MasterLevel = {12, 7, 1500, 1000, 2000};
   EXPECT_EQ(ui::hud::ReadMasterLevel().freePoints, 7);
+  // The HUD's master experience bar and the sheet's master level read the same values.
+  const ui::hud::MasterExperience bar = ui::hud::GetHudNeighbourHooks().masterExperience();
+  EXPECT_EQ(bar.level, 12);
+  EXPECT_EQ(bar.current, 1500u);
+  EXPECT_EQ(bar.levelStart, 1000u);
+  EXPECT_EQ(bar.next, 2000u);
+  EXPECT_EQ(ui::character::GetCharacterSheetHooks().masterLevel(), 12);
 
   hero_.Class = 0x02;  // no evolution: no tree, nothing changes
   services.RefreshMasterSkillTree();
