@@ -70,14 +70,14 @@ std::string MiniMapTooltipSignature(const qx::ui::map::MiniMapHoverValues& hover
 
 void MiniMapDocuments::UpdateHud(const qx::ui::map::MiniMapHudValues& values) {
   if (!calls_.IsPanelEnabled(kMiniMapHudDocument)) return;
-  const Data model = MiniMapHudModel(values);
+  // The model is built only for a frame that hands it over.
   const std::string signature = MiniMapHudSignature(values);
   if (!calls_.IsDocumentVisible(kMiniMapHudDocument)) {
-    if (!calls_.OpenDocumentWithModel(kMiniMapHudDocument, kHudModel, model)) return;
+    if (!calls_.OpenDocumentWithModel(kMiniMapHudDocument, kHudModel, MiniMapHudModel(values))) return;
     hudSignature_.clear();
   }
   if (signature != hudSignature_) {
-    calls_.UpdateModel(kHudModel, model);
+    calls_.UpdateModel(kHudModel, MiniMapHudModel(values));
     calls_.SetElementProperty(kMiniMapHudDocument, kHudElement, "right", "auto");
     calls_.SetElementProperty(kMiniMapHudDocument, kHudElement, "bottom", "auto");
     calls_.SetElementProperty(kMiniMapHudDocument, kHudElement, "left", std::to_string(values.viewX) + "px");
@@ -92,15 +92,14 @@ void MiniMapDocuments::UpdateHud(const qx::ui::map::MiniMapHudValues& values) {
 bool MiniMapDocuments::UpdateTooltip(const qx::ui::map::MiniMapHoverValues* hover) {
   if (!calls_.IsPanelEnabled(kMiniMapTooltipDocument)) return false;
   if (hover == nullptr || hover->text.empty()) return true;
-  const Data model = MiniMapTooltipModel(*hover);
   const std::string signature = MiniMapTooltipSignature(*hover);
   if (calls_.IsDocumentVisible(kMiniMapTooltipDocument)) {
     if (signature != tooltipSignature_) {
-      calls_.UpdateModel(kTooltipModel, model);
+      calls_.UpdateModel(kTooltipModel, MiniMapTooltipModel(*hover));
       tooltipSignature_ = signature;
     }
   } else {
-    if (!calls_.OpenDocumentWithModel(kMiniMapTooltipDocument, kTooltipModel, model)) return false;
+    if (!calls_.OpenDocumentWithModel(kMiniMapTooltipDocument, kTooltipModel, MiniMapTooltipModel(*hover))) return false;
     tooltipSignature_ = signature;
   }
   if (!tooltipOpened_) {
