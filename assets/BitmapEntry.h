@@ -35,4 +35,9 @@ struct BitmapEntry {
 // answers the error record (GL texture 0).
 const BitmapEntry* GetTextureRecord(int number);
 
+// The image source the HTML documents read for a region (u, v, width,
+// height in 0..1) of a loaded texture: "gltex:NAME:U:V:W:H" with six
+// decimals; "" while the texture has no GL name.
+std::string GlTextureRegionSource(const BitmapEntry& texture, float u, float v, float width, float height);
+
 }  // namespace qx::assets

@@ -1,10 +1,13 @@
 #include "scenes/ClientSceneOverlayServices.h"
 
+#include "assets/BitmapEntry.h"
 #include "html/RmlHost.h"
 #include "scenes/character/CharSelMainWin.h"
 #include "scenes/character/CharSelectPanel.h"
 #include "scenes/login/LoginWin.h"
 #include "scenes/login/ServerSelectPanel.h"
+#include "ui/hud/SkillList.h"
+#include "world/CharacterPool.h"
 
 namespace qx::scenes {
 
@@ -19,8 +22,23 @@ void ClientSceneOverlayServices::UpdateCharSelectDocument(bool active) { scenes:
 void ClientSceneOverlayServices::RenderMainHtmlContext() { qxrml::RenderMainContext(); }
 
 void ClientSceneOverlayServices::UpdateRmlPanels() {
+  // The skill icons of the documents come from the skill list, once the HTML layer is on.
+  static bool resolverInstalled = false;
+  if (!resolverInstalled && qxrml::ReadSetting("Enable") != 0) {
+    qxrml::SetSkillIconResolver(GetSkillIconSource);
+    resolverInstalled = true;
+  }
   UpdateCharSelectDocument(false);
   qxrml::UpdateHtmlDocuments();
+}
+
+std::string GetSkillIconSource(int slot, bool ignoreRequirements) {
+  ui::hud::CNewUISkillList* list = ui::hud::GetSkillList();
+  if (list == nullptr || world::Hero == nullptr || slot < 0 || slot > 149) return "";
+  ui::hud::SkillIconCell cell;
+  if (!list->GetSkillIconTexture(slot, ignoreRequirements, cell)) return "";
+  const assets::BitmapEntry* sheet = assets::GetTextureRecord(cell.texture);
+  return sheet != nullptr ? assets::GlTextureRegionSource(*sheet, cell.u, cell.v, cell.width, cell.height) : "";
 }
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices() {

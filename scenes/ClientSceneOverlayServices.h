@@ -4,6 +4,8 @@
 // cursor are not drawn yet.
 #pragma once
 
+#include <string>
+
 #include "scenes/SceneHtmlUI.h"
 
 namespace qx::scenes {
@@ -23,6 +25,12 @@ class ClientSceneOverlayServices final : public ISceneOverlayServices {
 };
 
 ClientSceneOverlayServices& GetClientSceneOverlayServices();
+
+// The source of the `skill-icon` element for a skill slot of the hero: the
+// skill list window's icon cell of that slot as "gltex:NAME:U:V:W:H" (the
+// flag passed to the cell lookup), or "" without the window, the hero, a
+// skill in the slot or a loaded sheet.
+std::string GetSkillIconSource(int slot, bool ignoreRequirements);
 
 // Reads the [RMLUI] switches of the two login-flow panels into the classic
 // windows' panel flags (once the game folder is the working directory).

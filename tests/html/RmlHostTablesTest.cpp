@@ -1,7 +1,7 @@
 // The HTML host's pure parts: the value tree and its conversions, the UTF-8
 // guard, the [RMLUI] settings and dp ratio over INI fixtures, the routing of
 // document names to the 21 contexts, the HTML text table and its tokens,
-// "gltex:" sources and their texel regions, and the minimum font size rule.
+// "gltex:" sources (those the windows write among them) and their texel regions, and the minimum font size rule.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BitmapEntry.h"
 #include "html/RmlContexts.h"
 #include "html/RmlDataModels.h"
 #include "html/RmlFonts.h"
@@ -323,6 +324,21 @@ TEST(RmlHostTextures, GlTexSourcesAndTheirRegions) {
   EXPECT_EQ(region.width, 10) << "clamped at the right edge";
   source = {7, 1.0f, 0.0f, 0.5f, 0.5f};
   EXPECT_FALSE(qxrml::ComputeTexelRegion(source, 100, 100, region)) << "nothing left after clamping";
+
+  // What the game's windows write for a region of a loaded texture reads back as that region.
+  qx::assets::BitmapEntry sheet;
+  EXPECT_EQ(qx::assets::GlTextureRegionSource(sheet, 0.5f, 0.5f, 0.25f, 0.25f), "") << "no GL name yet";
+  sheet.GlTexture = 42;
+  std::string why;
+  ASSERT_TRUE(qxrml::ParseGlTextureSource(qx::assets::GlTextureRegionSource(sheet, 0.1875f, 0.0546875f, 0.0390625f,
+                                                                             0.0546875f),
+                                          source, why))
+      << why;
+  EXPECT_EQ(source.texture, 42u);
+  EXPECT_NEAR(source.u, 0.1875f, 1e-6f) << "six decimals";
+  EXPECT_NEAR(source.v, 0.0546875f, 1e-6f) << "six decimals";
+  EXPECT_NEAR(source.du, 0.0390625f, 1e-6f) << "six decimals";
+  EXPECT_NEAR(source.dv, 0.0546875f, 1e-6f) << "six decimals";
 }
 
 TEST(RmlHostFonts, MinimumSizeRule) {

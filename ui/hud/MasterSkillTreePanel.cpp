@@ -113,14 +113,12 @@ void AddArrowPieces(Json::Value& a, int kind, float x, float y, float s, bool on
 
 std::string IconSource(int skill) {
   const assets::BitmapEntry* sheet = assets::GetTextureRecord(kMasterIconSheet);
-  if (sheet == nullptr || sheet->GlTexture == 0) return "";
+  if (sheet == nullptr) return "";
   const auto& table = assets::SkillAttributeTable();
   const int icon =
       skill >= 0 && static_cast<size_t>(skill) < table.size() ? table[static_cast<size_t>(skill)].IconNumber() : 0;
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "gltex:%u:%.6f:%.6f:%.6f:%.6f", sheet->GlTexture, (icon % 25) * 0.0390625,
-                (icon / 25) * 0.0546875, 0.0390625, 0.0546875);
-  return buffer;
+  return assets::GlTextureRegionSource(*sheet, static_cast<float>((icon % 25) * 0.0390625),
+                                       static_cast<float>((icon / 25) * 0.0546875), 0.0390625f, 0.0546875f);
 }
 
 void Signature(const Json::Value& v, std::string& out) {
