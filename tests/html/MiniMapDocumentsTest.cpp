@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Preferences.h"
+#include "tests/support/RecordingPanelDocuments.h"
 
 namespace qxrml {
 namespace mini_map_documents_test {
@@ -18,58 +19,11 @@ namespace mini_map_documents_test {
 using qx::ui::map::MiniMapHoverValues;
 using qx::ui::map::MiniMapHudValues;
 
-class RecordingPanelCalls final : public IRmlPanelCalls {
- public:
-  bool IsPanelEnabled(const std::string& panel) override { return enabled && panel.rfind("MiniMap", 0) == 0; }
-  bool IsDocumentVisible(const std::string& document) override {
-    for (const std::string& open : visible)
-      if (open == document) return true;
-    return false;
-  }
-  bool OpenDocumentWithModel(const std::string& document, const std::string& model, const Data& data) override {
-    calls.push_back("open " + document + " " + model);
-    last = data;
-    if (!opens) return false;
-    visible.push_back(document);
-    return true;
-  }
-  void UpdateModel(const std::string& model, const Data& data) override {
-    calls.push_back("update " + model);
-    last = data;
-  }
-  void SetElementProperty(const std::string& document, const std::string& id, const std::string& property,
-                          const std::string& value) override {
-    calls.push_back("property " + document + " " + id + " " + property + "=" + value);
-  }
-  void SetElementClass(const std::string& document, const std::string& id, const std::string& cls,
-                       bool on) override {
-    calls.push_back("class " + document + " " + id + " " + cls + (on ? " on" : " off"));
-  }
-  void ShowDocument(const std::string& document, bool show) override {
-    calls.push_back(std::string(show ? "show " : "hide ") + document);
-    std::erase(visible, document);
-    if (show) visible.push_back(document);
-  }
-  uint32_t GetUiReloadCount() override { return passes; }
-
-  // The pass the client runs each frame: the watcher, then the count.
-  void EndPass(MiniMapDocuments& documents) {
-    documents.SyncHtmlPanels();
-    ++passes;
-  }
-  std::vector<std::string> Take() {
-    std::vector<std::string> out;
-    out.swap(calls);
-    return out;
-  }
-
-  bool enabled = true;
-  bool opens = true;
-  uint32_t passes = 0;
-  std::vector<std::string> visible;
-  std::vector<std::string> calls;
-  Data last;
-};
+// The client's pass each frame: the watcher, then the count.
+void EndPass(qx::test::RecordingPanelDocuments& calls, MiniMapDocuments& documents) {
+  documents.SyncHtmlPanels();
+  ++calls.passes;
+}
 
 MiniMapHudValues Hud(float zoom, bool mouseOver) {
   MiniMapHudValues v;
@@ -86,7 +40,7 @@ MiniMapHudValues Hud(float zoom, bool mouseOver) {
 class MiniMapDocumentsTest : public ::testing::Test {
  protected:
   void TearDown() override { qx::client::g_Preferences.LanguageCode = "Por"; }
-  RecordingPanelCalls calls_;
+  qx::test::RecordingPanelDocuments calls_;
   MiniMapDocuments documents_{calls_};
 };
 
@@ -96,20 +50,20 @@ TEST_F(MiniMapDocumentsTest, TheOverlayOpensPlacedUnderTheViewAndIsHandedAModelO
                                "open MiniMapHud MiniMapHudData", "update MiniMapHudData",
                                "property MiniMapHud minimap_hud right=auto", "property MiniMapHud minimap_hud bottom=auto",
                                "property MiniMapHud minimap_hud left=1100px", "property MiniMapHud minimap_hud top=152px"}));
-  EXPECT_EQ(calls_.last["Zoom"].string, "x4.0");
-  EXPECT_EQ(calls_.last["ZoomLabel"].string, "Zoom");
-  EXPECT_EQ(calls_.last["WheelKey"].string, "Roda");
-  EXPECT_EQ(calls_.last["Coord"].string, "130, 120");
-  EXPECT_TRUE(calls_.last["CoordShow"].boolValue);
-  EXPECT_FALSE(calls_.last["OpacityShow"].boolValue);
-  EXPECT_TRUE(calls_.last["Faded"].boolValue);
+  EXPECT_EQ(calls_.Value("MiniMapHudData", "Zoom").string, "x4.0");
+  EXPECT_EQ(calls_.Value("MiniMapHudData", "ZoomLabel").string, "Zoom");
+  EXPECT_EQ(calls_.Value("MiniMapHudData", "WheelKey").string, "Roda");
+  EXPECT_EQ(calls_.Value("MiniMapHudData", "Coord").string, "130, 120");
+  EXPECT_TRUE(calls_.Value("MiniMapHudData", "CoordShow").boolValue);
+  EXPECT_FALSE(calls_.Value("MiniMapHudData", "OpacityShow").boolValue);
+  EXPECT_TRUE(calls_.Value("MiniMapHudData", "Faded").boolValue);
 
   documents_.UpdateHud(Hud(4.0f, false));
   documents_.UpdateHud(Hud(4.04f, false));
   EXPECT_TRUE(calls_.Take().empty()) << "the shown texts did not change";
   documents_.UpdateHud(Hud(4.04f, true));
   EXPECT_EQ(calls_.Take().size(), 5u) << "the pointer over the view: one model update and its placement";
-  EXPECT_FALSE(calls_.last["Faded"].boolValue);
+  EXPECT_FALSE(calls_.Value("MiniMapHudData", "Faded").boolValue);
 
   // Easing from 4 to 4.5: one update per shown step.
   int updates = 0;
@@ -118,23 +72,23 @@ TEST_F(MiniMapDocumentsTest, TheOverlayOpensPlacedUnderTheViewAndIsHandedAModelO
     for (const std::string& call : calls_.Take()) updates += call == "update MiniMapHudData" ? 1 : 0;
   }
   EXPECT_EQ(updates, 5) << "x4.1 through x4.5";
-  EXPECT_EQ(calls_.last["Zoom"].string, "x4.5");
+  EXPECT_EQ(calls_.Value("MiniMapHudData", "Zoom").string, "x4.5");
 }
 
 TEST_F(MiniMapDocumentsTest, APassThatDidNotShowTheOverlayHidesItAndTheNextDrawShowsItAgain) {
   documents_.UpdateHud(Hud(4.0f, false));
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   calls_.Take();
   EXPECT_TRUE(documents_.HudShown());
 
-  calls_.EndPass(documents_);  // the navigation view is open: no compact draw
+  EndPass(calls_, documents_);  // the navigation view is open: no compact draw
   EXPECT_EQ(calls_.Take(), (std::vector<std::string>{"hide MiniMapHud"}));
   EXPECT_FALSE(documents_.HudShown());
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   EXPECT_TRUE(calls_.Take().empty()) << "hidden once";
 
   documents_.UpdateHud(Hud(4.0f, false));
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   const std::vector<std::string> back = calls_.Take();
   ASSERT_EQ(back.size(), 6u);
   EXPECT_EQ(back.front(), "open MiniMapHud MiniMapHudData") << "the hidden overlay opens again with its data";
@@ -150,38 +104,38 @@ TEST_F(MiniMapDocumentsTest, TheTooltipFollowsTheHoverThroughItsOpenedClass) {
   EXPECT_TRUE(documents_.UpdateTooltip(&smith));
   EXPECT_EQ(calls_.Take(), (std::vector<std::string>{"open MiniMapTooltip MiniMapTooltipData",
                                                       "class MiniMapTooltip minimap_tooltip opened on"}));
-  EXPECT_EQ(calls_.last["Name"].string, "Ferreiro <b>Ulf</b>") << "a name is a value, kept as it is";
-  EXPECT_EQ(calls_.last["NameStyle"].string, "text-color-white");
-  EXPECT_EQ(calls_.last["X"].intValue, 414);
-  EXPECT_EQ(calls_.last["Y"].intValue, 292);
-  EXPECT_EQ(calls_.last["Lines"].kind, Data::kArray);
-  EXPECT_FALSE(calls_.last["LinesShow"].boolValue);
+  EXPECT_EQ(calls_.Value("MiniMapTooltipData", "Name").string, "Ferreiro <b>Ulf</b>") << "a name is a value, kept as it is";
+  EXPECT_EQ(calls_.Value("MiniMapTooltipData", "NameStyle").string, "text-color-white");
+  EXPECT_EQ(calls_.Value("MiniMapTooltipData", "X").intValue, 414);
+  EXPECT_EQ(calls_.Value("MiniMapTooltipData", "Y").intValue, 292);
+  EXPECT_EQ(calls_.Value("MiniMapTooltipData", "Lines").kind, Data::kArray);
+  EXPECT_FALSE(calls_.Value("MiniMapTooltipData", "LinesShow").boolValue);
 
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   EXPECT_TRUE(documents_.UpdateTooltip(&smith));
   EXPECT_TRUE(calls_.Take().empty()) << "the same hover changes nothing";
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   const MiniMapHoverValues gate{"Portal", 420.0f, 310.0f, 8.0f};
   EXPECT_TRUE(documents_.UpdateTooltip(&gate));
   EXPECT_EQ(calls_.Take(), (std::vector<std::string>{"update MiniMapTooltipData"}));
 
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   calls_.Take();
   EXPECT_TRUE(documents_.UpdateTooltip(nullptr));
-  calls_.EndPass(documents_);
+  EndPass(calls_, documents_);
   EXPECT_EQ(calls_.Take(), (std::vector<std::string>{"class MiniMapTooltip minimap_tooltip opened off"}));
   EXPECT_FALSE(documents_.TooltipOpened());
 }
 
 TEST_F(MiniMapDocumentsTest, APanelThatIsOffOrDoesNotOpenLeavesTheHoverToTheClassicText) {
   const MiniMapHoverValues smith{"Ferreiro", 400.0f, 300.0f, 8.0f};
-  calls_.enabled = false;
+  calls_.panelsOn = false;
   EXPECT_FALSE(documents_.UpdateTooltip(&smith));
   documents_.UpdateHud(Hud(4.0f, false));
   EXPECT_TRUE(calls_.Take().empty());
 
-  calls_.enabled = true;
-  calls_.opens = false;
+  calls_.panelsOn = true;
+  calls_.openSucceeds = false;
   EXPECT_FALSE(documents_.UpdateTooltip(&smith));
   documents_.UpdateHud(Hud(4.0f, false));
   EXPECT_FALSE(documents_.HudShown()) << "a failed open leaves the overlay absent";

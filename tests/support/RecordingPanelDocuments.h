@@ -1,10 +1,12 @@
-// A recording stand-in for the HTML host under the login and character
-// panels, registered while it lives: it keeps every open, push and show,
-// the last model per name and the click handler of each document, and
-// answers whether a document shows from what it was told. Click() plays a
-// release on an element carrying that "data-key" value.
+// A recording stand-in for the HTML host under the panels, registered while
+// it lives: it keeps every open, push and show, the last model per name and
+// the click handler of each document, logs every call in order, and answers
+// whether a document shows from what it was told, whether a panel is on and
+// the pass count from its fields. Click() plays a release on an element
+// carrying that "data-key" value.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,9 +22,11 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   RecordingPanelDocuments(const RecordingPanelDocuments&) = delete;
   RecordingPanelDocuments& operator=(const RecordingPanelDocuments&) = delete;
 
+  bool IsPanelEnabled(const std::string&) override { return panelsOn; }
   bool IsDocumentVisible(const std::string& document) override { return visible[document]; }
   bool OpenDocumentWithModel(const std::string& document, const std::string& model, const qxrml::Data& data) override {
     ++opens;
+    calls.push_back("open " + document + " " + model);
     if (!openSucceeds) return false;
     models[model] = data;
     visible[document] = true;
@@ -30,12 +34,23 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   }
   void UpdateModel(const std::string& model, const qxrml::Data& data) override {
     ++pushes;
+    calls.push_back("update " + model);
     models[model] = data;
   }
   void ShowDocument(const std::string& document, bool show) override {
     visible[document] = show;
     shows.push_back(document + (show ? " show" : " hide"));
+    calls.push_back(std::string(show ? "show " : "hide ") + document);
   }
+  void SetElementProperty(const std::string& document, const std::string& id, const std::string& property,
+                          const std::string& value) override {
+    calls.push_back("property " + document + " " + id + " " + property + "=" + value);
+  }
+  void SetElementClass(const std::string& document, const std::string& id, const std::string& cls,
+                       bool on) override {
+    calls.push_back("class " + document + " " + id + " " + cls + (on ? " on" : " off"));
+  }
+  uint32_t GetUiReloadCount() override { return passes; }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -56,6 +71,16 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     return v == m->second.object.end() ? kNull : v->second;
   }
 
+  // The calls logged since the last Take, which empties the log.
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(calls);
+    return out;
+  }
+
+  bool panelsOn = true;
+  uint32_t passes = 0;
+  std::vector<std::string> calls;
   bool openSucceeds = true;
   int opens = 0;
   int pushes = 0;
