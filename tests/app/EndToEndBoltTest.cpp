@@ -5,7 +5,9 @@
 // shows nowhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "tests/app/EndToEndRun.h"
@@ -34,31 +36,42 @@ class EndToEndBolt : public qx::test::EndToEndRun {
 TEST_F(EndToEndBolt, TheBoltCastersLightningReachesTheHero) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
-  driver_->PressKey(qx::test::XDisplayDriver::kEscape);  // the notice box
+  // The caster stays on its cell, three east of the hero's.
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   const int unit = hero.y - hero.upY;
   ASSERT_GT(unit, 4) << Log();
-  // The caster stands three cells east of the hero: the bolt lies within a
-  // few metres of the hero's place.
+  // The bolt lies within a few metres of the hero's place.
   const int left = windowX_ + hero.x - 9 * unit, top = windowY_ + hero.y - 9 * unit;
   const int width = 18 * unit, height = 14 * unit;
-  const int before = BoltPixels(world.Region(left, top, width, height));
-  // Casts come every few seconds; look a little longer than two of them.
+  // A bolt shows for a moment only, and a loaded machine takes a while for
+  // each picture: look through several casts (counted in the server's log),
+  // a little past the last of them. The ground's own count is the least seen
+  // (a bolt may already cross the first picture).
+  int before = BoltPixels(world.Region(left, top, width, height));
+  const std::string cast = "casts a bolt at the hero";
+  constexpr size_t kCastsToWatch = 4;
   qx::test::ScreenPicture best;
   int most = -1;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * qx::demo::kBoltCastEveryMs + 2000);
-  while (std::chrono::steady_clock::now() < until) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds((kCastsToWatch + 2) * qx::demo::kBoltCastEveryMs);
+  std::optional<std::chrono::steady_clock::time_point> lastCastSeen;
+  while (std::chrono::steady_clock::now() < limit) {
     qx::test::ScreenPicture shot = driver_->Capture();
     const int n = BoltPixels(shot.Region(left, top, width, height));
+    before = std::min(before, n);
     if (n > most) {
       most = n;
       best = std::move(shot);
     }
     if (most > before + 60) break;
-    std::this_thread::sleep_for(50ms);
+    if (!lastCastSeen && ServerLogCount(cast) >= kCastsToWatch) lastCastSeen = std::chrono::steady_clock::now();
+    if (lastCastSeen && std::chrono::steady_clock::now() > *lastCastSeen + 2s) break;
+    std::this_thread::sleep_for(20ms);
   }
   if (most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-bolt.png");
-  EXPECT_GT(most, before + 60) << "no bolt between the caster and the hero (" << before << " before)\n" << Log();
+  EXPECT_GT(most, before + 60) << "no bolt between the caster and the hero (" << before << " before, "
+                              << ServerLogCount(cast) << " casts)\n"
+                              << ServerLog() << Log();
 }
 
 }  // namespace end_to_end_bolt_test

@@ -46,20 +46,9 @@ TEST_F(EndToEndCamera, CtrlF10AndThreeWheelNotchesBringTheCameraCloser) {
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world));
 
-  // The demo server's notice box greets the hero; Escape closes it, and the
-  // keys below wait until it has gone (on a slow frame the box would still
-  // take them).
-  {
-    const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
-    const qx::test::ScreenPicture boxed = world.Region(bx, by, 80, 40);
-    driver_->PressKey(qx::test::XDisplayDriver::kEscape);
-    qx::test::ScreenPicture open;
-    ASSERT_TRUE(driver_->CaptureWhen(
-        [&](const qx::test::ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; },
-        std::chrono::seconds(30), open))
-        << "the notice box did not close\n" << Log();
-    world = open;
-  }
+  // The demo server's notice box greets the hero; the keys below wait until
+  // it has gone.
+  ASSERT_NO_FATAL_FAILURE(CloseNoticeBox(world));
   // The pointer over the world, above the hero and away from the windows.
   driver_->MoveTo(windowX_ + windowWidth_ / 2, windowY_ + windowHeight_ / 4);
   ASSERT_TRUE(PressCtrlF10("on")) << "Ctrl+F10 never turned the mouse orbit on\n" << Log();

@@ -37,29 +37,13 @@ constexpr int kBuyButtonX = 14 + 62 + 18, kBuyButtonY = 46 + 87 + 26 + 14;
 class EndToEndInventory : public qx::test::EndToEndRun {
  protected:
   EndToEndInventory() : EndToEndRun("inventory-") {}
-  std::string ServerLog() const {
-    std::ifstream file(serverLog_);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (ServerLog().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return ServerLog().find(text) != std::string::npos;
-  }
-  std::string serverLog_;
 };
 
 TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  serverLog_ = folder_.PathOf("demo-server.log");
   // The monsters stay on their cells, so none stands over the dropped jewels.
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", serverLog_, "--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--log-file", ServerLogPath(), "--wander", "off"}));
 
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
@@ -156,8 +140,7 @@ TEST_F(EndToEndInventory, TheIKeyOpensTheInventoryOnTheRightEdge) {
 TEST_F(EndToEndInventory, TheExtensionPanelShowsTheOwnedPageAndBuysTheSecond) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  serverLog_ = folder_.PathOf("demo-server.log");
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", serverLog_}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   qx::test::ScreenPicture shown;
   ASSERT_TRUE(OpenInventory(world, shown)) << "the I key never opened the inventory\n" << Log();

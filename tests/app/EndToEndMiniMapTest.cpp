@@ -32,12 +32,6 @@ class EndToEndMiniMap : public qx::test::EndToEndRun {
  protected:
   EndToEndMiniMap() : EndToEndRun("mini-map-") {}
 
-  std::string ServerLog() const {
-    std::ifstream file(folder_.PathOf("demo-server.log"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
   // The cells of the hero's walk requests, in order.
   std::vector<std::string> Walks() const {
     std::vector<std::string> cells;
@@ -47,15 +41,6 @@ class EndToEndMiniMap : public qx::test::EndToEndRun {
       cells.push_back(log.substr(at + mark.size(), end == std::string::npos ? std::string::npos : end - at - mark.size()));
     }
     return cells;
-  }
-  // Waits until the demo server's log holds the line.
-  bool WaitForServerLine(const std::string& line) const {
-    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-    while (ServerLog().find(line) == std::string::npos) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
   }
   // Waits until the hero asked to walk onto the cell.
   bool WaitForWalkTo(const std::string& cell) const {
@@ -73,7 +58,7 @@ TEST_F(EndToEndMiniMap, TabOpensTheNavigationMapAndARightClickWalksThere) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(
-      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
   // The view covers the middle of the window: 0.1875 .. 0.8125 of its width.
@@ -93,7 +78,7 @@ TEST_F(EndToEndMiniMap, TabOpensTheNavigationMapAndARightClickWalksThere) {
   if (open) shown.WritePng(kCaptureFolder + "/mini-map-7-open.png");
   ASSERT_TRUE(open) << "Tab never opened the navigation map\n" << Log();
   // Opening the map asks the server for the world's spot markers again.
-  EXPECT_TRUE(WaitForServerLine("spot markers sent")) << ServerLog();
+  EXPECT_TRUE(WaitForServerLog("spot markers sent")) << ServerLog();
 
   // A right click 14 cells along the world's y axis from the hero's cell
   // (130, 120) at the zoom the map opens with: the route goes in legs of 7.

@@ -29,20 +29,6 @@ class EndToEndMix : public qx::test::EndToEndRun {
  protected:
   EndToEndMix() : EndToEndRun("mix-") {}
 
-  std::string ServerLog() const {
-    std::ifstream file(folder_.PathOf("demo-server.log"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  bool WaitForServerLog(const std::string& text) const {
-    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-    while (ServerLog().find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
-  }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   bool Place(const std::string& what, int& x, int& y) const {
     const std::string log = Log();
@@ -102,7 +88,7 @@ TEST_F(EndToEndMix, TalkingToTheMixerOpensTheMixWindowAndMixShowsTheResultInTheB
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(
-      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   const std::string opened = "[MIX] box cell 0 on screen at";
@@ -200,7 +186,7 @@ TEST_F(EndToEndMix, TheLuckyTradersMenuOpensTheLuckyItemWindowInTheChosenMode) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
   ASSERT_NO_FATAL_FAILURE(
-      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+      WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   ASSERT_TRUE(TalkToNpc(qx::demo::kLuckyTrader.key, "[MIX] menu button 0 on screen at"))

@@ -109,6 +109,43 @@ bool EndToEndRun::WaitForLog(const std::string& text, std::chrono::milliseconds 
   return WaitForClientLog(folder_, text, limit, client_.get());
 }
 
+void EndToEndRun::CloseNoticeBox(ScreenPicture& world) {
+  const int bx = windowX_ + windowWidth_ / 2 - 40, by = windowY_ + windowHeight_ / 2 - 40;
+  const ScreenPicture boxed = world.Region(bx, by, 80, 40);
+  driver_->PressKey(XDisplayDriver::kEscape);
+  ScreenPicture open;
+  ASSERT_TRUE(driver_->CaptureWhen(
+      [&](const ScreenPicture& p) { return p.Region(bx, by, 80, 40).ChangedShare(boxed, 24) > 0.3; },
+      std::chrono::seconds(30), open))
+      << "the notice box did not close\n" << Log();
+  world = std::move(open);
+}
+
+std::string EndToEndRun::ServerLogPath() const { return folder_.PathOf("demo-server.log"); }
+
+std::string EndToEndRun::ServerLog() const {
+  std::ifstream file(ServerLogPath());
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool EndToEndRun::WaitForServerLog(const std::string& text, std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (ServerLog().find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+size_t EndToEndRun::ServerLogCount(const std::string& text) const {
+  const std::string log = ServerLog();
+  size_t count = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+  return count;
+}
+
 void EndToEndRun::FindClientWindow() {
   ASSERT_TRUE(driver_->LargestWindow(windowX_, windowY_, windowWidth_, windowHeight_)) << "no client window";
 }

@@ -88,6 +88,10 @@ class EndToEndRun : public ::testing::Test {
   // The same road with the second character, who enters world 0.
   void WalkIntoWorldZero(HeroScreenPoint& hero, ScreenPicture& world,
                          const std::vector<std::string>& serverArguments = {});
+  // Escape on the demo server's notice box, then a picture once the box has
+  // gone from the middle of the window (on a slow frame it would still take
+  // the next keys): `world` becomes that picture.
+  void CloseNoticeBox(ScreenPicture& world);
   // The window's close button; the client must end with 0.
   void CloseClient();
   // Presses the key (again, up to three times, when a slow frame took the
@@ -127,6 +131,13 @@ class EndToEndRun : public ::testing::Test {
 
   std::string Log() const;
   bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const;
+  // The demo server's log of this run, when it was started with
+  // {"--log-file", ServerLogPath()}: the whole text, a wait for a line, and
+  // how many lines hold a text.
+  std::string ServerLogPath() const;
+  std::string ServerLog() const;
+  bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit = kStepLimit) const;
+  size_t ServerLogCount(const std::string& text) const;
   // A picture of the screen once it shows something in the client window and
   // differs from the picture of the step before (or once `ready` holds as
   // well, when given); kept as <prefix><name>.png.

@@ -26,27 +26,13 @@ class EndToEndShop : public qx::test::EndToEndRun {
  protected:
   EndToEndShop() : EndToEndRun("shop-") {}
 
-  std::string ServerLog() const {
-    std::ifstream file(folder_.PathOf("demo-server.log"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  bool WaitForServerLog(const std::string& text) const {
-    const auto deadline = std::chrono::steady_clock::now() + kStepLimit;
-    while (ServerLog().find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
-  }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
 };
 
 TEST_F(EndToEndShop, TalkingToTheSmithOpensTheShopAndAClickedWareLandsInTheInventory) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 

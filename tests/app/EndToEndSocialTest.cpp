@@ -39,21 +39,6 @@ bool PortFree(uint16_t port) {
 class EndToEndSocial : public qx::test::EndToEndRun {
  protected:
   EndToEndSocial() : EndToEndRun("social-") {}
-  std::string ServerLog() const {
-    std::ifstream file(serverLog_);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-  bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit) const {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (ServerLog().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return ServerLog().find(text) != std::string::npos;
-  }
-  std::string serverLog_;
 };
 
 TEST_F(EndToEndSocial, TheFriendsInvitationJoinsHerRoomAndHerHelloIsAnnounced) {
@@ -66,9 +51,8 @@ TEST_F(EndToEndSocial, TheFriendsInvitationJoinsHerRoomAndHerHelloIsAnnounced) {
   ASSERT_TRUE(free) << "127.0.0.1:55980 stays taken";
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  serverLog_ = folder_.PathOf("demo-server.log");
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(
-      hero, world, {"--log-file", serverLog_, "--chat-port", "55980", "--greet-after-ms", "4000"}));
+      hero, world, {"--log-file", ServerLogPath(), "--chat-port", "55980", "--greet-after-ms", "4000"}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   EXPECT_TRUE(WaitForServerLog("Brisa greets Halvard", kStepLimit)) << ServerLog();

@@ -26,12 +26,6 @@ class EndToEndVault : public qx::test::EndToEndRun {
  protected:
   EndToEndVault() : EndToEndRun("vault-") {}
 
-  std::string ServerLog() const {
-    std::ifstream file(folder_.PathOf("demo-server.log"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
   size_t Count(const std::string& text) const { return qx::test::ClientLogCount(folder_, text); }
   // Right clicks at the point until the server's log holds the line.
   bool RightClickUntilServerLogs(int x, int y, const std::string& line) {
@@ -56,7 +50,7 @@ class EndToEndVault : public qx::test::EndToEndRun {
 TEST_F(EndToEndVault, TalkingToTheVaultKeeperOpensTheVaultAndItemsMoveBothWays) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", folder_.PathOf("demo-server.log")}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
   const std::string opened = "[VAULT] item at position 41 on screen at";
