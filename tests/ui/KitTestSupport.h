@@ -25,7 +25,7 @@
 namespace qx::ui::kittest {
 
 struct DrawCall {
-  std::string kind;  // "bitmap", "color", "rotate", "rect", "setcolor", "alphatest", "white", "opaque", "flush"
+  std::string kind;  // "bitmap", "color", "rotate", "rect", "setcolor", "alphatest", "white", "opaque", "additive", "flush"
   int32_t texture = 0;
   float x = 0, y = 0, w = 0, h = 0;
   float u = 0, v = 0, uw = 0, vh = 0;
@@ -47,9 +47,12 @@ class RecordingDrawLayer final : public IKitDrawLayer {
     call.color = color;
     calls.push_back(call);
   }
-  void BitmapRotate(int32_t texture, float x, float y, float w, float h, float, float u, float v, float uw,
+  // "rotate": the angle in a.
+  void BitmapRotate(int32_t texture, float x, float y, float w, float h, float angle, float u, float v, float uw,
                     float vh, bool scale) override {
-    calls.push_back({"rotate", texture, x, y, w, h, u, v, uw, vh, scale});
+    DrawCall call{"rotate", texture, x, y, w, h, u, v, uw, vh, scale};
+    call.a = angle;
+    calls.push_back(call);
   }
   void ColorRect(float x, float y, float w, float h, float alpha, int, bool scale) override {
     calls.push_back({"rect", 0, x, y, w, h, 0, 0, 0, 0, scale, alpha});
@@ -75,6 +78,7 @@ class RecordingDrawLayer final : public IKitDrawLayer {
   void EnableAlphaTest(bool) override { calls.push_back({"alphatest"}); }
   void EnableAlphaTestWhite() override { calls.push_back({"white"}); }
   void DisableAlphaBlend() override { calls.push_back({"opaque"}); }
+  void EnableBlendAdditive() override { calls.push_back({"additive"}); }
   void Flush() override { calls.push_back({"flush"}); }
 
   // The textured quads only (plain and tinted), in order.

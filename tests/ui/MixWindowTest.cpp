@@ -4,6 +4,7 @@
 // and their chat lines, the confirmation and the mix request, and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,60 @@ TEST_F(MixWindowTest, TheAnswersLockAndFillTheBox) {
   EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 1);
   EXPECT_FALSE(Mix()->GetInventoryCtrl()->IsLocked());
   EXPECT_FALSE(Mix()->InsertItem(32, result.data())) << "outside the box";
+}
+
+TEST_F(MixWindowTest, WhileMixingEveryCoveredCellSparklesUntilTheEffectsFramesAreUsedUp) {
+  Open(6);
+  BoxHolds(0, kShield);  // two by two cells
+  BoxHolds(4, kJewel);
+  draw.calls.clear();
+  Mix()->Render();
+  EXPECT_TRUE(draw.OfKind("rotate").empty()) << "no sparkle before the mix";
+
+  Mix()->SetMixState(kMixWindowMixing);
+  draw.calls.clear();
+  Mix()->Render();
+  EXPECT_EQ(Mix()->EffectFrames(), 49);
+  const std::vector<DrawCall> sprites = draw.OfKind("rotate");
+  ASSERT_EQ(sprites.size(), 5u * 4u) << "four sprites on each of the five covered cells";
+  const CNewUIInventoryCtrl& grid = *Mix()->GetInventoryCtrl();
+  const std::vector<std::pair<int, int>> cells = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {4, 0}};
+  for (size_t c = 0; c < cells.size(); ++c) {
+    SCOPED_TRACE("cell " + std::to_string(c));
+    const DrawCall* four = &sprites[c * 4];
+    EXPECT_EQ(four[0].texture, 32113);
+    EXPECT_EQ(four[1].texture, 32113);
+    EXPECT_EQ(four[2].texture, 32114);
+    EXPECT_EQ(four[3].texture, 32002);
+    const float left = static_cast<float>(grid.X() + 20 * cells[c].first);
+    const float top = static_cast<float>(grid.Y() + 20 * cells[c].second);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(four[k].x, four[0].x);
+      EXPECT_EQ(four[k].y, four[0].y);
+    }
+    EXPECT_GE(four[0].x, left);
+    EXPECT_LT(four[0].x, left + 20);
+    EXPECT_GE(four[0].y, top);
+    EXPECT_LT(four[0].y, top + 20);
+    EXPECT_GE(four[0].w, 5.0f);
+    EXPECT_LE(four[0].w, 14.0f);
+    EXPECT_EQ(four[1].w, four[0].w);
+    EXPECT_EQ(four[2].w, 3 * four[0].w);
+    EXPECT_EQ(four[3].w, 6 * four[0].w);
+    EXPECT_EQ(four[0].a, 0.0f) << "the first sprite is not turned";
+    EXPECT_EQ(four[2].a, four[1].a);
+  }
+  const std::vector<DrawCall>& calls = draw.calls;
+  const auto additive = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == "additive"; });
+  const auto firstSprite = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == "rotate"; });
+  EXPECT_LT(additive, firstSprite) << "the sparkles add to the picture";
+  EXPECT_EQ(calls.back().kind, "opaque");
+
+  for (int frame = 0; frame < 49; ++frame) Mix()->Render();
+  EXPECT_EQ(Mix()->EffectFrames(), 0);
+  draw.calls.clear();
+  Mix()->Render();
+  EXPECT_TRUE(draw.OfKind("rotate").empty()) << "the effect's frames are used up";
 }
 
 TEST_F(MixWindowTest, ARightClickMovesAnAcceptedItemIntoTheBoxAndABoxItemBack) {

@@ -377,6 +377,7 @@ class DepthProbeLayer final : public IKitDrawLayer {
   void EnableAlphaTest(bool) override { Note(); }
   void EnableAlphaTestWhite() override { Note(); }
   void DisableAlphaBlend() override { Note(); }
+  void EnableBlendAdditive() override { Note(); }
   void Flush() override { Note(); }
   std::vector<int> depths;
 

@@ -47,6 +47,7 @@ class GraphicsKitDrawLayer final : public IKitDrawLayer {
   void EnableAlphaTest(bool depthWrite) override { gfx::EnableAlphaTest(depthWrite); }
   void EnableAlphaTestWhite() override { gfx::EnableAlphaTestWhite(); }
   void DisableAlphaBlend() override { gfx::DisableAlphaBlend(); }
+  void EnableBlendAdditive() override { gfx::EnableBlendAdditive(); }
   void Flush() override { gfx::CompatFlush(); }
 };
 

@@ -41,6 +41,8 @@ class IKitDrawLayer {
   virtual void EnableAlphaTestWhite() = 0;
   // Cached state for opaque drawing.
   virtual void DisableAlphaBlend() = 0;
+  // Cached state that adds what is drawn to the picture (sparkles, glows).
+  virtual void EnableBlendAdditive() = 0;
   // Submits the batched drawing of the current compatibility layer.
   virtual void Flush() = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
+#include "app/FrameClock.h"
 #include "assets/BitmapLoading.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
@@ -13,6 +14,7 @@
 #include "net/requests/ItemRequests.h"
 #include "net/requests/NpcTradeRequests.h"
 #include "platform/ClientLog.h"
+#include "platform/Random.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
@@ -65,6 +67,9 @@ constexpr int kMixLikelyText = 2334;
 constexpr int kMixEmptyText = 2346;
 constexpr int kMixOtherText = 601;
 constexpr int kMixEffectFrames = 50;
+// The sparkle's sprites and the box's cell size.
+constexpr int32_t kMixSparkle = 32113, kMixSparkleGlow = 32114, kMixSparkleFlare = 32002;
+constexpr int kCell = CNewUIInventoryCtrl::kCellSize;
 
 // ABGR colours of the texts.
 constexpr uint32_t kMixTextGrey = 0xFFDCDCDCu;
@@ -548,8 +553,31 @@ void CNewUIMixInventory::RenderMixDescriptions(int textX) const {
 }
 
 void CNewUIMixInventory::RenderMixEffect() {
-  // The sparkle over the box's items counts down once per drawn frame.
-  if (effectFrames_ > 0) --effectFrames_;
+  // The sparkle over the box's items: four sprites at a random spot of every
+  // cell an item covers, while the effect's frames last (one per drawn frame).
+  if (effectFrames_ <= 0) return;
+  --effectFrames_;
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableBlendAdditive();
+  const float turn = static_cast<float>(static_cast<int64_t>(client::WorldTimeMs) % 100 * 20);
+  for (int n = 0; n < grid_.GetNumberOfItems(); ++n) {
+    const assets::ITEM* item = grid_.GetItem(n);
+    if (item == nullptr) continue;
+    const int w = CNewUIInventoryCtrl::CellWidthOf(*item), h = CNewUIInventoryCtrl::CellHeightOf(*item);
+    for (int i = 0; i < h; ++i)
+      for (int j = 0; j < w; ++j) {
+        const int r = client::Rand(), r1 = client::Rand(), r2 = client::Rand();
+        const float x = static_cast<float>(grid_.X() + (item->X + j) * kCell + r1 % kCell);
+        const float y = static_cast<float>(grid_.Y() + (item->Y + i) * kCell + r2 % kCell);
+        const float v = static_cast<float>(r % 10 + 5);
+        draw.SetColor(0.1f * static_cast<float>(r % 6 + 6), 0.1f * static_cast<float>(r % 4 + 4), 0.2f, 1.0f);
+        draw.BitmapRotate(kMixSparkle, x, y, v, v, 0.0f, 0, 0, 1, 1, true);
+        draw.BitmapRotate(kMixSparkle, x, y, v, v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(kMixSparkleGlow, x, y, 3 * v, 3 * v, -turn, 0, 0, 1, 1, true);
+        draw.BitmapRotate(kMixSparkleFlare, x, y, 6 * v, 6 * v, -turn, 0, 0, 1, 1, true);
+      }
+  }
+  draw.SetColor(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 }  // namespace qx::ui
