@@ -1,9 +1,14 @@
 #include "game/OverheadNeighbourRegistration.h"
 
+#include <utility>
+
+#include "app/ClientClock.h"
 #include "game/HeroControl.h"
 #include "game/chat/ChatCommandServices.h"
 #include "net/answers/HeroStateAnswers.h"
+#include "net/answers/ServerCommandAnswers.h"
 #include "ui/hud/HudNeighbours.h"
+#include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/map/BossBar.h"
 #include "ui/map/OffPvpTimer.h"
 #include "ui/kit/KeyStates.h"
@@ -11,6 +16,7 @@
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/social/SocialWindowSet.h"
+#include "world/CharacterPool.h"
 
 namespace qx::game {
 
@@ -59,6 +65,37 @@ void RegisterOverheadNeighbours() {
     for (const network::NamedValue& row : s.targetEntries) board.rows.push_back({row.name, row.value});
     return board;
   });
+  // The battle-royale overlay reads the 0x93 state, the 0xEB countdown and the 0xE5 kill board.
+  ui::map::BattleRoyaleSources battle;
+  battle.state = [] {
+    ui::map::BattleRoyaleView view;
+    const network::BattleRoyaleState* s = network::CurrentBattleRoyaleState(client::GetClientTickCount());
+    if (s == nullptr) return view;
+    view = ui::map::ReadBattleRoyaleView(s->bytes, s->secondList);
+    view.arrivalTick = s->arrivalTick;
+    return view;
+  };
+  battle.countdown = [] {
+    return ui::map::BattleRoyaleCountdown{network::g_HeroState.flagByte, network::g_HeroState.flagTime};
+  };
+  battle.board = [] {
+    const network::HeroStateValues& s = network::g_HeroState;
+    ui::map::BattleRoyaleKillBoard board;
+    board.phase = s.statusBytes[0];
+    board.kills[0] = s.statusBytes[1];
+    board.kills[1] = s.statusBytes[2];
+    for (const network::NamedValue& row : s.statusEntries)
+      board.rows.emplace_back(row.name, static_cast<int>(row.value));
+    board.arrivalTick = s.statusTime;
+    return board;
+  };
+  battle.heroCell = [](int& x, int& y) {
+    if (world::Hero == nullptr) return false;
+    x = static_cast<int>(world::Hero->Object.Position[0] / 100.0f);
+    y = static_cast<int>(world::Hero->Object.Position[1] / 100.0f);
+    return true;
+  };
+  ui::map::SetBattleRoyaleSources(std::move(battle));
   // The off-PvP countdown reads the seconds of the 0xC6 answer.
   ui::map::SetOffPvpSource([] {
     return ui::map::OffPvpState{network::g_HeroState.counter, network::g_HeroState.counterTime};

@@ -1,5 +1,7 @@
 #include "ui/overhead/OverheadPass.h"
 
+#include "app/ClientClock.h"
+#include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/map/BossBar.h"
 #include "ui/map/OffPvpTimer.h"
 #include "ui/overhead/DroppedItemNames.h"
@@ -7,6 +9,7 @@
 #include "ui/overhead/NameSelection.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
+#include "ui/overhead/PowerPopup.h"
 #include "world/character/CharacterRecords.h"
 
 namespace qx::ui::overhead {
@@ -23,7 +26,9 @@ void AskName(world::CHARACTER& c) {
 void RenderOverheadTexts() {
   const bool characterPointed = SelectNamePlates(AskName);
   RenderDroppedItemNames(characterPointed);
+  RenderPowerPopup(client::GetMonotonicMs());
   map::RenderBossBar();
+  map::RenderBattleRoyaleOverlay();
   map::RenderOffPvpTimer();
   CGMHeadChat::GetInstance()->Render();
   CPersonalShopTitleMap::GetInstance()->RenderAll();
