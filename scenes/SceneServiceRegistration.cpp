@@ -1,6 +1,8 @@
 #include "scenes/SceneServiceRegistration.h"
 
+#include "app/SceneId.h"
 #include "game/HeroStateService.h"
+#include "graphics/WorldScreenProjection.h"
 #include "net/MessageWindowPopups.h"
 #include "net/requests/ActionRequestNeighbours.h"
 #include "scenes/ClientLightBurstServices.h"
@@ -15,12 +17,27 @@
 #include "scenes/UIMng.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/FrameStatistics.h"
+#include "text/ExpFloat.h"
+#include "world/CharacterPool.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterRecords.h"
 #include "world/effects/CompoundSpawners.h"
 #include "world/effects/FxProf.h"
 
 namespace qx::scenes {
 
 void OpenMessagePopup(int code, const char* text) { CUIMng::GetInstance().PopUpMsgWin(code, text); }
+
+// The experience labels stand at three quarters of the hero's height over
+// the ground, in the main scene only.
+bool HeroExpFloatAnchor(float& x, float& y) {
+  if (client::CurrentSceneId != client::kSceneMainGame || world::Hero == nullptr) return false;
+  const world::OBJECT& o = world::Hero->Object;
+  const float at[3] = {o.Position[0], o.Position[1],
+                       world::GetTerrainHeight(o.Position[0], o.Position[1]) + 0.75f * o.BoundingBoxMax[2]};
+  client::graphics::WorldToScreenPixelF(at, x, y);
+  return true;
+}
 
 void RegisterSceneServices() {
   // The login, character and world-entry answers reach the scenes and the world.
@@ -44,6 +61,8 @@ void RegisterSceneServices() {
   network::SetMainSceneFrameCounterReader(&MainSceneFrameCounter);
   // The revival answer reads the selected server's flags of the server list.
   game::SetSelectedServerFlagsReader([] { return CServerListManager::GetInstance().GetSelectServerType(); });
+  // The experience gains rise over the hero.
+  text::SetExpFloatAnchorReader(&HeroExpFloatAnchor);
   // The network code's popups open in the login flow's message window.
   network::SetMessagePopupOpener(&OpenMessagePopup);
   // The effect code's profiler counts go into the per-type effect report.

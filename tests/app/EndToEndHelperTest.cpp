@@ -8,6 +8,8 @@
 // line, never on the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -41,7 +43,7 @@ class EndToEndHelper : public qx::test::EndToEndRun {
 TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOwnUntilASecondClickStopsIt) {
   qx::test::HeroScreenPoint hero;
   qx::test::ScreenPicture world;
-  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off"}));
+  ASSERT_NO_FATAL_FAILURE(WalkIntoTheWorld(hero, world, {"--wander", "off", "--log-file", ServerLogPath()}));
   // The demo server's notice box greets the hero; Escape closes it.
   driver_->PressKey(qx::test::XDisplayDriver::kEscape);
 
@@ -56,6 +58,24 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   while (casts() < 2 && std::chrono::steady_clock::now() < castLimit) std::this_thread::sleep_for(50ms);
   ASSERT_GE(casts(), 2u) << "the running helper cast nothing on its own\n" << Log();
   CaptureStep("8-helper-hunting");
+  // The kill's experience rises over the hero's shoulder for a moment: "+1.250 EXP" in yellow.
+  {
+    ASSERT_TRUE(WaitForServerLog(" dies")) << ServerLog();
+    // The label starts 45 pixels right of the hero, about his head's height up.
+    const int unit = std::max(hero.y - hero.upY, 8);
+    const int left = windowX_ + hero.x + 30, top = windowY_ + hero.y - 5 * unit / 2;
+    const int width = 140, height = 5 * unit / 2 - unit / 3;
+    qx::test::ScreenPicture gain;
+    const bool shown = driver_->CaptureWhen(
+        [&](const qx::test::ScreenPicture& p) {
+          return qx::test::CountPixels(p.Region(left, top, width, height), [](const uint8_t* px) {
+                   return px[0] >= 245 && px[1] >= 210 && px[1] <= 238 && px[2] >= 20 && px[2] <= 65;
+                 }) > 30;
+        },
+        3s, gain);
+    gain.WritePng(kCaptureFolder + "/helper-9-experience.png");
+    EXPECT_TRUE(shown) << "no experience rose over the hero after the kill\n" << Log();
+  }
   // The killed monster's coins are picked up, and away from its start the hero walks back.
   EXPECT_TRUE(WaitForLog("[HELPER] picks up item", kStepLimit)) << Log();
   EXPECT_TRUE(WaitForLog("[HELPER] walks back to the start", kStepLimit)) << Log();

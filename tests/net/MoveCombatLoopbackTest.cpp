@@ -236,6 +236,7 @@ TEST_F(MoveCombatLoopbackTest, TheClientsWalkAndBlowsReachTheDemoWorldAndItsAnsw
     expected.push_back(test::MakeHealthBarFrame({bar}));
   }
   expected.push_back(peer::MakeDamageAnswer(target, demo::kMonsterLife - (demo::kHitsToKill - 1) * demo::kHitDamage));
+  expected.push_back(test::MakeExperienceFrame(target, demo::kKillExperience, 0));
   expected.push_back(peer::MakeDeathAnswer(target, 0, demo::kHeroKey));
   const test::ItemBytes12 coin = test::MakeItemBytes(demo::kMoneyItemType);
   expected.push_back(test::MakeItemViewport({{static_cast<uint16_t>(demo::kFirstCoinKey | 0x8000), demo::kMonsters[0].x,

@@ -439,6 +439,7 @@ TEST_F(DemoWorldTest, BlowsKillAMonsterThatComesBackHomeAfterAWhile) {
   const std::vector<Bytes> last = Attack(target.key);
   const ItemBytes12 coins = MakeItemBytes(kMoneyItemType);
   EXPECT_EQ(last, (std::vector<Bytes>{MakeDamageAnswer(target.key, kMonsterLife - (kHitsToKill - 1) * kHitDamage),
+                                      MakeExperienceFrame(target.key, kKillExperience, 0),
                                       MakeDeathAnswer(target.key, 0, kHeroKey),
                                       MakeItemViewport({{static_cast<uint16_t>(kFirstCoinKey | 0x8000), target.x,
                                                          target.y, std::vector<uint8_t>(coins.begin(), coins.end())}})}))

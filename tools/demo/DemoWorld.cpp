@@ -185,6 +185,8 @@ std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {
   monster.dead = true;
   monster.respawnMs = nowMs + respawnMs_;
   log_("monster " + std::to_string(key) + " dies");
+  // The experience for the kill (the blow's damage came with the hit).
+  answers.push_back(test::MakeExperienceFrame(key, kKillExperience, 0));
   answers.push_back(test::MakeDeathAnswer(key, 0, kHeroKey));
   // The coins it drops, bit 15 marking a fresh drop.
   const Coin coin{nextCoinKey_++, monster.x, monster.y};

@@ -82,6 +82,8 @@ inline constexpr int kMonsterLife = 90;
 inline constexpr int kHitDamage = 30;
 inline constexpr int kHitsToKill = (kMonsterLife + kHitDamage - 1) / kHitDamage;
 inline constexpr int kRespawnMs = 5000;
+// The experience the killing blow earns the hero.
+inline constexpr uint64_t kKillExperience = 1250;
 
 // A dead monster leaves kCoinValue zen on its cell; coin keys count up from
 // kFirstCoinKey. A pick-up of a coin adds it to the hero's money.

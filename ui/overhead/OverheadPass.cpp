@@ -1,6 +1,11 @@
 #include "ui/overhead/OverheadPass.h"
 
 #include "app/ClientClock.h"
+#include "app/ConfigCache.h"
+#include "app/FrameProfiler.h"
+#include "text/ExpFloat.h"
+#include "text/GlobalRenderText.h"
+#include "ui/kit/KitDrawLayer.h"
 #include "ui/map/BattleRoyaleOverlay.h"
 #include "ui/map/BossBar.h"
 #include "ui/map/OffPvpTimer.h"
@@ -16,22 +21,46 @@ namespace qx::ui::overhead {
 
 namespace {
 
-
 void AskName(world::CHARACTER& c) {
   CGMHeadChat::GetInstance()->AddChat(c.Name, "", &c, kHeadChatBubble, -1);
+}
+
+// [FPS] NameBatch (default on): the plates' text goes through one batch.
+bool NameBatchOn() {
+  static const bool on = clientconfig::ReadConfigIntCached("FPS", "NameBatch", 1) != 0;
+  return on;
 }
 
 }  // namespace
 
 void RenderOverheadTexts() {
-  const bool characterPointed = SelectNamePlates(AskName);
-  RenderDroppedItemNames(characterPointed);
-  RenderPowerPopup(client::GetMonotonicMs());
-  map::RenderBossBar();
-  map::RenderBattleRoyaleOverlay();
-  map::RenderOffPvpTimer();
-  CGMHeadChat::GetInstance()->Render();
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTestWhite();
+  {
+    client::FrameProfilerStage stage("name_names");
+    const bool characterPointed = SelectNamePlates(AskName);
+    RenderDroppedItemNames(characterPointed);
+    RenderPowerPopup(client::GetMonotonicMs());
+  }
+  {
+    client::FrameProfilerStage stage("name_boss_br");
+    map::RenderBossBar();
+    map::RenderBattleRoyaleOverlay();
+    map::RenderOffPvpTimer();
+  }
+  {
+    client::FrameProfilerStage stage("name_times_headchat");
+    const bool batch = NameBatchOn();
+    if (batch) text::GlobalRenderText::BeginBatch();
+    CGMHeadChat::GetInstance()->Render();
+    if (batch) text::GlobalRenderText::FlushBatches();
+  }
+  {
+    client::FrameProfilerStage stage("name_expfloat");
+    text::RenderExpFloats();
+  }
   CPersonalShopTitleMap::GetInstance()->RenderAll();
+  draw.DisableAlphaBlend();
 }
 
 void UpdateOverheadTexts() {
