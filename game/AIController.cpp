@@ -1,4 +1,5 @@
 #include "game/AIController.h"
+#include "game/HelperSettingsWindowAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,8 @@ bool HelperServicesRegistered() { return g_helperServices != nullptr; }
 void RegisterHelperServices() {
   static IHelperServices client;
   SetHelperServices(&client);
+  // The settings windows edit this engine's record.
+  RegisterHelperSettingsWindowAccess();
 }
 
 // ---- Clock and timers ----

@@ -17,6 +17,7 @@
 #include "app/ClientCustomData.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/hud/InstantHuntingLog.h"
+#include "ui/hud/MacroSubWindow.h"
 #include "ui/hud/MacroGaugeBar.h"
 #include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/overhead/HeadChat.h"
@@ -39,7 +40,11 @@ class ClientWorldEventServices final : public network::IWorldEventServices {
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {
  public:
   void ResetHelper() override { CAIController::GetInstance().Reset(); }
-  void LoadHelperSettings(const uint8_t* block) override { CAIController::GetInstance().LoadSettings(block); }
+  void LoadHelperSettings(const uint8_t* block) override {
+    CAIController::GetInstance().LoadSettings(block);
+    // The sub-settings window shows the loaded record.
+    if (ui::hud::CNewUIMacroSub* sub = ui::hud::GetMacroSub()) sub->RefreshFromController();
+  }
   void StartHelper() override { CAIController::GetInstance().Start(); }
   void StopHelper() override { CAIController::GetInstance().Stop(); }
   void SetHelperFee(uint32_t amount) override {

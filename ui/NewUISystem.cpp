@@ -42,6 +42,7 @@
 #include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MacroGaugeBar.h"
+#include "ui/hud/MacroSubWindow.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
 #include "ui/hud/SkillList.h"
@@ -216,6 +217,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(gauge);
       const int look = hud::CurrentHudLook();
       createdOk = created->Create(&windowManager_, 0, look == 1 || look == 2 ? 2 : 14);
+    } else if (id == hud::kMacroSubWindowId) {
+      auto sub = std::make_unique<hud::CNewUIMacroSub>();
+      hud::CNewUIMacroSub* created = sub.get();
+      windows_[id] = std::move(sub);
+      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 570, 0);
     } else if (id == hud::kHotKeyWindowId) {
       auto router = std::make_unique<hud::CNewUIHotKey>();
       hud::CNewUIHotKey* created = router.get();
