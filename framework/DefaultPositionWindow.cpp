@@ -102,13 +102,6 @@ void CNewUIDefaultPosition::Release() {
   manager_ = nullptr;
 }
 
-void CNewUIDefaultPosition::OpeningProcess() { ui::RecordWindowStep(kDefaultPositionWindowId, true); }
-
-bool CNewUIDefaultPosition::ClosingProcess() {
-  ui::RecordWindowStep(kDefaultPositionWindowId, false);
-  return true;
-}
-
 void CNewUIDefaultPosition::ZeroInputs() {
   for (int i = 0; i < 3; ++i) {
     positionInputs_[i].SetDecimalValue(0.0f);

@@ -10,7 +10,6 @@
 #include "framework/ComboBox.h"
 #include "framework/CompositeControl.h"
 #include "framework/NumericInput.h"
-#include "ui/StubWindows.h"
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -25,7 +24,7 @@ inline constexpr int kDefaultPositionHeight = 230;
 // The inventory cell picture of the preview grid.
 inline constexpr int32_t kPreviewCellTexture = 31347;
 
-class CNewUIDefaultPosition : public ui::CNewUIObj, public ui::INewUIWindowSteps {
+class CNewUIDefaultPosition : public ui::CNewUIObj {
  public:
   CNewUIDefaultPosition();
   ~CNewUIDefaultPosition() override;
@@ -44,8 +43,6 @@ class CNewUIDefaultPosition : public ui::CNewUIObj, public ui::INewUIWindowSteps
   bool UpdateKeyEvent() override { return true; }
   float GetLayerDepth() override { return 10.0f; }
   float GetKeyEventOrder() override { return 3.0f; }
-  void OpeningProcess() override;
-  bool ClosingProcess() override;
 
   // What the item drawing reads while the preview draws.
   const float* Position() const { return position_; }
