@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/UiFonts.h"
+#include "framework/DropDownLayer.h"
 #include "framework/FrameworkText.h"
+#include "graphics/VirtualScreen.h"
+#include "platform/ClientLog.h"
 #include "text/ScreenAnchors.h"
 #include "ui/NewUIManager.h"
 #include "ui/NewUISystem.h"
@@ -122,14 +125,25 @@ void CNewUIDefaultPosition::OnGroupChosen() {
   itemCombo_.SelectValue(base);
   itemType_ = itemCombo_.GetSelectedValue();
   ZeroInputs();
+  ClientLogWrite("[UI] item position editor lists %d items of group %d, previews item %d\r\n",
+                 itemCombo_.ItemCount(), groupCombo_.GetSelectedValue(), itemType_);
 }
 
 void CNewUIDefaultPosition::OnItemChosen() {
   itemType_ = itemCombo_.GetSelectedValue();
   ZeroInputs();
+  ClientLogWrite("[UI] item position editor previews item %d\r\n", itemType_);
 }
 
 bool CNewUIDefaultPosition::Update() {
+  if (IsVisible() && !shownLogged_) {
+    ClientLogWrite("[UI] item position editor shown at %d,%d size %d,%d\r\n",
+                   static_cast<int>(client::graphics::ScaleToWindowX(static_cast<float>(posX_))),
+                   static_cast<int>(client::graphics::ScaleToWindowY(static_cast<float>(posY_))),
+                   static_cast<int>(client::graphics::ScaleToWindowX(kDefaultPositionWidth)),
+                   static_cast<int>(client::graphics::ScaleToWindowY(kDefaultPositionHeight)));
+  }
+  shownLogged_ = IsVisible();
   if (IsVisible()) {
     for (int i = 0; i < 3; ++i) {
       position_[i] = positionInputs_[i].GetDecimalValue();
@@ -196,12 +210,17 @@ bool CNewUIDefaultPosition::Render() {
   SelectUiFont(client::UiFontBold);
   SetUiTextColors(0xFFFFFFFFu, 1.0f, 0, 0.0f);
   DrawValueAndLabels();
+  // The window serves the popup layer for its two combo boxes: the open
+  // list is drawn above the controls and gets the mouse first.
+  HostDropDownDrawBegin();
   rootContainer_.Render();
+  HostDropDownDrawEnd();
   DrawItemCells();
   return true;
 }
 
 bool CNewUIDefaultPosition::UpdateMouseEvent() {
+  if (HostDropDownMouseStep(IsVisible() && IsEnabled())) return false;
   if (rootContainer_.Update()) return false;
   if (ui::IsKeyNone(ui::kKeyLeftButton)) return true;
   return !ui::CheckMouseIn(static_cast<float>(posX_), static_cast<float>(posY_),

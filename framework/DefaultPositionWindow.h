@@ -73,6 +73,7 @@ class CNewUIDefaultPosition : public ui::CNewUIObj {
   int posX_ = 0;
   int posY_ = 0;
   bool previewActive_ = false;
+  bool shownLogged_ = false;
   int itemType_ = -1;
   float position_[3] = {0, 0, 0};
   float rotation_[3] = {0, 0, 0};
