@@ -126,13 +126,7 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   for (int i = 0; i < 3; ++i) object.Position[i] = -turned[i];
   // The position editor's placement, only for its own preview.
   ItemPreviewPlacement placement;
-  if (CurrentItemPreviewPlacement(placement)) {
-    object.Position[0] += placement.position[0] / 10;
-    object.Position[1] -= placement.position[1] / 10;
-    object.Position[2] -= placement.position[2] * 10;
-    for (int i = 0; i < 3; ++i) object.Angle[i] += placement.rotation[i];
-    if (placement.scale > 0) object.Scale *= placement.scale;
-  }
+  if (CurrentItemPreviewPlacement(placement)) ApplyItemPreviewPlacement(placement, object.Position, object.Angle, object.Scale);
   std::copy(object.Position, object.Position + 3, model->BodyOrigin);
   model->CurrentAction = 0;
   assets::Animation(*model, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, object.Angle, object.HeadTurn, false, false);

@@ -197,6 +197,14 @@ bool CurrentItemPreviewPlacement(ItemPreviewPlacement& placement) {
   return PlacementSource() && PlacementSource()(placement);
 }
 
+void ApplyItemPreviewPlacement(const ItemPreviewPlacement& placement, float position[3], float angle[3], float& scale) {
+  position[0] += placement.position[0] / 10;
+  position[1] -= placement.position[1] / 10;
+  position[2] -= placement.position[2] * 10;
+  for (int i = 0; i < 3; ++i) angle[i] += placement.rotation[i];
+  if (placement.scale > 0) scale *= placement.scale;
+}
+
 void RenderItem3D(float x, float y, float width, float height, int itemType, int level, int option1, int option2,
                   bool flag) {
   BeginItem3DRender();

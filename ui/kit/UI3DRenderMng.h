@@ -130,6 +130,10 @@ using ItemPreviewPlacementSource = std::function<bool(ItemPreviewPlacement& plac
 // An empty source leaves every model as it is.
 void SetItemPreviewPlacementSource(ItemPreviewPlacementSource source);
 bool CurrentItemPreviewPlacement(ItemPreviewPlacement& placement);
+// A model's position, angles and scale moved by the placement: the shift as
+// (x / 10, -y / 10, -height x 10), the turn added, the scale multiplied when
+// it is above 0.
+void ApplyItemPreviewPlacement(const ItemPreviewPlacement& placement, float position[3], float angle[3], float& scale);
 // The item held on the cursor, in its own pass, when it exists and is visible.
 void RenderPickedItem3D(INewUI3DRenderObj* pickedItem);
 
