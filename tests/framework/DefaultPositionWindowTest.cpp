@@ -4,6 +4,7 @@
 // rule, and the window system making it in place of the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,12 +105,9 @@ TEST_F(DefaultPositionWindowTest, BeforeAnyGroupTheInputsReadOneAndNothingIsPrev
   editor.Render();
   EXPECT_TRUE(CellSquares().empty());
   EXPECT_TRUE(log.empty());
-  bool labelled = false;
-  for (const ui::kittest::TextCall& call : text.calls) labelled = labelled || call.text == "Altura do Corpo:";
-  EXPECT_TRUE(labelled);
-  int ones = 0;
-  for (const ui::kittest::TextCall& call : text.calls) ones += call.text == "1.000" ? 1 : 0;
-  EXPECT_EQ(ones, 7);
+  const std::vector<std::string> texts = DrawnTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Altura do Corpo:"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.000"), 7);
 }
 
 TEST_F(DefaultPositionWindowTest, PickingAGroupListsItsNamedItemsAndZeroesTheInputs) {

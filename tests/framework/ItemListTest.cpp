@@ -59,11 +59,6 @@ class ItemListTest : public FrameworkFixture {
     entry.count = count;
     return entry;
   }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const ui::kittest::TextCall& call : text.calls) out.push_back(call.text);
-    return out;
-  }
 
   std::vector<std::string> passes;
 };
@@ -72,7 +67,7 @@ TEST_F(ItemListTest, OneLineCountTakesTheNameFromTheItemTable) {
   SFItemList list;
   Place(list, {Item(kSwordType)});
   list.Render();
-  ASSERT_EQ(Texts(), (std::vector<std::string>{"Short Blade", "x1"}));
+  ASSERT_EQ(DrawnTexts(), (std::vector<std::string>{"Short Blade", "x1"}));
   // Padding 6, box 22, gap 8: the text starts at 46.
   EXPECT_EQ(text.calls[0].x, 46);
   EXPECT_EQ(text.calls[0].y, 23);
@@ -113,7 +108,7 @@ TEST_F(ItemListTest, LayoutTable) {
     SFItemList list;
     Place(list, {test.entry});
     list.Render();
-    EXPECT_EQ(Texts(), test.texts);
+    EXPECT_EQ(DrawnTexts(), test.texts);
     std::vector<int> ys;
     for (const ui::kittest::TextCall& call : text.calls) ys.push_back(call.y);
     EXPECT_EQ(ys, test.ys);
@@ -204,7 +199,7 @@ TEST_F(ItemListTest, PartsReplaceTheStandardLayout) {
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_FLOAT_EQ(rects[0].x, 170);
   EXPECT_FLOAT_EQ(rects[0].y, 2);
-  ASSERT_EQ(Texts(), std::vector<std::string>{"Tier 2"});
+  ASSERT_EQ(DrawnTexts(), std::vector<std::string>{"Tier 2"});
   EXPECT_EQ(text.calls[0].x, 4);
   EXPECT_EQ(text.calls[0].y, 12);
   EXPECT_EQ(text.calls[0].alignment, 3);

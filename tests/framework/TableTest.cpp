@@ -52,11 +52,6 @@ class TableTest : public FrameworkFixture {
     Mouse({150, releaseY, false});
     table.Update();
   }
-  std::vector<std::string> CellTexts() const {
-    std::vector<std::string> out;
-    for (const ui::kittest::TextCall& call : text.calls) out.push_back(call.text);
-    return out;
-  }
 };
 
 TEST_F(TableTest, GeometryTable) {
@@ -94,7 +89,7 @@ TEST_F(TableTest, RenderDrawsTheHeaderAndTheVisibleRowsOnly) {
   table.Render();
   // Two titles, then five whole rows of two cells.
   const std::vector<std::string> want = {"Name", "Value", "r0", "v0", "r1", "v1", "r2", "v2", "r3", "v3", "r4", "v4"};
-  EXPECT_EQ(CellTexts(), want);
+  EXPECT_EQ(DrawnTexts(), want);
   EXPECT_EQ(text.calls[0].x, 105);
   EXPECT_EQ(text.calls[0].y, 102);
   EXPECT_EQ(text.calls[2].y, 119);
@@ -129,7 +124,7 @@ TEST_F(TableTest, ColumnsAreCutAtTheContentEdge) {
   table.SetRowsProvider([] { return Rows{{"a", "hidden"}, {"b", "hidden", "c", "extra"}}; });
   table.Render();
   const std::vector<std::string> want = {"Name", "Value", "a", "", "b", "c"};
-  ASSERT_EQ(CellTexts(), want);
+  ASSERT_EQ(DrawnTexts(), want);
   // The last column starts at 210 with 168 - 110 = 58 left: 48 inside the padding.
   EXPECT_EQ(text.calls[1].x, 215);
   EXPECT_EQ(text.calls[1].w, 48);
@@ -171,7 +166,7 @@ TEST_F(TableTest, ProgressCellsDrawTrackFillAndCentredText) {
   EXPECT_FLOAT_EQ(rects[4].w, 98 * 0.75f);
   EXPECT_FLOAT_EQ(rects[4].h, 6);
   EXPECT_FLOAT_EQ(rects[5].y, 138);
-  ASSERT_EQ(CellTexts(), (std::vector<std::string>{"Done", "3/4", "abc"}));
+  ASSERT_EQ(DrawnTexts(), (std::vector<std::string>{"Done", "3/4", "abc"}));
   EXPECT_EQ(text.calls[1].y, 120);
   EXPECT_EQ(text.calls[1].h, 12);
   EXPECT_EQ(text.calls[1].alignment, 3);
@@ -284,7 +279,7 @@ TEST_F(TableTest, MetaTablePullsBothProvidersEveryFrame) {
   table.SetColumnsProvider([&] { return meta; });
   table.SetRowsProvider([&] { return NumberedRows(rows); });
   table.Render();
-  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Name", "r0", "r1", "r2", "r3"}));
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Name", "r0", "r1", "r2", "r3"}));
   EXPECT_EQ(table.columns[0].width, 80);
   // The click goes to the table; fewer rows later clear the selection.
   Mouse({150, 160, true});
@@ -297,7 +292,7 @@ TEST_F(TableTest, MetaTablePullsBothProvidersEveryFrame) {
   text.calls.clear();
   table.Render();
   EXPECT_EQ(table.selected_row, -1);
-  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Name", "Extra", "r0", "v0", "r1", "v1"}));
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Name", "Extra", "r0", "v0", "r1", "v1"}));
 }
 
 }  // namespace
