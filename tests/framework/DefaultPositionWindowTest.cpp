@@ -191,8 +191,15 @@ TEST_F(DefaultPositionWindowTest, MouseRuleTable) {
 }
 
 TEST_F(DefaultPositionWindowTest, TheWindowSystemMakesTheEditorInPlaceOfTheStandIn) {
+  struct MakerScope {
+    MakerScope() { RegisterDefaultPositionWindow(); }
+    ~MakerScope() {
+      ui::CNewUISystem::Destroy();
+      ui::SetWindowMaker(kDefaultPositionWindowId, nullptr);
+    }
+  };
   ui::CNewUISystem::Destroy();
-  RegisterDefaultPositionWindow();
+  const MakerScope maker;
   ui::CNewUISystem::Create();
   ui::CNewUISystem& system = *ui::CNewUISystem::GetInstance();
   ASSERT_TRUE(system.LoadMainSceneInterface());
@@ -202,8 +209,6 @@ TEST_F(DefaultPositionWindowTest, TheWindowSystemMakesTheEditorInPlaceOfTheStand
   EXPECT_FALSE(system.IsVisible(94));
   system.Toggle(94);
   EXPECT_TRUE(system.IsVisible(94));
-  ui::CNewUISystem::Destroy();
-  ui::SetWindowMaker(94, nullptr);
 }
 
 }  // namespace
