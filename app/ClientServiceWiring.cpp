@@ -5,6 +5,7 @@
 
 #include "app/InputState.h"
 #include "assets/DeviceReaderRegistration.h"
+#include "framework/DefaultPositionWindow.h"
 #include "framework/LayoutWindowNeighbours.h"
 #include "game/chat/ChatCommandRegistration.h"
 #include "game/chat/ChatCommandServices.h"
@@ -271,6 +272,8 @@ void WireClientServices() {
   };
   // The windows' item cells, slots and boxes draw the item models.
   qx::ui::RegisterItemModelDrawing();
+  // The game masters' item position editor (window 94) replaces its stand-in.
+  qx::framework::RegisterDefaultPositionWindow();
   // The item tooltip reaches the skill manager, and the tooltip lines are drawn.
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.

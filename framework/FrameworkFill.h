@@ -13,4 +13,9 @@ void FillUiRect(float x, float y, float w, float h, uint32_t color, float opacit
 // The four one-unit edges of a rectangle.
 void OutlineUiRect(float x, float y, float w, float h, uint32_t color, float opacity);
 
+// A texture over the rectangle at the opacity: its source rectangle (u, v,
+// width, height in texels) when that has a size, else the whole texture
+// stretched.
+void DrawUiTexture(int32_t texture, const float source[4], float x, float y, float w, float h, float opacity);
+
 }  // namespace qx::framework

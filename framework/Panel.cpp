@@ -5,23 +5,11 @@
 #include "app/UiFonts.h"
 #include "framework/FrameworkFill.h"
 #include "framework/FrameworkText.h"
-#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KitDrawLayer.h"
 
 namespace qx::framework {
 
 namespace {
-
-// A texture over the rectangle: its source rectangle when that has a size,
-// else the whole texture stretched.
-void DrawPanelTexture(int32_t texture, const float source[4], float x, float y, float w, float h, float opacity) {
-  ui::KitDraw().SetColor(1.0f, 1.0f, 1.0f, opacity);
-  if (source[2] > 0.0f && source[3] > 0.0f) {
-    ui::RenderImageScaled(texture, x, y, w, h, source[0], source[1], source[2], source[3]);
-  } else {
-    ui::KitDraw().Bitmap(texture, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, true, true, 0.0f);
-  }
-}
 
 // The panel's fills skip a colour whose alpha comes to nothing.
 void FillIfShown(float x, float y, float w, float h, uint32_t color, float opacity) {
@@ -84,7 +72,7 @@ void SFPanel::RenderBody() {
   ui::IKitDrawLayer& draw = ui::KitDraw();
 
   if (background_texture != 30000) {
-    DrawPanelTexture(background_texture, background_source, x, y, w, h, a);
+    DrawUiTexture(background_texture, background_source, x, y, w, h, a);
   } else if (show_background) {
     FillIfShown(x, y, w, h, background_color, a);
   }
@@ -93,7 +81,7 @@ void SFPanel::RenderBody() {
     if (header_texture == 30000) {
       FillIfShown(x, y, w, hh, header_color, a);
     } else {
-      DrawPanelTexture(header_texture, header_source, x, y, w, hh, a);
+      DrawUiTexture(header_texture, header_source, x, y, w, hh, a);
     }
   }
   if (show_border) OutlineUiRect(x, y, w, h, border_color, a);

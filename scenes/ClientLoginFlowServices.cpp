@@ -123,6 +123,8 @@ world::CHARACTER& MakeHero(const assets::CharacterAttribute& attr, const HeroJoi
   hero.Skin = 0;
   hero.PKLevel = join.pkLevel;
   hero.StatusFlags = join.statusFlags;
+  // The same byte is the control code the game-master tests read.
+  hero.CtlCode = join.statusFlags;
   hero.Object.Kind = 1;
   world::Hero = &hero;
   world::ApplyHeroEquipment(hero);

@@ -155,6 +155,27 @@ void CNewUISystem::Create() {
   CNewUIMessageBoxMng::GetInstance().Create(system.GetWindowManager());
 }
 
+namespace {
+
+std::map<unsigned, WindowMaker>& WindowMakers() {
+  static std::map<unsigned, WindowMaker> makers;
+  return makers;
+}
+
+const WindowMaker* FindWindowMaker(unsigned id) {
+  const auto it = WindowMakers().find(id);
+  return it == WindowMakers().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void SetWindowMaker(unsigned id, WindowMaker maker) {
+  if (maker)
+    WindowMakers()[id] = std::move(maker);
+  else
+    WindowMakers().erase(id);
+}
+
 void CNewUISystem::Destroy() {
   // The manager is registered with the window manager that goes with the system.
   if (Instance() == nullptr) return;
@@ -362,6 +383,10 @@ bool CNewUISystem::LoadMainSceneInterface() {
       CNewUIChatInputBox* created = input.get();
       windows_[id] = std::move(input);
       createdOk = created->Create(&windowManager_, chatLog_, 0, static_cast<int>(client::GetScreenHeight()) - 480 + 383);
+    } else if (const WindowMaker* maker = FindWindowMaker(id)) {
+      std::unique_ptr<CNewUIObj> window = (*maker)(&windowManager_, createdOk);
+      createdOk = createdOk && window != nullptr;
+      if (window) windows_[id] = std::move(window);
     } else {
       auto window = std::make_unique<CNewUIStubWindow>(*record);
       CNewUIStubWindow* created = window.get();

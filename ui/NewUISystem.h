@@ -47,6 +47,13 @@ void ResetClientFeatureGates();
 enum class ClientFeature { SoulSystem, DailyReward, BattlePassShortcut };
 bool IsClientFeatureOn(ClientFeature feature);
 
+// Makes the window of an id whose class sits on a floor above the window
+// system (the boot registers it): the new window, with its create step's
+// answer in created. Without a maker the id gets its stand-in.
+using WindowMaker = std::function<std::unique_ptr<CNewUIObj>(CNewUIObjManager* manager, bool& created)>;
+// An empty maker removes the id's.
+void SetWindowMaker(unsigned id, WindowMaker maker);
+
 class CNewUISystem {
  public:
   // The singleton; null before Create ran once.

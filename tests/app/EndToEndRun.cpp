@@ -301,7 +301,7 @@ void EndToEndRun::ChooseRoom() {
   ClickCentre(room.x, room.y, room.width, room.height);
 }
 
-void EndToEndRun::LogIn() {
+void EndToEndRun::LogIn(const std::string& account, const std::string& password) {
   // The room's game server greets the client, which shows its login window.
   ASSERT_TRUE(WaitForLog("> Login window takes input.", kStepLimit)) << Log();
   if (loginFlowPanels_) {
@@ -315,9 +315,9 @@ void EndToEndRun::LogIn() {
     ASSERT_NO_FATAL_FAILURE(CaptureStep(
         "3-login-window", WindowShownAt(loginX, loginY, qx::scenes::kLoginWinWidth, qx::scenes::kLoginWinHeight)));
   }
-  driver_->Type("demo");
+  driver_->Type(account);
   driver_->PressKey(XDisplayDriver::kTab);
-  driver_->Type("demo");
+  driver_->Type(password);
   driver_->PressKey(XDisplayDriver::kReturn);
   ASSERT_TRUE(WaitForLog("> Request Character list", kStepLimit)) << Log();
 }

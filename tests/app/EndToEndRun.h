@@ -70,8 +70,9 @@ class EndToEndRun : public ::testing::Test {
   void ReachServerList();
   // The second group (Aurora) and its first room.
   void ChooseRoom();
-  // The room's login window (picture 3): account and password "demo", Enter.
-  void LogIn();
+  // The room's login window (picture 3): the account and password (the
+  // demo account's by default), Enter.
+  void LogIn(const std::string& account = "demo", const std::string& password = "demo");
   // The character scene (picture 4): the first roster row, then Enter.
   void ChooseFirstCharacter();
   // The same up to the choice of the first row (picture 4), without Enter.

@@ -55,6 +55,13 @@ class FrameworkFixture : public ui::kittest::KitFixture {
     ui::UpdateKeyStates();
   }
 
+  // The texts drawn so far, in order.
+  std::vector<std::string> DrawnTexts() const {
+    std::vector<std::string> out;
+    for (const ui::kittest::TextCall& call : text.calls) out.push_back(call.text);
+    return out;
+  }
+
   // Holds or lets go of keys for the next key-table advance.
   void HoldKey(unsigned key, bool down) {
     client::GetInputState().SetKey(key, down);

@@ -19,6 +19,10 @@ std::string DemoServerIniText() {
   ini.Key("Character", std::string(kDemoBowHeroName) + ",120,32");
   // Brynja has her second class evolution: she spends master points in her skill trees.
   ini.Key("Character", std::string(kDemoMasterHeroName) + ",400,36");
+  ini.Section(std::string("Account.") + kDemoGameMasterAccount);
+  ini.Key("Password", kDemoGameMasterAccount);
+  // name,level,class,world,authority: he enters world 1 with the game masters' byte.
+  ini.Key("Character", std::string(kDemoGameMasterName) + ",200,16,1," + std::to_string(kDemoGameMasterAuthority));
   return ini.Text();
 }
 

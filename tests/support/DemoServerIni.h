@@ -3,6 +3,7 @@
 // the folder; the demo server reads it back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qx::test {
@@ -14,7 +15,14 @@ inline constexpr const char* kDemoBowHeroName = "Ylva";
 // the demo server sends her master level and learned master skills.
 inline constexpr const char* kDemoMasterHeroName = "Brynja";
 
-// Its rooms, the account "demo" (password "demo") and its four characters.
+// The game master of the account "gm" (password "gm"): the server marks
+// him with the authority byte 0x20, so Y opens the item position editor.
+inline constexpr const char* kDemoGameMasterAccount = "gm";
+inline constexpr const char* kDemoGameMasterName = "Eirik";
+inline constexpr uint8_t kDemoGameMasterAuthority = 0x20;
+
+// Its rooms, the account "demo" (password "demo") with its four characters,
+// and the account "gm" with its game master.
 std::string DemoServerIniText();
 
 }  // namespace qx::test

@@ -88,6 +88,7 @@ Bytes MakeJoinMapAnswer(const JoinMapFields& fields) {
   PutLE32(frame, 60, fields.maxLife);
   PutLE32(frame, 88, fields.moneyLow);
   PutLE32(frame, 92, fields.moneyHigh);
+  frame[97] = fields.statusFlags;
   PutLE32(frame, 120, fields.heroCounter);
   return frame;
 }

@@ -46,6 +46,8 @@ struct JoinMapFields {
   uint32_t moneyLow = 0;
   uint32_t moneyHigh = 0;
   uint32_t heroCounter = 0;
+  // Byte 97: the hero's status flags, also its control code (0x20 and 0x08 a game master).
+  uint8_t statusFlags = 0;
 };
 // 0xF3/0x03 (C1, 128 bytes); fields not given are zero.
 Bytes MakeJoinMapAnswer(const JoinMapFields& fields);

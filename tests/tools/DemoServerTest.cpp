@@ -65,8 +65,13 @@ TEST(DemoServerIniTest, TheSampleHoldsItsRoomsTheDemoAccountAndItsCharacters) {
   ASSERT_EQ(data.servers.size(), 3u);
   EXPECT_EQ(data.servers[2].code, 20);
   EXPECT_EQ(data.servers[2].namePrefix, "Boreal");
-  ASSERT_EQ(data.accounts.size(), 1u);
+  ASSERT_EQ(data.accounts.size(), 2u);
   EXPECT_EQ(data.accounts[0].name, "demo");
+  EXPECT_EQ(data.accounts[1].name, kDemoGameMasterAccount);
+  ASSERT_EQ(data.accounts[1].characters.size(), 1u);
+  EXPECT_EQ(data.accounts[1].characters[0].name, kDemoGameMasterName);
+  EXPECT_EQ(data.accounts[1].characters[0].statusFlags, kDemoGameMasterAuthority) << "the list's control byte";
+  EXPECT_EQ(data.accounts[0].characters[0].statusFlags, 0) << "the demo heroes are no game masters";
   ASSERT_EQ(data.accounts[0].characters.size(), 4u);
   EXPECT_EQ(data.accounts[0].characters[0].name, "Halvard");
   EXPECT_EQ(data.accounts[0].characters[0].level, 150);
@@ -569,6 +574,27 @@ TEST_F(DemoWorldTest, TheBowHeroEntersWithItsBowAndArrows) {
   EXPECT_TRUE(holds(ylva, SampleBowHeroInventory()));
   EXPECT_FALSE(holds(ylva, SampleHeroInventory()));
   EXPECT_TRUE(holds(entry_, SampleHeroInventory())) << "Halvard keeps the sample inventory";
+}
+
+TEST_F(DemoRequestReaderTest, OnlyTheGameMasterEntersWithTheAuthorityByte) {
+  struct Case {
+    const char* account;
+    const char* hero;
+    uint8_t byte97;
+  };
+  for (const Case& test : {Case{"demo", "Halvard", 0}, Case{kDemoGameMasterAccount, kDemoGameMasterName, 0x20}}) {
+    SCOPED_TRACE(test.hero);
+    DemoRequestReader reader = Reader(DemoRequestReader::Role::kGameServer);
+    ASSERT_EQ(reader.Answer(MakeDecipheredLoginRequest(test.account, test.account)).size(), 1u);
+    Bytes body{0xF3, 0x03};
+    for (size_t k = 0; k < 10; ++k) body.push_back(k < strlen(test.hero) ? static_cast<uint8_t>(test.hero[k]) : 0);
+    const std::vector<Bytes> entry = reader.Answer(Plain(MakeFilteredRequestFrame(body)));
+    const auto join = std::find_if(entry.begin(), entry.end(), [](const Bytes& f) {
+      return f.size() == 128 && f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0x03;
+    });
+    ASSERT_NE(join, entry.end());
+    EXPECT_EQ((*join)[97], test.byte97);
+  }
 }
 
 TEST_F(DemoWorldTest, TheMasterHeroEntersWithHerPointsAndLearnsOneLevelAPoint) {

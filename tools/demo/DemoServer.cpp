@@ -156,17 +156,21 @@ bool ReadDemoServerIni(const std::string& text, DemoServerData& out, std::string
       out.accounts.back().password = value;
     } else if (!out.accounts.empty() && section.rfind("Account.", 0) == 0 && key == "Character") {
       long world = kJoinWorld;
-      if ((parts.size() != 3 && parts.size() != 4) || parts[0].empty() || parts[0].size() > 10 ||
+      long authority = 0;
+      if (parts.size() < 3 || parts.size() > 5 || parts[0].empty() || parts[0].size() > 10 ||
           !DemoReadNumber(parts[1], 1, 65535, a) || !DemoReadNumber(parts[2], 0, 255, b) ||
-          (parts.size() == 4 && !DemoReadNumber(parts[3], 0, 255, world)) ||
+          (parts.size() >= 4 && !DemoReadNumber(parts[3], 0, 255, world)) ||
+          (parts.size() == 5 && !DemoReadNumber(parts[4], 0, 255, authority)) ||
           out.accounts.back().characters.size() >= 5) {
-        return fail("a character is name,level,class[,world] (at most five)");
+        return fail("a character is name,level,class[,world[,authority]] (at most five)");
       }
       ListedCharacter character;
       character.slot = static_cast<uint8_t>(out.accounts.back().characters.size());
       character.name = parts[0];
       character.level = static_cast<uint16_t>(a);
       character.packedClass = static_cast<uint8_t>(b);
+      // The list's control byte; the join-map answer carries it again.
+      character.statusFlags = static_cast<uint8_t>(authority);
       out.accounts.back().characters.push_back(character);
       out.accounts.back().joinWorlds.push_back(static_cast<uint8_t>(world));
     } else {
@@ -366,7 +370,10 @@ std::vector<Bytes> DemoRequestReader::EnterWorld(const Bytes& body) {
   JoinMapFields where = DemoJoinMapWorld();
   if (account_ != nullptr)
     for (size_t i = 0; i < account_->characters.size() && i < account_->joinWorlds.size(); ++i)
-      if (account_->characters[i].name == name) where.world = account_->joinWorlds[i];
+      if (account_->characters[i].name == name) {
+        where.world = account_->joinWorlds[i];
+        where.statusFlags = account_->characters[i].statusFlags;
+      }
   return EnterWorldAs(name, where);
 }
 

@@ -124,6 +124,9 @@ void DrawItemModel(float x, float y, float w, float h, int itemType, int level, 
   if (fit.turnX != 0) turned[1] = -centre[2], turned[2] = centre[1];
   if (fit.turnZ != 0) turned[0] = -centre[1], turned[1] = centre[0];
   for (int i = 0; i < 3; ++i) object.Position[i] = -turned[i];
+  // The position editor's placement, only for its own preview.
+  ItemPreviewPlacement placement;
+  if (CurrentItemPreviewPlacement(placement)) ApplyItemPreviewPlacement(placement, object.Position, object.Angle, object.Scale);
   std::copy(object.Position, object.Position + 3, model->BodyOrigin);
   model->CurrentAction = 0;
   assets::Animation(*model, assets::SharedBoneBuffer, 0.0f, 0.0f, 0, object.Angle, object.HeadTurn, false, false);

@@ -172,9 +172,37 @@ void RenderItemCentered(float x, float y, float width, float height, int itemTyp
   int pw = 0;
   int ph = 0;
   if (!ItemHooks().itemPixelSize || !ItemHooks().itemPixelSize(itemType, pw, ph)) return;
+  RenderItem3DClipped(x + (width - static_cast<float>(pw)) / 2, y + (height - static_cast<float>(ph)) / 2,
+                      static_cast<float>(pw), static_cast<float>(ph), itemType, level, option1, option2, flag);
+}
+
+void RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
+                         int option2, bool flag) {
   if (!ItemHooks().renderItemClipped) return;
-  ItemHooks().renderItemClipped(x + (width - static_cast<float>(pw)) / 2, y + (height - static_cast<float>(ph)) / 2,
-                            static_cast<float>(pw), static_cast<float>(ph), itemType, level, option1, option2, flag);
+  ItemHooks().renderItemClipped(x, y, width, height, itemType, level, option1, option2, flag);
+}
+
+namespace {
+
+ItemPreviewPlacementSource& PlacementSource() {
+  static ItemPreviewPlacementSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetItemPreviewPlacementSource(ItemPreviewPlacementSource source) { PlacementSource() = std::move(source); }
+
+bool CurrentItemPreviewPlacement(ItemPreviewPlacement& placement) {
+  return PlacementSource() && PlacementSource()(placement);
+}
+
+void ApplyItemPreviewPlacement(const ItemPreviewPlacement& placement, float position[3], float angle[3], float& scale) {
+  position[0] += placement.position[0] / 10;
+  position[1] -= placement.position[1] / 10;
+  position[2] -= placement.position[2] * 10;
+  for (int i = 0; i < 3; ++i) angle[i] += placement.rotation[i];
+  if (placement.scale > 0) scale *= placement.scale;
 }
 
 void RenderItem3D(float x, float y, float width, float height, int itemType, int level, int option1, int option2,

@@ -112,6 +112,28 @@ void RenderItemCentered(float x, float y, float width, float height, int itemTyp
                         int option2, bool flag);
 void RenderItem3D(float x, float y, float width, float height, int itemType, int level, int option1, int option2,
                   bool flag);
+// The item model drawn in the rectangle as it is (no centring), inside a
+// pass the caller opened.
+void RenderItem3DClipped(float x, float y, float width, float height, int itemType, int level, int option1,
+                         int option2, bool flag);
+
+// How a tool window wants the models it previews to sit: a shift (x, y and
+// height), a turn in degrees added to the model's own and a scale factor.
+struct ItemPreviewPlacement {
+  float position[3] = {0, 0, 0};
+  float rotation[3] = {0, 0, 0};
+  float scale = 0;
+};
+// Fills the placement and answers true only while its window draws its own
+// preview; the item drawing asks it for every model.
+using ItemPreviewPlacementSource = std::function<bool(ItemPreviewPlacement& placement)>;
+// An empty source leaves every model as it is.
+void SetItemPreviewPlacementSource(ItemPreviewPlacementSource source);
+bool CurrentItemPreviewPlacement(ItemPreviewPlacement& placement);
+// A model's position, angles and scale moved by the placement: the shift as
+// (x / 10, -y / 10, -height x 10), the turn added, the scale multiplied when
+// it is above 0.
+void ApplyItemPreviewPlacement(const ItemPreviewPlacement& placement, float position[3], float angle[3], float& scale);
 // The item held on the cursor, in its own pass, when it exists and is visible.
 void RenderPickedItem3D(INewUI3DRenderObj* pickedItem);
 

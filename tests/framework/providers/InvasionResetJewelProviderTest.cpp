@@ -13,6 +13,8 @@
 
 namespace qx::framework {
 namespace invasion_reset_jewel_provider_test {
+// The fixture writers, whatever test namespace a merged build declared before.
+namespace test = ::qx::test;
 
 std::vector<int> IndexesOf(const SFDataInvasionInfo& info) {
   std::vector<int> out;

@@ -15,6 +15,8 @@
 
 namespace qx::framework {
 namespace post_process_provider_test {
+// The fixture writers, whatever test namespace a merged build declared before.
+namespace test = ::qx::test;
 
 class RecordingPostProcessConfig final : public IPostProcessConfigService {
  public:

@@ -13,6 +13,8 @@
 
 namespace qx::framework {
 namespace ranking_provider_test {
+// The fixture writers, whatever test namespace a merged build declared before.
+namespace test = ::qx::test;
 
 using test::RankingFrameRow;
 

@@ -12,6 +12,8 @@
 
 namespace qx::framework {
 namespace season_pass_provider_test {
+// The fixture writers, whatever test namespace a merged build declared before.
+namespace test = ::qx::test;
 
 using test::SeasonPassHead;
 using test::SeasonPassMission;
