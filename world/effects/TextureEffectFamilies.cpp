@@ -2,8 +2,11 @@
 
 #include "world/effects/BeamThunderEffects.h"
 #include "world/effects/MagicRingEffects.h"
+#include "world/effects/MonkAuraEffects.h"
+#include "world/effects/MonkStrikeEffects.h"
 #include "world/effects/OwnerGlowEffects.h"
 #include "world/effects/ShockMarkEffects.h"
+#include "world/effects/SwingSyncEffects.h"
 #include "world/effects/TextureEmitterEffects.h"
 
 namespace qx::world::effects {
@@ -14,6 +17,9 @@ void RegisterTextureEffectFamilies() {
   RegisterShockMarkEffects();
   RegisterOwnerGlowEffects();
   RegisterTextureEmitterEffects();
+  RegisterSwingSyncEffects();
+  RegisterMonkStrikeEffects();
+  RegisterMonkAuraEffects();
 }
 
 }  // namespace qx::world::effects
