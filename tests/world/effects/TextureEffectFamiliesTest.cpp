@@ -161,6 +161,45 @@ TEST_P(TextureFamilies, EveryOwnerBoundTypeEndsInTheFrameItsNeedGoes) {
   }
 }
 
+TEST_P(TextureFamilies, BoneCountsAndDummyBonesDecideWhatTheBoneBoundTypesMake) {
+  struct BoneCase {
+    const char* name;
+    int bones;
+    bool allDummies;
+    int type, subType;
+    bool lives;
+    int particleType;  // made at least once when it lives and has real bones (0 none)
+  };
+  const BoneCase cases[] = {
+      {"SparkleOnDummies", 40, true, 32119, 1, true, 32119},
+      {"SparkleOnBones", 40, false, 32119, 1, true, 32119},
+      {"MarkOnOneBone", 1, false, 752, 0, false, 0},
+      {"MarkOnTwoBones", 2, false, 752, 0, true, 32392},
+      {"GatheringOn33Bones", 33, false, 32217, 1, false, 0},
+      {"GatheringOn34Bones", 34, false, 32217, 1, true, 32049},
+      {"DissolveOnDummies", 40, true, 32141, 6, true, 32002},
+  };
+  for (const BoneCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    assets::BMD& model = test::InstallFakeEffectModel(kOwnerModel, c.bones);
+    for (assets::ModelBone& b : model.Bones) b.EmptyBone = c.allDummies ? 1 : 0;
+    owner_.AllocateBoneTransform(c.bones);
+    spawner_.records.clear();
+    OBJECT* e = Make(c.type, c.subType, &owner_);
+    ASSERT_NE(e, nullptr);
+    Ticks(8);
+    EXPECT_EQ(e->Live && e->Type == c.type, c.lives);
+    if (c.particleType != 0) {
+      const int made = Recorded(test::SpawnRecord::kParticle, c.particleType);
+      if (c.allDummies)
+        EXPECT_EQ(made, 0) << "a dummy bone gives no point";
+      else
+        EXPECT_GT(made, 0);
+    }
+    ClearEffects();
+  }
+}
+
 TEST_P(TextureFamilies, SelfRenewingRingsAndAurasLiveWhileTheirOwnerDoes) {
   Make(32380, 0, &owner_);
   Make(32379, 2, &owner_);
