@@ -124,22 +124,30 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
     blast->Position[2] = -1.0f;
     Frames(1);
   }
+  static peer::LoopbackPeer::Options Scrambled() {
+    peer::LoopbackPeer::Options options;
+    options.scrambledPort = true;
+    return options;
+  }
+  // Into the world of a game server that reads `frames` requests, then
+  // frames until the frame clock knows the 100 frames a second.
+  void ConnectAt100(peer::LoopbackPeer& game, size_t frames) {
+    ASSERT_NE(game.Port(), 0);
+    peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{frames, {}}});
+    game.Start();
+    ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+    ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
+    frameClock_ = std::make_unique<peer::FakeClockSource>();
+    client::ResetFrameClock();
+    Frames(400);
+  }
   assets::CharacterAttribute attribute_;
   std::unique_ptr<peer::FakeClockSource> frameClock_;
 };
 
 TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerTickAndAMonstersNothing) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  ASSERT_NE(game.Port(), 0);
-  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{2, {}}});
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
-  frameClock_ = std::make_unique<peer::FakeClockSource>();
-  client::ResetFrameClock();
-  Frames(400);  // the frame clock learns the 100 frames a second
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 2));
 
   Monster(10, 0x10A, 140.0f);  // within every radius
   Monster(11, 0x10B, 290.0f);  // the circle's and the inferno's
@@ -188,17 +196,8 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerT
 TEST_F(ClassicSpellHitLoopbackTest, TheHerosCatapultStoneReportsItsArrivalOnce) {
   world::effects::RegisterSiegeCatapultStones();
   world::effects::GetSiegeStoneHooks().sendReport = [](uint8_t a, uint8_t b) { SendRequestCatapultHit(a, b); };
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  ASSERT_NE(game.Port(), 0);
-  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{1, {}}});
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
-  frameClock_ = std::make_unique<peer::FakeClockSource>();
-  client::ResetFrameClock();
-  Frames(400);
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 1));
 
   // Fired from the catapult window: character index 1 and the aim point.
   const float from[3] = {kAt, kAt, 200.0f}, aim[3] = {kAt + 2000.0f, kAt, 100.0f};
@@ -224,17 +223,8 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosCatapultStoneReportsItsArrivalOnce) 
 TEST_F(ClassicSpellHitLoopbackTest, TheHerosBeamAndFireReportOnTheirPointsAndPeriodAndAMonstersNothing) {
   world::effects::RegisterTextureEffectFamilies();
   attribute_.skills[kSlot] = 12;
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  ASSERT_NE(game.Port(), 0);
-  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{2, {}}});
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
-  frameClock_ = std::make_unique<peer::FakeClockSource>();
-  client::ResetFrameClock();
-  Frames(400);  // the frame clock learns the 100 frames a second
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 2));
 
   // One monster beside each of the beam's four report points, none near two.
   for (int i = 1; i <= 4; ++i) {

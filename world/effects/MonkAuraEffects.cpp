@@ -41,18 +41,7 @@ void Fire(const OBJECT& e, const float at[3], float size, int a, int b) {
 
 void Child(int type, const float at[3], const float angle[3], const float light[3], int subType, OBJECT* owner,
            float scale, bool paced = false) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  a.scale = scale;
-  if (paced)
-    SpawnEffectPaced(a);
-  else
-    SpawnEffect(a);
+  SpawnScaledChild(type, at, angle, light, subType, owner, scale, paced);
 }
 
 bool HasMonkBuff(const OBJECT& o) {

@@ -212,6 +212,24 @@ void Back(OBJECT& e, bool scaled) {
   for (int k = 0; k < 3; ++k) e.Position[k] -= scaled ? TickScaled(e.StartPosition[k]) : e.StartPosition[k];
 }
 
+// The launched waves grow, run back along their velocity and ride at a
+// height that follows their size; 3 and 4 turn into 5 once bright enough.
+struct RushStep {
+  double speedDamp;
+  bool scaledMove;
+  double lightDamp;
+  float heightPerScale, height;
+};
+
+void Rush(OBJECT& e, const RushStep& r) {
+  e.Scale *= TickPow(1.15);
+  DampChannels(e.StartPosition, r.speedDamp);
+  Back(e, r.scaledMove);
+  DampChannels(e.Light, r.lightDamp);
+  if (e.SubType != 5 && e.Light[0] > 0.6f) e.SubType = 5;
+  e.Position[2] = r.heightPerScale * e.Scale + r.height;
+}
+
 bool StepShockWave(OBJECT& e, int, EffectFrame&) {
   switch (e.SubType) {
     case 1: case 2:
@@ -221,29 +239,9 @@ bool StepShockWave(OBJECT& e, int, EffectFrame&) {
       DampChannels(e.Light, 0.45);
       if (e.Light[0] < 0.001f) std::fill(e.Light, e.Light + 3, 0.0f);
       break;
-    case 3:
-      e.Scale *= TickPow(1.15);
-      DampChannels(e.StartPosition, 0.99);
-      Back(e, true);
-      DampChannels(e.Light, 0.7);
-      if (e.Light[0] > 0.6f) e.SubType = 5;
-      e.Position[2] = 80.0f * e.Scale + 180.0f;
-      break;
-    case 4:
-      e.Scale *= TickPow(1.15);
-      DampChannels(e.StartPosition, 1.04);
-      Back(e, false);
-      DampChannels(e.Light, 1.5);
-      if (e.Light[0] > 0.6f) e.SubType = 5;
-      e.Position[2] = 10.0f * e.Scale + 160.0f;
-      break;
-    case 5:
-      e.Scale *= TickPow(1.15);
-      DampChannels(e.StartPosition, 1.04);
-      Back(e, true);
-      DampChannels(e.Light, 0.5);
-      e.Position[2] = 10.0f * e.Scale + 160.0f;
-      break;
+    case 3: Rush(e, {0.99, true, 0.7, 80.0f, 180.0f}); break;
+    case 4: Rush(e, {1.04, false, 1.5, 10.0f, 160.0f}); break;
+    case 5: Rush(e, {1.04, true, 0.5, 10.0f, 160.0f}); break;
     default:
       e.Alpha = 1.0f;
       e.Scale += TickScaled(0.2);

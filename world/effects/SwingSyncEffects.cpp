@@ -30,15 +30,7 @@ IEffectSpawner& Spawn() { return GetEffectSpawner(); }
 // that lowered its life on another frame would have made nothing.
 void Child(int type, const float at[3], const float angle[3], const float light[3], int subType, OBJECT* owner,
            float scale) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  a.scale = scale;
-  SpawnEffectPaced(a);
+  SpawnScaledChild(type, at, angle, light, subType, owner, scale, true);
 }
 
 void SetUpLava(OBJECT& e, const EffectSpawnArgs& a) {

@@ -2,6 +2,7 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "world/effects/EffectPool.h"
 
 namespace qx::world::effects {
 
@@ -25,5 +26,21 @@ void DivideChannels(float c[3], double k) {
 }
 
 bool TickingFrame() { return client::runtime::GetClockService().IsLogicTick(); }
+
+void SpawnScaledChild(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                      OBJECT* owner, float scale, bool paced) {
+  EffectSpawnArgs a;
+  a.type = type;
+  a.position = position;
+  a.angle = angle;
+  a.light = light;
+  a.subType = subType;
+  a.owner = owner;
+  a.scale = scale;
+  if (paced)
+    SpawnEffectPaced(a);
+  else
+    SpawnEffect(a);
+}
 
 }  // namespace qx::world::effects
