@@ -258,6 +258,29 @@ TEST_P(MonkChains, TwoMonksKeepTheirOwnEffectSpeedsAndTheModelRecordsStay) {
   EXPECT_GT(slower->AnimationFrame, quick->AnimationFrame) << "each dummy plays at its own caster's pace";
 }
 
+// The far wave runs its whole velocity each frame, so it goes farther a
+// second at a higher rate; the near one runs it by the tick and goes alike.
+TEST_P(MonkChains, TheFarShockWaveOutrunsAtHighRatesAndTheNearOneDoesNot) {
+  caster_->Object.StartPosition[0] = caster_->Object.Position[0] - 100.0f;
+  caster_->Object.StartPosition[1] = caster_->Object.Position[1];
+  const float dim[3] = {0.1f, 0.1f, 0.1f};
+  SpawnEffect(743, caster_->Object.Position, caster_->Object.Angle, dim, 4, &caster_->Object, -1, 0, 0, 0, 1.0f);
+  OBJECT* far = LastSpawnedEffect();
+  SpawnEffect(743, caster_->Object.Position, caster_->Object.Angle, dim, 3, &caster_->Object, -1, 0, 0, 0, 1.0f);
+  OBJECT* near = LastSpawnedEffect();
+  ASSERT_TRUE(far && near);
+  EXPECT_FLOAT_EQ(far->Position[0], 5050.0f + 150.0f) << "set 150 ahead along the launch line";
+  const float farStart = far->Position[0], nearStart = near->Position[0];
+  Ticks(2);
+  const float framesPerTick = static_cast<float>(GetParam().framesPerTick);
+  EXPECT_NEAR(farStart - far->Position[0], 30.0f * 2.0f * framesPerTick, 12.0f * framesPerTick)
+      << "its full velocity on every frame";
+  EXPECT_NEAR(nearStart - near->Position[0], 60.0f, 3.0f) << "30 a tick whatever the rate";
+  SpawnEffect(743, caster_->Object.Position, caster_->Object.Angle, dim, 0, nullptr);
+  const OBJECT* none = LastSpawnedEffect();
+  EXPECT_FALSE(none != nullptr && none->Live) << "a wave without an owner ends at once";
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, MonkChains, test::kBothRates, test::RateName);
 
 }  // namespace monk_skill_effect_chains_test
