@@ -1,7 +1,8 @@
 // The sample folder's ring pictures under the texture-numbered marks,
 // through OpenGL and seen from above: the walk marker's pulsing ring stands
 // as a band around its point with the middle open, the magic circle covers
-// its ground with a glowing core. With QX_PICTURE_DIR set the frames are kept there as PNG files
+// its ground with a glowing core, and the beam lays its glows along its
+// heading and nowhere behind it. With QX_PICTURE_DIR set the frames are kept there as PNG files
 // to look at.
 #include <gtest/gtest.h>
 
@@ -16,14 +17,18 @@
 #include "assets/GlobalBitmap.h"
 #include "graphics/GLCompatibilityForwarders.h"
 #include "graphics/GLStateCache.h"
+#include "graphics/RendererCamera.h"
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/WrappedImageWriter.h"
 #include "tests/world/effects/EffectTestSupport.h"
+#include "tools/sample/SampleParticlePictures.h"
 #include "tools/sample/SampleRingPictures.h"
+#include "world/effects/EffectDrawing.h"
 #include "world/effects/EffectGroundGlows.h"
 #include "world/effects/TextureEffectFamilies.h"
+#include "world/fx/PoolEffectSpawner.h"
 #include "world/fx/SpritePool.h"
 
 namespace qx::world::effects {
@@ -31,7 +36,6 @@ namespace texture_effect_pixels_test {
 
 constexpr int kSize = 120;
 constexpr float kCentre = 1000.0f;
-constexpr float kHalfView = 360.0f;  // 6 world units a pixel
 
 class TextureEffectPixels : public test::EffectTest {
  protected:
@@ -67,7 +71,7 @@ class TextureEffectPixels : public test::EffectTest {
     glViewport(0, 0, kSize, kSize);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(kCentre - kHalfView, kCentre + kHalfView, kCentre - kHalfView, kCentre + kHalfView, -2000, 2000);
+    glOrtho(kCentre - halfView_, kCentre + halfView_, kCentre - halfView_, kCentre + halfView_, -2000, 2000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT);
@@ -84,9 +88,9 @@ class TextureEffectPixels : public test::EffectTest {
     }
     return frame;
   }
-  static int Brightness(const std::vector<uint8_t>& frame, float x, float y) {
-    const int px = static_cast<int>((x - (kCentre - kHalfView)) / 6.0f);
-    const int py = static_cast<int>((y - (kCentre - kHalfView)) / 6.0f);
+  int Brightness(const std::vector<uint8_t>& frame, float x, float y) {
+    const int px = static_cast<int>((x - (kCentre - halfView_)) / (2.0f * halfView_ / kSize));
+    const int py = static_cast<int>((y - (kCentre - halfView_)) / (2.0f * halfView_ / kSize));
     const uint8_t* c = &frame[(static_cast<size_t>(py) * kSize + px) * 4];
     return std::max({c[0], c[1], c[2]});
   }
@@ -98,6 +102,7 @@ class TextureEffectPixels : public test::EffectTest {
   }
 
   test::TempGameFolder folder_;
+  float halfView_ = 360.0f;  // 6 world units a pixel
   std::unique_ptr<test::GLTestContext> context_;
   std::unique_ptr<test::ActiveOpenGLServices> services_;
 };
@@ -115,8 +120,8 @@ TEST_F(TextureEffectPixels, TheMarkerRingsAreBandsAroundThePointWithTheMiddleOpe
   int quarters[4] = {};
   for (int py = 0; py < kSize; ++py)
     for (int px = 0; px < kSize; ++px) {
-      const float x = kCentre - kHalfView + 6.0f * (static_cast<float>(px) + 0.5f) - kCentre;
-      const float y = kCentre - kHalfView + 6.0f * (static_cast<float>(py) + 0.5f) - kCentre;
+      const float x = kCentre - halfView_ + 6.0f * (static_cast<float>(px) + 0.5f) - kCentre;
+      const float y = kCentre - halfView_ + 6.0f * (static_cast<float>(py) + 0.5f) - kCentre;
       if (Brightness(frame, kCentre + x, kCentre + y) > 40 && std::hypot(x, y) > 20.0f)
         ++quarters[(x >= 0.0f ? 0 : 1) + (y >= 0.0f ? 0 : 2)];
     }
@@ -135,6 +140,35 @@ TEST_F(TextureEffectPixels, TheMagicCircleGlowsOverItsDisc) {
   for (size_t i = 0; i < frame.size(); i += 4) lit += std::max({frame[i], frame[i + 1], frame[i + 2]}) > 30 ? 1 : 0;
   EXPECT_GT(lit, 40) << "the circle covers its ground";
   EXPECT_GT(Brightness(frame, kCentre, kCentre), 40) << "its glowing core";
+}
+
+// The beam's glows (sprites of 32 pixels at scale 16) seen from a wider
+// view: lit from its start along its heading, dark far behind it.
+TEST_F(TextureEffectPixels, TheBeamLaysItsGlowsAlongItsHeading) {
+  sample::WriteSampleParticlePictures(folder_.Path());
+  ASSERT_TRUE(assets::CGlobalBitmap::GetInstance().LoadImage(32049, "Data\\Effect\\Spark03.jpg", GL_LINEAR,
+                                                             GL_CLAMP_TO_EDGE));
+  client::Matrix34 held;
+  std::copy(&client::graphics::CameraMatrix[0][0], &client::graphics::CameraMatrix[0][0] + 12, &held[0][0]);
+  std::fill(&client::graphics::CameraMatrix[0][0], &client::graphics::CameraMatrix[0][0] + 12, 0.0f);
+  for (int i = 0; i < 3; ++i) client::graphics::CameraMatrix[i][i] = 1.0f;
+  world::SetEffectSpawner(&fx::GetPoolEffectSpawner());
+  const float none[3] = {0.0f, 0.0f, 0.0f};
+  const float at[3] = {kCentre, kCentre + 1000.0f, 0.0f};
+  SpawnEffect(32089, at, none, nullptr, 0, nullptr);
+  ASSERT_NE(LastSpawnedEffect(), nullptr);
+  halfView_ = 2400.0f;
+  const std::vector<uint8_t> frame = Picture("beam", [] {
+    DrawEffects(false);
+    fx::MarkSpritesVisible();
+    fx::DrawSprites(0);
+  });
+  world::SetEffectSpawner(&spawner_);
+  std::copy(&held[0][0], &held[0][0] + 12, &client::graphics::CameraMatrix[0][0]);
+  EXPECT_GT(Brightness(frame, kCentre, kCentre + 1000.0f), 40) << "at its start";
+  EXPECT_GT(Brightness(frame, kCentre, kCentre + 200.0f), 40) << "800 units along (0, -1)";
+  EXPECT_LT(Brightness(frame, kCentre, kCentre + 1900.0f), 20) << "nothing far behind it";
+  EXPECT_LT(Brightness(frame, kCentre + 1900.0f, kCentre + 500.0f), 20) << "nothing far beside it";
 }
 
 }  // namespace texture_effect_pixels_test
