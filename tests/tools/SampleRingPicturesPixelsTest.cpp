@@ -2,8 +2,8 @@
 // through OpenGL and seen from above: the walk marker's pulsing ring stands
 // as a band around its point with the middle open, the magic circle covers
 // its ground with a glowing core, and the beam lays its glows along its
-// heading and nowhere behind it. With QX_PICTURE_DIR set the frames are kept there as PNG files
-// to look at.
+// heading and nowhere behind it. With QX_PICTURE_DIR set the frames are
+// kept there as PNG files to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
