@@ -75,6 +75,22 @@ void HeadChild(int type, OBJECT& caster, int subType) {
   SpawnPlainChild(type, caster.Position, caster.Angle, caster.Light, subType, &caster, true);
 }
 
+// A head that flies off the fist: its size drawn in tenths above a base,
+// its speed ahead and a short life drawn above a base.
+struct FlyingHeadLook {
+  float baseScale;
+  int scaleSteps;
+  float speed;
+  int baseLife, lifeSteps;
+};
+
+void FlyingHead(OBJECT& e, const FlyingHeadLook& look) {
+  e.PlaySpeed = 0.1f;
+  e.Scale = look.baseScale + 0.1f * RandomOf(look.scaleSteps);
+  e.Direction[1] = look.speed;
+  SetEffectLife(e, look.baseLife + R() % look.lifeSteps);
+}
+
 void SetUpWolfHead(OBJECT& e, const EffectSpawnArgs&) {
   OwnerBone(e, kFistBone, e.Position);
   switch (e.SubType) {
@@ -82,17 +98,9 @@ void SetUpWolfHead(OBJECT& e, const EffectSpawnArgs&) {
       e.Scale = 1.0f;
       SetEffectLife(e, LifeOver(10.0, OwnerSpeed(e, kWolfAction)));
       break;
-    case 1:
-      e.PlaySpeed = 0.1f;
-      e.Scale = 1.2f + 0.1f * RandomOf(5);
-      e.Direction[1] = -50.0f;
-      SetEffectLife(e, 2.0 + R() % 2);
-      break;
+    case 1: FlyingHead(e, {1.2f, 5, -50.0f, 2, 2}); break;
     case 2:
-      e.PlaySpeed = 0.1f;
-      e.Scale = 0.8f + 0.1f * RandomOf(3);
-      e.Direction[1] = -40.0f;
-      SetEffectLife(e, 3.0 + R() % 3);
+      FlyingHead(e, {0.8f, 3, -40.0f, 3, 3});
       e.Angle[2] += RandomOf(10) - 5.0f;
       break;
     default: break;
@@ -296,18 +304,8 @@ void SetUpWolfHead2(OBJECT& e, const EffectSpawnArgs&) {
       e.Scale = e.SubType == 5 ? 1.5f : 1.0f;
       SetEffectLife(e, LifeOver(4.0, OwnerSpeed(e, kWaveAction)));
       break;
-    case 4:
-      e.PlaySpeed = 0.1f;
-      e.Scale = 0.7f + 0.1f * RandomOf(3);
-      e.Direction[1] = -40.0f;
-      SetEffectLife(e, 5.0 + R() % 2);
-      break;
-    case 6:
-      e.PlaySpeed = 0.1f;
-      e.Scale = 1.2f + 0.1f * RandomOf(5);
-      e.Direction[1] = -50.0f;
-      SetEffectLife(e, 2.0 + R() % 2);
-      break;
+    case 4: FlyingHead(e, {0.7f, 3, -40.0f, 5, 2}); break;
+    case 6: FlyingHead(e, {1.2f, 5, -50.0f, 2, 2}); break;
     default: break;
   }
   e.Light[0] = e.Light[1] = 0.4f;
