@@ -69,6 +69,7 @@
 #include "world/effects/EventCarriedEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
+#include "world/effects/TextureEffectFamilies.h"
 #include "world/effects/ForceWaveEffects.h"
 #include "world/effects/BossBodyPieces.h"
 #include "world/effects/DebrisFragments.h"
@@ -229,6 +230,8 @@ void WireClientServices() {
   qx::world::effects::RegisterFestivalBursts();
   qx::world::effects::RegisterEventCarriedEffects();
   qx::world::effects::RegisterFireworkEffects();
+  // The texture-numbered emitters, beams, circles, marks, glows and the monk skill effects.
+  qx::world::effects::RegisterTextureEffectFamilies();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

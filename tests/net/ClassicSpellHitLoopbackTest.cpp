@@ -4,7 +4,8 @@
 // first three reports its targets once within its own radius, the storm once
 // per tick at 100 frames a second, and the same effects of a monster send
 // nothing. A catapult stone the hero fired reports its arrival once with its
-// two values, and not at all without a skill value.
+// two values, and not at all without a skill value. The hero's beam and
+// burning area report on their points and period.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,6 +35,7 @@
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/SiegeCatapultStones.h"
+#include "world/effects/TextureEffectFamilies.h"
 #include "world/maps/MapManager.h"
 
 namespace qx::network {
@@ -70,6 +72,10 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
   void TearDown() override {
     world::effects::ClearEffects();
     for (int type = 300; type < 500; ++type) {
+      world::effects::SetEffectSetup(type, nullptr);
+      world::effects::SetEffectStep(type, nullptr);
+    }
+    for (int type = 32040; type < 32500; ++type) {
       world::effects::SetEffectSetup(type, nullptr);
       world::effects::SetEffectStep(type, nullptr);
     }
@@ -118,22 +124,30 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
     blast->Position[2] = -1.0f;
     Frames(1);
   }
+  static peer::LoopbackPeer::Options Scrambled() {
+    peer::LoopbackPeer::Options options;
+    options.scrambledPort = true;
+    return options;
+  }
+  // Into the world of a game server that reads `frames` requests, then
+  // frames until the frame clock knows the 100 frames a second.
+  void ConnectAt100(peer::LoopbackPeer& game, size_t frames) {
+    ASSERT_NE(game.Port(), 0);
+    peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{frames, {}}});
+    game.Start();
+    ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
+    ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
+    frameClock_ = std::make_unique<peer::FakeClockSource>();
+    client::ResetFrameClock();
+    Frames(400);
+  }
   assets::CharacterAttribute attribute_;
   std::unique_ptr<peer::FakeClockSource> frameClock_;
 };
 
 TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerTickAndAMonstersNothing) {
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  ASSERT_NE(game.Port(), 0);
-  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{2, {}}});
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
-  frameClock_ = std::make_unique<peer::FakeClockSource>();
-  client::ResetFrameClock();
-  Frames(400);  // the frame clock learns the 100 frames a second
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 2));
 
   Monster(10, 0x10A, 140.0f);  // within every radius
   Monster(11, 0x10B, 290.0f);  // the circle's and the inferno's
@@ -182,17 +196,8 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosSpellsReportOnceEachTheStormOncePerT
 TEST_F(ClassicSpellHitLoopbackTest, TheHerosCatapultStoneReportsItsArrivalOnce) {
   world::effects::RegisterSiegeCatapultStones();
   world::effects::GetSiegeStoneHooks().sendReport = [](uint8_t a, uint8_t b) { SendRequestCatapultHit(a, b); };
-  peer::LoopbackPeer::Options options;
-  options.scrambledPort = true;
-  peer::LoopbackPeer game(options);
-  ASSERT_NE(game.Port(), 0);
-  peer::ScriptGameServerCombat(game, kHeroKey, testing::kTestVersionTag, {{1, {}}});
-  game.Start();
-  ASSERT_EQ(ConnectToServer("127.0.0.1", game.Port()), 1);
-  ASSERT_TRUE(testing::PumpUntil([] { return g_wHeroKey == kHeroKey; })) << game.Failure();
-  frameClock_ = std::make_unique<peer::FakeClockSource>();
-  client::ResetFrameClock();
-  Frames(400);
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 1));
 
   // Fired from the catapult window: character index 1 and the aim point.
   const float from[3] = {kAt, kAt, 200.0f}, aim[3] = {kAt + 2000.0f, kAt, 100.0f};
@@ -209,6 +214,66 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosCatapultStoneReportsItsArrivalOnce) 
   const std::vector<peer::PeerFrame> sent = game.Frames();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(peer::UnfilterRequestBody(sent[0].body), (testing::Bytes{0xB7, 0x01, 0x05, 0x21}));
+}
+
+// The hero's beam reports at creation at the four points along its length,
+// each with the hero's serial of the moment and the creator's point left as
+// it was; the hero's burning area reports every 19 or 20 ticks at 100 frames
+// a second, once each time; a monster's beam and fire send nothing.
+TEST_F(ClassicSpellHitLoopbackTest, TheHerosBeamAndFireReportOnTheirPointsAndPeriodAndAMonstersNothing) {
+  world::effects::RegisterTextureEffectFamilies();
+  attribute_.skills[kSlot] = 12;
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 2));
+
+  // One monster beside each of the beam's four report points, none near two.
+  for (int i = 1; i <= 4; ++i) {
+    Monster(10 + i, static_cast<uint16_t>(0x110 + i), 100.0f);
+    world::GetCharacter(10 + i)->Object.Position[1] = kAt - 150.0f * static_cast<float>(i);
+  }
+  const float none[3] = {0.0f, 0.0f, 0.0f};
+  world::OBJECT monster;
+  monster.Live = 1;
+  float from[3] = {kAt, kAt, 0.0f};
+  world::effects::SpawnEffect(32089, from, none, nullptr, 0, &monster, -1, kSlot);
+  world::effects::SpawnEffect(32077, from, none, nullptr, 0, &monster, -1, kSlot);
+  world::effects::LastSpawnedEffect()->TickCount = 20;
+  Frames(200);
+  world::effects::ClearEffects();
+
+  attribute_.ShotCounter = 0x0155;
+  world::effects::SpawnEffect(32089, from, none, nullptr, 0, &world::Hero->Object, -1, kSlot);
+  EXPECT_FLOAT_EQ(from[1], kAt) << "the creator's point stays where it was";
+  // The burning area over the first monster, its count at a report mark.
+  const float fire[3] = {kAt + 100.0f, kAt - 100.0f, 0.0f};
+  attribute_.ShotCounter = 0x0166;
+  world::effects::SpawnEffect(32077, fire, none, nullptr, 0, &world::Hero->Object, -1, kSlot);
+  world::OBJECT* burning = world::effects::LastSpawnedEffect();
+  ASSERT_NE(burning, nullptr);
+  burning->TickCount = 40;
+  Frames(4 * 41);
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  ASSERT_EQ(sent.size(), 7u) << "four beam points and the fire's reports at counts 40, 20 and 0";
+  const int cellsY[4] = {131, 129, 128, 126};
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const testing::Bytes body = peer::UnfilterRequestBody(sent[i].body);
+    ASSERT_EQ(body.size(), 10u) << "one target each";
+    EXPECT_EQ(body[0], 0xDB);
+    EXPECT_EQ(body[2], 12) << "the skill of the slot";
+    if (i < 4) {
+      EXPECT_EQ(body[3], 132);
+      EXPECT_EQ(body[4], cellsY[i]) << "report " << i;
+      EXPECT_EQ(body[8], 0x11 + i);
+      EXPECT_EQ(body[9], 0x55) << "the hero's serial at the beam's creation";
+    } else {
+      EXPECT_EQ(body[3], 133);
+      EXPECT_EQ(body[8], 0x11);
+      EXPECT_EQ(body[9], 0x66) << "the fire's serial";
+    }
+  }
 }
 
 }  // namespace classic_spell_hit_loopback_test

@@ -18,6 +18,7 @@
 #include "tools/sample/SampleCreatures.h"
 #include "tools/sample/SampleEffectModels.h"
 #include "tools/sample/SampleParticlePictures.h"
+#include "tools/sample/SampleRingPictures.h"
 #include "tools/sample/SampleTrailPictures.h"
 #include "tools/sample/SampleWeatherPictures.h"
 #include "world/MonsterModelTables.h"
@@ -803,6 +804,8 @@ SampleMediaWritten WriteSampleGameFolder(const std::filesystem::path& root) {
   test::WriteDamageFont(root);
   // Glows for the sparks, flames and smoke of the particle pool.
   WriteSampleParticlePictures(root);
+  // Rings for the target markers, magic circles, ground rings and shock waves.
+  WriteSampleRingPictures(root);
   // Bands for the weapon trails.
   WriteSampleTrailPictures(root);
   WriteSampleHealthBars(root);

@@ -1,0 +1,228 @@
+#include "world/effects/SwingSyncEffects.h"
+
+#include <algorithm>
+
+#include "audio/AudioService.h"
+#include "platform/Random.h"
+#include "world/EffectSpawner.h"
+#include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectSharedSteps.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/MonkEffectKit.h"
+#include "world/effects/TextureFamilyKit.h"
+
+namespace qx::world::effects {
+
+namespace swing_sync {
+
+constexpr int kLava = 32238, kSwordMono = 32281, kBump = 32472, kSwordEffect = 32474, kDamage = 32475;
+constexpr int kSpark = 32048, kFireHik = 32392, kShiny4 = 32117;
+constexpr int kShockWave = 743, kShockWave2 = 744, kShockSpin = 745, kWolfHead2 = 748, kGroundRing = 749;
+constexpr int kGroundStrikeAction = 253, kSwingAction = 249;
+constexpr int kThrustSound = 939, kGiantSwingSound = 943;
+constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+int R() { return client::Rand(); }
+IEffectSpawner& Spawn() { return GetEffectSpawner(); }
+
+// A paced child. The stages that make one wait for a ticking frame: a stage
+// that lowered its life on another frame would have made nothing.
+void Child(int type, const float at[3], const float angle[3], const float light[3], int subType, OBJECT* owner,
+           float scale) {
+  SpawnScaledChild(type, at, angle, light, subType, owner, scale, true);
+}
+
+void SetUpLava(OBJECT& e, const EffectSpawnArgs& a) {
+  SetEffectLife(e, 999.0);
+  const OBJECT* owner = OwnerObject(e);
+  if (owner == nullptr) return;
+  std::copy(owner->Position, owner->Position + 3, e.StartPosition);
+  e.Scale = a.scale;
+  e.PlaySpeed = ModelActionSpeed(owner->Type, kGroundStrikeAction);
+}
+
+// The trails of the swing, at evenly spaced poses of the frame step just taken.
+void LavaTrails(OBJECT& e, OBJECT& owner) {
+  const float s = e.PlaySpeed * 10.0f;
+  const float k = ModelActionSpeed(owner.Type, owner.CurrentAction);
+  if (!(s > 0.0f)) return;
+  const float step = k / s;
+  float fr = owner.AnimationFrame - k;
+  FramePose pose;
+  for (int i = 0; s > static_cast<float>(i); ++i, fr += step) {
+    if (!pose.Pose(owner, fr)) return;
+    float p1[3], p2[3];
+    if (pose.BonePoint(36, p1)) Spawn().SpawnJointPaced(kLava, p1, p1, owner.Angle, i, &owner, 20.0f);
+    if (pose.BonePoint(28, p2)) Spawn().SpawnJointPaced(kLava, p2, p2, owner.Angle, i + 7, &owner, 20.0f);
+  }
+}
+
+bool StepLava(OBJECT& e, int, EffectFrame&) {
+  OBJECT* owner = OwnerObject(e);
+  if (owner == nullptr || owner->CurrentAction != kGroundStrikeAction ||
+      owner->AnimationFrame > static_cast<float>(ModelActionKeys(owner->Type, kGroundStrikeAction))) {
+    SetEffectLife(e, 0.0);
+    e.Live = 0;
+    return true;
+  }
+  const float frame = owner->AnimationFrame;
+  if (frame > 2.0f && frame < 8.0f) LavaTrails(e, *owner);
+  const float g[3] = {owner->Angle[0], owner->Angle[1], owner->Angle[2]};
+  if (TickingFrame() && frame > 5.0f && e.LifeTime.current > 100.0) {
+    static constexpr float kRed[3] = {1.0f, 0.12f, 0.0f};
+    Child(kShockWave, owner->Position, g, kRed, 1, owner, 1.0f);
+    SetEffectLife(e, 95.0);
+  }
+  if (TickingFrame() && frame > 5.0f && e.LifeTime.current > 80.0) {
+    static constexpr float kEmber[3] = {1.0f, 0.1f, 0.0f};
+    Child(kGroundRing, e.Position, e.Angle, kEmber, 1, &e, 1.0f);
+    SetEffectLife(e, 80.0);
+  }
+  if (frame > 5.0f) {
+    const float sc = (RandomOf(5) + 18.0f) * e.Scale * 0.1f;
+    float q[3] = {e.Position[0], e.Position[1],
+                  e.Position[2] + static_cast<float>((80.0 - e.LifeTime.current) * 7.0)};
+    SpawnFireTriple(e, q, kWhite, sc, 0, 4, FireSet::kFire);
+    const float z0 = q[2];
+    const float half[3] = {0.5f, 0.5f, 0.5f};
+    for (int i = 1; i < 8; i += 2) {
+      const float y = RandomOf(100) - 50.0f;
+      const float x = RandomOf(100) - 50.0f;
+      const float o[3] = {x, y, 0.0f};
+      const float h[3] = {RandomOf(90), 0.0f, 45.0f * static_cast<float>(i)};
+      float d[3];
+      TurnByAngles(h, o, d);
+      for (int k = 0; k < 3; ++k) q[k] += d[k];
+      q[2] = z0;
+      Spawn().SpawnParticlePaced(kFireHik, q, e.Angle, half, 5, sc);
+      const float low[3] = {q[0], q[1], 250.0f};
+      Spawn().SpawnParticlePaced(kSpark, low, e.Angle, e.Light, 12, 1.5f);
+    }
+  }
+  return true;
+}
+
+void SetUpSwordMono(OBJECT& e, const EffectSpawnArgs& a) {
+  SetEffectLife(e, 15.0);
+  e.Scale = a.scale;
+}
+
+bool StepSwordMono(OBJECT& e, int, EffectFrame&) {
+  if (e.TickCount % 3 != 0) Spawn().SpawnParticle(kSwordMono, e.Position, e.Angle, e.Light, 0, e.Scale);
+  if (e.LifeTime.Passes(14)) {
+    static constexpr float kLights[3][3] = {{0.4f, 0.4f, 1.0f}, {0.7f, 0.5f, 1.0f}, {1.0f, 0.12f, 0.0f}};
+    const float* c = kLights[e.SubType == 1 ? 1 : e.SubType == 2 ? 2 : 0];
+    SpawnEffect(kShockWave, e.Position, e.Angle, c, 2, OwnerObject(e), -1, 0, 0, 0, 1.0f);
+  }
+  return true;
+}
+
+void SetUpTargetHit(OBJECT& e, const EffectSpawnArgs& a) {
+  SetEffectLife(e, 20.0);
+  e.Scale = a.scale;
+  const OBJECT* owner = OwnerObject(e);
+  float p[3];
+  const float zero[3] = {0.0f, 0.0f, 0.0f};
+  if (owner != nullptr && BoneOffsetPoint(*owner, 27, zero, p)) e.Position[2] = p[2];
+}
+
+// A point around the target (z drawn first, then y, then x).
+void AroundTarget(const CHARACTER& target, int spread, int high, int base, float out[3]) {
+  const float z = RandomOf(high) + static_cast<float>(base);
+  const float y = RandomOf(spread) - 40.0f;
+  const float x = RandomOf(spread) - 40.0f;
+  out[0] = target.Object.Position[0] + x, out[1] = target.Object.Position[1] + y;
+  out[2] = target.Object.Position[2] + z;
+}
+
+bool StepBump(OBJECT& e, int, EffectFrame&) {
+  if (!(e.LifeTime.current < 17.0)) return true;
+  const OBJECT* owner = OwnerObject(e);
+  if (owner == nullptr || owner->LastChoice < 0) return true;
+  if (const CHARACTER* target = OwnerTarget(e)) {
+    float p[3];
+    AroundTarget(*target, 80, 120, 30, p);
+    Spawn().SpawnParticlePaced(kBump, p, e.Angle, kWhite, 0, (RandomOf(10) * 0.02f + 1.5f) * e.Scale);
+  }
+  if (e.LifeTime.Passes(15)) audio::PlaySoundEffect(kThrustSound);
+  return true;
+}
+
+bool StepDamage(OBJECT& e, int, EffectFrame&) {
+  if (!(e.LifeTime.current < 17.0) || e.TickCount % 4 != 0) return true;
+  static constexpr float kBlue[3] = {0.6f, 0.94f, 1.0f};
+  if (const CHARACTER* target = OwnerTarget(e)) {
+    float p[3];
+    AroundTarget(*target, 90, 100, 50, p);
+    Spawn().SpawnParticle(kDamage, p, e.Angle, kBlue, 0, (RandomOf(5) * 0.01f + 1.5f) * e.Scale);
+  }
+  return true;
+}
+
+void SetUpSwordEffect(OBJECT& e, const EffectSpawnArgs&) { SetEffectLife(e, 200.0); }
+
+bool StepSwordEffect(OBJECT& e, int, EffectFrame&) {
+  OBJECT* owner = OwnerObject(e);
+  if (owner == nullptr) {
+    e.Live = 0;
+    return true;
+  }
+  if (owner->AnimationFrame > static_cast<float>(ModelActionKeys(owner->Type, kSwingAction))) e.Live = 0;
+  const float zero[3] = {0.0f, 0.0f, 0.0f};
+  float p1[3], p2[3];
+  if (BoneOffsetPoint(*owner, 5, zero, p1) && BoneOffsetPoint(*owner, 4, zero, p2))
+    Spawn().SpawnJointPaced(kSwordEffect, p1, p2, owner->Angle, 0, owner, 100.0f);
+  const float frame = owner->AnimationFrame;
+  if (TickingFrame() && frame > 6.0f && e.LifeTime.current > 50.0) {
+    static constexpr float kBlue[3] = {0.4f, 0.5f, 1.0f};
+    const float local[3] = {-180.0f, 100.0f, 0.0f};
+    float q[3] = {owner->Position[0], owner->Position[1], owner->Position[2]};
+    BoneOffsetPoint(*owner, 0, local, q);
+    const float g[3] = {60.0f, 0.0f, owner->Angle[2] - 180.0f};
+    Child(kShockWave, q, g, kBlue, 0, owner, 1.0f);
+    Child(kWolfHead2, e.Position, e.Angle, e.Light, 3, owner, 0.0f);
+    if (const CHARACTER* target = OwnerTarget(e)) Child(kDamage, target->Object.Position, g, kBlue, 0, owner, 1.4f);
+    // Each stage runs once, with a target or without (without one it would
+    // make its waves again on every tick of the stage).
+    SetEffectLife(e, 45.0);
+  }
+  if (TickingFrame() && frame > 11.0f && e.LifeTime.current > 20.0) {
+    static constexpr float kPale[3] = {0.5f, 0.5f, 1.0f};
+    const float local[3] = {-80.0f, 120.0f, 0.0f};
+    float q[3] = {owner->Position[0], owner->Position[1], owner->Position[2]};
+    BoneOffsetPoint(*owner, 4, local, q);
+    const float g[3] = {90.0f, 0.0f, owner->Angle[2] - 180.0f};
+    Child(kShockWave2, q, g, kPale, 0, owner, 0.5f);
+    Child(kWolfHead2, e.Position, e.Angle, e.Light, 5, owner, 0.0f);
+    const float low[3] = {-80.0f, 20.0f, 0.0f};
+    float r[3] = {q[0], q[1], q[2]};
+    BoneOffsetPoint(*owner, 4, low, r);
+    Child(kShockSpin, r, g, kWhite, 0, owner, 0.5f);
+    Child(kShockSpin, r, g, kWhite, 1, owner, 0.9f);
+    if (const CHARACTER* target = OwnerTarget(e)) {
+      Child(kShiny4, target->Object.Position, e.Angle, kWhite, 0, owner, 1.9f);
+      audio::PlaySoundEffect(kGiantSwingSound);
+    }
+    SetEffectLife(e, 20.0);
+  }
+  return true;
+}
+
+}  // namespace swing_sync
+
+void RegisterSwingSyncEffects() {
+  namespace m = swing_sync;
+  SetEffectSetup(m::kLava, m::SetUpLava);
+  SetEffectStep(m::kLava, m::StepLava);
+  SetEffectSetup(m::kSwordMono, m::SetUpSwordMono);
+  SetEffectStep(m::kSwordMono, m::StepSwordMono);
+  SetEffectSetup(m::kBump, m::SetUpTargetHit);
+  SetEffectStep(m::kBump, m::StepBump);
+  SetEffectSetup(m::kDamage, m::SetUpTargetHit);
+  SetEffectStep(m::kDamage, m::StepDamage);
+  SetEffectSetup(m::kSwordEffect, m::SetUpSwordEffect);
+  SetEffectStep(m::kSwordEffect, m::StepSwordEffect);
+}
+
+}  // namespace qx::world::effects
