@@ -4,6 +4,7 @@
 
 #include "app/ClientClock.h"
 #include "game/HeroControl.h"
+#include "game/chat/ChatCommands.h"
 #include "game/chat/ChatCommandServices.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/overhead/CommandWindow.h"
 #include "ui/overhead/InvasionManager.h"
+#include "ui/overhead/MacroCooldown.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
@@ -96,6 +98,8 @@ void RegisterOverheadNeighbours() {
     return true;
   };
   ui::map::SetBattleRoyaleSources(std::move(battle));
+  // The macro cooldown bar reads the chat commands' counter.
+  ui::overhead::SetMacroCooldownSource([] { return MacroCooldown(); });
   // The off-PvP countdown reads the seconds of the 0xC6 answer.
   ui::map::SetOffPvpSource([] {
     return ui::map::OffPvpState{network::g_HeroState.counter, network::g_HeroState.counterTime};

@@ -11,6 +11,7 @@
 #include "ui/map/OffPvpTimer.h"
 #include "ui/overhead/DroppedItemNames.h"
 #include "ui/overhead/HeadChat.h"
+#include "ui/overhead/MacroCooldown.h"
 #include "ui/overhead/NameSelection.h"
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -48,6 +49,7 @@ void RenderOverheadTexts() {
     map::RenderBattleRoyaleOverlay();
     map::RenderOffPvpTimer();
   }
+  DrawMacroCooldown();
   {
     client::FrameProfilerStage stage("name_times_headchat");
     const bool batch = NameBatchOn();
