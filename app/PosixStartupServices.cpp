@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/ItemPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlMasterPanelHost.h"
@@ -263,6 +264,7 @@ void PosixStartupServices::ShowMainWindow(int showCommand) {
 bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
+  qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);

@@ -61,6 +61,8 @@ class CNewUIItemTooltip {
   // Half-height rows and set lines of the last build (the placement leaves the set lines out).
   int HalfRows() const { return halfRows_; }
   int SetLineCount() const { return setLines_; }
+  // The first line of the set section of the last build.
+  int SetStart() const { return setStart_; }
   // The y the last build was placed at.
   int PlacedY() const { return placedY_; }
 
@@ -83,6 +85,7 @@ class CNewUIItemTooltip {
   int levelSelector_ = -1;
   int halfRows_ = 0;
   int setLines_ = 0;
+  int setStart_ = 0;
   int placedY_ = 0;
 };
 
