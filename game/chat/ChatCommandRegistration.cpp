@@ -6,6 +6,7 @@
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/itemwindows/ItemExplanationWindow.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
@@ -18,8 +19,9 @@ namespace {
 class ChatCommandServiceSet final : public IChatCommandServices {
  public:
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
-  // Only set names so far: the item explanation window does not exist yet.
-  bool OpenItemByName(const std::string& line) override { return ui::OpenSetExplanationByName(line); }
+  bool OpenItemByName(const std::string& line) override {
+    return ui::OpenItemExplanationByName(line) || ui::OpenSetExplanationByName(line);
+  }
 };
 
 }  // namespace
