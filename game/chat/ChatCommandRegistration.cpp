@@ -3,6 +3,7 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/chat/ChatEmotes.h"
+#include "game/icons/ClientIconExport.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/ChatNeighbours.h"
@@ -19,6 +20,9 @@ namespace {
 class ChatCommandServiceSet final : public IChatCommandServices {
  public:
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
+  bool HandleIconExportCommand(const std::string& line) override {
+    return icons::ClientIconExport().HandleCommand(line);
+  }
   bool OpenItemByName(const std::string& line) override {
     return ui::OpenItemExplanationByName(line) || ui::OpenSetExplanationByName(line);
   }
