@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "graphics/GL.h"
 #include "graphics/GraphicsPresenter.h"
 #include "graphics/ImageFileWriters.h"
@@ -26,6 +27,19 @@ IconDrawBox IconBoxFor(int cellWidth, int cellHeight, int iconSize, int square, 
 
 int GlIconRenderer::WindowWidth() { return static_cast<int>(client::WindowPixelWidth); }
 int GlIconRenderer::WindowHeight() { return static_cast<int>(client::WindowPixelHeight); }
+
+void GlIconRenderer::BeginDraws() {
+  pointerX_ = client::PointerX;
+  pointerY_ = client::PointerY;
+  client::PointerX = client::PointerY = -5000.0f;
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_);
+}
+
+void GlIconRenderer::EndDraws() {
+  client::PointerX = pointerX_;
+  client::PointerY = pointerY_;
+  glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+}
 
 void GlIconRenderer::Draw(const IconJob& job, int iconSize, int square, float grey) {
   const world::ITEM_ATTRIBUTE& attr = world::CGMItemMng::GetInstance().GetItemAttribute(job.type);

@@ -12,9 +12,15 @@ class GlIconRenderer final : public IIconRenderer {
  public:
   int WindowWidth() override;
   int WindowHeight() override;
+  void BeginDraws() override;
+  void EndDraws() override;
   void Draw(const IconJob& job, int iconSize, int square, float grey) override;
   bool ReadSquare(int square, std::vector<uint8_t>& rgb) override;
   bool SavePng(const std::string& diskPath, int width, int height, const std::vector<uint8_t>& rgba) override;
+
+ private:
+  float pointerX_ = 0, pointerY_ = 0;
+  float clearColor_[4] = {};
 };
 
 // The box of a w x h cell item for an icon of size pixels in a square, in

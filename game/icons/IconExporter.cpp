@@ -126,16 +126,20 @@ void IconExporter::Step() {
     return;
   }
   const IconJob job = jobs_[current_];
+  renderer_.BeginDraws();
   if (!warmed_) {
     renderer_.Draw(job, size_, square, 0.0f);
+    renderer_.EndDraws();
     warmed_ = true;
     return;
   }
   std::vector<uint8_t> rgba;
+  const bool captured = Capture(rgba, square);
+  renderer_.EndDraws();
   const IconItemInfo info = lookup_(job.type);
   const std::string name = IndexField(name_ ? name_(job.type) : std::string());
   IconBox box;
-  if (!Capture(rgba, square) || !FindIconBox(rgba, square, box)) {
+  if (!captured || !FindIconBox(rgba, square, box)) {
     ++empty_;
     WriteIndex(IconEmptyIndexLine(job, name, info.width, info.height));
   } else {

@@ -23,6 +23,10 @@ class IIconRenderer {
   virtual int WindowHeight() = 0;
   // Loads the on-demand models that are missing.
   virtual void LoadOnDemandModels() {}
+  // Around one frame's draws: the pointer out of the way and the clear
+  // colour kept, both put back afterwards.
+  virtual void BeginDraws() {}
+  virtual void EndDraws() {}
   // Draws the job for an icon of iconSize pixels in a square of that many
   // pixels on a grey background.
   virtual void Draw(const IconJob& job, int iconSize, int square, float grey) = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ClientWindowContext.h"
+#include "app/InputState.h"
 #include "game/icons/GlIconRenderer.h"
 #include "graphics/GL.h"
 #include "graphics/StbImage.h"
@@ -66,7 +67,9 @@ TEST(IconExportPixelTest, TheExportedPngHoldsTheModelsColoursAndAlphaOnATranspar
     w = h = 40;
     return type == kRing;
   };
-  hooks.renderItemClipped = [](float x, float y, float w, float h, int, int, int, int, bool) {
+  float pointerSeen = 0;
+  hooks.renderItemClipped = [&pointerSeen](float x, float y, float w, float h, int, int, int, int, bool) {
+    pointerSeen = client::PointerX;
     glColor4f(1.0f, 0.0f, 0.0f, 0.5f);  // the half-covering quad
     Quad(x, y, w, h);
     glColor4f(0.0f, 0.0f, 1.0f, 1.0f);  // the opaque core
@@ -82,11 +85,14 @@ TEST(IconExportPixelTest, TheExportedPngHoldsTheModelsColoursAndAlphaOnATranspar
         return IconItemInfo{a.Name[0] != '\0', a.CellWidth, a.CellHeight};
       },
       [](int) { return std::string("Anel"); }, [&messages](const std::string& line) { messages.push_back(line); });
+  client::PointerX = 123;
   ASSERT_TRUE(exporter.HandleCommand("/exporticones faltando 64"));
   ASSERT_EQ(exporter.JobCount(), 2u) << "the ring is an on-demand item of group 13: plain and excellent";
   for (int frame = 0; frame < 10 && exporter.IsRunning(); ++frame) exporter.Step();
   EXPECT_FALSE(exporter.IsRunning());
   EXPECT_EQ(exporter.Saved(), 2);
+  EXPECT_EQ(pointerSeen, -5000.0f) << "the pointer is out of the way while the model draws";
+  EXPECT_EQ(client::PointerX, 123.0f) << "and back afterwards";
 
   std::ifstream in(folder.PathOf("IconExport/13-68.png"), std::ios::binary);
   const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -76,12 +76,6 @@ class ItemExplanationWindowTest : public ShopWindowFixture {
     world::CGMItemMng::GetInstance().GetItemAttribute(kWing) = world::ITEM_ATTRIBUTE{};
     TearDownShopWindows();
   }
-  static void PressKey(unsigned vk) {
-    client::GetInputState().SetKey(static_cast<int>(vk), true);
-    Frame();
-    client::GetInputState().SetKey(static_cast<int>(vk), false);
-    Frame();
-  }
   CNewUIItemExplanationWindow* Window() {
     return dynamic_cast<CNewUIItemExplanationWindow*>(System().GetWindow(kItemExplanationWindowId));
   }
