@@ -45,6 +45,8 @@ bool IconExporter::HandleCommand(const std::string& text) {
   if (running_) {
     running_ = false;
     CloseIndex();
+    ClientLogWrite("[Icons] stopped after %u of %u jobs\r\n", static_cast<unsigned>(current_),
+                   static_cast<unsigned>(jobs_.size()));
     Say(IconText("[\xC3\x8D" "cones] exporta\xC3\xA7\xC3\xA3o interrompida em %lld de %lld",
                  static_cast<long long>(current_), static_cast<long long>(jobs_.size())));
     return true;
@@ -78,6 +80,7 @@ bool IconExporter::HandleCommand(const std::string& text) {
                 "n\xC3\xA3o mexa no mouse. Digite /exporticones de novo para parar.",
                 static_cast<unsigned>(jobs_.size()), size_);
   Say(started);
+  ClientLogWrite("[Icons] exporting %u jobs at %d px\r\n", static_cast<unsigned>(jobs_.size()), size_);
   return true;
 }
 
@@ -112,6 +115,7 @@ void IconExporter::Step() {
   if (current_ >= jobs_.size()) {
     running_ = false;
     CloseIndex();
+    ClientLogWrite("[Icons] done: %d saved, %d empty\r\n", saved_, empty_);
     char text[256];
     std::snprintf(text, sizeof text, "[\xC3\x8D" "cones] pronto: %d imagens salvas, %d itens sem modelo. Pasta IconExport.",
                   saved_, empty_);
@@ -122,6 +126,7 @@ void IconExporter::Step() {
   if (renderer_.WindowWidth() < square || renderer_.WindowHeight() < square) {
     running_ = false;
     CloseIndex();
+    ClientLogWrite("[Icons] window too small for %d px\r\n", size_);
     Say(IconText("[\xC3\x8D" "cones] janela pequena demais para %lld px", size_));
     return;
   }
