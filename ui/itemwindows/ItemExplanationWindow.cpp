@@ -18,6 +18,7 @@
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
 #include "ui/kit/KitText.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
 #include "ui/tooltip/TooltipLineStore.h"
 #include "world/character/ItemAttributes.h"
 #include "world/items/ItemValueConversion.h"
@@ -138,6 +139,7 @@ bool CNewUIItemExplanationWindow::Render() {
   store.Set(L++, std::string(client::WindowPixelWidth <= 800 ? 46 : 51, ' '), 0, false);
   if (kind.kind != 5)
     for (int i = 0; i < 15; ++i) store.Set(L++, " ", 0, false);
+  if (CNewUIItemTooltip* tooltip = GetItemTooltip()) L = tooltip->AddClassRequirementLines(L, t);
   store.Set(L++, "\n", 0, false);
 
   const bool wing = IsExplainedWingRange(t);

@@ -73,11 +73,14 @@ class CNewUIItemTooltip {
   static bool IsSpecialKindItem(int type);
   static bool HasNoExcellentPrefix(int type);
 
+  // From line on (after a half-height row): the classes that may use the
+  // type, red when the hero's is not among them; the next free line.
+  int AddClassRequirementLines(int line, int type);
+
  private:
   int Add(int line, const std::string& text, int color, bool bold);
   int AddHalf(int line);
   int AddWrapped(int line, const std::string& text, int color, bool bold);
-  int AddClassRequirementLines(int line, int type);
 
   ItemTooltipTables tables_;
   const assets::ITEM* current_ = nullptr;
