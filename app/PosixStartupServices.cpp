@@ -28,6 +28,7 @@
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
 #include "html/BattleRoyaleDocument.h"
+#include "html/ItemPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlMasterPanelHost.h"
@@ -265,6 +266,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterBoxDocumentHost();
   qxrml::RegisterMiniMapDocuments();
   qxrml::RegisterBattleRoyalePanel();
+  qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);

@@ -41,6 +41,17 @@ void IRmlPanelCalls::SetClickHandler(const std::string& document, const std::str
 
 uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
 
+bool IRmlPanelCalls::GetElementSize(const std::string& document, const std::string& id, float& width,
+                                    float& height) {
+  return qxrml::GetElementSize(document.c_str(), id.c_str(), width, height);
+}
+
+void IRmlPanelCalls::SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) {
+  qxrml::SetElementInnerRml(document.c_str(), id.c_str(), rml);
+}
+
+void IRmlPanelCalls::RenderContext(const std::string& document) { qxrml::RenderContext(document.c_str()); }
+
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;

@@ -27,6 +27,11 @@ class IRmlPanelCalls {
   virtual void SetClickHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
   // HTML panel passes completed so far.
   virtual uint32_t GetUiReloadCount();
+  // The item panels: a box's size in pixels, an element's inner RML, and
+  // the update and drawing of the document's context this frame.
+  virtual bool GetElementSize(const std::string& document, const std::string& id, float& width, float& height);
+  virtual void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml);
+  virtual void RenderContext(const std::string& document);
 };
 
 // The set that forwards to the host.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/icons/ClientIconExport.h"
 #include "game/Notices.h"
 #include "app/ClientCustomData.h"
 #include "app/ExitPaths.h"
@@ -109,5 +110,8 @@ ClientSceneFrameServices& GetClientSceneFrameServices() {
 }
 
 void ClientSceneFrameServices::TickNoticeTimeout() { game::UpdateNoticeTimer(); }
+
+bool ClientSceneFrameServices::IsIconExportActive() { return game::icons::ClientIconExport().IsRunning(); }
+void ClientSceneFrameServices::IconExportStep() { game::icons::ClientIconExport().Step(); }
 
 }  // namespace qx::scenes

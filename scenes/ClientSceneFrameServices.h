@@ -30,8 +30,8 @@ class ClientSceneFrameServices final : public ISceneFrameServices {
   int LoginSceneBackground() override;
   int CharacterSceneBackground() override;
   void WorldClearColor(float rgb[3]) override;
-  bool IsIconExportActive() override { return false; }
-  void IconExportStep() override {}
+  bool IsIconExportActive() override;
+  void IconExportStep() override;
   // The game link has a socket.
   bool IsGameConnected() override;
   int ReconnectState() override { return 0; }

@@ -542,6 +542,24 @@ Seeds GlTexSourceSeeds() {
           {"seed-short", FromText("gltex:3:0.1")}};
 }
 
+// A command line, a NUL, then the window, grid and tooltip bytes.
+Seeds ItemDocumentSeeds() {
+  const auto input = [](const std::string& command, const std::string& rest) {
+    Bytes out(command.begin(), command.end());
+    out.push_back(0);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+  };
+  const std::string grid = std::string("\x00\x00\x00\x00\x30\x30\x08", 7) + "\x02" + std::string(8, '\x10') +
+                           "\x08\x04\x20\x20" + std::string(4, '\0') + "\x20";
+  const std::string lines = std::string("\x04\x0d<b>Espada</b>&\x03\x01\x01\n\x00\x00\x02ok\x00\x00", 27) +
+                            std::string("\x00\x00\x09\x00\xff\xff\xff\xff", 8);
+  return {{"seed-export", input("/exporticones faltando 64", "")},
+          {"seed-export-huge", input("/EXPORTICONES 99999999999", "")},
+          {"seed-window-grid", input("/exporticones", grid + lines)},
+          {"seed-not-command", input("/exporticone 64", std::string(64, '\xff'))}};
+}
+
 Seeds ConnectRecordSeeds() {
   return {{"seed-record", qx::test::WriteConnectRecordFile(qx::test::SampleConnectRecord(), qx::test::TestXorMask3(),
                                                            qx::test::TestConnectRecordKey())},
@@ -1443,6 +1461,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzItemAnswers", ItemAnswerSeeds},
       {"FuzzItemBytes", ItemByteSeeds},
       {"FuzzItemDisplayTable", ItemDisplaySeeds},
+      {"FuzzItemDocuments", ItemDocumentSeeds},
       {"FuzzItemTables", ItemTableSeeds},
       {"FuzzMixRecipes", MixRecipeSeeds},
       {"FuzzBuffPetTables", BuffPetTableSeeds},

@@ -37,6 +37,7 @@
 #include "ui/itemwindows/MarketPlaceWindow.h"
 #include "ui/itemwindows/PetInfoWindow.h"
 #include "ui/itemwindows/PortalRecord.h"
+#include "ui/itemwindows/ItemExplanationWindow.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/vault/StorageExpansion.h"
 #include "ui/vault/StorageInventory.h"
@@ -309,6 +310,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(expansion);
       createdOk = !IsFailingWindowId(id) &&
                   created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - 3 * kInventoryWindowWidth, 0);
+    } else if (id == kItemExplanationWindowId) {
+      auto explanation = std::make_unique<CNewUIItemExplanationWindow>();
+      CNewUIItemExplanationWindow* created = explanation.get();
+      windows_[id] = std::move(explanation);
+      createdOk = !IsFailingWindowId(id) && created->Create(&windowManager_);
     } else if (id == kSetItemExplanationWindowId) {
       auto explanation = std::make_unique<CNewUISetItemExplanation>();
       CNewUISetItemExplanation* created = explanation.get();

@@ -3,9 +3,11 @@
 #include "game/chat/ChatCommandServices.h"
 #include "game/chat/ChatCommands.h"
 #include "game/chat/ChatEmotes.h"
+#include "game/icons/ClientIconExport.h"
 #include "net/answers/JsonMessages.h"
 #include "net/requests/FeatureRequests.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/itemwindows/ItemExplanationWindow.h"
 #include "ui/itemwindows/SetItemExplanation.h"
 #include "ui/movemap/MoveCommandWindow.h"
 #include "ui/overhead/NameSelection.h"
@@ -18,8 +20,12 @@ namespace {
 class ChatCommandServiceSet final : public IChatCommandServices {
  public:
   void ToggleCharacterNames() override { ui::overhead::ToggleCharacterNames(); }
-  // Only set names so far: the item explanation window does not exist yet.
-  bool OpenItemByName(const std::string& line) override { return ui::OpenSetExplanationByName(line); }
+  bool HandleIconExportCommand(const std::string& line) override {
+    return icons::ClientIconExport().HandleCommand(line);
+  }
+  bool OpenItemByName(const std::string& line) override {
+    return ui::OpenItemExplanationByName(line) || ui::OpenSetExplanationByName(line);
+  }
 };
 
 }  // namespace

@@ -51,6 +51,15 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     calls.push_back("class " + document + " " + id + " " + cls + (on ? " on" : " off"));
   }
   uint32_t GetUiReloadCount() override { return passes; }
+  bool GetElementSize(const std::string&, const std::string&, float& width, float& height) override {
+    width = elementWidth;
+    height = elementHeight;
+    return true;
+  }
+  void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) override {
+    calls.push_back("inner " + document + " " + id + " " + rml);
+  }
+  void RenderContext(const std::string& document) override { calls.push_back("draw " + document); }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -82,6 +91,7 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   uint32_t passes = 0;
   std::vector<std::string> calls;
   bool openSucceeds = true;
+  float elementWidth = 0, elementHeight = 0;  // what GetElementSize answers
   int opens = 0;
   int pushes = 0;
   std::map<std::string, bool> visible;

@@ -7,6 +7,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tests/support/ItemDocumentWriter.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
@@ -108,6 +109,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::IniWriter rml;
   WriteSampleMapDocuments(root);
   WriteSampleMasterWinDocument(root);
+  test::WriteItemDocuments(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "app/ClientClock.h"
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "ui/UIOrigin.h"
+#include "ui/inventory/GridDocumentSlots.h"
+#include "ui/inventory/InventoryDocuments.h"
 #include "ui/inventory/NewUIPickedItem.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -80,6 +86,7 @@ bool CNewUIInventoryCtrl::Create(CNewUI3DRenderMng* renderMng, world::CNewUIItem
 }
 
 void CNewUIInventoryCtrl::Release() {
+  ClientGridDocumentSlots().Forget(this);
   RemoveAllItems();
   cells_.clear();
   if (renderMng_ != nullptr) {
@@ -350,9 +357,34 @@ std::vector<CNewUIInventoryCtrl::PreviewCell> CNewUIInventoryCtrl::DropPreview(f
   return cells;
 }
 
+bool CNewUIInventoryCtrl::UpdateGridDocument() {
+  if (client::GetClientCustomData().Mode16() != 6) return false;
+  const int slot = documentSlot_ >= 0 ? documentSlot_ : ClientGridDocumentSlots().Take(this, client::GetClientElapsedMs());
+  if (slot < 0) return false;
+  InventoryGridValues values;
+  values.slot = slot;
+  values.x = x_;
+  values.y = y_;
+  values.columns = columns_;
+  values.rows = rows_;
+  values.originX = GetUIOriginX();
+  values.originY = GetUIOriginY();
+  values.scaleX = client::UiScaleX > 0 ? client::UiScaleX : 1.0f;
+  values.scaleY = client::UiScaleY > 0 ? client::UiScaleY : 1.0f;
+  values.marks.reserve(cells_.size());
+  for (uint32_t key : cells_) {
+    assets::ITEM* item = key >= 2u ? FindItemByKey(key) : nullptr;
+    values.marks.push_back(item != nullptr && (IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState) == 0);
+  }
+  return InventoryDocuments().UpdateGrid(values);
+}
+
 void CNewUIInventoryCtrl::Render(bool drawFrame) {
   if (!IsVisible3D()) return;
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
+  // The document draws the cells; the states other than 0 keep their tint.
+  const bool html = UpdateGridDocument();
+  KitDraw().EnableAlphaTestWhite();
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c) {
       const float cx = fx + static_cast<float>(c * kCellSize), cy = fy + static_cast<float>(r * kCellSize);
@@ -360,11 +392,11 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) {
       if (key >= 2u) {
         if (assets::ITEM* item = FindItemByKey(key)) {
           const int state = IsDurabilityShown(*item) ? UpdateItemColorState(*item) : item->ColorState;
-          FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
+          if (!html || state != 0) FillRect(cx, cy, kCellSize, kCellSize, kStateTints[std::clamp(state, 0, 5)]);
         }
       }
       KitDraw().EnableAlphaTestWhite();
-      RenderImage(kCellFrame, cx, cy, 21, 21);
+      if (!html) RenderImage(kCellFrame, cx, cy, 21, 21);
     }
   if (drawFrame) {
     const float w = static_cast<float>(columns_ * kCellSize), h = static_cast<float>(rows_ * kCellSize);

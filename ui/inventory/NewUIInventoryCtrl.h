@@ -120,6 +120,13 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
     hasDropTint_ = true;
   }
 
+  // The inventory window's grids have HTML document slots of their own (0
+  // for its main grid, 1 for the others); -1 borrows a shared one.
+  void SetDocumentSlot(int slot) { documentSlot_ = slot; }
+  // With HUD look 6: the cell backgrounds as the grid's HTML document; true
+  // when the document drew them this frame.
+  bool UpdateGridDocument();
+
   static int CellWidthOf(const assets::ITEM& item);
   static int CellHeightOf(const assets::ITEM& item);
 
@@ -141,6 +148,7 @@ class CNewUIInventoryCtrl : public INewUI3DRenderObj {
   mutable bool dropOutOfBounds_ = true;
   GridColor dropTint_{};
   bool hasDropTint_ = false;
+  int documentSlot_ = -1;
 };
 
 }  // namespace qx::ui

@@ -192,6 +192,7 @@ bool CNewUIMyInventory::Create(CNewUIObjManager* manager, CNewUI3DRenderMng* ren
       return false;
     }
     grid->SetMergesStacks(true);
+    grid->SetDocumentSlot(n == 0 ? 0 : 1);
     if (n > 0) {
       grid->LockInventory();
       grid->Hide();
@@ -579,7 +580,7 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
   return true;
 }
 
-void CNewUIMyInventory::RenderEquipmentSlots() {
+void CNewUIMyInventory::RenderEquipmentSlots(bool slotBackgrounds) {
   const CNewUIPickedItem* picked = GetPickedItem();
   for (int slot : enabledSlots_) {
     const EquipmentSlotRecord& r = slots_[static_cast<size_t>(slot)];
@@ -587,7 +588,7 @@ void CNewUIMyInventory::RenderEquipmentSlots() {
     const float x = static_cast<float>(r.x), y = static_cast<float>(r.y);
     const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
     KitDraw().EnableAlphaTestWhite();
-    RenderImage(r.image, x, y, w, h);
+    if (slotBackgrounds) RenderImage(r.image, x, y, w, h);
     const assets::ITEM* item = SlotRecord(slot, page_);
     const bool filled = item != nullptr && item->Type >= 0;
     if (filled && page_ == 0 && !(item->PeriodItem != 0 && item->PeriodExpired == 0)) {
@@ -639,18 +640,22 @@ void CNewUIMyInventory::RenderDurabilityBars() {
 
 bool CNewUIMyInventory::Render() {
   KitDraw().EnableAlphaTestWhite();
-  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
-  RenderWindowBackground(x, y, 0, 0.0f);
-  const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kTitleText));
-  RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
-  RenderImage(kMoneyBar, x + 11, y + 364, 170, 26);
-  if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
-    char zen[32];
-    std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
-    RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
+  const bool html = UpdateInventoryDocument();
+  KitDraw().EnableAlphaTestWhite();
+  if (!html) {
+    const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+    RenderWindowBackground(x, y, 0, 0.0f);
+    const std::string title = page_ == 1 ? std::string("Visual") : std::string(text::GetGlobalText(kTitleText));
+    RenderTextWithColors(title.c_str(), x_, y_ + 11, kInventoryWindowWidth, 0, 0xFFFFFFFFu, 0, 3);
+    RenderImage(kMoneyBar, x + 11, y + 364, 170, 26);
+    if (const assets::CharacterAttribute* hero = assets::CharacterAttr) {
+      char zen[32];
+      std::snprintf(zen, sizeof zen, "%" PRIu64, hero->gold);
+      RenderTextWithColors(zen, x_ + 50, y_ + 371, 0, 0, 0xFFFFFFFFu, 0, 1);
+    }
+    RenderButtons();
   }
-  RenderButtons();
-  RenderEquipmentSlots();
+  RenderEquipmentSlots(!html);
   grids_[0]->Render(true);
   RenderDurabilityBars();
   QueueSlotTooltip();

@@ -262,7 +262,12 @@ class CNewUIMyInventory : public CNewUIObj,
   void SetButtonInfo();
   void PlaceButtons();
   void RenderButtons();
-  void RenderEquipmentSlots();
+  // slotBackgrounds false: the HTML document drew them.
+  void RenderEquipmentSlots(bool slotBackgrounds = true);
+  // With HUD look 6 and the "InvWin" panel on: the frame, arrows, slot
+  // backgrounds, zen bar, buttons, title and zen as the HTML document; true
+  // when it drew them this frame.
+  bool UpdateInventoryDocument();
   void RenderDurabilityBars();
   // Queues the tooltip of the item in the hovered slot while nothing hangs on the cursor.
   void QueueSlotTooltip();

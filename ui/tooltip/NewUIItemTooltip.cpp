@@ -16,6 +16,7 @@
 #include "ui/inventory/NewUIMyInventory.h"
 #include "ui/itemwindows/PortalRecord.h"
 #include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/ItemTooltipDocument.h"
 #include "ui/tooltip/EarringTooltipLines.h"
 #include "ui/tooltip/SetItemTooltipLines.h"
 #include "ui/tooltip/SpecialBoxTooltipLines.h"
@@ -222,6 +223,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
   current_ = nullptr;
   halfRows_ = 0;
   setLines_ = 0;
+  setStart_ = 0;
   if (item == nullptr || item->Type < 0) return 0;
   if (item->PeriodItem == 1 && item->PeriodExpired == 0 && item->ExpireTime == 0) return 0;
   nameLine_ = -1;
@@ -431,6 +433,7 @@ int CNewUIItemTooltip::BuildItemTooltip(const assets::ITEM* item, bool shopBuyVi
     L = Hooks().appendSkillRequirements(attr.Skill, L, true);
 
   // The set section; its options are highlighted only for an item worn in a slot.
+  setStart_ = L;
   if (earring) {
     const int first = L;
     L = AddEarringSetOptionLines(*item, L);
@@ -459,11 +462,18 @@ int CNewUIItemTooltip::PlaceTooltip(int y, int count) const {
 
 int CNewUIItemTooltip::RenderItemTooltip(int x, int y, const assets::ITEM* item, bool shopBuyView,
                                          int personalShopView, bool pinned) {
-  (void)pinned;  // the pop-in animation belongs to the renderer
   const int count = BuildItemTooltip(item, shopBuyView, personalShopView);
   if (count == 0) return 0;
   placedY_ = PlaceTooltip(y, count);
-  RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
+  ItemTooltipDocumentRequest request;
+  request.x = x;
+  request.y = placedY_;
+  request.count = count;
+  request.nameLine = nameLine_;
+  request.setStart = std::min(setStart_, count);
+  request.socketStart = count;
+  request.item = pinned ? item : nullptr;
+  if (!ItemTooltipDocument().Update(request)) RenderTooltipText(x, placedY_, TooltipLines().Lines(count), 3);
   return count;
 }
 

@@ -61,6 +61,8 @@ class CNewUIItemTooltip {
   // Half-height rows and set lines of the last build (the placement leaves the set lines out).
   int HalfRows() const { return halfRows_; }
   int SetLineCount() const { return setLines_; }
+  // The first line of the set section of the last build.
+  int SetStart() const { return setStart_; }
   // The y the last build was placed at.
   int PlacedY() const { return placedY_; }
 
@@ -71,11 +73,14 @@ class CNewUIItemTooltip {
   static bool IsSpecialKindItem(int type);
   static bool HasNoExcellentPrefix(int type);
 
+  // From line on (after a half-height row): the classes that may use the
+  // type, red when the hero's is not among them; the next free line.
+  int AddClassRequirementLines(int line, int type);
+
  private:
   int Add(int line, const std::string& text, int color, bool bold);
   int AddHalf(int line);
   int AddWrapped(int line, const std::string& text, int color, bool bold);
-  int AddClassRequirementLines(int line, int type);
 
   ItemTooltipTables tables_;
   const assets::ITEM* current_ = nullptr;
@@ -83,6 +88,7 @@ class CNewUIItemTooltip {
   int levelSelector_ = -1;
   int halfRows_ = 0;
   int setLines_ = 0;
+  int setStart_ = 0;
   int placedY_ = 0;
 };
 
