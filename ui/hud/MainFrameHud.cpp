@@ -21,6 +21,7 @@
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/TopBar.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
@@ -357,6 +358,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderStatusLabels();
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
   RenderStatisticsLines(m);
+  RenderTopBar(mainMenuOpen_);
   if (mainMenuOpen_) RenderMainMenuPanel();
   RenderLetterNotification();
   draw.EnableAlphaTestWhite();

@@ -18,6 +18,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -371,8 +372,28 @@ bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
   return CheckMouseIn(g.x, g.y, g.width, g.height);
 }
 
+// The look-6 top bar before anything else: the room list, then its two buttons.
+bool CNewUIMainFrameWindow::UpdateTopBarMouse() {
+  if (UpdateRoomListMouse()) return true;
+  const TopBarButton over = TopBarButtonUnderMouse();
+  if (over == TopBarButton::kNone) return false;
+  if (IsKeyRelease(kKeyLeftButton)) {
+    if (over == TopBarButton::kMenu) {
+      GetRoomSwitchState().roomListOpen = false;
+      ToggleMainMenu();
+    } else if (PressRoomButton()) {
+      mainMenuOpen_ = false;
+    }
+  }
+  return true;
+}
+
 bool CNewUIMainFrameWindow::UpdateMouseEvent() {
-  if (!IsVisible()) return true;
+  if (!IsVisible()) {
+    GetRoomSwitchState().roomListOpen = false;
+    return true;
+  }
+  if (look_ == 6 && UpdateTopBarMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
