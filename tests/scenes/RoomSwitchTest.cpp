@@ -157,11 +157,15 @@ class RoomSwitchLoopback : public network::testing::NetLinkTest {
       if (line.type == type) lines.push_back(line.text);
     return lines;
   }
-  // Picks the room and confirms the box as its OK button would.
+  // Picks the room and confirms its box with Enter, as the box's key step posts it.
   void PickAndConfirm(const hud::SwitchRoom& room) {
+    ui::CNewUIMessageBoxMng& boxes = ui::CNewUIMessageBoxMng::GetInstance();
     hud::ChooseSwitchRoom(room);
     ASSERT_TRUE(hud::GetRoomSwitchState().chosen);
-    hud::RequestRoomSwitch();
+    ASSERT_EQ(boxes.OpenBoxes().size(), 1u) << "the confirmation box opened";
+    boxes.PostMsg(boxes.GetTopBox(), ui::kMsgBoxEventEnter);
+    for (int pass = 0; pass < 3; ++pass) boxes.Update();
+    EXPECT_TRUE(boxes.OpenBoxes().empty()) << "the box closes after the request";
   }
 
   ui::CNewUIObjManager windows_;
@@ -178,7 +182,6 @@ TEST_F(RoomSwitchLoopback, AnAcceptedSwitchSelectsTheChosenRoomWhenTheChangeOfSe
   Join(game);
   if (HasFatalFailure()) return;
   PickAndConfirm(aurora2_);
-  ASSERT_EQ(ui::CNewUIMessageBoxMng::GetInstance().OpenBoxes().size(), 1u) << "the confirmation box opened";
   ASSERT_TRUE(network::testing::PumpUntil([] { return !hud::GetRoomSwitchState().chosen; })) << game.Failure();
 
   ASSERT_GE(game.Frames().size(), 1u);

@@ -30,9 +30,10 @@ std::string CutAtCharacter(const std::string& text, size_t bytes) {
   return text.substr(0, end);
 }
 
+// The close waits in the queue, so the answer must not flush it.
 int CloseBox(CNewUIMessageBoxBase* box) {
   CNewUIMessageBoxMng::GetInstance().PostMsg(box, kMsgBoxEventClose);
-  return kMsgBoxFlush;
+  return kMsgBoxHandled;
 }
 
 int RoomSwitchBoxOk(CNewUIMessageBoxBase* box, const sprig::xstreambuf*) {
@@ -118,7 +119,8 @@ void ChooseSwitchRoom(const SwitchRoom& room) {
   RoomSwitchState& s = GetRoomSwitchState();
   s.chosen = true;
   s.chosenRoom = room;
-  CreateRoomSwitchMsgBox();
+  ClientLogWrite("[ROOM] room %d chosen: %s\r\n", static_cast<int>(room.serverCode),
+                 CreateRoomSwitchMsgBox() ? "confirmation asked" : "no confirmation box");
 }
 
 bool CreateRoomSwitchMsgBox() {

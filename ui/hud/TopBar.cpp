@@ -8,6 +8,7 @@
 #include "app/ClientClock.h"
 #include "app/ClientWindowContext.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
@@ -57,6 +58,16 @@ void Text(int font, uint32_t color, float x, float y, float w, float h, const st
 }
 
 bool LeftReleased() { return IsKeyRelease(kKeyLeftButton); }
+
+// The room button's place, logged whenever its name changes (a person's
+// pointer, or a test's, finds it there).
+void LogRoomButton(const std::string& name, float x, float w) {
+  static std::string logged;
+  if (name == logged) return;
+  logged = name;
+  ClientLogWrite("[HUD] room button \"%s\" at %d,%d size %d,%d\r\n", name.c_str(), static_cast<int>(x),
+                 static_cast<int>(kBarY), static_cast<int>(w), static_cast<int>(kBarH));
+}
 
 void RenderLocationBox() {
   IHotKeyNeighbours& n = HotKeyNeighbours();
@@ -125,6 +136,7 @@ void RenderTopBar(bool mainMenuOpen) {
   Fill(menuW + 12, 7, 3, 3, 0.41f, 0.9f, 0.57f, 0.95f);
   Text(kKitFontNormal, HudColor(248, 220, 144, 255), 18, kBarY, menuW - 18, kBarH, kMainMenuButtonText, 1);
   Text(kKitFontNormal, HudColor(232, 224, 204, 255), menuW + 18, kBarY, roomW - 14, kBarH, GetCurrentRoomName(), 1);
+  LogRoomButton(GetCurrentRoomName(), menuW + 6, roomW);
   RenderLocationBox();
   if (over == TopBarButton::kMenu && !mainMenuOpen) RenderTooltipBox(2, 17, "Abre o Menu Principal (F10)");
   if (over == TopBarButton::kRoom && !s.roomListOpen)
@@ -258,6 +270,10 @@ bool PressRoomButton() {
     return false;
   }
   s.roomListOpen = !s.roomListOpen;
+  if (s.roomListOpen) {
+    std::vector<SwitchRoom> rooms;
+    ClientLogWrite("[HUD] room list open with %d rooms\r\n", CollectSwitchRooms(rooms, kMaxSwitchRooms));
+  }
   return true;
 }
 
