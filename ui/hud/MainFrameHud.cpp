@@ -20,6 +20,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/hud/SkillList.h"
 #include "ui/hud/TopBar.h"
 #include "ui/hud/LetterNotification.h"
@@ -358,6 +359,7 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderStatusLabels();
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
   RenderStatisticsLines(m);
+  RenderQuestTrackerFrame();
   RenderTopBar(mainMenuOpen_);
   if (mainMenuOpen_) RenderMainMenuPanel();
   RenderLetterNotification();

@@ -18,6 +18,7 @@
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/hud/TopBar.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
@@ -394,6 +395,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
     return true;
   }
   if (look_ == 6 && UpdateTopBarMouse()) return false;
+  if (look_ == 6 && UpdateQuestTrackerMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
