@@ -29,6 +29,7 @@
 #include "audio/AudioService.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
+#include "html/RmlHudDocumentHost.h"
 #include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
@@ -265,6 +266,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterMiniMapDocuments();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
+  qxrml::RegisterHudDocumentHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -17,7 +17,9 @@
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/MainMenuDocument.h"
 #include "ui/hud/QuestTracker.h"
 #include "ui/hud/TopBar.h"
 #include "ui/kit/DeferredDraws.h"
@@ -359,6 +361,20 @@ void CNewUIMainFrameWindow::ToggleMainMenu() {
 
 bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
+  // The document takes its own clicks; its choice waits here.
+  if (GetMainMenuDocumentState().shown && HudDocumentHost().IsDocumentVisible(kMainMenuDocument)) {
+    const int choice = TakeMainMenuChoice();
+    if (choice == kMainMenuDismiss) {
+      mainMenuOpen_ = false;
+      HideMainMenuDocument();
+      Click();
+    } else if (choice >= 0 && choice < static_cast<int>(entries.size())) {
+      mainMenuOpen_ = false;
+      HideMainMenuDocument();
+      ActivateMenuEntry(entries[static_cast<size_t>(choice)]);
+    }
+    return false;
+  }
   const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(entries.size()));
   if (LeftReleasedIn(g.CloseX(), g.CloseY(), 10, 11) || LeftReleasedIn(g.ButtonX(), g.ButtonY(), 84, 18)) {
     ToggleMainMenu();
@@ -408,6 +424,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
 }
 
 void CNewUIMainFrameWindow::RenderMainMenuPanel() {
+  if (UpdateMainMenuDocument()) return;
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
   const int n = static_cast<int>(entries.size());
   const MainMenuPanelGeometry g = MainMenuPanelFor(n);
