@@ -20,6 +20,7 @@
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tests/support/HudPictureWriter.h"
+#include "tools/sample/SampleHudDocuments.h"
 #include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_road_test {
@@ -170,6 +171,18 @@ TEST_F(EndToEndRoad, TheTopBarSwitchesToTheOtherRoomOfTheGroup) {
   ASSERT_NO_FATAL_FAILURE(CaptureStep("8-room-switched"));
   ExpectTheHudAtTheBottom(last_);
   EXPECT_EQ(qx::test::ClientLogCount(folder_, "[SERVER MOVE] refused"), 0) << Log();
+
+  // The menu button opens the main menu as the sample folder's HTML document.
+  UiToScreen(10, 8, x, y);
+  const auto menuShown = PanelColourShown(0.44, 0.47, 0.12, 0.06, qx::sample::kSolsticeMenuRgb);
+  qx::test::ScreenPicture menu;
+  bool shown = false;
+  for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+    driver_->Click(x, y);
+    shown = driver_->CaptureWhen(menuShown, std::chrono::seconds(15), menu);
+  }
+  ASSERT_TRUE(shown) << Log();
+  ASSERT_NO_FATAL_FAILURE(CaptureStep("9-main-menu", menuShown));
 
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }

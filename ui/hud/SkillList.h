@@ -92,9 +92,15 @@ class CNewUISkillList : public CNewUIObj {
   };
   // The panel's corner for the screen and HUD scale.
   static void PanelOrigin(float& px, float& py);
-  // The cells of the tab's page (tab 0 the hero's skills, 1 the pet
-  // commands); returns the page count (at least 1).
-  int BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const;
+  // The positions a panel tab lists: tab 1 the pet commands (120..123 with
+  // a skill, only with a dark spirit); tab 0 every position 0..149 but skill
+  // ids 0, 67..72 and 120..123 and skills of use type 1 or 3.
+  std::vector<int> PanelPositions(int tab) const;
+  // The cells of the shown page of the tab and the page count (at least 1);
+  // the page is clamped into 0..pageCount - 1.
+  void CollectPanelPage(std::vector<PanelCell>& cells, int& pageCount);
+  void SetPanelTab(int tab) { panelTab_ = tab; }
+  void SetPanelPage(int page) { panelPage_ = page; }
   // The look-6 skill panel takes the mouse: drags to the hot-key row, the
   // close box, tabs, page arrows, window buttons, hot-key cells and skill
   // cells. False while it holds the mouse.

@@ -30,7 +30,7 @@ constexpr float kCellWidth = 24.0f;
 constexpr float kCellHeight = 30.0f;
 // The drag starts once the mouse is farther than 4 units from the press.
 constexpr float kDragStartSquared = 16.0f;
-// The stand-in layout of the cells: 6 columns by 3 rows a page.
+// The cells: 6 columns by 3 rows a page.
 constexpr int kColumns = 6;
 constexpr int kRows = 3;
 constexpr int kCellsPerPage = kColumns * kRows;
@@ -76,24 +76,37 @@ void CNewUISkillList::PanelOrigin(float& px, float& py) {
   py = std::max(22.0f, (h - (180.0f * s + 4.0f) - kPanelHeight) / 2.0f);
 }
 
-int CNewUISkillList::BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const {
-  cells.clear();
+std::vector<int> CNewUISkillList::PanelPositions(int tab) const {
+  std::vector<int> positions;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  if (a == nullptr) return 1;
-  std::vector<int> slots;
-  for (int p = 0; p < kListedSkillPositions; ++p) {
-    const bool pet = p >= 120 && p <= 123;
-    if (pet == (tab == 1) && Listable(a->skills[p])) slots.push_back(p);
+  if (a == nullptr) return positions;
+  if (tab == 1) {
+    if (!PetCommandAvailable()) return positions;
+    for (int p = 120; p <= 123; ++p)
+      if (a->skills[p] != 0) positions.push_back(p);
+    return positions;
   }
-  const int pages = std::max(1, static_cast<int>((slots.size() + kCellsPerPage - 1) / kCellsPerPage));
+  for (int p = 0; p < kListedSkillPositions; ++p) {
+    const int id = a->skills[p];
+    if ((id >= 120 && id <= 123) || !Listable(id)) continue;
+    positions.push_back(p);
+  }
+  return positions;
+}
+
+void CNewUISkillList::CollectPanelPage(std::vector<PanelCell>& cells, int& pageCount) {
+  cells.clear();
+  const std::vector<int> positions = PanelPositions(panelTab_);
+  pageCount = std::max(1, static_cast<int>((positions.size() + kCellsPerPage - 1) / kCellsPerPage));
+  panelPage_ = std::clamp(panelPage_, 0, pageCount - 1);
   float px = 0, py = 0;
   PanelOrigin(px, py);
-  for (size_t i = static_cast<size_t>(page) * kCellsPerPage; i < slots.size() && cells.size() < kCellsPerPage; ++i) {
-    const int k = static_cast<int>(cells.size());
-    cells.push_back({slots[i], px + 17.0f + 28.0f * static_cast<float>(k % kColumns),
-                     py + 62.0f + 32.0f * static_cast<float>(k / kColumns)});
+  for (int k = 0; k < kCellsPerPage; ++k) {
+    const size_t i = static_cast<size_t>(panelPage_) * kCellsPerPage + static_cast<size_t>(k);
+    if (i >= positions.size()) break;
+    cells.push_back({positions[i], px + 13.0f + 28.0f * static_cast<float>(k % kColumns),
+                     py + 64.0f + 34.0f * static_cast<float>(k / kColumns)});
   }
-  return pages;
 }
 
 void CNewUISkillList::RenderPanel() {
@@ -113,7 +126,8 @@ void CNewUISkillList::RenderPanel() {
     box(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 86, 14, shade, shade, shade * 0.8f, 1.0f);
   }
   std::vector<PanelCell> cells;
-  const int pages = BuildPanelCells(panelTab_, panelPage_, cells);
+  int pages = 1;
+  CollectPanelPage(cells, pages);
   const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
   for (const PanelCell& cell : cells) {
     if (cell.slot == current) box(cell.x - 1, cell.y - 1, kCellWidth + 2, kCellHeight + 2, 0.9f, 0.75f, 0.3f, 1.0f);
@@ -189,7 +203,8 @@ bool CNewUISkillList::UpdatePanelMouse() {
   }
   // 5. The page and hot-key page arrows.
   std::vector<PanelCell> cells;
-  const int pages = BuildPanelCells(panelTab_, panelPage_, cells);
+  int pages = 1;
+  CollectPanelPage(cells, pages);
   const auto turn = [](int& value, int to) {
     value = to;
     audio::PlaySoundEffect(25);
