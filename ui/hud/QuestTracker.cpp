@@ -13,6 +13,7 @@
 #include "audio/AudioService.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/kit/DeferredDraws.h"
@@ -56,29 +57,14 @@ std::string Commified(uint64_t value) {
   return character::CommifyDigitsInText(digits);
 }
 
-void Fill(float x, float y, float w, float h, float r, float g, float b, float a) {
-  IKitDrawLayer& draw = KitDraw();
-  draw.SetColor(r, g, b, a);
-  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
-}
-
 // 12 vertical slices whose alpha runs from `from` on the left to `to` on the right.
 void RenderGradientStrip(float x, float y, float w, float h, float r, float g, float b, float from, float to) {
   constexpr int kSlices = 12;
   const float slice = w / kSlices;
   for (int i = 0; i < kSlices; ++i) {
     const float t = static_cast<float>(i) / (kSlices - 1);
-    Fill(x + slice * static_cast<float>(i), y, slice, h, r, g, b, from + (to - from) * t);
+    FillHudRect(x + slice * static_cast<float>(i), y, slice, h, r, g, b, from + (to - from) * t);
   }
-}
-
-void Text(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment) {
-  IKitTextRenderer& t = KitText();
-  t.SetFont(font);
-  t.SetBgColor(0);
-  t.SetTextColor(color);
-  t.RenderText(static_cast<int>(x), static_cast<int>(y), text.c_str(), static_cast<int>(w), static_cast<int>(h),
-               alignment);
 }
 
 bool InLook6() { return CurrentHudLook() == 6; }
@@ -270,39 +256,39 @@ float RenderQuestTracker(float x, float top) {
     const float y = row.kind == "q" ? row.y - 1 : row.y;
     if (row.kind == "qh") {
       RenderGradientStrip(x, y, kQuestTrackerWidth, 14, 0, 0, 0, 0.55f, 0.15f);
-      Fill(x + 3, y + 2.5f, 9, 9, row.hot ? 0.55f : 0.35f, row.hot ? 0.75f : 0.55f, 1, 1);
-      Fill(x + 4, y + 3.5f, 7, 7, 0.05f, 0.09f, 0.16f, 0.95f);
+      FillHudRect(x + 3, y + 2.5f, 9, 9, row.hot ? 0.55f : 0.35f, row.hot ? 0.75f : 0.55f, 1, 1);
+      FillHudRect(x + 4, y + 3.5f, 7, 7, 0.05f, 0.09f, 0.16f, 0.95f);
       if (row.on) {
         draw.EnableAlphaTestWhite();
         RenderImageScaled(kQuestTrackTexture, x + 2, y + 1.5f, 11, 11, 44, 80, 20, 20);
       }
-      Text(kKitFontNormal, HudColor(225, 225, 230, 255), x + 16, y, 166, 14, row.a, 1);
-      Text(kKitFontBold, HudColor(200, 210, 230, 255), x + 184, y, 14, 14, row.tog, 3);
+      DrawHudText(kKitFontNormal, HudColor(225, 225, 230, 255), x + 16, y, 166, 14, row.a, 1);
+      DrawHudText(kKitFontBold, HudColor(200, 210, 230, 255), x + 184, y, 14, 14, row.tog, 3);
     } else if (row.kind == "q") {
       unsigned r = 255, g = 255, b = 255;
       std::sscanf(row.col.c_str(), "#%02x%02x%02x", &r, &g, &b);
       RenderGradientStrip(x, y + 1, kQuestTrackerWidth, 13, 0, 0, 0, row.hot ? 0.85f : 0.72f, 0.35f);
-      Fill(x, y + 2, 2, 11, static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1);
+      FillHudRect(x, y + 2, 2, 11, static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1);
       if (row.done) {
-        Fill(x + 152, y + 2, 46, 11, 0.45f, 0.9f, 0.4f, 1);
-        Fill(x + 153, y + 3, 44, 9, 0, 0, 0, 0.85f);
-        Text(kKitFontNormal, HudColor(115, 230, 100, 255), x + 152, y + 2, 46, 11, row.seal, 3);
+        FillHudRect(x + 152, y + 2, 46, 11, 0.45f, 0.9f, 0.4f, 1);
+        FillHudRect(x + 153, y + 3, 44, 9, 0, 0, 0, 0.85f);
+        DrawHudText(kKitFontNormal, HudColor(115, 230, 100, 255), x + 152, y + 2, 46, 11, row.seal, 3);
       }
       const std::string title =
           CutQuestTrackerText(row.a, (row.done ? 192.0f - 50.0f : 192.0f) * sx);
-      Text(kKitFontBold, HudColor(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), 255), x + 6, y, 0, 0,
+      DrawHudText(kKitFontBold, HudColor(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), 255), x + 6, y, 0, 0,
            title, 1);
     } else if (row.kind == "o") {
       RenderGradientStrip(x + 8, y, 192, 13, 0.13f, 0.13f, 0.15f, 0.9f, 0.6f);
       const uint32_t textColour = row.done ? HudColor(120, 235, 110, 255) : HudColor(90, 200, 130, 255);
       const uint32_t progressColour = row.done ? HudColor(120, 235, 110, 255) : HudColor(225, 225, 225, 255);
       const float progressWidth = TextPixels(row.b) / sx;
-      Text(kKitFontNormal, textColour, x + 14, y, 0, 0, CutQuestTrackerText(row.a, (180 - (progressWidth + 8)) * sx), 1);
-      Text(kKitFontNormal, progressColour, x + 8, y, 186, 13, row.b, 4);
+      DrawHudText(kKitFontNormal, textColour, x + 14, y, 0, 0, CutQuestTrackerText(row.a, (180 - (progressWidth + 8)) * sx), 1);
+      DrawHudText(kKitFontNormal, progressColour, x + 8, y, 186, 13, row.b, 4);
     } else if (row.kind == "r") {
-      Text(kKitFontBold, HudColor(120, 235, 110, 255), x + 14, y, 186, 13, row.a, 1);
+      DrawHudText(kKitFontBold, HudColor(120, 235, 110, 255), x + 14, y, 186, 13, row.a, 1);
     } else if (row.kind == "e") {
-      Text(kKitFontNormal, HudColor(170, 170, 175, 255), x + 6, y, kQuestTrackerWidth, 13, row.a, 1);
+      DrawHudText(kKitFontNormal, HudColor(170, 170, 175, 255), x + 6, y, kQuestTrackerWidth, 13, row.a, 1);
     }
   }
   KitText().SetTextColor(0xFFFFFFFFu);

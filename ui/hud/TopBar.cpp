@@ -10,6 +10,7 @@
 #include "audio/AudioService.h"
 #include "platform/ClientLog.h"
 #include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/kit/DeferredDraws.h"
@@ -27,17 +28,11 @@ constexpr float kBarY = 2, kBarH = 13;
 // Windows that cover the location box: inventory, character, guild, party, quest, pet.
 constexpr unsigned kLocationCoveringWindows[] = {13, 16, 6, 3, 4, 11};
 
-void Fill(float x, float y, float w, float h, float r, float g, float b, float a) {
-  IKitDrawLayer& draw = KitDraw();
-  draw.SetColor(r, g, b, a);
-  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
-}
-
 void Border(float x, float y, float w, float h, float r, float g, float b, float a) {
-  Fill(x, y, w, 1, r, g, b, a);
-  Fill(x, y + h - 1, w, 1, r, g, b, a);
-  Fill(x, y + 1, 1, h - 2, r, g, b, a);
-  Fill(x + w - 1, y + 1, 1, h - 2, r, g, b, a);
+  FillHudRect(x, y, w, 1, r, g, b, a);
+  FillHudRect(x, y + h - 1, w, 1, r, g, b, a);
+  FillHudRect(x, y + 1, 1, h - 2, r, g, b, a);
+  FillHudRect(x + w - 1, y + 1, 1, h - 2, r, g, b, a);
 }
 
 float Scale() { return KitScaleX() > 0 ? KitScaleX() : 1.0f; }
@@ -46,15 +41,6 @@ float TextWidth(const std::string& text, int font) {
   IKitTextRenderer& t = KitText();
   t.SetFont(font);
   return static_cast<float>(t.GetTextExtentPoint(text.c_str()).cx) / Scale();
-}
-
-void Text(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment) {
-  IKitTextRenderer& t = KitText();
-  t.SetFont(font);
-  t.SetBgColor(0);
-  t.SetTextColor(color);
-  t.RenderText(static_cast<int>(x), static_cast<int>(y), text.c_str(), static_cast<int>(w), static_cast<int>(h),
-               alignment);
 }
 
 bool LeftReleased() { return IsKeyRelease(kKeyLeftButton); }
@@ -84,9 +70,9 @@ void RenderLocationBox() {
   const float bw = std::max(TextWidth(line1, kKitFontBold), TextWidth(line2, kKitFontNormal)) + 16;
   const float bx = client::GetScreenWidth() - bw - 3;
   RenderTopBarButton(bx, 2, bw, 24, false);
-  Fill(bx + 1, 2, bw - 2, 1.5f, 0.84f, 0.7f, 0.4f, 0.85f);
-  Text(kKitFontBold, HudColor(246, 214, 136, 255), bx + 6, 4, bw - 12, 10, line1, 4);
-  Text(kKitFontNormal, HudColor(206, 212, 224, 255), bx + 6, 14, bw - 12, 10, line2, 4);
+  FillHudRect(bx + 1, 2, bw - 2, 1.5f, 0.84f, 0.7f, 0.4f, 0.85f);
+  DrawHudText(kKitFontBold, HudColor(246, 214, 136, 255), bx + 6, 4, bw - 12, 10, line1, 4);
+  DrawHudText(kKitFontNormal, HudColor(206, 212, 224, 255), bx + 6, 14, bw - 12, 10, line2, 4);
 }
 
 }  // namespace
@@ -105,12 +91,12 @@ RoomListRect RoomListPopupRect(int rooms) {
 }
 
 void RenderTopBarButton(float x, float y, float w, float h, bool highlighted) {
-  Fill(x + 1, y + 1.5f, w, h, 0, 0, 0, 0.44f);
+  FillHudRect(x + 1, y + 1.5f, w, h, 0, 0, 0, 0.44f);
   if (highlighted)
-    Fill(x, y, w, h, 0.149f, 0.118f, 0.071f, 0.93f);
+    FillHudRect(x, y, w, h, 0.149f, 0.118f, 0.071f, 0.93f);
   else
-    Fill(x, y, w, h, 0.047f, 0.059f, 0.086f, 0.88f);
-  Fill(x + 1, y + 1, w - 2, 0.42f * h, 0.922f, 0.808f, 0.557f, highlighted ? 0.14f : 0.06f);
+    FillHudRect(x, y, w, h, 0.047f, 0.059f, 0.086f, 0.88f);
+  FillHudRect(x + 1, y + 1, w - 2, 0.42f * h, 0.922f, 0.808f, 0.557f, highlighted ? 0.14f : 0.06f);
   if (highlighted)
     Border(x, y, w, h, 0.91f, 0.761f, 0.447f, 0.96f);
   else
@@ -132,10 +118,10 @@ void RenderTopBar(bool mainMenuOpen) {
   draw.EnableAlphaTest(true);
   RenderTopBarButton(2, kBarY, menuW, kBarH, over == TopBarButton::kMenu || mainMenuOpen);
   RenderTopBarButton(menuW + 6, kBarY, roomW, kBarH, over == TopBarButton::kRoom || s.roomListOpen);
-  for (float y : {5.5f, 8.0f, 10.5f}) Fill(7, y, 7, 1, 0.93f, 0.79f, 0.48f, 0.95f);
-  Fill(menuW + 12, 7, 3, 3, 0.41f, 0.9f, 0.57f, 0.95f);
-  Text(kKitFontNormal, HudColor(248, 220, 144, 255), 18, kBarY, menuW - 18, kBarH, kMainMenuButtonText, 1);
-  Text(kKitFontNormal, HudColor(232, 224, 204, 255), menuW + 18, kBarY, roomW - 14, kBarH, GetCurrentRoomName(), 1);
+  for (float y : {5.5f, 8.0f, 10.5f}) FillHudRect(7, y, 7, 1, 0.93f, 0.79f, 0.48f, 0.95f);
+  FillHudRect(menuW + 12, 7, 3, 3, 0.41f, 0.9f, 0.57f, 0.95f);
+  DrawHudText(kKitFontNormal, HudColor(248, 220, 144, 255), 18, kBarY, menuW - 18, kBarH, kMainMenuButtonText, 1);
+  DrawHudText(kKitFontNormal, HudColor(232, 224, 204, 255), menuW + 18, kBarY, roomW - 14, kBarH, GetCurrentRoomName(), 1);
   LogRoomButton(GetCurrentRoomName(), menuW + 6, roomW);
   RenderLocationBox();
   if (over == TopBarButton::kMenu && !mainMenuOpen) RenderTooltipBox(2, 17, "Abre o Menu Principal (F10)");
@@ -170,21 +156,21 @@ void RenderRoomListPopup(const RoomListRect& r, const std::vector<SwitchRoom>& r
   const float x = r.x, y = r.y, w = r.width, h = r.height;
   IKitDrawLayer& draw = KitDraw();
   draw.EnableAlphaTest(true);
-  Fill(x + 2, y + 3, w, h, 0, 0, 0, 0.48f);
-  Fill(x, y, w, h, 0.047f, 0.059f, 0.086f, 0.95f);
-  Fill(x + 1, y + 1, w - 2, 16, 0.094f, 0.11f, 0.157f, 0.94f);
-  Fill(x + 4, y + 17, w - 8, 1, 0.651f, 0.533f, 0.306f, 0.52f);
-  Fill(x, y, w, 1.5f, 0.839f, 0.698f, 0.408f, 0.94f);
-  Fill(x, y + h - 1, w, 1, 0.635f, 0.518f, 0.298f, 0.86f);
-  Fill(x, y + 1, 1, h - 2, 0.635f, 0.518f, 0.298f, 0.86f);
-  Fill(x + w - 1, y + 1, 1, h - 2, 0.635f, 0.518f, 0.298f, 0.86f);
+  FillHudRect(x + 2, y + 3, w, h, 0, 0, 0, 0.48f);
+  FillHudRect(x, y, w, h, 0.047f, 0.059f, 0.086f, 0.95f);
+  FillHudRect(x + 1, y + 1, w - 2, 16, 0.094f, 0.11f, 0.157f, 0.94f);
+  FillHudRect(x + 4, y + 17, w - 8, 1, 0.651f, 0.533f, 0.306f, 0.52f);
+  FillHudRect(x, y, w, 1.5f, 0.839f, 0.698f, 0.408f, 0.94f);
+  FillHudRect(x, y + h - 1, w, 1, 0.635f, 0.518f, 0.298f, 0.86f);
+  FillHudRect(x, y + 1, 1, h - 2, 0.635f, 0.518f, 0.298f, 0.86f);
+  FillHudRect(x + w - 1, y + 1, 1, h - 2, 0.635f, 0.518f, 0.298f, 0.86f);
   const float cx = x + w - 17, cy = y + 3;
   const bool overClose = CheckMouseIn(cx, cy, 12, 12);
   if (overClose) {
-    Fill(cx, cy, 12, 12, 0.259f, 0.196f, 0.094f, 0.92f);
+    FillHudRect(cx, cy, 12, 12, 0.259f, 0.196f, 0.094f, 0.92f);
     Border(cx, cy, 12, 12, 0.925f, 0.776f, 0.463f, 0.88f);
   } else {
-    Fill(cx, cy, 12, 12, 0.071f, 0.086f, 0.125f, 0.92f);
+    FillHudRect(cx, cy, 12, 12, 0.071f, 0.086f, 0.125f, 0.92f);
     Border(cx, cy, 12, 12, 0.58f, 0.471f, 0.275f, 0.88f);
   }
   int hovered = -1;
@@ -192,25 +178,25 @@ void RenderRoomListPopup(const RoomListRect& r, const std::vector<SwitchRoom>& r
     const float ry = 37 + 15 * static_cast<float>(i);
     if (hovered < 0 && CheckMouseIn(x + 4, ry, w - 8, 15)) {
       hovered = static_cast<int>(i);
-      Fill(x + 4, ry, w - 8, 14, 0.769f, 0.627f, 0.345f, 0.22f);
-      Fill(x + 4, ry, 2, 14, 0.894f, 0.745f, 0.431f, 0.92f);
+      FillHudRect(x + 4, ry, w - 8, 14, 0.769f, 0.627f, 0.345f, 0.22f);
+      FillHudRect(x + 4, ry, 2, 14, 0.894f, 0.745f, 0.431f, 0.92f);
     }
     const int load = rooms[i].load;
     if (load >= 100)
-      Fill(x + 9, ry + 5.5f, 3, 3, 0.965f, 0.431f, 0.369f, 0.95f);
+      FillHudRect(x + 9, ry + 5.5f, 3, 3, 0.965f, 0.431f, 0.369f, 0.95f);
     else if (load < 75)
-      Fill(x + 9, ry + 5.5f, 3, 3, 0.431f, 0.894f, 0.573f, 0.95f);
+      FillHudRect(x + 9, ry + 5.5f, 3, 3, 0.431f, 0.894f, 0.573f, 0.95f);
     else
-      Fill(x + 9, ry + 5.5f, 3, 3, 0.965f, 0.792f, 0.376f, 0.95f);
+      FillHudRect(x + 9, ry + 5.5f, 3, 3, 0.965f, 0.792f, 0.376f, 0.95f);
   }
-  Text(kKitFontBold, HudColor(246, 218, 144, 255), x + 8, y + 4, w - 28, 0, "Trocar de Sala", 1);
-  Text(kKitFontBold, overClose ? HudColor(255, 242, 204, 255) : HudColor(210, 188, 138, 255), cx, cy, 12, 12, "x", 3);
+  DrawHudText(kKitFontBold, HudColor(246, 218, 144, 255), x + 8, y + 4, w - 28, 0, "Trocar de Sala", 1);
+  DrawHudText(kKitFontBold, overClose ? HudColor(255, 242, 204, 255) : HudColor(210, 188, 138, 255), cx, cy, 12, 12, "x", 3);
   if (rooms.empty())
-    Text(kKitFontNormal, HudColor(186, 190, 202, 255), x + 6, 39, w - 12, 0, "Nenhuma outra sala disponível", 3);
+    DrawHudText(kKitFontNormal, HudColor(186, 190, 202, 255), x + 6, 39, w - 12, 0, "Nenhuma outra sala disponível", 3);
   for (size_t i = 0; i < rooms.size(); ++i) {
     const float ry = 37 + 15 * static_cast<float>(i);
     const bool hot = static_cast<int>(i) == hovered;
-    Text(kKitFontNormal, hot ? HudColor(255, 232, 162, 255) : HudColor(230, 224, 210, 255), x + 16, ry + 2, w - 56, 0,
+    DrawHudText(kKitFontNormal, hot ? HudColor(255, 232, 162, 255) : HudColor(230, 224, 210, 255), x + 16, ry + 2, w - 56, 0,
          rooms[i].displayName, 1);
     const int load = rooms[i].load;
     char loadText[16];
@@ -219,7 +205,7 @@ void RenderRoomListPopup(const RoomListRect& r, const std::vector<SwitchRoom>& r
     const uint32_t colour = load >= 100 ? HudColor(248, 114, 96, 255)
                             : load < 75 ? HudColor(124, 232, 154, 255)
                                         : HudColor(246, 206, 104, 255);
-    Text(kKitFontNormal, colour, x + 8, ry + 2, w - 16, 0, shown, 4);
+    DrawHudText(kKitFontNormal, colour, x + 8, ry + 2, w - 16, 0, shown, 4);
   }
   KitText().SetTextColor(0xFFFFFFFFu);
   if (hovered >= 0) {
