@@ -1,5 +1,7 @@
 #include "html/RmlHudDocumentHost.h"
 
+#include <utility>
+
 #include "html/RmlDataModels.h"
 #include "html/RmlDocuments.h"
 #include "html/RmlHost.h"
@@ -34,6 +36,10 @@ class RmlHudDocumentHost final : public qx::ui::hud::IHudDocumentHost {
     qxrml::UpdateModel(model.c_str(), DataFromJson(data));
   }
   void ShowDocument(const std::string& document, bool show) override { qxrml::ShowDocument(document.c_str(), show); }
+  void SetClickHandler(const std::string& document, const std::string& attribute,
+                       qx::ui::hud::HudClickHandler handler) override {
+    qxrml::SetClickHandler(document.c_str(), attribute.c_str(), std::move(handler));
+  }
   void RegisterInlineDocument(const std::string& name, const std::string& rml) override {
     qxrml::RegisterInlineDocument(name.c_str(), rml);
   }

@@ -6,78 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
 #include "ui/hud/ExperiencePanel.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenuDocument.h"
 
 namespace qx::ui::hud {
 namespace hud_documents_test {
 
-class RecordingHost final : public IHudDocumentHost {
- public:
-  bool IsPanelEnabled(const std::string& panel) override { return enabled && panel == enabledPanel; }
-  bool IsDocumentVisible(const std::string& document) override { return visible.count(document) != 0; }
-  bool IsDocumentOpen(const std::string& document) override { return open.count(document) != 0; }
-  bool OpenDocumentWithModel(const std::string& document, const std::string& model, const Json::Value& data,
-                             const std::vector<std::string>& events, HudDocumentEventHandler handler) override {
-    std::string line = "open " + document + " " + model;
-    for (const std::string& e : events) line += " " + e;
-    calls.push_back(line);
-    lastModel = data;
-    lastHandler = handler;
-    if (!opens) return false;
-    open.insert(document);
-    visible.insert(document);
-    return true;
-  }
-  void UpdateModel(const std::string& model, const Json::Value& data) override {
-    calls.push_back("update " + model);
-    lastModel = data;
-  }
-  void ShowDocument(const std::string& document, bool show) override {
-    calls.push_back(std::string(show ? "show " : "hide ") + document);
-    if (show)
-      visible.insert(document);
-    else
-      visible.erase(document);
-  }
-  void RegisterInlineDocument(const std::string& name, const std::string& rml) override {
-    calls.push_back("register " + name);
-    registered = rml;
-  }
-  void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) override {
-    calls.push_back("inner " + document + " " + id);
-    inner[id] = rml;
-  }
-  void SetElementProperty(const std::string&, const std::string& id, const std::string& property,
-                          const std::string& value) override {
-    properties[id + "." + property] = value;
-  }
-  void RenderContext(const std::string& document) override { calls.push_back("render " + document); }
-  uint32_t GetUiReloadCount() override { return reloads; }
-
-  bool enabled = true;
-  std::string enabledPanel = kMainMenuDocument;
-  bool opens = true;
-  uint32_t reloads = 0;
-  std::set<std::string> visible, open;
-  std::vector<std::string> calls;
-  Json::Value lastModel;
-  HudDocumentEventHandler lastHandler;
-  std::string registered;
-  std::map<std::string, std::string> inner, properties;
-};
-
 class HudDocumentsTest : public ::testing::Test {
  protected:
   HudDocumentsTest() {
+    host.enabledPanel = kMainMenuDocument;
     SetHudDocumentHost(&host);
     ResetMainMenuDocument();
   }
@@ -85,7 +30,7 @@ class HudDocumentsTest : public ::testing::Test {
     SetHudDocumentHost(nullptr);
     ResetMainMenuDocument();
   }
-  RecordingHost host;
+  documenttest::RecordingHudDocumentHost host;
 };
 
 TEST_F(HudDocumentsTest, TheMenuModelNamesEachEntryWithItsIconKeyAndBadge) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/KeyStates.h"
 
@@ -535,10 +537,77 @@ TEST_F(SkillPanelTest, TheDocumentsChosenSkillIsTakenOnlyWithinTheListedSlots) {
     list.Update();
     EXPECT_EQ(hero->CurrentSkillSlot, c.current);
   }
+  list.SetListOpen(true);
   list.OnSkillPanelEvent("skill_panel_close", "", 0);
   EXPECT_TRUE(list.IsListOpen()) << "the request waits for the frame";
   list.Update();
   EXPECT_FALSE(list.IsListOpen());
+}
+
+TEST_F(SkillPanelTest, AChosenSkillBecomesCurrentAndClosesThePanel) {
+  hero->CurrentSkillSlot = 0;
+  list.OnSkillPanelEvent("skill_cell", "1", 0);
+  list.Update();
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  EXPECT_FALSE(list.IsListOpen());
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
+  // A slot without a skill is dropped and leaves the panel open.
+  list.SetListOpen(true);
+  list.OnSkillPanelEvent("skill_cell", "5", 0);
+  list.Update();
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  EXPECT_TRUE(list.IsListOpen());
+}
+
+TEST_F(SkillPanelTest, TheDocumentMergesItsModelOnlyWhenItsSignatureChangesAndHidesAfterARebuild) {
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = "SkillPanel";
+  SetHudDocumentHost(&host);
+  list.SetHotKey(4, 1);
+  list.Render();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"open SkillPanel SkillPanelData", "show SkillPanel",
+                                                  "click SkillPanel skill"}));
+  EXPECT_TRUE(Bitmaps().empty()) << "the document draws instead of the classic panel";
+  const Json::Value& skills = host.lastModel["SkillList"];
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ(host.lastModel["Title"].asString(), "SKILL");
+  EXPECT_EQ(skills[0]["Index"].asInt(), 0);
+  EXPECT_EQ(skills[0]["Selected"].asInt(), 1);
+  EXPECT_EQ(skills[0]["HasKey"].asInt(), 0);
+  EXPECT_DOUBLE_EQ(skills[1]["Left"].asDouble(), 66.4 + 7.2);
+  EXPECT_DOUBLE_EQ(skills[1]["Top"].asDouble(), 6);
+  EXPECT_EQ(skills[1]["HasKey"].asInt(), 1);
+  EXPECT_EQ(skills[1]["Number"].asInt(), 4);
+  EXPECT_EQ(skills[1]["Locked"].asInt(), 0);
+  // The same frame again: nothing is sent.
+  host.calls.clear();
+  list.Render();
+  EXPECT_TRUE(host.calls.empty());
+  // The current skill changes: one merge.
+  hero->CurrentSkillSlot = 1;
+  list.Render();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"update SkillPanelData"}));
+  EXPECT_EQ(host.lastModel["SkillList"][1]["Selected"].asInt(), 1);
+  // The host's clicks reach the panel.
+  ASSERT_TRUE(host.clickHandler);
+  host.clickHandler("skill_panel_close", "", 0);
+  list.Update();
+  EXPECT_FALSE(list.IsListOpen());
+  // Open again, then the HTML UI is rebuilt: the document is hidden.
+  list.SetListOpen(true);
+  host.calls.clear();
+  list.Render();
+  host.reloads = 3;
+  list.Update();
+  EXPECT_EQ(host.calls.back(), "hide SkillPanel");
+  // A document that does not open leaves the classic panel.
+  host.calls.clear();
+  host.open.clear();
+  host.visible.clear();
+  host.opens = false;
+  list.Render();
+  EXPECT_FALSE(Bitmaps().empty());
+  SetHudDocumentHost(nullptr);
 }
 
 TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {

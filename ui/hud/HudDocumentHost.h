@@ -1,4 +1,4 @@
-// What the HUD's HTML documents (the main menu, the experience panel) ask
+// What the HUD's HTML documents (the main menu, the skill panel, the experience panel) ask
 // of the HTML host, which lives above this floor; the host registers itself
 // at start-up. Without it every call answers as a host that did not start,
 // so each panel keeps its classic drawing.
@@ -16,6 +16,9 @@ namespace qx::ui::hud {
 // A data event of a document: its name and its arguments (an array of
 // bools, numbers and texts).
 using HudDocumentEventHandler = std::function<void(const std::string& event, const Json::Value& arguments)>;
+// A click on an element of a document that carries the attribute: the
+// element's id, the attribute's value and the button (0 left).
+using HudClickHandler = std::function<void(const std::string& id, const std::string& value, int button)>;
 
 class IHudDocumentHost {
  public:
@@ -34,6 +37,8 @@ class IHudDocumentHost {
   }
   virtual void UpdateModel(const std::string& /*model*/, const Json::Value& /*data*/) {}
   virtual void ShowDocument(const std::string& /*document*/, bool /*show*/) {}
+  virtual void SetClickHandler(const std::string& /*document*/, const std::string& /*attribute*/,
+                               HudClickHandler /*handler*/) {}
   // The RML text a document of that name opens from.
   virtual void RegisterInlineDocument(const std::string& /*name*/, const std::string& /*rml*/) {}
   virtual void SetElementInnerRml(const std::string& /*document*/, const std::string& /*id*/,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <jsoncpp/json/json.h>
+
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -113,6 +115,17 @@ class CNewUISkillList : public CNewUIObj {
   void OnSkillPanelEvent(const std::string& elementId, const std::string& value, int kind);
   // Takes the document's close request and chosen skill (once a frame, from Update).
   void UpdateSkillPanelDocument();
+  // The "SkillPanel" document over "SkillPanelData" while the list is open in
+  // look 6: opened once, its model merged only when its signature changes.
+  // False when the panel is off or the document cannot open (the classic
+  // panel draws then).
+  bool ShowSkillPanelDocument();
+  // The model of the learned skills (at most 40 entries) and its signature.
+  Json::Value BuildSkillPanelModel(std::string& signature);
+  // Hides the document once the HTML UI was rebuilt since it was built.
+  void CloseSkillPanelOnReload();
+  // Hides the document this list showed (the list closed).
+  void HideSkillPanelDocument();
   int PanelTab() const { return panelTab_; }
   int PanelKeyRow() const { return panelKeyRow_; }
   int DraggedSkill() const { return draggedSkill_; }
@@ -156,6 +169,9 @@ class CNewUISkillList : public CNewUIObj {
   int16_t previousSkill_ = 0;
   bool panelCloseRequested_ = false;
   int panelChosenSlot_ = -1;
+  bool panelDocOpened_ = false;
+  std::string panelDocSignature_;
+  uint32_t panelDocReloadCount_ = 0;
 
   // Query state of GetSkillIconTexture.
   bool queryMode_ = false;
