@@ -109,6 +109,7 @@
 #include "ui/character/BuffIconBar.h"
 #include "world/character/Buff.h"
 #include "scenes/login/ServerListManager.h"
+#include "scenes/login/SwitchRooms.h"
 #include "net/answers/HeroVitalsAnswers.h"
 #include "ui/vault/StorageInventory.h"
 #include "scenes/SceneState.h"
@@ -188,6 +189,8 @@ void WireClientServices() {
     qx::game::HeroControl().AttackRepeatMode = -1;
     qx::game::HeroControl().PointedCharacter = -1;
   };
+  // The top bar's room switch reads the rooms and the selection of the server list.
+  qx::scenes::RegisterRoomSwitchHooks();
   // The auto-hunt helper reaches the inventory, paths, skills, windows and chat log;
   // the HUD's helper buttons and keys read whether it runs.
   qx::game::RegisterHelperServices();

@@ -31,6 +31,7 @@
 #include "html/ItemPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
+#include "html/RmlHudDocumentHost.h"
 #include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
 #include "platform/DisplayConnection.h"
@@ -269,6 +270,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterItemPanels();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
+  qxrml::RegisterHudDocumentHost();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/hud/InstantHuntingLog.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/MasterSkillTree.h"
+#include "ui/hud/RoomSwitch.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "ui/overhead/InvasionManager.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
@@ -111,5 +112,7 @@ void HeroStateService::RefreshDarkSpirit() {
 }
 
 bool HeroStateService::IsGemBundleItem(int itemType) { return world::GetGemBundleIndex(itemType, 0, false) != -1; }
+
+void HeroStateService::ShowRoomSwitchResult(int result, int detail) { ui::hud::ShowRoomSwitchResult(result, detail); }
 
 }  // namespace qx::game

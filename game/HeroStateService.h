@@ -20,6 +20,8 @@ void SetSelectedServerFlagsReader(SelectedServerFlagsReader reader);
 class HeroStateService final : public network::IHeroStateServices {
  public:
   void ShowMessageBox(const std::string& text) override;
+  // The top bar's room-switch result: its notice in the chat.
+  void ShowRoomSwitchResult(int result, int detail) override;
   // The main frame's experience gain (its flash and the gain it shows).
   void ShowExperienceGain(uint64_t oldExperience, uint64_t gain, bool master) override;
   void ChangeHeroItem(int position, const uint8_t* itemBytes12) override;

@@ -5,6 +5,7 @@
 #include "html/RmlDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlInput.h"
+#include "html/RmlJsonData.h"
 #include "html/RmlSettings.h"
 #include "html/RmlUtf8.h"
 #include "ui/hud/MasterSkillTreePanel.h"
@@ -13,40 +14,17 @@ namespace qxrml {
 
 namespace {
 
-Data ToData(const Json::Value& value) {
-  switch (value.type()) {
-    case Json::booleanValue: return Data(value.asBool());
-    case Json::intValue:
-    case Json::uintValue: return Data(value.asInt());
-    case Json::realValue: return Data(value.asDouble());
-    case Json::stringValue: return Data(EnsureUtf8(value.asCString()));
-    case Json::arrayValue: {
-      Data list;
-      list.MakeArray();
-      for (const Json::Value& element : value) list.Append() = ToData(element);
-      return list;
-    }
-    case Json::objectValue: {
-      Data object;
-      object.MakeObject();
-      for (const std::string& key : value.getMemberNames()) object[key] = ToData(value[key]);
-      return object;
-    }
-    default: return Data();
-  }
-}
-
 class RmlMasterPanelHost final : public qx::ui::hud::IMasterPanelHost {
  public:
   bool IsActive() override { return qxrml::IsActive(); }
   bool IsPanelEnabled(const std::string& panel) override { return qxrml::IsPanelEnabled(panel); }
   bool IsDocumentVisible(const std::string& document) override { return qxrml::IsDocumentVisible(document.c_str()); }
   bool OpenDocumentWithModel(const std::string& document, const std::string& model, const Json::Value& data) override {
-    const Data tree = ToData(data);
+    const Data tree = DataFromJson(data);
     return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &tree, nullptr, nullptr);
   }
   void UpdateModel(const std::string& model, const Json::Value& data) override {
-    qxrml::UpdateModel(model.c_str(), ToData(data));
+    qxrml::UpdateModel(model.c_str(), DataFromJson(data));
   }
   void ShowDocument(const std::string& document, bool show) override { qxrml::ShowDocument(document.c_str(), show); }
   void SetClickHandler(const std::string& document, const std::string& attribute,

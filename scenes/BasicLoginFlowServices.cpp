@@ -12,6 +12,7 @@
 #include "ui/social/SocialWindowSet.h"
 #include "scenes/login/ServerListManager.h"
 #include "scenes/login/ServerSelWin.h"
+#include "scenes/login/SwitchRooms.h"
 #include "scenes/winkit/LoginFlowWindows.h"
 #include "scenes/winkit/Win.h"
 #include "ui/kit/MessageBoxHelpers.h"
@@ -32,6 +33,8 @@ CServerSelWin* ServerSelWindow() {
 }  // namespace
 
 void BasicLoginFlowServices::DropFriendLists() { ui::social::ResetSocial(); }
+
+void BasicLoginFlowServices::CompleteRoomSwitch(bool ok) { CompleteRoomSwitchSelection(ok); }
 
 void BasicLoginFlowServices::ResetUpdaterState() {
   GetUpdaterService().Reset();

@@ -40,7 +40,8 @@ class BasicLoginFlowServices : public ILoginFlowServices {
   void ContinueServerMove() override {}
   void SetServerMoveTarget(const std::string&, uint16_t, const std::array<uint32_t, 4>&) override {}
   void ResetServerMove() override {}
-  void CompleteRoomSwitch(bool) override {}
+  // A pending room switch of the top bar completes; ok selects its room.
+  void CompleteRoomSwitch(bool ok) override;
   void CancelPendingTeleport() override;
   void ResetPortal() override;
   void ClearGuildMarks() override {}

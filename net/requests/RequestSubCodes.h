@@ -32,6 +32,9 @@ inline constexpr uint8_t kSubSaveGameOptions = 0x30;
 // The HUD's latency probe: one counter byte that the server echoes under the
 // answer sub-code 0xDD.
 inline constexpr uint8_t kSubLatencyProbe = 0xDD;
+// The HUD's room switch: the server code of the room asked for; the game
+// server answers under the result sub-code 0xB5.
+inline constexpr uint8_t kSubRoomSwitch = 0xB5;
 
 // Server move (head 0xB1) and the item box request (head 0x3F).
 inline constexpr uint8_t kServerMoveHead = 0xB1;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/KeyStates.h"
 
@@ -402,7 +404,7 @@ TEST_F(SkillIconTest, AClickOnACellOfTheOpenListChoosesItsSkillAndShutsTheList) 
 }
 
 // The look-6 panel with skills 19 and 20 in slots 0 and 1: its first cells
-// lie at (px + 17, py + 62) and (px + 45, py + 62), its hot-key row at
+// lie at (px + 13, py + 64) and (px + 41, py + 64), its hot-key row at
 // (px + 23 + 30 c, py + 196).
 class SkillPanelTest : public SkillIconTest {
  protected:
@@ -442,7 +444,7 @@ TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChooses
     SCOPED_TRACE(c.name);
     for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
     hero->CurrentSkillSlot = 0;
-    const float cellX = px + 45 + 10, cellY = py + 62 + 10;
+    const float cellX = px + 41 + 10, cellY = py + 64 + 10;
     EXPECT_FALSE(Frame(cellX, cellY, true)) << "the press on a cell starts a drag";
     EXPECT_EQ(list.DraggedSkill(), 1);
     EXPECT_FALSE(Frame(cellX + c.moveBy, cellY, true));
@@ -463,12 +465,54 @@ TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKey
   std::vector<std::pair<float, float>> icons;
   for (const kittest::DrawCall& call : Bitmaps()) icons.emplace_back(call.x, call.y);
   const std::vector<std::pair<float, float>> expected{
-      {px + 17 + 2, py + 62 + 1}, {px + 45 + 2, py + 62 + 1}, {px + 25 + 30, py + 197}};  // cells 0, 1; key 2
+      {px + 13 + 2, py + 64 + 1}, {px + 41 + 2, py + 64 + 1}, {px + 25 + 30, py + 197}};  // cells 0, 1; key 2
   EXPECT_EQ(icons, expected);
   draw.calls.clear();
   list.SetListOpen(false);
   list.Render();
   EXPECT_TRUE(Bitmaps().empty()) << "a shut panel draws nothing";
+}
+
+TEST_F(SkillPanelTest, APageHoldsEighteenCellsAndThePageIsClampedToTheList) {
+  // Skills that never list: id 0, 67..72, the pet commands 120..123 on tab 0,
+  // and use types 1 and 3.
+  SetSkill(30, 1, 0);
+  SetSkill(31, 3, 0);
+  for (int p = 0; p < 150; ++p) attr.skills[p] = 0;
+  const int unlisted[] = {67, 70, 72, 120, 123, 30, 31};
+  for (size_t i = 0; i < std::size(unlisted); ++i) attr.skills[i] = static_cast<uint16_t>(unlisted[i]);
+  const struct {
+    const char* name;
+    int listed;  // skills 19 from position 10 on
+    int tab, page;
+    int pages, shownPage, cells;
+  } kCases[] = {
+      {"no listable skill: one page", 0, 0, 0, 1, 0, 0},
+      {"eighteen fill one page", 18, 0, 0, 1, 0, 18},
+      {"nineteen make a second page of one", 19, 0, 1, 2, 1, 1},
+      {"a page past the end is lowered", 40, 0, 9, 3, 2, 4},
+      {"a negative page is raised", 40, 0, -3, 3, 0, 18},
+      {"the pet tab without a dark spirit is empty", 40, 1, 0, 1, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    for (int p = 10; p < 150; ++p) attr.skills[p] = p < 10 + c.listed ? 19 : 0;
+    list.SetPanelTab(c.tab);
+    list.SetPanelPage(c.page);
+    std::vector<CNewUISkillList::PanelCell> cells;
+    int pages = 0;
+    list.CollectPanelPage(cells, pages);
+    EXPECT_EQ(pages, c.pages) << c.name;
+    EXPECT_EQ(list.PanelPage(), c.shownPage) << c.name;
+    ASSERT_EQ(cells.size(), static_cast<size_t>(c.cells)) << c.name;
+    if (cells.empty()) continue;
+    EXPECT_EQ(cells[0].slot, 10 + 18 * c.shownPage) << c.name;
+    EXPECT_FLOAT_EQ(cells[0].x, px + 13) << c.name;
+    EXPECT_FLOAT_EQ(cells[0].y, py + 64) << c.name;
+    if (cells.size() >= 8) {
+      EXPECT_FLOAT_EQ(cells[7].x, px + 13 + 28) << c.name << ": cell 7 is the second of row 1";
+      EXPECT_FLOAT_EQ(cells[7].y, py + 64 + 34) << c.name;
+    }
+  }
 }
 
 TEST_F(SkillPanelTest, TheDocumentsChosenSkillIsTakenOnlyWithinTheListedSlots) {
@@ -493,10 +537,77 @@ TEST_F(SkillPanelTest, TheDocumentsChosenSkillIsTakenOnlyWithinTheListedSlots) {
     list.Update();
     EXPECT_EQ(hero->CurrentSkillSlot, c.current);
   }
+  list.SetListOpen(true);
   list.OnSkillPanelEvent("skill_panel_close", "", 0);
   EXPECT_TRUE(list.IsListOpen()) << "the request waits for the frame";
   list.Update();
   EXPECT_FALSE(list.IsListOpen());
+}
+
+TEST_F(SkillPanelTest, AChosenSkillBecomesCurrentAndClosesThePanel) {
+  hero->CurrentSkillSlot = 0;
+  list.OnSkillPanelEvent("skill_cell", "1", 0);
+  list.Update();
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  EXPECT_FALSE(list.IsListOpen());
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
+  // A slot without a skill is dropped and leaves the panel open.
+  list.SetListOpen(true);
+  list.OnSkillPanelEvent("skill_cell", "5", 0);
+  list.Update();
+  EXPECT_EQ(hero->CurrentSkillSlot, 1);
+  EXPECT_TRUE(list.IsListOpen());
+}
+
+TEST_F(SkillPanelTest, TheDocumentMergesItsModelOnlyWhenItsSignatureChangesAndHidesAfterARebuild) {
+  documenttest::RecordingHudDocumentHost host;
+  host.enabledPanel = "SkillPanel";
+  SetHudDocumentHost(&host);
+  list.SetHotKey(4, 1);
+  list.Render();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"open SkillPanel SkillPanelData", "show SkillPanel",
+                                                  "click SkillPanel skill"}));
+  EXPECT_TRUE(Bitmaps().empty()) << "the document draws instead of the classic panel";
+  const Json::Value& skills = host.lastModel["SkillList"];
+  ASSERT_EQ(skills.size(), 2u);
+  EXPECT_EQ(host.lastModel["Title"].asString(), "SKILL");
+  EXPECT_EQ(skills[0]["Index"].asInt(), 0);
+  EXPECT_EQ(skills[0]["Selected"].asInt(), 1);
+  EXPECT_EQ(skills[0]["HasKey"].asInt(), 0);
+  EXPECT_DOUBLE_EQ(skills[1]["Left"].asDouble(), 66.4 + 7.2);
+  EXPECT_DOUBLE_EQ(skills[1]["Top"].asDouble(), 6);
+  EXPECT_EQ(skills[1]["HasKey"].asInt(), 1);
+  EXPECT_EQ(skills[1]["Number"].asInt(), 4);
+  EXPECT_EQ(skills[1]["Locked"].asInt(), 0);
+  // The same frame again: nothing is sent.
+  host.calls.clear();
+  list.Render();
+  EXPECT_TRUE(host.calls.empty());
+  // The current skill changes: one merge.
+  hero->CurrentSkillSlot = 1;
+  list.Render();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"update SkillPanelData"}));
+  EXPECT_EQ(host.lastModel["SkillList"][1]["Selected"].asInt(), 1);
+  // The host's clicks reach the panel.
+  ASSERT_TRUE(host.clickHandler);
+  host.clickHandler("skill_panel_close", "", 0);
+  list.Update();
+  EXPECT_FALSE(list.IsListOpen());
+  // Open again, then the HTML UI is rebuilt: the document is hidden.
+  list.SetListOpen(true);
+  host.calls.clear();
+  list.Render();
+  host.reloads = 3;
+  list.Update();
+  EXPECT_EQ(host.calls.back(), "hide SkillPanel");
+  // A document that does not open leaves the classic panel.
+  host.calls.clear();
+  host.open.clear();
+  host.visible.clear();
+  host.opens = false;
+  list.Render();
+  EXPECT_FALSE(Bitmaps().empty());
+  SetHudDocumentHost(nullptr);
 }
 
 TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {

@@ -23,6 +23,7 @@
 #include "tests/support/HeroStateFrameWriter.h"
 #include "tests/support/MoveCombatFrameWriter.h"
 #include "tests/support/PeerCipher.h"
+#include "tests/support/RoomSwitchFrames.h"
 #include "tests/support/ServerMoveFrames.h"
 #include "tools/demo/DemoPetStatus.h"
 #include "tools/demo/DemoScriptWindowData.h"
@@ -298,6 +299,7 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
   if (body.size() < 2) return {};
   // The HUD's latency probe goes back at once with its counter.
   if (const int probe = ReadLatencyProbe(body); probe >= 0) return {MakeLatencyProbeEcho(static_cast<uint8_t>(probe))};
+  if (const int room = ReadRoomSwitchRequest(body); room >= 0) return AnswerRoomSwitch(room);
   if (body[1] == 0x00) {
     log_("character list sent");
     return {MakeCharacterList(roster_, kDemoSpecialClassCount), MakeClassUnlockAnswer(kDemoClassUnlockBits)};
@@ -335,6 +337,24 @@ std::vector<Bytes> DemoRequestReader::AnswerScriptWindowData(const Bytes& body) 
     return {};
   }
   return *answers;
+}
+
+// A room switch of the top bar: every room is served by this one game
+// server, so an open room is accepted and the change of server names this
+// server again; the client reconnects and authenticates as after a server move.
+std::vector<Bytes> DemoRequestReader::AnswerRoomSwitch(int code) {
+  if (!world_.Entered()) {
+    log_("a room switch before the world entry: refused");
+    return {MakeRoomSwitchResult(1)};
+  }
+  const auto room = std::find_if(data_.servers.begin(), data_.servers.end(),
+                                 [code](const ServerListEntry& s) { return s.code == code; });
+  if (room == data_.servers.end() || room->load >= 100) {
+    log_("room switch to room " + std::to_string(code) + ": no such open room");
+    return {MakeRoomSwitchResult(2)};
+  }
+  log_("room switch to room " + std::to_string(code) + ": back to 127.0.0.1:" + std::to_string(gamePort_));
+  return {MakeRoomSwitchResult(0), MakeServerMoveTarget("127.0.0.1", gamePort_, kDemoServerMoveCodes)};
 }
 
 // The move's authentication stands for the login: the account must be one of

@@ -125,6 +125,7 @@ class DemoRequestReader {
   // servers has read it on the first server already).
   std::vector<Bytes> EnterWorldAs(const std::string& name, const JoinMapFields& where, bool noticeBox = true);
   std::vector<Bytes> AnswerServerMoveAuth(const PeerFrame& frame);
+  std::vector<Bytes> AnswerRoomSwitch(int code);
   std::vector<Bytes> KeepOptions(const Bytes& body);
   std::vector<Bytes> AnswerScriptWindowData(const Bytes& body);
   DemoSavedOptions& SavedOptions() { return savedOptions_ != nullptr ? *savedOptions_ : ownOptions_; }

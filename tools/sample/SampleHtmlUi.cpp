@@ -10,6 +10,7 @@
 #include "tests/support/ItemDocumentWriter.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
+#include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 
 namespace qx::sample {
@@ -110,6 +111,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleMapDocuments(root);
   WriteSampleMasterWinDocument(root);
   test::WriteItemDocuments(root);
+  WriteSampleHudDocuments(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -117,7 +119,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("CharSelect", loginFlowPanels ? 1 : 0)
       .Key("MiniMapHud", 1)
       .Key("MiniMapTooltip", 1)
-      .Key("MasterWin", 1);
+      .Key("MasterWin", 1)
+      .Key("SolsticeMenu", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

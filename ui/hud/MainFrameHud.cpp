@@ -15,12 +15,16 @@
 #include "audio/AudioService.h"
 #include "text/GlobalText.h"
 #include "text/TextArgFormat.h"
+#include "ui/hud/ExperiencePanel.h"
 #include "ui/hud/FrameRateBox.h"
 #include "ui/hud/HudFont.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/MainMenuDocument.h"
+#include "ui/hud/QuestTracker.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/TopBar.h"
 #include "ui/hud/LetterNotification.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
@@ -62,7 +66,6 @@ std::string CommifyDigits(const std::string& text) {
   return out;
 }
 
-std::string Grouped(uint64_t value) { return CommifyDigits(std::to_string(value)); }
 
 float Fraction(uint32_t current, uint32_t maximum) {
   if (maximum == 0) return 0.0f;
@@ -226,17 +229,17 @@ void CNewUIMainFrameWindow::RenderHudNumbers() {
   text.SetFontHandle(fontA);
   text.SetTextColor(HudColor(255, 242, 191, 255));
   const int numberY = static_cast<int>(m.ArtY(kOrbY) - 6);
-  text.RenderText(static_cast<int>(OrbLeft(m, kLifeX)), numberY, Grouped(std::min(a->life, a->life_max)).c_str(),
+  text.RenderText(static_cast<int>(OrbLeft(m, kLifeX)), numberY, FormatGroupedNumber(std::min(a->life, a->life_max)).c_str(),
                   static_cast<int>(d), 0, 3);
-  text.RenderText(static_cast<int>(OrbLeft(m, kManaX)), numberY, Grouped(std::min(a->mana, a->mana_max)).c_str(),
+  text.RenderText(static_cast<int>(OrbLeft(m, kManaX)), numberY, FormatGroupedNumber(std::min(a->mana, a->mana_max)).c_str(),
                   static_cast<int>(d), 0, 3);
   text.SetFontHandle(fontC);
   text.SetTextColor(HudColor(255, 246, 228, 255));
   const int barY = static_cast<int>(m.ArtY(73));
   const int barH = static_cast<int>(9 * s + 0.5f);
-  text.RenderText(static_cast<int>(m.ArtX(287)), barY, Grouped(std::min(a->shield, a->shield_max)).c_str(),
+  text.RenderText(static_cast<int>(m.ArtX(287)), barY, FormatGroupedNumber(std::min(a->shield, a->shield_max)).c_str(),
                   static_cast<int>(292 * s), barH, 1);
-  text.RenderText(static_cast<int>(m.ArtX(638)), barY, Grouped(std::min(a->skill_mana, a->skill_mana_max)).c_str(),
+  text.RenderText(static_cast<int>(m.ArtX(638)), barY, FormatGroupedNumber(std::min(a->skill_mana, a->skill_mana_max)).c_str(),
                   static_cast<int>(304 * s), barH, 4);
   text.SetTextColor(savedColor);
   text.SetBgColor(savedBg);
@@ -308,6 +311,10 @@ void CNewUIMainFrameWindow::RenderExperienceBar() {
   std::snprintf(label, sizeof label, "EXP %d%%", rate < 0 ? 100 : rate);
   text.RenderText(static_cast<int>(OrbLeft(m, kLifeX)), y, label, d, 0, 3);
   text.SetTextColor(0xFFFFFFFFu);
+  if (CheckMouseIn(bx, by, bw, 5)) {
+    const int level = master ? hooks.masterExperience().level : a->level;
+    RenderExperiencePanel(master, level, current, start, next);
+  }
 }
 
 void CNewUIMainFrameWindow::RenderStatusLabels() {
@@ -357,7 +364,12 @@ void CNewUIMainFrameWindow::RenderHud() {
   RenderStatusLabels();
   if (IsFrameRateBoxOn()) RenderFrameRateBox(m);
   RenderStatisticsLines(m);
-  if (mainMenuOpen_) RenderMainMenuPanel();
+  RenderQuestTrackerFrame();
+  RenderTopBar(mainMenuOpen_);
+  if (mainMenuOpen_)
+    RenderMainMenuPanel();
+  else
+    HideMainMenuDocument();
   RenderLetterNotification();
   draw.EnableAlphaTestWhite();
 }

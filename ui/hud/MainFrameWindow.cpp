@@ -7,6 +7,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "app/SceneId.h"
 #include "audio/AudioService.h"
 #include "assets/BitmapLoading.h"
 #include "net/requests/InventoryWindows.h"
@@ -15,6 +16,7 @@
 #include "platform/VirtualKeys.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainMenuDocument.h"
 #include "ui/hud/HotKeyNeighbours.h"
 #include "ui/hud/HudNeighbours.h"
 #include "ui/hud/MainMenu.h"
@@ -234,6 +236,7 @@ void CNewUIMainFrameWindow::Rescale(double, double) {
 }
 
 bool CNewUIMainFrameWindow::Update() {
+  WatchMainMenuDocument(client::CurrentSceneId == client::kSceneMainGame);
   if (gainFlash_ && client::GetClientTickCount() - gainFlashTick_ >= 2000) {
     gainFlash_ = false;
     gainedExp_ = 0;

@@ -132,6 +132,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   void PlayLowLifeWarning();
   void RenderClassicHud();
   bool UpdateMainMenuMouse();
+  // The top bar's room list and buttons; true when they took the mouse.
+  bool UpdateTopBarMouse();
   void RenderQuestBlink();
   void RenderFriendHighlight();
   void RenderLookOneTwoButtons();

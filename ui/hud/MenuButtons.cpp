@@ -17,7 +17,11 @@
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/MainMenu.h"
+#include "ui/hud/MainMenuDocument.h"
+#include "ui/hud/QuestTracker.h"
+#include "ui/hud/TopBar.h"
 #include "ui/kit/DeferredDraws.h"
 #include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
@@ -357,6 +361,20 @@ void CNewUIMainFrameWindow::ToggleMainMenu() {
 
 bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
+  // The document takes its own clicks; its choice waits here.
+  if (GetMainMenuDocumentState().shown && HudDocumentHost().IsDocumentVisible(kMainMenuDocument)) {
+    const int choice = TakeMainMenuChoice();
+    if (choice == kMainMenuDismiss) {
+      mainMenuOpen_ = false;
+      HideMainMenuDocument();
+      Click();
+    } else if (choice >= 0 && choice < static_cast<int>(entries.size())) {
+      mainMenuOpen_ = false;
+      HideMainMenuDocument();
+      ActivateMenuEntry(entries[static_cast<size_t>(choice)]);
+    }
+    return false;
+  }
   const MainMenuPanelGeometry g = MainMenuPanelFor(static_cast<int>(entries.size()));
   if (LeftReleasedIn(g.CloseX(), g.CloseY(), 10, 11) || LeftReleasedIn(g.ButtonX(), g.ButtonY(), 84, 18)) {
     ToggleMainMenu();
@@ -371,8 +389,29 @@ bool CNewUIMainFrameWindow::UpdateMainMenuMouse() {
   return CheckMouseIn(g.x, g.y, g.width, g.height);
 }
 
+// The look-6 top bar before anything else: the room list, then its two buttons.
+bool CNewUIMainFrameWindow::UpdateTopBarMouse() {
+  if (UpdateRoomListMouse()) return true;
+  const TopBarButton over = TopBarButtonUnderMouse();
+  if (over == TopBarButton::kNone) return false;
+  if (IsKeyRelease(kKeyLeftButton)) {
+    if (over == TopBarButton::kMenu) {
+      GetRoomSwitchState().roomListOpen = false;
+      ToggleMainMenu();
+    } else if (PressRoomButton()) {
+      mainMenuOpen_ = false;
+    }
+  }
+  return true;
+}
+
 bool CNewUIMainFrameWindow::UpdateMouseEvent() {
-  if (!IsVisible()) return true;
+  if (!IsVisible()) {
+    GetRoomSwitchState().roomListOpen = false;
+    return true;
+  }
+  if (look_ == 6 && UpdateTopBarMouse()) return false;
+  if (look_ == 6 && UpdateQuestTrackerMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
@@ -385,6 +424,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
 }
 
 void CNewUIMainFrameWindow::RenderMainMenuPanel() {
+  if (UpdateMainMenuDocument()) return;
   const std::vector<MainMenuEntry>& entries = GetMainMenuEntries();
   const int n = static_cast<int>(entries.size());
   const MainMenuPanelGeometry g = MainMenuPanelFor(n);

@@ -236,6 +236,7 @@ void CNewUISkillList::UseHotKey(int slot) {
 
 bool CNewUISkillList::Update() {
   if (world::Hero == nullptr) return true;
+  CloseSkillPanelOnReload();
   UpdateSkillPanelDocument();
   const int current = world::Hero->CurrentSkillSlot;
   const int j = FindHotKeySlot(current);
@@ -582,10 +583,16 @@ bool CNewUISkillList::UpdateExpandedListMouse(int look, bool click, bool held) {
 
 bool CNewUISkillList::Render() {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  if (a == nullptr || a->skill_number == 0 || !listOpen_) return true;
+  if (a == nullptr || a->skill_number == 0 || !listOpen_) {
+    HideSkillPanelDocument();
+    return true;
+  }
   const int look = GetHudLook();
-  if (look == 6) RenderPanel();
-  else RenderExpandedList(look);
+  if (look == 6) {
+    if (!ShowSkillPanelDocument()) RenderPanel();
+  } else {
+    RenderExpandedList(look);
+  }
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <jsoncpp/json/json.h>
+
 #include "ui/kit/NewUIWindow.h"
 
 namespace qx::ui {
@@ -92,9 +94,15 @@ class CNewUISkillList : public CNewUIObj {
   };
   // The panel's corner for the screen and HUD scale.
   static void PanelOrigin(float& px, float& py);
-  // The cells of the tab's page (tab 0 the hero's skills, 1 the pet
-  // commands); returns the page count (at least 1).
-  int BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const;
+  // The positions a panel tab lists: tab 1 the pet commands (120..123 with
+  // a skill, only with a dark spirit); tab 0 every position 0..149 but skill
+  // ids 0, 67..72 and 120..123 and skills of use type 1 or 3.
+  std::vector<int> PanelPositions(int tab) const;
+  // The cells of the shown page of the tab and the page count (at least 1);
+  // the page is clamped into 0..pageCount - 1.
+  void CollectPanelPage(std::vector<PanelCell>& cells, int& pageCount);
+  void SetPanelTab(int tab) { panelTab_ = tab; }
+  void SetPanelPage(int page) { panelPage_ = page; }
   // The look-6 skill panel takes the mouse: drags to the hot-key row, the
   // close box, tabs, page arrows, window buttons, hot-key cells and skill
   // cells. False while it holds the mouse.
@@ -107,6 +115,17 @@ class CNewUISkillList : public CNewUIObj {
   void OnSkillPanelEvent(const std::string& elementId, const std::string& value, int kind);
   // Takes the document's close request and chosen skill (once a frame, from Update).
   void UpdateSkillPanelDocument();
+  // The "SkillPanel" document over "SkillPanelData" while the list is open in
+  // look 6: opened once, its model merged only when its signature changes.
+  // False when the panel is off or the document cannot open (the classic
+  // panel draws then).
+  bool ShowSkillPanelDocument();
+  // The model of the learned skills (at most 40 entries) and its signature.
+  Json::Value BuildSkillPanelModel(std::string& signature);
+  // Hides the document once the HTML UI was rebuilt since it was built.
+  void CloseSkillPanelOnReload();
+  // Hides the document this list showed (the list closed).
+  void HideSkillPanelDocument();
   int PanelTab() const { return panelTab_; }
   int PanelKeyRow() const { return panelKeyRow_; }
   int DraggedSkill() const { return draggedSkill_; }
@@ -150,6 +169,9 @@ class CNewUISkillList : public CNewUIObj {
   int16_t previousSkill_ = 0;
   bool panelCloseRequested_ = false;
   int panelChosenSlot_ = -1;
+  bool panelDocOpened_ = false;
+  std::string panelDocSignature_;
+  uint32_t panelDocReloadCount_ = 0;
 
   // Query state of GetSkillIconTexture.
   bool queryMode_ = false;

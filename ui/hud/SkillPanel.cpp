@@ -4,16 +4,20 @@
 // buttons, the hot-key cells and the skill cells).
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "app/InputState.h"
+#include "app/Preferences.h"
+#include "assets/GlobalBitmap.h"
 #include "assets/CharacterAttribute.h"
 #include "audio/AudioService.h"
 #include "net/requests/GameOptionRequests.h"
 #include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/SkillList.h"
 #include "ui/kit/KeyStates.h"
@@ -30,12 +34,16 @@ constexpr float kCellWidth = 24.0f;
 constexpr float kCellHeight = 30.0f;
 // The drag starts once the mouse is farther than 4 units from the press.
 constexpr float kDragStartSquared = 16.0f;
-// The stand-in layout of the cells: 6 columns by 3 rows a page.
+// The cells: 6 columns by 3 rows a page.
 constexpr int kColumns = 6;
 constexpr int kRows = 3;
 constexpr int kCellsPerPage = kColumns * kRows;
 
 bool HitPanelArrow(float x, float y) { return IsKeyRelease(kKeyLeftButton) && CheckMouseIn(x - 2, y - 2, 12, 14); }
+
+constexpr const char* kSkillPanelDocument = "SkillPanel";
+constexpr const char* kSkillPanelModel = "SkillPanelData";
+constexpr size_t kPanelDocumentEntries = 40;
 
 // The key of a hot-key cell c of the shown hot-key page (key 10 is key 0).
 int PanelHotKey(int cell, int keyRow) { return (cell + 5 * keyRow + 1) % 10; }
@@ -60,13 +68,102 @@ void CNewUISkillList::OnSkillPanelEvent(const std::string& elementId, const std:
 
 void CNewUISkillList::UpdateSkillPanelDocument() {
   if (panelCloseRequested_) {
-    listOpen_ = false;
     panelCloseRequested_ = false;
+    listOpen_ = false;
+    audio::PlaySoundEffect(25);
+    return;
   }
   if (panelChosenSlot_ >= 0) {
-    MakeCurrent(panelChosenSlot_);
+    const int slot = panelChosenSlot_;
     panelChosenSlot_ = -1;
+    const assets::CharacterAttribute* a = assets::CharacterAttr;
+    if (slot < kListedSkillPositions && a != nullptr && a->skills[slot] != 0) {
+      MakeCurrent(slot);
+      audio::PlaySoundEffect(25);
+      listOpen_ = false;
+    }
   }
+}
+
+Json::Value CNewUISkillList::BuildSkillPanelModel(std::string& signature) {
+  std::vector<int> learned = PanelPositions(0);
+  for (int p : PanelPositions(1)) learned.push_back(p);
+  const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
+  Json::Value model(Json::objectValue);
+  model["Title"] = "SKILL";
+  model["Hint"] = client::SelectLanguageText("Clique: skill atual  |  Ctrl+número: atalho",
+                                             "Click: current skill  |  Ctrl+number: hotkey",
+                                             "Clic: skill actual  |  Ctrl+número: atajo");
+  Json::Value list(Json::arrayValue);
+  signature.clear();
+  for (size_t n = 0; n < learned.size() && n < kPanelDocumentEntries; ++n) {
+    const int position = learned[n];
+    const int slot = FindHotKeySlot(position);
+    SkillIconCell icon;
+    std::string src;
+    if (GetSkillIconTexture(position, false, icon)) {
+      const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(icon.texture);
+      if (entry != nullptr && entry->GlTexture != 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "gltex:%u:%.6f:%.6f:%.6f:%.6f", entry->GlTexture, icon.u, icon.v, icon.width,
+                      icon.height);
+        src = text;
+      }
+    }
+    const int state = IsSkillUsable(assets::CharacterAttr->skills[position]) ? 1 : 0;
+    const int selected = position == current ? 1 : 0;
+    Json::Value e(Json::objectValue);
+    e["Left"] = static_cast<double>(n % 10) * 66.4 + 7.2;
+    e["Top"] = static_cast<double>(n / 10) * 66 + 6;
+    e["Highlight"] = 0;
+    e["Index"] = position;
+    e["Src"] = src;
+    e["Locked"] = 0;
+    e["State"] = state;
+    e["Selected"] = selected;
+    e["HasKey"] = slot >= 0 ? 1 : 0;
+    e["Number"] = slot >= 0 ? slot : 0;
+    list.append(e);
+    char part[48];
+    std::snprintf(part, sizeof part, "%d:%d:%d:%d|", position, state, selected, slot);
+    signature += part;
+  }
+  model["SkillList"] = list;
+  return model;
+}
+
+bool CNewUISkillList::ShowSkillPanelDocument() {
+  IHudDocumentHost& host = HudDocumentHost();
+  if (!host.IsPanelEnabled(kSkillPanelDocument)) return false;
+  std::string signature;
+  const Json::Value model = BuildSkillPanelModel(signature);
+  if (panelDocOpened_ && host.IsDocumentVisible(kSkillPanelDocument)) {
+    if (signature != panelDocSignature_) host.UpdateModel(kSkillPanelModel, model);
+  } else {
+    if (!host.OpenDocumentWithModel(kSkillPanelDocument, kSkillPanelModel, model, {}, nullptr)) return false;
+    host.ShowDocument(kSkillPanelDocument, true);
+    host.SetClickHandler(kSkillPanelDocument, "skill", [this](const std::string& id, const std::string& value,
+                                                              int button) { OnSkillPanelEvent(id, value, button); });
+    panelDocOpened_ = true;
+  }
+  panelDocSignature_ = signature;
+  panelDocReloadCount_ = host.GetUiReloadCount();
+  return true;
+}
+
+void CNewUISkillList::CloseSkillPanelOnReload() {
+  IHudDocumentHost& host = HudDocumentHost();
+  if (!panelDocOpened_ || host.GetUiReloadCount() == panelDocReloadCount_) return;
+  host.ShowDocument(kSkillPanelDocument, false);
+  panelDocOpened_ = false;
+  panelCloseRequested_ = false;
+  panelChosenSlot_ = -1;
+}
+
+void CNewUISkillList::HideSkillPanelDocument() {
+  if (!panelDocOpened_) return;
+  HudDocumentHost().ShowDocument(kSkillPanelDocument, false);
+  panelDocOpened_ = false;
 }
 
 void CNewUISkillList::PanelOrigin(float& px, float& py) {
@@ -76,24 +173,37 @@ void CNewUISkillList::PanelOrigin(float& px, float& py) {
   py = std::max(22.0f, (h - (180.0f * s + 4.0f) - kPanelHeight) / 2.0f);
 }
 
-int CNewUISkillList::BuildPanelCells(int tab, int page, std::vector<PanelCell>& cells) const {
-  cells.clear();
+std::vector<int> CNewUISkillList::PanelPositions(int tab) const {
+  std::vector<int> positions;
   const assets::CharacterAttribute* a = assets::CharacterAttr;
-  if (a == nullptr) return 1;
-  std::vector<int> slots;
-  for (int p = 0; p < kListedSkillPositions; ++p) {
-    const bool pet = p >= 120 && p <= 123;
-    if (pet == (tab == 1) && Listable(a->skills[p])) slots.push_back(p);
+  if (a == nullptr) return positions;
+  if (tab == 1) {
+    if (!PetCommandAvailable()) return positions;
+    for (int p = 120; p <= 123; ++p)
+      if (a->skills[p] != 0) positions.push_back(p);
+    return positions;
   }
-  const int pages = std::max(1, static_cast<int>((slots.size() + kCellsPerPage - 1) / kCellsPerPage));
+  for (int p = 0; p < kListedSkillPositions; ++p) {
+    const int id = a->skills[p];
+    if ((id >= 120 && id <= 123) || !Listable(id)) continue;
+    positions.push_back(p);
+  }
+  return positions;
+}
+
+void CNewUISkillList::CollectPanelPage(std::vector<PanelCell>& cells, int& pageCount) {
+  cells.clear();
+  const std::vector<int> positions = PanelPositions(panelTab_);
+  pageCount = std::max(1, static_cast<int>((positions.size() + kCellsPerPage - 1) / kCellsPerPage));
+  panelPage_ = std::clamp(panelPage_, 0, pageCount - 1);
   float px = 0, py = 0;
   PanelOrigin(px, py);
-  for (size_t i = static_cast<size_t>(page) * kCellsPerPage; i < slots.size() && cells.size() < kCellsPerPage; ++i) {
-    const int k = static_cast<int>(cells.size());
-    cells.push_back({slots[i], px + 17.0f + 28.0f * static_cast<float>(k % kColumns),
-                     py + 62.0f + 32.0f * static_cast<float>(k / kColumns)});
+  for (int k = 0; k < kCellsPerPage; ++k) {
+    const size_t i = static_cast<size_t>(panelPage_) * kCellsPerPage + static_cast<size_t>(k);
+    if (i >= positions.size()) break;
+    cells.push_back({positions[i], px + 13.0f + 28.0f * static_cast<float>(k % kColumns),
+                     py + 64.0f + 34.0f * static_cast<float>(k / kColumns)});
   }
-  return pages;
 }
 
 void CNewUISkillList::RenderPanel() {
@@ -113,7 +223,8 @@ void CNewUISkillList::RenderPanel() {
     box(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 86, 14, shade, shade, shade * 0.8f, 1.0f);
   }
   std::vector<PanelCell> cells;
-  const int pages = BuildPanelCells(panelTab_, panelPage_, cells);
+  int pages = 1;
+  CollectPanelPage(cells, pages);
   const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
   for (const PanelCell& cell : cells) {
     if (cell.slot == current) box(cell.x - 1, cell.y - 1, kCellWidth + 2, kCellHeight + 2, 0.9f, 0.75f, 0.3f, 1.0f);
@@ -189,7 +300,8 @@ bool CNewUISkillList::UpdatePanelMouse() {
   }
   // 5. The page and hot-key page arrows.
   std::vector<PanelCell> cells;
-  const int pages = BuildPanelCells(panelTab_, panelPage_, cells);
+  int pages = 1;
+  CollectPanelPage(cells, pages);
   const auto turn = [](int& value, int to) {
     value = to;
     audio::PlaySoundEffect(25);

@@ -1,0 +1,328 @@
+// The look-6 quest tracker drawn the classic way over a fake quest system:
+// its rows (header, titles cut once with "...", up to three objectives with
+// grouped progress and percent, the ready line), the map filter and its
+// empty text, the collapse, the drag clamped to the screen, the windows
+// that hide it, the click that selects a quest, the shut tab written to
+// config.ini, and the drawing on a real GL context.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ClientCustomData.h"
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "platform/GamePathResolver.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/graphics/GLTestContext.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/ui/HudTestSupport.h"
+#include "tests/ui/KitSnapshot.h"
+#include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/QuestTracker.h"
+#include "world/maps/MapManager.h"
+
+namespace qx::ui::hud {
+namespace hud_quest_tracker_test {
+
+class FakeQuests final : public IQuestTrackerSource {
+ public:
+  std::vector<TrackedQuest> GetTrackedQuests(int max, int world) override {
+    std::vector<TrackedQuest> out;
+    for (size_t i = 0; i < quests.size() && static_cast<int>(out.size()) < max; ++i)
+      if (world < 0 || worlds[i] < 0 || worlds[i] == world) out.push_back(quests[i]);
+    return out;
+  }
+  QuestCategoryColor GetQuestCategoryColor(int category) override {
+    return category == 1 ? QuestCategoryColor{240, 200, 40} : QuestCategoryColor{80, 160, 255};
+  }
+  std::string GetQuestCategoryLabel(int category) override { return category == 1 ? "[Main]" : "[Side]"; }
+  void SelectQuest(int id) override { selected.push_back(id); }
+
+  void Add(TrackedQuest quest, int world) {
+    quests.push_back(std::move(quest));
+    worlds.push_back(world);
+  }
+  std::vector<TrackedQuest> quests;
+  std::vector<int> worlds;
+  std::vector<int> selected;
+};
+
+class WindowsOpen final : public IHotKeyNeighbours {
+ public:
+  bool IsVisible(unsigned id) override { return id == open; }
+  unsigned open = 0;
+};
+
+TrackedQuest Quest(int id, const std::string& name, int category, bool done,
+                   std::vector<TrackedObjective> objectives) {
+  TrackedQuest q;
+  q.id = id;
+  q.name = name;
+  q.category = category;
+  q.done = done;
+  q.objectives = std::move(objectives);
+  return q;
+}
+
+class QuestTrackerTest : public hudtest::HudFixture {
+ protected:
+  QuestTrackerTest() : savedFeatures_(client::GetClientCustomData().FeatureBlock()) {
+    auto block = savedFeatures_;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+    client::GetClientCustomData().SetFeatureBlock(block);
+    client::data::ClearPathCache();
+    ResetQuestTracker();
+    SetQuestTrackerSource(&quests);
+    SetHotKeyNeighbours(&windows);
+    kittest::LoadTestTexture(kQuestTrackTexture, 64, 128);
+    world::GetMapManager().WorldActive = 1;
+    quests.Add(Quest(11, "Rabbits of the valley", 1, false,
+                     {{"Hunt rabbits", 1500, 3000}, {"", 5, 0}, {"Talk to the smith", 1, 1}, {"Hidden fourth", 0, 1}}),
+               1);
+    quests.Add(Quest(12, "A letter", 2, true, {{"Bring the letter", 1, 1}}), 2);
+  }
+  ~QuestTrackerTest() override {
+    SetQuestTrackerSource(nullptr);
+    SetHotKeyNeighbours(nullptr);
+    ResetQuestTracker();
+    assets::CGlobalBitmap::GetInstance().UnloadImage(kQuestTrackTexture, true);
+    client::GetClientCustomData().SetFeatureBlock(savedFeatures_);
+    clientconfig::ClearConfigIntCache();
+  }
+  static std::vector<std::string> Kinds(const std::vector<QuestTrackerRow>& rows) {
+    std::vector<std::string> kinds;
+    for (const QuestTrackerRow& r : rows) kinds.push_back(r.kind);
+    return kinds;
+  }
+  std::vector<QuestTrackerRow> Rows(std::string* tooltip = nullptr) {
+    std::vector<QuestTrackerRow> rows;
+    std::string tip;
+    BuildQuestTrackerRows(QuestTrackerX(), QuestTrackerTop(), rows, tip);
+    if (tooltip != nullptr) *tooltip = tip;
+    return rows;
+  }
+  // A left press, frames held at each point, and the release at the last.
+  void Drag(float fromX, float fromY, const std::vector<std::pair<float, float>>& path) {
+    MoveMouse(fromX, fromY);
+    LeftFrame(true);
+    UpdateQuestTrackerMouse();
+    for (const auto& [x, y] : path) {
+      MoveMouse(x, y);
+      LeftFrame(true);
+      UpdateQuestTrackerMouse();
+    }
+    LeftFrame(false);
+    UpdateQuestTrackerMouse();
+  }
+  void ClickAt(float x, float y) {
+    MoveMouse(x, y);
+    LeftFrame(true);
+    UpdateQuestTrackerMouse();
+    LeftFrame(false);
+    UpdateQuestTrackerMouse();
+  }
+
+  test::TempGameFolder folder_;
+  FakeQuests quests;
+  WindowsOpen windows;
+
+ private:
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> savedFeatures_;
+};
+
+TEST_F(QuestTrackerTest, TheRowsOfTheTrackedQuests) {
+  const std::vector<QuestTrackerRow> rows = Rows();
+  EXPECT_EQ(Kinds(rows), (std::vector<std::string>{"qh", "q", "o", "o", "o", "q", "o", "r"}));
+  ASSERT_EQ(rows.size(), 8u);
+  const float top = QuestTrackerTop();
+  EXPECT_EQ(rows[0].y, top);
+  EXPECT_EQ(rows[0].tog, "-");
+  EXPECT_EQ(rows[1].col, "#f0c828");
+  EXPECT_EQ(rows[1].y, top + 17);
+  // 188 units at 8 pixels a character: "[Main] Rabbits of the valley" (28) fits in 23.
+  EXPECT_EQ(rows[1].a, "[Main] Rabbits of th...") << "cut once, \"...\" added once";
+  EXPECT_EQ(rows[2].b, "1.500/3.000");
+  EXPECT_EQ(rows[2].pct, "50.00%");
+  EXPECT_FALSE(rows[2].done);
+  EXPECT_EQ(rows[3].a, "Objetivo") << "an empty objective text";
+  EXPECT_EQ(rows[3].pct, "") << "no percent without a target";
+  EXPECT_TRUE(rows[3].done) << "5 of 0 reached";
+  EXPECT_EQ(rows[3].b, "0/0") << "the value clamped to the target";
+  EXPECT_TRUE(rows[4].done);
+  EXPECT_EQ(rows[5].seal, "PRONTA") << "the client's own language is Portuguese";
+  EXPECT_EQ(rows[5].y, top + 16 + 16 + 3 * 14 + 3 + 1);
+  EXPECT_EQ(rows[7].a, "Pronta! Entregue no NPC da quest.");
+  EXPECT_EQ(GetQuestTrackerState().rowCount, 2);
+}
+
+TEST_F(QuestTrackerTest, AnOverlongTextIsCutOnceAndEndsWithOneEllipsis) {
+  const struct {
+    const char* text;
+    float maxPixels;
+    const char* cut;
+  } kCases[] = {
+      {"short", 80, "short"},
+      {"exactly ten", 88, "exactly ten"},
+      {"a much longer text", 80, "a much ..."},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 56, "\xC3\xA9\xC3\xA9..."},  // never half an é
+      {"wide", 1, "w..."},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(CutQuestTrackerText(c.text, c.maxPixels), c.cut) << c.text;
+}
+
+TEST_F(QuestTrackerTest, TheMapFilterKeepsTheQuestsOfThisWorldOrShowsItsEmptyLine) {
+  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  MoveMouse(x + 5, top + 5);
+  std::string tooltip;
+  Rows(&tooltip);
+  EXPECT_EQ(tooltip, "Mostrar só as quests do mapa atual");
+  ClickAt(x + 5, top + 5);
+  ASSERT_TRUE(GetQuestTrackerState().mapOnly);
+  EXPECT_EQ(Kinds(Rows()), (std::vector<std::string>{"qh", "q", "o", "o", "o"})) << "world 1 only";
+  EXPECT_TRUE(Rows()[0].on);
+  world::GetMapManager().WorldActive = 7;
+  const std::vector<QuestTrackerRow> empty = Rows();
+  EXPECT_EQ(Kinds(empty), (std::vector<std::string>{"qh", "e"}));
+  EXPECT_EQ(empty[1].a, "Nenhuma quest neste mapa.");
+  EXPECT_EQ(GetQuestTrackerState().rowCount, 0);
+  // No quest tracked at all: nothing, not even the header.
+  quests.quests.clear();
+  quests.worlds.clear();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_FALSE(GetQuestTrackerState().headerShown);
+}
+
+TEST_F(QuestTrackerTest, AClickOnTheHeaderCollapsesAndADragStopsAtTheScreenEdges) {
+  Rows();
+  const float x = QuestTrackerX(), top = QuestTrackerTop();
+  ClickAt(x + 60, top + 5);
+  EXPECT_TRUE(GetQuestTrackerState().collapsed);
+  EXPECT_EQ(Kinds(Rows()), (std::vector<std::string>{"qh"}));
+  EXPECT_EQ(GetQuestTrackerState().rowCount, 0) << "collapsed rows are not clickable";
+  EXPECT_EQ(sounds.Ids(), (std::vector<int>{25}));
+
+  const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
+  const struct {
+    const char* name;
+    float dx, dy;
+    float x, top;
+  } kDrags[] = {
+      {"a small move within 3 units is no drag", 2, 2, x, top},
+      {"left and down", -300, 200, x - 300, top + 200},
+      {"past the left edge", -5000, 0, 0, top + 200},
+      {"past the bottom", 0, 5000, 0, h - 110 + 30},
+      {"past the right and top edges", 5000, -5000, w - kQuestTrackerWidth, 0},
+  };
+  for (const auto& d : kDrags) {
+    Rows();
+    const float fromX = QuestTrackerX() + 60, fromY = QuestTrackerTop() + 5;
+    const bool collapsedBefore = GetQuestTrackerState().collapsed;
+    Drag(fromX, fromY, {{fromX + d.dx / 2, fromY + d.dy / 2}, {fromX + d.dx, fromY + d.dy}});
+    EXPECT_FLOAT_EQ(QuestTrackerX(), d.x) << d.name;
+    EXPECT_FLOAT_EQ(QuestTrackerTop(), d.top) << d.name;
+    if (d.dx != 2) EXPECT_EQ(GetQuestTrackerState().collapsed, collapsedBefore) << d.name << ": a drag is no click";
+  }
+}
+
+TEST_F(QuestTrackerTest, AClickOnAQuestSelectsItAndCoveringWindowsHideTheTracker) {
+  Rows();
+  const QuestTrackerState& s = GetQuestTrackerState();
+  ClickAt(QuestTrackerX() + 100, s.rowY[1] + 4);
+  EXPECT_EQ(quests.selected, (std::vector<int>{12}));
+  EXPECT_FALSE(IsQuestTrackerHidden());
+  for (unsigned id : {13u, 16u, 6u, 3u, 4u, 8u, 12u, 11u, 125u, 127u, 65u, 122u, 88u, 123u}) {
+    windows.open = id;
+    EXPECT_TRUE(IsQuestTrackerHidden()) << id;
+  }
+  windows.open = 0;
+  folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=0\n");
+  clientconfig::ClearConfigIntCache();
+  EXPECT_TRUE(IsQuestTrackerHidden()) << "QuestTrack=0";
+}
+
+TEST_F(QuestTrackerTest, TheShutTabWritesQuestTrackShutToConfigIni) {
+  folder_.WriteText("Data/Custom/config.ini", "[HUD]\nQuestTrack=1\n");
+  QuestTrackerState& s = GetQuestTrackerState();
+  s.tabShown = true;
+  s.tabX = 500;
+  s.tabY = 40;
+  ClickAt(503, 45);
+  EXPECT_EQ(clientconfig::ReadConfigIntCached("HUD", "QuestTrackShut", 0), 1);
+  EXPECT_NE(folder_.ReadText("Data/Custom/config.ini").find("QuestTrackShut=1"), std::string::npos)
+      << folder_.ReadText("Data/Custom/config.ini");
+  ClickAt(503, 45);
+  EXPECT_NE(folder_.ReadText("Data/Custom/config.ini").find("QuestTrackShut=0"), std::string::npos);
+}
+
+constexpr int kWidth = 640, kHeight = 480;
+
+class QuestTrackerPixelsTest : public hudtest::HudSizedFixture {
+ protected:
+  QuestTrackerPixelsTest() : HudSizedFixture(kWidth, kHeight) {
+    auto block = client::GetClientCustomData().FeatureBlock();
+    saved_ = block;
+    block[client::ClientCustomData::kFeatureByteOffset + 16] = 6;
+    client::GetClientCustomData().SetFeatureBlock(block);
+    ResetQuestTracker();
+    SetQuestTrackerSource(&quests);
+    quests.Add(Quest(11, "Rabbits", 1, false, {{"Hunt rabbits", 1, 3}}), -1);
+    quests.Add(Quest(12, "A letter", 2, true, {{"Bring the letter", 1, 1}}), -1);
+  }
+  ~QuestTrackerPixelsTest() override {
+    SetQuestTrackerSource(nullptr);
+    ResetQuestTracker();
+    assets::CGlobalBitmap::GetInstance().UnloadImage(kQuestTrackTexture, true);
+    client::GetClientCustomData().SetFeatureBlock(saved_);
+  }
+  FakeQuests quests;
+  std::array<uint8_t, client::ClientCustomData::kFeatureBlockSize> saved_;
+};
+
+TEST_F(QuestTrackerPixelsTest, TheCategoryBarsAndTheSealDrawAtTheRightEdge) {
+  namespace gfx = client::graphics;
+  test::GLTestContext ctx(kWidth, kHeight);
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  SetKitDrawLayer(nullptr);
+  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
+  gfx::GetGLStateCache() = gfx::GLStateCache{};
+  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gfx::BeginOrtho2D();
+  RenderQuestTrackerFrame();
+  gfx::EndOrtho2D();
+  glFinish();
+  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+
+  const int x = static_cast<int>(QuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
+  EXPECT_EQ(x, kWidth - 204);
+  const struct {
+    const char* what;
+    int px, py;
+    std::array<int, 3> rgb;
+    int tolerance;
+  } kProbes[] = {
+      {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},
+      {"the second quest's category bar", x + 1, top + 16 + 16 + 14 + 3 + 6, {80, 160, 255}, 8},
+      {"the ready seal's outline", x + 152, top + 16 + 16 + 14 + 3 + 6, {115, 230, 102}, 12},
+      {"left of the tracker", x - 10, top + 20, {0, 0, 0}, 2},
+  };
+  for (const auto& p : kProbes) {
+    const std::array<int, 3> got = PixelAt(frame, p.px, p.py);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(got[static_cast<size_t>(c)], p.rgb[static_cast<size_t>(c)], p.tolerance)
+          << p.what << " channel " << c;
+  }
+}
+
+}  // namespace hud_quest_tracker_test
+}  // namespace qx::ui::hud

@@ -1,0 +1,23 @@
+#include "ui/hud/HudDrawHelpers.h"
+
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+
+namespace qx::ui::hud {
+
+void FillHudRect(float x, float y, float w, float h, float r, float g, float b, float a) {
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(r, g, b, a);
+  draw.ColorRect(x, y, w, h, 0.0f, 2, true);
+}
+
+void DrawHudText(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment) {
+  IKitTextRenderer& t = KitText();
+  t.SetFont(font);
+  t.SetBgColor(0);
+  t.SetTextColor(color);
+  t.RenderText(static_cast<int>(x), static_cast<int>(y), text.c_str(), static_cast<int>(w), static_cast<int>(h),
+               alignment);
+}
+
+}  // namespace qx::ui::hud

@@ -1,0 +1,15 @@
+// The two drawing steps the look-6 HUD's flat panels (the top bar, the room
+// list, the quest tracker) are made of: an untextured rectangle in a colour,
+// and a text in a font, colour and box without a background.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qx::ui::hud {
+
+void FillHudRect(float x, float y, float w, float h, float r, float g, float b, float a);
+// Font is a kit font code; the alignment is the classic code (1 left, 3 centred, 4 right).
+void DrawHudText(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment);
+
+}  // namespace qx::ui::hud

@@ -1,0 +1,387 @@
+#include "ui/hud/QuestTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/ClientWindowContext.h"
+#include "app/ConfigCache.h"
+#include "app/InputState.h"
+#include "app/Preferences.h"
+#include "assets/BitmapLoading.h"
+#include "assets/GlobalBitmap.h"
+#include "audio/AudioService.h"
+#include "ui/character/AdvancedStats.h"
+#include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/HudDrawHelpers.h"
+#include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainFrameWindow.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/kit/ImageHelpers.h"
+#include "ui/kit/KeyStates.h"
+#include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "world/maps/MapManager.h"
+
+namespace qx::ui::hud {
+
+namespace {
+
+constexpr int kClickSound = 25;
+constexpr const char* kSection = "HUD";
+// The windows that cover the tracker: inventory, character, guild, party,
+// quest, storage, NPC shop, pet, season pass, quest system, in-game shop,
+// collections, event time and party search.
+constexpr unsigned kCoveringWindows[] = {13, 16, 6, 3, 4, 8, 12, 11, 125, 127, 65, 122, 88, 123};
+
+IQuestTrackerSource g_emptySource;
+IQuestTrackerSource* g_source = nullptr;
+
+const char* Lang(const char* portuguese, const char* english, const char* spanish) {
+  return client::SelectLanguageText(portuguese, english, spanish);
+}
+
+float ScaleX() { return KitScaleX() > 0 ? KitScaleX() : 1.0f; }
+
+float TextPixels(const std::string& text) {
+  IKitTextRenderer& t = KitText();
+  t.SetFont(kKitFontNormal);
+  return static_cast<float>(t.GetTextExtentPoint(text.c_str()).cx);
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string Commified(uint64_t value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(value));
+  return character::CommifyDigitsInText(digits);
+}
+
+// 12 vertical slices whose alpha runs from `from` on the left to `to` on the right.
+void RenderGradientStrip(float x, float y, float w, float h, float r, float g, float b, float from, float to) {
+  constexpr int kSlices = 12;
+  const float slice = w / kSlices;
+  for (int i = 0; i < kSlices; ++i) {
+    const float t = static_cast<float>(i) / (kSlices - 1);
+    FillHudRect(x + slice * static_cast<float>(i), y, slice, h, r, g, b, from + (to - from) * t);
+  }
+}
+
+bool InLook6() { return CurrentHudLook() == 6; }
+
+bool Released() { return IsKeyRelease(kKeyLeftButton); }
+bool Held() { return IsKeyRepeat(kKeyLeftButton) || IsKeyPress(kKeyLeftButton); }
+
+}  // namespace
+
+std::vector<TrackedQuest> IQuestTrackerSource::GetTrackedQuests(int, int) { return {}; }
+QuestCategoryColor IQuestTrackerSource::GetQuestCategoryColor(int) { return {}; }
+std::string IQuestTrackerSource::GetQuestCategoryLabel(int) { return ""; }
+void IQuestTrackerSource::SelectQuest(int) {}
+
+IQuestTrackerSource& QuestTrackerSource() { return g_source != nullptr ? *g_source : g_emptySource; }
+void SetQuestTrackerSource(IQuestTrackerSource* source) { g_source = source; }
+
+QuestTrackerState& GetQuestTrackerState() {
+  static QuestTrackerState state;
+  return state;
+}
+
+void ResetQuestTracker() { GetQuestTrackerState() = QuestTrackerState{}; }
+
+float QuestTrackerX() {
+  const QuestTrackerState& s = GetQuestTrackerState();
+  return client::GetScreenWidth() - kQuestTrackerWidth - 4 - s.rightMargin + s.offsetX;
+}
+
+float QuestTrackerTop() { return GetQuestTrackerState().offsetY + 30; }
+
+bool IsQuestTrackerAvailable() {
+  const auto loaded = [] {
+    const assets::BitmapEntry* entry = assets::CGlobalBitmap::GetInstance().FindTexture(kQuestTrackTexture);
+    return entry != nullptr && entry->ImageWidth > 0;
+  };
+  static bool tried = false;
+  if (!tried && !loaded()) {
+    tried = true;
+    assets::LoadBitmap(kQuestTrackPicture, kQuestTrackTexture, kKitFilterLinear, kKitWrapClampToEdge, true);
+  }
+  return loaded();
+}
+
+bool IsQuestTrackerHidden() {
+  if (clientconfig::ReadConfigIntCached(kSection, "QuestTrack", 1) == 0) return true;
+  IHotKeyNeighbours& n = HotKeyNeighbours();
+  return std::any_of(std::begin(kCoveringWindows), std::end(kCoveringWindows),
+                     [&n](unsigned id) { return n.IsVisible(id); });
+}
+
+void ClampQuestTracker() {
+  QuestTrackerState& s = GetQuestTrackerState();
+  const float w = client::GetScreenWidth(), h = client::GetScreenHeight();
+  // x = base + offsetX must stay within 0..W - 200.
+  const float base = w - kQuestTrackerWidth - 4 - s.rightMargin;
+  s.offsetX = std::clamp(s.offsetX, -base, w - kQuestTrackerWidth - base);
+  s.offsetY = std::clamp(s.offsetY, -30.0f, std::max(-30.0f, h - 110));
+}
+
+std::string CutQuestTrackerText(const std::string& text, float maxPixels) {
+  if (text.size() <= 1 || TextPixels(text) <= maxPixels) return text;
+  // Characters come off the end until the rest with "..." fits; "..." is added once.
+  std::string kept = text;
+  while (kept.size() > 1) {
+    size_t end = kept.size() - 1;
+    while (end > 0 && IsContinuationByte(kept[end])) --end;
+    kept.resize(end);
+    if (TextPixels(kept + "...") <= maxPixels) break;
+  }
+  return kept + "...";
+}
+
+float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& rows, std::string& tooltip) {
+  QuestTrackerState& s = GetQuestTrackerState();
+  rows.clear();
+  s.headerShown = false;
+  s.rowCount = 0;
+  IQuestTrackerSource& source = QuestTrackerSource();
+  const int world = s.mapOnly ? world::GetMapManager().WorldActive : -1;
+  const std::vector<TrackedQuest> quests = source.GetTrackedQuests(kMaxTrackedQuests, world);
+  const size_t total = world >= 0 ? source.GetTrackedQuests(kMaxTrackedQuests, -1).size() : quests.size();
+  if (total < 1) return top;
+
+  s.headerShown = true;
+  s.headerY = top;
+  QuestTrackerRow header;
+  header.kind = "qh";
+  header.y = top;
+  header.height = 14;
+  header.a = Lang("Mostrar quests deste mapa", "Show quests in this map", "Mostrar misiones de este mapa");
+  header.tog = s.collapsed ? "+" : "-";
+  header.on = s.mapOnly;
+  header.hot = CheckMouseIn(x + 2, top + 2, 11, 11);
+  if (header.hot)
+    tooltip = Lang("Mostrar só as quests do mapa atual", "Show only quests of the current map",
+                   "Mostrar solo las misiones del mapa actual");
+  rows.push_back(header);
+  float y = top + 16;
+  if (s.collapsed) return y + 2;
+  if (quests.empty()) {
+    QuestTrackerRow empty;
+    empty.kind = "e";
+    empty.y = y;
+    empty.height = 13;
+    empty.a = Lang("Nenhuma quest neste mapa.", "No quests in this map.", "Ninguna misión en este mapa.");
+    rows.push_back(empty);
+    return y + 17;
+  }
+  const float sx = ScaleX();
+  for (const TrackedQuest& quest : quests) {
+    if (s.rowCount < kMaxTrackedQuests) {
+      s.rowY[s.rowCount] = y;
+      s.rowQuest[s.rowCount] = quest.id;
+      ++s.rowCount;
+    }
+    const QuestCategoryColor c = source.GetQuestCategoryColor(quest.category);
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", c.r, c.g, c.b);
+    QuestTrackerRow title;
+    title.kind = "q";
+    title.y = y + 1;
+    title.height = 13;
+    title.col = colour;
+    title.a = CutQuestTrackerText(source.GetQuestCategoryLabel(quest.category) + " " + quest.name,
+                                  (quest.done ? 188.0f - 50.0f : 188.0f) * sx);
+    if (quest.done) title.seal = Lang("PRONTA", "COMPLETED", "LISTA");
+    title.done = quest.done;
+    title.hot = CheckMouseIn(x, y, kQuestTrackerWidth, 15);
+    rows.push_back(title);
+    y += 16;
+    const size_t shown = std::min<size_t>(3, quest.objectives.size());
+    for (size_t i = 0; i < shown; ++i) {
+      const TrackedObjective& o = quest.objectives[i];
+      const uint64_t current = std::min(o.current, o.target);
+      QuestTrackerRow line;
+      line.kind = "o";
+      line.y = y;
+      line.height = 13;
+      line.b = Commified(current) + "/" + Commified(o.target);
+      const std::string text = o.text.empty() ? std::string(Lang("Objetivo", "Objective", "Objetivo")) : o.text;
+      line.a = CutQuestTrackerText(text, (178.0f - (TextPixels(line.b) / sx + 10.0f)) * sx);
+      if (o.target > 0) {
+        char pct[32];
+        std::snprintf(pct, sizeof pct, "%.2f%%",
+                      static_cast<double>(current) * 100.0 / static_cast<double>(o.target));
+        line.pct = pct;
+      }
+      line.done = o.current >= o.target;
+      rows.push_back(line);
+      y += 14;
+    }
+    if (quest.done) {
+      QuestTrackerRow ready;
+      ready.kind = "r";
+      ready.y = y;
+      ready.height = 13;
+      ready.a = Lang("Pronta! Entregue no NPC da quest.", "Ready! Turn it in at the quest NPC.",
+                     "¡Lista! Entrégala al NPC de la misión.");
+      rows.push_back(ready);
+      y += 14;
+    }
+    y += 3;
+  }
+  return y + 2;
+}
+
+// The HTML document of the tracker waits for its host; the classic drawing serves.
+bool UpdateQuestTrackerDocument(float, float) {
+  GetQuestTrackerState().rightMargin = 0;
+  return false;
+}
+
+void HideQuestTrackerDocument() {
+  QuestTrackerState& s = GetQuestTrackerState();
+  s.tabShown = false;
+  s.docShown = false;
+}
+
+float RenderQuestTracker(float x, float top) {
+  std::vector<QuestTrackerRow> rows;
+  std::string tooltip;
+  const float bottom = BuildQuestTrackerRows(x, top, rows, tooltip);
+  if (rows.empty()) return bottom;
+  IKitDrawLayer& draw = KitDraw();
+  draw.EnableAlphaTest(true);
+  const float sx = ScaleX();
+  for (const QuestTrackerRow& row : rows) {
+    const float y = row.kind == "q" ? row.y - 1 : row.y;
+    if (row.kind == "qh") {
+      RenderGradientStrip(x, y, kQuestTrackerWidth, 14, 0, 0, 0, 0.55f, 0.15f);
+      FillHudRect(x + 3, y + 2.5f, 9, 9, row.hot ? 0.55f : 0.35f, row.hot ? 0.75f : 0.55f, 1, 1);
+      FillHudRect(x + 4, y + 3.5f, 7, 7, 0.05f, 0.09f, 0.16f, 0.95f);
+      if (row.on) {
+        draw.EnableAlphaTestWhite();
+        RenderImageScaled(kQuestTrackTexture, x + 2, y + 1.5f, 11, 11, 44, 80, 20, 20);
+      }
+      DrawHudText(kKitFontNormal, HudColor(225, 225, 230, 255), x + 16, y, 166, 14, row.a, 1);
+      DrawHudText(kKitFontBold, HudColor(200, 210, 230, 255), x + 184, y, 14, 14, row.tog, 3);
+    } else if (row.kind == "q") {
+      unsigned r = 255, g = 255, b = 255;
+      std::sscanf(row.col.c_str(), "#%02x%02x%02x", &r, &g, &b);
+      RenderGradientStrip(x, y + 1, kQuestTrackerWidth, 13, 0, 0, 0, row.hot ? 0.85f : 0.72f, 0.35f);
+      FillHudRect(x, y + 2, 2, 11, static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1);
+      if (row.done) {
+        FillHudRect(x + 152, y + 2, 46, 11, 0.45f, 0.9f, 0.4f, 1);
+        FillHudRect(x + 153, y + 3, 44, 9, 0, 0, 0, 0.85f);
+        DrawHudText(kKitFontNormal, HudColor(115, 230, 100, 255), x + 152, y + 2, 46, 11, row.seal, 3);
+      }
+      const std::string title =
+          CutQuestTrackerText(row.a, (row.done ? 192.0f - 50.0f : 192.0f) * sx);
+      DrawHudText(kKitFontBold, HudColor(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b), 255), x + 6, y, 0, 0,
+           title, 1);
+    } else if (row.kind == "o") {
+      RenderGradientStrip(x + 8, y, 192, 13, 0.13f, 0.13f, 0.15f, 0.9f, 0.6f);
+      const uint32_t textColour = row.done ? HudColor(120, 235, 110, 255) : HudColor(90, 200, 130, 255);
+      const uint32_t progressColour = row.done ? HudColor(120, 235, 110, 255) : HudColor(225, 225, 225, 255);
+      const float progressWidth = TextPixels(row.b) / sx;
+      DrawHudText(kKitFontNormal, textColour, x + 14, y, 0, 0, CutQuestTrackerText(row.a, (180 - (progressWidth + 8)) * sx), 1);
+      DrawHudText(kKitFontNormal, progressColour, x + 8, y, 186, 13, row.b, 4);
+    } else if (row.kind == "r") {
+      DrawHudText(kKitFontBold, HudColor(120, 235, 110, 255), x + 14, y, 186, 13, row.a, 1);
+    } else if (row.kind == "e") {
+      DrawHudText(kKitFontNormal, HudColor(170, 170, 175, 255), x + 6, y, kQuestTrackerWidth, 13, row.a, 1);
+    }
+  }
+  KitText().SetTextColor(0xFFFFFFFFu);
+  draw.EnableAlphaTestWhite();
+  if (!tooltip.empty())
+    RenderTooltipBox(static_cast<int>(client::PointerX + 14), static_cast<int>(client::PointerY + 10), tooltip.c_str());
+  return bottom;
+}
+
+void RenderQuestTrackerFrame() {
+  QuestTrackerState& s = GetQuestTrackerState();
+  s.headerShown = false;
+  s.rowCount = 0;
+  if (!IsQuestTrackerAvailable() || IsQuestTrackerHidden()) {
+    HideQuestTrackerDocument();
+    return;
+  }
+  ClampQuestTracker();
+  if (UpdateQuestTrackerDocument(QuestTrackerX(), QuestTrackerTop())) return;
+  ClampQuestTracker();
+  RenderQuestTracker(QuestTrackerX(), QuestTrackerTop());
+}
+
+int GetQuestTrackerHeaderPart() {
+  const QuestTrackerState& s = GetQuestTrackerState();
+  return s.headerShown && CheckMouseIn(QuestTrackerX() + 14, s.headerY, 186, 14) ? 1 : 0;
+}
+
+bool UpdateQuestTrackerMouse() {
+  QuestTrackerState& s = GetQuestTrackerState();
+  const bool look6 = InLook6();
+  // 1. The shut tab of the document.
+  if (s.tabShown && look6 && !IsQuestTrackerHidden() && CheckMouseIn(s.tabX, s.tabY, 12, 14)) {
+    if (Released()) {
+      const int shut = clientconfig::ReadConfigIntCached(kSection, "QuestTrackShut", 0);
+      clientconfig::SetCustomConfigInt(kSection, "QuestTrackShut", shut != 0 ? 0 : 1);
+      audio::PlaySoundEffect(kClickSound);
+    }
+    s.pressed = false;
+    return true;
+  }
+  if (!look6 || !IsQuestTrackerAvailable() || IsQuestTrackerHidden() || !s.headerShown) {
+    s.pressed = false;
+    s.moved = false;
+    return false;
+  }
+  const float x = QuestTrackerX();
+  // 2. A press on the header being tracked: a click or a drag.
+  if (s.pressed) {
+    if (!Held()) {
+      if (!s.moved && s.pressedPart == 1 && GetQuestTrackerHeaderPart() == 1) {
+        s.collapsed = !s.collapsed;
+        audio::PlaySoundEffect(kClickSound);
+      }
+      s.pressed = false;
+      s.moved = false;
+      return true;
+    }
+    const float dx = client::PointerX - s.pressMouseX, dy = client::PointerY - s.pressMouseY;
+    if (!s.moved && (std::abs(dx) > 3 || std::abs(dy) > 3)) s.moved = true;
+    if (s.moved) {
+      s.offsetX = s.pressOffsetX + dx;
+      s.offsetY = s.pressOffsetY + dy;
+      ClampQuestTracker();
+    }
+    return true;
+  }
+  if (Released() && CheckMouseIn(x + 2, s.headerY + 2, 11, 11)) {
+    s.mapOnly = !s.mapOnly;
+    audio::PlaySoundEffect(kClickSound);
+    return true;
+  }
+  for (int i = 0; i < s.rowCount; ++i) {
+    if (!CheckMouseIn(x, s.rowY[i], kQuestTrackerWidth, 15)) continue;
+    if (Released()) {
+      QuestTrackerSource().SelectQuest(s.rowQuest[i]);
+      audio::PlaySoundEffect(kClickSound);
+    }
+    return Held() || Released();
+  }
+  if (GetQuestTrackerHeaderPart() == 1) {
+    if (IsKeyPress(kKeyLeftButton)) {
+      s.pressed = true;
+      s.moved = false;
+      s.pressMouseX = client::PointerX;
+      s.pressMouseY = client::PointerY;
+      s.pressOffsetX = s.offsetX;
+      s.pressOffsetY = s.offsetY;
+      s.pressedPart = 1;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qx::ui::hud

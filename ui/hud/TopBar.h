@@ -1,0 +1,44 @@
+// The look-6 top bar: the main menu button and the room button at the
+// top-left, the location box with the server clock at the top-right, the
+// pending-switch text, and the room list that the room button opens (drawn
+// above the windows, with its own mouse step).
+#pragma once
+
+#include <vector>
+
+#include "ui/hud/RoomSwitch.h"
+
+namespace qx::ui::hud {
+
+inline constexpr const char* kMainMenuButtonText = "Menu Principal (F10)";
+
+// The buttons' widths in virtual-screen units (the text's width + 24).
+float GetMenuButtonWidth();
+float GetRoomButtonWidth();
+
+struct RoomListRect {
+  float x = 0, y = 17, width = 150, height = 40;
+};
+// The popup's rectangle for a list of that many rooms (one row's height at least).
+RoomListRect RoomListPopupRect(int rooms);
+
+// The bar, the location box, the tooltips and the pending-switch text, then
+// the popup queued (mainMenuOpen highlights the menu button).
+void RenderTopBar(bool mainMenuOpen);
+void RenderTopBarButton(float x, float y, float w, float h, bool highlighted);
+void QueueRoomListPopup();
+void RenderRoomListPopup(const RoomListRect& rect, const std::vector<SwitchRoom>& rooms);
+
+// The popup's mouse step while the list is open: true when it took the mouse.
+bool UpdateRoomListMouse();
+bool IsMouseOverRoomList();
+
+enum class TopBarButton { kNone, kMenu, kRoom };
+// The button under the mouse.
+TopBarButton TopBarButtonUnderMouse();
+// A release on the room button: the click sound, then the "in progress"
+// notice while a switch waits, else the list flips. True when it flipped
+// (the main menu then closes).
+bool PressRoomButton();
+
+}  // namespace qx::ui::hud
