@@ -116,6 +116,8 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       return true;
     }
     case 952: {
+      // Its particles and death effects are paced: drawn every frame they
+      // would grow with the frame rate and fill the pools.
       const float c = (Sine70(0.08) + 1.0f) * 0.15f + 0.7f;
       const float blue[3] = {0.1f * c, 0.6f * c, c};
       for (int bone : {93, 100, 47, 54}) BoneSprite70(m, o, bone, 32002, 3.0f, blue);
@@ -126,7 +128,7 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       for (int bone : {80, 34}) {
         ObjectBone(m, o, bone, p);
         fx.SpawnSprite(32002, p, 3.0f, teal, nullptr, 0.0f, 0);
-        fx.SpawnParticle(32216, p, o.Angle, kGrey, 0, 0.9f);
+        fx.SpawnParticlePaced(32216, p, o.Angle, kGrey, 0, 0.9f);
       }
       UpdateObjectBonePositions(o, m, 80, 34);
       if (o.CurrentAction == 3 || o.CurrentAction == 4) {
@@ -134,22 +136,22 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
         static constexpr float kSpark[3] = {0.0f, 0.4f, 0.0f};
         for (int bone : {80, 34}) {
           ObjectBone(m, o, bone, p);
-          fx.SpawnParticle(32290, p, o.Angle, kSpray, 15, 2.0f);
-          fx.SpawnParticle(32049, p, o.Angle, kSpark, 13, 1.0f);
-          fx.SpawnParticle(32049, p, o.Angle, kSpark, 13, 1.0f);
+          fx.SpawnParticlePaced(32290, p, o.Angle, kSpray, 15, 2.0f);
+          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f);
+          fx.SpawnParticlePaced(32049, p, o.Angle, kSpark, 13, 1.0f);
         }
       } else if (o.CurrentAction == 6) {
         o.BlendMesh = -2;
         o.CastShadow = 0;
         if (o.AnimationFrame <= 3.0f) {
           static constexpr float kMist[3] = {0.1f, 1.0f, 0.2f};
-          for (int i = 0; i < 5; ++i) fx.SpawnParticle(32101, o.Position, o.Angle, kMist, 39, 1.0f);
-          fx.SpawnEffect(411, o.Position, o.Angle, o.Light, 9, &o);
+          for (int i = 0; i < 5; ++i) fx.SpawnParticlePaced(32101, o.Position, o.Angle, kMist, 39, 1.0f);
+          fx.SpawnEffectPaced(411, o.Position, o.Angle, o.Light, 9, &o);
         }
         if (o.AnimationFrame <= 0.2f) {
           static constexpr float kTail[3] = {0.4f, 1.0f, 0.6f};
-          fx.SpawnEffect(521, o.Position, o.Angle, kTail, 1, &o);
-          fx.SpawnEffect(521, o.Position, o.Angle, kTail, 2, &o);
+          fx.SpawnEffectPaced(521, o.Position, o.Angle, kTail, 1, &o);
+          fx.SpawnEffectPaced(521, o.Position, o.Angle, kTail, 2, &o);
         }
       }
       return true;

@@ -19,12 +19,13 @@ float g_sharedFrame71 = 0.0f;
 
 bool InWorld71() { return IsEmpireGuardian3World(); }
 
+// Paced: these streams run every frame of a pose or a window.
 void BoneParticle71(const assets::BMD& m, OBJECT& o, int bone, int type, int sub, float scale, const float light[3],
                     float lift = 0.0f) {
   float p[3];
   ObjectBone(m, o, bone, p);
   p[2] += lift;
-  Fx().SpawnParticle(type, p, o.Angle, light, sub, scale);
+  Fx().SpawnParticlePaced(type, p, o.Angle, light, sub, scale);
 }
 
 // The captain's burning blades in action 8: fire and smoke lines round his
@@ -178,7 +179,11 @@ bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
       if (action != 4 && action != 8) return true;
       if (c.AttackTimer.current >= 1.0 && c.AttackTimer.current <= 2.0)
         fx.SpawnEffect(32217, o.Position, o.Angle, o.Light, 1, &o);
-      if (FrameIn(o, 4.5f, 4.6f)) {
+      // The force joints once per pass through the window, however many frames it spans.
+      if (!FrameIn(o, 4.5f, 4.6f)) {
+        o.ShotLock = 0;
+      } else if (o.ShotLock == 0) {
+        o.ShotLock = 1;
         SampledTrail(c, o, m, 8, 6.0f, {{49, 51, 0}}, {{1.0f, 0.5f, 0.2f}, 2});
         float from[3], to[3];
         if (!LastSampledPoint(m, 49, from) || !LastSampledPoint(m, 51, to)) return true;
@@ -197,8 +202,8 @@ bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
       if (action <= 1 && FrameIn(o, 4.5f, 10.0f)) {
         SetVector(o.Light, 0.8f, 0.4f, 0.1f);
         ObjectBone(m, o, 15, p);
-        fx.SpawnParticle(32260, p, o.Angle, o.Light, 3, 0.2f);
-        fx.SpawnParticle(32289, p, o.Angle, o.Light, 13, 1.0f);
+        fx.SpawnParticlePaced(32260, p, o.Angle, o.Light, 3, 0.2f);
+        fx.SpawnParticlePaced(32289, p, o.Angle, o.Light, 13, 1.0f);
       } else if (action == 2) {
         const int bone = FrameIn(o, 7.0f, 8.0f) ? 32 : FrameIn(o, 1.0f, 2.0f) ? 19 : -1;
         if (bone >= 0) {

@@ -207,12 +207,13 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
       } else if (action == 3) {
         HealerFlares(m, o, 32231, GrowingFlare(o));
         OBJECT* target = TargetObject(c);
-        if (o.AnimationFrame > 10.0f && target != nullptr && OwnBone(m, o, 55, 0, 0, 0, p)) {
+        // On logic ticks: drawn every frame the bolts would grow with the frame rate.
+        if (o.AnimationFrame > 10.0f && target != nullptr && IsLogicTick() && OwnBone(m, o, 55, 0, 0, 0, p)) {
           static constexpr float kThunder[3] = {0.88f, 0.12f, 0.08f};
           const float angle[3] = {-60.0f, 0.0f, o.Angle[2]};
           fx.SpawnJointLit(32134, p, target->Position, angle, kThunder, 27, target, 50.0f);
           fx.SpawnJointLit(32134, p, target->Position, angle, kThunder, 27, target, 10.0f);
-          fx.SpawnParticle(32054, p, o.Angle, kSharedWhite, 0, 1.0f);
+          fx.SpawnParticlePaced(32054, p, o.Angle, kSharedWhite, 0, 1.0f);
         }
       }
       return true;
@@ -323,7 +324,7 @@ bool GMEmpireGuardian1::RenderMonsterVisual(CHARACTER* character, OBJECT* object
       if (o.AnimationFrame > 2.0f && o.AnimationFrame < 3.0f) {
         float p[3];
         ObjectBone(m, o, 11, p);
-        Fx().SpawnParticle(32101, p, o.Angle, kSharedWhite, 4, 1.0f);
+        Fx().SpawnParticlePaced(32101, p, o.Angle, kSharedWhite, 4, 1.0f);
         o.HitDelay = 0;
       }
       return true;
