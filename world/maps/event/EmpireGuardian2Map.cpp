@@ -11,7 +11,6 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/EmpireGuardianKit.h"
-#include "world/maps/event/EmpireGuardianObjects.h"
 
 namespace qx::world {
 
@@ -19,9 +18,6 @@ using namespace fort;
 
 namespace {
 
-float g_sharedFrame70 = 0.0f;
-
-bool InWorld70() { return IsEmpireGuardian2World(); }
 float Sine70(double rate) { return static_cast<float>(std::sin(WorldTime() * rate)); }
 
 void BoneSprite70(const assets::BMD& m, OBJECT& o, int bone, int type, float scale, const float light[3]) {
@@ -51,20 +47,12 @@ void Thrust70(OBJECT& o, const assets::BMD& m, int waves, int piercings) {
 
 }  // namespace
 
+GMEmpireGuardian2::GMEmpireGuardian2() : GMEmpireGuardianWing(2, IsEmpireGuardian2World, false, false) {}
+
 std::shared_ptr<BaseMap> CreateEmpireGuardian2Map() { return std::make_shared<GMEmpireGuardian2>(); }
 
-bool GMEmpireGuardian2::SetupObject(OBJECT* object) { return object != nullptr && SetupFortObject(*object, false); }
-
-bool GMEmpireGuardian2::UpdateObject(OBJECT* object) {
-  return object != nullptr && InWorld70() && UpdateFortObject(*object, false, false, g_sharedFrame70);
-}
-
-bool GMEmpireGuardian2::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && InWorld70() && FortObjectVisual(*object, *model, false);
-}
-
 bool GMEmpireGuardian2::RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) {
-  if (object == nullptr || model == nullptr || !InWorld70()) return false;
+  if (object == nullptr || model == nullptr || !InWorld()) return false;
   if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->RenderObjectMesh(object, model, flag))
     return true;
   if (object->Type != 946 && object->Type != 951 && object->Type != 952) return false;
@@ -72,23 +60,9 @@ bool GMEmpireGuardian2::RenderObjectMesh(OBJECT* object, assets::BMD* model, int
   return true;
 }
 
-void GMEmpireGuardian2::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr && InWorld70()) FortObjectAfter(*object, *model);
-}
-
-void GMEmpireGuardian2::RenderFrontPass() {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->RenderFrontPass();
-}
-
-CHARACTER* GMEmpireGuardian2::CreateMonster(int type, int x, int y, int key) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map())
-    if (CHARACTER* made = hub->CreateMonster(type, x, y, key)) return made;
-  return CreateMonsterOfClass(2, type, x, y, key, rage_);
-}
-
 bool GMEmpireGuardian2::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
   GMEmpireGuardian1* hub = GetEmpireGuardian1Map();
-  return InWorld70() && hub != nullptr && hub->UpdateMonsterVisual(object, model);
+  return InWorld() && hub != nullptr && hub->UpdateMonsterVisual(object, model);
 }
 
 void GMEmpireGuardian2::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
@@ -161,7 +135,7 @@ bool GMEmpireGuardian2::RenderMonsterVisual(CHARACTER* character, OBJECT* object
 }
 
 bool GMEmpireGuardian2::AttackEffect(CHARACTER* character, OBJECT* object, assets::BMD* /*model*/) {
-  if (character == nullptr || object == nullptr || !InWorld70() || character->MonsterIndex != 515) return false;
+  if (character == nullptr || object == nullptr || !InWorld() || character->MonsterIndex != 515) return false;
   CHARACTER& c = *character;
   OBJECT& o = *object;
   IEffectSpawner& fx = Fx();
@@ -189,32 +163,8 @@ bool GMEmpireGuardian2::AttackEffect(CHARACTER* character, OBJECT* object, asset
   return true;
 }
 
-bool GMEmpireGuardian2::MonsterActionStart(CHARACTER* character, OBJECT* object) {
-  if (character == nullptr || object == nullptr || !InWorld70()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->MonsterActionStart(character, object))
-    return true;
-  return StartMonsterAction(2, *character, *object, rage_);
-}
-
-bool GMEmpireGuardian2::PlayMonsterSound(OBJECT* object) {
-  if (object == nullptr || !InWorld70()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->PlayMonsterSound(object)) return true;
-  return PlayFortMonsterSound(2, *object);
-}
-
-void GMEmpireGuardian2::ObjectAmbientSound(OBJECT* object) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->ObjectAmbientSound(object);
-}
-
-bool GMEmpireGuardian2::CreateRain(WeatherParticle& particle) {
-  GMEmpireGuardian1* hub = GetEmpireGuardian1Map();
-  return hub != nullptr && hub->CreateRain(particle);
-}
-
-void GMEmpireGuardian2::PlayBackgroundMusic() { PlayFortMusic(); }
-
 bool GMEmpireGuardian2::MoveMonsterEffects(CHARACTER* character, OBJECT* object, assets::BMD* model) {
-  if (character == nullptr || object == nullptr || model == nullptr || !InWorld70()) return false;
+  if (character == nullptr || object == nullptr || model == nullptr || !InWorld()) return false;
   CHARACTER& c = *character;
   OBJECT& o = *object;
   assets::BMD& m = *model;
@@ -225,13 +175,8 @@ bool GMEmpireGuardian2::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
   switch (o.Type) {
     case 946:
       if (action == 2) {
-        const int bone = FrameIn(o, 6.8f, 7.5f) ? 42 : FrameIn(o, 0.8f, 1.5f) ? 49 : -1;
-        if (bone >= 0) {
-          SetVector(o.Light, 0.4f, 0.4f, 0.4f);
-          ObjectBone(m, o, bone, p);
-          p[2] += 25.0f;
-          fx.SpawnParticle(32101, p, o.Angle, o.Light, 0, 1.0f);
-        }
+        static constexpr StepDust kDust{6.8f, 7.5f, 42, 0.8f, 1.5f, 49, {0.4f, 0.4f, 0.4f}, true, 25.0f, 32101, 0, 1.0f};
+        WalkDust(o, m, kDust);
       } else if (action == 3 && FrameIn(o, 6.0f, 12.0f)) {
         trail();
       } else if (action == 4) {
@@ -252,13 +197,8 @@ bool GMEmpireGuardian2::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
       static constexpr float kMarks[3] = {0.4f, 0.5f, 0.7f};
       if (OwnBone(m, o, 8, 0, 0, 0, p)) fx.SpawnSprite(32402, p, 2.0f, kMarks, nullptr, 0.0f, 0);
       if (action == 2) {
-        const int bone = FrameIn(o, 7.0f, 8.0f) ? 42 : FrameIn(o, 1.0f, 2.0f) ? 47 : -1;
-        if (bone >= 0) {
-          SetVector(o.Light, 0.7f, 0.7f, 0.7f);
-          ObjectBone(m, o, bone, p);
-          p[2] += 25.0f;
-          fx.SpawnParticle(32101, p, o.Angle, o.Light, 0, 2.0f);
-        }
+        static constexpr StepDust kDust{7.0f, 8.0f, 42, 1.0f, 2.0f, 47, {0.7f, 0.7f, 0.7f}, true, 25.0f, 32101, 0, 2.0f};
+        WalkDust(o, m, kDust);
       } else if (action == 4 && FrameWithin(o, 6.6f, 7.4f)) {
         Thrust70(o, m, 0, 1);
       } else if (action == 7 && FrameWithin(o, 6.6f, 7.4f)) {

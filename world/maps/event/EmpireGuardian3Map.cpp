@@ -7,17 +7,12 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/EmpireGuardianKit.h"
-#include "world/maps/event/EmpireGuardianObjects.h"
 
 namespace qx::world {
 
 using namespace fort;
 
 namespace {
-
-float g_sharedFrame71 = 0.0f;
-
-bool InWorld71() { return IsEmpireGuardian3World(); }
 
 // Paced: these streams run every frame of a pose or a window.
 void BoneParticle71(const assets::BMD& m, OBJECT& o, int bone, int type, int sub, float scale, const float light[3],
@@ -49,36 +44,14 @@ void BladeFire71(const assets::BMD& m, OBJECT& o) {
 
 }  // namespace
 
+GMEmpireGuardian3::GMEmpireGuardian3() : GMEmpireGuardianWing(3, IsEmpireGuardian3World, false, true) {}
+
 std::shared_ptr<BaseMap> CreateEmpireGuardian3Map() { return std::make_shared<GMEmpireGuardian3>(); }
 
-bool GMEmpireGuardian3::SetupObject(OBJECT* object) { return object != nullptr && SetupFortObject(*object, false); }
-
-bool GMEmpireGuardian3::UpdateObject(OBJECT* object) {
-  return object != nullptr && InWorld71() && UpdateFortObject(*object, false, true, g_sharedFrame71);
-}
-
-bool GMEmpireGuardian3::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && InWorld71() && FortObjectVisual(*object, *model, false);
-}
-
 bool GMEmpireGuardian3::RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) {
-  if (object == nullptr || model == nullptr || !InWorld71()) return false;
+  if (object == nullptr || model == nullptr || !InWorld()) return false;
   GMEmpireGuardian1* hub = GetEmpireGuardian1Map();
   return hub != nullptr && hub->RenderObjectMesh(object, model, flag);
-}
-
-void GMEmpireGuardian3::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr && InWorld71()) FortObjectAfter(*object, *model);
-}
-
-void GMEmpireGuardian3::RenderFrontPass() {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->RenderFrontPass();
-}
-
-CHARACTER* GMEmpireGuardian3::CreateMonster(int type, int x, int y, int key) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map())
-    if (CHARACTER* made = hub->CreateMonster(type, x, y, key)) return made;
-  return CreateMonsterOfClass(3, type, x, y, key, rage_);
 }
 
 bool GMEmpireGuardian3::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
@@ -136,30 +109,6 @@ bool GMEmpireGuardian3::RenderMonsterVisual(CHARACTER* character, OBJECT* object
   return true;
 }
 
-bool GMEmpireGuardian3::MonsterActionStart(CHARACTER* character, OBJECT* object) {
-  if (character == nullptr || object == nullptr || !InWorld71()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->MonsterActionStart(character, object))
-    return true;
-  return StartMonsterAction(3, *character, *object, rage_);
-}
-
-bool GMEmpireGuardian3::PlayMonsterSound(OBJECT* object) {
-  if (object == nullptr || !InWorld71()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->PlayMonsterSound(object)) return true;
-  return PlayFortMonsterSound(3, *object);
-}
-
-void GMEmpireGuardian3::ObjectAmbientSound(OBJECT* object) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->ObjectAmbientSound(object);
-}
-
-bool GMEmpireGuardian3::CreateRain(WeatherParticle& particle) {
-  GMEmpireGuardian1* hub = GetEmpireGuardian1Map();
-  return hub != nullptr && hub->CreateRain(particle);
-}
-
-void GMEmpireGuardian3::PlayBackgroundMusic() { PlayFortMusic(); }
-
 bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object, assets::BMD* model) {
   if (character == nullptr || object == nullptr || model == nullptr) return false;
   CHARACTER& c = *character;
@@ -205,11 +154,8 @@ bool GMEmpireGuardian3::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
         fx.SpawnParticlePaced(32260, p, o.Angle, o.Light, 3, 0.2f);
         fx.SpawnParticlePaced(32289, p, o.Angle, o.Light, 13, 1.0f);
       } else if (action == 2) {
-        const int bone = FrameIn(o, 7.0f, 8.0f) ? 32 : FrameIn(o, 1.0f, 2.0f) ? 19 : -1;
-        if (bone >= 0) {
-          SetVector(o.Light, 0.5f, 0.2f, 0.1f);
-          BoneParticle71(m, o, bone, 32263, 3, 2.0f, o.Light, 25.0f);
-        }
+        static constexpr StepDust kDust{7.0f, 8.0f, 32, 1.0f, 2.0f, 19, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32263, 3, 2.0f};
+        WalkDust(o, m, kDust, true);
       } else if (action == 4) {
         if (FrameWithin(o, 3.8f, 9.4f)) SpawnTargetSpikeRing(&c, o, o.Counter, &m, 14);
         else o.Counter = 0;

@@ -17,9 +17,6 @@ using namespace fort;
 
 namespace {
 
-float g_sharedFrame72 = 0.0f;
-
-bool InHallWorld() { return IsEmpireGuardian4World(); }
 float Sine72(double rate) { return static_cast<float>(std::sin(WorldTime() * rate)); }
 
 const GateRow kWeekendGates[] = {
@@ -117,20 +114,12 @@ void BoneSprite72(const assets::BMD& m, OBJECT& o, int bone, float scale, const 
 
 }  // namespace
 
+GMEmpireGuardian4::GMEmpireGuardian4() : GMEmpireGuardianWing(4, IsEmpireGuardian4World, true, false) {}
+
 std::shared_ptr<BaseMap> CreateEmpireGuardian4Map() { return std::make_shared<GMEmpireGuardian4>(); }
 
-bool GMEmpireGuardian4::SetupObject(OBJECT* object) { return object != nullptr && SetupFortObject(*object, true); }
-
-bool GMEmpireGuardian4::UpdateObject(OBJECT* object) {
-  return object != nullptr && InHallWorld() && UpdateFortObject(*object, true, false, g_sharedFrame72);
-}
-
-bool GMEmpireGuardian4::RenderObjectVisual(OBJECT* object, assets::BMD* model) {
-  return object != nullptr && model != nullptr && InHallWorld() && FortObjectVisual(*object, *model, true);
-}
-
 bool GMEmpireGuardian4::RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) {
-  if (object == nullptr || model == nullptr || !InHallWorld()) return false;
+  if (object == nullptr || model == nullptr || !InWorld()) return false;
   if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->RenderObjectMesh(object, model, flag))
     return true;
   OBJECT& o = *object;
@@ -159,22 +148,8 @@ bool GMEmpireGuardian4::RenderObjectMesh(OBJECT* object, assets::BMD* model, int
   }
 }
 
-void GMEmpireGuardian4::RenderObjectAfter(OBJECT* object, assets::BMD* model, int /*flag*/) {
-  if (object != nullptr && model != nullptr && InHallWorld()) FortObjectAfter(*object, *model);
-}
-
-void GMEmpireGuardian4::RenderFrontPass() {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->RenderFrontPass();
-}
-
-CHARACTER* GMEmpireGuardian4::CreateMonster(int type, int x, int y, int key) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map())
-    if (CHARACTER* made = hub->CreateMonster(type, x, y, key)) return made;
-  return CreateMonsterOfClass(4, type, x, y, key, rage_);
-}
-
 bool GMEmpireGuardian4::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
-  if (object == nullptr || model == nullptr || !InHallWorld()) return false;
+  if (object == nullptr || model == nullptr || !InWorld()) return false;
   if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->UpdateMonsterVisual(object, model))
     return true;
   OBJECT& o = *object;
@@ -241,27 +216,8 @@ bool GMEmpireGuardian4::RenderMonsterVisual(CHARACTER* character, OBJECT* object
   }
 }
 
-bool GMEmpireGuardian4::MonsterActionStart(CHARACTER* character, OBJECT* object) {
-  if (character == nullptr || object == nullptr || !InHallWorld()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->MonsterActionStart(character, object))
-    return true;
-  return StartMonsterAction(4, *character, *object, rage_);
-}
-
-bool GMEmpireGuardian4::PlayMonsterSound(OBJECT* object) {
-  if (object == nullptr || !InHallWorld()) return false;
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map(); hub != nullptr && hub->PlayMonsterSound(object)) return true;
-  return PlayFortMonsterSound(4, *object);
-}
-
-void GMEmpireGuardian4::ObjectAmbientSound(OBJECT* object) {
-  if (GMEmpireGuardian1* hub = GetEmpireGuardian1Map()) hub->ObjectAmbientSound(object);
-}
-
-void GMEmpireGuardian4::PlayBackgroundMusic() { PlayFortMusic(); }
-
 bool GMEmpireGuardian4::MoveMonsterEffects(CHARACTER* character, OBJECT* object, assets::BMD* model) {
-  if (character == nullptr || object == nullptr || model == nullptr || !InHallWorld()) return false;
+  if (character == nullptr || object == nullptr || model == nullptr || !InWorld()) return false;
   CHARACTER& c = *character;
   OBJECT& o = *object;
   assets::BMD& m = *model;

@@ -7,40 +7,24 @@
 // hook first asks the hub map of world 69.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "world/maps/BaseMap.h"
+#include "world/maps/event/EmpireGuardianWing.h"
 
 namespace qx::world {
 
-class GMEmpireGuardian4 : public BaseMap {
+class GMEmpireGuardian4 : public GMEmpireGuardianWing {
  public:
-  // The boss's flag, then the flag of types 505 and 522.
-  static constexpr int kRageFlags = 2;
+  GMEmpireGuardian4();
 
-  bool SetupObject(OBJECT* object) override;
-  bool UpdateObject(OBJECT* object) override;
-  bool RenderObjectVisual(OBJECT* object, assets::BMD* model) override;
   bool RenderObjectMesh(OBJECT* object, assets::BMD* model, int flag) override;
-  void RenderObjectAfter(OBJECT* object, assets::BMD* model, int flag) override;
-  void RenderFrontPass() override;
-  CHARACTER* CreateMonster(int type, int x, int y, int key) override;
   // The weekend gate's death.
   bool UpdateMonsterVisual(OBJECT* object, assets::BMD* model) override;
   void UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
   bool RenderMonsterVisual(CHARACTER* character, OBJECT* object, assets::BMD* model) override;
   bool AttackEffect(CHARACTER*, OBJECT*, assets::BMD*) override { return false; }
-  bool MonsterActionStart(CHARACTER* character, OBJECT* object) override;
-  bool PlayMonsterSound(OBJECT* object) override;
-  void ObjectAmbientSound(OBJECT* object) override;
 
   bool MoveMonsterEffects(CHARACTER* character, OBJECT* object, assets::BMD* model);
-  void PlayBackgroundMusic();
-  uint8_t* RageFlags() { return rage_; }
-
- private:
-  uint8_t rage_[kRageFlags] = {};
 };
 
 std::shared_ptr<BaseMap> CreateEmpireGuardian4Map();

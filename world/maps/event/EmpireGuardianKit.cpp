@@ -356,6 +356,17 @@ void PoseSampled(assets::BMD& model, const OBJECT& o, float frame) {
 
 bool LastSampledPoint(const assets::BMD& model, int bone, float out[3]) { return FortPosePoint(model, bone, out); }
 
+void WalkDust(OBJECT& o, const assets::BMD& model, const StepDust& d, bool paced) {
+  const int bone = FrameIn(o, d.a0, d.a1) ? d.boneA : FrameIn(o, d.b0, d.b1) ? d.boneB : -1;
+  if (bone < 0) return;
+  if (d.setsLight) CopyVector(d.light, o.Light);
+  float p[3];
+  ObjectBone(model, o, bone, p);
+  p[2] += d.lift;
+  if (paced) Fx().SpawnParticlePaced(d.type, p, o.Angle, d.light, d.subType, d.scale);
+  else Fx().SpawnParticle(d.type, p, o.Angle, d.light, d.subType, d.scale);
+}
+
 void BuffSparks(OBJECT& o, const assets::BMD& model, bool paced) {
   if (!o.Buffs.HasAnyBuff() || !o.Buffs.HasBuff(81)) return;
   static constexpr float kRed[3] = {1.0f, 0.1f, 0.1f};

@@ -98,6 +98,21 @@ void PoseSampled(assets::BMD& model, const OBJECT& object, float frame);
 // The last point a sampled trail posed for a bone (after SampledTrail).
 bool LastSampledPoint(const assets::BMD& model, int bone, float out[3]);
 
+// A walk's dust: a particle at boneA while the frame lies in [a0, a1), at
+// boneB in [b0, b1), lifted; the object's light becomes the dust's first
+// where setsLight.
+struct StepDust {
+  float a0, a1;
+  int boneA;
+  float b0, b1;
+  int boneB;
+  float light[3];
+  bool setsLight;
+  float lift;
+  int type, subType;
+  float scale;
+};
+void WalkDust(OBJECT& object, const assets::BMD& model, const StepDust& dust, bool paced = false);
 // Buff-81 sparks: smoke and a smoke line at every fifth bone on a 1-in-6 draw.
 void BuffSparks(OBJECT& object, const assets::BMD& model, bool paced);
 // The target's object of the character, or null when it has none.

@@ -2,6 +2,7 @@
 // per-frame effects, gate and statue deaths, weapon trails, glows and the
 // mesh passes with the gates' fixed placement, all on world 69's map.
 #include <cmath>
+#include <cstdint>
 
 #include "assets/BMD.h"
 #include "world/CharacterPool.h"
@@ -31,6 +32,36 @@ const GateRow kHubGates[] = {
     {961, 71, 145, 147, 190, 192, 14700, 19140, 1.28f}, {961, 71, 88, 90, 194, 196, 9010, 19580, 1.1f},
     {961, 71, 221, 223, 133, 135, 22300, 13360, 1.1f},  {961, 71, 222, 224, 192, 194, 22305, 19280, 1.1f},
     {961, 71, 166, 168, 216, 218, 16720, 21750, 1.23f},
+};
+
+// The weapon trails of slot 10: actions as a bit set, the frame window
+// (closed [from, to] or half-open [from, to)), the sub-frames and their step
+// divisor, the bones, light and trail type.
+struct HubTrail {
+  int model;
+  uint32_t actions;
+  float from, to;
+  bool closed;
+  int count;
+  float divisor;
+  int bone1, bone2;
+  float light[3];
+  int kind;
+};
+constexpr uint32_t kAct3 = 1u << 3, kAct4 = 1u << 4, kAct7 = 1u << 7, kAct8 = 1u << 8;
+constexpr float kAnyFrame = 1.0e9f;
+const HubTrail kHubTrails[] = {
+    {943, kAct3, 4.0f, 11.0f, true, 5, 5.0f, 32, 33, {0.9f, 0.2f, 0.1f}, 0},
+    {943, kAct4 | kAct8, 5.0f, 10.0f, true, 5, 5.0f, 32, 33, {0.9f, 0.2f, 0.1f}, 0},
+    {948, kAct3, 4.0f, 6.0f, false, 28, 10.0f, 69, 49, {1.0f, 0.2f, 0.0f}, 7},
+    {948, kAct4, 4.0f, 7.5f, false, 28, 10.0f, 69, 49, {1.0f, 1.0f, 1.0f}, 2},
+    {948, kAct8, 4.5f, 7.8f, false, 28, 10.0f, 69, 49, {1.0f, 0.4f, 0.0f}, 8},
+    {949, kAct3 | kAct4, -kAnyFrame, kAnyFrame, true, 10, 10.0f, 33, 34, {0.5f, 0.5f, 0.7f}, 0},
+    {950, kAct3, 4.0f, 11.7f, false, 18, 10.0f, 36, 37, {1.0f, 0.2f, 0.0f}, 7},
+    {950, kAct4, 4.0f, 6.84f, false, 16, 10.0f, 36, 37, {1.0f, 1.0f, 1.0f}, 1},
+    {950, kAct7, 4.0f, 6.0f, false, 28, 10.0f, 36, 37, {1.0f, 0.2f, 0.0f}, 7},
+    {957, kAct3 | kAct4, -kAnyFrame, kAnyFrame, true, 10, 10.0f, 28, 29, {0.5f, 0.5f, 0.5f}, 0},
+    {958, kAct3 | kAct4, 0.0f, 10.0f, true, 20, 20.0f, 37, 38, {0.5f, 0.5f, 0.5f}, 0},
 };
 
 float SharedSine(double rate) { return static_cast<float>(std::sin(WorldTime() * rate)); }
@@ -95,12 +126,8 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
     case 943: {
       if (action == 0 || action == 1 || action == 3 || action == 7) RageBurst(o, rage_[0]);
       if (action == 2) {
-        static constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
-        const int bone = FrameIn(o, 7.5f, 8.0f) ? 54 : FrameIn(o, 0.0f, 1.0f) ? 59 : -1;
-        if (bone >= 0) {
-          ObjectBone(m, o, bone, p);
-          fx.SpawnParticle(32102, p, o.Angle, kEmber, 0, 0.1f);
-        }
+        static constexpr StepDust kEmbers{7.5f, 8.0f, 54, 0.0f, 1.0f, 59, {0.9f, 0.2f, 0.1f}, false, 0.0f, 32102, 0, 0.1f};
+        WalkDust(o, m, kEmbers);
       } else if (action == 4 && FrameIn(o, 2.5f, 2.5f + speed) && OwnBone(m, o, 31, 0, 0, 100, p)) {
         fx.SpawnEffect(419, p, o.Angle, kSharedWhite, 1, &o);
       } else if (action == 8) {
@@ -170,13 +197,8 @@ bool GMEmpireGuardian1::MoveMonsterEffects(CHARACTER* character, OBJECT* object,
     }
     case 950: {
       if (action == 2) {
-        const int bone = FrameIn(o, 7.0f, 8.0f) ? 53 : FrameIn(o, 1.0f, 2.0f) ? 48 : -1;
-        if (bone >= 0) {
-          SetVector(o.Light, 0.5f, 0.2f, 0.1f);
-          ObjectBone(m, o, bone, p);
-          p[2] += 25.0f;
-          fx.SpawnParticle(32102, p, o.Angle, o.Light, 1, 1.0f);
-        }
+        static constexpr StepDust kDust{7.0f, 8.0f, 53, 1.0f, 2.0f, 48, {0.5f, 0.2f, 0.1f}, true, 25.0f, 32102, 1, 1.0f};
+        WalkDust(o, m, kDust);
       } else if (action == 7 && FrameWithin(o, 5.0f, 5.8f)) {
         fx.SpawnEffect(445, o.Position, o.Angle, o.Light, 1, nullptr);
         fx.SpawnEffect(445, o.Position, o.Angle, o.Light, 1, nullptr);
@@ -260,38 +282,13 @@ bool GMEmpireGuardian1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) 
 
 void GMEmpireGuardian1::UpdateMonsterMove(CHARACTER* character, OBJECT* object, assets::BMD* model) {
   if (character == nullptr || object == nullptr || model == nullptr) return;
-  CHARACTER& c = *character;
   OBJECT& o = *object;
-  assets::BMD& m = *model;
-  const int action = o.CurrentAction;
-  const auto trail = [&](int count, float divisor, int b1, int b2, TrailLook look) {
-    SampledTrail(c, o, m, count, divisor, {{b1, b2, 0}}, look);
-  };
-  switch (o.Type) {
-    case 943:
-      if ((action == 3 && FrameWithin(o, 4.0f, 11.0f)) || ((action == 4 || action == 8) && FrameWithin(o, 5.0f, 10.0f)))
-        trail(5, 5.0f, 32, 33, {{0.9f, 0.2f, 0.1f}, 0});
-      break;
-    case 948:
-      if (action == 3 && FrameIn(o, 4.0f, 6.0f)) trail(28, 10.0f, 69, 49, {{1.0f, 0.2f, 0.0f}, 7});
-      if (action == 4 && FrameIn(o, 4.0f, 7.5f)) trail(28, 10.0f, 69, 49, {{1.0f, 1.0f, 1.0f}, 2});
-      if (action == 8 && FrameIn(o, 4.5f, 7.8f)) trail(28, 10.0f, 69, 49, {{1.0f, 0.4f, 0.0f}, 8});
-      break;
-    case 949:
-      if (action == 3 || action == 4) trail(10, 10.0f, 33, 34, {{0.5f, 0.5f, 0.7f}, 0});
-      break;
-    case 950:
-      if (action == 3 && FrameIn(o, 4.0f, 11.7f)) trail(18, 10.0f, 36, 37, {{1.0f, 0.2f, 0.0f}, 7});
-      if (action == 4 && FrameIn(o, 4.0f, 6.84f)) trail(16, 10.0f, 36, 37, {{1.0f, 1.0f, 1.0f}, 1});
-      if (action == 7 && FrameIn(o, 4.0f, 6.0f)) trail(28, 10.0f, 36, 37, {{1.0f, 0.2f, 0.0f}, 7});
-      break;
-    case 957:
-      if (action == 3 || action == 4) trail(10, 10.0f, 28, 29, {{0.5f, 0.5f, 0.5f}, 0});
-      break;
-    case 958:
-      if ((action == 3 || action == 4) && FrameWithin(o, 0.0f, 10.0f)) trail(20, 20.0f, 37, 38, {{0.5f, 0.5f, 0.5f}, 0});
-      break;
-    default: break;
+  for (const HubTrail& t : kHubTrails) {
+    if (t.model != o.Type || o.CurrentAction >= 32 || (t.actions & (1u << o.CurrentAction)) == 0) continue;
+    const bool inWindow = t.closed ? FrameWithin(o, t.from, t.to) : FrameIn(o, t.from, t.to);
+    if (!inWindow) continue;
+    SampledTrail(*character, o, *model, t.count, t.divisor, {{t.bone1, t.bone2, 0}},
+                 {{t.light[0], t.light[1], t.light[2]}, t.kind});
   }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/event/FortMonsterLoads.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
@@ -24,14 +25,6 @@
 
 namespace qx::world {
 namespace {
-
-class FortLookLoads final : public IMonsterCreationServices {
- public:
-  FortLookLoads() { SetMonsterCreationServices(this); }
-  ~FortLookLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int) override {}
-  void OpenNpcModel(int) override {}
-};
 
 class EmpireGuardianLooksTest : public test::FreshPool {
  protected:
@@ -77,7 +70,7 @@ class EmpireGuardianLooksTest : public test::FreshPool {
     client::InvalidateTickFactorCache();
   }
 
-  FortLookLoads loads_;
+  test::FortMonsterLoads loads_;
   test::FakeClockSource clock_;
   test::RecordingEffectSpawner spawner_;
   test::RecordingMeshDrawTarget draws_;

@@ -17,6 +17,7 @@
 #include "tests/support/RecordingQuadLayer.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
+#include "tests/world/maps/event/FortMonsterLoads.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
 #include "world/fx/WeatherParticle.h"
@@ -29,15 +30,6 @@
 
 namespace qx::world {
 namespace {
-
-class FortModelLoads final : public IMonsterCreationServices {
- public:
-  FortModelLoads() { SetMonsterCreationServices(this); }
-  ~FortModelLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int n) override { files.push_back(n); }
-  void OpenNpcModel(int) override {}
-  std::vector<int> files;
-};
 
 class EmpireGuardianMapsTest : public test::FreshPool {
  protected:
@@ -81,7 +73,7 @@ class EmpireGuardianMapsTest : public test::FreshPool {
     return c.Object.CurrentAction;
   }
 
-  FortModelLoads loads_;
+  test::FortMonsterLoads loads_;
   test::RecordingEffectSpawner spawner_;
   std::vector<std::unique_ptr<test::ScopedModel>> models_;
 };
@@ -135,7 +127,9 @@ TEST_F(EmpireGuardianMapsTest, EachTypeGetsItsModelScaleNameAndCountersInAnyWorl
         EXPECT_DOUBLE_EQ(made->Object.AuxTimer.current, 100.0);
         EXPECT_DOUBLE_EQ(made->Object.AuxTimer.previous, 100.0);
       }
-      if (c.shadowCleared) EXPECT_EQ(made->Object.CastShadow, 0);
+      if (c.shadowCleared) {
+        EXPECT_EQ(made->Object.CastShadow, 0);
+      }
     }
   }
   EXPECT_EQ(loads_.files.front(), 941 - 777) << "the monster file is model - 777";

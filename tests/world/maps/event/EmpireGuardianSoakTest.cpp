@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/maps/event/FortMonsterLoads.h"
 #include "world/character/BoneLinks.h"
 #include "world/character/MonsterCreation.h"
 #include "world/effects/EffectRuntimeSpawner.h"
@@ -24,14 +25,6 @@
 
 namespace qx::world {
 namespace fort_soak_test {
-
-class SoakLoads final : public IMonsterCreationServices {
- public:
-  SoakLoads() { SetMonsterCreationServices(this); }
-  ~SoakLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int) override {}
-  void OpenNpcModel(int) override {}
-};
 
 int LiveParticles() {
   int n = 0;
@@ -67,7 +60,7 @@ class EmpireGuardianSoakTest : public test::EffectTest {
   }
 
   effects::EffectRuntimeSpawner runtime_{fx::GetPoolEffectSpawner()};
-  SoakLoads loads_;
+  test::FortMonsterLoads loads_;
   std::vector<std::unique_ptr<test::ScopedModel>> models_;
 };
 
