@@ -1,10 +1,10 @@
 // The fort map of world 72, the boss's hall, whose world test also passes in
 // worlds 73 and 74 (the login and character-selection worlds): the boss
 // (type 504) with his five swords, the knights of model 942 (types 505 and
-// 522), the weekend gates (527, 528) and the hall's objects. Other maps may
-// forward their hooks to this one: its object hooks work in whatever world
-// they are called, its monster hooks test worlds 72..74 themselves, and every
-// hook first asks the hub map of world 69.
+// 522), the weekend gates (527, 528) and the hall's objects. The registry
+// calls its object hooks in world 72 only; a map of world 73 or 74 may
+// forward its own to this one (GetMap(72)): every hook answers wherever the
+// world test passes (72..74), and each asks the hub map of world 69 first.
 #pragma once
 
 #include <memory>

@@ -322,7 +322,6 @@ bool GMEmpireGuardian1::RenderMonsterVisual(CHARACTER* character, OBJECT* object
         float p[3];
         ObjectBone(m, o, 11, p);
         Fx().SpawnParticlePaced(32101, p, o.Angle, kSharedWhite, 4, 1.0f);
-        o.HitDelay = 0;
       }
       return true;
     }
