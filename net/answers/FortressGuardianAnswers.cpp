@@ -17,6 +17,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/items/MixRecipeMgr.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/EmpireGuardian1Map.h"
 
 namespace qx::network {
 
@@ -159,6 +160,8 @@ int ReceiveEmpireGuardianTimer(const uint8_t* packet, int size, bool) {
   timer.stage = fields.U8(4);
   timer.remainingMs = fields.U32LE(8);
   timer.extra = fields.U8(12);
+  // The same byte is the fort's weather code.
+  world::SetEmpireGuardianWeather(timer.extra);
   return 1;
 }
 

@@ -20,7 +20,9 @@
 #include "world/items/MixRecipeMgr.h"
 #include "world/CharacterPool.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/EmpireGuardian1Map.h"
 
 namespace qx::network {
 namespace fortress_guardian_answers_test {
@@ -199,6 +201,23 @@ TEST_F(FortressGuardianAnswersTest, ZidozeDovadudiEntryTimerAndStages) {
   EXPECT_EQ(Dispatch(Frame(kEmpireGuardianHead, Join({{0x04, 3, 0, 0, 0}, LE32(4000), {8}}))), 1);
   EXPECT_TRUE(fortress_.Take().empty()) << "an open timer window is not opened again";
   EXPECT_EQ(timer.stage, 3);
+}
+
+TEST_F(FortressGuardianAnswersTest, TheFortStateCarriesTheWeatherToTheHubMap) {
+  world::g_MapProcess = world::CreateMapProcess();
+  world::GMEmpireGuardian1* hub = world::GetEmpireGuardian1Map();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(Dispatch(Frame(kEmpireGuardianHead, Join({{0x04, 1, 0, 0, 0}, LE32(5000), {3}}))), 1);
+  EXPECT_EQ(hub->Weather(), 3);
+  EXPECT_EQ(Dispatch(Frame(kEmpireGuardianHead, Join({{0x04, 1, 0, 0, 0}, LE32(5000)}))), 1);
+  EXPECT_EQ(hub->Weather(), 3) << "a message too short for the byte changes nothing";
+  EXPECT_EQ(Dispatch(Frame(kEmpireGuardianHead, Join({{0x04, 1, 0, 0, 0}, LE32(5000), {2}}))), 1);
+  EXPECT_EQ(hub->Weather(), 2);
+  fortress_.Take();
+  world::g_MapProcess.reset();
+  EXPECT_EQ(Dispatch(Frame(kEmpireGuardianHead, Join({{0x04, 1, 0, 0, 0}, LE32(5000), {1}}))), 1)
+      << "without a registry the byte goes nowhere";
+  fortress_.Take();
 }
 
 TEST_F(FortressGuardianAnswersTest, GemResults) {

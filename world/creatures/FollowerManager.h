@@ -66,6 +66,9 @@ void MountStompEffect(CreatureRecord* record, assets::BMD* model);
 // The ring of stones under the character's target and its strike once the
 // counter object's count reaches count.
 void SpawnTargetSpikeRing(CHARACTER* character, CreatureRecord* counter, assets::BMD* model, int count);
+// The same with the step byte kept elsewhere (a monster's object) and the
+// owner of the strike given.
+void SpawnTargetSpikeRing(CHARACTER* character, OBJECT& owner, uint8_t& step, assets::BMD* model, int count);
 
 // The companion routing's view of the manager; the boot registers it.
 IFollowerManager& GoboidFollowerManager();

@@ -407,19 +407,24 @@ void MountStompEffect(CreatureRecord* record, assets::BMD* model) {
 }
 
 void SpawnTargetSpikeRing(CHARACTER* character, CreatureRecord* counter, assets::BMD* model, int count) {
-  if (character == nullptr || counter == nullptr || model == nullptr) return;
+  if (counter == nullptr) return;
+  SpawnTargetSpikeRing(character, *counter, counter->ByteCounter, model, count);
+}
+
+void SpawnTargetSpikeRing(CHARACTER* character, OBJECT& owner, uint8_t& step, assets::BMD* model, int count) {
+  if (character == nullptr || model == nullptr) return;
   CHARACTER* target = GetCharacter(character->TargetIndex);
   if (target == nullptr) return;
-  const int k = ++counter->ByteCounter;
+  const int k = ++step;
   const OBJECT& t = target->Object;
   IEffectSpawner& fx = GetEffectSpawner();
   if (k == count - 2 || k == count - 1 || k == count)
     StoneRing(t.Position, static_cast<float>(k / 2) * 40.0f, t.Angle, t.Light, false);
   if (count == k + 1) {
     SetCameraShake(static_cast<float>(Rand() % 3 - 3) * 0.7f);
-    fx.SpawnEffect(kFuryStrike, t.Position, t.Angle, t.Light, 0, counter);
+    fx.SpawnEffect(kFuryStrike, t.Position, t.Angle, t.Light, 0, &owner);
   }
-  if (count < k) counter->ByteCounter = 0;
+  if (count < k) step = 0;
 }
 
 }  // namespace qx::world

@@ -9,6 +9,10 @@
 #include "world/maps/VevurMap.h"
 #include "world/maps/ZivoroduMap.h"
 #include "world/maps/ZoneZorathMap.h"
+#include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/EmpireGuardian2Map.h"
+#include "world/maps/event/EmpireGuardian3Map.h"
+#include "world/maps/event/EmpireGuardian4Map.h"
 
 namespace qx::world {
 
@@ -30,6 +34,10 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   if (mapClass == MapClass::kCount) return nullptr;
   if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
   switch (mapClass) {
+    case MapClass::kEmpireGuardian1: return CreateEmpireGuardian1Map();
+    case MapClass::kEmpireGuardian2: return CreateEmpireGuardian2Map();
+    case MapClass::kEmpireGuardian3: return CreateEmpireGuardian3Map();
+    case MapClass::kEmpireGuardian4: return CreateEmpireGuardian4Map();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();

@@ -1,6 +1,6 @@
 // The map classes the registry creates, each through a factory that the code
-// of that map registers; the two scene maps and the six custom-map classes
-// are built in, and any other class without a factory is a plain BaseMap
+// of that map registers; the four fort maps, the two scene maps and the six
+// custom-map classes are built in, and any other class without a factory is a plain BaseMap
 // that serves its worlds and handles nothing.
 #pragma once
 

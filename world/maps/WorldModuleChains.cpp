@@ -6,6 +6,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/ReravorModules.h"
 
 namespace qx::world {
@@ -168,8 +169,7 @@ bool ChainUpdateMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD&
   if (FirstTrue(kUpdateMonsterVisual, &WorldModuleHooks::updateMonsterVisual, character, object, model)) return true;
   MapProcess* maps = GetMapProcess();
   if (maps == nullptr) return false;
-  for (int world : {69, 70, 71, 72})
-    if (BaseMap* map = maps->GetMap(world); map != nullptr && map->UpdateMonsterVisual(&object, &model)) return true;
+  if (MoveEmpireGuardianMonsterEffects(character, object, model)) return true;
   return maps->UpdateMonsterVisual(&object, &model);
 }
 

@@ -81,8 +81,8 @@ CHARACTER* ChainCreateMonster(int type, int x, int y, int key);
 bool ChainAttackEffect(CHARACTER& character, OBJECT& object, assets::BMD& model);
 // Every module, then the maps serving the world.
 void ChainUpdateMonsterMove(CHARACTER& character, OBJECT& object, assets::BMD& model);
-// Stop at the first true: the modules, the maps of worlds 69..72 asked
-// directly, then every map.
+// Stop at the first true: the modules, the per-frame effects of the fort
+// maps of worlds 69..72, then every map.
 bool ChainUpdateMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
 // Stop at the first module that handled it, otherwise every map is called.
 bool ChainRenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);

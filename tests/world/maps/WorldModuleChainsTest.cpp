@@ -209,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"AttackStops", AttackCall, {"Siege"}, "Ruzoru World31 Siege", true},
         ChainCase{"AttackMapsAllAsked", AttackCall, {"map63"}, kAttackOrder + " map63 map69", false},
         ChainCase{"MoveEveryModuleServingMaps", MoveCall, {"World31", "map63"}, kMoveOrder + " map63", false},
-        ChainCase{"MonsterVisualNone", MonsterVisualCall, {},
-                  kMonsterVisualOrder + " map69 map63 map69", false},
-        ChainCase{"MonsterVisualGuardianMapFirst", MonsterVisualCall, {"map69"}, kMonsterVisualOrder + " map69",
+        // A map of world 69 that is not the fort's hub has no fort effects to ask first.
+        ChainCase{"MonsterVisualNone", MonsterVisualCall, {}, kMonsterVisualOrder + " map63 map69", false},
+        ChainCase{"MonsterVisualMapsInOrder", MonsterVisualCall, {"map69"}, kMonsterVisualOrder + " map63 map69",
                   true},
         ChainCase{"MonsterVisualStops", MonsterVisualCall, {"Ruzoru"}, "Ruzoru", true},
         ChainCase{"RenderMonsterNone", RenderMonsterCall, {}, kRenderMonsterOrder + " map63 map69", false},
