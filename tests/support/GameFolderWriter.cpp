@@ -37,6 +37,7 @@
 #include "tests/support/EndurancePictureWriter.h"
 #include "tests/support/MiniMapFileWriter.h"
 #include "tests/support/BossBarPictureWriter.h"
+#include "tests/support/QuestTrackerPictureWriter.h"
 #include "tests/support/ServerSelectPictures.h"
 #include "tests/support/ServerListWriter.h"
 #include "tests/support/SetItemTableWriter.h"
@@ -355,6 +356,8 @@ void GameFolderWriterWriteAll(const std::filesystem::path& root) {
   WriteMiniMapFiles(root);
   // The boss bar's sheet (over the small start-up one) and the damage panel's.
   WriteBossBarPictures(root);
+  // The quest tracker's sheet (its map-only tick).
+  WriteQuestTrackerPicture(root);
   // The character sheet's portrait atlas and boxes, the buff icon atlases and ClientFeatures.ini.
   WriteCharacterSheetPictures(root);
   // The rooms, accounts and characters tools/demo_server serves.
