@@ -66,6 +66,7 @@
 #include "world/effects/EditionArrows.h"
 #include "world/effects/AmbientEffects.h"
 #include "world/effects/EventCarriedEffects.h"
+#include "world/effects/SummonerEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -228,6 +229,8 @@ void WireClientServices() {
   qx::world::effects::RegisterFestivalBursts();
   qx::world::effects::RegisterEventCarriedEffects();
   qx::world::effects::RegisterFireworkEffects();
+  // The summoner's rings, head spirits, casting circles and summoned creatures.
+  qx::world::effects::RegisterSummonerEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
