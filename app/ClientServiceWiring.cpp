@@ -67,6 +67,7 @@
 #include "world/effects/AmbientEffects.h"
 #include "world/effects/EventCarriedEffects.h"
 #include "world/effects/SummonerEffects.h"
+#include "world/effects/StormStoneEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -231,6 +232,8 @@ void WireClientServices() {
   qx::world::effects::RegisterFireworkEffects();
   // The summoner's rings, head spirits, casting circles and summoned creatures.
   qx::world::effects::RegisterSummonerEffects();
+  // The boss worlds' storms, star, falling stones and hand skill, and the dark scream.
+  qx::world::effects::RegisterStormStoneEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
