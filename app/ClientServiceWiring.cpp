@@ -68,6 +68,7 @@
 #include "world/effects/EventCarriedEffects.h"
 #include "world/effects/SummonerEffects.h"
 #include "world/effects/StormStoneEffects.h"
+#include "world/effects/BowShieldEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -234,6 +235,8 @@ void WireClientServices() {
   qx::world::effects::RegisterSummonerEffects();
   // The boss worlds' storms, star, falling stones and hand skill, and the dark scream.
   qx::world::effects::RegisterStormStoneEffects();
+  // The bow auras, shield crash, monster shots, blade volley and water rings.
+  qx::world::effects::RegisterBowShieldEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
