@@ -69,6 +69,7 @@
 #include "world/effects/SummonerEffects.h"
 #include "world/effects/StormStoneEffects.h"
 #include "world/effects/BowShieldEffects.h"
+#include "world/effects/SiegeSceneryEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -237,6 +238,8 @@ void WireClientServices() {
   qx::world::effects::RegisterStormStoneEffects();
   // The bow auras, shield crash, monster shots, blade volley and water rings.
   qx::world::effects::RegisterBowShieldEffects();
+  // The castle's aurora and gate plane, the stone rain, rune, javelins, arrow impact and blade wave.
+  qx::world::effects::RegisterSiegeSceneryEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
