@@ -70,6 +70,8 @@
 #include "world/effects/StormStoneEffects.h"
 #include "world/effects/BowShieldEffects.h"
 #include "world/effects/SiegeSceneryEffects.h"
+#include "world/effects/FissureWarpEffects.h"
+#include "world/effects/MonsterBeamEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -240,6 +242,9 @@ void WireClientServices() {
   qx::world::effects::RegisterBowShieldEffects();
   // The castle's aurora and gate plane, the stone rain, rune, javelins, arrow impact and blade wave.
   qx::world::effects::RegisterSiegeSceneryEffects();
+  // The fissure, guild guard aura, tree flash and warps; the monster beams, spirit and mount lightning.
+  qx::world::effects::RegisterFissureWarpEffects();
+  qx::world::effects::RegisterMonsterBeamEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
