@@ -72,6 +72,7 @@
 #include "world/effects/SiegeSceneryEffects.h"
 #include "world/effects/FissureWarpEffects.h"
 #include "world/effects/MonsterBeamEffects.h"
+#include "world/effects/DestructiveBlowEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -245,6 +246,8 @@ void WireClientServices() {
   // The fissure, guild guard aura, tree flash and warps; the monster beams, spirit and mount lightning.
   qx::world::effects::RegisterFissureWarpEffects();
   qx::world::effects::RegisterMonsterBeamEffects();
+  // The destructive blow with its cracks, stones and flashes.
+  qx::world::effects::RegisterDestructiveBlowEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
