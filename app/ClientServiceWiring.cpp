@@ -73,6 +73,7 @@
 #include "world/effects/FissureWarpEffects.h"
 #include "world/effects/MonsterBeamEffects.h"
 #include "world/effects/DestructiveBlowEffects.h"
+#include "world/effects/SingleEventEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -248,6 +249,8 @@ void WireClientServices() {
   qx::world::effects::RegisterMonsterBeamEffects();
   // The destructive blow with its cracks, stones and flashes.
   qx::world::effects::RegisterDestructiveBlowEffects();
+  // The single monster, event and buff effects: auras, boulders, snowman, spears, staff, light motes and orbs.
+  qx::world::effects::RegisterSingleEventEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
