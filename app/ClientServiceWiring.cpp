@@ -74,6 +74,7 @@
 #include "world/effects/MonsterBeamEffects.h"
 #include "world/effects/DestructiveBlowEffects.h"
 #include "world/effects/SingleEventEffects.h"
+#include "world/effects/PowerAuraEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -251,6 +252,8 @@ void WireClientServices() {
   qx::world::effects::RegisterDestructiveBlowEffects();
   // The single monster, event and buff effects: auras, boulders, snowman, spears, staff, light motes and orbs.
   qx::world::effects::RegisterSingleEventEffects();
+  // The swell of magic power, its hand glows and aura, the flame strike, star shine, trace and gamble arrow.
+  qx::world::effects::RegisterPowerAuraEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
