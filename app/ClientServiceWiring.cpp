@@ -75,6 +75,7 @@
 #include "world/effects/DestructiveBlowEffects.h"
 #include "world/effects/SingleEventEffects.h"
 #include "world/effects/PowerAuraEffects.h"
+#include "world/effects/MonsterShotEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -254,6 +255,8 @@ void WireClientServices() {
   qx::world::effects::RegisterSingleEventEffects();
   // The swell of magic power, its hand glows and aura, the flame strike, star shine, trace and gamble arrow.
   qx::world::effects::RegisterPowerAuraEffects();
+  // The monsters' barrage, lightning storm, feather rider, breaths, footprints, projectile and umbrella.
+  qx::world::effects::RegisterMonsterShotEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
