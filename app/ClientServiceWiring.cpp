@@ -76,6 +76,7 @@
 #include "world/effects/SingleEventEffects.h"
 #include "world/effects/PowerAuraEffects.h"
 #include "world/effects/MonsterShotEffects.h"
+#include "world/effects/BossSwordEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/ForceWaveEffects.h"
@@ -257,6 +258,8 @@ void WireClientServices() {
   qx::world::effects::RegisterPowerAuraEffects();
   // The monsters' barrage, lightning storm, feather rider, breaths, footprints, projectile and umbrella.
   qx::world::effects::RegisterMonsterShotEffects();
+  // The boss's swords and flame stroke.
+  qx::world::effects::RegisterBossSwordEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });
