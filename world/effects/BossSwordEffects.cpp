@@ -13,6 +13,7 @@
 #include "world/EffectSpawner.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectTracks.h"
 #include "world/effects/EffectUpdate.h"
@@ -20,6 +21,8 @@
 namespace qx::world::effects {
 
 namespace boss_swords {
+
+using namespace family;
 
 constexpr int kLeft1 = 660, kLeft2 = 661, kRight1 = 662, kRight2 = 663, kMain = 664, kStroke = 669;
 constexpr int kFire = 32071, kThunderJoint = 32134, kFlare2 = 32132, kCursedFire = 32371, kMonoFire = 32394;
@@ -32,10 +35,6 @@ constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kBlueGlow[3] = {0.0f, 0.2f, 0.9f};
 constexpr float kFireGlow[3] = {0.9f, 0.4f, 0.1f};
 
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 bool IsSword(int type) { return (type >= kLeft1 && type <= kMain) || type == kStroke; }
 bool IsSideSword(int type) { return type >= kLeft1 && type <= kRight2; }
 bool IsCurved(int type) { return type == kLeft2 || type == kRight2; }

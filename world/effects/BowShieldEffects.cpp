@@ -13,12 +13,15 @@
 #include "world/EffectSpawner.h"
 #include "world/effects/ArrowVolleys.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::world::effects {
 
 namespace bow_shield {
+
+using namespace family;
 
 constexpr int kAutoload = 510, kShieldCrash = 511, kShieldCrash2 = 512, kInfinity = 513;
 constexpr int kInfinity1 = 514, kInfinity3 = 516, kInfinity4 = 517;
@@ -29,11 +32,6 @@ constexpr int kLight3 = 32005, kDsEffect = 32257, kSpark1 = 32049, kShiny1 = 321
 constexpr int kAutoloadBone = 47, kInfinityBone = 29;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 
 void SetColour(OBJECT& e, float r, float g, float b) {
   e.Light[0] = r, e.Light[1] = g, e.Light[2] = b;
@@ -72,21 +70,6 @@ bool PlaceOnBone(OBJECT& e, int bone, const float local[3]) {
   return true;
 }
 
-void SpawnChild(int type, int subType, const float at[3], const float angle[3], const float light[3], OBJECT* owner,
-                int16_t characterIndex = -1, bool paced = false) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  a.characterIndex = characterIndex;
-  if (paced)
-    SpawnEffectPaced(a);
-  else
-    SpawnEffect(a);
-}
 
 // ---- The bow auras --------------------------------------------------------
 
@@ -102,7 +85,7 @@ bool StepAutoload(OBJECT& e, int, EffectFrame&) {
   if (e.SubType == 0) {
     // Nine glows in ten ticks, made on ticks so the pool fills alike at any frame rate.
     if (owner != nullptr && Ticking() && !e.LifeTime.PassesMultipleOf(10))
-      SpawnChild(kAutoload, 1, owner->Position, owner->Angle, owner->Light, owner);
+      SpawnChildEffect(kAutoload, 1, owner->Position, owner->Angle, owner->Light, owner);
     return true;
   }
   if (e.SubType != 1) return true;
@@ -128,8 +111,8 @@ void SetUpInfinity(OBJECT& e, const EffectSpawnArgs&) {
   if (e.Type == kInfinity && e.SubType == 0) {
     OBJECT* owner = OwnerOf(e);
     const float* at = owner != nullptr ? owner->Position : e.Position;
-    SpawnChild(kInfinity, 1, at, e.Angle, e.Light, owner);
-    for (int type = kInfinity1; type <= kInfinity4; ++type) SpawnChild(type, 0, at, e.Angle, e.Light, owner);
+    SpawnChildEffect(kInfinity, 1, at, e.Angle, e.Light, owner);
+    for (int type = kInfinity1; type <= kInfinity4; ++type) SpawnChildEffect(type, 0, at, e.Angle, e.Light, owner);
     return;
   }
   e.Scale = 1.0f;
@@ -156,9 +139,9 @@ bool StepInfinity(OBJECT& e, int, EffectFrame&) {
   FollowOwner(e);
   if (e.SubType == 1) {
     if (e.LifeTime.Passes(40))
-      SpawnChild(kInfinity3, 2, e.Position, e.Angle, e.Light, &e);
+      SpawnChildEffect(kInfinity3, 2, e.Position, e.Angle, e.Light, &e);
     else if (e.LifeTime.Passes(20))
-      SpawnChild(kInfinity3, 3, e.Position, e.Angle, e.Light, &e);
+      SpawnChildEffect(kInfinity3, 3, e.Position, e.Angle, e.Light, &e);
   }
   return true;
 }
@@ -172,7 +155,7 @@ void SetUpShieldCrash(OBJECT& e, const EffectSpawnArgs&) {
   SetColour(e, 0.5f, 0.5f, 1.0f);
   if (e.Type != kShieldCrash) return;
   if (e.SubType == 0) {
-    if (OBJECT* owner = OwnerOf(e)) SpawnChild(kShieldCrash2, 0, owner->Position, owner->Angle, e.Light, owner);
+    if (OBJECT* owner = OwnerOf(e)) SpawnChildEffect(kShieldCrash2, 0, owner->Position, owner->Angle, e.Light, owner);
   } else {
     e.HiddenMesh = 0;
   }
@@ -195,12 +178,13 @@ bool StepShieldCrash(OBJECT& e, int, EffectFrame&) {
     static constexpr float kBlue[3] = {0.3f, 0.3f, 0.8f};
     static constexpr float kRed[3] = {0.8f, 0.3f, 0.3f};
     const float* light = e.SubType == 1 ? kBlue : e.SubType == 2 ? kRed : kWhite;
-    SpawnChild(kShockWave, 9, owner->Position, owner->Angle, light, owner);
+    SpawnChildEffect(kShockWave, 9, owner->Position, owner->Angle, light, owner);
   }
   static constexpr float kFlames[3][3] = {{0.0f, 0.8f, 1.5f}, {0.0f, 1.0f, 5.0f}, {0.8f, 0.3f, 0.3f}};
   if (e.SubType >= 0 && e.SubType <= 2) {
     // One flame a tick, so the pool fills alike at any frame rate.
-    SpawnChild(kInferno, e.SubType == 0 ? 2 : 10, owner->Position, e.Angle, kFlames[e.SubType], &e, 30, true);
+    SpawnChildEffect(kInferno, e.SubType == 0 ? 2 : 10, owner->Position, e.Angle, kFlames[e.SubType], &e, 0.0f, 30,
+                     true);
   }
   if (e.SubType == 0 || e.SubType == 1) {
     const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + 120.0f};
@@ -239,7 +223,7 @@ bool StepIronRiderArrow(OBJECT& e, int, EffectFrame&) {
   Fx().SpawnParticle(kSpark1, e.Position, e.Angle, e.Light, 10, 3.0f);
   std::copy(e.Position, e.Position + 3, e.LastPosition);
   // One ring a tick, so two arrows never crowd the pool at a high frame rate.
-  SpawnChild(kWaves, 3, e.Position, e.Angle, e.Light, nullptr, 0, true);
+  SpawnChildEffect(kWaves, 3, e.Position, e.Angle, e.Light, nullptr, 0.0f, 0, true);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "world/CharacterPool.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
@@ -16,15 +17,14 @@ namespace qx::world::effects {
 
 namespace destructive_blow {
 
+using namespace family;
+
 constexpr int kBlow = 616, kGuardianBlow = 665, kNightWater = 617, kPlanCrackA = 618, kPlanCrackB = 619;
 constexpr int kBossCrack = 339, kDragonDummy = 751, kRedLight = 32431;
 constexpr int kSprayA = 32289, kSprayB = 32291, kSmoke = 32101;
 constexpr float kCrackBlue[3] = {0.3f, 0.3f, 1.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 const OBJECT* OwnerOf(const OBJECT& e) { return static_cast<const OBJECT*>(e.Owner); }
 const float* OwnerAngle(const OBJECT& e) { return OwnerOf(e) != nullptr ? OwnerOf(e)->Angle : e.Angle; }
 float Shake() { return (RandomOf(8) - 4.0f) * 0.1f; }

@@ -11,6 +11,7 @@
 #include "world/CameraShake.h"
 #include "world/EffectSpawner.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectSharedSteps.h"
 #include "world/effects/EffectUpdate.h"
@@ -19,6 +20,8 @@ namespace qx::world::effects {
 
 namespace fissure_warp {
 
+using namespace family;
+
 constexpr int kFissure = 486, kFissureLight = 487, kQuake = 488, kGuildGuard = 489, kTreeAttack = 490;
 constexpr int kFirstWarp = 491, kLastWarp = 496;
 constexpr int kFlare = 32131, kTrueFire = 32283, kSmoke = 32101, kSpark = 32048, kSpark1 = 32049;
@@ -26,9 +29,6 @@ constexpr int kGuardBone = 20;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 // ---- The quake and its fissure --------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "world/character/CharacterEffectServices.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectSharedSteps.h"
 #include "world/effects/EffectUpdate.h"
@@ -21,16 +22,14 @@ namespace qx::world::effects {
 
 namespace monster_beams {
 
+using namespace family;
+
 constexpr int kDarkElf = 497, kBalgas = 498, kDeathSpirit = 499, kThunder = 506, kFootThunder = 507;
 constexpr int kSkillDamage = 509, kTail = 429;
 constexpr int kSmoke = 32101, kFire2 = 32073, kMagic1 = 32141, kLight = 32002, kEnergy = 32054;
 constexpr int kSpiritSound = 458;
 constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 
 void LightAt(const float at[3], float r, float g, float b, int radius) {
   const float c[3] = {r, g, b};

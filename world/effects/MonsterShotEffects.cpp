@@ -9,6 +9,7 @@
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/MissileHits.h"
@@ -18,6 +19,8 @@ namespace qx::world::effects {
 
 namespace monster_shots {
 
+using namespace family;
+
 constexpr int kBarrage = 603, kBarrageShot = 604, kBarrageStone = 605, kLightningStorm = 606, kFeatherRider = 613;
 constexpr int kIceBreath = 625, kFireBreath = 626, kLavaPrintR = 632, kLavaPrintV = 633, kFireFlicker = 634;
 constexpr int kProjectile = 635, kUmbrellaRings = 666, kUmbrellaGold = 667;
@@ -26,10 +29,6 @@ constexpr int kWaterfall3 = 32289, kSmoke = 32101, kFireMono3 = 32396, kRingOfGr
 constexpr int kHandBone = 9;
 constexpr float kShotBlue[3] = {0.1f, 0.3f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 
 void Normalize(float v[3]) {
   const float l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);

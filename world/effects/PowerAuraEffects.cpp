@@ -12,6 +12,7 @@
 #include "world/EffectSpawner.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/MissileHits.h"
@@ -19,6 +20,8 @@
 namespace qx::world::effects {
 
 namespace power_aura {
+
+using namespace family;
 
 constexpr int kTrace = 614, kStarShine = 615, kSwell = 620, kHandGlow = 622, kSwellBuff = 623;
 constexpr int kFlameStrike = 624, kGambleArrow = 627, kPiercing = 430;
@@ -29,29 +32,8 @@ constexpr int kLeftHand = 28, kRightHand = 37, kHandGuardBone = 20;
 constexpr uint32_t kRenewalMs = 6000;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 bool OnPlayer(const OBJECT& e) { return OwnerOf(e) != nullptr && OwnerOf(e)->Type == kPlayerModel; }
 
-void Effect(int type, int subType, const float at[3], const float angle[3], const float light[3], OBJECT* owner,
-            float scale, int16_t characterIndex, bool paced = false) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  a.scale = scale;
-  a.characterIndex = characterIndex;
-  if (paced)
-    SpawnEffectPaced(a);
-  else
-    SpawnEffect(a);
-}
 
 // ---- The trace and the star -----------------------------------------------
 
@@ -101,8 +83,8 @@ bool StepSwell(OBJECT& e, int, EffectFrame&) {
   std::copy(owner.Position, owner.Position + 3, e.Position);
   static constexpr float kViolet[3] = {0.4f, 0.3f, 0.9f};
   if (e.LifeTime.Passes(45) || e.LifeTime.Passes(35) || e.LifeTime.Passes(25)) {
-    for (int i = 0; i < 2; ++i) Effect(kShockWave, 14, e.Position, e.Angle, kViolet, &e, 5.0f, -1);
-    Effect(kTwilight, 3, e.Position, e.Angle, kViolet, &e, 6.0f, -1);
+    for (int i = 0; i < 2; ++i) SpawnChildEffect(kShockWave, 14, e.Position, e.Angle, kViolet, &e, 5.0f, -1);
+    SpawnChildEffect(kTwilight, 3, e.Position, e.Angle, kViolet, &e, 6.0f, -1);
   }
   if (Life(e) <= 20.0) {
     const float c = 0.05f * static_cast<float>(Life(e));
@@ -118,7 +100,7 @@ bool StepSwell(OBJECT& e, int, EffectFrame&) {
     for (int bone : {kLeftHand, kRightHand}) {
       float p[3];
       if (!ObjectBonePoint(owner, bone, p)) std::copy(owner.Position, owner.Position + 3, p);
-      Effect(kHandGlow, 1, p, e.Angle, kHandBlue, &owner, 0.0f, static_cast<int16_t>(bone));
+      SpawnChildEffect(kHandGlow, 1, p, e.Angle, kHandBlue, &owner, 0.0f, static_cast<int16_t>(bone));
     }
   }
   if (Life(e) >= 30.0 && Ticking()) {
@@ -194,7 +176,8 @@ bool StepSwellBuff(OBJECT& e, int, EffectFrame&) {
   // Every six seconds of the clock (wrap-safe), on a tick so the paced glows come.
   if (now - RenewedAt(e) >= kRenewalMs && Ticking()) {
     static constexpr float kHandBlue[3] = {0.2f, 0.2f, 0.9f};
-    for (int16_t bone : {kLeftHand, kRightHand}) Effect(kHandGlow, 1, e.Position, e.Angle, kHandBlue, owner, 0.0f, bone);
+    for (int16_t bone : {kLeftHand, kRightHand})
+      SpawnChildEffect(kHandGlow, 1, e.Position, e.Angle, kHandBlue, owner, 0.0f, bone);
     RenewedAt(e) = now;
   }
   SetLife(e, 999.0);

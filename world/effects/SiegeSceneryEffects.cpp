@@ -9,6 +9,7 @@
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/maps/SiegeState.h"
@@ -17,32 +18,16 @@ namespace qx::world::effects {
 
 namespace siege_scenery {
 
+using namespace family;
+
 constexpr int kAurora = 477, kGatePlane = 478, kStunStone = 479, kManaRune = 481, kJavelin = 482;
 constexpr int kArrowImpact = 483, kSwordForce = 484;
 constexpr int kCrater = 32240, kAdvSmoke = 32264, kPoundingBall = 32265, kFlash = 32236;
 constexpr int kSparkJoint = 32222, kFire = 32071;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 void Grey(float light[3], float v) { light[0] = light[1] = light[2] = v; }
 
-void SpawnChild(int type, int subType, const float at[3], const float angle[3], const float light[3], OBJECT* owner,
-                bool paced) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = light;
-  a.subType = subType;
-  a.owner = owner;
-  if (paced)
-    SpawnEffectPaced(a);
-  else
-    SpawnEffect(a);
-}
 
 // ---- The castle's scenery -------------------------------------------------
 
@@ -117,7 +102,7 @@ void SetUpStunStone(OBJECT& e, const EffectSpawnArgs& a) {
 bool StepStunStone(OBJECT& e, int, EffectFrame&) {
   if (e.SubType == 1) {
     // One stone every third tick, on the tick itself.
-    if (Ticking() && e.TickCount % 3 == 0) SpawnChild(kStunStone, 0, e.Position, e.Angle, e.Light, nullptr, false);
+    if (Ticking() && e.TickCount % 3 == 0) SpawnChildEffect(kStunStone, 0, e.Position, e.Angle, e.Light, nullptr);
     AddEffectLight(e, e.Light[0], e.Light[1], e.Light[2], 1);
     return true;
   }
@@ -129,7 +114,7 @@ bool StepStunStone(OBJECT& e, int, EffectFrame&) {
     e.Position[2] = ground;
     // The crater is paced: the first ticking frame on the ground makes it.
     if (CraterMade(e) == 0 && Ticking()) {
-      SpawnChild(kCrater, 1, e.Position, e.Angle, e.Light, nullptr, false);
+      SpawnChildEffect(kCrater, 1, e.Position, e.Angle, e.Light, nullptr);
       CraterMade(e) = 1;
     }
   } else {
@@ -186,7 +171,7 @@ bool StepManaRune(OBJECT& e, int, EffectFrame&) {
     if (e.Scale > 1.0f) {
       e.Scale = 1.0f;
       e.VerticalSpeed = 0.01f;
-      SpawnChild(kManaRune, 1, e.Position, e.Angle, e.Light, nullptr, true);
+      SpawnChildEffect(kManaRune, 1, e.Position, e.Angle, e.Light, nullptr, 0.0f, -1, true);
     }
   } else if (life < 15.0) {
     e.Scale = std::max(0.0f, e.Scale - TickScaled(e.VerticalSpeed));
@@ -322,7 +307,7 @@ bool StepSwordForce(OBJECT& e, int, EffectFrame&) {
   if (life > 12.0) {
     e.Scale += TickScaled(0.9);
     e.Direction[1] -= TickScaled(2.0);
-    SpawnChild(kSwordForce, e.SubType == 2 ? 3 : 1, e.Position, e.Angle, e.Light, &e, true);
+    SpawnChildEffect(kSwordForce, e.SubType == 2 ? 3 : 1, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
   } else {
     e.Scale -= TickScaled(0.05);
     FadeBy(e, static_cast<float>(life / 18.0));

@@ -11,12 +11,15 @@
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
 #include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::world::effects {
 
 namespace single_events {
+
+using namespace family;
 
 constexpr int kGuardianAttack = 671, kAura = 672, kBoulderDropper = 854, kSnowmanHead = 1275, kSnowmanBody = 1276;
 constexpr int kSpear = 2840, kSpear1 = 2841, kFallingStaff = 3872, kLightMote = 32002, kSwordForceLauncher = 32039;
@@ -25,11 +28,6 @@ constexpr int kExplosion = 32095, kForceJoint = 32215;
 constexpr int kAuraBone = 18;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
-OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
 
 void DivideLight(OBJECT& e, double k) {
   const float d = TickPow(k);

@@ -12,6 +12,7 @@
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/DebrisMotion.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectUpdate.h"
 #include "world/effects/MissileHits.h"
@@ -19,6 +20,8 @@
 namespace qx::world::effects {
 
 namespace storm_stones {
+
+using namespace family;
 
 constexpr int kStorm = 522, kSummonCircle = 523, kGreatStorm = 524, kStar = 525;
 constexpr int kFirstStone = 526, kLastStone = 528, kPieceA = 529, kPieceB = 530, kStoneFire = 531;
@@ -30,10 +33,6 @@ constexpr float kStormBlue[3] = {0.3f, 0.5f, 0.6f};
 constexpr float kStoneBlue[3] = {0.3f, 0.5f, 1.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-double Life(const OBJECT& e) { return e.LifeTime.current; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
-IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 void DivideLight(OBJECT& e, double k) {
   const float d = TickPow(k);

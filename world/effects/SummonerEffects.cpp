@@ -16,6 +16,7 @@
 #include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"
 #include "world/effects/CompoundSpawners.h"
+#include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/EffectSharedSteps.h"
 #include "world/effects/EffectUpdate.h"
@@ -23,6 +24,8 @@
 namespace qx::world::effects {
 
 namespace {
+
+using namespace family;
 
 constexpr int kWristRing = 550;
 constexpr int kSpiritSahamutt = 551;
@@ -49,14 +52,7 @@ constexpr int kWristBone = 37;
 constexpr double kOwnerLife = 100.0;
 
 float Scaled(double v) { return static_cast<float>(client::ScaleByFrameTime(v)); }
-void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
-bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
 float RandF(int n) { return static_cast<float>(client::Rand() % n); }
-
-OBJECT* LiveOwnerOf(const OBJECT& e) {
-  auto* owner = static_cast<OBJECT*>(e.Owner);
-  return owner != nullptr && owner->Live != 0 ? owner : nullptr;
-}
 
 // The point turned by the effect's angle, added to base.
 void TurnedOffset(const float base[3], const float angle[3], const float local[3], float out[3]) {

@@ -1,0 +1,30 @@
+#include "world/effects/EffectFamilySteps.h"
+
+#include "app/ClientClock.h"
+#include "world/EffectSpawner.h"
+#include "world/effects/EffectPool.h"
+
+namespace qx::world::effects::family {
+
+bool Ticking() { return client::runtime::GetClockService().IsLogicTick(); }
+
+IEffectSpawner& Fx() { return GetEffectSpawner(); }
+
+void SpawnChildEffect(int type, int subType, const float at[3], const float angle[3], const float light[3],
+                      OBJECT* owner, float scale, int16_t characterIndex, bool paced) {
+  EffectSpawnArgs a;
+  a.type = type;
+  a.position = at;
+  a.angle = angle;
+  a.light = light;
+  a.subType = subType;
+  a.owner = owner;
+  a.scale = scale;
+  a.characterIndex = characterIndex;
+  if (paced)
+    SpawnEffectPaced(a);
+  else
+    SpawnEffect(a);
+}
+
+}  // namespace qx::world::effects::family

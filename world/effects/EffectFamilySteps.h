@@ -1,0 +1,28 @@
+// Small steps the monster, boss, summoner and class effect families share:
+// the life both halves of the record start from, the logic-tick test, the
+// spawner, the owner as an object, and one child effect with the values a
+// step hands it.
+#pragma once
+
+#include <cstdint>
+
+#include "world/character/CharacterRecords.h"
+
+namespace qx::world {
+class IEffectSpawner;
+}
+
+namespace qx::world::effects::family {
+
+inline void SetLife(OBJECT& e, double life) { e.LifeTime = {life, life}; }
+inline double Life(const OBJECT& e) { return e.LifeTime.current; }
+inline OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); }
+// True on frames with the logic tick.
+bool Ticking();
+IEffectSpawner& Fx();
+// One effect at the point (scale 0 for the type's default); paced makes it
+// on ticking frames only.
+void SpawnChildEffect(int type, int subType, const float at[3], const float angle[3], const float light[3],
+                      OBJECT* owner, float scale = 0.0f, int16_t characterIndex = -1, bool paced = false);
+
+}  // namespace qx::world::effects::family
