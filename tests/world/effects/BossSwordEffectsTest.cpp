@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/BlurTrails.h"
 #include "world/effects/BossSwordEffects.h"
 #include "world/effects/EffectPool.h"
@@ -20,40 +20,30 @@
 namespace qx::world::effects {
 namespace boss_sword_effects_test {
 
-class BossSwordEffectsTest : public test::EffectTest {
+class BossSwordEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterBossSwordEffects();
     ResetBlurTrails();
-    SetSpawnInspector([this](int kind, int type, int subType, const float*) {
-      if (kind == 2) ++created_[{type, subType}];
-    });
     boss_ = &world::GetCharacter(5)->Object;
     boss_->Live = 1;
     boss_->Position[0] = boss_->Position[1] = 3000.0f;
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type : {660, 661, 662, 663, 664, 669}) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
       test::ReleaseFakeEffectModel(type);
     }
     ResetBlurTrails();
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   OBJECT* Sword(int type, int role, const float target[3]) {
     const float at[3] = {3000.0f, 3000.0f, 100.0f};
     SpawnEffect(type, at, nullptr, target, role, boss_);
     return LastSpawnedEffect();
-  }
-  void Updates(int n) {
-    for (int i = 0; i < n; ++i) {
-      Frame(40.0);
-      UpdateEffects();
-    }
   }
   static std::set<int> TrailIds(const OBJECT* owner) {
     std::set<int> ids;
@@ -64,7 +54,6 @@ class BossSwordEffectsTest : public test::EffectTest {
     return ids;
   }
   OBJECT* boss_ = nullptr;
-  std::map<std::pair<int, int>, int> created_;
 };
 
 TEST_F(BossSwordEffectsTest, AStraightThrowFollowsItsPathAndSpinsByItsProgressMarks) {
@@ -95,7 +84,7 @@ TEST_F(BossSwordEffectsTest, TheMainSwordAndTheFlameStrokeHandOverToEachOther) {
   const float target[3] = {3500.0f, 3000.0f, 0.0f};
   ASSERT_NE(Sword(664, 1, target), nullptr);
   Updates(10);
-  EXPECT_EQ((created_[{669, 1}]), 1) << "the stroke one tick before the throw ends";
+  EXPECT_EQ(Created(669, 1), 1) << "the stroke one tick before the throw ends";
   OBJECT* stroke = nullptr;
   for (int i = 0; i < kMaxEffects; ++i)
     if (EffectSlot(i).Live && EffectSlot(i).Type == 669) stroke = &EffectSlot(i);
@@ -103,8 +92,8 @@ TEST_F(BossSwordEffectsTest, TheMainSwordAndTheFlameStrokeHandOverToEachOther) {
   EXPECT_EQ(stroke->Owner, boss_);
   EXPECT_FLOAT_EQ(stroke->Light[0], 3500.0f) << "the target point passes on";
   Updates(27);
-  EXPECT_EQ((created_[{664, 11}]), 1) << "the main sword back in the hand ten ticks before the end";
-  EXPECT_EQ((created_[{669, 1}]), 1);
+  EXPECT_EQ(Created(664, 11), 1) << "the main sword back in the hand ten ticks before the end";
+  EXPECT_EQ(Created(669, 1), 1);
 }
 
 TEST_F(BossSwordEffectsTest, BlurPointsComeOnlyInsideTheWindowUnderTheSwordsOwnIdentity) {
@@ -150,9 +139,9 @@ TEST_F(BossSwordEffectsTest, ACurvedThrowLeavesOneFadingCopyATick) {
   ASSERT_NE(Sword(661, 1, target), nullptr);
   Updates(30);
   // Progress above 0.3 from the tenth tick on.
-  EXPECT_GE((created_[{661, 20}]), 19);
-  EXPECT_LE((created_[{661, 20}]), 21);
-  EXPECT_EQ((created_[{661, 11}]), 1) << "its twin back in the hand";
+  EXPECT_GE(Created(661, 20), 19);
+  EXPECT_LE(Created(661, 20), 21);
+  EXPECT_EQ(Created(661, 11), 1) << "its twin back in the hand";
 }
 
 TEST_F(BossSwordEffectsTest, LaunchedSwordsStartTheirClimbsOneAfterTheOther) {
@@ -166,9 +155,9 @@ TEST_F(BossSwordEffectsTest, LaunchedSwordsStartTheirClimbsOneAfterTheOther) {
     EXPECT_EQ(swords[i]->Position[2] > 100.0f, started) << swords[i]->Type;
   }
   Updates(48);
-  EXPECT_EQ((created_[{32240, 2}]), 1) << "the main sword's strike";
-  EXPECT_EQ((created_[{354, 0}]), 20);
-  EXPECT_EQ((created_[{664, 12}]), 1);
+  EXPECT_EQ(Created(32240, 2), 1) << "the main sword's strike";
+  EXPECT_EQ(Created(354, 0), 20);
+  EXPECT_EQ(Created(664, 12), 1);
 }
 
 }  // namespace boss_sword_effects_test

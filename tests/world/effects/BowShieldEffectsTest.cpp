@@ -17,7 +17,7 @@
 #include "app/FrameClock.h"
 #include "app/LowSpecMode.h"
 #include "assets/CharacterAttribute.h"
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/BowShieldEffects.h"
 #include "world/effects/EffectPool.h"
 
@@ -28,10 +28,10 @@ using test::SpawnRecord;
 
 constexpr int kArcherModel = 1296;
 
-class BowShieldEffectsTest : public test::EffectTest {
+class BowShieldEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterBowShieldEffects();
     assets::CharacterAttr = &attribute_;
     Frame(40.0);
@@ -43,19 +43,13 @@ class BowShieldEffectsTest : public test::EffectTest {
     }
     test::ReleaseFakeEffectModel(kArcherModel);
     assets::CharacterAttr = nullptr;
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, const float* light = nullptr,
                       int16_t character = -1, uint16_t skill = 0) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, light, subType, owner, character, skill);
     return LastSpawnedEffect();
-  }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
   }
   static int Live(int type) {
     int n = 0;
@@ -69,19 +63,9 @@ class BowShieldEffectsTest : public test::EffectTest {
   }
   // An archer: the given character with a model of `bones` bones and its bone matrices.
   OBJECT& Archer(int slot, int bones) {
-    test::InstallFakeEffectModel(kArcherModel, bones);
-    OBJECT& o = world::GetCharacter(slot)->Object;
-    o.Live = 1;
-    o.Type = kArcherModel;
+    OBJECT& o = BonyOwner(world::GetCharacter(slot)->Object, kArcherModel, bones, 150.0f);
     o.Scale = 1.0f;
     o.Position[0] = o.Position[1] = 2000.0f;
-    o.AllocateBoneTransform(bones);
-    for (int b = 0; b < bones; ++b) {
-      client::Matrix34& m = o.GetBoneBuffer()[b];
-      for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
-      m[2][3] = 150.0f;
-    }
     return o;
   }
   assets::CharacterAttribute attribute_;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/CameraShake.h"
 #include "world/effects/DestructiveBlowEffects.h"
 #include "world/effects/EffectPool.h"
@@ -17,10 +17,10 @@
 namespace qx::world::effects {
 namespace destructive_blow_effects_test {
 
-class DestructiveBlowEffectsTest : public test::EffectTest {
+class DestructiveBlowEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterDestructiveBlowEffects();
     Frame(40.0);
   }
@@ -30,7 +30,7 @@ class DestructiveBlowEffectsTest : public test::EffectTest {
       SetEffectStep(type, nullptr);
     }
     SetCameraShake(0.0f);
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   OBJECT* Blow(int type, const float struck[3]) {
     OBJECT& attacker = HeroObject();
@@ -38,12 +38,6 @@ class DestructiveBlowEffectsTest : public test::EffectTest {
     const float at[3] = {1000.0f, 1100.0f, 0.0f};  // before the attacker, so the offset lands on it
     SpawnEffect(type, at, nullptr, struck, 0, &attacker);
     return LastSpawnedEffect();
-  }
-  void Updates(int n) {
-    for (int i = 0; i < n; ++i) {
-      Frame(40.0);
-      UpdateEffects();
-    }
   }
   static std::vector<const OBJECT*> LiveOf(int type) {
     std::vector<const OBJECT*> out;

@@ -12,7 +12,7 @@
 #include <map>
 
 #include "app/ClientClock.h"
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/FissureWarpEffects.h"
 #include "world/effects/MonsterBeamEffects.h"
@@ -24,61 +24,36 @@ using test::SpawnRecord;
 
 constexpr int kOwnerModel = 1296;
 
-class MonsterBeamEffectsTest : public test::EffectTest {
+class MonsterBeamEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterFissureWarpEffects();
     RegisterMonsterBeamEffects();
-    SetSpawnInspector([this](int kind, int type, int, const float*) {
-      if (kind == 2) ++created_[type];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type = 486; type <= 509; ++type) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
     test::ReleaseFakeEffectModel(kOwnerModel);
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, const float* light = nullptr) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, light, subType, owner);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
-  int Recorded(SpawnRecord::Kind what, int type) const {
-    return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(),
-                                          [&](const SpawnRecord& r) { return r.what == what && r.type == type; }));
-  }
   // A monster away from the hero, with a model of `bones` bones whose every
   // bone sits 120 above the body.
   OBJECT& Owner(int bones) {
-    test::InstallFakeEffectModel(kOwnerModel, bones);
-    OBJECT& o = world::GetCharacter(6)->Object;
-    o.Live = 1;
-    o.Type = kOwnerModel;
+    OBJECT& o = BonyOwner(world::GetCharacter(6)->Object, kOwnerModel, bones, 120.0f);
     o.Position[0] = 4000.0f;
     o.Position[1] = 5000.0f;
     o.Position[2] = 0.0f;
-    o.AllocateBoneTransform(bones);
-    for (int b = 0; b < bones; ++b) {
-      client::Matrix34& m = o.GetBoneBuffer()[b];
-      for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
-      m[2][3] = 120.0f;
-    }
     return o;
   }
-  std::map<int, int> created_;
 };
 
 TEST_F(MonsterBeamEffectsTest, BoneReadingTypesEndWithoutTheirOwnersBonesAndReadTheOwnersOwnMatrices) {
@@ -134,8 +109,8 @@ TEST_F(MonsterBeamEffectsTest, LongFramesStillFireEachOfTheQuakesMarksOnce) {
   // Two and a half ticks a frame, the longest frame the clock hands out.
   for (int i = 0; i < 12 && quake->Live != 0; ++i) Updates(1, 100.0);
   EXPECT_EQ(Recorded(SpawnRecord::kJoint, 32131), 16);
-  EXPECT_EQ(created_[486], 1);
-  EXPECT_EQ(created_[487], 1);
+  EXPECT_EQ(Created(486), 1);
+  EXPECT_EQ(Created(487), 1);
   EXPECT_EQ(quake->Live, 0);
 }
 
@@ -160,7 +135,7 @@ TEST_F(MonsterBeamEffectsTest, TheSpiritWaitsForItsSubStepsThenHomesWithATail) {
   EXPECT_FLOAT_EQ(spirit->Position[1], 1000.0f) << "no sub-step while its count is 1";
   Updates(20);
   EXPECT_GT(spirit->Position[1], 1300.0f) << "toward its target";
-  EXPECT_GT(created_[429], 0) << "its tail";
+  EXPECT_GT(Created(429), 0) << "its tail";
 }
 
 TEST_F(MonsterBeamEffectsTest, TheFootprintsPhasesFollowTheWallClock) {

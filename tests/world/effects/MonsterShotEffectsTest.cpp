@@ -10,7 +10,7 @@
 #include <map>
 
 #include "platform/Random.h"
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/MonsterShotEffects.h"
 
@@ -19,36 +19,25 @@ namespace monster_shot_effects_test {
 
 using test::SpawnRecord;
 
-class MonsterShotEffectsTest : public test::EffectTest {
+class MonsterShotEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterMonsterShotEffects();
-    SetSpawnInspector([this](int kind, int type, int subType, const float*) {
-      if (kind == 2) ++created_[type * 100 + subType];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type : {603, 604, 605, 606, 613, 625, 626, 632, 633, 634, 635, 666, 667}) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, nullptr, subType, owner);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
-  std::map<int, int> created_;  // type * 100 + subtype
 };
 
 TEST_F(MonsterShotEffectsTest, TheBarrageFiresOnEachSixthTickAtAnyFrameRate) {
@@ -59,10 +48,10 @@ TEST_F(MonsterShotEffectsTest, TheBarrageFiresOnEachSixthTickAtAnyFrameRate) {
     ClearEffects();
     created_.clear();
     ASSERT_NE(Make(603, 0, &target), nullptr);
-    EXPECT_EQ(created_[605 * 100 + 14], 10) << "its ten stones";
+    EXPECT_EQ(Created(605, 14), 10) << "its ten stones";
     Updates(static_cast<int>(840.0 / ms), ms);
-    EXPECT_GE(created_[604 * 100], 3) << ms;
-    EXPECT_LE(created_[604 * 100], 4) << ms;
+    EXPECT_GE(Created(604, 0), 3) << ms;
+    EXPECT_LE(Created(604, 0), 4) << ms;
   }
 }
 
@@ -74,7 +63,7 @@ TEST_F(MonsterShotEffectsTest, AShotFarFromItsOwnerStillBurstsIntoThreeStones) {
   ASSERT_NE(shot, nullptr);
   for (int i = 0; i < 20 && shot->Live != 0; ++i) Updates(1);
   EXPECT_EQ(shot->Live, 0);
-  EXPECT_EQ(created_[605 * 100], 3);
+  EXPECT_EQ(Created(605, 0), 3);
 }
 
 TEST_F(MonsterShotEffectsTest, TheFeatherRiderEndsWithoutAJointAndStaysOnADeadOne) {
@@ -90,7 +79,7 @@ TEST_F(MonsterShotEffectsTest, TheFeatherRiderEndsWithoutAJointAndStaysOnADeadOn
   Updates(20);
   EXPECT_NE(rider->Live, 0);
   EXPECT_FLOAT_EQ(rider->Position[0], x);
-  EXPECT_EQ(created_[417 * 100 + 2], 0) << "no feathers off a dead joint";
+  EXPECT_EQ(Created(417, 2), 0) << "no feathers off a dead joint";
 }
 
 TEST_F(MonsterShotEffectsTest, TheFlickerMakesItsFlameAboutFourTimesInFive) {

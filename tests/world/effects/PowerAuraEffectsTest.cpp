@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/PowerAuraEffects.h"
 
@@ -20,54 +20,32 @@ using test::SpawnRecord;
 
 constexpr int kPlayerModel = 1296;
 
-class PowerAuraEffectsTest : public test::EffectTest {
+class PowerAuraEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterPowerAuraEffects();
-    SetSpawnInspector([this](int kind, int type, int subType, const float*) {
-      if (kind == 2) ++created_[type * 10 + subType];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type : {614, 615, 620, 622, 623, 624, 627}) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
     test::ReleaseFakeEffectModel(kPlayerModel);
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, int16_t character = -1) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, nullptr, subType, owner, character);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
-  OBJECT& Player(int bones) {
-    test::InstallFakeEffectModel(kPlayerModel, bones);
-    OBJECT& o = HeroObject();
-    o.Type = kPlayerModel;
-    o.AllocateBoneTransform(bones);
-    for (int b = 0; b < bones; ++b) {
-      client::Matrix34& m = o.GetBoneBuffer()[b];
-      for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
-    }
-    return o;
-  }
+  OBJECT& Player(int bones) { return BonyOwner(HeroObject(), kPlayerModel, bones, 0.0f); }
   int Sprites(int type) const {
     return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(), [&](const SpawnRecord& r) {
       return r.what == SpawnRecord::kSprite && r.type == type;
     }));
   }
-  std::map<int, int> created_;  // type * 10 + subtype
 };
 
 TEST_F(PowerAuraEffectsTest, TheLastingAuraRenewsItsHandGlowsAtSixThousandMilliseconds) {
@@ -77,13 +55,13 @@ TEST_F(PowerAuraEffectsTest, TheLastingAuraRenewsItsHandGlowsAtSixThousandMillis
   // 5999 ms later (a tick frame): no renewal yet.
   for (int i = 0; i < 149; ++i) Updates(1, 40.0);
   Updates(1, 39.0);
-  EXPECT_EQ(created_[6221], 0) << "at 5999 ms";
+  EXPECT_EQ(Created(622, 1), 0) << "at 5999 ms";
   Updates(1, 1.0);
   Updates(1, 40.0);
-  EXPECT_EQ(created_[6221], 2) << "at 6000 ms, one glow on each hand";
+  EXPECT_EQ(Created(622, 1), 2) << "at 6000 ms, one glow on each hand";
   EXPECT_NE(aura->Live, 0) << "it never runs out by itself";
   for (int i = 0; i < 150; ++i) Updates(1, 40.0);
-  EXPECT_EQ(created_[6221], 4) << "and again six seconds later";
+  EXPECT_EQ(Created(622, 1), 4) << "and again six seconds later";
 }
 
 TEST_F(PowerAuraEffectsTest, TheSwellDoesNothingOnANonPlayerOwner) {
@@ -93,8 +71,8 @@ TEST_F(PowerAuraEffectsTest, TheSwellDoesNothingOnANonPlayerOwner) {
   OBJECT* swell = Make(620, 0, &monster);
   ASSERT_NE(swell, nullptr);
   Updates(44);
-  EXPECT_EQ(created_[32279 * 10 + 14], 0);
-  EXPECT_EQ(created_[6221], 0);
+  EXPECT_EQ(Created(32279, 14), 0);
+  EXPECT_EQ(Created(622, 1), 0);
   EXPECT_NE(swell->Live, 0) << "it lives out its 45 ticks";
   Updates(2);
   EXPECT_EQ(swell->Live, 0);
@@ -104,8 +82,8 @@ TEST_F(PowerAuraEffectsTest, TheSwellOnThePlayerPulsesAndGivesBothHandsAGlow) {
   OBJECT& hero = Player(40);
   ASSERT_NE(Make(620, 0, &hero), nullptr);
   Updates(25);
-  EXPECT_EQ(created_[32279 * 10 + 14], 6) << "two shock waves at 45, 35 and 25";
-  EXPECT_EQ(created_[6221], 2);
+  EXPECT_EQ(Created(32279, 14), 6) << "two shock waves at 45, 35 and 25";
+  EXPECT_EQ(Created(622, 1), 2);
 }
 
 TEST_F(PowerAuraEffectsTest, TheGuardBoneHandGlowEndsAtOnceOnTooFewBones) {

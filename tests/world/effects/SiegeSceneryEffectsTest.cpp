@@ -11,7 +11,7 @@
 #include <cmath>
 #include <map>
 
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/SiegeSceneryEffects.h"
 #include "world/maps/MapManager.h"
@@ -22,41 +22,30 @@ namespace siege_scenery_effects_test {
 
 using test::SpawnRecord;
 
-class SiegeSceneryEffectsTest : public test::EffectTest {
+class SiegeSceneryEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterSiegeSceneryEffects();
-    SetSpawnInspector([this](int kind, int type, int subType, const float*) {
-      if (kind == 2) ++created_[type * 100 + subType];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type = 477; type <= 484; ++type) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, int16_t character = -1) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, nullptr, subType, owner, character);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
   int Joints(int type) const {
     return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(), [&](const SpawnRecord& r) {
       return r.what == SpawnRecord::kJoint && r.type == type;
     }));
   }
-  std::map<int, int> created_;  // type * 100 + subtype
 };
 
 TEST_F(SiegeSceneryEffectsTest, TheAuroraShowsOnlyDuringTheSiegeAndEndsWithItsObject) {
@@ -80,7 +69,7 @@ TEST_F(SiegeSceneryEffectsTest, AFallingStoneLeavesOneCraterAtAnyFrameRate) {
     OBJECT* stone = Make(479, 0);
     ASSERT_NE(stone, nullptr);
     for (int i = 0; i < static_cast<int>(1600.0 / ms) && stone->Live != 0; ++i) Updates(1, ms);
-    EXPECT_EQ(created_[32240 * 100 + 1], 1) << ms;
+    EXPECT_EQ(Created(32240, 1), 1) << ms;
   }
 }
 
@@ -91,7 +80,7 @@ TEST_F(SiegeSceneryEffectsTest, TheShadowRainsAStoneEveryThirdTickAtAnyFrameRate
     created_.clear();
     ASSERT_NE(Make(479, 1), nullptr);
     Updates(static_cast<int>(880.0 / ms), ms);
-    stones[ms] = created_[479 * 100];
+    stones[ms] = Created(479, 0);
   }
   EXPECT_GE(stones[40.0], 6);
   EXPECT_LE(stones[40.0], 8);
@@ -104,7 +93,7 @@ TEST_F(SiegeSceneryEffectsTest, TheRuneFlashesOnceItsGrowthPassesOne) {
   EXPECT_FLOAT_EQ(rune->Position[2], 300.0f);
   Updates(20);
   EXPECT_FLOAT_EQ(rune->Scale, 1.0f);
-  EXPECT_GE(created_[481 * 100 + 1], 1) << "the flash";
+  EXPECT_GE(Created(481, 1), 1) << "the flash";
   Updates(29);
   EXPECT_LT(rune->Position[2], 300.0f) << "it sinks at the end";
 }
@@ -146,8 +135,8 @@ TEST_F(SiegeSceneryEffectsTest, TheArrowImpactStrikesOnlyWithItsOwner) {
 TEST_F(SiegeSceneryEffectsTest, TheBladeWaveLeavesAfterImagesOfItsKind) {
   ASSERT_NE(Make(484, 2), nullptr);
   Updates(3);
-  EXPECT_EQ(created_[484 * 100 + 3], 3);
-  EXPECT_EQ(created_[484 * 100 + 1], 0);
+  EXPECT_EQ(Created(484, 3), 3);
+  EXPECT_EQ(Created(484, 1), 0);
 }
 
 }  // namespace siege_scenery_effects_test

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/SingleEventEffects.h"
 
@@ -19,40 +19,25 @@ namespace single_event_effects_test {
 
 using test::SpawnRecord;
 
-class SingleEventEffectsTest : public test::EffectTest {
+class SingleEventEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterSingleEventEffects();
-    SetSpawnInspector([this](int kind, int type, int, const float*) {
-      if (kind == 2) ++created_[type];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type : {671, 672, 854, 1275, 1276, 2840, 2841, 3872, 32002, 32039}) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, float z = 0.0f, const float* light = nullptr) {
     const float at[3] = {1000.0f, 1000.0f, z};
     SpawnEffect(type, at, nullptr, light, subType, owner);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
-  int Recorded(SpawnRecord::Kind what, int type) const {
-    return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(),
-                                          [&](const SpawnRecord& r) { return r.what == what && r.type == type; }));
-  }
-  std::map<int, int> created_;
 };
 
 TEST_F(SingleEventEffectsTest, TheBoulderDropperDropsAlikeAtAnyFrameRate) {
@@ -62,7 +47,7 @@ TEST_F(SingleEventEffectsTest, TheBoulderDropperDropsAlikeAtAnyFrameRate) {
     created_.clear();
     ASSERT_NE(Make(854, 0), nullptr);
     Updates(static_cast<int>(840.0 / ms), ms);
-    boulders[ms] = created_[468];
+    boulders[ms] = Created(468);
   }
   EXPECT_GE(boulders[40.0], 3);
   EXPECT_LE(boulders[40.0], 5);
@@ -144,7 +129,7 @@ TEST_F(SingleEventEffectsTest, TheStaffBurstsIntoStonesEvenWhenItLandsBetweenTic
     ASSERT_NE(staff, nullptr);
     for (int i = 0; i < static_cast<int>(1200.0 / ms) && staff->Live != 0; ++i) Updates(1, ms);
     EXPECT_EQ(staff->Live, 0) << ms;
-    EXPECT_EQ(created_[353] + created_[354], 6) << ms;
+    EXPECT_EQ(Created(353) + Created(354), 6) << ms;
     ClearEffects();
   }
 }

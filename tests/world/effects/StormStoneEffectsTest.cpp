@@ -12,7 +12,7 @@
 #include <map>
 
 #include "app/FrameClock.h"
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/CameraShake.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/StormStoneEffects.h"
@@ -22,47 +22,31 @@ namespace storm_stone_effects_test {
 
 using test::SpawnRecord;
 
-class StormStoneEffectsTest : public test::EffectTest {
+class StormStoneEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterStormStoneEffects();
-    SetSpawnInspector([this](int kind, int type, int, const float*) {
-      if (kind == 2) ++created_[type];
-    });
     Frame(40.0);
   }
   void TearDown() override {
-    SetSpawnInspector(nullptr);
     for (int type = 522; type <= 534; ++type) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
     SetCameraShake(0.0f);
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   OBJECT* Make(int type, int subType, OBJECT* owner = nullptr, float z = 0.0f, const float* light = nullptr) {
     const float at[3] = {1000.0f, 1000.0f, z};
     SpawnEffect(type, at, nullptr, light, subType, owner);
     return LastSpawnedEffect();
   }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
-  }
   int Particles(int type) const {
     return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(), [&](const SpawnRecord& r) {
       return r.what == SpawnRecord::kParticle && r.type == type;
     }));
   }
-  static int LiveOf(int type) {
-    int n = 0;
-    for (int i = 0; i < kMaxEffects; ++i) n += EffectSlot(i).Live != 0 && EffectSlot(i).Type == type ? 1 : 0;
-    return n;
-  }
-  std::map<int, int> created_;
 };
 
 TEST_F(StormStoneEffectsTest, TheChasingWhirlwindBurstsWhenItReachesItsOwner) {
@@ -120,8 +104,8 @@ TEST_F(StormStoneEffectsTest, AStoneBelowTheGroundCrashesOnItsFirstFrameIntoItsP
   ASSERT_NE(stone, nullptr);
   Updates(1);
   EXPECT_EQ(stone->Live, 0);
-  EXPECT_EQ(created_[529] + created_[530], 6);
-  EXPECT_EQ(created_[411], 1) << "the blue fire";
+  EXPECT_EQ(Created(529) + Created(530), 6);
+  EXPECT_EQ(Created(411), 1) << "the blue fire";
   EXPECT_EQ(Particles(32101), 15);
   EXPECT_EQ(Particles(32095), 1);
 }
@@ -132,7 +116,7 @@ TEST_F(StormStoneEffectsTest, AtAHighFrameRateAStoneWaitsOnTheGroundForATickToCr
   const int life = static_cast<int>(1000.0 / (1000.0 / 144.0));
   for (int i = 0; i < life && stone->Live != 0; ++i) Updates(1, 1000.0 / 144.0);
   EXPECT_EQ(stone->Live, 0);
-  EXPECT_EQ(created_[529] + created_[530], 6) << "its pieces came at the tick";
+  EXPECT_EQ(Created(529) + Created(530), 6) << "its pieces came at the tick";
   // The pieces tumble and end by their own life.
   Updates(200);
   EXPECT_EQ(LiveOf(529) + LiveOf(530), 0);

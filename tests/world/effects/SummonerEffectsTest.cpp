@@ -14,7 +14,7 @@
 #include "app/FrameClock.h"
 #include "platform/Random.h"
 #include "tests/support/RecordingSounds.h"
-#include "tests/world/effects/EffectTestSupport.h"
+#include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/SummonerEffects.h"
 
@@ -44,10 +44,10 @@ assets::BMD& InstallAnimatedModel(int type, int bones, int actions, int keys) {
   return model;
 }
 
-class SummonerEffectsTest : public test::EffectTest {
+class SummonerEffectsTest : public test::EffectFamilyTest {
  protected:
   void SetUp() override {
-    test::EffectTest::SetUp();
+    test::EffectFamilyTest::SetUp();
     RegisterSummonerEffects();
     Frame(40.0);
   }
@@ -58,19 +58,13 @@ class SummonerEffectsTest : public test::EffectTest {
       test::ReleaseFakeEffectModel(type);
     }
     test::ReleaseFakeEffectModel(kOwnerModel);
-    test::EffectTest::TearDown();
+    test::EffectFamilyTest::TearDown();
   }
   static OBJECT* Make(int type, int subType, OBJECT* owner, const float* light = nullptr, int16_t character = -1,
                       uint16_t skill = 0) {
     const float at[3] = {1000.0f, 1000.0f, 0.0f};
     SpawnEffect(type, at, nullptr, light, subType, owner, character, skill);
     return LastSpawnedEffect();
-  }
-  void Updates(int n, double ms = 40.0) {
-    for (int i = 0; i < n; ++i) {
-      Frame(ms);
-      UpdateEffects();
-    }
   }
   static int LiveOf(int type, const void* owner = nullptr, bool anyOwner = true) {
     int n = 0;
@@ -80,24 +74,8 @@ class SummonerEffectsTest : public test::EffectTest {
     }
     return n;
   }
-  int Recorded(SpawnRecord::Kind what, int type) const {
-    return static_cast<int>(std::count_if(spawner_.records.begin(), spawner_.records.end(),
-                                          [&](const SpawnRecord& r) { return r.what == what && r.type == type; }));
-  }
   // The hero as an owner with a model of that many bones and its bone matrices.
-  OBJECT& BonyHero(int bones) {
-    test::InstallFakeEffectModel(kOwnerModel, bones);
-    OBJECT& hero = HeroObject();
-    hero.Type = kOwnerModel;
-    hero.AllocateBoneTransform(bones);
-    for (int b = 0; b < bones; ++b) {
-      client::Matrix34& m = hero.GetBoneBuffer()[b];
-      for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0f : 0.0f;
-      m[2][3] = 100.0f;
-    }
-    return hero;
-  }
+  OBJECT& BonyHero(int bones) { return BonyOwner(HeroObject(), kOwnerModel, bones, 100.0f); }
   static constexpr int kOwnerModel = 1296;
 };
 
