@@ -350,27 +350,11 @@ int BoneCount(int type) {
 }
 
 void FollowUp(OBJECT& e, int type, int role) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = e.Position;
-  a.angle = e.Angle;
-  a.light = e.Light;
-  a.subType = role;
-  a.owner = OwnerOf(e);
-  a.scale = e.Scale;
-  SpawnEffect(a);
+  SpawnChildEffect(type, role, e.Position, e.Angle, e.Light, OwnerOf(e), e.Scale);
 }
 
 void CursedFire(OBJECT& e, const float at[3], float scale) {
-  EffectSpawnArgs a;
-  a.type = kCursedFire;
-  a.position = at;
-  a.angle = e.Angle;
-  a.light = kWhite;
-  a.subType = 12;
-  a.owner = &e;
-  a.scale = scale;
-  SpawnEffect(a);
+  SpawnChildEffect(kCursedFire, 12, at, e.Angle, kWhite, &e, scale);
 }
 
 // ---- Per frame ------------------------------------------------------------
@@ -433,15 +417,7 @@ void StepThrown(OBJECT& e) {
   if (look.samples > 0 && u > look.from && u < look.to && !LayTrail(e, look)) return;
   if (IsCurved(e.Type) && u > 0.3f && u < 1.01f) {
     // One fading copy a tick, so the pool fills alike at any frame rate.
-    EffectSpawnArgs copy;
-    copy.type = e.Type;
-    copy.position = e.Position;
-    copy.angle = e.Angle;
-    copy.light = e.Light;
-    copy.subType = kCopy;
-    copy.owner = &e;
-    copy.scale = e.Scale;
-    SpawnEffectPaced(copy);
+    SpawnChildEffect(e.Type, kCopy, e.Position, e.Angle, e.Light, &e, e.Scale, -1, true);
   }
   static float points[assets::kMaxModelBones][3];
   if (IsSideSword(e.Type)) AddEffectLight(e, kBlueGlow[0], kBlueGlow[1], kBlueGlow[2], 2);

@@ -25,21 +25,12 @@ constexpr int kSprayA = 32289, kSprayB = 32291, kSmoke = 32101;
 constexpr float kCrackBlue[3] = {0.3f, 0.3f, 1.0f};
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-const OBJECT* OwnerOf(const OBJECT& e) { return static_cast<const OBJECT*>(e.Owner); }
 const float* OwnerAngle(const OBJECT& e) { return OwnerOf(e) != nullptr ? OwnerOf(e)->Angle : e.Angle; }
 float Shake() { return (RandomOf(8) - 4.0f) * 0.1f; }
 bool IsGuardian(const OBJECT& e) { return e.Type == kGuardianBlow; }
 
 void Piece(OBJECT& e, int type, const float at[3], const float angle[3], float scale, int16_t characterIndex) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = angle;
-  a.light = kCrackBlue;
-  a.owner = &e;
-  a.characterIndex = characterIndex;
-  a.scale = scale;
-  SpawnEffect(a);
+  SpawnChildEffect(type, 0, at, angle, kCrackBlue, &e, scale, characterIndex);
 }
 
 void DimLight(OBJECT& e) {
@@ -58,15 +49,7 @@ void SetUpBlow(OBJECT& e, const EffectSpawnArgs& args) {
     for (int i = 0; i < 3; ++i) e.Position[i] += d[i];
     for (int i = 0; i < 3; ++i) e.StartPosition[i] = args.light != nullptr ? args.light[i] : e.Position[i];
     std::fill(e.Light, e.Light + 3, 1.2f);
-    EffectSpawnArgs struck;
-    struck.type = e.Type;
-    struck.position = e.StartPosition;
-    struck.angle = e.Angle;
-    struck.light = e.Light;
-    struck.subType = 1;
-    struck.owner = static_cast<OBJECT*>(e.Owner);
-    struck.scale = IsGuardian(e) ? e.Scale : 0.0f;
-    SpawnEffect(struck);
+    SpawnChildEffect(e.Type, 1, e.StartPosition, e.Angle, e.Light, OwnerOf(e), IsGuardian(e) ? e.Scale : 0.0f);
   } else if (e.SubType == 1) {
     SetLife(e, 40.0);
     std::fill(e.Light, e.Light + 3, 1.2f);
@@ -180,21 +163,8 @@ void StepMonkBlow(OBJECT& e) {
   float a[3];
   std::copy(OwnerAngle(e), OwnerAngle(e) + 3, a);
   a[2] += 140.0f + RandomOf(40);
-  EffectSpawnArgs dragon;
-  dragon.type = kDragonDummy;
-  dragon.position = q;
-  dragon.angle = a;
-  dragon.light = kWhite;
-  dragon.owner = &e;
-  dragon.characterIndex = 0;
-  dragon.scale = 0.8f;
-  SpawnEffect(dragon);
-  EffectSpawnArgs red = dragon;
-  red.type = kRedLight;
-  red.subType = 4;
-  red.characterIndex = -1;
-  red.scale = 3.0f;
-  SpawnEffect(red);
+  SpawnChildEffect(kDragonDummy, 0, q, a, kWhite, &e, 0.8f, 0);
+  SpawnChildEffect(kRedLight, 4, q, a, kWhite, &e, 3.0f, -1);
 }
 
 bool StepBlow(OBJECT& e, int, EffectFrame&) {

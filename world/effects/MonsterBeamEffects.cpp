@@ -142,23 +142,10 @@ bool StepDeathSpirit(OBJECT& e, int, EffectFrame&) {
       e.PlaySpeed += TickScaled(0.1);
       // The spark sits on the ground under the spirit, from this sub-step on.
       const float ground[3] = {e.Position[0], e.Position[1], GroundUnder(e.Position)};
-      EffectSpawnArgs spark;
-      spark.type = kMagic1;
-      spark.position = ground;
-      spark.angle = e.Angle;
-      spark.light = e.Light;
-      spark.subType = 1;
-      spark.owner = &e;
-      SpawnEffectPaced(spark);
+      SpawnChildEffect(kMagic1, 1, ground, e.Angle, e.Light, &e, 0.0f, -1, true);
     }
     MoveByRotatedVector(e.Position, e.Angle, e.Direction, false);
-    EffectSpawnArgs tail;
-    tail.type = kTail;
-    tail.position = e.Position;
-    tail.angle = e.Angle;
-    tail.light = e.Light;
-    tail.owner = &e;
-    SpawnEffectPaced(tail);
+    SpawnChildEffect(kTail, 0, e.Position, e.Angle, e.Light, &e, 0.0f, -1, true);
   }
   e.VerticalSpeed += TickScaled(0.1);
   audio::PlaySoundEffect(kSpiritSound);

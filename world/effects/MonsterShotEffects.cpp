@@ -48,13 +48,7 @@ bool StepBarrage(OBJECT& e, int, EffectFrame&) {
   if (static_cast<int>(std::trunc(Life(e))) % 6 != 0) return true;
   e.Position[0] += TickScaled(RandomOf(120) - 60.0f);
   e.Position[1] += TickScaled(RandomOf(120) - 60.0f);
-  EffectSpawnArgs shot;
-  shot.type = kBarrageShot;
-  shot.position = e.Position;
-  shot.angle = e.Angle;
-  shot.light = e.Light;
-  shot.owner = OwnerOf(e);
-  SpawnEffectPaced(shot);
+  SpawnChildEffect(kBarrageShot, 0, e.Position, e.Angle, e.Light, OwnerOf(e), 0.0f, -1, true);
   return true;
 }
 

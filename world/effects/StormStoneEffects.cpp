@@ -263,15 +263,7 @@ bool StepFallingStone(OBJECT& e, int, EffectFrame&) {
   if (!Ticking()) return true;
   static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
   static constexpr float kInfernoBlue[3] = {0.0f, 0.6f, 1.0f};
-  EffectSpawnArgs fire;
-  fire.type = kInferno;
-  fire.position = e.Position;
-  fire.angle = kNoTurn;
-  fire.light = kInfernoBlue;
-  fire.subType = 2;
-  fire.owner = &e;
-  fire.characterIndex = 30;
-  SpawnEffect(fire);
+  SpawnChildEffect(kInferno, 2, e.Position, kNoTurn, kInfernoBlue, &e, 0.0f, 30);
   float smoke[3] = {e.Position[0], e.Position[1], e.Position[2] + 50.0f};
   for (int i = 0; i < 15; ++i) {
     const float dx = RandomOf(160) - 80.0f;
@@ -333,14 +325,7 @@ bool StepHandSkill(OBJECT& e, int, EffectFrame&) {
   float step[3];
   TurnByAngles(e.Angle, v, step);
   for (int i = 0; i < 3; ++i) e.Position[i] += step[i];
-  EffectSpawnArgs copy;
-  copy.type = kHandSkill;
-  copy.position = e.Position;
-  copy.angle = e.Angle;
-  copy.light = e.StartPosition;
-  copy.subType = 1;
-  copy.scale = e.Scale + 0.2f;
-  SpawnEffectPaced(copy);
+  SpawnChildEffect(kHandSkill, 1, e.Position, e.Angle, e.StartPosition, nullptr, e.Scale + 0.2f, -1, true);
   if (e.Light[0] <= 0.05f) e.Live = 0;
   return true;
 }

@@ -185,14 +185,8 @@ bool StepSpirit(OBJECT& e, int, EffectFrame&) {
     e.Live = 0;
     return true;
   }
-  EffectSpawnArgs fire;
-  fire.type = kCursedFire;
-  fire.position = owner->Position;
-  fire.angle = owner->Angle;
-  fire.light = owner->Light;
-  fire.owner = owner;
-  fire.characterIndex = static_cast<int16_t>(client::Rand() % model->NumBones);
-  SpawnEffectPaced(fire);
+  const auto bone = static_cast<int16_t>(client::Rand() % model->NumBones);
+  SpawnChildEffect(kCursedFire, 0, owner->Position, owner->Angle, owner->Light, owner, 0.0f, bone, true);
   return true;
 }
 
@@ -264,17 +258,7 @@ void SahamuttBoneFire(OBJECT& e, const float p0[3]) {
     // The bone's point where the body stood at the start of this frame.
     float at[3];
     BonePointAtOrigin(*model, assets::SharedBoneBuffer, bone, kOrigin, p0, at);
-    for (float scale : {5.0f, 4.0f, 3.0f}) {
-      EffectSpawnArgs fire;
-      fire.type = kCursedFire;
-      fire.position = at;
-      fire.angle = e.Angle;
-      fire.light = light;
-      fire.subType = 2;
-      fire.owner = &e;
-      fire.scale = scale;
-      SpawnEffectPaced(fire);
-    }
+    for (float scale : {5.0f, 4.0f, 3.0f}) SpawnChildEffect(kCursedFire, 2, at, e.Angle, light, &e, scale, -1, true);
   }
 }
 
@@ -321,14 +305,7 @@ void SetUpNeil(OBJECT& e, const EffectSpawnArgs& a) {
 }
 
 void NeilPiece(OBJECT& e, int type, const float at[3], OBJECT* owner) {
-  EffectSpawnArgs a;
-  a.type = type;
-  a.position = at;
-  a.angle = e.Angle;
-  a.light = e.Light;
-  a.subType = e.SubType;
-  a.owner = owner;
-  SpawnEffect(a);
+  SpawnChildEffect(type, e.SubType, at, e.Angle, e.Light, owner);
 }
 
 bool StepNeil(OBJECT& e, int, EffectFrame&) {
@@ -392,13 +369,7 @@ bool StepLagul(OBJECT& e, int, EffectFrame&) {
   fx.SpawnParticlePaced(kSmoke, smoke, e.Angle, kWhite, 57, 3.5f);
   const float at[3] = {e.AimPoint[0] + RandF(400) - 200.0f, e.AimPoint[1] + RandF(400) - 200.0f, e.AimPoint[2]};
   static constexpr float kViolet[3] = {0.6f, 0.1f, 1.0f};
-  EffectSpawnArgs cloud;
-  cloud.type = kCloud;
-  cloud.position = at;
-  cloud.angle = e.Angle;
-  cloud.light = kViolet;
-  cloud.scale = 2.0f;
-  SpawnEffectPaced(cloud);
+  SpawnChildEffect(kCloud, 0, at, e.Angle, kViolet, nullptr, 2.0f, -1, true);
   fx.SpawnParticlePaced(kTwinTailWater, at, e.Angle, kViolet, 1, 1.0f);
   return true;
 }
