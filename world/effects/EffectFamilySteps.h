@@ -20,6 +20,11 @@ inline OBJECT* OwnerOf(const OBJECT& e) { return static_cast<OBJECT*>(e.Owner); 
 // True on frames with the logic tick.
 bool Ticking();
 IEffectSpawner& Fx();
+// A hop of a piece thrown along Direction: x and y move by spread times
+// Direction per tick, the height by 1.5 times VerticalSpeed, which loses 1.5
+// a tick; on the ground it rebounds at 0.3 of its speed and the life loses
+// two more ticks.
+void HopOnGround(OBJECT& e, float spread);
 // One effect at the point (scale 0 for the type's default); paced makes it
 // on ticking frames only.
 void SpawnChildEffect(int type, int subType, const float at[3], const float angle[3], const float light[3],

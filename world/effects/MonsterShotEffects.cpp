@@ -297,15 +297,7 @@ void SetUpUmbrellaGold(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepUmbrellaGold(OBJECT& e, int, EffectFrame&) {
   e.Angle[0] += TickScaled(10.0);
-  for (int i = 0; i < 2; ++i) e.Position[i] += TickScaled(2.2f * e.Direction[i]);
-  e.Position[2] += TickScaled(1.5f * e.VerticalSpeed);
-  e.VerticalSpeed -= TickScaled(1.5);
-  const float ground = GroundUnder(e.Position);
-  if (ground > e.Position[2]) {
-    e.Position[2] = ground;
-    e.VerticalSpeed *= -0.3f;
-    StepLife(e, 2.0);
-  }
+  HopOnGround(e, 2.2f);
   return true;
 }
 

@@ -106,16 +106,7 @@ void SetUpSnowmanHead(OBJECT& e, const EffectSpawnArgs&) {
 
 bool StepSnowmanHead(OBJECT& e, int, EffectFrame&) {
   if (Life(e) >= 45.0) return true;
-  e.Position[0] += TickScaled(1.2f * e.Direction[0]);
-  e.Position[1] += TickScaled(1.2f * e.Direction[1]);
-  e.Position[2] += TickScaled(1.5f * e.VerticalSpeed);
-  e.VerticalSpeed -= TickScaled(1.5);
-  const float ground = GroundUnder(e.Position);
-  if (ground > e.Position[2]) {
-    e.Position[2] = ground;
-    e.VerticalSpeed *= -0.3f;
-    StepLife(e, 2.0);
-  }
+  HopOnGround(e, 1.2f);
   for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
   return true;
 }
