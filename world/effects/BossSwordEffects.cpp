@@ -92,20 +92,6 @@ void PositionKey(OBJECT& e, float start, float end, const float from[3], const f
 
 void AlphaKey(OBJECT& e, float start, float end, float from, float to) { AddFloatKey(AlphaTrack(e), {start, end, from, to}); }
 
-// The tracks at time u: the angle plus the creation angle (or not), the
-// position, the scale and the alpha, each only when its track has keys.
-void SampleTracks(OBJECT& e, float u, bool addCreationAngle) {
-  if (!AngleTrack(e).empty()) {
-    float a[3];
-    for (int i = 0; i < 3; ++i) a[i] = e.Angle[i] - (addCreationAngle ? e.AuxVector[i] : 0.0f);
-    EvalAngleTrack(e, a, u);
-    for (int i = 0; i < 3; ++i) e.Angle[i] = a[i] + (addCreationAngle ? e.AuxVector[i] : 0.0f);
-  }
-  if (!PositionTrack(e).empty()) EvalPositionTrack(e, e.Position, u);
-  if (!ScaleTrack(e).empty()) EvalScaleTrack(e, &e.Scale, u);
-  if (!AlphaTrack(e).empty()) EvalAlphaTrack(e, &e.Alpha, u);
-}
-
 // The creator passes the target point in the light argument.
 void TargetOf(const EffectSpawnArgs& a, const OBJECT& e, float out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = a.light != nullptr ? a.light[i] : e.Position[i];
@@ -309,25 +295,6 @@ void SetUpSword(OBJECT& e, const EffectSpawnArgs& a) {
 
 // ---- Points of the sword model --------------------------------------------
 
-// The sword's bone points in the world for the angle at the position (the
-// stroke posed at its own animation, stepped back by its speed and forward
-// by fraction).
-bool PosePoints(OBJECT& e, const float angle[3], const float position[3], float fraction,
-                float (*points)[3]) {
-  assets::BMD* model = FindLoadedModel(e.Type);
-  if (model == nullptr || model->NumBones <= 0 || model->NumBones > assets::kMaxModelBones) return false;
-  model->ModelScale = e.Scale;
-  Copy(position, model->BodyOrigin);
-  assets::ObjectPose pose;
-  pose.AnimationFrame = e.AnimationFrame;
-  pose.PriorAnimationFrame = e.PriorAnimationFrame;
-  pose.PriorAction = e.PriorAction;
-  const bool animated = e.Type == kStroke && fraction >= 0.0f;
-  assets::ComputeBonePositionsAt(*model, points, angle, animated ? &pose : nullptr, animated ? e.PlaySpeed : -1.0f,
-                                 animated ? fraction : -1.0f);
-  return true;
-}
-
 // The sword's bone points held in the owner's hand; false without the owner's bones.
 bool HeldPoints(OBJECT& e, float (*points)[3]) {
   const OBJECT* owner = OwnerOf(e);
@@ -393,7 +360,7 @@ bool LayTrail(OBJECT& e, const TrailLook& look) {
     Copy(e.Position, p);
     if (!PositionTrack(e).empty()) EvalPositionTrack(e, p, v);
     const float fraction = static_cast<float>(i - 1) / static_cast<float>(look.samples);
-    if (!PosePoints(e, a, p, fraction, points)) return false;
+    if (!PoseBonePoints(e, a, p, e.Type == kStroke, fraction, points)) return false;
     AddObjectBlurPoint(&e, points[look.boneA], points[look.boneB], kWhite, look.kind, 0, look.id, look.life);
     if (side && client::Rand() % 2 == 0) {
       const float* q = points[e.Type == kLeft1 ? 1 : 12];
@@ -430,7 +397,7 @@ void StepThrown(OBJECT& e) {
     }
   }
   if (e.Type == kStroke) {
-    if (u >= 0.0f && u <= 0.5f && PosePoints(e, e.Angle, e.Position, -1.0f, points)) {
+    if (u >= 0.0f && u <= 0.5f && PoseBonePoints(e, e.Angle, e.Position, false, 0.0f, points)) {
       for (int b = 0; b < BoneCount(e.Type); ++b) {
         const float dx = RandomOf(80) - 40.0f, dy = RandomOf(80) - 40.0f, dz = RandomOf(80) - 40.0f;
         const float p[3] = {points[b][0] + dx, points[b][1] + dy, points[b][2] + dz};

@@ -25,6 +25,16 @@ IEffectSpawner& Fx();
 // a tick; on the ground it rebounds at 0.3 of its speed and the life loses
 // two more ticks.
 void HopOnGround(OBJECT& e, float spread);
+// The keyframe tracks at time u: the angle (plus the creation angle kept in
+// AuxVector, or not), the position, the scale and the alpha, each only when
+// its track has keys.
+void SampleTracks(OBJECT& e, float u, bool addCreationAngle);
+// The world points of the bones of the effect's model for the angle at the
+// position, at its scale; animated poses it at its own animation frame,
+// stepped back by its PlaySpeed and forward by fraction of it. False without
+// a usable model.
+bool PoseBonePoints(OBJECT& e, const float angle[3], const float position[3], bool animated, float fraction,
+                    float (*points)[3]);
 // One effect at the point (scale 0 for the type's default); paced makes it
 // on ticking frames only.
 void SpawnChildEffect(int type, int subType, const float at[3], const float angle[3], const float light[3],

@@ -10,9 +10,11 @@
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/CharacterActions.h"
+#include "world/effects/BlurTrails.h"
 #include "world/effects/ClassicEffectKit.h"
 #include "world/effects/EffectFamilySteps.h"
 #include "world/effects/EffectPool.h"
+#include "world/effects/EffectTracks.h"
 #include "world/effects/EffectUpdate.h"
 
 namespace qx::world::effects {
@@ -21,10 +23,10 @@ namespace single_events {
 
 using namespace family;
 
-constexpr int kGuardianAttack = 671, kAura = 672, kBoulderDropper = 854, kSnowmanHead = 1275, kSnowmanBody = 1276;
+constexpr int kPathFlyer = 670, kGuardianAttack = 671, kAura = 672, kBoulderDropper = 854, kSnowmanHead = 1275, kSnowmanBody = 1276;
 constexpr int kSpear = 2840, kSpear1 = 2841, kFallingStaff = 3872, kLightMote = 32002, kSwordForceLauncher = 32039;
 constexpr int kFlyBigStone = 468, kShockWave = 32279, kFire2 = 32073, kFlare = 32131, kHealingJoint = 32224;
-constexpr int kExplosion = 32095, kForceJoint = 32215;
+constexpr int kExplosion = 32095, kForceJoint = 32215, kThunderJoint = 32134;
 constexpr int kAuraBone = 18;
 constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -32,6 +34,97 @@ constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 void DivideLight(OBJECT& e, double k) {
   const float d = TickPow(k);
   for (float& c : e.Light) c /= d;
+}
+
+// ---- The path flyer -------------------------------------------------------
+
+void Key(VectorCurve& track, float start, float end, const float from[3], const float to[3]) {
+  VectorCurveKey k;
+  k.Start = start, k.End = end;
+  std::copy(from, from + 3, k.From);
+  std::copy(to, to + 3, k.To);
+  AddVec3Key(track, k);
+}
+
+void SetUpPathFlyer(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType != 0) return;
+  e.OnceFlag = 55;
+  SetLife(e, 55.0);
+  e.VerticalSpeed = 0.0f;
+  e.HiddenMesh = 1;
+  e.Alpha = 1.0f;
+  e.Attached = 0;
+  std::copy(e.Angle, e.Angle + 3, e.AuxVector);
+  std::copy(e.Position, e.Position + 3, e.StartPosition);
+  // The creator passes the target point in the light argument.
+  const float t[3] = {e.Light[0], e.Light[1], e.Light[2]};
+  const float d[3] = {t[0] - e.Position[0], t[1] - e.Position[1], t[2] - e.Position[2]};
+  const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  e.Sway = length;
+  for (int i = 0; i < 3; ++i) e.Direction[i] = length > 0.0f ? d[i] / length : 0.0f;
+  const OBJECT* owner = OwnerOf(e);
+  const float* from = owner != nullptr ? owner->Position : e.Position;
+  const float ab[3] = {t[0] - from[0], t[1] - from[1], 0.0f};
+  const float abLength = std::sqrt(ab[0] * ab[0] + ab[1] * ab[1]);
+  const float w[3] = {abLength > 0.0f ? ab[0] / abLength : 0.0f, abLength > 0.0f ? ab[1] / abLength : 0.0f, 0.0f};
+  const float q = 0.3f * length / 1700.0f;
+  const float base[3] = {e.Position[0], e.Position[1], t[2] + 100.0f};
+  float p1[3], p2[3];
+  for (int i = 0; i < 3; ++i) {
+    p1[i] = base[i] + 0.3f * length * w[i];
+    p2[i] = base[i] + 1700.0f * w[i];
+  }
+  ClearMotionTracks(e);
+  static constexpr float kLevel[3] = {0.0f, 0.0f, 0.0f}, kTurned[3] = {0.0f, 90.0f, 0.0f};
+  static constexpr float kSpun[3] = {0.0f, 90.0f, 2560.0f};
+  Key(AngleTrack(e), 0.0f, q, kLevel, kTurned);
+  Key(AngleTrack(e), q, 1.01f, kTurned, kSpun);
+  const float start[3] = {e.Position[0], e.Position[1], e.Position[2]};
+  Key(PositionTrack(e), 0.0f, q, start, p1);
+  Key(PositionTrack(e), q, 1.01f, p1, p2);
+  SampleTracks(e, 0.0f, false);
+}
+
+// Two trails between its bones over the last tick, with sparks and bolts.
+void PathTrails(OBJECT& e) {
+  static float points[assets::kMaxModelBones][3];
+  const float of = static_cast<float>(e.OnceFlag);
+  const float s0 = std::clamp(1.0f - static_cast<float>(Life(e) + 2.0) / of, 0.0f, 1.0f);
+  const float s1 = std::clamp(1.0f - static_cast<float>(Life(e) + 1.0) / of, 0.0f, 1.0f);
+  static constexpr struct {
+    int a, b, id;
+  } kPasses[2] = {{4, 2, 113}, {5, 1, 114}};
+  for (const auto& pass : kPasses) {
+    for (int k = 1; k <= 20; ++k) {
+      const float s = s0 + static_cast<float>(k) * (s1 - s0) / 20.0f;
+      float a[3] = {0.0f, 0.0f, 0.0f}, p[3];
+      EvalAngleTrack(e, a, s);
+      for (int i = 0; i < 3; ++i) a[i] += e.AuxVector[i];
+      std::copy(e.Position, e.Position + 3, p);
+      EvalPositionTrack(e, p, s);
+      if (!PoseBonePoints(e, a, p, false, 0.0f, points)) return;
+      AddObjectBlurPoint(&e, points[pass.a], points[pass.b], kWhite, 10, 0, pass.id, 20);
+      if (!Ticking() || client::Rand() % 10 != 0) continue;
+      const float* at = points[1];
+      Fx().SpawnParticle(kFire2, at, e.Angle, e.Light, 17, 1.35f);
+      const float g[3] = {RandomOf(360), 0.0f, RandomOf(360)};
+      const float reach[3] = {0.0f, 100.0f + RandomOf(100), 0.0f};
+      float off[3];
+      TurnByAngles(g, reach, off);
+      const float from[3] = {at[0] + off[0], at[1] + off[1], at[2] + off[2]};
+      Fx().SpawnJointKeyed(kThunderJoint, from, at, g, 3, nullptr, 10.0f, 10, 10, 0, -1, false);
+    }
+  }
+}
+
+bool StepPathFlyer(OBJECT& e, int, EffectFrame&) {
+  e.Targetable = 1;
+  if (e.OnceFlag == 0) return true;
+  const float t = static_cast<float>(1.0 - Life(e) / e.OnceFlag);
+  SampleTracks(e, t, true);
+  const assets::BMD* model = FindLoadedModel(e.Type);
+  if (t > 0.0f && t < 0.9f && model != nullptr && model->NumBones > 5) PathTrails(e);
+  return true;
 }
 
 // ---- The guardian defender's attack and the aura --------------------------
@@ -300,6 +393,8 @@ bool StepSwordForceLauncher(OBJECT& e, int, EffectFrame&) {
 
 void RegisterSingleEventEffects() {
   using namespace single_events;
+  SetEffectSetup(kPathFlyer, SetUpPathFlyer);
+  SetEffectStep(kPathFlyer, StepPathFlyer);
   SetEffectSetup(kGuardianAttack, SetUpGuardianAttack);
   SetEffectStep(kGuardianAttack, StepGuardianAttack);
   SetEffectSetup(kAura, SetUpAura);

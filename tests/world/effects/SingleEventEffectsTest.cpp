@@ -11,6 +11,7 @@
 #include <map>
 
 #include "tests/world/effects/EffectFamilyTestSupport.h"
+#include "world/effects/BlurTrails.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/SingleEventEffects.h"
 
@@ -27,7 +28,7 @@ class SingleEventEffectsTest : public test::EffectFamilyTest {
     Frame(40.0);
   }
   void TearDown() override {
-    for (int type : {671, 672, 854, 1275, 1276, 2840, 2841, 3872, 32002, 32039}) {
+    for (int type : {670, 671, 672, 854, 1275, 1276, 2840, 2841, 3872, 32002, 32039}) {
       SetEffectSetup(type, nullptr);
       SetEffectStep(type, nullptr);
     }
@@ -132,6 +133,35 @@ TEST_F(SingleEventEffectsTest, TheStaffBurstsIntoStonesEvenWhenItLandsBetweenTic
     EXPECT_EQ(Created(353) + Created(354), 6) << ms;
     ClearEffects();
   }
+}
+
+TEST_F(SingleEventEffectsTest, ThePathFlyerTurnsAtItsMarkAndLaysNoTrailsAfterNineTenths) {
+  test::InstallFakeEffectModel(670, 6);
+  ResetBlurTrails();
+  const float at[3] = {1000.0f, 1000.0f, 0.0f};
+  const float angle[3] = {0.0f, 0.0f, 30.0f};
+  const float target[3] = {1000.0f, 2700.0f, 0.0f};  // 1700 away
+  SpawnEffect(670, at, angle, target, 0, &HeroObject());
+  OBJECT* flyer = LastSpawnedEffect();
+  ASSERT_NE(flyer, nullptr);
+  EXPECT_FLOAT_EQ(flyer->Angle[2], 0.0f) << "the track at 0";
+  EXPECT_FLOAT_EQ(flyer->AuxVector[2], 30.0f) << "the creation angle kept";
+  EXPECT_FLOAT_EQ(flyer->Sway, 1700.0f);
+  // q = 0.3: the turn is done after 0.3 x 55 = 16.5 ticks.
+  Updates(18);
+  EXPECT_NEAR(flyer->Angle[1], 90.0f, 1e-3);
+  EXPECT_GT(flyer->Angle[2], 30.0f) << "spinning on from the creation angle";
+  auto trails = [] {
+    int n = 0;
+    for (int i = 0; i < kMaxObjectBlurTrails; ++i) n += ObjectBlurTrailSlot(i).Live && ObjectBlurTrailSlot(i).Count > 0;
+    return n;
+  };
+  EXPECT_EQ(trails(), 2) << "the trails 113 and 114";
+  Updates(32);  // through the step at t = 49 / 55
+  ResetBlurTrails();
+  Updates(3);  // t above 0.9
+  EXPECT_EQ(trails(), 0);
+  test::ReleaseFakeEffectModel(670);
 }
 
 }  // namespace single_event_effects_test
