@@ -67,6 +67,17 @@
 #include "world/effects/EditionArrows.h"
 #include "world/effects/AmbientEffects.h"
 #include "world/effects/EventCarriedEffects.h"
+#include "world/effects/SummonerEffects.h"
+#include "world/effects/StormStoneEffects.h"
+#include "world/effects/BowShieldEffects.h"
+#include "world/effects/SiegeSceneryEffects.h"
+#include "world/effects/FissureWarpEffects.h"
+#include "world/effects/MonsterBeamEffects.h"
+#include "world/effects/DestructiveBlowEffects.h"
+#include "world/effects/SingleEventEffects.h"
+#include "world/effects/PowerAuraEffects.h"
+#include "world/effects/MonsterShotEffects.h"
+#include "world/effects/BossSwordEffects.h"
 #include "world/effects/FestivalBursts.h"
 #include "world/effects/FireworkEffects.h"
 #include "world/effects/TextureEffectFamilies.h"
@@ -235,6 +246,27 @@ void WireClientServices() {
   qx::world::effects::RegisterFireworkEffects();
   // The texture-numbered emitters, beams, circles, marks, glows and the monk skill effects.
   qx::world::effects::RegisterTextureEffectFamilies();
+  // The summoner's rings, head spirits, casting circles and summoned creatures.
+  qx::world::effects::RegisterSummonerEffects();
+  // The boss worlds' storms, star, falling stones and hand skill, and the dark scream.
+  qx::world::effects::RegisterStormStoneEffects();
+  // The bow auras, shield crash, monster shots, blade volley and water rings.
+  qx::world::effects::RegisterBowShieldEffects();
+  // The castle's aurora and gate plane, the stone rain, rune, javelins, arrow impact and blade wave.
+  qx::world::effects::RegisterSiegeSceneryEffects();
+  // The fissure, guild guard aura, tree flash and warps; the monster beams, spirit and mount lightning.
+  qx::world::effects::RegisterFissureWarpEffects();
+  qx::world::effects::RegisterMonsterBeamEffects();
+  // The destructive blow with its cracks, stones and flashes.
+  qx::world::effects::RegisterDestructiveBlowEffects();
+  // The single monster, event and buff effects: auras, boulders, snowman, spears, staff, light motes and orbs.
+  qx::world::effects::RegisterSingleEventEffects();
+  // The swell of magic power, its hand glows and aura, the flame strike, star shine, trace and gamble arrow.
+  qx::world::effects::RegisterPowerAuraEffects();
+  // The monsters' barrage, lightning storm, feather rider, breaths, footprints, projectile and umbrella.
+  qx::world::effects::RegisterMonsterShotEffects();
+  // The boss's swords and flame stroke.
+  qx::world::effects::RegisterBossSwordEffects();
   qx::world::effects::SetSkillHitSender(qx::network::SendRequestSkillHits);
   // Effects owned by other players hide while the [HIDE] Skills option is on.
   qx::world::effects::SetHideSkillsQuery([] { return qx::world::CharacterDrawServices().ClientOptionFlag(5); });

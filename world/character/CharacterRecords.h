@@ -233,6 +233,10 @@ struct ObjectState {
   uint8_t SkillStage = 0;
   float Sway = 0.0f;
   float AimPoint[3] = {};
+  // Effects that follow keyframe tracks: a role's whole life in ticks, and
+  // 1 while a held effect is drawn in its owner's hand.
+  uint8_t OnceFlag = 0;
+  uint8_t Attached = 0;
   // Set by the object's own logic while a map cloud of it lives; the cloud
   // clears it when it ends, so the object may emit a new one.
   int32_t CloudMarker = 0;

@@ -118,16 +118,18 @@ void CSummonSystem::PlaySpellEffect(int skill, CHARACTER& c, OBJECT& o, float tx
         start[axis] += 150.0f + static_cast<float>(client::Rand() % 300);
     }
     const float angles[3] = {o.Angle[0], o.Angle[1], CalcHeadingAngle(start, target)};
-    fx.SpawnEffect(561, start, angles, white, n, nullptr);
+    // The creature takes the point it goes for in the light argument.
+    fx.SpawnEffect(561, start, angles, target, n, nullptr);
     audio::PlaySoundEffect(801, &o);
   } else if (skill == 224) {
     float start[3];
     TurnedPoint(o.Position, o.Angle, 0.0f, -100.0f, 0.0f, start);
     const float angles[3] = {o.Angle[0], o.Angle[1], CalcHeadingAngle(start, target)};
-    fx.SpawnEffect(562, start, angles, white, n, nullptr);
+    fx.SpawnEffect(562, start, angles, target, n, nullptr);
     audio::PlaySoundEffect(803, &o);
   } else if (skill == 225) {
-    fx.SpawnEffectOnBone(563, target, o.Angle, white, 0, nullptr, n, -1);
+    // The storm reads its strength as its character index.
+    fx.SpawnEffectOnBone(563, target, o.Angle, white, 0, nullptr, n, n);
     const int pairs = n == 0 ? 1 : n == 1 ? 2 : 4;
     for (int i = 0; i < pairs; ++i) {
       const float angles[3] = {0.0f, 0.0f, 90.0f * static_cast<float>(i)};

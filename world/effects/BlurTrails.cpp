@@ -246,6 +246,11 @@ void RemoveObjectBlurs(const OBJECT* owner) {
     if (t.Live && t.Owner == owner) t.Live = 0;
 }
 
+void RemoveObjectBlursWithIds(int first, int last, const std::function<bool(const OBJECT*)>& keep) {
+  for (ObjectBlurTrail& t : ObjectTrailPool())
+    if (t.Live && t.Id >= first && t.Id <= last && !(keep && keep(t.Owner))) t.Live = 0;
+}
+
 void ResetBlurTrails() {
   for (BlurTrail& t : TrailPool()) t = BlurTrail{};
   for (ObjectBlurTrail& t : ObjectTrailPool()) t = ObjectBlurTrail{};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "world/BlurPool.h"
 
@@ -45,6 +46,9 @@ void UpdateBlurs();
 void DrawBlurs();
 void ClearObjectBlurs();
 void RemoveObjectBlurs(const OBJECT* owner);
+// Frees the object trails whose identity lies in [first, last], except
+// those whose owner keep answers true for.
+void RemoveObjectBlursWithIds(int first, int last, const std::function<bool(const OBJECT* owner)>& keep);
 // Frees both pools (tests and a fresh start).
 void ResetBlurTrails();
 

@@ -443,9 +443,10 @@ void DrawByType(OBJECT& e) {
     case 624:
       DrawHandLight(e);
       return;
-    // The boss swords wait for the boss visuals that hold and throw them;
-    // until then they draw nothing.
+    // A boss sword in flight is a plain model; one held in the boss's hand
+    // waits for the boss visuals that hold it.
     case 660: case 661: case 662: case 663: case 664:
+      if (e.Attached == 0) Generic(e);
       return;
     default:
       if (DrawsGeneric(e.Type)) Generic(e);

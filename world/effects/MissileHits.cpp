@@ -200,7 +200,10 @@ void UpdateMissileHit(OBJECT& e) {
     StopInTheSiegeCell(e);
     return;
   }
-  if (e.Type == kDarkScream && Hero != nullptr && client::SDKChrono::Instance().IsLogicTick())
+  // Only the hero's own scream reports, as the hero's skill: another
+  // player's scream is that player's to report.
+  if (e.Type == kDarkScream && Hero != nullptr && e.Owner == &Hero->Object &&
+      client::SDKChrono::Instance().IsLogicTick())
     SendSkillHitTargets(Hero->CurrentSkillSlot, e.Position, kMissileReach, Hero->SkillSerial,
                         static_cast<uint16_t>(e.CharacterIndex), static_cast<int>(e.HitDelay & 0xFFFF));
   if (e.Flag != 0 && e.SubType != 99) {

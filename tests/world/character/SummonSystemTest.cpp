@@ -1,6 +1,7 @@
 #include "world/character/SummonSystem.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,7 @@ TEST_F(SummonSystemTest, ACastFacesTheCellAndPlaysTheSpellsEffects) {
   EXPECT_EQ(spawner_.records[1].light, (std::array<float, 3>{0.6f, 0.6f, 0.9f})) << "the second row in 225's colour";
   const auto spell = Of(SpawnRecord::kEffect, 563);
   EXPECT_EQ(spell[0].skillSlot, 2) << "the level class";
+  EXPECT_EQ(spell[0].variant, 2) << "the storm's strength, read as its character index";
   EXPECT_FLOAT_EQ(spell[0].position[0], 6000.0f);
   EXPECT_EQ(Of(SpawnRecord::kJoint, 32220).size(), 8u) << "four pairs for level class 2";
   std::vector<int> removed;
@@ -152,6 +154,20 @@ TEST_F(SummonSystemTest, ACastFacesTheCellAndPlaysTheSpellsEffects) {
   spawner_.records.clear();
   summons_.CastByOther(226, *summoner_, summoner_->Object, 60, 50);
   EXPECT_TRUE(spawner_.records.empty()) << "not a summon spell";
+}
+
+TEST_F(SummonSystemTest, TheChargingAndKnifeCreaturesTakeTheTargetPointAsTheirLight) {
+  test::ScopedModel summonerModel{777, 180, 50};
+  summoner_->Helper.Type = -1;
+  summoner_->Object.Position[0] = summoner_->Object.Position[1] = 5000.0f;
+  for (const auto& [skill, type] : {std::pair{223, 561}, std::pair{224, 562}}) {
+    spawner_.records.clear();
+    summons_.CastByOther(skill, *summoner_, summoner_->Object, 60, 50);
+    const auto creature = Of(SpawnRecord::kEffect, type);
+    ASSERT_EQ(creature.size(), 1u) << skill;
+    EXPECT_FLOAT_EQ(creature[0].light[0], 6000.0f) << skill;
+    EXPECT_FLOAT_EQ(creature[0].light[1], 5000.0f) << skill;
+  }
 }
 
 TEST_F(SummonSystemTest, CurseAurasAreMadeOnceAndRemovedBySkill) {

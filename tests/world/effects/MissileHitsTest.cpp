@@ -172,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreamReports,
                          ::testing::Values(ScreamCase{"At25", 40.0, 8}, ScreamCase{"At100", 10.0, 2}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(MissileHitsTest, AnotherPlayersScreamReportsNothing) {
+  Around(20, 2, 120);
+  attribute_.skills[6] = 330;
+  Hero->CurrentSkillSlot = 6;
+  OBJECT& m = Missile(0, &GetCharacter(5)->Object, 0);
+  m.Type = 533;
+  m.Skill = 650;
+  for (int i = 0; i < 8; ++i) {
+    Frame(40.0);
+    UpdateMissileHit(m);
+  }
+  EXPECT_TRUE(reports_.empty());
+}
+
 TEST_F(MissileHitsTest, ASiegeCellStopsTheMissileWithoutAReport) {
   Around(20, 2, 120);
   const int world = GetMapManager().WorldActive;

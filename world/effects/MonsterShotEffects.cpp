@@ -1,0 +1,335 @@
+#include "world/effects/MonsterShotEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ClientClock.h"
+#include "app/FrameClock.h"
+#include "platform/Random.h"
+#include "world/EffectSpawner.h"
+#include "world/character/HeadingHelpers.h"
+#include "world/effects/ClassicEffectKit.h"
+#include "world/effects/EffectFamilySteps.h"
+#include "world/effects/EffectPool.h"
+#include "world/effects/EffectUpdate.h"
+#include "world/effects/MissileHits.h"
+#include "world/fx/JointPool.h"
+
+namespace qx::world::effects {
+
+namespace monster_shots {
+
+using namespace family;
+
+constexpr int kBarrage = 603, kBarrageShot = 604, kBarrageStone = 605, kLightningStorm = 606, kFeatherRider = 613;
+constexpr int kIceBreath = 625, kFireBreath = 626, kLavaPrintR = 632, kLavaPrintV = 633, kFireFlicker = 634;
+constexpr int kProjectile = 635, kUmbrellaRings = 666, kUmbrellaGold = 667;
+constexpr int kMoon = 333, kFeather = 417, kLight = 32002, kLightningMega = 32389, kThornvaleClouds = 32399;
+constexpr int kWaterfall3 = 32289, kSmoke = 32101, kFireMono3 = 32396, kRingOfGradation = 32433;
+constexpr int kHandBone = 9;
+constexpr float kShotBlue[3] = {0.1f, 0.3f, 1.0f};
+
+
+void Normalize(float v[3]) {
+  const float l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (l > 0.0f)
+    for (int i = 0; i < 3; ++i) v[i] /= l;
+}
+
+// ---- The barrage, its shots and stones ------------------------------------
+
+void SetUpBarrage(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType != 0) return;
+  SetLife(e, 20.0);
+  for (int i = 0; i < 10; ++i) SpawnEffect(kBarrageStone, e.Position, e.Angle, e.Light, 14, nullptr);
+}
+
+bool StepBarrage(OBJECT& e, int, EffectFrame&) {
+  if (static_cast<int>(std::trunc(Life(e))) % 6 != 0) return true;
+  e.Position[0] += TickScaled(RandomOf(120) - 60.0f);
+  e.Position[1] += TickScaled(RandomOf(120) - 60.0f);
+  SpawnChildEffect(kBarrageShot, 0, e.Position, e.Angle, e.Light, OwnerOf(e), 0.0f, -1, true);
+  return true;
+}
+
+void SetUpBarrageShot(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType != 0) return;
+  e.BlendMesh = 0;
+  e.BlendMeshLight = 1.0f;
+  e.Position[2] += 100.0f;
+  SetLife(e, 17.0);
+  e.Scale = 1.1f;
+  if (const OBJECT* owner = OwnerOf(e)) {
+    for (int i = 0; i < 3; ++i) e.Direction[i] = owner->Position[i] - e.Position[i];
+    Normalize(e.Direction);
+    e.Angle[2] = CalcHeadingAngle(e.Position, owner->Position);
+  }
+}
+
+bool StepBarrageShot(OBJECT& e, int, EffectFrame&) {
+  if (e.SubType != 0) return true;
+  for (int i = 0; i < 2; ++i) e.Position[i] += TickScaled(40.0f * e.Direction[i]);
+  Fx().SpawnSprite(kLight, e.Position, 3.0f, kShotBlue, &e, 0.0f, 0);
+  UpdateReturnToOwner(e);
+  if (e.LifeTime.Passes(1))
+    for (int i = 0; i < 3; ++i) SpawnPlainChild(kBarrageStone, e.Position, e.Angle, kShotBlue, 0, nullptr, true);
+  return true;
+}
+
+void SetUpBarrageStone(OBJECT& e, const EffectSpawnArgs&) {
+  e.BlendMesh = 0;
+  e.BlendMeshLight = 1.0f;
+  const float v[3] = {0.0f, 0.1f * (64.0f + RandomOf(256)), 0.0f};
+  e.Position[2] += 50.0f;
+  if (e.SubType == 14) {
+    SetLife(e, 15.0 + client::Rand() % 5);
+    e.Angle[0] = RandomOf(60) - 30.0f;
+    e.Angle[1] = RandomOf(60) - 30.0f;
+    e.Angle[2] = RandomOf(360);
+    TurnByAngles(e.Angle, v, e.Direction);
+    Normalize(e.Direction);
+    e.VerticalSpeed = 0.0f;
+    return;
+  }
+  SetLife(e, e.SubType == 13 ? 100.0 + client::Rand() % 16 : 32.0 + client::Rand() % 16);
+  e.Scale = 0.1f * (8.0f + RandomOf(4));
+  e.Angle[2] = RandomOf(360);
+  TurnByAngles(e.Angle, v, e.Direction);
+  e.VerticalSpeed = 8.0f + RandomOf(16);
+}
+
+bool StepBarrageStone(OBJECT& e, int, EffectFrame&) {
+  const int s = e.SubType;
+  if (s == 14) {
+    const float speed = 25.0f + RandomOf(5);
+    for (int i = 0; i < 3; ++i) e.Position[i] -= TickScaled(speed * e.Direction[i]);
+    if (Life(e) <= 10.0) e.BlendMeshLight -= TickScaled(0.1);
+  } else if (s == 0) {
+    for (int i = 0; i < 3; ++i) e.Position[i] += TickScaled(e.Direction[i]);
+  } else {
+    MoveByRotatedVector(e.Position, e.Angle, e.Direction, true);
+  }
+  const float decay = TickPow(0.9);
+  for (float& d : e.Direction) d *= decay;
+  e.Position[2] += TickScaled(e.VerticalSpeed);
+  if (s == 1) e.VerticalSpeed += TickScaled(0.5);
+  if (s != 0 && s != 13) return true;
+  e.VerticalSpeed -= TickScaled(3.0);
+  const float ground = GroundUnder(e.Position);
+  const bool onGround = ground > e.Position[2];
+  if (onGround) {
+    e.Position[2] = ground;
+    e.VerticalSpeed *= -0.5f;
+    StepLife(e, 4.0);
+  }
+  e.Angle[0] -= TickScaled(e.Scale * (onGround ? 128.0f : 32.0f));
+  return true;
+}
+
+// ---- The lightning storm --------------------------------------------------
+
+void SetUpLightningStorm(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType == 0 || e.SubType == 1) SetLife(e, 30.0);
+}
+
+void ScatterFrom(const OBJECT& e, bool wide, float out[3]) {
+  std::copy(e.Position, e.Position + 3, out);
+  if (!wide) return;
+  out[0] += RandomOf(200) - 100.0f;
+  out[1] += RandomOf(200) - 100.0f;
+  out[2] += RandomOf(100) - 50.0f;
+}
+
+bool StepLightningStorm(OBJECT& e, int, EffectFrame&) {
+  if ((e.SubType != 0 && e.SubType != 1) || Life(e) < 4.0) return true;
+  static constexpr float kBoltBlue[3] = {0.4f, 0.7f, 1.0f};
+  static constexpr float kGlowBlue[3] = {0.1f, 0.2f, 0.8f};
+  const bool wide = e.SubType == 1;
+  e.Scale = 0.8f + 0.1f * RandomOf(10);
+  float p[3];
+  ScatterFrom(e, wide, p);
+  for (float& v : p) v += 3.0f * (RandomOf(40) - 20.0f);
+  Fx().SpawnParticlePaced(kLightningMega + client::Rand() % 3, p, e.Angle, kBoltBlue, 0, e.Scale);
+  float q[3];
+  ScatterFrom(e, wide, q);
+  for (int i = 0; i < 2; ++i) Fx().SpawnSprite(kLight, q, 8.0f, kGlowBlue, &e, 0.0f, 0);
+  return true;
+}
+
+// ---- The feather rider ----------------------------------------------------
+
+void SetUpFeatherRider(OBJECT& e, const EffectSpawnArgs&) {
+  SetLife(e, 52.0);
+  e.Scale = 1.4f;
+}
+
+bool StepFeatherRider(OBJECT& e, int, EffectFrame&) {
+  if (e.LastChoice < 0 || e.LastChoice >= fx::kMaxJoints) {
+    e.Live = 0;
+    return true;
+  }
+  const fx::JointRecord& joint = fx::Joint(e.LastChoice);
+  if (!joint.Live) return true;
+  std::copy(joint.Position, joint.Position + 3, e.Position);
+  std::copy(joint.Angle, joint.Angle + 3, e.Angle);
+  const int64_t period = std::max<int64_t>(1, client::TicksToFrames(10));
+  if (e.LifeFrames % period == 0)
+    for (int sub : {2, 3}) SpawnEffect(kFeather, e.Position, e.Angle, e.Light, sub, nullptr, -1, 0, 0, 0, 1.4f);
+  return true;
+}
+
+// ---- The breaths ----------------------------------------------------------
+
+float BreathJitter() { return 0.001f * (RandomOf(2000) - 1000.0f); }
+
+void SetUpIceBreath(OBJECT& e, const EffectSpawnArgs&) {
+  const float k = BreathJitter();
+  SetLife(e, 17.0);
+  std::fill(e.Light, e.Light + 3, 0.6f);
+  static constexpr float kAhead[3] = {0.0f, -1.0f, 0.0f};
+  float d[3];
+  TurnByAngles(e.Angle, kAhead, d);
+  for (int i = 0; i < 3; ++i) e.StartPosition[i] = e.Position[i] + 50.0f * d[i];
+  const float p[3] = {e.StartPosition[0] + 20.0f * k, e.StartPosition[1] + 20.0f * k, e.StartPosition[2] + 20.0f * k};
+  const float a[3] = {e.Angle[0] + 5.0f * k, e.Angle[1] + 5.0f * k, e.Angle[2] + 5.0f * k};
+  for (int i = 0; i < 4; ++i) Fx().SpawnParticle(kThornvaleClouds, p, a, e.Light, 0, e.Scale + 0.01f * k);
+}
+
+bool StepIceBreath(OBJECT& e, int, EffectFrame&) {
+  if (e.SubType != 0 || Life(e) <= 1.0) return true;
+  static constexpr float kIce[3] = {0.5f, 0.6f, 0.94f};
+  for (int i = 0; i < 4; ++i) {
+    const float k = BreathJitter();
+    const float p[3] = {e.StartPosition[0] + 20.0f * k, e.StartPosition[1] + 20.0f * k, e.StartPosition[2] + 20.0f * k};
+    const float a[3] = {e.Angle[0] + 15.0f * k, e.Angle[1] + 15.0f * k, e.Angle[2] + 15.0f * k};
+    Fx().SpawnParticlePaced(kThornvaleClouds, p, a, kIce, 1, e.Scale + 0.01f * k);
+  }
+  return true;
+}
+
+void SetUpFireBreath(OBJECT& e, const EffectSpawnArgs&) { SetLife(e, 30.0); }
+
+bool StepFireBreath(OBJECT& e, int, EffectFrame&) {
+  Fx().SpawnParticlePaced(kWaterfall3, e.Position, e.Angle, e.Light, 11, 0.6f);
+  Fx().SpawnParticlePaced(kSmoke, e.Position, e.Angle, e.Light, 52, 0.6f);
+  if (e.LifeTime.Passes(15)) {
+    static constexpr float kAhead[3] = {0.0f, -20.0f, 0.0f};
+    float turned[3];
+    TurnByAngles(e.Angle, kAhead, turned);
+    SpawnEffect(kMoon, e.Position, turned, e.Light, 1, nullptr, -1, 0, 0, 0, 0.3f);
+  }
+  return true;
+}
+
+// ---- The footprints, flicker and projectile -------------------------------
+
+void SetUpLavaPrint(OBJECT& e, const EffectSpawnArgs&) {
+  SetLife(e, 200.0);
+  e.Alpha = 1.0f;
+  e.Position[2] = 0.0f;
+  e.CreateTime = client::GetClientTickCount();
+}
+
+bool StepLavaPrint(OBJECT& e, int, EffectFrame&) {
+  e.Angle[0] += TickScaled(0.1);
+  e.Alpha -= TickScaled(0.01);
+  if (e.Alpha <= 0.0f) e.Live = 0;
+  const float k = TickPow(0.93);
+  for (float& c : e.Light) c *= k;
+  return true;
+}
+
+void SetUpFireFlicker(OBJECT& e, const EffectSpawnArgs&) {
+  if (client::Rand() % 100 > 20) Fx().SpawnParticle(kFireMono3, e.Position, e.Angle, e.Light, 1, e.Scale);
+}
+
+void SetUpProjectile(OBJECT& e, const EffectSpawnArgs& a) {
+  SetLife(e, 50.0);
+  e.VerticalSpeed = 0.0f;
+  e.PlaySpeed = 70.0f;
+  for (int i = 0; i < 3; ++i) e.StartPosition[i] = a.position != nullptr ? a.position[i] : e.Position[i];
+}
+
+bool StepProjectile(OBJECT& e, int, EffectFrame&) {
+  if (Life(e) > 38.0) {
+    // Held in the thrower's hand.
+    if (const OBJECT* owner = OwnerOf(e)) ObjectBonePoint(*owner, kHandBone, e.Position);
+    return true;
+  }
+  if (e.VerticalSpeed == 0.0f) {
+    e.VerticalSpeed = 0.1f;
+    for (int i = 0; i < 3; ++i) e.Direction[i] = e.Position[i] - e.StartPosition[i];
+    Normalize(e.Direction);
+  }
+  e.Angle[0] += TickScaled(0.5);
+  e.PlaySpeed += TickScaled(0.2);
+  for (int i = 0; i < 2; ++i) e.Position[i] += TickScaled(e.Direction[i] * e.PlaySpeed);
+  e.Position[2] += TickScaled(e.Direction[2]);
+  return true;
+}
+
+// ---- The umbrella monster -------------------------------------------------
+
+void SetUpUmbrellaRings(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType == 0) SetLife(e, 30.0);
+}
+
+bool StepUmbrellaRings(OBJECT& e, int, EffectFrame&) {
+  OBJECT* owner = OwnerOf(e);
+  if (e.SubType != 0 || owner == nullptr) return true;
+  if (e.LifeTime.Passes(28) || e.LifeTime.Passes(18) || e.LifeTime.Passes(8)) {
+    static constexpr float kPink[3] = {1.0f, 0.2f, 0.5f};
+    SpawnEffect(kRingOfGradation, owner->Position, e.Angle, kPink, 0, owner, 0, 0, 0, 0, 1.2f);
+  }
+  return true;
+}
+
+void SetUpUmbrellaGold(OBJECT& e, const EffectSpawnArgs&) {
+  SetLife(e, 50.0 + client::Rand() % 10);
+  e.Scale = 2.0f + 0.2f * (RandomOf(10) - 5.0f);
+  for (float& a : e.Angle) a = RandomOf(360);
+  e.VerticalSpeed = 10.0f + RandomOf(10);
+  const float a = 0.1f * (RandomOf(60) - 30.0f);
+  const float v[3] = {0.12f * (RandomOf(10) - 5.0f), 1.2f * a, 0.0f};
+  TurnByAngles(e.Angle, v, e.Direction);
+  e.Position[2] = GroundUnder(e.Position) + 100.0f;
+}
+
+bool StepUmbrellaGold(OBJECT& e, int, EffectFrame&) {
+  e.Angle[0] += TickScaled(10.0);
+  HopOnGround(e, 2.2f);
+  return true;
+}
+
+}  // namespace monster_shots
+
+void RegisterMonsterShotEffects() {
+  using namespace monster_shots;
+  SetEffectSetup(kBarrage, SetUpBarrage);
+  SetEffectStep(kBarrage, StepBarrage);
+  SetEffectSetup(kBarrageShot, SetUpBarrageShot);
+  SetEffectStep(kBarrageShot, StepBarrageShot);
+  SetEffectSetup(kBarrageStone, SetUpBarrageStone);
+  SetEffectStep(kBarrageStone, StepBarrageStone);
+  SetEffectSetup(kLightningStorm, SetUpLightningStorm);
+  SetEffectStep(kLightningStorm, StepLightningStorm);
+  SetEffectSetup(kFeatherRider, SetUpFeatherRider);
+  SetEffectStep(kFeatherRider, StepFeatherRider);
+  SetEffectSetup(kIceBreath, SetUpIceBreath);
+  SetEffectStep(kIceBreath, StepIceBreath);
+  SetEffectSetup(kFireBreath, SetUpFireBreath);
+  SetEffectStep(kFireBreath, StepFireBreath);
+  for (int type : {kLavaPrintR, kLavaPrintV}) {
+    SetEffectSetup(type, SetUpLavaPrint);
+    SetEffectStep(type, StepLavaPrint);
+  }
+  SetEffectSetup(kFireFlicker, SetUpFireFlicker);
+  SetEffectSetup(kProjectile, SetUpProjectile);
+  SetEffectStep(kProjectile, StepProjectile);
+  SetEffectSetup(kUmbrellaRings, SetUpUmbrellaRings);
+  SetEffectStep(kUmbrellaRings, StepUmbrellaRings);
+  SetEffectSetup(kUmbrellaGold, SetUpUmbrellaGold);
+  SetEffectStep(kUmbrellaGold, StepUmbrellaGold);
+}
+
+}  // namespace qx::world::effects
