@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/PvpRecordPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlMasterPanelHost.h"
@@ -265,6 +266,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterMiniMapDocuments();
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
+  qxrml::RegisterPvpRecordPanels();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -41,6 +41,14 @@ void IRmlPanelCalls::SetClickHandler(const std::string& document, const std::str
 
 uint32_t IRmlPanelCalls::GetUiReloadCount() { return qxrml::GetUiReloadCount(); }
 
+void IRmlPanelCalls::ScrollElement(const std::string& document, const std::string& id, float fraction) {
+  qxrml::ScrollElement(document.c_str(), id.c_str(), fraction);
+}
+
+std::string IRmlPanelCalls::GetHoverAttribute(const std::string& document, const std::string& attribute) {
+  return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
+}
+
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;

@@ -27,6 +27,10 @@ class IRmlPanelCalls {
   virtual void SetClickHandler(const std::string& document, const std::string& attribute, ClickHandler handler);
   // HTML panel passes completed so far.
   virtual uint32_t GetUiReloadCount();
+  // Scrolls the element by the fraction of its visible height.
+  virtual void ScrollElement(const std::string& document, const std::string& id, float fraction);
+  // The attribute on the hovered element or its nearest ancestor; empty when none.
+  virtual std::string GetHoverAttribute(const std::string& document, const std::string& attribute);
 };
 
 // The set that forwards to the host.

@@ -51,6 +51,12 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     calls.push_back("class " + document + " " + id + " " + cls + (on ? " on" : " off"));
   }
   uint32_t GetUiReloadCount() override { return passes; }
+  void ScrollElement(const std::string& document, const std::string& id, float fraction) override {
+    calls.push_back("scroll " + document + " " + id + " " + std::to_string(fraction));
+  }
+  std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
+    return hover[document + " " + attribute];
+  }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -60,6 +66,14 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     const auto it = handlers.find(document);
     if (it == handlers.end() || !it->second) return false;
     it->second("", key, button);
+    return true;
+  }
+  // A release on the element of that id (the attribute's value as given).
+  bool ClickElement(const std::string& document, const std::string& id, const std::string& value = "",
+                    int button = 0) {
+    const auto it = handlers.find(document);
+    if (it == handlers.end() || !it->second) return false;
+    it->second(id, value, button);
     return true;
   }
   // A top-level value of the last model of that name (a null value when missing).
@@ -88,6 +102,8 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   std::vector<std::string> shows;
   std::map<std::string, qxrml::Data> models;
   std::map<std::string, qxrml::ClickHandler> handlers;
+  // The hovered attribute value by "document attribute".
+  std::map<std::string, std::string> hover;
 };
 
 }  // namespace qx::test

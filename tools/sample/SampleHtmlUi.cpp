@@ -10,6 +10,7 @@
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SamplePvpDocuments.h"
 
 namespace qx::sample {
 
@@ -108,6 +109,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   test::IniWriter rml;
   WriteSampleMapDocuments(root);
   WriteSampleMasterWinDocument(root);
+  WriteSamplePvpDocuments(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -115,7 +117,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("CharSelect", loginFlowPanels ? 1 : 0)
       .Key("MiniMapHud", 1)
       .Key("MiniMapTooltip", 1)
-      .Key("MasterWin", 1);
+      .Key("MasterWin", 1)
+      .Key("KillLog", 1)
+      .Key("Overview", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
