@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/ChatPanelClient.h"
 #include "html/PvpRecordPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
@@ -267,6 +268,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
   qxrml::RegisterPvpRecordPanels();
+  qxrml::RegisterHtmlChatPanel();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

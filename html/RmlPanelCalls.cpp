@@ -49,6 +49,33 @@ std::string IRmlPanelCalls::GetHoverAttribute(const std::string& document, const
   return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
 }
 
+bool IRmlPanelCalls::OpenDocumentWithEvents(const std::string& document, const std::string& model, const Data& data,
+                                            const std::vector<std::string>& events, DataEventHandler handler) {
+  return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &data, &events, std::move(handler));
+}
+
+void IRmlPanelCalls::SetElementAttribute(const std::string& document, const std::string& id,
+                                         const std::string& attribute, const std::string& value) {
+  qxrml::SetElementAttribute(document.c_str(), id.c_str(), attribute.c_str(), value);
+}
+
+void IRmlPanelCalls::ScrollToBottom(const std::string& document, const std::string& id) {
+  qxrml::ScrollElementToBottom(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {
+  return qxrml::IsElementScrolledToBottom(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::string& id) {
+  return qxrml::IsElementHovered(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::GetElementSize(const std::string& document, const std::string& id, float& width,
+                                    float& height) {
+  return qxrml::GetElementSize(document.c_str(), id.c_str(), width, height);
+}
+
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;
   return calls;

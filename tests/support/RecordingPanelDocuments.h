@@ -57,6 +57,29 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
     return hover[document + " " + attribute];
   }
+  bool OpenDocumentWithEvents(const std::string& document, const std::string& model, const qxrml::Data& data,
+                              const std::vector<std::string>& names, qxrml::DataEventHandler handler) override {
+    events[document] = std::move(handler);
+    eventNames[document] = names;
+    return OpenDocumentWithModel(document, model, data);
+  }
+  void SetElementAttribute(const std::string& document, const std::string& id, const std::string& attribute,
+                           const std::string& value) override {
+    calls.push_back("attribute " + document + " " + id + " " + attribute + "=" + value);
+  }
+  void ScrollToBottom(const std::string& document, const std::string& id) override {
+    calls.push_back("bottom " + document + " " + id);
+  }
+  bool IsScrolledToBottom(const std::string& document, const std::string& id) override {
+    return !scrolledUp[document + " " + id];
+  }
+  bool IsElementHovered(const std::string& document, const std::string& id) override {
+    return hoveredElements[document + " " + id];
+  }
+  bool GetElementSize(const std::string& document, const std::string& id, float& width, float& height) override {
+    width = height = 0;
+    return false;
+  }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -104,6 +127,10 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   std::map<std::string, qxrml::ClickHandler> handlers;
   // The hovered attribute value by "document attribute".
   std::map<std::string, std::string> hover;
+  // By "document id": scrolled away from its end, under the pointer.
+  std::map<std::string, bool> scrolledUp, hoveredElements;
+  std::map<std::string, qxrml::DataEventHandler> events;
+  std::map<std::string, std::vector<std::string>> eventNames;
 };
 
 }  // namespace qx::test

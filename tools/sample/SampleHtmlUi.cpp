@@ -7,6 +7,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
@@ -110,6 +111,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleMapDocuments(root);
   WriteSampleMasterWinDocument(root);
   WriteSamplePvpDocuments(root);
+  WriteSampleChatDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -119,7 +121,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("MiniMapTooltip", 1)
       .Key("MasterWin", 1)
       .Key("KillLog", 1)
-      .Key("Overview", 1);
+      .Key("Overview", 1)
+      .Key("Chat", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
