@@ -36,21 +36,21 @@ div { display: block; }
 .kl-tab:hover { background-color: #50303a; }
 #kl_refresh { position: absolute; right: 0dp; top: 0dp; width: 96dp; }
 #dr_list { position: absolute; left: 12dp; top: 140dp; width: 576dp; height: 236dp; overflow: auto; }
-.kl-head { height: 20dp; font-size: 11dp; color: #f0c860; }
-.row { height: 24dp; font-size: 12dp; background-color: #141c28; margin-bottom: 2dp; }
+.kl-head { height: 20dp; font-size: 10dp; color: #f0c860; }
+.row { height: 24dp; font-size: 11dp; background-color: #141c28; margin-bottom: 2dp; }
 .row:hover { background-color: #2a3448; }
 .c { display: inline-block; height: 22dp; padding-top: 3dp; }
-.n { width: 24dp; color: #7a8498; }
-.nm { width: 130dp; color: #ffffff; }
-.gd { width: 80dp; }
-.mp { width: 100dp; }
-.dk { width: 90dp; }
-.dt { width: 132dp; color: #a8b0c0; }
+.n { width: 22dp; color: #7a8498; }
+.nm { width: 118dp; color: #ffffff; }
+.gd { width: 72dp; }
+.mp { width: 124dp; }
+.dk { width: 70dp; }
+.dt { width: 150dp; color: #a8b0c0; }
 .res-win { color: #6ee27a; }
 .res-lose { color: #ff6a5a; }
 .tag { display: inline-block; margin-left: 4dp; font-size: 10dp; color: #f0c860; }
 #kl_state { position: absolute; left: 12dp; top: 220dp; width: 576dp; text-align: center; font-size: 13dp; color: #f0c860; }
-#kl_foot { position: absolute; left: 12dp; bottom: 10dp; width: 480dp; font-size: 11dp; color: #7a8498; }
+#kl_foot { position: absolute; left: 12dp; bottom: 10dp; width: 500dp; font-size: 11dp; color: #7a8498; }
 #kl_arrows { position: absolute; right: 12dp; bottom: 6dp; width: 60dp; height: 22dp; }
 .kl-arrow { display: inline-block; width: 26dp; height: 20dp; text-align: center; background-color: #18202e; }
 </style>
