@@ -33,6 +33,7 @@
 #include "html/RmlHost.h"
 #include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
+#include "html/VaultDocumentMirror.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
 #include "platform/ExecutablePath.h"
@@ -269,6 +270,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterMasterPanelHost();
   qxrml::RegisterPvpRecordPanels();
   qxrml::RegisterHtmlChatPanel();
+  qxrml::RegisterVaultDocumentMirror();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -12,6 +12,7 @@
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
 
@@ -112,6 +113,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleMasterWinDocument(root);
   WriteSamplePvpDocuments(root);
   WriteSampleChatDocument(root);
+  WriteSampleVaultDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -122,7 +124,8 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("MasterWin", 1)
       .Key("KillLog", 1)
       .Key("Overview", 1)
-      .Key("Chat", 1);
+      .Key("Chat", 1)
+      .Key("BauWin", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")
