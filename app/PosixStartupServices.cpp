@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/CharInfoDocumentForm.h"
 #include "html/ChatPanelClient.h"
 #include "html/PvpRecordPanels.h"
 #include "html/MiniMapDocuments.h"
@@ -271,6 +272,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterPvpRecordPanels();
   qxrml::RegisterHtmlChatPanel();
   qxrml::RegisterVaultDocumentMirror();
+  qxrml::RegisterCharInfoDocumentForm();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
+#include "tools/sample/SampleCharInfoDocument.h"
 #include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
@@ -114,6 +115,7 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSamplePvpDocuments(root);
   WriteSampleChatDocument(root);
   WriteSampleVaultDocument(root);
+  WriteSampleCharInfoDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -125,7 +127,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("KillLog", 1)
       .Key("Overview", 1)
       .Key("Chat", 1)
-      .Key("BauWin", 1);
+      .Key("BauWin", 1)
+      .Key("CharInfo", 1)
+      .Key("AdvancedStats", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

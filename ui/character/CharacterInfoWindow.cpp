@@ -1,3 +1,4 @@
+#include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 
 #include <string>
@@ -418,7 +419,43 @@ void CNewUICharacterInfoWindow::RenderHoverLabels() {
     RenderBoxedText(x_ + 128, y_ + 106, "Guild");
 }
 
+bool CNewUICharacterInfoWindow::RenderHtmlSheet() {
+  // The HUD looks write the stat headers as one text: no boxes to capture there.
+  if (assets::CharacterAttr == nullptr || HudLook()) return false;
+  const assets::CharacterAttribute& a = *assets::CharacterAttr;
+  const world::CHARACTER* hero = HeroCharacter();
+  CharInfoHeader header;
+  overhead::CGMHeadChat::SetNameColor(hero != nullptr ? hero->PKLevel : 0);
+  header.nameColor = KitText().GetTextColor();
+  header.name.assign(a.name, strnlen(a.name, sizeof a.name));
+  header.className = world::CCharacterManager::GetClassName(world::HeroClassCode(a));
+  header.baseClass = HeroBaseClass(a);
+  header.level = a.level;
+  header.masterLevel = GetCharacterSheetHooks().masterLevel();
+  header.reset = a.reset;
+  header.masterReset = GetCharacterSheetHooks().masterResetCount();
+  header.gearScore = GetCharacterSheetHooks().gearScore();
+  header.pkLevel = hero != nullptr ? hero->PKLevel : 0;
+  if (hero != nullptr && hero->GuildMarkIndex >= 0 && hero->GuildMarkIndex <= 1999) {
+    const char* g = world::CGuildCache::Instance().GuildName(hero->GuildMarkIndex);
+    if (g != nullptr) header.guild = g;
+  }
+  header.points = a.level_up_point;
+  header.master = MasterFeatures();
+  std::vector<CapturedStatText> captured;
+  g_pStatTextCapture = &captured;
+  RenderStatTexts();
+  g_pStatTextCapture = nullptr;
+  ReplaceCharInfoDetailTexts(captured, a, header.baseClass);
+  if (!CharInfoDocument().UpdateCharInfoDocument(x_, y_, header, captured)) return false;
+  // The buttons keep their rectangles and mouse handling; the hover labels stay drawn here.
+  RenderHoverLabels();
+  if (g_bAdvancedOpen) RenderAdvancedPanel();
+  return true;
+}
+
 void CNewUICharacterInfoWindow::RenderWindow() {
+  if (RenderHtmlSheet()) return;
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   RenderWindowBackground(fx, fy, 3, 0.0f);
   if (assets::CharacterAttr == nullptr) return;

@@ -107,6 +107,8 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void LoadImages();
   void InitButtons();
   void RenderWindow();
+  // The sheet through its HTML form; false when the classic sheet must draw.
+  bool RenderHtmlSheet();
   void RenderHeader();
   void RenderHoverLabels();
   void RenderStatRows(int lx, int ly);

@@ -1,0 +1,154 @@
+// The character sheet's HTML form against a recording set of host calls,
+// from captured texts of the stat pass: the detail lines given their fuller
+// texts (the attack-speed line against the class's expected speed), the
+// stat boxes' names, values, colours and lines, the header values, a push
+// only when something shown changed, and the classic sheet whenever a panel
+// is off or the document does not open.
+#include "html/CharInfoDocumentForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/RecordingPanelDocuments.h"
+
+namespace qxrml {
+namespace char_info_document_form_test {
+
+using qx::ui::character::CapturedStatText;
+using qx::ui::character::CharInfoAttackSpeedText;
+using qx::ui::character::CharInfoHeader;
+using qx::ui::character::ReplaceCharInfoDetailTexts;
+
+TEST(CharInfoDetailTexts, TheAttackSpeedLineAgainstTheClassSpeed) {
+  qx::assets::CharacterAttribute a;
+  a.dexterity = 650;
+  a.add_dexterity = 50;
+  a.attack_speed = 20;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 + (3) ~ Total: 20");
+  a.attack_speed = 10;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 1), "Attack Speed: 17 / 284 - (7) ~ Total: 10");
+  // Classes 0 and 5 read the magic speed; the cap holds; classes above 6 get the bare speed.
+  a.magic_speed = 300;
+  a.dexterity = 100000;
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 5), "Attack Speed: 188 / 188 + (112) ~ Total: 300");
+  EXPECT_EQ(CharInfoAttackSpeedText(a, 7), "Attack Speed: 10");
+
+  std::vector<CapturedStatText> captured = {
+      {18, 212, "old", 1}, {18, 264, "old", 2}, {18, 199, "old", 3}, {30, 212, "kept", 4}, {18, 300, "kept", 5}};
+  a.life = 90;
+  a.life_max = 110;
+  a.defense_total = 40;
+  a.pvm_defense_rate = 7;
+  ReplaceCharInfoDetailTexts(captured, a, 7);
+  EXPECT_EQ(captured[0].text, "Attack Speed: 10");
+  EXPECT_EQ(captured[1].text, "Life: 90 / 110");
+  EXPECT_EQ(captured[2].text, "Defense: 40 / PvM: (7)");
+  EXPECT_EQ(captured[3].text, "kept");
+  EXPECT_EQ(captured[4].text, "kept");
+}
+
+class CharInfoDocumentFormTest : public ::testing::Test {
+ protected:
+  CharInfoServices Services() {
+    CharInfoServices s;
+    s.originAndScale = [](float& ox, float& oy, float& sx, float& sy) {
+      ox = oy = 0;
+      sx = sy = 2.0f;
+    };
+    s.windowPixels = [](int& w, int& h) {
+      w = 1920;
+      h = 1080;
+    };
+    s.fontHeight = [] { return 28; };
+    s.titleOffset = [] { return 10; };
+    s.subtitleOffset = [] { return 26; };
+    s.applyReadableStyle = [this](bool small) { readable = small; };
+    s.renderContext = [this] { ++drawn; };
+    return s;
+  }
+  CharInfoHeader Header(int baseClass = 1) {
+    CharInfoHeader h;
+    h.name = "Halvard";
+    h.nameColor = 0xFF00FFFFu;
+    h.className = "Elfa";
+    h.baseClass = baseClass;
+    h.level = 12;
+    h.gearScore = 1234567;
+    h.pkLevel = 5;
+    h.points = 5;
+    return h;
+  }
+  std::vector<CapturedStatText> Captured() {
+    return {{12, 126, "Força", 0xFF32C8E6u}, {86, 126, "25", 0xFFFFFFFFu}, {18, 145, "Damage", 0xFFAAAAAAu},
+            {18, 158, "PvP", 0xFFAAAAAAu},   {12, 181, "Agilidade", 0xFFFFFFFFu}, {24, 236, "Vitalidade: 10", 0}};
+  }
+  const Data& Value(const char* key) { return calls.Value(kCharInfoModel, key); }
+
+  qx::test::RecordingPanelDocuments calls;
+  int drawn = 0;
+  bool readable = true;
+  CharInfoDocumentForm form{calls, Services()};
+};
+
+TEST_F(CharInfoDocumentFormTest, BoxesAndHeaderFromTheCapture) {
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  EXPECT_EQ(drawn, 1);
+  EXPECT_FALSE(readable);
+  EXPECT_EQ(Value("Name").string, "Halvard");
+  EXPECT_EQ(Value("NameColor").string, "#ffff00");
+  EXPECT_EQ(Value("Gear").string, "1.234.567");
+  EXPECT_EQ(Value("Pk").string, "PK 2");
+  EXPECT_EQ(Value("Guild").string, "-");
+  EXPECT_EQ(Value("TitleTop").string, "2.3310%");
+  EXPECT_TRUE(Value("HasPoints").boolValue);
+  const std::vector<Data>& stats = Value("Stats").array;
+  ASSERT_EQ(stats.size(), 4u);
+  EXPECT_EQ(stats[0].object.at("Name").string, "Força");
+  EXPECT_EQ(stats[0].object.at("Value").string, "25");
+  EXPECT_EQ(stats[0].object.at("Color").string, "#e6c832");
+  ASSERT_EQ(stats[0].object.at("Lines").array.size(), 2u);
+  EXPECT_EQ(stats[0].object.at("Lines").array[0].object.at("T").string, "Damage");
+  EXPECT_EQ(stats[1].object.at("Name").string, "Agilidade");
+  // A HUD-look header at dx 24 is neither name nor value.
+  EXPECT_EQ(stats[2].object.at("Name").string, "");
+  EXPECT_EQ(stats[2].object.at("Color").string, "#ffffff");
+  // A commander gets a fifth box.
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, Header(4), Captured()));
+  EXPECT_EQ(Value("Stats").array.size(), 5u);
+}
+
+TEST_F(CharInfoDocumentFormTest, PushesOnlyChangesAndPlacesTheBoxOnce) {
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  const std::vector<std::string> first = calls.Take();
+  EXPECT_NE(std::find(first.begin(), first.end(), "property CharInfo ci_root left=200px"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "property CharInfo body font-size=15px"), first.end());
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  EXPECT_TRUE(calls.Take().empty());
+  CharInfoHeader pk = Header();
+  pk.pkLevel = 6;
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, pk, Captured()));
+  EXPECT_EQ(calls.Take(), (std::vector<std::string>{"update CharInfoData"}));
+  // A pass that did not draw the sheet hides it; the next draw shows it again.
+  ++calls.passes;
+  form.ResetOnReload();
+  EXPECT_FALSE(form.Built());
+  ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, pk, Captured()));
+  EXPECT_TRUE(calls.visible[kCharInfoDocument]);
+}
+
+TEST_F(CharInfoDocumentFormTest, TheClassicSheetWhenOffOrUnopened) {
+  calls.panelsOn = false;
+  EXPECT_FALSE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  calls.panelsOn = true;
+  calls.openSucceeds = false;
+  EXPECT_FALSE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  calls.openSucceeds = true;
+  EXPECT_FALSE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
+  EXPECT_TRUE(form.Failed());
+  EXPECT_EQ(calls.opens, 1);
+}
+
+}  // namespace char_info_document_form_test
+}  // namespace qxrml

@@ -1,0 +1,15 @@
+// The character sheet's document of the sample folder, "CharInfo": the
+// header (name in its PK colour, class, levels, resets, Gear Score, PK,
+// guild, free points) and the stat boxes with their lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qx::sample {
+
+std::string SampleCharInfoDocumentText();
+// Writes it under Data/UI/.
+void WriteSampleCharInfoDocument(const std::filesystem::path& root);
+
+}  // namespace qx::sample
