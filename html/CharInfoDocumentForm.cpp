@@ -131,9 +131,13 @@ Data CharInfoDocumentForm::BuildModel(const qx::ui::character::CharInfoHeader& h
   return data;
 }
 
+bool CharInfoDocumentForm::Enabled() {
+  return !failed_ && calls_.IsPanelEnabled(kCharInfoDocument) && calls_.IsPanelEnabled("AdvancedStats");
+}
+
 bool CharInfoDocumentForm::UpdateCharInfoDocument(int x, int y, const qx::ui::character::CharInfoHeader& header,
                                                   const std::vector<CapturedStatText>& captured) {
-  if (failed_ || !calls_.IsPanelEnabled(kCharInfoDocument) || !calls_.IsPanelEnabled("AdvancedStats")) return false;
+  if (!Enabled()) return false;
   std::string signature;
   const Data model = BuildModel(header, captured, signature);
   if (calls_.IsDocumentVisible(kCharInfoDocument) && built_) {

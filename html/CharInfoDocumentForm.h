@@ -38,6 +38,7 @@ class CharInfoDocumentForm final : public qx::ui::character::ICharInfoDocument {
  public:
   CharInfoDocumentForm(IRmlPanelCalls& calls, const CharInfoServices& services) : calls_(calls), services_(services) {}
 
+  bool Enabled() override;
   bool UpdateCharInfoDocument(int x, int y, const qx::ui::character::CharInfoHeader& header,
                               const std::vector<qx::ui::character::CapturedStatText>& captured) override;
   Data BuildModel(const qx::ui::character::CharInfoHeader& header,

@@ -14,9 +14,7 @@ namespace {
 using qx::client::SelectLanguageText;
 
 constexpr int kOverviewClickSound = 25;
-constexpr const char* kOverviewWindowElement = "ov_window";
 constexpr const char* kOverviewSlotAttribute = "ov-slot";
-constexpr const char* kOverviewOpenClass = "open";
 constexpr int kOverviewTooltipBelowMouse = 26;
 
 bool IsCloseElement(const std::string& id) { return id == "ov_close" || id == "ov_close2"; }
@@ -169,26 +167,12 @@ void CharacterOverviewPanel::Update() {
   }
   const Data model = BuildModel();
   const std::string signature = Signature();
-  if (calls_.IsDocumentVisible(kOverviewDocument) && shown_) {
-    if (signature != lastSignature_) {
-      calls_.UpdateModel(kOverviewModel, model);
-      lastSignature_ = signature;
-    }
-  } else {
-    if (!calls_.OpenDocumentWithModel(kOverviewDocument, kOverviewModel, model)) {
-      open_ = false;
-      return;
-    }
-    calls_.ShowDocument(kOverviewDocument, true);
-    calls_.SetClickHandler(kOverviewDocument, kOverviewSlotAttribute,
-                           [this](const std::string& id, const std::string& value, int button) {
-                             OnClick(id, value, button);
-                           });
-    lastSignature_ = signature;
+  if (!document_.Present(calls_, model, signature, [this](const std::string& id, const std::string& value, int button) {
+        OnClick(id, value, button);
+      })) {
+    open_ = false;
+    return;
   }
-  calls_.SetElementClass(kOverviewDocument, kOverviewWindowElement, kOverviewOpenClass, true);
-  shown_ = true;
-  shownReloadCount_ = calls_.GetUiReloadCount();
 
   const std::string hovered = calls_.GetHoverAttribute(kOverviewDocument, kOverviewSlotAttribute);
   if (hovered.empty()) return;
@@ -200,10 +184,7 @@ void CharacterOverviewPanel::Update() {
 }
 
 void CharacterOverviewPanel::HideRule() {
-  if (!shown_ || (calls_.GetUiReloadCount() == shownReloadCount_ && open_)) return;
-  calls_.SetElementClass(kOverviewDocument, kOverviewWindowElement, kOverviewOpenClass, false);
-  calls_.ShowDocument(kOverviewDocument, false);
-  shown_ = open_ = false;
+  if (document_.HideRule(calls_, open_)) open_ = false;
 }
 
 }  // namespace qxrml

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assets/InventoryItem.h"
+#include "html/PanelWindowDocument.h"
 #include "html/PvpPanelServices.h"
 #include "html/PvpRecordAnswers.h"
 #include "html/RmlData.h"
@@ -36,7 +37,7 @@ class CharacterOverviewPanel {
 
   void Open(const std::string& name);
   bool IsOpen() const { return open_; }
-  bool IsShown() const { return shown_; }
+  bool IsShown() const { return document_.Shown(); }
   // The 0xF3 0xC3 answer; one for another name than the one asked for is dropped.
   void Receive(const uint8_t* packet, size_t size);
   void OnClick(const std::string& id, const std::string& value, int button);
@@ -56,15 +57,16 @@ class CharacterOverviewPanel {
 
   IRmlPanelCalls& calls_;
   PvpPanelServices services_;
-  bool open_ = false, waiting_ = false, found_ = false, shown_ = false;
-  uint32_t shownReloadCount_ = 0, lastRequestTick_ = 0;
+  PanelWindowDocument document_{kOverviewDocument, kOverviewModel, "ov_window", "ov-slot"};
+  bool open_ = false, waiting_ = false, found_ = false;
+  uint32_t lastRequestTick_ = 0;
   std::string name_, guild_;
   uint8_t classCode_ = 0;
   int level_ = 0, masterLevel_ = 0;
   int64_t resets_ = 0, grandResets_ = 0;
   std::array<qx::assets::ITEM, kOverviewSlots> items_{};
   std::array<bool, kOverviewSlots> itemPresent_{};
-  std::string pendingAction_, lastSignature_;
+  std::string pendingAction_;
 };
 
 }  // namespace qxrml

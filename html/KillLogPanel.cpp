@@ -15,10 +15,7 @@ using qx::client::SelectLanguageText;
 
 constexpr int kKillLogClickSound = 25;
 constexpr float kKillLogListStep = 0.125f;
-constexpr const char* kKillLogWindowElement = "kl_window";
 constexpr const char* kKillLogListElement = "dr_list";
-constexpr const char* kKillLogClickAttribute = "kl-act";
-constexpr const char* kKillLogOpenClass = "open";
 constexpr const char* kKillLogOverviewAction = "ov:";
 
 bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
@@ -213,33 +210,14 @@ void KillLogPanel::Update() {
   std::snprintf(flags, sizeof flags, "%d|%d|%d|%d|", answerCount_, historyTab_ ? 1 : 0, waiting_ ? 1 : 0,
                 received_ ? 1 : 0);
   const std::string signature = StateText() + flags;
-  if (calls_.IsDocumentVisible(kKillLogDocument) && shown_) {
-    if (signature != lastSignature_) {
-      calls_.UpdateModel(kKillLogModel, model);
-      lastSignature_ = signature;
-    }
-  } else {
-    if (!calls_.OpenDocumentWithModel(kKillLogDocument, kKillLogModel, model)) {
-      open_ = false;
-      return;
-    }
-    calls_.ShowDocument(kKillLogDocument, true);
-    calls_.SetClickHandler(kKillLogDocument, kKillLogClickAttribute,
-                           [this](const std::string& id, const std::string& value, int button) {
-                             OnClick(id, value, button);
-                           });
-    lastSignature_ = signature;
-  }
-  calls_.SetElementClass(kKillLogDocument, kKillLogWindowElement, kKillLogOpenClass, true);
-  shown_ = true;
-  shownReloadCount_ = calls_.GetUiReloadCount();
+  if (!document_.Present(calls_, model, signature, [this](const std::string& id, const std::string& value, int button) {
+        OnClick(id, value, button);
+      }))
+    open_ = false;
 }
 
 void KillLogPanel::HideRule() {
-  if (!shown_ || (calls_.GetUiReloadCount() == shownReloadCount_ && open_)) return;
-  calls_.SetElementClass(kKillLogDocument, kKillLogWindowElement, kKillLogOpenClass, false);
-  calls_.ShowDocument(kKillLogDocument, false);
-  shown_ = open_ = false;
+  if (document_.HideRule(calls_, open_)) open_ = false;
 }
 
 }  // namespace qxrml

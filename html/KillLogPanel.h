@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "html/PvpPanelServices.h"
+#include "html/PanelWindowDocument.h"
 #include "html/PvpRecordAnswers.h"
 #include "html/RmlData.h"
 #include "html/RmlPanelCalls.h"
@@ -40,7 +41,7 @@ class KillLogPanel {
   void Toggle();
   void Close() { open_ = false; }
   bool IsOpen() const { return open_; }
-  bool IsShown() const { return shown_; }
+  bool IsShown() const { return document_.Shown(); }
   void Request();
   // The 0xF3 0xBE answer; ignored while the panel is closed.
   void Receive(const uint8_t* packet, size_t size);
@@ -59,13 +60,14 @@ class KillLogPanel {
   IRmlPanelCalls& calls_;
   PvpPanelServices services_;
   CharacterOverviewPanel* overview_;
-  bool open_ = false, shown_ = false, historyTab_ = false, waiting_ = false, received_ = false;
-  uint32_t shownReloadCount_ = 0, lastRequestTick_ = 0;
+  PanelWindowDocument document_{kKillLogDocument, kKillLogModel, "kl_window", "kl-act"};
+  bool open_ = false, historyTab_ = false, waiting_ = false, received_ = false;
+  uint32_t lastRequestTick_ = 0;
   int answerCount_ = 0;
   int32_t totalKills_ = 0, totalDeaths_ = 0;
   std::vector<KillLogOpponent> opponents_;
   std::vector<KillLogFight> fights_;
-  std::string pendingAction_, lastSignature_;
+  std::string pendingAction_;
 };
 
 }  // namespace qxrml

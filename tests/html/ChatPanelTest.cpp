@@ -183,8 +183,8 @@ TEST_F(ChatPanelTest, AnUnchangedFramePushesNothing) {
 TEST_F(ChatPanelTest, LayoutFromTheWindowAndTheFont) {
   Say(1);
   Frame();
-  const std::vector<std::string> log = calls.Take();
-  const auto has = [&](const std::string& call) { return std::find(log.begin(), log.end(), call) != log.end(); };
+  const std::vector<std::string> made = calls.Take();
+  const auto has = [&](const std::string& call) { return std::find(made.begin(), made.end(), call) != made.end(); };
   EXPECT_TRUE(has("property Chat chat_log font-size=11px"));
   EXPECT_TRUE(has("property Chat chat_log font-family=Corvane Fine"));
   EXPECT_TRUE(has("attribute Chat chat_name_menu_panel chat-menu=1"));

@@ -40,6 +40,9 @@ void ReplaceCharInfoDetailTexts(std::vector<CapturedStatText>& captured, const a
 class ICharInfoDocument {
  public:
   virtual ~ICharInfoDocument() = default;
+  // The form may draw the sheet (its panels are on and it has not failed):
+  // only then is the stat pass captured.
+  virtual bool Enabled() { return false; }
   // True when the document drew the sheet at (x, y) this frame.
   virtual bool UpdateCharInfoDocument(int /*x*/, int /*y*/, const CharInfoHeader& /*header*/,
                                       const std::vector<CapturedStatText>& /*captured*/) {

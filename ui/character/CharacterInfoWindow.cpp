@@ -421,7 +421,7 @@ void CNewUICharacterInfoWindow::RenderHoverLabels() {
 
 bool CNewUICharacterInfoWindow::RenderHtmlSheet() {
   // The HUD looks write the stat headers as one text: no boxes to capture there.
-  if (assets::CharacterAttr == nullptr || HudLook()) return false;
+  if (assets::CharacterAttr == nullptr || HudLook() || !CharInfoDocument().Enabled()) return false;
   const assets::CharacterAttribute& a = *assets::CharacterAttr;
   const world::CHARACTER* hero = HeroCharacter();
   CharInfoHeader header;

@@ -328,6 +328,7 @@ TEST_F(CharacterInfoWindowTest, HeaderShowsPkStateAndGuildFallbacks) {
 // A registered HTML form draws the sheet outside the HUD looks; in looks 1
 // and 2 (whose headers are one text each) the classic sheet draws.
 struct RecordingCharInfoDocument final : ICharInfoDocument {
+  bool Enabled() override { return true; }
   bool UpdateCharInfoDocument(int, int, const CharInfoHeader& header,
                               const std::vector<CapturedStatText>& captured) override {
     ++calls;
