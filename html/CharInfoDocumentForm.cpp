@@ -8,6 +8,8 @@
 #include "html/RmlHost.h"
 #include "html/RmlUtf8.h"
 #include "ui/UIOrigin.h"
+#include "ui/character/AdvancedStats.h"
+#include "app/InputState.h"
 #include "ui/kit/PanelFrames.h"
 
 namespace qxrml {
@@ -38,6 +40,17 @@ std::string Grouped(uint64_t value) {
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
     out += digits[i];
+  }
+  return out;
+}
+
+std::string EscapeRml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else out += c;
   }
   return out;
 }
@@ -132,7 +145,141 @@ Data CharInfoDocumentForm::BuildModel(const qx::ui::character::CharInfoHeader& h
 }
 
 bool CharInfoDocumentForm::Enabled() {
-  return !failed_ && calls_.IsPanelEnabled(kCharInfoDocument) && calls_.IsPanelEnabled("AdvancedStats");
+  return !failed_ && calls_.IsPanelEnabled(kCharInfoDocument) && calls_.IsPanelEnabled(kAdvancedStatsDocument);
+}
+
+bool CharInfoDocumentForm::AdvancedStatsEnabled() { return calls_.IsPanelEnabled(kAdvancedStatsDocument); }
+
+void CharInfoDocumentForm::OnAdvancedStatsEvent(const std::string& event) {
+  if (event == "OnClose") closeRequest_ = true;
+  if (event == "OnToggle") toggleRequest_ = true;
+}
+
+Data CharInfoDocumentForm::BuildAdvancedModel(const qx::ui::character::AdvancedStatsView& view,
+                                              std::string& sig) const {
+  Data data;
+  data.MakeObject();
+  data["Title"] = SelectLanguageText("Status avançados", "Advanced status", "Estado avanzado");
+  Data& account = data["Account"];
+  account.MakeArray();
+  const auto row = [&](const char* label, const std::string& value, bool good, bool warn) {
+    Data& r = account.Append();
+    r["Label"] = label;
+    r["Value"] = value;
+    r["Good"] = good;
+    r["Warn"] = warn;
+  };
+  row(SelectLanguageText("Trava", "Lock", "Bloqueo"),
+      view.locked ? SelectLanguageText("Ativa", "On", "Activo") : SelectLanguageText("Desativada", "Off", "Desactivado"),
+      view.locked, !view.locked);
+  row(SelectLanguageText("Conta", "Account", "Cuenta"),
+      EnsureUtf8(qx::ui::character::GetAccountTypeName(view.accountLevel)), view.accountLevel != 0, false);
+  std::string expiry = "-";
+  if (!view.expiry.empty()) {
+    char days[48];
+    std::snprintf(days, sizeof days, SelectLanguageText("%d dias", "%d days", "%d días"),
+                  qx::ui::character::DaysUntil(view.expiry.c_str(), services_.now()));
+    expiry = days;
+  }
+  row(SelectLanguageText("Expira em", "Expires in", "Expira en"), expiry, false, false);
+  Data& rows = data["Rows"];
+  rows.MakeArray();
+  if (view.rows != nullptr) {
+    for (const qx::ui::character::AdvancedStatRow& r : *view.rows) {
+      const bool plainRow = !r.bHead && !r.bNote;
+      const std::string value = plainRow ? qx::ui::character::FormatStatRowValue(r) : "";
+      Data& entry = rows.Append();
+      entry["Head"] = r.bHead;
+      entry["Note"] = r.bNote;
+      entry["Name"] = EnsureUtf8(r.strName.c_str());
+      entry["Value"] = value;
+      entry["Zero"] = plainRow && r.iValue == 0;
+      entry["Tip"] = EnsureUtf8(r.strTip.c_str());
+      sig += r.strName + "=" + value + ";";
+    }
+  }
+  data["Open"] = view.open;
+  data["BtnText"] = view.open ? SelectLanguageText("Avançado «", "Advanced «", "Avanzado «")
+                              : SelectLanguageText("Avançado »", "Advanced »", "Avanzado »");
+  data["Loading"] = view.rows == nullptr || view.rows->empty();
+  data["LoadingText"] = SelectLanguageText("Carregando...", "Loading...", "Cargando...");
+  sig += "|" + std::to_string(view.accountLevel) + (view.locked ? "L" : "l") + view.expiry + (view.open ? "|A1" : "|A0");
+  return data;
+}
+
+bool CharInfoDocumentForm::UpdateAdvancedStatsDocument(const qx::ui::character::AdvancedStatsView& view) {
+  if (!AdvancedStatsEnabled()) return false;
+  std::string signature;
+  const Data model = BuildAdvancedModel(view, signature);
+  const bool visible = calls_.IsDocumentVisible(kAdvancedStatsDocument);
+  if (visible && advancedBuilt_) {
+    if (signature != advancedSignature_) calls_.UpdateModel(kAdvancedStatsModel, model);
+  } else {
+    if (visible) {
+      calls_.UpdateModel(kAdvancedStatsModel, model);
+    } else if (!calls_.OpenDocumentWithEvents(kAdvancedStatsDocument, kAdvancedStatsModel, model, {"OnClose", "OnToggle"},
+                                              [this](const std::string& event, const std::vector<Data>&) {
+                                                OnAdvancedStatsEvent(event);
+                                              })) {
+      return false;
+    }
+    calls_.ShowDocument(kAdvancedStatsDocument, true);
+    advancedLayout_.clear();
+    advancedTip_ = "\x01";
+  }
+  advancedSignature_ = signature;
+  float ox = 0, oy = 0, sx = 1, sy = 1;
+  services_.originAndScale(ox, oy, sx, sy);
+  int windowW = 0, windowH = 0;
+  services_.windowPixels(windowW, windowH);
+  const bool small = windowW <= 1024 && windowH <= 768 && windowH > 0 &&
+                     static_cast<float>(windowW) / static_cast<float>(windowH) <= 1.5f;
+  const auto X = [&](float v) { return static_cast<int>((v + ox) * sx); };
+  const auto Y = [&](float v) { return static_cast<int>((v + oy) * sy); };
+  const int left = X(static_cast<float>(view.panelX)), top = Y(static_cast<float>(view.windowY));
+  const int width = static_cast<int>(190 * sx), height = static_cast<int>(429 * sy);
+  const int buttonLeft = X(static_cast<float>(view.windowX + (small ? 125 : 127)));
+  const int buttonTop = Y(static_cast<float>(view.windowY + 103));
+  const int buttonWidth = static_cast<int>((small ? 57.0f : 53.0f) * sx), buttonHeight = static_cast<int>(15 * sy);
+  const int font = std::max(9, static_cast<int>(8.6f * std::min(sx, sy) + 0.5f));
+  char layout[128];
+  std::snprintf(layout, sizeof layout, "%d|%d|%d|%d|%d|%d|%d|%d|%d", left, top, width, height, buttonLeft, buttonTop,
+                buttonWidth, buttonHeight, font);
+  if (layout != advancedLayout_) {
+    advancedLayout_ = layout;
+    const auto px = [](int v) { return std::to_string(v) + "px"; };
+    const auto set = [this](const char* id, const char* property, const std::string& value) {
+      calls_.SetElementProperty(kAdvancedStatsDocument, id, property, value);
+    };
+    set("adv_window", "left", px(left));
+    set("adv_window", "top", px(top));
+    set("adv_window", "width", px(width));
+    set("adv_window", "height", px(height));
+    set("adv_btn", "left", px(buttonLeft));
+    set("adv_btn", "top", px(buttonTop));
+    set("adv_btn", "width", px(buttonWidth));
+    set("adv_btn", "height", px(buttonHeight));
+    set("adv_btn", "line-height", px(buttonHeight - 2));
+    set("adv_btn", "font-size", px(font));
+    set("adv_btn", "font-family", "Corvane Fine");
+    set("adv_btn", "padding", "0px");
+    set("adv_btn", "overflow", "hidden");
+  }
+  const std::string tip = calls_.GetHoverAttribute(kAdvancedStatsDocument, "data-tip");
+  if (tip != advancedTip_) {
+    advancedTip_ = tip;
+    calls_.SetElementClass(kAdvancedStatsDocument, "adv_tip", "empty", tip.empty());
+    calls_.SetElementInnerRml(kAdvancedStatsDocument, "adv_tip",
+                              EscapeRml(tip.empty() ? SelectLanguageText("Passe o mouse numa linha para ver o que ela faz.",
+                                                                         "Hover a line to see what it does.",
+                                                                         "Pasa el ratón por una línea para ver qué hace.")
+                                                    : tip));
+  }
+  calls_.SetElementClass(kAdvancedStatsDocument, "body", "open", true);
+  advancedBuilt_ = true;
+  advancedStamp_ = calls_.GetUiReloadCount();
+  services_.renderContext();
+  return true;
 }
 
 bool CharInfoDocumentForm::UpdateCharInfoDocument(int x, int y, const qx::ui::character::CharInfoHeader& header,
@@ -183,14 +330,20 @@ bool CharInfoDocumentForm::UpdateCharInfoDocument(int x, int y, const qx::ui::ch
   services_.applyReadableStyle(small);
   built_ = true;
   reloadStamp_ = calls_.GetUiReloadCount();
-  services_.renderContext();
   return true;
 }
 
 void CharInfoDocumentForm::ResetOnReload() {
-  if (!built_ || calls_.GetUiReloadCount() == reloadStamp_) return;
-  calls_.ShowDocument(kCharInfoDocument, false);
-  built_ = false;
+  const uint32_t count = calls_.GetUiReloadCount();
+  if (built_ && count != reloadStamp_) {
+    calls_.ShowDocument(kCharInfoDocument, false);
+    built_ = false;
+  }
+  if (advancedBuilt_ && count != advancedStamp_) {
+    calls_.SetElementClass(kAdvancedStatsDocument, "body", "open", false);
+    calls_.ShowDocument(kAdvancedStatsDocument, false);
+    advancedBuilt_ = closeRequest_ = false;
+  }
 }
 
 CharInfoServices ClientCharInfoServices() {
@@ -210,6 +363,17 @@ CharInfoServices ClientCharInfoServices() {
   s.subtitleOffset = [] { return qx::ui::GetPanelContentOffsetY(); };
   s.applyReadableStyle = [](bool small) { SetCharInfoReadable(small); };
   s.renderContext = [] { RenderContext(kCharInfoDocument); };
+  s.feedAdvancedMouse = [] {
+    using namespace qx::client;
+    static const std::vector<std::string> kAttributes = {"data-tip", "adv-act"};
+    const bool over = ProcessMouse(static_cast<int>((qx::ui::GetUIOriginX() + PointerX) * UiScaleX),
+                                   static_cast<int>((qx::ui::GetUIOriginY() + PointerY) * UiScaleY),
+                                   LeftButtonPressed != 0, LeftButtonReleased != 0, RightButtonPressed != 0,
+                                   RightButtonReleased != 0, WheelSteps, &kAttributes, kAdvancedStatsDocument);
+    if (over && WheelSteps != 0) WheelSteps = 0;
+    return over;
+  };
+  s.now = [] { return std::time(nullptr); };
   return s;
 }
 

@@ -63,6 +63,10 @@ void IRmlPanelCalls::ScrollToBottom(const std::string& document, const std::stri
   qxrml::ScrollElementToBottom(document.c_str(), id.c_str());
 }
 
+void IRmlPanelCalls::SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) {
+  qxrml::SetElementInnerRml(document.c_str(), id.c_str(), rml);
+}
+
 bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {
   return qxrml::IsElementScrolledToBottom(document.c_str(), id.c_str());
 }

@@ -39,6 +39,7 @@ class IRmlPanelCalls {
   virtual void SetElementAttribute(const std::string& document, const std::string& id, const std::string& attribute,
                                    const std::string& value);
   virtual void ScrollToBottom(const std::string& document, const std::string& id);
+  virtual void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml);
   // True when the element is missing.
   virtual bool IsScrolledToBottom(const std::string& document, const std::string& id);
   virtual bool IsElementHovered(const std::string& document, const std::string& id);

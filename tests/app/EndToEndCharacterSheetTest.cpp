@@ -101,7 +101,8 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   driver_->Click(windowX_ + px(left + 168), windowY_ + py(129));
   qx::test::ScreenPicture raised;
   const bool boxed = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.5; },
+      // The box may lie over the dark statistics panel (the sample's HTML form), which it changes less than the world.
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
       std::chrono::seconds(20), raised);
   raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
   EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,8 @@ class CharInfoDocumentFormTest : public ::testing::Test {
     s.subtitleOffset = [] { return 26; };
     s.applyReadableStyle = [this](bool small) { readable = small; };
     s.renderContext = [this] { ++drawn; };
+    s.feedAdvancedMouse = [] { return true; };
+    s.now = [] { return static_cast<std::time_t>(1'800'000'000); };
     return s;
   }
   CharInfoHeader Header(int baseClass = 1) {
@@ -94,7 +98,6 @@ class CharInfoDocumentFormTest : public ::testing::Test {
 
 TEST_F(CharInfoDocumentFormTest, BoxesAndHeaderFromTheCapture) {
   ASSERT_TRUE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
-  EXPECT_EQ(drawn, 1);
   EXPECT_FALSE(readable);
   EXPECT_EQ(Value("Name").string, "Halvard");
   EXPECT_EQ(Value("NameColor").string, "#ffff00");
@@ -148,6 +151,61 @@ TEST_F(CharInfoDocumentFormTest, TheClassicSheetWhenOffOrUnopened) {
   EXPECT_FALSE(form.UpdateCharInfoDocument(100, 0, Header(), Captured()));
   EXPECT_TRUE(form.Failed());
   EXPECT_EQ(calls.opens, 1);
+}
+
+TEST_F(CharInfoDocumentFormTest, TheAdvancedStatisticsDocument) {
+  std::vector<qx::ui::character::AdvancedStatRow> rows(3);
+  rows[0].bHead = true;
+  rows[0].strName = "Ataque";
+  rows[1].bPlain = true;
+  rows[1].iValue = 12345;
+  rows[1].strName = "Taxa de Acerto";
+  rows[1].strTip = "a <b> tip";
+  rows[2].bTenths = true;
+  rows[2].strName = "Dano";
+  qx::ui::character::AdvancedStatsView view;
+  view.windowX = 300;
+  view.panelX = 110;
+  view.accountLevel = 7;
+  view.rows = &rows;
+  ASSERT_TRUE(form.UpdateAdvancedStatsDocument(view));
+  EXPECT_EQ(drawn, 1);
+  const Data& model = calls.models["AdvancedStatsData"];
+  const std::vector<Data>& account = model.object.at("Account").array;
+  EXPECT_EQ(account[0].object.at("Value").string, "Desativada");
+  EXPECT_TRUE(account[0].object.at("Warn").boolValue);
+  EXPECT_EQ(account[1].object.at("Value").string, "STAFF");
+  EXPECT_EQ(account[2].object.at("Value").string, "-");
+  const std::vector<Data>& shown = model.object.at("Rows").array;
+  EXPECT_EQ(shown[0].object.at("Value").string, "");
+  EXPECT_EQ(shown[1].object.at("Value").string, "12.345");
+  EXPECT_TRUE(shown[2].object.at("Zero").boolValue);
+  EXPECT_EQ(model.object.at("BtnText").string, "Avançado »");
+  EXPECT_FALSE(model.object.at("Loading").boolValue);
+  EXPECT_EQ(calls.eventNames["AdvancedStats"], (std::vector<std::string>{"OnClose", "OnToggle"}));
+  // The hovered row's tip, escaped; nothing is pushed for an unchanged frame.
+  calls.hover["AdvancedStats data-tip"] = "a <b> tip";
+  calls.Take();
+  ASSERT_TRUE(form.UpdateAdvancedStatsDocument(view));
+  const std::vector<std::string> made = calls.Take();
+  EXPECT_NE(std::find(made.begin(), made.end(), "inner AdvancedStats adv_tip a &lt;b&gt; tip"), made.end());
+  EXPECT_EQ(std::count(made.begin(), made.end(), "update AdvancedStatsData"), 0);
+  // The document's events become one-shot requests.
+  calls.events["AdvancedStats"]("OnToggle", {});
+  EXPECT_TRUE(form.FeedAdvancedStatsMouse());
+  EXPECT_TRUE(form.TakeAdvancedToggleRequest());
+  EXPECT_FALSE(form.TakeAdvancedToggleRequest());
+  calls.events["AdvancedStats"]("OnClose", {});
+  EXPECT_TRUE(form.TakeAdvancedCloseRequest());
+  view.open = true;
+  ASSERT_TRUE(form.UpdateAdvancedStatsDocument(view));
+  EXPECT_EQ(calls.Take()[0], "update AdvancedStatsData");
+  // A reload hides it and takes the "open" class off its body.
+  ++calls.passes;
+  form.ResetOnReload();
+  const std::vector<std::string> hidden = calls.Take();
+  EXPECT_NE(std::find(hidden.begin(), hidden.end(), "class AdvancedStats body open off"), hidden.end());
+  EXPECT_FALSE(form.FeedAdvancedStatsMouse());
 }
 
 }  // namespace char_info_document_form_test

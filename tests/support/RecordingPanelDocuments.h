@@ -67,6 +67,9 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
                            const std::string& value) override {
     calls.push_back("attribute " + document + " " + id + " " + attribute + "=" + value);
   }
+  void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) override {
+    calls.push_back("inner " + document + " " + id + " " + rml);
+  }
   void ScrollToBottom(const std::string& document, const std::string& id) override {
     calls.push_back("bottom " + document + " " + id);
   }

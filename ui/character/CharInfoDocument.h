@@ -37,6 +37,16 @@ std::string CharInfoAttackSpeedText(const assets::CharacterAttribute& a, int bas
 void ReplaceCharInfoDetailTexts(std::vector<CapturedStatText>& captured, const assets::CharacterAttribute& a,
                                 int baseClass);
 
+// What the advanced statistics' HTML document shows and where.
+struct AdvancedStatsView {
+  int windowX = 0, windowY = 0, panelX = 0;
+  bool open = false;
+  bool locked = false;
+  int accountLevel = 0;
+  std::string expiry;
+  const std::vector<AdvancedStatRow>* rows = nullptr;
+};
+
 class ICharInfoDocument {
  public:
   virtual ~ICharInfoDocument() = default;
@@ -48,6 +58,17 @@ class ICharInfoDocument {
                                       const std::vector<CapturedStatText>& /*captured*/) {
     return false;
   }
+  // The advanced statistics' document: used whenever its panel is on.
+  virtual bool AdvancedStatsEnabled() { return false; }
+  // Builds, opens and draws it (with the sheet's shared context); false
+  // when the sheet's context must be drawn by DrawSheetContext.
+  virtual bool UpdateAdvancedStatsDocument(const AdvancedStatsView& /*view*/) { return false; }
+  virtual void DrawSheetContext() {}
+  // The mouse handed to the document: true while the pointer is over it.
+  virtual bool FeedAdvancedStatsMouse() { return false; }
+  // The document's "OnToggle" and "OnClose" since the last take.
+  virtual bool TakeAdvancedToggleRequest() { return false; }
+  virtual bool TakeAdvancedCloseRequest() { return false; }
 };
 
 ICharInfoDocument& CharInfoDocument();

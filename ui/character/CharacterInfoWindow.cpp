@@ -406,7 +406,7 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   t.SetTextColor(Rgb(240, 215, 60));
   const std::string points = Grouped(a.level_up_point);
   t.RenderText(x_ + 18 + labelWidth + 3, y_ + 107, points.c_str(), 0, 0, 1);
-  RenderAdvancedToggle();
+  if (!CharInfoDocument().AdvancedStatsEnabled()) RenderAdvancedToggle();
 }
 
 void CNewUICharacterInfoWindow::RenderHoverLabels() {
@@ -450,8 +450,26 @@ bool CNewUICharacterInfoWindow::RenderHtmlSheet() {
   if (!CharInfoDocument().UpdateCharInfoDocument(x_, y_, header, captured)) return false;
   // The buttons keep their rectangles and mouse handling; the hover labels stay drawn here.
   RenderHoverLabels();
-  if (g_bAdvancedOpen) RenderAdvancedPanel();
+  if (!CharInfoDocument().AdvancedStatsEnabled() || !UpdateAdvancedDocument()) {
+    CharInfoDocument().DrawSheetContext();
+    if (g_bAdvancedOpen && !CharInfoDocument().AdvancedStatsEnabled()) RenderAdvancedPanel();
+  }
   return true;
+}
+
+bool CNewUICharacterInfoWindow::UpdateAdvancedDocument() {
+  AdvancedStatsView view;
+  view.windowX = x_;
+  view.windowY = y_;
+  view.panelX = AdvancedPanelX();
+  view.open = g_bAdvancedOpen;
+  view.rows = &advRows_;
+  if (const assets::CharacterAttribute* a = assets::CharacterAttr) {
+    view.locked = a->account_lock != 0;
+    view.accountLevel = a->account_level;
+    view.expiry.assign(a->account_expire_date, strnlen(a->account_expire_date, sizeof a->account_expire_date));
+  }
+  return CharInfoDocument().UpdateAdvancedStatsDocument(view);
 }
 
 void CNewUICharacterInfoWindow::RenderWindow() {
@@ -473,7 +491,11 @@ void CNewUICharacterInfoWindow::RenderWindow() {
   btnPet_.Render();
   if (MasterFeatures()) btnMaster_.Render();
   RenderHoverLabels();
-  if (g_bAdvancedOpen) RenderAdvancedPanel();
+  if (CharInfoDocument().AdvancedStatsEnabled()) {
+    UpdateAdvancedDocument();
+  } else if (g_bAdvancedOpen) {
+    RenderAdvancedPanel();
+  }
 }
 
 // ---- Stat texts ---------------------------------------------------------------------------

@@ -109,6 +109,8 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void RenderWindow();
   // The sheet through its HTML form; false when the classic sheet must draw.
   bool RenderHtmlSheet();
+  // The advanced statistics' HTML document; false when it did not draw.
+  bool UpdateAdvancedDocument();
   void RenderHeader();
   void RenderHoverLabels();
   void RenderStatRows(int lx, int ly);
