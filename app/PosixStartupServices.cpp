@@ -29,11 +29,15 @@
 #include "audio/AudioService.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
+#include "html/CharInfoDocumentForm.h"
+#include "html/ChatPanelClient.h"
+#include "html/PvpRecordPanels.h"
 #include "html/MiniMapDocuments.h"
 #include "html/RmlHost.h"
 #include "html/RmlHudDocumentHost.h"
 #include "html/RmlMasterPanelHost.h"
 #include "html/SciterHost.h"
+#include "html/VaultDocumentMirror.h"
 #include "platform/DisplayConnection.h"
 #include "platform/ErrorReport.h"
 #include "platform/ExecutablePath.h"
@@ -271,6 +275,10 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qx::scenes::ReadLoginFlowPanelSwitches();
   qxrml::RegisterMasterPanelHost();
   qxrml::RegisterHudDocumentHost();
+  qxrml::RegisterPvpRecordPanels();
+  qxrml::RegisterHtmlChatPanel();
+  qxrml::RegisterVaultDocumentMirror();
+  qxrml::RegisterCharInfoDocumentForm();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

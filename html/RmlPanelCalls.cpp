@@ -46,11 +46,41 @@ bool IRmlPanelCalls::GetElementSize(const std::string& document, const std::stri
   return qxrml::GetElementSize(document.c_str(), id.c_str(), width, height);
 }
 
+void IRmlPanelCalls::ScrollElement(const std::string& document, const std::string& id, float fraction) {
+  qxrml::ScrollElement(document.c_str(), id.c_str(), fraction);
+}
+
+std::string IRmlPanelCalls::GetHoverAttribute(const std::string& document, const std::string& attribute) {
+  return qxrml::GetHoverAttribute(document.c_str(), attribute.c_str());
+}
+
+bool IRmlPanelCalls::OpenDocumentWithEvents(const std::string& document, const std::string& model, const Data& data,
+                                            const std::vector<std::string>& events, DataEventHandler handler) {
+  return qxrml::OpenDocumentWithModel(document.c_str(), model.c_str(), &data, &events, std::move(handler));
+}
+
+void IRmlPanelCalls::SetElementAttribute(const std::string& document, const std::string& id,
+                                         const std::string& attribute, const std::string& value) {
+  qxrml::SetElementAttribute(document.c_str(), id.c_str(), attribute.c_str(), value);
+}
+
+void IRmlPanelCalls::ScrollToBottom(const std::string& document, const std::string& id) {
+  qxrml::ScrollElementToBottom(document.c_str(), id.c_str());
+}
+
 void IRmlPanelCalls::SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) {
   qxrml::SetElementInnerRml(document.c_str(), id.c_str(), rml);
 }
 
 void IRmlPanelCalls::RenderContext(const std::string& document) { qxrml::RenderContext(document.c_str()); }
+
+bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {
+  return qxrml::IsElementScrolledToBottom(document.c_str(), id.c_str());
+}
+
+bool IRmlPanelCalls::IsElementHovered(const std::string& document, const std::string& id) {
+  return qxrml::IsElementHovered(document.c_str(), id.c_str());
+}
 
 IRmlPanelCalls& HostPanelCalls() {
   static IRmlPanelCalls calls;

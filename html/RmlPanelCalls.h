@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "html/RmlData.h"
+#include "html/RmlDataModels.h"
 #include "html/RmlDocuments.h"
 
 namespace qxrml {
@@ -32,6 +34,19 @@ class IRmlPanelCalls {
   virtual bool GetElementSize(const std::string& document, const std::string& id, float& width, float& height);
   virtual void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml);
   virtual void RenderContext(const std::string& document);
+  // Scrolls the element by the fraction of its visible height.
+  virtual void ScrollElement(const std::string& document, const std::string& id, float fraction);
+  // The attribute on the hovered element or its nearest ancestor; empty when none.
+  virtual std::string GetHoverAttribute(const std::string& document, const std::string& attribute);
+  // The same open with data events bound to the handler.
+  virtual bool OpenDocumentWithEvents(const std::string& document, const std::string& model, const Data& data,
+                                      const std::vector<std::string>& events, DataEventHandler handler);
+  virtual void SetElementAttribute(const std::string& document, const std::string& id, const std::string& attribute,
+                                   const std::string& value);
+  virtual void ScrollToBottom(const std::string& document, const std::string& id);
+  // True when the element is missing.
+  virtual bool IsScrolledToBottom(const std::string& document, const std::string& id);
+  virtual bool IsElementHovered(const std::string& document, const std::string& id);
 };
 
 // The set that forwards to the host.

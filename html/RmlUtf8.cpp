@@ -44,13 +44,30 @@ std::string EnsureUtf8(const char* text, unsigned codePage) {
   return out;
 }
 
-std::string EnsureUtf8(const char* text) {
+namespace {
+
+// The language's code page, or the system's for a UTF-8 language.
+unsigned ClientCodePage() {
   unsigned codePage = platform::kSystemCodePage;
   if (const qx::text::CLanguageService* language = qx::text::CLanguageService::Global()) {
     const int page = language->GetCodePage();
     if (page > 0 && static_cast<unsigned>(page) != platform::kCodePageUtf8) codePage = static_cast<unsigned>(page);
   }
-  return EnsureUtf8(text, codePage);
+  return codePage;
+}
+
+}  // namespace
+
+std::string EnsureUtf8(const char* text) { return EnsureUtf8(text, ClientCodePage()); }
+
+std::string ConvertUtf8ToAnsi(const std::string& text) {
+  if (text.empty()) return text;
+  const std::u16string wide = platform::Utf8ToWide(text);
+  if (wide.empty()) return text;
+  std::string out = platform::WideToMultiByteString(wide, ClientCodePage());
+  const size_t nul = out.find('\0');
+  if (nul != std::string::npos) out.resize(nul);
+  return out.empty() ? text : out;
 }
 
 }  // namespace qxrml

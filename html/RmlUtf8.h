@@ -14,5 +14,8 @@ std::string EnsureUtf8(const char* text);
 std::string EnsureUtf8(const char* text, unsigned codePage);
 // The code points of a UTF-8 text (a broken sequence's byte counts as one).
 size_t CountUtf8CodePoints(const std::string& text);
+// UTF-8 → the client's code page, cut at the first terminator; an empty
+// text, or one either conversion yields nothing for, comes back unchanged.
+std::string ConvertUtf8ToAnsi(const std::string& text);
 
 }  // namespace qxrml

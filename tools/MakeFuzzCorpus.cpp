@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PvpRecordFrameWriter.h"
 #include "tests/support/RirUrazMessageWriter.h"
 #include "tests/support/ByteWriter.h"
 #include "tests/support/CameraFileWriter.h"
@@ -1143,6 +1144,31 @@ Seeds AdvancedStatsSeeds() {
   };
 }
 
+// The kill log's and the overview's answers: step 0 and 1 the frame from its
+// status byte on, step 2 a head 0xF3 body from its sub-code on.
+Seeds PvpRecordSeeds() {
+  using namespace qx::test;
+  const auto from = [](uint8_t step, const Bytes& frame, size_t at) {
+    Bytes seed{step};
+    seed.insert(seed.end(), frame.begin() + static_cast<std::ptrdiff_t>(at), frame.end());
+    return seed;
+  };
+  const Bytes log = MakeKillLogFrame(1, 5, 2, {{"Brisa", "Lobos", 0, 1, 3, 1, 20240131, 90507}},
+                                     {{"Halvard", "Aurora", "Brisa", "Lobos", 0, 130, 125, 2, 20240101, 0}});
+  const Bytes lying = MakeKillLogFrame(1, 0, 0, {{"Abcdefghij"}}, {}, 255, 255);
+  const Bytes found = MakeCharacterOverviewFrame(1, "Brisa", 0x20, 400, 12, 3, 1, "Lobos",
+                                                 {{0, {5, 56, 0, 1}}, {15, {9, 1}}, {30, {1, 1}}});
+  const Bytes missing = MakeCharacterOverviewFrame(0, "Corvo", 0, 0, 0, 0, 0, "", {});
+  return {
+      {"seed-kill-log", from(0, log, 5)},
+      {"seed-kill-log-lying-counts", from(0, lying, 5)},
+      {"seed-overview", from(1, found, 5)},
+      {"seed-overview-missing", from(1, missing, 5)},
+      {"seed-dispatch-kill-log", from(2, log, 4)},
+      {"seed-dispatch-overview", from(2, found, 4)},
+  };
+}
+
 // The invasion tracker: step 0 a head 0x4E frame (C2 flag, then the body from
 // the sub-code), step 1 the monster information from its type on, step 2 a
 // frame of the tracker (pointer, buttons, wheel, seconds).
@@ -1489,6 +1515,7 @@ const std::map<std::string, Seeds (*)()>& Targets() {
       {"FuzzPacketListAnswer", PacketListSeeds},
       {"FuzzInvasionTracker", InvasionSeeds},
       {"FuzzAdvancedStats", AdvancedStatsSeeds},
+      {"FuzzPvpRecordAnswers", PvpRecordSeeds},
       {"FuzzQuestFeatureAnswers", QuestFeatureSeeds},
       {"FuzzCastleDuelAnswers", CastleDuelSeeds},
       {"FuzzServerList", ServerListSeeds},

@@ -225,6 +225,7 @@ bool CNewUIChatLogWindow::Render() {
     if (ok && frameShown_ != 0 && layout != 6) ok = RenderFrame();
     if (ok && layout == 6 && logShown_) RenderTabBar();
   }
+  if (html && logShown_ && hooks.updateHtmlChatPanel) hooks.updateHtmlChatPanel(*this);
   if (layout == 6 || html) {
     RenderModeMenu();
     RenderSettingsMenu();
@@ -451,6 +452,7 @@ bool CNewUIChatLogWindow::UpdateMouseEvent() {
           HandleWideFrameMouse())
         return false;
       if (tabDialogOpen_ && HandleTabMouse()) return false;
+      if (hooks.feedHtmlChatMouse && hooks.feedHtmlChatMouse()) return false;
       return true;
     }
     if (HandleWideFrameMouse()) return false;

@@ -10,6 +10,8 @@
 
 namespace qx::ui {
 
+class CNewUIChatLogWindow;
+
 struct ChatNeighbourHooks {
   // The command processor gets a typed line first; true when it handled it.
   std::function<bool(const std::string& text)> processChatCommand;
@@ -27,6 +29,10 @@ struct ChatNeighbourHooks {
   std::function<bool(const std::string& name)> addBlockedName;
   // The "Chat" HTML panel is switched on.
   std::function<bool()> htmlChatPanel;
+  // While it is: the panel's update, run by the log's drawing, and the
+  // mouse handed to its document (true when the pointer is over it).
+  std::function<void(CNewUIChatLogWindow& window)> updateHtmlChatPanel;
+  std::function<bool()> feedHtmlChatMouse;
   // The item-link registry knows the announcement of this name and text.
   std::function<bool(const std::string& name, const std::string& text)> itemLinkAnnouncement;
   // The name of the player under the mouse that a right click may take;

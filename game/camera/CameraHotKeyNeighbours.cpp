@@ -3,6 +3,7 @@
 #include "game/AIController.h"
 #include "game/CameraController.h"
 #include "game/camera/GMCameraControll.h"
+#include "html/PvpRecordPanels.h"
 #include "ui/quickcommand/QuickCommandWindow.h"
 
 namespace qx::game {
@@ -33,5 +34,9 @@ void CameraHotKeyNeighbours::CloseQuickCommand() {
 }
 
 bool CameraHotKeyNeighbours::HelperCanStart() { return CAIController::GetInstance().CanStart(); }
+
+bool CameraHotKeyNeighbours::IsKillLogShown() { return qxrml::IsKillLogOpen(); }
+void CameraHotKeyNeighbours::HideKillLog() { qxrml::CloseKillLog(); }
+void CameraHotKeyNeighbours::ToggleKillLog() { qxrml::ToggleKillLog(); }
 
 }  // namespace qx::game

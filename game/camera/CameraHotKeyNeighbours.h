@@ -29,6 +29,10 @@ class CameraHotKeyNeighbours : public ui::hud::IHotKeyNeighbours {
   void CloseQuickCommand() override;
   // The helper's start check (it shows its own refusal).
   bool HelperCanStart() override;
+  // The HTML kill log: B and the main menu toggle it, Escape closes it first.
+  bool IsKillLogShown() override;
+  void HideKillLog() override;
+  void ToggleKillLog() override;
 };
 
 CameraHotKeyNeighbours& GetCameraHotKeyNeighbours();

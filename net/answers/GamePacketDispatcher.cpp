@@ -29,6 +29,7 @@
 #include "net/answers/HelperEventAnswers.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "net/answers/PacketListTable.h"
+#include "net/answers/PvpRecordAnswerRoutes.h"
 #include "net/answers/QuestPetAnswers.h"
 #include "net/answers/ServerCommandAnswers.h"
 #include "net/answers/ViewportAnswers.h"
@@ -106,7 +107,7 @@ const GamePacketRouter& GameRouter() {
                                        QuestPetAnswerRoutes(), HelperEventAnswerRoutes(), InGameShopAnswerRoutes(),
                                        ServerCommandAnswerRoutes(),
                                        WorldEventMonkAnswerRoutes(),
-                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes()};
+                                       FeatureAnswerRoutes(), JsonMessageAnswerRoutes(), PvpRecordAnswerRoutes()};
   return router;
 }
 

@@ -65,4 +65,9 @@ inline constexpr uint8_t kSubGuildUnionKick = 0x01;
 // with the feature requests).
 inline constexpr uint8_t kSubNpcTalkAction = 0xF6;
 
+// The kill log's and the character overview's look-ups (head 0xF3); the
+// answers come back under the same sub-codes.
+inline constexpr uint8_t kSubKillLog = 0xBE;
+inline constexpr uint8_t kSubCharacterOverview = 0xC3;
+
 }  // namespace qx::network

@@ -21,6 +21,8 @@ namespace end_to_end_character_sheet_test {
 
 // The fill of the generated stat box picture and of the advanced list's headers.
 constexpr std::array<int, 3> kSectionHeadFill = {70, 50, 15};
+// The stat box header bars of the sample's "CharInfo" document.
+constexpr std::array<int, 3> kHtmlStatBoxHead = {42, 52, 72};
 const std::array<int, 3> kStatBoxFill = [] {
   const std::vector<uint8_t> panel = qx::test::PanelPixels(170, 21, 63, 60, static_cast<uint8_t>(120 - 63 / 4));
   const size_t centre = (10 * 170 + 85) * 4;
@@ -60,8 +62,10 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const int sheetX = windowX_ + px(left), sheetW = px(190), sheetH = py(429);
   const auto sheetShown = [&](const qx::test::ScreenPicture& p) {
-    // The stat boxes' picture fills a good part of the sheet.
-    return PixelsNear(p.Region(sheetX, windowY_, sheetW, sheetH), kStatBoxFill) > sheetW * sheetH / 20;
+    // The stat boxes' picture fills a good part of the sheet, or (the sample's HTML form) their header bars do.
+    const qx::test::ScreenPicture sheet = p.Region(sheetX, windowY_, sheetW, sheetH);
+    return PixelsNear(sheet, kStatBoxFill) > sheetW * sheetH / 20 ||
+           PixelsNear(sheet, kHtmlStatBoxHead) > sheetW * sheetH / 40;
   };
   bool open = false;
   qx::test::ScreenPicture shown;
@@ -97,7 +101,8 @@ TEST_F(EndToEndCharacterSheet, COpensTheSheetAndItsAdvancedList) {
   driver_->Click(windowX_ + px(left + 168), windowY_ + py(129));
   qx::test::ScreenPicture raised;
   const bool boxed = driver_->CaptureWhen(
-      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.5; },
+      // The box may lie over the dark statistics panel (the sample's HTML form), which it changes less than the world.
+      [&](const qx::test::ScreenPicture& p) { return p.Region(boxX, boxY, boxW, boxH).ChangedShare(beforeBox, 30) > 0.25; },
       std::chrono::seconds(20), raised);
   raised.WritePng(kCaptureFolder + "/sheet-9-add-points.png");
   EXPECT_TRUE(boxed) << "\"+\" did not raise the add-points box\n" << Log();

@@ -56,10 +56,35 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     height = elementHeight;
     return true;
   }
+  void ScrollElement(const std::string& document, const std::string& id, float fraction) override {
+    calls.push_back("scroll " + document + " " + id + " " + std::to_string(fraction));
+  }
+  std::string GetHoverAttribute(const std::string& document, const std::string& attribute) override {
+    return hover[document + " " + attribute];
+  }
+  bool OpenDocumentWithEvents(const std::string& document, const std::string& model, const qxrml::Data& data,
+                              const std::vector<std::string>& names, qxrml::DataEventHandler handler) override {
+    events[document] = std::move(handler);
+    eventNames[document] = names;
+    return OpenDocumentWithModel(document, model, data);
+  }
+  void SetElementAttribute(const std::string& document, const std::string& id, const std::string& attribute,
+                           const std::string& value) override {
+    calls.push_back("attribute " + document + " " + id + " " + attribute + "=" + value);
+  }
   void SetElementInnerRml(const std::string& document, const std::string& id, const std::string& rml) override {
     calls.push_back("inner " + document + " " + id + " " + rml);
   }
   void RenderContext(const std::string& document) override { calls.push_back("draw " + document); }
+  void ScrollToBottom(const std::string& document, const std::string& id) override {
+    calls.push_back("bottom " + document + " " + id);
+  }
+  bool IsScrolledToBottom(const std::string& document, const std::string& id) override {
+    return !scrolledUp[document + " " + id];
+  }
+  bool IsElementHovered(const std::string& document, const std::string& id) override {
+    return hoveredElements[document + " " + id];
+  }
   void SetClickHandler(const std::string& document, const std::string&, qxrml::ClickHandler handler) override {
     handlers[document] = std::move(handler);
   }
@@ -69,6 +94,14 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     const auto it = handlers.find(document);
     if (it == handlers.end() || !it->second) return false;
     it->second("", key, button);
+    return true;
+  }
+  // A release on the element of that id (the attribute's value as given).
+  bool ClickElement(const std::string& document, const std::string& id, const std::string& value = "",
+                    int button = 0) {
+    const auto it = handlers.find(document);
+    if (it == handlers.end() || !it->second) return false;
+    it->second(id, value, button);
     return true;
   }
   // A top-level value of the last model of that name (a null value when missing).
@@ -98,6 +131,12 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   std::vector<std::string> shows;
   std::map<std::string, qxrml::Data> models;
   std::map<std::string, qxrml::ClickHandler> handlers;
+  // The hovered attribute value by "document attribute".
+  std::map<std::string, std::string> hover;
+  // By "document id": scrolled away from its end, under the pointer.
+  std::map<std::string, bool> scrolledUp, hoveredElements;
+  std::map<std::string, qxrml::DataEventHandler> events;
+  std::map<std::string, std::vector<std::string>> eventNames;
 };
 
 }  // namespace qx::test

@@ -1,3 +1,4 @@
+#include "tools/demo/DemoPvpRecords.h"
 #include "tools/demo/DemoServer.h"
 
 #include <arpa/inet.h>
@@ -320,6 +321,11 @@ std::vector<Bytes> DemoRequestReader::AnswerGameServer(const PeerFrame& frame) {
     return {};
   }
   if (IsScriptWindowDataRequest(body)) return AnswerScriptWindowData(body);
+  if (IsPvpRecordRequest(body)) {
+    std::optional<Bytes> answer = world_.Entered() ? AnswerPvpRecordRequest(body) : std::nullopt;
+    log_(answer ? (body[1] == 0xBE ? "kill log sent" : "character overview sent") : "a kill-log or overview request ignored");
+    return answer ? std::vector<Bytes>{*answer} : std::vector<Bytes>{};
+  }
   if (std::vector<Bytes> changed = AnswerRosterChange(roster_, body, log_); !changed.empty()) return changed;
   if (body[1] == 0x03) return EnterWorld(body);
   return {};

@@ -8,10 +8,14 @@
 #include "tests/support/GameFolderWriter.h"
 #include "tests/support/IniWriter.h"
 #include "tests/support/ItemDocumentWriter.h"
+#include "tools/sample/SampleCharInfoDocument.h"
+#include "tools/sample/SampleChatDocument.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMapDocuments.h"
 #include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
+#include "tools/sample/SamplePvpDocuments.h"
+#include "tools/sample/SampleVaultDocument.h"
 
 namespace qx::sample {
 
@@ -112,6 +116,10 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
   WriteSampleMasterWinDocument(root);
   test::WriteItemDocuments(root);
   WriteSampleHudDocuments(root);
+  WriteSamplePvpDocuments(root);
+  WriteSampleChatDocument(root);
+  WriteSampleVaultDocument(root);
+  WriteSampleCharInfoDocument(root);
   rml.Section("RMLUI")
       .Key("Enable", 1)
       .Key("Loading", loadingPanel ? 1 : 0)
@@ -120,7 +128,13 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("MiniMapHud", 1)
       .Key("MiniMapTooltip", 1)
       .Key("MasterWin", 1)
-      .Key("SolsticeMenu", 1);
+      .Key("SolsticeMenu", 1)
+      .Key("KillLog", 1)
+      .Key("Overview", 1)
+      .Key("Chat", 1)
+      .Key("BauWin", 1)
+      .Key("CharInfo", 1)
+      .Key("AdvancedStats", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

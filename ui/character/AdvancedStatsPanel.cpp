@@ -6,6 +6,8 @@
 
 #include "app/InputState.h"
 #include "assets/CharacterAttribute.h"
+#include "audio/AudioService.h"
+#include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/character/CharacterSheetHooks.h"
 #include "ui/character/SheetDrawing.h"
@@ -16,6 +18,12 @@
 #include "ui/kit/PanelFrames.h"
 
 namespace qx::ui::character {
+
+namespace {
+
+constexpr int kAdvancedClickSound = 25;
+
+}  // namespace
 
 namespace {
 
@@ -59,6 +67,21 @@ void CNewUICharacterInfoWindow::RenderAdvancedToggle() {
 }
 
 bool CNewUICharacterInfoWindow::HandleAdvancedToggle() {
+  ICharInfoDocument& html = CharInfoDocument();
+  if (html.AdvancedStatsEnabled()) {
+    const bool over = html.FeedAdvancedStatsMouse();
+    if (html.TakeAdvancedToggleRequest()) {
+      g_bAdvancedOpen = !g_bAdvancedOpen;
+      audio::PlaySoundEffect(kAdvancedClickSound);
+      return true;
+    }
+    if (html.TakeAdvancedCloseRequest()) {
+      if (g_bAdvancedOpen) audio::PlaySoundEffect(kAdvancedClickSound);
+      g_bAdvancedOpen = false;
+      return true;
+    }
+    return over;
+  }
   const float fy = static_cast<float>(y_);
   const float px = static_cast<float>(AdvancedPanelX());
   if (client::LeftButtonReleased != 0 && CheckMouseIn(static_cast<float>(x_) + 127, fy + 104, 53, 14)) {

@@ -1,3 +1,4 @@
+#include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 
 #include <string>
@@ -405,7 +406,7 @@ void CNewUICharacterInfoWindow::RenderHeader() {
   t.SetTextColor(Rgb(240, 215, 60));
   const std::string points = Grouped(a.level_up_point);
   t.RenderText(x_ + 18 + labelWidth + 3, y_ + 107, points.c_str(), 0, 0, 1);
-  RenderAdvancedToggle();
+  if (!CharInfoDocument().AdvancedStatsEnabled()) RenderAdvancedToggle();
 }
 
 void CNewUICharacterInfoWindow::RenderHoverLabels() {
@@ -418,7 +419,61 @@ void CNewUICharacterInfoWindow::RenderHoverLabels() {
     RenderBoxedText(x_ + 128, y_ + 106, "Guild");
 }
 
+bool CNewUICharacterInfoWindow::RenderHtmlSheet() {
+  // The HUD looks write the stat headers as one text: no boxes to capture there.
+  if (assets::CharacterAttr == nullptr || HudLook() || !CharInfoDocument().Enabled()) return false;
+  const assets::CharacterAttribute& a = *assets::CharacterAttr;
+  const world::CHARACTER* hero = HeroCharacter();
+  CharInfoHeader header;
+  overhead::CGMHeadChat::SetNameColor(hero != nullptr ? hero->PKLevel : 0);
+  header.nameColor = KitText().GetTextColor();
+  header.name.assign(a.name, strnlen(a.name, sizeof a.name));
+  header.className = world::CCharacterManager::GetClassName(world::HeroClassCode(a));
+  header.baseClass = HeroBaseClass(a);
+  header.level = a.level;
+  header.masterLevel = GetCharacterSheetHooks().masterLevel();
+  header.reset = a.reset;
+  header.masterReset = GetCharacterSheetHooks().masterResetCount();
+  header.gearScore = GetCharacterSheetHooks().gearScore();
+  header.pkLevel = hero != nullptr ? hero->PKLevel : 0;
+  if (hero != nullptr && hero->GuildMarkIndex >= 0 && hero->GuildMarkIndex <= 1999) {
+    const char* g = world::CGuildCache::Instance().GuildName(hero->GuildMarkIndex);
+    if (g != nullptr) header.guild = g;
+  }
+  header.points = a.level_up_point;
+  header.master = MasterFeatures();
+  std::vector<CapturedStatText> captured;
+  g_pStatTextCapture = &captured;
+  RenderStatTexts();
+  g_pStatTextCapture = nullptr;
+  ReplaceCharInfoDetailTexts(captured, a, header.baseClass);
+  if (!CharInfoDocument().UpdateCharInfoDocument(x_, y_, header, captured)) return false;
+  // The buttons keep their rectangles and mouse handling; the hover labels stay drawn here.
+  RenderHoverLabels();
+  if (!CharInfoDocument().AdvancedStatsEnabled() || !UpdateAdvancedDocument()) {
+    CharInfoDocument().DrawSheetContext();
+    if (g_bAdvancedOpen && !CharInfoDocument().AdvancedStatsEnabled()) RenderAdvancedPanel();
+  }
+  return true;
+}
+
+bool CNewUICharacterInfoWindow::UpdateAdvancedDocument() {
+  AdvancedStatsView view;
+  view.windowX = x_;
+  view.windowY = y_;
+  view.panelX = AdvancedPanelX();
+  view.open = g_bAdvancedOpen;
+  view.rows = &advRows_;
+  if (const assets::CharacterAttribute* a = assets::CharacterAttr) {
+    view.locked = a->account_lock != 0;
+    view.accountLevel = a->account_level;
+    view.expiry.assign(a->account_expire_date, strnlen(a->account_expire_date, sizeof a->account_expire_date));
+  }
+  return CharInfoDocument().UpdateAdvancedStatsDocument(view);
+}
+
 void CNewUICharacterInfoWindow::RenderWindow() {
+  if (RenderHtmlSheet()) return;
   const float fx = static_cast<float>(x_), fy = static_cast<float>(y_);
   RenderWindowBackground(fx, fy, 3, 0.0f);
   if (assets::CharacterAttr == nullptr) return;
@@ -436,7 +491,11 @@ void CNewUICharacterInfoWindow::RenderWindow() {
   btnPet_.Render();
   if (MasterFeatures()) btnMaster_.Render();
   RenderHoverLabels();
-  if (g_bAdvancedOpen) RenderAdvancedPanel();
+  if (CharInfoDocument().AdvancedStatsEnabled()) {
+    UpdateAdvancedDocument();
+  } else if (g_bAdvancedOpen) {
+    RenderAdvancedPanel();
+  }
 }
 
 // ---- Stat texts ---------------------------------------------------------------------------

@@ -107,6 +107,10 @@ class CNewUICharacterInfoWindow : public CNewUIObj, public INewUIWindowSteps {
   void LoadImages();
   void InitButtons();
   void RenderWindow();
+  // The sheet through its HTML form; false when the classic sheet must draw.
+  bool RenderHtmlSheet();
+  // The advanced statistics' HTML document; false when it did not draw.
+  bool UpdateAdvancedDocument();
   void RenderHeader();
   void RenderHoverLabels();
   void RenderStatRows(int lx, int ly);

@@ -639,7 +639,60 @@ bool CNewUIStorageInventory::UpdateKeyEvent() {
 
 bool CNewUIStorageInventory::Update() { return grids_[0].Update() && grids_[1].Update(); }
 
+namespace {
+
+void MirrorButton(VaultMirror& mirror, const CNewUIButton& button) {
+  ButtonRenderInfo info;
+  if (!button.GetRenderInfo(info) || info.texture < 0) return;
+  mirror.images.push_back({info.texture, info.x, info.y, info.width, info.height, info.su, info.sv, info.sw, info.sh,
+                           info.color});
+}
+
+}  // namespace
+
+VaultMirror CNewUIStorageInventory::BuildVaultMirror() const {
+  VaultMirror mirror;
+  const float x = static_cast<float>(x_), y = static_cast<float>(y_);
+  mirror.x = x;
+  mirror.y = y;
+  const auto image = [&](int texture, float ix, float iy, float w, float h) {
+    mirror.images.push_back({texture, ix, iy, w, h, 0, 0, w, h, 0xFFFFFFFFu});
+  };
+  image(31330, x, y, 190, 429);
+  image(31361, x, y, 190, 64);
+  image(31363, x, y + 64, 21, 320);
+  image(31364, x + 169, y + 64, 21, 320);
+  image(31365, x, y + 384, 190, 45);
+  image(kVaultMoneyPanel, x + 10, y + 342, 170, 46);
+  if (VaultExpansionSwitch()) MirrorButton(mirror, expansionButton_);
+  for (const CNewUIButton& button : actionButtons_) MirrorButton(mirror, button);
+  if (pageCount_ > 1) {
+    MirrorButton(mirror, prevPageButton_);
+    MirrorButton(mirror, nextPageButton_);
+  }
+  std::string title = text::GetGlobalText(kVaultTitleText);
+  if (currentPage_ <= 0)
+    title += " (" + text::GetGlobalText(isLocked_ ? kVaultLockedWord : kVaultOpenWord) + ")";
+  else
+    title += " (" + std::to_string(currentPage_) + " / " + std::to_string(pageCount_ - 1) + ")";
+  const uint64_t money = assets::CharacterAttr != nullptr ? assets::CharacterAttr->storage_gold : 0;
+  const uint32_t moneyColor = ShopItemServices().GetPriceColor(static_cast<int64_t>(money));
+  mirror.texts.push_back({title, x, y + static_cast<float>(GetPanelContentOffsetX()), 190, 21,
+                          isLocked_ ? 0xFF2020F0u : 0xFFD8D8D8u, 1});
+  mirror.texts.push_back({FormatGroupedNumber(static_cast<int64_t>(money)), x + 73, y + 344.5f, 103, 18, moneyColor, 0});
+  mirror.texts.push_back({text::GetGlobalText(kVaultFeeLabel), x + 25, y + 366, 52, 16, 0xFF4040F0u, 0});
+  mirror.texts.push_back({FormatGroupedNumber(UsageFee()), x + 112.5f, y + 366, 63.5f, 16, 0xFF96DCFFu, 0});
+  return mirror;
+}
+
 bool CNewUIStorageInventory::Render() {
+  // The wide layout's HTML mirror draws the frame; the grids stay the window's.
+  if (client::GetClientCustomData().Mode16() == 6 && VaultDocument().UpdateVaultDocument(BuildVaultMirror())) {
+    KitDraw().EnableAlphaTestWhite();
+    grids_[0].Render(true);
+    KitDraw().DisableAlphaBlend();
+    return true;
+  }
   KitDraw().EnableAlphaTestWhite();
   const float x = static_cast<float>(x_), y = static_cast<float>(y_);
   RenderWindowBackground(x, y, 0, 0.0f);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "assets/InventoryItem.h"
+#include "ui/vault/VaultDocument.h"
 #include "ui/StubWindows.h"
 #include "ui/inventory/NewUIInventoryCtrl.h"
 #include "ui/kit/NewUIButton.h"
@@ -51,6 +52,8 @@ class CNewUIStorageInventory : public CNewUIObj, public INewUIWindowSteps {
 
   // ---- Window ----
   bool Render() override;
+  // The frame's pictures and texts for the HTML mirror of the wide layout.
+  VaultMirror BuildVaultMirror() const;
   bool Update() override;
   bool UpdateMouseEvent() override;
   bool UpdateKeyEvent() override;

@@ -5,6 +5,7 @@
 
 #include "app/InputState.h"
 #include "tests/ui/character/CharacterSheetTestSupport.h"
+#include "ui/character/CharInfoDocument.h"
 #include "ui/character/CharacterInfoWindow.h"
 #include "ui/character/SheetDrawing.h"
 #include "ui/kit/KeyStates.h"
@@ -322,6 +323,40 @@ TEST_F(CharacterInfoWindowTest, HeaderShowsPkStateAndGuildFallbacks) {
     EXPECT_EQ(pk, c.pkText) << c.name;
     EXPECT_EQ(guild, "-") << c.name;
   }
+}
+
+// A registered HTML form draws the sheet outside the HUD looks; in looks 1
+// and 2 (whose headers are one text each) the classic sheet draws.
+struct RecordingCharInfoDocument final : ICharInfoDocument {
+  bool Enabled() override { return true; }
+  bool UpdateCharInfoDocument(int, int, const CharInfoHeader& header,
+                              const std::vector<CapturedStatText>& captured) override {
+    ++calls;
+    name = header.name;
+    count = captured.size();
+    return true;
+  }
+  int calls = 0;
+  size_t count = 0;
+  std::string name;
+};
+
+TEST_F(CharacterInfoWindowTest, TheHtmlFormDrawsTheSheetOutsideTheHudLooks) {
+  CNewUICharacterInfoWindow window;
+  ASSERT_TRUE(window.Create(&manager, 100, 0));
+  RecordingCharInfoDocument form;
+  SetCharInfoDocument(&form);
+  for (int look : {1, 2, 0, 6}) {
+    SetLook(look);
+    text.calls.clear();
+    window.Render();
+    const bool html = look != 1 && look != 2;
+    EXPECT_EQ(text.calls.empty(), html) << "look " << look;
+  }
+  SetCharInfoDocument(nullptr);
+  EXPECT_EQ(form.calls, 2);
+  EXPECT_GT(form.count, 4u);
+  EXPECT_EQ(form.name, std::string(assets::CharacterAttr->name));
 }
 
 TEST_F(CharacterInfoWindowTest, EscapeAndTheCloseCrossHideTheWindow) {
