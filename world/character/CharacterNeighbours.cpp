@@ -9,6 +9,7 @@
 #include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/ReravorEventState.h"
+#include "world/maps/special/RazozUdezovModule.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -35,6 +36,7 @@ ICharacterGround* g_ground = &g_openGround;
 
 int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 
+void ICharacterNeighbours::ResetAngelNpc(CHARACTER& character) { ApplyChaosCastleLook(&character); }
 void ICharacterNeighbours::RemoveFollowers(OBJECT& owner) { FollowerManager().RemoveOwner(owner, -1); }
 void ICharacterNeighbours::RemoveDarkSpirit(CHARACTER& character) { world::RemoveDarkSpirit(character); }
 void ICharacterNeighbours::CreateDarkSpirit(CHARACTER& character) { world::CreateDarkSpirit(character); }

@@ -54,8 +54,9 @@ class ICharacterNeighbours {
   // The monster action sound (the built-in table, the world modules, the
   // current map); true when a rule handled it.
   virtual bool PlayMonsterSound(CHARACTER& character, OBJECT& object);
-  // The special-world look (chaos castle, world 190, the angel NPC).
-  virtual void ResetAngelNpc(CHARACTER& /*character*/) {}
+  // The special-world look (chaos castle, world 190, the angel NPC): the
+  // arena module's plain look by default.
+  virtual void ResetAngelNpc(CHARACTER& character);
 
   // ---- Followers, companions and pets
   // Frees every follower bound to the owner (all owner slots).

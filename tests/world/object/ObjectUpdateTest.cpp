@@ -319,6 +319,8 @@ TEST_F(ObjectUpdateTest, TheWorldModulesAreAskedOnlyInTheWorldsWithoutRulesAndTh
     return true;
   };
   SetWorldModuleHooks(WorldModule::kSiege, siege);
+  // The arena module would answer first in its worlds 18 and 53.
+  SetWorldModuleHooks(WorldModule::kRazozUdezov, {});
   Make(1, 100, 100);
   const struct {
     int world;
