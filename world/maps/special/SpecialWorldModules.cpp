@@ -3,7 +3,9 @@
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainClassicRender.h"
 #include "world/maps/event/ReravorModules.h"
+#include "world/maps/special/BalgasModule.h"
 #include "world/maps/special/RazozUdezovModule.h"
+#include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/SeasonalEventModules.h"
 #include "world/maps/special/World35Module.h"
 #include "world/maps/special/Worlds33And54Module.h"
@@ -14,6 +16,8 @@ WorldModuleHooks SpecialWorldModuleHooks(WorldModule module) {
   switch (module) {
     case WorldModule::kRazozUdezov: return RazozUdezovModuleHooks();
     case WorldModule::kWorld35: return World35ModuleHooks();
+    case WorldModule::kThirdChangeUp: return BalgasModuleHooks();
+    case WorldModule::kRirUraz: return RirUrazModuleHooks();
     case WorldModule::kWorlds33And54: return Worlds33And54ModuleHooks();
     case WorldModule::kNewYear: {
       WorldModuleHooks hooks;

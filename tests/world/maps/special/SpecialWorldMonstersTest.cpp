@@ -41,7 +41,7 @@ class SpecialWorldMonstersTest : public test::FreshPool {
     FreshPool::SetUp();
     client::SeedRandom(3);
     fx::ClearParticles();
-    for (int model : {868, 872, 873, 874, 875, 877, 882, 899, 931, 973, 1, 2, 3, 5, 6, 59, 62})
+    for (int model : {866, 868, 869, 870, 872, 873, 874, 875, 877, 882, 899, 903, 931, 973, 1, 2, 3, 5, 6, 59, 62})
       models_.push_back(std::make_unique<test::ScopedModel>(model, 12, 100));
   }
   void TearDown() override {
@@ -84,6 +84,15 @@ TEST_F(SpecialWorldMonstersTest, EachCreatorMakesItsOwnTypesInItsWorld) {
       {304, 2, 877, 1.4f, {{"Monster100_Footstepst", 0}, {"Monster100_z05", 110}}},
       {309, 54, 882, 1.8f, {{"Monster105_R_Hand", 39}}},
       {552, 33, 973, 1.75f, {{"Monster100_L_Hand", 76}}},
+      {409, 9, 868, 1.25f, {}},
+      {410, 41, 870, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}},
+      {412, 42, 903, 1.7f, {{"Left_Hand", 17}}},
+      {410, 2, -1, 0.0f, {}},
+      {312, 34, 873, 1.2f, {{"Monster96_Top", 27}, {"Monster96_Bottom", 29}}},
+      {315, 34, 872, 1.65f, {{"Monster95_Head", 6}}},
+      {440, 9, 869, 1.5f, {{"Left_Hand", 17}}},
+      {349, 34, 866, 2.0f, {}},
+      {312, 35, -1, 0.0f, {}},
       {316, 2, -1, 0.0f, {}},
       {311, 35, -1, 0.0f, {}},
   };
@@ -100,7 +109,7 @@ TEST_F(SpecialWorldMonstersTest, EachCreatorMakesItsOwnTypesInItsWorld) {
     EXPECT_EQ(made->Object.Type, c.model);
     EXPECT_EQ(made->Key, key);
     EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
-    if (c.type < 360) {
+    if (c.type < 460 || c.type == 552) {
       EXPECT_EQ(made->Weapon[0].Type, -1);
       EXPECT_EQ(made->Weapon[1].Type, -1);
     }
@@ -112,6 +121,15 @@ TEST_F(SpecialWorldMonstersTest, EachCreatorMakesItsOwnTypesInItsWorld) {
   }
   GetMapManager().WorldActive = 2;
   EXPECT_STREQ(ChainCreateMonster(463, 1, 1, 900)->Name, "\xBF\xEC\xBB\xEA");
+
+  // The fortress's small and large variants of model 872 differ in their
+  // sub-type; the wall guard at x 62 turns to the side.
+  GetMapManager().WorldActive = 34;
+  EXPECT_EQ(ChainCreateMonster(313, 5, 5, 901)->Object.SubType, 0);
+  EXPECT_EQ(ChainCreateMonster(315, 6, 5, 902)->Object.SubType, 1);
+  test::ScopedModel guard(876, 12, 100);
+  EXPECT_FLOAT_EQ(ChainCreateMonster(348, 62, 5, 903)->Object.Angle[2], 90.0f);
+  EXPECT_FLOAT_EQ(ChainCreateMonster(348, 70, 5, 904)->Object.Angle[2], 180.0f);
 }
 
 TEST_F(SpecialWorldMonstersTest, TheChristmasKeysRingPastLiveCharactersAndReplaceTheOldTransformation) {

@@ -1,0 +1,211 @@
+#include <cmath>
+
+#include "assets/BMD.h"
+#include "app/FrameClock.h"
+#include "graphics/GLStateCache.h"
+#include "platform/Random.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainDecals.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterEffectPoints.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/RirUrazState.h"
+#include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/BalgasModule.h"
+#include "world/maps/special/RirUrazModule.h"
+#include "world/maps/special/RirUrazParts.h"
+#include "world/maps/special/World35Module.h"
+
+namespace qx::world {
+
+namespace {
+
+using client::Rand;
+using reravor::MonsterRow;
+using reravor::OneIn;
+
+constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+bool InEventWorlds() {
+  const int world = reravor::CurrentWorld();
+  return world == kRirUrazWorld || GetMapManager().IsDevilSquareWorld(world);
+}
+
+const MonsterRow* RowOf(int type) {
+  static const MonsterRow k310{98, 1.2f, {}, nullptr};
+  static const MonsterRow k311{97, 1.2f, {}, nullptr};
+  static const MonsterRow k312{
+      96, 1.2f, {{"Monster96_Top", 27}, {"Monster96_Center", 28}, {"Monster96_Bottom", 29}}, nullptr};
+  static const MonsterRow k313{95, 1.25f, {{"Monster95_Head", 6}}, nullptr};
+  static const MonsterRow k314{98, 1.6f, {}, nullptr};
+  static const MonsterRow k315{95, 1.65f, {{"Monster95_Head", 6}}, nullptr};
+  static const MonsterRow k316{91, 1.25f, {}, nullptr};
+  static const MonsterRow k317{94, 1.3f, {}, nullptr};
+  static const MonsterRow k340{92, 1.5f, {{"Left_Hand", 17}}, nullptr};
+  static const MonsterRow k345{93, 1.25f, {{"Monster94_zx", 27}, {"Monster94_zx01", 28}}, nullptr};
+  static const MonsterRow k348{99, 1.0f, {}, nullptr};
+  static const MonsterRow k349{89, 2.0f, {}, nullptr};
+  switch (type) {
+    case 310: return &k310;
+    case 311: return &k311;
+    case 312: return &k312;
+    case 313: return &k313;
+    case 314: return &k314;
+    case 315: return &k315;
+    case 316: case 344: return &k316;
+    case 317: case 341: return &k317;
+    case 340: case 440: return &k340;
+    case 345: return &k345;
+    case 348: return &k348;
+    case 349: return &k349;
+    default: return nullptr;
+  }
+}
+
+CHARACTER* CreateMonster(int type, int x, int y, int key) {
+  if (!InEventWorlds()) return nullptr;
+  const MonsterRow* row = RowOf(type);
+  if (row == nullptr) return nullptr;
+  CHARACTER* c = reravor::CreateFromRow(*row, x, y, key);
+  OBJECT& o = c->Object;
+  if (type == 313 || type == 315) o.SubType = type == 313 ? 0 : 1;
+  if (type == 348) {
+    o.Angle[2] = 180.0f;
+    if (x == 62 || x == 183) o.Angle[2] = 90.0f;
+  }
+  if (type == 349)
+    for (int sub : {2, 3}) GetEffectSpawner().SpawnJoint(32223, o.Position, o.Position, o.Angle, sub, &o, 30.0f);
+  return c;
+}
+
+bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  if (!InEventWorlds()) return false;
+  IEffectSpawner& fx = GetEffectSpawner();
+  const int arrow = o.Type == 873 ? 390 : o.Type == 868 ? 413 : o.Type == 876 ? 402 : -1;
+  if (arrow >= 0) {
+    if (!c.AttackTimer.Passes(o.Type == 876 ? 15 : 14)) return false;
+    fx.SpawnEffect(arrow, o.Position, o.Angle, o.Light, 1, &o);
+    return true;
+  }
+  if (o.Type == 819) {
+    if (c.AttackTimer.Passes(1)) fx.SpawnGroundBurstRing(o.Position, 0);
+    if (c.AttackTimer.Passes(14) && c.MonsterIndex == 59 && c.MonsterSkill == 50) {
+      for (int i = 0; i < 18; ++i) {
+        const float turn[3] = {o.Angle[0], o.Angle[1], o.Angle[2] + 20.0f * static_cast<float>(i)};
+        fx.SpawnEffect(3872, o.Position, turn, o.Light, 0, nullptr);
+      }
+    }
+  } else if (o.Type == 821) {
+    if (c.AttackTimer.Passes(1)) reravor::PlaySound(117, &o);
+    for (int hand = 0; hand < 2; ++hand) {
+      float p[3];
+      if (!BonePoint(model, o, c.Weapon[hand].LinkBone, 0, 0, 0, p)) continue;
+      for (int i = 0; i < 2; ++i) fx.SpawnParticlePaced(32071, p, o.Angle, o.Light, 0, 1.0f);
+    }
+  }
+  return false;
+}
+
+bool MonsterActionStart(CHARACTER& c, OBJECT& o) {
+  if (!InEventWorlds()) return false;
+  switch (c.MonsterIndex) {
+    case 340: case 341: case 344: case 345: case 349: case 440: return SetMonsterSkillAction(c, o);
+    default: return false;
+  }
+}
+
+struct SoundRow {
+  int model;
+  int action3, action4, action6, action8, action9, walk;
+};
+constexpr SoundRow kSounds[] = {
+    {866, 560, 561, 562, 563, 564, 558}, {869, 567, 568, 569, 570, 571, 565}, {870, 574, 575, 576, 0, 0, 572},
+    {868, 555, 556, 557, 0, 0, 553},     {871, 550, 551, 552, 0, 0, 548},     {872, 530, 531, 532, 0, 0, 528},
+    {874, 540, 541, 542, 0, 0, 538},     {873, 545, 546, 547, 0, 0, 543},     {875, 535, 536, 537, 0, 0, 533}};
+
+void PlayActionSound(OBJECT& o, const SoundRow& row) {
+  int id = 0;
+  switch (o.CurrentAction) {
+    case 2:
+    case 10:
+      if (reravor::IsLogicTick() && OneIn(15)) reravor::PlaySound(reravor::EitherOf(row.walk), &o);
+      return;
+    case 3: id = row.action3; break;
+    case 4: id = row.action4; break;
+    case 6: id = row.action6; break;
+    case 8: id = row.action8; break;
+    case 9: id = row.action9; break;
+    default: break;
+  }
+  if (id != 0) reravor::PlayOnce(o, id);
+  if (o.CurrentAction == 0 || o.CurrentAction == 1) reravor::ClearSoundLatch(o);
+}
+
+void DrawAltarRings(OBJECT& o) {
+  const AltarRingLook look = AltarRings(o, client::WorldTimeMs);
+  client::graphics::EnableBlendAdditive();
+  if (o.Buffs.HasBuff(23)) {
+    reravor::Set(o.Light, 0.09f, 0.09f, 0.04f);
+    for (int sub : {0, 1}) GetEffectSpawner().SpawnParticlePaced(32293, o.Position, o.Angle, kWhite, sub, 1.0f);
+  }
+  const float colour[3] = {look.colour[0] * 2.0f, look.colour[1] * 2.0f, look.colour[2] * 2.0f};
+  const float x = o.Position[0], y = o.Position[1];
+  RenderTerrainBitmap(32259, x, y, 2.8f, 2.8f, colour, look.innerTurn, 1.0f, 5.0f, true);
+  RenderTerrainBitmap(32259, x, y, 3.6f, 3.6f, colour, look.outerTurn, 1.0f, 5.0f, true);
+  client::graphics::DisableAlphaBlend();
+}
+
+bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
+  if (!InEventWorlds()) return false;
+  if (o.Type >= 1239 && o.Type <= 1243) {
+    DrawAltarRings(o);
+    return false;
+  }
+  if (o.Type == 876) {
+    const int a = o.CurrentAction;
+    if (a == 3 || a == 4) reravor::PlayOnce(o, 577);
+    else if (a == 6) reravor::PlayOnce(o, 578);
+    else reravor::ClearSoundLatch(o);
+    return false;
+  }
+  for (const SoundRow& row : kSounds) {
+    if (row.model != o.Type) continue;
+    PlayActionSound(o, row);
+    if (o.Type == 870) RenderMonster94Glow(o);
+    if (o.Type == 873) RenderMonster96Glow(o);
+    return o.Type != 866 && o.Type != 869;
+  }
+  return false;
+}
+
+}  // namespace
+
+AltarRingLook AltarRings(const OBJECT& altar, double worldTimeMs) {
+  const float s = static_cast<float>(std::sin(worldTimeMs * 0.002));
+  const float a = 0.2f + 0.04f * s;
+  const float b = 0.28f + 0.1f * s;
+  const float turn = static_cast<float>(worldTimeMs * 0.01);
+  AltarRingLook look;
+  const Buff& buffs = altar.Buffs;
+  if (buffs.HasBuff(23)) {
+    reravor::Set(look.colour, a, a, 0.05f);
+    look.innerTurn = turn;
+    look.outerTurn = -turn;
+  }
+  if (buffs.HasBuff(25) || buffs.HasBuff(22)) reravor::Set(look.colour, b, 0.1f, 0.1f);
+  if (buffs.HasBuff(21) || buffs.HasBuff(24)) {
+    reravor::Set(look.colour, 0.15f, 0.15f, b);
+    look.innerTurn = turn;
+  }
+  return look;
+}
+
+void AddRirUrazMonsterHooks(WorldModuleHooks& hooks) {
+  hooks.createMonster = CreateMonster;
+  hooks.attackEffect = AttackEffect;
+  hooks.monsterActionStart = MonsterActionStart;
+  hooks.renderMonsterVisual = RenderMonsterVisual;
+}
+
+}  // namespace qx::world
