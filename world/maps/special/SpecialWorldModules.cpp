@@ -2,11 +2,13 @@
 
 #include "world/ObjectFallSequence.h"
 #include "world/TerrainClassicRender.h"
+#include "world/effects/SiegeCatapultStones.h"
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/special/BalgasModule.h"
 #include "world/maps/special/RazozUdezovModule.h"
 #include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/SeasonalEventModules.h"
+#include "world/maps/special/SiegeWorldModule.h"
 #include "world/maps/special/World35Module.h"
 #include "world/maps/special/Worlds33And54Module.h"
 
@@ -18,6 +20,7 @@ WorldModuleHooks SpecialWorldModuleHooks(WorldModule module) {
     case WorldModule::kWorld35: return World35ModuleHooks();
     case WorldModule::kThirdChangeUp: return BalgasModuleHooks();
     case WorldModule::kRirUraz: return RirUrazModuleHooks();
+    case WorldModule::kSiege: return SiegeWorldModuleHooks();
     case WorldModule::kWorlds33And54: return Worlds33And54ModuleHooks();
     case WorldModule::kNewYear: {
       WorldModuleHooks hooks;
@@ -46,6 +49,8 @@ WorldModuleHooks SpecialWorldModuleHooks(WorldModule module) {
 void InstallSpecialWorldHooks() {
   SetObjectFallClaimTest(ChaosCastleObjectFall);
   GetTerrainDrawHooks().cellHook = ChaosCastleTileDust;
+  effects::GetSiegeStoneHooks().knockHero = KnockBackHero;
+  effects::GetSiegeStoneHooks().knockPlayers = KnockBackPlayers;
 }
 
 }  // namespace qx::world

@@ -11,7 +11,8 @@ namespace qx::world {
 // The hooks of the module's slot; the Reravor modules' for their slots.
 WorldModuleHooks SpecialWorldModuleHooks(WorldModule module);
 
-// The arena's claim on the object fall and its per-cell ground dust.
+// The arena's claim on the object fall and its per-cell ground dust, and
+// the siege world's knock-back of a landing catapult stone.
 void InstallSpecialWorldHooks();
 
 }  // namespace qx::world

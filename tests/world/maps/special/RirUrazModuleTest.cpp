@@ -38,7 +38,9 @@ TEST(RirUrazModuleTest, TheAltarRingsTakeTheColourOfTheLastMatchingBuff) {
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(look.colour[i], c.colour[i]);
     EXPECT_EQ(look.innerTurn != 0.0f, c.innerTurns);
     EXPECT_EQ(look.outerTurn != 0.0f, c.outerTurns);
-    if (c.outerTurns) EXPECT_FLOAT_EQ(look.outerTurn, -look.innerTurn);
+    if (c.outerTurns) {
+      EXPECT_FLOAT_EQ(look.outerTurn, -look.innerTurn);
+    }
   }
 }
 

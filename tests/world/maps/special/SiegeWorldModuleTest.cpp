@@ -1,0 +1,131 @@
+// The siege world's objects: the world load sends its one entry request and
+// stands the five castle gates, the battle flag flips the battle-only and
+// peace-only groups, and the music is chosen again on the frame after the
+// flag changed.
+#include <gtest/gtest.h>
+
+#include "tests/world/character/CharacterTestSupport.h"
+#include "world/CharacterPool.h"
+#include "world/ObjectBlocks.h"
+#include "world/character/MonsterCreation.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/WorldModuleChains.h"
+#include "world/maps/special/SiegeWorldModule.h"
+
+namespace qx::world {
+namespace {
+
+class QuietModels final : public IMonsterCreationServices {
+ public:
+  QuietModels() { SetMonsterCreationServices(this); }
+  ~QuietModels() override { SetMonsterCreationServices(nullptr); }
+  void OpenMonsterModel(int model) override { opened = model; }
+  void OpenNpcModel(int) override {}
+  int opened = -1;
+};
+
+class SiegeWorldModuleTest : public ::testing::Test {
+ protected:
+  SiegeWorldModuleTest() {
+    ResetSiegeState();
+    ClearObjectBlocks();
+    GetMapManager().WorldActive = 30;
+  }
+  ~SiegeWorldModuleTest() override {
+    ClearObjectBlocks();
+    ResetSiegeState();
+    GetMapManager().WorldActive = -1;
+  }
+  QuietModels models_;
+};
+
+int LiveObjectsOfType(int type) {
+  int n = 0;
+  for (const ObjectBlock& block : ObjectBlocks)
+    for (const OBJECT* o = block.Head; o != nullptr; o = o->NextInBlock) n += o->Live != 0 && o->Type == type ? 1 : 0;
+  return n;
+}
+
+TEST_F(SiegeWorldModuleTest, TheWorldLoadSendsOneRequestAndStandsTheFiveGates) {
+  int sent = 0;
+  SetSiegeMusicTimer(99.0f);
+  LoadSiegeWorldObjects([&sent] { ++sent; });
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(models_.opened, 77);
+  EXPECT_EQ(LiveObjectsOfType(854), 5);
+  EXPECT_FLOAT_EQ(SiegeMusicTimer(), 0.0f) << "the music is chosen again";
+}
+
+TEST_F(SiegeWorldModuleTest, TheBattleFlagFlipsTheVisibilityGroups) {
+  OBJECT battleOnly, peaceOnly, other;
+  battleOnly.Type = 44;
+  peaceOnly.Type = 82;
+  other.Type = 30;
+  other.HiddenMesh = 0;
+  for (bool battle : {false, true, false}) {
+    SCOPED_TRACE(battle);
+    SetSiegeBattleState(battle);
+    int32_t trigger = 0, counter = 0;
+    for (OBJECT* o : {&battleOnly, &peaceOnly, &other}) ChainUpdateObjectAmbient(*o, trigger, counter);
+    EXPECT_EQ(battleOnly.HiddenMesh, battle ? -1 : -2);
+    EXPECT_EQ(peaceOnly.HiddenMesh, battle ? -2 : -1);
+    EXPECT_EQ(other.HiddenMesh, 0);
+  }
+  GetMapManager().WorldActive = 31;
+  SetSiegeBattleState(true);
+  OBJECT elsewhere;
+  elsewhere.Type = 44;
+  int32_t trigger = 0, counter = 0;
+  ChainUpdateObjectAmbient(elsewhere, trigger, counter);
+  EXPECT_EQ(elsewhere.HiddenMesh, 0) << "outside the siege world nothing changes";
+}
+
+TEST_F(SiegeWorldModuleTest, TheMusicIsChosenOnceUntilTheFlagChanges) {
+  int32_t chosen = 0;
+  EXPECT_TRUE(ChainUpdateWorldAmbient(chosen, 0));
+  const float first = SiegeMusicTimer();
+  EXPECT_NE(first, 0.0f);
+  ChainUpdateWorldAmbient(chosen, 0);
+  EXPECT_FLOAT_EQ(SiegeMusicTimer(), first) << "no new choice within the half hour";
+  SetSiegeBattleState(true);
+  EXPECT_FLOAT_EQ(SiegeMusicTimer(), 0.0f);
+  ChainUpdateWorldAmbient(chosen, 0);
+  EXPECT_NE(SiegeMusicTimer(), 0.0f) << "the next frame chooses the battle track";
+}
+
+class SiegeKnockBackTest : public test::FreshPool {
+ protected:
+  test::RecordingNeighbours neighbours_;
+};
+
+TEST_F(SiegeKnockBackTest, ALandingStoneKnocksTheHeroOnceAndSendsItsRequest) {
+  test::ScopedModel body(MODEL_PLAYER, 150, 10);
+  OBJECT& hero = Hero->Object;
+  hero.Live = 1;
+  hero.Type = MODEL_PLAYER;
+  hero.Position[0] = 1000.0f;
+  hero.Position[1] = 1000.0f;
+  hero.Angle[2] = 90.0f;
+  CHARACTER& other = *GetCharacter(3);
+  other.Object.Live = 1;
+  other.Object.Kind = 0x80;
+  other.Object.Type = MODEL_PLAYER;
+  other.Object.Position[0] = 1100.0f;
+  other.Object.Position[1] = 1000.0f;
+  const float stone[3] = {1050.0f, 1000.0f, 0.0f};
+  KnockBackHero(stone, 200.0f, 66);
+  KnockBackHero(stone, 200.0f, 66);
+  ASSERT_EQ(neighbours_.requests.size(), 1u) << "a hero already knocked is left alone";
+  EXPECT_EQ(neighbours_.requests[0], (std::pair<int, int>{66, 3}));
+  EXPECT_EQ(hero.CurrentAction, 66);
+  KnockBackPlayers(stone, 200.0f, 66);
+  EXPECT_EQ(other.Object.CurrentAction, 66);
+  const float far[3] = {5000.0f, 1000.0f, 0.0f};
+  hero.CurrentAction = 0;
+  KnockBackHero(far, 200.0f, 66);
+  EXPECT_EQ(neighbours_.requests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qx::world
