@@ -4,6 +4,7 @@
 // flag changed.
 #include <gtest/gtest.h>
 
+#include "tests/support/QuietMonsterModels.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
@@ -15,15 +16,6 @@
 
 namespace qx::world {
 namespace {
-
-class QuietModels final : public IMonsterCreationServices {
- public:
-  QuietModels() { SetMonsterCreationServices(this); }
-  ~QuietModels() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int model) override { opened = model; }
-  void OpenNpcModel(int) override {}
-  int opened = -1;
-};
 
 class SiegeWorldModuleTest : public ::testing::Test {
  protected:
@@ -37,7 +29,7 @@ class SiegeWorldModuleTest : public ::testing::Test {
     ResetSiegeState();
     GetMapManager().WorldActive = -1;
   }
-  QuietModels models_;
+  test::QuietMonsterModels models_;
 };
 
 int LiveObjectsOfType(int type) {
@@ -52,7 +44,7 @@ TEST_F(SiegeWorldModuleTest, TheWorldLoadSendsOneRequestAndStandsTheFiveGates) {
   SetSiegeMusicTimer(99.0f);
   LoadSiegeWorldObjects([&sent] { ++sent; });
   EXPECT_EQ(sent, 1);
-  EXPECT_EQ(models_.opened, 77);
+  EXPECT_EQ(models_.lastOpened, 77);
   EXPECT_EQ(LiveObjectsOfType(854), 5);
   EXPECT_FLOAT_EQ(SiegeMusicTimer(), 0.0f) << "the music is chosen again";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "tests/support/QuietMonsterModels.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
 #include "tests/support/RecordingSounds.h"
@@ -26,14 +27,6 @@
 
 namespace qx::world {
 namespace {
-
-class QuietLoads final : public IMonsterCreationServices {
- public:
-  QuietLoads() { SetMonsterCreationServices(this); }
-  ~QuietLoads() override { SetMonsterCreationServices(nullptr); }
-  void OpenMonsterModel(int) override {}
-  void OpenNpcModel(int) override {}
-};
 
 class SpecialWorldMonstersTest : public test::FreshPool {
  protected:
@@ -57,7 +50,7 @@ class SpecialWorldMonstersTest : public test::FreshPool {
   }
   static assets::BMD& Model(const OBJECT& o) { return *assets::GetModel(o.Type); }
 
-  QuietLoads loads_;
+  test::QuietMonsterModels loads_;
   test::RecordingEffectSpawner spawner_;
   test::RecordingBlurPool blurs_;
   test::RecordingSounds sounds_;
