@@ -15,6 +15,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeMonsters.h"
 
 namespace qx::world {
 
@@ -183,6 +184,7 @@ WorldModuleHooks SiegeWorldModuleHooks() {
   hooks.updateObject = UpdateObject;
   hooks.updateObjectAmbient = UpdateObjectAmbient;
   hooks.updateWorldAmbient = UpdateWorldAmbient;
+  AddSiegeMonsterHooks(hooks);
   return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/QuietMonsterModels.h"
+#include "tests/support/RecordingEffectSpawner.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
@@ -12,6 +13,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/special/SiegeMonsters.h"
 #include "world/maps/special/SiegeWorldModule.h"
 
 namespace qx::world {
@@ -84,6 +86,57 @@ TEST_F(SiegeWorldModuleTest, TheMusicIsChosenOnceUntilTheFlagChanges) {
   EXPECT_FLOAT_EQ(SiegeMusicTimer(), 0.0f);
   ChainUpdateWorldAmbient(chosen, 0);
   EXPECT_NE(SiegeMusicTimer(), 0.0f) << "the next frame chooses the battle track";
+}
+
+class SiegeMonstersTest : public test::FreshPool {
+ protected:
+  void SetUp() override {
+    FreshPool::SetUp();
+    GetMapManager().WorldActive = 30;
+    ResetSiegeState();
+  }
+  void TearDown() override {
+    ResetSiegeState();
+    GetMapManager().WorldActive = -1;
+    FreshPool::TearDown();
+  }
+  test::QuietMonsterModels models_;
+  test::RecordingEffectSpawner spawner_;
+};
+
+TEST_F(SiegeMonstersTest, TheSiegeCharactersTakeTheirModelsAndNoWeapons) {
+  const struct {
+    int type, model;
+    float scale;
+  } kCases[] = {{215, 1234, 1.52f}, {221, 1227, 0.8f}, {277, 850, 1.0f}, {283, 851, 1.0f}, {288, 856, 1.0f}};
+  int key = 300;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    CHARACTER* made = ChainCreateMonster(c.type, 20, 20, ++key);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Object.Type, c.model);
+    EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
+    EXPECT_EQ(made->Weapon[0].Type, -1);
+    EXPECT_EQ(made->FixedFlag, 1u);
+  }
+  CHARACTER* statue = GetCharacter(FindCharacterIndex(304));
+  EXPECT_EQ(statue->Object.HiddenMesh, -2) << "the statue waits for the battle";
+  CHARACTER* old = ChainCreateMonster(104, 20, 20, 400);
+  EXPECT_EQ(old->Object.Type, 11);
+}
+
+TEST_F(SiegeMonstersTest, AStruckClosedGateThrowsDebrisAndAnOpenOneNothing) {
+  OBJECT gate;
+  gate.Type = 850;
+  SiegeStructureHitEffects(gate);
+  size_t debris = 0;
+  for (const test::SpawnRecord& r : spawner_.records) debris += r.type >= 474 && r.type <= 476 ? 1 : 0;
+  EXPECT_EQ(debris, 5u);
+  EXPECT_EQ(spawner_.records.size(), 6u) << "and the waves";
+  spawner_.records.clear();
+  gate.Buffs.RegisterBuff(13);
+  SiegeStructureHitEffects(gate);
+  EXPECT_TRUE(spawner_.records.empty());
 }
 
 class SiegeKnockBackTest : public test::FreshPool {
