@@ -142,6 +142,149 @@ void PlayActionSound(OBJECT& o, const SoundRow& row) {
   if (o.CurrentAction == 0 || o.CurrentAction == 1) reravor::ClearSoundLatch(o);
 }
 
+float PlaySpeed(assets::BMD& model, int action) {
+  const assets::ModelAction* a = model.GetAction(action);
+  return a != nullptr ? a->PlaySpeed : 0.0f;
+}
+
+// The current frame lies in [from, from + the action's play speed).
+bool InWindow(const OBJECT& o, assets::BMD& model, float from) {
+  return o.AnimationFrame >= from && o.AnimationFrame < from + PlaySpeed(model, o.CurrentAction);
+}
+
+void SmokeChance(OBJECT& o, const float light[3]) {
+  if ((o.CurrentAction == 2 || o.CurrentAction == 10) && OneIn(10))
+    GetEffectSpawner().SpawnParticlePaced(32102, o.Position, o.Angle, light, 0, 1.0f);
+}
+
+void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
+  IEffectSpawner& fx = GetEffectSpawner();
+  const int action = o.CurrentAction;
+  const float facing = o.Angle[2];
+  switch (o.Type) {
+    case 866:
+      if (action == 3) {
+        static constexpr float kBlue[3] = {0.0f, 0.0f, 5.0f};
+        const int bone = c.Weapon[0].LinkBone;
+        reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kBlue, 3, true);
+        float p[3];
+        if (o.AnimationFrame > 3.5f && o.AnimationFrame < 4.5f && BonePoint(model, o, bone, 0, 0, -150, p))
+          for (int i = 0; i < 10; ++i) fx.SpawnParticle(32261, p, o.Angle, kWhite, 0, 1.0f);
+      }
+      break;
+    case 869:
+      if (action == 3 || action == 4) {
+        if (action == 4 && o.AnimationFrame > 4.5f && o.AnimationFrame < 5.0f)
+          fx.SpawnEffectPaced(497, o.Position, o.Angle, o.Light, 2, &o);
+        const int bone = c.Weapon[0].LinkBone;
+        reravor::SampledBlur(c, o, model, 10, {{bone, {0, 0, -60}, bone, {0, 0, -150}, 80}}, kWhite, 3, true);
+      } else if (action == 8) {
+        float p[3];
+        if (reravor::LinkPoint(o, "Left_Hand", 0, 0, 0, p)) {
+          static constexpr float kBlue[3] = {0.2f, 0.2f, 0.7f};
+          static constexpr float kDim[3] = {0.3f, 0.3f, 0.4f};
+          fx.SpawnParticlePaced(32101, p, o.Angle, kBlue, 27, 1.0f);
+          fx.SpawnParticlePaced(32003, p, o.Angle, kDim, 2, 0.8f);
+          fx.SpawnParticlePaced(32003, p, o.Angle, kDim, 2, 0.6f);
+        }
+      }
+      break;
+    case 871:
+      if (action == 4 && o.AnimationFrame > 5.0f && o.AnimationFrame < 7.0f) {
+        for (int step = 0; step < 10; ++step) {
+          float p[3];
+          if (BonePoint(model, o, 16, 0, 100, -150, p)) fx.SpawnParticle(32071, p, o.Angle, kWhite, 0, 1.0f);
+          o.Angle[2] -= 18.0f;
+        }
+        o.Angle[2] = facing;
+      }
+      break;
+    case 872:
+      if (action == 4)
+        reravor::SampledBlur(c, o, model, 10, {{80, {0, 0, -90}, 80, {0, 0, 0}, 80}, {82, {0, 0, 90}, 82, {0, 0, 0}, 84}},
+                             kWhite, 3, true);
+      break;
+    case 874:
+      if (action == 3) reravor::SampledBlur(c, o, model, 10, {{25, {0, 0, 120}, 25, {0, 0, 0}, 25}}, kWhite, 3, true);
+      break;
+    case 875:
+      if (action == 3)
+        reravor::SampledBlur(c, o, model, 10, {{12, {20, 0, 0}, 16, {60, 0, 0}, 23}, {20, {20, 0, 0}, 24, {60, 0, 0}, 24}},
+                             kWhite, 3, true);
+      break;
+    default: break;
+  }
+}
+
+bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
+  IEffectSpawner& fx = GetEffectSpawner();
+  static constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
+  const RirUrazValues& event = RirUrazState();
+  float p[3];
+  switch (o.Type) {
+    case 868:
+    case 870: SmokeChance(o, kEmber); break;
+    case 869:
+      if (event.State == 4 && event.BattleStarted != 0) {
+        ClearRirUrazBattleStarted();
+        static constexpr float kRed[3] = {1.0f, 0.2f, 0.2f};
+        if (BonePoint(model, o, 27, 0, 0, 0, p)) {
+          fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
+          for (int i = 0; i < 2; ++i) fx.SpawnParticle(32261, p, o.Angle, kRed, 1, 1.0f);
+          for (int i = 0; i < 5; ++i) fx.SpawnEffectPaced(32279, p, o.Angle, kRed, 8, &o);
+        }
+      }
+      break;
+    case 871:
+      if (o.CurrentAction == 3 && InWindow(o, model, 6.5f) && BonePoint(model, o, 27, 0, 0, 0, p)) {
+        static constexpr float kWarm[3] = {1.0f, 0.6f, 0.4f};
+        fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
+        for (int i = 0; i < 2; ++i) fx.SpawnParticle(32261, p, o.Angle, kWhite, 1, 1.0f);
+        for (int i = 0; i < 5; ++i) fx.SpawnEffectPaced(32279, p, o.Angle, kWarm, 8, &o);
+        fx.SpawnEffectPaced(394, p, o.Angle, o.Light, 10, &o);
+        fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
+      }
+      SmokeChance(o, kWhite);
+      break;
+    case 872:
+      if (o.CurrentAction != 6 && reravor::LinkPoint(o, "Monster95_Head", 0, 0, 0, p))
+        fx.SpawnSprite(32002, p, 3.5f, kEmber, &o, 0.0f, 0);
+      if (o.CurrentAction == 3 && InWindow(o, model, 2.5f) && o.Scale > 1.25f && BonePoint(model, o, 20, 0, 0, 100, p))
+        fx.SpawnEffectPaced(419, p, o.Angle, kWhite, 1, &o);
+      SmokeChance(o, kEmber);
+      break;
+    case 873: RenderMonster96Glow(o); break;
+    case 874:
+      if (o.CurrentAction == 4 && reravor::FrameWithin(o, 4.0f, 6.0f)) {
+        static constexpr float kPierce[3] = {1.0f, 0.0f, 0.5f};
+        fx.SpawnEffectPaced(446, o.Position, o.Angle, kPierce, 1, nullptr);
+      }
+      break;
+    case 875:
+      if (o.CurrentAction == 4 && InWindow(o, model, 5.5f)) {
+        for (int bone : {24, 16}) {
+          if (!BonePoint(model, o, bone, 0, 0, 0, p)) continue;
+          for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
+        }
+      }
+      SmokeChance(o, kWhite);
+      break;
+    case 876:
+      if (event.State == 4 && reravor::IsLogicTick() && OneIn(100)) {
+        SetObjectAction(o, 3, 1);
+        o.Timer = 1.0f;
+      }
+      if (o.CurrentAction == 3 && o.Timer == 1.0f && o.AnimationFrame >= 5.0f) {
+        fx.SpawnEffectPaced(402, o.Position, o.Angle, o.Light, 1, &o);
+        o.Timer = 0.0f;
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
 void DrawAltarRings(OBJECT& o) {
   const AltarRingLook look = AltarRings(o, client::WorldTimeMs);
   client::graphics::EnableBlendAdditive();
@@ -206,6 +349,8 @@ void AddRirUrazMonsterHooks(WorldModuleHooks& hooks) {
   hooks.attackEffect = AttackEffect;
   hooks.monsterActionStart = MonsterActionStart;
   hooks.renderMonsterVisual = RenderMonsterVisual;
+  hooks.updateMonsterMove = UpdateMonsterMove;
+  hooks.updateMonsterVisual = UpdateMonsterVisual;
 }
 
 }  // namespace qx::world

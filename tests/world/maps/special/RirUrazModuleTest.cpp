@@ -84,6 +84,28 @@ TEST_F(RirUrazArrowsTest, TheArchersShootAtTheirMarkOnlyInTheEventWorlds) {
   }
 }
 
+TEST_F(RirUrazArrowsTest, TheBattleStartShowsOnceOnTheCasterPerEntryIntoTheBattle) {
+  GetMapManager().WorldActive = 34;
+  test::ScopedModel model(869, 12, 40);
+  CHARACTER& c = *GetCharacter(9);
+  c.Object.Type = 869;
+  c.Object.AllocateBoneTransform(40);
+  auto craters = [this] {
+    size_t n = 0;
+    for (const test::SpawnRecord& r : spawner_.records) n += r.type == 32240 ? 1 : 0;
+    return n;
+  };
+  SetRirUrazState(0, 4);
+  for (int frame = 0; frame < 5; ++frame)
+    EXPECT_FALSE(ChainUpdateMonsterVisual(c, c.Object, *assets::GetModel(869)));
+  EXPECT_EQ(craters(), 1u);
+  SetRirUrazState(0, 3);
+  SetRirUrazState(0, 4);
+  ChainUpdateMonsterVisual(c, c.Object, *assets::GetModel(869));
+  EXPECT_EQ(craters(), 2u) << "a new entry into the battle shows it again";
+  ResetRirUrazState();
+}
+
 TEST_F(RirUrazArrowsTest, TheCloudOverlayIsAskedForByItsObjectWhileTheSkyIsClear) {
   GetMapManager().WorldActive = 34;
   test::ScopedModel model(73, 1, 1);
