@@ -1,5 +1,7 @@
 #include "world/maps/special/Worlds33And54Module.h"
 
+#include <string>
+
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
 #include "audio/AudioService.h"
@@ -157,6 +159,102 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   }
 }
 
+struct SoundRow {
+  int model;
+  int walk, action3, action4, action6, action8;
+};
+constexpr SoundRow kSounds[] = {{877, 609, 612, 611, 613, 0}, {878, 583, 585, 586, 587, 0},
+                                {879, 588, 590, 591, 592, 0}, {880, 598, 600, 601, 602, 0},
+                                {881, 593, 595, 596, 597, 0}, {882, 603, 607, 606, 608, 605}};
+
+void PlayActionSound(OBJECT& o, const SoundRow& row) {
+  int id = 0;
+  switch (o.CurrentAction) {
+    case 0:
+    case 1: reravor::ClearSoundLatch(o); return;
+    case 2:
+    case 10:
+      if (reravor::IsLogicTick() && OneIn(15)) reravor::PlaySound(reravor::EitherOf(row.walk), &o);
+      return;
+    case 3: id = row.action3; break;
+    case 4:
+      // The thunder of model 877's strike comes before its own cry.
+      if (row.model == 877 && o.SubType == 0) reravor::PlaySound(reravor::EitherOf(156), &o);
+      id = row.action4;
+      break;
+    case 6: id = row.action6; break;
+    case 8: id = row.action8; break;
+    default: return;
+  }
+  if (id != 0) reravor::PlayOnce(o, id);
+}
+
+void LinkSprite(OBJECT& o, const char* link, float x, float y, float z, int type, float scale, const float light[3]) {
+  float p[3];
+  if (reravor::LinkPoint(o, link, x, y, z, p)) GetEffectSpawner().SpawnSprite(type, p, scale, light, &o, 0.0f, 0);
+}
+
+void LinkParticle(OBJECT& o, const char* link, float x, float y, float z, int type, const float angle[3],
+                  const float light[3], int sub, float scale) {
+  float p[3];
+  if (reravor::LinkPoint(o, link, x, y, z, p)) GetEffectSpawner().SpawnParticlePaced(type, p, angle, light, sub, scale);
+}
+
+bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
+  const int model = BaseModel(o.Type);
+  const SoundRow* row = nullptr;
+  for (const SoundRow& r : kSounds)
+    if (r.model == model) row = &r;
+  if (row == nullptr) return false;
+  PlayActionSound(o, *row);
+  static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
+  switch (model) {
+    case 877: {
+      const float k = static_cast<float>(Rand() % 30) / 100.0f + 0.6f;
+      const float glow[3] = {k + 0.5f, k - 0.05f, k + 0.5f};
+      LinkSprite(o, "Monster100_L_Hand", 0, 0, 0, 32003, 0.8f, glow);
+      LinkSprite(o, "Monster100_z02", 0, 0, 0, 32003, 1.1f, glow);
+      LinkSprite(o, "Monster100_z03", 0, 0, 0, 32003, 1.0f, glow);
+      LinkSprite(o, "Monster100_z04", 0, 0, 0, 32003, 1.7f, glow);
+      LinkSprite(o, "Monster100_z05", 0, 0, 0, 32003, 0.8f, glow);
+      static constexpr float kMauve[3] = {0.7f, 0.5f, 0.7f};
+      LinkParticle(o, "Monster100_Footstepst", 0, 0, -65, 32003, kNoTurn, kMauve, 4, 4.0f);
+      break;
+    }
+    case 878:
+      for (const char* link : {"Monster101_L_Arm", "Monster101_R_Arm", "Monster101_Head"})
+        LinkParticle(o, link, 0, 0, 0, 32288, kNoTurn, kWhite, 1, 1.0f);
+      break;
+    case 879: {
+      const float green[3] = {0.0f, static_cast<float>(Rand() % 10) / 100.0f + 0.2f, 0.0f};
+      LinkSprite(o, "Monster102_Head", 60, -30, 0, 32003, 3.0f, green);
+      LinkParticle(o, "Monster102_Head", 60, -30, 0, 32049, kNoTurn, green, 7, 1.0f);
+      break;
+    }
+    case 881:
+      for (int i = 0; i < 6; ++i) {
+        const std::string link = "Monster104_Horn" + std::to_string(i);
+        const float light[3] = {0.4f, static_cast<float>(Rand() % 10) / 100.0f + 0.8f, 0.5f};
+        LinkSprite(o, link.c_str(), 0, 0, 0, 32003, 0.4f, light);
+        LinkParticle(o, link.c_str(), 0, 0, 0, 32049, kNoTurn, light, 6, 1.0f);
+      }
+      break;
+    case 882: {
+      const float red[3] = {static_cast<float>(Rand() % 8) / 10.0f + 0.6f, 0.0f, 0.0f};
+      LinkSprite(o, "Monster105_R_Eye", 0, 0, 0, 32003, 0.3f, red);
+      LinkSprite(o, "Monster105_L_Eye", 0, 0, 0, 32003, 0.3f, red);
+      for (const char* link : {"Monster105_L_Arm00", "Monster105_L_Arm01", "Monster105_L_Arm02"})
+        LinkSprite(o, link, 0, 0, 0, 32003, 1.0f, red);
+      const bool striking = o.CurrentAction == 4;
+      LinkParticle(o, "Monster105_L_Hand", 0, 0, 0, 32283, kNoTurn, red, 6, striking ? 5.0f : 2.5f);
+      LinkParticle(o, "Monster105_R_Hand", 0, 0, striking ? 0.0f : -10.0f, 32283, kNoTurn, red, 6, striking ? 5.0f : 2.1f);
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
+
 bool UpdateObject(OBJECT& o) {
   if (!IsWorld33Or54()) return false;
   const float r = static_cast<float>(Rand() % 5) * 0.01f;
@@ -278,6 +376,7 @@ WorldModuleHooks Worlds33And54ModuleHooks() {
   hooks.monsterActionStart = MonsterActionStart;
   hooks.updateMonsterMove = UpdateMonsterMove;
   hooks.updateMonsterVisual = UpdateMonsterVisual;
+  hooks.renderMonsterVisual = RenderMonsterVisual;
   hooks.setupObject = [](OBJECT&) { return IsWorld33Or54(); };
   hooks.updateObject = UpdateObject;
   hooks.renderObjectVisual = RenderObjectVisual;

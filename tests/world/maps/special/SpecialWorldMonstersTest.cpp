@@ -249,6 +249,26 @@ TEST_F(SpecialWorldMonstersTest, AFogBankKeepsOneCloudSetAndEveryObjectAsksTheWo
   EXPECT_TRUE(sounds_.Ids().empty());
 }
 
+TEST_F(SpecialWorldMonstersTest, AnActionSoundPlaysOncePerActionAndAgainAfterRest) {
+  GetMapManager().WorldActive = 54;
+  CHARACTER& variant = *ChainCreateMonster(552, 10, 10, 90);
+  OBJECT& o = variant.Object;
+  sounds_.Clear();
+  for (int action : {3, 3, 0, 3, 0, 4, 4, 1, 6, 6}) {
+    o.CurrentAction = static_cast<uint16_t>(action);
+    EXPECT_FALSE(ChainRenderMonsterVisual(variant, o, Model(o)));
+  }
+  // As model 877: its attack (612), again after rest, its strike after the
+  // thunder (156 or 157, then 611), its death (613).
+  const std::vector<int> ids = sounds_.Ids();
+  ASSERT_EQ(ids.size(), 5u);
+  EXPECT_EQ(ids[0], 612);
+  EXPECT_EQ(ids[1], 612);
+  EXPECT_TRUE(ids[2] == 156 || ids[2] == 157);
+  EXPECT_EQ(ids[3], 611);
+  EXPECT_EQ(ids[4], 613);
+}
+
 TEST_F(SpecialWorldMonstersTest, TheLancerTrailFollowsItsStrikeInAnyWorld) {
   GetMapManager().WorldActive = 35;
   CHARACTER& lancer = *ChainCreateMonster(317, 10, 10, 80);
