@@ -15,6 +15,7 @@
 #include "world/fx/ParticlePool.h"
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/ActionSounds.h"
 
 namespace qx::world {
 
@@ -51,34 +52,10 @@ void Impact(OBJECT& o, const float p[3], const float light[3], bool paced) {
   }
 }
 
-struct SoundRow {
-  int model;
-  int walk;
-  int action3, action4, action6, action8, action9;
-};
-constexpr SoundRow kSounds[] = {{868, 553, 555, 556, 557, 0, 0},
-                                {871, 548, 550, 551, 552, 0, 0},
-                                {870, 572, 574, 575, 576, 0, 0},
-                                {903, 565, 567, 568, 569, 570, 571}};
-
-void PlayActionSound(OBJECT& o, const SoundRow& row) {
-  int id = 0;
-  switch (o.CurrentAction) {
-    case 0:
-    case 1: reravor::ClearSoundLatch(o); return;
-    case 2:
-    case 10:
-      if (reravor::IsLogicTick() && OneIn(15)) reravor::PlaySound(reravor::EitherOf(row.walk), &o);
-      return;
-    case 3: id = row.action3; break;
-    case 4: id = row.action4; break;
-    case 6: id = row.action6; break;
-    case 8: id = row.action8; break;
-    case 9: id = row.action9; break;
-    default: return;
-  }
-  if (id != 0) reravor::PlayOnce(o, id);
-}
+constexpr ActionSoundRow kSounds[] = {{868, 553, 555, 556, 557, 0, 0},
+                                      {871, 548, 550, 551, 552, 0, 0},
+                                      {870, 572, 574, 575, 576, 0, 0},
+                                      {903, 565, 567, 568, 569, 570, 571}};
 
 void BossSparks(OBJECT& o, assets::BMD& model) {
   if (Rand() % 2 == 0) return;
@@ -229,14 +206,12 @@ bool CGM3rdChangeUp::UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& mod
 
 bool CGM3rdChangeUp::RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
   if (!InBalgas()) return false;
-  for (const SoundRow& row : kSounds) {
-    if (row.model != o.Type) continue;
-    PlayActionSound(o, row);
-    if (o.Type == 870) RenderMonster94Glow(o);
-    if (o.Type == 903) BossSparks(o, model);
-    return true;
-  }
-  return false;
+  const ActionSoundRow* row = FindActionSoundRow(kSounds, o.Type);
+  if (row == nullptr) return false;
+  PlayActionSounds(o, *row);
+  if (o.Type == 870) RenderMonster94Glow(o);
+  if (o.Type == 903) BossSparks(o, model);
+  return true;
 }
 
 bool CGM3rdChangeUp::MonsterActionStart(CHARACTER& c, OBJECT& o) {

@@ -12,6 +12,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/ActionSounds.h"
 #include "world/maps/special/BalgasModule.h"
 #include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/RirUrazParts.h"
@@ -115,32 +116,10 @@ bool MonsterActionStart(CHARACTER& c, OBJECT& o) {
   }
 }
 
-struct SoundRow {
-  int model;
-  int action3, action4, action6, action8, action9, walk;
-};
-constexpr SoundRow kSounds[] = {
-    {866, 560, 561, 562, 563, 564, 558}, {869, 567, 568, 569, 570, 571, 565}, {870, 574, 575, 576, 0, 0, 572},
-    {868, 555, 556, 557, 0, 0, 553},     {871, 550, 551, 552, 0, 0, 548},     {872, 530, 531, 532, 0, 0, 528},
-    {874, 540, 541, 542, 0, 0, 538},     {873, 545, 546, 547, 0, 0, 543},     {875, 535, 536, 537, 0, 0, 533}};
-
-void PlayActionSound(OBJECT& o, const SoundRow& row) {
-  int id = 0;
-  switch (o.CurrentAction) {
-    case 2:
-    case 10:
-      if (reravor::IsLogicTick() && OneIn(15)) reravor::PlaySound(reravor::EitherOf(row.walk), &o);
-      return;
-    case 3: id = row.action3; break;
-    case 4: id = row.action4; break;
-    case 6: id = row.action6; break;
-    case 8: id = row.action8; break;
-    case 9: id = row.action9; break;
-    default: break;
-  }
-  if (id != 0) reravor::PlayOnce(o, id);
-  if (o.CurrentAction == 0 || o.CurrentAction == 1) reravor::ClearSoundLatch(o);
-}
+constexpr ActionSoundRow kSounds[] = {
+    {866, 558, 560, 561, 562, 563, 564}, {869, 565, 567, 568, 569, 570, 571}, {870, 572, 574, 575, 576, 0, 0},
+    {868, 553, 555, 556, 557, 0, 0},     {871, 548, 550, 551, 552, 0, 0},     {872, 528, 530, 531, 532, 0, 0},
+    {874, 538, 540, 541, 542, 0, 0},     {873, 543, 545, 546, 547, 0, 0},     {875, 533, 535, 536, 537, 0, 0}};
 
 float PlaySpeed(assets::BMD& model, int action) {
   const assets::ModelAction* a = model.GetAction(action);
@@ -312,14 +291,12 @@ bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
     else reravor::ClearSoundLatch(o);
     return false;
   }
-  for (const SoundRow& row : kSounds) {
-    if (row.model != o.Type) continue;
-    PlayActionSound(o, row);
-    if (o.Type == 870) RenderMonster94Glow(o);
-    if (o.Type == 873) RenderMonster96Glow(o);
-    return o.Type != 866 && o.Type != 869;
-  }
-  return false;
+  const ActionSoundRow* row = FindActionSoundRow(kSounds, o.Type);
+  if (row == nullptr) return false;
+  PlayActionSounds(o, *row);
+  if (o.Type == 870) RenderMonster94Glow(o);
+  if (o.Type == 873) RenderMonster96Glow(o);
+  return o.Type != 866 && o.Type != 869;
 }
 
 }  // namespace

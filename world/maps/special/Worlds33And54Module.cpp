@@ -11,6 +11,7 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/fx/ParticlePool.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/ActionSounds.h"
 
 namespace qx::world {
 
@@ -159,35 +160,9 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   }
 }
 
-struct SoundRow {
-  int model;
-  int walk, action3, action4, action6, action8;
-};
-constexpr SoundRow kSounds[] = {{877, 609, 612, 611, 613, 0}, {878, 583, 585, 586, 587, 0},
-                                {879, 588, 590, 591, 592, 0}, {880, 598, 600, 601, 602, 0},
-                                {881, 593, 595, 596, 597, 0}, {882, 603, 607, 606, 608, 605}};
-
-void PlayActionSound(OBJECT& o, const SoundRow& row) {
-  int id = 0;
-  switch (o.CurrentAction) {
-    case 0:
-    case 1: reravor::ClearSoundLatch(o); return;
-    case 2:
-    case 10:
-      if (reravor::IsLogicTick() && OneIn(15)) reravor::PlaySound(reravor::EitherOf(row.walk), &o);
-      return;
-    case 3: id = row.action3; break;
-    case 4:
-      // The thunder of model 877's strike comes before its own cry.
-      if (row.model == 877 && o.SubType == 0) reravor::PlaySound(reravor::EitherOf(156), &o);
-      id = row.action4;
-      break;
-    case 6: id = row.action6; break;
-    case 8: id = row.action8; break;
-    default: return;
-  }
-  if (id != 0) reravor::PlayOnce(o, id);
-}
+constexpr ActionSoundRow kSounds[] = {{877, 609, 612, 611, 613, 0, 0}, {878, 583, 585, 586, 587, 0, 0},
+                                      {879, 588, 590, 591, 592, 0, 0}, {880, 598, 600, 601, 602, 0, 0},
+                                      {881, 593, 595, 596, 597, 0, 0}, {882, 603, 607, 606, 608, 605, 0}};
 
 void LinkSprite(OBJECT& o, const char* link, float x, float y, float z, int type, float scale, const float light[3]) {
   float p[3];
@@ -202,11 +177,11 @@ void LinkParticle(OBJECT& o, const char* link, float x, float y, float z, int ty
 
 bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
   const int model = BaseModel(o.Type);
-  const SoundRow* row = nullptr;
-  for (const SoundRow& r : kSounds)
-    if (r.model == model) row = &r;
+  const ActionSoundRow* row = FindActionSoundRow(kSounds, model);
   if (row == nullptr) return false;
-  PlayActionSound(o, *row);
+  // The thunder of model 877's strike comes before its own cry.
+  if (model == 877 && o.CurrentAction == 4 && o.SubType == 0) reravor::PlaySound(reravor::EitherOf(156), &o);
+  PlayActionSounds(o, *row);
   static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
   switch (model) {
     case 877: {
