@@ -174,6 +174,48 @@ void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
   }
 }
 
+bool SetSiegeCharacterBounds(CHARACTER& c, int model) {
+  OBJECT& o = c.Object;
+  if (model == 850) {
+    reravor::Set(o.BoundingBoxMin, -140.0f, -140.0f, 0.0f);
+    reravor::Set(o.BoundingBoxMax, 140.0f, 140.0f, 300.0f);
+    return true;
+  }
+  if (model == 1227) {
+    reravor::Set(o.BoundingBoxMin, -200.0f, -50.0f, -100.0f);
+    reravor::Set(o.BoundingBoxMax, 200.0f, 50.0f, 100.0f);
+  }
+  return false;
+}
+
+bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
+  if (!InSiege()) return false;
+  auto stand = [&o](int action) {
+    o.CurrentAction = static_cast<uint16_t>(action);
+    o.PriorAction = static_cast<uint16_t>(action);
+    o.AnimationFrame = 0.0f;
+    o.PriorAnimationFrame = 0.0f;
+  };
+  switch (c.MonsterIndex) {
+    case 221:
+    case 222: SetObjectAction(o, 0, 1); return true;
+    case 277: SetObjectAction(o, o.Buffs.HasBuff(13) ? 2 : 0, 1); return true;
+    case 286:
+    case 287:
+      switch (o.CurrentAction) {
+        case 0: stand(0); return true;
+        case 2:
+        case 4: stand(4); return true;
+        case 5:
+          stand(4);
+          o.AuxByte = 1;
+          return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
 void SiegeStructureHitEffects(OBJECT& o) {
   IEffectSpawner& fx = GetEffectSpawner();
   auto debrisPoint = [&o](float out[3]) {

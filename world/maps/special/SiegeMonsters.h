@@ -14,6 +14,13 @@ void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
 // closed gate; nothing for other targets.
 void SiegeStructureHitEffects(OBJECT& target);
 
+// The bounds of the castle gate (850: true, its weapon bones stay unset) and
+// the attacking catapult (1227); false for other models.
+bool SetSiegeCharacterBounds(CHARACTER& character, int model);
+// The stand action of the catapults, the castle gate (open while it carries
+// buff 13) and the lift gates; false for other monsters.
+bool SiegeMonsterStandAction(CHARACTER& character, OBJECT& object);
+
 void AddSiegeMonsterHooks(WorldModuleHooks& hooks);
 
 }  // namespace qx::world

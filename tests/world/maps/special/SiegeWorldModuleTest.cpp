@@ -9,6 +9,7 @@
 #include "tests/world/character/CharacterTestSupport.h"
 #include "world/CharacterPool.h"
 #include "world/ObjectBlocks.h"
+#include "world/character/CharacterNeighbours.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
@@ -123,6 +124,20 @@ TEST_F(SiegeMonstersTest, TheSiegeCharactersTakeTheirModelsAndNoWeapons) {
   EXPECT_EQ(statue->Object.HiddenMesh, -2) << "the statue waits for the battle";
   CHARACTER* old = ChainCreateMonster(104, 20, 20, 400);
   EXPECT_EQ(old->Object.Type, 11);
+}
+
+TEST_F(SiegeMonstersTest, TheCastleGateStandsOpenOnlyWithItsBuffAndKeepsItsBounds) {
+  test::ScopedModel model(850, 12, 10);
+  CHARACTER& gate = *ChainCreateMonster(277, 20, 20, 310);
+  gate.MonsterIndex = 277;  // as the monster dispatcher sets it
+  EXPECT_FLOAT_EQ(gate.Object.BoundingBoxMax[2], 300.0f);
+  EXPECT_TRUE(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object) == 1);
+  EXPECT_EQ(gate.Object.CurrentAction, 0);
+  gate.Object.Buffs.RegisterBuff(13);
+  CharacterNeighbours().MapModuleIdleHook(gate, gate.Object);
+  EXPECT_EQ(gate.Object.CurrentAction, 2);
+  GetMapManager().WorldActive = 31;
+  EXPECT_EQ(CharacterNeighbours().MapModuleIdleHook(gate, gate.Object), 0);
 }
 
 TEST_F(SiegeMonstersTest, AStruckClosedGateThrowsDebrisAndAnOpenOneNothing) {
