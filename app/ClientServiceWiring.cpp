@@ -113,6 +113,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
+#include "world/maps/special/SpecialWorldModules.h"
 #include "world/maps/CinematicDirection.h"
 #include "world/maps/DirectionServices.h"
 #include "world/maps/EventDirections.h"
@@ -322,6 +323,8 @@ void WireClientServices() {
   // The relic world's entry window waits for the event windows (docs/seams.md).
   static qx::world::IReravorEntryServices reravorEntry;
   qx::world::SetReravorEntryServices(&reravorEntry);
+  // The arena's rings fall by its own rule and dust the ring that falls next.
+  qx::world::InstallSpecialWorldHooks();
   // The object recipes that belong to the boss world ask its test.
   qx::world::SetObjectDrawWorldTests({{}, qx::world::IsReravor3World});
   // The event scripts drive the cinematic direction's camera, actors and waits.

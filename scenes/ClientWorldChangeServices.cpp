@@ -2,12 +2,15 @@
 
 #include <cstring>
 
+#include "net/requests/SocialInviteRequests.h"
 #include "ui/hud/HealthBarOverlay.h"
 #include "ui/kit/GuildMarks.h"
 #include "ui/map/MiniMap.h"
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/special/SiegeWorldModule.h"
 
 namespace qx::scenes {
 
@@ -23,6 +26,11 @@ void ClientWorldChangeServices::RemoveShopTitlesButHero() {
 
 void ClientWorldChangeServices::SetMiniMapWorld(const std::string& number) {
   if (ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap()) miniMap->LoadNaviMap("World" + number);
+}
+
+void ClientWorldChangeServices::SetupSiegeWorldObjects() {
+  if (!world::GetMapManager().IsSiegeWorld(-1)) return;
+  world::LoadSiegeWorldObjects([] { network::SendRequestSiegeWorldEntry(); });
 }
 
 ClientWorldChangeServices& GetClientWorldChangeServices() {

@@ -18,6 +18,8 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
   void ClearHealthBars() override;
   void RemoveShopTitlesButHero() override;
   void SetMiniMapWorld(const std::string& number) override;
+  // In the siege world: the entry request leaves and the castle gates stand.
+  void SetupSiegeWorldObjects() override;
 
  private:
   std::unique_ptr<StartupTimer> timer_;

@@ -21,7 +21,7 @@ float EdgeScale = 1.0f;
 namespace {
 
 ObjectFallSequenceState g_fall;
-std::function<bool(const OBJECT&)> g_claimTest;
+std::function<bool(OBJECT&)> g_claimTest;
 
 constexpr int kFallSound = 137;
 constexpr int kFallDust = 32102;
@@ -40,7 +40,7 @@ void DecrementObjectFallCountdown() {
   if (g_fall.Countdown >= 0) --g_fall.Countdown;
 }
 
-void SetObjectFallClaimTest(std::function<bool(const OBJECT&)> test) { g_claimTest = std::move(test); }
+void SetObjectFallClaimTest(std::function<bool(OBJECT&)> test) { g_claimTest = std::move(test); }
 
 void UpdateObjectFallSequence(OBJECT& o) {
   if (g_fall.World < 0 || g_fall.ObjectType < 0 || g_fall.Countdown < 0) return;

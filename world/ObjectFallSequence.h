@@ -29,7 +29,7 @@ void DecrementObjectFallCountdown();
 void UpdateObjectFallSequence(OBJECT& object);
 // The collapsing-floor rule of the match worlds may claim an object for
 // itself; nothing is claimed until it registers.
-void SetObjectFallClaimTest(std::function<bool(const OBJECT&)> test);
+void SetObjectFallClaimTest(std::function<bool(OBJECT&)> test);
 
 // The light a model is drawn with: fixed for two types, else the ground light
 // under the object plus its own light (a tenth of the ground when unlit).

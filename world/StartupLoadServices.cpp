@@ -1,5 +1,7 @@
 #include "world/StartupLoadServices.h"
 
+#include <initializer_list>
+
 #include "assets/BitmapLoading.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
@@ -28,6 +30,17 @@ IStartupLoadServices*& StartupLoadServicesSlot() {
   return services;
 }
 
+// Consecutive event models from a folder, each with its textures.
+void LoadEventModels(int first, const char* folder, const char* textures, std::initializer_list<const char*> names) {
+  assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
+  int model = first;
+  for (const char* name : names) {
+    manager.OpenModel(model, folder, name, -1);
+    manager.LoadModelTextures(model, textures, kGlRepeat, kGlNearest, true);
+    ++model;
+  }
+}
+
 }  // namespace
 
 void IStartupLoadServices::LoadChristmasTextures() {
@@ -39,6 +52,17 @@ void IStartupLoadServices::LoadChristmasMagicBoxModel() {
   assets::CGMModelManager& manager = assets::CGMModelManager::GetInstance();
   manager.OpenModel(kChristmasMagicBoxModel, "Data\\Item\\", "MagicBox", 2);
   manager.LoadModelTextures(kChristmasMagicBoxModel, "Item\\", kGlRepeat, kGlNearest, true);
+}
+
+void IStartupLoadServices::LoadChristmasModels() {
+  LoadEventModels(313, "Data\\Skill\\", "Skill\\",
+                  {"xmassanta", "xmassnowman", "xmassaum", "santa", "ring", "xmaseicehart", "xmasebox", "xmasecandy",
+                   "xmasetree", "xmaseyangbal"});
+}
+
+void IStartupLoadServices::LoadNewYearModels() {
+  LoadEventModels(323, "Data\\Monster\\", "Monster\\",
+                  {"sulbeksulki", "sulcandy", "sulgreengochu", "sulredgochu", "sulpeg", "sulyutnulre", "sulgold"});
 }
 
 void IStartupLoadServices::LoadChristmasSounds() {

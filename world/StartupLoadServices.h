@@ -32,11 +32,11 @@ class IStartupLoadServices {
   // The Christmas magic box: "MagicBox" 2 as model 8523 with its textures.
   virtual void LoadChristmasMagicBoxModel();
   // The Christmas event's models 313 to 322.
-  virtual void LoadChristmasModels() {}
+  virtual void LoadChristmasModels();
   // The Christmas event's sounds 728 to 731.
   virtual void LoadChristmasSounds();
   // The New Year event's models 323 to 329.
-  virtual void LoadNewYearModels() {}
+  virtual void LoadNewYearModels();
   // The New Year event's sound 732.
   virtual void LoadNewYearSounds();
   // The umbrella monster event's sounds 890 to 893.

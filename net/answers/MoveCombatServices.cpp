@@ -5,6 +5,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/maps/special/SeasonalEventModules.h"
 #include "world/session/EventMatch.h"
 
 namespace qx::network {
@@ -43,6 +44,10 @@ void IMoveCombatServices::LoadWorld(int world) {
 }
 
 void IMoveCombatServices::CreateMatchForWorld(int world) { world::CreateEventMatchForWorld(world); }
+
+void IMoveCombatServices::SpawnEmoteCompanion(world::CHARACTER& character, int kind) {
+  world::GetChristmasEvent().CreateTransform(character, character.Object, kind);
+}
 
 void IMoveCombatServices::StopSound(int id) { audio::StopSoundEffect(id); }
 

@@ -43,8 +43,9 @@ class IMoveCombatServices {
   virtual void RefreshHeroSideMark() {}
   // World 39's sky-like stage of its direction.
   virtual bool IsSkyLikeStage();
-  // The companion of an emote (kind 0..2) beside the character.
-  virtual void SpawnEmoteCompanion(world::CHARACTER& /*character*/, int /*kind*/) {}
+  // The companion of an emote (kind 0..2) beside the character: the
+  // Christmas transformation.
+  virtual void SpawnEmoteCompanion(world::CHARACTER& character, int kind);
   // The world object animation record (world, object type, stage, speed).
   virtual void StartObjectAnimation(int /*world*/, int /*type*/, int /*stage*/, float /*speed*/) {}
 

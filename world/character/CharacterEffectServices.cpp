@@ -4,6 +4,7 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterRelease.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/special/SiegeMonsters.h"
 
 namespace qx::world {
 
@@ -11,6 +12,8 @@ void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets:
                                                          int b4, int b5, int b6) {
   world::UpdateObjectBonePositions(object, model, b1, b2, b3, b4, b5, b6);
 }
+
+void ICharacterEffectServices::OnSiegeTargetHit(OBJECT& target) { SiegeStructureHitEffects(target); }
 
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {
   world::AddTerrainLight(x, y, colour, radius, Terrain().TerrainFrameLight);

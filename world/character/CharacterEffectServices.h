@@ -45,7 +45,7 @@ class ICharacterEffectServices {
     return false;
   }
   // The siege world's hit effects on the target.
-  virtual void OnSiegeTargetHit(OBJECT& /*target*/) {}
+  virtual void OnSiegeTargetHit(OBJECT& target);
   // The module of worlds 51, 73, 74, 77, 78 and the one of world 56 play a monster sound.
   virtual void PlayWorldModuleMonsterSound(OBJECT& /*object*/) {}
 

@@ -6,12 +6,11 @@
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/SiegeState.h"
+#include "world/maps/special/SiegeMonsters.h"
 
 namespace qx::world {
 
 namespace {
-constexpr int kCastleGateMonster = 277;
-constexpr int kLifeStoneMonster = 278;
 ICharacterFrameServices g_plainFrameServices;
 ICharacterFrameServices* g_frameServices = &g_plainFrameServices;
 }  // namespace
@@ -30,12 +29,8 @@ void ICharacterFrameServices::GetClassAttackTime(int baseClass, int& attackTime)
   client::GetClientCustomData().ClassRenderMode(baseClass, attackTime);
 }
 
-void ICharacterFrameServices::UpdateSiegeCharacter(CHARACTER& character, OBJECT& /*object*/) {
-  if (!GetMapManager().IsSiegeWorld()) return;
-  if (character.MonsterIndex == kCastleGateMonster) NoteSiegeGateSeen();
-  if (character.MonsterIndex == kLifeStoneMonster && character.ViewportFlag == 0x80) {
-    NoteSiegeLifeStone(character.Object.Position[0], character.Object.Position[1]);
-  }
+void ICharacterFrameServices::UpdateSiegeCharacter(CHARACTER& character, OBJECT& object) {
+  world::UpdateSiegeCharacter(character, object);
 }
 
 ICharacterFrameServices& CharacterFrameServices() { return *g_frameServices; }

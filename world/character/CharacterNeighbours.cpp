@@ -9,6 +9,8 @@
 #include "world/maps/EventDirections.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/ReravorEventState.h"
+#include "world/maps/special/RazozUdezovModule.h"
+#include "world/maps/special/SiegeMonsters.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/pets/DarkSpirit.h"
 #include "world/pets/PetProcess.h"
@@ -35,6 +37,13 @@ ICharacterGround* g_ground = &g_openGround;
 
 int ICharacterNeighbours::SceneId() { return CurrentTerrainScene(); }
 
+void ICharacterNeighbours::ResetAngelNpc(CHARACTER& character) { ApplyChaosCastleLook(&character); }
+bool ICharacterNeighbours::MapModuleBoneHook(CHARACTER& character, int type) {
+  return SetSiegeCharacterBounds(character, type);
+}
+int ICharacterNeighbours::MapModuleIdleHook(CHARACTER& character, OBJECT& object) {
+  return SiegeMonsterStandAction(character, object) ? 1 : 0;
+}
 void ICharacterNeighbours::RemoveFollowers(OBJECT& owner) { FollowerManager().RemoveOwner(owner, -1); }
 void ICharacterNeighbours::RemoveDarkSpirit(CHARACTER& character) { world::RemoveDarkSpirit(character); }
 void ICharacterNeighbours::CreateDarkSpirit(CHARACTER& character) { world::CreateDarkSpirit(character); }

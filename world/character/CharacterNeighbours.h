@@ -45,17 +45,20 @@ class ICharacterNeighbours {
   virtual int ReravorDirectionNext() { return 0; }
 
   // ---- Map module hooks (asked in turn; true when one handled it)
-  virtual bool MapModuleBoneHook(CHARACTER& /*character*/, int /*type*/) { return false; }
+  // The siege world's bounds of a monster model (true: its weapon bones stay unset).
+  virtual bool MapModuleBoneHook(CHARACTER& character, int type);
   // The world modules and the maps choosing a monster's attack action.
   virtual bool MapModuleAttackHook(CHARACTER& character, OBJECT& object);
-  virtual int MapModuleIdleHook(CHARACTER& /*character*/, OBJECT& /*object*/) { return 0; }
+  // 1 when a siege monster took its own stand action.
+  virtual int MapModuleIdleHook(CHARACTER& character, OBJECT& object);
   // Maya's skill: its low byte is her effect stage.
   virtual void Monster364SkillHandler(int skill);
   // The monster action sound (the built-in table, the world modules, the
   // current map); true when a rule handled it.
   virtual bool PlayMonsterSound(CHARACTER& character, OBJECT& object);
-  // The special-world look (chaos castle, world 190, the angel NPC).
-  virtual void ResetAngelNpc(CHARACTER& /*character*/) {}
+  // The special-world look (chaos castle, world 190, the angel NPC): the
+  // arena module's plain look by default.
+  virtual void ResetAngelNpc(CHARACTER& character);
 
   // ---- Followers, companions and pets
   // Frees every follower bound to the owner (all owner slots).

@@ -421,6 +421,8 @@ struct CharacterState {
   bool CrowdHideGlow = false;
   // Bit value 4 on the hero hides it from the character draw pass.
   uint8_t StatusFlags = 0;
+  // The key of the player's current seasonal transformation character (-1 none).
+  int32_t TransformationKey = -1;
 };
 
 class CHARACTER : public CharacterState {

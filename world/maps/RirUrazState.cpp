@@ -275,6 +275,8 @@ bool CreateRirUrazWeather(WeatherParticle& particle) {
   return true;
 }
 
+void ClearRirUrazBattleStarted() { Values().BattleStarted = 0; }
+
 void ResetRirUrazState() {
   RirUrazValues& v = Values();
   v.State = 0;

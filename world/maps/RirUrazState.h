@@ -60,6 +60,8 @@ bool IsRirUrazBattleState();
 bool IsRirUrazAltarBusy(int index);
 uint8_t GetRirUrazState();
 uint8_t GetRirUrazVariant();
+// The battle-start visual was shown (once per entry into state 4).
+void ClearRirUrazBattleStarted();
 
 void SetRirUrazState(uint8_t variant, uint8_t state);
 void SetRirUrazAltars(int32_t barPercent, const uint8_t altars[5]);

@@ -8,6 +8,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/ReravorModules.h"
+#include "world/maps/special/SpecialWorldModules.h"
 
 namespace qx::world {
 
@@ -19,7 +20,7 @@ using Order = std::initializer_list<WorldModule>;
 constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
-  WorldModuleHooks hooks = ReravorModuleHooks(module);
+  WorldModuleHooks hooks = SpecialWorldModuleHooks(module);
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
     hooks.createWeather = CreateRirUrazWeather;

@@ -158,6 +158,8 @@ TEST_F(ObjectUpdateTest, FloatingWorldGatesStayShownOnlyWhenOpened) {
 
 TEST_F(ObjectUpdateTest, ObjectEventCountsDownEveryStepAndLowersItsObjectInHiddenBlocksToo) {
   test::RecordingSounds sounds;
+  // World 30's own module would add its ambience.
+  SetWorldModuleHooks(WorldModule::kSiege, {});
   GetMapManager().WorldActive = 30;
   StartObjectEvent(30, 36, 20, 1);
   for (int i = 0; i < 21; ++i) MoveObjects();
@@ -284,6 +286,8 @@ TEST_F(ObjectUpdateTest, FloatingWorldsDriftParticlesAboveTheHero) {
 
 TEST_F(ObjectUpdateTest, MapModulesTakeTheWorldsWithoutRulesInOrderThenMapProcess) {
   auto process = std::make_shared<CountingMap>();
+  // World 30's own module would claim its objects before the map.
+  SetWorldModuleHooks(WorldModule::kSiege, {});
   g_MapProcess = testing::SingleMapProcess(process, {30});
   std::vector<int> asked;
   GetObjectHookChains().update = {
@@ -319,6 +323,8 @@ TEST_F(ObjectUpdateTest, TheWorldModulesAreAskedOnlyInTheWorldsWithoutRulesAndTh
     return true;
   };
   SetWorldModuleHooks(WorldModule::kSiege, siege);
+  // The arena module would answer first in its worlds 18 and 53.
+  SetWorldModuleHooks(WorldModule::kRazozUdezov, {});
   Make(1, 100, 100);
   const struct {
     int world;

@@ -1,0 +1,252 @@
+#include "world/maps/special/SiegeMonsters.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "app/FrameClock.h"
+#include "platform/Random.h"
+#include "world/CharacterPool.h"
+#include "world/EffectSpawner.h"
+#include "world/TerrainHeight.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/MonsterCreation.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/event/ReravorModuleKit.h"
+
+namespace qx::world {
+
+namespace {
+
+using client::Rand;
+
+constexpr int kHidden = -2;
+constexpr int kShown = -1;
+constexpr int kMonsterBase = 777;
+
+bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
+
+struct SiegeRow {
+  int type;
+  int model;
+  bool npcModel;  // loaded by the NPC loader, else monster model (model - 777)
+  float scale;    // 0: the default
+  const char* name;
+};
+
+// The display names are the client's own.
+constexpr SiegeRow kRows[] = {
+    {104, 11, false, 0.0f, nullptr},
+    {215, 1234, true, 1.52f, "Castle Barrier"},
+    {216, 1231, true, 0.0f, "Castle Barrier"},
+    {217, 1232, true, 0.0f, "Check Floor 2"},
+    {218, 1232, true, 0.0f, "Check Floor 1"},
+    {219, 1230, true, 1.1f, "Gate Switch"},
+    {220, 854, false, 1.1f, "Castle Guard"},
+    {221, 1227, true, 0.8f, nullptr},
+    {222, 1228, true, 0.8f, nullptr},
+    {223, 1229, true, 1.1f, "Senior Official"},
+    {224, 1233, true, 1.0f, "Castle Clerk"},
+    {277, 850, false, 1.0f, nullptr},
+    {278, 863, false, 1.0f, nullptr},
+    {283, 851, false, 1.0f, nullptr},
+    {285, 851, false, 1.0f, nullptr},
+    {286, 853, false, 1.0f, nullptr},
+    {287, 854, false, 1.0f, nullptr},
+    {288, 856, false, 1.0f, nullptr},
+};
+
+const SiegeRow* RowOf(int type) {
+  for (const SiegeRow& row : kRows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
+void Aurora(OBJECT& o) { GetEffectSpawner().SpawnEffect(477, o.Position, o.Angle, o.Light, 0, &o); }
+
+CHARACTER* CreateSiegeMonster(int type, int x, int y, int key) {
+  const SiegeRow* row = RowOf(type);
+  if (row == nullptr) return nullptr;
+  if (type != 104) {
+    if (row->npcModel)
+      MonsterCreationServices().OpenNpcModel(row->model);
+    else
+      MonsterCreationServices().OpenMonsterModel(row->model - kMonsterBase);
+  }
+  CHARACTER* c = CreateCharacter(key, row->model, x, y, 0.0f);
+  OBJECT& o = c->Object;
+  c->FixedFlag = 1;
+  if (type != 104) {
+    c->Weapon[0].Type = -1;
+    c->Weapon[1].Type = -1;
+  }
+  if (row->scale > 0.0f) o.Scale = row->scale;
+  reravor::PresetName(*c, row->name);
+  switch (type) {
+    case 104: o.StateFlagB = 0; break;
+    case 215: o.AuxTimer = {}; break;
+    case 217:
+    case 218:
+      o.SavedPosition[2] = o.Position[2];
+      if (!IsSiegeBattleOn()) o.Position[2] -= 100.0f;
+      break;
+    case 221:
+    case 222:
+      o.OutlineScale = 1.03f;
+      o.StateFlagB = 0;
+      break;
+    case 224: o.SubType = 10 + Rand() % 2; break;
+    case 277: o.StateFlagB = 0; break;
+    case 278:
+      o.StateFlagB = 0;
+      o.BlendMesh = 3;
+      Aurora(o);
+      break;
+    case 283:
+      o.OutlineScale = 1.03f;
+      o.StateFlagB = 0;
+      o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden;
+      Aurora(o);
+      break;
+    case 285: o.StateFlagB = 0; break;
+    case 287: o.SubType = 30; break;
+    case 288:
+      o.OutlineScale = 1.04f;
+      o.StateFlagB = 0;
+      o.HiddenMesh = kShown;
+      break;
+    default: break;
+  }
+  return c;
+}
+
+bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
+  if (!InSiege()) return false;
+  if (c.MonsterIndex == 104) {
+    if (c.AttackTimer.Passes(5)) {
+      const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 500.0f};
+      GetEffectSpawner().SpawnEffect(854, above, o.Angle, o.Light, 0, nullptr);
+    }
+    return true;
+  }
+  if (c.MonsterIndex == 288) {
+    GetEffectSpawner().SpawnEffect(32215, o.Position, o.Angle, o.Light, 0, nullptr);
+    return true;
+  }
+  return false;
+}
+
+bool MonsterActionStart(CHARACTER&, OBJECT& o) {
+  if (o.Type != 853 && o.Type != 854) return false;
+  o.AuxByte = 3;
+  SetObjectAction(o, 5, 1);
+  return true;
+}
+
+bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
+  if (!InSiege()) return false;
+  switch (o.Type) {
+    case 850: case 852: case 853: case 854: case 855: o.Angle[2] = 0.0f; return true;
+    case 851: {
+      o.Angle[2] = 0.0f;
+      const float v = static_cast<float>(std::sin(client::WorldTimeMs * 0.0005)) * 0.58f + 0.42f;
+      reravor::GroundLight(o, 0.2f * v, 0.7f * v, v, 2);
+      return true;
+    }
+    case 856: o.Angle[2] = 45.0f; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void UpdateSiegeCharacter(CHARACTER& c, OBJECT& o) {
+  if (!InSiege()) return;
+  switch (c.MonsterIndex) {
+    case 216: o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + 200.0f; break;
+    case 277: NoteSiegeGateSeen(); break;
+    case 278:
+      if (c.ViewportFlag == 0x80) NoteSiegeLifeStone(o.Position[0], o.Position[1]);
+      break;
+    case 283: o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; break;
+    default: break;
+  }
+}
+
+bool SetSiegeCharacterBounds(CHARACTER& c, int model) {
+  OBJECT& o = c.Object;
+  if (model == 850) {
+    reravor::Set(o.BoundingBoxMin, -140.0f, -140.0f, 0.0f);
+    reravor::Set(o.BoundingBoxMax, 140.0f, 140.0f, 300.0f);
+    return true;
+  }
+  if (model == 1227) {
+    reravor::Set(o.BoundingBoxMin, -200.0f, -50.0f, -100.0f);
+    reravor::Set(o.BoundingBoxMax, 200.0f, 50.0f, 100.0f);
+  }
+  return false;
+}
+
+bool SiegeMonsterStandAction(CHARACTER& c, OBJECT& o) {
+  if (!InSiege()) return false;
+  auto stand = [&o](int action) {
+    o.CurrentAction = static_cast<uint16_t>(action);
+    o.PriorAction = static_cast<uint16_t>(action);
+    o.AnimationFrame = 0.0f;
+    o.PriorAnimationFrame = 0.0f;
+  };
+  switch (c.MonsterIndex) {
+    case 221:
+    case 222: SetObjectAction(o, 0, 1); return true;
+    case 277: SetObjectAction(o, o.Buffs.HasBuff(13) ? 2 : 0, 1); return true;
+    case 286:
+    case 287:
+      switch (o.CurrentAction) {
+        case 0: stand(0); return true;
+        case 2:
+        case 4: stand(4); return true;
+        case 5:
+          stand(4);
+          o.AuxByte = 1;
+          return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
+void SiegeStructureHitEffects(OBJECT& o) {
+  IEffectSpawner& fx = GetEffectSpawner();
+  auto debrisPoint = [&o](float out[3]) {
+    reravor::Set(out, o.Position[0], o.Position[1], o.Position[2] + 200.0f + static_cast<float>(Rand() % 30));
+  };
+  if (o.Type == 851) {
+    for (int i = 0; i < 5; ++i) {
+      if (Rand() % 2 != 0) continue;
+      float p[3];
+      debrisPoint(p);
+      fx.SpawnEffect(436, p, o.Angle, o.Light, 0, nullptr);
+    }
+  } else if (o.Type == 850) {
+    if (o.Buffs.HasBuff(13)) return;
+    if (Hero == nullptr || (!Hero->Object.Buffs.HasBuff(10) && !Hero->Object.Buffs.HasBuff(11))) {
+      const float waves[3] = {o.Position[0] + 60.0f, o.Position[1] - 100.0f, o.Position[2] + 150.0f};
+      fx.SpawnEffect(445, waves, o.Angle, o.Light, 6, nullptr);
+    }
+    for (int i = 0; i < 5; ++i) {
+      float p[3];
+      debrisPoint(p);
+      fx.SpawnEffect(474 + Rand() % 3, p, o.Angle, o.Light, 1 + Rand() % 2, nullptr);
+    }
+  }
+}
+
+void AddSiegeMonsterHooks(WorldModuleHooks& hooks) {
+  hooks.createMonster = CreateSiegeMonster;
+  hooks.attackEffect = AttackEffect;
+  hooks.monsterActionStart = MonsterActionStart;
+  hooks.updateMonsterVisual = UpdateMonsterVisual;
+}
+
+}  // namespace qx::world

@@ -1,0 +1,26 @@
+// The siege world's monsters and NPCs (gates, statues, life stones,
+// catapults, the crown and its switches, guards): their creation, attack
+// effects, per-frame behaviour, glows and the effects when struck.
+#pragma once
+
+#include "world/maps/WorldModuleChains.h"
+
+namespace qx::world {
+
+// The per-frame behaviour of a siege character (the gate and life stone
+// notes, the crown's height, the statue's battle look).
+void UpdateSiegeCharacter(CHARACTER& character, OBJECT& object);
+// The stone fragments of a struck statue, the waves and debris of a struck
+// closed gate; nothing for other targets.
+void SiegeStructureHitEffects(OBJECT& target);
+
+// The bounds of the castle gate (850: true, its weapon bones stay unset) and
+// the attacking catapult (1227); false for other models.
+bool SetSiegeCharacterBounds(CHARACTER& character, int model);
+// The stand action of the catapults, the castle gate (open while it carries
+// buff 13) and the lift gates; false for other monsters.
+bool SiegeMonsterStandAction(CHARACTER& character, OBJECT& object);
+
+void AddSiegeMonsterHooks(WorldModuleHooks& hooks);
+
+}  // namespace qx::world

@@ -1,0 +1,191 @@
+#include "world/maps/special/SiegeWorldModule.h"
+
+#include "app/ClientClock.h"
+#include "app/FrameClock.h"
+#include "audio/AudioService.h"
+#include "platform/Random.h"
+#include <cmath>
+
+#include "world/CharacterPool.h"
+#include "world/ObjectBlocks.h"
+#include "world/character/CharacterActions.h"
+#include "world/character/CharacterNeighbours.h"
+#include "world/character/StanceActions.h"
+#include "world/character/MonsterCreation.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/SiegeState.h"
+#include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/SiegeMonsters.h"
+
+namespace qx::world {
+
+namespace {
+
+using client::Rand;
+
+constexpr int kHidden = -2;
+constexpr int kShown = -1;
+constexpr int kGateObject = 854;
+constexpr char kPeaceTrack[] = "data\\music\\castle.mp3";
+constexpr char kBattleTrack[] = "data\\music\\charge.mp3";
+constexpr float kMusicPeriodSeconds = 1800.0f;
+
+bool InSiege() { return GetMapManager().IsSiegeWorld(-1); }
+
+bool BattleOnly(int t) {
+  return t == 4 || t == 11 || t == 37 || t == 41 || (t >= 43 && t <= 48) || (t >= 67 && t <= 69) ||
+         (t >= 71 && t <= 76) || t == 88;
+}
+
+bool PeaceOnly(int t) {
+  return t == 16 || (t >= 38 && t <= 40) || t == 50 || t == 58 || t == 59 || t == 78 || (t >= 80 && t <= 87);
+}
+
+void Flicker(OBJECT& o) {
+  const float x = static_cast<float>(Rand() % 4 + 3) * 0.1f;
+  reravor::GroundLight(o, x, 0.6f * x, 0.2f * x, 3);
+}
+
+void ShowInBattle(OBJECT& o) { o.HiddenMesh = IsSiegeBattleOn() ? kShown : kHidden; }
+
+bool SetupObject(OBJECT& o) {
+  if (!InSiege()) return false;
+  switch (o.Type) {
+    case 19: o.Scale = 1.0f; break;
+    case 39: o.HiddenMesh = kHidden; break;
+    case kGateObject:
+      ShowInBattle(o);
+      o.Scale = 1.0f;
+      break;
+    default: break;
+  }
+  ApplySiegeObjectVisibility(o);
+  return true;
+}
+
+bool UpdateObject(OBJECT& o) {
+  if (!InSiege()) return false;
+  const bool battle = IsSiegeBattleOn();
+  const double t = client::WorldTimeMs;
+  switch (o.Type) {
+    case 0:
+      if (!battle) Flicker(o);
+      o.HiddenMesh = kHidden;
+      break;
+    case 53:
+      if (battle) Flicker(o);
+      o.HiddenMesh = kHidden;
+      break;
+    case 42:
+    case 52:
+    case 54: o.HiddenMesh = kHidden; break;
+    case 4:
+      o.HiddenMesh = kShown;
+      o.BlendMeshTexCoordU = static_cast<float>(t * 0.0001);
+      break;
+    case 66:
+      o.HiddenMesh = kHidden;
+      // The crown's switch is not kept yet: in a battle the banner shows.
+      if (battle) {
+        o.HiddenMesh = kShown;
+        o.BlendMeshTexCoordV = static_cast<float>(t * 0.001);
+      }
+      break;
+    case kGateObject: ShowInBattle(o); break;
+    default: break;
+  }
+  return true;
+}
+
+bool UpdateObjectAmbient(OBJECT& o, int32_t&, int32_t&) {
+  if (!InSiege()) return false;
+  if (o.Type == 81 || o.Type == 83) {
+    o.BlendMesh = 1;
+    o.BlendMeshLight = 1.0f;
+    o.BlendMeshTexCoordV = static_cast<float>(client::WorldTimeMs * (o.Type == 81 ? 0.0002 : -0.0004));
+  }
+  ApplySiegeObjectVisibility(o);
+  return false;
+}
+
+bool UpdateWorldAmbient(int32_t&, int32_t) {
+  if (!InSiege()) return false;
+  const float now = static_cast<float>(client::GetClientTickCount()) / 1000.0f;
+  if (SiegeMusicTimer() == 0.0f || now - SiegeMusicTimer() > kMusicPeriodSeconds) {
+    SetSiegeMusicTimer(now > 0.0f ? now : 1.0f);
+    const bool battle = IsSiegeBattleOn();
+    audio::StopMusicTrack(battle ? kPeaceTrack : kBattleTrack, false);
+    audio::PlayMusicTrack(battle ? kBattleTrack : kPeaceTrack, false);
+  }
+  reravor::PlaySound(482);
+  if (IsSiegeBattleOn() && Rand() % 10 == 0)
+    for (int id = 483; id <= 487; ++id)
+      if (Rand() % 100 == 0) reravor::PlaySound(id);
+  return true;
+}
+
+}  // namespace
+
+void ApplySiegeObjectVisibility(OBJECT& o) {
+  const bool battle = IsSiegeBattleOn();
+  if (BattleOnly(o.Type)) o.HiddenMesh = battle ? kShown : kHidden;
+  else if (PeaceOnly(o.Type)) o.HiddenMesh = battle ? kHidden : kShown;
+}
+
+void LoadSiegeWorldObjects(const std::function<void()>& sendEntryRequest) {
+  SetSiegeMusicTimer(0.0f);
+  if (sendEntryRequest) sendEntryRequest();
+  MonsterCreationServices().OpenMonsterModel(77);
+  static constexpr float kGateX[5] = {6500.0f, 7100.0f, 9100.0f, 11800.0f, 12300.0f};
+  static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
+  for (float x : kGateX) {
+    const float at[3] = {x, 11300.0f, 270.0f};
+    CreateObject(kGateObject, at, kNoTurn, 1.0f);
+  }
+}
+
+namespace {
+
+bool Within(const OBJECT& o, const float point[3], float range) {
+  const float dx = o.Position[0] - point[0];
+  const float dy = o.Position[1] - point[1];
+  return std::sqrt(dx * dx + dy * dy) <= range;
+}
+
+}  // namespace
+
+void KnockBackHero(const float point[3], float range, int action) {
+  if (Hero == nullptr) return;
+  OBJECT& o = Hero->Object;
+  if (!Within(o, point, range) || o.CurrentAction == action) return;
+  constexpr int kDarkHorseItem = 7997;
+  constexpr int kKnockedDown = 141;
+  if (Hero->Helper.Type == kDarkHorseItem && action == kKnockedDown)
+    SetCharacterIdleAction(*Hero, o);
+  else
+    SetObjectAction(o, action, 1);
+  const int direction = (static_cast<int>((o.Angle[2] + 22.5f) / 360.0f * 8.0f + 1.0f)) % 8;
+  CharacterNeighbours().SendRequestAction(action, direction);
+}
+
+void KnockBackPlayers(const float point[3], float range, int action) {
+  for (int i = 0; i < kMaxCharacters; ++i) {
+    CHARACTER* c = GetCharacter(i);
+    if (c == nullptr || c == Hero) continue;
+    OBJECT& o = c->Object;
+    if (o.Live == 0 || o.Kind != 0x80 || o.Type != MODEL_PLAYER || o.CurrentAction == action) continue;
+    if (Within(o, point, range)) SetObjectAction(o, action, 1);
+  }
+}
+
+WorldModuleHooks SiegeWorldModuleHooks() {
+  WorldModuleHooks hooks;
+  hooks.setupObject = SetupObject;
+  hooks.updateObject = UpdateObject;
+  hooks.updateObjectAmbient = UpdateObjectAmbient;
+  hooks.updateWorldAmbient = UpdateWorldAmbient;
+  AddSiegeMonsterHooks(hooks);
+  return hooks;
+}
+
+}  // namespace qx::world
