@@ -110,7 +110,7 @@ TEST_F(RazozUdezovModuleTest, TheRingsShowAndHideByStage) {
       {26, 4, -2, -1}, {26, 8, -1, -2}, {33, 1, -2, -1}, {33, 5, -1, -2}, {22, 8, -1, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << " stage " << c.stage);
+    SCOPED_TRACE(::testing::Message() << "type " << c.type << " stage " << c.stage);
     OBJECT o;
     o.Type = c.type;
     o.HiddenMesh = c.before;

@@ -13,6 +13,8 @@
 #include "tests/assets/MeshDrawSupport.h"
 #include "tests/graphics/GLTestContext.h"
 #include "tests/support/TempGameFolder.h"
+#include "assets/ModelManager.h"
+#include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"

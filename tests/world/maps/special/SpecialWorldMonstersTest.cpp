@@ -91,7 +91,7 @@ TEST_F(SpecialWorldMonstersTest, EachCreatorMakesItsOwnTypesInItsWorld) {
   };
   int key = 100;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << " world " << c.world);
+    SCOPED_TRACE(::testing::Message() << "type " << c.type << " world " << c.world);
     GetMapManager().WorldActive = c.world;
     CHARACTER* made = ChainCreateMonster(c.type, 10, 20, ++key);
     if (c.model < 0) {
