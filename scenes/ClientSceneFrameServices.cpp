@@ -26,6 +26,7 @@
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::scenes {
 
@@ -97,10 +98,11 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   return state;
 }
 
-// The event worlds' own tracks, then the custom maps' music.
+// The event worlds' own tracks (the temple's by its event state), then the custom maps' music.
 void ClientSceneFrameServices::RunEventMusicHooks() {
   world::CMapManager& maps = world::GetMapManager();
   world::ChainPlayWorldMusic(maps.WorldActive);
+  if (maps.IsCursedTempleWorld()) world::GetCursedTemple().PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ChatLogWindow.h"
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
+#include "world/maps/event/CursedTemple.h"
 #include "world/session/EventMatch.h"
 
 namespace qx::network {
@@ -45,6 +46,8 @@ void IMoveCombatServices::LoadWorld(int world) {
 void IMoveCombatServices::CreateMatchForWorld(int world) { world::CreateEventMatchForWorld(world); }
 
 void IMoveCombatServices::StopSound(int id) { audio::StopSoundEffect(id); }
+
+void IMoveCombatServices::ResetCursedTemple() { world::GetCursedTemple().Reset(); }
 
 bool IMoveCombatServices::IsSkyLikeStage() { return world::CharacterNeighbours().IsSkyLikeStage(); }
 
