@@ -9,6 +9,7 @@
 #include "world/maps/VevurMap.h"
 #include "world/maps/ZivoroduMap.h"
 #include "world/maps/ZoneZorathMap.h"
+#include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::world {
 
@@ -30,6 +31,7 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   if (mapClass == MapClass::kCount) return nullptr;
   if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
   switch (mapClass) {
+    case MapClass::kThornvale: return std::make_shared<TALVEN4A::CGM_Thornvale>();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();
