@@ -173,6 +173,10 @@ TEST_F(ThornvaleMapTest, TheRegistryMakesTheMapForBothWorlds) {
   CGM_Thornvale* map = dynamic_cast<CGM_Thornvale*>(process->GetMap(58));
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->Worlds(), (std::vector<int32_t>{57, 58}));
+  const std::shared_ptr<MapProcess> kept = g_MapProcess;
+  g_MapProcess = process;
+  EXPECT_EQ(TALVEN4A::FindThornvaleMap(), map) << "the event answers and the frame find it";
+  g_MapProcess = kept;
   const struct {
     int world;
     bool shares;
