@@ -27,6 +27,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/CursedTemple.h"
+#include "world/maps/event/DoppelgangerMaps.h"
 #include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::scenes {
@@ -99,12 +100,13 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   return state;
 }
 
-// The event worlds' own tracks (the temple's and Thornvale's by their event state), then the custom maps' music.
+// The event worlds' own tracks (the temple's, Thornvale's and the Doppelganger event's by their state), then the custom maps' music.
 void ClientSceneFrameServices::RunEventMusicHooks() {
   world::CMapManager& maps = world::GetMapManager();
   world::ChainPlayWorldMusic(maps.WorldActive);
   if (maps.IsCursedTempleWorld()) world::GetCursedTemple().PlayBackgroundMusic();
   if (world::TALVEN4A::CGM_Thornvale* thornvale = world::TALVEN4A::FindThornvaleMap()) thornvale->PlayBackgroundMusic();
+  if (world::CGMDoppelGanger1* doppelganger = world::GetDoppelGanger1Map()) doppelganger->PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

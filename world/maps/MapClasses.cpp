@@ -9,6 +9,7 @@
 #include "world/maps/VevurMap.h"
 #include "world/maps/ZivoroduMap.h"
 #include "world/maps/ZoneZorathMap.h"
+#include "world/maps/event/DoppelgangerMaps.h"
 #include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::world {
@@ -32,6 +33,10 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
   switch (mapClass) {
     case MapClass::kThornvale: return std::make_shared<TALVEN4A::CGM_Thornvale>();
+    case MapClass::kDoppelGanger1: return std::make_shared<CGMDoppelGanger1>();
+    case MapClass::kDoppelGanger2: return std::make_shared<CGMDoppelGanger2>();
+    case MapClass::kDoppelGanger3: return std::make_shared<CGMDoppelGanger3>();
+    case MapClass::kDoppelGanger4: return std::make_shared<CGMDoppelGanger4>();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();
