@@ -10,6 +10,7 @@
 #include "world/maps/ZivoroduMap.h"
 #include "world/maps/ZoneZorathMap.h"
 #include "world/maps/event/DoppelgangerMaps.h"
+#include "world/maps/event/PkFieldMap.h"
 #include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::world {
@@ -33,6 +34,7 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
   if (MapFactory factory = Factories()[static_cast<size_t>(mapClass)]) return factory();
   switch (mapClass) {
     case MapClass::kThornvale: return std::make_shared<TALVEN4A::CGM_Thornvale>();
+    case MapClass::kPkField: return std::make_shared<CGM_PK_Field>();
     case MapClass::kDoppelGanger1: return std::make_shared<CGMDoppelGanger1>();
     case MapClass::kDoppelGanger2: return std::make_shared<CGMDoppelGanger2>();
     case MapClass::kDoppelGanger3: return std::make_shared<CGMDoppelGanger3>();
