@@ -3,7 +3,7 @@
 #include "audio/AudioService.h"
 #include "audio/MusicTrackTable.h"
 #include "world/maps/MapManager.h"
-#include "world/maps/MapProcess.h"
+#include "world/maps/event/EventMapLookup.h"
 
 namespace qx::world {
 
@@ -19,10 +19,7 @@ const char* EventTrack() { return audio::MusicTrackTable[43]; }
 
 void SetDoppelgangerRunningQuery(DoppelgangerRunningQuery query) { g_running = query; }
 
-CGMDoppelGanger1* GetDoppelGanger1Map() {
-  MapProcess* process = GetMapProcess();
-  return process != nullptr ? dynamic_cast<CGMDoppelGanger1*>(process->GetMap(CGMDoppelGanger1::kWorld)) : nullptr;
-}
+CGMDoppelGanger1* GetDoppelGanger1Map() { return FindEventMap<CGMDoppelGanger1>(CGMDoppelGanger1::kWorld); }
 
 bool CGMDoppelGanger1::InOwnWorld() const { return IsDoppelGanger1World(); }
 

@@ -8,7 +8,7 @@
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
-#include "world/maps/MapProcess.h"
+#include "world/maps/event/EventMapLookup.h"
 
 namespace qx::world {
 
@@ -39,10 +39,7 @@ const char* FieldTrack() { return audio::MusicTrackTable[38]; }
 
 }  // namespace
 
-CGM_PK_Field* FindPkFieldMap() {
-  MapProcess* process = GetMapProcess();
-  return process != nullptr ? dynamic_cast<CGM_PK_Field*>(process->GetMap(CGM_PK_Field::kWorld)) : nullptr;
-}
+CGM_PK_Field* FindPkFieldMap() { return FindEventMap<CGM_PK_Field>(CGM_PK_Field::kWorld); }
 
 bool CGM_PK_Field::UpdateObject(OBJECT* object) {
   if (object == nullptr || !InField() || object->Type < 0 || object->Type > 6) return false;

@@ -13,7 +13,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/effects/EffectPool.h"
 #include "world/maps/MapManager.h"
-#include "world/maps/MapProcess.h"
+#include "world/maps/event/EventMapLookup.h"
 
 namespace qx::world {
 
@@ -74,10 +74,7 @@ bool IsThornvaleOrDoppelGanger1World() {
 
 namespace TALVEN4A {
 
-CGM_Thornvale* FindThornvaleMap() {
-  MapProcess* process = GetMapProcess();
-  return process != nullptr ? dynamic_cast<CGM_Thornvale*>(process->GetMap(CGM_Thornvale::kWorld)) : nullptr;
-}
+CGM_Thornvale* FindThornvaleMap() { return FindEventMap<CGM_Thornvale>(CGM_Thornvale::kWorld); }
 
 void CGM_Thornvale::SetState(uint8_t code, uint8_t value) {
   if (code == kRageCode) {
