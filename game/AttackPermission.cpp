@@ -8,6 +8,7 @@
 #include "world/character/CharacterNeighbours.h"
 #include "world/character/SideMatchStates.h"
 #include "world/maps/SiegeState.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
 
@@ -121,6 +122,10 @@ AttackRuleContext GatherAttackRuleContext() {
     return std::string(name != nullptr ? name : "");
   };
   context.partyMember = [](const world::CHARACTER& c) { return world::CharacterNeighbours().IsPartyMember(c); };
+  // In the temple the hero's party members are on the hero's side.
+  context.templeProtects = [](const world::CHARACTER& c) {
+    return world::GetCursedTemple().IsPartyMember(world::GetCharacterIndex(&c));
+  };
   // The duel's other player: one of its two sides that is not the hero.
   context.duelOpponent = [](const world::CHARACTER& c) {
     world::ISideMatchStates& states = world::SideMatchStates();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/AIController.h"
+#include "game/CursedTempleWindows.h"
 #include "game/PetAnswerServices.h"
 #include "framework/providers/SFDataGuildInfo.h"
 #include "framework/providers/SFDataInvasionInfo.h"
@@ -127,6 +128,7 @@ void RegisterFeatureAnswerServices() {
   network::SetQuestPetServices(&questPet);
   static HuntingLogHelperEventServices helperEvents;
   network::SetHelperEventServices(&helperEvents);
+  RegisterCursedTempleWindows();
   static network::IInGameShopServices shop;
   network::SetInGameShopServices(&shop);
   static ClientServerCommandServices serverCommands;
@@ -142,6 +144,7 @@ void RegisterFeatureAnswerServices() {
 void UnregisterFeatureAnswerServices() {
   network::SetQuestPetServices(nullptr);
   network::SetHelperEventServices(nullptr);
+  UnregisterCursedTempleWindows();
   network::SetInGameShopServices(nullptr);
   network::SetServerCommandServices(nullptr);
   network::SetWorldEventServices(nullptr);

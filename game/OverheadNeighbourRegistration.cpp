@@ -19,6 +19,7 @@
 #include "ui/overhead/OverheadNeighbours.h"
 #include "ui/social/SocialWindowSet.h"
 #include "world/CharacterPool.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::game {
 
@@ -44,6 +45,8 @@ void RegisterOverheadNeighbours() {
   // The command window's friend command waits for the friend system.
   hooks.friendServiceReady = [] { return ui::social::GetSocialWindows().FriendSystemMode() == ui::social::kFriendSystemOn; };
   hooks.tradeRestrictedWorld = [] { return ChatCommandServices().IsTradeRestrictedWorld(); };
+  // The temple event refuses some of the command window's commands (window 10).
+  hooks.commandAllowed = [](int command) { return world::GetCursedTemple().IsCommandAllowed(10, command); };
 
   ui::hud::HudNeighbourHooks& hud = ui::hud::GetHudNeighbourHooks();
   hud.invasionBar = [](float x, float y) {

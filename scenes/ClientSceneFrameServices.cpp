@@ -27,6 +27,10 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/CursedTemple.h"
+#include "world/maps/event/DoppelgangerMaps.h"
+#include "world/maps/event/PkFieldMap.h"
+#include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::scenes {
 
@@ -98,11 +102,15 @@ WorldSoundState ClientSceneFrameServices::WorldSoundInputs() {
   return state;
 }
 
-// The event worlds' own tracks, the fort's, then the custom maps' music.
+// The event worlds' own tracks (the temple's, Thornvale's and the Doppelganger event's by their state, the PK field's), the fort's, then the custom maps' music.
 void ClientSceneFrameServices::RunEventMusicHooks() {
   world::CMapManager& maps = world::GetMapManager();
   world::ChainPlayWorldMusic(maps.WorldActive);
   world::PlayEmpireGuardianMusic();
+  if (maps.IsCursedTempleWorld()) world::GetCursedTemple().PlayBackgroundMusic();
+  if (world::TALVEN4A::CGM_Thornvale* thornvale = world::TALVEN4A::FindThornvaleMap()) thornvale->PlayBackgroundMusic();
+  if (world::CGMDoppelGanger1* doppelganger = world::GetDoppelGanger1Map()) doppelganger->PlayBackgroundMusic();
+  if (world::CGM_PK_Field* field = world::FindPkFieldMap()) field->PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/kit/MessageBoxHelpers.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/CursedTemple.h"
 #include "world/session/EventMatch.h"
 
 namespace qx::network {
@@ -286,6 +287,8 @@ void IEventEntryAnswerServices::ShowWindow(int id) {
 void IEventEntryAnswerServices::ShowBox(const std::string& line) { ui::CreateCommonMessageBox(line, kBoxTextColor); }
 int IEventEntryAnswerServices::CurrentWorld() { return world::GetMapManager().WorldActive; }
 bool IEventEntryAnswerServices::InCursedTempleWorld() { return world::GetMapManager().IsCursedTempleWorld(); }
+
+void IEventEntryAnswerServices::ResetCursedTemple() { world::GetCursedTemple().SetCommandFlag(0, 0); }
 uint32_t IEventEntryAnswerServices::NowMs() { return client::GetClientTickCount(); }
 void IEventEntryAnswerServices::PlaySound(int id) { audio::PlaySoundEffect(id); }
 

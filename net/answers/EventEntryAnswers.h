@@ -65,7 +65,7 @@ class IEventEntryAnswerServices {
   virtual int CurrentWorld();
   virtual bool InCursedTempleWorld();
   // The temple's reset step before its match takes a new state.
-  virtual void ResetCursedTemple() {}
+  virtual void ResetCursedTemple();
   virtual uint32_t NowMs();
   virtual void PlaySound(int id);
 };

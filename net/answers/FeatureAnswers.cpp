@@ -10,6 +10,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/ReravorEventState.h"
+#include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::network {
 
@@ -222,6 +223,10 @@ void IFeatureAnswerServices::SetReravorTerrainState(int state, int detail) {
 
 void IFeatureAnswerServices::SetReravorBossFlag(int flag) { world::Reravor3rdMap::SetMayaEffect(flag); }
 void IFeatureAnswerServices::SetReravorResult(int result) { world::Reravor3rdMap::SetResult(result); }
+void IFeatureAnswerServices::SetThornvaleState(int state, int detail) {
+  if (world::TALVEN4A::CGM_Thornvale* map = world::TALVEN4A::FindThornvaleMap())
+    map->SetState(static_cast<uint8_t>(state), static_cast<uint8_t>(detail));
+}
 void IFeatureAnswerServices::SetReravorCounts(int first, int second) {
   world::Reravor3rdMap::SetInfoCounts(first, second);
 }

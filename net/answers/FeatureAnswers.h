@@ -82,7 +82,8 @@ class IFeatureAnswerServices {
   virtual void SetReravorTime(uint32_t /*value*/) {}
   virtual void SetReravorResult(int result);
   virtual void SetReravorCounts(int first, int second);
-  virtual void SetThornvaleState(int /*state*/, int /*detail*/) {}
+  // World 57's map takes the event code and its value.
+  virtual void SetThornvaleState(int state, int detail);
   // ---- Letters and item links (0xD7) ----
   // The read window of the letter takes the view when it waits for that offer.
   virtual void SetLetterOfferState(uint16_t /*letter*/, uint32_t /*offer*/, const LetterOfferView& /*view*/) {}

@@ -15,6 +15,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/character/HeadingHelpers.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::network {
 
@@ -207,7 +208,11 @@ int ReceiveEventHead(const uint8_t* packet, int size, bool) {
   const int sub = reader.U8(packet[0] == 0xC2 ? 4 : 3);
   switch (sub) {
     case 0x00: if (reader.Has(4, 1)) ReceiveTempleEntry(reader.U8(4)); break;
-    case 0x01: if (reader.Has(4, 14)) services.SetTempleState(packet, size); break;
+    case 0x01:
+      if (!reader.Has(4, 14)) break;
+      services.ShowTempleTeamState(packet, size);
+      services.SetTempleState(packet, size);
+      break;
     case 0x02: if (reader.Has(4, 8)) ReceiveTempleSkill(reader); break;
     case 0x03: {
       const int group = services.TempleLevelGroup();
@@ -302,6 +307,12 @@ std::string HelperFeeLine(const std::string& language, uint32_t amount) {
 }
 
 int& TempleCounter() { return g_templeCounter; }
+
+void IHelperEventServices::SetTempleState(const uint8_t* packet, int size) {
+  world::GetCursedTemple().ReceiveTeamState(packet, size);
+}
+
+void IHelperEventServices::SetTempleMatchState(int state) { world::GetCursedTemple().SetState(state); }
 
 IHelperEventServices& HelperEventServices() {
   return g_helperEventServices != nullptr ? *g_helperEventServices : g_nullHelperEventServices;

@@ -47,14 +47,17 @@ class IHelperEventServices {
   virtual void RestartHuntingLog() {}
   virtual void ClearHuntingLog() {}
   // ---- Temple ----
-  virtual void SetTempleState(const uint8_t* /*packet*/, int /*size*/) {}
+  // The team-state answer: the temple's system window reads it first, then
+  // the temple event's state (scores, carrier).
+  virtual void ShowTempleTeamState(const uint8_t* /*packet*/, int /*size*/) {}
+  virtual void SetTempleState(const uint8_t* packet, int size);
   virtual void ApplyTempleSkill(world::CHARACTER& /*caster*/, world::CHARACTER& /*target*/, int /*skill*/) {}
   // The hero's level group of the temple enter window (from 1; 0 none).
   virtual int TempleLevelGroup() { return 0; }
   virtual void SetTempleEnterValue(int /*value*/) {}
   virtual void ShowTempleResult(const uint8_t* /*packet*/, int /*size*/) {}
   virtual void ResetTempleSystem() {}
-  virtual void SetTempleMatchState(int /*state*/) {}
+  virtual void SetTempleMatchState(int state);
   // ---- Lucky coins ----
   virtual void SetLuckyCoinCount(int32_t /*count*/) {}
   virtual void EnableLuckyCoinButtons(int /*window*/) {}

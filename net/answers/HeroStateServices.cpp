@@ -7,6 +7,7 @@
 #include "net/answers/MoveCombatServices.h"
 #include "net/requests/ItemRequests.h"
 #include "platform/ClientLog.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::network {
 
@@ -30,6 +31,8 @@ void IHeroStateServices::ReleaseUseItemWait() { g_iUseItemWait = 0; }
 void IHeroStateServices::LoadWorld(int world) { MoveCombatServices().LoadWorld(world); }
 
 void IHeroStateServices::StopSound(int id) { audio::StopSoundEffect(id); }
+
+void IHeroStateServices::ResetCursedTemple() { world::GetCursedTemple().Reset(); }
 
 bool AnswerHoldsLayout(const AnswerReader& reader, int layoutSize, const char* name) {
   if (reader.Size() >= layoutSize) return true;

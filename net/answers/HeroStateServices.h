@@ -73,7 +73,8 @@ class IHeroStateServices {
   // a warp loads its world).
   virtual void LoadWorld(int world);
   virtual void ClearShopTitles() {}
-  virtual void ResetCursedTemple() {}
+  // Leaving the temple worlds resets the temple event's state.
+  virtual void ResetCursedTemple();
   virtual void RefreshDarkSpirit() {}
   virtual void StartMapNameBanner(int /*world*/) {}
   // Bit 0 of the selected server's flags in the server list.

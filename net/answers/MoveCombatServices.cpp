@@ -6,6 +6,7 @@
 #include "world/RuntimeSystems.h"
 #include "world/character/CharacterNeighbours.h"
 #include "world/maps/special/SeasonalEventModules.h"
+#include "world/maps/event/CursedTemple.h"
 #include "world/session/EventMatch.h"
 
 namespace qx::network {
@@ -50,6 +51,8 @@ void IMoveCombatServices::SpawnEmoteCompanion(world::CHARACTER& character, int k
 }
 
 void IMoveCombatServices::StopSound(int id) { audio::StopSoundEffect(id); }
+
+void IMoveCombatServices::ResetCursedTemple() { world::GetCursedTemple().Reset(); }
 
 bool IMoveCombatServices::IsSkyLikeStage() { return world::CharacterNeighbours().IsSkyLikeStage(); }
 

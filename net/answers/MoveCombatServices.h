@@ -33,7 +33,8 @@ class IMoveCombatServices {
   // ---- Worlds and events ----
   // The world's terrain files loaded as the current world.
   virtual void LoadWorld(int world);
-  virtual void ResetCursedTemple() {}
+  // Leaving the temple worlds resets the temple event's state.
+  virtual void ResetCursedTemple();
   virtual bool IsSiegeBattleOn() { return world::IsSiegeBattleOn(); }
   // The world's event match becomes the current one.
   virtual void CreateMatchForWorld(int world);

@@ -66,6 +66,7 @@
 #include "text/GlobalRenderText.h"
 #include "world/maps/WorldChangeServices.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/CursedTempleServices.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/DirectionServices.h"
 #include "world/StartupLoadServices.h"
@@ -180,6 +181,8 @@ const Registry kRegistries[] = {
     {"SetRirUrazServices", qx::world::RirUrazServicesRegistered, [] { qx::world::SetRirUrazServices(nullptr); }},
     {"SetReravorEntryServices", qx::world::ReravorEntryServicesRegistered,
      [] { qx::world::SetReravorEntryServices(nullptr); }},
+    {"SetCursedTempleServices", qx::world::CursedTempleServicesRegistered,
+     [] { qx::world::SetCursedTempleServices(nullptr); }},
     {"SetDirectionServices", qx::world::DirectionServicesRegistered,
      [] { qx::world::SetDirectionServices(nullptr); }},
     {"SetDuelAnswerServices", qx::network::DuelAnswerServicesRegistered,

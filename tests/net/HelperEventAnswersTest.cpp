@@ -18,6 +18,8 @@
 #include "ui/MessageBoxManager.h"
 #include "ui/NewUIManager.h"
 #include "world/CharacterPool.h"
+#include "world/TerrainGrid.h"
+#include "world/maps/event/CursedTemple.h"
 
 namespace qx::network {
 namespace helper_event_answers_test {
@@ -47,6 +49,11 @@ class RecordingHelperEvents : public IHelperEventServices {
     calls.push_back("position " + std::to_string(key) + " " + std::to_string(at));
   }
   void StopDoppelganger() override { calls.push_back("stopped"); }
+  void ShowTempleTeamState(const uint8_t*, int) override { calls.push_back("team window"); }
+  void SetTempleState(const uint8_t* packet, int size) override {
+    calls.push_back("team state");
+    IHelperEventServices::SetTempleState(packet, size);
+  }
   void SetInventoryDurability(int position, int value) override {
     calls.push_back("durability " + std::to_string(position) + " " + std::to_string(value));
   }
@@ -228,6 +235,32 @@ TEST_F(HelperEventAnswersTest, TheSkillChainLinksItsTargetsUntilOneIsMissing) {
   Dispatch(Event(0x0A, {0x00, 0x20, 0x01, 0x01, 0, 0}));
   EXPECT_EQ(caster->Skill, 0x0020);
   EXPECT_TRUE(world_.lines.empty());
+}
+
+TEST_F(HelperEventAnswersTest, TheTempleAnswersMoveTheTempleEventState) {
+  world::TALVEN3A::CursedTemple& temple = world::GetCursedTemple();
+  temple = world::TALVEN3A::CursedTemple{};
+  Bytes team(14, 0);
+  team[2] = 0x34;  // carrier key at offset 6
+  team[3] = 0x12;
+  team[6] = 7;  // allied score at offset 10
+  team[7] = 2;
+  Dispatch(Event(0x01, Bytes(team.begin(), team.begin() + 13)));
+  EXPECT_TRUE(services_.calls.empty()) << "a frame shorter than its layout reaches nobody";
+  Dispatch(Event(0x01, team));
+  EXPECT_EQ(services_.calls, (std::vector<std::string>{"team window", "team state"})) << "the window reads it first";
+  EXPECT_EQ(temple.AlliedScore(), 7);
+  EXPECT_EQ(temple.IllusionScore(), 2);
+  EXPECT_EQ(temple.CarrierKey(), 0x1234);
+
+  world::Terrain().TerrainAttributes[77] = 0x10;
+  Dispatch(Event(0x09, Bytes{0x00, 0x02}));  // state byte 2: the game starts, the barriers open
+  EXPECT_EQ(temple.State(), 3);
+  EXPECT_EQ(world::Terrain().TerrainAttributes[77], 0);
+  Dispatch(Event(0x09, Bytes{0x00, 0x03}));
+  EXPECT_EQ(world::Terrain().TerrainAttributes[77], 0x10);
+  temple = world::TALVEN3A::CursedTemple{};
+  world::Terrain().TerrainAttributes[77] = 0;
 }
 
 }  // namespace helper_event_answers_test

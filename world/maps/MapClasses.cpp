@@ -13,6 +13,9 @@
 #include "world/maps/event/EmpireGuardian2Map.h"
 #include "world/maps/event/EmpireGuardian3Map.h"
 #include "world/maps/event/EmpireGuardian4Map.h"
+#include "world/maps/event/DoppelgangerMaps.h"
+#include "world/maps/event/PkFieldMap.h"
+#include "world/maps/event/ThornvaleMap.h"
 
 namespace qx::world {
 
@@ -38,6 +41,12 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
     case MapClass::kEmpireGuardian2: return CreateEmpireGuardian2Map();
     case MapClass::kEmpireGuardian3: return CreateEmpireGuardian3Map();
     case MapClass::kEmpireGuardian4: return CreateEmpireGuardian4Map();
+    case MapClass::kThornvale: return std::make_shared<TALVEN4A::CGM_Thornvale>();
+    case MapClass::kPkField: return std::make_shared<CGM_PK_Field>();
+    case MapClass::kDoppelGanger1: return std::make_shared<CGMDoppelGanger1>();
+    case MapClass::kDoppelGanger2: return std::make_shared<CGMDoppelGanger2>();
+    case MapClass::kDoppelGanger3: return std::make_shared<CGMDoppelGanger3>();
+    case MapClass::kDoppelGanger4: return std::make_shared<CGMDoppelGanger4>();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();

@@ -1,0 +1,72 @@
+#include "world/maps/event/PkFieldMap.h"
+
+#include <cstring>
+
+#include "audio/AudioService.h"
+#include "audio/MusicTrackTable.h"
+#include "world/CharacterPool.h"
+#include "world/character/CharacterCreation.h"
+#include "world/character/MonsterCreation.h"
+#include "world/maps/MapManager.h"
+#include "world/maps/event/EventMapLookup.h"
+
+namespace qx::world {
+
+namespace {
+
+constexpr int kMonsterModelBase = 777;
+
+struct FieldMonster {
+  int firstType, lastType;
+  int modelIndex;  // OpenMonsterModel index; the model is index + 777
+  float scale;
+  const char* name;  // code page 949
+};
+
+const FieldMonster kMonsters[] = {
+    {480, 481, 157, 1.0f, "\xC1\xBB\xBA\xF1\x20\xC5\xF5\xBB\xE7"},
+    {482, 483, 158, 1.0f, "\xB5\xC7\xBB\xEC\xBE\xC6\xB3\xAD\x20\xB0\xCB\xC5\xF5\xBB\xE7"},
+    {484, 485, 159, 0.7f, "\xC0\xED\xB4\xF5\xB9\xCC\x20\xB5\xB5\xBB\xEC\xC0\xDA"},
+    {486, 486, 160, 1.0f, "\xC7\xC7\xC0\xC7\x20\xBE\xCF\xBB\xEC\xC0\xDA"},
+    {487, 488, 161, 1.0f, "\xC0\xDC\xC8\xA4\xC7\xD1\x20\xC7\xC7\xC0\xC7\x20\xBE\xCF\xBB\xEC\xC0\xDA"},
+    {489, 489, 163, 1.0f, "\xBA\xD2\xC5\xB8\xB4\xC2\x20\xBF\xEB\xBE\xCF\x20\xB0\xC5\xC0\xCE"},
+    {490, 491, 162, 1.0f, "\xC6\xF7\xBE\xC7\xC7\xD1\x20\xBF\xEB\xBE\xCF\x20\xB0\xC5\xC0\xCE"},
+};
+
+bool InField() { return GetMapManager().IsPkFieldWorld(); }
+
+const char* FieldTrack() { return audio::MusicTrackTable[38]; }
+
+}  // namespace
+
+CGM_PK_Field* FindPkFieldMap() { return FindEventMap<CGM_PK_Field>(CGM_PK_Field::kWorld); }
+
+bool CGM_PK_Field::UpdateObject(OBJECT* object) {
+  if (object == nullptr || !InField() || object->Type < 0 || object->Type > 6) return false;
+  object->HiddenMesh = -2;
+  return true;
+}
+
+CHARACTER* CGM_PK_Field::CreateMonster(int type, int x, int y, int key) {
+  if (!InField()) return nullptr;
+  for (const FieldMonster& m : kMonsters) {
+    if (type < m.firstType || type > m.lastType) continue;
+    MonsterCreationServices().OpenMonsterModel(m.modelIndex);
+    CHARACTER* c = CreateCharacter(key, m.modelIndex + kMonsterModelBase, x, y, 0.0f);
+    if (c == nullptr) return nullptr;
+    c->Object.Scale = m.scale;
+    std::strncpy(c->Name, m.name, sizeof c->Name - 1);
+    c->Name[sizeof c->Name - 1] = '\0';
+    c->Weapon[0].Type = -1;
+    c->Weapon[1].Type = -1;
+    return c;
+  }
+  return nullptr;
+}
+
+void CGM_PK_Field::PlayBackgroundMusic() {
+  if (InField()) audio::PlayMusicTrack(FieldTrack(), false, false);
+  else audio::StopMusicTrack(FieldTrack(), false);
+}
+
+}  // namespace qx::world
