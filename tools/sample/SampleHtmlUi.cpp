@@ -120,7 +120,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("MiniMapHud", 1)
       .Key("MiniMapTooltip", 1)
       .Key("MasterWin", 1)
-      .Key("SolsticeMenu", 1);
+      .Key("SolsticeMenu", 1)
+      .Key("QuestTracker", 1)
+      .Key("SkillPanel", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

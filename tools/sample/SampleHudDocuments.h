@@ -1,7 +1,12 @@
 // The sample folder's HUD documents: Data/UI/SolsticeMenu.rml, the main
 // menu (F10) bound to "solstice_menu": a centred panel with its title, one
 // tile per entry (icon box, label, key and a badge dot) that raises
-// "Select" with the entry's index, and the close control that raises "Dismiss".
+// "Select" with the entry's index, and the close control that raises
+// "Dismiss"; Data/UI/QuestTracker.rml over "QuestTrackerData": the rows
+// placed by their Top and H inside "qt_panel" and the shut tab "qt_tab";
+// Data/UI/SkillPanel.rml over "SkillPanelData": a cell per entry at its
+// Left and Top carrying its Index in the attribute "skill", with its icon
+// and hot-key number, and the close control "skill_panel_close".
 #pragma once
 
 #include <filesystem>
@@ -14,6 +19,8 @@ namespace qx::sample {
 inline constexpr int kSolsticeMenuRgb[3] = {26, 36, 55};
 
 std::string SampleSolsticeMenuDocumentText();
+std::string SampleQuestTrackerDocumentText();
+std::string SampleSkillPanelDocumentText();
 void WriteSampleHudDocuments(const std::filesystem::path& root);
 
 }  // namespace qx::sample
