@@ -17,6 +17,8 @@ namespace qx::sample {
 // The menu panel's ground, which a person (or the end-to-end road) sees in
 // the middle of the window while it is open.
 inline constexpr int kSolsticeMenuRgb[3] = {26, 36, 55};
+// The skill panel's ground (#0d1220) around its cells, above the HUD.
+inline constexpr int kSkillPanelRgb[3] = {13, 18, 32};
 
 std::string SampleSolsticeMenuDocumentText();
 std::string SampleQuestTrackerDocumentText();
