@@ -458,44 +458,20 @@ class QuestTrackerPixelsTest : public hudtest::HudSizedFixture {
 };
 
 TEST_F(QuestTrackerPixelsTest, TheCategoryBarsAndTheSealDrawAtTheRightEdge) {
-  namespace gfx = client::graphics;
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  SetKitDrawLayer(nullptr);
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  RenderQuestTrackerFrame();
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+  const std::vector<uint8_t> frame = DrawFrame([] { RenderQuestTrackerFrame(); });
 
   const int x = static_cast<int>(QuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
   EXPECT_EQ(x, kWidth - 204);
-  const struct {
-    const char* what;
-    int px, py;
-    std::array<int, 3> rgb;
-    int tolerance;
-  } kProbes[] = {
-      {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},
-      {"the second quest's category bar", x + 1, top + 16 + 16 + 14 + 3 + 6, {80, 160, 255}, 8},
-      {"the ready seal's outline", x + 152, top + 16 + 16 + 14 + 3 + 6, {115, 230, 102}, 12},
-      {"left of the tracker", x - 10, top + 20, {0, 0, 0}, 2},
-  };
-  for (const auto& p : kProbes) {
-    const std::array<int, 3> got = PixelAt(frame, p.px, p.py);
-    for (int c = 0; c < 3; ++c)
-      EXPECT_NEAR(got[static_cast<size_t>(c)], p.rgb[static_cast<size_t>(c)], p.tolerance)
-          << p.what << " channel " << c;
-  }
+  ExpectProbes(frame, {
+                          {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},
+                          {"the second quest's category bar", x + 1, top + 16 + 16 + 14 + 3 + 6, {80, 160, 255}, 8},
+                          {"the ready seal's outline", x + 152, top + 16 + 16 + 14 + 3 + 6, {115, 230, 102}, 12},
+                          {"left of the tracker", x - 10, top + 20, {0, 0, 0}, 2},
+                      });
 }
 
 }  // namespace hud_quest_tracker_test

@@ -508,6 +508,7 @@ TEST_F(SkillPanelTest, ThePanelWritesItsHintTabsPageAndKeyNumbersInTheirStateCol
     const char* name;
     int tab, keyRow;
     std::vector<std::tuple<std::string, int, int, uint32_t>> expected;  // after the hint
+    const char* keys;  // the numbers under the five hot-key cells
   } kCases[] = {
       {"the skills' tab, first key row",
        0,
@@ -518,12 +519,8 @@ TEST_F(SkillPanelTest, ThePanelWritesItsHintTabsPageAndKeyNumbersInTheirStateCol
         {"<", x + 59, y + 167, grey},
         {">", x + 119, y + 167, grey},
         {"<", x + 11, y + 204, grey},
-        {">", x + 167, y + 204, gold},
-        {"1", x + 23, y + 229, HudColor(170, 170, 180, 255)},
-        {"2", x + 53, y + 229, HudColor(170, 170, 180, 255)},
-        {"3", x + 83, y + 229, HudColor(170, 170, 180, 255)},
-        {"4", x + 113, y + 229, HudColor(170, 170, 180, 255)},
-        {"5", x + 143, y + 229, HudColor(170, 170, 180, 255)}}},
+        {">", x + 167, y + 204, gold}},
+       "12345"},
       {"the pet tab without a dark spirit, second key row",
        1,
        1,
@@ -534,12 +531,8 @@ TEST_F(SkillPanelTest, ThePanelWritesItsHintTabsPageAndKeyNumbersInTheirStateCol
         {"<", x + 59, y + 167, grey},
         {">", x + 119, y + 167, grey},
         {"<", x + 11, y + 204, gold},
-        {">", x + 167, y + 204, grey},
-        {"6", x + 23, y + 229, HudColor(170, 170, 180, 255)},
-        {"7", x + 53, y + 229, HudColor(170, 170, 180, 255)},
-        {"8", x + 83, y + 229, HudColor(170, 170, 180, 255)},
-        {"9", x + 113, y + 229, HudColor(170, 170, 180, 255)},
-        {"0", x + 143, y + 229, HudColor(170, 170, 180, 255)}}},
+        {">", x + 167, y + 204, grey}},
+       "67890"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -554,7 +547,10 @@ TEST_F(SkillPanelTest, ThePanelWritesItsHintTabsPageAndKeyNumbersInTheirStateCol
     EXPECT_EQ(texts[1], std::make_tuple(std::string("Arraste e solte skills nos slots"), x + 8, y + 25,
                                         HudColor(215, 215, 225, 255)));
     texts.erase(texts.begin(), texts.begin() + 2);
-    EXPECT_EQ(texts, c.expected);
+    auto expected = c.expected;
+    for (int j = 0; j < 5; ++j)
+      expected.emplace_back(std::string(1, c.keys[j]), x + 23 + 30 * j, y + 229, HudColor(170, 170, 180, 255));
+    EXPECT_EQ(texts, expected);
   }
   // An empty skills' tab.
   for (int p = 0; p < 150; ++p) attr.skills[p] = 0;
@@ -806,54 +802,29 @@ class SkillPanelPixelsTest : public hudtest::HudSizedFixture {
 };
 
 TEST_F(SkillPanelPixelsTest, TheFramedPanelDrawsItsCellsInTheirStateColoursAndItsIcons) {
-  namespace gfx = client::graphics;
   test::GLTestContext ctx(kPixelsWidth, kPixelsHeight);
   if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  SetKitDrawLayer(nullptr);
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kSkillSheet, 256, 256, {200, 60, 60, 255}));
   ASSERT_TRUE(kittest::LoadTestTexture(kNonSkillSheet, 256, 256, {90, 40, 40, 255}));
   ASSERT_TRUE(kittest::LoadTestTexture(kWindowFramePanelTexture, 512, 512, {40, 60, 90, 255}));
   ASSERT_TRUE(kittest::LoadTestTexture(kWindowFrameMenuTexture, 1024, 1024, {60, 200, 90, 255}));
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
   MoveMouse(px + 41 + 5, py + 64 + 5);  // over the second cell
-
-  gfx::BeginOrtho2D();
-  list.RenderPanel();
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kPixelsWidth) * kPixelsHeight * 4);
-  glReadPixels(0, 0, kPixelsWidth, kPixelsHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  kittest::WriteFrameSnapshot(frame, kPixelsWidth, kPixelsHeight);
+  const std::vector<uint8_t> frame = DrawFrame([this] { list.RenderPanel(); });
 
   const int x = static_cast<int>(px), y = static_cast<int>(py);
-  const struct {
-    const char* what;
-    int px, py;
-    std::array<int, 3> rgb;
-    int tolerance;
-  } kProbes[] = {
-      {"the current skill's gold frame", x + 12, y + 78, {242, 184, 64}, 10},
-      {"the hovered cell's blue frame", x + 40, y + 78, {140, 191, 255}, 10},
-      {"a free cell's plain frame", x + 68, y + 78, {77, 97, 128}, 10},
-      {"inside a free cell", x + 105, y + 78, {5, 8, 13}, 6},
-      {"the first skill's icon", x + 25, y + 78, {200, 60, 60}, 12},
-      {"the second skill's icon", x + 53, y + 78, {200, 60, 60}, 12},
-      {"the hot-key row's icon of key 2", x + 65, y + 210, {200, 60, 60}, 12},
-      {"the tab underline", x + 50, static_cast<int>(py + 56.75f), {242, 178, 51}, 40},
-      {"the soul point button", x + 166, y + 254, {51, 170, 77}, 24},
-      {"outside the panel", x - 10, y + 100, {0, 0, 0}, 2},
-  };
-  for (const auto& p : kProbes) {
-    const std::array<int, 3> got = PixelAt(frame, p.px, p.py);
-    for (int c = 0; c < 3; ++c)
-      EXPECT_NEAR(got[static_cast<size_t>(c)], p.rgb[static_cast<size_t>(c)], p.tolerance)
-          << p.what << " channel " << c;
-  }
+  ExpectProbes(frame, {
+                          {"the current skill's gold frame", x + 12, y + 78, {242, 184, 64}, 10},
+                          {"the hovered cell's blue frame", x + 40, y + 78, {140, 191, 255}, 10},
+                          {"a free cell's plain frame", x + 68, y + 78, {77, 97, 128}, 10},
+                          {"inside a free cell", x + 105, y + 78, {5, 8, 13}, 6},
+                          {"the first skill's icon", x + 25, y + 78, {200, 60, 60}, 12},
+                          {"the second skill's icon", x + 53, y + 78, {200, 60, 60}, 12},
+                          {"the hot-key row's icon of key 2", x + 65, y + 210, {200, 60, 60}, 12},
+                          {"the tab underline", x + 50, static_cast<int>(py + 56.75f), {242, 178, 51}, 40},
+                          {"the soul point button", x + 166, y + 254, {51, 170, 77}, 24},
+                          {"outside the panel", x - 10, y + 100, {0, 0, 0}, 2},
+                      });
 }
 
 }  // namespace skill_icon_test
