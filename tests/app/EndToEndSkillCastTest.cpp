@@ -18,6 +18,7 @@
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 #include "tools/demo/DemoWorld.h"
+#include "tools/sample/SampleHudDocuments.h"
 #include "ui/hud/HudMetrics.h"
 
 namespace end_to_end_skill_cast_test {
@@ -175,7 +176,8 @@ TEST_F(EndToEndSkillCast, TheFirstCharactersSwordSkillOnKeyTwoIsCastAtAMonsterUn
     while (Count(opened) == 0 && std::chrono::steady_clock::now() < retry) std::this_thread::sleep_for(20ms);
   }
   ASSERT_GT(Count(opened), 0u) << "the current-skill button opened no panel\n" << Log();
-  CaptureStep("9-skill-panel");
+  // The sample's HTML panel over the middle, its ground below the first row of cells.
+  CaptureStep("9-skill-panel", PanelColourShown(0.55, 0.47, 0.1, 0.04, qx::sample::kSkillPanelRgb));
 
   // A right click on the Q slot of the bar drinks a healing potion.
   const int slotX = windowX_ + static_cast<int>((m.ArtX(681.0f) + m.itemSlotSize / 2) * ui.scaleX);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "html/RmlSettings.h"
 #include "html/RmlSystemInterface.h"
@@ -20,6 +21,7 @@
 #include "scenes/character/CharSelectData.h"
 #include "scenes/login/ServerSelectModel.h"
 #include "tools/sample/SampleHtmlUi.h"
+#include "tools/sample/SampleHudDocuments.h"
 #include "tools/sample/SampleLoginFlowDocuments.h"
 #include "tools/sample/SampleMasterWinDocument.h"
 #include "ui/hud/MasterSkillTreePanel.h"
@@ -49,7 +51,11 @@ TEST(SampleHtmlUi, TheFolderSwitchesTheLoadingPanelOnAndHoldsItsTextsAndFaces) {
   EXPECT_TRUE(qxrml::IsPanelEnabled("CharSelect"));
   EXPECT_TRUE(qxrml::IsPanelEnabled("MasterWin"));
   EXPECT_TRUE(folder.Exists("Data/UI/MasterWin.rml"));
-  EXPECT_FALSE(qxrml::IsPanelEnabled("SkillPanel")) << "the panels without a document stay classic";
+  EXPECT_TRUE(qxrml::IsPanelEnabled("QuestTracker"));
+  EXPECT_TRUE(qxrml::IsPanelEnabled("SkillPanel"));
+  EXPECT_TRUE(folder.Exists("Data/UI/QuestTracker.rml"));
+  EXPECT_TRUE(folder.Exists("Data/UI/SkillPanel.rml"));
+  EXPECT_FALSE(qxrml::IsPanelEnabled("GuildWin")) << "the panels without a document stay classic";
   qxrml::ForgetPanelSwitches();
   EXPECT_TRUE(folder.Exists("Data/UI/ServerSelect.rml"));
   EXPECT_TRUE(folder.Exists("Data/UI/CharSelect.rml"));
@@ -117,6 +123,57 @@ TEST(SampleHtmlUi, TheLoginFlowDocumentsParseAndBindOnlyTheirModelsAndEvents) {
   scenes::BuildCreationViewData(scenes::CreationViewInputs(), character.data, character.signature);
   ExpectParsesAndReadsOnly(SampleCharSelectDocumentText(), "Data/UI/CharSelect.rml", "CharSelectData", character.data,
                            {"menu", "enter", "create", "delete", "server", "cc-name", "cc-ok", "cc-cancel"});
+}
+
+// The members "item.Name" of the loop variable the document reads.
+std::set<std::string> LoopMembersRead(const std::string& text, const std::string& variable) {
+  std::set<std::string> names;
+  const std::regex member("(^|[^A-Za-z0-9_.])" + variable + R"re(\.([A-Za-z]+))re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it)
+    names.insert((*it)[2].str());
+  return names;
+}
+
+// The HUD's tracker and skill panel documents parse, read only the keys
+// their models hold, and carry the ids and the click attribute their code
+// relies on.
+TEST(SampleHtmlUi, TheTrackerAndSkillPanelDocumentsReadOnlyTheirModelsKeys) {
+  const struct {
+    std::string text;
+    const char* path;
+    const char* model;
+    std::set<std::string> keys;
+    const char* loop;
+    std::set<std::string> entryKeys;
+    std::vector<const char*> needed;
+  } kDocuments[] = {
+      {SampleQuestTrackerDocumentText(),
+       "Data/UI/QuestTracker.rml",
+       "QuestTrackerData",
+       {"Shut", "Tab", "TabHot", "Rows"},
+       "row",
+       {"T", "Top", "H", "A", "B", "Col", "Seal", "Tog", "Pct", "Hot", "Done", "On"},
+       {"id=\"qt_panel\"", "id=\"qt_tab\""}},
+      {SampleSkillPanelDocumentText(),
+       "Data/UI/SkillPanel.rml",
+       "SkillPanelData",
+       {"Title", "Hint", "SkillList"},
+       "s",
+       {"Left", "Top", "Highlight", "Index", "Src", "Locked", "State", "Selected", "HasKey", "Number"},
+       {"id=\"skill_panel_close\" skill=", "data-attr-skill=\"s.Index\""}},
+  };
+  for (const auto& d : kDocuments) {
+    SCOPED_TRACE(d.path);
+    rml::Document document;
+    ASSERT_TRUE(document.LoadFromText(d.text, d.path, [](const std::string&, std::string&) { return false; }));
+    EXPECT_TRUE(document.AllWarnings().empty()) << document.AllWarnings().front();
+    EXPECT_NE(d.text.find(std::string("data-model=\"") + d.model + "\""), std::string::npos);
+    EXPECT_EQ(ModelNamesRead(d.text), d.keys);
+    const std::set<std::string> members = LoopMembersRead(d.text, d.loop);
+    EXPECT_GE(members.size(), 5u);
+    for (const std::string& m : members) EXPECT_EQ(d.entryKeys.count(m), 1u) << "the document reads " << m;
+    for (const char* needed : d.needed) EXPECT_NE(d.text.find(needed), std::string::npos) << needed;
+  }
 }
 
 // The master tree's document reads only members of the model the panel

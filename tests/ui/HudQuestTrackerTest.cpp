@@ -22,7 +22,11 @@
 #include "tests/support/TempGameFolder.h"
 #include "tests/ui/HudTestSupport.h"
 #include "tests/ui/KitSnapshot.h"
+#include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/HudDocumentHost.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/kit/KitNeighbours.h"
 #include "ui/hud/QuestTracker.h"
 #include "world/maps/MapManager.h"
 
@@ -259,6 +263,176 @@ TEST_F(QuestTrackerTest, TheShutTabWritesQuestTrackShutToConfigIni) {
   EXPECT_NE(folder_.ReadText("Data/Custom/config.ini").find("QuestTrackShut=0"), std::string::npos);
 }
 
+// The tracker as the "QuestTracker" document of a recording HTML host.
+class QuestTrackerDocumentTest : public QuestTrackerTest {
+ protected:
+  QuestTrackerDocumentTest() {
+    host.enabledPanel = "QuestTracker";
+    SetHudDocumentHost(&host);
+    GetKitNeighbourHooks().boxedText = [this](int, int, const char* text) { tooltips.push_back(text); };
+    // The first frame places the tracker before it knows it keeps room for the tab.
+    MoveMouse(10, 400);
+    RenderQuestTrackerFrame();
+  }
+  ~QuestTrackerDocumentTest() override { SetHudDocumentHost(nullptr); }
+  // One frame of the look-6 HUD's tracker step; the host calls it made.
+  std::vector<std::string> Frame() {
+    host.calls.clear();
+    tooltips.clear();
+    ClearDeferredDraws();
+    RenderQuestTrackerFrame();
+    RunDeferredDraws();
+    return host.calls;
+  }
+  void Shut(bool shut) {
+    folder_.WriteText("Data/Custom/config.ini", shut ? "[HUD]\nQuestTrackShut=1\n" : "[HUD]\nQuestTrackShut=0\n");
+    clientconfig::ClearConfigIntCache();
+  }
+  documenttest::RecordingHudDocumentHost host;
+  std::vector<std::string> tooltips;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(QuestTrackerDocumentTest, TheDocumentOpensOnceAndMergesItsModelOnlyWhenASignatureFieldChanges) {
+  EXPECT_EQ(host.calls, (Calls{"open QuestTracker QuestTrackerData", "show QuestTracker", "render QuestTracker"}));
+  EXPECT_EQ(Frame(), (Calls{"render QuestTracker"})) << "the rows lie relative to the top: moving keeps the model";
+  const float w = client::GetScreenWidth();
+  EXPECT_FLOAT_EQ(QuestTrackerX(), w - 218) << "14 units of right margin leave room for the tab";
+  const Json::Value& m = host.lastModel;
+  EXPECT_FALSE(m["Shut"].asBool());
+  EXPECT_EQ(m["Tab"].asString(), ">");
+  ASSERT_EQ(m["Rows"].size(), 8u);
+  const Json::Value& title = m["Rows"][1];
+  EXPECT_EQ(title["T"].asString(), "q");
+  EXPECT_EQ(title["Top"].asString(), "17.0px");
+  EXPECT_EQ(title["H"].asString(), "13.0px");
+  EXPECT_EQ(title["Col"].asString(), "#f0c828");
+  EXPECT_EQ(m["Rows"][2]["B"].asString(), "1.500/3.000");
+  EXPECT_EQ(m["Rows"][2]["Pct"].asString(), "50.00%");
+  EXPECT_EQ(m["Rows"][5]["Seal"].asString(), "PRONTA");
+  EXPECT_TRUE(m["Rows"][4]["Done"].asBool());
+
+  EXPECT_EQ(Frame(), (Calls{"render QuestTracker"})) << "nothing changed";
+  const QuestTrackerState& s = GetQuestTrackerState();
+  MoveMouse(QuestTrackerX() + 100, s.rowY[0] + 4);
+  EXPECT_EQ(Frame(), (Calls{"update QuestTrackerData", "render QuestTracker"})) << "a title became hot";
+  EXPECT_TRUE(host.lastModel["Rows"][1]["Hot"].asBool());
+  quests.quests[0].objectives[0].current = 1600;
+  EXPECT_EQ(Frame(), (Calls{"update QuestTrackerData", "render QuestTracker"})) << "a progress moved";
+  EXPECT_EQ(host.lastModel["Rows"][2]["B"].asString(), "1.600/3.000");
+  EXPECT_EQ(Frame(), (Calls{"render QuestTracker"}));
+}
+
+TEST_F(QuestTrackerDocumentTest, TheLayoutPropertiesAreSetWhenThePlaceChanges) {
+  Frame();
+  const int w = static_cast<int>(client::GetScreenWidth());
+  const std::map<std::string, std::string> expected{
+      {"qt_panel.left", std::to_string(w - 218) + "px"},
+      {"qt_panel.top", "30px"},
+      {"qt_panel.width", "200px"},
+      {"qt_tab.left", std::to_string(w - 16) + "px"},
+      {"qt_tab.top", "30px"},
+      {"qt_tab.width", "12px"},
+      {"qt_tab.height", "14px"},
+      {"qt_tab.line-height", "12px"},
+      {"body.font-size", "12px"},
+  };
+  EXPECT_EQ(host.properties, expected);
+  host.properties.clear();
+  Frame();
+  EXPECT_TRUE(host.properties.empty()) << "the same place sets nothing";
+  GetQuestTrackerState().offsetY = 50;
+  Frame();
+  EXPECT_EQ(host.properties["qt_panel.top"], "80px");
+  EXPECT_EQ(host.properties["qt_tab.top"], "80px");
+  EXPECT_EQ(host.properties.size(), expected.size());
+}
+
+TEST_F(QuestTrackerDocumentTest, ShutTheDocumentKeepsOnlyItsTabInsideTheScreenWithItsTooltip) {
+  const float w = client::GetScreenWidth();
+  const struct {
+    const char* name;
+    bool shut;
+    float offsetX;  // after the clamp
+    float tabX;
+    const char* tab;
+    const char* tooltip;
+  } kCases[] = {
+      {"open, at its place", false, 0, w - 16, ">", "Ocultar quests e Passe"},
+      {"shut, at its place", true, 0, w - 16, "<", "Mostrar quests e Passe"},
+      {"open, dragged to the right edge: the tab goes left of it", false, 18, w - 200 - 14, ">",
+       "Ocultar quests e Passe"},
+      {"shut, dragged to the right edge: the tab at the screen's edge", true, 18, w - 14, "<",
+       "Mostrar quests e Passe"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Shut(c.shut);
+    GetQuestTrackerState().offsetX = c.offsetX;
+    MoveMouse(10, 400);
+    Frame();
+    const QuestTrackerState& s = GetQuestTrackerState();
+    ASSERT_TRUE(s.tabShown);
+    EXPECT_FLOAT_EQ(s.tabX, c.tabX);
+    EXPECT_EQ(host.lastModel["Tab"].asString(), c.tab);
+    EXPECT_EQ(host.lastModel["Rows"].size(), c.shut ? 0u : 8u);
+    EXPECT_EQ(s.headerShown, !c.shut);
+    EXPECT_EQ(s.rowCount, c.shut ? 0 : 2) << "shut rows are not clickable";
+    EXPECT_TRUE(tooltips.empty());
+    MoveMouse(s.tabX + 5, s.tabY + 5);
+    Frame();
+    EXPECT_TRUE(host.lastModel["TabHot"].asBool());
+    EXPECT_EQ(tooltips, (std::vector<std::string>{c.tooltip}));
+  }
+  // A release over the tab opens it again.
+  Shut(true);
+  Frame();
+  const QuestTrackerState& s = GetQuestTrackerState();
+  ClickAt(s.tabX + 5, s.tabY + 5);
+  EXPECT_EQ(clientconfig::ReadConfigIntCached("HUD", "QuestTrackShut", 1), 0);
+  Frame();
+  EXPECT_EQ(host.lastModel["Rows"].size(), 8u);
+}
+
+TEST_F(QuestTrackerDocumentTest, ARebuildHidesTheDocumentWhichOpensAgainWithItsModel) {
+  Frame();
+  ++host.reloads;
+  host.open.clear();
+  EXPECT_EQ(Frame(), (Calls{"hide QuestTracker", "open QuestTracker QuestTrackerData", "show QuestTracker",
+                            "render QuestTracker"}));
+  EXPECT_EQ(Frame(), (Calls{"render QuestTracker"}));
+  // A covering window hides it; no tracked quest hides it too.
+  windows.open = 13;
+  EXPECT_EQ(Frame(), (Calls{"hide QuestTracker"}));
+  EXPECT_FALSE(GetQuestTrackerState().tabShown);
+  windows.open = 0;
+  EXPECT_EQ(Frame(), (Calls{"open QuestTracker QuestTrackerData", "show QuestTracker", "render QuestTracker"}));
+  quests.quests.clear();
+  quests.worlds.clear();
+  EXPECT_EQ(Frame(), (Calls{"hide QuestTracker"}));
+  EXPECT_EQ(Frame(), (Calls{})) << "nothing to hide twice";
+}
+
+TEST_F(QuestTrackerDocumentTest, WithThePanelOffOrADocumentThatFailedTheClassicTrackerDraws) {
+  host.enabledPanel = "SkillPanel";
+  EXPECT_EQ(Frame(), (Calls{"hide QuestTracker"}));
+  draw.calls.clear();
+  EXPECT_EQ(Frame(), (Calls{}));
+  EXPECT_FLOAT_EQ(QuestTrackerX(), client::GetScreenWidth() - 204) << "no room kept for a tab";
+  EXPECT_FALSE(draw.calls.empty()) << "the classic rows drew";
+  host.enabledPanel = "QuestTracker";
+  host.opens = false;
+  host.visible.clear();
+  EXPECT_EQ(Frame(), (Calls{"open QuestTracker QuestTrackerData"}));
+  EXPECT_TRUE(GetQuestTrackerState().docFailed);
+  EXPECT_FALSE(GetQuestTrackerState().tabShown);
+  host.opens = true;
+  draw.calls.clear();
+  EXPECT_EQ(Frame(), (Calls{})) << "a failed document is not tried again in the run";
+  EXPECT_FALSE(draw.calls.empty());
+}
+
 constexpr int kWidth = 640, kHeight = 480;
 
 class QuestTrackerPixelsTest : public hudtest::HudSizedFixture {
@@ -284,44 +458,20 @@ class QuestTrackerPixelsTest : public hudtest::HudSizedFixture {
 };
 
 TEST_F(QuestTrackerPixelsTest, TheCategoryBarsAndTheSealDrawAtTheRightEdge) {
-  namespace gfx = client::graphics;
   test::GLTestContext ctx(kWidth, kHeight);
   if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
-  SetKitDrawLayer(nullptr);
-  gfx::SetGraphicsBackendServices(&gfx::backends::opengl::GetOpenGLBackendServices());
+  UseGlBackend();
   ASSERT_TRUE(kittest::LoadTestTexture(kQuestTrackTexture, 64, 128));
-  gfx::GetGLStateCache() = gfx::GLStateCache{};
-  gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
-  gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gfx::BeginOrtho2D();
-  RenderQuestTrackerFrame();
-  gfx::EndOrtho2D();
-  glFinish();
-  std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight * 4);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  kittest::WriteFrameSnapshot(frame, kWidth, kHeight);
+  const std::vector<uint8_t> frame = DrawFrame([] { RenderQuestTrackerFrame(); });
 
   const int x = static_cast<int>(QuestTrackerX()), top = static_cast<int>(QuestTrackerTop());
   EXPECT_EQ(x, kWidth - 204);
-  const struct {
-    const char* what;
-    int px, py;
-    std::array<int, 3> rgb;
-    int tolerance;
-  } kProbes[] = {
-      {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},
-      {"the second quest's category bar", x + 1, top + 16 + 16 + 14 + 3 + 6, {80, 160, 255}, 8},
-      {"the ready seal's outline", x + 152, top + 16 + 16 + 14 + 3 + 6, {115, 230, 102}, 12},
-      {"left of the tracker", x - 10, top + 20, {0, 0, 0}, 2},
-  };
-  for (const auto& p : kProbes) {
-    const std::array<int, 3> got = PixelAt(frame, p.px, p.py);
-    for (int c = 0; c < 3; ++c)
-      EXPECT_NEAR(got[static_cast<size_t>(c)], p.rgb[static_cast<size_t>(c)], p.tolerance)
-          << p.what << " channel " << c;
-  }
+  ExpectProbes(frame, {
+                          {"the first quest's category bar", x + 1, top + 16 + 6, {240, 200, 40}, 8},
+                          {"the second quest's category bar", x + 1, top + 16 + 16 + 14 + 3 + 6, {80, 160, 255}, 8},
+                          {"the ready seal's outline", x + 152, top + 16 + 16 + 14 + 3 + 6, {115, 230, 102}, 12},
+                          {"left of the tracker", x - 10, top + 20, {0, 0, 0}, 2},
+                      });
 }
 
 }  // namespace hud_quest_tracker_test

@@ -4,13 +4,26 @@
 // list's slots and previous skill.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <tuple>
 
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
+#include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
+#include "tests/graphics/GLTestContext.h"
 #include "tests/ui/HudTestSupport.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/ui/RecordingHudDocumentHost.h"
 #include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/SkillList.h"
+#include "ui/hud/MainMenu.h"
+#include "ui/kit/DeferredDraws.h"
 #include "ui/kit/KeyStates.h"
+#include "ui/kit/KitNeighbours.h"
+#include "ui/kit/WindowFrame.h"
 
 namespace qx::ui::hud {
 namespace skill_icon_test {
@@ -462,15 +475,133 @@ TEST_F(SkillPanelTest, ADragPastFourUnitsPutsTheSkillOnAKeyAndAShorterOneChooses
 TEST_F(SkillPanelTest, TheOpenPanelDrawsItsSkillsInItsCellsAndTheKeysOfItsHotKeyRow) {
   list.SetHotKey(2, 1);
   list.Render();
-  std::vector<std::pair<float, float>> icons;
-  for (const kittest::DrawCall& call : Bitmaps()) icons.emplace_back(call.x, call.y);
+  std::vector<std::pair<float, float>> icons, shortcuts;
+  for (const kittest::DrawCall& call : Bitmaps()) {
+    if (call.texture == kMainMenuTexture && call.y == py + 244)
+      shortcuts.emplace_back(call.x, call.y);
+    else if (call.texture != kWindowFramePanelTexture && call.texture != kWindowFrameMenuTexture)
+      icons.emplace_back(call.x, call.y);
+  }
   const std::vector<std::pair<float, float>> expected{
       {px + 13 + 2, py + 64 + 1}, {px + 41 + 2, py + 64 + 1}, {px + 25 + 30, py + 197}};  // cells 0, 1; key 2
   EXPECT_EQ(icons, expected);
+  EXPECT_EQ(shortcuts, (std::vector<std::pair<float, float>>{{px + 156, py + 244}}))
+      << "without the master tree feature only the soul point button";
   draw.calls.clear();
   list.SetListOpen(false);
   list.Render();
   EXPECT_TRUE(Bitmaps().empty()) << "a shut panel draws nothing";
+}
+
+// The texts of the drawn panel: (text, x, y, colour).
+std::vector<std::tuple<std::string, int, int, uint32_t>> PanelTexts(const kittest::FixedAdvanceText& text) {
+  std::vector<std::tuple<std::string, int, int, uint32_t>> texts;
+  for (const kittest::TextCall& c : text.calls) texts.emplace_back(c.text, c.x, c.y, c.textColor);
+  return texts;
+}
+
+TEST_F(SkillPanelTest, ThePanelWritesItsHintTabsPageAndKeyNumbersInTheirStateColours) {
+  const uint32_t active = HudColor(255, 210, 120, 255), dim = HudColor(150, 150, 160, 255);
+  const uint32_t gold = HudColor(230, 180, 90, 255), grey = HudColor(90, 90, 90, 255);
+  const int x = static_cast<int>(px), y = static_cast<int>(py);
+  const struct {
+    const char* name;
+    int tab, keyRow;
+    std::vector<std::tuple<std::string, int, int, uint32_t>> expected;  // after the hint
+    const char* keys;  // the numbers under the five hot-key cells
+  } kCases[] = {
+      {"the skills' tab, first key row",
+       0,
+       0,
+       {{"NORMAL", x + 14, y + 45, active},
+        {"SPECIAL", x + 101, y + 45, dim},
+        {"1 / 1", x + 75, y + 167, HudColor(180, 180, 190, 255)},
+        {"<", x + 59, y + 167, grey},
+        {">", x + 119, y + 167, grey},
+        {"<", x + 11, y + 204, grey},
+        {">", x + 167, y + 204, gold}},
+       "12345"},
+      {"the pet tab without a dark spirit, second key row",
+       1,
+       1,
+       {{"NORMAL", x + 14, y + 45, dim},
+        {"SPECIAL", x + 101, y + 45, active},
+        {"Sem pet com comandos", x + 8, y + 104, dim},
+        {"1 / 1", x + 75, y + 167, HudColor(180, 180, 190, 255)},
+        {"<", x + 59, y + 167, grey},
+        {">", x + 119, y + 167, grey},
+        {"<", x + 11, y + 204, gold},
+        {">", x + 167, y + 204, grey}},
+       "67890"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    list.SetPanelTab(c.tab);
+    list.SetPanelKeyRow(c.keyRow);
+    text.calls.clear();
+    MoveMouse(5, 5);
+    list.RenderPanel();
+    auto texts = PanelTexts(text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::get<0>(texts[0]), "SKILL") << "the frame's title";
+    EXPECT_EQ(texts[1], std::make_tuple(std::string("Arraste e solte skills nos slots"), x + 8, y + 25,
+                                        HudColor(215, 215, 225, 255)));
+    texts.erase(texts.begin(), texts.begin() + 2);
+    auto expected = c.expected;
+    for (int j = 0; j < 5; ++j)
+      expected.emplace_back(std::string(1, c.keys[j]), x + 23 + 30 * j, y + 229, HudColor(170, 170, 180, 255));
+    EXPECT_EQ(texts, expected);
+  }
+  // An empty skills' tab.
+  for (int p = 0; p < 150; ++p) attr.skills[p] = 0;
+  list.SetPanelTab(0);
+  text.calls.clear();
+  list.RenderPanel();
+  EXPECT_EQ(std::get<0>(PanelTexts(text)[4]), "Nenhuma skill");
+}
+
+TEST_F(SkillPanelTest, TheCellFramesTakeTheirStateColoursAndTheHoveredButtonsTheirTooltips) {
+  std::vector<std::string> tooltips;
+  GetKitNeighbourHooks().boxedText = [&tooltips](int, int, const char* t) { tooltips.push_back(t); };
+  // The frame colour of the 26 x 32 rectangle drawn at (x - 1, y - 1).
+  const auto frameColour = [this](float x, float y) {
+    std::array<float, 3> colour{-1, -1, -1};
+    float r = 0, g = 0, b = 0;
+    for (const kittest::DrawCall& call : draw.calls) {
+      if (call.kind == "setcolor") r = call.r, g = call.g, b = call.b;
+      if (call.kind == "rect" && call.x == x - 1 && call.y == y - 1 && call.w == 26) colour = {r, g, b};
+    }
+    return colour;
+  };
+  const std::array<float, 3> current{0.95f, 0.72f, 0.25f}, hot{0.55f, 0.75f, 1}, plain{0.3f, 0.38f, 0.5f};
+  list.SetHotKey(1, 1);
+  const struct {
+    const char* name;
+    float mouseX, mouseY;
+    std::array<float, 3> cell0, cell1, cell2, key0;
+    std::vector<std::string> tooltips;
+  } kCases[] = {
+      {"nothing hovered", 5, 5, current, plain, plain, plain, {}},
+      {"the second cell", px + 41 + 5, py + 64 + 5, current, hot, plain, plain, {}},
+      {"an empty cell", px + 69 + 5, py + 64 + 5, current, plain, hot, plain, {}},
+      {"a filled key cell", px + 23 + 5, py + 196 + 5, current, plain, plain, hot,
+       {"Clique direito: limpar o atalho"}},
+      {"the soul point button", px + 156 + 5, py + 244 + 5, current, plain, plain, plain, {"Soul Points (S)"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    draw.calls.clear();
+    tooltips.clear();
+    ClearDeferredDraws();
+    MoveMouse(c.mouseX, c.mouseY);
+    list.RenderPanel();
+    RunDeferredDraws();
+    EXPECT_EQ(frameColour(px + 13, py + 64), c.cell0);
+    EXPECT_EQ(frameColour(px + 41, py + 64), c.cell1);
+    EXPECT_EQ(frameColour(px + 69, py + 64), c.cell2);
+    EXPECT_EQ(frameColour(px + 23, py + 196), c.key0);
+    EXPECT_EQ(tooltips, c.tooltips);
+  }
 }
 
 TEST_F(SkillPanelTest, APageHoldsEighteenCellsAndThePageIsClampedToTheList) {
@@ -643,6 +774,57 @@ TEST_F(SkillPanelTest, TheCloseBoxTabsArrowsAndHotKeyCellsTakeTheirClicks) {
   EXPECT_TRUE(Frame(5, 5, false));
   EXPECT_FALSE(click(px + 173 + 5, py + 3 + 5));
   EXPECT_FALSE(list.IsListOpen());
+}
+
+constexpr int kPixelsWidth = 640, kPixelsHeight = 480;
+
+// The framed panel drawn on a real GL context, its frame and sheets solid pictures.
+class SkillPanelPixelsTest : public hudtest::HudSizedFixture {
+ protected:
+  SkillPanelPixelsTest() : HudSizedFixture(kPixelsWidth, kPixelsHeight) {
+    look = 6;
+    RefreshHudMetrics();
+    attr.skill_number = 3;
+    attr.energy = attr.strength = attr.dexterity = 1000;
+    attr.skills[0] = 19, attr.skills[1] = 20, attr.skills[2] = 21;
+    for (int key = 0; key < 10; ++key) list.SetHotKey(key, -1);
+    list.SetHotKey(2, 1);
+    hero->CurrentSkillSlot = 0;
+    list.SetListOpen(true);
+    CNewUISkillList::PanelOrigin(px, py);
+  }
+  ~SkillPanelPixelsTest() override {
+    for (int32_t t : {kSkillSheet, kNonSkillSheet, kWindowFramePanelTexture, kWindowFrameMenuTexture})
+      assets::CGlobalBitmap::GetInstance().UnloadImage(t, true);
+  }
+  CNewUISkillList list;
+  float px = 0, py = 0;
+};
+
+TEST_F(SkillPanelPixelsTest, TheFramedPanelDrawsItsCellsInTheirStateColoursAndItsIcons) {
+  test::GLTestContext ctx(kPixelsWidth, kPixelsHeight);
+  if (!ctx.Ready()) GTEST_SKIP() << "no OpenGL display available";
+  UseGlBackend();
+  ASSERT_TRUE(kittest::LoadTestTexture(kSkillSheet, 256, 256, {200, 60, 60, 255}));
+  ASSERT_TRUE(kittest::LoadTestTexture(kNonSkillSheet, 256, 256, {90, 40, 40, 255}));
+  ASSERT_TRUE(kittest::LoadTestTexture(kWindowFramePanelTexture, 512, 512, {40, 60, 90, 255}));
+  ASSERT_TRUE(kittest::LoadTestTexture(kWindowFrameMenuTexture, 1024, 1024, {60, 200, 90, 255}));
+  MoveMouse(px + 41 + 5, py + 64 + 5);  // over the second cell
+  const std::vector<uint8_t> frame = DrawFrame([this] { list.RenderPanel(); });
+
+  const int x = static_cast<int>(px), y = static_cast<int>(py);
+  ExpectProbes(frame, {
+                          {"the current skill's gold frame", x + 12, y + 78, {242, 184, 64}, 10},
+                          {"the hovered cell's blue frame", x + 40, y + 78, {140, 191, 255}, 10},
+                          {"a free cell's plain frame", x + 68, y + 78, {77, 97, 128}, 10},
+                          {"inside a free cell", x + 105, y + 78, {5, 8, 13}, 6},
+                          {"the first skill's icon", x + 25, y + 78, {200, 60, 60}, 12},
+                          {"the second skill's icon", x + 53, y + 78, {200, 60, 60}, 12},
+                          {"the hot-key row's icon of key 2", x + 65, y + 210, {200, 60, 60}, 12},
+                          {"the tab underline", x + 50, static_cast<int>(py + 56.75f), {242, 178, 51}, 40},
+                          {"the soul point button", x + 166, y + 254, {51, 170, 77}, 24},
+                          {"outside the panel", x - 10, y + 100, {0, 0, 0}, 2},
+                      });
 }
 
 }  // namespace skill_icon_test

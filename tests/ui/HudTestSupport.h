@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,8 +17,13 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/InventoryItem.h"
+#include "graphics/GL.h"
+#include "graphics/GLStateCache.h"
 #include "graphics/GraphicsBackendServices.h"
+#include "graphics/OpenGLBackendServices.h"
+#include "graphics/RenderPasses.h"
 #include "net/requests/InventoryWindows.h"
+#include "tests/ui/KitSnapshot.h"
 #include "tests/ui/KitTestSupport.h"
 #include "ui/hud/HudFont.h"
 #include "ui/hud/HudMetrics.h"
@@ -143,6 +149,42 @@ class HudSizedFixture : public HudFixture {
     const size_t i = (static_cast<size_t>(height_ - 1 - yFromTop) * static_cast<size_t>(width_) +
                       static_cast<size_t>(x)) * 4;
     return {frame[i], frame[i + 1], frame[i + 2]};
+  }
+  // The real draw layer on the GL backend; the caller holds a ready GL context.
+  static void UseGlBackend() {
+    SetKitDrawLayer(nullptr);
+    client::graphics::SetGraphicsBackendServices(
+        &client::graphics::backends::opengl::GetOpenGLBackendServices());
+  }
+  // A black frame with the drawing in 2D, read back (and written to
+  // QX_UI_SNAPSHOT for a person to look at).
+  std::vector<uint8_t> DrawFrame(const std::function<void()>& drawing) const {
+    namespace gfx = client::graphics;
+    gfx::GetGLStateCache() = gfx::GLStateCache{};
+    gfx::GetGLStateCache().blendMode = gfx::kBlendModeUnknown;
+    gfx::GetGLStateCache().lastBoundTexture = gfx::kTextureRebindMarker;
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gfx::BeginOrtho2D();
+    drawing();
+    gfx::EndOrtho2D();
+    glFinish();
+    std::vector<uint8_t> frame(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    kittest::WriteFrameSnapshot(frame, width_, height_);
+    return frame;
+  }
+  struct PixelProbe {
+    const char* what;
+    int x, yFromTop;
+    std::array<int, 3> rgb;
+    int tolerance;
+  };
+  void ExpectProbes(const std::vector<uint8_t>& frame, const std::vector<PixelProbe>& probes) const {
+    for (const PixelProbe& p : probes) {
+      const std::array<int, 3> got = PixelAt(frame, p.x, p.yFromTop);
+      for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[c], p.rgb[c], p.tolerance) << p.what << " channel " << c;
+    }
   }
 
  private:

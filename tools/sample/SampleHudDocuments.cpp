@@ -1,5 +1,6 @@
 #include "tools/sample/SampleHudDocuments.h"
 
+#include <utility>
 #include <vector>
 
 #include "tests/support/GameFolderWriter.h"
@@ -51,9 +52,126 @@ div { display: block; }
 )rml";
 }
 
+std::string SampleQuestTrackerDocumentText() {
+  return R"rml(<rml>
+<head>
+<title>QuestTracker</title>
+<style>
+body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; font-size: 12px; color: #e1e1e6;
+  pointer-events: none; }
+div { display: block; }
+#qt_panel { position: absolute; left: 0px; top: 30px; width: 200px; }
+.row { position: absolute; left: 0px; width: 100%; white-space: nowrap; overflow: hidden; }
+.qh { background-color: #0000008c; }
+.q { background-color: #000000b8; }
+.q.hot { background-color: #000000d9; }
+.o { left: 4%; width: 96%; background-color: #212126e6; color: #5ac882; }
+.o.done { color: #78eb6e; }
+.r { color: #78eb6e; font-weight: bold; }
+.e { color: #aaaaaf; }
+.check { position: absolute; left: 1.5%; top: 2px; width: 9px; height: 9px; box-sizing: border-box;
+  border: 1px #598cff; background-color: #0d1729f2; }
+.check.hot { border: 1px #8cbfff; }
+.tick { position: absolute; left: 1px; top: 1px; width: 5px; height: 5px; background-color: #78eb6e; }
+.head { position: absolute; left: 8%; width: 83%; }
+.tog { position: absolute; right: 0px; width: 7%; text-align: center; font-weight: bold; color: #c8d2e6; }
+.bar { position: absolute; left: 0px; top: 1px; width: 2px; height: 11px; }
+.title { position: absolute; left: 3%; width: 72%; font-weight: bold; }
+.seal { position: absolute; right: 1%; top: 1px; width: 23%; height: 11px; box-sizing: border-box;
+  border: 1px #73e566; color: #73e666; text-align: center; font-size: 9px; }
+.text { position: absolute; left: 3%; width: 62%; }
+.progress { position: absolute; right: 3%; width: 32%; text-align: right; color: #e1e1e1; }
+.o.done .progress { color: #78eb6e; }
+.ready { position: absolute; left: 3%; }
+#qt_tab { position: absolute; left: 0px; top: 30px; width: 12px; height: 14px; box-sizing: border-box;
+  border: 1px #c8a24a; background-color: #161e2ef2; color: #f0c860; text-align: center; font-weight: bold; }
+#qt_tab.hot { background-color: #34466a; }
+#qt_tab.shut { color: #ffd278; }
+</style>
+</head>
+<body data-model="QuestTrackerData">
+<div id="qt_panel">
+  <div class="row" data-for="row : Rows" data-style-top="row.Top" data-style-height="row.H"
+       data-class-qh="row.T == 'qh'" data-class-q="row.T == 'q'" data-class-o="row.T == 'o'"
+       data-class-r="row.T == 'r'" data-class-e="row.T == 'e'" data-class-hot="row.Hot" data-class-done="row.Done">
+    <div data-if="row.T == 'qh'">
+      <div class="check" data-class-hot="row.Hot"><div class="tick" data-if="row.On"></div></div>
+      <div class="head">{{row.A}}</div>
+      <div class="tog">{{row.Tog}}</div>
+    </div>
+    <div data-if="row.T == 'q'">
+      <div class="bar" data-style-background-color="row.Col"></div>
+      <div class="title" data-style-color="row.Col">{{row.A}}</div>
+      <div class="seal" data-if="row.Done">{{row.Seal}}</div>
+    </div>
+    <div data-if="row.T == 'o'">
+      <div class="text">{{row.A}}</div>
+      <div class="progress">{{row.B}}</div>
+    </div>
+    <div class="ready" data-if="row.T == 'r' || row.T == 'e'">{{row.A}}</div>
+  </div>
+</div>
+<div id="qt_tab" data-class-hot="TabHot" data-class-shut="Shut">{{Tab}}</div>
+</body>
+</rml>
+)rml";
+}
+
+std::string SampleSkillPanelDocumentText() {
+  return R"rml(<rml>
+<head>
+<title>SkillPanel</title>
+<style>
+body { display: block; width: 100%; height: 100%; margin: 0; font-family: sans; color: #e8e0c8; pointer-events: none; }
+div { display: block; }
+#sp_panel { position: absolute; left: 50%; top: 40%; box-sizing: border-box; width: 684dp; height: 340dp;
+  margin-left: -342dp; margin-top: -170dp; background-color: #0d1220f2; border: 2dp #c8a24a; border-radius: 8dp;
+  pointer-events: auto; }
+#sp_title { position: absolute; left: 0dp; top: 6dp; width: 100%; text-align: center; font-size: 17dp; color: #f0c860; }
+#skill_panel_close { position: absolute; right: 8dp; top: 6dp; width: 20dp; height: 20dp; text-align: center;
+  font-size: 14dp; color: #0b1424; background-color: #f0c860; border-radius: 4dp; }
+#skill_panel_close:hover { background-color: #ffe080; }
+#sp_grid { position: absolute; left: 0dp; top: 34dp; width: 680dp; height: 270dp; }
+.sp-cell { position: absolute; box-sizing: border-box; width: 60dp; height: 60dp; background-color: #05080d;
+  border: 1dp #4d6180; border-radius: 4dp; }
+.sp-cell:hover { border: 1dp #8cbfff; }
+.sp-cell.selected { border: 2dp #f2b840; }
+.sp-cell.unusable .sp-icon { opacity: 0.45; }
+.sp-cell.locked { background-color: #141414; }
+.sp-cell.locked .sp-icon { opacity: 0.3; }
+.sp-icon { position: absolute; left: 8dp; top: 4dp; width: 42dp; height: 50dp; }
+.sp-key { position: absolute; right: 3dp; bottom: 2dp; font-size: 11dp; color: #ffd278; }
+#sp_hint { position: absolute; left: 0dp; top: 310dp; width: 100%; text-align: center; font-size: 12dp;
+  color: #a0a0b4; }
+</style>
+</head>
+<body data-model="SkillPanelData">
+<div id="sp_panel">
+  <div id="sp_title">{{Title}}</div>
+  <div id="skill_panel_close" skill="close">x</div>
+  <div id="sp_grid">
+    <div class="sp-cell" data-for="s : SkillList" data-style-left="s.Left + 'dp'" data-style-top="s.Top + 'dp'"
+         data-attr-skill="s.Index" data-class-selected="s.Selected == 1" data-class-locked="s.Locked == 1"
+         data-class-unusable="s.State == 0">
+      <skill-icon class="sp-icon" data-attr-src="s.Src"></skill-icon>
+      <div class="sp-key" data-if="s.HasKey == 1">{{s.Number}}</div>
+    </div>
+  </div>
+  <div id="sp_hint">{{Hint}}</div>
+</div>
+</body>
+</rml>
+)rml";
+}
+
 void WriteSampleHudDocuments(const std::filesystem::path& root) {
-  const std::string text = SampleSolsticeMenuDocumentText();
-  test::WriteFileUnder(root, "Data/UI/SolsticeMenu.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  const std::pair<const char*, std::string> documents[] = {
+      {"Data/UI/SolsticeMenu.rml", SampleSolsticeMenuDocumentText()},
+      {"Data/UI/QuestTracker.rml", SampleQuestTrackerDocumentText()},
+      {"Data/UI/SkillPanel.rml", SampleSkillPanelDocumentText()},
+  };
+  for (const auto& [path, text] : documents)
+    test::WriteFileUnder(root, path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace qx::sample

@@ -1,7 +1,12 @@
 // The sample folder's HUD documents: Data/UI/SolsticeMenu.rml, the main
 // menu (F10) bound to "solstice_menu": a centred panel with its title, one
 // tile per entry (icon box, label, key and a badge dot) that raises
-// "Select" with the entry's index, and the close control that raises "Dismiss".
+// "Select" with the entry's index, and the close control that raises
+// "Dismiss"; Data/UI/QuestTracker.rml over "QuestTrackerData": the rows
+// placed by their Top and H inside "qt_panel" and the shut tab "qt_tab";
+// Data/UI/SkillPanel.rml over "SkillPanelData": a cell per entry at its
+// Left and Top carrying its Index in the attribute "skill", with its icon
+// and hot-key number, and the close control "skill_panel_close".
 #pragma once
 
 #include <filesystem>
@@ -12,8 +17,12 @@ namespace qx::sample {
 // The menu panel's ground, which a person (or the end-to-end road) sees in
 // the middle of the window while it is open.
 inline constexpr int kSolsticeMenuRgb[3] = {26, 36, 55};
+// The skill panel's ground (#0d1220) around its cells, above the HUD.
+inline constexpr int kSkillPanelRgb[3] = {13, 18, 32};
 
 std::string SampleSolsticeMenuDocumentText();
+std::string SampleQuestTrackerDocumentText();
+std::string SampleSkillPanelDocumentText();
 void WriteSampleHudDocuments(const std::filesystem::path& root);
 
 }  // namespace qx::sample

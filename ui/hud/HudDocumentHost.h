@@ -1,7 +1,8 @@
-// What the HUD's HTML documents (the main menu, the skill panel, the experience panel) ask
-// of the HTML host, which lives above this floor; the host registers itself
-// at start-up. Without it every call answers as a host that did not start,
-// so each panel keeps its classic drawing.
+// What the HUD's HTML documents (the main menu, the quest tracker, the
+// skill panel, the experience panel) ask of the HTML host, which lives
+// above this floor; the host registers itself at start-up. Without it
+// every call answers as a host that did not start, so each panel keeps its
+// classic drawing.
 #pragma once
 
 #include <jsoncpp/json/json.h>

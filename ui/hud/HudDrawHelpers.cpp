@@ -11,6 +11,12 @@ void FillHudRect(float x, float y, float w, float h, float r, float g, float b, 
   draw.ColorRect(x, y, w, h, 0.0f, 2, true);
 }
 
+void RenderInsetBox(float x, float y, float w, float h, float alpha) {
+  FillHudRect(x, y, w, h, 0.04f, 0.05f, 0.08f, alpha);
+  FillHudRect(x, y, w, 1, 0.64f, 0.52f, 0.3f, 0.62f);
+  FillHudRect(x, y + h - 1, w, 1, 0.64f, 0.52f, 0.3f, 0.62f);
+}
+
 void DrawHudText(int font, uint32_t color, float x, float y, float w, float h, const std::string& text, int alignment) {
   IKitTextRenderer& t = KitText();
   t.SetFont(font);

@@ -8,11 +8,15 @@
 #include "app/ConfigCache.h"
 #include "app/InputState.h"
 #include "app/Preferences.h"
+#include "app/UiFonts.h"
 #include "assets/BitmapLoading.h"
 #include "assets/GlobalBitmap.h"
 #include "audio/AudioService.h"
+#include "platform/ClientLog.h"
+#include "ui/CommonMessageBox.h"
 #include "ui/character/AdvancedStats.h"
 #include "ui/hud/HotKeyNeighbours.h"
+#include "ui/hud/HudDocumentHost.h"
 #include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainFrameWindow.h"
@@ -232,16 +236,156 @@ float BuildQuestTrackerRows(float x, float top, std::vector<QuestTrackerRow>& ro
   return y + 2;
 }
 
-// The HTML document of the tracker waits for its host; the classic drawing serves.
-bool UpdateQuestTrackerDocument(float, float) {
-  GetQuestTrackerState().rightMargin = 0;
-  return false;
+namespace {
+
+constexpr const char* kTrackerDocument = "QuestTracker";
+constexpr const char* kTrackerModel = "QuestTrackerData";
+constexpr float kTabWidth = 12, kTabHeight = 14;
+
+std::string Px(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1fpx", static_cast<double>(value));
+  return text;
+}
+
+std::string WholePx(int value) { return std::to_string(value) + "px"; }
+
+float ScaleY() { return KitScaleY() > 0 ? KitScaleY() : 1.0f; }
+
+// The model of the rows and tab, and its signature: every field of every row.
+Json::Value BuildTrackerModel(const std::vector<QuestTrackerRow>& rows, float top, bool shut, bool tabHot,
+                              std::string& signature) {
+  Json::Value model(Json::objectValue);
+  model["Shut"] = shut;
+  model["Tab"] = shut ? "<" : ">";
+  model["TabHot"] = tabHot;
+  Json::Value list(Json::arrayValue);
+  signature = std::string(shut ? "1" : "0") + (tabHot ? "1" : "0");
+  const float sy = ScaleY();
+  for (const QuestTrackerRow& row : rows) {
+    Json::Value r(Json::objectValue);
+    r["T"] = row.kind;
+    r["Top"] = Px((row.y - top) * sy);
+    r["H"] = Px(row.height * sy);
+    r["A"] = EnsureUtf8(row.a);
+    r["B"] = EnsureUtf8(row.b);
+    r["Col"] = row.col;
+    r["Seal"] = EnsureUtf8(row.seal);
+    r["Tog"] = row.tog;
+    r["Pct"] = row.pct;
+    r["Hot"] = row.hot;
+    r["Done"] = row.done;
+    r["On"] = row.on;
+    list.append(r);
+    for (const char* key : {"T", "Top", "H", "A", "B", "Col", "Seal", "Tog", "Pct"})
+      signature += "|" + r[key].asString();
+    signature += std::string("|") + (row.hot ? "1" : "0") + (row.done ? "1" : "0") + (row.on ? "1" : "0");
+  }
+  model["Rows"] = list;
+  return model;
+}
+
+// The panel's and the tab's place and size, and the body's font size, set
+// only when one of them changed since the last time.
+void ApplyTrackerLayout(IHudDocumentHost& host, float x, float top) {
+  QuestTrackerState& s = GetQuestTrackerState();
+  const float sx = ScaleX(), sy = ScaleY();
+  const int fontPx = client::UiBaseFontPx > 0 ? client::UiBaseFontPx : std::max(9, static_cast<int>(sy * 12 + 0.5f));
+  const int values[] = {static_cast<int>(x * sx),         static_cast<int>(top * sy),
+                        static_cast<int>(kQuestTrackerWidth * sx + 0.5f), static_cast<int>(s.tabX * sx),
+                        static_cast<int>(s.tabY * sy),    static_cast<int>(kTabWidth * sx + 0.5f),
+                        static_cast<int>(kTabHeight * sy + 0.5f), fontPx};
+  std::string layout;
+  for (int v : values) layout += (layout.empty() ? "" : "|") + std::to_string(v);
+  if (layout == s.lastLayout) return;
+  s.lastLayout = layout;
+  host.SetElementProperty(kTrackerDocument, "qt_panel", "left", WholePx(values[0]));
+  host.SetElementProperty(kTrackerDocument, "qt_panel", "top", WholePx(values[1]));
+  host.SetElementProperty(kTrackerDocument, "qt_panel", "width", WholePx(values[2]));
+  host.SetElementProperty(kTrackerDocument, "qt_tab", "left", WholePx(values[3]));
+  host.SetElementProperty(kTrackerDocument, "qt_tab", "top", WholePx(values[4]));
+  host.SetElementProperty(kTrackerDocument, "qt_tab", "width", WholePx(values[5]));
+  host.SetElementProperty(kTrackerDocument, "qt_tab", "height", WholePx(values[6]));
+  host.SetElementProperty(kTrackerDocument, "qt_tab", "line-height", WholePx(values[6] - 2));
+  host.SetElementProperty(kTrackerDocument, "body", "font-size", WholePx(fontPx));
+}
+
+}  // namespace
+
+bool UpdateQuestTrackerDocument(float x, float top) {
+  QuestTrackerState& s = GetQuestTrackerState();
+  IHudDocumentHost& host = HudDocumentHost();
+  if (s.docFailed || !host.IsPanelEnabled(kTrackerDocument)) {
+    // A document shown before the switch went off would cover the classic drawing.
+    HideQuestTrackerDocument();
+    s.rightMargin = 0;
+    return false;
+  }
+  s.rightMargin = 14;
+  std::vector<QuestTrackerRow> rows;
+  std::string tooltip;
+  BuildQuestTrackerRows(x, top, rows, tooltip);
+  if (rows.empty()) {
+    HideQuestTrackerDocument();
+    return true;
+  }
+  const bool shut = clientconfig::ReadConfigIntCached(kSection, "QuestTrackShut", 0) != 0;
+  if (shut) {
+    s.headerShown = false;
+    s.rowCount = 0;
+    rows.clear();
+    tooltip.clear();
+  }
+  const float w = client::GetScreenWidth();
+  s.tabShown = true;
+  s.tabX = x + kQuestTrackerWidth + 2;
+  if (s.tabX + kTabWidth > w) s.tabX = shut ? w - 14 : x - 14;
+  s.tabY = top;
+  const bool tabHot = CheckMouseIn(s.tabX, s.tabY, kTabWidth, kTabHeight);
+
+  std::string signature;
+  const Json::Value model = BuildTrackerModel(rows, top, shut, tabHot, signature);
+  if (host.IsDocumentVisible(kTrackerDocument)) {
+    if (!s.docShown || signature != s.lastSignature) host.UpdateModel(kTrackerModel, model);
+  } else {
+    if (!host.OpenDocumentWithModel(kTrackerDocument, kTrackerModel, model, {}, nullptr)) {
+      ClientLogWrite("[HUD] quest tracker document did not open; classic tracker\r\n");
+      s.docFailed = true;
+      s.tabShown = false;
+      s.rightMargin = 0;
+      return false;
+    }
+    host.ShowDocument(kTrackerDocument, true);
+    s.lastLayout.clear();
+  }
+  s.docShown = true;
+  s.lastSignature = signature;
+  s.reloadCount = host.GetUiReloadCount();
+  ApplyTrackerLayout(host, x, top);
+
+  host.RenderContext(kTrackerDocument);
+  IKitDrawLayer& draw = KitDraw();
+  draw.SetColor(1, 1, 1, 1);
+  draw.EnableAlphaTestWhite();
+  if (tooltip.empty() && tabHot)
+    tooltip = shut ? Lang("Mostrar quests e Passe", "Show quests and Pass", "Mostrar misiones y Pase")
+                   : Lang("Ocultar quests e Passe", "Hide quests and Pass", "Ocultar misiones y Pase");
+  if (!tooltip.empty())
+    RenderTooltipBox(static_cast<int>(client::PointerX + 14), static_cast<int>(client::PointerY + 10), tooltip.c_str());
+  return true;
 }
 
 void HideQuestTrackerDocument() {
   QuestTrackerState& s = GetQuestTrackerState();
   s.tabShown = false;
+  if (!s.docShown) return;
+  HudDocumentHost().ShowDocument(kTrackerDocument, false);
   s.docShown = false;
+}
+
+void CloseQuestTrackerOnReload() {
+  const QuestTrackerState& s = GetQuestTrackerState();
+  if (s.docShown && HudDocumentHost().GetUiReloadCount() != s.reloadCount) HideQuestTrackerDocument();
 }
 
 float RenderQuestTracker(float x, float top) {
@@ -299,6 +443,7 @@ float RenderQuestTracker(float x, float top) {
 }
 
 void RenderQuestTrackerFrame() {
+  CloseQuestTrackerOnReload();
   QuestTrackerState& s = GetQuestTrackerState();
   s.headerShown = false;
   s.rowCount = 0;

@@ -79,6 +79,8 @@ struct QuestTrackerState {
   bool docShown = false;
   bool docFailed = false;
   std::string lastSignature, lastLayout;
+  // The host's rebuild count when this code last showed the document.
+  uint32_t reloadCount = 0;
 };
 QuestTrackerState& GetQuestTrackerState();
 // Back to the start of a run (tests).
@@ -102,6 +104,8 @@ bool UpdateQuestTrackerDocument(float x, float top);
 // The classic drawing; the y below the last row.
 float RenderQuestTracker(float x, float top);
 void HideQuestTrackerDocument();
+// Hides the shown document once the HTML UI was rebuilt; the next frame opens it again.
+void CloseQuestTrackerOnReload();
 // The look-6 HUD's step of each frame.
 void RenderQuestTrackerFrame();
 // The main frame's mouse step; true when the tracker took the mouse.

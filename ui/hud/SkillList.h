@@ -103,11 +103,13 @@ class CNewUISkillList : public CNewUIObj {
   void CollectPanelPage(std::vector<PanelCell>& cells, int& pageCount);
   void SetPanelTab(int tab) { panelTab_ = tab; }
   void SetPanelPage(int page) { panelPage_ = page; }
+  void SetPanelKeyRow(int row) { panelKeyRow_ = row; }
   // The look-6 skill panel takes the mouse: drags to the hot-key row, the
   // close box, tabs, page arrows, window buttons, hot-key cells and skill
   // cells. False while it holds the mouse.
   bool UpdatePanelMouse();
-  // Draws the look-6 panel: boxes for its frame, tabs, arrows and cells, and the skill icons.
+  // Draws the look-6 panel: its window frame, inset boxes, cells and hot-key
+  // row in their state colours, the texts, arrows, icons, shortcut buttons and tooltips.
   void RenderPanel();
   // The "SkillPanel" document's events: "skill_panel_close" asks the panel
   // to shut; a click (kind 0) on any other element with a value names the

@@ -1,4 +1,5 @@
-// The skill panel of HUD look 6: its boxes and icons, and the mouse over it
+// The skill panel of HUD look 6: its frame, boxes, texts, state colours,
+// arrows, icons and tooltips, and the mouse over it
 // (dragging a skill onto the panel's hot-key row, the close box, the two
 // tabs, the page and hot-key page arrows, the master tree and soul point
 // buttons, the hot-key cells and the skill cells).
@@ -18,10 +19,16 @@
 #include "platform/ClientLog.h"
 #include "platform/VirtualKeys.h"
 #include "ui/hud/HudDocumentHost.h"
+#include "ui/hud/HudDrawHelpers.h"
 #include "ui/hud/HudMetrics.h"
+#include "ui/hud/MainMenu.h"
 #include "ui/hud/SkillList.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/kit/ImageHelpers.h"
 #include "ui/kit/KeyStates.h"
 #include "ui/kit/KitDrawLayer.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/WindowFrame.h"
 #include "world/CharacterPool.h"
 
 namespace qx::ui::hud {
@@ -206,44 +213,132 @@ void CNewUISkillList::CollectPanelPage(std::vector<PanelCell>& cells, int& pageC
   }
 }
 
+namespace {
+
+struct PanelShortcut {
+  const char* text;
+  int cell;
+  float dx;
+  char key;  // pressed on the next frame when the button is clicked
+};
+
+// The shortcut buttons at the panel's bottom right; the master tree's only
+// with its feature on.
+std::vector<PanelShortcut> PanelShortcuts() {
+  std::vector<PanelShortcut> shortcuts;
+  if (client::GetClientCustomData().Flag26()) shortcuts.push_back({"\u00c1rvore Master (A)", 10, 132, 'A'});
+  shortcuts.push_back({"Soul Points (S)", 3, 156, 'S'});
+  return shortcuts;
+}
+
+// A 26 x 32 frame in the state colour around a dark 24 x 30 cell.
+void RenderPanelCellFrame(float x, float y, bool current, bool hot) {
+  if (current)
+    FillHudRect(x - 1, y - 1, kCellWidth + 2, kCellHeight + 2, 0.95f, 0.72f, 0.25f, 1);
+  else if (hot)
+    FillHudRect(x - 1, y - 1, kCellWidth + 2, kCellHeight + 2, 0.55f, 0.75f, 1, 1);
+  else
+    FillHudRect(x - 1, y - 1, kCellWidth + 2, kCellHeight + 2, 0.3f, 0.38f, 0.5f, 1);
+  FillHudRect(x, y, kCellWidth, kCellHeight, 0.02f, 0.03f, 0.05f, 1);
+}
+
+// "<" or ">" at (x - 2, y): light under the mouse, gold when it can turn, grey when it cannot.
+void RenderPanelArrow(float x, float y, bool left, bool enabled) {
+  uint32_t colour = HudColor(90, 90, 90, 255);
+  if (enabled) colour = CheckMouseIn(x - 2, y - 2, 12, 14) ? HudColor(255, 230, 160, 255) : HudColor(230, 180, 90, 255);
+  DrawHudText(kKitFontBold, colour, x - 2, y, 12, 0, left ? "<" : ">", 3);
+}
+
+}  // namespace
+
 void CNewUISkillList::RenderPanel() {
   float px = 0, py = 0;
   PanelOrigin(px, py);
   IKitDrawLayer& draw = KitDraw();
-  auto box = [&draw](float x, float y, float w, float h, float r, float g, float b, float alpha) {
-    draw.SetColor(r, g, b, alpha);
-    draw.ColorRect(x, y, w, h, 0.0f, 2, true);
-  };
-  box(px, py, kPanelWidth, kPanelHeight, 0.05f, 0.05f, 0.07f, 0.9f);
-  box(px, py, kPanelWidth, 1, 0.6f, 0.55f, 0.4f, 1.0f);
-  box(px, py + kPanelHeight - 1, kPanelWidth, 1, 0.6f, 0.55f, 0.4f, 1.0f);
-  box(px + 173.0f, py + 3.0f, 12, 12, 0.5f, 0.15f, 0.1f, 1.0f);  // the close box
-  for (int t = 0; t < 2; ++t) {
-    const float shade = t == panelTab_ ? 0.45f : 0.2f;
-    box(px + 14.0f + 87.0f * static_cast<float>(t), py + 43.0f, 86, 14, shade, shade, shade * 0.8f, 1.0f);
-  }
+  RenderWindowFrame(px, py, kPanelWidth, kPanelHeight, "SKILL", true);
+  draw.EnableAlphaTest(true);
+  RenderInsetBox(px + 8, py + 22, 174, 16, 0.45f);
+  RenderInsetBox(px + 8, py + 42, 174, 141, 0.35f);
+  RenderInsetBox(px + 8, py + 188, 174, 56, 0.35f);
+
   std::vector<PanelCell> cells;
   int pages = 1;
   CollectPanelPage(cells, pages);
   const int current = world::Hero != nullptr ? world::Hero->CurrentSkillSlot : -1;
-  for (const PanelCell& cell : cells) {
-    if (cell.slot == current) box(cell.x - 1, cell.y - 1, kCellWidth + 2, kCellHeight + 2, 0.9f, 0.75f, 0.3f, 1.0f);
-    box(cell.x, cell.y, kCellWidth, kCellHeight, 0.15f, 0.15f, 0.18f, 1.0f);
+  for (int k = 0; k < kCellsPerPage; ++k) {
+    const float x = px + 13.0f + 28.0f * static_cast<float>(k % kColumns);
+    const float y = py + 64.0f + 34.0f * static_cast<float>(k / kColumns);
+    const bool filled = static_cast<size_t>(k) < cells.size();
+    RenderPanelCellFrame(x, y, filled && cells[static_cast<size_t>(k)].slot == current,
+                         CheckMouseIn(x, y, kCellWidth, kCellHeight));
   }
-  if (panelPage_ > 0) box(px + 61.0f, py + 167.0f, 8, 10, 0.6f, 0.6f, 0.6f, 1.0f);
-  if (panelPage_ < pages - 1) box(px + 121.0f, py + 167.0f, 8, 10, 0.6f, 0.6f, 0.6f, 1.0f);
-  box(px + 13.0f, py + 204.0f, 8, 10, panelKeyRow_ == 0 ? 0.9f : 0.4f, 0.6f, 0.4f, 1.0f);
-  box(px + 169.0f, py + 204.0f, 8, 10, panelKeyRow_ == 1 ? 0.9f : 0.4f, 0.6f, 0.4f, 1.0f);
-  for (int c = 0; c < 5; ++c)
-    box(px + 23.0f + 30.0f * static_cast<float>(c), py + 196.0f, kCellWidth, kCellHeight, 0.12f, 0.12f, 0.2f, 1.0f);
+  for (int j = 0; j < 5; ++j) {
+    const float x = px + 23.0f + 30.0f * static_cast<float>(j), y = py + 196.0f;
+    const bool hot = CheckMouseIn(x, y, kCellWidth, kCellHeight);
+    RenderPanelCellFrame(x, y, dragging_ && hot, hot);
+  }
+  FillHudRect(px + 34.0f + 87.0f * static_cast<float>(panelTab_), py + 56, 47, 1.5f, 0.95f, 0.7f, 0.2f, 1);
+
+  draw.EnableAlphaTestWhite();
+  for (const PanelCell& cell : cells) {
+    draw.SetColor(1, 1, 1, dragging_ && cell.slot == draggedSkill_ ? 0.35f : 1.0f);
+    RenderSkillIcon(cell.slot, cell.x + 2, cell.y + 1, 20, 28, false);
+  }
+  const assets::CharacterAttribute* a = assets::CharacterAttr;
+  int hotCellSlot = -1;
+  float hotCellX = 0;
+  for (int j = 0; j < 5; ++j) {
+    const float x = px + 23.0f + 30.0f * static_cast<float>(j);
+    const int slot = hotKeys_[PanelHotKey(j, panelKeyRow_)];
+    if (CheckMouseIn(x, py + 196.0f, kCellWidth, kCellHeight)) hotCellSlot = slot, hotCellX = x;
+    if (slot < 0 || slot >= assets::kHeroSkillSlots || a == nullptr || a->skills[slot] == 0) continue;
+    draw.SetColor(1, 1, 1, 1);
+    RenderSkillIcon(slot, px + 25.0f + 30.0f * static_cast<float>(j), py + 197.0f, 20, 28, false);
+  }
+
+  const char* shortcutTip = nullptr;
+  float tipX = 0, tipY = 0;
+  draw.EnableAlphaTest(true);
+  for (const PanelShortcut& shortcut : PanelShortcuts()) {
+    const float x = px + shortcut.dx, y = py + 244.0f;
+    const bool hot = CheckMouseIn(x, y, 20, 20);
+    RenderImageScaledAlpha(kMainMenuTexture, x, y, 20, 20, 50.0f * static_cast<float>(shortcut.cell), 0, 50, 50,
+                           hot ? 1.0f : 0.85f);
+    if (hot) shortcutTip = shortcut.text, tipX = x - 30, tipY = y - 16;
+  }
+
+  const uint32_t dim = HudColor(150, 150, 160, 255);
+  DrawHudText(kKitFontNormal, HudColor(215, 215, 225, 255), px + 8, py + 25, 174, 0,
+              "Arraste e solte skills nos slots", 3);
+  DrawHudText(kKitFontBold, panelTab_ == 0 ? HudColor(255, 210, 120, 255) : dim, px + 14, py + 45, 87, 0, "NORMAL", 3);
+  DrawHudText(kKitFontBold, panelTab_ == 1 ? HudColor(255, 210, 120, 255) : dim, px + 101, py + 45, 87, 0, "SPECIAL",
+              3);
+  if (cells.empty())
+    DrawHudText(kKitFontNormal, dim, px + 8, py + 104, 174, 0, panelTab_ == 1 ? "Sem pet com comandos" : "Nenhuma skill",
+                3);
+  char page[32];
+  std::snprintf(page, sizeof page, "%d / %d", panelPage_ + 1, pages);
+  DrawHudText(kKitFontNormal, HudColor(180, 180, 190, 255), px + 75, py + 167, 40, 0, page, 3);
+  RenderPanelArrow(px + 61, py + 167, true, panelPage_ > 0);
+  RenderPanelArrow(px + 121, py + 167, false, panelPage_ < pages - 1);
+  RenderPanelArrow(px + 13, py + 204, true, panelKeyRow_ > 0);
+  RenderPanelArrow(px + 169, py + 204, false, panelKeyRow_ < 1);
+  for (int j = 0; j < 5; ++j) {
+    const std::string number = std::to_string(PanelHotKey(j, panelKeyRow_));
+    DrawHudText(kKitFontNormal, HudColor(170, 170, 180, 255), px + 23.0f + 30.0f * static_cast<float>(j), py + 229,
+                24, 0, number, 3);
+  }
+  KitText().SetTextColor(0xFFFFFFFFu);
+
+  if (dragging_ && draggedSkill_ >= 0) {
+    draw.SetColor(1, 1, 1, 0.9f);
+    RenderSkillIcon(draggedSkill_, client::PointerX - 10, client::PointerY - 14, 20, 28, false);
+  }
   draw.SetColor(1, 1, 1, 1);
   draw.EnableAlphaTestWhite();
-  for (const PanelCell& cell : cells) RenderSkillIcon(cell.slot, cell.x + 2, cell.y + 1, 20, 28, false);
-  for (int c = 0; c < 5; ++c) {
-    const int slot = hotKeys_[PanelHotKey(c, panelKeyRow_)];
-    if (slot >= 0 && slot < assets::kHeroSkillSlots)
-      RenderSkillIcon(slot, px + 25.0f + 30.0f * static_cast<float>(c), py + 197.0f, 20, 28, false);
-  }
+  if (shortcutTip != nullptr) RenderTooltipBox(static_cast<int>(tipX), static_cast<int>(tipY), shortcutTip);
+  if (hotCellSlot >= 0 && draggedSkill_ < 0)
+    RenderTooltipBox(static_cast<int>(hotCellX - 20), static_cast<int>(py + 180), "Clique direito: limpar o atalho");
 }
 
 bool CNewUISkillList::UpdatePanelMouse() {
@@ -312,12 +407,9 @@ bool CNewUISkillList::UpdatePanelMouse() {
   if (HitPanelArrow(px + 13.0f, py + 204.0f)) return turn(panelKeyRow_, 0);
   if (HitPanelArrow(px + 169.0f, py + 204.0f)) return turn(panelKeyRow_, 1);
   // 6. The window buttons: the key that opens the window, on the next frame.
-  if (click && client::GetClientCustomData().Flag26() && CheckMouseIn(px + 132.0f, py + 244.0f, 20, 20)) {
-    InjectedKeyPress = 'A';
-    return false;
-  }
-  if (click && CheckMouseIn(px + 156.0f, py + 244.0f, 20, 20)) {
-    InjectedKeyPress = 'S';
+  for (const PanelShortcut& shortcut : PanelShortcuts()) {
+    if (!click || !CheckMouseIn(px + shortcut.dx, py + 244.0f, 20, 20)) continue;
+    InjectedKeyPress = shortcut.key;
     return false;
   }
   // 7. The hot-key cells of the shown page.
