@@ -27,6 +27,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/VashmirMap.h"
 
 namespace qx::scenes {
 
@@ -103,6 +104,7 @@ void ClientSceneFrameServices::RunEventMusicHooks() {
   world::CMapManager& maps = world::GetMapManager();
   world::ChainPlayWorldMusic(maps.WorldActive);
   world::PlayEmpireGuardianMusic();
+  world::CGMVashmir1::PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

@@ -13,6 +13,7 @@
 #include "world/maps/event/EmpireGuardian2Map.h"
 #include "world/maps/event/EmpireGuardian3Map.h"
 #include "world/maps/event/EmpireGuardian4Map.h"
+#include "world/maps/event/VashmirMap.h"
 
 namespace qx::world {
 
@@ -38,6 +39,7 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
     case MapClass::kEmpireGuardian2: return CreateEmpireGuardian2Map();
     case MapClass::kEmpireGuardian3: return CreateEmpireGuardian3Map();
     case MapClass::kEmpireGuardian4: return CreateEmpireGuardian4Map();
+    case MapClass::kVashmir: return CreateVashmirMap();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();
