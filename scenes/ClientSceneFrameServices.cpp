@@ -27,6 +27,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/WorldModuleChains.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/SantaTownMap.h"
 #include "world/maps/event/VashmirMap.h"
 
 namespace qx::scenes {
@@ -105,6 +106,7 @@ void ClientSceneFrameServices::RunEventMusicHooks() {
   world::ChainPlayWorldMusic(maps.WorldActive);
   world::PlayEmpireGuardianMusic();
   world::CGMVashmir1::PlayBackgroundMusic();
+  world::CGMSantaTown::PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

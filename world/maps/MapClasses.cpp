@@ -13,6 +13,8 @@
 #include "world/maps/event/EmpireGuardian2Map.h"
 #include "world/maps/event/EmpireGuardian3Map.h"
 #include "world/maps/event/EmpireGuardian4Map.h"
+#include "world/maps/event/SantaTownMap.h"
+#include "world/maps/event/UnitedMarketPlaceMap.h"
 #include "world/maps/event/VashmirMap.h"
 
 namespace qx::world {
@@ -40,6 +42,8 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
     case MapClass::kEmpireGuardian3: return CreateEmpireGuardian3Map();
     case MapClass::kEmpireGuardian4: return CreateEmpireGuardian4Map();
     case MapClass::kVashmir: return CreateVashmirMap();
+    case MapClass::kSantaTown: return CreateSantaTownMap();
+    case MapClass::kUnitedMarketPlace: return CreateUnitedMarketPlaceMap();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();
