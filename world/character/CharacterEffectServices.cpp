@@ -4,12 +4,17 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterRelease.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/SwampOfQuietMap.h"
 
 namespace qx::world {
 
 void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets::BMD& model, int b1, int b2, int b3,
                                                          int b4, int b5, int b6) {
   world::UpdateObjectBonePositions(object, model, b1, b2, b3, b4, b5, b6);
+}
+
+void ICharacterEffectServices::PlayWorldModuleMonsterSound(OBJECT& object) {
+  if (SwampOfQuietMap::IsSwampWorld()) SwampOfQuietMap::PlayMonsterSound(object);
 }
 
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {

@@ -8,6 +8,7 @@
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
 #include "world/maps/event/ReravorModules.h"
+#include "world/maps/event/SwampOfQuietMap.h"
 
 namespace qx::world {
 
@@ -20,6 +21,7 @@ constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = ReravorModuleHooks(module);
+  if (module == WorldModule::kWorld56) hooks = SwampOfQuietHooks();
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
     hooks.createWeather = CreateRirUrazWeather;
