@@ -4,6 +4,7 @@
 #include "world/TerrainLight.h"
 #include "world/character/CharacterRelease.h"
 #include "world/maps/MapManager.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/SwampOfQuietMap.h"
 
 namespace qx::world {
@@ -14,7 +15,8 @@ void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets:
 }
 
 void ICharacterEffectServices::PlayWorldModuleMonsterSound(OBJECT& object) {
-  if (SwampOfQuietMap::IsSwampWorld()) SwampOfQuietMap::PlayMonsterSound(object);
+  if (NewTownMap::IsNewTownWorld()) NewTownMap::PlayMonsterSound(object);
+  else if (SwampOfQuietMap::IsSwampWorld()) SwampOfQuietMap::PlayMonsterSound(object);
 }
 
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {

@@ -7,6 +7,7 @@
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/event/SwampOfQuietMap.h"
 
@@ -21,6 +22,7 @@ constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = ReravorModuleHooks(module);
+  if (module == WorldModule::kQuestWorlds) hooks = NewTownHooks();
   if (module == WorldModule::kWorld56) hooks = SwampOfQuietHooks();
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
