@@ -1,10 +1,13 @@
 #include "world/maps/event/NewTownMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "app/FrameClock.h"
 #include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "assets/MeshDrawTarget.h"
 #include "assets/ModelManager.h"
 #include "audio/AudioService.h"
 #include "platform/Random.h"
@@ -12,6 +15,7 @@
 #include "world/EffectSpawner.h"
 #include "world/ObjectBlocks.h"
 #include "world/TerrainGrid.h"
+#include "world/character/CharacterActions.h"
 #include "world/character/CharacterCreation.h"
 #include "world/character/MonsterCreation.h"
 #include "world/creatures/BoidPool.h"
@@ -20,6 +24,7 @@
 #include "world/maps/event/EmpireGuardian4Map.h"
 #include "world/maps/event/EmpireGuardianKit.h"
 #include "world/maps/event/NewTownShowcase.h"
+#include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world::NewTownMap {
@@ -86,9 +91,7 @@ bool InBorrowedWorld() { return World() == 73 || World() == 74; }
 bool InOwnWorld() { return World() == kTownWorld || World() == 77 || World() == 78; }
 IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
-void Bone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x = 0, float y = 0, float z = 0) {
-  if (!fort::OwnBone(m, o, bone, x, y, z, out)) std::memcpy(out, o.Position, sizeof(float) * 3);
-}
+using region::Bone;
 
 // The map serving world 72, looked up on every call.
 GMEmpireGuardian4* HallMap() {
@@ -151,6 +154,42 @@ void PlaceEagle(OBJECT& o) {
 
 void Hide(OBJECT& o) { o.HiddenMesh = -2; }
 
+MouseInTest g_mouseIn = nullptr;
+uint8_t g_hovered = 0;
+
+bool MouseIn(float x, float y, float w, float h) { return g_mouseIn != nullptr && g_mouseIn(x, y, w, h); }
+
+// Every vertex level of the model's meshes set to 2 (or, in world 77, the
+// others tripled); the rows stay inside the level buffer whatever counts the
+// model file gave.
+void LightVertices(OBJECT& o, assets::BMD& m, bool triple) {
+  const int meshes = std::min<int>(std::min<int>(m.NumMeshs, static_cast<int>(m.Meshs.size())), assets::kMaxModelMeshes);
+  for (int i = 0; i < meshes; ++i) {
+    const int count = std::clamp<int>(m.Meshs[static_cast<size_t>(i)].NumVertices, 0, assets::kMaxMeshVertices);
+    float* row = assets::VertexLightLevels[i];
+    for (int v = 0; v < count; ++v) row[v] = triple ? row[v] * 3.0f : 2.0f;
+  }
+  reravor::Set(o.Light, 1.0f, 1.0f, 1.0f);
+}
+
+bool IsVertexLitType(int type) { return type == 4 || (type >= 5 && type <= 14) || type == 129; }
+
+// The world-78 object that follows the pointer: hover, then its next action.
+void DrawHoverObject(OBJECT& o, assets::BMD& m) {
+  const float frame = o.AnimationFrame;
+  const int action = o.CurrentAction;
+  if (action == 0 && frame >= 15.5f) {
+    if (!CheckObjectHover(o)) SetObjectAction(o, 1 + Rnd() % 2, 1);
+  } else if ((action == 1 && frame >= 15.5f) || (action == 2 && frame >= 14.2f)) {
+    if (!CheckObjectHover(o)) {
+      const int pick = Rnd() % 10;
+      SetObjectAction(o, pick <= 1 ? 0 : (pick >= 3 && pick <= 6) ? 1 : 2, 1);
+    }
+  }
+  assets::GetMeshDrawTarget().DrawBody(m, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+                                       o.BlendMeshTexCoordV, -1, -1);
+}
+
 void FlameLight(OBJECT& o, bool blue) {
   const float w = static_cast<float>(Rnd() % 4 + 3) * 0.1f;
   if (blue) reravor::GroundLight(o, 0.2f * w, 0.6f * w, w, 3);
@@ -198,19 +237,31 @@ void TotemBreak(OBJECT& o, const assets::BMD& m) {
     const float at[3] = {base[0] + dx, base[1] + dy, base[2]};
     Fx().SpawnParticle(32372, at, o.Angle, kWhite, 0, 1.0f);
   }
-  const float grey[3] = {0.5f, 0.5f, 0.5f};
-  for (int i = 0; i < 20; ++i) {
-    const float dx = static_cast<float>(Rnd() % 160 - 80);
-    const float dy = static_cast<float>(Rnd() % 160 - 80);
-    const float dz = static_cast<float>(Rnd() % 150 - 50);
-    const float at[3] = {base[0] + dx, base[1] + dy, base[2] + dz};
-    Fx().SpawnParticle(32101, at, o.Angle, grey, 48, 1.0f);
-  }
+  region::BreakSmoke(o, base);
 }
 
 }  // namespace
 
 bool IsNewTownWorld() { return InOwnWorld() || InBorrowedWorld(); }
+
+void SetMouseInTest(MouseInTest test) { g_mouseIn = test; }
+
+bool CheckObjectHover(OBJECT& o) {
+  g_hovered = 0;
+  if (MouseIn(480.0f, 90.0f, 30.0f, 20.0f)) {
+    g_hovered = 1;
+    SetObjectAction(o, 2, 1);
+    return true;
+  }
+  if (MouseIn(485.0f, 110.0f, 50.0f, 50.0f)) {
+    g_hovered = 1;
+    SetObjectAction(o, 0, 1);
+    return true;
+  }
+  return false;
+}
+
+bool IsObjectHovered() { return g_hovered != 0; }
 
 CHARACTER* CreateMonster(int type, int x, int y, int key) {
   for (const MonsterRow& row : kMonsters) {
@@ -249,11 +300,7 @@ CHARACTER* CreateMonster(int type, int x, int y, int key) {
 
 bool PlayMonsterSound(OBJECT& o) {
   if (!IsNewTownWorld()) return false;
-  if (Hero != nullptr) {
-    const float dx = Hero->Object.Position[0] - o.Position[0];
-    const float dy = Hero->Object.Position[1] - o.Position[1];
-    if (std::sqrt(dx * dx + dy * dy) > kSoundReach) return true;
-  }
+  if (region::BeyondHero(o, kSoundReach)) return true;
   const SoundRow* row = nullptr;
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
@@ -318,10 +365,7 @@ bool RenderMonsterVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 910:
       if (o.CurrentAction == 2) {
-        const float dx = static_cast<float>(Rnd() % 200 - 100);
-        const float dy = static_cast<float>(Rnd() % 200 - 100);
-        const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
-        fx.SpawnParticle(32102, at, o.Angle, o.Light, 0, 1.0f);
+        region::WalkDust(o, false);
       } else if (o.CurrentAction == 6 && o.AuxTimer.Passes(100)) {
         TotemBreak(o, m);
       }
@@ -396,6 +440,13 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int flag) {
       return true;
     default: break;
   }
+  if (World() == 78 && o.Type == 4) {
+    CheckObjectHover(o);
+    DrawHoverObject(o, m);
+    return true;
+  }
+  if (IsVertexLitType(o.Type)) LightVertices(o, m, false);
+  else if (World() == 77) LightVertices(o, m, true);
   if (IsAfterPassType(o.Type)) {
     o.DrawAfter = 1;
     return true;

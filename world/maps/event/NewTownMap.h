@@ -33,6 +33,16 @@ bool RenderObjectMesh(OBJECT& object, assets::BMD& model, int flag);
 void RenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
 bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
 
+// The mouse test of the world-78 object that reacts to the pointer (a
+// rectangle in UI units); unset, the pointer is never over it.
+using MouseInTest = bool (*)(float x, float y, float width, float height);
+void SetMouseInTest(MouseInTest test);
+// Sets the hover flag from the two rectangles of the world-78 object (the
+// first starts its action 2, the second action 0); true when over one.
+bool CheckObjectHover(OBJECT& object);
+// 1 while the pointer is over that object.
+bool IsObjectHovered();
+
 }  // namespace qx::world::NewTownMap
 
 namespace qx::world {

@@ -1,7 +1,6 @@
 #include "world/maps/event/SwampOfQuietMap.h"
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 #include "app/Math3D.h"
@@ -20,6 +19,7 @@
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardianKit.h"
+#include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world::SwampOfQuietMap {
@@ -69,9 +69,7 @@ int Rnd() { return client::Rand(); }
 float Time() { return reravor::WorldTime(); }
 IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
-void Bone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x = 0, float y = 0, float z = 0) {
-  if (!fort::OwnBone(m, o, bone, x, y, z, out)) std::memcpy(out, o.Position, sizeof(float) * 3);
-}
+using region::Bone;
 
 // The object's position plus (0, -d, h) turned by its angle.
 void Ahead(const OBJECT& o, float d, float h, float out[3]) {
@@ -86,8 +84,6 @@ void Ahead(const OBJECT& o, float d, float h, float out[3]) {
 float Speed(assets::BMD& m, const OBJECT& o) { return fort::PlaySpeed(m, o); }
 
 bool Attacking(const OBJECT& o) { return o.CurrentAction == 3 || o.CurrentAction == 4; }
-
-bool IsShadow(int model) { return model == 916 || model == 917 || model == 918 || model == 980; }
 
 void StoneImpact(OBJECT& o, const float p[3], const float light[3], int stones) {
   Fx().SpawnEffectPaced(32240, p, o.Angle, light, 2, nullptr);
@@ -237,11 +233,7 @@ bool PlayMonsterSound(OBJECT& o) {
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (Hero != nullptr) {
-    const float dx = Hero->Object.Position[0] - o.Position[0];
-    const float dy = Hero->Object.Position[1] - o.Position[1];
-    if (std::sqrt(dx * dx + dy * dy) > kSoundReach) return true;
-  }
+  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   if (o.CurrentAction == 2 && row->walk != 0 && Rnd() % 100 == 0) id = row->walk;
   if (Attacking(o)) id = row->attack;
@@ -329,10 +321,7 @@ bool UpdateMonsterVisual(OBJECT& o, assets::BMD& m) {
       break;
     case 969:
       if (o.CurrentAction == 2) {
-        const float dx = static_cast<float>(Rnd() % 200 - 100);
-        const float dy = static_cast<float>(Rnd() % 200 - 100);
-        const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
-        fx.SpawnParticlePaced(32102, at, o.Angle, o.Light, 0, 1.0f);
+        region::WalkDust(o, true);
       } else if (Attacking(o) && static_cast<int>(o.AnimationFrame) >= 3) {
         const float green[3] = {0.0f, 1.0f, 0.5f};
         static constexpr int kHands[4][2] = {{32394, 4}, {32395, 8}, {32396, 5}, {0, 0}};

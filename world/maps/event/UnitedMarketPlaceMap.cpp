@@ -15,6 +15,7 @@
 #include "world/fx/WeatherParticle.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardianKit.h"
+#include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world {
@@ -32,9 +33,7 @@ constexpr float kWhite[3] = {1.0f, 1.0f, 1.0f};
 int Rnd() { return client::Rand(); }
 float Time() { return reravor::WorldTime(); }
 
-void Bone(const assets::BMD& m, const OBJECT& o, int bone, float out[3]) {
-  if (!fort::OwnBone(m, o, bone, 0, 0, 0, out)) reravor::Set(out, o.Position[0], o.Position[1], o.Position[2]);
-}
+using region::Bone;
 
 void PoseBone(const assets::BMD& m, const OBJECT& o, int bone, float out[3]) { fort::ObjectBone(m, o, bone, out); }
 
@@ -187,10 +186,7 @@ bool GMUnitedMarketPlace::MonsterActionStart(CHARACTER* character, OBJECT*) {
 }
 
 bool GMUnitedMarketPlace::PlayMonsterSound(OBJECT* object) {
-  if (object == nullptr || !IsUnitedMarketPlaceWorld() || Hero == nullptr) return false;
-  const float dx = Hero->Object.Position[0] - object->Position[0];
-  const float dy = Hero->Object.Position[1] - object->Position[1];
-  return std::sqrt(dx * dx + dy * dy) > kSoundReach;
+  return object != nullptr && IsUnitedMarketPlaceWorld() && region::BeyondHero(*object, kSoundReach);
 }
 
 bool GMUnitedMarketPlace::CreateWeatherParticle(WeatherParticle& p) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include "assets/BMD.h"
@@ -17,6 +16,7 @@
 #include "world/character/MonsterCreation.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/event/EmpireGuardianKit.h"
+#include "world/maps/event/RegionMapKit.h"
 #include "world/maps/event/ReravorModuleKit.h"
 
 namespace qx::world {
@@ -86,11 +86,7 @@ IEffectSpawner& Fx() { return GetEffectSpawner(); }
 
 void Set(float out[3], float x, float y, float z) { reravor::Set(out, x, y, z); }
 
-// The point of a bone of the object's own pose; the object's position when
-// the pose lacks the bone.
-void Bone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x = 0, float y = 0, float z = 0) {
-  if (!fort::OwnBone(m, o, bone, x, y, z, out)) std::memcpy(out, o.Position, sizeof(float) * 3);
-}
+using region::Bone;
 
 // The point of a bone of the pose the object is drawn in.
 void PoseBone(const assets::BMD& m, const OBJECT& o, int bone, float out[3], float x = 0, float y = 0, float z = 0) {
@@ -120,14 +116,7 @@ void Break(OBJECT& o, const assets::BMD& m, const PieceRow* rows, size_t count) 
   }
   float base[3];
   Bone(m, o, 5, base);
-  const float grey[3] = {0.5f, 0.5f, 0.5f};
-  for (int i = 0; i < 20; ++i) {
-    const float dx = static_cast<float>(Rnd() % 160 - 80);
-    const float dy = static_cast<float>(Rnd() % 160 - 80);
-    const float dz = static_cast<float>(Rnd() % 150 - 50);
-    const float at[3] = {base[0] + dx, base[1] + dy, base[2] + dz};
-    Fx().SpawnParticle(32101, at, o.Angle, grey, 48, 1.0f);
-  }
+  region::BreakSmoke(o, base);
 }
 
 // A dying golem: stones while the death starts, the pieces once when the
@@ -306,11 +295,7 @@ bool CGMVashmir1::PlayMonsterSound(OBJECT* object) {
   for (const SoundRow& r : kSounds)
     if (r.model == o.Type) row = &r;
   if (row == nullptr) return false;
-  if (Hero != nullptr) {
-    const float dx = Hero->Object.Position[0] - o.Position[0];
-    const float dy = Hero->Object.Position[1] - o.Position[1];
-    if (std::sqrt(dx * dx + dy * dy) > kSoundReach) return true;
-  }
+  if (region::BeyondHero(o, kSoundReach)) return true;
   int id = 0;
   switch (o.CurrentAction) {
     case 2:
@@ -368,12 +353,7 @@ bool CGMVashmir1::UpdateMonsterVisual(OBJECT* object, assets::BMD* model) {
       return true;
     }
     case 989:
-      if (o.CurrentAction == 2) {
-        const float dx = static_cast<float>(Rnd() % 200 - 100);
-        const float dy = static_cast<float>(Rnd() % 200 - 100);
-        const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2]};
-        Fx().SpawnParticlePaced(32102, at, o.Angle, o.Light, 0, 1.0f);
-      }
+      if (o.CurrentAction == 2) region::WalkDust(o, true);
       return true;
     case 992:
       if ((o.CurrentAction == 3 || o.CurrentAction == 4) && fort::FrameIn(o, 12.5f, 13.0f)) CondraStrike(o, m);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/GameDataTables.h"
+#include "assets/BoneAnimation.h"
 #include "assets/ModelManager.h"
 #include "platform/Random.h"
 #include "platform/TextConversion.h"
@@ -290,6 +291,49 @@ TEST_F(NewTownMapTest, AFullPoolMakesNoShowcaseFigure) {
   EXPECT_EQ(stand.Owner, nullptr);
   EXPECT_EQ(GetCharacter(399)->Object.Type, 905) << "the last slot is not overwritten";
   EXPECT_EQ(GetCharacter(399)->Key, 399);
+}
+
+// The pointer of the hover tests: inside the rectangle that starts at (x, y).
+float g_pointerX = 0.0f;
+float g_pointerY = 0.0f;
+bool PointerIn(float x, float y, float w, float h) {
+  return g_pointerX >= x && g_pointerX < x + w && g_pointerY >= y && g_pointerY < y + h;
+}
+
+TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTheBuffer) {
+  test::ScopedModel stand(4, 4, 20);
+  assets::BMD& m = *assets::GetModel(4);
+  NewTownMap::SetMouseInTest(PointerIn);
+  GetMapManager().WorldActive = 78;
+  OBJECT o;
+  o.Type = 4;
+  o.CurrentAction = 1;
+  g_pointerX = 490.0f;
+  g_pointerY = 95.0f;
+  EXPECT_TRUE(ChainRenderObjectMesh(o, m, 0));
+  EXPECT_TRUE(NewTownMap::IsObjectHovered());
+  EXPECT_EQ(o.CurrentAction, 2) << "the small rectangle starts action 2 at once";
+  g_pointerX = 500.0f;
+  g_pointerY = 140.0f;
+  ChainRenderObjectMesh(o, m, 0);
+  EXPECT_EQ(o.CurrentAction, 0) << "the large one action 0";
+  g_pointerX = 0.0f;
+  ChainRenderObjectMesh(o, m, 0);
+  EXPECT_FALSE(NewTownMap::IsObjectHovered());
+  NewTownMap::SetMouseInTest(nullptr);
+
+  // A model whose mesh claims more vertices than the level buffer holds.
+  m.Meshs.resize(2);
+  m.NumMeshs = 2;
+  m.Meshs[0].NumVertices = 32000;
+  m.Meshs[1].NumVertices = -5;
+  GetMapManager().WorldActive = 51;
+  o.Type = 5;
+  EXPECT_FALSE(ChainRenderObjectMesh(o, m, 0)) << "lit, then drawn by the renderer";
+  EXPECT_FLOAT_EQ(assets::VertexLightLevels[0][assets::kMaxMeshVertices - 1], 2.0f);
+  EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
+  m.Meshs.clear();
+  m.NumMeshs = 0;
 }
 
 }  // namespace
