@@ -172,6 +172,40 @@ void LightVertices(OBJECT& o, assets::BMD& m, bool triple) {
   reravor::Set(o.Light, 1.0f, 1.0f, 1.0f);
 }
 
+// The main-pass looks the town's objects draw themselves; false for others.
+bool DrawOwnPasses(OBJECT& o, assets::BMD& m) {
+  const float t = Time();
+  const float pulse = (std::sin(t * 0.002f) + 1.0f) * 0.5f;
+  auto body = [&](int flags, float alpha) {
+    assets::GetMeshDrawTarget().DrawBody(m, flags, alpha, o.BlendMesh, o.BlendMeshLight, o.BlendMeshTexCoordU,
+                                         o.BlendMeshTexCoordV, o.HiddenMesh, -1);
+  };
+  auto normal = [&](int mesh) { reravor::Mesh(m, mesh, 2, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f); };
+  switch (o.Type) {
+    case 73:
+      body(2, o.Alpha);
+      body(68, 0.5f);
+      return true;
+    case 104:
+      body(2, o.Alpha);
+      reravor::Mesh(m, 4, 64, o.Alpha, 4, pulse, 0.0f, 0.0f);
+      return true;
+    case 113:
+    case 114:
+      body(2, o.Alpha);
+      reravor::Mesh(m, 9, 68, o.Alpha, o.BlendMesh, o.BlendMeshLight, 0.0f, 0.0f);
+      return true;
+    case 121: {
+      for (int mesh : {2, 3, 1}) normal(mesh);
+      reravor::Mesh(m, 1, 64, o.Alpha, 1, pulse, 0.0f, 0.0f);
+      const float d = (std::sin(t * 0.0015f) + 1.0f) * 0.1f + 0.1f;
+      reravor::Mesh(m, 0, 68, d, o.BlendMesh, d, 0.0f, 0.0f);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 bool IsVertexLitType(int type) { return type == 4 || (type >= 5 && type <= 14) || type == 129; }
 
 // The world-78 object that follows the pointer: hover, then its next action.
@@ -451,6 +485,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& m, int flag) {
     o.DrawAfter = 1;
     return true;
   }
+  if (DrawOwnPasses(o, m)) return true;
   return IsStandInType(o.Type) && World() == 77;
 }
 
@@ -503,6 +538,36 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& m) {
       if (Rnd() % 4 == 0) fx.SpawnParticlePaced(32288, o.Position, o.Angle, kWhite, 4, o.Scale);
       break;
     case 58: fx.SpawnParticlePaced(32291, o.Position, o.Angle, kWhite, 0, 1.0f); break;
+    case 63: {
+      const float f = (std::sin(Time() * 0.001f) + 1.0f) * 0.3f + 0.4f;
+      const float light[3] = {f, f, 0.6f * f};
+      const float local[3] = {-40.0f, -10.0f, 0.0f};
+      float p[3];
+      fort::ObjectBone(m, o, 5, p, local);
+      fx.SpawnSprite(32002, p, 6.0f * o.Scale, light, nullptr, 0.0f, 0);
+      break;
+    }
+    case 110:
+      if (Rnd() % 2 == 0) {
+        const float t = Time();
+        const float radius = static_cast<float>(Rnd() % 5 + 30);
+        const float local[3] = {radius * std::cos(t * 0.03f), radius * std::sin(t * 0.03f), 70.0f};
+        float p[3];
+        fort::ObjectBone(m, o, 0, p, local);
+        fx.SpawnParticlePaced(32002, p, o.Angle, kWhite, 11, 0.6f);
+      }
+      break;
+    case 121: {
+      const float g = (std::sin(Time() * 0.002f) + 1.0f) * 0.5f + 0.5f;
+      const float light[3] = {g, 0.5f * g, 0.3f * g};
+      const float local[3] = {5.0f, -4.0f, -1.0f};
+      float p[3];
+      for (int bone = 3; bone <= 8; ++bone) {
+        fort::ObjectBone(m, o, bone, p, local);
+        fx.SpawnSprite(32002, p, g, light, nullptr, 0.0f, 0);
+      }
+      break;
+    }
     case 59: fx.SpawnParticlePaced(32289, o.Position, o.Angle, kWhite, 8, o.Scale); break;
     case 60: {
       const float light[3] = {0.06f, 0.07f, 0.08f};

@@ -17,6 +17,7 @@
 #include "platform/TextConversion.h"
 #include "tests/support/RecordingBlurPool.h"
 #include "tests/support/RecordingEffectSpawner.h"
+#include "tests/support/RecordingMeshDrawTarget.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/world/character/CharacterTestSupport.h"
 #include "tests/world/maps/event/FortMonsterLoads.h"
@@ -334,6 +335,35 @@ TEST_F(NewTownMapTest, TheSceneryObjectFollowsThePointerAndItsVertexRowsStayInTh
   EXPECT_FLOAT_EQ(o.Light[0], 1.0f);
   m.Meshs.clear();
   m.NumMeshs = 0;
+}
+
+TEST_F(NewTownMapTest, TownObjectsDrawTheirOwnPassesInTheMainPass) {
+  test::RecordingMeshDrawTarget draws;
+  assets::BMD& m = *assets::GetModel(905);
+  const struct {
+    int type;
+    std::vector<std::pair<int, int>> passes;  // (mesh or -1 for the body, flags)
+  } kCases[] = {{73, {{-1, 2}, {-1, 68}}},
+                {104, {{-1, 2}, {4, 64}}},
+                {113, {{-1, 2}, {9, 68}}},
+                {121, {{2, 2}, {3, 2}, {1, 2}, {1, 64}, {0, 68}}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.type);
+    draws.passes.clear();
+    OBJECT o;
+    o.Type = c.type;
+    o.Alpha = 1.0f;
+    EXPECT_TRUE(ChainRenderObjectMesh(o, m, 0));
+    std::vector<std::pair<int, int>> seen;
+    for (const test::RecordedPass& p : draws.passes) {
+      if (p.kind == test::RecordedPass::kMesh) seen.emplace_back(p.mesh, p.flags);
+      if (p.kind == test::RecordedPass::kBody) seen.emplace_back(-1, p.flags);
+    }
+    EXPECT_EQ(seen, c.passes);
+  }
+  OBJECT plain;
+  plain.Type = 20;
+  EXPECT_FALSE(NewTownMap::RenderObjectMesh(plain, m, 0)) << "others are left to the renderer";
 }
 
 }  // namespace
