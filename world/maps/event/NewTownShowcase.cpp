@@ -122,12 +122,38 @@ CHARACTER* FigureOf(const OBJECT& stand) {
   return c;
 }
 
+// A skill shown at the figure's own cell, against no one.
+void ShowSkill(CHARACTER& c, int action, int skill) {
+  if (action >= 0) SetObjectAction(c.Object, action, 1);
+  c.Skill = static_cast<uint16_t>(skill);
+  c.AttackTimer = {1.0, 1.0};
+  c.TargetX = static_cast<uint8_t>(c.PositionX);
+  c.TargetY = static_cast<uint8_t>(c.PositionY);
+  c.TargetIndex = -1;
+}
+
 void Pose(const OBJECT& stand, CHARACTER& c) {
   OBJECT& o = c.Object;
   if (IsCharacterStand(stand.Type)) {
     if (o.CurrentAction >= 15) return;
     switch (stand.Type) {
-      case 133: case 134: case 138: SetCharacterAttackAction(c); break;
+      case 133:
+        c.Helper.Type = -1;
+        if (client::Rand() % 2 == 0) SetCharacterAttackAction(c);
+        else ShowSkill(c, 65, 41);
+        break;
+      case 134:
+        if (client::Rand() % 2 == 0) ShowSkill(c, 65, 41);
+        else ShowSkill(c, 71, 43);
+        break;
+      case 138:
+        if (client::Rand() % 2 == 0) {
+          SetCharacterAttackAction(c);
+        } else {
+          SetCharacterSkillAction(c);
+          ShowSkill(c, -1, 14);
+        }
+        break;
       case 139: case 142: case 144: case 147: SetCharacterStandAction(c); break;
       default: break;
     }

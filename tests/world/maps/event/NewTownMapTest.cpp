@@ -366,5 +366,27 @@ TEST_F(NewTownMapTest, TownObjectsDrawTheirOwnPassesInTheMainPass) {
   EXPECT_FALSE(NewTownMap::RenderObjectMesh(plain, m, 0)) << "others are left to the renderer";
 }
 
+TEST_F(NewTownMapTest, AShowcaseFigureShowsItsSkillAtItsOwnCellAgainstNoOne) {
+  test::ScopedModel player(1296, 80, 20);
+  GetMapManager().WorldActive = 77;
+  OBJECT stand;
+  stand.Type = 134;
+  ChainRenderObjectVisual(stand, *assets::GetModel(905));
+  CHARACTER* figure = GetCharacter(stand.SubType);
+  ASSERT_EQ(stand.Owner, &figure->Object);
+  for (int i = 0; i < 6; ++i) {
+    figure->Object.CurrentAction = 0;
+    ChainRenderObjectVisual(stand, *assets::GetModel(905));
+    const int action = figure->Object.CurrentAction;
+    ASSERT_TRUE(action == 65 || action == 71) << action;
+    EXPECT_EQ(figure->Skill, action == 65 ? 41 : 43);
+    EXPECT_EQ(figure->TargetIndex, -1);
+    EXPECT_DOUBLE_EQ(figure->AttackTimer.current, 1.0);
+  }
+  figure->Object.CurrentAction = 20;
+  ChainRenderObjectVisual(stand, *assets::GetModel(905));
+  EXPECT_EQ(figure->Object.CurrentAction, 20) << "left alone from action 15 on";
+}
+
 }  // namespace
 }  // namespace qx::world
