@@ -44,6 +44,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/itemwindows/GemMixState.h"
 #include "ui/kit/ClassicListNeighbours.h"
+#include "ui/kit/KeyStates.h"
 #include "ui/UIWindowPlacement.h"
 #include "net/answers/HeroStateAnswers.h"
 #include "ui/hud/HudGameOptionWindows.h"
@@ -111,6 +112,7 @@
 #include "world/ObjectRenderer.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/ReravorEntryServices.h"
 #include "world/maps/event/ReravorEventState.h"
 #include "world/maps/special/SpecialWorldModules.h"
@@ -348,6 +350,9 @@ void WireClientServices() {
   qx::game::RegisterPetServices();
   // A change of the hero's buff set rebuilds the buff icon bar.
   qx::world::SetBuffRefreshHook(qx::ui::character::RefreshBuffBarFor);
+  // The scenery world's pointer-following object asks the UI's mouse test.
+  qx::world::NewTownMap::SetMouseInTest(
+      [](float x, float y, float w, float h) { return qx::ui::CheckMouseIn(x, y, w, h, true); });
   // The character sheet names the selected server.
   qx::ui::character::GetCharacterSheetHooks().serverName = [] {
     return qx::scenes::CServerListManager::GetInstance().GetSelectServerName();

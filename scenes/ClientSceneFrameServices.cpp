@@ -31,6 +31,8 @@
 #include "world/maps/event/DoppelgangerMaps.h"
 #include "world/maps/event/PkFieldMap.h"
 #include "world/maps/event/ThornvaleMap.h"
+#include "world/maps/event/SantaTownMap.h"
+#include "world/maps/event/VashmirMap.h"
 
 namespace qx::scenes {
 
@@ -111,6 +113,8 @@ void ClientSceneFrameServices::RunEventMusicHooks() {
   if (world::TALVEN4A::CGM_Thornvale* thornvale = world::TALVEN4A::FindThornvaleMap()) thornvale->PlayBackgroundMusic();
   if (world::CGMDoppelGanger1* doppelganger = world::GetDoppelGanger1Map()) doppelganger->PlayBackgroundMusic();
   if (world::CGM_PK_Field* field = world::FindPkFieldMap()) field->PlayBackgroundMusic();
+  world::CGMVashmir1::PlayBackgroundMusic();
+  world::CGMSantaTown::PlayBackgroundMusic();
   maps.UpdateCustomMapMusic();
 }
 

@@ -5,6 +5,8 @@
 #include "world/character/CharacterRelease.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/special/SiegeMonsters.h"
+#include "world/maps/event/NewTownMap.h"
+#include "world/maps/event/SwampOfQuietMap.h"
 
 namespace qx::world {
 
@@ -14,6 +16,10 @@ void ICharacterEffectServices::UpdateObjectBonePositions(OBJECT& object, assets:
 }
 
 void ICharacterEffectServices::OnSiegeTargetHit(OBJECT& target) { SiegeStructureHitEffects(target); }
+void ICharacterEffectServices::PlayWorldModuleMonsterSound(OBJECT& object) {
+  if (NewTownMap::IsNewTownWorld()) NewTownMap::PlayMonsterSound(object);
+  else if (SwampOfQuietMap::IsSwampWorld()) SwampOfQuietMap::PlayMonsterSound(object);
+}
 
 void ICharacterEffectServices::AddTerrainLight(float x, float y, const float colour[3], int radius) {
   world::AddTerrainLight(x, y, colour, radius, Terrain().TerrainFrameLight);

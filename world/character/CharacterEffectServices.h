@@ -46,8 +46,9 @@ class ICharacterEffectServices {
   }
   // The siege world's hit effects on the target.
   virtual void OnSiegeTargetHit(OBJECT& target);
-  // The module of worlds 51, 73, 74, 77, 78 and the one of world 56 play a monster sound.
-  virtual void PlayWorldModuleMonsterSound(OBJECT& /*object*/) {}
+  // The module of worlds 51, 73, 74, 77, 78 and the one of world 56 play a
+  // monster sound; by default those modules' own.
+  virtual void PlayWorldModuleMonsterSound(OBJECT& object);
 
   // ---- Bone anchors, ground light and the admin tool
   // Stores world positions of bones into the object's bone anchors (b3..b6

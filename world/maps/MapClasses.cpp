@@ -16,6 +16,9 @@
 #include "world/maps/event/DoppelgangerMaps.h"
 #include "world/maps/event/PkFieldMap.h"
 #include "world/maps/event/ThornvaleMap.h"
+#include "world/maps/event/SantaTownMap.h"
+#include "world/maps/event/UnitedMarketPlaceMap.h"
+#include "world/maps/event/VashmirMap.h"
 
 namespace qx::world {
 
@@ -47,6 +50,9 @@ std::shared_ptr<BaseMap> CreateMapObject(MapClass mapClass) {
     case MapClass::kDoppelGanger2: return std::make_shared<CGMDoppelGanger2>();
     case MapClass::kDoppelGanger3: return std::make_shared<CGMDoppelGanger3>();
     case MapClass::kDoppelGanger4: return std::make_shared<CGMDoppelGanger4>();
+    case MapClass::kVashmir: return CreateVashmirMap();
+    case MapClass::kSantaTown: return CreateSantaTownMap();
+    case MapClass::kUnitedMarketPlace: return CreateUnitedMarketPlaceMap();
     case MapClass::kCharacterScene: return std::make_shared<CGMCharacterScene>();
     case MapClass::kLogInScene: return std::make_shared<CGMLogInScene>();
     case MapClass::kVariziz: return std::make_shared<CGMVariziz>();

@@ -7,8 +7,10 @@
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/EmpireGuardian1Map.h"
+#include "world/maps/event/NewTownMap.h"
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/special/SpecialWorldModules.h"
+#include "world/maps/event/SwampOfQuietMap.h"
 
 namespace qx::world {
 
@@ -21,6 +23,8 @@ constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = SpecialWorldModuleHooks(module);
+  if (module == WorldModule::kQuestWorlds) hooks = NewTownHooks();
+  if (module == WorldModule::kWorld56) hooks = SwampOfQuietHooks();
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
     hooks.createWeather = CreateRirUrazWeather;
