@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "game/AIController.h"
+#include "game/HeroSkillCast.h"
+#include "world/character/CharacterRecords.h"
 #include "ui/hud/HelperSettingsAccess.h"
 
 namespace qx::game {
@@ -127,6 +129,10 @@ class HelperSettingsWindowAccess final : public ui::hud::IHelperSettingsAccess {
     CAIController::GetInstance().SetFollowTarget(partySlot, name);
   }
   void UpdateFollow() override { CAIController::GetInstance().UpdateFollow(); }
+  // The skill bar's rule of where a skill works, without its buff requirement.
+  bool IsSkillAllowed(int skill) override {
+    return world::Hero == nullptr || CanUseSkillHere(world::Hero->Object, skill);
+  }
 };
 
 }  // namespace

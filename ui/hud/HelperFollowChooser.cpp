@@ -47,7 +47,8 @@ void HelperFollowChooser::Render() const {
     draw.SetColor(0.05f, 0.05f, 0.07f, 0.94f);
     draw.ColorRect(x, y + kHeight, kWidth, static_cast<float>(items_.size() * kLineHeight), 0, 0, true);
   }
-  draw.SetColor(1, 1, 1, 1);
+  // The plain rectangles turned texturing off; the texts need it back.
+  draw.EnableAlphaTestWhite();
   IKitTextRenderer& text = KitText();
   text.RenderText(x_ + 4, y_ + 4, SelectedText().c_str(), 0, 0, 1);
   if (!open_) return;

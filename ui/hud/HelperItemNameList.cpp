@@ -79,7 +79,8 @@ void HelperItemNameList::Render() const {
     draw.ColorRect(x + 2, y + 2 + static_cast<float>((selected_ - first_) * kLineHeight), kWidth - 14, kLineHeight, 0, 0,
                    true);
   }
-  draw.SetColor(1, 1, 1, 1);
+  // The plain rectangles turned texturing off; the texts need it back.
+  draw.EnableAlphaTestWhite();
   IKitTextRenderer& text = KitText();
   const uint32_t kept = text.GetTextColor();
   for (int line = 0; line < kVisibleLines && first_ + line < count; ++line) {

@@ -103,6 +103,8 @@ void Rect(float r, float g, float b, float a, float x, float y, float w, float h
   IKitDrawLayer& draw = KitDraw();
   draw.SetColor(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
   draw.ColorRect(x, y, w, h, 0, 0, true);
+  // The plain rectangle turned texturing off; the pictures and texts after it need it back.
+  draw.EnableAlphaTestWhite();
 }
 
 // The ids a tab draws and handles, by kind.

@@ -272,9 +272,15 @@ bool CNewUIMainFrameWindow::Update() {
   return true;
 }
 
-// The item hot keys take their keys; the room list's and main menu's Escape
-// wait for the frame's own input.
-bool CNewUIMainFrameWindow::UpdateKeyEvent() { return itemHotKey_.UseHotKey(look_); }
+// Escape closes the open main menu; the item hot keys take their keys.
+bool CNewUIMainFrameWindow::UpdateKeyEvent() {
+  if (mainMenuOpen_ && IsKeyPress(client::platform::VK_ESCAPE)) {
+    mainMenuOpen_ = false;
+    audio::PlaySoundEffect(25);
+    return false;
+  }
+  return itemHotKey_.UseHotKey(look_);
+}
 
 void CNewUIMainFrameWindow::SetGainedExperience(uint64_t gain) {
   gainedExp_ = gain;

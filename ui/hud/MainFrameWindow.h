@@ -132,6 +132,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   void PlayLowLifeWarning();
   void RenderClassicHud();
   bool UpdateMainMenuMouse();
+  // The look-6 helper buttons: the settings window and the start or stop.
+  bool UpdateHelperButtonsMouse();
   void RenderQuestBlink();
   void RenderFriendHighlight();
   void RenderLookOneTwoButtons();
