@@ -15,6 +15,7 @@
 #include "audio/AudioService.h"
 #include "net/SocialState.h"
 #include "net/requests/HelperShopRequests.h"
+#include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -334,6 +335,7 @@ void CNewUIMacroMain::OnOpen() {
   picker_.BuildList(kPickerAttack, x_);
   picker_.BuildList(kPickerBuff, x_);
   RefreshFollowList();
+  ClientLogWrite("[HELPER] settings window opened for class %d\r\n", classPage_);
 }
 
 void CNewUIMacroMain::OnClose() {
@@ -426,6 +428,7 @@ void CNewUIMacroMain::SaveToController() {
     sliderValue_ = -1;
   }
   access.WriteMain(s);
+  ClientLogWrite("[HELPER] settings window saves range %d and skill %d\r\n", s.huntingRange, s.skills[0]);
   access.Save();
 }
 
