@@ -106,7 +106,8 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 380.0f;
-  CaptureStep("10-helper-settings");
+  // The window's frame is drawn the frame after it opens: wait for it before the picture.
+  CaptureStep("10-helper-settings", WindowShownAt(px(left), 0, px(380), py(429)));
   // The save button (294, 394, 74 x 26 in the window) sends the block and closes the window.
   const size_t kept = ServerLogCount("helper settings of ");
   const int saveX = windowX_ + px(left + 294 + 37), saveY = windowY_ + py(394 + 13);

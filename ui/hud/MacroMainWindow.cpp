@@ -53,6 +53,23 @@ constexpr struct {
                       {kOptionImage, "Interface\\MacroUI\\MacroUI_OptionButton.tga"},
                       {kNumberFrame, "Interface\\MacroUI\\MacroUI_InputNumber.tga"},
                       {kStringFrame, "Interface\\MacroUI\\MacroUI_InputString.tga"}};
+// The classic pictures the settings window shares with the option, guild and
+// rank windows; loaded here too and left loaded for them.
+constexpr struct {
+  int index;
+  const char* file;
+} kSharedPictures[] = {{kCheckImage, "Interface\\newui_option_check.tga"},
+                       {31474, "Interface\\newui_guild_tab01.tga"},
+                       {31475, "Interface\\newui_guild_tab02.tga"},
+                       {31476, "Interface\\newui_guild_tab03.tga"},
+                       {31538, "Interface\\icon_Rank_1.tga"},
+                       {31539, "Interface\\icon_Rank_2.tga"},
+                       {31540, "Interface\\icon_Rank_3.tga"},
+                       {31541, "Interface\\icon_Rank_4.tga"},
+                       {31542, "Interface\\icon_Rank_5.tga"},
+                       {31543, "Interface\\icon_Rank_6.tga"},
+                       {31544, "Interface\\icon_Rank_7.tga"},
+                       {31545, "Interface\\icon_Rank_8.tga"}};
 
 // ---- Sounds and texts ----
 constexpr int kClickSound = 25;
@@ -127,6 +144,8 @@ bool CNewUIMacroMain::Create(CNewUIObjManager* manager, int x, int y) {
   x_ = x;
   y_ = y;
   for (const auto& picture : kMacroPictures)
+    assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, false);
+  for (const auto& picture : kSharedPictures)
     assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, false);
   imagesLoaded_ = true;
   CreateButtons();
