@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "app/ClientWindowContext.h"
 #include "tests/app/EndToEndRun.h"
 #include "tests/support/ClientRunSupport.h"
 
@@ -97,12 +96,7 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
     }
     ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
   }
-  qx::client::UiScaleInputs in;
-  in.width = static_cast<float>(windowWidth_);
-  in.height = static_cast<float>(windowHeight_);
-  in.uiMode = 1;
-  in.hudLook = 6;
-  const qx::client::UiScaleResult ui = qx::client::ComputeUiScaleFor(in);
+  const qx::client::UiScaleResult ui = HudLookSixScale();
   const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
   const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
   const float left = ui.virtualWidth - 380.0f;
