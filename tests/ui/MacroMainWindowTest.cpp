@@ -178,7 +178,7 @@ TEST_F(MacroMainWindowTest, TheControlsShowTheRecordOfTheClassPageAndASaveWrites
   }
 }
 
-TEST_F(MacroMainWindowTest, TheSliderStepsByTenAndTheSaveTabDecidesWhichThresholdWins) {
+TEST_F(MacroMainWindowTest, TheSliderStepsByTenAndItsEditIsTheLastSavedOnEveryTab) {
   access_.main.potionThreshold = 40;
   ASSERT_NO_FATAL_FAILURE(Open());
   System().Show(kMacroSubWindowId);
@@ -188,34 +188,40 @@ TEST_F(MacroMainWindowTest, TheSliderStepsByTenAndTheSaveTabDecidesWhichThreshol
     int dx;  // from the track's left end (164 long)
     int value;
   };
-  for (const Step s : {Step{-30, 10}, Step{0, 10}, Step{9, 10}, Step{10, 20}, Step{80, 50}, Step{92, 60}, Step{164, 100},
-                       Step{400, 100}}) {
+  const auto drag = [](int dx) {
     const float y = static_cast<float>(Main()->Y() + 296);
     MoveMouse(static_cast<float>(Main()->X() + 20 + 1), y);
     MouseFrame(false);
     MouseFrame(true);
-    MoveMouse(static_cast<float>(Main()->X() + 20 + s.dx), y);
+    MoveMouse(static_cast<float>(Main()->X() + 20 + dx), y);
     MouseFrame(true);
     MouseFrame(false);
     MouseFrame(false);
+  };
+  for (const Step s : {Step{-30, 10}, Step{0, 10}, Step{9, 10}, Step{10, 20}, Step{80, 50}, Step{92, 60},
+                       Step{164, 100}, Step{400, 100}}) {
+    drag(s.dx);
     EXPECT_EQ(Main()->SliderValue(), s.value) << s.dx;
   }
   ClickButton(13);
   EXPECT_FALSE(System().IsVisible(kMacroMainWindowId));
   EXPECT_FALSE(System().IsVisible(kMacroSubWindowId));
   EXPECT_EQ(access_.log, (std::vector<std::string>{"sub 80", "save", "main 100", "save"}))
-      << "on the first tab the slider's value goes last";
+      << "the sub-settings first, the slider's value last";
   EXPECT_EQ(access_.main.potionThreshold, 100);
   EXPECT_EQ(Main()->SliderValue(), -1) << "the save consumes the slider";
 
+  // From another tab the slider's edit is still the last one sent.
   access_.log.clear();
   ASSERT_NO_FATAL_FAILURE(Open());
+  drag(55);
+  ASSERT_EQ(Main()->SliderValue(), 40);
   hud::GetMacroSub()->PotionBar().SetValue(3);
   ChooseTab(1);
   ASSERT_EQ(Main()->Tab(), 1);
   ClickButton(13);
-  EXPECT_EQ(access_.log, (std::vector<std::string>{"main 100", "save", "sub 30", "save"}))
-      << "on the other tabs the sub-settings bar goes last";
+  EXPECT_EQ(access_.log, (std::vector<std::string>{"sub 30", "save", "main 40", "save"}));
+  EXPECT_EQ(access_.main.potionThreshold, 40);
 }
 
 TEST_F(MacroMainWindowTest, TheRangeButtonsStayWithinOneToEight) {

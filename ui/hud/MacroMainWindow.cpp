@@ -625,15 +625,10 @@ bool CNewUIMacroMain::RunButton(int id) {
       break;
     case 13:
       // The sub-settings window's bar and this window's slider both hold the
-      // potion threshold: the one written last wins, so the tab the player
-      // saves from decides.
-      if (tab_ == kMacroTabHunting) {
-        if (CNewUIMacroSub* sub = GetMacroSub()) sub->Apply();
-        SaveToController();
-      } else {
-        SaveToController();
-        if (CNewUIMacroSub* sub = GetMacroSub()) sub->Apply();
-      }
+      // potion threshold: the sub-settings go first on every tab, so the
+      // last block sent carries the slider's edit.
+      if (CNewUIMacroSub* sub = GetMacroSub()) sub->Apply();
+      SaveToController();
       Close();
       break;
     case 14:
