@@ -17,11 +17,23 @@
 #include "net/answers/ViewportAnswers.h"
 #include "net/requests/NpcWindowServices.h"
 #include "net/requests/PersonalShopPrices.h"
+#include "ui/hud/MacroMainWindow.h"
 #include "ui/mix/MixWindowHooks.h"
 #include "ui/shop/ShopItemServices.h"
 #include "ui/shop/ShopWindowServices.h"
 
 namespace qx::game {
+
+namespace {
+
+class HelperPartySocialService final : public network::ISocialAnswerServices {
+ public:
+  void RefreshHelperPartyChoice() override {
+    if (ui::hud::CNewUIMacroMain* window = ui::hud::GetMacroMain()) window->RefreshFollowList();
+  }
+};
+
+}  // namespace
 
 void RegisterAnswerServices() {
   static WorldPopulationService worldPopulation;
@@ -36,8 +48,9 @@ void RegisterAnswerServices() {
   // The server notices join the notice queue; bubbles and the block list are not built yet.
   static ChatAnswerService chat;
   network::SetChatAnswerServices(&chat);
-  // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour.
-  static network::ISocialAnswerServices social;
+  // The party, guild and union windows and question boxes are not built: their answers keep the least behaviour;
+  // the helper settings window's follow chooser follows the party list.
+  static HelperPartySocialService social;
   network::SetSocialAnswerServices(&social);
   // The classic social windows keep the friends, letters and chat rooms.
   static SocialChatRoomService chatRooms;

@@ -43,6 +43,7 @@
 #include "ui/vault/StorageInventory.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MacroGaugeBar.h"
+#include "ui/hud/MacroMainWindow.h"
 #include "ui/hud/MacroSubWindow.h"
 #include "ui/hud/MainFrameWindow.h"
 #include "ui/hud/MasterSkillTreeWindow.h"
@@ -239,6 +240,11 @@ bool CNewUISystem::LoadMainSceneInterface() {
       windows_[id] = std::move(gauge);
       const int look = hud::CurrentHudLook();
       createdOk = created->Create(&windowManager_, 0, look == 1 || look == 2 ? 2 : 14);
+    } else if (id == hud::kMacroMainWindowId) {
+      auto settings = std::make_unique<hud::CNewUIMacroMain>();
+      hud::CNewUIMacroMain* created = settings.get();
+      windows_[id] = std::move(settings);
+      createdOk = created->Create(&windowManager_, static_cast<int>(client::GetScreenWidth()) - hud::kMacroMainWidth, 0);
     } else if (id == hud::kMacroSubWindowId) {
       auto sub = std::make_unique<hud::CNewUIMacroSub>();
       hud::CNewUIMacroSub* created = sub.get();

@@ -4,8 +4,9 @@
 // over the world asks the server to start the helper, the server's answer
 // starts it, and the hero then casts at the demo monsters with no further
 // input, picks up the coins a killed one drops and walks back to its start;
-// a second middle click stops it. Every step waits on a client log
-// line, never on the clock.
+// a second middle click stops it. Z then opens the helper settings window,
+// whose save button sends the settings block the server keeps. Every step
+// waits on a client or server log line, never on the clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,42 @@ TEST_F(EndToEndHelper, AMiddleClickStartsTheHelperWhichCastsAtTheMonstersOnItsOw
   ASSERT_TRUE(MiddleClickUntil(hero, "[HELPER] stopped")) << "the second middle click did not stop the helper\n"
                                                            << Log();
   EXPECT_GT(Count("[HUD] middle click asks the helper to stop"), 0u);
+
+  // Z opens the settings window at the screen's right edge (380 units wide).
+  {
+    const auto limit = std::chrono::steady_clock::now() + kStepLimit;
+    while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < limit) {
+      driver_->PressKey('z');
+      const auto retry = std::chrono::steady_clock::now() + 2s;
+      while (Count("[HELPER] settings window opened") == 0 && std::chrono::steady_clock::now() < retry)
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(Count("[HELPER] settings window opened"), 0u) << "Z opened no settings window\n" << Log();
+  }
+  const qx::client::UiScaleResult ui = HudLookSixScale();
+  const auto px = [&](float units) { return static_cast<int>(units * ui.scaleX); };
+  const auto py = [&](float units) { return static_cast<int>(units * ui.scaleY); };
+  const float left = ui.virtualWidth - 380.0f;
+  // The window's frame is drawn the frame after it opens: wait for it before the picture.
+  CaptureStep("10-helper-settings", WindowShownAt(px(left), 0, px(380), py(429)));
+  // The save button (294, 394, 74 x 26 in the window) sends the block and closes the window.
+  const size_t kept = ServerLogCount("helper settings of ");
+  const int saveX = windowX_ + px(left + 294 + 37), saveY = windowY_ + py(394 + 13);
+  const auto saveLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < saveLimit) {
+    driver_->MoveTo(saveX, saveY);
+    std::this_thread::sleep_for(300ms);
+    driver_->Click(saveX, saveY);
+    const auto retry = std::chrono::steady_clock::now() + 2s;
+    while (Count("[HELPER] settings window saves") == 0 && std::chrono::steady_clock::now() < retry)
+      std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GT(Count("[HELPER] settings window saves range 6 and skill 20"), 0u)
+      << "the save button saved nothing, or not the stored range and skill\n" << Log();
+  const auto keptLimit = std::chrono::steady_clock::now() + kStepLimit;
+  while (ServerLogCount("helper settings of ") <= kept && std::chrono::steady_clock::now() < keptLimit)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_GT(ServerLogCount("helper settings of "), kept) << "the server kept no new block\n" << ServerLog();
   ASSERT_NO_FATAL_FAILURE(CloseClient());
 }
 

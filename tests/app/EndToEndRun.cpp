@@ -214,6 +214,15 @@ std::function<bool(const ScreenPicture&)> EndToEndRun::WindowShownAt(int x, int 
   };
 }
 
+qx::client::UiScaleResult EndToEndRun::HudLookSixScale() const {
+  qx::client::UiScaleInputs in;
+  in.width = static_cast<float>(windowWidth_);
+  in.height = static_cast<float>(windowHeight_);
+  in.uiMode = 1;
+  in.hudLook = 6;
+  return qx::client::ComputeUiScaleFor(in);
+}
+
 void EndToEndRun::StartServerAndClient(const std::vector<std::string>& serverArguments) {
   const uint16_t connectPort = FreeLocalPort();
   const uint16_t gamePort = FreeLocalPort();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientWindowContext.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/TempGameFolder.h"
@@ -148,6 +149,8 @@ class EndToEndRun : public ::testing::Test {
   // most of its pixels from the picture of the step before, as a window
   // drawn over it does.
   std::function<bool(const ScreenPicture&)> WindowShownAt(int x, int y, int w, int h) const;
+  // The UI scale of the client window in the README's HUD look (6).
+  qx::client::UiScaleResult HudLookSixScale() const;
   // The client window's rectangle on the screen.
   void FindClientWindow();
   void ClickCentre(int x, int y, int w, int h);

@@ -17,9 +17,11 @@
 
 #include "app/DataFileHelpers.h"
 #include "app/InputState.h"
+#include "assets/BMD.h"
 #include "assets/CharacterAttribute.h"
 #include "assets/GameDataTables.h"
 #include "assets/InventoryItem.h"
+#include "assets/ModelManager.h"
 #include "game/GateZones.h"
 #include "game/HeroArrivalActions.h"
 #include "game/HeroClassCasts.h"

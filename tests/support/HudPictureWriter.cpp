@@ -221,6 +221,41 @@ void WriteHudPictures(const std::filesystem::path& root) {
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_Stop.OZT", 32, 64, Frames(32, 64, 1, 1, 140, 50, 50));
   WriteTga(root, "Data/Interface/MacroUI/MacroUI_Settings.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
   WriteTga(root, "Data/Interface/HUD/Menu1.OZT", 32, 64, Frames(32, 64, 1, 1, 90, 90, 90));
+  WriteHelperSettingsPictures(root);
+}
+
+void WriteHelperSettingsPictures(const std::filesystem::path& root) {
+  // The check box: checked (a lit square in a frame) above unchecked (the frame alone).
+  std::vector<uint8_t> check = Fill(16, 32, 0, 0, 0, 0);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 15; ++x) {
+      const int row = y % 15;
+      const bool edge = x == 0 || x == 14 || row == 0 || row == 14;
+      const bool mark = y < 15 && x >= 4 && x <= 10 && row >= 4 && row <= 10;
+      if (edge) SetTexel(check, 16, x, y, 170, 150, 100, 255);
+      else if (mark) SetTexel(check, 16, x, y, 255, 200, 80, 255);
+      else SetTexel(check, 16, x, y, 20, 18, 14, 255);
+    }
+  WriteTga(root, "Data/Interface/newui_option_check.OZT", 16, 32, check);
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_OptionButton.OZT", 16, 32, check);
+  WriteTga(root, "Data/Interface/newui_guild_tab01.OZT", 64, 32, Fill(64, 32, 45, 38, 28));
+  WriteTga(root, "Data/Interface/newui_guild_tab02.OZT", 64, 32, Fill(64, 32, 110, 85, 40));
+  WriteTga(root, "Data/Interface/newui_guild_tab03.OZT", 64, 32, Fill(64, 32, 60, 45, 25));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_RangeMinus.OZT", 16, 16, Fill(16, 16, 150, 110, 50));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputNumber.OZT", 32, 16, Fill(32, 16, 230, 225, 210));
+  WriteTga(root, "Data/Interface/MacroUI/MacroUI_InputString.OZT", 128, 16, Fill(128, 16, 230, 225, 210));
+  // The range digits 1..8, drawn from a 3 x 5 pattern in 3 x 3 texels on a dark plate.
+  constexpr uint16_t kDigits[8] = {0x2492, 0x73E7, 0x79E7, 0x49ED, 0x79CF, 0x7BCF, 0x4927, 0x7BEF};
+  for (int d = 0; d < 8; ++d) {
+    std::vector<uint8_t> px = Fill(16, 32, 30, 26, 20);
+    for (int bit = 0; bit < 15; ++bit) {
+      if ((kDigits[d] >> bit & 1) == 0) continue;
+      const int cx = bit % 3, cy = bit / 3;
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) SetTexel(px, 16, 3 + cx * 3 + x, 2 + cy * 3 + y, 255, 210, 120, 255);
+    }
+    WriteTga(root, "Data/Interface/icon_Rank_" + std::to_string(d + 1) + ".OZT", 16, 32, px);
+  }
 }
 
 }  // namespace qx::test

@@ -1,5 +1,6 @@
 #include "ui/hud/HelperSettingsAccess.h"
 
+#include "assets/CharacterAttribute.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
 
@@ -13,6 +14,10 @@ IHelperSettingsAccess* g_access = nullptr;
 }  // namespace
 
 int IHelperSettingsAccess::HeroBaseClass() { return world::Hero != nullptr ? world::Hero->GetBaseClass() : 0; }
+
+bool IHelperSettingsAccess::IsVipAccount() {
+  return assets::CharacterAttr != nullptr && assets::CharacterAttr->account_level != 0;
+}
 
 IHelperSettingsAccess& HelperSettingsAccess() { return g_access != nullptr ? *g_access : g_ownRecord; }
 

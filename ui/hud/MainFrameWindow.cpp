@@ -14,6 +14,7 @@
 #include "platform/ClientLog.h"
 #include "platform/ServiceShortcuts.h"
 #include "platform/VirtualKeys.h"
+#include "ui/hud/RoomSwitch.h"
 #include "ui/NewUIManager.h"
 #include "ui/hud/HudMetrics.h"
 #include "ui/hud/MainMenuDocument.h"
@@ -275,9 +276,22 @@ bool CNewUIMainFrameWindow::Update() {
   return true;
 }
 
-// The item hot keys take their keys; the room list's and main menu's Escape
-// wait for the frame's own input.
-bool CNewUIMainFrameWindow::UpdateKeyEvent() { return itemHotKey_.UseHotKey(look_); }
+// Escape closes the open room list, else the open main menu; the item hot
+// keys take their keys.
+bool CNewUIMainFrameWindow::UpdateKeyEvent() {
+  RoomSwitchState& rooms = GetRoomSwitchState();
+  if (rooms.roomListOpen && IsKeyPress(client::platform::VK_ESCAPE)) {
+    rooms.roomListOpen = false;
+    audio::PlaySoundEffect(25);
+    return false;
+  }
+  if (mainMenuOpen_ && IsKeyPress(client::platform::VK_ESCAPE)) {
+    mainMenuOpen_ = false;
+    audio::PlaySoundEffect(25);
+    return false;
+  }
+  return itemHotKey_.UseHotKey(look_);
+}
 
 void CNewUIMainFrameWindow::SetGainedExperience(uint64_t gain) {
   gainedExp_ = gain;

@@ -134,6 +134,8 @@ class CNewUIMainFrameWindow : public CNewUIObj, public INewUI3DRenderObj {
   bool UpdateMainMenuMouse();
   // The top bar's room list and buttons; true when they took the mouse.
   bool UpdateTopBarMouse();
+  // The look-6 helper buttons: the settings window and the start or stop.
+  bool UpdateHelperButtonsMouse();
   void RenderQuestBlink();
   void RenderFriendHighlight();
   void RenderLookOneTwoButtons();

@@ -405,6 +405,30 @@ bool CNewUIMainFrameWindow::UpdateTopBarMouse() {
   return true;
 }
 
+bool CNewUIMainFrameWindow::UpdateHelperButtonsMouse() {
+  if (!client::GetClientCustomData().Flag25()) return false;
+  const HudMetrics& m = CurrentHudMetrics();
+  const float s = m.scale;
+  IHotKeyNeighbours& n = HotKeyNeighbours();
+  if (CheckMouseIn(m.ArtX(14), m.ArtY(138), 35 * s, 35 * s)) {
+    if (!IsKeyRelease(kKeyLeftButton)) return true;
+    n.Toggle(79);
+    Click();
+    if (n.IsVisible(79)) n.Hide(80);
+    return true;
+  }
+  if (CheckMouseIn(m.ArtX(54), m.ArtY(124), 172 * s, 56 * s)) {
+    if (!IsKeyRelease(kKeyLeftButton)) return true;
+    Click();
+    if (n.HelperRunning())
+      n.SendHelperToggle(1);
+    else if (n.HelperCanStart())
+      n.SendHelperToggle(0);
+    return true;
+  }
+  return false;
+}
+
 bool CNewUIMainFrameWindow::UpdateMouseEvent() {
   if (!IsVisible()) {
     GetRoomSwitchState().roomListOpen = false;
@@ -414,6 +438,7 @@ bool CNewUIMainFrameWindow::UpdateMouseEvent() {
   if (look_ == 6 && UpdateQuestTrackerMouse()) return false;
   if (client::GetClientCustomData().FeatureByte(27) != 0 && GetHudNeighbourHooks().invasionMouse()) return false;
   if (look_ == 6 && mainMenuOpen_ && UpdateMainMenuMouse()) return false;
+  if (look_ == 6 && UpdateHelperButtonsMouse()) return false;
   for (CNewUIButton& b : menuButtons_) b.UpdateMouseEvent();
   if (look_ != 1 && look_ != 2) {
     collectionButton_.UpdateMouseEvent();

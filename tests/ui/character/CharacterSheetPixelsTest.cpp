@@ -10,6 +10,7 @@
 #include "app/ClientCustomData.h"
 #include "app/ClientWindowContext.h"
 #include "assets/CharacterAttribute.h"
+#include "assets/GlobalBitmap.h"
 #include "tests/graphics/UiFrameCapture.h"
 #include "tests/support/CharacterSheetPictureWriter.h"
 #include "platform/DataFileSystem.h"
@@ -35,6 +36,9 @@ class CharacterSheetPixelsTest : public pixeltest::ClassicWindowPixelFixture {
     if (IsSkipped()) return;
     test::WriteCharacterSheetPictures(folder_.Path());
     client::data::ClearPathCache();
+    // The portrait sheet outlives its window: one an earlier test's window
+    // system loaded from another folder would stand in for this folder's.
+    assets::CGlobalBitmap::GetInstance().UnloadImage(35508, true);
     savedFeatures_ = client::GetClientCustomData().FeatureBlock();
     auto block = savedFeatures_;
     block[client::ClientCustomData::kFeatureByteOffset + 16] = 0;

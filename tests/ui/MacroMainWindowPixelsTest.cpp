@@ -1,0 +1,96 @@
+// The helper settings window on a real GL context: the status square, the
+// HP slider's fill and knob at the record's threshold and the tabs' sections
+// drawn where they belong, read back (QX_UI_SNAPSHOT writes the frames).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "text/GlobalText.h"
+
+#include "tests/ui/ClassicWindowPixelFixture.h"
+#include "ui/hud/HelperSettingsAccess.h"
+#include "ui/hud/MacroMainWindow.h"
+
+namespace qx::ui::hud {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+class MacroMainWindowPixelsTest : public pixeltest::ClassicWindowPixelFixture {
+ protected:
+  MacroMainWindowPixelsTest() : ClassicWindowPixelFixture(kWidth, kHeight) {}
+  void SetUp() override {
+    ClassicWindowPixelFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const auto& [id, value] : {std::pair<int, const char*>{3500, "Caçada"}, {3501, "Coleta"}, {3502, "Ajustes"},
+                                    {3503, "Salvar"}, {3504, "Padrão"}, {3507, "Usar poção"}, {3508, "Contra-atacar"},
+                                    {3509, "Voltar ao início"}, {3510, "Intervalo"}, {3511, "Condição"},
+                                    {3513, "Buff automático"}, {3515, "Apoiar a party"}, {3526, "Alcance"},
+                                    {3529, "Básica"}, {3530, "Habilidade 2"}, {3531, "Habilidade 3"}})
+      text::SetGlobalText(id, value);
+    SetHelperSettingsAccess(&access_);
+    HelperMainSettings s;
+    s.potionThreshold = 60;
+    s.huntingRange = 4;
+    s.flags[kFlagAutoPotion] = true;
+    access_.WriteMain(s);
+    window_ = std::make_unique<CNewUIMacroMain>();
+    ASSERT_TRUE(window_->Create(&windows_, kWidth - kMacroMainWidth, 0));
+    window_->Show(true);
+    window_->OnOpen();
+    Solid(31330, kBack);
+    Solid(31611, kCheck);
+    Solid(31316, kSkillBox);
+    // The plates, tabs, buttons and frames other windows load in the game.
+    for (int32_t plate : {31474, 31476, 31787, 31334}) Solid(plate, kPlate);
+    Solid(31475, kCurrentTab);
+    for (int32_t button : {31414, 31785, 31378}) Solid(button, kButton);
+  }
+  void ReleaseWindows() override { window_.reset(); }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      SetHelperSettingsAccess(nullptr);
+      text::ClearGlobalTexts();
+    }
+    ClassicWindowPixelFixture::TearDown();
+  }
+  static void ExpectNear(const Rgb& got, const Rgb& want, int tolerance, const char* what) {
+    for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], tolerance) << what << " channel " << c << " got " << got[c];
+  }
+  static constexpr Rgb kBack = {40, 32, 24};
+  static constexpr Rgb kCheck = {60, 160, 220};
+  static constexpr Rgb kSkillBox = {120, 40, 120};
+  static constexpr Rgb kPlate = {90, 70, 40};
+  static constexpr Rgb kCurrentTab = {130, 100, 50};
+  static constexpr Rgb kButton = {150, 120, 60};
+  IHelperSettingsAccess access_;
+  std::unique_ptr<CNewUIMacroMain> window_;
+};
+
+TEST_F(MacroMainWindowPixelsTest, TheStatusTheSliderAndTheSkillBoxesStandWhereTheyBelong) {
+  const int x = window_->X();
+  ASSERT_EQ(x, 260);
+  const std::vector<uint8_t> hunting = DriveFrame(5, 470, false);
+  Snapshot(hunting, "helper-settings-hunting");
+  ExpectNear(At(hunting, x + 27, 63), {210, 60, 50}, 10, "the stopped helper's square");
+  // A threshold of 60: the fill runs (60 - 10) * 164 / 90 = 91 units from x + 20.
+  ExpectNear(At(hunting, x + 60, 296), {220, 150, 40}, 10, "the slider's fill");
+  ExpectNear(At(hunting, x + 150, 296), {25, 22, 18}, 10, "the track beyond the fill");
+  ExpectNear(At(hunting, x + 17 + 91 + 3, 300), {240, 220, 150}, 10, "the knob");
+  ExpectNear(At(hunting, x + 210, 160), kSkillBox, 10, "attack skill box 0");
+  ExpectNear(At(hunting, x + 27, 267), kCheck, 10, "the potion check box");
+
+  // The collecting tab: no slider, the item list's box instead of the skill boxes.
+  DriveFrame(static_cast<float>(x + 12 + 83 + 40), 95, true);
+  DriveFrame(static_cast<float>(x + 12 + 83 + 40), 95, false);
+  const std::vector<uint8_t> collecting = DriveFrame(5, 470, false);
+  Snapshot(collecting, "helper-settings-collecting");
+  ASSERT_EQ(window_->Tab(), kMacroTabCollecting);
+  EXPECT_GT(At(hunting, x + 60, 296)[0], At(collecting, x + 60, 296)[0] + 60) << "no slider on the second tab";
+  EXPECT_NE(At(collecting, x + 210, 160), kSkillBox) << "no skill boxes";
+  ExpectNear(At(collecting, x + 12 + 83 + 10, 100), kCurrentTab, 10, "the second tab is the current one");
+}
+
+}  // namespace
+}  // namespace qx::ui::hud
