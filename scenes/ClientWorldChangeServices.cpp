@@ -8,6 +8,7 @@
 #include "ui/overhead/PersonalShopTitleMap.h"
 #include "world/CharacterPool.h"
 #include "world/character/CharacterRecords.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::scenes {
 
@@ -24,6 +25,8 @@ void ClientWorldChangeServices::RemoveShopTitlesButHero() {
 void ClientWorldChangeServices::SetMiniMapWorld(const std::string& number) {
   if (ui::map::CNewUIMiniMap* miniMap = ui::map::GetMiniMap()) miniMap->LoadNaviMap("World" + number);
 }
+
+bool ClientWorldChangeServices::RuzoruTerrainSetup(int world) { return world::RuzoruMap::RuzoruTerrainSetup(world); }
 
 ClientWorldChangeServices& GetClientWorldChangeServices() {
   static ClientWorldChangeServices services;

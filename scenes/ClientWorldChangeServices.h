@@ -18,6 +18,8 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
   void ClearHealthBars() override;
   void RemoveShopTitlesButHero() override;
   void SetMiniMapWorld(const std::string& number) override;
+  // The Ruzoru worlds' wave surface stands in for the tiled ground.
+  bool RuzoruTerrainSetup(int world) override;
 
  private:
   std::unique_ptr<StartupTimer> timer_;

@@ -7,6 +7,7 @@
 #include "world/maps/MapProcess.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/ReravorModules.h"
+#include "world/maps/event/SeaWorldModules.h"
 
 namespace qx::world {
 
@@ -19,6 +20,7 @@ constexpr size_t kModuleCount = static_cast<size_t>(WorldModule::kCount);
 
 WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = ReravorModuleHooks(module);
+  if (module == WorldModule::kRuzoru || module == WorldModule::kWorld31) hooks = SeaWorldModuleHooks(module);
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
     hooks.createWeather = CreateRirUrazWeather;
