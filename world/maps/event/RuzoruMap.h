@@ -101,3 +101,40 @@ bool UpdateMonsterVisual(OBJECT& object, assets::BMD& model);
 bool RenderMonsterVisual(CHARACTER& character, OBJECT& object, assets::BMD& model);
 
 }  // namespace qx::world::RuzoruMap
+
+namespace qx::world {
+class CreatureRecord;
+}
+
+namespace qx::world::RuzoruMap {
+
+// ---- Scenery and ambience (Ruzoru worlds) ---------------------------------------
+
+struct EntryBand {
+  int minimum;
+  int maximum;
+};
+inline constexpr int kEntryBands = 7;
+// The entry level bands of the two class groups.
+const EntryBand* EntryLevelTable(int group);
+// 1 for the hero's base classes 3, 4 and 6, else 0.
+int HeroClassGroup();
+int HeroLevel();
+
+bool SetupObject(OBJECT& object);
+bool UpdateObject(OBJECT& object);
+bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
+// The world's sounds, motes and falling stones once per frame.
+bool UpdateAmbience(int32_t& outIndex, int32_t count);
+// The loose objects drift away from the walking hero.
+void DriftFromHero(OBJECT& object);
+
+}  // namespace qx::world::RuzoruMap
+
+namespace qx::world {
+
+// The flyer that crosses below the hero in the Ruzoru worlds: 0 elsewhere.
+int CreateRuzoruSkyCreature(CreatureRecord& record);
+void MoveRuzoruSkyCreature(CreatureRecord& record);
+
+}  // namespace qx::world

@@ -1,5 +1,6 @@
 #include "world/maps/event/SeaWorldModules.h"
 
+#include "world/creatures/BoidPool.h"
 #include "world/effects/EffectGroundGlows.h"
 #include "world/effects/WaterDisturbance.h"
 #include "world/maps/event/RuzoruMap.h"
@@ -21,6 +22,10 @@ WorldModuleHooks SeaWorldModuleHooks(WorldModule module) {
     hooks.renderObjectMesh = [](OBJECT& object, assets::BMD& model, int) {
       return RuzoruMap::RenderObjectMesh(object, model);
     };
+    hooks.setupObject = RuzoruMap::SetupObject;
+    hooks.updateObject = RuzoruMap::UpdateObject;
+    hooks.renderObjectVisual = RuzoruMap::RenderObjectVisual;
+    hooks.updateWorldAmbient = RuzoruMap::UpdateAmbience;
   } else if (module == WorldModule::kWorld31) {
     hooks.createMonster = World31Map::CreateMonster;
     hooks.attackEffect = World31Map::AttackEffect;
@@ -47,6 +52,7 @@ void RegisterRuzoruWorldHooks() {
   effects::SetWaterDisturber([](int cellX, int cellY, int radius, float strength) {
     RuzoruMap::AddWaveRipple(cellX, cellY, radius, strength);
   });
+  SetRuzoruSkyCreatureHooks({CreateRuzoruSkyCreature, MoveRuzoruSkyCreature});
 }
 
 }  // namespace qx::world
