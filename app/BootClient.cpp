@@ -58,6 +58,7 @@
 #include "world/TerrainGrid.h"
 #include "world/WorldFileKeys.h"
 #include "world/creatures/FollowerManager.h"
+#include "world/maps/event/RuzoruMap.h"
 #include "world/pets/CompanionRouting.h"
 #include "world/items/HeroAttributeRules.h"
 
@@ -275,6 +276,7 @@ void ShutdownClient() {
 
   qx::world::DeleteFollowerManager();
   qx::world::GetMapManager().ClearWorldResources();
+  qx::world::RuzoruMap::DestroyWaveSurface();
 
   for (int index = kFirstReleasedModel; index <= kLastReleasedModel; ++index) {
     qx::assets::BMD* model = qx::assets::GetModel(index);

@@ -109,6 +109,7 @@
 #include "ui/inventory/ItemModelDrawing.h"
 #include "ui/shop/NpcShopWindow.h"
 #include "scenes/ClientWorldChangeServices.h"
+#include "world/maps/event/SeaWorldModules.h"
 #include "world/ObjectRenderer.h"
 #include "world/fx/ParticleRuleFamilies.h"
 #include "world/maps/RirUrazState.h"
@@ -319,6 +320,8 @@ void WireClientServices() {
   qx::game::RegisterItemTooltipServices();
   // A world change runs its load phase and clears the health bars through the scenes and the HUD.
   qx::world::SetWorldChangeServices(&qx::scenes::GetClientWorldChangeServices());
+  // The Ruzoru worlds' wave surface takes the effects' decals and ripples.
+  qx::world::RegisterRuzoruWorldHooks();
   // The Riruraz event's window, clock, direction and strike wait for their subsystems (docs/seams.md).
   static qx::world::IRirUrazServices rirUraz;
   qx::world::SetRirUrazServices(&rirUraz);

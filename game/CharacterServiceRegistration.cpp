@@ -18,6 +18,7 @@
 #include "world/items/ItemSystemServices.h"
 #include "world/items/MonkSystem.h"
 #include "world/maps/CinematicDirection.h"
+#include "world/maps/event/RuzoruMap.h"
 #include "world/object/PartDrawServices.h"
 
 namespace qx::game {
@@ -55,10 +56,20 @@ class HealthBarCharacterFrameServices final : public world::WorldCharacterFrameS
   void RemoveHealthBar(int key) override {
     ui::hud::HealthBarOverlay::GetInstance().RemoveBar(static_cast<uint16_t>(key));
   }
+  // The labels over model 350 float over the scene in the Ruzoru worlds.
+  void QueueWorldLabel(const char* text, const float* position) override {
+    world::RuzoruMap::PushFloatingLabel(text, position);
+  }
   // What a character says floats over it.
   void AddHeadChat(const char* name, const char* text, world::CHARACTER& character) override {
     ui::overhead::CGMHeadChat::GetInstance()->AddChat(name, text, &character, ui::overhead::kHeadChatBubble, -1);
   }
+};
+
+// The Ruzoru worlds' drifting objects ride the wave surface.
+class WavePartDrawServices final : public world::IPartDrawServices {
+ public:
+  float RuzoruFloorHeight(float x, float y) override { return world::RuzoruMap::GetWaveHeight(x, y); }
 };
 
 }  // namespace
@@ -75,7 +86,7 @@ void RegisterCharacterServices() {
   // "#renderset", hero level, render level, flame emitters, object visuals,
   // mesh tints); the rest of them waits for its subsystem.
   static world::ICharacterTypeEffectServices typeEffects;
-  static world::IPartDrawServices partDraw;
+  static WavePartDrawServices partDraw;
   static world::IItemPartServices itemParts;
   world::SetMonsterCreationServices(&creation);
   world::SetCharacterFrameServices(&frame);

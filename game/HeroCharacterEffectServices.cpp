@@ -6,6 +6,7 @@
 #include "ui/kit/KeyStates.h"
 #include "world/effects/ArrowVolleys.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::game {
 
@@ -32,6 +33,16 @@ int HeroCharacterEffectServices::LastSkillNumber() { return world::effects::Last
 
 bool HeroCharacterEffectServices::IsPairedItem(int weaponType) {
   return world::GetMonkSystem().IsRegisteredWeaponModel(weaponType);
+}
+
+void HeroCharacterEffectServices::RuzoruGroundHook(int x, int y, int radius, int strength) {
+  world::RuzoruMap::AddWaveRipple(x, y, radius, static_cast<float>(strength));
+}
+
+bool HeroCharacterEffectServices::RuzoruAttackEffect(world::CHARACTER& character, world::CHARACTER& target,
+                                                     world::OBJECT& object, world::OBJECT& targetObject,
+                                                     assets::BMD& model) {
+  return world::RuzoruMap::AttackEffect(character, target, object, targetObject, model);
 }
 
 }  // namespace qx::game

@@ -20,6 +20,10 @@ class HeroCharacterEffectServices : public world::ICharacterEffectServices {
   int LastSkillNumber() override;
   // The weapons of the Monk system's pair table.
   bool IsPairedItem(int weaponType) override;
+  // The Ruzoru module's wave ripple under a cell and its families' attacks.
+  void RuzoruGroundHook(int x, int y, int radius, int strength) override;
+  bool RuzoruAttackEffect(world::CHARACTER& character, world::CHARACTER& target, world::OBJECT& object,
+                          world::OBJECT& targetObject, assets::BMD& model) override;
 };
 
 }  // namespace qx::game

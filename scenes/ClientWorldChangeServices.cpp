@@ -11,6 +11,7 @@
 #include "world/character/CharacterRecords.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/special/SiegeWorldModule.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::scenes {
 
@@ -32,6 +33,8 @@ void ClientWorldChangeServices::SetupSiegeWorldObjects() {
   if (!world::GetMapManager().IsSiegeWorld(-1)) return;
   world::LoadSiegeWorldObjects([] { network::SendRequestSiegeWorldEntry(); });
 }
+
+bool ClientWorldChangeServices::RuzoruTerrainSetup(int world) { return world::RuzoruMap::RuzoruTerrainSetup(world); }
 
 ClientWorldChangeServices& GetClientWorldChangeServices() {
   static ClientWorldChangeServices services;

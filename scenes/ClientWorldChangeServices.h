@@ -20,6 +20,8 @@ class ClientWorldChangeServices final : public world::IWorldChangeServices {
   void SetMiniMapWorld(const std::string& number) override;
   // In the siege world: the entry request leaves and the castle gates stand.
   void SetupSiegeWorldObjects() override;
+  // The Ruzoru worlds' wave surface stands in for the tiled ground.
+  bool RuzoruTerrainSetup(int world) override;
 
  private:
   std::unique_ptr<StartupTimer> timer_;

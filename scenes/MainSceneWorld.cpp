@@ -42,6 +42,7 @@
 #include "world/DroppedItems.h"
 #include "world/RuntimeSystems.h"
 #include "world/RuzoruWorlds.h"
+#include "world/maps/event/RuzoruMap.h"
 #include "world/SceneAssets.h"
 #include "world/TerrainCamera.h"
 #include "world/TerrainClassicRender.h"
@@ -249,7 +250,8 @@ class ClientMainSceneServices final : public IMainSceneServices {
         return true;
       }
       case MainRenderPass::kTerrain:
-        if (g_enteredWorld >= 0) world::RenderTerrain(false);
+        // The wave surface is the ground of the Ruzoru worlds; it is drawn after the effects.
+        if (g_enteredWorld >= 0 && !world::RuzoruMap::HasWaveSurface()) world::RenderTerrain(false);
         return true;
       case MainRenderPass::kEffectShadows:
         if (g_enteredWorld >= 0) world::effects::DrawEffectGroundLights();
@@ -287,6 +289,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
           world::effects::DrawEffectsAfter(false);
           world::effects::SetFxRenderContext(0);
           FxTypes();
+          world::RuzoruMap::RenderWaveSurface();
         }
         return true;
       case MainRenderPass::kSelection:
@@ -301,6 +304,7 @@ class ClientMainSceneServices final : public IMainSceneServices {
       case MainRenderPass::kInterface2D:
         // The world's own screen layer (its module, then its maps) lies under the overlays.
         if (g_enteredWorld >= 0) world::ChainRenderFrontPass();
+        if (g_enteredWorld >= 0) world::RuzoruMap::DrawFloatingLabels();
         if (g_enteredWorld >= 0) world::Reravor3rdMap::RenderInterface();
         if (g_enteredWorld >= 0) ui::hud::RenderHealthBars(game::HeroControl().PointedCharacter);
         if (g_enteredWorld >= 0) ui::overhead::RenderOverheadTexts();

@@ -15,6 +15,7 @@
 #include "world/CharacterPool.h"
 #include "world/character/CharacterActions.h"
 #include "world/items/MonkSystem.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::network {
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kChainSpark = 32114;
 constexpr int kChainHitAction = 154;
-constexpr int kMonsterStateBuffA = 4;
-constexpr int kMonsterStateBuffB = 2;
 constexpr int kCommonEndBuff = 86;
 
 bool IsHeroOf(const CHARACTER& c) { return &c == world::Hero; }
@@ -135,18 +134,6 @@ int SkillEndBuff(int skill) {
   return 0;
 }
 
-// The monster form a skill's end changes: buff 4 before buff 2.
-void ChangeMonsterStateAtSkillEnd(OBJECT& o) {
-  if (o.Type == world::MODEL_PLAYER) return;
-  if (o.Buffs.HasBuff(kMonsterStateBuffA)) {
-    o.SubType = 33;
-    o.Buffs.UnregisterBuff(kMonsterStateBuffA);
-  } else if (o.Buffs.HasBuff(kMonsterStateBuffB)) {
-    o.SubType = 34;
-    o.Buffs.UnregisterBuff(kMonsterStateBuffB);
-  }
-}
-
 }  // namespace
 
 int ReceiveAreaSkill(const uint8_t* packet, int size, bool enciphered) {
@@ -224,7 +211,7 @@ int ReceiveSkillEnd(const uint8_t* packet, int size, bool) {
   if (c == nullptr) return 1;
   const int skill = reader.U16BE(3);
   OBJECT& o = c->Object;
-  if (skill == 201 || skill == 202) ChangeMonsterStateAtSkillEnd(o);
+  if (skill == 201 || skill == 202) world::RuzoruMap::BreakMonsterShield(o);
   const int buff = SkillEndBuff(skill);
   if (buff != 0) UnregisterObjectBuff(buff, &o);
   if (skill == 232 || skill == 337 || skill == 340 || skill == 343) UnregisterObjectBuff(kCommonEndBuff, &o);

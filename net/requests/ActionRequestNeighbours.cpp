@@ -2,6 +2,7 @@
 
 #include "net/requests/MoveCombatRequests.h"
 #include "world/TerrainGrid.h"
+#include "world/maps/event/RuzoruMap.h"
 
 namespace qx::network {
 
@@ -19,6 +20,10 @@ int ActionRequestNeighbours::SceneId() { return world::CurrentTerrainScene(); }
 
 uint32_t ActionRequestNeighbours::MainSceneFrameCounter() {
   return g_frameCounterReader != nullptr ? g_frameCounterReader() : 0;
+}
+
+bool ActionRequestNeighbours::MapModuleBoneHook(world::CHARACTER& character, int type) {
+  return world::RuzoruMap::SetupMonsterLinkBones(character, type);
 }
 
 void SetMainSceneFrameCounterReader(FrameCounterReader reader) { g_frameCounterReader = reader; }

@@ -18,6 +18,8 @@ class ActionRequestNeighbours : public world::ICharacterNeighbours {
   int SceneId() override;
   // The main scene's frame count, from the reader the scenes register (0 without one).
   uint32_t MainSceneFrameCounter() override;
+  // The sea monsters' weapon bones (the Ruzoru module).
+  bool MapModuleBoneHook(world::CHARACTER& character, int type) override;
 };
 
 // Where the neighbours read the main scene's frame count; null forgets the reader.

@@ -603,7 +603,7 @@ TEST_F(MoveCombatAnswersTest, SkillEndsRemoveTheBuffOfTheirRow) {
     uint16_t skill;
     std::vector<int> before;
     std::vector<int> after;
-    int subType;
+    int breakMark;  // the shield break left for the drawing
   };
   const EndCase cases[] = {
       {"Skill1", 1, {55, 56}, {56}, 0},
@@ -619,12 +619,15 @@ TEST_F(MoveCombatAnswersTest, SkillEndsRemoveTheBuffOfTheirRow) {
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     monster_->Object.Buffs.ClearBuffs();
-    monster_->Object.SubType = 0;
+    // The red family look (sub-type 9) survives a shield break.
+    monster_->Object.SubType = 9;
+    monster_->Object.ShieldBreakMark = 0;
     for (int id : c.before) monster_->Object.Buffs.RegisterBuff(id);
     ASSERT_EQ(DispatchAnswer(test::MakeSkillEndAnswer(c.skill, 300)), 1);
     EXPECT_EQ(BuffCount(*monster_), static_cast<int>(c.after.size()));
     for (int id : c.after) EXPECT_TRUE(monster_->Object.Buffs.HasBuff(id)) << id;
-    EXPECT_EQ(monster_->Object.SubType, c.subType);
+    EXPECT_EQ(monster_->Object.ShieldBreakMark, c.breakMark);
+    EXPECT_EQ(monster_->Object.SubType, 9);
   }
 }
 

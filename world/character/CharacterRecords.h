@@ -240,6 +240,12 @@ struct ObjectState {
   // Set by the object's own logic while a map cloud of it lives; the cloud
   // clears it when it ends, so the object may emit a new one.
   int32_t CloudMarker = 0;
+  // Monsters: a shield buff broke and the break is still to be shown (33
+  // the buff-4 shield, 34 the buff-2 shield, 0 none).
+  uint8_t ShieldBreakMark = 0;
+  // Monsters: two counters a look swells its flares with.
+  int16_t EffectParamA = 0;
+  int16_t EffectParamB = 0;
 };
 
 class OBJECT : public ObjectState {

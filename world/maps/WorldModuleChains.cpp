@@ -11,6 +11,7 @@
 #include "world/maps/event/ReravorModules.h"
 #include "world/maps/special/SpecialWorldModules.h"
 #include "world/maps/event/SwampOfQuietMap.h"
+#include "world/maps/event/SeaWorldModules.h"
 
 namespace qx::world {
 
@@ -25,6 +26,7 @@ WorldModuleHooks StartHooks(WorldModule module) {
   WorldModuleHooks hooks = SpecialWorldModuleHooks(module);
   if (module == WorldModule::kQuestWorlds) hooks = NewTownHooks();
   if (module == WorldModule::kWorld56) hooks = SwampOfQuietHooks();
+  if (module == WorldModule::kRuzoru || module == WorldModule::kWorld31) hooks = SeaWorldModuleHooks(module);
   if (module == WorldModule::kRirUraz) {
     hooks.playWorldMusic = PlayRirUrazWorldMusic;
     hooks.createWeather = CreateRirUrazWeather;
