@@ -27,6 +27,7 @@
 #include "app/UiFonts.h"
 #include "app/BootObjects.h"
 #include "audio/AudioService.h"
+#include "html/BuffTooltipDocuments.h"
 #include "html/CharInfoDocumentForm.h"
 #include "html/ChatPanelClient.h"
 #include "html/PvpRecordPanels.h"
@@ -273,6 +274,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterHtmlChatPanel();
   qxrml::RegisterVaultDocumentMirror();
   qxrml::RegisterCharInfoDocumentForm();
+  qxrml::RegisterBuffTooltipDocuments();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

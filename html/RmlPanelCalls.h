@@ -44,6 +44,10 @@ class IRmlPanelCalls {
   virtual bool IsScrolledToBottom(const std::string& document, const std::string& id);
   virtual bool IsElementHovered(const std::string& document, const std::string& id);
   virtual bool GetElementSize(const std::string& document, const std::string& id, float& width, float& height);
+  // RML a later open of the document is built from.
+  virtual void RegisterInlineDocument(const std::string& document, const std::string& rml);
+  // Draws the document's context now.
+  virtual void RenderContext(const std::string& document);
 };
 
 // The set that forwards to the host.

@@ -129,7 +129,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("Chat", 1)
       .Key("BauWin", 1)
       .Key("CharInfo", 1)
-      .Key("AdvancedStats", 1);
+      .Key("AdvancedStats", 1)
+      .Key("SetBonus", 1)
+      .Key("VipBuffTip", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

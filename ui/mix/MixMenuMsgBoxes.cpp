@@ -74,7 +74,7 @@ const MixMenuRow& RowOf(MixMenu menu) {
   return kMixMenuRows[0];
 }
 
-std::string HeroName() {
+std::string HeroNameText() {
   return assets::CharacterAttr != nullptr ? std::string(assets::CharacterAttr->name) : std::string();
 }
 
@@ -210,7 +210,7 @@ void CMixMenuMsgBox::RenderTexts() {
   text.SetFont(kKitFontBold);
   RenderTextWithColors(text::GetGlobalText(row.title).c_str(), X() + 10, Y() + 10, 210, 0, row.titleColour, 0, 3);
   text.SetFont(kKitFontNormal);
-  const std::string name = HeroName();
+  const std::string name = HeroNameText();
   for (const MixMenuLine& line : row.lines) {
     if (line.text == 0) continue;
     const std::string& format = text::GetGlobalText(line.text);
