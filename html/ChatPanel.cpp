@@ -69,6 +69,14 @@ void ChatPanel::CloseChatNameMenu() {
   pendingAction_.clear();
 }
 
+void ChatPanel::CloseNameMenuOnRelease(bool overDocument, bool released) {
+  if (!released || !IsChatNameMenuPending() || !clickedName_.empty() || !pendingAction_.empty()) return;
+  if (overDocument && (calls_.IsElementHovered(kChatDocument, kChatMenuPanel) ||
+                       calls_.IsElementHovered(kChatDocument, kChatIgnorePanel)))
+    return;
+  CloseChatNameMenu();
+}
+
 bool ChatPanel::IsHeroName(const std::string& name) const {
   const std::string hero = services_.heroName();
   return !hero.empty() && strcasecmp(hero.c_str(), name.c_str()) == 0;

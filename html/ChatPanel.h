@@ -73,6 +73,10 @@ class ChatPanel {
   bool IsOpen() const { return open_; }
   bool IsChatNameMenuPending() const { return !menuName_.empty() || !ignoreName_.empty(); }
   void CloseChatNameMenu();
+  // After the mouse went to the document: a button release closes an open
+  // name menu or ignore prompt unless it chose a name or an action, or
+  // (when the document took the mouse) it was over the menu or the prompt.
+  void CloseNameMenuOnRelease(bool overDocument, bool released);
   const std::string& MenuName() const { return menuName_; }
   const std::string& IgnoreName() const { return ignoreName_; }
   int PinFrames() const { return pinFrames_; }

@@ -35,6 +35,7 @@ bool FeedChatMouse() {
                                  LeftButtonPressed != 0, LeftButtonReleased != 0, RightButtonPressed != 0,
                                  RightButtonReleased != 0, WheelSteps, &kChatMouseAttributes, kChatDocument);
   if (over && WheelSteps != 0) WheelSteps = 0;
+  ClientChatPanel().CloseNameMenuOnRelease(over, LeftButtonReleased != 0 || RightButtonReleased != 0);
   return over;
 }
 

@@ -261,6 +261,42 @@ TEST_F(ChatPanelTest, TheNameMenuActsOnTheNextUpdate) {
   EXPECT_FALSE(panel.IsChatNameMenuPending());
 }
 
+TEST_F(ChatPanelTest, AReleaseOutsideTheNameMenuClosesIt) {
+  Say(1);
+  Frame();
+  const auto openMenu = [&] {
+    calls.ClickElement(kChatDocument, "", "Brisa", 1);
+    panel.CloseNameMenuOnRelease(true, true);
+    Frame();
+    ASSERT_EQ(panel.MenuName(), "Brisa") << "the release that names the menu keeps it";
+  };
+  openMenu();
+  panel.CloseNameMenuOnRelease(false, false);
+  EXPECT_EQ(panel.MenuName(), "Brisa") << "no release";
+  panel.CloseNameMenuOnRelease(false, true);
+  EXPECT_FALSE(panel.IsChatNameMenuPending()) << "a release off the document";
+  Frame();
+  EXPECT_FALSE(calls.Value(kChatModel, "NameMenuVisible").boolValue);
+
+  openMenu();
+  calls.hoveredElements[std::string(kChatDocument) + " chat_name_menu_panel"] = true;
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_EQ(panel.MenuName(), "Brisa") << "a release over the menu";
+  calls.ClickElement(kChatDocument, "chat_name_ignore", "");
+  panel.CloseNameMenuOnRelease(true, true);
+  Frame();
+  EXPECT_EQ(panel.IgnoreName(), "Brisa") << "a chosen action is not cancelled";
+  calls.hoveredElements.clear();
+  calls.hoveredElements[std::string(kChatDocument) + " chat_ignore_panel"] = true;
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_EQ(panel.IgnoreName(), "Brisa") << "a release over the prompt";
+  calls.hoveredElements.clear();
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_FALSE(panel.IsChatNameMenuPending()) << "a release elsewhere on the chat";
+  Frame();
+  EXPECT_TRUE(recorded.actions.empty());
+}
+
 TEST_F(ChatPanelTest, TabEventsAndTheReloadStep) {
   Say(1);
   Frame();
