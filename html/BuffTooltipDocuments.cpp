@@ -49,6 +49,23 @@ const char* const kCommonStyle =
     " .row { height: 22px; white-space: nowrap; }"
     " .green { color: #00ff80; } .gold { color: #ffd200; }";
 
+using SizedProperty = BuffTooltipDocuments::SizedProperty;
+
+const std::vector<SizedProperty> kSetBonusSizes = {
+    {"header", "height", 60, 0},   {"header", "padding", 16, 14},     {"icon", "width", 32, 0},
+    {"icon", "height", 34, 0},     {"icon", "margin-right", 14, 0},   {"title", "font-size", 18, 0},
+    {"stats", "font-size", 16, 0}, {"stats", "line-height", 22, 0},  {"stats", "padding", 10, 14},
+};
+
+const std::vector<SizedProperty> kVipSizes = {
+    {"header", "height", 66, 0},     {"header", "padding", 12, 14},   {"icon", "width", 34, 0},
+    {"icon", "height", 40, 0},       {"icon", "margin-right", 12, 0}, {"title", "font-size", 18, 0},
+    {"title", "line-height", 22, 0}, {"time", "font-size", 14, 0},    {"time", "line-height", 19, 0},
+    {"clock", "width", 10, 0},       {"clock", "height", 10, 0},      {"clock", "border-radius", 5, 0},
+    {"clock", "margin-right", 6, 0}, {"stats", "font-size", 14, 0},   {"stats", "line-height", 22, 0},
+    {"stats", "padding", 10, 14},
+};
+
 }  // namespace
 
 const std::string& SetBonusDocumentSource() {
@@ -159,6 +176,11 @@ bool BuffTooltipDocuments::Changed(Panel& panel, const std::string& key, const s
   return true;
 }
 
+void BuffTooltipDocuments::ApplySizes(Panel& panel, const std::vector<SizedProperty>& sizes, float k) {
+  for (const SizedProperty& size : sizes)
+    Property(panel, size.id, size.property, size.second > 0 ? Pad(size.value * k, size.second * k) : Px(size.value * k));
+}
+
 void BuffTooltipDocuments::Property(Panel& panel, const char* id, const char* property, const std::string& value) {
   if (Changed(panel, std::string(id) + " " + property, value))
     calls_.SetElementProperty(panel.document, id, property, value);
@@ -181,15 +203,7 @@ bool BuffTooltipDocuments::ShowSetBonusPanel(int x, int y, int32_t texture, uint
   const float k = Scale();
   Panel& p = setBonus_;
   Place(p, x, y, 336 * k, 236 * k, k);
-  Property(p, "header", "height", Px(60 * k));
-  Property(p, "header", "padding", Pad(16 * k, 14 * k));
-  Property(p, "icon", "width", Px(32 * k));
-  Property(p, "icon", "height", Px(34 * k));
-  Property(p, "icon", "margin-right", Px(14 * k));
-  Property(p, "title", "font-size", Px(18 * k));
-  Property(p, "stats", "font-size", Px(16 * k));
-  Property(p, "stats", "line-height", Px(22 * k));
-  Property(p, "stats", "padding", Pad(10 * k, 14 * k));
+  ApplySizes(p, kSetBonusSizes, k);
   Property(p, "icon", "decorator", "image(" + icon + ")");
   Inner(p, "title", "Set Bonus");
   Inner(p, "stats", SetBonusStats(gearScore, k));
@@ -205,22 +219,7 @@ bool BuffTooltipDocuments::ShowVipPanel(int x, int y, int32_t texture, int accou
   const float k = Scale();
   Panel& p = vip_;
   Place(p, x, y, 392 * k, 294 * k, k);
-  Property(p, "header", "height", Px(66 * k));
-  Property(p, "header", "padding", Pad(12 * k, 14 * k));
-  Property(p, "icon", "width", Px(34 * k));
-  Property(p, "icon", "height", Px(40 * k));
-  Property(p, "icon", "margin-right", Px(12 * k));
-  Property(p, "title", "font-size", Px(18 * k));
-  Property(p, "title", "line-height", Px(22 * k));
-  Property(p, "time", "font-size", Px(14 * k));
-  Property(p, "time", "line-height", Px(19 * k));
-  Property(p, "clock", "width", Px(10 * k));
-  Property(p, "clock", "height", Px(10 * k));
-  Property(p, "clock", "border-radius", Px(5 * k));
-  Property(p, "clock", "margin-right", Px(6 * k));
-  Property(p, "stats", "font-size", Px(14 * k));
-  Property(p, "stats", "line-height", Px(22 * k));
-  Property(p, "stats", "padding", Pad(10 * k, 14 * k));
+  ApplySizes(p, kVipSizes, k);
   Property(p, "icon", "decorator", "image(" + icon + ")");
   Inner(p, "title", qx::ui::character::VipTitle(accountLevel));
   Inner(p, "timetext", qx::ui::character::FormatRemainingTime(expiryText.c_str(), services_.now()));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "html/RmlPanelCalls.h"
 #include "ui/character/BuffTooltipPanels.h"
@@ -57,6 +58,13 @@ class BuffTooltipDocuments final : public qx::ui::character::IBuffTooltipPanels 
   static std::string SetBonusStats(uint32_t gearScore, float k);
   static std::string VipStats(int accountLevel, float k);
 
+  // A size of an element at scale 1; a second value makes a two-value padding.
+  struct SizedProperty {
+    const char* id;
+    const char* property;
+    float value, second;
+  };
+
  private:
   struct Panel {
     const char* document;
@@ -72,6 +80,7 @@ class BuffTooltipDocuments final : public qx::ui::character::IBuffTooltipPanels 
   bool Open(Panel& panel, const std::string& source);
   float Scale() const;
   void Place(Panel& panel, int x, int y, float width, float height, float k);
+  void ApplySizes(Panel& panel, const std::vector<SizedProperty>& sizes, float k);
   void Property(Panel& panel, const char* id, const char* property, const std::string& value);
   void Inner(Panel& panel, const char* id, const std::string& rml);
   bool Changed(Panel& panel, const std::string& key, const std::string& value);
