@@ -29,6 +29,7 @@
 #include "audio/AudioService.h"
 #include "html/BattleRoyaleDocument.h"
 #include "html/ItemPanels.h"
+#include "html/BuffTooltipDocuments.h"
 #include "html/CharInfoDocumentForm.h"
 #include "html/ChatPanelClient.h"
 #include "html/PvpRecordPanels.h"
@@ -279,6 +280,7 @@ bool PosixStartupServices::InitHtmlUi(int width, int height) {
   qxrml::RegisterHtmlChatPanel();
   qxrml::RegisterVaultDocumentMirror();
   qxrml::RegisterCharInfoDocumentForm();
+  qxrml::RegisterBuffTooltipDocuments();
   return qx::html::CSciterHost::Instance().Initialize(MainWindowHandle(), width, height);
 }
 

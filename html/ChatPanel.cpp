@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <strings.h>
 
 #include "app/Preferences.h"
+#include "assets/InventoryItem.h"
 #include "html/ChatLineEntries.h"
 #include "html/RmlUtf8.h"
 #include "ui/ChatInputBox.h"
@@ -31,6 +33,14 @@ const std::vector<std::string> kChatEvents = {"SelectTab", "OpenTabMenu", "PickM
 bool StartsWith(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
+
+// The line of the id in the list, newest first; null when none.
+const ChatLine* FindLine(const ChatLineList* list, uint32_t id) {
+  if (list == nullptr) return nullptr;
+  for (auto it = list->rbegin(); it != list->rend(); ++it)
+    if ((*it)->id == id) return &**it;
+  return nullptr;
+}
 
 int TabIndex(const std::vector<Data>& arguments) { return arguments.empty() ? -1 : arguments[0].AsInt(); }
 
@@ -67,6 +77,14 @@ void ChatPanel::CloseChatNameMenu() {
   menuName_.clear();
   ignoreName_.clear();
   pendingAction_.clear();
+}
+
+void ChatPanel::CloseNameMenuOnRelease(bool overDocument, bool released) {
+  if (!released || !IsChatNameMenuPending() || !clickedName_.empty() || !pendingAction_.empty()) return;
+  if (overDocument && (calls_.IsElementHovered(kChatDocument, kChatMenuPanel) ||
+                       calls_.IsElementHovered(kChatDocument, kChatIgnorePanel)))
+    return;
+  CloseChatNameMenu();
 }
 
 bool ChatPanel::IsHeroName(const std::string& name) const {
@@ -338,8 +356,25 @@ void ChatPanel::Update(CNewUIChatLogWindow& window) {
     inputHidden_ = hidden;
   }
   PlaceNameMenu(window);
+  ShowHoveredItemTooltip(window);
   open_ = true;
   reloadCount_ = calls_.GetUiReloadCount();
+}
+
+void ChatPanel::ShowHoveredItemTooltip(CNewUIChatLogWindow& window) {
+  const std::string key = calls_.GetHoverAttribute(kChatDocument, "item-key");
+  if (key.empty() || !services_.parseItem || !services_.drawItemTooltip) return;
+  char* end = nullptr;
+  const unsigned long id = std::strtoul(key.c_str(), &end, 10);
+  if (end == key.c_str() || *end != '\0' || id > 0xFFFFFFFFul) return;
+  const ChatLine* line = FindLine(window.GetMessageList(window.GetShownType()), static_cast<uint32_t>(id));
+  if (line == nullptr) line = FindLine(window.GetMessageList(qx::ui::TYPE_ALL_MESSAGE), static_cast<uint32_t>(id));
+  if (line == nullptr || line->hasItemLink == 0) return;
+  qx::assets::ITEM item;
+  if (!services_.parseItem(line->itemLink.data(), item)) return;
+  int mx = 0, my = 0;
+  services_.mouseUnits(mx, my);
+  services_.drawItemTooltip(std::max(mx + 110, window.X() + window.Width() + 85), my - 120, item);
 }
 
 void ChatPanel::ClosePanelsOnUiReload() {

@@ -4,7 +4,8 @@
 // events act, the model is built from the newest 60 passing lines, the
 // system strip and the tabs and pushed only when its signature changed, the
 // log stays pinned to its end, the parts are sized from the window, and the
-// name menu and ignore prompt are placed. The HTML panel pass hides it after
+// name menu and ignore prompt are placed, and the item link under the mouse
+// shows its item's tooltip. The HTML panel pass hides it after
 // a UI reload so that the next update opens it again.
 #pragma once
 
@@ -16,6 +17,10 @@
 #include "html/RmlData.h"
 #include "html/RmlPanelCalls.h"
 #include "ui/ChatLine.h"
+
+namespace qx::assets {
+struct ITEM;
+}
 
 namespace qx::ui {
 class CNewUIChatLogWindow;
@@ -51,6 +56,11 @@ struct ChatPanelServices {
   std::function<void(const std::string& name)> whisper, invite, ignore, overview;
   // The right button is held (a tab menu opens only from a right click).
   std::function<bool()> rightButtonDown;
+  // An item link's 12 bytes as an item; false when they name no item.
+  std::function<bool(const uint8_t* bytes, qx::assets::ITEM& out)> parseItem;
+  // The mouse in UI units, and the item tooltip drawn at a point in them.
+  std::function<void(int& x, int& y)> mouseUnits;
+  std::function<void(int x, int y, const qx::assets::ITEM& item)> drawItemTooltip;
 };
 
 ChatPanelServices ClientChatPanelServices();
@@ -73,6 +83,10 @@ class ChatPanel {
   bool IsOpen() const { return open_; }
   bool IsChatNameMenuPending() const { return !menuName_.empty() || !ignoreName_.empty(); }
   void CloseChatNameMenu();
+  // After the mouse went to the document: a button release closes an open
+  // name menu or ignore prompt unless it chose a name or an action, or
+  // (when the document took the mouse) it was over the menu or the prompt.
+  void CloseNameMenuOnRelease(bool overDocument, bool released);
   const std::string& MenuName() const { return menuName_; }
   const std::string& IgnoreName() const { return ignoreName_; }
   int PinFrames() const { return pinFrames_; }
@@ -82,6 +96,8 @@ class ChatPanel {
   void ApplyChrome(qx::ui::CNewUIChatLogWindow& window);
   void ApplyLayout(qx::ui::CNewUIChatLogWindow& window);
   void PlaceNameMenu(qx::ui::CNewUIChatLogWindow& window);
+  // The tooltip of the item link under the mouse ("item-key": a line id).
+  void ShowHoveredItemTooltip(qx::ui::CNewUIChatLogWindow& window);
   bool IsHeroName(const std::string& name) const;
 
   IRmlPanelCalls& calls_;

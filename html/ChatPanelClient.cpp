@@ -16,6 +16,9 @@
 #include "ui/ChatInputBox.h"
 #include "ui/ChatLogWindow.h"
 #include "ui/ChatNeighbours.h"
+#include "ui/kit/DeferredDraws.h"
+#include "ui/tooltip/NewUIItemTooltip.h"
+#include "world/items/ItemBytes.h"
 #include "world/CharacterPool.h"
 
 namespace qxrml {
@@ -35,6 +38,7 @@ bool FeedChatMouse() {
                                  LeftButtonPressed != 0, LeftButtonReleased != 0, RightButtonPressed != 0,
                                  RightButtonReleased != 0, WheelSteps, &kChatMouseAttributes, kChatDocument);
   if (over && WheelSteps != 0) WheelSteps = 0;
+  ClientChatPanel().CloseNameMenuOnRelease(over, LeftButtonReleased != 0 || RightButtonReleased != 0);
   return over;
 }
 
@@ -73,6 +77,25 @@ ChatPanelServices ClientChatPanelServices() {
   s.ignore = IgnoreChatName;
   s.overview = OpenCharacterOverview;
   s.rightButtonDown = [] { return qx::client::RightButtonDown != 0; };
+  s.parseItem = [](const uint8_t* bytes, qx::assets::ITEM& out) {
+    return qx::world::ParseItemBytes(bytes, qx::world::kItemByteCount, out);
+  };
+  s.mouseUnits = [](int& x, int& y) {
+    x = static_cast<int>(qx::client::PointerX);
+    y = static_cast<int>(qx::client::PointerY);
+  };
+  s.drawItemTooltip = [](int x, int y, const qx::assets::ITEM& item) {
+    if (IsPanelEnabled("ItemTooltip")) {
+      if (qx::ui::CNewUIItemTooltip* tooltip = qx::ui::GetItemTooltip()) {
+        tooltip->RenderItemTooltip(x, y, &item, false, 0, false);
+        return;
+      }
+    }
+    qx::ui::QueueDeferredDraw([x, y, item] {
+      if (qx::ui::CNewUIItemTooltip* tooltip = qx::ui::GetItemTooltip())
+        tooltip->RenderItemTooltip(x, y, &item, false, 0, false);
+    });
+  };
   return s;
 }
 

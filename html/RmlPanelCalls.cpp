@@ -72,6 +72,10 @@ void IRmlPanelCalls::SetElementInnerRml(const std::string& document, const std::
   qxrml::SetElementInnerRml(document.c_str(), id.c_str(), rml);
 }
 
+void IRmlPanelCalls::RegisterInlineDocument(const std::string& document, const std::string& rml) {
+  qxrml::RegisterInlineDocument(document.c_str(), rml);
+}
+
 void IRmlPanelCalls::RenderContext(const std::string& document) { qxrml::RenderContext(document.c_str()); }
 
 bool IRmlPanelCalls::IsScrolledToBottom(const std::string& document, const std::string& id) {

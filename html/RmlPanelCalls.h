@@ -47,6 +47,8 @@ class IRmlPanelCalls {
   // True when the element is missing.
   virtual bool IsScrolledToBottom(const std::string& document, const std::string& id);
   virtual bool IsElementHovered(const std::string& document, const std::string& id);
+  // RML a later open of the document is built from.
+  virtual void RegisterInlineDocument(const std::string& document, const std::string& rml);
 };
 
 // The set that forwards to the host.

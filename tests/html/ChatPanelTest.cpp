@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ TEST(ChatLineEntries, ItemColours) {
 
 struct Recorded {
   std::vector<std::string> actions;
+  std::vector<std::string> tooltips;
   std::vector<int> sounds;
   uint32_t now = 10000;
   bool inputShown = false;
@@ -129,6 +131,19 @@ ChatPanelServices ServicesOver(Recorded& r) {
   s.ignore = [&r](const std::string& n) { r.actions.push_back("ignore " + n); };
   s.overview = [&r](const std::string& n) { r.actions.push_back("overview " + n); };
   s.rightButtonDown = [&r] { return r.rightDown; };
+  // Item bytes below 100 name an item of that type.
+  s.parseItem = [](const uint8_t* bytes, qx::assets::ITEM& out) {
+    out = qx::assets::ITEM{};
+    out.Type = bytes[0];
+    return bytes[0] < 100;
+  };
+  s.mouseUnits = [](int& x, int& y) {
+    x = 40;
+    y = 300;
+  };
+  s.drawItemTooltip = [&r](int x, int y, const qx::assets::ITEM& item) {
+    r.tooltips.push_back(std::to_string(item.Type) + "@" + std::to_string(x) + "," + std::to_string(y));
+  };
   return s;
 }
 
@@ -259,6 +274,66 @@ TEST_F(ChatPanelTest, TheNameMenuActsOnTheNextUpdate) {
   EXPECT_EQ(recorded.actions.size(), 4u);
   EXPECT_EQ(recorded.sounds.size(), sounds + 1);
   EXPECT_FALSE(panel.IsChatNameMenuPending());
+}
+
+TEST_F(ChatPanelTest, AReleaseOutsideTheNameMenuClosesIt) {
+  Say(1);
+  Frame();
+  const auto openMenu = [&] {
+    calls.ClickElement(kChatDocument, "", "Brisa", 1);
+    panel.CloseNameMenuOnRelease(true, true);
+    Frame();
+    ASSERT_EQ(panel.MenuName(), "Brisa") << "the release that names the menu keeps it";
+  };
+  openMenu();
+  panel.CloseNameMenuOnRelease(false, false);
+  EXPECT_EQ(panel.MenuName(), "Brisa") << "no release";
+  panel.CloseNameMenuOnRelease(false, true);
+  EXPECT_FALSE(panel.IsChatNameMenuPending()) << "a release off the document";
+  Frame();
+  EXPECT_FALSE(calls.Value(kChatModel, "NameMenuVisible").boolValue);
+
+  openMenu();
+  calls.hoveredElements[std::string(kChatDocument) + " chat_name_menu_panel"] = true;
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_EQ(panel.MenuName(), "Brisa") << "a release over the menu";
+  calls.ClickElement(kChatDocument, "chat_name_ignore", "");
+  panel.CloseNameMenuOnRelease(true, true);
+  Frame();
+  EXPECT_EQ(panel.IgnoreName(), "Brisa") << "a chosen action is not cancelled";
+  calls.hoveredElements.clear();
+  calls.hoveredElements[std::string(kChatDocument) + " chat_ignore_panel"] = true;
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_EQ(panel.IgnoreName(), "Brisa") << "a release over the prompt";
+  calls.hoveredElements.clear();
+  panel.CloseNameMenuOnRelease(true, true);
+  EXPECT_FALSE(panel.IsChatNameMenuPending()) << "a release elsewhere on the chat";
+  Frame();
+  EXPECT_TRUE(recorded.actions.empty());
+}
+
+TEST_F(ChatPanelTest, AHoveredItemLinkShowsItsItemTooltip) {
+  const uint8_t sword[12] = {5}, unknown[12] = {200};
+  log.AddText("Brisa", "[Espada] a venda", qx::ui::TYPE_POST_MESSAGE, 0, sword);
+  const uint32_t swordLine = log.GetMessageList(qx::ui::TYPE_ALL_MESSAGE)->back()->id;
+  log.AddText("Brisa", "[Nada] a venda", qx::ui::TYPE_POST_MESSAGE, 0, unknown);
+  const uint32_t unknownLine = log.GetMessageList(qx::ui::TYPE_ALL_MESSAGE)->back()->id;
+  Say(1);
+  const uint32_t plainLine = log.GetMessageList(qx::ui::TYPE_ALL_MESSAGE)->back()->id;
+  Frame();
+  EXPECT_TRUE(recorded.tooltips.empty()) << "nothing hovered";
+  const std::string hovered = std::string(kChatDocument) + " item-key";
+  const std::string at = "@" + std::to_string(std::max(150, log.X() + log.Width() + 85)) + ",180";
+  calls.hover[hovered] = std::to_string(swordLine);
+  Frame();
+  EXPECT_EQ(recorded.tooltips, (std::vector<std::string>{"5" + at})) << "beside the chat, above the mouse";
+  for (const std::string& key : {std::to_string(unknownLine), std::to_string(plainLine), std::string("99999"),
+                                 std::string("12x"), std::string("-")}) {
+    recorded.tooltips.clear();
+    calls.hover[hovered] = key;
+    Frame();
+    EXPECT_TRUE(recorded.tooltips.empty()) << key;
+  }
 }
 
 TEST_F(ChatPanelTest, TabEventsAndTheReloadStep) {

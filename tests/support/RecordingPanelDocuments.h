@@ -76,6 +76,10 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
     calls.push_back("inner " + document + " " + id + " " + rml);
   }
   void RenderContext(const std::string& document) override { calls.push_back("draw " + document); }
+  void RegisterInlineDocument(const std::string& document, const std::string& rml) override {
+    inlineSources[document] = rml;
+    calls.push_back("inline " + document);
+  }
   void ScrollToBottom(const std::string& document, const std::string& id) override {
     calls.push_back("bottom " + document + " " + id);
   }
@@ -133,6 +137,7 @@ class RecordingPanelDocuments final : public qxrml::IRmlPanelCalls {
   std::map<std::string, qxrml::ClickHandler> handlers;
   // The hovered attribute value by "document attribute".
   std::map<std::string, std::string> hover;
+  std::map<std::string, std::string> inlineSources;
   // By "document id": scrolled away from its end, under the pointer.
   std::map<std::string, bool> scrolledUp, hoveredElements;
   std::map<std::string, qxrml::DataEventHandler> events;

@@ -23,6 +23,7 @@
 #include "ui/NewUISystem.h"
 #include "ui/hud/HotKeyRouter.h"
 #include "ui/hud/MainFrameWindow.h"
+#include "ui/hud/RoomSwitch.h"
 #include "ui/hud/MainMenu.h"
 #include "ui/kit/UI3DRenderMng.h"
 
@@ -298,6 +299,24 @@ TEST_F(MenuTest, F10FlipsTheLookSixPanelAndAClickOnAnEntryRunsIt) {
   MoveMouse(g.ButtonX() + 10, g.ButtonY() + 5);
   EXPECT_FALSE(frame.UpdateMouseEvent());
   EXPECT_FALSE(frame.IsMainMenuOpen());
+}
+
+TEST_F(MenuTest, EscapeClosesTheRoomListBeforeTheMainMenuThenReachesTheHotKeys) {
+  look = 6;
+  CNewUIMainFrameWindow& frame = Frame();
+  frame.ToggleMainMenu();
+  ASSERT_TRUE(frame.IsMainMenuOpen());
+  GetRoomSwitchState().roomListOpen = true;
+  const int clicks = Clicks();
+  GetKeyStateTable()[0x1B] = kKeyPress;
+  EXPECT_FALSE(frame.UpdateKeyEvent());
+  EXPECT_FALSE(GetRoomSwitchState().roomListOpen) << "the room list closes first";
+  EXPECT_TRUE(frame.IsMainMenuOpen());
+  EXPECT_FALSE(frame.UpdateKeyEvent());
+  EXPECT_FALSE(frame.IsMainMenuOpen());
+  EXPECT_EQ(Clicks(), clicks + 2);
+  EXPECT_TRUE(frame.UpdateKeyEvent()) << "with both closed Escape goes on to the item hot keys";
+  GetKeyStateTable()[0x1B] = kKeyNone;
 }
 
 TEST_F(MenuTest, ThePanelDrawsItsCellsAndTheHoveredEntry) {

@@ -136,7 +136,9 @@ void WriteSampleHtmlUi(const std::filesystem::path& root, bool loadingPanel, boo
       .Key("CharInfo", 1)
       .Key("AdvancedStats", 1)
       .Key("QuestTracker", 1)
-      .Key("SkillPanel", 1);
+      .Key("SkillPanel", 1)
+      .Key("SetBonus", 1)
+      .Key("VipBuffTip", 1);
   rml.Section("WEB")
       .Key("Home", "https://www.example.org/")
       .Key("Auth", "https://www.example.org/account/recover")

@@ -367,8 +367,8 @@ bool CNewUIBuffList::Render() {
     const int mx = static_cast<int>(client::PointerX), my = static_cast<int>(client::PointerY);
     switch (hoveredSpecial) {
       case 0: QueueDeferredDraw([mx, my] { RenderSoulSystemTooltip(mx, my); }); break;
-      case 1: QueueDeferredDraw([mx, my] { RenderVipTooltip(mx, my); }); break;
-      case 2: QueueDeferredDraw([mx, my] { RenderSetBonusTooltip(mx, my); }); break;
+      case 1: QueueDeferredDraw([mx, my, t = vipTexture_] { RenderVipTooltip(mx, my, t); }); break;
+      case 2: QueueDeferredDraw([mx, my, t = setBonusTexture_] { RenderSetBonusTooltip(mx, my, t); }); break;
       case 3: QueueDeferredDraw([mx, my] { RenderCollectionTooltip(mx, my); }); break;
       default: break;
     }

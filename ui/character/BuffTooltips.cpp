@@ -7,6 +7,7 @@
 #include "assets/CharacterAttribute.h"
 #include "assets/InventoryItem.h"
 #include "text/GlobalText.h"
+#include "ui/character/BuffTooltipPanels.h"
 #include "text/TextArgFormat.h"
 #include "world/buffs/BuffStateSystem.h"
 #include "world/items/HeroItemOptions.h"
@@ -200,9 +201,13 @@ std::vector<TooltipLine> BuildSoulSystemTooltipLines(const SoulSystemState& soul
   return lines;
 }
 
+const char* VipTitle(int accountLevel) {
+  return accountLevel >= 3 ? "VIP Ouro" : accountLevel == 2 ? "VIP Prata" : "VIP Bronze";
+}
+
 std::vector<TooltipLine> BuildVipTooltipLines(int level, const char* expiryText, std::time_t now) {
   std::vector<TooltipLine> lines;
-  Add(lines, level >= 3 ? "VIP Ouro" : level == 2 ? "VIP Prata" : "VIP Bronze", kTipTitle, true);
+  Add(lines, VipTitle(level), kTipTitle, true);
   if (expiryText != nullptr && expiryText[0] != '\0') Add(lines, FormatRemainingTime(expiryText, now), kTipTime);
   Add(lines, level < 2 ? "EXP Base: +25%" : "EXP Base: +50%", kTipBonus);
   for (const char* row : {"EXP Eventos / OffAttack: +50%", "Taxa de Drop: +33%", "Drop de Zen: +43%",
@@ -350,23 +355,24 @@ void RenderSoulSystemTooltip(int x, int y) {
   RenderTooltipText(x, y, BuildSoulSystemTooltipLines(GetCharacterSheetHooks().soulState()), 3);
 }
 
-void RenderVipTooltip(int x, int y) {
+void RenderVipTooltip(int x, int y, int32_t vipTexture) {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
   std::string expiry;
   if (a != nullptr) expiry.assign(a->account_expire_date, strnlen(a->account_expire_date, sizeof a->account_expire_date));
-  RenderTooltipText(x, y,
-                    BuildVipTooltipLines(a != nullptr ? a->account_level : 1, expiry.c_str(),
-                                         GetCharacterSheetHooks().nowTime()),
-                    3);
+  const int level = a != nullptr ? a->account_level : 1;
+  if (a != nullptr && BuffTooltipPanels().ShowVipPanel(x, y, vipTexture, level, expiry)) return;
+  RenderTooltipText(x, y, BuildVipTooltipLines(level, expiry.c_str(), GetCharacterSheetHooks().nowTime()), 3);
 }
 
-void RenderSetBonusTooltip(int x, int y) {
+void RenderSetBonusTooltip(int x, int y, int32_t setBonusTexture) {
   const assets::CharacterAttribute* a = assets::CharacterAttr;
+  const bool combosFlag = GetCharacterSheetHooks().setCombinationsEnabled();
+  const uint32_t gearScore = GetCharacterSheetHooks().gearScore();
+  if (!combosFlag && BuffTooltipPanels().ShowSetBonusPanel(x, y, setBonusTexture, gearScore, combosFlag)) return;
   std::array<bool, 8> combos{};
-  const bool withCombos = a != nullptr && GetCharacterSheetHooks().setCombinationsEnabled();
+  const bool withCombos = a != nullptr && combosFlag;
   if (withCombos) combos = ComputeSetCombinations(a->equipment, world::HeroClassCode(*a));
-  RenderTooltipText(x, y, BuildSetBonusTooltipLines(GetCharacterSheetHooks().gearScore(), withCombos ? &combos : nullptr),
-                    3);
+  RenderTooltipText(x, y, BuildSetBonusTooltipLines(gearScore, withCombos ? &combos : nullptr), 3);
 }
 
 void RenderCollectionTooltip(int x, int y) {

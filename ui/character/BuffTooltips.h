@@ -36,6 +36,8 @@ std::string FormatRemainingTime(const char* expiryText, std::time_t now);
 // The buff's description lines (the first bold), then its time (text 2533).
 std::vector<TooltipLine> BuildBuffTooltipLines(int buffId);
 std::vector<TooltipLine> BuildSoulSystemTooltipLines(const SoulSystemState& soul);
+// "VIP Ouro", "VIP Prata" or "VIP Bronze" by the account level.
+const char* VipTitle(int accountLevel);
 std::vector<TooltipLine> BuildVipTooltipLines(int accountLevel, const char* expiryText, std::time_t now);
 // combos null: no combination block (the flag is off or there is no hero).
 std::vector<TooltipLine> BuildSetBonusTooltipLines(uint32_t gearScore, const std::array<bool, 8>* combos);
@@ -58,8 +60,10 @@ PanelRect PlaceTooltipPanel(int windowW, int windowH, int mouseX, int mouseY, in
 
 void RenderBuffTooltip(int buffId, int x, int y);
 void RenderSoulSystemTooltip(int x, int y);
-void RenderVipTooltip(int x, int y);
-void RenderSetBonusTooltip(int x, int y);
+// The HTML panel with the icon's texture first (a hero is needed, and for
+// the set bonus the combinations must be off), else the classic lines.
+void RenderVipTooltip(int x, int y, int32_t vipTexture);
+void RenderSetBonusTooltip(int x, int y, int32_t setBonusTexture);
 void RenderCollectionTooltip(int x, int y);
 
 }  // namespace qx::ui::character

@@ -14,6 +14,7 @@
 #include "tests/support/MemoryDataFileSystem.h"
 #include "tests/ui/character/CharacterSheetTestSupport.h"
 #include "ui/character/BuffIconBar.h"
+#include "ui/character/BuffTooltipPanels.h"
 #include "ui/character/BuffTooltips.h"
 #include "ui/WindowSystemNeighbours.h"
 #include "ui/kit/KeyStates.h"
@@ -276,6 +277,56 @@ TEST_F(BuffBarFixture, TheBuffTooltipListsTheDescriptionWithTheFirstLineBold) {
   EXPECT_EQ(lines[0].colorCode, kTipFirst);
   EXPECT_EQ(lines.back().text, "Dura 100%") << "a doubled percent sign shows once";
   EXPECT_EQ(lines.back().colorCode, kTipPlain);
+}
+
+// An HTML form that records what it was asked and answers as told.
+struct FakeTooltipPanels final : IBuffTooltipPanels {
+  bool ShowSetBonusPanel(int, int, int32_t texture, uint32_t gearScore, bool combos) override {
+    asked.push_back("set " + std::to_string(texture) + " " + std::to_string(gearScore) + (combos ? " combos" : ""));
+    return draws;
+  }
+  bool ShowVipPanel(int, int, int32_t texture, int level, const std::string& expiry) override {
+    asked.push_back("vip " + std::to_string(texture) + " " + std::to_string(level) + " " + expiry);
+    return draws;
+  }
+  bool draws = true;
+  std::vector<std::string> asked;
+};
+
+int g_classicTooltips = 0;
+
+TEST_F(BuffBarFixture, TheVipAndSetBonusTooltipsTryTheirHtmlPanelFirst) {
+  FakeTooltipPanels panels;
+  SetBuffTooltipPanels(&panels);
+  int& classic = g_classicTooltips;
+  classic = 0;
+  SetTooltipTextRenderer([](int, int, const std::vector<TooltipLine>&, int) { ++g_classicTooltips; });
+  GetCharacterSheetHooks().gearScore = [] { return 700u; };
+  bool combos = false;
+  GetCharacterSheetHooks().setCombinationsEnabled = [&] { return combos; };
+  attr.account_level = 2;
+  std::snprintf(attr.account_expire_date, sizeof attr.account_expire_date, "2027-02-01 10:00:00");
+
+  RenderSetBonusTooltip(10, 20, 41);
+  RenderVipTooltip(10, 20, 42);
+  EXPECT_EQ(panels.asked, (std::vector<std::string>{"set 41 700", "vip 42 2 2027-02-01 10:00:00"}));
+  EXPECT_EQ(classic, 0) << "the panels drew";
+
+  panels.draws = false;
+  RenderSetBonusTooltip(10, 20, 41);
+  RenderVipTooltip(10, 20, 42);
+  EXPECT_EQ(classic, 2) << "a panel that did not draw gives the classic lines";
+
+  panels.asked.clear();
+  combos = true;
+  RenderSetBonusTooltip(10, 20, 41);
+  assets::CharacterAttr = nullptr;
+  RenderVipTooltip(10, 20, 42);
+  assets::CharacterAttr = &attr;
+  EXPECT_TRUE(panels.asked.empty()) << "the combinations and a missing hero keep the classic tooltip";
+  EXPECT_EQ(classic, 4);
+  SetTooltipTextRenderer(nullptr);
+  SetBuffTooltipPanels(nullptr);
 }
 
 }  // namespace
