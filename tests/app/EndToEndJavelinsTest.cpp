@@ -5,28 +5,14 @@
 // nowhere else around the hero.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <optional>
-#include <thread>
-
 #include "tests/app/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_javelins_test {
 
-using namespace std::chrono_literals;
-
 // The javelins' violet, lit or in shade; not the pink-magenta of other things.
 bool JavelinPixel(const uint8_t* px) {
   return px[2] >= 130 && px[0] >= 50 && px[2] >= px[0] + 35 && px[2] >= px[1] + 90;
-}
-
-int JavelinPixels(const qx::test::ScreenPicture& p) {
-  int n = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) n += JavelinPixel(&p.rgba[static_cast<size_t>((y * p.width + x) * 4)]);
-  return n;
 }
 
 class EndToEndJavelins : public qx::test::EndToEndRun {
@@ -50,33 +36,13 @@ TEST_F(EndToEndJavelins, TheJavelinsFlyAtTheHeroAndBurstOnIt) {
   const int left = windowX_ + hero.x - unit, top = windowY_ + hero.y - 2 * unit;
   const int width = 2 * unit, height = 2 * unit + unit / 2;
   // A throw shows for a moment only and a loaded machine takes a while for
-  // each picture: look through several casts (counted in the server's log),
-  // a little past the last of them. The ground's own count is the least seen.
-  int before = JavelinPixels(world.Region(left, top, width, height));
+  // each picture: look through several throws, counted in the server's log.
   const std::string cast = "monster 1005 throws its javelins at the hero";
-  constexpr size_t kCastsToWatch = 4;
-  qx::test::ScreenPicture best;
-  int most = -1;
-  const auto limit =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds((kCastsToWatch + 2) * qx::demo::kJavelinThrowEveryMs);
-  std::optional<std::chrono::steady_clock::time_point> lastCastSeen;
-  while (std::chrono::steady_clock::now() < limit) {
-    qx::test::ScreenPicture shot = driver_->Capture();
-    const int n = JavelinPixels(shot.Region(left, top, width, height));
-    before = std::min(before, n);
-    if (n > most) {
-      most = n;
-      best = std::move(shot);
-    }
-    if (ServerLogCount(cast) >= 1 && most > before + 40) break;
-    if (!lastCastSeen && ServerLogCount(cast) >= kCastsToWatch) lastCastSeen = std::chrono::steady_clock::now();
-    if (lastCastSeen && std::chrono::steady_clock::now() > *lastCastSeen + 2s) break;
-    std::this_thread::sleep_for(20ms);
-  }
-  if (most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-javelins.png");
-  EXPECT_GT(most, before + 40) << "no javelin reached the hero (" << before << " before, " << ServerLogCount(cast)
-                               << " casts)\n"
-                               << ServerLog() << Log();
+  const PixelWatch watch = WatchPixelsAfterServerLines(world, left, top, width, height, JavelinPixel, 40, cast, 4,
+                                                       qx::demo::kJavelinThrowEveryMs, "7-javelins");
+  EXPECT_GT(watch.most, watch.least + 40) << "no javelin reached the hero (" << watch.least << " before, "
+                                          << ServerLogCount(cast) << " throws)\n"
+                                          << ServerLog() << Log();
 }
 
 }  // namespace end_to_end_javelins_test
