@@ -5,6 +5,7 @@
 // Usage: demo_server <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N]
 //                    [--hold HH:SS:MS ...] [--wander on|off] [--bolts on|off] [--respawn-ms N]
 //                    [--log-file PATH] [--server-move-after-ms N] [--move-port N]
+//                    [--javelins-after-ms N]
 //   The connect port defaults to the sample connection record's; the game
 //   port to the first free one of the scrambled range 55901..56000. --hold
 //   keeps answers of head HH, sub-code SS (hexadecimal) back for MS milliseconds;
@@ -12,6 +13,8 @@
 //   bolt caster from casting at the hero; --respawn-ms sets how long
 //   a dead monster stays away (5000 by default). --log-file PATH also
 //   appends each log line to that file (the end-to-end runs read it).
+//   --javelins-after-ms brings the javelin thrower in N milliseconds after the
+//   world entry (never without it).
 //   --server-move-after-ms opens a second game server (on --move-port, or the
 //   next free scrambled port) and sends the server move to it N milliseconds
 //   after the world entry.
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: %s <sample folder> [--connect-port N] [--game-port N] [--run-for-ms N] [--hold HH:SS:MS] "
-                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] "
+                 "[--wander on|off] [--bolts on|off] [--respawn-ms N] [--log-file PATH] [--server-move-after-ms N] [--move-port N] [--chat-port N] [--javelins-after-ms N] "
                  "[--greet-after-ms N]\n",
                  argv[0]);
     return 2;
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
       options.chatPort = static_cast<uint16_t>(value);
     } else if (option == "--greet-after-ms" && ReadPort(argv[i + 1], 0, 600000, value)) {
       options.greetAfterMs = static_cast<int>(value);
+    } else if (option == "--javelins-after-ms" && ReadPort(argv[i + 1], 1, 600000, value)) {
+      options.javelinsAfterMs = static_cast<int>(value);
     } else if (option == "--respawn-ms" && ReadPort(argv[i + 1], 1, 3600000, value)) {
       options.respawnMs = static_cast<int>(value);
     } else if (option == "--wander" && (std::string(argv[i + 1]) == "on" || std::string(argv[i + 1]) == "off")) {

@@ -5,27 +5,13 @@
 // shows nowhere else.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <optional>
-#include <thread>
-
 #include "tests/app/EndToEndRun.h"
 #include "tools/demo/DemoWorld.h"
 
 namespace end_to_end_bolt_test {
 
-using namespace std::chrono_literals;
-
 bool BoltPixel(const uint8_t* px) {
   return px[2] >= 200 && px[1] >= 170 && px[0] >= 140 && px[2] >= px[0] + 20;
-}
-
-int BoltPixels(const qx::test::ScreenPicture& p) {
-  int n = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) n += BoltPixel(&p.rgba[static_cast<size_t>((y * p.width + x) * 4)]);
-  return n;
 }
 
 class EndToEndBolt : public qx::test::EndToEndRun {
@@ -45,33 +31,15 @@ TEST_F(EndToEndBolt, TheBoltCastersLightningReachesTheHero) {
   const int left = windowX_ + hero.x - 9 * unit, top = windowY_ + hero.y - 9 * unit;
   const int width = 18 * unit, height = 14 * unit;
   // A bolt shows for a moment only, and a loaded machine takes a while for
-  // each picture: look through several casts (counted in the server's log),
-  // a little past the last of them. The ground's own count is the least seen
-  // (a bolt may already cross the first picture).
-  int before = BoltPixels(world.Region(left, top, width, height));
+  // each picture: look through several casts (counted in the server's log).
+  // The ground's own count is the least seen (a bolt may already cross the
+  // first picture).
   const std::string cast = "casts a bolt at the hero";
-  constexpr size_t kCastsToWatch = 4;
-  qx::test::ScreenPicture best;
-  int most = -1;
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds((kCastsToWatch + 2) * qx::demo::kBoltCastEveryMs);
-  std::optional<std::chrono::steady_clock::time_point> lastCastSeen;
-  while (std::chrono::steady_clock::now() < limit) {
-    qx::test::ScreenPicture shot = driver_->Capture();
-    const int n = BoltPixels(shot.Region(left, top, width, height));
-    before = std::min(before, n);
-    if (n > most) {
-      most = n;
-      best = std::move(shot);
-    }
-    if (most > before + 60) break;
-    if (!lastCastSeen && ServerLogCount(cast) >= kCastsToWatch) lastCastSeen = std::chrono::steady_clock::now();
-    if (lastCastSeen && std::chrono::steady_clock::now() > *lastCastSeen + 2s) break;
-    std::this_thread::sleep_for(20ms);
-  }
-  if (most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + "7-bolt.png");
-  EXPECT_GT(most, before + 60) << "no bolt between the caster and the hero (" << before << " before, "
-                              << ServerLogCount(cast) << " casts)\n"
-                              << ServerLog() << Log();
+  const PixelWatch watch = WatchPixelsAfterServerLines(world, left, top, width, height, BoltPixel, 60, cast, 4,
+                                                       qx::demo::kBoltCastEveryMs, "7-bolt");
+  EXPECT_GT(watch.most, watch.least + 60) << "no bolt between the caster and the hero (" << watch.least
+                                          << " before, " << ServerLogCount(cast) << " casts)\n"
+                                          << ServerLog() << Log();
 }
 
 }  // namespace end_to_end_bolt_test

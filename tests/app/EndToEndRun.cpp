@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <cstring>
 #include <thread>
@@ -144,6 +145,35 @@ size_t EndToEndRun::ServerLogCount(const std::string& text) const {
   size_t count = 0;
   for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
   return count;
+}
+
+EndToEndRun::PixelWatch EndToEndRun::WatchPixelsAfterServerLines(const ScreenPicture& first, int left, int top,
+                                                                  int width, int height,
+                                                                  bool (*match)(const uint8_t* rgba), int margin,
+                                                                  const std::string& line, size_t times, int everyMs,
+                                                                  const std::string& name) {
+  PixelWatch watch;
+  watch.least = CountPixels(first.Region(left, top, width, height), match);
+  ScreenPicture best;
+  const auto start = std::chrono::steady_clock::now();
+  const auto limit = start + std::chrono::milliseconds(static_cast<int64_t>(times + 2) * everyMs);
+  std::optional<std::chrono::steady_clock::time_point> lastSeen;
+  while (std::chrono::steady_clock::now() < limit) {
+    ScreenPicture shot = driver_->Capture();
+    const int n = CountPixels(shot.Region(left, top, width, height), match);
+    watch.least = std::min(watch.least, n);
+    if (n > watch.most) {
+      watch.most = n;
+      best = std::move(shot);
+    }
+    const size_t seen = ServerLogCount(line);
+    if (seen >= 1 && watch.most > watch.least + margin) break;
+    if (!lastSeen && seen >= times) lastSeen = std::chrono::steady_clock::now();
+    if (lastSeen && std::chrono::steady_clock::now() > *lastSeen + std::chrono::seconds(2)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (watch.most >= 0) best.WritePng(kCaptureFolder + "/" + capturePrefix_ + name + ".png");
+  return watch;
 }
 
 void EndToEndRun::FindClientWindow() {

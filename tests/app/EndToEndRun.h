@@ -140,6 +140,19 @@ class EndToEndRun : public ::testing::Test {
   std::string ServerLog() const;
   bool WaitForServerLog(const std::string& text, std::chrono::milliseconds limit = kStepLimit) const;
   size_t ServerLogCount(const std::string& text) const;
+  // A sight that shows for a moment after a line of the server's log (a
+  // monster's cast): pictures of the screen rectangle, starting from
+  // `first`, until one has more than `margin` pixels that `match` beyond the
+  // least count seen once the log holds the line, or until 2 s after the log
+  // has counted it `times` times (at most (times + 2) × everyMs). The
+  // picture with the most is kept as <prefix><name>.png.
+  struct PixelWatch {
+    int least = 0;
+    int most = -1;
+  };
+  PixelWatch WatchPixelsAfterServerLines(const ScreenPicture& first, int left, int top, int width, int height,
+                                         bool (*match)(const uint8_t* rgba), int margin, const std::string& line,
+                                         size_t times, int everyMs, const std::string& name);
   // A picture of the screen once it shows something in the client window and
   // differs from the picture of the step before (or once `ready` holds as
   // well, when given); kept as <prefix><name>.png.

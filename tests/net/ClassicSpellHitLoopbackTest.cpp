@@ -5,7 +5,8 @@
 // per tick at 100 frames a second, and the same effects of a monster send
 // nothing. A catapult stone the hero fired reports its arrival once with its
 // two values, and not at all without a skill value. The hero's beam and
-// burning area report on their points and period.
+// burning area report on their points and period; the hero's dark scream
+// reports once per tick at 144 frames a second and a monster's not at all.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,6 +36,7 @@
 #include "world/effects/MarkerWheelBlastEffects.h"
 #include "world/effects/MissileHits.h"
 #include "world/effects/SiegeCatapultStones.h"
+#include "world/effects/StormStoneEffects.h"
 #include "world/effects/TextureEffectFamilies.h"
 #include "world/maps/MapManager.h"
 
@@ -71,7 +73,7 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
   }
   void TearDown() override {
     world::effects::ClearEffects();
-    for (int type = 300; type < 500; ++type) {
+    for (int type = 300; type < 540; ++type) {
       world::effects::SetEffectSetup(type, nullptr);
       world::effects::SetEffectStep(type, nullptr);
     }
@@ -107,10 +109,10 @@ class ClassicSpellHitLoopbackTest : public testing::NetLinkTest {
     world::effects::SpawnEffect(type, at, nullptr, nullptr, 0, owner, -1, kSlot);
     return world::effects::LastSpawnedEffect();
   }
-  // Frames of 10 ms on a clock that moves only here.
-  void Frames(int n) {
+  // Frames of ms milliseconds on a clock that moves only here.
+  void Frames(int n, double ms = 10.0) {
     for (int i = 0; i < n; ++i) {
-      frameClock_->Advance(10.0);
+      frameClock_->Advance(ms);
       client::SDKChrono::Instance().Tick();
       client::InvalidateTickFactorCache();
       // The link's clock service answers the logic tick as the frame clock counts it.
@@ -273,6 +275,53 @@ TEST_F(ClassicSpellHitLoopbackTest, TheHerosBeamAndFireReportOnTheirPointsAndPer
       EXPECT_EQ(body[8], 0x11);
       EXPECT_EQ(body[9], 0x66) << "the fire's serial";
     }
+  }
+}
+
+TEST_F(ClassicSpellHitLoopbackTest, TheHerosDarkScreamReportsOncePerTickAndAMonstersNothing) {
+  world::effects::RegisterStormStoneEffects();
+  peer::LoopbackPeer game(Scrambled());
+  ASSERT_NO_FATAL_FAILURE(ConnectAt100(game, 9));
+  // The frame clock learns the faster rate before the screams.
+  Frames(600, 1000.0 / 144.0);
+
+  Monster(10, 0x10A, 100.0f);
+  world::OBJECT monster;
+  monster.Live = 1;
+  world::Hero->CurrentSkillSlot = kSlot;
+  world::Hero->SkillSerial = 0x33;
+  // Each scream is held over the monster for 58 frames at 144 a second, ten
+  // ticks. Its own slot is past the list, so it runs through the monster
+  // instead of ending on it; its report names the hero's current skill.
+  auto scream = [&](world::OBJECT* owner) {
+    const float at[3] = {kAt, kAt, 0.0f};
+    world::effects::SpawnEffect(533, at, nullptr, nullptr, 0, owner, -1, 700);
+    world::OBJECT* e = world::effects::LastSpawnedEffect();
+    ASSERT_NE(e, nullptr);
+    for (int i = 0; i < 58; ++i) {
+      e->Position[0] = e->Position[1] = kAt;
+      Frames(1, 1000.0 / 144.0);
+    }
+    EXPECT_NE(e->Live, 0) << "still screaming";
+    world::effects::ClearEffects();
+  };
+  ASSERT_NO_FATAL_FAILURE(scream(&monster));
+  ASSERT_NO_FATAL_FAILURE(scream(&world::Hero->Object));
+
+  g_pNetworkClient->Close();
+  ASSERT_TRUE(game.Finish()) << game.Failure();
+  const std::vector<peer::PeerFrame> sent = game.Frames();
+  // Ten ticks, give or take the one a frame boundary can add or drop.
+  EXPECT_GE(sent.size(), 9u);
+  EXPECT_LE(sent.size(), 11u);
+  for (const peer::PeerFrame& f : sent) {
+    const testing::Bytes body = peer::UnfilterRequestBody(f.body);
+    ASSERT_EQ(body.size(), 10u) << "one target";
+    EXPECT_EQ(body[0], 0xDB);
+    EXPECT_EQ(body[2], 14) << "the skill of the hero's current slot";
+    EXPECT_EQ(body[3], 132);
+    EXPECT_EQ(body[8], 0x0A);
+    EXPECT_EQ(body[9], 0x33) << "the hero's serial";
   }
 }
 

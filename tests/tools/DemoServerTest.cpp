@@ -295,10 +295,13 @@ class DemoWorldTest : public DemoRequestReaderTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(reader_.Answer(MakeDecipheredLoginRequest("demo", "demo")).size(), 1u);
+    BeforeEntry();
     EXPECT_TRUE(reader_.Tick(kEntryMs).empty()) << "nothing moves before the world entry";
     entry_ = Ask(JoinMapBody("Halvard"));
     ASSERT_FALSE(entry_.empty());
   }
+  // What a fixture arms before the hero joins.
+  virtual void BeforeEntry() {}
   static Bytes JoinMapBody(const std::string& name) {
     Bytes body{0xF3, 0x03};
     for (size_t k = 0; k < 10; ++k) body.push_back(k < name.size() ? static_cast<uint8_t>(name[k]) : 0);
@@ -364,6 +367,75 @@ TEST_F(DemoWorldTest, TheBoltCasterCastsAtTheHeroOnItsClockWhileItLives) {
   // Killed, it casts no more.
   for (int blow = 0; blow < kHitsToKill; ++blow) Attack(kBoltCasterKey);
   EXPECT_TRUE(casts(kEntryMs + 3 * kBoltCastEveryMs).empty());
+}
+
+TEST_F(DemoWorldTest, TheJavelinThrowerStaysAwayUnlessArmed) {
+  const Bytes bolt = MakeSkillAnswer(kBoltSkill, kBoltCasterKey, static_cast<uint16_t>(kHeroKey | 0x8000));
+  for (int64_t t = kEntryMs; t <= kEntryMs + 60000; t += 500)
+    for (Bytes frame : reader_.Tick(t)) {
+      for (const SeenRecord& seen : ReadMonsterViewport(frame)) EXPECT_NE(seen.key, kJavelinThrower.key);
+      if (frame[0] != 0xC3) continue;
+      std::vector<PeerFrame> casts;
+      ASSERT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, casts));
+      for (const PeerFrame& cast : casts) EXPECT_EQ(cast.body, Bytes(bolt.begin() + 2, bolt.end())) << "bolts only";
+    }
+  EXPECT_FALSE(Logged("monster 1005 steps in at 128,118")) << log_;
+}
+
+class DemoJavelinThrowerTest : public DemoWorldTest {
+ protected:
+  void BeforeEntry() override {
+    reader_.StopBolts();
+    reader_.StopWandering();
+    reader_.SetJavelinsAfterMs(kArmedMs);
+  }
+  static constexpr int kArmedMs = 8000;
+};
+
+TEST_F(DemoJavelinThrowerTest, ItStepsInOnItsCellAndThrowsItsJavelinsAtTheHeroOnItsClock) {
+  // The caster's viewport entries and its casts among the frames due at t.
+  struct Due {
+    std::vector<SeenRecord> entries;
+    std::vector<PeerFrame> casts;
+  };
+  const auto due = [&](int64_t t) {
+    Due d;
+    for (Bytes frame : reader_.Tick(t)) {
+      if (frame[0] == 0xC3) EXPECT_TRUE(CutPeerFrames(TestPeerCipherKeys(), frame, d.casts));
+      for (const SeenRecord& seen : ReadMonsterViewport(frame))
+        if (seen.key == kJavelinThrower.key) d.entries.push_back(seen);
+    }
+    return d;
+  };
+  EXPECT_TRUE(due(kEntryMs + kArmedMs - 1).entries.empty());
+  const Due in = due(kEntryMs + kArmedMs);
+  ASSERT_EQ(in.entries.size(), 1u);
+  EXPECT_TRUE(in.casts.empty()) << "its first cast comes a while after its entry";
+  EXPECT_EQ(in.entries[0].type, kJavelinThrowerType);
+  EXPECT_EQ(in.entries[0].x, kJavelinThrower.x);
+  EXPECT_EQ(in.entries[0].y, kJavelinThrower.y);
+  const int apart = CellsApart(kJavelinThrower.x, kJavelinThrower.y, kJoinCellX, kJoinCellY);
+  EXPECT_GE(apart, 2);
+  EXPECT_LE(apart, 4);
+  for (const Dweller& other : kMonsters)
+    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), kWanderReach) << other.key;
+  for (const Dweller& other : {kSmith, kVaultKeeper, kMixer, kLuckyTrader, kWallWalker})
+    EXPECT_GT(CellsApart(kJavelinThrower.x, kJavelinThrower.y, other.x, other.y), 0) << other.key;
+  EXPECT_TRUE(Logged("monster 1005 steps in at 128,118")) << log_;
+
+  const int64_t first = kEntryMs + kArmedMs + kJavelinThrowEveryMs;
+  EXPECT_TRUE(due(first - 1).casts.empty());
+  const Due cast = due(first);
+  ASSERT_EQ(cast.casts.size(), 1u);
+  ASSERT_TRUE(cast.casts[0].deciphered);
+  const Bytes answer =
+      MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000));
+  EXPECT_EQ(cast.casts[0].body, Bytes(answer.begin() + 2, answer.end())) << "skill 45 of the thrower on the hero";
+  EXPECT_TRUE(cast.entries.empty()) << "it steps in once";
+  EXPECT_TRUE(due(first + kJavelinThrowEveryMs - 1).casts.empty());
+  EXPECT_EQ(due(first + kJavelinThrowEveryMs).casts.size(), 1u);
+  EXPECT_TRUE(Logged("monster 1005 throws its javelins at the hero")) << log_;
+  EXPECT_TRUE(Attack(kJavelinThrower.key).empty()) << "it takes no blows";
 }
 
 TEST_F(DemoWorldTest, MonstersWanderInsideTheirBoxesOnTheirOwnClocks) {

@@ -700,6 +700,8 @@ std::vector<Bytes> DemoRequestReader::Tick(int64_t nowMs) {
   for (Bytes& frame : castleRoad_.Tick(nowMs_)) due.push_back(std::move(frame));
   for (const Bytes& cast : world_.BoltCasts(nowMs_))
     due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
+  for (const Bytes& cast : world_.JavelinThrows(nowMs_))
+    due.push_back(EncipherFrame(TestPeerCipherKeys(), cast, sendSerial_++));
   if (moveDueMs_ >= 0 && nowMs_ >= moveDueMs_) {
     moveDueMs_ = -1;
     log_("server move sent: 127.0.0.1:" + std::to_string(movePort_));
@@ -914,6 +916,7 @@ void DemoServer::Run(int timeLimitMs) {
       if (i == 1) connection.reader->GreetAfter(options_.greetAfterMs);
       if (!options_.wander) connection.reader->StopWandering();
       if (!options_.bolts) connection.reader->StopBolts();
+      connection.reader->SetJavelinsAfterMs(options_.javelinsAfterMs);
       connection.reader->SetRespawnMs(options_.respawnMs);
       if (i == 1 && moveListener_ >= 0) connection.reader->SendServerMoveAfter(options_.serverMoveAfterMs, movePort_);
       Log(chat     ? "chat server: a client connected"

@@ -96,6 +96,8 @@ class DemoRequestReader {
   // The monsters stay on their cells (the wall walker still crosses).
   void StopWandering() { world_.StopWandering(); }
   void StopBolts() { world_.StopBolts(); }
+  // The javelin thrower steps in this long after the world entry (0: never).
+  void SetJavelinsAfterMs(int ms) { world_.SetJavelinsAfterMs(ms); }
   // Dead monsters come back this long after their deaths.
   void SetRespawnMs(int ms) { world_.SetRespawnMs(ms); }
   // afterMs after the world entry the move to 127.0.0.1:port goes out.
@@ -208,6 +210,8 @@ class DemoServer {
     bool wander = true;
     // The bolt caster casts its bolt at the hero.
     bool bolts = true;
+    // Milliseconds after the world entry when the javelin thrower steps in (0: never).
+    int javelinsAfterMs = 0;
     // Milliseconds from a monster's death to its return home.
     int respawnMs = kRespawnMs;
     // Milliseconds after the world entry when the first game server sends

@@ -79,6 +79,8 @@ std::vector<Bytes> DemoWorld::Enter(int64_t nowMs) {
   walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
   records.push_back(ViewportRecord(kWallWalker, walker_.x, walker_.y));
   nextBoltMs_ = nowMs + kBoltCastEveryMs;
+  nextJavelinMs_ = javelinsAfterMs_ > 0 ? nowMs + javelinsAfterMs_ : -1;
+  javelinThrowerIn_ = false;
   entered_ = true;
   log_("viewport: " + std::to_string(monsters_.size()) + " monsters, the smith and the wall walker around " +
        CellText(kJoinCellX, kJoinCellY));
@@ -134,6 +136,13 @@ std::vector<Bytes> DemoWorld::Tick(int64_t nowMs) {
     walker_.nextWalkMs = nowMs + kWallWalkEveryMs;
     answers.push_back(StrideAcrossTheWall());
   }
+  if (!javelinThrowerIn_ && nextJavelinMs_ >= 0 && nowMs >= nextJavelinMs_) {
+    javelinThrowerIn_ = true;
+    nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
+    log_("monster " + std::to_string(kJavelinThrower.key) + " steps in at " +
+         CellText(kJavelinThrower.x, kJavelinThrower.y));
+    answers.push_back(test::MakeMonsterViewport({ViewportRecord(kJavelinThrower, kJavelinThrower.x, kJavelinThrower.y)}));
+  }
   for (Monster& monster : monsters_) {
     if (monster.dead) {
       if (nowMs < monster.respawnMs) continue;
@@ -159,6 +168,13 @@ std::vector<Bytes> DemoWorld::BoltCasts(int64_t nowMs) {
   if (caster == monsters_.end() || caster->dead) return {};
   log_("monster " + std::to_string(kBoltCasterKey) + " casts a bolt at the hero");
   return {test::MakeSkillAnswer(kBoltSkill, kBoltCasterKey, static_cast<uint16_t>(kHeroKey | 0x8000))};
+}
+
+std::vector<Bytes> DemoWorld::JavelinThrows(int64_t nowMs) {
+  if (!javelinThrowerIn_ || nowMs < nextJavelinMs_) return {};
+  nextJavelinMs_ = nowMs + kJavelinThrowEveryMs;
+  log_("monster " + std::to_string(kJavelinThrower.key) + " throws its javelins at the hero");
+  return {test::MakeSkillAnswer(kJavelinSkill, kJavelinThrower.key, static_cast<uint16_t>(kHeroKey | 0x8000))};
 }
 
 std::vector<Bytes> DemoWorld::Attack(uint16_t key, int64_t nowMs) {

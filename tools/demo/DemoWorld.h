@@ -68,6 +68,17 @@ inline constexpr uint16_t kBoltCasterKey = 1001;
 inline constexpr uint16_t kBoltSkill = 3;
 inline constexpr int kBoltCastEveryMs = 4000;
 
+// The javelin thrower, another of the sample monsters: only when armed
+// (SetJavelinsAfterMs), that long after the world entry it steps into the
+// viewport on its cell, out of everyone's wander box, and from then on casts
+// skill kJavelinSkill on the hero every kJavelinThrowEveryMs. Its attack
+// throws three javelins that rise, turn and fly at the hero and burst on it
+// in pounding balls. It never walks and takes no blows.
+inline constexpr uint16_t kJavelinThrowerType = kMonsterType;
+inline constexpr Dweller kJavelinThrower = {1005, kJavelinThrowerType, 128, 118, 4};
+inline constexpr uint16_t kJavelinSkill = 45;
+inline constexpr int kJavelinThrowEveryMs = 3000;
+
 // A monster stays within this many cells of its home (each way).
 inline constexpr int kWanderReach = 2;
 // Its first walk comes this long after the world entry (the k-th monster
@@ -101,7 +112,8 @@ class DemoWorld {
   std::vector<Bytes> Enter(int64_t nowMs);
   bool Entered() const { return entered_; }
   // What is due by nowMs: a monster's walk (its movement answer), a
-  // respawn (the dead body leaves the viewport, the monster enters it at home).
+  // respawn (the dead body leaves the viewport, the monster enters it at
+  // home), the armed javelin thrower's entry.
   std::vector<Bytes> Tick(int64_t nowMs);
   // The hero's blow on a key: the damage answer, and the death answer with
   // the blow that ends its life. Nothing for a key that is not a living monster.
@@ -113,6 +125,8 @@ class DemoWorld {
   // The bolt caster's skill answers due by nowMs (plain frames: the skill
   // answer is read only enciphered, so the caller enciphers them).
   std::vector<Bytes> BoltCasts(int64_t nowMs);
+  // The javelin thrower's skill answers due by nowMs (plain frames, as BoltCasts).
+  std::vector<Bytes> JavelinThrows(int64_t nowMs);
 
   // The hero's pick-up of a dropped item key: the item leaves the viewport
   // and the money answer follows. Nothing for a key that lies nowhere.
@@ -127,6 +141,9 @@ class DemoWorld {
   void StopWandering() { wander_ = false; }
   // The bolt caster casts nothing.
   void StopBolts() { bolts_ = false; }
+  // The javelin thrower steps in this long after the world entry (0: never, the default).
+  void SetJavelinsAfterMs(int ms) { javelinsAfterMs_ = ms; }
+  bool JavelinThrowerIn() const { return javelinThrowerIn_; }
   // A dead monster stands at home again this long after its death (kRespawnMs
   // unless set).
   void SetRespawnMs(int ms) { respawnMs_ = ms; }
@@ -169,6 +186,9 @@ class DemoWorld {
   std::function<void(const std::string&)> log_;
   std::vector<Monster> monsters_;
   int64_t nextBoltMs_ = 0;
+  int javelinsAfterMs_ = 0;
+  int64_t nextJavelinMs_ = -1;
+  bool javelinThrowerIn_ = false;
   Monster walker_;
   std::vector<Coin> coins_;
   struct GroundItem {

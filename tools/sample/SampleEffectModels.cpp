@@ -36,6 +36,11 @@ std::vector<FigureBox> Lump(float half, int band) {
           {0, {-0.6f * half, -0.6f * half, 1.4f * half}, {0.6f * half, 0.6f * half, 1.9f * half}, band + 1}};
 }
 
+// A shaft along -y (the way it flies) with a wider head.
+std::vector<FigureBox> Javelin() {
+  return {{0, {-2.5f, -70.0f, -2.5f}, {2.5f, 70.0f, 2.5f}, 0}, {0, {-5.0f, -90.0f, -5.0f}, {5.0f, -70.0f, 5.0f}, 3}};
+}
+
 std::vector<FigureBox> Marker() {
   std::vector<FigureBox> boxes = Ring(48.0f, 5.0f, 0);
   boxes.push_back({0, {-5.0f, -5.0f, 30.0f}, {5.0f, 5.0f, 90.0f}, 1});
@@ -48,6 +53,7 @@ std::vector<EffectFigure> Figures() {
   const Palette ice = {{{170, 210, 255}, {210, 235, 255}, {130, 180, 240}, {240, 250, 255}}};
   const Palette fire = {{{255, 120, 30}, {255, 190, 60}, {230, 70, 20}, {255, 230, 120}}};
   const Palette poison = {{{60, 200, 80}, {120, 240, 120}, {40, 150, 60}, {170, 255, 170}}};
+  const Palette violet = {{{150, 60, 240}, {120, 40, 210}, {175, 90, 255}, {200, 130, 255}}};
   return {
       {"Data/Effect/", "MoveTargetPosEffect.bmd", "SampleMarker.jpg", warm, Marker()},
       {"Data/Skill/", "Stone01.bmd", "SampleStone.jpg", stone, Lump(9.0f, 0)},
@@ -56,6 +62,7 @@ std::vector<EffectFigure> Figures() {
       {"Data/Skill/", "Ice02.bmd", "SampleIce.jpg", ice, Lump(7.0f, 1)},
       {"Data/Skill/", "Fire01.bmd", "SampleFire.jpg", fire, Lump(22.0f, 0)},
       {"Data/Skill/", "Poison01.bmd", "SamplePoison.jpg", poison, Ring(40.0f, 30.0f, 0)},
+      {"Data/Skill/", "Javelin.bmd", "SampleJavelin.jpg", violet, Javelin()},
   };
 }
 

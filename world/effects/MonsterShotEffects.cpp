@@ -5,6 +5,9 @@
 
 #include "app/ClientClock.h"
 #include "app/FrameClock.h"
+#include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
+#include "audio/AudioService.h"
 #include "platform/Random.h"
 #include "world/EffectSpawner.h"
 #include "world/character/HeadingHelpers.h"
@@ -26,8 +29,10 @@ constexpr int kIceBreath = 625, kFireBreath = 626, kLavaPrintR = 632, kLavaPrint
 constexpr int kProjectile = 635, kUmbrellaRings = 666, kUmbrellaGold = 667;
 constexpr int kMoon = 333, kFeather = 417, kLight = 32002, kLightningMega = 32389, kThornvaleClouds = 32399;
 constexpr int kWaterfall3 = 32289, kSmoke = 32101, kFireMono3 = 32396, kRingOfGradation = 32433;
-constexpr int kHandBone = 9;
+constexpr int kBlossom = 607, kShinyGlow = 32114, kPetal = 32355, kFlower = 32356, kShockWave = 32279;
+constexpr int kHandBone = 9, kBlossomBone = 20, kBlossomSound = 816;
 constexpr float kShotBlue[3] = {0.1f, 0.3f, 1.0f};
+constexpr float kBlossomPink[3] = {1.0f, 0.6f, 0.8f};
 
 
 void Normalize(float v[3]) {
@@ -153,6 +158,67 @@ bool StepLightningStorm(OBJECT& e, int, EffectFrame&) {
   float q[3];
   ScatterFrom(e, wide, q);
   for (int i = 0; i < 2; ++i) Fx().SpawnSprite(kLight, q, 8.0f, kGlowBlue, &e, 0.0f, 0);
+  return true;
+}
+
+// ---- The blossom burst ---------------------------------------------------
+
+void SetUpBlossom(OBJECT& e, const EffectSpawnArgs&) {
+  if (e.SubType == 0 || e.SubType == 1) SetLife(e, 52.0);
+}
+
+float BlossomSpin() { return static_cast<float>(client::WorldTimeMs * 0.08); }
+
+// The glow, sparkles and petals at one bone point of the blossom's model.
+void BlossomGlowAt(OBJECT& e, const float at[3], float spin) {
+  static constexpr float kDim[3] = {0.3f, 0.3f, 0.3f};
+  Fx().SpawnSprite(kShinyGlow, at, 1.8f, e.Light, &e, spin, 0);
+  for (int i = 0; i < 7; ++i) {
+    Fx().SpawnParticlePaced(kShinyGlow, at, e.Angle, e.Light, 5, 0.8f);
+    Fx().SpawnParticlePaced(kPetal, at, e.Angle, client::Rand() % 7 == 3 ? kBlossomPink : kDim, 0, 0.5f);
+  }
+}
+
+// One burst of petals and flowers at the owner's bone 20 point, read from
+// the owner's own bone matrices; false when the owner cannot give it.
+bool BlossomBurst(OBJECT& e, const OBJECT& owner) {
+  float bone[3];
+  if (!ObjectBonePoint(owner, kBlossomBone, bone)) return false;
+  static constexpr float kPale[3] = {0.7f, 0.71f, 1.0f};
+  static constexpr float kBright[3] = {0.8f, 0.85f, 1.0f};
+  float q[3] = {bone[0], bone[1], bone[2]};
+  q[0] += client::Rand() % 2 == 0 ? 10.0f + RandomOf(40) : -(10.0f + RandomOf(30));
+  q[2] += 50.0f + RandomOf(110);
+  for (int i = 0; i < 70; ++i) {
+    if (client::Rand() % 3 == 0)
+      Fx().SpawnParticle(kPetal, q, e.Angle, client::Rand() % 7 == 3 ? kBright : kPale, 0, 0.4f);
+    Fx().SpawnParticle(kFlower, q, e.Angle, client::Rand() % 4 == 3 ? kBright : kPale, 0, 0.4f);
+  }
+  static constexpr float kUpright[3] = {0.0f, 1.0f, 0.0f};
+  Fx().SpawnParticle(kShockWave, q, kUpright, kBlossomPink, 4, 0.005f);
+  const float above[3] = {bone[0], bone[1], bone[2] + 70.0f};
+  Fx().SpawnSprite(kShinyGlow, above, 1.8f, e.Light, &e, -BlossomSpin(), 0);
+  audio::StopSoundEffect(kBlossomSound);
+  audio::PlaySoundEffect(kBlossomSound, &owner, false);
+  return true;
+}
+
+bool StepBlossom(OBJECT& e, int, EffectFrame&) {
+  const OBJECT* owner = OwnerOf(e);
+  if ((e.SubType != 0 && e.SubType != 1) || e.Live == 0 || owner == nullptr || owner->Live == 0) return true;
+  std::copy(owner->Position, owner->Position + 3, e.Position);
+  std::copy(kBlossomPink, kBlossomPink + 3, e.Light);
+  static float points[assets::kMaxModelBones][3];
+  if (PoseBonePoints(e, e.Angle, e.Position, true, 1.0f, points) && FindLoadedModel(e.Type)->NumBones > 2) {
+    BlossomGlowAt(e, points[1], BlossomSpin());
+    BlossomGlowAt(e, points[2], -BlossomSpin());
+  }
+  if ((e.LifeTime.Passes(30) || e.LifeTime.Passes(15) || e.LifeTime.Passes(4)) && !BlossomBurst(e, *owner)) {
+    e.Live = 0;
+    return true;
+  }
+  if (assets::BMD* model = FindLoadedModel(e.Type))
+    assets::PlayAnimation(*model, &e.AnimationFrame, &e.PriorAnimationFrame, &e.PriorAction, e.PlaySpeed / 3.0f);
   return true;
 }
 
@@ -313,6 +379,8 @@ void RegisterMonsterShotEffects() {
   SetEffectStep(kBarrageStone, StepBarrageStone);
   SetEffectSetup(kLightningStorm, SetUpLightningStorm);
   SetEffectStep(kLightningStorm, StepLightningStorm);
+  SetEffectSetup(kBlossom, SetUpBlossom);
+  SetEffectStep(kBlossom, StepBlossom);
   SetEffectSetup(kFeatherRider, SetUpFeatherRider);
   SetEffectStep(kFeatherRider, StepFeatherRider);
   SetEffectSetup(kIceBreath, SetUpIceBreath);

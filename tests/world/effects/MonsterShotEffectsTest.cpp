@@ -3,13 +3,15 @@
 // three stones at its end even far from its owner, the feather rider that
 // ends without a joint and stays put on a dead one, the flicker that makes
 // its flame about four times in five, the lava footprint that fades out in
-// a hundred ticks, and the gold coin whose bounces cost it life.
+// a hundred ticks, the gold coin whose bounces cost it life, and the blossom
+// burst that follows its owner and bursts three times off the owner's bones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "platform/Random.h"
+#include "tests/support/RecordingSounds.h"
 #include "tests/world/effects/EffectFamilyTestSupport.h"
 #include "world/effects/EffectPool.h"
 #include "world/effects/MonsterShotEffects.h"
@@ -117,6 +119,53 @@ TEST_F(MonsterShotEffectsTest, AGoldCoinsBouncesCostItLife) {
     ++frames;
   }
   EXPECT_LT(frames, start) << "it ran out before its own life in ticks";
+}
+
+TEST_F(MonsterShotEffectsTest, TheBlossomFollowsItsOwnerAndBurstsThreeTimesOffTheOwnersBones) {
+  test::InstallFakeEffectModel(607, 3);
+  models_.push_back(607);
+  const struct {
+    int bones;
+    double ms;
+    int bursts;
+  } cases[] = {{20, 40.0, 0}, {21, 40.0, 3}, {21, 1000.0 / 144.0, 3}};
+  for (const auto& c : cases) {
+    test::RecordingSounds sounds;
+    ClearEffects();
+    spawner_.records.clear();
+    OBJECT& owner = BonyOwner(world::GetCharacter(3)->Object, 1296, c.bones, 100.0f);
+    owner.Position[0] = 3000.0f;
+    owner.Position[1] = 4000.0f;
+    owner.Position[2] = 0.0f;
+    OBJECT* blossom = Make(607, 1, &owner);
+    ASSERT_NE(blossom, nullptr);
+    const int perTick = static_cast<int>(std::lround(40.0 / c.ms));
+    Updates(10 * perTick, c.ms);
+    owner.Position[0] = 3200.0f;
+    Updates(1, c.ms);
+    EXPECT_FLOAT_EQ(blossom->Position[0], 3200.0f) << "it rides its owner";
+    EXPECT_NE(blossom->Live, 0);
+    int updates = 10 * perTick + 1;
+    while (blossom->Live != 0 && updates < 60 * perTick) {
+      Updates(1, c.ms);
+      ++updates;
+    }
+    EXPECT_EQ(blossom->Live, 0);
+    const double ticks = updates / static_cast<double>(perTick);
+    if (c.bursts == 0)
+      EXPECT_NEAR(ticks, 52.0 - 30.0, 2.0) << "a small owner ends it at its first burst mark";
+    else
+      EXPECT_NEAR(ticks, 52.0, 2.0) << c.ms;
+    EXPECT_EQ(Recorded(SpawnRecord::kParticle, 32279), c.bursts) << c.bones << " bones at " << c.ms;
+    EXPECT_EQ(Recorded(SpawnRecord::kParticle, 32356), 70 * c.bursts);
+    const std::vector<int> ids = sounds.Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 816), c.bursts);
+    for (const SpawnRecord& r : spawner_.records)
+      if (r.what == SpawnRecord::kParticle && r.type == 32356) {
+        EXPECT_GE(r.position[2], 100.0f + 50.0f) << "above the owner's bone 20";
+        EXPECT_LT(r.position[2], 100.0f + 160.0f);
+      }
+  }
 }
 
 }  // namespace monster_shot_effects_test
