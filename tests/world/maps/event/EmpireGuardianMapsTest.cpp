@@ -134,7 +134,7 @@ TEST_F(EmpireGuardianMapsTest, EachTypeGetsItsModelScaleNameAndCountersInAnyWorl
   }
   EXPECT_EQ(loads_.files.front(), 941 - 777) << "the monster file is model - 777";
   EXPECT_EQ(Create(523, 69), nullptr);
-  EXPECT_EQ(Create(529, 69), nullptr);
+  EXPECT_EQ(Create(503, 69), nullptr) << "below the fort's types";
 }
 
 TEST_F(EmpireGuardianMapsTest, TheBladeCaptainGetsLinksAndSixEnergyJoints) {

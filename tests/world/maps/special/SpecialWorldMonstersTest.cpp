@@ -206,7 +206,7 @@ TEST_F(SpecialWorldMonstersTest, World35EmittersAreClaimedPacedAndCloudOnce) {
   EXPECT_EQ(objects[1].HiddenMesh, -2);
   fx::DetachParticleOwner(&objects[3]);
 
-  GetMapManager().WorldActive = 36;
+  GetMapManager().WorldActive = 2;  // a world no module serves
   OBJECT outside;
   outside.Type = 2;
   outside.HiddenMesh = -1;
