@@ -233,6 +233,10 @@ void WriteFileUnder(const std::filesystem::path& root, const std::string& relati
   if (!out) throw std::runtime_error("cannot write " + target.string());
 }
 
+void WriteTextUnder(const std::filesystem::path& root, const std::string& relative, const std::string& text) {
+  WriteFileUnder(root, relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 void WriteEffectTextures(const std::filesystem::path& root) {
   constexpr int kSide = 16;
   int tint = 0;

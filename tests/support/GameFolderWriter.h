@@ -84,5 +84,7 @@ bool CopyGlyphAtlasFonts(const std::filesystem::path& root);
 
 // Writes one file under root (creating folders); relative paths use '/'.
 void WriteFileUnder(const std::filesystem::path& root, const std::string& relative, const std::vector<uint8_t>& bytes);
+// The same with a text (documents, JSON, INI).
+void WriteTextUnder(const std::filesystem::path& root, const std::string& relative, const std::string& text);
 
 }  // namespace qx::test

@@ -107,9 +107,9 @@ div { display: block; }
 
 void WriteSampleCharInfoDocument(const std::filesystem::path& root) {
   const std::string text = SampleCharInfoDocumentText();
-  test::WriteFileUnder(root, "Data/UI/CharInfo.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/CharInfo.rml", text);
   const std::string advanced = SampleAdvancedStatsDocumentText();
-  test::WriteFileUnder(root, "Data/UI/AdvancedStats.rml", std::vector<uint8_t>(advanced.begin(), advanced.end()));
+  test::WriteTextUnder(root, "Data/UI/AdvancedStats.rml", advanced);
 }
 
 }  // namespace qx::sample

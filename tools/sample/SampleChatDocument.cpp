@@ -98,7 +98,7 @@ div { display: block; }
 
 void WriteSampleChatDocument(const std::filesystem::path& root) {
   const std::string text = SampleChatDocumentText();
-  test::WriteFileUnder(root, "Data/UI/Chat.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/Chat.rml", text);
 }
 
 }  // namespace qx::sample

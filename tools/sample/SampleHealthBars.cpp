@@ -57,7 +57,7 @@ std::vector<uint8_t> HitPicturePixels(int side) {
 
 void WriteSampleHealthBars(const std::filesystem::path& root) {
   const std::string json = kSkinFile;
-  test::WriteFileUnder(root, "Data/Engine/healthbar.json", std::vector<uint8_t>(json.begin(), json.end()));
+  test::WriteTextUnder(root, "Data/Engine/healthbar.json", json);
   test::WriteFileUnder(root, test::WrappedTexturePath(std::string("Data/") + kSampleHealthBarPicture),
                        PalettePicture(kBarBands));
   test::WriteFileUnder(root, "Data/Engine/HUD/lol_ingame_hit.OZT",

@@ -171,7 +171,7 @@ void WriteSampleHudDocuments(const std::filesystem::path& root) {
       {"Data/UI/SkillPanel.rml", SampleSkillPanelDocumentText()},
   };
   for (const auto& [path, text] : documents)
-    test::WriteFileUnder(root, path, std::vector<uint8_t>(text.begin(), text.end()));
+    test::WriteTextUnder(root, path, text);
 }
 
 }  // namespace qx::sample

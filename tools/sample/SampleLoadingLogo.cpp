@@ -47,7 +47,7 @@ std::vector<uint8_t> LogoPixels() {
 
 void WriteSampleLoadingLogo(const std::filesystem::path& root) {
   const std::string json = kLoadingFile;
-  test::WriteFileUnder(root, "Data/Engine/loading.json", std::vector<uint8_t>(json.begin(), json.end()));
+  test::WriteTextUnder(root, "Data/Engine/loading.json", json);
   test::WriteFileUnder(root, "Data/Interface/Loading/logo.OZT",
                        test::WrapImage(test::EncodeTga(kSampleLogoWidth, kSampleLogoHeight, 4, LogoPixels(), true),
                                        test::kOztPrefix));

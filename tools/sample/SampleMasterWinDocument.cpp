@@ -93,7 +93,7 @@ div { display: block; }
 
 void WriteSampleMasterWinDocument(const std::filesystem::path& root) {
   const std::string text = SampleMasterWinDocumentText();
-  test::WriteFileUnder(root, "Data/UI/MasterWin.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/MasterWin.rml", text);
 }
 
 }  // namespace qx::sample

@@ -37,7 +37,7 @@ div { display: block; }
 
 void WriteSampleVaultDocument(const std::filesystem::path& root) {
   const std::string text = SampleVaultDocumentText();
-  test::WriteFileUnder(root, "Data/UI/BauWin.rml", std::vector<uint8_t>(text.begin(), text.end()));
+  test::WriteTextUnder(root, "Data/UI/BauWin.rml", text);
 }
 
 }  // namespace qx::sample
