@@ -41,9 +41,9 @@ class ClientWorldEventServices final : public network::IWorldEventServices {
 class HuntingLogHelperEventServices final : public network::IHelperEventServices {
  public:
   void ResetHelper() override { CAIController::GetInstance().Reset(); }
-  void LoadHelperSettings(const uint8_t* block) override {
-    CAIController::GetInstance().LoadSettings(block);
-    // The sub-settings window shows the loaded record.
+  void LoadHelperSettings(const uint8_t* block) override { CAIController::GetInstance().LoadSettings(block); }
+  // The sub-settings window shows the loaded record.
+  void RefillHelperSubWindow() override {
     if (ui::hud::CNewUIMacroSub* sub = ui::hud::GetMacroSub()) sub->RefreshFromController();
   }
   void StartHelper() override { CAIController::GetInstance().Start(); }
