@@ -6,7 +6,6 @@
 
 #include "app/ClientWindowContext.h"
 #include "app/UiFonts.h"
-#include "assets/BitmapLoading.h"
 #include "audio/AudioService.h"
 #include "platform/VirtualKeys.h"
 #include "text/GlobalText.h"
@@ -24,15 +23,10 @@ namespace qx::ui::hud {
 
 namespace {
 
+// The MacroUI pictures (31786, 31787) are loaded by the settings window (79).
 constexpr int kBarBack = 31614, kBarFill = 31615, kCheck = 31611, kOption = 31786, kNumberFrame = 31787;
 constexpr int kButtonImage = 32340, kCloseImage = 31378;
 constexpr int kCloseSound = 25;
-// The two MacroUI pictures this window draws (the settings window loads the rest).
-constexpr struct {
-  int index;
-  const char* file;
-} kSubPictures[] = {{kOption, "Interface\\MacroUI\\MacroUI_OptionButton.tga"},
-                 {kNumberFrame, "Interface\\MacroUI\\MacroUI_InputNumber.tga"}};
 
 CNewUIMacroSub* g_window = nullptr;
 
@@ -68,9 +62,6 @@ bool CNewUIMacroSub::Create(CNewUIObjManager* manager, int x, int y) {
   manager_->AddUIObj(kMacroSubWindowId, this);
   x_ = x;
   y_ = y;
-  for (const auto& picture : kSubPictures)
-    assets::LoadBitmap(picture.file, picture.index, kKitFilterLinear, kKitWrapClampToEdge, false);
-  imagesLoaded_ = true;
   for (CSlideBar& bar : bars_) bar.Create(kBarBack, kBarFill, 0, 0, 124, 16, 10, 0);
   for (CCheckBox* box : {&healFirst_, &buffBox6_, &buffBox7_}) box->Initialize();
   healFirst_.Create(kCheck, 0, 0, 15, 15, SubText(3539));
@@ -102,10 +93,6 @@ bool CNewUIMacroSub::Create(CNewUIObjManager* manager, int x, int y) {
 }
 
 void CNewUIMacroSub::Release() {
-  if (imagesLoaded_) {
-    for (const auto& picture : kSubPictures) assets::DeleteBitmap(picture.index, false);
-    imagesLoaded_ = false;
-  }
   if (manager_ != nullptr) {
     manager_->RemoveUIObj(this);
     manager_ = nullptr;

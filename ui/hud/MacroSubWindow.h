@@ -90,7 +90,6 @@ class CNewUIMacroSub : public CNewUIObj {
   std::array<COptionButtonGroup, 4> groups_;
   CNewUIButton apply_, reset_, close_;
   bool loaded_ = false;
-  bool imagesLoaded_ = false;
 };
 
 // The window of the window system; null before the main scene's windows exist.

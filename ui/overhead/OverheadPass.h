@@ -6,10 +6,11 @@
 
 namespace qx::ui::overhead {
 
-// Inside the 2D pass: a name plate for the character under the mouse (a
-// monster is named by its life bar instead) or, while the name key is held,
-// for every player and NPC in view; then the plates and bubbles, then the
-// shop titles.
+// Inside the 2D pass, under the windows: the name plates asked for (the
+// character under the mouse, or every player and NPC while the name key is
+// held), dropped items' names and the power notice; the boss bar, the
+// battle-royale overlay, the off-PvP countdown and the macro cooldown; the
+// plates and bubbles; the experience labels; the shop titles.
 void RenderOverheadTexts();
 // After the hero and item moves: the plates age, then the shop titles are
 // checked against their characters.
