@@ -362,6 +362,10 @@ WorldModuleHooks BalgasModuleHooks() {
     return false;
   };
   hooks.updateObject = [](OBJECT& o) { return Get3rdChangeUpMap().UpdateObject(o); };
+  hooks.renderObjectMesh = [](OBJECT& o, assets::BMD& m, int flag) {
+    return Get3rdChangeUpMap().RenderObjectMesh(o, m, flag);
+  };
+  hooks.renderObjectAfter = [](OBJECT& o, assets::BMD& m, int flag) { Get3rdChangeUpMap().RenderObjectAfter(o, m, flag); };
   hooks.renderObjectVisual = [](OBJECT& o, assets::BMD& m) { return Get3rdChangeUpMap().RenderObjectVisual(o, m); };
   hooks.createWeather = [](WeatherParticle& p) { return Get3rdChangeUpMap().CreateWeather(p); };
   hooks.playWorldMusic = [](int) { Get3rdChangeUpMap().PlayWorldMusic(); };

@@ -1,8 +1,9 @@
 // The Balgas worlds module (worlds 41 and 42, the barracks and the refuge of
 // the third class change): the four monster kinds (also made in world 9),
-// their trails, dust, sounds and glows, the two worlds' object sounds,
-// lights and emitters, the refuge's falling ash and the two worlds' music.
-// The monster trails and dust follow the models into any world.
+// their trails, dust, sounds, glows and bodies, the two worlds' object
+// sounds, lights, emitters and scrolling, pulsing and deferred bodies, the
+// refuge's falling ash and the two worlds' music. The monster bodies,
+// trails and dust follow the models into any world.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@ namespace qx::world {
 // The glow of model 870 at its two "Monster94" links (the Riruraz module
 // draws the same glow).
 void RenderMonster94Glow(OBJECT& object);
+
+// The body of the object drawn by the rules of model as (868, 870, 871 or
+// 903, in any world); false for any other model. The Riruraz module draws
+// the first three the same way.
+bool RenderBalgasMonsterBody(OBJECT& object, assets::BMD& model, int as);
 
 namespace TALVEN3A {
 
@@ -30,6 +36,8 @@ class CGM3rdChangeUp {
   bool IsBalgasBarrackWorld() const;
   bool IsBalgasRefugeWorld() const;
   bool UpdateObject(OBJECT& object);
+  bool RenderObjectMesh(OBJECT& object, assets::BMD& model, int flag);
+  void RenderObjectAfter(OBJECT& object, assets::BMD& model, int flag);
   bool RenderObjectVisual(OBJECT& object, assets::BMD& model);
   bool CreateWeather(WeatherParticle& particle);
   void PlayWorldMusic();

@@ -24,6 +24,8 @@ void StripAngelNpc(CHARACTER& c) {
   n.RemoveFollowers(c.Object);
   n.DeletePets(c);
   DeleteCloth(&c, &c.Object, nullptr);
+  // Shown as the player body itself, not as a player wearing a monster's.
+  c.Transformed = 0;
   Empty(c.ExtraPart12);
   Empty(c.ExtraPart11);
 }

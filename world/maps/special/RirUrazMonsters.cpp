@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "assets/BMD.h"
+#include "assets/BoneAnimation.h"
 #include "app/FrameClock.h"
 #include "graphics/GLStateCache.h"
 #include "platform/Random.h"
@@ -8,6 +9,7 @@
 #include "world/EffectSpawner.h"
 #include "world/TerrainDecals.h"
 #include "world/character/CharacterActions.h"
+#include "world/character/CharacterRelease.h"
 #include "world/character/CharacterEffectPoints.h"
 #include "world/maps/MapManager.h"
 #include "world/maps/RirUrazState.h"
@@ -136,6 +138,37 @@ void SmokeChance(OBJECT& o, const float light[3]) {
     GetEffectSpawner().SpawnParticlePaced(32102, o.Position, o.Angle, light, 0, 1.0f);
 }
 
+constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
+
+// Poses the model's shared bones one animation step behind the drawn body.
+void PoseOneStepBack(OBJECT& o, assets::BMD& model) {
+  assets::Animation(model, assets::SharedBoneBuffer, o.AnimationFrame - PlaySpeed(model, o.CurrentAction),
+                    o.PriorAnimationFrame, o.PriorAction, o.Angle, o.HeadTurn, false, false);
+}
+
+// The origin of a bone of the shared pose.
+bool SharedBoneOrigin(const assets::BMD& model, int bone, float out[3]) {
+  if (bone < 0 || bone >= model.NumBones || bone >= assets::kMaxModelBones) return false;
+  static constexpr float kOrigin[3] = {0.0f, 0.0f, 0.0f};
+  assets::TransformPosition(model, assets::SharedBoneBuffer[bone], kOrigin, out, true);
+  return true;
+}
+
+// The red glow on the head of model 872, while it is not dying.
+void HeadGlow(OBJECT& o) {
+  float p[3];
+  if (o.CurrentAction != 6 && reravor::LinkPoint(o, "Monster95_Head", 0, 0, 0, p))
+    GetEffectSpawner().SpawnSprite(32002, p, 3.5f, kEmber, &o, 0.0f, 0);
+}
+
+// The piercing thrust of model 874.
+void Piercing(OBJECT& o) {
+  if (o.CurrentAction == 4 && reravor::FrameWithin(o, 4.0f, 6.0f)) {
+    static constexpr float kPierce[3] = {1.0f, 0.0f, 0.5f};
+    GetEffectSpawner().SpawnEffectPaced(446, o.Position, o.Angle, kPierce, 1, nullptr);
+  }
+}
+
 void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
   const int action = o.CurrentAction;
@@ -197,10 +230,19 @@ void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
 
 bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
   IEffectSpawner& fx = GetEffectSpawner();
-  static constexpr float kEmber[3] = {0.9f, 0.2f, 0.1f};
   const RirUrazValues& event = RirUrazState();
   float p[3];
   switch (o.Type) {
+    case 866:
+      UpdateObjectBonePositions(o, model, 9, 10);
+      PoseOneStepBack(o, model);
+      if (o.CurrentAction == 4 && InWindow(o, model, 7.5f) && SharedBoneOrigin(model, 33, p)) {
+        fx.SpawnEffectPaced(32240, p, o.Angle, o.Light, 2, &o);
+        fx.SpawnParticle(32095, p, o.Angle, kWhite, 2, 1.0f);
+        for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(394, p, o.Angle, o.Light, 10, &o);
+      }
+      SmokeChance(o, kWhite);
+      break;
     case 868:
     case 870: SmokeChance(o, kEmber); break;
     case 869:
@@ -226,23 +268,18 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD& model) {
       SmokeChance(o, kWhite);
       break;
     case 872:
-      if (o.CurrentAction != 6 && reravor::LinkPoint(o, "Monster95_Head", 0, 0, 0, p))
-        fx.SpawnSprite(32002, p, 3.5f, kEmber, &o, 0.0f, 0);
+      HeadGlow(o);
       if (o.CurrentAction == 3 && InWindow(o, model, 2.5f) && o.Scale > 1.25f && BonePoint(model, o, 20, 0, 0, 100, p))
         fx.SpawnEffectPaced(419, p, o.Angle, kWhite, 1, &o);
       SmokeChance(o, kEmber);
       break;
     case 873: RenderMonster96Glow(o); break;
-    case 874:
-      if (o.CurrentAction == 4 && reravor::FrameWithin(o, 4.0f, 6.0f)) {
-        static constexpr float kPierce[3] = {1.0f, 0.0f, 0.5f};
-        fx.SpawnEffectPaced(446, o.Position, o.Angle, kPierce, 1, nullptr);
-      }
-      break;
+    case 874: Piercing(o); break;
     case 875:
+      PoseOneStepBack(o, model);
       if (o.CurrentAction == 4 && InWindow(o, model, 5.5f)) {
         for (int bone : {24, 16}) {
-          if (!BonePoint(model, o, bone, 0, 0, 0, p)) continue;
+          if (!SharedBoneOrigin(model, bone, p)) continue;
           for (int i = 0; i < 6; ++i) fx.SpawnEffectPaced(354, p, o.Angle, o.Light, 0, &o);
         }
       }
@@ -294,8 +331,16 @@ bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
   const ActionSoundRow* row = FindActionSoundRow(kSounds, o.Type);
   if (row == nullptr) return false;
   PlayActionSounds(o, *row);
-  if (o.Type == 870) RenderMonster94Glow(o);
-  if (o.Type == 873) RenderMonster96Glow(o);
+  switch (o.Type) {
+    case 870: RenderMonster94Glow(o); break;
+    case 872:
+      HeadGlow(o);
+      SmokeChance(o, kEmber);
+      break;
+    case 873: RenderMonster96Glow(o); break;
+    case 874: Piercing(o); break;
+    default: break;
+  }
   return o.Type != 866 && o.Type != 869;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "app/FrameClock.h"
@@ -9,6 +10,7 @@
 #include "world/maps/CustomMapDrawing.h"
 #include "world/maps/RirUrazState.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/BalgasModule.h"
 #include "world/maps/special/RirUrazModule.h"
 #include "world/maps/special/RirUrazParts.h"
 
@@ -57,7 +59,54 @@ void OwnedCloud(OBJECT& o, const float light[3]) {
   if (fx::SpawnParticlePaced(32146, o.Position, o.Angle, light, 9, o.Scale, &o) > 0) o.CloudMarker = 1;
 }
 
-bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int) {
+// Every mesh drawn plainly and then again in the render mode with the
+// texture, in one pass.
+void ChromePass(const OBJECT& o, assets::BMD& model, int mode, int texture) {
+  const int meshes = std::min<int>(model.NumMeshs, static_cast<int>(model.Meshs.size()));
+  reravor::BeginPass(o.Alpha);
+  for (int mesh = 0; mesh < meshes; ++mesh) {
+    reravor::ObjectMesh(o, model, mesh, 2);
+    reravor::ObjectMesh(o, model, mesh, mode, texture);
+  }
+  reravor::EndPass();
+}
+
+// The fortress's monster bodies by model; the flag is the monster type the
+// character drawing passes for its chrome-drawn kinds (0 for the others).
+bool RenderRirUrazModelMesh(OBJECT& o, assets::BMD& model, int flag) {
+  constexpr int kChrome = 32042;
+  constexpr int kChrome3 = 32267;
+  switch (o.Type) {
+    case 808:
+    case 819:
+    case 820:
+    case 821:
+      model.SetBodyLight(0.6f, 0.8f, 0.6f);
+      if (model.NumMeshs > 0) ChromePass(o, model, 68, kChrome);
+      return true;
+    case 866:
+      model.SetBodyLight(1.0f, 1.0f, 1.0f);
+      ChromePass(o, model, 576, kChrome3);
+      return true;
+    case 872:
+    case 875:
+      if (flag == 0) break;
+      if (o.Type == 872)
+        model.SetBodyLight(0.5f, 0.5f, 0.8f);
+      else
+        model.SetBodyLight(0.5f, 0.5f, 0.6f);
+      ChromePass(o, model, 68, kChrome);
+      return true;
+    case 868:
+    case 870:
+    case 871: return RenderBalgasMonsterBody(o, model, o.Type);
+    default: return false;
+  }
+  // The plain kinds of models 872 and 875 draw as model 868.
+  return RenderBalgasMonsterBody(o, model, 868);
+}
+
+bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int flag) {
   if (!InFortress()) return false;
   const RirUrazValues& event = RirUrazState();
   IEffectSpawner& fx = GetEffectSpawner();
@@ -122,7 +171,7 @@ bool RenderObjectMesh(OBJECT& o, assets::BMD& model, int) {
       model.SetBodyLight(0.0f, 0.0f, 0.9f);
       reravor::ObjectBody(o, model, 2);
       return true;
-    default: return false;
+    default: return RenderRirUrazModelMesh(o, model, flag);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "world/character/CharacterEffectPoints.h"
 #include "world/fx/ParticlePool.h"
 #include "world/maps/event/ReravorModuleKit.h"
+#include "world/CharacterPool.h"
 #include "world/maps/special/ActionSounds.h"
+#include "world/maps/special/Worlds33And54Parts.h"
 
 namespace qx::world {
 
@@ -79,17 +81,6 @@ const MonsterRow* RowOf(int type) {
   }
 }
 
-// The later variants draw as the models they reuse.
-int BaseModel(int model) {
-  switch (model) {
-    case 970: return 880;
-    case 971: return 879;
-    case 972: return 878;
-    case 973: return 877;
-    default: return model;
-  }
-}
-
 CHARACTER* CreateMonster(int type, int x, int y, int key) {
   const MonsterRow* row = RowOf(type);
   return row != nullptr ? reravor::CreateFromRow(*row, x, y, key) : nullptr;
@@ -124,7 +115,7 @@ bool AttackEffect(CHARACTER& c, OBJECT& o, assets::BMD&) {
 }
 
 bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
-  switch (BaseModel(o.Type)) {
+  switch (Worlds33BaseModel(o.Type)) {
     case 877: reravor::GroundLight(o, 0.7f, 0.1f, 0.1f, 3); break;
     case 878: reravor::GroundLight(o, 0.0f, 0.0f, 0.7f, 3); break;
     case 882: reravor::GroundLight(o, 1.0f, 0.0f, 0.0f, 3); break;
@@ -135,7 +126,7 @@ bool UpdateMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
 
 void UpdateMonsterMove(CHARACTER& c, OBJECT& o, assets::BMD& model) {
   const int action = o.CurrentAction;
-  switch (BaseModel(o.Type)) {
+  switch (Worlds33BaseModel(o.Type)) {
     case 879:
       if ((action == 3 || action == 4) && o.AnimationFrame <= 5.06f)
         reravor::SampledBlur(c, o, model, 10, {{18, {20, 0, 0}, 20, {100, 0, 0}, 23}, {25, {20, 0, 0}, 26, {100, 0, 0}, 24}},
@@ -175,8 +166,63 @@ void LinkParticle(OBJECT& o, const char* link, float x, float y, float z, int ty
   if (reravor::LinkPoint(o, link, x, y, z, p)) GetEffectSpawner().SpawnParticlePaced(type, p, angle, light, sub, scale);
 }
 
-bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
-  const int model = BaseModel(o.Type);
+// The attacker's target raised by 100, when it has one.
+CHARACTER* Target(const CHARACTER& c, float raised[3]) {
+  if (c.TargetIndex < 0 || c.TargetIndex >= 400) return nullptr;
+  CHARACTER* target = GetCharacter(c.TargetIndex);
+  if (target == nullptr) return nullptr;
+  const float* p = target->Object.Position;
+  reravor::Set(raised, p[0], p[1], p[2] + 100.0f);
+  return target;
+}
+
+// The strikes of the models 877, 878, 881 and 882 in their attack actions.
+void AttackVisuals(CHARACTER& c, OBJECT& o, int model) {
+  static constexpr float kNoTurn[3] = {0.0f, 0.0f, 0.0f};
+  IEffectSpawner& fx = GetEffectSpawner();
+  const int action = o.CurrentAction;
+  const float frame = o.AnimationFrame;
+  float t[3];
+  switch (model) {
+    case 877: {
+      if ((action != 3 && action != 4) || frame < 4.0f) return;
+      static constexpr float kViolet[3] = {0.5f, 0.2f, 0.5f};
+      LinkParticle(o, "Monster100_Footstepst", 70, 0, 0, 32101, kNoTurn, kViolet, 27, 2.0f);
+      LinkParticle(o, "Monster100_Footstepst", 70, 0, 0, 32003, kNoTurn, kWhite, 2, 1.0f);
+      if (frame < 6.0f) return;
+      CHARACTER* target = Target(c, t);
+      if (action == 3) {
+        LinkParticle(o, "Monster100_Footstepst", 70, 0, 0, 32003, kNoTurn, kWhite, 3, 1.3f);
+        if (target != nullptr) fx.SpawnParticlePaced(32003, t, kNoTurn, kWhite, 3, 1.3f);
+      } else if (target != nullptr) {
+        fx.SpawnJointPaced(32134, target->Object.Position, t, o.Angle, 16, nullptr, 10.0f);
+      }
+      return;
+    }
+    case 878: {
+      if (action != 3 || frame < 4.0f) return;
+      static constexpr float kTilt[3] = {0.0f, 45.0f, 45.0f};
+      LinkParticle(o, "Monster101_L_Arm", 30, 0, 0, 32101, kTilt, kWhite, 25, 1.0f);
+      if (frame >= 5.0f && frame <= 5.5f) {
+        static constexpr float kBright[3] = {5.0f, 5.0f, 5.0f};
+        LinkParticle(o, "Monster101_L_Arm", 30, 0, 0, 32279, kTilt, kBright, 3, 0.5f);
+      }
+      if (CHARACTER* target = frame >= 6.9f ? Target(c, t) : nullptr)
+        fx.SpawnJointPaced(32223, t, o.Position, target->Object.Angle, 16, &o, 20.0f);
+      return;
+    }
+    case 881:
+      if (action == 4) {
+        static constexpr float kMoss[3] = {0.5f, 0.7f, 0.5f};
+        LinkParticle(o, "Monster104_Footsteps", 0, -100, 20, 32101, o.Angle, kMoss, 26, 1.0f);
+      }
+      return;
+    default: return;
+  }
+}
+
+bool RenderMonsterVisual(CHARACTER& c, OBJECT& o, assets::BMD&) {
+  const int model = Worlds33BaseModel(o.Type);
   const ActionSoundRow* row = FindActionSoundRow(kSounds, model);
   if (row == nullptr) return false;
   // The thunder of model 877's strike comes before its own cry.
@@ -223,10 +269,14 @@ bool RenderMonsterVisual(CHARACTER&, OBJECT& o, assets::BMD&) {
       const bool striking = o.CurrentAction == 4;
       LinkParticle(o, "Monster105_L_Hand", 0, 0, 0, 32283, kNoTurn, red, 6, striking ? 5.0f : 2.5f);
       LinkParticle(o, "Monster105_R_Hand", 0, 0, striking ? 0.0f : -10.0f, 32283, kNoTurn, red, 6, striking ? 5.0f : 2.1f);
+      float hand[3];
+      if (striking && reravor::FrameWithin(o, 9.0f, 10.0f) && reravor::LinkPoint(o, "Monster105_R_Hand", 0, 0, 0, hand))
+        GetEffectSpawner().SpawnEffectPaced(32089, hand, o.Angle, red, 1, nullptr);
       break;
     }
     default: break;
   }
+  AttackVisuals(c, o, model);
   return false;
 }
 
@@ -332,12 +382,22 @@ bool RenderObjectVisual(OBJECT& o, assets::BMD& model) {
         fx.SpawnSprite(32131, p, 3.0f, kWhite, &o, reravor::WorldTime() / 10.0f, 0);
       break;
     }
-    default: break;
+    default: RenderWorld33ObjectMesh(o, model); break;
   }
   return true;
 }
 
 }  // namespace
+
+int Worlds33BaseModel(int model) {
+  switch (model) {
+    case 970: return 880;
+    case 971: return 879;
+    case 972: return 878;
+    case 973: return 877;
+    default: return model;
+  }
+}
 
 bool IsWorld33Or54() {
   const int world = reravor::CurrentWorld();
@@ -354,6 +414,7 @@ WorldModuleHooks Worlds33And54ModuleHooks() {
   hooks.renderMonsterVisual = RenderMonsterVisual;
   hooks.setupObject = [](OBJECT&) { return IsWorld33Or54(); };
   hooks.updateObject = UpdateObject;
+  hooks.renderObjectMesh = [](OBJECT& o, assets::BMD& m, int) { return RenderWorld33MonsterMesh(o, m); };
   hooks.renderObjectVisual = RenderObjectVisual;
   hooks.createWeather = [](WeatherParticle&) { return false; };
   return hooks;

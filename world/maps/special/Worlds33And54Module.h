@@ -2,8 +2,8 @@
 // and their later variants (models 970..973 reuse the bones of 877..880),
 // and the static objects of the two worlds (scrolling textures, ground
 // lights, glowing statues, waterfalls, fog banks, butterflies and ghosts).
-// Creation and the monster lights act in any world; the attack, action and
-// object entries only in worlds 33 and 54.
+// Creation, the monster lights, trails, glows and mesh passes act in any
+// world; the attack, action and object entries only in worlds 33 and 54.
 #pragma once
 
 #include "world/maps/WorldModuleChains.h"

@@ -214,6 +214,8 @@ TEST_F(RazozUdezovModuleTest, OutsideTheArenaOnlyThePlayerShapedNpcAndWorld190Ar
   npc.Wing.Type = 7000;
   npc.Helper.Type = 6700;
   npc.ExtraPart12.Type = 55;
+  npc.Transformed = 1;
+  player.Transformed = 1;
 
   GetMapManager().WorldActive = 4;
   OBJECT o;
@@ -232,6 +234,8 @@ TEST_F(RazozUdezovModuleTest, OutsideTheArenaOnlyThePlayerShapedNpcAndWorld190Ar
   EXPECT_EQ(player.Wing.Type, 7000) << "a player keeps its gear outside the arena";
   EXPECT_EQ(npc.Wing.Type, -1);
   EXPECT_EQ(npc.ExtraPart12.Type, -1) << "the NPC's companions and last parts go";
+  EXPECT_EQ(npc.Transformed, 0) << "the NPC is drawn as the player body it is";
+  EXPECT_EQ(player.Transformed, 1);
 
   GetMapManager().WorldActive = 190;
   ApplyChaosCastleLook(&player);

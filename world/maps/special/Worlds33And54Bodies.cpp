@@ -1,0 +1,98 @@
+// The mesh passes of the worlds 33/54 module: the streaming and glowing
+// meshes of monster models 878, 879 and 882 (and the variants drawn as
+// them) in any world, and the scrolling meshes of the two worlds' objects.
+#include "assets/BMD.h"
+#include "world/maps/event/ReravorModuleKit.h"
+#include "world/maps/special/Worlds33And54Parts.h"
+
+namespace qx::world {
+
+namespace {
+
+using reravor::TimeMod;
+
+constexpr int kTextured = 2;
+constexpr int kGlow = 70;
+constexpr uint8_t kNoStream = 255;
+
+// A mesh with the object's alpha and blend values and the given offsets.
+void Mesh(const OBJECT& o, assets::BMD& m, int mesh, int flags, float u, float v) {
+  reravor::Mesh(m, mesh, flags, o.Alpha, o.BlendMesh, o.BlendMeshLight, u, v);
+}
+
+// A mesh with the object's own values.
+void Own(const OBJECT& o, assets::BMD& m, int mesh, int flags) { reravor::ObjectMesh(o, m, mesh, flags); }
+
+}  // namespace
+
+bool RenderWorld33MonsterMesh(OBJECT& o, assets::BMD& m) {
+  const int model = Worlds33BaseModel(o.Type);
+  if (model != 878 && model != 879 && model != 882) return false;
+  reravor::BeginPass(1.0f);
+  switch (model) {
+    case 878: {
+      const float s = -TimeMod(10000) * 0.0003f;
+      m.SetBodyLight(0.9f, 0.9f, 0.9f);
+      m.StreamMesh = 0;
+      Mesh(o, m, 0, kTextured, s, s);
+      Own(o, m, 0, kGlow);
+      m.StreamMesh = kNoStream;
+      Own(o, m, 1, kTextured);
+      break;
+    }
+    case 879: {
+      const float s = -TimeMod(10000) * 0.0006f;
+      m.SetBodyLight(0.9f, 0.9f, 0.9f);
+      for (int mesh : {0, 1, 2}) Own(o, m, mesh, kTextured);
+      m.StreamMesh = 0;
+      Mesh(o, m, 3, kTextured, s, s);
+      Own(o, m, 3, kGlow);
+      break;
+    }
+    default:  // 882
+      m.SetBodyLight(1.0f, 1.0f, 1.0f);
+      m.StreamMesh = 0;
+      Own(o, m, 0, kTextured);
+      m.SetBodyLight(1.0f, 0.0f, 0.0f);
+      Own(o, m, 0, kGlow);
+      m.StreamMesh = kNoStream;
+      m.SetBodyLight(1.0f, 1.0f, 1.0f);
+      Own(o, m, 1, kTextured);
+      m.StreamMesh = 1;
+      Own(o, m, 2, kTextured);
+      m.SetBodyLight(0.5f, 0.0f, 0.0f);
+      Own(o, m, 2, kGlow);
+      break;
+  }
+  m.StreamMesh = kNoStream;
+  reravor::EndPass();
+  return true;
+}
+
+bool RenderWorld33ObjectMesh(OBJECT& o, assets::BMD& m) {
+  switch (o.Type) {
+    case 41:
+      reravor::BeginPass(1.0f);
+      m.SetBodyLight(0.52f, 0.52f, 0.52f);
+      m.StreamMesh = 0;
+      Own(o, m, 0, 66);
+      m.StreamMesh = kNoStream;
+      reravor::EndPass();
+      return true;
+    case 65:
+    case 66:
+      m.StreamMesh = 0;
+      Mesh(o, m, 0, kTextured, -TimeMod(100000) * 0.00005f, o.BlendMeshTexCoordV);
+      m.StreamMesh = kNoStream;
+      return true;
+    case 77:
+    case 78:
+      m.StreamMesh = 0;
+      Mesh(o, m, 0, kTextured, TimeMod(100000) * 0.0002f, o.BlendMeshTexCoordV);
+      m.StreamMesh = kNoStream;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace qx::world
